@@ -1,0 +1,24 @@
+# clanbook_library(NAME DEPS...): a static library from every source in the
+# current folder. Sources are globbed so areas grow without touching this file.
+function(clanbook_library name)
+  file(GLOB _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# clanbook_test(NAME DEPS...): one GoogleTest binary from every source in the
+# current test folder, registered with CTest.
+function(clanbook_test name)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${ARGN} testsupport GTest::gtest Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+      CLANBOOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      CLANBOOK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

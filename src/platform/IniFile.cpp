@@ -1,0 +1,170 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+
+#include "NumberParse.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+struct Lines {
+  QStringList lines;
+  QString eol = QStringLiteral("\r\n");
+  bool exists = false;
+};
+
+Lines ReadLines(const QString& path) {
+  Lines result;
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly)) return result;
+  result.exists = true;
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) {
+    QStringDecoder gbk("GB18030");
+    if (gbk.isValid()) text = gbk.decode(bytes);
+  }
+  result.eol = text.contains(QStringLiteral("\r\n")) || !text.contains(u'\n')
+                   ? QStringLiteral("\r\n")
+                   : QStringLiteral("\n");
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  result.lines = text.split(u'\n');
+  if (!result.lines.isEmpty() && result.lines.last().isEmpty()) result.lines.removeLast();
+  return result;
+}
+
+bool WriteLines(const QString& path, const Lines& lines) {
+  QSaveFile file(ResolvePath(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QString text = lines.lines.join(lines.eol);
+  if (!lines.lines.isEmpty()) text += lines.eol;
+  file.write(text.toUtf8());
+  return file.commit();
+}
+
+// The section name of a "[name]" line, or nullopt for any other line.
+std::optional<QString> SectionOf(const QString& line) {
+  const QString t = line.trimmed();
+  if (!t.startsWith(u'[')) return std::nullopt;
+  const int close = t.indexOf(u']');
+  if (close < 0) return std::nullopt;
+  return t.mid(1, close - 1).trimmed();
+}
+
+bool SameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Splits "key = value" into its trimmed parts; false for lines without '='.
+bool SplitPair(const QString& line, QString* key, QString* value) {
+  const int eq = line.indexOf(u'=');
+  if (eq < 0) return false;
+  *key = line.left(eq).trimmed();
+  *value = line.mid(eq + 1).trimmed();
+  return true;
+}
+
+QString Unquote(const QString& value) {
+  if (value.size() >= 2) {
+    const QChar first = value.front();
+    if ((first == u'"' || first == u'\'') && value.back() == first)
+      return value.mid(1, value.size() - 2);
+  }
+  return value;
+}
+
+// [first, end) line range of a section's body; first == -1 when missing.
+std::pair<int, int> FindSection(const QStringList& lines, const QString& section) {
+  for (int i = 0; i < lines.size(); ++i) {
+    const auto name = SectionOf(lines[i]);
+    if (name && SameName(*name, section)) {
+      int end = i + 1;
+      while (end < lines.size() && !SectionOf(lines[end])) ++end;
+      return {i + 1, end};
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+QString IniFile::GetString(const QString& section, const QString& key,
+                           const QString& defaultValue, const QString& path,
+                           int bufferSize) {
+  const Lines file = ReadLines(path);
+  QString result = defaultValue.trimmed();
+  const auto [first, end] = FindSection(file.lines, section);
+  if (first >= 0) {
+    for (int i = first; i < end; ++i) {
+      QString k, v;
+      if (SplitPair(file.lines[i], &k, &v) && SameName(k, key)) {
+        result = Unquote(v);
+        break;
+      }
+    }
+  }
+  if (bufferSize <= 0) return QString();
+  if (result.size() > bufferSize - 1) result.truncate(bufferSize - 1);
+  return result;
+}
+
+int IniFile::GetInt(const QString& section, const QString& key, int defaultValue,
+                    const QString& path) {
+  static const QString kMissing = QStringLiteral("\x01missing\x01");
+  const QString value = GetString(section, key, kMissing, path);
+  if (value == kMissing) return defaultValue;
+  return WToI(value);
+}
+
+bool IniFile::WriteString(const QString& section, const QString& key,
+                          const std::optional<QString>& value, const QString& path) {
+  Lines file = ReadLines(path);
+  auto [first, end] = FindSection(file.lines, section);
+  if (first < 0) {
+    if (!value) return true;
+    file.lines << QStringLiteral("[%1]").arg(section);
+    file.lines << key + u'=' + *value;
+    return WriteLines(path, file);
+  }
+  for (int i = first; i < end; ++i) {
+    QString k, v;
+    if (SplitPair(file.lines[i], &k, &v) && SameName(k, key)) {
+      if (value)
+        file.lines[i] = k + u'=' + *value;
+      else
+        file.lines.removeAt(i);
+      return WriteLines(path, file);
+    }
+  }
+  if (!value) return true;
+  // Insert after the section's last non-blank line, so blank separators stay.
+  int at = end;
+  while (at > first && file.lines[at - 1].trimmed().isEmpty()) --at;
+  file.lines.insert(at, key + u'=' + *value);
+  return WriteLines(path, file);
+}
+
+bool IniFile::DeleteSection(const QString& section, const QString& path) {
+  Lines file = ReadLines(path);
+  const auto [first, end] = FindSection(file.lines, section);
+  if (first < 0) return true;
+  file.lines.erase(file.lines.begin() + (first - 1), file.lines.begin() + end);
+  return WriteLines(path, file);
+}
+
+QStringList IniFile::Keys(const QString& section, const QString& path) {
+  const Lines file = ReadLines(path);
+  QStringList keys;
+  const auto [first, end] = FindSection(file.lines, section);
+  if (first < 0) return keys;
+  for (int i = first; i < end; ++i) {
+    QString k, v;
+    if (SplitPair(file.lines[i], &k, &v)) keys << k;
+  }
+  return keys;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// ini files with the semantics of the Windows profile functions, which the
+// settings of key.ini, config.ini and the named configurations rely on:
+//  - a missing file, section or key gives the caller's default;
+//  - section and key names match case-insensitively;
+//  - values are trimmed and lose one pair of surrounding quotes;
+//  - a read is cut to the caller's buffer (bufferSize - 1 characters);
+//  - a write creates the file or section, replaces the value in place and
+//    keeps every other line and its order.
+// Files are written as UTF-8; a file that is not valid UTF-8 is read as GBK.
+// Paths go through ResolvePath, so ".\key.ini" names the working folder's file.
+class IniFile {
+ public:
+  static constexpr int kDefaultBuffer = 32768;
+
+  static QString GetString(const QString& section, const QString& key,
+                           const QString& defaultValue, const QString& path,
+                           int bufferSize = kDefaultBuffer);
+  // As GetPrivateProfileInt: the value's leading number, the default when the
+  // key is missing.
+  static int GetInt(const QString& section, const QString& key, int defaultValue,
+                    const QString& path);
+  // value == nullopt removes the key. Returns false when the file cannot be written.
+  static bool WriteString(const QString& section, const QString& key,
+                          const std::optional<QString>& value, const QString& path);
+  static bool DeleteSection(const QString& section, const QString& path);
+  // The key names of a section, in file order.
+  static QStringList Keys(const QString& section, const QString& path);
+};

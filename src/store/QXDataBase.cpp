@@ -1,0 +1,300 @@
+#include "QXDataBase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include "DatabaseSchema.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+struct SharedConnection {
+  sqlite3* db = nullptr;
+  int depth = 0;          // nesting of Begin calls
+  bool rollbackOnly = false;
+};
+
+std::map<QString, SharedConnection>& Connections() {
+  static std::map<QString, SharedConnection> connections;
+  return connections;
+}
+
+SharedConnection* Shared(sqlite3* db) {
+  for (auto& [path, c] : Connections())
+    if (c.db == db) return &c;
+  return nullptr;
+}
+
+bool IsDatabaseSpelling(const QString& file) {
+  QString name = file;
+  name.replace(u'\\', u'/');
+  while (name.startsWith(u"./")) name.remove(0, 2);
+  return name.compare(QStringLiteral("systeminfo.db"), Qt::CaseInsensitive) == 0;
+}
+
+void ApplyPragmas(sqlite3* db) {
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+}
+
+sqlite3* OpenShared(const QString& path, bool create) {
+  auto& all = Connections();
+  auto it = all.find(path);
+  if (it != all.end()) return it->second.db;
+  if (!create && !QFileInfo(path).isFile()) return nullptr;
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  ApplyPragmas(db);
+  all[path].db = db;
+  return db;
+}
+
+bool Bind(sqlite3_stmt* stmt, const SqlArgs& args) {
+  int index = 1;
+  for (const SqlValue& value : args) {
+    int rc = SQLITE_OK;
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::nullptr_t>)
+            rc = sqlite3_bind_null(stmt, index);
+          else if constexpr (std::is_same_v<T, std::int64_t>)
+            rc = sqlite3_bind_int64(stmt, index, v);
+          else if constexpr (std::is_same_v<T, std::string>)
+            rc = sqlite3_bind_text(stmt, index, v.data(), static_cast<int>(v.size()),
+                                   SQLITE_TRANSIENT);
+          else
+            rc = sqlite3_bind_blob(stmt, index, v.bytes.constData(),
+                                   static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT);
+        },
+        value.storage());
+    if (rc != SQLITE_OK) return false;
+    ++index;
+  }
+  return true;
+}
+
+}  // namespace
+
+CQXDataBase::CQXDataBase() = default;
+
+CQXDataBase::~CQXDataBase() { Close(); }
+
+QString CQXDataBase::ResolveDatabaseFile(const QString& file) {
+  const QString path = IsDatabaseSpelling(file) ? DatabasePath() : ResolvePath(file);
+  return QFileInfo(path).absoluteFilePath();
+}
+
+int CQXDataBase::Connection(const QString& file) {
+  Close();
+  const QString path = ResolveDatabaseFile(file);
+  const bool fresh = Connections().find(path) == Connections().end();
+  db_ = OpenShared(path, false);
+  if (db_ && fresh) EnsureIndexes(db_);
+  return db_ ? 1 : 0;
+}
+
+bool CQXDataBase::CreateDatabase(const QString& file) {
+  const QString path = ResolveDatabaseFile(file);
+  if (QFileInfo(path).isFile()) return true;
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  sqlite3* db = OpenShared(path, true);
+  if (!db) return false;
+  if (!CreateSchema(db)) {
+    sqlite3_close(db);
+    Connections().erase(path);
+    QFile::remove(path);
+    return false;
+  }
+  return true;
+}
+
+void CQXDataBase::CloseAll() {
+  for (auto& [path, c] : Connections()) {
+    sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close_v2(c.db);
+  }
+  Connections().clear();
+}
+
+bool CQXDataBase::Prepare(const QString& sql, const SqlArgs& args, sqlite3_stmt** out) {
+  *out = nullptr;
+  if (!db_) return false;
+  const QByteArray utf8 = sql.toUtf8();
+  if (sqlite3_prepare_v2(db_, utf8.constData(), -1, out, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(*out);
+    *out = nullptr;
+    return false;
+  }
+  if (!Bind(*out, args)) {
+    sqlite3_finalize(*out);
+    *out = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void CQXDataBase::Finalize() {
+  if (stmt_) sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+  eof_ = true;
+  recordCount_ = -1;
+  columns_.clear();
+}
+
+int CQXDataBase::Open(const QString& sql, const SqlArgs& args) {
+  Finalize();
+  if (!Prepare(sql, args, &stmt_)) return 0;
+  sql_ = sql;
+  args_ = args;
+  const int n = sqlite3_column_count(stmt_);
+  for (int i = 0; i < n; ++i) {
+    std::string name = sqlite3_column_name(stmt_, i);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    columns_.emplace(name, i);  // the first column of a name wins
+  }
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) {
+    eof_ = false;
+    return 1;
+  }
+  eof_ = true;
+  if (rc == SQLITE_DONE) {
+    recordCount_ = 0;
+    return 1;
+  }
+  Finalize();
+  return 0;
+}
+
+int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!Prepare(sql, args, &stmt)) {
+    if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
+    return 0;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(stmt);
+  const bool ok = rc == SQLITE_DONE;
+  if (!ok) {
+    if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
+  }
+  return ok ? 1 : 0;
+}
+
+int CQXDataBase::Eof() const { return eof_ ? 1 : 0; }
+
+void CQXDataBase::MoveNext() {
+  if (!stmt_ || eof_) return;
+  if (sqlite3_step(stmt_) != SQLITE_ROW) eof_ = true;
+}
+
+const char* CQXDataBase::GetStringValue(const char* column, const char* fallback) {
+  if (!stmt_ || eof_ || !column) return fallback ? fallback : "";
+  std::string key = column;
+  for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const auto it = columns_.find(key);
+  if (it == columns_.end() || sqlite3_column_type(stmt_, it->second) == SQLITE_NULL)
+    return fallback ? fallback : "";
+  const unsigned char* text = sqlite3_column_text(stmt_, it->second);
+  if (!text) return fallback ? fallback : "";
+  scratch_.assign(reinterpret_cast<const char*>(text),
+                  static_cast<size_t>(sqlite3_column_bytes(stmt_, it->second)));
+  return scratch_.c_str();
+}
+
+QString CQXDataBase::GetString(const char* column, const QString& fallback) {
+  static const char kMissing[] = "\x01";
+  const char* v = GetStringValue(column, kMissing);
+  if (v == kMissing) return fallback.isNull() ? QStringLiteral("") : fallback;
+  return QString::fromUtf8(v, static_cast<qsizetype>(scratch_.size()));
+}
+
+int CQXDataBase::GetIntValue(const char* column, int fallback) {
+  if (!stmt_ || eof_ || !column) return fallback;
+  std::string key = column;
+  for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const auto it = columns_.find(key);
+  if (it == columns_.end() || sqlite3_column_type(stmt_, it->second) == SQLITE_NULL)
+    return fallback;
+  return sqlite3_column_int(stmt_, it->second);
+}
+
+QByteArray CQXDataBase::GetBlobValue(const char* column) {
+  if (!stmt_ || eof_ || !column) return {};
+  const auto it = columns_.find(column);
+  if (it == columns_.end()) return {};
+  const void* data = sqlite3_column_blob(stmt_, it->second);
+  const int size = sqlite3_column_bytes(stmt_, it->second);
+  return data ? QByteArray(static_cast<const char*>(data), size) : QByteArray();
+}
+
+long CQXDataBase::GetRecordCount() {
+  if (recordCount_ >= 0) return recordCount_;
+  if (!stmt_) return 0;
+  // Count on a second statement so the current row stays where it is.
+  sqlite3_stmt* counter = nullptr;
+  if (!Prepare(sql_, args_, &counter)) return 0;
+  long count = 0;
+  while (sqlite3_step(counter) == SQLITE_ROW) ++count;
+  sqlite3_finalize(counter);
+  recordCount_ = count;
+  return count;
+}
+
+void CQXDataBase::Close() {
+  Finalize();
+  db_ = nullptr;
+}
+
+bool CQXDataBase::Begin() {
+  SharedConnection* c = Shared(db_);
+  if (!c) return false;
+  if (c->depth == 0) {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    c->rollbackOnly = false;
+  }
+  ++c->depth;
+  return true;
+}
+
+bool CQXDataBase::Commit() {
+  SharedConnection* c = Shared(db_);
+  if (!c || c->depth == 0) return false;
+  if (--c->depth > 0) return !c->rollbackOnly;
+  if (c->rollbackOnly) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    c->rollbackOnly = false;
+    return false;
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
+}
+
+void CQXDataBase::Rollback() {
+  SharedConnection* c = Shared(db_);
+  if (!c || c->depth == 0) return;
+  if (--c->depth > 0) {
+    c->rollbackOnly = true;
+    return;
+  }
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  c->rollbackOnly = false;
+}
+
+QString CQXDataBase::LastError() const {
+  return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("not connected");
+}
+
+int CQXDataBase::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }

@@ -1,0 +1,91 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <string>
+
+#include "SqlValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The database wrapper every data operation uses: construct on the stack,
+// Connection, then ExecSQL calls or Open and the row loop, Close.
+//
+// Statements take their values as bound parameters (SqlArgs). One connection
+// per database file is kept for the process (WAL, synchronous=FULL) instead
+// of opening the file for every operation; the object only borrows it.
+class CQXDataBase {
+ public:
+  CQXDataBase();
+  virtual ~CQXDataBase();
+  CQXDataBase(const CQXDataBase&) = delete;
+  CQXDataBase& operator=(const CQXDataBase&) = delete;
+
+  // file: any spelling of the database name resolves to the working folder's
+  // systeminfo.db; another name resolves against the working folder. The file
+  // is opened read-write and never created here. Nonzero = connected.
+  int Connection(const QString& file = QStringLiteral("systeminfo.db"));
+  // A SELECT; nonzero when it ran (the first row, if any, is current).
+  int Open(const QString& sql, const SqlArgs& args = {});
+  // Any other statement; nonzero when it succeeded.
+  int ExecSQL(const QString& sql, const SqlArgs& args = {});
+  int Eof() const;
+  void MoveNext();
+  // The current row's value as UTF-8; the fallback when the column is
+  // unknown, the value NULL or no row is current. Never null.
+  const char* GetStringValue(const char* column, const char* fallback = "");
+  // The same value as UTF-16.
+  QString GetString(const char* column, const QString& fallback = QString());
+  int GetIntValue(const char* column, int fallback = 0);
+  QByteArray GetBlobValue(const char* column);
+  // The number of rows of the current result set (works at any time after Open).
+  long GetRecordCount();
+  void Close();
+
+  // Transactions on the shared connection. Nested Begin calls are counted; only
+  // the outermost Commit commits. A Rollback at any depth rolls the whole
+  // transaction back, and the outer Commit then fails.
+  bool Begin();
+  bool Commit();
+  void Rollback();
+
+  // Last error text of the connection (for logs and tests).
+  QString LastError() const;
+  // Rows changed by the last ExecSQL.
+  int Changes() const;
+  sqlite3* Handle() const { return db_; }
+
+  // Creates the database file (schema included) when it does not exist.
+  static bool CreateDatabase(const QString& file = QStringLiteral("systeminfo.db"));
+  // Checkpoints and closes every cached connection (program exit, restore,
+  // a change of working folder in tests).
+  static void CloseAll();
+  // Resolves a file argument to the absolute path the cache is keyed by.
+  static QString ResolveDatabaseFile(const QString& file);
+
+ private:
+  void Finalize();
+  bool Prepare(const QString& sql, const SqlArgs& args, sqlite3_stmt** out);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool eof_ = true;
+  long recordCount_ = -1;
+  QString sql_;
+  SqlArgs args_;
+  std::map<std::string, int> columns_;
+  std::string scratch_;
+  int depthAtConnect_ = 0;
+};
+
+// Runs fn inside one transaction: commits when fn returns true, rolls back
+// otherwise (or when the commit fails). Returns whether it committed.
+template <typename Fn>
+bool RunInTransaction(CQXDataBase& db, Fn&& fn) {
+  if (!db.Begin()) return false;
+  if (!fn()) {
+    db.Rollback();
+    return false;
+  }
+  return db.Commit();
+}

@@ -1,0 +1,8 @@
+#include "SqlValue.h"
+
+#include "NumberParse.h"
+
+SqlValue SqlValue::Number(const QString& text) {
+  if (text.trimmed().isEmpty()) return SqlValue(nullptr);
+  return SqlValue(WToI64(text));
+}

@@ -1,0 +1,46 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "DriverCommand.h"
+#include "QXDataBase.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+bool CopyIfPresent(const QString& from, const QString& to) {
+  if (!QFileInfo::exists(from)) return true;
+  QFile::remove(to);
+  return QFile::copy(from, to);
+}
+
+// Makes the working folder as the program expects it.
+int Init(DriverContext& context) {
+  if (!context.args.isEmpty()) return UsageError(context);
+  QDir root(WorkingFolder());
+  for (const char* sub : {"file", "res", "bmp", "tool"})
+    if (!root.mkpath(QString::fromLatin1(sub))) return kDriverFailed;
+  if (!CQXDataBase::CreateDatabase()) {
+    PrintLine(QStringLiteral("cannot create ") + DatabasePath());
+    return kDriverFailed;
+  }
+  QFile key(ResolvePath("key.ini"));
+  if (!key.exists() && key.open(QIODevice::WriteOnly)) key.close();
+  const QString source = QStringLiteral(CLANBOOK_SOURCE_DIR);
+  const QString binary = QStringLiteral(CLANBOOK_BINARY_DIR);
+  bool ok = true;
+  if (!QFileInfo::exists(ResolvePath("res/default.jpg")))
+    ok &= CopyIfPresent(source + "/res/default.jpg", ResolvePath("res/default.jpg"));
+  ok &= CopyIfPresent(binary + "/src/convert/Convert", ResolvePath("tool/Convert"));
+  ok &= CopyIfPresent(source + "/data/cvt.dll", ResolvePath("tool/cvt.dll"));
+  if (QFileInfo::exists(ResolvePath("tool/Convert")))
+    QFile::setPermissions(ResolvePath("tool/Convert"),
+                          QFile::permissions(ResolvePath("tool/Convert")) | QFile::ExeOwner |
+                              QFile::ExeGroup | QFile::ExeOther);
+  PrintLine(WorkingFolder());
+  return ok ? kDriverOk : kDriverFailed;
+}
+
+DRIVER_COMMAND("init", "init", Init);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Exit codes of the driver.
+enum DriverExit { kDriverOk = 0, kDriverFailed = 1, kDriverUsage = 2 };
+
+struct DriverContext {
+  QStringList args;       // the command's arguments, without the command name
+  bool answerNo = false;  // --no: question boxes are answered No
+};
+
+using DriverFunction = std::function<int(DriverContext&)>;
+
+// Registers a command at static-initialisation time; every Commands*.cpp of
+// this folder declares its commands with DRIVER_COMMAND.
+struct DriverCommandRegistrar {
+  DriverCommandRegistrar(const char* name, const char* usage, DriverFunction fn);
+};
+
+#define DRIVER_CONCAT2(a, b) a##b
+#define DRIVER_CONCAT(a, b) DRIVER_CONCAT2(a, b)
+#define DRIVER_COMMAND(name, usage, fn) \
+  static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __LINE__)(name, usage, fn)
+
+// Prints one UTF-8 line on standard output.
+void PrintLine(const QString& line);
+// Prints the usage line of the running command and returns kDriverUsage.
+int UsageError(const DriverContext& context);

@@ -1,0 +1,108 @@
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "DriverCommand.h"
+#include "FontSetup.h"
+#include "MessageService.h"
+#include "WorkingFolder.h"
+#if __has_include("QXDataBase.h")
+#include "QXDataBase.h"
+#define DRIVER_HAVE_STORE 1
+#endif
+
+namespace {
+
+struct Entry {
+  QString usage;
+  DriverFunction fn;
+};
+
+std::map<QString, Entry>& Commands() {
+  static std::map<QString, Entry> commands;
+  return commands;
+}
+
+QString& CurrentUsage() {
+  static QString usage;
+  return usage;
+}
+
+void PrintHelp() {
+  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] COMMAND [ARGS...]"));
+  for (const auto& [name, entry] : Commands()) PrintLine(QStringLiteral("  ") + entry.usage);
+}
+
+}  // namespace
+
+DriverCommandRegistrar::DriverCommandRegistrar(const char* name, const char* usage,
+                                               DriverFunction fn) {
+  Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn)};
+}
+
+void PrintLine(const QString& line) {
+  const QByteArray bytes = line.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+int UsageError(const DriverContext&) {
+  std::fprintf(stderr, "usage: clanbook-driver %s\n", CurrentUsage().toUtf8().constData());
+  return kDriverUsage;
+}
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  DriverContext context;
+  QString folder = QDir::currentPath();
+  while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
+    const QString option = args.takeFirst();
+    if (option == QStringLiteral("--dir") && !args.isEmpty()) {
+      folder = args.takeFirst();
+    } else if (option == QStringLiteral("--no")) {
+      context.answerNo = true;
+    } else {
+      PrintHelp();
+      return kDriverUsage;
+    }
+  }
+  if (args.isEmpty()) {
+    PrintHelp();
+    return kDriverUsage;
+  }
+  const QString name = args.takeFirst();
+  if (name == QStringLiteral("help")) {
+    PrintHelp();
+    return kDriverOk;
+  }
+  const auto it = Commands().find(name);
+  if (it == Commands().end()) {
+    std::fprintf(stderr, "unknown command: %s\n", name.toUtf8().constData());
+    PrintHelp();
+    return kDriverUsage;
+  }
+  CurrentUsage() = it->second.usage;
+  context.args = args;
+  SetWorkingFolder(QDir(folder).absolutePath());
+  LoadFontAliases();
+  SetMessageResponder([&context](const MessageRequest& r) {
+    QString text = r.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    text.replace(u'\n', QStringLiteral("\\n"));
+    PrintLine(QStringLiteral("box: ") + r.caption + u'|' + text);
+    if (r.buttons == MessageButtons::YesNo || r.buttons == MessageButtons::YesNoCancel)
+      return context.answerNo ? IDNO : IDYES;
+    if (r.buttons == MessageButtons::OkCancel) return context.answerNo ? IDCANCEL : IDOK;
+    return IDOK;
+  });
+  const int rc = it->second.fn(context);
+#ifdef DRIVER_HAVE_STORE
+  CQXDataBase::CloseAll();
+#endif
+  return rc;
+}

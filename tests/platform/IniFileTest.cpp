@@ -1,0 +1,80 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "IniFile.h"
+#include "TestSupport.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  TempWorkingFolder folder{false};
+};
+
+TEST_F(IniFileTest, ReadsValuesWithProfileRules) {
+  WriteFile(folder.file("key.ini"),
+            "; comment\r\n[CONTENT]\r\nJIAN = jian \r\nQuoted=\"  a b \"\r\nSingle='x'\r\n"
+            "Half=\"open\r\nEmpty=\r\n[Print]\r\nWIDTH=12abc\r\n");
+  struct Case { const char* section; const char* key; const char* expected; };
+  const Case cases[] = {
+      {"CONTENT", "JIAN", "jian"},      // trimmed
+      {"content", "jian", "jian"},      // names match case-insensitively
+      {"CONTENT", "Quoted", "  a b "},  // one pair of quotes removed, inside kept
+      {"CONTENT", "Single", "x"},
+      {"CONTENT", "Half", "\"open"},    // unmatched quote stays
+      {"CONTENT", "Empty", ""},         // present but empty is not the default
+      {"CONTENT", "Missing", "dflt"},   // missing key
+      {"NOSECTION", "JIAN", "dflt"},    // missing section
+      {"PRINT", "WIDTH", "12abc"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IniFile::GetString(c.section, c.key, "dflt", ".\\key.ini").toStdString(),
+              c.expected)
+        << c.section << "/" << c.key;
+  EXPECT_EQ(IniFile::GetInt("PRINT", "WIDTH", 5, "key.ini"), 12);
+  EXPECT_EQ(IniFile::GetInt("PRINT", "NONE", 5, "key.ini"), 5);
+  EXPECT_EQ(IniFile::GetString("CONTENT", "JIAN", "", "nofile.ini").toStdString(), "");
+  EXPECT_EQ(IniFile::GetString("X", "Y", " pad ", "nofile.ini").toStdString(), "pad");
+}
+
+TEST_F(IniFileTest, CutsToTheCallersBuffer) {
+  WriteFile(folder.file("key.ini"), "[A]\nB=中文字符串\n");
+  EXPECT_EQ(IniFile::GetString("A", "B", "", "key.ini", 3), QStringLiteral("中文"));
+  EXPECT_EQ(IniFile::GetString("A", "B", "", "key.ini", 1), QString());
+}
+
+TEST_F(IniFileTest, WriteKeepsOtherLinesAndOrder) {
+  WriteFile(folder.file("key.ini"), "; top\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+  ASSERT_TRUE(IniFile::WriteString("a", "X", QStringLiteral("新"), "key.ini"));
+  ASSERT_TRUE(IniFile::WriteString("A", "w", QStringLiteral("4"), "key.ini"));
+  ASSERT_TRUE(IniFile::WriteString("C", "k", QStringLiteral("v"), "key.ini"));
+  EXPECT_EQ(ReadFile(folder.file("key.ini")),
+            QByteArray("; top\r\n[A]\r\nx=新\r\ny=2\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n"));
+  ASSERT_TRUE(IniFile::WriteString("A", "y", std::nullopt, "key.ini"));
+  EXPECT_EQ(IniFile::GetString("A", "y", "gone", "key.ini"), QStringLiteral("gone"));
+  EXPECT_EQ(IniFile::Keys("A", "key.ini"), QStringList({"x", "w"}));
+}
+
+TEST_F(IniFileTest, WriteCreatesMissingFile) {
+  ASSERT_TRUE(IniFile::WriteString("S", "K", QStringLiteral("V"), "new.ini"));
+  EXPECT_EQ(IniFile::GetString("S", "K", "", "new.ini"), QStringLiteral("V"));
+}
+
+TEST_F(IniFileTest, ReadsGbkFiles) {
+  // "宋体" in GBK is CB CE CC E5.
+  WriteFile(folder.file("old.ini"), "[F]\r\nFACE=\xCB\xCE\xCC\xE5\r\n");
+  EXPECT_EQ(IniFile::GetString("F", "FACE", "", "old.ini"), QStringLiteral("宋体"));
+}
+
+}  // namespace
