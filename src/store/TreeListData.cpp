@@ -1,0 +1,4 @@
+#include "TreeListData.h"
+
+CTreeListData::CTreeListData() = default;
+CTreeListData::~CTreeListData() = default;
