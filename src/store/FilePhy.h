@@ -45,6 +45,7 @@ class CFilePhy : public BFilePhy {
   // The text as UTF-8 followed by CR LF.
   bool AppendLine(const QString& line);
   bool AppendLine(const QByteArray& utf8) { return AppendLine(utf8.constData(), utf8.size()); }
+  bool AppendLine(const char* utf8) { return AppendLine(QByteArray(utf8)); }
 
   // Line `index` as UTF-8 without its line end; false when out of range or
   // when the file cannot be read.

@@ -85,7 +85,7 @@ TEST_F(FilePhyTest, AppendsGoToTheEndAndLinesLoadOnce) {
   const QByteArray big = QString(40000, QChar(u'族')).toUtf8();
   EXPECT_TRUE(file.AppendLine(big));
   EXPECT_TRUE(file.Append("x", 1));
-  EXPECT_TRUE(file.AppendLine(QStringLiteral("陈")));
+  EXPECT_TRUE(file.AppendLine("陈"));
   EXPECT_EQ(file.GetLineCount(), 1);  // loaded before the appends
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(Content("t.txt"), "first\r\n" + big + "\r\nx陈\r\n");
