@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Pinyin.h"
+#include "PinyinTables.h"
+#include "TextConvert.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// The key of a name as the index builds it: the name in GBK, then ToPinyin.
+std::string KeyOf(const QString& name) {
+  std::string key;
+  ToPinyin(WideToAnsi(name), key);
+  return key;
+}
+
+struct NameKey {
+  const char16_t* name;
+  const char* key;
+};
+
+TEST(PinyinTest, KnownNamesAndCharacters) {
+  const NameKey cases[] = {
+      {u"啊", "a"},      // first level-1 code, 1601
+      {u"座", "zuo"},    // last level-1 code, 5589
+      {u"驴", "lv"},
+      {u"1丁", "1ding"},  // Latin letters and digits keep their places
+      {u"，", "?312"},    // full-width comma, row 3 cell 12
+      {u"丌", "?"},      // a level-2 character without a reading
+      {u"亍", "chu"},
+      {u"兀", "wu"},
+      {u"匾", "bian"},
+      {u"呒", "m"},
+      {u"嗯", "n"},
+      {u"嗲", "dia"},
+      {u"岑", "cen"},
+      {u"耨", "nou"},
+      {u"齄", "zha"},
+      {u"锊", "lue"},    // ü before e is written u
+      {u"陈明", "chenming"},
+      {u"Li 陈", "Li chen"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyOf(QString::fromUtf16(c.name)), c.key) << QString::fromUtf16(c.name).toStdString();
+}
+
+TEST(PinyinTest, SameReadingGivesSameKey) {
+  EXPECT_EQ(KeyOf(QStringLiteral("陈明")), KeyOf(QStringLiteral("晨鸣")));
+}
+
+TEST(PinyinTest, AppendsToTheKeyItIsGiven) {
+  std::string key = "x1";
+  ToPinyin("\xB0\xA1", key);
+  EXPECT_EQ(key, "x1a");
+}
+
+TEST(PinyinTest, CharacterOutsideGb2312IsOneUnknownCharacter) {
+  // 陳 0xEA90 (trail byte below 0xA1), 園 0x8840 and 丂 0x8140 (lead byte
+  // 0x81-0xA0): "?" and the code, and the rest of the name keeps its key.
+  EXPECT_EQ(KeyOf(QStringLiteral("陳大")), "?7384da");
+  EXPECT_EQ(KeyOf(QStringLiteral("園林")), "?-2496lin");
+  EXPECT_EQ(KeyOf(QStringLiteral("a丂b")), "a?-3196b");
+  EXPECT_EQ(KeyOf(QStringLiteral("王園園")), "wang?-2496?-2496");
+}
+
+TEST(PinyinTest, WalkEndsAtNulAndAtALoneLeadByte) {
+  std::string key;
+  ToPinyin("\xB0\xA1\0\xB0\xA1"s, key);
+  EXPECT_EQ(key, "a");
+  // A last lead byte pairs with the NUL: code (0xB6 - 160) x 100 - 160.
+  key.clear();
+  ToPinyin("\xB0\xA1\xB6", key);
+  EXPECT_EQ(key, "a?2040");
+  key.clear();
+  ToPinyin("\xB6\0\xB0\xA1"s, key);
+  EXPECT_EQ(key, "?2040");
+}
+
+TEST(PinyinTest, BytesThatAreNoGbkCharacterPassUnchanged) {
+  std::string key;
+  ToPinyin("\x81 a\x80", key);  // lead byte without a trail byte, stray 0x80
+  EXPECT_EQ(key, "\x81 a\x80");
+}
+
+TEST(PinyinTest, Level2PinyinCoversItsRangeOnly) {
+  const std::pair<int, const char*> cases[] = {
+      {5601, "chu"}, {5602, "?"}, {5650, "bian"}, {6328, "m"}, {8794, "zha"},
+      {5600, "?"},   {8795, "?"}, {5590, "?"},    {5700, "?"}, {5795, "?"},
+      {5799, "?"},   {0, "?"},    {-3196, "?"},
+  };
+  for (const auto& [code, syllable] : cases) {
+    std::string out = "old";
+    Level2Pinyin(code, out);
+    EXPECT_EQ(out, syllable) << code;
+  }
+}
+
+TEST(PinyinTest, TablesHaveTheirShape) {
+  const auto level1 = PinyinLevel1Table();
+  ASSERT_EQ(level1.size(), 397u);
+  EXPECT_EQ(level1.front().firstCode, 1601);
+  EXPECT_EQ(std::string(level1.back().syllable), "zuo");
+  std::set<std::string> syllables;
+  for (size_t i = 0; i < level1.size(); ++i) {
+    if (i > 0) EXPECT_LT(level1[i - 1].firstCode, level1[i].firstCode);
+    syllables.insert(level1[i].syllable);
+  }
+  EXPECT_EQ(syllables.size(), 397u);
+
+  // Level 2 reads only the level-1 syllables and a few of its own; cells
+  // that name no character read "?".
+  for (const char* extra : {"m", "n", "dia", "cen", "nou", "?"}) syllables.insert(extra);
+  const auto level2 = PinyinLevel2Table();
+  ASSERT_EQ(level2.size(), 3194u);
+  for (int code = kPinyinLevel2First; code <= kPinyinLevel2Last; ++code) {
+    const std::string entry = level2[static_cast<size_t>(code - kPinyinLevel2First)];
+    EXPECT_TRUE(syllables.count(entry)) << code << " " << entry;
+    const int cell = code % 100;
+    if (cell == 0 || cell > 94) EXPECT_EQ(entry, "?") << code;
+  }
+}
+
+}  // namespace
