@@ -1,0 +1,59 @@
+#include "ConvertAboutDlg.h"
+
+#include <QPushButton>
+
+#include "LinkLabel.h"
+#include "MessageService.h"
+
+QString AboutLinks::OtherProgramName() { return QStringLiteral("族谱编印"); }
+QString AboutLinks::OtherProgramPage() {
+  return QStringLiteral("https://zh.wikipedia.org/wiki/族谱");
+}
+QString AboutLinks::WebAddress() { return QStringLiteral("zh.wikipedia.org/wiki/年号"); }
+QString AboutLinks::WebPage() { return QStringLiteral("https://") + WebAddress(); }
+QString AboutLinks::MailAddress() { return QStringLiteral("clanbook@example.org"); }
+
+CConvertAboutDlg::CConvertAboutDlg(QWidget* parent) : CTemplateDialog(parent) {
+  const QString program = AboutLinks::OtherProgramName();
+  const QString web = AboutLinks::WebAddress();
+  const QString mail = AboutLinks::MailAddress();
+  // The link texts are set at run time, so the table holds none.
+  BuildFromTemplate(QStringLiteral("关于纪年换算"), 235, 147,
+                    {
+                        {0, ControlKind::Icon, nullptr, 11, 10, 21, 21},
+                        {0, ControlKind::Label, u"纪年换算 1.0 版", 40, 10, 119, 8},
+                        {0, ControlKind::Label, u"公元25年至2050年的纪年互查", 40, 25, 119, 8},
+                        {IDOK, ControlKind::DefaultButton, u"确定", 178, 126, 50, 14},
+                        {0, ControlKind::EtchedLine, nullptr, 7, 43, 221, 1},
+                        {IDC_LINK_PROGRAM, ControlKind::Link, nullptr, 75, 54, 98, 11},
+                        {IDC_LINK_WEB, ControlKind::Link, nullptr, 75, 74, 153, 11},
+                        {IDC_LINK_MAIL, ControlKind::Link, nullptr, 75, 94, 117, 11},
+                        {0, ControlKind::Label, u"其它软件：", 24, 54, 47, 11},
+                        {0, ControlKind::Label, u"欢迎访问：", 24, 74, 47, 11},
+                        {0, ControlKind::Label, u"联 系 我：", 24, 94, 47, 11},
+                        {0, ControlKind::EtchedLine, nullptr, 7, 114, 221, 1},
+                    });
+  Link(IDC_LINK_PROGRAM)->setText(program);
+  Link(IDC_LINK_WEB)->setText(web);
+  Link(IDC_LINK_MAIL)->setText(mail);
+  connect(Control<QPushButton>(IDOK), &QPushButton::clicked, this, &QDialog::accept);
+  OnInitDialog();
+}
+
+CLinkLabel* CConvertAboutDlg::Link(int id) const { return Control<CLinkLabel>(id); }
+
+void CConvertAboutDlg::OnInitDialog() {
+  for (int id : {IDC_LINK_MAIL, IDC_LINK_PROGRAM, IDC_LINK_WEB}) Link(id)->PreSubclassWindow();
+  const QList<QPair<int, QString>> targets = {
+      {IDC_LINK_MAIL, QStringLiteral("mailto:") + AboutLinks::MailAddress()},
+      {IDC_LINK_PROGRAM, AboutLinks::OtherProgramPage()},
+      {IDC_LINK_WEB, AboutLinks::WebPage()},
+  };
+  for (const auto& [id, target] : targets) {
+    CLinkLabel* link = Link(id);
+    link->SetTarget(target);
+    link->SetUnderlined(true);
+    link->SetLinkCursor(QCursor(Qt::PointingHandCursor));
+    link->SetFitToText(true);
+  }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Shows the Convert program's messages in real message boxes.
+void InstallConvertMessageBoxes();

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct DriverRun {
+  int exitCode = -1;
+  QStringList lines;
+};
+
+DriverRun Driver(const QString& folder, const QStringList& arguments) {
+  QProcess process;
+  process.setProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"));
+  process.setArguments(QStringList{QStringLiteral("--dir"), folder} + arguments);
+  process.start();
+  process.waitForFinished(60000);
+  DriverRun run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  return run;
+}
+
+TEST(ConvertDriver, InitPlacesTheProgramBesideItsDataAndTheCommandsReadIt) {
+  QTemporaryDir dir;
+  ASSERT_EQ(Driver(dir.path(), {QStringLiteral("init")}).exitCode, 0);
+  const QFileInfo program(dir.filePath(QStringLiteral("tool/Convert")));
+  EXPECT_TRUE(program.isFile() && program.isExecutable());
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("tool/cvt.dll"))).isFile());
+
+  DriverRun run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1644")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines, (QStringList{QStringLiteral("公元1644年---->甲申年(明崇祯17年)"),
+                                    QStringLiteral("公元1644年---->甲申年(清顺治1年)")}));
+
+  run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("2051")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.lines,
+            QStringList{QStringLiteral(
+                "box: Convert|数据输入不对或者超出查询范围(公元25年~2050年)，请检查!")});
+
+  // Era names repeat: 元 had 至元 twice, and 建武 belongs to several dynasties.
+  run = Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("元"), QStringLiteral("至元")});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 31 + 6);
+  EXPECT_EQ(run.lines.first(), QStringLiteral("甲子年(至元1年)---->公元1264年"));
+  EXPECT_EQ(run.lines.last(), QStringLiteral("庚辰年(至元6年)---->公元1340年"));
+  run = Driver(dir.path(),
+               {QStringLiteral("era-name"), QStringLiteral("东晋(317-420)"), QStringLiteral("建武")});
+  EXPECT_EQ(run.lines, (QStringList{QStringLiteral("丁丑年(建武1年)---->公元317年"),
+                                    QStringLiteral("戊寅年(建武2年)---->公元318年")}));
+  EXPECT_EQ(Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("秦"),
+                                QStringLiteral("建武")})
+                .exitCode,
+            1);
+
+  // Without the data file the message shows and the republic years still answer.
+  QFile::remove(dir.filePath(QStringLiteral("tool/cvt.dll")));
+  run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1912")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines,
+            (QStringList{QStringLiteral("box: Convert|重要文件丢失，程序无法提供数据转化功能!"),
+                         QStringLiteral("公元1912年---->壬子年(民国1年)")}));
+}
+
+}  // namespace

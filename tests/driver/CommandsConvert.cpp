@@ -1,0 +1,57 @@
+#include "DriverCommand.h"
+#include "EraDataFile.h"
+#include "EraTable.h"
+#include "NumberParse.h"
+#include "WorkingFolder.h"
+#include "YearConversion.h"
+
+namespace {
+
+// The era table of the working folder's copy of the Convert program.
+CEraTable LoadToolTable() {
+  CEraTable table;
+  table.ReadDataFile(ResolvePath(QStringLiteral("tool/") + QLatin1String(kEraDataFileName)));
+  return table;
+}
+
+// era-year YEAR: the lines the window's result list shows for a Western year.
+int EraYear(DriverContext& context) {
+  if (context.args.size() != 1) return UsageError(context);
+  const CEraTable table = LoadToolTable();
+  QStringList lines;
+  if (!RunWesternYearQuery(table, context.args.at(0), lines)) return kDriverFailed;
+  for (const QString& line : lines) PrintLine(line);
+  return kDriverOk;
+}
+
+// era-name DYNASTY NAME: the lines the window's year list shows for an era of
+// that dynasty (every era of that name in it, in file order). DYNASTY is the
+// name as listed or without its "(years)" part.
+int EraName(DriverContext& context) {
+  if (context.args.size() != 2) return UsageError(context);
+  const QString dynasty = context.args.at(0);
+  const QString name = context.args.at(1);
+  const CEraTable table = LoadToolTable();
+  int found = 0;
+  for (int d = 0; d < table.DynastyCount(); ++d) {
+    const QString listed = table.DynastyName(d);
+    const int bracket = listed.indexOf(u'(');
+    if (listed != dynasty && (bracket <= 0 || listed.left(bracket) != dynasty)) continue;
+    for (const EraRow& row : DynastyEraRows(table, d)) {
+      if (row.name != name) continue;
+      ++found;
+      for (const QString& line : EraYearLines(row.name, WToI(row.firstYear), WToI(row.span)))
+        PrintLine(line);
+    }
+  }
+  if (found == 0) {
+    PrintLine(QStringLiteral("no era ") + name + QStringLiteral(" in ") + dynasty);
+    return kDriverFailed;
+  }
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("era-year", "era-year YEAR", EraYear);
+DRIVER_COMMAND("era-name", "era-name DYNASTY NAME", EraName);
+
+}  // namespace
