@@ -9,6 +9,7 @@ void CTreeListData::ResetGenealogyCaches() {
   theGenerationNameMap.clear();
   theMemberNodeMap.clear();
   theMaxMemberId = 0;
+  theLayoutMemberList.clear();
   m_hiddenWomen.clear();
   m_hiddenHeirs.clear();
   m_hMarkedItem = nullptr;

@@ -211,6 +211,7 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   std::map<int, QString> theGenerationNameMap;           // generation -> generation name
   std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
+  std::vector<QString> theLayoutMemberList;              // member names in print order
 
  protected:
   // Hooks for the view: tell the panes that a genealogy was created or

@@ -14,6 +14,7 @@ class TreeLoad {
  public:
   explicit TreeLoad(CTreeListData& data) : d_(data), tree_(data.Tree()) {
     d_.theMaxMemberId = 0;
+    d_.m_hMarkedItem = nullptr;  // the items it pointed into are gone
     d_.theMemberNodeMap.clear();
     d_.theMemberMap.clear();
     d_.m_hiddenWomen.clear();
