@@ -1,14 +1,10 @@
 #pragma once
 #include <QString>
-#include <ostream>
 
 #include "MessageService.h"
 #include "QXDataBase.h"
 #include "TestSupport.h"
 #include "TreeListData.h"
-
-// Readable QString values in assertion messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // A member row as the tests write it (tre and info); empty texts stay NULL
 // where the column is numeric.
