@@ -1,0 +1,134 @@
+// The rows a genealogy starts with: its lookup lists in table public, and the
+// default print-field rows (written by no command).
+#include "DefaultRows.h"
+
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+
+namespace {
+
+struct ListRow {
+  int v;
+  const char* name;
+  const char* name2;  // null: the row has none
+};
+
+constexpr ListRow kMarry[] = {{1, "已婚", nullptr}, {2, "未婚", nullptr}, {3, "离婚", nullptr},
+                              {4, "再婚", nullptr}};
+constexpr ListRow kStudy[] = {{1, "小学", nullptr}, {2, "中学", nullptr}, {3, "高中", nullptr},
+                              {4, "大学", nullptr}, {5, "研究生", nullptr}};
+constexpr ListRow kWifeList[] = {
+    {100, "配", nullptr}, {101, "适配", nullptr}, {200, "妻", nullptr}, {201, "夫", nullptr},
+    {1, "一", "元配"},    {2, "二", "继配"},      {3, "三", "三配"},    {4, "四", "四配"},
+    {5, "五", "五配"},    {6, "六", "六配"},      {7, "七", "七配"},    {8, "八", "八配"}};
+constexpr ListRow kFonts[] = {{1, "黑体", nullptr},     {2, "宋体", nullptr},
+                              {3, "宋体_GB2312", nullptr}, {4, "楷体_GB2312", nullptr},
+                              {5, "隶书", nullptr},     {6, "华文中宋", nullptr},
+                              {7, "字典宋", nullptr},   {8, "方正小标宋_GBK", nullptr}};
+
+bool ClearList(CQXDataBase& db, const QString& genealogy, const char* type) {
+  return db.ExecSQL("delete from  public  where bname =? and type = ? ", {genealogy, type});
+}
+
+bool InsertRow(CQXDataBase& db, const QString& genealogy, const char* type, const QString& name,
+               int v, const char* name2) {
+  if (name2)
+    return db.ExecSQL("insert into public (bname,type,name,v,name2) values (?,?,?,?,?)",
+                      {genealogy, type, name, v, name2});
+  return db.ExecSQL("insert into public (bname,type,name,v) values (?,?,?,?)",
+                    {genealogy, type, name, v});
+}
+
+template <size_t N>
+bool WriteList(CQXDataBase& db, const QString& genealogy, const char* type,
+               const ListRow (&rows)[N]) {
+  bool ok = ClearList(db, genealogy, type);
+  for (const ListRow& row : rows)
+    ok = ok && InsertRow(db, genealogy, type, QString::fromUtf8(row.name), row.v, row.name2);
+  return ok;
+}
+
+}  // namespace
+
+QString DefaultRankWord(int code) {
+  if (code == 100) return QStringLiteral("行一百");
+  return QStringLiteral("行") + CTreeListData::GenerationToNumeral(QString::number(code));
+}
+
+bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool withFonts) {
+  bool ok = ClearList(db, genealogy, "listnum");
+  for (int v = 1; v <= 100 && ok; ++v)
+    ok = InsertRow(db, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
+  ok = ok && WriteList(db, genealogy, "marry", kMarry);
+  ok = ok && WriteList(db, genealogy, "study", kStudy);
+  ok = ok && WriteList(db, genealogy, "wifelist", kWifeList);
+  if (withFonts) ok = ok && WriteList(db, genealogy, "word", kFonts);
+  return ok;
+}
+
+namespace {
+
+void FillListsReported(const QString& genealogy, bool withFonts) {
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  const bool ok =
+      RunInTransaction(db, [&] { return WriteDefaultLookupLists(db, genealogy, withFonts); });
+  db.Close();
+  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+}
+
+}  // namespace
+
+void CTreeListData::FillDefaultLookupLists() {
+  if (m_strGenealogy.isEmpty()) return;
+  FillListsReported(m_strGenealogy, false);
+}
+
+void CTreeListData::FillDefaultLookupListsForImport() {
+  if (m_strGenealogy.isEmpty()) return;
+  FillListsReported(m_strGenealogy, false);
+}
+
+void CTreeListData::FillDefaultLookupListsWithFonts(QString name) { FillListsReported(name, true); }
+
+void CTreeListData::FillDefaultPrintFields() {
+  // A new genealogy starts without print-field rows of its own: the rows
+  // stored under 'normal' serve every genealogy.
+  CQXDataBase db;
+  db.Connection();
+}
+
+void CTreeListData::WriteDefaultPrintFields(QString name) {
+  struct Field {
+    const char* key;
+    int order;
+    const char* inter;
+  };
+  static constexpr Field kFields[] = {
+      {"listnum", 1, "，"}, {"mother", 2, "，"},  {"bename", 3, "，"}, {"name2", 4, "，"},
+      {"weight", 5, "，"},  {"bdate", 6, "，"},   {"ad", 7, "，"},     {"happy", 8, "，"},
+      {"date2", 9, "，"},   {"ad2", 10, "，"},    {"hight", 11, "，"}, {"face", 12, "，"},
+      {"love", 13, "，"},   {"study", 14, "，"},  {"guan", 15, "，"},  {"live", 16, "，"},
+      {"son", 17, "，"},    {"brother", 18, "，"}, {"memo", 19, "。"}, {"wife", 20, ""}};
+  static constexpr Field kMarks[] = {{"生几子后符号", 100, "，"},
+                                     {"生兄弟后符号", 101, "，"},
+                                     {"兄弟间隔符号", 102, "、"},
+                                     {"配偶末尾符号", 103, "。"},
+                                     {"配偶名称符号", 104, "，"}};
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  const bool ok = RunInTransaction(db, [&] {
+    bool done = db.ExecSQL("delete from infocfg where bname=? ", {name});
+    for (const Field& f : kFields)
+      done = done && db.ExecSQL("insert into infocfg ( name,listnum,inter,bname ) values ( ?,?,?,? )",
+                                {f.key, f.order, f.inter, name});
+    for (const Field& f : kMarks)
+      done = done && db.ExecSQL(
+                         "insert into infocfg ( name,listnum,inter, bname,tab ) values ( ?,?,?,?, '0' )",
+                         {f.key, f.order, f.inter, name});
+    return done;
+  });
+  db.Close();
+  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+class CQXDataBase;
+
+// Writes the default lookup lists of a genealogy (birth order, marriage,
+// education, spouse order and, when asked, fonts), replacing the rows of those
+// lists. Runs on the caller's connection; true when every statement succeeded.
+bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool withFonts);
+
+// The birth-order word of a code of the default list: 行一 ... 行九九, 行一百.
+QString DefaultRankWord(int code);

@@ -1,0 +1,118 @@
+// Creating, opening and deleting a genealogy: the data side of the member
+// tree's three genealogy steps.
+#include "DefaultRows.h"
+#include "IniFile.h"
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+
+bool CTreeListData::CreateGenealogy(const QString& name) {
+  if (!CheckNewGenealogyName(name)) return false;
+
+  // The default lookup lists and the root row are written together: either
+  // the new genealogy exists whole or nothing of it does.
+  CQXDataBase db;
+  const bool written = db.Connection() && RunInTransaction(db, [&] {
+    return WriteDefaultLookupLists(db, name, false) &&
+           db.ExecSQL("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
+                      {name, name, m_strMale, name, -1, m_strMale, -1});
+  });
+  db.Close();
+  if (!written) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+
+  m_strGenealogy = name;
+  m_tree.DeleteAllItems();
+  ResetGenealogyCaches();
+  FillDefaultPrintFields();
+  OnGenealogyCreated();
+  TreeItem* root = m_tree.InsertItem(name, kImageMale, kImageFemale, nullptr);
+  root->memberId = -1;
+  theMemberNodeMap.emplace(-1, root);
+  ShowMessage(QStringLiteral("保存成功！"));
+  LoadPrintConfig();
+  LoadSpouseOrderWords();
+  LoadRankWords();
+  return true;
+}
+
+void CTreeListData::OpenGenealogy() {
+  m_tree.BeginReset();
+  m_tree.DeleteAllItems();
+  ResetGenealogyCaches();
+  LoadTree();
+  LoadSpouseMap();
+  LoadPortraitMarks();
+  ExpandBranch(m_tree.GetRootItem());
+  m_tree.EndReset();
+
+  LoadPrintConfig();
+  LoadSpouseOrderWords();
+  LoadGenerationNames();
+  LoadRankWords();
+  OnGenealogyOpened();
+  SelectSavedTreeName();
+
+  const QString key = QStringLiteral(".\\key.ini");
+  m_nDeleteFather =
+      IniFile::GetString("CONTENT", "DELETE_FATHER", "1", key, 50) == u"0" ? 0 : 1;
+  m_strDeletePic = IniFile::GetString("CONTENT", "DELETE_PIC", "0", key, 50);
+}
+
+bool CTreeListData::DeleteGenealogy(const QString& name) {
+  if (name.trimmed().isEmpty()) {
+    ShowMessage(QStringLiteral("名称不能为空！"));
+    return false;
+  }
+  if (name == u"normal") {
+    ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
+    return false;
+  }
+  if (IsGenealogyOpen() && name == m_strGenealogy) {
+    ShowMessage(QStringLiteral(" 不能删除在用家谱   "));
+    return false;
+  }
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  if (!GenealogyExists(name)) {
+    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
+    return false;
+  }
+  const bool deleted = RunInTransaction(db, [&] {
+    bool ok = true;
+    for (const char* table :
+         {"info", "tre", "bf", "history", "people", "public", "remark", "wife", "infocfg"})
+      ok = ok && db.ExecSQL(QStringLiteral("delete from %1 where bname=? ").arg(QLatin1String(table)),
+                            {name});
+    ok = ok && db.ExecSQL("delete from listinfo  where bname =? ", {name});
+    ok = ok && db.ExecSQL(" delete from listinfo_temp ");
+    return ok;
+  });
+  db.Close();
+  if (!deleted) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+  VacuumDatabase();
+  ShowMessage(QStringLiteral("删除成功！"));
+  return true;
+}
+
+void CTreeListData::DeleteGenealogyPictures(const QString& name) {
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  const bool deleted = RunInTransaction(db, [&] {
+    return db.ExecSQL("delete from listinfo  where bname =? ", {name}) &&
+           db.ExecSQL(" delete from listinfo_temp ");
+  });
+  db.Close();
+  if (deleted) VacuumDatabase();
+}
+
+void CTreeListData::VacuumDatabase() {
+  // Compaction needs an idle connection: it runs after the writes committed.
+  CQXDataBase db;
+  if (db.Connection()) db.ExecSQL("vacuum");
+}

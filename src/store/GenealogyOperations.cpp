@@ -1,0 +1,145 @@
+// Operations on a genealogy as a whole: whether it exists, its root row, the
+// free-name test, renaming, its overview text and its generation range.
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+// The genealogy name under which the print-field rows of every genealogy live.
+const QString kReservedName = QStringLiteral("normal");
+
+QString LastColumn(const QString& sql, const SqlArgs& args, const char* column) {
+  CQXDataBase db;
+  if (!db.Connection()) return {};
+  if (!db.Open(sql, args)) return {};
+  QString value;
+  for (; !db.Eof(); db.MoveNext()) value = db.GetString(column);
+  return value;
+}
+
+}  // namespace
+
+QStringList CTreeListData::ListGenealogies() {
+  QStringList names;
+  CQXDataBase db;
+  if (!db.Connection()) return names;
+  if (!db.Open("select distinct  bname from tre order by bname ")) return names;
+  for (; !db.Eof(); db.MoveNext()) names << db.GetString("bname");
+  return names;
+}
+
+bool CTreeListData::GenealogyExists(const QString& name) const {
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  if (!db.Open("select bname from tre where bname=? ", {name})) return false;
+  return !db.Eof();
+}
+
+bool CTreeListData::CheckNewGenealogyName(const QString& name) const {
+  if (name.trimmed().isEmpty()) {
+    ShowMessage(QStringLiteral("名称不能为空！"));
+    return false;
+  }
+  if (name == kReservedName) {
+    ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
+    return false;
+  }
+  // Genealogy names become file names of the outputs.
+  if (!IsSafeFileNameComponent(name)) {
+    ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
+    return false;
+  }
+  if (GenealogyExists(name)) {
+    ShowMessage(QStringLiteral(" 该家谱存在 "));
+    return false;
+  }
+  return true;
+}
+
+void CTreeListData::InsertGenealogyRoot() {
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  const bool ok = db.ExecSQL(
+      "insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
+      {m_strGenealogy, m_strGenealogy, m_strMale, m_strGenealogy, -1, m_strMale, -1});
+  db.Close();
+  ShowMessage(ok ? QStringLiteral("保存成功！") : QStringLiteral("保存失败，数据未改变！"));
+}
+
+bool CTreeListData::IsMemberNameFree(const QString& genealogy, const QString& candidate) const {
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  if (!db.Open("select name from tre where bname=? and name =? ", {genealogy, candidate}))
+    return false;
+  return db.Eof();
+}
+
+bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& newName) {
+  {
+    CQXDataBase db;
+    if (!db.Connection()) return false;
+    if (!db.Open("select name from tre where bname=?  ", {oldName})) return false;
+    if (db.Eof()) {
+      db.Close();
+      ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
+      return false;
+    }
+  }
+  if (IsGenealogyOpen() && oldName == m_strGenealogy) {
+    ShowMessage(QStringLiteral("不能修改已经打开的家谱   !"), QStringLiteral("提示"),
+                MessageIcon::Warning);
+    return false;
+  }
+  // Joining two genealogies under one name, or a name nobody can open, is
+  // refused before anything is written.
+  if (!CheckNewGenealogyName(newName)) return false;
+
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  const bool done = RunInTransaction(db, [&] {
+    bool ok = db.ExecSQL("update tre set bname=? where bname=? ", {newName, oldName});
+    // The root row and the top members' parent name, in this genealogy only.
+    ok = ok && db.ExecSQL("update tre set name=? where name=? and bname=? ",
+                          {newName, oldName, newName});
+    ok = ok && db.ExecSQL("update tre set up=? where up=? and bname=? ",
+                          {newName, oldName, newName});
+    for (const char* table :
+         {"info", "bf", "history", "people", "public", "remark", "wife", "listinfo", "infocfg"}) {
+      ok = ok && db.ExecSQL(QStringLiteral("update %1 set bname=? where bname=? ")
+                                .arg(QLatin1String(table)),
+                            {newName, oldName});
+    }
+    return ok;
+  });
+  db.Close();
+  if (!done) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+  ShowMessage(QStringLiteral("更新成功！"));
+  return true;
+}
+
+void CTreeListData::QueryRemark(QString& text) const {
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  if (!db.Open("select desc  from remark where bname=? ", {m_strGenealogy})) return;
+  for (; !db.Eof(); db.MoveNext()) text = db.GetString("desc");
+}
+
+QString CTreeListData::GetMaxGene() const {
+  return LastColumn("select max(gene) as gene from info where bname=?  ", {m_strGenealogy},
+                    "gene");
+}
+
+QString CTreeListData::GetMinGene() const {
+  return LastColumn("select min(gene) as gene from info where bname=?  ", {m_strGenealogy},
+                    "gene");
+}
+
+QString CTreeListData::GetLowestRankName() const {
+  return LastColumn("select name from public where bname=? and type='listnum' order by v desc ",
+                    {m_strGenealogy}, "name");
+}

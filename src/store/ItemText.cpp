@@ -1,0 +1,68 @@
+// Item texts of the member tree and the small text rules around them: the
+// generation numerals and the column break of printed texts.
+#include <array>
+
+#include "NumberParse.h"
+#include "TreeListData.h"
+
+namespace {
+
+constexpr int kLastNumeral = 216;
+
+QString Numeral(int n) {
+  static const QString kDigits[] = {QStringLiteral("〇"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+                                    QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九")};
+  static const QString kTen = QStringLiteral("十");
+  if (n <= 0 || n > kLastNumeral) return {};
+  if (n < 10) return kDigits[n];
+  if (n == 10) return kTen;
+  if (n < 20) return kTen + kDigits[n - 10];
+  if (n < 100) return kDigits[n / 10] + (n % 10 == 0 ? kTen : kDigits[n % 10]);
+  return kDigits[n / 100] + kDigits[n / 10 % 10] + kDigits[n % 10];
+}
+
+const std::array<QString, kLastNumeral + 1>& Numerals() {
+  static const std::array<QString, kLastNumeral + 1> table = [] {
+    std::array<QString, kLastNumeral + 1> t;
+    for (int n = 0; n <= kLastNumeral; ++n) t[n] = Numeral(n);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+QString CTreeListData::GenerationToNumeral(const QString& gene) {
+  const int n = WToI(gene);
+  if (n <= 0 || n > kLastNumeral) return {};
+  return Numerals()[n];
+}
+
+QString CTreeListData::InsertColumnBreak(const QString& text, int width) {
+  const qsizetype n = std::max(width / 3, 0);
+  if (text.size() <= n) return text;
+  return text.left(n) + u'T' + text.mid(n);
+}
+
+QString CTreeListData::FormatItemText(const QString& name, const QString& wife,
+                                      const QString& gene, const QString& rankName,
+                                      const QString& bdate, const QString& date2) const {
+  if (!m_bShowDetails) return name;
+  const QString numeral = m_nHideGeneration == 1 ? QString() : GenerationToNumeral(gene);
+  QString text;
+  text.reserve(name.size() + wife.size() + numeral.size() + rankName.size() + bdate.size() +
+               date2.size() + 12);
+  text += name;
+  text += u'[';
+  text += wife;
+  text += u"][";
+  text += numeral;
+  text += u"世][";
+  text += rankName;
+  text += u"][";
+  text += bdate;
+  text += u'~';
+  text += date2;
+  text += u']';
+  return text;
+}

@@ -1,0 +1,93 @@
+// Member names inside item texts: the parsers that recover a stored name or a
+// print name from an item text, and the "*N" marks that keep stored names
+// unique within a genealogy.
+#include "TreeListData.h"
+
+QString CTreeListData::GetItemMemberName(const QString& text) const {
+  if (!m_bShowDetails) return text;
+  const qsizetype bracket = text.indexOf(u'[');
+  return bracket < 0 ? text : text.left(bracket);
+}
+
+QString CTreeListData::DuplicateBaseName(const QString& name) {
+  const qsizetype star = name.indexOf(u'*');
+  return star < 0 ? name : name.left(star);
+}
+
+QString CTreeListData::StripDuplicateMark(const QString& text) const {
+  if (!m_bShowDetails) return text;
+  return DuplicateBaseName(text).trimmed();
+}
+
+QString CTreeListData::GetPrintName(const QString& text) const {
+  if (!m_bShowDetails) return text;
+  QString name = DuplicateBaseName(text);
+  if (!m_strSurname.isEmpty()) {
+    if (m_strCheckNameSecond == u"1") {
+      name = m_strSurname + name.trimmed();
+    } else {
+      name = name.trimmed();
+      // Only a one-character surname can equal the first character.
+      if (!name.isEmpty() && QString(name.at(0)) == m_strSurname) name.remove(0, 1);
+    }
+  }
+  return name.trimmed();
+}
+
+QString CTreeListData::StripChartDuplicateMarks(const QString& text) const {
+  if (!m_bShowDetails) return text;
+  QString result = text;
+  for (qsizetype star = result.indexOf(u'*'); star >= 0; star = result.indexOf(u'*')) {
+    const qsizetype lineBreak = result.indexOf(u'T', star + 1);
+    if (lineBreak < 0) {
+      result.truncate(star);
+      break;
+    }
+    result.remove(star, lineBreak - star);
+  }
+  return result;
+}
+
+QString CTreeListData::ReplaceItemSpouseText(const TreeItem* item, const QString& spouses) const {
+  const QString text = item ? item->text : QString();
+  if (!m_bShowDetails) return text;
+  const qsizetype open = text.indexOf(u'[');
+  const qsizetype close = text.indexOf(u']');
+  if (open < 0 || close < 0) return text;
+  return text.left(open) + u'[' + spouses + u']' + text.mid(close + 1);
+}
+
+namespace {
+
+template <typename Map>
+QString FirstFreeMark(const QString& name, const Map& taken, int* number) {
+  for (int n = 1;; ++n) {
+    QString candidate = name + u'*' + QString::number(n);
+    if (taken.find(candidate) == taken.end()) {
+      if (number) *number = n;
+      return candidate;
+    }
+  }
+}
+
+}  // namespace
+
+QString CTreeListData::MakeUniqueMemberName(const QString& name, int* number) const {
+  return FirstFreeMark(name, theMemberMap, number);
+}
+
+QString CTreeListData::MakeUniqueMemberNameTwin(const QString& name, int* number) const {
+  return FirstFreeMark(name, theMemberMap, number);
+}
+
+QString CTreeListData::MakeUniqueImportName(const QString& name, int* number) const {
+  return FirstFreeMark(name, m_importNames, number);
+}
+
+int CTreeListData::NextDuplicateNumber(const QString& name) const {
+  // Built on the stored name: a print surname must never leak into a stored
+  // name, and a name that already carries a mark gets a fresh one.
+  int number = 0;
+  FirstFreeMark(DuplicateBaseName(name), theMemberMap, &number);
+  return number;
+}

@@ -1,0 +1,50 @@
+// The shape of the member tree as text: item depth with its indentation, the
+// text family tree written from a branch, and the collapse of one generation.
+#include <algorithm>
+
+#include "TreeListData.h"
+
+int CTreeListData::GetItemDepth(const TreeItem* item, QString& indentation) const {
+  indentation.clear();
+  if (!item) return 0;
+  int level = 0;
+  QString marks;
+  for (const TreeItem* current = item;;) {
+    const TreeItem* parent = current->parent;
+    ++level;
+    if (!parent) break;
+    marks += parent->nextSibling ? u'a' : u' ';
+    current = parent;
+  }
+  std::reverse(marks.begin(), marks.end());
+  indentation = marks;
+  return level;
+}
+
+void CTreeListData::WriteTextTree(const TreeItem* item, const TextLineWriter& write) {
+  if (!item || !write) return;
+  for (const TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item)) {
+    if (!m_bTextFirstLine) {
+      write(QStringLiteral("谱") + child->text);
+      m_bTextFirstLine = true;
+      continue;
+    }
+    QString indentation;
+    const int level = GetItemDepth(child, indentation);
+    // One line per item: the guides of the open ancestors, the branch mark
+    // and the text.
+    QString line;
+    for (int j = std::max(m_nTextBaseDepth, 0); j <= level - 2; ++j)
+      line += j < indentation.size() && indentation.at(j) == u' ' ? QStringLiteral(" ")
+                                                                 : QStringLiteral("┃");
+    line += child->nextSibling ? QStringLiteral("┣") : QStringLiteral("┗");
+    line += child->text;
+    write(line);
+  }
+}
+
+void CTreeListData::CollapseGeneration(TreeItem* item, int* gene) {
+  if (!item || !gene) return;
+  for (TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item))
+    if (GetMemberGene(GetItemMemberName(child->text)) == *gene) m_tree.Expand(child, false);
+}

@@ -1,0 +1,236 @@
+// Loading the open genealogy into the member tree: one whole-genealogy query,
+// one record and one item per member, parents found through the id map. The
+// work grows with the number of members, never with its square.
+#include "NumberParse.h"
+#include "QXDataBase.h"
+#include "TextPool.h"
+#include "TreeListData.h"
+
+namespace {
+
+// What every loader does with a row once it has it: the open options'
+// filters, the defaults, the record, the largest id and the item.
+class TreeLoad {
+ public:
+  explicit TreeLoad(CTreeListData& data) : d_(data), tree_(data.Tree()) {
+    d_.theMaxMemberId = 0;
+    d_.m_hMarkedItem = nullptr;  // the items it pointed into are gone
+    d_.theMemberNodeMap.clear();
+    d_.theMemberMap.clear();
+    d_.m_hiddenWomen.clear();
+    d_.m_hiddenHeirs.clear();
+  }
+
+  // The hide-women and hide-counted tests, which need only these columns.
+  bool Keeps(const QString& name, const QString& sex, const QString& statistic,
+             const QString& up) {
+    if (d_.m_nHideWomen == 1) {
+      if (sex == d_.m_strFemale) {
+        d_.m_hiddenWomen.insert(name);
+        return false;
+      }
+      if (!ParentLoaded(up)) return false;
+    }
+    if (d_.m_nHideCounted == 1) {
+      if (statistic == u"1") return false;
+      if (!ParentLoaded(up)) return false;
+    }
+    return true;
+  }
+
+  bool KeepsHeir(const QString& name, const QString& son2) {
+    if (d_.m_nHideHeirs == 0 || son2.isEmpty() || son2 == u"0" || son2 == u"1") return true;
+    d_.m_hiddenHeirs.insert(name);
+    return false;
+  }
+
+  void Add(struInfo&& row) {
+    if (row.upid.isEmpty()) row.upid = d_.QueryMemberId(row.up);
+    if (row.upsex.isEmpty()) row.upsex = d_.m_strMale;
+    if (row.gene.isEmpty()) row.gene = QStringLiteral("1");
+    const QString key = row.name;
+    const auto [entry, inserted] = d_.theMemberMap.try_emplace(key, std::move(row));
+    const struInfo& r = inserted ? entry->second : row;
+
+    const int id = WToI(r.id);
+    const int upid = WToI(r.upid);
+    d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
+
+    if (r.id == u"-1") {
+      TreeItem* item = tree_.InsertItem(r.name, kImageMale, kImageSelected, tree_.GetRootItem());
+      item->memberId = -1;
+      d_.theMemberNodeMap.emplace(-1, item);
+      return;
+    }
+    const QString text =
+        d_.FormatItemText(r.name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2);
+    TreeItem* item = tree_.InsertItem(text, ImageOf(r.sex), kImageSelected, ParentItem(r, upid));
+    item->memberId = id;
+    d_.theMemberNodeMap.emplace(id, item);
+  }
+
+  void Finish(bool anyRow) {
+    if (!anyRow) {
+      TreeItem* item = tree_.InsertItem(d_.m_strGenealogy, kImageMale, kImageSelected, nullptr);
+      item->memberId = -1;
+      d_.theMemberNodeMap.emplace(-1, item);
+    }
+    RaiseToLargestStoredId();
+  }
+
+ private:
+  int ImageOf(const QString& sex) const {
+    return sex == d_.m_strMale ? kImageMale : kImageFemale;
+  }
+
+  bool ParentLoaded(const QString& up) const {
+    return up == d_.m_strGenealogy || d_.theMemberMap.count(up) > 0;
+  }
+
+  TreeItem* ParentItem(const struInfo& r, int upid) {
+    if (r.upid.isEmpty()) return tree_.GetRootItem();  // a parent nobody can find
+    const auto found = d_.theMemberNodeMap.find(upid);
+    if (found != d_.theMemberNodeMap.end()) return found->second;
+    // The parent has no item yet: a placeholder stands for it, and later
+    // children of the same parent id attach to it.
+    QString text = r.up;
+    if (r.upid != u"-1" && d_.m_bShowDetails) {
+      const struInfo* parent = d_.FindMember(r.up);
+      text = parent ? d_.FormatItemText(r.up, parent->wife, parent->gene, parent->listnum_name,
+                                        parent->bdate, parent->date2)
+                    : d_.FormatItemText(r.up, {}, {}, {}, {}, {});
+    }
+    TreeItem* placeholder =
+        tree_.InsertItem(text, ImageOf(r.upsex), kImageSelected, tree_.GetRootItem());
+    placeholder->memberId = upid;
+    d_.theMemberNodeMap.emplace(upid, placeholder);
+    return placeholder;
+  }
+
+  // New ids are taken above theMaxMemberId, so it covers every tre row of the
+  // genealogy, also members the open options left out.
+  void RaiseToLargestStoredId() {
+    CQXDataBase db;
+    if (!db.Connection()) return;
+    if (!db.Open("select max(id) as id, max(upid) as upid from tre where bname=? ",
+                 {d_.m_strGenealogy}))
+      return;
+    if (db.Eof()) return;
+    d_.theMaxMemberId = std::max({d_.theMaxMemberId, db.GetIntValue("id"), db.GetIntValue("upid")});
+  }
+
+  CTreeListData& d_;
+  TreeModel& tree_;
+};
+
+// The view loaders: the full record, or the reduced one of the simple load.
+void LoadFromView(CTreeListData& d, bool simple) {
+  TreeLoad load(d);
+  CQXDataBase db;
+  if (!db.Connection()) return;
+  static const QString kFull =
+      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,father,"
+      "mother,sename,memo,brother,sister,son,ad,ad2,marry,live,guan,happy,love,face,name2,hight,"
+      "weight,study, statistic, son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
+  static const QString kSimple =
+      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,statistic, "
+      "son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
+  const QString order = d.m_nRightToLeft == 0 ? QString() : QStringLiteral("desc");
+  if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return;
+  // Values that repeat from member to member (sex, generation, rank word,
+  // addresses) are read once and shared.
+  TextPool common;
+  auto shared = [&](TextPool& pool, const char* column) {
+    return pool.Get(db.GetStringValue(column));
+  };
+  bool anyRow = false;
+  for (; !db.Eof(); db.MoveNext()) {
+    anyRow = true;
+    struInfo r;
+    r.name = db.GetString("name");
+    r.sex = shared(common, "sex");
+    r.statistic = shared(common, "statistic");
+    r.up = db.GetString("up");
+    if (!load.Keeps(r.name, r.sex, r.statistic, r.up)) continue;
+    r.son2 = shared(common, "son2");
+    if (!load.KeepsHeir(r.name, r.son2)) continue;
+    r.id = db.GetString("id");
+    r.upid = db.GetString("upid");
+    r.upsex = shared(common, "upsex");
+    r.gene = shared(common, "gene");
+    r.wife = db.GetString("wife");
+    r.listnum_name = shared(common, "listnum_name");
+    r.listnum = db.GetIntValue("listnum");
+    r.bdate = db.GetString("bdate");
+    r.date2 = db.GetString("date2");
+    if (simple) {
+      r.statistic.clear();  // read for the filter only
+    } else {
+      r.father = db.GetString("father");
+      r.mother = db.GetString("mother");
+      r.sename = shared(common, "sename");
+      r.memo = db.GetString("memo");
+      r.brother = db.GetString("brother");
+      r.sister = db.GetString("sister");
+      r.son = db.GetString("son");
+      r.ad = shared(common, "ad");
+      r.ad2 = shared(common, "ad2");
+      r.marry = shared(common, "marry");
+      r.live = shared(common, "live");
+      r.guan = shared(common, "guan");
+      r.happy = shared(common, "happy");
+      r.love = shared(common, "love");
+      r.face = db.GetString("face");
+      r.name2 = db.GetString("name2");
+      r.hight = shared(common, "hight");
+      r.weight = db.GetString("weight");
+      r.study = shared(common, "study");
+    }
+    load.Add(std::move(r));
+  }
+  db.Close();
+  load.Finish(anyRow);
+}
+
+}  // namespace
+
+void CTreeListData::LoadTree() { LoadTreeFromView(); }
+
+void CTreeListData::LoadTreeFromView() {
+  if (m_nSimpleLoad == 1) {
+    LoadTreeSimple();
+    return;
+  }
+  if (m_nQuickLoad == 1) {
+    LoadTreeQuick();
+    return;
+  }
+  LoadFromView(*this, false);
+}
+
+void CTreeListData::LoadTreeSimple() { LoadFromView(*this, true); }
+
+void CTreeListData::LoadTreeQuick() {
+  LoadTreeRowMap();
+  LoadInfoRowMap();
+  LoadRankNameMap();
+  TreeLoad load(*this);
+  for (const struInfo& info : m_infoRows) {
+    const QString up = GetTreeRowField(info.name, QStringLiteral("up"));
+    if (!load.Keeps(info.name, info.sex, info.statistic, up)) continue;
+    // A member without a word for its birth order is left out, as the view
+    // leaves it out.
+    const QString rank = GetRankNameField(info.listnum_name, QStringLiteral("listnum"));
+    if (rank.isEmpty()) continue;
+    if (!load.KeepsHeir(info.name, info.son2)) continue;
+    struInfo r = info;
+    r.id = GetTreeRowField(info.name, QStringLiteral("id"));
+    r.upid = GetTreeRowField(info.name, QStringLiteral("upid"));
+    r.up = up;
+    r.upsex = GetTreeRowField(info.name, QStringLiteral("upsex"));
+    r.listnum_name = rank;
+    r.layoutPosition = 0;
+    load.Add(std::move(r));
+  }
+  load.Finish(!m_infoRows.empty());
+}

@@ -1,0 +1,157 @@
+#include "TreeModel.h"
+
+#include <algorithm>
+
+TreeModel::TreeModel() = default;
+
+TreeModel::~TreeModel() {
+  while (top_.firstChild) {
+    TreeItem* item = top_.firstChild;
+    Unlink(item);
+    DestroySubtree(item);
+  }
+}
+
+TreeItem* TreeModel::InsertItem(const QString& text, int image, int selectedImage,
+                                TreeItem* parent) {
+  TreeItem* holder = parent ? parent : &top_;
+  auto* item = new TreeItem;
+  item->text = text;
+  item->image = image;
+  item->selectedImage = selectedImage;
+  item->female = image == kImageFemale;
+  item->parent = parent;
+  item->prevSibling = holder->lastChild;
+  if (holder->lastChild)
+    holder->lastChild->nextSibling = item;
+  else
+    holder->firstChild = item;
+  holder->lastChild = item;
+  ++holder->childCount;
+  ++count_;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->ItemInserted(item);
+  return item;
+}
+
+void TreeModel::Unlink(TreeItem* item) {
+  TreeItem* holder = item->parent ? item->parent : &top_;
+  if (item->prevSibling)
+    item->prevSibling->nextSibling = item->nextSibling;
+  else
+    holder->firstChild = item->nextSibling;
+  if (item->nextSibling)
+    item->nextSibling->prevSibling = item->prevSibling;
+  else
+    holder->lastChild = item->prevSibling;
+  --holder->childCount;
+  item->prevSibling = item->nextSibling = nullptr;
+}
+
+// Frees an unlinked item and everything below it without recursion, so a
+// very deep line of descent cannot exhaust the stack.
+void TreeModel::DestroySubtree(TreeItem* item) {
+  std::vector<TreeItem*> pending{item};
+  while (!pending.empty()) {
+    TreeItem* current = pending.back();
+    pending.pop_back();
+    for (TreeItem* child = current->firstChild; child; child = child->nextSibling)
+      pending.push_back(child);
+    if (current == selected_) selected_ = nullptr;
+    --count_;
+    delete current;
+  }
+}
+
+void TreeModel::DeleteItem(TreeItem* item) {
+  if (!item) return;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->ItemAboutToBeRemoved(item);
+  const bool hadSelection = selected_ != nullptr;
+  Unlink(item);
+  DestroySubtree(item);
+  if (hadSelection && !selected_ && Notifying())
+    for (TreeModelObserver* o : observers_) o->SelectionChanged(nullptr);
+}
+
+void TreeModel::DeleteAllItems() {
+  BeginReset();
+  while (top_.firstChild) {
+    TreeItem* item = top_.firstChild;
+    Unlink(item);
+    DestroySubtree(item);
+  }
+  selected_ = nullptr;
+  EndReset();
+}
+
+void TreeModel::SetItemText(TreeItem* item, const QString& text) {
+  if (!item) return;
+  item->text = text;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->ItemChanged(item);
+}
+
+void TreeModel::SetItemImage(TreeItem* item, int image, int selectedImage) {
+  if (!item) return;
+  item->image = image;
+  item->selectedImage = selectedImage;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->ItemChanged(item);
+}
+
+void TreeModel::Expand(TreeItem* item, bool expand) {
+  if (!item || item->expanded == expand) return;
+  item->expanded = expand;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->ItemChanged(item);
+}
+
+void TreeModel::SelectItem(TreeItem* item) {
+  if (selected_ == item) return;
+  selected_ = item;
+  if (Notifying())
+    for (TreeModelObserver* o : observers_) o->SelectionChanged(item);
+}
+
+int TreeModel::IndexInParent(const TreeItem* item) const {
+  int index = 0;
+  for (const TreeItem* p = item ? item->prevSibling : nullptr; p; p = p->prevSibling) ++index;
+  return index;
+}
+
+std::vector<TreeItem*> TreeModel::TopLevelItems() const {
+  std::vector<TreeItem*> items;
+  for (TreeItem* item = top_.firstChild; item; item = item->nextSibling) items.push_back(item);
+  return items;
+}
+
+TreeItem* TreeModel::NextBelow(const TreeItem* current, const TreeItem* below) {
+  if (!current) return nullptr;
+  if (current->firstChild) return current->firstChild;
+  while (current && current != below) {
+    if (current->nextSibling) return current->nextSibling;
+    current = current->parent;
+  }
+  return nullptr;
+}
+
+void TreeModel::BeginReset() {
+  if (resetDepth_++ == 0)
+    for (TreeModelObserver* o : observers_) o->ModelAboutToReset();
+}
+
+void TreeModel::EndReset() {
+  if (resetDepth_ == 0) return;
+  if (--resetDepth_ == 0)
+    for (TreeModelObserver* o : observers_) o->ModelReset();
+}
+
+void TreeModel::AddObserver(TreeModelObserver* observer) {
+  if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void TreeModel::RemoveObserver(TreeModelObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "GenealogyFixture.h"
+
+namespace {
+
+struct DriverRun {
+  int exitCode;
+  QString out;
+};
+
+class DriverGenealogyTest : public ::testing::Test {
+ protected:
+  DriverRun Driver(const QStringList& args) {
+    QProcess process;
+    process.setProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"));
+    process.setArguments(QStringList{"--dir", dir.path()} + args);
+    process.start();
+    process.waitForFinished(60000);
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (out.endsWith(u'\n')) out.chop(1);
+    return {process.exitCode(), out};
+  }
+  void SetUp() override { ASSERT_EQ(Driver({"init"}).exitCode, 0); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverGenealogyTest, CreateListRenameDelete) {
+  for (const char* name : {"陈氏", "b", "Z", "a"}) {
+    const DriverRun run = Driver({"create", QString::fromUtf8(name)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "box: 族谱编印|保存成功！");
+  }
+  EXPECT_EQ(Driver({"list"}).out, "Z\na\nb\n陈氏");  // by code point
+  EXPECT_EQ(Driver({"create", "a"}).exitCode, 1);
+  EXPECT_EQ(Driver({"create", "normal"}).out, "box: 族谱编印|该名称为系统保留，请换一个名称！");
+
+  EXPECT_EQ(Driver({"rename", "a", "b"}).out, "box: 族谱编印| 该家谱存在 ");
+  const DriverRun renamed = Driver({"rename", "a", "李氏"});
+  EXPECT_EQ(renamed.exitCode, 0);
+  EXPECT_EQ(renamed.out, "box: 族谱编印|更新成功！");
+  EXPECT_EQ(Driver({"list"}).out, "Z\nb\n李氏\n陈氏");
+
+  EXPECT_EQ(Driver({"delete", "b"}).out, "box: 族谱编印|删除成功！");
+  EXPECT_EQ(Driver({"delete", "b"}).exitCode, 1);
+  EXPECT_EQ(Driver({"list"}).out, "Z\n李氏\n陈氏");
+  EXPECT_EQ(Driver({"create"}).exitCode, 2);
+}
+
+TEST_F(DriverGenealogyTest, TreeNumeralAndRange) {
+  EXPECT_EQ(Driver({"numeral", "21"}).out, "二一");
+  EXPECT_EQ(Driver({"numeral", "105"}).out, "一〇五");
+  EXPECT_EQ(Driver({"numeral", "217"}).out, "");
+
+  const DriverRun unknown = Driver({"tree", "无"});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_EQ(unknown.out, "box: 族谱编印|原家谱不存在，请重新填写");
+
+  ASSERT_EQ(Driver({"create", "空谱"}).exitCode, 0);
+  EXPECT_EQ(Driver({"tree", "空谱"}).out, "空谱");
+
+  const DriverRun generated = Driver({"generate", "大族", "30"});
+  ASSERT_EQ(generated.exitCode, 0);
+  const QStringList tree = Driver({"tree", "大族"}).out.split(u'\n');
+  ASSERT_EQ(tree.size(), 31);
+  EXPECT_EQ(tree.at(0), "大族");
+  EXPECT_TRUE(tree.at(1).startsWith("  陈")) << tree.at(1).toStdString();
+  EXPECT_TRUE(tree.at(1).contains("][一世][行一][")) << tree.at(1).toStdString();
+  const QStringList plain = Driver({"tree", "大族", "--plain"}).out.split(u'\n');
+  ASSERT_EQ(plain.size(), 31);
+  EXPECT_EQ(plain.at(1), tree.at(1).left(tree.at(1).indexOf(u'[')));
+  const QStringList range = Driver({"range", "大族"}).out.split(u' ');
+  ASSERT_EQ(range.size(), 2);
+  EXPECT_EQ(range.at(0), "1");
+  EXPECT_GT(range.at(1).toInt(), 2);
+}
+
+}  // namespace

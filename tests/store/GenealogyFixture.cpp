@@ -1,0 +1,58 @@
+#include "GenealogyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+GenealogyTest::GenealogyTest(const QString& name) : genealogy(name) {
+  CTreeListData data;
+  EXPECT_TRUE(data.CreateGenealogy(genealogy));
+  messages.clear();
+}
+
+void GenealogyTest::Exec(const QString& sql, const SqlArgs& args) {
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  ASSERT_TRUE(db.ExecSQL(sql, args)) << sql.toStdString() << " " << db.LastError().toStdString();
+}
+
+int GenealogyTest::Count(const QString& sql, const SqlArgs& args) {
+  CQXDataBase db;
+  if (!db.Connection() || !db.Open(sql, args)) return -1;
+  return db.GetIntValue("n");
+}
+
+void GenealogyTest::Add(const TestMember& m) {
+  const QString up = m.up.isEmpty() ? genealogy : m.up;
+  QString upid = m.upid;
+  if (upid.isEmpty() && m.up.isEmpty()) upid = QStringLiteral("-1");
+  Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values (?,?,?,?,?,?,?,0)",
+       {genealogy, m.name, m.sex, up, m.id, QStringLiteral("男"), SqlValue::Number(upid)});
+  Exec("insert into info (bname,name,sex,up,upsex,wife,gene,listnum,bdate,date2,son2,statistic) "
+       "values (?,?,?,?,?,?,?,?,?,?,?,?)",
+       {genealogy, m.name, m.sex, up, QStringLiteral("男"), m.wife, SqlValue::Number(m.gene),
+        SqlValue::Number(m.listnum), m.bdate, m.date2, m.son2, m.statistic});
+}
+
+void GenealogyTest::AddSpouse(const QString& husband, const QString& name, int marrylist) {
+  Exec("insert into wife (bname,husband,name,marrylist) values (?,?,?,?)",
+       {genealogy, husband, name, marrylist});
+}
+
+void GenealogyTest::Open(CTreeListData& data) {
+  data.m_strGenealogy = genealogy;
+  data.OpenGenealogy();
+}
+
+QString GenealogyTest::Dump(const TreeModel& tree) {
+  QStringList lines;
+  for (TreeItem* top : tree.TopLevelItems()) {
+    lines << top->text;
+    for (TreeItem* item = top->firstChild; item; item = TreeModel::NextBelow(item, top)) {
+      int depth = 0;
+      for (const TreeItem* p = item->parent; p; p = p->parent) ++depth;
+      lines << QString(depth * 2, u' ') + item->text;
+    }
+  }
+  return lines.join(u'\n');
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TestSupport.h"
+#include "TreeListData.h"
+
+// A member row as the tests write it (tre and info); empty texts stay NULL
+// where the column is numeric.
+struct TestMember {
+  QString name;
+  QString sex = QStringLiteral("男");
+  QString up;        // parent's name; empty: the genealogy
+  int id = 0;
+  QString upid;      // empty: -1 when under the genealogy, else the parent's id
+  QString gene = QStringLiteral("1");
+  QString listnum = QStringLiteral("1");
+  QString wife;
+  QString bdate;
+  QString date2;
+  QString son2;
+  QString statistic;
+};
+
+// A fresh working folder with a database and a created genealogy; messages
+// are recorded.
+class GenealogyTest {
+ public:
+  explicit GenealogyTest(const QString& genealogy = QStringLiteral("陈氏"));
+
+  // Writes the member's tre and info rows (no maps are touched).
+  void Add(const TestMember& m);
+  void AddSpouse(const QString& husband, const QString& name, int marrylist);
+  void Exec(const QString& sql, const SqlArgs& args = {});
+  int Count(const QString& sql, const SqlArgs& args = {});
+  // Opens the genealogy into `data` with its current options.
+  void Open(CTreeListData& data);
+  // The tree as text: one line per item, two spaces per depth.
+  static QString Dump(const TreeModel& tree);
+
+  QString genealogy;
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+};

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "GenealogyFixture.h"
+
+namespace {
+
+const char* const kGenealogyTables[] = {"tre",    "info",   "wife",     "bf",     "history",
+                                        "people", "public", "remark",   "listinfo", "infocfg"};
+
+int RowsOf(GenealogyTest& t, const QString& table, const QString& genealogy) {
+  return t.Count(QStringLiteral("select count(*) as n from %1 where bname=?").arg(table),
+                 {genealogy});
+}
+
+// One row in every table that belongs to a genealogy, plus its saved selection.
+void FillEveryTable(GenealogyTest& t, const QString& g) {
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,'男',?,1,'男',-1)",
+         {g, g + "甲", g});
+  t.Exec("insert into info (bname,name,gene,listnum,up) values (?,?,1,1,?)", {g, g + "甲", g});
+  t.Exec("insert into wife (bname,husband,name,marrylist) values (?,?,'李氏',1)", {g, g + "甲"});
+  t.Exec("insert into bf (bname,gene,name) values (?,1,'德')", {g});
+  t.Exec("insert into history (bname,name,desc) values (?,'迁居','记')", {g});
+  t.Exec("insert into people (bname,name,desc) values (?,'某','记')", {g});
+  t.Exec("insert into remark (bname,desc) values (?,'概况')", {g});
+  t.Exec("insert into listinfo values (?,?,'default.jpg','0',x'00')", {g, g + "甲"});
+  t.Exec("insert into infocfg (bname,name,listnum) values (?,'bdate',6)", {g});
+  t.Exec("insert into treename (bname,name) values (?,?)", {g, g + "甲"});
+  t.Exec("insert into page (bname,name,page) values (?,?,3)", {g, g + "甲"});
+}
+
+TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  const QString g = t.genealogy;
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname=?", {g}), 121);
+  const std::pair<const char*, int> lists[] = {
+      {"listnum", 100}, {"marry", 4}, {"study", 5}, {"wifelist", 12}};
+  for (const auto& [type, rows] : lists)
+    EXPECT_EQ(t.Count("select count(*) as n from public where bname=? and type=?", {g, type}),
+              rows)
+        << type;
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname=? and name2 is not null", {g}),
+            8);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname=? and type='wifelist' and "
+                    "v in (100,101,200,201) and name2 is null",
+                    {g}),
+            4);
+  EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname=?", {g}), 0);
+
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  const std::pair<int, const char*> words[] = {{20, "行二十"}, {21, "行二一"}, {100, "行一百"}};
+  for (const auto& [v, word] : words) {
+    ASSERT_TRUE(db.Open("select name from public where bname=? and type='listnum' and v=?",
+                        {g, v}));
+    EXPECT_EQ(db.GetString("name"), QString::fromUtf8(word));
+  }
+  ASSERT_TRUE(db.Open("select name2 from public where bname=? and type='wifelist' and v=2", {g}));
+  EXPECT_EQ(db.GetString("name2"), "继配");
+  ASSERT_TRUE(db.Open("select * from tre where bname=?", {g}));
+  ASSERT_FALSE(db.Eof());
+  EXPECT_EQ(db.GetString("name"), g);
+  EXPECT_EQ(db.GetString("up"), g);
+  EXPECT_EQ(db.GetIntValue("id"), -1);
+  EXPECT_EQ(db.GetIntValue("upid"), -1);
+  EXPECT_EQ(db.GetString("sex"), "男");
+  EXPECT_EQ(db.GetString("upsex"), "男");
+}
+
+TEST(GenealogyOperationsTest, CreationRefusesBadNamesAndWritesNothing) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  struct Case {
+    QString name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"陈氏", " 该家谱存在 "},
+      {"", "名称不能为空！"},
+      {"   ", "名称不能为空！"},
+      {"normal", "该名称为系统保留，请换一个名称！"},
+      {"../陈", "名称不能含有 / \\ 或 .. ！"},
+      {"陈/李", "名称不能含有 / \\ 或 .. ！"},
+  };
+  for (const Case& c : cases) {
+    t.messages.clear();
+    CTreeListData data;
+    data.m_strGenealogy = "李氏";  // the open genealogy stays open
+    EXPECT_FALSE(data.CreateGenealogy(c.name)) << c.name.toStdString();
+    EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(data.m_strGenealogy, "李氏");
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from public"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from tre"), 1);
+}
+
+TEST(GenealogyOperationsTest, CreationEmptiesTheCachesOfTheGenealogyOpenBefore) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  t.Add({.name = "陈甲", .id = 1});
+  t.AddSpouse("陈甲", "李氏", 1);
+  t.Exec("insert into bf (bname,gene,name) values (?,1,'德')", {t.genealogy});
+  t.Exec("insert into listinfo values (?,'陈甲李氏','default.jpg','0',x'00')", {t.genealogy});
+  CTreeListData data;
+  t.Open(data);
+  ASSERT_FALSE(data.theSpouseMap.empty());
+  ASSERT_FALSE(data.theGenerationNameMap.empty());
+  ASSERT_FALSE(data.m_spousePortraits.empty());
+  data.m_pageByName[1]["陈甲"] = 3;
+
+  ASSERT_TRUE(data.CreateGenealogy("李氏"));
+  EXPECT_EQ(data.m_strGenealogy, "李氏");
+  EXPECT_TRUE(data.theMemberMap.empty());
+  EXPECT_TRUE(data.theSpouseMap.empty());
+  EXPECT_TRUE(data.theGenerationNameMap.empty());
+  EXPECT_TRUE(data.m_spousePortraits.empty());
+  EXPECT_TRUE(data.m_pageByName.empty());
+  EXPECT_EQ(data.theMaxMemberId, 0);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()), "李氏");
+  EXPECT_EQ(data.m_rankWords.size(), 100u);  // the new genealogy's own words
+}
+
+TEST(GenealogyOperationsTest, ExistenceAndFreeMemberNames) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  t.Add({.name = "陈甲", .id = 1});
+  CTreeListData data;
+  EXPECT_TRUE(data.GenealogyExists("陈氏"));
+  EXPECT_FALSE(data.GenealogyExists("陈甲"));  // a member's name is no genealogy
+  EXPECT_FALSE(data.GenealogyExists(""));
+  EXPECT_FALSE(data.IsMemberNameFree("陈氏", "陈氏"));  // the root row bears it
+  EXPECT_FALSE(data.IsMemberNameFree("陈氏", "陈甲"));
+  EXPECT_TRUE(data.IsMemberNameFree("陈氏", "李氏"));
+  EXPECT_TRUE(data.IsMemberNameFree("李氏", "陈甲"));  // members of other genealogies do not count
+  EXPECT_EQ(CTreeListData::ListGenealogies(), QStringList{"陈氏"});
+}
+
+TEST(GenealogyOperationsTest, RenameMovesEveryRowOfTheGenealogyOnly) {
+  GenealogyTest t(QStringLiteral("A"));
+  CTreeListData data;
+  ASSERT_TRUE(data.CreateGenealogy("C"));
+  FillEveryTable(t, "A");
+  FillEveryTable(t, "C");
+  // A member of another genealogy bearing the old name keeps it.
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values ('C','A','男','A',2,'男',1)");
+  t.messages.clear();
+
+  ASSERT_TRUE(data.RenameGenealogy("A", "B"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"更新成功！"});
+  for (const char* table : kGenealogyTables) {
+    EXPECT_EQ(RowsOf(t, table, "A"), 0) << table;
+    EXPECT_GT(RowsOf(t, table, "B"), 0) << table;
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from tre where bname='B' and name='B' and up='B' "
+                    "and id=-1"),
+            1);
+  EXPECT_EQ(t.Count("select count(*) as n from tre where bname='B' and name='A甲' and up='B'"), 1);
+  EXPECT_EQ(t.Count("select count(*) as n from tre where bname='C' and name='A' and up='A'"), 1);
+  for (const char* table : kGenealogyTables) EXPECT_GT(RowsOf(t, table, "C"), 0) << table;
+  // The saved selection stays under the old name.
+  EXPECT_EQ(RowsOf(t, "treename", "A"), 1);
+}
+
+TEST(GenealogyOperationsTest, RenameRefusals) {
+  GenealogyTest t(QStringLiteral("A"));
+  CTreeListData other;
+  ASSERT_TRUE(other.CreateGenealogy("C"));
+  struct Case {
+    QString from;
+    QString to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"X", "B", "原家谱不存在，请重新填写"},
+      {"A", "C", " 该家谱存在 "},
+      {"A", "A", " 该家谱存在 "},
+      {"A", "", "名称不能为空！"},
+      {"A", "normal", "该名称为系统保留，请换一个名称！"},
+      {"A", "a\\b", "名称不能含有 / \\ 或 .. ！"},
+  };
+  for (const Case& c : cases) {
+    t.messages.clear();
+    CTreeListData data;
+    EXPECT_FALSE(data.RenameGenealogy(c.from, c.to)) << c.to.toStdString();
+    EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+  t.messages.clear();
+  CTreeListData data;
+  data.m_strGenealogy = "A";
+  EXPECT_FALSE(data.RenameGenealogy("A", "B"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"不能修改已经打开的家谱   !"});
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='C'"), 121);
+}
+
+TEST(GenealogyOperationsTest, FailedRenameChangesNothing) {
+  GenealogyTest t(QStringLiteral("A"));
+  FillEveryTable(t, "A");
+  t.Exec("drop table people");  // a statement in the middle fails
+  t.messages.clear();
+  CTreeListData data;
+  EXPECT_FALSE(data.RenameGenealogy("A", "B"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(t.Count("select count(*) as n from tre where bname='B'"), 0);
+  EXPECT_EQ(t.Count("select count(*) as n from tre where bname='A' and name='A'"), 1);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+}
+
+TEST(GenealogyOperationsTest, DeleteRemovesTheRowsButTheSavedSelectionAndPages) {
+  GenealogyTest t(QStringLiteral("A"));
+  CTreeListData other;
+  ASSERT_TRUE(other.CreateGenealogy("C"));
+  FillEveryTable(t, "A");
+  FillEveryTable(t, "C");
+  t.Exec("insert into listinfo_temp values ('C','x','default.jpg','0',x'00')");
+  t.messages.clear();
+
+  CTreeListData data;
+  ASSERT_TRUE(data.DeleteGenealogy("A"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"删除成功！"});
+  for (const char* table : kGenealogyTables) {
+    EXPECT_EQ(RowsOf(t, table, "A"), 0) << table;
+    EXPECT_GT(RowsOf(t, table, "C"), 0) << table;
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from listinfo_temp"), 0);
+  EXPECT_EQ(RowsOf(t, "treename", "A"), 1);
+  EXPECT_EQ(RowsOf(t, "page", "A"), 1);
+  EXPECT_FALSE(data.GenealogyExists("A"));
+}
+
+TEST(GenealogyOperationsTest, DeleteRefusals) {
+  GenealogyTest t(QStringLiteral("A"));
+  t.Exec("insert into infocfg (bname,name,listnum) values ('normal','bdate',6)");
+  t.Exec("insert into infocfg (bname,name,listnum,cfgname) values ('','bdate',6,'mine')");
+  struct Case {
+    QString name;
+    const char* message;
+  };
+  const Case cases[] = {{"", "名称不能为空！"},
+                        {"normal", "该名称为系统保留，请换一个名称！"},
+                        {"X", "原家谱不存在，请重新填写"},
+                        {"A", " 不能删除在用家谱   "}};
+  for (const Case& c : cases) {
+    t.messages.clear();
+    CTreeListData data;
+    data.m_strGenealogy = "A";
+    EXPECT_FALSE(data.DeleteGenealogy(c.name));
+    EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from infocfg"), 2);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+}
+
+TEST(GenealogyOperationsTest, GenerationRangeAndOverview) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  CTreeListData data;
+  data.m_strGenealogy = t.genealogy;
+  EXPECT_EQ(data.GetMinGene(), "");
+  EXPECT_EQ(data.GetMaxGene(), "");
+  QString remark = "caller's";
+  data.QueryRemark(remark);
+  EXPECT_EQ(remark, "caller's");
+  EXPECT_EQ(data.GetLowestRankName(), "行一");
+
+  t.Add({.name = "陈甲", .id = 1, .gene = "3"});
+  t.Add({.name = "陈乙", .up = "陈甲", .id = 2, .upid = "1", .gene = "12"});
+  t.Exec("insert into remark (bname,desc) values (?,'族谱概况')", {t.genealogy});
+  EXPECT_EQ(data.GetMinGene(), "3");
+  EXPECT_EQ(data.GetMaxGene(), "12");
+  data.QueryRemark(remark);
+  EXPECT_EQ(remark, "族谱概况");
+}
+
+}  // namespace

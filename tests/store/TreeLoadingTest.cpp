@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "GenealogyFixture.h"
+#include "SyntheticGenealogy.h"
+
+namespace {
+
+// 陈甲 (2 children: 陈丙 rank 2, 陈乙 rank 1) and 陈丁 under 陈乙.
+void AddFamily(GenealogyTest& t) {
+  t.Add({.name = "陈甲", .id = 1, .wife = "李氏", .bdate = "1900", .date2 = "1980"});
+  t.Add({.name = "陈丙", .up = "陈甲", .id = 3, .upid = "1", .gene = "2", .listnum = "2"});
+  t.Add({.name = "陈乙", .sex = "女", .up = "陈甲", .id = 2, .upid = "1", .gene = "2"});
+  t.Add({.name = "陈丁", .up = "陈乙", .id = 4, .upid = "2", .gene = "3"});
+}
+
+TEST(TreeLoadingTest, ItemTextsAndOrder) {
+  GenealogyTest t;
+  AddFamily(t);
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
+            "陈氏\n"
+            "  陈甲[李氏][一世][行一][1900~1980]\n"
+            "    陈乙[][二世][行一][~]\n"
+            "      陈丁[][三世][行一][~]\n"
+            "    陈丙[][二世][行二][~]");
+  TreeItem* root = data.Tree().GetRootItem();
+  EXPECT_EQ(root->image, kImageMale);
+  EXPECT_TRUE(root->expanded);
+  TreeItem* yi = data.theMemberNodeMap.at(2);
+  EXPECT_EQ(yi->image, kImageFemale);
+  EXPECT_TRUE(yi->female);
+  EXPECT_EQ(yi->selectedImage, kImageSelected);
+  EXPECT_EQ(data.theMemberNodeMap.at(-1), root);
+  EXPECT_EQ(data.theMemberMap.size(), 4u);
+  EXPECT_EQ(data.theMemberMap.at("陈乙").listnum_name, "行一");
+  EXPECT_EQ(data.theMemberMap.at("陈丙").listnum, 2);
+  EXPECT_EQ(data.theMaxMemberId, 4);
+}
+
+TEST(TreeLoadingTest, OpenOptionsChangeTheTree) {
+  struct Case {
+    const char* what;
+    std::function<void(CTreeListData&)> set;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {"details off", [](CTreeListData& d) { d.m_bShowDetails = false; },
+       "陈氏\n  陈甲\n    陈乙\n      陈丁\n    陈丙"},
+      {"hide generation", [](CTreeListData& d) { d.m_nHideGeneration = 1; },
+       "陈氏\n  陈甲[李氏][世][行一][1900~1980]\n    陈乙[][世][行一][~]\n"
+       "      陈丁[][世][行一][~]\n    陈丙[][世][行二][~]"},
+      {"right to left", [](CTreeListData& d) { d.m_nRightToLeft = 1; },
+       "陈氏\n  陈甲[李氏][一世][行一][1900~1980]\n    陈丙[][二世][行二][~]\n"
+       "    陈乙[][二世][行一][~]\n      陈丁[][三世][行一][~]"},
+      {"hide women", [](CTreeListData& d) { d.m_nHideWomen = 1; },
+       "陈氏\n  陈甲[李氏][一世][行一][1900~1980]\n    陈丙[][二世][行二][~]"},
+      {"simple load", [](CTreeListData& d) { d.m_nSimpleLoad = 1; },
+       "陈氏\n  陈甲[李氏][一世][行一][1900~1980]\n    陈乙[][二世][行一][~]\n"
+       "      陈丁[][三世][行一][~]\n    陈丙[][二世][行二][~]"},
+      {"quick load", [](CTreeListData& d) { d.m_nQuickLoad = 1; },
+       "陈氏\n  陈甲[李氏][一世][行一][1900~1980]\n    陈乙[][二世][行一][~]\n"
+       "      陈丁[][三世][行一][~]\n    陈丙[][二世][行二][~]"},
+  };
+  GenealogyTest t;
+  AddFamily(t);
+  for (const Case& c : cases) {
+    CTreeListData data;
+    c.set(data);
+    t.Open(data);
+    EXPECT_EQ(GenealogyTest::Dump(data.Tree()), QString::fromUtf8(c.tree)) << c.what;
+  }
+}
+
+TEST(TreeLoadingTest, MemberWithoutRankWordIsLeftOut) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .id = 2, .listnum = "101"});  // no 'listnum' row with v 101
+  t.Add({.name = "陈丙", .id = 3, .listnum = ""});
+  for (int quick = 0; quick <= 1; ++quick) {
+    CTreeListData data;
+    data.m_nQuickLoad = quick;
+    t.Open(data);
+    EXPECT_EQ(GenealogyTest::Dump(data.Tree()), "陈氏\n  陈甲[][一世][行一][~]");
+    EXPECT_EQ(data.theMemberMap.count("陈乙"), 0u);
+    EXPECT_EQ(data.theMemberMap.count("陈丙"), 0u);
+    // The left-out members still hold their ids.
+    EXPECT_EQ(data.theMaxMemberId, 3);
+  }
+}
+
+TEST(TreeLoadingTest, EmptyGenealogyAndGenerationEdgeCases) {
+  GenealogyTest t;
+  {
+    CTreeListData data;
+    t.Open(data);
+    EXPECT_EQ(GenealogyTest::Dump(data.Tree()), "陈氏");
+    EXPECT_EQ(data.theMaxMemberId, 0);
+  }
+  t.Add({.name = "陈甲", .id = 1, .gene = ""});
+  t.Add({.name = "陈乙", .id = 2, .gene = "0", .listnum = "2"});
+  t.Add({.name = "陈丙", .id = 3, .gene = "217", .listnum = "3"});
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
+            "陈氏\n  陈甲[][一世][行一][~]\n  陈乙[][世][行二][~]\n  陈丙[][世][行三][~]");
+  EXPECT_EQ(data.theMemberMap.at("陈甲").gene, "1");
+}
+
+TEST(TreeLoadingTest, HiddenHeirLeavesAPlaceholderForItsChildren) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .up = "陈甲", .id = 2, .upid = "1", .gene = "2", .son2 = "兼嗣"});
+  t.Add({.name = "陈丙", .up = "陈乙", .id = 9, .upid = "2", .gene = "3"});
+  t.AddSpouse("陈乙", "李氏", 1);
+  t.Exec("insert into listinfo values ('陈氏','陈乙','default.jpg','0',x'00')");
+  CTreeListData data;
+  data.m_nHideHeirs = 1;
+  t.Open(data);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
+            "陈氏\n  陈甲[][一世][行一][~]\n  陈乙[][世][][~]\n    陈丙[][三世][行一][~]");
+  EXPECT_EQ(data.theMemberMap.count("陈乙"), 0u);
+  EXPECT_EQ(data.theMaxMemberId, 9);
+  // The hidden heir's spouses and portrait are left out with him.
+  EXPECT_EQ(data.theSpouseMap.count("陈乙"), 0u);
+  EXPECT_EQ(data.m_spousePortraits.count("陈乙"), 0u);
+
+  CTreeListData shown;
+  t.Open(shown);
+  EXPECT_EQ(shown.theSpouseMap.count("陈乙"), 1u);
+  EXPECT_EQ(shown.theMemberMap.at("陈乙").portrait, "陈乙");
+}
+
+TEST(TreeLoadingTest, HiddenWomenTakeTheirSpousesAndPortraitsAlong) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .sex = "女", .up = "陈甲", .id = 2, .upid = "1", .gene = "2"});
+  t.Add({.name = "陈丙", .up = "陈乙", .id = 3, .upid = "2", .gene = "3"});
+  t.Add({.name = "陈丁", .up = "陈甲", .id = 4, .upid = "1", .gene = "2", .listnum = "2",
+         .statistic = "1"});
+  t.AddSpouse("陈乙", "王某", 1);
+  t.AddSpouse("陈丁", "李氏", 1);
+  t.AddSpouse("陈甲", "赵氏", 1);
+  t.Exec("insert into listinfo values ('陈氏','陈乙','default.jpg','0',x'00')");
+  CTreeListData data;
+  data.m_nHideWomen = 1;
+  data.m_nHideCounted = 1;
+  t.Open(data);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()), "陈氏\n  陈甲[][一世][行一][~]");
+  EXPECT_EQ(data.theSpouseMap.count("陈乙"), 0u);
+  EXPECT_EQ(data.m_spousePortraits.count("陈乙"), 0u);
+  // Members left out by another option keep their spouses in the map.
+  EXPECT_EQ(data.theSpouseMap.count("陈丁"), 1u);
+  EXPECT_EQ(data.theSpouseMap.count("陈甲"), 1u);
+}
+
+TEST(TreeLoadingTest, LargestIdCoversMembersTheOptionsLeaveOut) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .sex = "女", .id = 50, .listnum = "2"});
+  CTreeListData data;
+  data.m_nHideWomen = 1;
+  t.Open(data);
+  EXPECT_EQ(data.theMemberMap.size(), 1u);
+  EXPECT_EQ(data.theMaxMemberId, 50);
+}
+
+TEST(TreeLoadingTest, SpouseMapInSpouseOrder) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1, .wife = "旧一,旧二,旧三"});
+  t.Add({.name = "陈乙", .id = 2, .listnum = "2", .wife = "王氏，赵氏"});
+  t.AddSpouse("陈甲", "B", 2);
+  t.AddSpouse("陈甲", "A", 1);
+  t.AddSpouse("陈甲", "C", 3);
+  t.AddSpouse("无名", "D", 1);
+  CTreeListData data;
+  t.Open(data);
+  const auto& spouses = data.theSpouseMap.at("陈甲");
+  ASSERT_EQ(spouses.size(), 3u);
+  EXPECT_EQ(spouses[0].name, "A");
+  EXPECT_EQ(spouses[2].name, "C");
+  EXPECT_EQ(spouses[1].husband, "陈甲");
+  EXPECT_EQ(spouses[1].marrylist, "2");
+  EXPECT_EQ(data.theSpouseMap.count("无名"), 1u);
+  EXPECT_EQ(data.GetSpouseNames("陈甲"), "A,B,C");
+  EXPECT_EQ(data.CountSpouses("陈甲"), 3);
+  EXPECT_EQ(data.GetSpouseOrder("陈甲", "C"), "3");
+  EXPECT_EQ(data.GetSpouseOrder("陈甲", "X"), "");
+  EXPECT_EQ(data.GetSpouseNames("陈乙"), "王氏，赵氏");
+  EXPECT_EQ(data.CountSpouses("陈乙"), 1);  // a full-width comma separates nothing
+  EXPECT_EQ(data.CountWifeNames("陈甲"), 3);
+  EXPECT_EQ(data.CountSpouses("无此人"), 0);
+}
+
+TEST(TreeLoadingTest, PortraitMarks) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .id = 2, .listnum = "2"});
+  for (const char* name : {"陈甲", "陈甲", "陈甲李氏", "无名"})
+    t.Exec("insert into listinfo values ('陈氏',?,'default.jpg','0',x'00')", {name});
+  t.Exec("insert into listinfo values ('陈氏','陈乙','other.jpg','0',x'00')");
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.theMemberMap.at("陈甲").portrait, "陈甲");
+  EXPECT_EQ(data.theMemberMap.at("陈乙").portrait, "");
+  EXPECT_TRUE(data.theMemberNodeMap.at(1)->portrait);
+  EXPECT_FALSE(data.theMemberNodeMap.at(2)->portrait);
+  EXPECT_EQ(data.m_spousePortraits, (std::map<QString, int>{{"陈甲李氏", 1}, {"无名", 1}}));
+
+  // Another genealogy's open leaves nothing of this one.
+  CTreeListData same;
+  same.m_strGenealogy = "陈氏";
+  same.OpenGenealogy();
+  same.m_strGenealogy = "李氏";
+  same.OpenGenealogy();
+  EXPECT_TRUE(same.m_spousePortraits.empty());
+  EXPECT_TRUE(same.theMemberMap.empty());
+}
+
+TEST(TreeLoadingTest, SavedSelectionIsSelectedAgain) {
+  GenealogyTest t;
+  AddFamily(t);
+  {
+    CTreeListData data;
+    t.Open(data);
+    EXPECT_EQ(data.Tree().GetSelectedItem(), data.Tree().GetRootItem());
+    data.Tree().SelectItem(data.theMemberNodeMap.at(4));
+    data.SaveTreeName();
+    data.Tree().SelectItem(data.theMemberNodeMap.at(3));
+    data.SaveTreeName();  // the second save updates the row
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from treename"), 1);
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.Tree().GetSelectedItem(), data.theMemberNodeMap.at(3));
+}
+
+TEST(TreeLoadingTest, GenerationNamesAndMemberQueries) {
+  GenealogyTest t;
+  AddFamily(t);
+  const char* names[] = {"德", "才", "兼", "备", "承"};
+  for (int gene = 1; gene <= 5; ++gene)
+    t.Exec("insert into bf (bname,gene,name) values ('陈氏',?,?)", {gene, names[gene - 1]});
+  t.Exec("insert into bf (bname,gene,name) values ('陈氏',7,'启')");
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.GetCachedGenerationName("07"), "启");
+  EXPECT_EQ(data.GetCachedGenerationName(""), "");
+  EXPECT_EQ(data.GetChildGenerationName("陈氏"), "德");
+  EXPECT_EQ(data.GetChildGenerationName("陈丁"), "备");  // generation 3 -> 4
+  EXPECT_EQ(data.QueryGenerationName(6), "");
+  EXPECT_EQ(data.QueryMemberId("陈丁"), "4");
+  EXPECT_EQ(data.QueryMemberGene("陈丙"), "2");
+  EXPECT_EQ(data.QueryMemberId("无名"), "");
+  EXPECT_EQ(data.GetMemberGene("陈丁"), 3);
+  EXPECT_EQ(data.GetMemberGene("无名"), 0);
+  EXPECT_EQ(data.GetMemberSex("陈乙"), "女");
+  EXPECT_EQ(data.GetMemberParent("陈丁"), "陈乙");
+}
+
+TEST(TreeLoadingTest, SyntheticGenealogyLoadsEveryMemberWithAllLoaders) {
+  GenealogyTest t(QStringLiteral("大族"));
+  SyntheticGenealogyStats stats;
+  ASSERT_TRUE(GenerateSyntheticMembers(t.genealogy, 2000, &stats));
+  EXPECT_EQ(stats.members, 2000);
+  EXPECT_GT(stats.generations, 5);
+  QString firstDump;
+  for (int loader = 0; loader < 3; ++loader) {
+    CTreeListData data;
+    data.m_nSimpleLoad = loader == 1;
+    data.m_nQuickLoad = loader == 2;
+    t.Open(data);
+    EXPECT_EQ(data.Tree().GetCount(), 2001);
+    EXPECT_EQ(data.theMemberMap.size(), 2000u);
+    EXPECT_EQ(data.theMaxMemberId, 2000);
+    EXPECT_EQ(data.Tree().TopLevelItems().size(), 1u);
+    // Every member hangs under its parent's item.
+    for (const auto& [name, record] : data.theMemberMap) {
+      const TreeItem* item = data.theMemberNodeMap.at(record.id.toInt());
+      EXPECT_EQ(item->parent, data.theMemberNodeMap.at(record.upid.toInt()));
+    }
+    const QString dump = GenealogyTest::Dump(data.Tree());
+    if (loader == 0)
+      firstDump = dump;
+    else if (loader == 1)
+      EXPECT_EQ(dump, firstDump);  // the quick loader has no tie-break by id
+  }
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.m_spousePortraits.size(), 0u);
+  int marked = 0;
+  for (const auto& [name, record] : data.theMemberMap) marked += record.portrait == name;
+  EXPECT_EQ(marked, stats.portraits);
+}
+
+}  // namespace
