@@ -40,8 +40,8 @@ int CDC::SetBkMode(int mode) {
   return previous;
 }
 
-bool CDC::Ready() {
-  if (!device_) return false;
+bool CDC::Ready(bool drawing) {
+  if (!device_ || (drawing && !device_->IsPageOpen())) return false;
   const DeviceUnits units{double(unitsPerInch_), false};
   if (!(device_->Units() == units)) device_->SetUnits(units);
   return true;
@@ -127,7 +127,7 @@ void CDC::TextOut(int x, int y, const QString& text) {
 
 QSize CDC::GetTextExtent(const QString& text) {
   const FontSpec spec = ToFontSpec(font_);
-  if (!(spec.emSize > 0) || !Ready()) return {0, 0};
+  if (!(spec.emSize > 0) || !Ready(false)) return {0, 0};
   const QSizeF extent = device_->TextExtent(spec, text);
   return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
 }

@@ -9,7 +9,7 @@
 // device units of a fixed resolution (600 to the inch on paper), with a
 // selected pen, brush, font, text colour and background mode, over whatever
 // PageDevice is attached. Without a device every call is a no-op and every
-// measure 0.
+// measure 0; without an open page nothing is drawn.
 class CDC {
  public:
   static constexpr int kTransparent = 1;
@@ -48,7 +48,9 @@ class CDC {
   static FontSpec ToFontSpec(const LOGFONT& font);
 
  private:
-  bool Ready();
+  // Sets the device's units; false without a device, or without an open
+  // page when drawing.
+  bool Ready(bool drawing = true);
   std::optional<Pen> Outline() const;
   std::optional<QColor> Fill() const;
 

@@ -204,6 +204,7 @@ void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, 
 
 void CPrintRX::DrawEllipse(RECT rect, const CPen* pen, int fillKind) {
   if (IsPdf()) {
+    if (pdfPageOpen != 1) return;
     if (pdfPageHeight == 842) return PdfCircleA4(rect, pen, fillKind);
     if (pdfPageHeight == 1190) return PdfCircleA3(rect, pen, fillKind);
     // Other page heights have no PDF circle: the printer form marks the member instead.
