@@ -62,3 +62,19 @@ TEST(ImageDevice, PagesScaleWithResolution) {
   EXPECT_EQ(qGray(page.pixel(5, 1680)), 0) << "y up from the bottom-left corner";
   EXPECT_EQ(qGray(page.pixel(5, 5)), 255);
 }
+
+TEST(ImageDevice, TurnedTextRunsDownFromItsCellCorner) {
+  ImageDevice device(72);
+  ASSERT_TRUE(device.BeginPage(QSizeF(120, 120)));
+  FontSpec font;
+  font.face = QStringLiteral("黑体");
+  font.emSize = 20;
+  font.rotation = 270;  // an escapement of 2700
+  device.DrawText(QPointF(60, 10), TextAnchor::CellTopLeft, font, QStringLiteral("孙孙孙"),
+                  QColor(Qt::black));
+  ASSERT_TRUE(device.EndPage());
+  const QImage page = device.Page(0);
+  EXPECT_GT(DarkPixels(page, QRect(40, 10, 21, 60)), 150);
+  EXPECT_EQ(DarkPixels(page, QRect(62, 0, 58, 120)), 0) << "the cells lie left of the anchor";
+  EXPECT_EQ(DarkPixels(page, QRect(0, 72, 120, 48)), 0) << "three cells down, no further";
+}
