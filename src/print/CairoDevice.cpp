@@ -1,0 +1,227 @@
+#include "CairoDevice.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kHairline = 0.1;  // points
+
+void SetColour(cairo_t* cr, const QColor& c) {
+  cairo_set_source_rgba(cr, c.redF(), c.greenF(), c.blueF(), c.alphaF());
+}
+
+bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+cairo_font_options_t* LinearMetrics() {
+  static cairo_font_options_t* options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    return o;
+  }();
+  return options;
+}
+
+}  // namespace
+
+void CairoDevice::SetContext(cairo_t* cr, double pageHeightInPoints) {
+  cr_ = cr;
+  pageHeight_ = pageHeightInPoints;
+  if (cr_) cairo_set_font_options(cr_, LinearMetrics());
+}
+
+QPointF CairoDevice::Map(const QPointF& p) const {
+  const double x = Length(p.x());
+  const double y = Length(p.y());
+  return {x, units_.yUp ? pageHeight_ - y : y};
+}
+
+void CairoDevice::ApplyPen(const Pen& pen) {
+  double width = Length(pen.width);
+  if (!(width > 0)) {
+    double px = 1, py = 0;
+    cairo_device_to_user_distance(cr_, &px, &py);
+    width = std::max(kHairline, std::hypot(px, py));
+  }
+  cairo_set_line_width(cr_, width);
+  switch (pen.cap) {
+    case LineCap::Flat: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT); break;
+    case LineCap::Square: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE); break;
+    case LineCap::Round: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND); break;
+  }
+  switch (pen.join) {
+    case LineJoin::Miter: cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER); break;
+    case LineJoin::Round: cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND); break;
+    case LineJoin::Bevel: cairo_set_line_join(cr_, CAIRO_LINE_JOIN_BEVEL); break;
+  }
+  SetColour(cr_, pen.colour);
+}
+
+void CairoDevice::Finish(const std::optional<Pen>& outline, const std::optional<QColor>& fill) {
+  if (fill) {
+    SetColour(cr_, *fill);
+    if (outline)
+      cairo_fill_preserve(cr_);
+    else
+      cairo_fill(cr_);
+  }
+  if (outline) {
+    ApplyPen(*outline);
+    cairo_stroke(cr_);
+  }
+  cairo_new_path(cr_);
+}
+
+void CairoDevice::DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) {
+  if (!cr_ || !Finite(from) || !Finite(to)) return;
+  const QPointF a = Map(from), b = Map(to);
+  cairo_move_to(cr_, a.x(), a.y());
+  cairo_line_to(cr_, b.x(), b.y());
+  ApplyPen(pen);
+  cairo_stroke(cr_);
+}
+
+void CairoDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) {
+  if (!cr_ || points.size() < 2) return;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const QPointF p = Map(points[i]);
+    if (i == 0)
+      cairo_move_to(cr_, p.x(), p.y());
+    else
+      cairo_line_to(cr_, p.x(), p.y());
+  }
+  ApplyPen(pen);
+  cairo_stroke(cr_);
+}
+
+void CairoDevice::DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
+                              const std::optional<QColor>& fill) {
+  if (!cr_ || points.size() < 2) return;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const QPointF p = Map(points[i]);
+    if (i == 0)
+      cairo_move_to(cr_, p.x(), p.y());
+    else
+      cairo_line_to(cr_, p.x(), p.y());
+  }
+  cairo_close_path(cr_);
+  Finish(outline, fill);
+}
+
+void CairoDevice::DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
+                           const std::optional<Pen>& outline, const std::optional<QColor>& fill) {
+  if (!cr_) return;
+  const QPointF a = Map(corner1), b = Map(corner2);
+  const double x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
+  const double y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
+  const double rx = std::min(Length(corner.width()) / 2, (x1 - x0) / 2);
+  const double ry = std::min(Length(corner.height()) / 2, (y1 - y0) / 2);
+  if (rx > 0 && ry > 0) {
+    auto arc = [&](double cx, double cy, double from, double to) {
+      cairo_save(cr_);
+      cairo_translate(cr_, cx, cy);
+      cairo_scale(cr_, rx, ry);
+      cairo_arc(cr_, 0, 0, 1, from, to);
+      cairo_restore(cr_);
+    };
+    cairo_new_sub_path(cr_);
+    arc(x1 - rx, y0 + ry, -M_PI / 2, 0);
+    arc(x1 - rx, y1 - ry, 0, M_PI / 2);
+    arc(x0 + rx, y1 - ry, M_PI / 2, M_PI);
+    arc(x0 + rx, y0 + ry, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr_);
+  } else {
+    cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+  }
+  Finish(outline, fill);
+}
+
+void CairoDevice::DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
+                              const std::optional<Pen>& outline,
+                              const std::optional<QColor>& fill) {
+  if (!cr_) return;
+  const QPointF c = Map(centre);
+  const double rx = Length(std::abs(radiusX)), ry = Length(std::abs(radiusY));
+  if (!(rx > 0) || !(ry > 0)) return;
+  cairo_save(cr_);
+  cairo_translate(cr_, c.x(), c.y());
+  cairo_scale(cr_, rx, ry);
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr_);
+  Finish(outline, fill);
+}
+
+void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+                           const QString& text, const QColor& colour) {
+  const double em = Length(font.emSize);
+  if (!cr_ || !(em > 0) || !(font.horizontalScale > 0) || text.isEmpty() || !Finite(at)) return;
+  FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
+  const QPointF p = Map(at);
+  const double baseline = anchor == TextAnchor::CellTopLeft ? kCellAscent * em : 0;
+  cairo_matrix_t fontMatrix;
+  cairo_matrix_init(&fontMatrix, em * font.horizontalScale, 0, 0, em, 0, 0);
+  cairo_set_font_matrix(cr_, &fontMatrix);
+  SetColour(cr_, colour);
+  const bool rotated = font.rotation != 0;
+  if (rotated) {
+    cairo_save(cr_);
+    cairo_translate(cr_, p.x(), p.y());
+    cairo_rotate(cr_, -font.rotation * M_PI / 180.0);
+    cairo_move_to(cr_, 0, baseline);
+  } else {
+    cairo_move_to(cr_, p.x(), p.y() + baseline);
+  }
+  for (const FontLibrary::Run& run : runs_) {
+    cairo_set_font_face(cr_, run.face);
+    cairo_show_text(cr_, run.utf8.constData());
+  }
+  if (rotated) cairo_restore(cr_);
+  cairo_new_path(cr_);
+}
+
+QSizeF CairoDevice::TextExtent(const FontSpec& font, const QString& text) {
+  const double em = Length(font.emSize);
+  if (!(em > 0) || !(font.horizontalScale > 0) || text.isEmpty()) return {0, font.emSize > 0 ? font.emSize : 0};
+  FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
+  cairo_matrix_t fontMatrix, identity;
+  cairo_matrix_init(&fontMatrix, em * font.horizontalScale, 0, 0, em, 0, 0);
+  cairo_matrix_init_identity(&identity);
+  double advance = 0;
+  for (const FontLibrary::Run& run : runs_) {
+    cairo_scaled_font_t* scaled =
+        cairo_scaled_font_create(run.face, &fontMatrix, &identity, LinearMetrics());
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(scaled, run.utf8.constData(), &extents);
+    if (cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) advance += extents.x_advance;
+    cairo_scaled_font_destroy(scaled);
+  }
+  return {advance * units_.perInch / 72.0, font.emSize};
+}
+
+void CairoDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {
+  if (!cr_ || image.isNull()) return;
+  const QPointF a = Map(corner1), b = Map(corner2);
+  const double x0 = std::min(a.x(), b.x()), y0 = std::min(a.y(), b.y());
+  const double w = std::abs(b.x() - a.x()), h = std::abs(b.y() - a.y());
+  if (!(w > 0) || !(h > 0)) return;
+  // cairo keeps the source until the page is written, so it gets its own copy.
+  const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, source.width(), source.height());
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < source.height(); ++y)
+    std::copy_n(source.constScanLine(y), source.width() * 4, data + y * stride);
+  cairo_surface_mark_dirty(surface);
+  cairo_save(cr_);
+  cairo_translate(cr_, x0, y0);
+  cairo_scale(cr_, w / source.width(), h / source.height());
+  cairo_set_source_surface(cr_, surface, 0, 0);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  cairo_surface_destroy(surface);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "FontLibrary.h"
+#include "PageDevice.h"
+
+typedef struct _cairo cairo_t;
+
+// The drawing half of the cairo page devices: everything but documents and
+// pages, drawn on the context of the open page. Subclasses hand the context
+// over with SetContext while a page is open; without one, drawing is a no-op.
+// Text extents need no page.
+class CairoDevice : public PageDevice {
+ public:
+  void SetUnits(const DeviceUnits& units) override { units_ = units; }
+  DeviceUnits Units() const override { return units_; }
+
+  void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
+  void DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) override;
+  void DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
+                   const std::optional<QColor>& fill) override;
+  void DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
+                const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
+  void DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
+                   const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font, const QString& text,
+                const QColor& colour) override;
+  QSizeF TextExtent(const FontSpec& font, const QString& text) override;
+  void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override;
+
+ protected:
+  // `cr` draws in points from the page's top-left corner; null when no page is open.
+  void SetContext(cairo_t* cr, double pageHeightInPoints);
+
+ private:
+  QPointF Map(const QPointF& p) const;
+  double Length(double v) const { return v * 72.0 / units_.perInch; }
+  void Finish(const std::optional<Pen>& outline, const std::optional<QColor>& fill);
+  void ApplyPen(const Pen& pen);
+
+  cairo_t* cr_ = nullptr;
+  double pageHeight_ = 0;
+  DeviceUnits units_;
+  std::vector<FontLibrary::Run> runs_;
+};

@@ -1,0 +1,133 @@
+#include "DeviceContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+CDC::CDC(int unitsPerInch) : unitsPerInch_(unitsPerInch) {
+  font_.lfHeight = 12 * unitsPerInch / 72;
+  font_.lfWeight = 400;
+  font_.lfFaceName = QStringLiteral("宋体");
+}
+
+CPen CDC::SelectPen(const CPen& pen) {
+  CPen previous = pen_;
+  pen_ = pen;
+  return previous;
+}
+
+CBrush CDC::SelectBrush(const CBrush& brush) {
+  CBrush previous = brush_;
+  brush_ = brush;
+  return previous;
+}
+
+LOGFONT CDC::SelectFont(const LOGFONT& font) {
+  LOGFONT previous = font_;
+  font_ = font;
+  return previous;
+}
+
+QColor CDC::SetTextColor(const QColor& colour) {
+  QColor previous = textColour_;
+  textColour_ = colour;
+  return previous;
+}
+
+int CDC::SetBkMode(int mode) {
+  const int previous = bkMode_;
+  bkMode_ = mode;
+  return previous;
+}
+
+bool CDC::Ready(bool drawing) {
+  if (!device_ || (drawing && !device_->IsPageOpen())) return false;
+  const DeviceUnits units{double(unitsPerInch_), false};
+  if (!(device_->Units() == units)) device_->SetUnits(units);
+  return true;
+}
+
+std::optional<Pen> CDC::Outline() const {
+  switch (pen_.kind()) {
+    case CPen::Kind::Null:
+      return std::nullopt;
+    case CPen::Kind::Geometric:
+      return Pen{double(pen_.width()), pen_.colour(), LineCap::Square, LineJoin::Bevel};
+    case CPen::Kind::Solid:
+      break;
+  }
+  return Pen{double(pen_.width()), pen_.colour(), LineCap::Round, LineJoin::Round};
+}
+
+std::optional<QColor> CDC::Fill() const {
+  if (brush_.hollow()) return std::nullopt;
+  return brush_.colour();
+}
+
+void CDC::MoveTo(int x, int y) { position_ = POINT{x, y}; }
+
+void CDC::LineTo(int x, int y) {
+  const POINT from = position_;
+  position_ = POINT{x, y};
+  const std::optional<Pen> pen = Outline();
+  if (!pen || !Ready()) return;
+  device_->DrawLine(QPointF(from.x, from.y), QPointF(x, y), *pen);
+}
+
+void CDC::Polygon(const std::vector<POINT>& points) {
+  if (points.size() < 2 || !Ready()) return;
+  std::vector<QPointF> converted;
+  converted.reserve(points.size());
+  for (const POINT& p : points) converted.emplace_back(p.x, p.y);
+  device_->DrawPolygon(converted, Outline(), Fill());
+}
+
+void CDC::Rectangle(int left, int top, int right, int bottom) {
+  if (!Ready()) return;
+  device_->DrawRect(QPointF(left, top), QPointF(right, bottom), QSizeF(0, 0), Outline(), Fill());
+}
+
+void CDC::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+  if (!Ready()) return;
+  device_->DrawRect(QPointF(left, top), QPointF(right, bottom), QSizeF(cornerWidth, cornerHeight),
+                    Outline(), Fill());
+}
+
+void CDC::Ellipse(int left, int top, int right, int bottom) {
+  if (!Ready()) return;
+  device_->DrawEllipse(QPointF((left + right) / 2.0, (top + bottom) / 2.0),
+                       std::abs(right - left) / 2.0, std::abs(bottom - top) / 2.0, Outline(),
+                       Fill());
+}
+
+FontSpec CDC::ToFontSpec(const LOGFONT& font) {
+  FontSpec spec;
+  spec.face = font.lfFaceName;
+  spec.emSize = std::abs(font.lfHeight);
+  spec.horizontalScale =
+      font.lfWidth > 0 && spec.emSize > 0 ? 2.0 * font.lfWidth / spec.emSize : 1.0;
+  spec.weight = font.lfWeight <= 0 ? 400 : std::min(font.lfWeight, 1000);
+  spec.italic = font.lfItalic;
+  spec.rotation = font.lfEscapement / 10.0;
+  spec.charset = font.lfCharSet;
+  return spec;
+}
+
+void CDC::TextOut(int x, int y, const QString& text) {
+  const FontSpec spec = ToFontSpec(font_);
+  // A font of no size is never made: such a text draws nothing.
+  if (!(spec.emSize > 0) || text.isEmpty() || !Ready()) return;
+  if (bkMode_ == kOpaque && spec.rotation == 0) {
+    const QSizeF extent = device_->TextExtent(spec, text);
+    device_->DrawRect(QPointF(x, y), QPointF(x + extent.width(), y + extent.height()),
+                      QSizeF(0, 0), std::nullopt, bkColour_);
+  }
+  device_->DrawText(QPointF(x, y), TextAnchor::CellTopLeft, spec, text, textColour_);
+}
+
+QSize CDC::GetTextExtent(const QString& text) {
+  const FontSpec spec = ToFontSpec(font_);
+  if (!(spec.emSize > 0) || !Ready(false)) return {0, 0};
+  const QSizeF extent = device_->TextExtent(spec, text);
+  return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _FcPattern FcPattern;
+typedef struct _FcFontSet FcFontSet;
+typedef struct _FcCharSet FcCharSet;
+
+// The installed faces that stand in for the face names the layouts use. A
+// name is resolved through fontconfig with the aliases of data/fonts.conf
+// (loaded on first use); characters the face lacks come from the next face
+// fontconfig ranks for the name, so no text is drawn as empty boxes. Faces
+// are cached for the life of the process; used on one thread only.
+class FontLibrary {
+ public:
+  static FontLibrary& Instance();
+
+  // One stretch of text drawn in one installed face.
+  struct Run {
+    cairo_font_face_t* face = nullptr;
+    QByteArray utf8;
+  };
+
+  // Splits `text` into runs by the face that has their characters. `runs` is
+  // cleared first.
+  void Runs(const QString& face, bool bold, bool italic, const QString& text,
+            std::vector<Run>& runs);
+
+  // The file of the installed face that stands in for `face` (empty when
+  // fontconfig knows no font at all).
+  QString FileOf(const QString& face, bool bold, bool italic);
+
+ private:
+  struct Entry;
+  FontLibrary();
+  Entry& Find(const QString& face, bool bold, bool italic);
+  Entry& Lookup(const QString& face, bool bold, bool italic);
+  cairo_font_face_t* FallbackFor(Entry& entry, char32_t c);
+
+  QHash<QString, std::shared_ptr<Entry>> entries_;
+  // The entry asked for last: texts mostly come in long runs of one font.
+  QString lastFace_;
+  bool lastBold_ = false;
+  bool lastItalic_ = false;
+  Entry* last_ = nullptr;
+};

@@ -1,0 +1,97 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Units of the coordinates and lengths of later drawing calls: `perInch`
+// units to the inch, measured from the page's top-left corner with y growing
+// downwards, or, with yUp, from its bottom-left corner with y growing upwards.
+// The printer face of the print surface draws in 600 units to the inch, y
+// down; its PDF face in points, y up.
+struct DeviceUnits {
+  double perInch = 72;
+  bool yUp = false;
+  bool operator==(const DeviceUnits&) const = default;
+};
+
+enum class LineCap { Flat, Square, Round };
+enum class LineJoin { Miter, Round, Bevel };
+
+struct Pen {
+  double width = 0;  // in units; 0 is a hairline, the thinnest line the device draws
+  QColor colour = Qt::black;
+  LineCap cap = LineCap::Flat;
+  LineJoin join = LineJoin::Miter;
+};
+
+// A font as the device draws it.
+struct FontSpec {
+  QString face;                // face name without the "*N" suffix; resolved through fontconfig
+  double emSize = 0;           // em height in units; a font of 0 or less draws nothing
+  double horizontalScale = 1;  // advances and glyphs are stretched across by this factor
+  int weight = 400;            // 0 to 1000; 550 and more is bold
+  bool italic = false;
+  double rotation = 0;         // degrees, counter-clockwise
+  int charset = 1;
+  bool bold() const { return weight >= 550; }
+  bool operator==(const FontSpec&) const = default;
+};
+
+// Where a text's reference point sits: the top-left corner of its first glyph
+// cell (one em high, the baseline 0.88 em below the top, as in a CJK em box),
+// or the start of its baseline.
+enum class TextAnchor { CellTopLeft, Baseline };
+
+// The baseline's distance below the top of a glyph cell, in ems.
+inline constexpr double kCellAscent = 0.88;
+
+struct DocumentInfo {
+  QString title;
+  QString creator;
+};
+
+// The one drawing interface every page is drawn through: documents and pages,
+// lines, polylines, polygons, rectangles, ellipses, text and images. Pages are
+// sized in points; every other measure is in the units last set.
+class PageDevice {
+ public:
+  virtual ~PageDevice() = default;
+
+  // Starts a document; false when the output cannot be created.
+  virtual bool BeginDocument(const DocumentInfo& info) = 0;
+  // Ends the open page, if any, and finishes the document; false when the
+  // output could not be written completely.
+  virtual bool EndDocument() = 0;
+  virtual bool IsDocumentOpen() const = 0;
+  // Opens a page; false without an open document or while a page is open.
+  virtual bool BeginPage(const QSizeF& sizeInPoints) = 0;
+  virtual bool EndPage() = 0;
+  virtual bool IsPageOpen() const = 0;
+
+  virtual void SetUnits(const DeviceUnits& units) = 0;
+  virtual DeviceUnits Units() const = 0;
+
+  virtual void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) = 0;
+  // An open figure through the points.
+  virtual void DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) = 0;
+  // A closed figure, filled and then outlined when asked.
+  virtual void DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
+                           const std::optional<QColor>& fill) = 0;
+  // A rectangle between two opposite corners; `corner` gives the width and
+  // height of the ellipses that round its corners (0 for square corners).
+  virtual void DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
+                        const std::optional<Pen>& outline, const std::optional<QColor>& fill) = 0;
+  virtual void DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
+                           const std::optional<Pen>& outline,
+                           const std::optional<QColor>& fill) = 0;
+  virtual void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+                        const QString& text, const QColor& colour) = 0;
+  // The advance width and the cell height (one em) of a text, in units.
+  virtual QSizeF TextExtent(const FontSpec& font, const QString& text) = 0;
+  // The image stretched over the rectangle between two opposite corners.
+  virtual void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) = 0;
+};

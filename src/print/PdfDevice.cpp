@@ -1,0 +1,91 @@
+#include "PdfDevice.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<QSaveFile*>(closure);
+  const qint64 written = file->write(reinterpret_cast<const char*>(data), length);
+  return written == static_cast<qint64>(length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+}  // namespace
+
+PdfDevice::PdfDevice(const QString& path) : path_(path) {}
+
+PdfDevice::~PdfDevice() { Discard(); }
+
+void PdfDevice::Discard() {
+  SetContext(nullptr, 0);
+  if (cr_) cairo_destroy(cr_);
+  cr_ = nullptr;
+  if (surface_) {
+    // Finishing flushes into the file, which is then dropped uncommitted.
+    cairo_surface_finish(surface_);
+    cairo_surface_destroy(surface_);
+  }
+  surface_ = nullptr;
+  if (file_) file_->cancelWriting();
+  file_.reset();
+  pageOpen_ = false;
+}
+
+bool PdfDevice::BeginDocument(const DocumentInfo& info) {
+  Discard();
+  if (path_.isEmpty() || QFileInfo(path_).isDir()) return false;
+  file_ = std::make_unique<QSaveFile>(path_);
+  if (!file_->open(QIODevice::WriteOnly)) {
+    file_.reset();
+    return false;
+  }
+  surface_ = cairo_pdf_surface_create_for_stream(WriteToFile, file_.get(), 595, 842);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    Discard();
+    return false;
+  }
+  if (!info.title.isEmpty())
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, info.title.toUtf8().constData());
+  if (!info.creator.isEmpty())
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR,
+                                   info.creator.toUtf8().constData());
+  cr_ = cairo_create(surface_);
+  return true;
+}
+
+bool PdfDevice::BeginPage(const QSizeF& size) {
+  if (!surface_ || pageOpen_ || !(size.width() > 0) || !(size.height() > 0)) return false;
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_pdf_surface_set_size(surface_, size.width(), size.height());
+  pageOpen_ = true;
+  SetContext(cr_, size.height());
+  return true;
+}
+
+bool PdfDevice::EndPage() {
+  if (!pageOpen_) return false;
+  cairo_show_page(cr_);
+  pageOpen_ = false;
+  SetContext(nullptr, 0);
+  return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+}
+
+bool PdfDevice::EndDocument() {
+  if (!surface_) return false;
+  if (pageOpen_) EndPage();
+  bool ok = cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_surface_finish(surface_);
+  ok = ok && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface_);
+  surface_ = nullptr;
+  if (ok)
+    ok = file_->commit();
+  else
+    file_->cancelWriting();
+  file_.reset();
+  return ok;
+}

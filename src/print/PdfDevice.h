@@ -1,0 +1,38 @@
+#pragma once
+#include <QSaveFile>
+#include <memory>
+
+#include "CairoDevice.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+// A PDF file: pages of any size in points, fonts embedded as subsets with their
+// text extractable. The file is written beside its final name and put in place
+// only when the document ends completely, so a failed or abandoned document
+// leaves an earlier file as it was.
+class PdfDevice : public CairoDevice {
+ public:
+  explicit PdfDevice(const QString& path);
+  ~PdfDevice() override;
+
+  bool BeginDocument(const DocumentInfo& info) override;
+  bool EndDocument() override;
+  bool IsDocumentOpen() const override { return surface_ != nullptr; }
+  bool BeginPage(const QSizeF& sizeInPoints) override;
+  bool EndPage() override;
+  bool IsPageOpen() const override { return pageOpen_; }
+
+  const QString& path() const { return path_; }
+
+ protected:
+  void SetPath(const QString& path) { path_ = path; }
+
+ private:
+  void Discard();
+
+  QString path_;
+  std::unique_ptr<QSaveFile> file_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  bool pageOpen_ = false;
+};

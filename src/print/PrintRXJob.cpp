@@ -1,0 +1,236 @@
+#include <QDir>
+
+#include "MessageService.h"
+#include "PdfDevice.h"
+#include "PrintRX.h"
+#include "PrinterDevice.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+const char* const kOutputFailure = "无法创建输出文件，请关闭正在使用它的程序后重试！";
+
+QSizeF PdfPaper(int paperIndex) {
+  switch (paperIndex) {
+    case 0: return {595, 842};
+    case 1: return {1190, 842};
+    default: return {1684, 1190};
+  }
+}
+
+}  // namespace
+
+void CPrintRX::ReportOutputFailure() const {
+  ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
+}
+
+std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
+  if (outputFactory_) return outputFactory_(kind, printer);
+  if (kind == OutputKind::PdfFile)
+    return std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf")));
+  return std::make_unique<PrinterDevice>(printer);
+}
+
+void CPrintRX::UseDevice(std::unique_ptr<PageDevice> device) {
+  ownDevice_ = std::move(device);
+  device_ = ownDevice_.get();
+  printerDC.Attach(device_);
+}
+
+bool CPrintRX::AttachDC(PageDevice* device) {
+  device_ = device;
+  printerDC.Attach(device);
+  return device != nullptr;
+}
+
+int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
+  if (IsPdf()) return InitPdfDocument();
+
+  const PrintSpooler& spooler = CurrentPrintSpooler();
+  PrinterChoice choice;
+  if (!printerName.isEmpty()) {
+    const std::optional<QSizeF> paper = spooler.paperOf(printerName);
+    if (!paper) {
+      lastError = 8;
+      return -1;
+    }
+    choice = PrinterChoice{printerName, copiesWanted, *paper};
+  } else {
+    const std::optional<PrinterChoice> chosen = spooler.choose();
+    if (!chosen) return -1;
+    choice = *chosen;
+  }
+  std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::Printer, choice);
+  if (!device) return -1;
+  UseDevice(std::move(device));
+  printer_ = choice;
+  copies = choice.copies;
+  pdfPageOpen = 0;
+
+  dpi = dpiY = kPrinterResolution;
+  deviceWidth = static_cast<int>(choice.paper.width() * dpi / 72);
+  deviceHeight = static_cast<int>(choice.paper.height() * dpi / 72);
+
+  LOGFONT slotFont;
+  slotFont.lfHeight = -(dpi * 13 / 72);
+  slotFont.lfWeight = 400;
+  slotFont.lfCharSet = charset;
+  slotFont.lfPitchAndFamily = 1;
+  slotFont.lfFaceName = QStringLiteral("Arial");
+  SetFontSlot(&slotFont);
+  currentFontSlot = 0;
+
+  LOGFONT wide;
+  wide.lfHeight = 112;
+  wide.lfWidth = 75;
+  wide.lfWeight = 3000;
+  wide.lfCharSet = charset;
+  wide.lfFaceName = QStringLiteral("宋体");
+  LOGFONT reference = wide;
+  reference.lfHeight = 50;
+  reference.lfWidth = 50;
+  reference.lfWeight = 700;
+  const LOGFONT previous = printerDC.SelectFont(wide);
+  wideRefWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
+  printerDC.SelectFont(reference);
+  refGlyphWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
+  printerDC.SelectFont(previous);
+  return 0;
+}
+
+int CPrintRX::InitPdfDocument() { return OpenPdfFile(); }
+
+int CPrintRX::OpenPdfFile() {
+  dpi = dpiY = kPdfResolution;
+  pdfPageOpen = 0;
+  QDir().mkpath(ResolvePath(QStringLiteral(".\\file")));
+  std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::PdfFile, PrinterChoice());
+  const DocumentInfo info{QStringLiteral("app"), QStringLiteral("app")};
+  if (!device || !device->BeginDocument(info)) {
+    ReportOutputFailure();
+    return -1;
+  }
+  UseDevice(std::move(device));
+  return 0;
+}
+
+int CPrintRX::StartDoc() {
+  if (IsPdf()) return 0;
+  if (!device_ || !device_->BeginDocument(DocumentInfo{AppTitle(), QStringLiteral("app")}))
+    return -1;
+  docWidth = deviceWidth;
+  docHeight = deviceHeight;
+  return 0;
+}
+
+int CPrintRX::EndDoc() {
+  if (IsPdf() || !device_ || !device_->IsDocumentOpen()) return 0;
+  if (!device_->EndDocument()) {
+    ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
+    return -1;
+  }
+  return 0;
+}
+
+int CPrintRX::StartPage() {
+  if (IsPdf()) {
+    if (!device_ || !device_->IsDocumentOpen()) {
+      if (OpenPdfFile() != 0) return -1;
+    }
+    const QSizeF paper = PdfPaper(paperIndex);
+    return BeginPdfPage(int(paper.width()), int(paper.height()));
+  }
+  if (!device_ || !device_->BeginPage(printer_.paper)) {
+    lastError = 7;
+    return -1;
+  }
+  posY = margins.top * dpi / 72;
+  posX = margins.left * dpi / 72;
+  return 0;
+}
+
+int CPrintRX::BeginPdfPage(int width, int height) {
+  // The size is taken only with a page that opens: the flips must match the open page.
+  if (pdfPageOpen == 1) return 0;
+  if (!device_ || !device_->BeginPage(QSizeF(width, height))) {
+    ShowMessage(QStringLiteral("关闭打印窗口， 再打印！ "), AppTitle(), MessageIcon::Warning);
+    return -1;
+  }
+  pdfPageWidth = width;
+  pdfPageHeight = height;
+  pdfPageOpen = 1;
+  ResetPdfGraphics();
+  PdfSetFont(mainFontName, 50);
+  return 0;
+}
+
+int CPrintRX::EndPage() {
+  if (IsPdf()) {
+    EndPdfPage();
+    return 0;
+  }
+  if (!device_) return -1;
+  return device_->EndPage() ? 1 : -1;
+}
+
+void CPrintRX::EndPdfPage() {
+  if (pdfPageOpen != 1) return;
+  if (device_) device_->EndPage();
+  pdfPageOpen = 0;
+}
+
+int CPrintRX::EndPdfDocument() {
+  EndPdfPage();
+  if (!device_ || !device_->IsDocumentOpen()) return -1;
+  if (!device_->EndDocument()) {
+    ReportOutputFailure();
+    return -1;
+  }
+  return 0;
+}
+
+void CPrintRX::ResetPdfGraphics() {
+  pdfFill_ = Qt::black;
+  pdfStroke_ = Qt::black;
+  pdfLineWidth_ = 1;
+  pdfLineJoin_ = LineJoin::Miter;
+}
+
+bool CPrintRX::PdfReady() {
+  if (pdfPageOpen != 1 || !device_) return false;
+  const DeviceUnits units{72, true};
+  if (!(device_->Units() == units)) device_->SetUnits(units);
+  return true;
+}
+
+Pen CPrintRX::PdfPen(double width) const {
+  return Pen{width, pdfStroke_, LineCap::Flat, pdfLineJoin_};
+}
+
+void CPrintRX::PdfSetFont(const QString& face, int size) {
+  const int points = size / 5;
+  // A font of no size is never made: the current one stays.
+  if (points <= 0) return;
+  const QString stripped = StripFontName(face);
+  if (stripped != pdfFont.face &&
+      FontLibrary::Instance().FileOf(stripped, false, false).isEmpty()) {
+    ShowMessage(QStringLiteral("请选择其他字体文件！"), AppTitle(), MessageIcon::Warning);
+    return;
+  }
+  pdfFont.face = stripped;
+  pdfFont.emSize = points;
+  pdfFont.horizontalScale = 1;
+  pdfFont.weight = 400;
+  pdfFont.charset = charset;
+}
+
+void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
+  if (!text || !PdfReady()) return;
+  device_->DrawText(QPointF(x, y), TextAnchor::Baseline, pdfFont, QString::fromUtf8(text),
+                    pdfFill_);
+}
+
+void CPrintRX::PdfSetColor(int c1, int c2, int c3, int) {
+  auto component = [](int c) { return c <= 0 ? 0.0 : 1.0; };
+  pdfFill_ = pdfStroke_ = QColor::fromRgbF(component(c1), component(c2), component(c3));
+}

@@ -1,0 +1,60 @@
+#include "PrintSpooler.h"
+
+#include <cups/cups.h>
+
+namespace {
+
+PrintSpooler DefaultSpooler() {
+  PrintSpooler spooler;
+  spooler.choose = [] { return std::optional<PrinterChoice>(); };
+  spooler.paperOf = CupsPrinterPaper;
+  spooler.submit = CupsSubmitJob;
+  return spooler;
+}
+
+PrintSpooler& Current() {
+  static PrintSpooler spooler = DefaultSpooler();
+  return spooler;
+}
+
+}  // namespace
+
+const PrintSpooler& CurrentPrintSpooler() { return Current(); }
+
+PrintSpooler SetPrintSpooler(PrintSpooler spooler) {
+  PrintSpooler previous = Current();
+  if (spooler.choose) Current().choose = std::move(spooler.choose);
+  if (spooler.paperOf) Current().paperOf = std::move(spooler.paperOf);
+  if (spooler.submit) Current().submit = std::move(spooler.submit);
+  return previous;
+}
+
+std::optional<QSizeF> CupsPrinterPaper(const QString& printer) {
+  if (printer.isEmpty()) return std::nullopt;
+  const QByteArray name = printer.toUtf8();
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+  if (!dest) return std::nullopt;
+  QSizeF paper(595, 842);
+  const char* media = cupsGetOption("media", dest->num_options, dest->options);
+  if (media) {
+    pwg_media_t* pwg = pwgMediaForPWG(media);
+    if (!pwg) pwg = pwgMediaForLegacy(media);
+    if (pwg) paper = QSizeF(pwg->width * 72.0 / 2540.0, pwg->length * 72.0 / 2540.0);
+  }
+  cupsFreeDests(1, dest);
+  return paper;
+}
+
+bool CupsSubmitJob(const PrintJob& job) {
+  const QByteArray printer = job.printer.toUtf8();
+  const QByteArray path = job.pdfPath.toUtf8();
+  const QByteArray title = job.title.toUtf8();
+  const QByteArray copies = QByteArray::number(job.copies > 0 ? job.copies : 1);
+  cups_option_t* options = nullptr;
+  int count = cupsAddOption("copies", copies.constData(), 0, &options);
+  count = cupsAddOption("document-format", "application/pdf", count, &options);
+  const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
+                                title.constData(), count, options);
+  cupsFreeOptions(count, options);
+  return id > 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// A printer as the print dialog or a caller names it, with the paper the
+// pages are laid out on (points, no margins) and the number of copies.
+struct PrinterChoice {
+  QString name;
+  int copies = 1;
+  QSizeF paper{595, 842};
+};
+
+// One finished PDF handed to the spooler.
+struct PrintJob {
+  QString printer;
+  QString pdfPath;
+  QString title;
+  int copies = 1;
+};
+
+// What the print surface asks of the system's printing: the window layer
+// installs a chooser that shows the print dialog; the rest goes to CUPS.
+// Tests replace the whole set.
+struct PrintSpooler {
+  // Asks the user for a printer; nullopt when the user cancels. Without a
+  // window layer nobody can be asked and the answer is nullopt.
+  std::function<std::optional<PrinterChoice>()> choose;
+  // The paper of a printer given by name; nullopt when there is no such printer.
+  std::function<std::optional<QSizeF>(const QString& printer)> paperOf;
+  // Queues the job; false when the spooler refuses it.
+  std::function<bool(const PrintJob& job)> submit;
+};
+
+// The spooler in use; CUPS with no chooser until one is installed.
+const PrintSpooler& CurrentPrintSpooler();
+// Installs a spooler (missing members keep the current ones) and returns the previous set.
+PrintSpooler SetPrintSpooler(PrintSpooler spooler);
+
+// The CUPS side, used by the default spooler.
+std::optional<QSizeF> CupsPrinterPaper(const QString& printer);
+bool CupsSubmitJob(const PrintJob& job);

@@ -1,0 +1,22 @@
+#include "PrinterDevice.h"
+
+#include <QFile>
+
+PrinterDevice::PrinterDevice(const PrinterChoice& printer)
+    : PdfDevice(QString()), printer_(printer) {}
+
+bool PrinterDevice::BeginDocument(const DocumentInfo& info) {
+  if (!folder_.isValid()) return false;
+  title_ = info.title;
+  SetPath(folder_.filePath(QStringLiteral("job-%1.pdf").arg(++jobs_)));
+  return PdfDevice::BeginDocument(info);
+}
+
+bool PrinterDevice::EndDocument() {
+  if (!IsDocumentOpen()) return false;
+  if (!PdfDevice::EndDocument()) return false;
+  const bool queued =
+      CurrentPrintSpooler().submit(PrintJob{printer_.name, path(), title_, printer_.copies});
+  QFile::remove(path());
+  return queued;
+}

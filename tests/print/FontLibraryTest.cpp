@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "FontLibrary.h"
+#include "PdfDevice.h"
+
+TEST(FontLibrary, StandInFacesResolveThroughTheAliases) {
+  FontLibrary& fonts = FontLibrary::Instance();
+  EXPECT_TRUE(fonts.FileOf(QStringLiteral("宋体"), false, false).contains(QStringLiteral("NotoSerifCJK")));
+  EXPECT_TRUE(fonts.FileOf(QStringLiteral("黑体"), true, false).contains(QStringLiteral("NotoSansCJK-Bold")));
+  EXPECT_TRUE(fonts.FileOf(QStringLiteral("楷体"), false, false).contains(QStringLiteral("ukai")));
+  EXPECT_TRUE(fonts.FileOf(QStringLiteral("Arial"), false, false).contains(QStringLiteral("LiberationSans")));
+}
+
+TEST(FontLibrary, MissingGlyphsComeFromAChineseFace) {
+  std::vector<FontLibrary::Run> runs;
+  FontLibrary::Instance().Runs(QStringLiteral("Arial"), false, false,
+                               QStringLiteral("Page 12 孙氏 end"), runs);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].utf8, QByteArray("Page 12 "));
+  EXPECT_EQ(QString::fromUtf8(runs[1].utf8), QStringLiteral("孙氏"));
+  EXPECT_EQ(runs[2].utf8, QByteArray(" end"));
+  EXPECT_NE(runs[0].face, runs[1].face);
+  EXPECT_EQ(runs[0].face, runs[2].face);
+}
+
+TEST(FontLibrary, MeasuresByTheSizeRule) {
+  PdfDevice device{QString()};  // measures without a document
+  device.SetUnits(DeviceUnits{600, false});
+  FontSpec font;
+  font.face = QStringLiteral("宋体");
+  font.emSize = 124;
+  font.horizontalScale = 2.0 * 83 / 124;
+  const QSizeF extent = device.TextExtent(font, QStringLiteral("孙氏"));
+  EXPECT_NEAR(extent.width(), 2 * 166, 0.5) << "a full-width glyph is 2 x the width";
+  EXPECT_EQ(extent.height(), 124);
+  font.emSize = 0;
+  EXPECT_EQ(device.TextExtent(font, QStringLiteral("孙")).width(), 0);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "ImageDevice.h"
+#include "PrintRX.h"
+
+namespace {
+
+// Counts the pixels of a region darker than mid-grey.
+int DarkPixels(const QImage& image, const QRect& region) {
+  int dark = 0;
+  for (int y = region.top(); y <= region.bottom(); ++y)
+    for (int x = region.left(); x <= region.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+  return dark;
+}
+
+}  // namespace
+
+TEST(ImageDevice, PrinterFaceDrawsAPreviewImage) {
+  ImageDevice device(72);  // one pixel per point
+  CPrintRX surface;
+  surface.AttachDC(&device);
+  ASSERT_TRUE(device.BeginPage(QSizeF(200, 100)));
+  const RECT bar{10, 10, 60, 20};
+  surface.FillRect(&bar, 0, 0);
+  surface.SetMainFontName(QStringLiteral("黑体"));
+  surface.DrawTextLine(100, 40, 20, 20, QStringLiteral("孙"));
+  ASSERT_TRUE(device.EndPage());
+
+  const QImage page = device.Page(0);
+  ASSERT_EQ(page.size(), QSize(200, 100));
+  EXPECT_EQ(page.format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(DarkPixels(page, QRect(15, 12, 40, 6)), 40 * 6) << "the bar is solid black";
+  EXPECT_EQ(DarkPixels(page, QRect(0, 60, 90, 40)), 0) << "nothing else below the bar";
+  // 孙 in a font 20 points high and 2 x 20 points wide, from (100, 40).
+  EXPECT_GT(DarkPixels(page, QRect(100, 40, 40, 30)), 100);
+  EXPECT_EQ(DarkPixels(page, QRect(150, 40, 50, 60)), 0);
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(device.Save(0, dir.filePath(QStringLiteral("p.png"))));
+  ASSERT_TRUE(device.Save(0, dir.filePath(QStringLiteral("p.bmp"))));
+  for (const char* name : {"p.png", "p.bmp"}) {
+    const QImage back(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_EQ(back.size(), QSize(200, 100)) << name;
+    EXPECT_EQ(qGray(back.pixel(30, 15)), 0) << name;
+    EXPECT_EQ(qGray(back.pixel(30, 80)), 255) << name;
+  }
+}
+
+TEST(ImageDevice, PagesScaleWithResolution) {
+  ImageDevice device(144);
+  ASSERT_TRUE(device.BeginDocument(DocumentInfo()));
+  ASSERT_TRUE(device.BeginPage(QSizeF(595, 842)));
+  device.SetUnits(DeviceUnits{72, true});
+  device.DrawRect(QPointF(0, 0), QPointF(10, 10), QSizeF(), std::nullopt, QColor(Qt::black));
+  ASSERT_TRUE(device.EndDocument());
+  const QImage page = device.Page(0);
+  ASSERT_EQ(page.size(), QSize(1190, 1684));
+  EXPECT_EQ(qGray(page.pixel(5, 1680)), 0) << "y up from the bottom-left corner";
+  EXPECT_EQ(qGray(page.pixel(5, 5)), 255);
+}
+
+TEST(ImageDevice, TurnedTextRunsDownFromItsCellCorner) {
+  ImageDevice device(72);
+  ASSERT_TRUE(device.BeginPage(QSizeF(120, 120)));
+  FontSpec font;
+  font.face = QStringLiteral("黑体");
+  font.emSize = 20;
+  font.rotation = 270;  // an escapement of 2700
+  device.DrawText(QPointF(60, 10), TextAnchor::CellTopLeft, font, QStringLiteral("孙孙孙"),
+                  QColor(Qt::black));
+  ASSERT_TRUE(device.EndPage());
+  const QImage page = device.Page(0);
+  EXPECT_GT(DarkPixels(page, QRect(40, 10, 21, 60)), 150);
+  EXPECT_EQ(DarkPixels(page, QRect(62, 0, 58, 120)), 0) << "the cells lie left of the anchor";
+  EXPECT_EQ(DarkPixels(page, QRect(0, 72, 120, 48)), 0) << "three cells down, no further";
+}

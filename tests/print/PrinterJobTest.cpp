@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "PrintRX.h"
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+
+namespace {
+
+const PrinterChoice kA3Printer{QStringLiteral("Hall"), 3, QSizeF(842, 1191)};
+
+// Prints `pages` pages, one document per page or one for all.
+int PrintPages(CPrintRX& surface, int pages, bool oneJob) {
+  if (surface.OpenPrinter() != 0) return -1;
+  surface.SetMainFontName(QStringLiteral("宋体"));
+  if (oneJob && surface.StartDoc() != 0) return -1;
+  for (int i = 0; i < pages; ++i) {
+    if (!oneJob && surface.StartDoc() != 0) return -1;
+    if (surface.StartPage() != 0) return -1;
+    surface.DrawTextLine(40, 40, 12, 12, QStringLiteral("打印第%1页").arg(i + 1));
+    surface.DrawThickLine(20, 20, 400, 20, 20);
+    if (surface.EndPage() <= 0) return -1;
+    if (!oneJob && surface.EndDoc() != 0) return -1;
+  }
+  return oneJob ? surface.EndDoc() : 0;
+}
+
+}  // namespace
+
+TEST(PrinterJob, DocumentsGoToTheChosenPrinterAsPdf) {
+  FakeSpooler spooler{kA3Printer};
+  ScriptedMessages messages;
+  CPrintRX surface;
+  ASSERT_EQ(PrintPages(surface, 2, true), 0);
+  ASSERT_EQ(spooler.jobs.size(), 1u);
+  const PrintJob& job = spooler.jobs.front();
+  EXPECT_EQ(job.printer, QStringLiteral("Hall"));
+  EXPECT_EQ(job.copies, 3);
+  EXPECT_EQ(job.title, AppTitle());
+  EXPECT_TRUE(spooler.jobInfo.front().contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))))
+      << spooler.jobInfo.front().toStdString();
+  EXPECT_TRUE(spooler.jobInfo.front().contains(QStringLiteral("842 x 1191 pts")));
+  EXPECT_FALSE(QFile::exists(job.pdfPath)) << "the spooled file is not left behind";
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(surface.deviceHeight, 1191 * 600 / 72);
+}
+
+TEST(PrinterJob, OneJobPerPageWhenAsked) {
+  FakeSpooler spooler{kA3Printer};
+  CPrintRX surface;
+  ASSERT_EQ(PrintPages(surface, 3, false), 0);
+  ASSERT_EQ(spooler.jobs.size(), 3u);
+  for (const QString& info : spooler.jobInfo)
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
+TEST(PrinterJob, RefusedJobIsReported) {
+  FakeSpooler spooler{kA3Printer};
+  spooler.refuse = true;
+  ScriptedMessages messages;
+  CPrintRX surface;
+  EXPECT_EQ(PrintPages(surface, 1, true), -1);
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" 打印机打开失败！ ")});
+}
+
+TEST(PrinterJob, PageOutsideADocumentFails) {
+  FakeSpooler spooler{kA3Printer};
+  CPrintRX surface;
+  ASSERT_EQ(surface.OpenPrinter(), 0);
+  EXPECT_EQ(surface.StartPage(), -1);
+  EXPECT_EQ(surface.lastError, 7);
+}
