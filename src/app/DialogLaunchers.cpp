@@ -1,0 +1,115 @@
+#include "DialogLaunchers.h"
+
+#include "CommandIds.h"
+#include "OpenGenealogyTest.h"
+
+namespace {
+
+// Row builders for the recurring shapes of the tables.
+struct Row {
+  LauncherSpec spec;
+  Row(int id, const char* dialog, const QString& warning = {}) {
+    spec.id = id;
+    spec.dialogClass = QString::fromLatin1(dialog);
+    spec.warning = warning;
+  }
+  Row& Name() { spec.passName = true; return *this; }
+  Row& Tree() { spec.passTree = true; return *this; }
+  Row& Style(int code) { spec.styleCode = code; return *this; }
+  Row& Title(const char* text) { spec.title = QString::fromUtf8(text); return *this; }
+  Row& Range() { spec.passGenerationRange = true; return *this; }
+};
+
+// A page-layout dialog: name, tree, optional style code, generation range.
+LauncherSpec Layout(int id, const char* dialog, std::optional<int> style) {
+  Row row(id, dialog, kWarnOpenGenealogy);
+  row.Name().Tree().Range();
+  row.spec.styleCode = style;
+  return row.spec;
+}
+
+std::vector<LauncherSpec> BuildTable() {
+  std::vector<LauncherSpec> t;
+  // Ou-style book.
+  for (const auto& [id, style] : std::vector<std::pair<int, int>>{
+           {ID_OU_PLAIN, 0}, {ID_OU_PARALLEL_SPOUSES, 1}, {ID_OU_MODERN, 2}, {ID_OU_TABLE, 3},
+           {ID_OU_TABLE_SPOUSES, 4}, {ID_OU_LINEAGE, 5}, {ID_OU_FAMILY, 6},
+           {ID_OU_GENERATION, 7}, {ID_OU_CUSTOMER, 8}, {ID_OU_SU_DATA, 9},
+           {ID_OU_CHILU_LAYOUT, 9}, {ID_OU_CHILU_OUTPUT, 10}, {ID_OU_CHILU_HORIZONTAL_LAYOUT, 11},
+           {ID_OU_CHILU_HORIZONTAL_OUTPUT, 12}, {ID_OU_TABLE_GENERATION, 13}})
+    t.push_back(Layout(id, "CDialogEp", style));
+  t.push_back(Layout(ID_OU_NO_STYLE, "CDialogEp", std::nullopt));
+  // Su-style tree book.
+  for (const auto& [id, style] : std::vector<std::pair<int, int>>{
+           {ID_SU_PLAIN, 0}, {ID_SU_FIVE_GENERATIONS, 1}, {ID_SU_OU_LINEAGE, 2},
+           {ID_SU_HORIZONTAL, 3}, {ID_SU_SIMPLE_FRAME, 4}, {ID_SU_LINEAGE_LAYOUT, 5},
+           {ID_SU_LINEAGE_OUTPUT, 6}, {ID_SU_SIMPLE_LINEAGE, 7}, {ID_SU_DATA_PAGES, 8}})
+    t.push_back(Layout(id, "CDialogPrint_su", style));
+  t.push_back(Layout(ID_SU_NO_STYLE, "CDialogPrint_su", std::nullopt));
+  // Other page-layout dialogs.
+  t.push_back(Layout(ID_SU_A3, "CDialogPrint_su2", std::nullopt));
+  t.push_back(Layout(ID_OU_A3_PLAIN, "CDialogEp2", 0));
+  t.push_back(Layout(ID_OU_A3_FAMILY, "CDialogEp2", 1));
+  t.push_back(Layout(ID_OU_A3_GENERATION, "CDialogEp2", 2));
+  t.push_back(Layout(ID_GUA, "CDialogGua", std::nullopt));
+  t.push_back(Layout(ID_GUA_PRINT, "CDialogGua", 1));
+  t.push_back(Layout(ID_SU_JIAPU_CUSTOMER, "CDialogPrint_su_jiapu", std::nullopt));
+  t.push_back(Layout(ID_SU_JIAPU_FIVE_GENERATIONS, "CDialogPrint_su_jiapu", 1));
+  t.push_back(Layout(ID_SU_JIAPU_DIRECT_LINE, "CDialogPrint_su_jiapu", 2));
+  t.push_back(Row(ID_PAGE_OVERVIEW, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().spec);
+  t.push_back(
+      Row(ID_PAGE_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().Style(1).spec);
+  t.push_back(Row(ID_PAGE_HORIZONTAL_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy)
+                  .Name().Tree().Style(2).spec);
+  // Word and text output: no open-genealogy test.
+  t.push_back(Row(ID_WORD_LINEAGE, "CDialogPrint").Name().Tree().Style(6).Title("家谱世系图").spec);
+  t.push_back(Row(ID_WORD_TREE_LAYOUT, "CDialogPrintInfo")
+                  .Name().Tree().Style(2).Title("树形排列格式 ").Range().spec);
+  t.push_back(Row(ID_WORD_PLAIN_BOOK, "CDialogPrintInfo")
+                  .Name().Tree().Style(1).Title("普通家谱格式").Range().spec);
+  t.push_back(
+      Row(ID_WORD_PLAIN_OUTPUT, "CDialogPrint").Name().Tree().Style(1).Title("普通家谱格式输出").spec);
+  t.push_back(
+      Row(ID_WORD_COUPLES, "CDialogPrint").Name().Tree().Style(3).Title("夫妻方式家谱输出").spec);
+  t.push_back(Row(ID_WORD_THREE_GENERATIONS, "CDialogPrint")
+                  .Name().Tree().Style(4).Title("三代表格形式").spec);
+  t.push_back(Row(ID_WORD_FIVE_GENERATIONS, "CDialogPrint")
+                  .Name().Tree().Style(5).Title("五代表格形式").spec);
+  t.push_back(Row(ID_WORD_THREE_GENERATION_LIST, "CDialogPrint")
+                  .Name().Tree().Style(7).Title("三代族人列表").spec);
+  t.push_back(Row(ID_FIVE_GENERATION_MANAGER, "CDialogPrint2").Name().Range().spec);
+  // Lists, lookups and tools.
+  t.push_back(Row(ID_SHOW_GENERATION_NAMES, "CDialogBfd").Name().spec);
+  t.push_back(Row(ID_MANAGE_GENERATION_NAMES, "CDialogBf", kWarnNewOrOpenGenealogy).Name().spec);
+  t.push_back(Row(ID_FONT_LIST, "CDialogWord", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_EDUCATION_LIST, "CDialogStudy", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_RANK_LIST, "CDialogListnum", kWarnNewOrOpenClanBook).Tree().Name().spec);
+  t.push_back(Row(ID_GENERATION_LIST, "CDialogGene", kWarnNewOrOpenClanBook).Name().Tree().spec);
+  t.push_back(Row(ID_MARRIAGE_LIST, "CDialogMarry", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_OCCUPATION_LIST, "CDialogGuan", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_SPOUSE_ORDER_LIST, "CDialogMarrylist", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_PRINT_FIELD_SETTINGS, "CDialogInfoCfg", kWarnNewOrOpenClanBook).Tree().Name().spec);
+  t.push_back(Row(ID_MEMBER_STATISTICS, "CDialogStatistic", kWarnNewOrOpenClanBook).Name().Tree().spec);
+  t.push_back(Row(ID_MEMBER_QUERY, "CDialogChax").Tree().spec);
+  t.push_back(Row(ID_MEMBER_ALBUM, "CDialogRp").spec);
+  t.push_back(Row(ID_FAMILY_ALBUM, "CDialogJp").spec);
+  t.push_back(Row(ID_SPOUSE_LIST, "CDialogWifelist", kWarnNewOrOpenClanBook).Name().spec);
+  t.push_back(Row(ID_NETWORK_DATABASE_1, "CDialogInternet_1").Tree().spec);
+  t.push_back(Row(ID_NETWORK_DATABASE_2, "CDialogInternet_2").Tree().spec);
+  t.push_back(Row(ID_BATCH_FIELD_UPDATE, "CDialogInfoModify", kWarnNewOrOpenClanBook).Tree().spec);
+  t.push_back(Row(ID_RELATIONS, "CDialogRel").Tree().spec);
+  return t;
+}
+
+}  // namespace
+
+const std::vector<LauncherSpec>& LauncherTable() {
+  static const std::vector<LauncherSpec> table = BuildTable();
+  return table;
+}
+
+const LauncherSpec* FindLauncher(int id) {
+  for (const LauncherSpec& spec : LauncherTable())
+    if (spec.id == id) return &spec;
+  return nullptr;
+}
