@@ -41,44 +41,54 @@ DialogTemplate AboutTemplate() {
 
 }  // namespace
 
-QPixmap AboutTitlePicture() {
-  QPixmap picture(300, 333);
+QPixmap AboutTitlePicture(const QSize& size) {
+  QPixmap picture(size);
+  const qreal w = size.width(), h = size.height();
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  QLinearGradient paper(0, 0, 0, 333);
+  QLinearGradient paper(0, 0, 0, h);
   paper.setColorAt(0, QColor(253, 246, 228));
   paper.setColorAt(1, QColor(236, 214, 170));
   p.fillRect(picture.rect(), paper);
   // A double frame like a book's title slip.
+  const qreal margin = qMin(w, h) * 0.05;
   p.setPen(QPen(QColor(140, 30, 30), 3));
-  p.drawRect(QRectF(14, 14, 272, 305));
+  p.drawRect(QRectF(margin, margin, w - 2 * margin, h - 2 * margin));
   p.setPen(QPen(QColor(140, 30, 30), 1));
-  p.drawRect(QRectF(21, 21, 258, 291));
+  p.drawRect(QRectF(margin + 7, margin + 7, w - 2 * margin - 14, h - 2 * margin - 14));
   // The title, written top to bottom.
+  const QString name = QStringLiteral("族谱编印");
+  const qreal cell = qMin(w * 0.22, (h - 4 * margin) / name.size());
   QFont title(QStringLiteral("楷体"));
-  title.setPixelSize(54);
+  title.setPixelSize(qMax(8, static_cast<int>(cell * 0.85)));
   p.setFont(title);
   p.setPen(QColor(40, 25, 15));
-  const QString name = QStringLiteral("族谱编印");
+  const qreal column = w * 0.62;
+  const qreal top = (h - cell * name.size()) / 2;
   for (int i = 0; i < name.size(); ++i)
-    p.drawText(QRectF(150, 40 + i * 62, 80, 62), Qt::AlignCenter, name.mid(i, 1));
+    p.drawText(QRectF(column - cell / 2, top + i * cell, cell, cell), Qt::AlignCenter, name.mid(i, 1));
   // A red seal with the version.
+  const qreal seal = cell * 1.05;
+  const QRectF sealRect(w * 0.3 - seal / 2, top + cell * name.size() - seal, seal, seal);
   p.setBrush(QColor(178, 34, 34));
   p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(62, 220, 62, 62), 6, 6);
-  QFont seal(QStringLiteral("楷体"));
-  seal.setPixelSize(24);
-  p.setFont(seal);
+  p.drawRoundedRect(sealRect, seal / 10, seal / 10);
+  QFont sealFont(QStringLiteral("楷体"));
+  sealFont.setPixelSize(qMax(6, static_cast<int>(seal * 0.36)));
+  p.setFont(sealFont);
   p.setPen(QColor(255, 240, 230));
-  p.drawText(QRectF(62, 220, 62, 31), Qt::AlignCenter, QStringLiteral("宗谱"));
-  p.drawText(QRectF(62, 251, 62, 31), Qt::AlignCenter, QStringLiteral("v1.0"));
+  p.drawText(sealRect.adjusted(0, 0, 0, -seal / 2), Qt::AlignCenter, QStringLiteral("宗谱"));
+  p.drawText(sealRect.adjusted(0, seal / 2, 0, 0), Qt::AlignCenter, QStringLiteral("v1.0"));
   return picture;
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialogBase(AboutTemplate(), parent) {
   SetBackgroundColour(colours::kFace);
-  if (auto* picture = qobject_cast<QLabel*>(ControlAt(3))) picture->setPixmap(AboutTitlePicture());
+  if (auto* picture = qobject_cast<QLabel*>(ControlAt(3))) {
+    picture->setScaledContents(false);
+    picture->setPixmap(AboutTitlePicture(picture->size()));
+  }
   if (auto* link = Item<QLabel>(kShopLink)) {
     QPalette p = link->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));

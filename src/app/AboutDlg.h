@@ -20,5 +20,5 @@ class CAboutDlg : public CDialogBase {
   void OpenProductPage();
 };
 
-// The product's title picture (300 x 333 pixels).
-QPixmap AboutTitlePicture();
+// The product's title picture, drawn for the given size.
+QPixmap AboutTitlePicture(const QSize& size);

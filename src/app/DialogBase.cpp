@@ -205,6 +205,11 @@ void CDialogBase::CreateModeless(QWidget* owner) {
   show();
 }
 
+void CDialogBase::showEvent(QShowEvent* event) {
+  EnsureInitialised();
+  QDialog::showEvent(event);
+}
+
 void CDialogBase::EndDialog(int result) { done(result); }
 
 void CDialogBase::OnControlCommand(int id) {

@@ -57,6 +57,7 @@ class CDialogBase : public QDialog {
   void accept() override { OnOK(); }
   void reject() override { OnCancel(); }
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   static constexpr int IDOK_RESULT = 1;

@@ -76,7 +76,7 @@ void CListCtrlCl::SetHeaderBkColor(int red, int green, int blue, int step) {
 
 void CListCtrlCl::SetHeaderHeight(float factor) {
   header_->SetHeightFactor(factor);
-  header_->setFixedHeight(header_->sizeHint().height());
+  updateGeometries();
 }
 
 void CListCtrlCl::SetHeaderFontHW(int height, int width) { header_->SetFontSize(height, width); }

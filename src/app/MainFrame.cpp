@@ -11,6 +11,7 @@
 
 #include "CommandIds.h"
 #include "ConfirmationDialogs.h"
+#include "DialogUnits.h"
 #include "ExitSequence.h"
 #include "FormTxt.h"
 #include "FormWife.h"
@@ -21,6 +22,7 @@
 
 CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, QWidget* parent)
     : QMainWindow(parent) {
+  setFont(DialogUnits::DialogFont(QStringLiteral("MS Shell Dlg"), 9));
   // Before the panes exist the window has the size the desktop gives a new
   // window; the left column keeps a share of that width.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -111,6 +113,11 @@ std::vector<QAction*> CMainFrame::ActionsFor(int id) const {
   for (QAction* action : actions_)
     if (action->data().toInt() == id) found.push_back(action);
   return found;
+}
+
+void CMainFrame::SetCommandHandler(int id, CFrameCommands::Handler handler) {
+  commands_.SetHandler(id, std::move(handler));
+  UpdateCommandUI();
 }
 
 void CMainFrame::RegisterDialog(const QString& dialogClass, DialogRunner runner) {

@@ -55,6 +55,9 @@ class CMainFrame : public QMainWindow {
   void ActivatePane(QWidget* paneWidget);
   CCommandTarget* ActivePane() const { return router_.ActivePane(); }
 
+  // Gives the frame its own handler for command `id` (an open-genealogy test
+  // named for the command runs first).
+  void SetCommandHandler(int id, CFrameCommands::Handler handler);
   // Registers the dialog a feature offers to the launcher commands.
   void RegisterDialog(const QString& dialogClass, DialogRunner runner);
   // The database backup the exit sequence runs after saving.

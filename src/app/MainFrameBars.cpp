@@ -37,7 +37,11 @@ void AddItems(CMainFrame* frame, QMenu* menu, const std::vector<MenuItemSpec>& i
         menu->addSeparator();
         break;
       case MenuItemSpec::Popup:
-        AddItems(frame, menu->addMenu(item.text), item.items, makeAction);
+      {
+        QMenu* submenu = menu->addMenu(item.text);
+        submenu->setAttribute(Qt::WA_WindowPropagation);
+        AddItems(frame, submenu, item.items, makeAction);
+      }
         break;
     }
   }
@@ -61,6 +65,7 @@ void CMainFrame::BuildMenu() {
   const auto makeAction = [this](int id, const QString& text) { return MakeCommandAction(id, text); };
   for (const MenuItemSpec& popup : MainMenuLayout()) {
     QMenu* menu = bar->addMenu(popup.text);
+    menu->setAttribute(Qt::WA_WindowPropagation);
     AddItems(this, menu, popup.items, makeAction);
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   }

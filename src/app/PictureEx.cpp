@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <limits>
 
+#include "DialogUnits.h"
 #include "GifBlocks.h"
 
 namespace {
@@ -49,7 +50,7 @@ QSize CPictureEx::StillPictureSize(const QImage& image) const {
   // this control, truncating as integer arithmetic does.
   auto extent = [](int pixels, int dotsPerMeter) {
     const int dpi = dotsPerMeter > 0 ? qRound(dotsPerMeter * 0.0254) : 96;
-    return static_cast<long long>(pixels) * 2540 / dpi;
+    return static_cast<long long>(MulDiv(pixels, 2540, dpi));
   };
   const long long hx = extent(image.width(), image.dotsPerMeterX());
   const long long hy = extent(image.height(), image.dotsPerMeterY());
