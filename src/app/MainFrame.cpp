@@ -20,6 +20,24 @@
 #include "TreeListData.h"
 #include "TreePlaceholder.h"
 
+namespace {
+
+// Gives the first pane of a two-pane splitter `size` pixels and the second
+// the rest of the splitter's room.
+void SetFirstPaneSize(QSplitter* splitter, int size) {
+  const QList<int> current = splitter->sizes();
+  int total = 0;
+  for (int s : current) total += s;
+  if (total <= 0) {
+    total = (splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height()) -
+            splitter->handleWidth();
+  }
+  size = qBound(0, size, qMax(0, total));
+  splitter->setSizes({size, total - size});
+}
+
+}  // namespace
+
 CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, QWidget* parent)
     : QMainWindow(parent) {
   setFont(DialogUnits::DialogFont(QStringLiteral("MS Shell Dlg"), 9));
@@ -57,6 +75,10 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   for (QSplitter* splitter : {outer_, nested_}) {
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(4);
+    // As in a static splitter, the first pane keeps its size and the second
+    // takes what the window gains or loses.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
   }
   setCentralWidget(outer_);
   BuildMenu();
@@ -65,8 +87,10 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   const int clientHeight = height() - menuBar()->sizeHint().height();
   created_ = CreationWidths(clientWidth);
   const PaneSizes initial = InitialPaneSizes(clientWidth, clientHeight);
-  outer_->setSizes({initial.leftColumnWidth, clientWidth - initial.leftColumnWidth});
-  nested_->setSizes({initial.treeRowHeight, clientHeight - initial.treeRowHeight});
+  outer_->resize(clientWidth, clientHeight);
+  nested_->resize(initial.leftColumnWidth, clientHeight);
+  SetFirstPaneSize(outer_, initial.leftColumnWidth);
+  SetFirstPaneSize(nested_, initial.treeRowHeight);
 
   commands_.SetTree(&tree_->TreeData());
   biography_->SetTree(&tree_->TreeData());
@@ -80,11 +104,11 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
 void CMainFrame::InstallFrameHandlers() {
   commands_.SetHandler(ID_APP_EXIT, [this] { close(); });
   commands_.SetHandler(ID_VIEW_TOOLBAR, [this] {
-    toolbar_->setVisible(!toolbar_->isVisible());
+    toolbar_->setHidden(!toolbar_->isHidden());
     UpdateCommandUI();
   });
   commands_.SetHandler(ID_VIEW_STATUS_BAR, [this] {
-    statusBar()->setVisible(!statusBar()->isVisible());
+    statusBar()->setHidden(!statusBar()->isHidden());
     UpdateCommandUI();
   });
   commands_.SetHandler(ID_NEXT_PANE, [this] { ActivateNextPane(1); });
@@ -126,31 +150,31 @@ void CMainFrame::RegisterDialog(const QString& dialogClass, DialogRunner runner)
 }
 
 QWidget* CMainFrame::PaneOf(QWidget* widget) const {
-  for (QWidget* w = widget; w; w = w->parentWidget()) {
-    if (w == tree_->PaneWidget() || w == form_ || w == biography_) return w;
-    if (w == this) return nullptr;
-  }
+  const auto panes = Panes();
+  for (QWidget* w = widget; w && w != this; w = w->parentWidget())
+    for (const auto& pane : panes)
+      if (pane.first == w) return w;
   return nullptr;
 }
 
+std::array<std::pair<QWidget*, CCommandTarget*>, 3> CMainFrame::Panes() const {
+  return {{{tree_->PaneWidget(), tree_}, {biography_, biography_}, {form_, form_}}};
+}
+
 void CMainFrame::ActivatePane(QWidget* paneWidget) {
-  CCommandTarget* target = nullptr;
-  if (paneWidget == tree_->PaneWidget()) target = tree_;
-  else if (paneWidget == form_) target = form_;
-  else if (paneWidget == biography_) target = biography_;
-  if (!target || target == router_.ActivePane()) return;
-  router_.SetActivePane(target);
-  UpdateCommandUI();
+  for (const auto& [widget, target] : Panes()) {
+    if (widget != paneWidget || target == router_.ActivePane()) continue;
+    router_.SetActivePane(target);
+    UpdateCommandUI();
+  }
 }
 
 void CMainFrame::ActivateNextPane(int step) {
-  const std::vector<QWidget*> order = {tree_->PaneWidget(), biography_, form_};
+  const auto panes = Panes();
   int current = 0;
-  for (int i = 0; i < static_cast<int>(order.size()); ++i)
-    if ((i == 0 && router_.ActivePane() == tree_) || (i == 1 && router_.ActivePane() == biography_) ||
-        (i == 2 && router_.ActivePane() == form_))
-      current = i;
-  QWidget* next = order[(current + step + 3) % 3];
+  for (int i = 0; i < static_cast<int>(panes.size()); ++i)
+    if (panes[i].second == router_.ActivePane()) current = i;
+  QWidget* next = panes[(current + step + panes.size()) % panes.size()].first;
   next->setFocus(Qt::OtherFocusReason);
   ActivatePane(next);
 }
@@ -192,11 +216,9 @@ void CMainFrame::OnSize() {
   if (windowState() & Qt::WindowMinimized) type = FrameSizeType::Minimized;
   else if (windowState() & Qt::WindowMaximized) type = FrameSizeType::Maximized;
   const int cx = width();
-  const int cy = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+  const int cy = height() - (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
   const auto sizes = PaneSizesAfterResize(type, cx, cy, panesCreated_, created_);
   if (!sizes) return;
-  const int outerWidth = outer_->width() > 0 ? outer_->width() : cx;
-  outer_->setSizes({sizes->leftColumnWidth, qMax(0, outerWidth - sizes->leftColumnWidth)});
-  const int leftHeight = nested_->height() > 0 ? nested_->height() : cy;
-  nested_->setSizes({sizes->treeRowHeight, qMax(0, leftHeight - sizes->treeRowHeight)});
+  SetFirstPaneSize(outer_, sizes->leftColumnWidth);
+  SetFirstPaneSize(nested_, sizes->treeRowHeight);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -79,6 +80,8 @@ class CMainFrame : public QMainWindow {
   void InstallFrameHandlers();
   void OnSize();
   void ActivateNextPane(int step);
+  // The three panes in the order the pane keys visit them.
+  std::array<std::pair<QWidget*, CCommandTarget*>, 3> Panes() const;
   QWidget* PaneOf(QWidget* widget) const;
   void OnFocusChanged(QWidget* old, QWidget* now);
 
