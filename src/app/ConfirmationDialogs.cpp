@@ -8,17 +8,17 @@
 
 namespace {
 
-ControlSpec Text(const char* text, int x, int y, int cx, int cy) {
+ControlEntry Text(const char* text, int x, int y, int cx, int cy) {
   return {-1, ControlKind::Static, QString::fromUtf8(text), x, y, cx, cy, 0};
 }
-ControlSpec Flat(int id, const char* text, int x, int y) {
+ControlEntry Flat(int id, const char* text, int x, int y) {
   return {id, ControlKind::VxButton, QString::fromUtf8(text), x, y, 50, 16, 0};
 }
-ControlSpec Push(int id, const char* text, int x, int y, unsigned style = 0) {
+ControlEntry Push(int id, const char* text, int x, int y, unsigned style = 0) {
   return {id, ControlKind::PushButton, QString::fromUtf8(text), x, y, 50, 14, style};
 }
 
-DialogTemplate Template(int id, const char* caption, int cx, int cy, std::vector<ControlSpec> controls) {
+DialogTemplate Template(int id, const char* caption, int cx, int cy, std::vector<ControlEntry> controls) {
   DialogTemplate t;
   t.resourceId = id;
   t.caption = QString::fromUtf8(caption);
@@ -64,7 +64,7 @@ CDialog28::CDialog28(QWidget* parent)
 CDialogEx::CDialogEx(QWidget* parent)
     : CDialogBase(Template(183, "程序退出", 213, 114,
                            {Text("退出程序 ", 54, 26, 140, 12),
-                            ControlSpec{-1, ControlKind::Icon, {}, 20, 20, 21, 20, 0},
+                            ControlEntry{-1, ControlKind::Icon, {}, 20, 20, 21, 20, 0},
                             Text("请定期删除file目录下的数据库备份文件 ", 20, 54, 184, 12),
                             Flat(1, "确定", 40, 84), Flat(2, "取消", 122, 84)}), parent) {
   SetBackgroundColour(colours::kFace);

@@ -29,33 +29,33 @@ CDialogBase::CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent)
 void CDialogBase::BuildControls(const DialogTemplate& dialogTemplate) {
   QButtonGroup* radioGroup = nullptr;
   ControlKind previous = ControlKind::Static;
-  for (const ControlSpec& spec : dialogTemplate.controls) {
-    QWidget* control = MakeControl(spec);
-    if (spec.kind == ControlKind::Radio) {
-      if (!radioGroup || previous != ControlKind::Radio || (spec.style & kGroupStart))
+  for (const ControlEntry& entry : dialogTemplate.controls) {
+    QWidget* control = MakeControl(entry);
+    if (entry.kind == ControlKind::Radio) {
+      if (!radioGroup || previous != ControlKind::Radio || (entry.style & kGroupStart))
         radioGroup = new QButtonGroup(this);
       radioGroup->addButton(static_cast<QRadioButton*>(control));
     }
-    previous = spec.kind;
-    control->setGeometry(units_.ToPixels(spec.x, spec.y, spec.cx, spec.cy));
-    if (spec.style & kHidden) control->hide();
-    if (spec.style & kDisabled) control->setEnabled(false);
-    controls_.emplace_back(spec.id, control);
+    previous = entry.kind;
+    control->setGeometry(units_.ToPixels(entry.x, entry.y, entry.cx, entry.cy));
+    if (entry.style & kHidden) control->hide();
+    if (entry.style & kDisabled) control->setEnabled(false);
+    controls_.emplace_back(entry.id, control);
   }
 }
 
-QWidget* CDialogBase::MakeControl(const ControlSpec& spec) {
-  const int id = spec.id;
+QWidget* CDialogBase::MakeControl(const ControlEntry& entry) {
+  const int id = entry.id;
   auto connectClick = [this, id](QAbstractButton* button) {
     connect(button, &QAbstractButton::clicked, this, [this, id] { OnControlCommand(id); });
   };
-  switch (spec.kind) {
+  switch (entry.kind) {
     case ControlKind::Static: {
-      auto* label = new QLabel(spec.text, this);
+      auto* label = new QLabel(entry.text, this);
       label->setTextFormat(Qt::PlainText);
-      label->setAlignment((spec.style & kCentre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setAlignment((entry.style & kCentre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
       label->setWordWrap(true);
-      if (spec.style & kNotify) {
+      if (entry.style & kNotify) {
         label->installEventFilter(this);
         label->setCursor(Qt::PointingHandCursor);
         notifyingStatics_[label] = id;
@@ -65,47 +65,47 @@ QWidget* CDialogBase::MakeControl(const ControlSpec& spec) {
     case ControlKind::Picture:
     case ControlKind::Icon: {
       auto* label = new QLabel(this);
-      label->setScaledContents(spec.kind == ControlKind::Picture);
+      label->setScaledContents(entry.kind == ControlKind::Picture);
       return label;
     }
     case ControlKind::Edit:
-      if (spec.style & kMultiline) {
-        auto* edit = new QPlainTextEdit(spec.text, this);
-        edit->setReadOnly(spec.style & kReadOnly);
+      if (entry.style & kMultiline) {
+        auto* edit = new QPlainTextEdit(entry.text, this);
+        edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       } else {
-        auto* edit = new QLineEdit(spec.text, this);
-        edit->setReadOnly(spec.style & kReadOnly);
+        auto* edit = new QLineEdit(entry.text, this);
+        edit->setReadOnly(entry.style & kReadOnly);
         return edit;
       }
     case ControlKind::PushButton: {
-      QPushButton* button = (spec.style & kHoverButton)
-                                ? new CVxPushButton(spec.text, this, /*ownerDrawn=*/false)
-                                : new QPushButton(spec.text, this);
+      QPushButton* button = (entry.style & kHoverButton)
+                                ? new CVxPushButton(entry.text, this, /*ownerDrawn=*/false)
+                                : new QPushButton(entry.text, this);
       button->setAutoDefault(false);
-      button->setDefault(spec.style & kDefault);
+      button->setDefault(entry.style & kDefault);
       connectClick(button);
       return button;
     }
     case ControlKind::VxButton: {
-      auto* button = new CVxPushButton(spec.text, this, /*ownerDrawn=*/true);
+      auto* button = new CVxPushButton(entry.text, this, /*ownerDrawn=*/true);
       button->setAutoDefault(false);
       connectClick(button);
       return button;
     }
     case ControlKind::CheckBox: {
-      auto* box = new QCheckBox(spec.text, this);
+      auto* box = new QCheckBox(entry.text, this);
       connectClick(box);
       return box;
     }
     case ControlKind::Radio: {
-      auto* radio = new QRadioButton(spec.text, this);
+      auto* radio = new QRadioButton(entry.text, this);
       radio->setAutoExclusive(false);
       connectClick(radio);
       return radio;
     }
     case ControlKind::GroupBox:
-      return new QGroupBox(spec.text, this);
+      return new QGroupBox(entry.text, this);
     case ControlKind::ComboBox:
       return new QComboBox(this);
     case ControlKind::ListBox:
@@ -114,7 +114,7 @@ QWidget* CDialogBase::MakeControl(const ControlSpec& spec) {
       return new CListCtrlCl(this);
     case ControlKind::RichEdit: {
       auto* edit = new QTextEdit(this);
-      edit->setReadOnly(spec.style & kReadOnly);
+      edit->setReadOnly(entry.style & kReadOnly);
       return edit;
     }
   }

@@ -65,7 +65,7 @@ class CDialogBase : public QDialog {
 
  private:
   void BuildControls(const DialogTemplate& dialogTemplate);
-  QWidget* MakeControl(const ControlSpec& spec);
+  QWidget* MakeControl(const ControlEntry& entry);
   void EnsureInitialised();
   void OnControlCommand(int id);
 

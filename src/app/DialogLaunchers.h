@@ -10,7 +10,7 @@ class CTreeListData;
 // open-genealogy test where its row names a warning, then hands the dialog
 // what its row says (genealogy name, member tree, style code, title, lowest
 // and highest generation), runs it and ignores its result.
-struct LauncherSpec {
+struct LauncherRow {
   int id = 0;
   QString dialogClass;              // the feature dialog's class name
   QString warning;                  // empty: no open-genealogy test
@@ -22,8 +22,8 @@ struct LauncherSpec {
 };
 
 // Every launcher of the main frame, those without a menu entry included.
-const std::vector<LauncherSpec>& LauncherTable();
-const LauncherSpec* FindLauncher(int id);
+const std::vector<LauncherRow>& LauncherTable();
+const LauncherRow* FindLauncher(int id);
 
 // What a launcher hands to its dialog; unset members are left as the
 // dialog's constructor made them.

@@ -32,7 +32,7 @@ enum ControlStyle : unsigned {
   kCentre = 1u << 8,       // centred static text
 };
 
-struct ControlSpec {
+struct ControlEntry {
   int id = -1;
   ControlKind kind = ControlKind::Static;
   QString text;
@@ -46,5 +46,5 @@ struct DialogTemplate {
   int cx = 0, cy = 0;
   QString fontFace = QStringLiteral("MS Shell Dlg");
   int pointSize = 8;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlEntry> controls;
 };

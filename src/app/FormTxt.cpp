@@ -8,12 +8,12 @@
 
 namespace {
 
-struct TabSpec {
+struct TabEntry {
   const char* text;
   int icon;
 };
 
-constexpr TabSpec kTabs[CFormTxt::kPageCount] = {
+constexpr TabEntry kTabs[CFormTxt::kPageCount] = {
     {"族人详细信息", 130}, {"配偶信息", 190}, {"族人列表", 186},
     {"族谱概况", 187},     {"家族纪事", 188}, {"族人世系图", 189},
 };

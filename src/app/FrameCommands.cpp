@@ -16,19 +16,19 @@ void CFrameCommands::UnregisterDialog(const QString& dialogClass) { runners_.era
 
 bool CFrameCommands::HasCommandHandler(int id) const {
   if (handlers_.count(id)) return true;
-  const LauncherSpec* launcher = FindLauncher(id);
+  const LauncherRow* launcher = FindLauncher(id);
   return launcher && HasDialog(launcher->dialogClass);
 }
 
-LaunchRequest CFrameCommands::BuildRequest(const LauncherSpec& spec) const {
+LaunchRequest CFrameCommands::BuildRequest(const LauncherRow& entry) const {
   LaunchRequest request;
-  request.command = spec.id;
-  request.dialogClass = spec.dialogClass;
-  if (spec.passName) request.genealogyName = tree_ ? tree_->GenealogyName() : QString();
-  if (spec.passTree) request.tree = tree_;
-  request.styleCode = spec.styleCode;
-  request.title = spec.title;
-  if (spec.passGenerationRange) {
+  request.command = entry.id;
+  request.dialogClass = entry.dialogClass;
+  if (entry.passName) request.genealogyName = tree_ ? tree_->GenealogyName() : QString();
+  if (entry.passTree) request.tree = tree_;
+  request.styleCode = entry.styleCode;
+  request.title = entry.title;
+  if (entry.passGenerationRange) {
     std::pair<QString, QString> texts;
     if (tree_ && rangeSource_) texts = rangeSource_(*tree_);
     request.lowestGeneration = WToI(texts.first);
@@ -45,7 +45,7 @@ void CFrameCommands::OnCommand(int id) {
     handler();
     return;
   }
-  const LauncherSpec* launcher = FindLauncher(id);
+  const LauncherRow* launcher = FindLauncher(id);
   if (!launcher) return;
   const auto runner = runners_.find(launcher->dialogClass);
   if (runner == runners_.end()) return;

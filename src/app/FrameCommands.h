@@ -32,7 +32,7 @@ class CFrameCommands : public CCommandTarget {
   void SetGenerationRangeSource(GenerationRangeSource source) { rangeSource_ = std::move(source); }
 
   // What the launcher row hands its dialog, with the tree's current state.
-  LaunchRequest BuildRequest(const LauncherSpec& spec) const;
+  LaunchRequest BuildRequest(const LauncherRow& entry) const;
 
   bool HasCommandHandler(int id) const override;
   void OnCommand(int id) override;

@@ -1,5 +1,6 @@
 // The main window's menu, toolbar, status bar and keys.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,20 +27,21 @@ void PaintFace(QWidget* widget) {
   widget->setAutoFillBackground(true);
 }
 
-void AddItems(CMainFrame* frame, QMenu* menu, const std::vector<MenuItemSpec>& items,
+void AddItems(CMainFrame* frame, QMenu* menu, const std::vector<MenuItem>& items,
               const std::function<QAction*(int, const QString&)>& makeAction) {
-  for (const MenuItemSpec& item : items) {
+  for (const MenuItem& item : items) {
     switch (item.kind) {
-      case MenuItemSpec::Command:
+      case MenuItem::Command:
         menu->addAction(makeAction(item.id, item.text));
         break;
-      case MenuItemSpec::Separator:
+      case MenuItem::Separator:
         menu->addSeparator();
         break;
-      case MenuItemSpec::Popup:
+      case MenuItem::Popup:
       {
         QMenu* submenu = menu->addMenu(item.text);
         submenu->setAttribute(Qt::WA_WindowPropagation);
+        submenu->setPalette(QApplication::palette(submenu));
         AddItems(frame, submenu, item.items, makeAction);
       }
         break;
@@ -63,9 +65,10 @@ void CMainFrame::BuildMenu() {
   QMenuBar* bar = menuBar();
   PaintFace(bar);
   const auto makeAction = [this](int id, const QString& text) { return MakeCommandAction(id, text); };
-  for (const MenuItemSpec& popup : MainMenuLayout()) {
+  for (const MenuItem& popup : MainMenuLayout()) {
     QMenu* menu = bar->addMenu(popup.text);
     menu->setAttribute(Qt::WA_WindowPropagation);
+    menu->setPalette(QApplication::palette(menu));  // only the bar gets the face colour
     AddItems(this, menu, popup.items, makeAction);
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   }
@@ -80,7 +83,7 @@ void CMainFrame::BuildToolBar() {
   toolbar_->setIconSize(QSize(22, 22));
   toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   PaintFace(toolbar_);
-  for (const ToolbarSlotSpec& slot : ToolbarLayout()) {
+  for (const ToolbarSlot& slot : ToolbarLayout()) {
     if (slot.id == 0) {
       toolbar_->addSeparator();
       continue;
@@ -104,7 +107,7 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::BuildAccelerators() {
-  for (const AcceleratorSpec& key : AcceleratorLayout()) {
+  for (const AcceleratorKey& key : AcceleratorLayout()) {
     QAction* action = MakeCommandAction(key.id, QString());
     action->setShortcut(QKeySequence(key.key));
     action->setShortcutContext(Qt::WindowShortcut);

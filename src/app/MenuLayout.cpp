@@ -4,17 +4,17 @@
 
 namespace {
 
-MenuItemSpec Cmd(int id, const char* text) {
-  return MenuItemSpec{MenuItemSpec::Command, id, QString::fromUtf8(text), {}};
+MenuItem Cmd(int id, const char* text) {
+  return MenuItem{MenuItem::Command, id, QString::fromUtf8(text), {}};
 }
 
-MenuItemSpec Sep() { return MenuItemSpec{MenuItemSpec::Separator, 0, {}, {}}; }
+MenuItem Sep() { return MenuItem{MenuItem::Separator, 0, {}, {}}; }
 
-MenuItemSpec Popup(const char* text, std::vector<MenuItemSpec> items) {
-  return MenuItemSpec{MenuItemSpec::Popup, 0, QString::fromUtf8(text), std::move(items)};
+MenuItem Popup(const char* text, std::vector<MenuItem> items) {
+  return MenuItem{MenuItem::Popup, 0, QString::fromUtf8(text), std::move(items)};
 }
 
-std::vector<MenuItemSpec> BuildMenu() {
+std::vector<MenuItem> BuildMenu() {
   return {
       Popup(" 族谱管理", {Cmd(ID_NEW_GENEALOGY, "新建族谱(&T)"),
                           Cmd(ID_OPEN_GENEALOGY, "打开族谱(&O)"),
@@ -83,26 +83,26 @@ std::vector<MenuItemSpec> BuildMenu() {
   };
 }
 
-ToolbarSlotSpec Slot(int id, int image, const char* tip) {
-  return ToolbarSlotSpec{id, image, QString::fromUtf8(tip)};
+ToolbarSlot Slot(int id, int image, const char* tip) {
+  return ToolbarSlot{id, image, QString::fromUtf8(tip)};
 }
 
-void CollectIds(const std::vector<MenuItemSpec>& items, std::vector<int>& out) {
-  for (const MenuItemSpec& item : items) {
-    if (item.kind == MenuItemSpec::Command) out.push_back(item.id);
-    if (item.kind == MenuItemSpec::Popup) CollectIds(item.items, out);
+void CollectIds(const std::vector<MenuItem>& items, std::vector<int>& out) {
+  for (const MenuItem& item : items) {
+    if (item.kind == MenuItem::Command) out.push_back(item.id);
+    if (item.kind == MenuItem::Popup) CollectIds(item.items, out);
   }
 }
 
 }  // namespace
 
-const std::vector<MenuItemSpec>& MainMenuLayout() {
-  static const std::vector<MenuItemSpec> menu = BuildMenu();
+const std::vector<MenuItem>& MainMenuLayout() {
+  static const std::vector<MenuItem> menu = BuildMenu();
   return menu;
 }
 
-const std::vector<ToolbarSlotSpec>& ToolbarLayout() {
-  static const std::vector<ToolbarSlotSpec> layout = {
+const std::vector<ToolbarSlot>& ToolbarLayout() {
+  static const std::vector<ToolbarSlot> layout = {
       Slot(ID_NEW_GENEALOGY, 0, "新建族谱"),
       Slot(ID_OPEN_GENEALOGY, 1, "打开族谱"),
       Slot(ID_RENAME_GENEALOGY, 2, "修改族谱"),
@@ -130,8 +130,8 @@ const std::vector<ToolbarSlotSpec>& ToolbarLayout() {
   return layout;
 }
 
-const std::vector<AcceleratorSpec>& AcceleratorLayout() {
-  static const std::vector<AcceleratorSpec> keys = {
+const std::vector<AcceleratorKey>& AcceleratorLayout() {
+  static const std::vector<AcceleratorKey> keys = {
       {QStringLiteral("F6"), ID_NEXT_PANE},
       {QStringLiteral("Shift+F6"), ID_PREV_PANE},
   };

@@ -5,32 +5,32 @@
 // The main menu as the user sees it, the toolbar slots and the accelerators:
 // data only, so the window code builds from it and tests read it.
 
-struct MenuItemSpec {
+struct MenuItem {
   enum Kind { Command, Separator, Popup };
   Kind kind = Command;
   int id = 0;                       // Command only
   QString text;                     // Command and Popup; "&" marks the mnemonic
-  std::vector<MenuItemSpec> items;  // Popup only
+  std::vector<MenuItem> items;  // Popup only
 };
 
 // The popups of the menu bar in order, each with its entries. Entries that
 // older layouts carried (imports, upgrades, printing-house books, ...) are not
 // in it: their commands stay reachable by id only.
-const std::vector<MenuItemSpec>& MainMenuLayout();
+const std::vector<MenuItem>& MainMenuLayout();
 
-struct ToolbarSlotSpec {
+struct ToolbarSlot {
   int id = 0;     // 0 = separator
   int image = -1; // index into the toolbar images
   QString tip;    // tool tip
 };
 
 // The 23 toolbar slots in order.
-const std::vector<ToolbarSlotSpec>& ToolbarLayout();
+const std::vector<ToolbarSlot>& ToolbarLayout();
 
-// The number of toolbar images (ToolbarSlotSpec::image runs below it).
+// The number of toolbar images (ToolbarSlot::image runs below it).
 constexpr int kToolbarImageCount = 18;
 
-struct AcceleratorSpec {
+struct AcceleratorKey {
   QString key;  // QKeySequence text
   int id;
 };
@@ -39,7 +39,7 @@ struct AcceleratorSpec {
 // document holds nothing, so renewing or reopening it has no use. The editing
 // keys (copy, cut, paste, undo, print) have no handler in the main window and
 // stay with the focused edit control.
-const std::vector<AcceleratorSpec>& AcceleratorLayout();
+const std::vector<AcceleratorKey>& AcceleratorLayout();
 
 // The ids of every command entry of the menu, in menu order (a repeated id
 // appears twice).

@@ -26,6 +26,6 @@ QString OpenGenealogyWarning(int id) {
   };
   const auto it = frameCommands.find(id);
   if (it != frameCommands.end()) return it->second;
-  if (const LauncherSpec* launcher = FindLauncher(id)) return launcher->warning;
+  if (const LauncherRow* launcher = FindLauncher(id)) return launcher->warning;
   return {};
 }

@@ -12,6 +12,7 @@
 #include "MainFrame.h"
 #include "MenuOutline.h"
 #include "MemberTreePane.h"
+#include "TestDoubles.h"
 #include "TreeListData.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(MenuTest, RemovedEntriesAreNotInTheMenuButStayDispatchable) {
   std::optional<int> style;
   Frame()->RegisterDialog(QStringLiteral("CDialogEp"),
                           [&](const LaunchRequest& request) { style = request.styleCode; });
-  Frame()->TreePane()->TreeData().m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   EXPECT_TRUE(Frame()->SendCommand(ID_OU_TABLE_SPOUSES));
   EXPECT_EQ(style, 4);
 }
@@ -174,7 +175,7 @@ TEST_F(MenuTest, StatusBarShowsTheHint) {
 TEST_F(MenuTest, CaptionAndSizeAtStartUp) {
   EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("族谱编印v1.0 - www.clanbook.example"));
   EXPECT_EQ(Frame()->size(), QSize(1200, 750));
-  Frame()->TreePane()->TreeData().m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   Frame()->UpdateTitle();
   EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("族谱编印v1.0 -张氏 www.clanbook.example"));
 }

@@ -73,7 +73,7 @@ TEST_F(FrameRoutingTest, TreeCommandsGreyWhileAnotherPaneIsActive) {
   tree_->Handle(ID_EXPAND_GENEALOGY);
   Frame()->SetCommandHandler(ID_EXPAND_GENEALOGY, [&] { log_ << "frame 32809"; });
   Frame()->SetCommandHandler(ID_SPOUSE_LIST, [&] { log_ << "frame 32941"; });
-  Frame()->TreePane()->TreeData().m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   EXPECT_TRUE(Enabled(ID_ADD_MEMBER));
 
   ClickInto(Frame()->Form());
@@ -105,7 +105,7 @@ TEST_F(FrameRoutingTest, TheKeysMoveBetweenPanes) {
 }
 
 TEST_F(FrameRoutingTest, RepeatedMenuEntriesRunTheSameCommand) {
-  Frame()->TreePane()->TreeData().m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   Frame()->SetCommandHandler(ID_EXPAND_LINEAGE_CHART, [&] { log_ << "chart"; });
   const auto actions = Frame()->ActionsFor(ID_EXPAND_LINEAGE_CHART);
   QStringList texts;
@@ -157,7 +157,7 @@ TEST_P(OpenGenealogyTest, RefusesWithoutAGenealogyAndRunsWithOne) {
   EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(runs, 0);
 
-  Frame()->TreePane()->TreeData().m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   Frame()->ActionsFor(c.id).front()->trigger();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(messages.shown().size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(FrameRoutingTest, LaunchersHandTheirDialogWhatTheRowSays) {
     Frame()->RegisterDialog(QString::fromLatin1(dialog),
                             [&](const LaunchRequest& r) { requests.push_back(r); });
   CTreeListData& tree = Frame()->TreePane()->TreeData();
-  tree.m_genealogyName = QStringLiteral("张氏");
+  SetOpenGenealogy(tree, QStringLiteral("张氏"));
   Frame()->Commands().SetGenerationRangeSource([](const CTreeListData&) {
     return std::pair<QString, QString>(QStringLiteral(" 3"), QStringLiteral("12世"));
   });
