@@ -5,24 +5,24 @@
 
 namespace {
 
-// Row builders for the recurring shapes of the tables.
-struct Row {
+// Builds the rows of the tables in their recurring shapes.
+struct RowBuilder {
   LauncherRow entry;
-  Row(int id, const char* dialog, const QString& warning = {}) {
+  RowBuilder(int id, const char* dialog, const QString& warning = {}) {
     entry.id = id;
     entry.dialogClass = QString::fromLatin1(dialog);
     entry.warning = warning;
   }
-  Row& Name() { entry.passName = true; return *this; }
-  Row& Tree() { entry.passTree = true; return *this; }
-  Row& Style(int code) { entry.styleCode = code; return *this; }
-  Row& Title(const char* text) { entry.title = QString::fromUtf8(text); return *this; }
-  Row& Range() { entry.passGenerationRange = true; return *this; }
+  RowBuilder& Name() { entry.passName = true; return *this; }
+  RowBuilder& Tree() { entry.passTree = true; return *this; }
+  RowBuilder& Style(int code) { entry.styleCode = code; return *this; }
+  RowBuilder& Title(const char* text) { entry.title = QString::fromUtf8(text); return *this; }
+  RowBuilder& Range() { entry.passGenerationRange = true; return *this; }
 };
 
 // A page-layout dialog: name, tree, optional style code, generation range.
 LauncherRow Layout(int id, const char* dialog, std::optional<int> style) {
-  Row row(id, dialog, kWarnOpenGenealogy);
+  RowBuilder row(id, dialog, kWarnOpenGenealogy);
   row.Name().Tree().Range();
   row.entry.styleCode = style;
   return row.entry;
@@ -56,48 +56,48 @@ std::vector<LauncherRow> BuildTable() {
   t.push_back(Layout(ID_SU_JIAPU_CUSTOMER, "CDialogPrint_su_jiapu", std::nullopt));
   t.push_back(Layout(ID_SU_JIAPU_FIVE_GENERATIONS, "CDialogPrint_su_jiapu", 1));
   t.push_back(Layout(ID_SU_JIAPU_DIRECT_LINE, "CDialogPrint_su_jiapu", 2));
-  t.push_back(Row(ID_PAGE_OVERVIEW, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().entry);
+  t.push_back(RowBuilder(ID_PAGE_OVERVIEW, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().entry);
   t.push_back(
-      Row(ID_PAGE_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().Style(1).entry);
-  t.push_back(Row(ID_PAGE_HORIZONTAL_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy)
+      RowBuilder(ID_PAGE_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy).Name().Tree().Style(1).entry);
+  t.push_back(RowBuilder(ID_PAGE_HORIZONTAL_OUTPUT, "CDialogPrintPage", kWarnOpenGenealogy)
                   .Name().Tree().Style(2).entry);
   // Word and text output: no open-genealogy test.
-  t.push_back(Row(ID_WORD_LINEAGE, "CDialogPrint").Name().Tree().Style(6).Title("家谱世系图").entry);
-  t.push_back(Row(ID_WORD_TREE_LAYOUT, "CDialogPrintInfo")
+  t.push_back(RowBuilder(ID_WORD_LINEAGE, "CDialogPrint").Name().Tree().Style(6).Title("家谱世系图").entry);
+  t.push_back(RowBuilder(ID_WORD_TREE_LAYOUT, "CDialogPrintInfo")
                   .Name().Tree().Style(2).Title("树形排列格式 ").Range().entry);
-  t.push_back(Row(ID_WORD_PLAIN_BOOK, "CDialogPrintInfo")
+  t.push_back(RowBuilder(ID_WORD_PLAIN_BOOK, "CDialogPrintInfo")
                   .Name().Tree().Style(1).Title("普通家谱格式").Range().entry);
   t.push_back(
-      Row(ID_WORD_PLAIN_OUTPUT, "CDialogPrint").Name().Tree().Style(1).Title("普通家谱格式输出").entry);
+      RowBuilder(ID_WORD_PLAIN_OUTPUT, "CDialogPrint").Name().Tree().Style(1).Title("普通家谱格式输出").entry);
   t.push_back(
-      Row(ID_WORD_COUPLES, "CDialogPrint").Name().Tree().Style(3).Title("夫妻方式家谱输出").entry);
-  t.push_back(Row(ID_WORD_THREE_GENERATIONS, "CDialogPrint")
+      RowBuilder(ID_WORD_COUPLES, "CDialogPrint").Name().Tree().Style(3).Title("夫妻方式家谱输出").entry);
+  t.push_back(RowBuilder(ID_WORD_THREE_GENERATIONS, "CDialogPrint")
                   .Name().Tree().Style(4).Title("三代表格形式").entry);
-  t.push_back(Row(ID_WORD_FIVE_GENERATIONS, "CDialogPrint")
+  t.push_back(RowBuilder(ID_WORD_FIVE_GENERATIONS, "CDialogPrint")
                   .Name().Tree().Style(5).Title("五代表格形式").entry);
-  t.push_back(Row(ID_WORD_THREE_GENERATION_LIST, "CDialogPrint")
+  t.push_back(RowBuilder(ID_WORD_THREE_GENERATION_LIST, "CDialogPrint")
                   .Name().Tree().Style(7).Title("三代族人列表").entry);
-  t.push_back(Row(ID_FIVE_GENERATION_MANAGER, "CDialogPrint2").Name().Range().entry);
+  t.push_back(RowBuilder(ID_FIVE_GENERATION_MANAGER, "CDialogPrint2").Name().Range().entry);
   // Lists, lookups and tools.
-  t.push_back(Row(ID_SHOW_GENERATION_NAMES, "CDialogBfd").Name().entry);
-  t.push_back(Row(ID_MANAGE_GENERATION_NAMES, "CDialogBf", kWarnNewOrOpenGenealogy).Name().entry);
-  t.push_back(Row(ID_FONT_LIST, "CDialogWord", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_EDUCATION_LIST, "CDialogStudy", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_RANK_LIST, "CDialogListnum", kWarnNewOrOpenClanBook).Tree().Name().entry);
-  t.push_back(Row(ID_GENERATION_LIST, "CDialogGene", kWarnNewOrOpenClanBook).Name().Tree().entry);
-  t.push_back(Row(ID_MARRIAGE_LIST, "CDialogMarry", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_OCCUPATION_LIST, "CDialogGuan", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_SPOUSE_ORDER_LIST, "CDialogMarrylist", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_PRINT_FIELD_SETTINGS, "CDialogInfoCfg", kWarnNewOrOpenClanBook).Tree().Name().entry);
-  t.push_back(Row(ID_MEMBER_STATISTICS, "CDialogStatistic", kWarnNewOrOpenClanBook).Name().Tree().entry);
-  t.push_back(Row(ID_MEMBER_QUERY, "CDialogChax").Tree().entry);
-  t.push_back(Row(ID_MEMBER_ALBUM, "CDialogRp").entry);
-  t.push_back(Row(ID_FAMILY_ALBUM, "CDialogJp").entry);
-  t.push_back(Row(ID_SPOUSE_LIST, "CDialogWifelist", kWarnNewOrOpenClanBook).Name().entry);
-  t.push_back(Row(ID_NETWORK_DATABASE_1, "CDialogInternet_1").Tree().entry);
-  t.push_back(Row(ID_NETWORK_DATABASE_2, "CDialogInternet_2").Tree().entry);
-  t.push_back(Row(ID_BATCH_FIELD_UPDATE, "CDialogInfoModify", kWarnNewOrOpenClanBook).Tree().entry);
-  t.push_back(Row(ID_RELATIONS, "CDialogRel").Tree().entry);
+  t.push_back(RowBuilder(ID_SHOW_GENERATION_NAMES, "CDialogBfd").Name().entry);
+  t.push_back(RowBuilder(ID_MANAGE_GENERATION_NAMES, "CDialogBf", kWarnNewOrOpenGenealogy).Name().entry);
+  t.push_back(RowBuilder(ID_FONT_LIST, "CDialogWord", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_EDUCATION_LIST, "CDialogStudy", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_RANK_LIST, "CDialogListnum", kWarnNewOrOpenClanBook).Tree().Name().entry);
+  t.push_back(RowBuilder(ID_GENERATION_LIST, "CDialogGene", kWarnNewOrOpenClanBook).Name().Tree().entry);
+  t.push_back(RowBuilder(ID_MARRIAGE_LIST, "CDialogMarry", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_OCCUPATION_LIST, "CDialogGuan", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_SPOUSE_ORDER_LIST, "CDialogMarrylist", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_PRINT_FIELD_SETTINGS, "CDialogInfoCfg", kWarnNewOrOpenClanBook).Tree().Name().entry);
+  t.push_back(RowBuilder(ID_MEMBER_STATISTICS, "CDialogStatistic", kWarnNewOrOpenClanBook).Name().Tree().entry);
+  t.push_back(RowBuilder(ID_MEMBER_QUERY, "CDialogChax").Tree().entry);
+  t.push_back(RowBuilder(ID_MEMBER_ALBUM, "CDialogRp").entry);
+  t.push_back(RowBuilder(ID_FAMILY_ALBUM, "CDialogJp").entry);
+  t.push_back(RowBuilder(ID_SPOUSE_LIST, "CDialogWifelist", kWarnNewOrOpenClanBook).Name().entry);
+  t.push_back(RowBuilder(ID_NETWORK_DATABASE_1, "CDialogInternet_1").Tree().entry);
+  t.push_back(RowBuilder(ID_NETWORK_DATABASE_2, "CDialogInternet_2").Tree().entry);
+  t.push_back(RowBuilder(ID_BATCH_FIELD_UPDATE, "CDialogInfoModify", kWarnNewOrOpenClanBook).Tree().entry);
+  t.push_back(RowBuilder(ID_RELATIONS, "CDialogRel").Tree().entry);
   return t;
 }
 

@@ -60,7 +60,11 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   UpdateCommandUI();
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+  // The panes go before the base classes: no more focus or mouse reports.
+  qApp->removeEventFilter(this);
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   outer_ = new QSplitter(Qt::Horizontal, this);
