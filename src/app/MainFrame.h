@@ -1,9 +1,102 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
 
-// The program's main window.
+#include "CommandRouter.h"
+#include "FrameCommands.h"
+#include "PaneLayout.h"
+#include "PaneMessages.h"
+
+class QAction;
+class QLabel;
+class QSplitter;
+class QToolBar;
+class CFormTxt;
+class CFormWife;
+class CMemberTreePane;
+
+// The main window: the member tree over the biography view on the left, the
+// information form on the right, the menu, toolbar and status bar. Every
+// command of the menu, the toolbar and the keys goes through the router:
+// the active pane, then this frame's command table, then the application.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CMainFrame(QWidget* parent = nullptr);
+  // `treePane` is the member tree; without one the frame holds the tree's
+  // place with an empty placeholder. `application` receives the commands
+  // that neither pane nor frame handles.
+  explicit CMainFrame(CCommandTarget* application, CMemberTreePane* treePane = nullptr,
+                      QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Sends a command as the menu would; false when nothing handles it.
+  bool SendCommand(int id);
+  // Re-evaluates which commands are available (greyed or not).
+  void UpdateCommandUI();
+  // Sets the caption with the open genealogy's name.
+  void UpdateTitle();
+
+  CCommandRouter& Router() { return router_; }
+  CFrameCommands& Commands() { return commands_; }
+  CPaneMessages& PaneMessages() { return messages_; }
+  CMemberTreePane* TreePane() const { return tree_; }
+  CFormTxt* Form() const { return form_; }
+  CFormWife* Biography() const { return biography_; }
+  QToolBar* ToolBar() const { return toolbar_; }
+  QLabel* StatusHint() const { return hint_; }
+  QSplitter* OuterSplitter() const { return outer_; }
+  QSplitter* LeftSplitter() const { return nested_; }
+  const PaneCreationWidths& CreatedWidths() const { return created_; }
+  // Every action that sends command `id` (menu entries and toolbar buttons).
+  std::vector<QAction*> ActionsFor(int id) const;
+
+  // Makes one of the three panes the active one, as a click into it does.
+  void ActivatePane(QWidget* paneWidget);
+  CCommandTarget* ActivePane() const { return router_.ActivePane(); }
+
+  // Gives the frame its own handler for command `id` (an open-genealogy test
+  // named for the command runs first).
+  void SetCommandHandler(int id, CFrameCommands::Handler handler);
+  // Registers the dialog a feature offers to the launcher commands.
+  void RegisterDialog(const QString& dialogClass, DialogRunner runner);
+  // The database backup the exit sequence runs after saving.
+  void SetExitBackup(std::function<bool()> backup) { exitBackup_ = std::move(backup); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnCreateClient(CMemberTreePane* treePane);
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void BuildAccelerators();
+  QAction* MakeCommandAction(int id, const QString& text);
+  void InstallFrameHandlers();
+  void OnSize();
+  void ActivateNextPane(int step);
+  // The three panes in the order the pane keys visit them.
+  std::array<std::pair<QWidget*, CCommandTarget*>, 3> Panes() const;
+  QWidget* PaneOf(QWidget* widget) const;
+  void OnFocusChanged(QWidget* old, QWidget* now);
+
+  CCommandRouter router_;
+  CFrameCommands commands_;
+  CPaneMessages messages_;
+  CMemberTreePane* tree_ = nullptr;
+  CFormTxt* form_ = nullptr;
+  CFormWife* biography_ = nullptr;
+  QSplitter* outer_ = nullptr;
+  QSplitter* nested_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* hint_ = nullptr;
+  bool panesCreated_ = false;
+  PaneCreationWidths created_;
+  std::vector<QAction*> actions_;
+  std::function<bool()> exitBackup_;
 };

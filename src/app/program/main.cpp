@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "App.h"
 #include "FontSetup.h"
 #include "MainFrame.h"
 #include "MessageBoxResponder.h"
@@ -12,9 +13,13 @@ int main(int argc, char** argv) {
   SetWorkingFolder(QDir::currentPath());
   LoadFontAliases();
   InstallMessageBoxResponder();
-  CMainFrame frame;
-  frame.show();
+  CappApp theApp;
+  if (!theApp.InitInstance()) return 1;
+  // Features register their dialogs with theApp.MainFrame()->RegisterDialog
+  // and the exit backup with SetExitBackup here as they are built.
+  theApp.MainFrame()->show();
   const int rc = app.exec();
+  theApp.ExitInstance();
   CQXDataBase::CloseAll();
   return rc;
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include "DialogBase.h"
+
+// The about box: the title picture, name and version, the organisations the
+// maker works with, the web address and contact line, and two links to the
+// product page.
+class CAboutDlg : public CDialogBase {
+  Q_OBJECT
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+
+  enum ControlId { kContact = 1191, kOverview = 1336, kUpgrade = 1479, kShopLink = 1063,
+                   kWebAddress = 1192, kUnusedEdit = 1049 };
+
+ protected:
+  bool OnInitDialog() override;
+  void OnCommand(int id) override;
+
+ private:
+  void OpenProductPage();
+};
+
+// The product's title picture, drawn for the given size.
+QPixmap AboutTitlePicture(const QSize& size);

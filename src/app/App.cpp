@@ -1,0 +1,35 @@
+#include "App.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "AboutDlg.h"
+#include "CommandIds.h"
+#include "MainFrame.h"
+#include "MakerInfo.h"
+
+CappApp::CappApp() { commands_.Add(ID_APP_ABOUT, [this] { OnAppAbout(); }); }
+
+CappApp::~CappApp() = default;
+
+bool CappApp::InitInstance(CMemberTreePane* treePane) {
+  frame_ = std::make_unique<CMainFrame>(this, treePane);
+  frame_->setWindowTitle(StartupCaption());
+  frame_->resize(1200, 750);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect geometry = frame_->frameGeometry();
+    geometry.moveCenter(screen->availableGeometry().center());
+    frame_->move(geometry.topLeft());
+  }
+  return true;
+}
+
+int CappApp::ExitInstance() {
+  frame_.reset();
+  return 0;
+}
+
+void CappApp::OnAppAbout() {
+  CAboutDlg dialog(frame_.get());
+  dialog.DoModal();
+}

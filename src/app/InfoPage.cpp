@@ -1,0 +1,10 @@
+#include "InfoPage.h"
+
+#include "Colours.h"
+
+CPlaceholderPage::CPlaceholderPage(QWidget* parent) : QWidget(parent) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colours::kFace);
+  setPalette(p);
+  setAutoFillBackground(true);
+}

@@ -1,0 +1,7 @@
+#include "MakerInfo.h"
+
+QString StartupCaption() { return maker::kProductVersion + QStringLiteral(" - ") + maker::kWebAddress; }
+
+QString GenealogyCaption(const QString& genealogyName) {
+  return maker::kProductVersion + QStringLiteral(" -") + genealogyName + u' ' + maker::kWebAddress;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "CommandTarget.h"
+
+class QWidget;
+class CTreeListData;
+class CFormTxt;
+class CFormWife;
+class CPaneMessages;
+
+// What the main window needs of the member tree pane (top left): its
+// widget, the open genealogy's data, its own commands while it is the active
+// pane, and remembering the selected member when the program ends.
+class CMemberTreePane : public CCommandTarget {
+ public:
+  virtual QWidget* PaneWidget() = 0;
+  virtual CTreeListData& TreeData() = 0;
+  // Stores the selected member (or the genealogy's name when none is
+  // selected) so that opening the genealogy again selects it.
+  virtual void SaveTreeName() = 0;
+  // The other panes, handed over once they exist.
+  virtual void SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* messages) = 0;
+};

@@ -1,0 +1,269 @@
+// The template-built dialogs: units, ids, results, and the shared small
+// dialogs' modes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AboutDlg.h"
+#include "AppTestSupport.h"
+#include "ConfirmationDialogs.h"
+#include "Dialog1.h"
+#include "DialogJiapu.h"
+#include "DialogPdfPage.h"
+#include "DialogTexts.h"
+#include "DialogTree.h"
+#include "IniFile.h"
+#include "MakerInfo.h"
+#include "MessageService.h"
+#include "TestSupport.h"
+#include "UrlOpener.h"
+#include "VxPushButton.h"
+
+namespace {
+
+TEST(DialogUnits, ConvertWithTheDialogFontsBaseUnits) {
+  EXPECT_EQ(MulDiv(10, 7, 4), 18);   // 17.5 rounds up
+  EXPECT_EQ(MulDiv(-10, 7, 4), -18);
+  EXPECT_EQ(MulDiv(3, 5, 8), 2);     // 1.875
+  EXPECT_EQ(MulDiv(1, 1, 0), -1);
+  const QFont font = DialogUnits::DialogFont(QStringLiteral("MS Shell Dlg"), 8);
+  EXPECT_EQ(font.pixelSize(), 11);
+  const DialogUnits units(font);
+  EXPECT_GT(units.BaseX(), 3);
+  EXPECT_GT(units.BaseY(), 8);
+  EXPECT_EQ(units.ToPixels(4, 8, 40, 16), QRect(units.BaseX(), units.BaseY(), 10 * units.BaseX(),
+                                                2 * units.BaseY()));
+  // A dialog takes its template size through the same conversion.
+  CDialog16 dialog;
+  EXPECT_EQ(dialog.size(), dialog.Units().ToPixels(186, 90));
+}
+
+TEST(DialogBase, ButtonsEscapeAndCloseBoxGiveOkOrCancel) {
+  {
+    CDialog5 dialog;
+    AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(1); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+  {
+    CDialog5 dialog;
+    AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(2); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  {
+    CDialog28 dialog;
+    AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  {
+    CDialogRename dialog;
+    AnswerNextDialog(-1, [](QDialog* d) { d->close(); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  {
+    CDialog16 dialog;  // Enter presses the default button
+    AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+}
+
+TEST(DialogBase, ControlsKeepTheirIdsAndTexts) {
+  CDialogEx exit;
+  EXPECT_EQ(exit.TemplateId(), 183);
+  EXPECT_EQ(exit.windowTitle(), QStringLiteral("程序退出"));
+  EXPECT_TRUE(exit.Item<CVxPushButton>(1)->IsOwnerDrawn());
+  EXPECT_EQ(exit.GetDlgItemText(1), QStringLiteral("确定"));
+  EXPECT_EQ(exit.GetDlgItemText(2), QStringLiteral("取消"));
+  EXPECT_EQ(exit.GetDlgItem(999), nullptr);
+  CDialogTree tree;  // system-drawn buttons that still get the hover look
+  EXPECT_FALSE(tree.Item<CVxPushButton>(1)->IsOwnerDrawn());
+}
+
+TEST(SmallDialogs, TextsByMode) {
+  EXPECT_EQ(Dialog2Texts(0).caption, QStringLiteral("参数设置"));
+  EXPECT_EQ(Dialog2Texts(0).text, QStringLiteral("删除节点吗？"));
+  EXPECT_EQ(Dialog2Texts(1).text, QStringLiteral("默认参数设置？"));
+  const QString message = QStringLiteral("同名节点存在，修改族人名称 张三*1 ？");
+  const struct {
+    int mode;
+    const char* caption;
+    const char* text;  // null: the message
+  } cases[] = {{1, "升级数据库", "升级数据库 ?"}, {2, "同名节点", nullptr}, {3, "升级家谱程序", nullptr},
+               {4, "清空族人索引页码", nullptr},  {5, "更新数据库资料", nullptr},
+               {0, "拆分族谱", "拆分族谱？"},     {9, "拆分族谱", "拆分族谱？"}};
+  for (const auto& c : cases) {
+    const DialogTexts texts = JiapuTexts(c.mode, message);
+    EXPECT_EQ(texts.caption, QString::fromUtf8(c.caption)) << c.mode;
+    EXPECT_EQ(texts.text, c.text ? QString::fromUtf8(c.text) : message) << c.mode;
+  }
+  CDialog2 deletion;
+  deletion.show();
+  EXPECT_EQ(deletion.windowTitle(), QStringLiteral("参数设置"));
+  EXPECT_EQ(deletion.GetDlgItemText(-1), QStringLiteral("删除节点吗？"));
+  CDialogJiapu generic;
+  generic.m_mode = 4;
+  generic.m_message = QStringLiteral("清空族人索引页码 ？");
+  generic.show();
+  EXPECT_EQ(generic.windowTitle(), QStringLiteral("清空族人索引页码"));
+  EXPECT_EQ(generic.GetDlgItemText(-1), QStringLiteral("清空族人索引页码 ？"));
+}
+
+class FakeNameTree : public CNameEntryTree {
+ public:
+  int DefaultGenerationNameFlag() const override { return flag; }
+  void SetDefaultGenerationNameFlag(int value) override { flag = value; }
+  QString ChildGenerationName(const QString& parent) override {
+    asked << parent;
+    return QStringLiteral("永");
+  }
+  int flag = 0;
+  QStringList asked;
+};
+
+TEST(NameEntry, ModesSetCaptionFatherEditAndBox) {
+  const struct {
+    int mode;
+    const char* caption;
+    bool fatherEnabled;
+    bool boxShown;
+  } cases[] = {{1, "新增族人", false, true},  {2, "修改族人", true, false}, {3, "查找族人", false, false},
+               {4, "增加纪事", false, false}, {0, "添加修改与查找", true, false}};
+  for (const auto& c : cases) {
+    CDialog1 dialog;
+    dialog.m_mode = c.mode;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption)) << c.mode;
+    EXPECT_EQ(dialog.GetDlgItem(CDialog1::kFatherName)->isEnabled(), c.fatherEnabled) << c.mode;
+    EXPECT_EQ(!dialog.GetDlgItem(CDialog1::kDefaultGeneration)->isHidden(), c.boxShown) << c.mode;
+  }
+}
+
+TEST(NameEntry, ProposesTheGenerationNameOnlyWithFlagAndParent) {
+  FakeNameTree tree;
+  tree.flag = 1;
+  EXPECT_EQ(SetUpNameEntry(kNameEntryAddMember, {}, QStringLiteral("张父"), &tree).memberName,
+            QStringLiteral("永"));
+  EXPECT_EQ(tree.asked, QStringList{QStringLiteral("张父")});
+  EXPECT_TRUE(SetUpNameEntry(kNameEntryAddMember, {}, {}, &tree).memberName.isEmpty());
+  EXPECT_EQ(SetUpNameEntry(kNameEntryModifyMember, QStringLiteral("张三"), QStringLiteral("张父"), &tree)
+                .memberName,
+            QStringLiteral("张三"));
+  tree.flag = 0;
+  const NameEntrySetup off = SetUpNameEntry(kNameEntryAddMember, {}, QStringLiteral("张父"), &tree);
+  EXPECT_TRUE(off.memberName.isEmpty());
+  EXPECT_FALSE(off.defaultGenerationBoxChecked);
+}
+
+TEST(NameEntry, TheBoxIsStoredAtOnceEvenWhenCancelled) {
+  TempWorkingFolder folder(false);
+  FakeNameTree tree;
+  CDialog1 dialog;
+  dialog.m_mode = kNameEntryAddMember;
+  dialog.m_tree = &tree;
+  AnswerNextDialog(-1, [](QDialog* d) {
+    static_cast<CDialogBase*>(d)->findChild<QCheckBox*>()->click();
+    static_cast<CDialogBase*>(d)->SendCommand(2);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(tree.flag, 1);
+  EXPECT_EQ(IniFile::GetString("CONTENT", "BENAME_2", "0", ".\\key.ini"), QStringLiteral("1"));
+}
+
+TEST(NameEntry, OkReadsNameSexAndFather) {
+  CDialog1 dialog;
+  dialog.m_mode = kNameEntryModifyMember;
+  dialog.m_name = QStringLiteral("张三");
+  dialog.m_fatherName = QStringLiteral("张父");
+  dialog.m_sex = 0;
+  AnswerNextDialog(-1, [](QDialog* d) {
+    auto* base = static_cast<CDialogBase*>(d);
+    EXPECT_TRUE(base->IsDlgButtonChecked(CDialog1::kMale));
+    base->SetDlgItemText(CDialog1::kName, QStringLiteral("张四"));
+    base->CheckDlgButton(CDialog1::kFemale, true);
+    EXPECT_FALSE(base->IsDlgButtonChecked(CDialog1::kMale));
+    base->SetDlgItemText(CDialog1::kFatherName, QStringLiteral("张母"));
+    base->SendCommand(1);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.m_name, QStringLiteral("张四"));
+  EXPECT_EQ(dialog.m_sex, 1);
+  EXPECT_EQ(dialog.m_fatherName, QStringLiteral("张母"));
+}
+
+TEST(NameEntry, TypingGoesAfterTheProposedName) {
+  CDialog1 dialog;
+  dialog.m_name = QStringLiteral("永");
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* edit = dialog.Item<QLineEdit>(CDialog1::kName);
+  edit->selectAll();
+  edit->clearFocus();
+  edit->setFocus(Qt::TabFocusReason);
+  QTest::qWait(10);
+  QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QStringLiteral("福"), Qt::NoModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("永福"));
+}
+
+TEST(TreeSettings, ShowsAndReturnsTheFlag) {
+  CDialogTree dialog;
+  dialog.m_showDetails = true;
+  AnswerNextDialog(-1, [](QDialog* d) {
+    auto* base = static_cast<CDialogBase*>(d);
+    EXPECT_TRUE(base->IsDlgButtonChecked(1214));
+    base->CheckDlgButton(1214, false);
+    base->SendCommand(1);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_FALSE(dialog.m_showDetails);
+}
+
+TEST(PdfPageWindow, ShowsTheLabelAndItsButtonOnlyCloses) {
+  CDialogPdfPage window;
+  window.CreateModeless(nullptr);
+  window.SetPageLabel(QStringLiteral("第3页"));
+  EXPECT_EQ(window.PageLabel(), QStringLiteral("第3页"));
+  window.SendCommand(2);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(FlatButton, HoverLookFollowsTheMouseAndStopsWhilePressed) {
+  QWidget parent;
+  parent.resize(200, 100);
+  CVxPushButton button(QStringLiteral("确定"), &parent);
+  button.setGeometry(10, 10, 80, 24);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QTest::mouseMove(&button, QPoint(20, 10));
+  EXPECT_TRUE(button.IsHoverLookOn());
+  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_FALSE(button.IsHoverLookOn());
+  EXPECT_TRUE(button.IsPressed());
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_FALSE(button.IsPressed());
+  QTest::mouseMove(&parent, QPoint(150, 80));
+  QTest::qWait(10);
+  EXPECT_FALSE(button.IsHoverLookOn());
+}
+
+TEST(AboutBox, CaptionLinksAndHiddenControls) {
+  QList<QUrl> opened;
+  const UrlOpenerFunction previous = SetUrlOpener([&](const QUrl& url) {
+    opened << url;
+    return true;
+  });
+  CAboutDlg about;
+  about.show();
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("族谱编印v1.0 - ") + maker::kWebAddress);
+  EXPECT_TRUE(about.GetDlgItem(CAboutDlg::kUpgrade)->isHidden());
+  EXPECT_TRUE(about.GetDlgItem(CAboutDlg::kUnusedEdit)->isHidden());
+  QTest::mouseClick(about.GetDlgItem(CAboutDlg::kShopLink), Qt::LeftButton);
+  static_cast<QAbstractButton*>(about.GetDlgItem(CAboutDlg::kOverview))->click();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], opened[1]);
+  EXPECT_EQ(opened[0], QUrl(maker::kProductPage));
+  EXPECT_TRUE(about.isVisible());
+  SetUrlOpener(previous);
+}
+
+}  // namespace

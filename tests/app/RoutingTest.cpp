@@ -1,0 +1,239 @@
+// Which object runs a command, what is greyed, and the launchers with their
+// open-genealogy tests.
+#include <QAction>
+#include <QTest>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "App.h"
+#include "CommandIds.h"
+#include "CommandRouter.h"
+#include "FormTxt.h"
+#include "FormWife.h"
+#include "MainFrame.h"
+#include "MenuLayout.h"
+#include "TestDoubles.h"
+#include "TestSupport.h"
+
+namespace {
+
+TEST(CommandRouter, OffersTheActivePaneThenFrameThenApplication) {
+  QStringList log;
+  CCommandMap pane, frame, application;
+  pane.Add(1, [&] { log << "pane"; });
+  frame.Add(1, [&] { log << "frame"; });
+  frame.Add(2, [&] { log << "frame"; });
+  application.Add(2, [&] { log << "application"; });
+  application.Add(3, [&] { log << "application"; });
+  CCommandRouter router;
+  router.SetActivePane(&pane);
+  router.SetFrame(&frame);
+  router.SetApplication(&application);
+  for (int id : {1, 2, 3}) EXPECT_TRUE(router.Route(id));
+  EXPECT_EQ(log, (QStringList{"pane", "frame", "application"}));
+  EXPECT_FALSE(router.IsAvailable(4));
+  EXPECT_FALSE(router.Route(4));
+  router.SetActivePane(nullptr);
+  EXPECT_EQ(router.HandlerOf(1), &frame);
+}
+
+class FrameRoutingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree_ = new FakeTreePane(&log_);
+    ASSERT_TRUE(app_.InitInstance(tree_));
+    Frame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+  }
+  CMainFrame* Frame() { return app_.MainFrame(); }
+  bool Enabled(int id) {
+    const auto actions = Frame()->ActionsFor(id);
+    EXPECT_FALSE(actions.empty()) << id;
+    for (QAction* action : actions)
+      if (!action->isEnabled()) return false;
+    return true;
+  }
+  void ClickInto(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 40)); }
+
+  QStringList log_;
+  FakeTreePane* tree_ = nullptr;
+  CappApp app_;
+};
+
+TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
+  // With a tree that handles nothing and no features registered, only the
+  // shell's own commands are available.
+  const std::set<int> available = {ID_APP_EXIT, ID_APP_ABOUT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+  for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
+}
+
+TEST_F(FrameRoutingTest, TreeCommandsGreyWhileAnotherPaneIsActive) {
+  tree_->Handle(ID_ADD_MEMBER);
+  tree_->Handle(ID_EXPAND_GENEALOGY);
+  Frame()->SetCommandHandler(ID_EXPAND_GENEALOGY, [&] { log_ << "frame 32809"; });
+  Frame()->SetCommandHandler(ID_SPOUSE_LIST, [&] { log_ << "frame 32941"; });
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
+  EXPECT_TRUE(Enabled(ID_ADD_MEMBER));
+
+  ClickInto(Frame()->Form());
+  EXPECT_EQ(Frame()->ActivePane(), Frame()->Form());
+  EXPECT_FALSE(Enabled(ID_ADD_MEMBER));  // menu entry and toolbar button
+  EXPECT_TRUE(Enabled(ID_EXPAND_GENEALOGY));
+  EXPECT_TRUE(Enabled(ID_SPOUSE_LIST));
+  Frame()->SendCommand(ID_EXPAND_GENEALOGY);
+  EXPECT_FALSE(Frame()->SendCommand(ID_ADD_MEMBER));
+
+  ClickInto(Frame()->Biography());
+  EXPECT_EQ(Frame()->ActivePane(), Frame()->Biography());
+  EXPECT_FALSE(Enabled(ID_ADD_MEMBER));
+
+  ClickInto(tree_);
+  EXPECT_TRUE(Enabled(ID_ADD_MEMBER));
+  Frame()->SendCommand(ID_EXPAND_GENEALOGY);
+  Frame()->SendCommand(ID_ADD_MEMBER);
+  EXPECT_EQ(log_, (QStringList{"frame 32809", "tree 32809", "tree 32783"}));
+}
+
+TEST_F(FrameRoutingTest, TheKeysMoveBetweenPanes) {
+  EXPECT_EQ(Frame()->ActivePane(), static_cast<CCommandTarget*>(tree_));
+  Frame()->SendCommand(ID_NEXT_PANE);
+  EXPECT_EQ(Frame()->ActivePane(), Frame()->Biography());
+  Frame()->SendCommand(ID_PREV_PANE);
+  Frame()->SendCommand(ID_PREV_PANE);
+  EXPECT_EQ(Frame()->ActivePane(), Frame()->Form());
+}
+
+TEST_F(FrameRoutingTest, RepeatedMenuEntriesRunTheSameCommand) {
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
+  Frame()->SetCommandHandler(ID_EXPAND_LINEAGE_CHART, [&] { log_ << "chart"; });
+  const auto actions = Frame()->ActionsFor(ID_EXPAND_LINEAGE_CHART);
+  QStringList texts;
+  for (QAction* action : actions) {
+    texts << action->text();
+    action->trigger();
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("展开世系图")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("家谱树输出")));
+  EXPECT_EQ(log_.size(), static_cast<qsizetype>(actions.size()));  // two menu entries, one button
+}
+
+TEST_F(FrameRoutingTest, ViewCommandsShowAndHideTheBars) {
+  EXPECT_TRUE(Frame()->ActionsFor(ID_VIEW_TOOLBAR).front()->isChecked());
+  Frame()->ActionsFor(ID_VIEW_TOOLBAR).front()->trigger();
+  EXPECT_TRUE(Frame()->ToolBar()->isHidden());
+  EXPECT_FALSE(Frame()->ActionsFor(ID_VIEW_TOOLBAR).front()->isChecked());
+  Frame()->SendCommand(ID_VIEW_STATUS_BAR);
+  EXPECT_TRUE(Frame()->statusBar()->isHidden());
+  EXPECT_FALSE(Frame()->ActionsFor(ID_VIEW_STATUS_BAR).front()->isChecked());
+}
+
+// The open-genealogy test of each warning text, through a launcher or a
+// frame command whose feature a test double stands in for.
+struct RefusalCase {
+  int id;
+  const char* dialog;  // null: a frame handler
+  const char* warning;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << "command " << c.id; }
+
+class OpenGenealogyTest : public FrameRoutingTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(OpenGenealogyTest, RefusesWithoutAGenealogyAndRunsWithOne) {
+  const RefusalCase c = GetParam();
+  int runs = 0;
+  if (c.dialog)
+    Frame()->RegisterDialog(QString::fromLatin1(c.dialog), [&](const LaunchRequest&) { ++runs; });
+  else
+    Frame()->SetCommandHandler(c.id, [&] { ++runs; });
+  EXPECT_TRUE(Enabled(c.id));
+  ScriptedMessages messages;
+  Frame()->ActionsFor(c.id).front()->trigger();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8(c.warning));
+  EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("提示"));
+  EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(runs, 0);
+
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
+  Frame()->ActionsFor(c.id).front()->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, OpenGenealogyTest,
+    ::testing::Values(RefusalCase{ID_OU_PLAIN, "CDialogEp", "请打开家谱   !"},
+                      RefusalCase{ID_EDUCATION_LIST, "CDialogStudy", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_OPEN_LINEAGE_CHART, nullptr, "请先打开族谱   !"},
+                      RefusalCase{ID_MANAGE_GENERATION_NAMES, "CDialogBf", "请新建或打开家谱   !"},
+                      RefusalCase{ID_TEXT_WINDOW, nullptr, "请先新建或打开族谱   !"},
+                      RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
+
+TEST_F(FrameRoutingTest, SomeLaunchersNeedNoGenealogy) {
+  const struct {
+    int id;
+    const char* dialog;
+  } cases[] = {{ID_WORD_LINEAGE, "CDialogPrint"},   {ID_WORD_TREE_LAYOUT, "CDialogPrintInfo"},
+               {ID_SHOW_GENERATION_NAMES, "CDialogBfd"}, {ID_MEMBER_QUERY, "CDialogChax"},
+               {ID_MEMBER_ALBUM, "CDialogRp"},          {ID_FAMILY_ALBUM, "CDialogJp"}};
+  ScriptedMessages messages;
+  QStringList opened;
+  for (const auto& c : cases)
+    Frame()->RegisterDialog(QString::fromLatin1(c.dialog),
+                            [&](const LaunchRequest& r) { opened << r.dialogClass; });
+  for (const auto& c : cases) EXPECT_TRUE(Frame()->SendCommand(c.id)) << c.id;
+  EXPECT_EQ(opened.size(), 6);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(FrameRoutingTest, LaunchersHandTheirDialogWhatTheRowSays) {
+  std::vector<LaunchRequest> requests;
+  for (const char* dialog : {"CDialogPrint_su", "CDialogEp", "CDialogPrintInfo", "CDialogStudy"})
+    Frame()->RegisterDialog(QString::fromLatin1(dialog),
+                            [&](const LaunchRequest& r) { requests.push_back(r); });
+  CTreeListData& tree = Frame()->TreePane()->TreeData();
+  SetOpenGenealogy(tree, QStringLiteral("张氏"));
+  Frame()->Commands().SetGenerationRangeSource([](const CTreeListData&) {
+    return std::pair<QString, QString>(QStringLiteral(" 3"), QStringLiteral("12世"));
+  });
+  for (int id : {ID_SU_FIVE_GENERATIONS, ID_OU_GENERATION, ID_WORD_TREE_LAYOUT, ID_EDUCATION_LIST})
+    Frame()->SendCommand(id);
+  ASSERT_EQ(requests.size(), 4u);
+
+  EXPECT_EQ(requests[0].dialogClass, QStringLiteral("CDialogPrint_su"));
+  EXPECT_EQ(requests[0].styleCode, 1);
+  EXPECT_EQ(requests[0].genealogyName, QStringLiteral("张氏"));
+  EXPECT_EQ(requests[0].tree, &tree);
+  EXPECT_EQ(requests[0].lowestGeneration, 3);
+  EXPECT_EQ(requests[0].highestGeneration, 12);
+
+  EXPECT_EQ(requests[1].dialogClass, QStringLiteral("CDialogEp"));
+  EXPECT_EQ(requests[1].styleCode, 7);
+
+  EXPECT_EQ(requests[2].styleCode, 2);
+  EXPECT_EQ(requests[2].title, QStringLiteral("树形排列格式 "));
+  EXPECT_EQ(requests[2].lowestGeneration, 3);
+
+  EXPECT_EQ(requests[3].genealogyName, QStringLiteral("张氏"));
+  EXPECT_EQ(requests[3].tree, nullptr);
+  EXPECT_FALSE(requests[3].styleCode.has_value());
+  EXPECT_FALSE(requests[3].lowestGeneration.has_value());
+}
+
+TEST_F(FrameRoutingTest, PostedSelectionReachesTheBiographyAfterTheSender) {
+  int composed = 0;
+  Frame()->Biography()->SetComposer([&](CTreeListData*) {
+    ++composed;
+    return QStringLiteral("张三，字伯仁。");
+  });
+  emit Frame()->PaneMessages().MemberSelectedToBiography();
+  EXPECT_EQ(composed, 0);  // queued: not yet
+  QCoreApplication::processEvents();
+  EXPECT_EQ(composed, 1);
+  EXPECT_EQ(Frame()->Biography()->Text(), QStringLiteral("张三，字伯仁。"));
+}
+
+}  // namespace

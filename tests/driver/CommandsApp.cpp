@@ -1,0 +1,21 @@
+#include <QMenuBar>
+
+#include "App.h"
+#include "DriverCommand.h"
+#include "MainFrame.h"
+#include "MenuOutline.h"
+
+namespace {
+
+// Prints the main window's menu as the user sees it after start-up.
+int Menu(DriverContext& context) {
+  if (!context.args.isEmpty()) return UsageError(context);
+  CappApp app;
+  if (!app.InitInstance()) return kDriverFailed;
+  for (const QString& line : MenuOutline(app.MainFrame()->menuBar())) PrintLine(line);
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("menu", "menu", Menu);
+
+}  // namespace
