@@ -8,7 +8,7 @@
 
 // Makes the tree data hold an open genealogy of that name, as opening one
 // would. The one place the tests write the tree's state.
-inline void SetOpenGenealogy(CTreeListData& tree, const QString& name) { tree.m_genealogyName = name; }
+inline void SetOpenGenealogy(CTreeListData& tree, const QString& name) { tree.m_strGenealogy = name; }
 
 // A member tree pane that handles the commands given to it and records
 // what the frame asks of it.
