@@ -2,9 +2,14 @@
 
 #include <QTextEdit>
 
+#include "BiographyComposer.h"
 #include "Colours.h"
+#include "TreeListData.h"
 
-CFormWife::CFormWife(QWidget* parent) : QWidget(parent), text_(new QTextEdit(this)) {
+CFormWife::CFormWife(QWidget* parent)
+    : QWidget(parent),
+      text_(new QTextEdit(this)),
+      composer_([](CTreeListData* tree) { return tree ? ComposeBiographyText(*tree) : QString(); }) {
   QPalette p = palette();
   p.setColor(QPalette::Window, colours::kFace);
   setPalette(p);
@@ -43,5 +48,7 @@ void CFormWife::RefreshBiography() { ComposeBiography(); }
 
 void CFormWife::ComposeBiography() {
   if (!composer_) return;
-  text_->setPlainText(composer_(tree_));
+  QString text = composer_(tree_);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text_->setPlainText(text);
 }

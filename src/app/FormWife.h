@@ -22,7 +22,7 @@ class CFormWife : public QWidget, public CCommandTarget {
   void OnInitialUpdate();
   void SetTree(CTreeListData* tree) { tree_ = tree; }
   CTreeListData* Tree() const { return tree_; }
-  // Until a composer is installed the view stays empty.
+  // The biography composer is installed from the start; tests may replace it.
   void SetComposer(Composer composer) { composer_ = std::move(composer); }
 
   QTextEdit* TextControl() const { return text_; }

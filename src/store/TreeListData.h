@@ -131,6 +131,13 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   QString GetTreeRowField(const QString& name, const QString& column) const;
   QString GetRankNameField(const QString& code, const QString& column) const;
   void LoadPrintConfig();
+  // The key.ini part of the print configuration (LoadPrintConfig runs it).
+  void LoadPrintSwitches();
+  // Son and daughter labels before and after the count, from the children
+  // label (row 106): "生*子" gives 生 / 子 and 生 / 女.
+  void SplitChildrenLabel(const QString& label);
+  // The label of the member field live (key.ini [CONTENT] IDC_LIVE).
+  void LoadContactLabel();
   void LoadSpouseOrderWords();
   void LoadGenerationNames();
   void LoadRankWords();
@@ -203,6 +210,8 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   std::set<QString> m_hiddenWomen;
   std::set<QString> m_hiddenHeirs;
   bool IsHiddenWoman(const QString& name) const;
+  // Stores the configuration text of infocfg row `number` (100 to 118, 300 to 304).
+  void StoreConfigurationText(int number, const QString& text);
   bool IsHiddenHeir(const QString& name) const;
 
   // Member maps of the open genealogy.

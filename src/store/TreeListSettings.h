@@ -53,10 +53,10 @@ struct CTreeListSettings {
   QString m_strSurname;             // infocfg 116: the print surname
   QString m_strCheckNameSecond;     // [PRINT] CHECK_NAME_SECOND: "1" adds the surname
   QString m_strSonsCountText;       // infocfg 106
-  QString m_strSonsCountPart1;
-  QString m_strSonsCountPart2;
-  QString m_strSonsCountPart3;
-  QString m_strSonsCountPart4;
+  QString m_strSonsCountPart1;      // son label before the count
+  QString m_strSonsCountPart2;      // son label after the count
+  QString m_strSonsCountPart3;      // daughter label before the count
+  QString m_strSonsCountPart4;      // daughter label after the count
   QString m_strHomeAddressLabel;    // infocfg 113
   QString m_strBurialPlaceLabel;    // infocfg 115
   QString m_strGenerationNameLabel; // infocfg 110
@@ -94,6 +94,9 @@ struct CTreeListSettings {
   int m_nTotalGenerationOffset = 0;
   QString m_strTotalTitle;
   int m_nSuPrintName = 0;
+  // Name alignment of the column name blocks: 0 writes "T  [", 1 "T[". The
+  // Su-style book sets it from its form; nothing else does.
+  int m_nNameAlign = 0;
 };
 
 // The options a genealogy is opened with (1 = on). The open command sets them

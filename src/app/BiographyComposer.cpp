@@ -1,0 +1,114 @@
+#include "BiographyComposer.h"
+
+#include "BookText.h"
+#include "ScriptConvert.h"
+#include "TextConvert.h"
+#include "TreeListData.h"
+
+namespace {
+
+QString TrimmedRight(QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
+QString Labelled(const QString& label, const QString& value) {
+  return value.isEmpty() ? QString() : label + value;
+}
+
+// The spouses-and-children text: the marriages text of the member, or, when
+// that is empty, a sentence of its own from the spouse-name field.
+QString SpousesText(const CTreeListData& t, const CBookText& words, const QString& key,
+                    const struInfo& r) {
+  QString spouses;
+  words.ComposeMemberBiography(key, spouses, r.sex, 0);
+  if (!spouses.isEmpty()) return spouses;
+  const bool son = t.m_strSon == u"1";
+  if (r.wife.isEmpty()) return son ? words.ComposeChildrenText2(key, QString()) : QString();
+  const QString spouseWord = r.sex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord;
+  const QString children = son ? words.ComposeChildrenText(key, r.wife) : QString();
+  if (t.m_strWifeList == u"1")
+    return QStringLiteral("T  [") + t.StripDuplicateMark(r.wife) + QStringLiteral("]T") + children;
+  return spouseWord + t.StripDuplicateMark(r.wife) +
+         (children.isEmpty() ? t.m_strSpouseEndMark : t.m_strSpouseNameMark) + children;
+}
+
+}  // namespace
+
+QString ComposeBiographyText(const CTreeListData& tree) {
+  const TreeItem* item = tree.Tree().GetSelectedItem();
+  if (!item) return {};
+  return ComposeMemberBiographyText(tree, tree.GetItemMemberName(item->text));
+}
+
+QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
+  const struInfo* found = t.FindMember(key);
+  if (!found) return {};
+  const struInfo& r = *found;
+  const CBookText words(t);
+  const bool underMother = r.upsex == t.m_strFemale;
+
+  QString parent = TrimmedRight(underMother ? r.father : r.mother);
+  if (!parent.isEmpty())
+    parent = (underMother ? QStringLiteral("父") : QStringLiteral("母")) + t.StripDuplicateMark(parent);
+  const QString birth = Labelled(t.m_strBirthDateLabel, r.bdate);
+  const QString memorial = Labelled(t.m_strMemorialDateLabel, r.date2);
+  const QString home = Labelled(t.m_strHomeAddressLabel, r.ad);
+  const QString birthplace = Labelled(t.m_strBirthPlaceLabel, r.happy);
+  const QString burial = Labelled(t.m_strBurialPlaceLabel, r.ad2);
+  const QString generationName = r.sename.isEmpty() ? QString() : r.sename + t.m_strGenerationNameLabel;
+  const QString courtesy = Labelled(t.m_strCourtesyNameLabel, r.name2);
+  const QString artName = Labelled(t.m_strStyleNameLabel, r.face);
+  const QString former = Labelled(t.m_strFormerNameLabel, r.weight);
+  const QString native = Labelled(QStringLiteral("籍贯"), r.hight);
+  const QString contact =
+      t.m_strContactLabel == u"支系名称" ? QString() : Labelled(t.m_strContactLabel, r.live);
+
+  QString rank = CBookText::CutAtDuplicateMark(r.son2);
+  if (rank.isEmpty() || rank == u"0" || rank == u"1")
+    rank = words.GetRankTitle(words.GetSiblingOrderByParent(key, r.sex, r.upid), key);
+
+  const QString spouses = SpousesText(t, words, key, r);
+
+  // A top ancestor hangs under the genealogy itself and has no rank lead.
+  const QString father = r.father.trimmed();
+  const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
+  const QString treeParent = underMother ? r.up : r.father;
+  const QString rankLead = t.GetPrintName(treeParent.trimmed()) + rank;
+
+  QString text;
+  if (t.m_printFields.empty()) {
+    if (!topAncestor) text += rankLead;
+    text += parent + generationName + courtesy + artName + former + birth + memorial + birthplace +
+            home + burial + r.guan + r.love + contact + r.study + native + r.memo + r.brother +
+            spouses + r.son;
+  } else {
+    CBookText::MemberFields f;
+    f.listnum = topAncestor ? (underMother ? rankLead : QString()) : rankLead;
+    f.mother = parent;
+    f.bename = generationName;
+    f.name2 = courtesy;
+    f.weight = former;
+    f.bdate = birth;
+    f.date2 = memorial;
+    f.ad = birthplace;
+    f.happy = home;
+    f.ad2 = burial;
+    f.guan = r.guan;
+    f.love = r.love;
+    f.live = contact;
+    f.study = r.study;
+    f.face = artName;
+    f.hight = native;
+    f.memo = r.memo;
+    f.brother = r.brother;
+    f.wife = spouses;
+    f.son = r.son;
+    text = words.SequenceMemberFields(f, 0);
+  }
+
+  if (t.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+  CBookText::CloseSentence(text);
+  text.replace(u'T', QStringLiteral("\r\n"));
+  return text;
+}

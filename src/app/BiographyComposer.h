@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class CTreeListData;
+
+// The biography the view under the member tree shows for the tree's
+// selected member: one running text from the member's record, the print
+// configuration and the clan-book text services. Empty when nothing, the
+// genealogy's own item or an unknown name is selected. Line breaks are
+// CR LF (every letter T of the composed text becomes one).
+QString ComposeBiographyText(const CTreeListData& tree);
+
+// The same for a member named directly, as if its item were selected.
+QString ComposeMemberBiographyText(const CTreeListData& tree, const QString& memberKey);

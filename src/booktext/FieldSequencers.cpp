@@ -1,0 +1,165 @@
+// The field sequencers: a member's finished field texts placed in the order
+// of the printed field list, each followed by its row's separator and set
+// off by a column break "T" where the row asks for one.
+#include "BookText.h"
+#include "TreeListData.h"
+
+namespace {
+
+// Appends one field. Break-before writes the "T" ahead of the text (only
+// when text precedes it, unless `alwaysBreak`); break-after writes it after
+// everything the field writes.
+struct FieldWriter {
+  QString& out;
+  bool breakAfter;
+
+  void Put(const QString& text, const QString& tail, bool columnBreak, bool alwaysBreak) {
+    if (breakAfter) {
+      out += text;
+      out += tail;
+      if (columnBreak) out += u'T';
+      return;
+    }
+    if (columnBreak && (alwaysBreak || !out.isEmpty())) out += u'T';
+    out += text;
+    out += tail;
+  }
+};
+
+bool EndsSentence(const QString& text) { return text.endsWith(u'，') || text.endsWith(u'。'); }
+
+}  // namespace
+
+namespace {
+
+// The member form's walk; the break rule is the writer's.
+QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookText::MemberFields f,
+                       int closedChildren, bool breakAfter) {
+  QString result;
+  FieldWriter writer{result, breakAfter};
+  if (tree.m_nChineseDate == 1) {
+    text.DigitsToChinese(f.bdate);
+    text.DigitsToChinese(f.date2);
+    text.DigitsToChinese(f.memo);
+  }
+  f.listnum = f.listnum.trimmed();
+  f.mother = f.mother.trimmed();
+  const std::pair<const char*, const QString*> ordinary[] = {
+      {"listnum", &f.listnum}, {"mother", &f.mother}, {"bename", &f.bename},
+      {"name2", &f.name2},     {"weight", &f.weight}, {"bdate", &f.bdate},
+      {"date2", &f.date2},     {"ad", &f.ad},         {"happy", &f.happy},
+      {"ad2", &f.ad2},         {"guan", &f.guan},     {"love", &f.love},
+      {"live", &f.live},       {"study", &f.study},   {"face", &f.face},
+      {"brother", &f.brother}};
+  for (const struPrint& row : tree.m_printFields) {
+    const bool columnBreak = row.tab == u"1";
+    const QString& key = row.name;
+    bool handled = false;
+    for (const auto& [name, value] : ordinary) {
+      if (key != QLatin1String(name)) continue;
+      handled = true;
+      if (!value->isEmpty()) writer.Put(*value, row.inter, columnBreak, false);
+      break;
+    }
+    if (handled) continue;
+    if (key == u"hight") {
+      // The native place always starts a new column when its row says so.
+      if (!f.hight.isEmpty()) writer.Put(f.hight, row.inter, columnBreak, true);
+    } else if (key == u"memo") {
+      if (!f.memo.isEmpty())
+        writer.Put(f.memo, EndsSentence(f.memo) ? QString() : row.inter, columnBreak, false);
+    } else if (key == u"wife") {
+      if (f.wife.isEmpty()) continue;
+      if (breakAfter && result.endsWith(u'T')) {
+        // The break that ended the previous field stays; the sentence before
+        // it still gets its full stop.
+        result.chop(1);
+        CBookText::CloseSentence(result);
+        result += u'T';
+      } else {
+        CBookText::CloseSentence(result);
+      }
+      const bool closed = f.wife.endsWith(u'。') || f.wife.endsWith(u'，');
+      writer.Put(f.wife, closed ? QString() : tree.m_strSpouseEndMark, columnBreak, false);
+    } else if (key == u"son") {
+      if (f.son.trimmed().isEmpty()) continue;
+      if (closedChildren == 1) writer.Put(f.son, QString(), columnBreak, false);
+      else writer.Put(f.son, row.inter, columnBreak, true);
+    }
+  }
+  if (breakAfter) CBookText::CloseSentence(result);
+  return result;
+}
+
+}  // namespace
+
+QString CBookText::SequenceMemberFields(MemberFields fields, int closedChildren) const {
+  if (tree_.m_nPrintWordNext == 1) return SequenceMemberFieldsNext(std::move(fields), closedChildren);
+  return SequenceMember(*this, tree_, std::move(fields), closedChildren, false);
+}
+
+QString CBookText::SequenceMemberFieldsNext(MemberFields fields, int closedChildren) const {
+  return SequenceMember(*this, tree_, std::move(fields), closedChildren, true);
+}
+
+namespace {
+
+// The paragraph form's walk; the break rule is the writer's.
+QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& rows,
+                          CBookText::ParagraphFields f, int closedChildren, bool chineseDates,
+                          bool breakAfter) {
+  QString result;
+  FieldWriter writer{result, breakAfter};
+  if (chineseDates) {
+    text.DigitsToChinese(f.bdate);
+    text.DigitsToChinese(f.date2);
+    text.DigitsToChinese(f.memo);
+  }
+  const std::pair<const char*, const QString*> ordinary[] = {
+      {"bename", &f.bename}, {"name2", &f.name2}, {"weight", &f.weight}, {"bdate", &f.bdate},
+      {"date2", &f.date2},   {"ad", &f.ad},       {"ad2", &f.ad2},       {"guan", &f.guan},
+      {"love", &f.love},     {"live", &f.live},   {"study", &f.study},   {"face", &f.face},
+      {"hight", &f.hight}};
+  bool parentsWritten = false;
+  for (const struPrint& row : rows) {
+    const bool columnBreak = row.tab == u"1";
+    const QString& key = row.name;
+    bool handled = false;
+    for (const auto& [name, value] : ordinary) {
+      if (key != QLatin1String(name)) continue;
+      handled = true;
+      if (!value->isEmpty()) writer.Put(*value, row.inter, columnBreak, true);
+      break;
+    }
+    if (handled) continue;
+    if (key == u"mother") {
+      if (parentsWritten) continue;
+      parentsWritten = true;
+      for (const QString& parent : {f.father.trimmed(), f.mother.trimmed()})
+        if (!parent.isEmpty()) writer.Put(parent, row.inter, columnBreak, true);
+    } else if (key == u"brother") {
+      for (const QString* sibling : {&f.brothers, &f.sisters})
+        if (!sibling->isEmpty()) writer.Put(*sibling, row.inter, columnBreak, true);
+    } else if (key == u"memo") {
+      if (!f.memo.isEmpty())
+        writer.Put(f.memo, EndsSentence(f.memo) ? QString() : row.inter, columnBreak, true);
+    } else if (key == u"son") {
+      if (f.son.trimmed().isEmpty()) continue;
+      writer.Put(f.son, closedChildren == 1 ? QString() : row.inter, columnBreak, true);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+QString CBookText::SequenceParagraphFields(ParagraphFields fields, int closedChildren) const {
+  if (tree_.m_nPrintWordNext == 1) return SequenceParagraphFieldsNext(std::move(fields), closedChildren);
+  return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
+                           tree_.m_nChineseDate == 1, false);
+}
+
+QString CBookText::SequenceParagraphFieldsNext(ParagraphFields fields, int closedChildren) const {
+  return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
+                           tree_.m_nChineseDate == 1, true);
+}

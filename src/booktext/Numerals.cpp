@@ -1,0 +1,100 @@
+// Numbers written in Chinese for printed texts.
+#include "BookText.h"
+#include "TreeListData.h"
+
+namespace {
+
+const QString kDigits = QStringLiteral("〇一二三四五六七八九");
+
+QString DigitByDigit(const QString& digits) {
+  QString out;
+  for (QChar c : digits)
+    if (c >= u'0' && c <= u'9') out += kDigits.at(c.unicode() - u'0');
+  return out;
+}
+
+}  // namespace
+
+QString CBookText::OrdinaryNumeral(int n) {
+  if (n < 1 || n > 99) return {};
+  if (n < 10) return kDigits.at(n);
+  const int tens = n / 10;
+  const int units = n % 10;
+  QString out = tens == 1 ? QString() : QString(kDigits.at(tens));
+  out += u'十';
+  if (units) out += kDigits.at(units);
+  return out;
+}
+
+QString CBookText::FormatNumber(int n) const {
+  const QString text = QString::number(n);
+  if (tree_.m_strPageNumerals == u"0") return text;
+  return DigitByDigit(text);
+}
+
+QString CBookText::FormatNumeralCompact(int n) const {
+  if (tree_.m_nGeneLuoma == 1) return FormatNumeralNianTable(n);
+  return CTreeListData::GenerationToNumeral(QString::number(n));
+}
+
+QString CBookText::FormatNumeralNianTable(int n) const {
+  if (n < 1 || n > 216) return FormatNumber(n);
+  if (n == 100) return QStringLiteral("一百");
+  if (n > 20 && n < 50 && n % 10 != 0) {
+    static const QString kTens[] = {QString(), QString(), QStringLiteral("廿"), QStringLiteral("卅"),
+                                    QStringLiteral("卌")};
+    return kTens[n / 10] + kDigits.at(n % 10);
+  }
+  return CTreeListData::GenerationToNumeral(QString::number(n));
+}
+
+void CBookText::DigitRunToChinese(QString& run) const {
+  if (run.size() >= 3) {
+    run = DigitByDigit(run);
+    return;
+  }
+  const int v = run.toInt();
+  const bool nian = tree_.m_nGeneLuoma == 1;
+  if ((v >= 1 && v <= 20) || v == 30) run = OrdinaryNumeral(v);
+  else if (v >= 21 && v <= 29) run = (nian ? QStringLiteral("廿") : QStringLiteral("二十")) + kDigits.at(v - 20);
+  else if (v == 31) run = nian ? QStringLiteral("卅一") : QStringLiteral("三十一");
+  else run = DigitByDigit(run);
+}
+
+void CBookText::DigitsToChinese(QString& text) const {
+  QString result;
+  QString run;
+  for (QChar c : text) {
+    if (c >= u'0' && c <= u'9') {
+      run += c;
+      continue;
+    }
+    if (!run.isEmpty()) {
+      DigitRunToChinese(run);
+      result += run;
+      run.clear();
+    }
+    result += c;
+  }
+  if (!run.isEmpty()) {
+    DigitRunToChinese(run);
+    result += run;
+  }
+  text = result;
+}
+
+void CBookText::TrimBrotherSeparator(QString& text) const {
+  const QString& s = tree_.m_strBrotherSeparator;
+  if (s.isEmpty()) return;
+  const qsizetype k = s.size();
+  const bool leading = text.left(k) == s;
+  const bool trailing = text.size() >= k && text.right(k) == s;
+  if (leading) text.remove(0, k);
+  if (trailing) text.chop(qMin(k, text.size()));
+}
+
+QString CBookText::GetSonFieldFlag() const {
+  for (const struPrint& row : tree_.m_printFields)
+    if (row.name == u"son") return row.tab;
+  return QStringLiteral("0");
+}
