@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "SafeDocumentOpen.h"
+
 namespace {
 
 // Draws one cell as the coloured list wants it.
@@ -57,8 +59,10 @@ CListCtrlCl::CListCtrlCl(QWidget* parent) : QTableWidget(parent), header_(new CH
   setItemDelegate(new CellDelegate(this));
   background_ = palette().color(QPalette::Base);
   defaultRowHeight_ = verticalHeader()->defaultSectionSize();
-  connect(this, &QTableWidget::cellDoubleClicked, this,
-          [this](int row, int) { emit RowDoubleClicked(row); });
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    OpenRowPicture();
+    emit RowDoubleClicked(row);
+  });
 }
 
 int CListCtrlCl::InsertColumn(int column, const QString& title, int format, int width, int) {
@@ -155,4 +159,12 @@ bool CListCtrlCl::DeleteItem(int row) {
   if (row < 0 || row >= rowCount()) return false;
   removeRow(row);
   return true;
+}
+
+void CListCtrlCl::OpenRowPicture() {
+  const QList<QTableWidgetItem*> selected = selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = selected.first()->row();
+  // Columns 0, 2 and 1 hold the genealogy, the member and the file name.
+  OpenStoredPicture(GetItemText(row, 0), GetItemText(row, 2), GetItemText(row, 1));
 }

@@ -47,8 +47,13 @@ class CListCtrlCl : public QTableWidget {
   QFont ItemFont() const;
   int RowHeight() const { return rowHeight_; }
 
+  // The double-click on a row: the stored picture its columns 0, 2 and 1
+  // name (genealogy, member, file name) is written to the bmp folder and
+  // opened; nothing happens when no such picture is stored.
+  void OpenRowPicture();
+
  signals:
-  // A double-click on a row; the list itself takes no action on it.
+  // A double-click on a row (after the list opened the row's picture).
   void RowDoubleClicked(int row);
 
  private:

@@ -1,0 +1,94 @@
+// The biography of the selected member, composed without a window.
+#include <gtest/gtest.h>
+
+#include "../booktext/MiniGenealogy.h"
+#include "BiographyComposer.h"
+#include "ScriptConvert.h"
+
+namespace {
+
+class Biography : public ::testing::Test {
+ protected:
+  Biography() {
+    CTreeListData& t = g.tree;
+    t.m_strWifeWord = QStringLiteral("配");
+    t.m_strHusbandWord = QStringLiteral("适");
+    t.m_strSpouseNameMark = QStringLiteral("，");
+    t.m_strSpouseEndMark = QStringLiteral("。");
+    t.m_strSon = QStringLiteral("1");
+    t.m_strWifeList = QStringLiteral("0");
+    t.m_strBrotherSeparator = QStringLiteral("、");
+    t.SplitChildrenLabel(QStringLiteral("生*子"));
+    t.m_strSonsAfterMark = QStringLiteral("：");
+    t.m_strBrothersAfterMark = QStringLiteral("，");
+    t.m_strBirthDateLabel = QStringLiteral("生于");
+    t.m_strMemorialDateLabel = QStringLiteral("卒于");
+    t.m_strContactLabel = QStringLiteral("通讯方式");
+    g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).wife = QStringLiteral("王氏");
+    struInfo& jia = g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
+    jia.bdate = QStringLiteral("1900");
+    jia.date2 = QStringLiteral("1960");
+    g.Add(QStringLiteral("陈乙"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
+  }
+
+  QString Of(const QString& name) {
+    g.Select(name);
+    return ComposeBiographyText(g.tree);
+  }
+
+  MiniGenealogy g;
+};
+
+TEST_F(Biography, MemberWithSpouseDatesAndChildren) {
+  g.AddSpouse(QStringLiteral("陈甲"), QStringLiteral("李氏"), QStringLiteral("1"));
+  g.Add(QStringLiteral("陈丙"), QStringLiteral("男"), QStringLiteral("陈甲"), QStringLiteral("李氏"));
+  EXPECT_EQ(Of(QStringLiteral("陈甲")), QStringLiteral("陈父长子母王氏生于1900卒于1960配李氏，生一子：陈丙。"));
+  EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陈父次子母王氏"));
+}
+
+TEST_F(Biography, TopAncestorWithoutSpouseHasNoRankLead) {
+  g.tree.theMemberMap[QStringLiteral("陈父")].wife.clear();
+  g.tree.theMemberMap[QStringLiteral("陈父")].memo = QStringLiteral("务农，");
+  EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("务农。"));
+}
+
+TEST_F(Biography, SpouseNameFieldWithoutRecordsGivesSpouseBlocks) {
+  // 陈父 has no spouse records: his wife field names the mother of his sons.
+  EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("配王氏，生二子：陈甲、陈乙。"));
+  g.tree.m_strWifeList = QStringLiteral("1");
+  EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("\r\n  [王氏]\r\n生二子：陈甲、陈乙。"));
+}
+
+TEST_F(Biography, HeirTextTakesTheRankPlaceAndContactMayBeHidden) {
+  struInfo& yi = g.tree.theMemberMap[QStringLiteral("陈乙")];
+  yi.son2 = QStringLiteral("继子*1");
+  yi.live = QStringLiteral("电话123");
+  EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陈父继子母王氏通讯方式电话123"));
+  g.tree.m_strContactLabel = QStringLiteral("支系名称");
+  yi.son2 = QStringLiteral("1");
+  EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陈父次子母王氏"));
+}
+
+TEST_F(Biography, FieldOrderSequencesThePieces) {
+  g.Fields({{"listnum", "，", "0"}, {"mother", "，", "0"}, {"bdate", "，", "1"}, {"memo", "。", "0"},
+            {"wife", "", "0"}, {"son", "，", "0"}});
+  struInfo& jia = g.tree.theMemberMap[QStringLiteral("陈甲")];
+  jia.memo = QStringLiteral("务农T善书");
+  jia.son = QStringLiteral("子一人");
+  g.AddSpouse(QStringLiteral("陈甲"), QStringLiteral("李氏"), QStringLiteral("1"));
+  EXPECT_EQ(Of(QStringLiteral("陈甲")),
+            QStringLiteral("陈父长子，母王氏，\r\n生于1900，务农\r\n善书。配李氏。子一人。"));
+}
+
+TEST_F(Biography, NothingForRootOrNoSelection) {
+  EXPECT_EQ(Of(QString()), QString());
+  EXPECT_EQ(Of(QStringLiteral("陈氏")), QString());
+}
+
+TEST_F(Biography, TraditionalOutputConvertsTheScript) {
+  g.tree.m_nFan = 1;
+  theSimplifiedOutput = 0;
+  EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陳父次子母王氏"));
+}
+
+}  // namespace
