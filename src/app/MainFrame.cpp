@@ -117,6 +117,7 @@ void CMainFrame::InstallFrameHandlers() {
   });
   commands_.SetHandler(ID_NEXT_PANE, [this] { ActivateNextPane(1); });
   commands_.SetHandler(ID_PREV_PANE, [this] { ActivateNextPane(-1); });
+  InstallFrameCommands();
 }
 
 bool CMainFrame::SendCommand(int id) {

@@ -64,6 +64,17 @@ class CMainFrame : public QMainWindow {
   // The database backup the exit sequence runs after saving.
   void SetExitBackup(std::function<bool()> backup) { exitBackup_ = std::move(backup); }
 
+  // ---- The frame's own commands ----
+  void OnNewGenealogy();
+  void OnOpenGenealogy();
+  void OnRenameGenealogy();
+  void OnExpandGenealogy();
+  void OnCollapseGeneration();
+  void OnOpenTreeFile();
+  void OnTreeDisplaySettings();
+  void OnStartConverter();
+  void OnHelp();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +89,10 @@ class CMainFrame : public QMainWindow {
   void BuildAccelerators();
   QAction* MakeCommandAction(int id, const QString& text);
   void InstallFrameHandlers();
+  void InstallFrameCommands();
+  // The database password, asked before a genealogy is created, opened or
+  // renamed; false stops the command.
+  bool AskDatabasePassword();
   void OnSize();
   void ActivateNextPane(int step);
   // The three panes in the order the pane keys visit them.

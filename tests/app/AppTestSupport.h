@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "DialogBase.h"
+
 // Answers the next modal dialog that opens: runs `inspect` on it (when
 // given), then closes it with `result` (a negative result leaves closing to
 // `inspect`).
@@ -17,6 +19,23 @@ inline void AnswerNextDialog(int result, std::function<void(QDialog*)> inspect =
     timer->deleteLater();
     if (inspect) inspect(dialog);
     if (result >= 0 && dialog->isVisible()) dialog->done(result);
+  });
+  timer->start();
+}
+
+// Answers the next modal dialog built from template `templateId` when it
+// opens: `act` works it (and normally closes it). Several can wait at once,
+// each for its own dialog.
+template <class Act>
+void AnswerDialog(int templateId, Act act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, templateId, act] {
+    auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->TemplateId() != templateId) return;
+    timer->stop();
+    timer->deleteLater();
+    act(dialog);
   });
   timer->start();
 }

@@ -63,8 +63,12 @@ class FrameRoutingTest : public ::testing::Test {
 
 TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
   // With a tree that handles nothing and no features registered, only the
-  // shell's own commands are available.
-  const std::set<int> available = {ID_APP_EXIT, ID_APP_ABOUT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+  // shell's own commands and the frame's commands are available.
+  const std::set<int> available = {ID_APP_EXIT,          ID_APP_ABOUT,           ID_VIEW_TOOLBAR,
+                                   ID_VIEW_STATUS_BAR,   ID_NEW_GENEALOGY,       ID_OPEN_GENEALOGY,
+                                   ID_RENAME_GENEALOGY,  ID_EXPAND_GENEALOGY,    ID_COLLAPSE_GENERATION,
+                                   ID_OPEN_TREE_FILE,    ID_TREE_DISPLAY_SETTINGS, ID_START_CONVERTER,
+                                   ID_HELP_FINDER};
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
 

@@ -1,0 +1,151 @@
+// The main frame's commands that do more than open a dialog: the genealogy
+// commands, its copies of the member tree's commands, the companion program
+// and the help file.
+#include <QFileInfo>
+#include <QUrl>
+
+#include "CommandIds.h"
+#include "ConfirmationDialogs.h"
+#include "DialogTree.h"
+#include "ExternalPrograms.h"
+#include "FormTxt.h"
+#include "GenealogyDialogs.h"
+#include "InfoPage.h"
+#include "MainFrame.h"
+#include "MemberTreePane.h"
+#include "MessageService.h"
+#include "OpenGenealogyTest.h"
+#include "SafeDocumentOpen.h"
+#include "TreeListData.h"
+#include "UrlOpener.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(".\\帮助文档\\app.chm");
+const QString kConverter = QStringLiteral(".\\tool\\Convert");
+
+}  // namespace
+
+void CMainFrame::InstallFrameCommands() {
+  commands_.SetHandler(ID_NEW_GENEALOGY, [this] { OnNewGenealogy(); });
+  commands_.SetHandler(ID_OPEN_GENEALOGY, [this] { OnOpenGenealogy(); });
+  commands_.SetHandler(ID_RENAME_GENEALOGY, [this] { OnRenameGenealogy(); });
+  commands_.SetHandler(ID_EXPAND_GENEALOGY, [this] { OnExpandGenealogy(); });
+  commands_.SetHandler(ID_COLLAPSE_GENERATION, [this] { OnCollapseGeneration(); });
+  commands_.SetHandler(ID_OPEN_TREE_FILE, [this] { OnOpenTreeFile(); });
+  commands_.SetHandler(ID_TREE_DISPLAY_SETTINGS, [this] { OnTreeDisplaySettings(); });
+  commands_.SetHandler(ID_START_CONVERTER, [this] { OnStartConverter(); });
+  commands_.SetHandler(ID_HELP_FINDER, [this] { OnHelp(); });
+}
+
+bool CMainFrame::AskDatabasePassword() {
+  const CTreeListData& tree = tree_->TreeData();
+  return !tree.m_bHasPassword;
+}
+
+void CMainFrame::OnNewGenealogy() {
+  if (!AskDatabasePassword()) return;
+  CTreeListData& tree = tree_->TreeData();
+  CNewTab dialog(this);
+  dialog.m_tree = &tree;
+  if (dialog.DoModal() != IDOK) return;
+  if (tree.CreateGenealogy(dialog.m_name)) UpdateTitle();
+}
+
+void CMainFrame::OnOpenGenealogy() {
+  if (!AskDatabasePassword()) return;
+  CTreeListData& tree = tree_->TreeData();
+  CDialogOp dialog(this);
+  if (dialog.DoModal() != IDOK) return;
+  if (dialog.m_delete) {
+    if (dialog.m_name == tree.GenealogyName()) {
+      ShowMessage(QStringLiteral(" 不能删除在用家谱   "));
+      return;
+    }
+    ShowMessage(QStringLiteral("该功能将删除家谱   !"), kWarningCaption, MessageIcon::Warning);
+    if (CDialog16(this).DoModal() == IDCANCEL) return;
+    tree.DeleteGenealogy(dialog.m_name);
+    return;
+  }
+  tree.m_nHideGeneration = dialog.m_hideGeneration;
+  if (CInfoPage* memberPage = form_->GetPage(CFormTxt::kMemberPage))
+    memberPage->ShowGenerationBox(dialog.m_hideGeneration != 1);
+  tree.m_strGenealogy = dialog.m_name;
+  tree.m_nRightToLeft = dialog.m_rightToLeft;
+  tree.m_nHideHeirs = dialog.m_hideHeirs;
+  tree.m_nUtf8 = dialog.m_utf8;
+  tree.m_nHideWomen = dialog.m_hideWomen;
+  tree.m_nHideCounted = dialog.m_hideCounted;
+  tree.m_nSimpleLoad = dialog.m_simpleLoad;
+  tree.m_nQuickLoad = dialog.m_quickLoad;
+  tree.OpenGenealogy();
+  UpdateTitle();
+}
+
+void CMainFrame::OnRenameGenealogy() {
+  if (!AskDatabasePassword()) return;
+  CTreeListData& tree = tree_->TreeData();
+  CDlgC1 dialog(this);
+  dialog.m_tree = &tree;
+  if (dialog.DoModal() != IDOK) return;
+  if (dialog.m_oldName == tree.GenealogyName()) {
+    ShowMessage(QStringLiteral("不能修改已经打开的家谱   !"), kWarningCaption, MessageIcon::Warning);
+    return;
+  }
+  if (!tree.IsMemberNameFree(dialog.m_oldName, dialog.m_newName)) {
+    ShowMessage(QStringLiteral("新家谱名称同族人名称相同，请修改新家谱名称  !"), kWarningCaption,
+                MessageIcon::Warning);
+    return;
+  }
+  ShowMessage(QStringLiteral("该功能将修改家谱   !"), kWarningCaption, MessageIcon::Warning);
+  if (CDlg11(this).DoModal() == IDCANCEL) return;
+  tree.RenameGenealogy(dialog.m_oldName, dialog.m_newName);
+}
+
+void CMainFrame::OnExpandGenealogy() {
+  CTreeListData& tree = tree_->TreeData();
+  TreeItem* item = tree.Tree().GetSelectedItem();
+  tree.ExpandBranch(item ? item : tree.Tree().GetRootItem());
+}
+
+void CMainFrame::OnCollapseGeneration() {
+  CTreeListData& tree = tree_->TreeData();
+  const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
+  int gene = tree.GetMemberGene(tree.GetItemMemberName(text));
+  TreeItem* root = tree.Tree().GetRootItem();
+  tree.ExpandBranch(root);
+  tree.CollapseGeneration(root, &gene);
+}
+
+void CMainFrame::OnOpenTreeFile() {
+  const CTreeListData& tree = tree_->TreeData();
+  const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
+  const QString path = CheckedPathInside(ResolvePath(tree.m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
+  if (!path.isEmpty()) OpenExistingDocument(path);
+}
+
+void CMainFrame::OnTreeDisplaySettings() {
+  CTreeListData& tree = tree_->TreeData();
+  CDialogTree dialog(this);
+  dialog.m_showDetails = tree.m_bShowDetails;
+  if (dialog.DoModal() != IDOK) return;
+  tree.m_bShowDetails = dialog.m_showDetails;
+  ShowMessage(QStringLiteral("请重新打开家谱"));
+}
+
+void CMainFrame::OnStartConverter() {
+  const QString program = ResolvePath(kConverter);
+  if (!QFileInfo(program).isExecutable() ||
+      !StartDetachedProgram(program, QFileInfo(program).absolutePath()))
+    ShowMessage(QStringLiteral("干支年管理程序无法启动：tool/Convert"));
+}
+
+void CMainFrame::OnHelp() {
+  const QString path = ResolvePath(kHelpFile);
+  if (!QFileInfo(path).isFile()) {
+    ShowMessage(QStringLiteral("找不到帮助文件 帮助文档\\app.chm ！"));
+    return;
+  }
+  OpenExternalUrl(QUrl::fromLocalFile(path));
+}
