@@ -296,3 +296,10 @@ bool CTreeListData::DeleteMember() {
   OnMemberDeleted(name);
   return true;
 }
+
+bool CTreeListData::OnExpandGenealogy() {
+  if (!CheckGenealogyOpenForMembers()) return false;
+  TreeItem* selected = m_tree.GetSelectedItem();
+  ExpandBranch(selected ? selected : m_tree.GetRootItem());
+  return true;
+}

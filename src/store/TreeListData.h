@@ -192,6 +192,8 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   bool PrepareModifyMember(QString* name, QString* id, QString* parent, int* sexChoice) const;
   bool ModifyMember(const QString& newName, const QString& newParent, int sexChoice);
   bool DeleteMember();
+  // 展开族谱: the selected branch, or the whole tree when nothing is selected.
+  bool OnExpandGenealogy();
   // True when the name has a row in tre or info of the open genealogy or is a
   // key of theMemberMap: members the open options hid count as well.
   bool IsMemberNameTaken(const QString& name) const;

@@ -103,6 +103,29 @@ TEST(MemberCommandsTest, AdditionRefusesBadNames) {
   EXPECT_EQ(t.messages.shown().at(0).caption, "提示");
 }
 
+TEST(MemberCommandsTest, ExpandingOpensTheSelectedBranch) {
+  GenealogyTest t;
+  t.Add({.name = "甲", .id = 1});
+  t.Add({.name = "乙", .up = "甲", .id = 2, .upid = "1", .gene = "2"});
+  t.Add({.name = "丙", .up = "乙", .id = 3, .upid = "2", .gene = "3"});
+  t.Add({.name = "丁", .id = 4, .listnum = "2"});
+  t.Add({.name = "戊", .up = "丁", .id = 5, .upid = "4", .gene = "2"});
+  CTreeListData data;
+  t.Open(data);
+  for (TreeItem* item : {GenealogyTest::Select(data, "甲"), GenealogyTest::Select(data, "乙"),
+                         GenealogyTest::Select(data, "丁")})
+    data.Tree().Expand(item, false);
+  GenealogyTest::Select(data, "甲");
+  ASSERT_TRUE(data.OnExpandGenealogy());
+  EXPECT_TRUE(GenealogyTest::Select(data, "甲")->expanded);
+  EXPECT_TRUE(GenealogyTest::Select(data, "乙")->expanded);
+  EXPECT_FALSE(GenealogyTest::Select(data, "丁")->expanded);
+
+  CTreeListData closed;
+  EXPECT_FALSE(closed.OnExpandGenealogy());
+  EXPECT_EQ(t.messages.texts(), QStringList{"请先新建或打开族谱   !"});
+}
+
 TEST(MemberCommandsTest, ContainsAsciiCharScansThreeByteCharacters) {
   EXPECT_EQ(CTreeListData::ContainsAsciiChar("张[三", '['), 1);
   EXPECT_EQ(CTreeListData::ContainsAsciiChar("张三", '['), 0);
