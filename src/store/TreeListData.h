@@ -294,7 +294,7 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
   std::vector<QString> theLayoutMemberList;              // member names in print order
 
- // The confirmations the member commands ask for.
+  // The confirmations the member commands ask for.
   enum class Confirmation {
     DeleteMember,        // "删除节点吗？"
     BatchDelete,         // "删除节点吗？"
