@@ -101,33 +101,33 @@ void CDC::Ellipse(int left, int top, int right, int bottom) {
 }
 
 FontSpec CDC::ToFontSpec(const LOGFONT& font) {
-  FontSpec spec;
-  spec.face = font.lfFaceName;
-  spec.emSize = std::abs(font.lfHeight);
-  spec.horizontalScale =
-      font.lfWidth > 0 && spec.emSize > 0 ? 2.0 * font.lfWidth / spec.emSize : 1.0;
-  spec.weight = font.lfWeight <= 0 ? 400 : std::min(font.lfWeight, 1000);
-  spec.italic = font.lfItalic;
-  spec.rotation = font.lfEscapement / 10.0;
-  spec.charset = font.lfCharSet;
-  return spec;
+  FontSpec result;
+  result.face = font.lfFaceName;
+  result.emSize = std::abs(font.lfHeight);
+  result.horizontalScale =
+      font.lfWidth > 0 && result.emSize > 0 ? 2.0 * font.lfWidth / result.emSize : 1.0;
+  result.weight = font.lfWeight <= 0 ? 400 : std::min(font.lfWeight, 1000);
+  result.italic = font.lfItalic;
+  result.rotation = font.lfEscapement / 10.0;
+  result.charset = font.lfCharSet;
+  return result;
 }
 
 void CDC::TextOut(int x, int y, const QString& text) {
-  const FontSpec spec = ToFontSpec(font_);
+  const FontSpec font = ToFontSpec(font_);
   // A font of no size is never made: such a text draws nothing.
-  if (!(spec.emSize > 0) || text.isEmpty() || !Ready()) return;
-  if (bkMode_ == kOpaque && spec.rotation == 0) {
-    const QSizeF extent = device_->TextExtent(spec, text);
+  if (!(font.emSize > 0) || text.isEmpty() || !Ready()) return;
+  if (bkMode_ == kOpaque && font.rotation == 0) {
+    const QSizeF extent = device_->TextExtent(font, text);
     device_->DrawRect(QPointF(x, y), QPointF(x + extent.width(), y + extent.height()),
                       QSizeF(0, 0), std::nullopt, bkColour_);
   }
-  device_->DrawText(QPointF(x, y), TextAnchor::CellTopLeft, spec, text, textColour_);
+  device_->DrawText(QPointF(x, y), TextAnchor::CellTopLeft, font, text, textColour_);
 }
 
 QSize CDC::GetTextExtent(const QString& text) {
-  const FontSpec spec = ToFontSpec(font_);
-  if (!(spec.emSize > 0) || !Ready(false)) return {0, 0};
-  const QSizeF extent = device_->TextExtent(spec, text);
+  const FontSpec font = ToFontSpec(font_);
+  if (!(font.emSize > 0) || !Ready(false)) return {0, 0};
+  const QSizeF extent = device_->TextExtent(font, text);
   return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
 }

@@ -131,7 +131,125 @@ bool Exec(sqlite3* db, const std::string& sql) {
   return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+struct Column {
+  std::string name;
+  std::string declaration;  // type and default, as a column definition takes them
+};
+
+std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
+  std::vector<Column> columns;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "select name, type, dflt_value from pragma_table_info(?) order by cid",
+                         -1, &stmt, nullptr) != SQLITE_OK)
+    return columns;
+  sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    auto text = [&](int i) {
+      const unsigned char* v = sqlite3_column_text(stmt, i);
+      return v ? std::string(reinterpret_cast<const char*>(v)) : std::string();
+    };
+    Column c{text(0), text(1)};
+    if (sqlite3_column_type(stmt, 2) != SQLITE_NULL) c.declaration += " default " + text(2);
+    columns.push_back(std::move(c));
+  }
+  sqlite3_finalize(stmt);
+  return columns;
+}
+
+bool Exists(sqlite3* db, const char* type, const std::string& name) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type=? and name=?", -1, &stmt,
+                         nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_bind_text(stmt, 1, type, -1, SQLITE_STATIC);
+  sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+bool IsEmpty(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = "select 1 from \"" + table + "\" limit 1";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return false;
+  const bool empty = sqlite3_step(stmt) == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  return empty;
+}
+
+// The kind ("table" or "view") and name a create statement makes.
+std::pair<std::string, std::string> CreatedObject(const std::string& sql) {
+  std::string words[3];
+  size_t at = 0;
+  for (std::string& word : words) {
+    while (at < sql.size() && sql[at] == ' ') ++at;
+    const size_t end = sql.find_first_of(" (", at);
+    word = sql.substr(at, end - at);
+    at = end;
+  }
+  return {words[1], words[2]};
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Brings one table to its definition; `shapes` holds the definition's columns.
+bool BringTable(sqlite3* db, const std::string& name, const std::string& sql,
+                const std::vector<Column>& shape) {
+  if (!Exists(db, "table", name)) return Exec(db, sql);
+  std::vector<Column> present = ColumnsOf(db, name);
+  auto sameNames = [&] {
+    if (present.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+      if (sqlite3_stricmp(present[i].name.c_str(), shape[i].name.c_str()) != 0) return false;
+    return true;
+  };
+  // Rows move through a staging table by position: an empty one of another
+  // shape is made again; one that holds rows is kept and only grows.
+  if (EndsWith(name, "_temp") && !sameNames() && IsEmpty(db, name))
+    return Exec(db, "drop table " + name) && Exec(db, sql);
+  for (const Column& column : shape) {
+    bool found = false;
+    for (const Column& p : present)
+      if (sqlite3_stricmp(p.name.c_str(), column.name.c_str()) == 0) found = true;
+    if (!found &&
+        !Exec(db, "alter table " + name + " add column " + column.name + " " + column.declaration))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool BringSchemaUpToDate(sqlite3* db) {
+  if (!db) return false;
+  // The definitions' columns, read from a scratch database that holds them.
+  sqlite3* scratch = nullptr;
+  if (sqlite3_open(":memory:", &scratch) != SQLITE_OK) {
+    sqlite3_close(scratch);
+    return false;
+  }
+  // Views go first (an old view naming a missing column would stop the
+  // column's addition) and come back over the finished tables.
+  bool ok = true;
+  std::vector<std::string> views;
+  for (const std::string& sql : SchemaStatements()) {
+    const auto [kind, name] = CreatedObject(sql);
+    if (kind != "view") continue;
+    views.push_back(sql);
+    ok = ok && Exec(db, "drop view if exists " + name);
+  }
+  for (const std::string& sql : SchemaStatements()) {
+    const auto [kind, name] = CreatedObject(sql);
+    if (kind != "table") continue;
+    ok = ok && Exec(scratch, sql) && BringTable(db, name, sql, ColumnsOf(scratch, name));
+  }
+  sqlite3_close(scratch);
+  for (const std::string& sql : views) ok = ok && Exec(db, sql);
+  if (ok) EnsureIndexes(db);
+  return ok;
+}
 
 bool CreateSchema(sqlite3* db) {
   if (!db) return false;

@@ -6,3 +6,9 @@ struct sqlite3;
 bool CreateSchema(sqlite3* db);
 // Adds the lookup indexes an older file lacks; tables are left as they are.
 void EnsureIndexes(sqlite3* db);
+// Brings an older file to the shape of a new one without losing a row: views
+// are made again, missing tables created, missing columns added at the end,
+// and an empty staging table whose columns no longer match its base table is
+// made again. No table or column that exists is dropped. Runs inside the
+// caller's transaction; false when a statement failed.
+bool BringSchemaUpToDate(sqlite3* db);

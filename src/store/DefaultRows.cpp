@@ -2,6 +2,8 @@
 // default print-field rows (written by no command).
 #include "DefaultRows.h"
 
+#include <optional>
+
 #include "MessageService.h"
 #include "QXDataBase.h"
 #include "TreeListData.h"
@@ -64,6 +66,36 @@ bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool wit
   ok = ok && WriteList(db, genealogy, "study", kStudy);
   ok = ok && WriteList(db, genealogy, "wifelist", kWifeList);
   if (withFonts) ok = ok && WriteList(db, genealogy, "word", kFonts);
+  return ok;
+}
+
+namespace {
+
+// Whether the genealogy has a row of the list; nothing when it cannot be read.
+std::optional<bool> HasList(const QString& genealogy, const char* type) {
+  CQXDataBase db;
+  if (!db.Connection()) return std::nullopt;
+  if (!db.Open("select name from public where bname =? and type = ? ", {genealogy, type}))
+    return std::nullopt;
+  return !db.Eof();
+}
+
+}  // namespace
+
+bool WriteMissingDefaultLookupLists(CQXDataBase& db, const QString& genealogy) {
+  bool ok = true;
+  auto missing = [&](const char* type) {
+    const std::optional<bool> present = HasList(genealogy, type);
+    if (!present) ok = false;
+    return present && !*present;
+  };
+  if (missing("listnum")) {
+    for (int v = 1; v <= 100 && ok; ++v)
+      ok = InsertRow(db, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
+  }
+  if (ok && missing("marry")) ok = WriteList(db, genealogy, "marry", kMarry);
+  if (ok && missing("study")) ok = WriteList(db, genealogy, "study", kStudy);
+  if (ok && missing("wifelist")) ok = WriteList(db, genealogy, "wifelist", kWifeList);
   return ok;
 }
 

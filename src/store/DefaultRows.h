@@ -8,5 +8,10 @@ class CQXDataBase;
 // lists. Runs on the caller's connection; true when every statement succeeded.
 bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool withFonts);
 
+// Writes only those default lookup lists (birth order, marriage, education,
+// spouse order) of which the genealogy has no row at all: lists a user edited
+// are kept. Runs on the caller's connection.
+bool WriteMissingDefaultLookupLists(CQXDataBase& db, const QString& genealogy);
+
 // The birth-order word of a code of the default list: 行一 ... 行九九, 行一百.
 QString DefaultRankWord(int code);

@@ -157,6 +157,87 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   TreeItem* FindItemContainingName(const TreeModel& tree, TreeItem* start, const QString& target,
                                    int recurse) const;
 
+  // ---- Member writes: one member's rows ----
+  // Each connects itself and returns false when it wrote nothing (no
+  // connection, a refused row, a failed statement). Called inside a caller's
+  // transaction they join it, and a failure makes that transaction roll back.
+  // None of them changes the maps unless its name says so.
+  bool InsertTreeRow(const QString& name, const QString& sex, const QString& parent,
+                     QString& parentId, QString& parentSex, QString& newId);
+  // birthOrder, when given, receives the birth-order code the row stores.
+  bool InsertInfoRow(const QString& name, const QString& sex, const QString& parent,
+                     QString& gene, QString& rankText, QString& generationName, QString& mother,
+                     QString& homeAddress, QString& birthAddress, QString& father,
+                     int* birthOrder = nullptr);
+  QString FillGenerationName(const QString& member, const QString& gene);
+  bool UpdateMemberRows(const QString& newParent, const QString& oldParent,
+                        const QString& oldName, const QString& newName, const QString& sex,
+                        const QString& id, const QString& parentId);
+  void CollectGenerationShift(const TreeItem* item, int delta);
+  bool ApplyGenerationShift();
+  bool RenameMemberFiles(const QString& newName, const QString& oldName);
+  void RenameInMemberMap(const QString& oldName, const QString& newName);
+  void RenameInSpouseMap(const QString& oldName, const QString& newName);
+  bool DeleteMemberRows(const QString& name);
+  bool DeleteMemberRowsAndPictures(const QString& name);
+  QString UpdateWifeColumn(const QString& husband);
+  void RelinkAdoptedChildren(const QString& unused, const QString& name);
+
+  // ---- Member commands (the checks and steps of add, modify, delete) ----
+  // The window layer runs the name dialog and then calls these; they work on
+  // the selected item, write in one transaction and change the maps and the
+  // tree only after the commit. False when refused or failed (with a message).
+  static int ContainsAsciiChar(const QString& text, char ch);
+  // False when the name holds "[" or "]".
+  static bool PassesMemberNameTest(const QString& name);
+  // Shows the open-genealogy warning of the member commands when none is open.
+  bool CheckGenealogyOpenForMembers() const;
+  // sexChoice: 0 男, 1 女. storedName receives the name stored ("*N" when taken).
+  bool AddMember(const QString& name, int sexChoice, QString* storedName = nullptr);
+  // What the modify dialog starts with: false (nothing shown) when no member
+  // is selected or no genealogy is open (then with the warning).
+  bool PrepareModifyMember(QString* name, QString* id, QString* parent, int* sexChoice) const;
+  bool ModifyMember(const QString& newName, const QString& newParent, int sexChoice);
+  bool DeleteMember();
+  // 展开族谱: the selected branch, or the whole tree when nothing is selected.
+  bool OnExpandGenealogy();
+  // True when the name has a row in tre or info of the open genealogy or is a
+  // key of theMemberMap: members the open options hid count as well.
+  bool IsMemberNameTaken(const QString& name) const;
+  // The first N for which base*N is taken neither in the map nor in the table.
+  int FirstFreeDuplicateNumber(const QString& base) const;
+  // Every member below name in the table (hidden ones included), not name.
+  QStringList StoredDescendants(const QString& name) const;
+
+  // ---- Batch delete ----
+  bool OnBatchDeleteMembers();
+  bool DeleteDescendants(const TreeItem* item);
+  // Spouse list of the selected member after the spouse dialog (command 32939).
+  void OnAddSpouse();
+
+  // ---- Database password ----
+  void LoadDatabasePassword();
+  bool AskDatabasePassword();
+  bool MatchDatabasePassword(QString entry) const;
+  // The request's OK: trailing blanks dropped, " 请填密码 " / " 密码错误 ".
+  bool CheckPasswordEntry(const QString& entry) const;
+  enum class PasswordChange { KeepOpen, Close };
+  // The change dialog's OK.
+  PasswordChange ChangeDatabasePassword(const QString& oldText, const QString& newText);
+  bool OnSetDatabasePassword();
+  // "密码不能重复设置！ " when the file has a password.
+  bool CanSetDatabasePassword() const;
+  // The setting dialog's OK: both entries given and equal; accepted receives
+  // the password without its trailing blanks.
+  static bool AcceptNewPassword(const QString& first, const QString& second, QString* accepted);
+  bool SetDatabasePassword(const QString& accepted);
+
+  // ---- Data-format upgrades ----
+  // The two commands do nothing; the conversion they stand for is
+  // ConvertDataFormat (FormatUpgrades.h), which no command reaches.
+  void OnUpgradeDataFormat() {}
+  void OnUpgradeCustomerFormat() {}
+
   // ---- State ----
   QString m_strGenealogy;
   QString m_strMale = QStringLiteral("男");
@@ -222,12 +303,36 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
   std::vector<QString> theLayoutMemberList;              // member names in print order
 
+  // The confirmations the member commands ask for.
+  enum class Confirmation {
+    DeleteMember,        // "删除节点吗？"
+    BatchDelete,         // "删除节点吗？"
+    DuplicateMember,     // "族人重名，继续添加吗？"
+    RenameToDuplicate,   // "同名节点存在，修改族人名称 %s*%d ？"
+    UpgradeDatabase,     // "升级数据库 ?"
+  };
+  // True to go on. Without a window: a message box with OK and Cancel.
+  virtual bool Confirm(Confirmation kind, const QString& text);
+
  protected:
   // Hooks for the view: tell the panes that a genealogy was created or
   // opened, and run the click handling for a restored selection.
   virtual void OnGenealogyCreated() {}
   virtual void OnGenealogyOpened() {}
   virtual void OnSelectionRestored() {}
+  // After a member command committed: the view tells the pages.
+  virtual void OnMemberAdded(TreeItem* item, const QString& name, const QString& generationName) {}
+  virtual void OnMemberModified(TreeItem* item, const QString& name) {}
+  virtual void OnMemberDeleted(const QString& name) {}
+  virtual void OnMembersReloaded() {}
+  // The dialogs the data side cannot show: the password request (entry
+  // typed), the password setting (accepted password) and the spouse page.
+  // False = cancelled.
+  virtual bool RunPasswordRequest(QString& entry) { return false; }
+  virtual bool RunPasswordSetting(QString& accepted) { return false; }
+  virtual bool RunSpouseDialog(const QString& husband) { return false; }
+  // Puts a new spouse list into the member page.
+  virtual void OnSpouseListChanged(const QString& husband, const QString& spouses) {}
 
  private:
   TreeModel m_tree;

@@ -56,3 +56,19 @@ QString GenealogyTest::Dump(const TreeModel& tree) {
   }
   return lines.join(u'\n');
 }
+
+QString GenealogyTest::Value(const QString& sql, const SqlArgs& args) {
+  CQXDataBase db;
+  if (!db.Connection() || !db.Open(sql, args)) return QStringLiteral("<error>");
+  if (db.Eof()) return QStringLiteral("<none>");
+  return db.GetString("v", QStringLiteral("<null>"));
+}
+
+TreeItem* GenealogyTest::Select(CTreeListData& data, const QString& name) {
+  TreeModel& tree = data.Tree();
+  TreeItem* item = name == data.m_strGenealogy
+                       ? data.theMemberNodeMap.at(-1)
+                       : data.FindItemByMemberName(tree, tree.GetRootItem(), name, 1);
+  tree.SelectItem(item);
+  return item;
+}

@@ -34,6 +34,10 @@ class GenealogyTest {
   void AddSpouse(const QString& husband, const QString& name, int marrylist);
   void Exec(const QString& sql, const SqlArgs& args = {});
   int Count(const QString& sql, const SqlArgs& args = {});
+  // The column "v" of the query's first row; "<none>" without a row, "<null>" for NULL.
+  QString Value(const QString& sql, const SqlArgs& args = {});
+  // Selects the item of a member (the genealogy's name: the root item).
+  static TreeItem* Select(CTreeListData& data, const QString& name);
   // Opens the genealogy into `data` with its current options.
   void Open(CTreeListData& data);
   // The tree as text: one line per item, two spaces per depth.

@@ -56,18 +56,18 @@ void CTemplateDialog::BuildFromTemplate(const QString& caption, int width, int h
   setFixedSize(units_.ToPixels(width, height));
   QWidget* previousFocusable = nullptr;
   QVector<QWidget*> groupBoxes;
-  for (const ControlSpec& spec : controls) {
-    QWidget* widget = CreateControl(spec);
-    QRect place = units_.ToPixels(spec.x, spec.y, spec.w, spec.h);
+  for (const ControlSpec& control : controls) {
+    QWidget* widget = CreateControl(control);
+    QRect place = units_.ToPixels(control.x, control.y, control.w, control.h);
     // A stand-in face may need more height than the template's 8 units.
-    if (spec.kind == ControlKind::Label || spec.kind == ControlKind::Link)
+    if (control.kind == ControlKind::Label || control.kind == ControlKind::Link)
       place.setHeight(qMax(place.height(), widget->fontMetrics().height()));
     widget->setGeometry(place);
-    if (spec.id != 0) {
-      widget->setObjectName(QStringLiteral("control%1").arg(spec.id));
-      controls_.insert(spec.id, widget);
+    if (control.id != 0) {
+      widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+      controls_.insert(control.id, widget);
     }
-    if (spec.kind == ControlKind::GroupBox) groupBoxes << widget;
+    if (control.kind == ControlKind::GroupBox) groupBoxes << widget;
     if (widget->focusPolicy() & Qt::TabFocus) {
       if (previousFocusable) setTabOrder(previousFocusable, widget);
       previousFocusable = widget;
@@ -78,19 +78,19 @@ void CTemplateDialog::BuildFromTemplate(const QString& caption, int width, int h
   for (QWidget* box : groupBoxes) box->lower();
 }
 
-QWidget* CTemplateDialog::CreateControl(const ControlSpec& spec) {
-  const QString text = spec.text ? QString::fromUtf16(spec.text) : QString();
-  switch (spec.kind) {
+QWidget* CTemplateDialog::CreateControl(const ControlSpec& control) {
+  const QString text = control.text ? QString::fromUtf16(control.text) : QString();
+  switch (control.kind) {
     case ControlKind::DropList: {
       auto* combo = new QComboBox(this);
-      combo->setMaxVisibleItems(qMax(1, spec.h / 12));
+      combo->setMaxVisibleItems(qMax(1, control.h / 12));
       return combo;
     }
     case ControlKind::Button:
     case ControlKind::DefaultButton: {
       auto* button = new QPushButton(text, this);
       button->setAutoDefault(true);
-      button->setDefault(spec.kind == ControlKind::DefaultButton);
+      button->setDefault(control.kind == ControlKind::DefaultButton);
       return button;
     }
     case ControlKind::GroupBox:

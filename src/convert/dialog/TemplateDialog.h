@@ -49,7 +49,7 @@ class CTemplateDialog : public QDialog {
                          const QVector<ControlSpec>& controls);
 
  private:
-  QWidget* CreateControl(const ControlSpec& spec);
+  QWidget* CreateControl(const ControlSpec& control);
 
   DialogUnits units_;
   QMap<int, QWidget*> controls_;

@@ -1,0 +1,83 @@
+// The tree's batch delete (批删除族人): after a protected copy of the
+// database, every descendant of the selected member goes with its spouses
+// and pictures, in one transaction; the member itself stays.
+#include <set>
+
+#include "DatabaseBackup.h"
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+
+namespace {
+
+void Warn(const char* text) {
+  ShowMessage(QString::fromUtf8(text), QStringLiteral("提示"), MessageIcon::Warning);
+}
+
+}  // namespace
+
+bool CTreeListData::DeleteDescendants(const TreeItem* item) {
+  if (!item) return true;
+  for (const TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item))
+    if (!DeleteMemberRowsAndPictures(GetItemMemberName(child->text))) return false;
+  return true;
+}
+
+bool CTreeListData::OnBatchDeleteMembers() {
+  if (!IsGenealogyOpen()) return Warn("请先打开族谱   !"), false;
+  const TreeItem* selected = m_tree.GetSelectedItem();
+  if (!selected) return Warn("请先选择族人！"), false;
+  Warn("该功能将删除多个节点   !");
+  if (!Confirm(Confirmation::BatchDelete, QStringLiteral("删除节点吗？"))) return false;
+
+  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
+    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+    return false;
+  }
+
+  // The items give the members the tree shows; the table adds those the
+  // open options left out, so no row is left without its parent.
+  const QString member =
+      selected->text == m_strGenealogy ? m_strGenealogy : GetItemMemberName(selected->text);
+  std::set<QString> shown;
+  for (const TreeItem* child = selected->firstChild; child;
+       child = TreeModel::NextBelow(child, selected))
+    shown.insert(GetItemMemberName(child->text));
+  CQXDataBase db;
+  const bool deleted = db.Connection() && RunInTransaction(db, [&] {
+    if (!DeleteDescendants(selected)) return false;
+    for (const QString& name : StoredDescendants(member))
+      if (!shown.count(name) && !DeleteMemberRowsAndPictures(name)) return false;
+    return true;
+  });
+  db.Close();
+  if (!deleted) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+
+  m_tree.BeginReset();
+  m_tree.DeleteAllItems();
+  LoadTree();
+  LoadSpouseMap();
+  if (TreeItem* top = m_tree.GetRootItem()) m_tree.Expand(top, true);
+  m_tree.EndReset();
+  OnMembersReloaded();
+  Warn("批删除节点成功!");
+  return true;
+}
+
+void CTreeListData::OnAddSpouse() {
+  if (!IsGenealogyOpen()) return Warn("请先新建或打开族谱   !");
+  TreeItem* selected = m_tree.GetSelectedItem();
+  if (!selected || selected->text == m_strGenealogy) return Warn("请先选择族人   !");
+  const QString member = GetItemMemberName(selected->text);
+  RunSpouseDialog(member);
+  const QString spouses = UpdateWifeColumn(member);
+  if (spouses.isEmpty()) return;
+  if (const auto record = theMemberMap.find(member); record != theMemberMap.end())
+    record->second.wife = spouses;
+  OnSpouseListChanged(member, spouses);
+  m_strItemText = ReplaceItemSpouseText(selected, spouses);
+  m_tree.SetItemText(selected, m_strItemText);
+}

@@ -1,0 +1,111 @@
+#include "DatabaseBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "QXDataBase.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+// A copy made before a destructive operation is marked by having no write
+// permission; routine copies step around it.
+bool IsProtectedCopy(const QString& path) {
+  return QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+QString ChooseTarget(const QString& folder, const QString& name, BackupKind kind) {
+  for (int n = 0;; ++n) {
+    const QString candidate =
+        folder + u'/' + (n == 0 ? name : name + u'-' + QString::number(n));
+    if (!QFileInfo::exists(candidate)) return candidate;
+    if (kind == BackupKind::Routine && !IsProtectedCopy(candidate)) return candidate;
+  }
+}
+
+// Copies every page of `from` into `to` (both "main"); true when complete.
+bool CopyPages(sqlite3* to, sqlite3* from) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) return false;
+  // A writer of another process may hold the file for a moment: wait up to
+  // five seconds for it.
+  int rc = SQLITE_OK;
+  for (int waits = 0; waits < 250; ++waits) {
+    rc = sqlite3_backup_step(backup, -1);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+    if (rc != SQLITE_OK) sqlite3_sleep(20);
+  }
+  return sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+QString BackupFileName(const QDateTime& time) {
+  const QDate d = time.date();
+  const QTime t = time.time();
+  return QStringLiteral("systeminfo_bak_%1_%2_%3_%4_%5")
+      .arg(d.year())
+      .arg(d.month())
+      .arg(d.day())
+      .arg(t.hour())
+      .arg(t.minute());
+}
+
+bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
+  CQXDataBase source;
+  if (!source.Connection()) return false;
+  const QString folder = ResolvePath(QStringLiteral(".\\file"));
+  if (!QDir().mkpath(folder)) return false;
+  const QString target = ChooseTarget(folder, BackupFileName(time), kind);
+
+  // Written beside the target and renamed over it once complete: a failed
+  // copy never leaves a half file under a backup's name.
+  const QString partial = target + QStringLiteral(".partial");
+  QFile::remove(partial);
+  sqlite3* copy = nullptr;
+  const bool opened = sqlite3_open_v2(QFile::encodeName(partial).constData(), &copy,
+                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                      nullptr) == SQLITE_OK;
+  bool ok = opened && CopyPages(copy, source.Handle());
+  // The copy is a plain file of its own, without a write-ahead log beside it.
+  ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) ==
+                 SQLITE_OK;
+  ok = sqlite3_close(copy) == SQLITE_OK && ok;
+  if (ok) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    ok = !error;
+  }
+  if (!ok) {
+    QFile::remove(partial);
+    return false;
+  }
+  if (kind == BackupKind::BeforeDestructive)
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther);
+  if (pathOut) *pathOut = QFileInfo(target).absoluteFilePath();
+  return true;
+}
+
+bool RestoreDatabase(const QString& from) {
+  CQXDataBase target;
+  if (!target.Connection()) return false;
+  sqlite3* source = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(ResolvePath(from)).constData(), &source,
+                      SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(source);
+    return false;
+  }
+  // A file that is no database fails here, before a page is copied.
+  const bool readable =
+      sqlite3_exec(source, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) ==
+      SQLITE_OK;
+  const bool ok = readable && CopyPages(target.Handle(), source);
+  sqlite3_close(source);
+  return ok;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// Copies of the database file in ".\file", made with SQLite's online backup
+// API from the shared connection, so a copy is always one consistent state
+// of the file, also while the program runs.
+
+enum class BackupKind {
+  // On exit and by the backup command: replaces a routine copy of the same
+  // minute.
+  Routine,
+  // Before a destructive operation: never replaces any file, and is itself
+  // never replaced by a later copy of the same minute (it gets a suffix
+  // "-N" when the minute's name is taken, and is kept read-only).
+  BeforeDestructive,
+};
+
+// "systeminfo_bak_%d_%d_%d_%d_%d" of the time's year, month, day, hour and
+// minute, without leading zeros.
+QString BackupFileName(const QDateTime& time);
+
+// Writes a copy of the working folder's database to
+// ".\file\systeminfo_bak_..." (the folder is created when missing). True when
+// the copy was written whole; pathOut then receives its absolute path. Nothing
+// is shown: callers report.
+bool BackupDatabase(QString* pathOut = nullptr, BackupKind kind = BackupKind::Routine,
+                    const QDateTime& time = QDateTime::currentDateTime());
+
+// Replaces the contents of the working folder's database with the database
+// file `from`, through the same API. False (database unchanged) when `from`
+// is no readable database.
+bool RestoreDatabase(const QString& from);

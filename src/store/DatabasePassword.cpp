@@ -1,0 +1,179 @@
+// The database password: the hash functions and the member tree's
+// load, request, change and setting steps without their dialogs.
+#include "DatabasePassword.h"
+
+#include <sodium.h>
+
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "StoreQuery.h"
+#include "TreeListData.h"
+
+namespace {
+
+bool SodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+// Replaces the stored password by one hash row, creating the table an older
+// file may lack; runs inside the caller's transaction.
+bool WritePasswordRow(CQXDataBase& db, const QString& hash) {
+  return db.ExecSQL(" create table if not exists password ( password varchar(200) ) ") &&
+         db.ExecSQL("delete from password") &&
+         db.ExecSQL("insert into password (password) values(?)", {hash});
+}
+
+}  // namespace
+
+QString StripTrailingWhiteSpace(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  return text.left(end);
+}
+
+QString HashDatabasePassword(const QString& password) {
+  if (!SodiumReady()) return {};
+  const QByteArray utf8 = StripTrailingWhiteSpace(password).toUtf8();
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    return {};
+  return QString::fromLatin1(hash);
+}
+
+bool VerifyDatabasePassword(const QString& hash, const QString& entry) {
+  if (!SodiumReady() || hash.isEmpty()) return false;
+  const QByteArray stored = hash.toLatin1();
+  const QByteArray utf8 = StripTrailingWhiteSpace(entry).toUtf8();
+  return crypto_pwhash_str_verify(stored.constData(), utf8.constData(),
+                                  static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+bool IsDatabasePasswordHash(const QString& stored) {
+  return stored.startsWith(QStringLiteral("$argon2"));
+}
+
+void CTreeListData::LoadDatabasePassword() {
+  m_bHasPassword = false;
+  m_strPassword.clear();
+  QString stored;
+  bool any = false;
+  if (!ForEachRow("select password from password ", {}, [&](CQXDataBase& db) {
+        stored = db.GetString("password");
+        any = true;
+      }))
+    return;  // no table: no password
+  if (!any) return;
+  if (IsDatabasePasswordHash(stored)) {
+    m_bHasPassword = true;
+    m_strPassword = stored;
+    return;
+  }
+  // A clear-text row of an older file. An empty one guards nothing: nobody
+  // could ever type it.
+  if (StripTrailingWhiteSpace(stored).isEmpty()) return;
+  const QString hash = HashDatabasePassword(stored);
+  if (hash.isEmpty()) return;
+  m_bHasPassword = true;
+  m_strPassword = hash;
+  CQXDataBase db;
+  if (db.Connection()) RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+}
+
+bool CTreeListData::MatchDatabasePassword(QString entry) const {
+  if (!m_bHasPassword) return StripTrailingWhiteSpace(entry).isEmpty();
+  return VerifyDatabasePassword(m_strPassword, entry);
+}
+
+bool CTreeListData::CheckPasswordEntry(const QString& entry) const {
+  if (StripTrailingWhiteSpace(entry).isEmpty()) {
+    ShowMessage(QStringLiteral(" 请填密码 "));
+    return false;
+  }
+  if (!MatchDatabasePassword(entry)) {
+    ShowMessage(QStringLiteral(" 密码错误 "));
+    return false;
+  }
+  return true;
+}
+
+bool CTreeListData::AskDatabasePassword() {
+  if (!m_bHasPassword) return true;
+  QString entry;
+  if (!RunPasswordRequest(entry)) return false;
+  return CheckPasswordEntry(entry);
+}
+
+CTreeListData::PasswordChange CTreeListData::ChangeDatabasePassword(const QString& oldText,
+                                                                    const QString& newText) {
+  if (StripTrailingWhiteSpace(newText).isEmpty()) {
+    ShowMessage(QStringLiteral("新密码不能为空"));
+    return PasswordChange::KeepOpen;
+  }
+  CQXDataBase db;
+  if (!db.Connection()) return PasswordChange::KeepOpen;
+  if (!m_bHasPassword || !MatchDatabasePassword(oldText)) {
+    ShowMessage(QStringLiteral(" 原密码不正确 "));
+    return PasswordChange::Close;
+  }
+  const QString hash = HashDatabasePassword(newText);
+  const bool written =
+      !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+  if (!written) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return PasswordChange::Close;
+  }
+  // In force at once: the next request asks for the new password.
+  m_strPassword = hash;
+  ShowMessage(QStringLiteral(" 更新成功 "));
+  return PasswordChange::Close;
+}
+
+bool CTreeListData::CanSetDatabasePassword() const {
+  if (!m_bHasPassword) return true;
+  ShowMessage(QStringLiteral("密码不能重复设置！ "));
+  return false;
+}
+
+bool CTreeListData::AcceptNewPassword(const QString& first, const QString& second,
+                                      QString* accepted) {
+  const QString a = StripTrailingWhiteSpace(first);
+  const QString b = StripTrailingWhiteSpace(second);
+  if (a.isEmpty() || b.isEmpty()) {
+    ShowMessage(QStringLiteral("密码不能为空!"));
+    return false;
+  }
+  if (a != b) {
+    ShowMessage(QStringLiteral("请重新输密码!"));
+    return false;
+  }
+  if (accepted) *accepted = a;
+  return true;
+}
+
+bool CTreeListData::OnSetDatabasePassword() {
+  if (!CanSetDatabasePassword()) return false;
+  QString accepted;
+  if (!RunPasswordSetting(accepted)) return false;
+  return SetDatabasePassword(accepted);
+}
+
+bool CTreeListData::SetDatabasePassword(const QString& accepted) {
+  if (StripTrailingWhiteSpace(accepted).isEmpty()) return false;
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  const QString hash = HashDatabasePassword(accepted);
+  // The old row goes only with the new one: a failed write keeps what was.
+  const bool written =
+      !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+  if (!written) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+  m_bHasPassword = true;
+  m_strPassword = hash;
+  ShowMessage(QStringLiteral("密码设置成功！ "));
+  return true;
+}

@@ -1,0 +1,305 @@
+// The member tree's add, modify and delete commands without their dialogs:
+// the checks and messages, the writes (one transaction per command) and the
+// changes to the tree items and the maps, made only once the writes have
+// committed. The window layer runs the name dialog and the confirmations.
+#include "MessageService.h"
+#include "NumberParse.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+
+namespace {
+
+constexpr int kMaxNameLength = 100;  // a name of this length or more is refused
+
+void Refuse(const char* text) { ShowMessage(QString::fromUtf8(text)); }
+
+void SaveFailed() { ShowMessage(QStringLiteral("保存失败，数据未改变！")); }
+
+}  // namespace
+
+int CTreeListData::ContainsAsciiChar(const QString& text, char ch) {
+  const QByteArray utf8 = text.toUtf8();
+  for (qsizetype i = 0; i < utf8.size();) {
+    const unsigned char byte = static_cast<unsigned char>(utf8.at(i));
+    if (byte & 0x80) {
+      i += 3;  // a three-byte character
+      continue;
+    }
+    if (utf8.at(i) == ch) return 1;
+    ++i;
+  }
+  return 0;
+}
+
+bool CTreeListData::PassesMemberNameTest(const QString& name) {
+  // Tested on the characters themselves: the byte scan above steps over the
+  // bracket that follows a two-byte character.
+  return !name.contains(u'[') && !name.contains(u']');
+}
+
+bool CTreeListData::Confirm(Confirmation kind, const QString& text) {
+  QString caption;
+  switch (kind) {
+    case Confirmation::DeleteMember:
+    case Confirmation::BatchDelete:
+      caption = QStringLiteral("参数设置");
+      break;
+    case Confirmation::DuplicateMember:
+    case Confirmation::RenameToDuplicate:
+      caption = QStringLiteral("同名节点");
+      break;
+    case Confirmation::UpgradeDatabase:
+      caption = QStringLiteral("升级数据库");
+      break;
+  }
+  return ShowMessage(text, caption, MessageIcon::Question, MessageButtons::OkCancel) == IDOK;
+}
+
+bool CTreeListData::CheckGenealogyOpenForMembers() const {
+  if (IsGenealogyOpen()) return true;
+  ShowMessage(QStringLiteral("请先新建或打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  return false;
+}
+
+bool CTreeListData::AddMember(const QString& typedName, int sexChoice, QString* storedName) {
+  if (!CheckGenealogyOpenForMembers()) return false;
+  TreeItem* selected = m_tree.GetSelectedItem();
+  QString parent = m_strGenealogy;
+  TreeItem* parentItem = selected;
+  if (!selected) {
+    const auto root = theMemberNodeMap.find(-1);
+    parentItem = root != theMemberNodeMap.end() ? root->second : m_tree.GetRootItem();
+  } else if (selected->text != m_strGenealogy) {
+    parent = GetItemMemberName(selected->text);
+  }
+
+  if (typedName == m_strGenealogy) return Refuse("不能为家谱名称"), false;
+  if (typedName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
+  if (!PassesMemberNameTest(typedName)) return Refuse("不能输入 [与 ]"), false;
+  if (typedName.size() >= kMaxNameLength) return Refuse("族人名称请缩短"), false;
+
+  QString name = typedName;
+  if (IsMemberNameTaken(name)) {
+    if (!Confirm(Confirmation::DuplicateMember, QStringLiteral("族人重名，继续添加吗？")))
+      return false;
+    name = typedName + u'*' + QString::number(FirstFreeDuplicateNumber(typedName));
+  }
+  const QString sex = sexChoice == 1 ? m_strFemale : m_strMale;
+
+  QString parentId, parentSex, id, gene, rank, generationName, mother, home, birth, father;
+  QString storedGenerationName;
+  int order = 0;
+  CQXDataBase db;
+  const bool written = db.Connection() && RunInTransaction(db, [&] {
+    if (!InsertTreeRow(name, sex, parent, parentId, parentSex, id)) return false;
+    if (!InsertInfoRow(name, sex, parent, gene, rank, generationName, mother, home, birth,
+                       father, &order))
+      return false;
+    storedGenerationName = FillGenerationName(name, gene);
+    return true;
+  });
+  db.Close();
+  if (!written) {
+    SaveFailed();
+    return false;
+  }
+
+  const QString text = FormatItemText(name, {}, gene, rank, {}, {});
+  const bool female = sex != m_strMale;
+  TreeItem* item = m_tree.InsertItem(text, female ? kImageFemale : kImageMale, kImageSelected,
+                                     parentItem);
+  item->female = female;
+  item->memberId = WToI(id);
+  theMemberNodeMap[item->memberId] = item;
+
+  struInfo record;
+  record.id = id;
+  record.upid = parentId;
+  record.name = name;
+  record.up = parent;
+  record.gene = gene;
+  record.sex = sex;
+  record.upsex = parentSex;
+  record.listnum_name = rank;
+  record.listnum = order;
+  record.father = father;
+  record.mother = mother;
+  record.sename = storedGenerationName.isEmpty() ? generationName : storedGenerationName;
+  record.ad = home;
+  record.happy = birth;
+  record.marry = QStringLiteral("已婚");
+  theMemberMap[name] = std::move(record);
+  m_rankWords.try_emplace(order, rank);
+
+  m_tree.SelectItem(item);
+  if (storedName) *storedName = name;
+  OnMemberAdded(item, name, storedGenerationName);
+  return true;
+}
+
+bool CTreeListData::PrepareModifyMember(QString* name, QString* id, QString* parent,
+                                        int* sexChoice) const {
+  if (!CheckGenealogyOpenForMembers()) return false;
+  const TreeItem* selected = m_tree.GetSelectedItem();
+  if (!selected || selected->text == m_strGenealogy) return false;
+  const TreeItem* up = selected->parent;
+  const QString upText = up ? up->text : QString();
+  if (name) *name = GetItemMemberName(selected->text);
+  if (id) *id = QString::number(selected->memberId);
+  if (parent) *parent = upText == m_strGenealogy ? upText : GetItemMemberName(upText);
+  if (sexChoice) *sexChoice = selected->image == kImageMale ? 0 : 1;
+  return true;
+}
+
+bool CTreeListData::ModifyMember(const QString& typedName, const QString& newParent,
+                                 int sexChoice) {
+  QString oldName, id, oldParent;
+  int oldChoice = 0;
+  if (!PrepareModifyMember(&oldName, &id, &oldParent, &oldChoice)) return false;
+  TreeItem* item = m_tree.GetSelectedItem();
+  const struInfo* old = FindMember(oldName);
+  const QString oldGene = old ? old->gene : QString();
+  const QString oldSex = old ? old->sex : QString();
+  const QString sex = sexChoice == 0 ? m_strMale : m_strFemale;
+  QString newName = typedName;
+
+  if (newName.size() >= kMaxNameLength) return Refuse("族人名称请缩短"), false;
+  const bool renamed = newName != oldName;
+  const bool moved = newParent != oldParent;
+  if (!renamed && !moved && sex == oldSex) return false;
+  if (renamed && moved) return Refuse("请先修改名称，再修改父亲 "), false;
+  if (newName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
+  if (newName == m_strGenealogy) return Refuse("不能为家谱程序名称"), false;
+  if (!PassesMemberNameTest(newName)) return Refuse("不能输入 [与 ]"), false;
+  if (newName == newParent) return Refuse("父亲节点不能与子节点相同"), false;
+
+  if (renamed && IsMemberNameTaken(newName)) {
+    const QString base = DuplicateBaseName(newName);
+    const int n = FirstFreeDuplicateNumber(base);
+    if (!Confirm(Confirmation::RenameToDuplicate,
+                 QStringLiteral("同名节点存在，修改族人名称 %1*%2 ？").arg(base).arg(n)))
+      return false;
+    newName = base + u'*' + QString::number(n);
+  }
+
+  // Hidden members count: a branch may not hang below its own descendant.
+  QStringList storedBelow;
+  if (moved) {
+    storedBelow = StoredDescendants(oldName);
+    if (FindItemByMemberName(m_tree, item->firstChild, newParent, 1) ||
+        storedBelow.contains(newParent))
+      return Refuse("父亲节点不能为本人后代节点"), false;
+  }
+
+  QString parentId, parentGene;
+  if (const struInfo* p = FindMember(newParent)) {
+    parentId = p->id;
+    parentGene = p->gene;
+  } else if (newParent == m_strGenealogy) {
+    parentId = QStringLiteral("-1");
+    parentGene = QStringLiteral("0");
+  } else {
+    return Refuse("父亲节点不存在  "), false;
+  }
+
+  if (moved) {
+    m_generationShift.clear();
+    const int delta = WToI(parentGene) - WToI(oldGene) + 1;
+    CollectGenerationShift(item, delta);
+    // Descendants the tree does not show move with the branch as well.
+    if (delta != 0)
+      for (const QString& below : storedBelow) m_generationShift.try_emplace(below, delta);
+  }
+
+  CQXDataBase db;
+  const bool written = db.Connection() && RunInTransaction(db, [&] {
+    if (!UpdateMemberRows(newParent, oldParent, oldName, newName, sex, id, parentId)) return false;
+    if (moved && !ApplyGenerationShift()) return false;
+    if (renamed && !RenameMemberFiles(newName, oldName)) return false;
+    return true;
+  });
+  db.Close();
+  if (!written) {
+    SaveFailed();
+    return false;
+  }
+
+  const bool female = sex != m_strMale;
+  m_tree.SetItemImage(item, female ? kImageFemale : kImageMale, kImageSelected);
+  item->female = female;
+  if (const auto record = theMemberMap.find(oldName); record != theMemberMap.end()) {
+    struInfo& r = record->second;
+    r.sex = sex;
+    if (moved) {
+      // The record follows the rows UpdateMemberRows wrote; its generation
+      // and its item stay until the genealogy is opened again.
+      QString spouses = GetSpouseNames(newParent);
+      if (spouses.contains(u',')) spouses.clear();
+      const bool underWoman = GetMemberSex(newParent) == m_strFemale;
+      r.up = newParent;
+      r.upid = parentId;
+      r.father = underWoman ? spouses : newParent;
+      r.mother = underWoman ? newParent : spouses;
+    }
+  }
+  if (renamed) {
+    RenameInMemberMap(oldName, newName);
+    RenameInSpouseMap(oldName, newName);
+  }
+  // The children's tre rows now name this member's sex and id.
+  for (auto& [key, child] : theMemberMap)
+    if (child.up == newName) {
+      child.upsex = sex;
+      child.upid = id;
+    }
+  QString text;
+  if (const struInfo* r = FindMember(newName))
+    text = FormatItemText(newName, r->wife, r->gene, r->listnum_name, r->bdate, r->date2);
+  else
+    text = FormatItemText(newName, {}, {}, {}, {}, {});
+  m_tree.SetItemText(item, text);
+  m_strItemText = text;
+  if (moved)
+    ShowMessage(QStringLiteral("更改节点位置， 请重新打开家谱， 再对该节点进行其他操作！"));
+  OnMemberModified(item, newName);
+  return true;
+}
+
+bool CTreeListData::DeleteMember() {
+  TreeItem* selected = m_tree.GetSelectedItem();
+  if (!selected || selected->text == m_strGenealogy || !IsGenealogyOpen()) return false;
+  if (!Confirm(Confirmation::DeleteMember, QStringLiteral("删除节点吗？"))) return false;
+  const QString name = GetItemMemberName(selected->text);
+  bool hasChildren = false;
+  for (const auto& [key, record] : theMemberMap)
+    if (record.up == name) {
+      hasChildren = true;
+      break;
+    }
+  // Children the tree does not show would be left without a parent.
+  if (hasChildren || !StoredDescendants(name).isEmpty())
+    return Refuse("请先删除子节点 "), false;
+
+  CQXDataBase db;
+  const bool deleted = db.Connection() && RunInTransaction(db, [&] { return DeleteMemberRows(name); });
+  db.Close();
+  if (!deleted) {
+    SaveFailed();
+    return false;
+  }
+  theMemberMap.erase(name);
+  if (const auto node = theMemberNodeMap.find(selected->memberId);
+      node != theMemberNodeMap.end() && node->second == selected)
+    theMemberNodeMap.erase(node);
+  if (m_hMarkedItem == selected) m_hMarkedItem = nullptr;
+  m_tree.DeleteItem(selected);
+  OnMemberDeleted(name);
+  return true;
+}
+
+bool CTreeListData::OnExpandGenealogy() {
+  if (!CheckGenealogyOpenForMembers()) return false;
+  TreeItem* selected = m_tree.GetSelectedItem();
+  ExpandBranch(selected ? selected : m_tree.GetRootItem());
+  return true;
+}

@@ -1,0 +1,161 @@
+#include "NamedConfigurations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "StoreQuery.h"
+#include "TreeListData.h"
+#include "WorkingFolder.h"
+
+namespace {
+
+// The genealogy name under which the print-field rows of every genealogy live.
+const QString kFieldRows = QStringLiteral("normal");
+
+bool IsReservedName(const QString& name) {
+  static const QStringList kReserved = {
+      QStringLiteral("普通设置"),   QStringLiteral("图形设置"),
+      QStringLiteral("名称对齐设置"), QStringLiteral("printchinese"),
+      QStringLiteral("verticalTreechinese"), QStringLiteral("genediffer"),
+      kFieldRows};
+  return kReserved.contains(name);
+}
+
+void SaveFailed() { ShowMessage(QStringLiteral("保存失败，数据未改变！")); }
+
+QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
+
+// Writes bytes to a temporary file beside `path`; Commit renames it over the
+// file, so the file is replaced whole or not at all, and only when asked.
+class PendingFile {
+ public:
+  explicit PendingFile(const QString& path) : file_(path) {}
+  bool Write(const QByteArray& bytes) {
+    return file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size();
+  }
+  bool Commit() { return file_.commit(); }
+
+ private:
+  QSaveFile file_;  // discards its temporary file unless committed
+};
+
+// The bytes of a file; an absent key.ini is an empty one (every value its
+// default). Nothing when it cannot be read.
+std::optional<QByteArray> ReadKeyIni() {
+  QFile file(KeyIniPath());
+  if (!file.exists()) return QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+}  // namespace
+
+bool CheckConfigurationName(const QString& name) {
+  if (name.trimmed().isEmpty()) {
+    ShowMessage(QStringLiteral("名称不能为空！"));
+    return false;
+  }
+  if (NamedConfigurationFile(name).isEmpty()) {
+    ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
+    return false;
+  }
+  if (IsReservedName(name)) {
+    ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
+    return false;
+  }
+  return true;
+}
+
+QString NamedConfigurationFile(const QString& name) {
+  if (!IsSafeFileNameComponent(name)) return {};
+  return JoinInside(ResolvePath(QStringLiteral(".\\res")), QStringLiteral("key_%1.ini").arg(name));
+}
+
+QStringList ListNamedConfigurations() {
+  QStringList names;
+  ForEachRow(
+      "select distinct cfgname from infocfg where bname = '' and cfgname is not null order by "
+      "cfgname ",
+      {}, [&](CQXDataBase& db) { names << db.GetString("cfgname"); });
+  return names;
+}
+
+bool SaveNamedConfiguration(const QString& name) {
+  if (!CheckConfigurationName(name)) return false;
+  QDir().mkpath(ResolvePath(QStringLiteral(".\\res")));
+  const std::optional<QByteArray> keyIni = ReadKeyIni();
+  PendingFile copy(NamedConfigurationFile(name));
+  CQXDataBase db;
+  if (!keyIni || !copy.Write(*keyIni) || !db.Connection()) {
+    SaveFailed();
+    return false;
+  }
+  const bool saved = RunInTransaction(db, [&] {
+    return db.ExecSQL("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
+           db.ExecSQL("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
+                      "infocfg  where bname = ? and cfgname is null  ",
+                      {name, kFieldRows});
+  });
+  db.Close();
+  if (!saved || !copy.Commit()) {
+    SaveFailed();
+    return false;
+  }
+  ShowMessage(QStringLiteral("保存配置成功！"));
+  return true;
+}
+
+bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
+  if (!CheckConfigurationName(name)) return false;
+  // Both halves must be there: restoring one without the other would mix
+  // two configurations.
+  QFile stored(NamedConfigurationFile(name));
+  if (!stored.open(QIODevice::ReadOnly)) return false;
+  const QByteArray keyIni = stored.readAll();
+  stored.close();
+  const std::optional<bool> hasRows =
+      HasRow("select name from infocfg where bname = '' and cfgname = ? ", {name});
+  if (!hasRows || !*hasRows) return false;
+
+  PendingFile key(KeyIniPath());
+  CQXDataBase db;
+  if (!key.Write(keyIni) || !db.Connection()) {
+    SaveFailed();
+    return false;
+  }
+  const bool restored = RunInTransaction(db, [&] {
+    return db.ExecSQL("delete from infocfg where bname = ? and cfgname is null  ", {kFieldRows}) &&
+           db.ExecSQL("insert into infocfg select  ?, name , listnum, inter, tab, null from   "
+                      "infocfg  where cfgname =? and bname = '' ",
+                      {kFieldRows, name});
+  });
+  db.Close();
+  // key.ini is replaced only once the rows are in.
+  if (!restored || !key.Commit()) {
+    SaveFailed();
+    return false;
+  }
+  if (tree && tree->IsGenealogyOpen()) tree->LoadPrintConfig();
+  ShowMessage(QStringLiteral("打开配置成功！"));
+  return true;
+}
+
+bool DeleteNamedConfiguration(const QString& name) {
+  if (!CheckConfigurationName(name)) return false;
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  const bool deleted = RunInTransaction(db, [&] {
+    return db.ExecSQL("delete from infocfg where cfgname =? and bname = '' ", {name});
+  });
+  db.Close();
+  if (!deleted) {
+    SaveFailed();
+    return false;
+  }
+  QFile::remove(NamedConfigurationFile(name));
+  ShowMessage(QStringLiteral("删除配置成功！"));
+  return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "SqlValue.h"
+
+class CQXDataBase;
+
+// Small read helpers over the shared connection for the write operations,
+// which must tell "no row" from "could not read".
+
+// Runs a query and hands every row to onRow. False when not connected or the
+// query failed.
+bool ForEachRow(const QString& sql, const SqlArgs& args,
+                const std::function<void(CQXDataBase&)>& onRow);
+// Whether the query finds a row; nothing when it cannot run.
+std::optional<bool> HasRow(const QString& sql, const SqlArgs& args);
