@@ -26,6 +26,8 @@ class CInfoPage {
   virtual void ResetForNewGenealogy() {}
   // The member page's generation box, hidden while generations are hidden.
   virtual void ShowGenerationBox(bool show) {}
+  // The member page's spouse field, after the spouses of its member changed.
+  virtual void ShowSpouseList(const QString& spouses) {}
 };
 
 // Stands in for a page whose feature is not built yet: an empty page in

@@ -11,6 +11,7 @@
 
 #include "CommandIds.h"
 #include "ConfirmationDialogs.h"
+#include "DatabaseBackup.h"
 #include "DialogUnits.h"
 #include "ExitSequence.h"
 #include "FormTxt.h"
@@ -46,6 +47,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->availableGeometry().size() * 3 / 4);
   router_.SetFrame(&commands_);
+  exitBackup_ = [] { return BackupDatabase(); };
   router_.SetApplication(application);
   OnCreateClient(treePane);
   BuildToolBar();
@@ -55,6 +57,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();
+  tree_->OnInitialUpdate();
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, &CMainFrame::OnFocusChanged);
   UpdateCommandUI();

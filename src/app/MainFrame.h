@@ -74,6 +74,12 @@ class CMainFrame : public QMainWindow {
   void OnTreeDisplaySettings();
   void OnStartConverter();
   void OnHelp();
+  void OnBackupDatabase();
+  void OnRestoreDatabase();
+  void OnAddSpouse();
+  // Offers the add-spouse command (the tree's and the frame's copy) with the
+  // spouse page that runs for a member.
+  void SetSpouseDialog(std::function<bool(const QString& husband)> dialog);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +99,9 @@ class CMainFrame : public QMainWindow {
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();
+  // After the database file was replaced: the open genealogy is loaded
+  // again, or closed when the file does not hold it.
+  void ReloadAfterRestore();
   void OnSize();
   void ActivateNextPane(int step);
   // The three panes in the order the pane keys visit them.

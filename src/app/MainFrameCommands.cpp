@@ -37,12 +37,11 @@ void CMainFrame::InstallFrameCommands() {
   commands_.SetHandler(ID_TREE_DISPLAY_SETTINGS, [this] { OnTreeDisplaySettings(); });
   commands_.SetHandler(ID_START_CONVERTER, [this] { OnStartConverter(); });
   commands_.SetHandler(ID_HELP_FINDER, [this] { OnHelp(); });
+  commands_.SetHandler(ID_BACKUP_DATABASE, [this] { OnBackupDatabase(); });
+  commands_.SetHandler(ID_RESTORE_DATABASE, [this] { OnRestoreDatabase(); });
 }
 
-bool CMainFrame::AskDatabasePassword() {
-  const CTreeListData& tree = tree_->TreeData();
-  return !tree.m_bHasPassword;
-}
+bool CMainFrame::AskDatabasePassword() { return tree_->TreeData().AskDatabasePassword(); }
 
 void CMainFrame::OnNewGenealogy() {
   if (!AskDatabasePassword()) return;

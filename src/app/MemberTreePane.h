@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+#include <functional>
+
 #include "CommandTarget.h"
 
 class QWidget;
@@ -13,6 +16,11 @@ class CPaneMessages;
 class CMemberTreePane : public CCommandTarget {
  public:
   virtual QWidget* PaneWidget() = 0;
+  // The tree's one-time set-up once the main window has built its panes.
+  virtual void OnInitialUpdate() {}
+  // The spouse page that the add-spouse command runs for a member; false
+  // when the tree offers no such command.
+  virtual bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) { return false; }
   virtual CTreeListData& TreeData() = 0;
   // Stores the selected member (or the genealogy's name when none is
   // selected) so that opening the genealogy again selects it.

@@ -68,7 +68,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
                                    ID_VIEW_STATUS_BAR,   ID_NEW_GENEALOGY,       ID_OPEN_GENEALOGY,
                                    ID_RENAME_GENEALOGY,  ID_EXPAND_GENEALOGY,    ID_COLLAPSE_GENERATION,
                                    ID_OPEN_TREE_FILE,    ID_TREE_DISPLAY_SETTINGS, ID_START_CONVERTER,
-                                   ID_HELP_FINDER};
+                                   ID_HELP_FINDER,       ID_BACKUP_DATABASE};
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
 

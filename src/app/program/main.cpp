@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "MessageBoxResponder.h"
 #include "QXDataBase.h"
+#include "TreeList.h"
 #include "WorkingFolder.h"
 
 int main(int argc, char** argv) {
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
   LoadFontAliases();
   InstallMessageBoxResponder();
   CappApp theApp;
-  if (!theApp.InitInstance()) return 1;
+  // The main window takes ownership of the member tree.
+  if (!theApp.InitInstance(new CTreeList)) return 1;
   // Features register their dialogs with theApp.MainFrame()->RegisterDialog
-  // and the exit backup with SetExitBackup here as they are built.
+  // here as they are built.
   theApp.MainFrame()->show();
   const int rc = app.exec();
   theApp.ExitInstance();

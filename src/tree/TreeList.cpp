@@ -1,0 +1,247 @@
+#include "TreeList.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include "Colours.h"
+#include "CommandIds.h"
+#include "ConfirmationDialogs.h"
+#include "IniFile.h"
+#include "MessageService.h"
+#include "PasswordDialogs.h"
+#include "SafeDocumentOpen.h"
+#include "TreeImages.h"
+#include "WorkingFolder.h"
+
+namespace {
+constexpr int kModelItemRole = Qt::UserRole + 1;
+}
+
+CTreeList::CTreeList(QWidget* parent) : QTreeWidget(parent) {
+  setHeaderHidden(true);
+  setColumnCount(1);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header()->setStretchLastSection(false);
+  setAutoFillBackground(true);
+  SetBackgroundColour(colours::kTree);
+  Tree().AddObserver(this);
+  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    if (syncing_) return;
+    syncing_ = true;
+    Tree().SelectItem(ModelItem(current));
+    syncing_ = false;
+  });
+  auto followExpansion = [this](QTreeWidgetItem* widget, bool expanded) {
+    if (syncing_) return;
+    syncing_ = true;
+    Tree().Expand(ModelItem(widget), expanded);
+    syncing_ = false;
+  };
+  connect(this, &QTreeWidget::itemExpanded, this, [=](QTreeWidgetItem* w) { followExpansion(w, true); });
+  connect(this, &QTreeWidget::itemCollapsed, this, [=](QTreeWidgetItem* w) { followExpansion(w, false); });
+}
+
+CTreeList::~CTreeList() { Tree().RemoveObserver(this); }
+
+void CTreeList::OnInitialUpdate() {
+  LoadDatabasePassword();
+  LoadContactLabel();
+  m_nHideGeneration = 0;
+  m_nDeleteFather = IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("DELETE_FATHER"),
+                                       QStringLiteral("1"), QStringLiteral(".\\key.ini"), 50) == u"0"
+                        ? 0
+                        : 1;
+}
+
+void CTreeList::SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* messages) {
+  form_ = form;
+  biography_ = biography;
+  messages_ = messages;
+}
+
+// ---- Commands ----
+
+bool CTreeList::HasCommandHandler(int id) const {
+  switch (id) {
+    case ID_TREE_WHITE_BACKGROUND:
+    case ID_TREE_RESTORE_BACKGROUND:
+    case ID_EXPAND_GENEALOGY:
+    case ID_OPEN_TREE_FILE:
+    case ID_BATCH_DELETE_MEMBERS:
+    case ID_SET_DATABASE_PASSWORD:
+      return true;
+    case ID_ADD_SPOUSE:
+      return static_cast<bool>(spouseDialog_);
+    default:
+      return false;
+  }
+}
+
+void CTreeList::OnCommand(int id) {
+  switch (id) {
+    case ID_TREE_WHITE_BACKGROUND: OnSetWhiteBackground(); break;
+    case ID_TREE_RESTORE_BACKGROUND: OnRestoreBackground(); break;
+    case ID_EXPAND_GENEALOGY: OnExpandGenealogy(); break;
+    case ID_OPEN_TREE_FILE: OnOpenTreeFile(); break;
+    case ID_BATCH_DELETE_MEMBERS: OnBatchDeleteMembers(); break;
+    case ID_SET_DATABASE_PASSWORD: OnSetDatabasePassword(); break;
+    case ID_ADD_SPOUSE:
+      if (spouseDialog_) OnAddSpouse();
+      break;
+    default: break;
+  }
+}
+
+void CTreeList::SetBackgroundColour(const QColor& colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  p.setColor(QPalette::Window, colour);
+  setPalette(p);
+}
+
+QColor CTreeList::BackgroundColour() const { return palette().color(QPalette::Base); }
+
+void CTreeList::OnSetWhiteBackground() { SetBackgroundColour(colours::kFace); }
+
+void CTreeList::OnRestoreBackground() { SetBackgroundColour(colours::kTree); }
+
+void CTreeList::OnOpenTreeFile() {
+  const QString text = Tree().GetItemText(Tree().GetSelectedItem());
+  const QString path = CheckedPathInside(ResolvePath(m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
+  if (!path.isEmpty()) OpenExistingDocument(path);
+}
+
+bool CTreeList::SetSpouseDialog(std::function<bool(const QString&)> dialog) {
+  spouseDialog_ = std::move(dialog);
+  return static_cast<bool>(spouseDialog_);
+}
+
+// ---- Dialogs the data side asks for ----
+
+bool CTreeList::RunPasswordRequest(QString& entry) {
+  CDialogLogin2 dialog(window());
+  dialog.m_tree = this;
+  if (dialog.DoModal() != IDOK) return false;
+  entry = dialog.m_entry;
+  return true;
+}
+
+bool CTreeList::RunPasswordSetting(QString& accepted) {
+  CDialogLogin_2 dialog(window());
+  if (dialog.DoModal() != IDOK) return false;
+  accepted = dialog.m_accepted;
+  return true;
+}
+
+bool CTreeList::RunSpouseDialog(const QString& husband) {
+  return spouseDialog_ ? spouseDialog_(husband) : false;
+}
+
+bool CTreeList::Confirm(Confirmation kind, const QString& text) {
+  switch (kind) {
+    case Confirmation::DeleteMember:
+    case Confirmation::BatchDelete: {
+      CDialog2 dialog(window());
+      dialog.m_mode = 0;
+      return dialog.DoModal() == IDOK;
+    }
+    case Confirmation::DuplicateMember:
+      return CDialogRename(window()).DoModal() == IDOK;
+    default:
+      return CTreeListData::Confirm(kind, text);
+  }
+}
+
+// ---- The model shown in the widget ----
+
+QTreeWidgetItem* CTreeList::WidgetItem(const TreeItem* item) const {
+  const auto it = widgets_.find(item);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+TreeItem* CTreeList::ModelItem(const QTreeWidgetItem* item) const {
+  return item ? reinterpret_cast<TreeItem*>(item->data(0, kModelItemRole).value<quintptr>()) : nullptr;
+}
+
+void CTreeList::ShowItem(QTreeWidgetItem* widget, const TreeItem* item) {
+  widget->setText(0, item->text);
+  widget->setIcon(0, TreeItemIcon(item->image, item->selectedImage));
+}
+
+QTreeWidgetItem* CTreeList::MakeWidgetItem(TreeItem* item) {
+  auto* widget = new QTreeWidgetItem;
+  widget->setData(0, kModelItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+  ShowItem(widget, item);
+  widgets_[item] = widget;
+  return widget;
+}
+
+void CTreeList::Rebuild() {
+  syncing_ = true;
+  clear();
+  widgets_.clear();
+  QList<QTreeWidgetItem*> tops;
+  for (TreeItem* top : Tree().TopLevelItems()) {
+    QTreeWidgetItem* topWidget = MakeWidgetItem(top);
+    tops << topWidget;
+    for (TreeItem* item = top->firstChild; item; item = TreeModel::NextBelow(item, top))
+      WidgetItem(item->parent)->addChild(MakeWidgetItem(item));
+  }
+  addTopLevelItems(tops);
+  for (const auto& [item, widget] : widgets_)
+    if (item->expanded) widget->setExpanded(true);
+  if (QTreeWidgetItem* selected = WidgetItem(Tree().GetSelectedItem())) setCurrentItem(selected);
+  syncing_ = false;
+}
+
+void CTreeList::ModelAboutToReset() {
+  syncing_ = true;
+  clear();
+  widgets_.clear();
+  syncing_ = false;
+}
+
+void CTreeList::ModelReset() { Rebuild(); }
+
+void CTreeList::ItemInserted(TreeItem* item) {
+  syncing_ = true;
+  QTreeWidgetItem* widget = MakeWidgetItem(item);
+  if (QTreeWidgetItem* parent = WidgetItem(item->parent))
+    parent->insertChild(Tree().IndexInParent(item), widget);
+  else
+    insertTopLevelItem(Tree().IndexInParent(item), widget);
+  syncing_ = false;
+}
+
+void CTreeList::Forget(const TreeItem* item) {
+  widgets_.erase(item);
+  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) Forget(child);
+}
+
+void CTreeList::ItemAboutToBeRemoved(TreeItem* item) {
+  QTreeWidgetItem* widget = WidgetItem(item);
+  Forget(item);
+  syncing_ = true;
+  delete widget;
+  syncing_ = false;
+}
+
+void CTreeList::ItemChanged(TreeItem* item) {
+  QTreeWidgetItem* widget = WidgetItem(item);
+  if (!widget) return;
+  syncing_ = true;
+  ShowItem(widget, item);
+  if (widget->isExpanded() != item->expanded) widget->setExpanded(item->expanded);
+  syncing_ = false;
+}
+
+void CTreeList::SelectionChanged(TreeItem* item) {
+  if (syncing_) return;
+  syncing_ = true;
+  QTreeWidgetItem* widget = WidgetItem(item);
+  setCurrentItem(widget);
+  if (!widget) clearSelection();
+  syncing_ = false;
+}

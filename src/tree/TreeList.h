@@ -1,0 +1,100 @@
+#pragma once
+#include <QTreeWidget>
+#include <functional>
+#include <unordered_map>
+
+#include "MemberTreePane.h"
+#include "TreeListData.h"
+
+class CFormTxt;
+class CFormWife;
+class CPaneMessages;
+
+// The member tree: the upper-left pane of the main window, showing the open
+// genealogy's items, and the owner of the genealogy's data (CTreeListData).
+// It tells the other panes when the user clicks or double-clicks a member,
+// asks for the database password and runs the tree's own commands.
+class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePane,
+                  private TreeModelObserver {
+  Q_OBJECT
+ public:
+  explicit CTreeList(QWidget* parent = nullptr);
+  ~CTreeList() override;
+
+  // The one-time set-up when the main window is built: the database
+  // password, the contact label and the address inheritance.
+  void OnInitialUpdate();
+
+  // ---- The main window's view of the tree ----
+  QWidget* PaneWidget() override { return this; }
+  CTreeListData& TreeData() override { return *this; }
+  void SaveTreeName() override { CTreeListData::SaveTreeName(); }
+  void SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* messages) override;
+  bool HasCommandHandler(int id) const override;
+  void OnCommand(int id) override;
+
+  // ---- Selection handling ----
+  // A click: the member and spouse pages save what they show, then every
+  // pane is told of the selected member.
+  void OnNMClick();
+  // The same for a selection made by the find dialog; nothing for the
+  // genealogy's own item.
+  void NotifySelection();
+  // A double-click on a member: the pages save and load it at once and the
+  // biography is rebuilt directly.
+  void OnLButtonDblClk();
+
+  // ---- The tree's own commands ----
+  void OnSetWhiteBackground();
+  void OnRestoreBackground();
+  void OnOpenTreeFile();
+  // The spouse page the add-spouse command runs; until one is given that
+  // command is not offered.
+  bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
+
+  // The widget item that shows a model item, and back.
+  QTreeWidgetItem* WidgetItem(const TreeItem* item) const;
+  TreeItem* ModelItem(const QTreeWidgetItem* item) const;
+  QColor BackgroundColour() const;
+
+ protected:
+  void OnGenealogyCreated() override;
+  void OnGenealogyOpened() override;
+  void OnSelectionRestored() override;
+  void OnMembersReloaded() override;
+  bool RunPasswordRequest(QString& entry) override;
+  bool RunPasswordSetting(QString& accepted) override;
+  bool RunSpouseDialog(const QString& husband) override;
+  void OnSpouseListChanged(const QString& husband, const QString& spouses) override;
+  bool Confirm(Confirmation kind, const QString& text) override;
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // Model changes shown in the widget.
+  void ModelAboutToReset() override;
+  void ModelReset() override;
+  void ItemInserted(TreeItem* item) override;
+  void ItemAboutToBeRemoved(TreeItem* item) override;
+  void ItemChanged(TreeItem* item) override;
+  void SelectionChanged(TreeItem* item) override;
+
+  QTreeWidgetItem* MakeWidgetItem(TreeItem* item);
+  void ShowItem(QTreeWidgetItem* widget, const TreeItem* item);
+  void Rebuild();
+  void Forget(const TreeItem* item);
+
+  // The steps of a click after the pages saved.
+  void TellPanes();
+  void SavePages();
+  void HandAllPagesTheTree();
+  void SetBackgroundColour(const QColor& colour);
+
+  CFormTxt* form_ = nullptr;
+  CFormWife* biography_ = nullptr;
+  CPaneMessages* messages_ = nullptr;
+  std::function<bool(const QString&)> spouseDialog_;
+  std::unordered_map<const TreeItem*, QTreeWidgetItem*> widgets_;
+  bool syncing_ = false;
+};

@@ -1,0 +1,115 @@
+// What the member tree tells the other panes: the member and spouse pages
+// save what they show before the selection moves, then every pane learns of
+// the selected member (the pages and the biography through queued messages,
+// so they read the selection once the tree's own handling is over).
+#include <QMouseEvent>
+
+#include "FormTxt.h"
+#include "FormWife.h"
+#include "InfoPage.h"
+#include "PaneMessages.h"
+#include "TreeList.h"
+
+namespace {
+
+CInfoPage* Page(CFormTxt* form, int index) { return form ? form->GetPage(index) : nullptr; }
+
+}  // namespace
+
+void CTreeList::SavePages() {
+  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->AutoSave();
+  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) spouse->AutoSave();
+}
+
+void CTreeList::HandAllPagesTheTree() {
+  for (int index = 0; index < CFormTxt::kPageCount; ++index)
+    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+}
+
+void CTreeList::TellPanes() {
+  const TreeItem* selected = Tree().GetSelectedItem();
+  if (!selected) return;
+  const QString name = GetItemMemberName(selected->text);
+  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->SetTreeList(this);
+  if (messages_) emit messages_->MemberSelectedToMemberPage();
+  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) {
+    spouse->SetTreeList(this);
+    spouse->SetMemberName(name);
+  }
+  if (messages_) emit messages_->PageResetToSpousePage();
+  for (int index = CFormTxt::kMemberListPage; index < CFormTxt::kPageCount; ++index)
+    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+  if (biography_) biography_->SetTree(this);
+  if (messages_) emit messages_->MemberSelectedToBiography();
+  m_strCurrentMember = name;
+}
+
+void CTreeList::OnNMClick() {
+  if (!Tree().GetSelectedItem()) return;
+  SavePages();
+  TellPanes();
+}
+
+void CTreeList::NotifySelection() {
+  const TreeItem* selected = Tree().GetSelectedItem();
+  if (!selected || selected == Tree().GetRootItem()) return;
+  if (GetItemMemberName(selected->text) == GenealogyName()) return;
+  OnNMClick();
+}
+
+void CTreeList::OnLButtonDblClk() {
+  const TreeItem* selected = Tree().GetSelectedItem();
+  if (!selected || selected == Tree().GetRootItem()) return;
+  const QString name = GetItemMemberName(selected->text);
+  if (name == GenealogyName()) return;
+  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) {
+    member->AutoSave();
+    member->SetTreeList(this);
+    member->LoadSelection();
+  }
+  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) {
+    spouse->AutoSave();
+    spouse->SetTreeList(this);
+    spouse->SetMemberName(name);
+    spouse->LoadSelection();
+  }
+  for (int index = CFormTxt::kMemberListPage; index < CFormTxt::kPageCount; ++index)
+    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+  if (biography_) {
+    biography_->SetTree(this);
+    biography_->RefreshBiography();
+  }
+}
+
+void CTreeList::mousePressEvent(QMouseEvent* event) {
+  const bool click = event->button() == Qt::LeftButton;
+  // What the pages show belongs to the member selected before the click.
+  if (click && Tree().GetSelectedItem()) SavePages();
+  QTreeWidget::mousePressEvent(event);
+  if (click) TellPanes();
+}
+
+void CTreeList::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) OnLButtonDblClk();
+  QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CTreeList::OnGenealogyCreated() {
+  if (messages_) emit messages_->GenealogyOpenedToMemberPage();
+  for (int index = 0; index < CFormTxt::kPageCount; ++index)
+    if (CInfoPage* page = Page(form_, index)) page->ResetForNewGenealogy();
+  HandAllPagesTheTree();
+}
+
+void CTreeList::OnGenealogyOpened() {
+  HandAllPagesTheTree();
+  if (messages_) emit messages_->GenealogyOpenedToMemberPage();
+}
+
+void CTreeList::OnSelectionRestored() { OnNMClick(); }
+
+void CTreeList::OnMembersReloaded() {}
+
+void CTreeList::OnSpouseListChanged(const QString& husband, const QString& spouses) {
+  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->ShowSpouseList(spouses);
+}
