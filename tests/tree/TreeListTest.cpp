@@ -1,0 +1,170 @@
+// The member tree view: what it shows and what it tells the other panes.
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "../app/AppTestSupport.h"
+#include "../app/TestDoubles.h"
+#include "App.h"
+#include "CommandIds.h"
+#include "FormTxt.h"
+#include "FormWife.h"
+#include "MainFrame.h"
+#include "PaneMessages.h"
+#include "QXDataBase.h"
+#include "SyntheticGenealogy.h"
+#include "TestSupport.h"
+#include "TreeList.h"
+
+namespace {
+
+// A page of the information form that logs what the tree asks of it.
+class LoggingPage : public QWidget, public CInfoPage {
+ public:
+  LoggingPage(const QString& name, QStringList* log) : name_(name), log_(log) {}
+  QWidget* PageWidget() override { return this; }
+  void AutoSave() override { *log_ << name_ + " save"; }
+  void SetMemberName(const QString& member) override { *log_ << name_ + " member " + member; }
+  void LoadSelection() override { *log_ << name_ + " load"; }
+  void ResetForNewGenealogy() override { *log_ << name_ + " reset"; }
+
+ private:
+  QString name_;
+  QStringList* log_;
+};
+
+class TreeListView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 12));
+    tree_ = new CTreeList;
+    ASSERT_TRUE(app_.InitInstance(tree_));
+    Frame()->Form()->SetPage(CFormTxt::kMemberPage, new LoggingPage("member", &log_));
+    Frame()->Form()->SetPage(CFormTxt::kSpousePage, new LoggingPage("spouse", &log_));
+    // As the pages will be: the messages arrive after the tree's handling.
+    CPaneMessages* messages = &Frame()->PaneMessages();
+    QObject::connect(messages, &CPaneMessages::MemberSelectedToMemberPage, messages,
+                     [this] { log_ << "member message"; }, Qt::QueuedConnection);
+    QObject::connect(messages, &CPaneMessages::PageResetToSpousePage, messages,
+                     [this] { log_ << "spouse message"; }, Qt::QueuedConnection);
+    Frame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+  }
+  CMainFrame* Frame() { return app_.MainFrame(); }
+  void Open() {
+    tree_->m_strGenealogy = QStringLiteral("陈氏");
+    tree_->OpenGenealogy();
+  }
+  QTreeWidgetItem* ItemOf(const QString& member) {
+    TreeItem* item = tree_->FindItemByMemberName(tree_->Tree(), tree_->Tree().GetRootItem(), member);
+    return tree_->WidgetItem(item);
+  }
+  void Click(QTreeWidgetItem* item) {
+    tree_->scrollToItem(item);
+    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, {}, tree_->visualItemRect(item).center());
+  }
+
+  TempWorkingFolder folder_;
+  ScriptedMessages messages_;
+  QStringList log_;
+  CTreeList* tree_ = nullptr;
+  CappApp app_;
+};
+
+TEST_F(TreeListView, ShowsTheModelItemsAndFollowsIt) {
+  Open();
+  ASSERT_EQ(tree_->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = tree_->topLevelItem(0);
+  EXPECT_EQ(root->text(0), QStringLiteral("陈氏"));
+  EXPECT_TRUE(root->isExpanded());
+  int shown = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    EXPECT_EQ((*it)->text(0), tree_->ModelItem(*it)->text);
+    ++shown;
+  }
+  EXPECT_EQ(shown, tree_->Tree().GetCount());
+  EXPECT_EQ(shown, 13);
+
+  TreeItem* first = tree_->Tree().GetRootItem()->firstChild;
+  tree_->Tree().SetItemText(first, QStringLiteral("改名"));
+  EXPECT_EQ(tree_->WidgetItem(first)->text(0), QStringLiteral("改名"));
+  tree_->Tree().SelectItem(first);
+  EXPECT_EQ(tree_->currentItem(), tree_->WidgetItem(first));
+  tree_->setCurrentItem(root);
+  EXPECT_EQ(tree_->Tree().GetSelectedItem(), tree_->Tree().GetRootItem());
+  tree_->Tree().Expand(tree_->Tree().GetRootItem(), false);
+  EXPECT_FALSE(root->isExpanded());
+}
+
+TEST_F(TreeListView, AClickSavesThePagesThenTellsEveryPane) {
+  Open();
+  QApplication::processEvents();
+  log_.clear();
+  tree_->setCurrentItem(tree_->topLevelItem(0));
+  Click(tree_->topLevelItem(0)->child(0));
+  const QString member = tree_->GetItemMemberName(tree_->topLevelItem(0)->child(0)->text(0));
+  EXPECT_EQ(log_, (QStringList{"member save", "spouse save", "spouse member " + member}));
+  QApplication::processEvents();
+  EXPECT_EQ(log_.mid(3), (QStringList{"member message", "spouse message"}));
+  EXPECT_EQ(tree_->m_strCurrentMember, member);
+  EXPECT_FALSE(Frame()->Biography()->Text().isEmpty());
+  EXPECT_EQ(Frame()->Biography()->Tree(), tree_);
+}
+
+TEST_F(TreeListView, DoubleClickLoadsThePagesAndTheBiographyAtOnce) {
+  Open();
+  QApplication::processEvents();
+  QTreeWidgetItem* item = tree_->topLevelItem(0)->child(0);
+  tree_->setCurrentItem(item);
+  log_.clear();
+  Frame()->Biography()->TextControl()->clear();
+  tree_->OnLButtonDblClk();
+  const QString member = tree_->GetItemMemberName(item->text(0));
+  EXPECT_EQ(log_, (QStringList{"member save", "member load", "spouse save", "spouse member " + member,
+                               "spouse load"}));
+  EXPECT_FALSE(Frame()->Biography()->Text().isEmpty());  // without waiting for a message
+
+  log_.clear();
+  tree_->setCurrentItem(tree_->topLevelItem(0));
+  tree_->OnLButtonDblClk();
+  tree_->NotifySelection();
+  EXPECT_TRUE(log_.isEmpty());
+}
+
+TEST_F(TreeListView, OpeningSelectsTheStoredMemberAndTellsThePanes) {
+  {
+    Open();
+    TreeItem* item = tree_->Tree().GetRootItem()->firstChild->firstChild;
+    ASSERT_TRUE(item);
+    tree_->Tree().SelectItem(item);
+    tree_->SaveTreeName();
+  }
+  log_.clear();
+  Open();
+  const QString member = tree_->GetItemMemberName(tree_->currentItem()->text(0));
+  EXPECT_EQ(tree_->m_strCurrentMember, member);
+  EXPECT_TRUE(log_.contains("spouse member " + member));
+  QApplication::processEvents();
+  EXPECT_FALSE(Frame()->Biography()->Text().isEmpty());
+}
+
+TEST_F(TreeListView, BackgroundCommandsWhileTheTreeIsActive) {
+  EXPECT_EQ(tree_->BackgroundColour(), QColor(249, 214, 163));
+  EXPECT_TRUE(Frame()->SendCommand(ID_TREE_WHITE_BACKGROUND));
+  EXPECT_EQ(tree_->BackgroundColour(), QColor(246, 246, 246));
+  EXPECT_TRUE(Frame()->SendCommand(ID_TREE_RESTORE_BACKGROUND));
+  EXPECT_EQ(tree_->BackgroundColour(), QColor(249, 214, 163));
+}
+
+TEST_F(TreeListView, CreatingAGenealogyResetsThePages) {
+  log_.clear();
+  ASSERT_TRUE(tree_->CreateGenealogy(QStringLiteral("李氏")));
+  EXPECT_TRUE(log_.contains("member reset"));
+  EXPECT_TRUE(log_.contains("spouse reset"));
+  ASSERT_EQ(tree_->topLevelItemCount(), 1);
+  EXPECT_EQ(tree_->topLevelItem(0)->text(0), QStringLiteral("李氏"));
+}
+
+}  // namespace
