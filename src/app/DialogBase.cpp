@@ -37,7 +37,10 @@ void CDialogBase::BuildControls(const DialogTemplate& dialogTemplate) {
       radioGroup->addButton(static_cast<QRadioButton*>(control));
     }
     previous = entry.kind;
-    control->setGeometry(units_.ToPixels(entry.x, entry.y, entry.cx, entry.cy));
+    // A combo box's height in a template includes its drop-down list; the
+    // closed box is one line high and Qt sizes the list itself.
+    const int cy = entry.kind == ControlKind::ComboBox ? qMin(entry.cy, 14) : entry.cy;
+    control->setGeometry(units_.ToPixels(entry.x, entry.y, entry.cx, cy));
     if (entry.style & kHidden) control->hide();
     if (entry.style & kDisabled) control->setEnabled(false);
     controls_.emplace_back(entry.id, control);

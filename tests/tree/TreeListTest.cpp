@@ -63,7 +63,7 @@ class TreeListView : public ::testing::Test {
   }
   void Click(QTreeWidgetItem* item) {
     tree_->scrollToItem(item);
-    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, {}, tree_->visualItemRect(item).center());
+    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, {}, QPoint(tree_->visualItemRect(item).left() + 30, tree_->visualItemRect(item).center().y()));
   }
 
   TempWorkingFolder folder_;

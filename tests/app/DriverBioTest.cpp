@@ -1,0 +1,46 @@
+// clanbook-driver bio: the biography view's text from the command line.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DriverBio : public ::testing::Test {
+ protected:
+  int Run(const QString& program, const QStringList& args, QString* out = nullptr) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode();
+  }
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
+               QStringList{"--dir", dir.path()} + args, out);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverBio, PrintsTheSelectedMembersBiographyLineByLine) {
+  ASSERT_EQ(Driver({"init"}), 0);
+  ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈父", "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "女"}), 0);
+  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+                            "update info set bdate='1900', memo='务农T善书' where name='陈甲';"
+                            "insert into wife (bname,husband,name,marrylist) values ('陈氏','陈甲','李氏',1);"
+                            "update info set mother='李氏' where name='陈丙';"}),
+            0);
+  QString out;
+  ASSERT_EQ(Driver({"bio", "陈氏", "陈甲"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("陈父长子1900务农\n善书配李氏一陈丙\n"));
+  ASSERT_EQ(Driver({"bio", "陈氏", "陈丙"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("陈甲女母李氏\n"));
+  EXPECT_EQ(Driver({"bio", "陈氏", "无此人"}), 1);
+  EXPECT_EQ(Driver({"bio", "无此谱", "陈甲"}), 1);
+  EXPECT_EQ(Driver({"bio", "陈氏"}), 2);
+}
+
+}  // namespace

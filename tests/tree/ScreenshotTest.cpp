@@ -1,0 +1,85 @@
+// The main window with a generated genealogy open and a member selected,
+// and the dialogs of the genealogy commands, written to PNG files under the
+// build folder (screenshots/) for a look by eye.
+#include <QDir>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../app/AppTestSupport.h"
+#include "App.h"
+#include "ConfigurationDialogs.h"
+#include "FontSetup.h"
+#include "FormWife.h"
+#include "GenealogyDialogs.h"
+#include "MainFrame.h"
+#include "PasswordDialogs.h"
+#include "QXDataBase.h"
+#include "SyntheticGenealogy.h"
+#include "TestSupport.h"
+#include "TreeList.h"
+
+namespace {
+
+void Save(QWidget* widget, const QString& name) {
+  QDir().mkpath(QFileInfo(ScreenshotPath(name)).path());
+  widget->show();
+  QApplication::processEvents();
+  QTest::qWait(20);
+  const QPixmap picture = widget->grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_TRUE(picture.save(ScreenshotPath(name)));
+  const QImage image = picture.toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+  EXPECT_GT(colours.size(), 8) << name.toStdString();
+}
+
+TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
+  LoadFontAliases();
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 40));
+    data.WriteDefaultPrintFields(QStringLiteral("normal"));
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    const std::pair<int, const char*> labels[] = {{106, "生*子"}, {108, "生于"}, {112, "卒于"},
+                                                  {113, "住"}, {114, "出生地"}, {115, "葬"}};
+    for (const auto& [number, text] : labels)
+      ASSERT_TRUE(db.ExecSQL("insert into infocfg (bname,name,listnum,inter) values ('normal',?,?,?)",
+                             {QString::number(number), number, QString::fromUtf8(text)}));
+  }
+  CTreeList* tree = new CTreeList;
+  CappApp app;
+  ASSERT_TRUE(app.InitInstance(tree));
+  tree->m_strGenealogy = QStringLiteral("陈氏");
+  tree->OpenGenealogy();
+  app.MainFrame()->UpdateTitle();
+  app.MainFrame()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
+  TreeItem* member = tree->Tree().GetRootItem()->firstChild->firstChild;
+  ASSERT_TRUE(member);
+  QTreeWidgetItem* item = tree->WidgetItem(member);
+  tree->scrollToItem(item);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(tree->visualItemRect(item).left() + 30, tree->visualItemRect(item).center().y()));
+  QApplication::processEvents();
+  EXPECT_FALSE(app.MainFrame()->Biography()->Text().isEmpty());
+  Save(app.MainFrame(), QStringLiteral("main-window-open-genealogy"));
+
+  CDialogOp open;
+  Save(&open, QStringLiteral("open-genealogy"));
+  CNewTab create;
+  Save(&create, QStringLiteral("new-genealogy"));
+  CDlgC1 rename;
+  Save(&rename, QStringLiteral("rename-genealogy"));
+  CDialogLogin2 password;
+  Save(&password, QStringLiteral("password-request"));
+  CDialogCfgOpen configuration;
+  Save(&configuration, QStringLiteral("open-configuration"));
+}
+
+}  // namespace
