@@ -88,10 +88,7 @@ QString CChineseDates::ConvertMarkedDate(const QString& date) {
 bool CChineseDates::UpdateGenealogyDates(const CTreeListData& tree, const Converter& convert) {
   CQXDataBase db;
   if (!db.Connection()) return false;
-  auto converted = [&](const QString& date) {
-    const QString result = date.isEmpty() ? QString() : convert(date);
-    return result;
-  };
+  auto converted = [&](const QString& date) { return date.isEmpty() ? QString() : convert(date); };
   const QString& genealogy = tree.GenealogyName();
   const bool done = RunInTransaction(db, [&] {
     for (const auto& [key, r] : tree.theMemberMap) {

@@ -1,5 +1,6 @@
 #include "TreeImages.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "TreeModel.h"
@@ -37,7 +38,12 @@ QPixmap TreeImagePixmap(int image) {
 }
 
 QIcon TreeItemIcon(int image, int selectedImage) {
-  QIcon icon(TreeImagePixmap(image));
-  icon.addPixmap(TreeImagePixmap(selectedImage), QIcon::Selected);
+  // A tree shows few distinct pictures over many items: each pair is drawn once.
+  static QHash<QPair<int, int>, QIcon> icons;
+  QIcon& icon = icons[qMakePair(image, selectedImage)];
+  if (icon.isNull()) {
+    icon = QIcon(TreeImagePixmap(image));
+    icon.addPixmap(TreeImagePixmap(selectedImage), QIcon::Selected);
+  }
   return icon;
 }
