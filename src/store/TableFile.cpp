@@ -16,24 +16,14 @@ CTableFile::LineFields CTableFile::SplitLine(const QString& line) {
 }
 
 bool CPro::Process() {
-  const int count = file_.GetLineCount();
-  for (int i = 0; i < count; ++i) {
-    QString line;
-    if (!file_.ReadLine(i, line)) continue;
-    const LineFields f = SplitLine(line);
+  ForEachLine([this](const LineFields& f) {
     records_.push_back({WToI(f.field1), WToI(f.field2), f.last});
-  }
+  });
   return true;
 }
 
 bool CSup::Process() {
-  const int count = file_.GetLineCount();
-  for (int i = 0; i < count; ++i) {
-    QString line;
-    if (!file_.ReadLine(i, line)) continue;
-    const LineFields f = SplitLine(line);
-    Add(WToI(f.field1), f.field2, f.last);
-  }
+  ForEachLine([this](const LineFields& f) { Add(WToI(f.field1), f.field2, f.last); });
   return true;
 }
 
