@@ -2,6 +2,21 @@
 
 #include "NumberParse.h"
 
+namespace {
+
+// Removes the front record of a queue of text pairs and hands its texts to
+// the pointers given; false when the queue is empty.
+template <class Queue>
+bool PopTexts(Queue& queue, QString* text1, QString* text2) {
+  if (queue.empty()) return false;
+  if (text1) *text1 = queue.front().text1;
+  if (text2) *text2 = queue.front().text2;
+  queue.pop_front();
+  return true;
+}
+
+}  // namespace
+
 CTableFile::CTableFile(const QString& fileName) : file_(fileName, 0) {}
 
 CTableFile::~CTableFile() = default;
@@ -50,11 +65,7 @@ bool CSup::Add(int id, const QString& text1, const QString& text2) {
 
 bool CSup::PopFront(int, QString* text1, QString* text2) {
   CYsLockGuard guard(lock_);
-  if (queue_.empty()) return false;
-  if (text1) *text1 = queue_.front().text1;
-  if (text2) *text2 = queue_.front().text2;
-  queue_.pop_front();
-  return true;
+  return PopTexts(queue_, text1, text2);
 }
 
 std::optional<CSup::struSup> CSup::Find(int id) {
@@ -92,11 +103,7 @@ bool CTxt::Push(const QString& text1, const QString& text2) {
 
 bool CTxt::Pop(QString* text1, QString* text2) {
   CYsLockGuard guard(lock_);
-  if (queue_.empty()) return false;
-  if (text1) *text1 = queue_.front().text1;
-  if (text2) *text2 = queue_.front().text2;
-  queue_.pop_front();
-  return true;
+  return PopTexts(queue_, text1, text2);
 }
 
 int CTxt::Count() {
