@@ -1,19 +1,12 @@
 // Opening a large genealogy: the tree with its item texts, the spouse map
 // and the portrait marks. Run with sizes 10k, 30k and 100k members to see
 // that the time grows with the members, not with their square.
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <memory>
+#include <map>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
+#include "BenchSupport.h"
 #include "SyntheticGenealogy.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
 
 namespace {
 
@@ -23,12 +16,7 @@ QString FolderWith(int members) {
   static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
   auto& dir = folders[members];
   if (!dir) {
-    dir = std::make_unique<QTemporaryDir>();
-    CQXDataBase::CloseAll();
-    SetWorkingFolder(dir->path());
-    CQXDataBase::CreateDatabase();
-    CTreeListData data;
-    data.CreateGenealogy(QStringLiteral("大族"));
+    dir = FreshGenealogyFolder(QStringLiteral("大族"));
     GenerateSyntheticMembers(QStringLiteral("大族"), members);
   }
   return dir->path();
@@ -67,12 +55,4 @@ BENCHMARK(BM_OpenGenealogy)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  CQXDataBase::CloseAll();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -1,31 +1,11 @@
 // The member commands' write path: adding members one after another, each
 // its own durable transaction (WAL, synchronous=FULL), and renaming or moving
 // a member with 1,000 descendants.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <memory>
-
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "BenchSupport.h"
 
 namespace {
 
 const QString kGenealogy = QStringLiteral("大族");
-
-// A fresh working folder with a database and an empty genealogy.
-std::unique_ptr<QTemporaryDir> FreshFolder() {
-  auto dir = std::make_unique<QTemporaryDir>();
-  CQXDataBase::CloseAll();
-  SetWorkingFolder(dir->path());
-  CQXDataBase::CreateDatabase();
-  CTreeListData data;
-  data.CreateGenealogy(kGenealogy);
-  return dir;
-}
 
 void Open(CTreeListData& data) {
   data.m_strGenealogy = kGenealogy;
@@ -38,7 +18,7 @@ void BM_AddMembersOneByOne(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = FreshFolder();
+    auto folder = FreshGenealogyFolder(kGenealogy);
     CTreeListData data;
     Open(data);
     state.ResumeTiming();
@@ -96,7 +76,7 @@ TreeItem* Select(CTreeListData& data, const QString& name) {
 }
 
 void BM_RenameMemberWith1000Descendants(benchmark::State& state) {
-  auto folder = FreshFolder();
+  auto folder = FreshGenealogyFolder(kGenealogy);
   WriteBranch();
   CTreeListData data;
   Open(data);
@@ -113,7 +93,7 @@ void BM_RenameMemberWith1000Descendants(benchmark::State& state) {
 }
 
 void BM_MoveMemberWith1000Descendants(benchmark::State& state) {
-  auto folder = FreshFolder();
+  auto folder = FreshGenealogyFolder(kGenealogy);
   WriteBranch();
   bool underUncle = false;
   for (auto _ : state) {
@@ -137,12 +117,4 @@ BENCHMARK(BM_MoveMemberWith1000Descendants)->Iterations(10)->UseRealTime()->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  CQXDataBase::CloseAll();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -3,18 +3,10 @@
 #include "BookText.h"
 #include "ScriptConvert.h"
 #include "TextConvert.h"
+#include "TextPieces.h"
 #include "TreeListData.h"
 
 namespace {
-
-QString TrimmedRight(QString text) {
-  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-  return text;
-}
-
-QString Labelled(const QString& label, const QString& value) {
-  return value.isEmpty() ? QString() : label + value;
-}
 
 // The spouses-and-children text: the marriages text of the member, or, when
 // that is empty, a sentence of its own from the spouse-name field.

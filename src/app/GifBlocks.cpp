@@ -47,31 +47,23 @@ int GifBlockWalker::SubBlocksLength(int offset) const {
 }
 
 int GifBlockWalker::BlockLength(int offset) const {
+  // A header of `header` bytes, then data sub-blocks; 0 when they are cut short.
+  const auto withSubBlocks = [&](int header) {
+    const int sub = SubBlocksLength(offset + header);
+    return sub ? header + sub : 0;
+  };
   int length = 0;
   switch (Classify(offset)) {
-    case Kind::Application: {
-      const int sub = SubBlocksLength(offset + 14);
-      length = sub ? 14 + sub : 0;
-      break;
-    }
-    case Kind::Comment: {
-      const int sub = SubBlocksLength(offset + 2);
-      length = sub ? 2 + sub : 0;
-      break;
-    }
+    case Kind::Application: length = withSubBlocks(14); break;
+    case Kind::Comment: length = withSubBlocks(2); break;
     case Kind::Control: length = 8; break;
-    case Kind::PlainText: {
-      const int sub = SubBlocksLength(offset + 15);
-      length = sub ? 15 + sub : 0;
-      break;
-    }
+    case Kind::PlainText: length = withSubBlocks(15); break;
     case Kind::Image: {
       const int packed = Byte(offset + 9);
       if (packed < 0) return 0;
       const int localTable = (packed & 0x80) ? 3 * (1 << ((packed & 0x07) + 1)) : 0;
-      // Descriptor, local table, the code-size byte, then the image data.
-      const int sub = SubBlocksLength(offset + 10 + localTable + 1);
-      length = sub ? 11 + localTable + sub : 0;
+      // Descriptor, local table and the code-size byte, then the image data.
+      length = withSubBlocks(11 + localTable);
       break;
     }
     case Kind::Trailer: length = 1; break;

@@ -2,6 +2,9 @@
 // of the printed field list, each followed by its row's separator and set
 // off by a column break "T" where the row asks for one.
 #include "BookText.h"
+
+#include <span>
+
 #include "TreeListData.h"
 
 namespace {
@@ -28,6 +31,21 @@ struct FieldWriter {
 
 bool EndsSentence(const QString& text) { return text.endsWith(u'，') || text.endsWith(u'。'); }
 
+// A field that is written as it stands, by its name in the field list.
+using PlainField = std::pair<const char*, const QString*>;
+
+// Writes `row`'s field when it is one of `fields` (nothing when its text is
+// empty); false when the row names none of them.
+bool PutPlainField(FieldWriter& writer, std::span<const PlainField> fields, const struPrint& row,
+                   bool alwaysBreak) {
+  for (const auto& [name, value] : fields) {
+    if (row.name != QLatin1String(name)) continue;
+    if (!value->isEmpty()) writer.Put(*value, row.inter, row.tab == u"1", alwaysBreak);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -44,7 +62,7 @@ QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookTe
   }
   f.listnum = f.listnum.trimmed();
   f.mother = f.mother.trimmed();
-  const std::pair<const char*, const QString*> ordinary[] = {
+  const PlainField ordinary[] = {
       {"listnum", &f.listnum}, {"mother", &f.mother}, {"bename", &f.bename},
       {"name2", &f.name2},     {"weight", &f.weight}, {"bdate", &f.bdate},
       {"date2", &f.date2},     {"ad", &f.ad},         {"happy", &f.happy},
@@ -54,14 +72,7 @@ QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookTe
   for (const struPrint& row : tree.m_printFields) {
     const bool columnBreak = row.tab == u"1";
     const QString& key = row.name;
-    bool handled = false;
-    for (const auto& [name, value] : ordinary) {
-      if (key != QLatin1String(name)) continue;
-      handled = true;
-      if (!value->isEmpty()) writer.Put(*value, row.inter, columnBreak, false);
-      break;
-    }
-    if (handled) continue;
+    if (PutPlainField(writer, ordinary, row, false)) continue;
     if (key == u"hight") {
       // The native place always starts a new column when its row says so.
       if (!f.hight.isEmpty()) writer.Put(f.hight, row.inter, columnBreak, true);
@@ -115,7 +126,7 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
     text.DigitsToChinese(f.date2);
     text.DigitsToChinese(f.memo);
   }
-  const std::pair<const char*, const QString*> ordinary[] = {
+  const PlainField ordinary[] = {
       {"bename", &f.bename}, {"name2", &f.name2}, {"weight", &f.weight}, {"bdate", &f.bdate},
       {"date2", &f.date2},   {"ad", &f.ad},       {"ad2", &f.ad2},       {"guan", &f.guan},
       {"love", &f.love},     {"live", &f.live},   {"study", &f.study},   {"face", &f.face},
@@ -124,14 +135,7 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
   for (const struPrint& row : rows) {
     const bool columnBreak = row.tab == u"1";
     const QString& key = row.name;
-    bool handled = false;
-    for (const auto& [name, value] : ordinary) {
-      if (key != QLatin1String(name)) continue;
-      handled = true;
-      if (!value->isEmpty()) writer.Put(*value, row.inter, columnBreak, true);
-      break;
-    }
-    if (handled) continue;
+    if (PutPlainField(writer, ordinary, row, true)) continue;
     if (key == u"mother") {
       if (parentsWritten) continue;
       parentsWritten = true;

@@ -2,21 +2,8 @@
 // blocks of the member's wife field when there are no records.
 #include "BookText.h"
 #include "NumberParse.h"
+#include "TextPieces.h"
 #include "TreeListData.h"
-
-namespace {
-
-QString TrimmedRight(QString text) {
-  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-  return text;
-}
-
-// label + value, or nothing when the value is empty.
-QString Labelled(const QString& label, const QString& value) {
-  return value.isEmpty() ? QString() : label + value;
-}
-
-}  // namespace
 
 void CBookText::ComposeMemberBiography(const QString& memberName, QString& result,
                                        const QString& memberSex, int inlineNames) const {

@@ -32,10 +32,31 @@ void CairoDevice::SetContext(cairo_t* cr, double pageHeightInPoints) {
   if (cr_) cairo_set_font_options(cr_, LinearMetrics());
 }
 
+void CairoDevice::ReleaseCairo(cairo_t*& cr, cairo_surface_t*& surface) {
+  SetContext(nullptr, 0);
+  if (cr) cairo_destroy(cr);
+  cr = nullptr;
+  if (surface) {
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+  }
+  surface = nullptr;
+}
+
 QPointF CairoDevice::Map(const QPointF& p) const {
   const double x = Length(p.x());
   const double y = Length(p.y());
   return {x, units_.yUp ? pageHeight_ - y : y};
+}
+
+void CairoDevice::TracePoints(const std::vector<QPointF>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const QPointF p = Map(points[i]);
+    if (i == 0)
+      cairo_move_to(cr_, p.x(), p.y());
+    else
+      cairo_line_to(cr_, p.x(), p.y());
+  }
 }
 
 void CairoDevice::ApplyPen(const Pen& pen) {
@@ -85,13 +106,7 @@ void CairoDevice::DrawLine(const QPointF& from, const QPointF& to, const Pen& pe
 
 void CairoDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) {
   if (!cr_ || points.size() < 2) return;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const QPointF p = Map(points[i]);
-    if (i == 0)
-      cairo_move_to(cr_, p.x(), p.y());
-    else
-      cairo_line_to(cr_, p.x(), p.y());
-  }
+  TracePoints(points);
   ApplyPen(pen);
   cairo_stroke(cr_);
 }
@@ -99,13 +114,7 @@ void CairoDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pe
 void CairoDevice::DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
                               const std::optional<QColor>& fill) {
   if (!cr_ || points.size() < 2) return;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const QPointF p = Map(points[i]);
-    if (i == 0)
-      cairo_move_to(cr_, p.x(), p.y());
-    else
-      cairo_line_to(cr_, p.x(), p.y());
-  }
+  TracePoints(points);
   cairo_close_path(cr_);
   Finish(outline, fill);
 }

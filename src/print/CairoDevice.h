@@ -5,6 +5,7 @@
 #include "PageDevice.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 // The drawing half of the cairo page devices: everything but documents and
 // pages, drawn on the context of the open page. Subclasses hand the context
@@ -31,9 +32,14 @@ class CairoDevice : public PageDevice {
  protected:
   // `cr` draws in points from the page's top-left corner; null when no page is open.
   void SetContext(cairo_t* cr, double pageHeightInPoints);
+  // Drops the context handed over, then destroys `cr` and finishes and
+  // destroys `surface` (either may be null); both are null after.
+  void ReleaseCairo(cairo_t*& cr, cairo_surface_t*& surface);
 
  private:
   QPointF Map(const QPointF& p) const;
+  // Starts a path through `points` (mapped), left open.
+  void TracePoints(const std::vector<QPointF>& points);
   double Length(double v) const { return v * 72.0 / units_.perInch; }
   void Finish(const std::optional<Pen>& outline, const std::optional<QColor>& fill);
   void ApplyPen(const Pen& pen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 CDC::CDC(int unitsPerInch) : unitsPerInch_(unitsPerInch) {
   font_.lfHeight = 12 * unitsPerInch / 72;
@@ -10,35 +11,15 @@ CDC::CDC(int unitsPerInch) : unitsPerInch_(unitsPerInch) {
   font_.lfFaceName = QStringLiteral("宋体");
 }
 
-CPen CDC::SelectPen(const CPen& pen) {
-  CPen previous = pen_;
-  pen_ = pen;
-  return previous;
-}
+CPen CDC::SelectPen(const CPen& pen) { return std::exchange(pen_, pen); }
 
-CBrush CDC::SelectBrush(const CBrush& brush) {
-  CBrush previous = brush_;
-  brush_ = brush;
-  return previous;
-}
+CBrush CDC::SelectBrush(const CBrush& brush) { return std::exchange(brush_, brush); }
 
-LOGFONT CDC::SelectFont(const LOGFONT& font) {
-  LOGFONT previous = font_;
-  font_ = font;
-  return previous;
-}
+LOGFONT CDC::SelectFont(const LOGFONT& font) { return std::exchange(font_, font); }
 
-QColor CDC::SetTextColor(const QColor& colour) {
-  QColor previous = textColour_;
-  textColour_ = colour;
-  return previous;
-}
+QColor CDC::SetTextColor(const QColor& colour) { return std::exchange(textColour_, colour); }
 
-int CDC::SetBkMode(int mode) {
-  const int previous = bkMode_;
-  bkMode_ = mode;
-  return previous;
-}
+int CDC::SetBkMode(int mode) { return std::exchange(bkMode_, mode); }
 
 bool CDC::Ready(bool drawing) {
   if (!device_ || (drawing && !device_->IsPageOpen())) return false;

@@ -10,14 +10,7 @@ ImageDevice::ImageDevice(double pixelsPerInch, const QColor& paper)
 ImageDevice::~ImageDevice() { Close(); }
 
 void ImageDevice::Close() {
-  SetContext(nullptr, 0);
-  if (cr_) cairo_destroy(cr_);
-  cr_ = nullptr;
-  if (surface_) {
-    cairo_surface_finish(surface_);
-    cairo_surface_destroy(surface_);
-  }
-  surface_ = nullptr;
+  ReleaseCairo(cr_, surface_);
 }
 
 bool ImageDevice::BeginDocument(const DocumentInfo&) {

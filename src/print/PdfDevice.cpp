@@ -19,15 +19,8 @@ PdfDevice::PdfDevice(const QString& path) : path_(path) {}
 PdfDevice::~PdfDevice() { Discard(); }
 
 void PdfDevice::Discard() {
-  SetContext(nullptr, 0);
-  if (cr_) cairo_destroy(cr_);
-  cr_ = nullptr;
-  if (surface_) {
-    // Finishing flushes into the file, which is then dropped uncommitted.
-    cairo_surface_finish(surface_);
-    cairo_surface_destroy(surface_);
-  }
-  surface_ = nullptr;
+  // Finishing the surface flushes into the file, which is then dropped uncommitted.
+  ReleaseCairo(cr_, surface_);
   if (file_) file_->cancelWriting();
   file_.reset();
   pageOpen_ = false;

@@ -2,6 +2,17 @@
 
 #include <cmath>
 
+namespace {
+
+// The metrics of a face; the defaults for a face without an entry.
+const struWord& MetricsOf(const FontMetricsMap& metrics, const QString& face) {
+  static const struWord defaults;
+  const auto it = metrics.find(face);
+  return it == metrics.end() ? defaults : it->second;
+}
+
+}  // namespace
+
 CPrintRX::CPrintRX() = default;
 
 CPrintRX::~CPrintRX() {
@@ -46,23 +57,19 @@ QString CPrintRX::StripFontName(QString face) {
 }
 
 float CPrintRX::GetBodyRatio(const QString& face) const {
-  const auto it = fontMetrics.find(face);
-  return it == fontMetrics.end() ? struWord().bodyRatio : it->second.bodyRatio;
+  return MetricsOf(fontMetrics, face).bodyRatio;
 }
 
 float CPrintRX::GetBodyWeight(const QString& face) const {
-  const auto it = fontMetrics.find(face);
-  return it == fontMetrics.end() ? struWord().bodyWeight : it->second.bodyWeight;
+  return MetricsOf(fontMetrics, face).bodyWeight;
 }
 
 float CPrintRX::GetNameRatio(const QString& face) const {
-  const auto it = fontMetrics.find(face);
-  return it == fontMetrics.end() ? struWord().nameRatio : it->second.nameRatio;
+  return MetricsOf(fontMetrics, face).nameRatio;
 }
 
 float CPrintRX::GetNameWeight(const QString& face) const {
-  const auto it = fontMetrics.find(face);
-  return it == fontMetrics.end() ? struWord().nameWeight : it->second.nameWeight;
+  return MetricsOf(fontMetrics, face).nameWeight;
 }
 
 int CPrintRX::GlyphSize(int size) const {

@@ -2,6 +2,7 @@
 // free-name test, renaming, its overview text and its generation range.
 #include "MessageService.h"
 #include "QXDataBase.h"
+#include "StoreQuery.h"
 #include "TreeListData.h"
 #include "WorkingFolder.h"
 
@@ -9,15 +10,6 @@ namespace {
 
 // The genealogy name under which the print-field rows of every genealogy live.
 const QString kReservedName = QStringLiteral("normal");
-
-QString LastColumn(const QString& sql, const SqlArgs& args, const char* column) {
-  CQXDataBase db;
-  if (!db.Connection()) return {};
-  if (!db.Open(sql, args)) return {};
-  QString value;
-  for (; !db.Eof(); db.MoveNext()) value = db.GetString(column);
-  return value;
-}
 
 }  // namespace
 
@@ -130,16 +122,16 @@ void CTreeListData::QueryRemark(QString& text) const {
 }
 
 QString CTreeListData::GetMaxGene() const {
-  return LastColumn("select max(gene) as gene from info where bname=?  ", {m_strGenealogy},
+  return LastValue("select max(gene) as gene from info where bname=?  ", {m_strGenealogy},
                     "gene");
 }
 
 QString CTreeListData::GetMinGene() const {
-  return LastColumn("select min(gene) as gene from info where bname=?  ", {m_strGenealogy},
+  return LastValue("select min(gene) as gene from info where bname=?  ", {m_strGenealogy},
                     "gene");
 }
 
 QString CTreeListData::GetLowestRankName() const {
-  return LastColumn("select name from public where bname=? and type='listnum' order by v desc ",
+  return LastValue("select name from public where bname=? and type='listnum' order by v desc ",
                     {m_strGenealogy}, "name");
 }

@@ -2,23 +2,8 @@
 // database. None of them shows a message; a failure gives the empty result.
 #include "NumberParse.h"
 #include "QXDataBase.h"
+#include "StoreQuery.h"
 #include "TreeListData.h"
-
-namespace {
-
-// Runs a query and returns the named column of the last row read (empty when
-// none or on failure).
-QString LastValue(const QString& sql, const SqlArgs& args, const char* column) {
-  CQXDataBase db;
-  if (!db.Connection()) return {};
-  if (!db.Open(sql, args)) return {};
-  QString value;
-  for (; !db.Eof(); db.MoveNext()) value = db.GetString(column);
-  db.Close();
-  return value;
-}
-
-}  // namespace
 
 const struInfo* CTreeListData::FindMember(const QString& name) const {
   const auto it = theMemberMap.find(name);

@@ -17,3 +17,12 @@ std::optional<bool> HasRow(const QString& sql, const SqlArgs& args) {
   if (!db.Open(sql, args)) return std::nullopt;
   return !db.Eof();
 }
+
+QString LastValue(const QString& sql, const SqlArgs& args, const char* column) {
+  CQXDataBase db;
+  if (!db.Connection()) return {};
+  if (!db.Open(sql, args)) return {};
+  QString value;
+  for (; !db.Eof(); db.MoveNext()) value = db.GetString(column);
+  return value;
+}

@@ -2,6 +2,21 @@
 
 #include "NumberParse.h"
 
+namespace {
+
+// Removes the front record of a queue of text pairs and hands its texts to
+// the pointers given; false when the queue is empty.
+template <class Queue>
+bool PopTexts(Queue& queue, QString* text1, QString* text2) {
+  if (queue.empty()) return false;
+  if (text1) *text1 = queue.front().text1;
+  if (text2) *text2 = queue.front().text2;
+  queue.pop_front();
+  return true;
+}
+
+}  // namespace
+
 CTableFile::CTableFile(const QString& fileName) : file_(fileName, 0) {}
 
 CTableFile::~CTableFile() = default;
@@ -16,24 +31,14 @@ CTableFile::LineFields CTableFile::SplitLine(const QString& line) {
 }
 
 bool CPro::Process() {
-  const int count = file_.GetLineCount();
-  for (int i = 0; i < count; ++i) {
-    QString line;
-    if (!file_.ReadLine(i, line)) continue;
-    const LineFields f = SplitLine(line);
+  ForEachLine([this](const LineFields& f) {
     records_.push_back({WToI(f.field1), WToI(f.field2), f.last});
-  }
+  });
   return true;
 }
 
 bool CSup::Process() {
-  const int count = file_.GetLineCount();
-  for (int i = 0; i < count; ++i) {
-    QString line;
-    if (!file_.ReadLine(i, line)) continue;
-    const LineFields f = SplitLine(line);
-    Add(WToI(f.field1), f.field2, f.last);
-  }
+  ForEachLine([this](const LineFields& f) { Add(WToI(f.field1), f.field2, f.last); });
   return true;
 }
 
@@ -60,11 +65,7 @@ bool CSup::Add(int id, const QString& text1, const QString& text2) {
 
 bool CSup::PopFront(int, QString* text1, QString* text2) {
   CYsLockGuard guard(lock_);
-  if (queue_.empty()) return false;
-  if (text1) *text1 = queue_.front().text1;
-  if (text2) *text2 = queue_.front().text2;
-  queue_.pop_front();
-  return true;
+  return PopTexts(queue_, text1, text2);
 }
 
 std::optional<CSup::struSup> CSup::Find(int id) {
@@ -102,11 +103,7 @@ bool CTxt::Push(const QString& text1, const QString& text2) {
 
 bool CTxt::Pop(QString* text1, QString* text2) {
   CYsLockGuard guard(lock_);
-  if (queue_.empty()) return false;
-  if (text1) *text1 = queue_.front().text1;
-  if (text2) *text2 = queue_.front().text2;
-  queue_.pop_front();
-  return true;
+  return PopTexts(queue_, text1, text2);
 }
 
 int CTxt::Count() {

@@ -30,6 +30,15 @@ class CTableFile {
     QString last;
   };
   static LineFields SplitLine(const QString& line);
+  // Hands the fields of every line that reads to `use`, in order.
+  template <class Use>
+  void ForEachLine(Use use) {
+    const int count = file_.GetLineCount();
+    for (int i = 0; i < count; ++i) {
+      QString line;
+      if (file_.ReadLine(i, line)) use(SplitLine(line));
+    }
+  }
 
   CFilePhy file_;
 };

@@ -39,8 +39,3 @@ void AnswerDialog(int templateId, Act act) {
   });
   timer->start();
 }
-
-// Where the tests write pictures for a look by eye.
-inline QString ScreenshotPath(const QString& name) {
-  return QStringLiteral(CLANBOOK_BINARY_DIR) + QStringLiteral("/screenshots/") + name + QStringLiteral(".png");
-}

@@ -1,10 +1,6 @@
 // Writes the main window and the shared dialogs to PNG files under the build
 // folder (screenshots/) for a look by eye, and checks that each picture has
 // content.
-#include <QDir>
-#include <QMenuBar>
-#include <QPixmap>
-#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,47 +14,32 @@
 #include "ListCtrlCl.h"
 #include "MainFrame.h"
 #include "AppTestSupport.h"
+#include "Screenshot.h"
 
 namespace {
-
-void Save(QWidget* widget, const QString& name) {
-  QDir().mkpath(QFileInfo(ScreenshotPath(name)).path());
-  widget->show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-  const QPixmap picture = widget->grab();
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_TRUE(picture.save(ScreenshotPath(name)));
-  // Something was drawn: more than a few colours.
-  const QImage image = picture.toImage();
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-  EXPECT_GT(colours.size(), 8) << name.toStdString();
-}
 
 TEST(Screenshot, MainWindowAndDialogs) {
   LoadFontAliases();
   CappApp app;
   ASSERT_TRUE(app.InitInstance());
-  Save(app.MainFrame(), QStringLiteral("main-window"));
+  SaveScreenshot(app.MainFrame(), QStringLiteral("main-window"));
 
   CAboutDlg about;
-  Save(&about, QStringLiteral("about"));
+  SaveScreenshot(&about, QStringLiteral("about"));
   CDialogEx exit;
-  Save(&exit, QStringLiteral("exit-confirmation"));
+  SaveScreenshot(&exit, QStringLiteral("exit-confirmation"));
   CDialog1 nameEntry;
   nameEntry.m_mode = kNameEntryAddMember;
   nameEntry.m_name = QStringLiteral("张三");
-  Save(&nameEntry, QStringLiteral("name-entry"));
+  SaveScreenshot(&nameEntry, QStringLiteral("name-entry"));
   CDialog2 deletion;
-  Save(&deletion, QStringLiteral("delete-confirmation"));
+  SaveScreenshot(&deletion, QStringLiteral("delete-confirmation"));
   CDialogJiapu generic;
   generic.m_mode = 2;
   generic.m_message = QStringLiteral("同名节点存在，修改族人名称 张三*1 ？");
-  Save(&generic, QStringLiteral("generic-confirmation"));
+  SaveScreenshot(&generic, QStringLiteral("generic-confirmation"));
   CDialogTree tree;
-  Save(&tree, QStringLiteral("tree-settings"));
+  SaveScreenshot(&tree, QStringLiteral("tree-settings"));
 
   CListCtrlCl list;
   list.resize(420, 160);
@@ -77,7 +58,7 @@ TEST(Screenshot, MainWindowAndDialogs) {
     list.SetItemText(row, 1, QStringLiteral("张%1").arg(row + 1));
     list.SetItemText(row, 2, QStringLiteral("张父"));
   }
-  Save(&list, QStringLiteral("coloured-list"));
+  SaveScreenshot(&list, QStringLiteral("coloured-list"));
 }
 
 }  // namespace

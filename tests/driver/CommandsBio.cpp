@@ -1,6 +1,6 @@
 #include "BiographyComposer.h"
 #include "DriverCommand.h"
-#include "MessageService.h"
+#include "DriverGenealogy.h"
 #include "TreeListData.h"
 
 namespace {
@@ -12,12 +12,7 @@ int Bio(DriverContext& context) {
   CTreeListData data;
   data.LoadContactLabel();
   const QString& genealogy = context.args.at(0);
-  if (!data.GenealogyExists(genealogy)) {
-    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
-    return kDriverFailed;
-  }
-  data.m_strGenealogy = genealogy;
-  data.OpenGenealogy();
+  if (!OpenNamedGenealogy(data, genealogy)) return kDriverFailed;
   TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), context.args.at(1));
   if (!item) {
     PrintLine(QStringLiteral("no member ") + context.args.at(1));

@@ -1,4 +1,5 @@
 #include "DriverCommand.h"
+#include "DriverGenealogy.h"
 #include "MessageService.h"
 #include "SyntheticGenealogy.h"
 #include "TreeListData.h"
@@ -38,25 +39,13 @@ int Delete(DriverContext& context) {
   return data.DeleteGenealogy(context.args.at(0)) ? kDriverOk : kDriverFailed;
 }
 
-// Opens a named genealogy as the open command does; an unknown name is
-// reported.
-bool OpenNamed(CTreeListData& data, const QString& name) {
-  if (!data.GenealogyExists(name)) {
-    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
-    return false;
-  }
-  data.m_strGenealogy = name;
-  data.OpenGenealogy();
-  return true;
-}
-
 int Tree(DriverContext& context) {
   QStringList args = context.args;
   const bool plain = args.removeAll(QStringLiteral("--plain")) > 0;
   if (args.size() != 1) return UsageError(context);
   CTreeListData data;
   data.m_bShowDetails = !plain;
-  if (!OpenNamed(data, args.at(0))) return kDriverFailed;
+  if (!OpenNamedGenealogy(data, args.at(0))) return kDriverFailed;
   for (TreeItem* top : data.Tree().TopLevelItems()) {
     PrintLine(top->text);
     for (TreeItem* item = top->firstChild; item; item = TreeModel::NextBelow(item, top)) {

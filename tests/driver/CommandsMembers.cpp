@@ -2,20 +2,10 @@
 // 修改族人, 删除族人 and 批删除族人: the named member is selected first, as a
 // click in the tree would.
 #include "DriverCommand.h"
-#include "MessageService.h"
+#include "DriverGenealogy.h"
 #include "TreeListData.h"
 
 namespace {
-
-bool OpenGenealogyNamed(CTreeListData& data, const QString& name) {
-  if (!data.GenealogyExists(name)) {
-    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
-    return false;
-  }
-  data.m_strGenealogy = name;
-  data.OpenGenealogy();
-  return true;
-}
 
 // Selects the member's item (the genealogy's name selects the root item).
 bool SelectMember(CTreeListData& data, const QString& name) {
@@ -37,7 +27,7 @@ bool SelectMember(CTreeListData& data, const QString& name) {
 
 // Opens the genealogy of the first argument and selects the member of the second.
 bool Prepare(CTreeListData& data, const DriverContext& context) {
-  return OpenGenealogyNamed(data, context.args.at(0)) && SelectMember(data, context.args.at(1));
+  return OpenNamedGenealogy(data, context.args.at(0)) && SelectMember(data, context.args.at(1));
 }
 
 int AddMember(DriverContext& context) {

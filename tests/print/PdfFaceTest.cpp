@@ -7,8 +7,6 @@ namespace {
 
 const char* const kOutputFailure = "无法创建输出文件，请关闭正在使用它的程序后重试！";
 
-std::vector<QPointF> Pts(std::initializer_list<QPointF> points) { return points; }
-
 // A PDF-mode surface whose documents go to recording devices.
 class PdfFace : public ::testing::Test {
  protected:
@@ -20,11 +18,7 @@ class PdfFace : public ::testing::Test {
     rs.Clear();
   }
   CPrintRX& surface() { return rs.surface; }
-  RecordedCall Only(const QString& op) {
-    const auto calls = rs.Calls(op);
-    EXPECT_EQ(calls.size(), 1u) << rs.Dump().toStdString();
-    return calls.empty() ? RecordedCall() : calls.front();
-  }
+  RecordedCall Only(const QString& op) const { return rs.Only(op); }
 
   ScriptedMessages messages;
   RecordedSurface rs{1};

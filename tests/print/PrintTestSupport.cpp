@@ -1,5 +1,7 @@
 #include "PrintTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 
 RecordedSurface::RecordedSurface(int outputMode) {
@@ -23,6 +25,12 @@ QString RecordedSurface::Dump() const {
   QStringList lines;
   for (const RecordedCall& call : *log) lines << call.Describe();
   return lines.join(u'\n');
+}
+
+RecordedCall RecordedSurface::Only(const QString& op) const {
+  const auto calls = Calls(op);
+  EXPECT_EQ(calls.size(), 1u) << Dump().toStdString();
+  return calls.empty() ? RecordedCall() : calls.front();
 }
 
 FakeSpooler::FakeSpooler(std::optional<PrinterChoice> offered) {

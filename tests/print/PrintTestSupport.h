@@ -14,6 +14,9 @@ struct RecordedSurface {
   std::vector<RecordedCall> Calls(const QString& op) const;
   // Every call described, one per line, for failure output.
   QString Dump() const;
+  // The one call of a kind; a test failure (and an empty call) when there is
+  // not exactly one.
+  RecordedCall Only(const QString& op) const;
   void Clear() { log->clear(); }
   // Makes the next documents fail to begin or to end.
   bool failBegin = false;
@@ -36,6 +39,9 @@ class FakeSpooler {
  private:
   PrintSpooler previous_;
 };
+
+// A list of points written inline.
+inline std::vector<QPointF> Pts(std::initializer_list<QPointF> points) { return points; }
 
 // Runs a poppler tool on a file and returns its standard output.
 QString RunTool(const QString& tool, const QStringList& args);

@@ -17,17 +17,11 @@ class PrinterFace : public ::testing::Test {
     rs.Clear();
   }
   CPrintRX& surface() { return rs.surface; }
-  RecordedCall Only(const QString& op) {
-    const auto calls = rs.Calls(op);
-    EXPECT_EQ(calls.size(), 1u) << rs.Dump().toStdString();
-    return calls.empty() ? RecordedCall() : calls.front();
-  }
+  RecordedCall Only(const QString& op) const { return rs.Only(op); }
 
   FakeSpooler spooler{kOffice};
   RecordedSurface rs{0};
 };
-
-std::vector<QPointF> Pts(std::initializer_list<QPointF> points) { return points; }
 
 }  // namespace
 

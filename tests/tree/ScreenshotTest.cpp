@@ -1,12 +1,9 @@
 // The main window with a generated genealogy open and a member selected,
 // and the dialogs of the genealogy commands, written to PNG files under the
 // build folder (screenshots/) for a look by eye.
-#include <QDir>
-#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "../app/AppTestSupport.h"
 #include "App.h"
 #include "ConfigurationDialogs.h"
 #include "FontSetup.h"
@@ -15,26 +12,12 @@
 #include "MainFrame.h"
 #include "PasswordDialogs.h"
 #include "QXDataBase.h"
+#include "Screenshot.h"
 #include "SyntheticGenealogy.h"
 #include "TestSupport.h"
 #include "TreeList.h"
 
 namespace {
-
-void Save(QWidget* widget, const QString& name) {
-  QDir().mkpath(QFileInfo(ScreenshotPath(name)).path());
-  widget->show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-  const QPixmap picture = widget->grab();
-  ASSERT_FALSE(picture.isNull());
-  EXPECT_TRUE(picture.save(ScreenshotPath(name)));
-  const QImage image = picture.toImage();
-  QSet<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-  EXPECT_GT(colours.size(), 8) << name.toStdString();
-}
 
 TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
   LoadFontAliases();
@@ -68,18 +51,18 @@ TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(tree->visualItemRect(item).left() + 30, tree->visualItemRect(item).center().y()));
   QApplication::processEvents();
   EXPECT_FALSE(app.MainFrame()->Biography()->Text().isEmpty());
-  Save(app.MainFrame(), QStringLiteral("main-window-open-genealogy"));
+  SaveScreenshot(app.MainFrame(), QStringLiteral("main-window-open-genealogy"));
 
   CDialogOp open;
-  Save(&open, QStringLiteral("open-genealogy"));
+  SaveScreenshot(&open, QStringLiteral("open-genealogy"));
   CNewTab create;
-  Save(&create, QStringLiteral("new-genealogy"));
+  SaveScreenshot(&create, QStringLiteral("new-genealogy"));
   CDlgC1 rename;
-  Save(&rename, QStringLiteral("rename-genealogy"));
+  SaveScreenshot(&rename, QStringLiteral("rename-genealogy"));
   CDialogLogin2 password;
-  Save(&password, QStringLiteral("password-request"));
+  SaveScreenshot(&password, QStringLiteral("password-request"));
   CDialogCfgOpen configuration;
-  Save(&configuration, QStringLiteral("open-configuration"));
+  SaveScreenshot(&configuration, QStringLiteral("open-configuration"));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// What the genealogy benchmarks share: a fresh working folder holding one
+// empty genealogy, and a main that answers every message box with its
+// default so that no run waits on a dialog.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "MessageService.h"
+#include "QXDataBase.h"
+#include "TreeListData.h"
+#include "WorkingFolder.h"
+
+// A fresh working folder, set as the working folder, with a database and an
+// empty genealogy named `genealogy`.
+inline std::unique_ptr<QTemporaryDir> FreshGenealogyFolder(const QString& genealogy) {
+  auto dir = std::make_unique<QTemporaryDir>();
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(dir->path());
+  CQXDataBase::CreateDatabase();
+  CTreeListData data;
+  data.CreateGenealogy(genealogy);
+  return dir;
+}
+
+// Runs the registered benchmarks headless and closes the cached connections.
+inline int RunGenealogyBenchmarks(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CQXDataBase::CloseAll();
+  return 0;
+}

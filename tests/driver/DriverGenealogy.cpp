@@ -1,0 +1,14 @@
+#include "DriverGenealogy.h"
+
+#include "MessageService.h"
+#include "TreeListData.h"
+
+bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
+  if (!data.GenealogyExists(name)) {
+    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
+    return false;
+  }
+  data.m_strGenealogy = name;
+  data.OpenGenealogy();
+  return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+class CTreeListData;
+
+// Opens a named genealogy as the open command does; an unknown name is
+// reported ("原家谱不存在，请重新填写") and nothing is opened.
+bool OpenNamedGenealogy(CTreeListData& data, const QString& name);
