@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+#include "platform/WorkingFolder.h"
 
 // A fresh working folder, set as the working folder, with a database and an
 // empty genealogy named `genealogy`.

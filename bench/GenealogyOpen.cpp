@@ -6,7 +6,7 @@
 #include <map>
 
 #include "BenchSupport.h"
-#include "SyntheticGenealogy.h"
+#include "store/SyntheticGenealogy.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "FontSetup.h"
-#include "PdfDevice.h"
-#include "PrintRX.h"
+#include "platform/FontSetup.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
 
 namespace {
 

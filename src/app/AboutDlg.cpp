@@ -1,11 +1,11 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "Colours.h"
-#include "MakerInfo.h"
-#include "UrlOpener.h"
+#include "app/Colours.h"
+#include "app/MakerInfo.h"
+#include "app/UrlOpener.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // The about box: the title picture, name and version, the organisations the
 // maker works with, the web address and contact line, and two links to the

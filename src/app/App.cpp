@@ -1,12 +1,12 @@
-#include "App.h"
+#include "app/App.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "AboutDlg.h"
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "MakerInfo.h"
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MakerInfo.h"
 
 CappApp::CappApp() { commands_.Add(ID_APP_ABOUT, [this] { OnAppAbout(); }); }
 

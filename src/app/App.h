@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "CommandTarget.h"
+#include "app/CommandTarget.h"
 
 class CMainFrame;
 class CMemberTreePane;

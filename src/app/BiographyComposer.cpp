@@ -1,10 +1,10 @@
-#include "BiographyComposer.h"
+#include "app/BiographyComposer.h"
 
-#include "BookText.h"
-#include "ScriptConvert.h"
-#include "TextConvert.h"
-#include "TextPieces.h"
-#include "TreeListData.h"
+#include "booktext/BookText.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "booktext/TextPieces.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ChineseDates.h"
+#include "app/ChineseDates.h"
 
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ColorButton.h"
+#include "app/ColorButton.h"
 
 #include <QPainter>
 
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 CColorButton::CColorButton(QWidget* parent) : QPushButton(parent) {
   setMouseTracking(true);

@@ -1,10 +1,10 @@
-#include "ColorTab.h"
+#include "app/ColorTab.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-#include "Colours.h"
+#include "app/Colours.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CommandRouter.h"
+#include "app/CommandRouter.h"
 
 CCommandTarget* CCommandRouter::HandlerOf(int id) const {
   for (CCommandTarget* target : {activePane_, frame_, application_})

@@ -1,10 +1,10 @@
-#include "ConfigurationDialogs.h"
+#include "app/ConfigurationDialogs.h"
 
 #include <QComboBox>
 
-#include "MessageService.h"
-#include "NamedConfigurations.h"
-#include "TemplateControls.h"
+#include "platform/MessageService.h"
+#include "store/NamedConfigurations.h"
+#include "app/TemplateControls.h"
 
 using namespace tpl;
 

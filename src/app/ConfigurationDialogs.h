@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 class CTreeListData;
 

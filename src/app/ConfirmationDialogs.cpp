@@ -1,10 +1,10 @@
-#include "ConfirmationDialogs.h"
+#include "app/ConfirmationDialogs.h"
 
 #include <QLabel>
 
-#include "AppIcons.h"
-#include "Colours.h"
-#include "DialogTexts.h"
+#include "app/AppIcons.h"
+#include "app/Colours.h"
+#include "app/DialogTexts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // The shared yes/no confirmations. Each returns IDOK from its first button
 // and IDCANCEL from its second, Esc or the close box.

@@ -1,10 +1,10 @@
-#include "Dialog1.h"
+#include "app/Dialog1.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
-#include "Colours.h"
+#include "app/Colours.h"
 
 namespace {
 

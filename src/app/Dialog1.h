@@ -1,6 +1,6 @@
 #pragma once
-#include "DialogBase.h"
-#include "NameEntry.h"
+#include "app/DialogBase.h"
+#include "app/NameEntry.h"
 
 // The name-entry dialog of adding, changing and finding members and of
 // adding and changing chronicle events. The opener sets the fields, runs

@@ -1,4 +1,4 @@
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "ListCtrlCl.h"
-#include "VxPushButton.h"
+#include "app/ListCtrlCl.h"
+#include "app/VxPushButton.h"
 
 CDialogBase::CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent),

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "DialogTemplate.h"
-#include "DialogUnits.h"
+#include "app/DialogTemplate.h"
+#include "app/DialogUnits.h"
 
 class QAbstractButton;
 

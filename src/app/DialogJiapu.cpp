@@ -1,7 +1,7 @@
-#include "DialogJiapu.h"
+#include "app/DialogJiapu.h"
 
-#include "Colours.h"
-#include "DialogTexts.h"
+#include "app/Colours.h"
+#include "app/DialogTexts.h"
 
 namespace {
 DialogTemplate JiapuTemplate() {

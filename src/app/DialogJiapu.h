@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // The generic confirmation whose caption and question depend on its mode
 // (split genealogy, same-named member, clearing page numbers, ...).

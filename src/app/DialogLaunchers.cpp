@@ -1,7 +1,7 @@
-#include "DialogLaunchers.h"
+#include "app/DialogLaunchers.h"
 
-#include "CommandIds.h"
-#include "OpenGenealogyTest.h"
+#include "app/CommandIds.h"
+#include "app/OpenGenealogyTest.h"
 
 namespace {
 

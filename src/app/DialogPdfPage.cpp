@@ -1,4 +1,4 @@
-#include "DialogPdfPage.h"
+#include "app/DialogPdfPage.h"
 
 namespace {
 constexpr int kPageLabel = 1378;

@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // The small window that shows which page label is being written while a
 // book prints into a PDF file. Its button closes the window only; the

@@ -1,4 +1,4 @@
-#include "DialogTexts.h"
+#include "app/DialogTexts.h"
 
 DialogTexts Dialog2Texts(int mode) {
   return {QStringLiteral("参数设置"),

@@ -1,4 +1,4 @@
-#include "DialogTree.h"
+#include "app/DialogTree.h"
 
 namespace {
 constexpr int kShowDetailsBox = 1214;

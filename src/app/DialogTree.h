@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // Whether the member tree shows generation, spouses and birth order beside
 // each name.

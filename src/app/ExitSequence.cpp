@@ -1,9 +1,9 @@
-#include "ExitSequence.h"
+#include "app/ExitSequence.h"
 
 #include <QDir>
 
-#include "MessageService.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 
 bool EnsureFileFolder() {
   const QString folder = ResolvePath(QStringLiteral(".\\file"));

@@ -1,9 +1,9 @@
-#include "ExternalPrograms.h"
+#include "app/ExternalPrograms.h"
 
 #include <QFileDialog>
 #include <QProcess>
 
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 ProcessStarter& Starter() {

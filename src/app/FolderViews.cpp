@@ -1,13 +1,13 @@
-#include "FolderViews.h"
+#include "app/FolderViews.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
 
-#include "Colours.h"
-#include "ListCtrlCl.h"
-#include "SafeDocumentOpen.h"
-#include "WorkingFolder.h"
+#include "app/Colours.h"
+#include "app/ListCtrlCl.h"
+#include "app/SafeDocumentOpen.h"
+#include "platform/WorkingFolder.h"
 
 QStringList ListFolderFiles(const QString& prefix, const QString& name) {
   const QString folder = JoinInside(ResolvePath(prefix), name);

@@ -1,10 +1,10 @@
-#include "FormTxt.h"
+#include "app/FormTxt.h"
 
-#include "AppIcons.h"
-#include "ColorTab.h"
-#include "Colours.h"
-#include "DialogUnits.h"
-#include "InfoPage.h"
+#include "app/AppIcons.h"
+#include "app/ColorTab.h"
+#include "app/Colours.h"
+#include "app/DialogUnits.h"
+#include "app/InfoPage.h"
 
 namespace {
 

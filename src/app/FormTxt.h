@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <array>
 
-#include "CommandTarget.h"
+#include "app/CommandTarget.h"
 
 class CColorTab;
 class CInfoPage;

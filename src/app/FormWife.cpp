@@ -1,10 +1,10 @@
-#include "FormWife.h"
+#include "app/FormWife.h"
 
 #include <QTextEdit>
 
-#include "BiographyComposer.h"
-#include "Colours.h"
-#include "TreeListData.h"
+#include "app/BiographyComposer.h"
+#include "app/Colours.h"
+#include "store/TreeListData.h"
 
 CFormWife::CFormWife(QWidget* parent)
     : QWidget(parent),

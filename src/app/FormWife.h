@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "CommandTarget.h"
+#include "app/CommandTarget.h"
 
 class QTextEdit;
 class CTreeListData;

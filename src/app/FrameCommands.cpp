@@ -1,8 +1,8 @@
-#include "FrameCommands.h"
+#include "app/FrameCommands.h"
 
-#include "NumberParse.h"
-#include "OpenGenealogyTest.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "app/OpenGenealogyTest.h"
+#include "store/TreeListData.h"
 
 void CFrameCommands::SetHandler(int id, Handler handler) { handlers_[id] = std::move(handler); }
 

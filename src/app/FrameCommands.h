@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "CommandTarget.h"
-#include "DialogLaunchers.h"
+#include "app/CommandTarget.h"
+#include "app/DialogLaunchers.h"
 
 class CTreeListData;
 

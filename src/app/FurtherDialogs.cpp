@@ -1,12 +1,12 @@
-#include "FurtherDialogs.h"
+#include "app/FurtherDialogs.h"
 
 #include <QListWidget>
 #include <QPainter>
 
-#include "Colours.h"
-#include "MakerInfo.h"
-#include "MessageService.h"
-#include "TemplateControls.h"
+#include "app/Colours.h"
+#include "app/MakerInfo.h"
+#include "platform/MessageService.h"
+#include "app/TemplateControls.h"
 
 using namespace tpl;
 

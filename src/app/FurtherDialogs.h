@@ -1,7 +1,7 @@
 #pragma once
 #include <QFont>
 
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // Small dialogs of the shell that no command of the program opens: the help
 // steps, the save question, the printing notice, a debug page and the

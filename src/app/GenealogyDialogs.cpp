@@ -1,13 +1,13 @@
-#include "GenealogyDialogs.h"
+#include "app/GenealogyDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "Colours.h"
-#include "GenealogyNameChecks.h"
-#include "TemplateControls.h"
-#include "TreeListData.h"
+#include "app/Colours.h"
+#include "app/GenealogyNameChecks.h"
+#include "app/TemplateControls.h"
+#include "store/TreeListData.h"
 
 using namespace tpl;
 

@@ -1,7 +1,7 @@
-#include "GenealogyNameChecks.h"
+#include "app/GenealogyNameChecks.h"
 
-#include "MessageService.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/TreeListData.h"
 
 bool AcceptNewGenealogyName(const CTreeListData& tree, const QString& name) {
   return tree.CheckNewGenealogyName(name);

@@ -1,9 +1,9 @@
-#include "HeaderCtrlCl.h"
+#include "app/HeaderCtrlCl.h"
 
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "ListColourRules.h"
+#include "app/ListColourRules.h"
 
 QFont SizedFont(const QString& face, int height, int width) {
   QFont font(face);

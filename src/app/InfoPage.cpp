@@ -1,6 +1,6 @@
-#include "InfoPage.h"
+#include "app/InfoPage.h"
 
-#include "Colours.h"
+#include "app/Colours.h"
 
 CPlaceholderPage::CPlaceholderPage(QWidget* parent) : QWidget(parent) {
   QPalette p = palette();

@@ -1,4 +1,4 @@
-#include "ListColourRules.h"
+#include "app/ListColourRules.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "ListCtrlCl.h"
+#include "app/ListCtrlCl.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "SafeDocumentOpen.h"
+#include "app/SafeDocumentOpen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QTableWidget>
 
-#include "HeaderCtrlCl.h"
-#include "ListColourRules.h"
+#include "app/HeaderCtrlCl.h"
+#include "app/ListColourRules.h"
 
 // The report list of the list pages: rows drawn cell by cell with each
 // column's alignment, the list's text colour and font and optional column

@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,17 +9,17 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "CommandIds.h"
-#include "ConfirmationDialogs.h"
-#include "DatabaseBackup.h"
-#include "DialogUnits.h"
-#include "ExitSequence.h"
-#include "FormTxt.h"
-#include "FormWife.h"
-#include "InfoPage.h"
-#include "MakerInfo.h"
-#include "TreeListData.h"
-#include "TreePlaceholder.h"
+#include "app/CommandIds.h"
+#include "app/ConfirmationDialogs.h"
+#include "store/DatabaseBackup.h"
+#include "app/DialogUnits.h"
+#include "app/ExitSequence.h"
+#include "app/FormTxt.h"
+#include "app/FormWife.h"
+#include "app/InfoPage.h"
+#include "app/MakerInfo.h"
+#include "store/TreeListData.h"
+#include "app/TreePlaceholder.h"
 
 namespace {
 

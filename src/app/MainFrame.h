@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "CommandRouter.h"
-#include "FrameCommands.h"
-#include "PaneLayout.h"
-#include "PaneMessages.h"
+#include "app/CommandRouter.h"
+#include "app/FrameCommands.h"
+#include "app/PaneLayout.h"
+#include "app/PaneMessages.h"
 
 class QAction;
 class QLabel;

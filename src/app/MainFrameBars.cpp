@@ -7,11 +7,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "AppIcons.h"
-#include "Colours.h"
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "MenuLayout.h"
+#include "app/AppIcons.h"
+#include "app/Colours.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MenuLayout.h"
 
 namespace {
 

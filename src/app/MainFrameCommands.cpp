@@ -4,21 +4,21 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "CommandIds.h"
-#include "ConfirmationDialogs.h"
-#include "DialogTree.h"
-#include "ExternalPrograms.h"
-#include "FormTxt.h"
-#include "GenealogyDialogs.h"
-#include "InfoPage.h"
-#include "MainFrame.h"
-#include "MemberTreePane.h"
-#include "MessageService.h"
-#include "OpenGenealogyTest.h"
-#include "SafeDocumentOpen.h"
-#include "TreeListData.h"
-#include "UrlOpener.h"
-#include "WorkingFolder.h"
+#include "app/CommandIds.h"
+#include "app/ConfirmationDialogs.h"
+#include "app/DialogTree.h"
+#include "app/ExternalPrograms.h"
+#include "app/FormTxt.h"
+#include "app/GenealogyDialogs.h"
+#include "app/InfoPage.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
+#include "platform/MessageService.h"
+#include "app/OpenGenealogyTest.h"
+#include "app/SafeDocumentOpen.h"
+#include "store/TreeListData.h"
+#include "app/UrlOpener.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // copy of the member tree's add-spouse command.
 #include <QFileInfo>
 
-#include "CommandIds.h"
-#include "DatabaseBackup.h"
-#include "DatabaseFileCheck.h"
-#include "ExternalPrograms.h"
-#include "FormWife.h"
-#include "MainFrame.h"
-#include "MemberTreePane.h"
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "app/CommandIds.h"
+#include "store/DatabaseBackup.h"
+#include "store/DatabaseFileCheck.h"
+#include "app/ExternalPrograms.h"
+#include "app/FormWife.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+#include "platform/WorkingFolder.h"
 
 void CMainFrame::OnBackupDatabase() {
   if (BackupDatabase(nullptr, BackupKind::Routine))

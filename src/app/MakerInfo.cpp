@@ -1,4 +1,4 @@
-#include "MakerInfo.h"
+#include "app/MakerInfo.h"
 
 QString StartupCaption() { return maker::kProductVersion + QStringLiteral(" - ") + maker::kWebAddress; }
 

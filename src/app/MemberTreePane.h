@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "CommandTarget.h"
+#include "app/CommandTarget.h"
 
 class QWidget;
 class CTreeListData;

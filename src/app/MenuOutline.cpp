@@ -1,4 +1,4 @@
-#include "MenuOutline.h"
+#include "app/MenuOutline.h"
 
 #include <QAction>
 #include <QMenu>

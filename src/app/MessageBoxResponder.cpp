@@ -1,9 +1,9 @@
-#include "MessageBoxResponder.h"
+#include "app/MessageBoxResponder.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 void InstallMessageBoxResponder() {
   SetMessageResponder([](const MessageRequest& r) {

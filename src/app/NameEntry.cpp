@@ -1,6 +1,6 @@
-#include "NameEntry.h"
+#include "app/NameEntry.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 NameEntrySetup SetUpNameEntry(int mode, const QString& memberName, const QString& parentName,
                               CNameEntryTree* tree) {

@@ -1,11 +1,11 @@
-#include "OpenGenealogyTest.h"
+#include "app/OpenGenealogyTest.h"
 
 #include <map>
 
-#include "CommandIds.h"
-#include "DialogLaunchers.h"
-#include "MessageService.h"
-#include "TreeListData.h"
+#include "app/CommandIds.h"
+#include "app/DialogLaunchers.h"
+#include "platform/MessageService.h"
+#include "store/TreeListData.h"
 
 bool RequireOpenGenealogy(const CTreeListData* tree, const QString& warning) {
   if (tree && !tree->GenealogyName().isEmpty()) return true;

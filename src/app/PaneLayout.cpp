@@ -1,4 +1,4 @@
-#include "PaneLayout.h"
+#include "app/PaneLayout.h"
 
 PaneCreationWidths CreationWidths(int clientWidth) {
   return PaneCreationWidths{clientWidth, static_cast<int>(clientWidth / 2.8)};

@@ -1,10 +1,10 @@
-#include "PasswordDialogs.h"
+#include "app/PasswordDialogs.h"
 
 #include <QLineEdit>
 
-#include "Colours.h"
-#include "TemplateControls.h"
-#include "TreeListData.h"
+#include "app/Colours.h"
+#include "app/TemplateControls.h"
+#include "store/TreeListData.h"
 
 using namespace tpl;
 

@@ -1,4 +1,4 @@
-#include "PictureEx.h"
+#include "app/PictureEx.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <limits>
 
-#include "DialogUnits.h"
-#include "GifBlocks.h"
+#include "app/DialogUnits.h"
+#include "app/GifBlocks.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "SafeDocumentOpen.h"
+#include "app/SafeDocumentOpen.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "MessageService.h"
-#include "PictureStore.h"
-#include "UrlOpener.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "store/PictureStore.h"
+#include "app/UrlOpener.h"
+#include "platform/WorkingFolder.h"
 
 QString CheckedPathInside(const QString& folder, const QString& name) {
   const QString path = JoinInside(folder, name);

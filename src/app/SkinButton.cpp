@@ -1,10 +1,10 @@
-#include "SkinButton.h"
+#include "app/SkinButton.h"
 
 #include <QCursor>
 #include <QEnterEvent>
 #include <QPainter>
 
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 CSkinBtn::CSkinBtn(QWidget* parent) : QPushButton(parent) {
   QFont f(QStringLiteral("Arial"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "DialogTemplate.h"
+#include "app/DialogTemplate.h"
 
 // Short forms for the control rows of dialog templates.
 namespace tpl {

@@ -1,8 +1,8 @@
-#include "TreePlaceholder.h"
+#include "app/TreePlaceholder.h"
 
 #include <QHeaderView>
 
-#include "Colours.h"
+#include "app/Colours.h"
 
 CTreePlaceholder::CTreePlaceholder(QWidget* parent) : QTreeWidget(parent) {
   header()->hide();

@@ -1,8 +1,8 @@
 #pragma once
 #include <QTreeWidget>
 
-#include "MemberTreePane.h"
-#include "TreeListData.h"
+#include "app/MemberTreePane.h"
+#include "store/TreeListData.h"
 
 // Holds the member tree's place in the main window until the member tree
 // view is built: an empty tree in the tree's colours over the genealogy

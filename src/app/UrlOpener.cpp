@@ -1,4 +1,4 @@
-#include "UrlOpener.h"
+#include "app/UrlOpener.h"
 
 #include <QDesktopServices>
 

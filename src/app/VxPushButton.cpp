@@ -1,9 +1,9 @@
-#include "VxPushButton.h"
+#include "app/VxPushButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "Colours.h"
+#include "app/Colours.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The field sequencers: a member's finished field texts placed in the order
 // of the printed field list, each followed by its row's separator and set
 // off by a column break "T" where the row asks for one.
-#include "BookText.h"
+#include "booktext/BookText.h"
 
 #include <span>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Rank titles, spouse words and the children sentence of one marriage.
-#include "BookText.h"
-#include "NumberParse.h"
-#include "TreeListData.h"
+#include "booktext/BookText.h"
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
 
 const TreeItem* CBookText::ItemOfId(const QString& id) const {
   const auto it = tree_.theMemberNodeMap.find(WToI(id));

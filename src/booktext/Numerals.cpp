@@ -1,6 +1,6 @@
 // Numbers written in Chinese for printed texts.
-#include "BookText.h"
-#include "TreeListData.h"
+#include "booktext/BookText.h"
+#include "store/TreeListData.h"
 
 namespace {
 

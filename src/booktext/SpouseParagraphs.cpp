@@ -1,9 +1,9 @@
 // The marriages text of a member: one part per spouse record, or the spouse
 // blocks of the member's wife field when there are no records.
-#include "BookText.h"
-#include "NumberParse.h"
-#include "TextPieces.h"
-#include "TreeListData.h"
+#include "booktext/BookText.h"
+#include "platform/NumberParse.h"
+#include "booktext/TextPieces.h"
+#include "store/TreeListData.h"
 
 void CBookText::ComposeMemberBiography(const QString& memberName, QString& result,
                                        const QString& memberSex, int inlineNames) const {

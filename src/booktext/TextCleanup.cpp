@@ -1,5 +1,5 @@
 // Closing a composed text and cutting duplicate-name marks.
-#include "BookText.h"
+#include "booktext/BookText.h"
 
 void CBookText::CloseSentence(QString& text) {
   if (text.endsWith(u'，')) text.back() = u'。';

@@ -1,6 +1,6 @@
-#include "ConvertMessages.h"
+#include "convert/ConvertMessages.h"
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 void ShowConvertMessage(const QString& text) {
   ShowMessage(text, kConvertCaption, MessageIcon::Warning, MessageButtons::Ok);

@@ -1,4 +1,4 @@
-#include "EraDataFile.h"
+#include "convert/EraDataFile.h"
 
 #include <QCoreApplication>
 

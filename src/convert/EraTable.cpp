@@ -1,13 +1,13 @@
-#include "EraTable.h"
+#include "convert/EraTable.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <limits>
 
-#include "ConvertMessages.h"
-#include "YearConversion.h"
-#include "EraDataFile.h"
-#include "NumberParse.h"
+#include "convert/ConvertMessages.h"
+#include "convert/YearConversion.h"
+#include "convert/EraDataFile.h"
+#include "platform/NumberParse.h"
 
 namespace {
 

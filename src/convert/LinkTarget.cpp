@@ -1,4 +1,4 @@
-#include "LinkTarget.h"
+#include "convert/LinkTarget.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "YearConversion.h"
+#include "convert/YearConversion.h"
 
-#include "ConvertMessages.h"
-#include "EraTable.h"
-#include "NumberParse.h"
+#include "convert/ConvertMessages.h"
+#include "convert/EraTable.h"
+#include "platform/NumberParse.h"
 
 QString WesternYearLine(int year, const QString& reign, int yearOfReign) {
   return QStringLiteral("公元") + QString::number(year) + QStringLiteral("年---->") +

@@ -1,4 +1,4 @@
-#include "FontSetup.h"
+#include "platform/FontSetup.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 
-#include "NumberParse.h"
-#include "WorkingFolder.h"
+#include "platform/NumberParse.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NumberParse.h"
+#include "platform/NumberParse.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

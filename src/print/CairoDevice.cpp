@@ -1,4 +1,4 @@
-#include "CairoDevice.h"
+#include "print/CairoDevice.h"
 
 #include <cairo.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "FontLibrary.h"
-#include "PageDevice.h"
+#include "print/FontLibrary.h"
+#include "print/PageDevice.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;

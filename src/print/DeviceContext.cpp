@@ -1,4 +1,4 @@
-#include "DeviceContext.h"
+#include "print/DeviceContext.h"
 
 #include <algorithm>
 #include <cmath>

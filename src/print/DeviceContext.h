@@ -2,8 +2,8 @@
 #include <QSize>
 #include <vector>
 
-#include "PageDevice.h"
-#include "PrintTypes.h"
+#include "print/PageDevice.h"
+#include "print/PrintTypes.h"
 
 // The printer device context of the print surface: GDI-style drawing in whole
 // device units of a fixed resolution (600 to the inch on paper), with a

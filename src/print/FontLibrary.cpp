@@ -1,10 +1,10 @@
-#include "FontLibrary.h"
+#include "print/FontLibrary.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include "FontSetup.h"
+#include "platform/FontSetup.h"
 
 struct FontLibrary::Entry {
   FcPattern* request = nullptr;  // the substituted request, for fallbacks

@@ -1,9 +1,9 @@
-#include "FontMetrics.h"
+#include "print/FontMetrics.h"
 
 #include <QStringList>
 #include <cstdlib>
 
-#include "PrintTypes.h"
+#include "print/PrintTypes.h"
 
 namespace {
 

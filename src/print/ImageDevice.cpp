@@ -1,4 +1,4 @@
-#include "ImageDevice.h"
+#include "print/ImageDevice.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "CairoDevice.h"
+#include "print/CairoDevice.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 

@@ -1,4 +1,4 @@
-#include "PdfDevice.h"
+#include "print/PdfDevice.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -2,7 +2,7 @@
 #include <QSaveFile>
 #include <memory>
 
-#include "CairoDevice.h"
+#include "print/CairoDevice.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 

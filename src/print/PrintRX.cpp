@@ -1,4 +1,4 @@
-#include "PrintRX.h"
+#include "print/PrintRX.h"
 
 #include <cmath>
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "DeviceContext.h"
-#include "FontMetrics.h"
-#include "PageDevice.h"
-#include "PrintSpooler.h"
-#include "PrintTypes.h"
+#include "print/DeviceContext.h"
+#include "print/FontMetrics.h"
+#include "print/PageDevice.h"
+#include "print/PrintSpooler.h"
+#include "print/PrintTypes.h"
 
 // The print surface every clan-book style draws through. One object stands
 // for one output job: a printer or the PDF file ".\file\app.pdf". Callers pass

@@ -1,10 +1,10 @@
 #include <QDir>
 
-#include "MessageService.h"
-#include "PdfDevice.h"
-#include "PrintRX.h"
-#include "PrinterDevice.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrinterDevice.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PrintRX.h"
+#include "print/PrintRX.h"
 
 namespace {
 const QColor kBlack(0, 0, 0);

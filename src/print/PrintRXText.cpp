@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "PrintRX.h"
+#include "print/PrintRX.h"
 
 namespace {
 constexpr int r = CPrintRX::kPrinterResolution;

@@ -1,4 +1,4 @@
-#include "PrintSpooler.h"
+#include "print/PrintSpooler.h"
 
 #include <cups/cups.h>
 

@@ -1,4 +1,4 @@
-#include "PrinterDevice.h"
+#include "print/PrinterDevice.h"
 
 #include <QFile>
 

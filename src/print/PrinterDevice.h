@@ -1,8 +1,8 @@
 #pragma once
 #include <QTemporaryDir>
 
-#include "PdfDevice.h"
-#include "PrintSpooler.h"
+#include "print/PdfDevice.h"
+#include "print/PrintSpooler.h"
 
 // A printer: every document is written as a PDF into a private temporary
 // folder and handed to the spooler when it ends, so what prints is what the

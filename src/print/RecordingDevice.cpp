@@ -1,4 +1,4 @@
-#include "RecordingDevice.h"
+#include "print/RecordingDevice.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "PageDevice.h"
+#include "print/PageDevice.h"
 
 // One call that reached a recording device, with its numbers as the caller
 // gave them (in the units in force, also recorded).

@@ -3,10 +3,10 @@
 // and pictures, in one transaction; the member itself stays.
 #include <set>
 
-#include "DatabaseBackup.h"
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "store/DatabaseBackup.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ChineseFonts.h"
+#include "store/ChineseFonts.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "DatabaseBackup.h"
+#include "store/DatabaseBackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "QXDataBase.h"
-#include "WorkingFolder.h"
+#include "store/QXDataBase.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

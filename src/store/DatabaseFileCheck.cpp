@@ -1,4 +1,4 @@
-#include "DatabaseFileCheck.h"
+#include "store/DatabaseFileCheck.h"
 
 #include <QFile>
 #include <sqlite3.h>

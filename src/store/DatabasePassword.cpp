@@ -1,13 +1,13 @@
 // The database password: the hash functions and the member tree's
 // load, request, change and setting steps without their dialogs.
-#include "DatabasePassword.h"
+#include "store/DatabasePassword.h"
 
 #include <sodium.h>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DatabaseSchema.h"
+#include "store/DatabaseSchema.h"
 
 #include <sqlite3.h>
 

@@ -1,12 +1,12 @@
 // The rows a genealogy starts with: its lookup lists in table public, and the
 // default print-field rows (written by no command).
-#include "DefaultRows.h"
+#include "store/DefaultRows.h"
 
 #include <optional>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "FilePhy.h"
+#include "store/FilePhy.h"
 
 #include <utility>
 
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 CFilePhy::CFilePhy(const QString& fileName, int mode)
     : fileName_(ResolvePath(fileName)), mode_(mode) {}

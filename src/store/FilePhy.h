@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "YsLock.h"
+#include "store/YsLock.h"
 
 // A text file of lines: appended to at its end, read whole on first use.
 class BFilePhy {

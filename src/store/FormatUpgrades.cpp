@@ -1,4 +1,4 @@
-#include "FormatUpgrades.h"
+#include "store/FormatUpgrades.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseSchema.h"
-#include "DefaultRows.h"
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TextConvert.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "store/DatabaseSchema.h"
+#include "store/DefaultRows.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TextConvert.h"
+#include "store/TreeListData.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Creating, opening and deleting a genealogy: the data side of the member
 // tree's three genealogy steps.
-#include "DefaultRows.h"
-#include "IniFile.h"
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "store/DefaultRows.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 bool CTreeListData::CreateGenealogy(const QString& name) {
   if (!CheckNewGenealogyName(name)) return false;

@@ -1,8 +1,8 @@
 // Lookup words of the open genealogy kept in memory: the spouse-order words,
 // the generation names and the birth-order words.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 void CTreeListData::LoadSpouseOrderWords() {
   CQXDataBase db;

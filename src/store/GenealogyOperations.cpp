@@ -1,10 +1,10 @@
 // Operations on a genealogy as a whole: whether it exists, its root row, the
 // free-name test, renaming, its overview text and its generation range.
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

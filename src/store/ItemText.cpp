@@ -2,8 +2,8 @@
 // generation numerals and the column break of printed texts.
 #include <array>
 
-#include "NumberParse.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the checks and messages, the writes (one transaction per command) and the
 // changes to the tree items and the maps, made only once the writes have
 // committed. The window layer runs the name dialog and the confirmations.
-#include "MessageService.h"
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Member names inside item texts: the parsers that recover a stored name or a
 // print name from an item text, and the "*N" marks that keep stored names
 // unique within a genealogy.
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 QString CTreeListData::GetItemMemberName(const QString& text) const {
   if (!m_bShowDetails) return text;

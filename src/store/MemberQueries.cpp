@@ -1,9 +1,9 @@
 // Member records: getters on the member maps and small queries against the
 // database. None of them shows a message; a failure gives the empty result.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
 
 const struInfo* CTreeListData::FindMember(const QString& name) const {
   const auto it = theMemberMap.find(name);

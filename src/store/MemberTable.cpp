@@ -2,9 +2,9 @@
 // the open options leave members out of the tree and the maps (women, heirs,
 // members without a birth-order word), and a name test or a branch walk that
 // looked at the maps alone would miss them.
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
 
 bool CTreeListData::IsMemberNameTaken(const QString& name) const {
   if (theMemberMap.count(name)) return true;

@@ -4,11 +4,11 @@
 // deletion of a member and the spouse list column. Each runs its statements
 // in one transaction, so inside a command's transaction a failure of any of
 // them rolls the whole command back.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
-#include "MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
+#include "platform/MessageService.h"
 
 namespace {
 

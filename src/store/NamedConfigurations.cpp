@@ -1,14 +1,14 @@
-#include "NamedConfigurations.h"
+#include "store/NamedConfigurations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
-#include "StoreQuery.h"
-#include "TreeListData.h"
-#include "WorkingFolder.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "PictureStore.h"
+#include "store/PictureStore.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <sqlite3.h>
 
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "SqlValue.h"
+#include "store/SqlValue.h"
 
 // Pictures live inside the database as blobs of table listinfo (column fzip).
 // Every operation works on the shared connection of the working folder's

@@ -1,8 +1,8 @@
-#include "Pinyin.h"
+#include "store/Pinyin.h"
 
 #include <algorithm>
 
-#include "PinyinTables.h"
+#include "store/PinyinTables.h"
 
 namespace {
 

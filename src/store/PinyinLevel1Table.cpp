@@ -1,4 +1,4 @@
-#include "PinyinTables.h"
+#include "store/PinyinTables.h"
 
 namespace {
 

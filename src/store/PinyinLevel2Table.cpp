@@ -2,7 +2,7 @@
 // Do not edit; run the generator again instead.
 #include <iterator>
 
-#include "PinyinTables.h"
+#include "store/PinyinTables.h"
 
 namespace {
 

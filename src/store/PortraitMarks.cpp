@@ -1,9 +1,9 @@
 // Which people of the open genealogy have a stored portrait, read without
 // reading any picture: members get the mark in their record (and item), other
 // names (the spouse portrait keys) go into m_spousePortraits.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 void CTreeListData::LoadPortraitMarks() {
   m_spousePortraits.clear();

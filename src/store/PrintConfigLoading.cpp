@@ -4,11 +4,11 @@
 // key.ini switches and measures. Loaded when a genealogy is opened or created.
 #include <cmath>
 
-#include "IniFile.h"
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "ScriptConvert.h"
-#include "TreeListData.h"
+#include "platform/IniFile.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/ScriptConvert.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
-#include "DatabaseSchema.h"
-#include "WorkingFolder.h"
+#include "store/DatabaseSchema.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

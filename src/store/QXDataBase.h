@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "SqlValue.h"
+#include "store/SqlValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,7 +1,7 @@
 // The member selected when the program was last left, kept per genealogy in
 // table treename and selected again when the genealogy opens.
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 void CTreeListData::SaveTreeName() {
   const TreeItem* selected = m_tree.GetSelectedItem();

@@ -1,13 +1,13 @@
-#include "ScriptConvert.h"
+#include "store/ScriptConvert.h"
 
 #include <opencc/opencc.h>
 
 #include <algorithm>
 #include <mutex>
 
-#include "GbkSimplifiedTable.h"
-#include "IniFile.h"
-#include "TextConvert.h"
+#include "store/GbkSimplifiedTable.h"
+#include "platform/IniFile.h"
+#include "store/TextConvert.h"
 
 int theSimplifiedOutput = 0;
 

@@ -1,8 +1,8 @@
 // The spouse map of the open genealogy: each member's spouse records in
 // spouse order, from one query over the genealogy's wife rows.
-#include "QXDataBase.h"
-#include "TextPool.h"
-#include "TreeListData.h"
+#include "store/QXDataBase.h"
+#include "store/TextPool.h"
+#include "store/TreeListData.h"
 
 void CTreeListData::LoadSpouseMap() {
   theSpouseMap.clear();

@@ -1,6 +1,6 @@
-#include "SqlValue.h"
+#include "store/SqlValue.h"
 
-#include "NumberParse.h"
+#include "platform/NumberParse.h"
 
 SqlValue SqlValue::Number(const QString& text) {
   if (text.trimmed().isEmpty()) return SqlValue(nullptr);

@@ -1,6 +1,6 @@
-#include "StoreQuery.h"
+#include "store/StoreQuery.h"
 
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 
 bool ForEachRow(const QString& sql, const SqlArgs& args,
                 const std::function<void(CQXDataBase&)>& onRow) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "SqlValue.h"
+#include "store/SqlValue.h"
 
 class CQXDataBase;
 

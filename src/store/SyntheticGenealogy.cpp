@@ -1,11 +1,11 @@
-#include "SyntheticGenealogy.h"
+#include "store/SyntheticGenealogy.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TableFile.h"
+#include "store/TableFile.h"
 
-#include "NumberParse.h"
+#include "platform/NumberParse.h"
 
 namespace {
 

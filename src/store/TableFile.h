@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "FilePhy.h"
-#include "YsLock.h"
+#include "store/FilePhy.h"
+#include "store/YsLock.h"
 
 // Small comma-separated record files over a line file. Each class reads or
 // writes one record shape; Process does the class's whole pass over the file.

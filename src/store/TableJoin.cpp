@@ -1,6 +1,6 @@
-#include "TableJoin.h"
+#include "store/TableJoin.h"
 
-#include "TableFile.h"
+#include "store/TableFile.h"
 
 bool JoinTableFiles(const QString& supFile, const QString& proFile, const QString& sorFile,
                     const std::function<void(const QString&)>& matched) {

@@ -1,4 +1,4 @@
-#include "TextConvert.h"
+#include "store/TextConvert.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "TextPool.h"
+#include "store/TextPool.h"
 
 QString TextPool::Get(std::string_view utf8) {
   if (utf8.empty()) return QString();

@@ -2,7 +2,7 @@
 // text family tree written from a branch, and the collapse of one generation.
 #include <algorithm>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 int CTreeListData::GetItemDepth(const TreeItem* item, QString& indentation) const {
   indentation.clear();

@@ -1,4 +1,4 @@
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 CTreeListData::CTreeListData() = default;
 CTreeListData::~CTreeListData() = default;

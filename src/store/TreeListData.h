@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "MemberRecord.h"
-#include "TreeListSettings.h"
-#include "TreeModel.h"
+#include "store/MemberRecord.h"
+#include "store/TreeListSettings.h"
+#include "store/TreeModel.h"
 
 // The data side of the member tree: the open genealogy, its open options and
 // print settings, the member maps every other part reads, and the tree of

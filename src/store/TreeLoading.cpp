@@ -1,10 +1,10 @@
 // Loading the open genealogy into the member tree: one whole-genealogy query,
 // one record and one item per member, parents found through the id map. The
 // work grows with the number of members, never with its square.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "TextPool.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/TextPool.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TreeModel.h"
+#include "store/TreeModel.h"
 
 #include <algorithm>
 

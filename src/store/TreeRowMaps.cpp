@@ -1,8 +1,8 @@
 // Whole-table row maps of the open genealogy (tre rows, info rows, birth-order
 // words), loaded with one query each, and the lookups on them.
-#include "NumberParse.h"
-#include "QXDataBase.h"
-#include "TreeListData.h"
+#include "platform/NumberParse.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 
 void CTreeListData::LoadTreeRowMap() {
   m_treeRowsByName.clear();

@@ -3,7 +3,7 @@
 // descendants, depth first in tree order; the first match wins.
 #include <vector>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "YsLock.h"
+#include "store/YsLock.h"
 
 #include <QtGlobal>
 #include <thread>

@@ -1,9 +1,9 @@
-#include "TreeImages.h"
+#include "tree/TreeImages.h"
 
 #include <QHash>
 #include <QPainter>
 
-#include "TreeModel.h"
+#include "store/TreeModel.h"
 
 QPixmap TreeImagePixmap(int image) {
   QPixmap pixmap(16, 16);

@@ -1,17 +1,17 @@
-#include "TreeList.h"
+#include "tree/TreeList.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 
-#include "Colours.h"
-#include "CommandIds.h"
-#include "ConfirmationDialogs.h"
-#include "IniFile.h"
-#include "MessageService.h"
-#include "PasswordDialogs.h"
-#include "SafeDocumentOpen.h"
-#include "TreeImages.h"
-#include "WorkingFolder.h"
+#include "app/Colours.h"
+#include "app/CommandIds.h"
+#include "app/ConfirmationDialogs.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "app/PasswordDialogs.h"
+#include "app/SafeDocumentOpen.h"
+#include "tree/TreeImages.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 constexpr int kModelItemRole = Qt::UserRole + 1;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <unordered_map>
 
-#include "MemberTreePane.h"
-#include "TreeListData.h"
+#include "app/MemberTreePane.h"
+#include "store/TreeListData.h"
 
 class CFormTxt;
 class CFormWife;

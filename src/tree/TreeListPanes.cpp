@@ -4,11 +4,11 @@
 // so they read the selection once the tree's own handling is over).
 #include <QMouseEvent>
 
-#include "FormTxt.h"
-#include "FormWife.h"
-#include "InfoPage.h"
-#include "PaneMessages.h"
-#include "TreeList.h"
+#include "app/FormTxt.h"
+#include "app/FormWife.h"
+#include "app/InfoPage.h"
+#include "app/PaneMessages.h"
+#include "tree/TreeList.h"
 
 namespace {
 

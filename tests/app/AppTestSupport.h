@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "DialogBase.h"
+#include "app/DialogBase.h"
 
 // Answers the next modal dialog that opens: runs `inspect` on it (when
 // given), then closes it with `result` (a negative result leaves closing to

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../booktext/MiniGenealogy.h"
-#include "BiographyComposer.h"
-#include "ScriptConvert.h"
+#include "app/BiographyComposer.h"
+#include "store/ScriptConvert.h"
 
 namespace {
 

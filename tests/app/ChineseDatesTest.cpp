@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../booktext/MiniGenealogy.h"
-#include "ChineseDates.h"
-#include "QXDataBase.h"
+#include "app/ChineseDates.h"
+#include "store/QXDataBase.h"
 #include "TestSupport.h"
 
 namespace {

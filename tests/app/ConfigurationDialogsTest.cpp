@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "ConfigurationDialogs.h"
+#include "app/ConfigurationDialogs.h"
 #include "TestSupport.h"
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "CommandIds.h"
-#include "DatabaseBackup.h"
-#include "ExternalPrograms.h"
-#include "MainFrame.h"
-#include "MakerInfo.h"
-#include "QXDataBase.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "store/DatabaseBackup.h"
+#include "app/ExternalPrograms.h"
+#include "app/MainFrame.h"
+#include "app/MakerInfo.h"
+#include "store/QXDataBase.h"
 #include "TestDoubles.h"
 #include "TestSupport.h"
-#include "UrlOpener.h"
+#include "app/UrlOpener.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 #include "AppTestSupport.h"
-#include "ConfirmationDialogs.h"
-#include "Dialog1.h"
-#include "DialogJiapu.h"
-#include "DialogPdfPage.h"
-#include "DialogTexts.h"
-#include "DialogTree.h"
-#include "IniFile.h"
-#include "MakerInfo.h"
-#include "MessageService.h"
+#include "app/ConfirmationDialogs.h"
+#include "app/Dialog1.h"
+#include "app/DialogJiapu.h"
+#include "app/DialogPdfPage.h"
+#include "app/DialogTexts.h"
+#include "app/DialogTree.h"
+#include "platform/IniFile.h"
+#include "app/MakerInfo.h"
+#include "platform/MessageService.h"
 #include "TestSupport.h"
-#include "UrlOpener.h"
-#include "VxPushButton.h"
+#include "app/UrlOpener.h"
+#include "app/VxPushButton.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "App.h"
+#include "app/App.h"
 #include "AppTestSupport.h"
-#include "CommandIds.h"
-#include "FormTxt.h"
-#include "MainFrame.h"
-#include "MessageService.h"
+#include "app/CommandIds.h"
+#include "app/FormTxt.h"
+#include "app/MainFrame.h"
+#include "platform/MessageService.h"
 #include "TestDoubles.h"
 #include "TestSupport.h"
 

@@ -8,15 +8,15 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ColorButton.h"
-#include "FolderViews.h"
-#include "FurtherDialogs.h"
-#include "ListCtrlCl.h"
-#include "PictureStore.h"
-#include "SafeDocumentOpen.h"
-#include "SkinButton.h"
+#include "app/ColorButton.h"
+#include "app/FolderViews.h"
+#include "app/FurtherDialogs.h"
+#include "app/ListCtrlCl.h"
+#include "store/PictureStore.h"
+#include "app/SafeDocumentOpen.h"
+#include "app/SkinButton.h"
 #include "TestSupport.h"
-#include "UrlOpener.h"
+#include "app/UrlOpener.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "App.h"
+#include "app/App.h"
 #include "AppTestSupport.h"
-#include "CommandIds.h"
-#include "FormTxt.h"
-#include "GenealogyDialogs.h"
-#include "MainFrame.h"
-#include "MakerInfo.h"
-#include "QXDataBase.h"
+#include "app/CommandIds.h"
+#include "app/FormTxt.h"
+#include "app/GenealogyDialogs.h"
+#include "app/MainFrame.h"
+#include "app/MakerInfo.h"
+#include "store/QXDataBase.h"
 #include "TestDoubles.h"
 #include "TestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ColorTab.h"
-#include "FormTxt.h"
+#include "app/ColorTab.h"
+#include "app/FormTxt.h"
 #include "TestDoubles.h"
 
 namespace {

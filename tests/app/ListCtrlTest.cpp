@@ -2,7 +2,7 @@
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
-#include "ListCtrlCl.h"
+#include "app/ListCtrlCl.h"
 
 namespace {
 

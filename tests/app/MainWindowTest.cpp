@@ -4,11 +4,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "FormTxt.h"
-#include "FormWife.h"
-#include "MainFrame.h"
-#include "MemberTreePane.h"
+#include "app/App.h"
+#include "app/FormTxt.h"
+#include "app/FormWife.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
 
 namespace {
 

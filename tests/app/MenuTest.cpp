@@ -7,13 +7,13 @@
 #include <optional>
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "MenuOutline.h"
-#include "MemberTreePane.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MenuOutline.h"
+#include "app/MemberTreePane.h"
 #include "TestDoubles.h"
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

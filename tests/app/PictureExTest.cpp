@@ -4,8 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "GifBlocks.h"
-#include "PictureEx.h"
+#include "app/GifBlocks.h"
+#include "app/PictureEx.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "CommandIds.h"
-#include "CommandRouter.h"
-#include "FormTxt.h"
-#include "FormWife.h"
-#include "MainFrame.h"
-#include "MenuLayout.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/FormTxt.h"
+#include "app/FormWife.h"
+#include "app/MainFrame.h"
+#include "app/MenuLayout.h"
 #include "TestDoubles.h"
 #include "TestSupport.h"
 

@@ -4,15 +4,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "AboutDlg.h"
-#include "App.h"
-#include "ConfirmationDialogs.h"
-#include "Dialog1.h"
-#include "DialogJiapu.h"
-#include "DialogTree.h"
-#include "FontSetup.h"
-#include "ListCtrlCl.h"
-#include "MainFrame.h"
+#include "app/AboutDlg.h"
+#include "app/App.h"
+#include "app/ConfirmationDialogs.h"
+#include "app/Dialog1.h"
+#include "app/DialogJiapu.h"
+#include "app/DialogTree.h"
+#include "platform/FontSetup.h"
+#include "app/ListCtrlCl.h"
+#include "app/MainFrame.h"
 #include "AppTestSupport.h"
 #include "Screenshot.h"
 

@@ -2,9 +2,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 
-#include "InfoPage.h"
-#include "MemberTreePane.h"
-#include "TreeListData.h"
+#include "app/InfoPage.h"
+#include "app/MemberTreePane.h"
+#include "store/TreeListData.h"
 
 // Makes the tree data hold an open genealogy of that name, as opening one
 // would. The one place the tests write the tree's state.

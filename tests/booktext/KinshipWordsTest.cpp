@@ -1,7 +1,7 @@
 // Rank titles, spouse words and the children sentence.
 #include <gtest/gtest.h>
 
-#include "BookText.h"
+#include "booktext/BookText.h"
 #include "MiniGenealogy.h"
 
 namespace {

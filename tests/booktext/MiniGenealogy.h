@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 // A small genealogy held in memory: the member tree's items, the member and
 // spouse maps, as loading a genealogy leaves them (details shown). Members

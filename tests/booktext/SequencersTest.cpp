@@ -1,7 +1,7 @@
 // The field sequencers and the marriages text.
 #include <gtest/gtest.h>
 
-#include "BookText.h"
+#include "booktext/BookText.h"
 #include "MiniGenealogy.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Numerals, closing and duplicate marks of composed texts.
 #include <gtest/gtest.h>
 
-#include "BookText.h"
+#include "booktext/BookText.h"
 #include "MiniGenealogy.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ConvertAboutDlg.h"
-#include "ConvertDlg.h"
-#include "ConvertMessages.h"
+#include "convert/dialog/ConvertAboutDlg.h"
+#include "convert/dialog/ConvertDlg.h"
+#include "convert/ConvertMessages.h"
 #include "ConvertTestSupport.h"
-#include "FontSetup.h"
-#include "LinkLabel.h"
+#include "platform/FontSetup.h"
+#include "convert/dialog/LinkLabel.h"
 #include "TestSupport.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "ConvertMessages.h"
+#include "convert/ConvertMessages.h"
 #include "ConvertTestSupport.h"
-#include "EraTable.h"
+#include "convert/EraTable.h"
 #include "TestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "LinkLabel.h"
-#include "LinkTarget.h"
+#include "convert/dialog/LinkLabel.h"
+#include "convert/LinkTarget.h"
 #include "TestSupport.h"
 
 namespace {

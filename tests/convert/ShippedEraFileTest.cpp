@@ -5,9 +5,9 @@
 #include <set>
 
 #include "ConvertTestSupport.h"
-#include "EraTable.h"
+#include "convert/EraTable.h"
 #include "TestSupport.h"
-#include "YearConversion.h"
+#include "convert/YearConversion.h"
 
 namespace {
 

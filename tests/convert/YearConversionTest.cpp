@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "ConvertMessages.h"
+#include "convert/ConvertMessages.h"
 #include "ConvertTestSupport.h"
-#include "EraTable.h"
+#include "convert/EraTable.h"
 #include "TestSupport.h"
-#include "YearConversion.h"
+#include "convert/YearConversion.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QMenuBar>
 
-#include "App.h"
+#include "app/App.h"
 #include "DriverCommand.h"
-#include "MainFrame.h"
-#include "MenuOutline.h"
+#include "app/MainFrame.h"
+#include "app/MenuOutline.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "BiographyComposer.h"
+#include "app/BiographyComposer.h"
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

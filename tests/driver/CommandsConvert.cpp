@@ -1,9 +1,9 @@
 #include "DriverCommand.h"
-#include "EraDataFile.h"
-#include "EraTable.h"
-#include "NumberParse.h"
-#include "WorkingFolder.h"
-#include "YearConversion.h"
+#include "convert/EraDataFile.h"
+#include "convert/EraTable.h"
+#include "platform/NumberParse.h"
+#include "platform/WorkingFolder.h"
+#include "convert/YearConversion.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
-#include "MessageService.h"
-#include "SyntheticGenealogy.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/SyntheticGenealogy.h"
+#include "store/TreeListData.h"
 
 namespace {
 

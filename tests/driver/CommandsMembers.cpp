@@ -3,7 +3,7 @@
 // click in the tree would.
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
-#include "PdfDevice.h"
-#include "PrintRX.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
 
 namespace {
 

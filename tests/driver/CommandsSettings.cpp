@@ -1,9 +1,9 @@
 // Backups, the database password and the named print configurations.
-#include "DatabaseBackup.h"
+#include "store/DatabaseBackup.h"
 #include "DriverCommand.h"
-#include "MessageService.h"
-#include "NamedConfigurations.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/NamedConfigurations.h"
+#include "store/TreeListData.h"
 
 namespace {
 

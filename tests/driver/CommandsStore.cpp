@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
-#include "QXDataBase.h"
-#include "WorkingFolder.h"
+#include "store/QXDataBase.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DriverCommand.h"
-#include "Pinyin.h"
-#include "ScriptConvert.h"
-#include "TextConvert.h"
+#include "store/Pinyin.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
 
 namespace {
 

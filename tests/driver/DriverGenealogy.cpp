@@ -1,7 +1,7 @@
 #include "DriverGenealogy.h"
 
-#include "MessageService.h"
-#include "TreeListData.h"
+#include "platform/MessageService.h"
+#include "store/TreeListData.h"
 
 bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
   if (!data.GenealogyExists(name)) {

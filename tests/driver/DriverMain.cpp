@@ -5,11 +5,11 @@
 #include <string>
 
 #include "DriverCommand.h"
-#include "FontSetup.h"
-#include "MessageService.h"
-#include "WorkingFolder.h"
+#include "platform/FontSetup.h"
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 #if __has_include("QXDataBase.h")
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 #define DRIVER_HAVE_STORE 1
 #endif
 

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 #include "TestSupport.h"
 
 namespace {

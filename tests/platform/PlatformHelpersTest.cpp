@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "FontSetup.h"
-#include "MessageService.h"
-#include "NumberParse.h"
+#include "platform/FontSetup.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
 #include "TestSupport.h"
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

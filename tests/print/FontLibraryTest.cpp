@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FontLibrary.h"
-#include "PdfDevice.h"
+#include "print/FontLibrary.h"
+#include "print/PdfDevice.h"
 
 TEST(FontLibrary, StandInFacesResolveThroughTheAliases) {
   FontLibrary& fonts = FontLibrary::Instance();

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "ImageDevice.h"
-#include "PrintRX.h"
+#include "print/ImageDevice.h"
+#include "print/PrintRX.h"
 
 namespace {
 

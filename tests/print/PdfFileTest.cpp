@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "PrintRX.h"
+#include "print/PrintRX.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "PrintDialogChooser.h"
+#include "print/dialog/PrintDialogChooser.h"
 
 TEST(PrintDialogChooser, TakesCopiesAndTheWholeSheet) {
   QPrinter printer(QPrinter::HighResolution);

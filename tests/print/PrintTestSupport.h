@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "PrintRX.h"
-#include "PrintSpooler.h"
-#include "RecordingDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
+#include "print/RecordingDevice.h"
 
 // A print surface whose documents go to recording devices sharing one log.
 struct RecordedSurface {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "PrintRX.h"
+#include "print/PrintRX.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 

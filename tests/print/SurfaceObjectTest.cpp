@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FontMetrics.h"
-#include "PrintRX.h"
+#include "print/FontMetrics.h"
+#include "print/PrintRX.h"
 
 TEST(SurfaceObject, StartsInPrinterModeWithDefaults) {
   CPrintRX surface;

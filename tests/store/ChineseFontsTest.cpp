@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-#include "ChineseFonts.h"
+#include "store/ChineseFonts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "DatabaseBackup.h"
+#include "store/DatabaseBackup.h"
 #include "GenealogyFixture.h"
 
 namespace {

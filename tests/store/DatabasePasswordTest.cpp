@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DatabasePassword.h"
+#include "store/DatabasePassword.h"
 #include "GenealogyFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include "DatabaseSchema.h"
-#include "QXDataBase.h"
+#include "store/DatabaseSchema.h"
+#include "store/QXDataBase.h"
 #include "TestSupport.h"
 
 namespace {

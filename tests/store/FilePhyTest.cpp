@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "FilePhy.h"
+#include "store/FilePhy.h"
 #include "TestSupport.h"
 
 namespace {

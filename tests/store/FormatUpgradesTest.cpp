@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FormatUpgrades.h"
+#include "store/FormatUpgrades.h"
 #include "GenealogyFixture.h"
-#include "TextConvert.h"
-#include "WorkingFolder.h"
+#include "store/TextConvert.h"
+#include "platform/WorkingFolder.h"
 
 namespace {
 

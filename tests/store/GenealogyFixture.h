@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "MessageService.h"
-#include "QXDataBase.h"
+#include "platform/MessageService.h"
+#include "store/QXDataBase.h"
 #include "TestSupport.h"
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 // A member row as the tests write it (tre and info); empty texts stay NULL
 // where the column is numeric.

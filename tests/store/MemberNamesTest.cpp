@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

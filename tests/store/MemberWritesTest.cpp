@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GenealogyFixture.h"
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 

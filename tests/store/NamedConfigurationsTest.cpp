@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "GenealogyFixture.h"
-#include "NamedConfigurations.h"
+#include "store/NamedConfigurations.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DefaultRows.h"
-#include "TreeListData.h"
+#include "store/DefaultRows.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QFile>
 
-#include "PictureStore.h"
-#include "QXDataBase.h"
+#include "store/PictureStore.h"
+#include "store/QXDataBase.h"
 #include "TestSupport.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "Pinyin.h"
-#include "PinyinTables.h"
-#include "TextConvert.h"
+#include "store/Pinyin.h"
+#include "store/PinyinTables.h"
+#include "store/TextConvert.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 #include "TestSupport.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-#include "GbkSimplifiedTable.h"
-#include "IniFile.h"
-#include "ScriptConvert.h"
+#include "store/GbkSimplifiedTable.h"
+#include "platform/IniFile.h"
+#include "store/ScriptConvert.h"
 #include "TestSupport.h"
-#include "TextConvert.h"
+#include "store/TextConvert.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "TableFile.h"
-#include "TableJoin.h"
+#include "store/TableFile.h"
+#include "store/TableJoin.h"
 #include "TestSupport.h"
 
 namespace {

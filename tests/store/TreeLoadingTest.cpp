@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GenealogyFixture.h"
-#include "SyntheticGenealogy.h"
+#include "store/SyntheticGenealogy.h"
 
 namespace {
 

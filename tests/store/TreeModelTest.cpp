@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "TreeListData.h"
+#include "store/TreeListData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "YsLock.h"
+#include "store/YsLock.h"
 
 namespace {
 

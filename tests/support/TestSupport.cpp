@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 #ifdef CLANBOOK_HAVE_STORE
-#include "QXDataBase.h"
+#include "store/QXDataBase.h"
 #endif
 
 TempWorkingFolder::TempWorkingFolder(bool withDatabase) : previous_(WorkingFolder()) {

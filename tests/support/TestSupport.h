@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 // A fresh working folder for one test: a temporary directory set as the
 // working folder, with the database created from the schema when asked.

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "../app/AppTestSupport.h"
-#include "App.h"
-#include "CommandIds.h"
-#include "FormTxt.h"
-#include "MainFrame.h"
-#include "PasswordDialogs.h"
-#include "QXDataBase.h"
-#include "SyntheticGenealogy.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/FormTxt.h"
+#include "app/MainFrame.h"
+#include "app/PasswordDialogs.h"
+#include "store/QXDataBase.h"
+#include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
-#include "TreeList.h"
+#include "tree/TreeList.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "App.h"
-#include "ConfigurationDialogs.h"
-#include "FontSetup.h"
-#include "FormWife.h"
-#include "GenealogyDialogs.h"
-#include "MainFrame.h"
-#include "PasswordDialogs.h"
-#include "QXDataBase.h"
+#include "app/App.h"
+#include "app/ConfigurationDialogs.h"
+#include "platform/FontSetup.h"
+#include "app/FormWife.h"
+#include "app/GenealogyDialogs.h"
+#include "app/MainFrame.h"
+#include "app/PasswordDialogs.h"
+#include "store/QXDataBase.h"
 #include "Screenshot.h"
-#include "SyntheticGenealogy.h"
+#include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
-#include "TreeList.h"
+#include "tree/TreeList.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 
 #include "../app/AppTestSupport.h"
 #include "../app/TestDoubles.h"
-#include "App.h"
-#include "CommandIds.h"
-#include "FormTxt.h"
-#include "FormWife.h"
-#include "MainFrame.h"
-#include "PaneMessages.h"
-#include "QXDataBase.h"
-#include "SyntheticGenealogy.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/FormTxt.h"
+#include "app/FormWife.h"
+#include "app/MainFrame.h"
+#include "app/PaneMessages.h"
+#include "store/QXDataBase.h"
+#include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
-#include "TreeList.h"
+#include "tree/TreeList.h"
 
 namespace {
 

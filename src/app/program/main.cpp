@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QDir>
 
-#include "App.h"
-#include "FontSetup.h"
-#include "MainFrame.h"
-#include "MessageBoxResponder.h"
-#include "QXDataBase.h"
-#include "TreeList.h"
-#include "WorkingFolder.h"
+#include "app/App.h"
+#include "platform/FontSetup.h"
+#include "app/MainFrame.h"
+#include "app/MessageBoxResponder.h"
+#include "store/QXDataBase.h"
+#include "tree/TreeList.h"
+#include "platform/WorkingFolder.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,9 +1,9 @@
-#include "ConvertAboutDlg.h"
+#include "convert/dialog/ConvertAboutDlg.h"
 
 #include <QPushButton>
 
-#include "LinkLabel.h"
-#include "MessageService.h"
+#include "convert/dialog/LinkLabel.h"
+#include "platform/MessageService.h"
 
 QString AboutLinks::OtherProgramName() { return QStringLiteral("族谱编印"); }
 QString AboutLinks::OtherProgramPage() {

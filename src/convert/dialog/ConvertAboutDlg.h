@@ -1,5 +1,5 @@
 #pragma once
-#include "TemplateDialog.h"
+#include "convert/dialog/TemplateDialog.h"
 
 class CLinkLabel;
 

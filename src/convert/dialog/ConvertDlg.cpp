@@ -1,4 +1,4 @@
-#include "ConvertDlg.h"
+#include "convert/dialog/ConvertDlg.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "ConvertAboutDlg.h"
-#include "ConvertIcon.h"
-#include "NumberParse.h"
-#include "YearConversion.h"
+#include "convert/dialog/ConvertAboutDlg.h"
+#include "convert/dialog/ConvertIcon.h"
+#include "platform/NumberParse.h"
+#include "convert/YearConversion.h"
 
 namespace {
 

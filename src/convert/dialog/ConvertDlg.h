@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "EraTable.h"
-#include "TemplateDialog.h"
+#include "convert/EraTable.h"
+#include "convert/dialog/TemplateDialog.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ConvertIcon.h"
+#include "convert/dialog/ConvertIcon.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "ConvertMessageBox.h"
+#include "convert/dialog/ConvertMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MessageService.h"
+#include "platform/MessageService.h"
 
 void InstallConvertMessageBoxes() {
   SetMessageResponder([](const MessageRequest& r) {

@@ -1,4 +1,4 @@
-#include "DialogUnits.h"
+#include "convert/dialog/DialogUnits.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

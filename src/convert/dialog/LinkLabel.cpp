@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "convert/dialog/LinkLabel.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QProcess>
 
-#include "ConvertMessages.h"
-#include "LinkTarget.h"
-#include "MessageService.h"
+#include "convert/ConvertMessages.h"
+#include "convert/LinkTarget.h"
+#include "platform/MessageService.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TemplateDialog.h"
+#include "convert/dialog/TemplateDialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "ConvertIcon.h"
-#include "LinkLabel.h"
+#include "convert/dialog/ConvertIcon.h"
+#include "convert/dialog/LinkLabel.h"
 
 namespace {
 

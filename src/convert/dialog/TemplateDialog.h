@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QVector>
 
-#include "DialogUnits.h"
+#include "convert/dialog/DialogUnits.h"
 
 // The kinds of controls the Convert program's forms use.
 enum class ControlKind {

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "ConvertDlg.h"
-#include "ConvertMessageBox.h"
-#include "FontSetup.h"
+#include "convert/dialog/ConvertDlg.h"
+#include "convert/dialog/ConvertMessageBox.h"
+#include "platform/FontSetup.h"
 
 // The era-conversion program: one modal window; the program ends with it.
 class CConvertApp : public QApplication {

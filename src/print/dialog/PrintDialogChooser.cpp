@@ -1,4 +1,4 @@
-#include "PrintDialogChooser.h"
+#include "print/dialog/PrintDialogChooser.h"
 
 #include <QPageLayout>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #pragma once
-#include "PrintSpooler.h"
+#include "print/PrintSpooler.h"
 
 class QPrinter;
 class QWidget;
