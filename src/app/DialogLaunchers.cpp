@@ -1,7 +1,7 @@
 #include "app/DialogLaunchers.h"
 
 #include "app/CommandIds.h"
-#include "app/OpenGenealogyTest.h"
+#include "app/OpenGenealogyCheck.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "platform/MessageService.h"
-#include "app/OpenGenealogyTest.h"
+#include "app/OpenGenealogyCheck.h"
 #include "app/SafeDocumentOpen.h"
 #include "store/TreeListData.h"
 #include "app/UrlOpener.h"

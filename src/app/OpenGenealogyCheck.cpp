@@ -1,4 +1,4 @@
-#include "app/OpenGenealogyTest.h"
+#include "app/OpenGenealogyCheck.h"
 
 #include <map>
 
