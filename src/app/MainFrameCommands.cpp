@@ -117,12 +117,7 @@ void CMainFrame::OnCollapseGeneration() {
   tree.CollapseGeneration(root, &gene);
 }
 
-void CMainFrame::OnOpenTreeFile() {
-  const CTreeListData& tree = tree_->TreeData();
-  const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
-  const QString path = CheckedPathInside(ResolvePath(tree.m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
-  if (!path.isEmpty()) OpenExistingDocument(path);
-}
+void CMainFrame::OnOpenTreeFile() { OpenSelectedItemFile(tree_->TreeData()); }
 
 void CMainFrame::OnTreeDisplaySettings() {
   CTreeListData& tree = tree_->TreeData();

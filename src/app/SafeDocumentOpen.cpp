@@ -6,6 +6,7 @@
 
 #include "platform/MessageService.h"
 #include "store/PictureStore.h"
+#include "store/TreeListData.h"
 #include "app/UrlOpener.h"
 #include "platform/WorkingFolder.h"
 
@@ -25,6 +26,13 @@ bool OpenExistingDocument(const QString& path) {
     return false;
   }
   return OpenExternalUrl(QUrl::fromLocalFile(path));
+}
+
+bool OpenSelectedItemFile(const CTreeListData& tree) {
+  const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
+  const QString path =
+      CheckedPathInside(ResolvePath(tree.m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
+  return !path.isEmpty() && OpenExistingDocument(path);
 }
 
 bool OpenStoredPicture(const QString& genealogy, const QString& member, const QString& fileName) {

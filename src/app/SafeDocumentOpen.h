@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class CTreeListData;
+
 // Files whose names come from item texts or list cells are opened only
 // inside their folder and only when they exist.
 
@@ -14,6 +16,10 @@ bool OpenExistingDocument(const QString& path);
 
 // The message shown for a file that does not exist.
 QString MissingFileMessage(const QString& path);
+
+// Opens "<text>_合并.txt", the merged text file of the tree's selected item,
+// from the genealogy's folder, under the rules above.
+bool OpenSelectedItemFile(const CTreeListData& tree);
 
 // Writes the stored picture file `fileName` of `member` in `genealogy` to the
 // working folder's bmp folder and opens it. Nothing is written or opened

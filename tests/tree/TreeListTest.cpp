@@ -11,6 +11,7 @@
 #include "app/FormWife.h"
 #include "app/MainFrame.h"
 #include "app/PaneMessages.h"
+#include "app/UrlOpener.h"
 #include "store/QXDataBase.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
@@ -156,6 +157,43 @@ TEST_F(TreeListView, BackgroundCommandsWhileTheTreeIsActive) {
   EXPECT_EQ(tree_->BackgroundColour(), QColor(246, 246, 246));
   EXPECT_TRUE(Frame()->SendCommand(ID_TREE_RESTORE_BACKGROUND));
   EXPECT_EQ(tree_->BackgroundColour(), QColor(249, 214, 163));
+}
+
+// The tree's own handler, while it is the active pane, opens the merged text
+// file of the selected item under the same rules as the frame's.
+TEST_F(TreeListView, OpensTheSelectedItemsMergedFileFromItsFolder) {
+  Open();
+  QStringList opened;
+  const UrlOpenerFunction previous = SetUrlOpener([&](const QUrl& url) {
+    opened << url.toLocalFile();
+    return true;
+  });
+  TreeItem* root = tree_->Tree().GetRootItem();
+  TreeItem* dated =
+      tree_->Tree().InsertItem(QStringLiteral("陈甲[][一世][][1990/5/3~]"), 0, 1, root);
+  const struct {
+    TreeItem* selected;
+    bool fileExists;
+    QStringList messages;
+    QStringList opened;
+  } cases[] = {
+      {dated, false, {QStringLiteral("名称不能含有 / \\ 或 .. ！")}, {}},
+      {root, false, {QStringLiteral("文件不存在：陈氏_合并.txt")}, {}},
+      {root, true, {}, {folder_.file("陈氏_合并.txt")}},
+  };
+  for (const auto& c : cases) {
+    if (c.fileExists) {
+      QFile file(folder_.file("陈氏_合并.txt"));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    tree_->Tree().SelectItem(c.selected);
+    messages_.clear();
+    opened.clear();
+    EXPECT_TRUE(Frame()->SendCommand(ID_OPEN_TREE_FILE));
+    EXPECT_EQ(messages_.texts(), c.messages) << c.selected->text.toStdString();
+    EXPECT_EQ(opened, c.opened);
+  }
+  SetUrlOpener(previous);
 }
 
 TEST_F(TreeListView, CreatingAGenealogyResetsThePages) {
