@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "app/Colours.h"
 #include "app/CommandIds.h"
@@ -11,7 +12,6 @@
 #include "app/PasswordDialogs.h"
 #include "app/SafeDocumentOpen.h"
 #include "tree/TreeImages.h"
-#include "platform/WorkingFolder.h"
 
 namespace {
 constexpr int kModelItemRole = Qt::UserRole + 1;
@@ -29,15 +29,13 @@ CTreeList::CTreeList(QWidget* parent) : QTreeWidget(parent) {
   Tree().AddObserver(this);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
     if (syncing_) return;
-    syncing_ = true;
+    const QScopedValueRollback syncing(syncing_, true);
     Tree().SelectItem(ModelItem(current));
-    syncing_ = false;
   });
   auto followExpansion = [this](QTreeWidgetItem* widget, bool expanded) {
     if (syncing_) return;
-    syncing_ = true;
+    const QScopedValueRollback syncing(syncing_, true);
     Tree().Expand(ModelItem(widget), expanded);
-    syncing_ = false;
   };
   connect(this, &QTreeWidget::itemExpanded, this, [=](QTreeWidgetItem* w) { followExpansion(w, true); });
   connect(this, &QTreeWidget::itemCollapsed, this, [=](QTreeWidgetItem* w) { followExpansion(w, false); });
@@ -107,11 +105,7 @@ void CTreeList::OnSetWhiteBackground() { SetBackgroundColour(colours::kFace); }
 
 void CTreeList::OnRestoreBackground() { SetBackgroundColour(colours::kTree); }
 
-void CTreeList::OnOpenTreeFile() {
-  const QString text = Tree().GetItemText(Tree().GetSelectedItem());
-  const QString path = CheckedPathInside(ResolvePath(m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
-  if (!path.isEmpty()) OpenExistingDocument(path);
-}
+void CTreeList::OnOpenTreeFile() { OpenSelectedItemFile(*this); }
 
 bool CTreeList::SetSpouseDialog(std::function<bool(const QString&)> dialog) {
   spouseDialog_ = std::move(dialog);
@@ -179,7 +173,7 @@ QTreeWidgetItem* CTreeList::MakeWidgetItem(TreeItem* item) {
 }
 
 void CTreeList::Rebuild() {
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   clear();
   widgets_.clear();
   QList<QTreeWidgetItem*> tops;
@@ -193,26 +187,23 @@ void CTreeList::Rebuild() {
   for (const auto& [item, widget] : widgets_)
     if (item->expanded) widget->setExpanded(true);
   if (QTreeWidgetItem* selected = WidgetItem(Tree().GetSelectedItem())) setCurrentItem(selected);
-  syncing_ = false;
 }
 
 void CTreeList::ModelAboutToReset() {
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   clear();
   widgets_.clear();
-  syncing_ = false;
 }
 
 void CTreeList::ModelReset() { Rebuild(); }
 
 void CTreeList::ItemInserted(TreeItem* item) {
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   QTreeWidgetItem* widget = MakeWidgetItem(item);
   if (QTreeWidgetItem* parent = WidgetItem(item->parent))
     parent->insertChild(Tree().IndexInParent(item), widget);
   else
     insertTopLevelItem(Tree().IndexInParent(item), widget);
-  syncing_ = false;
 }
 
 void CTreeList::Forget(const TreeItem* item) {
@@ -223,25 +214,22 @@ void CTreeList::Forget(const TreeItem* item) {
 void CTreeList::ItemAboutToBeRemoved(TreeItem* item) {
   QTreeWidgetItem* widget = WidgetItem(item);
   Forget(item);
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   delete widget;
-  syncing_ = false;
 }
 
 void CTreeList::ItemChanged(TreeItem* item) {
   QTreeWidgetItem* widget = WidgetItem(item);
   if (!widget) return;
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   ShowItem(widget, item);
   if (widget->isExpanded() != item->expanded) widget->setExpanded(item->expanded);
-  syncing_ = false;
 }
 
 void CTreeList::SelectionChanged(TreeItem* item) {
   if (syncing_) return;
-  syncing_ = true;
+  const QScopedValueRollback syncing(syncing_, true);
   QTreeWidgetItem* widget = WidgetItem(item);
   setCurrentItem(widget);
   if (!widget) clearSelection();
-  syncing_ = false;
 }
