@@ -4,6 +4,7 @@
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrinterDevice.h"
+#include "print/ScopedSelection.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -90,11 +91,10 @@ int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
   reference.lfHeight = 50;
   reference.lfWidth = 50;
   reference.lfWeight = 700;
-  const LOGFONT previous = printerDC.SelectFont(wide);
+  const ScopedSelection selectedFont(printerDC, wide);
   wideRefWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
   printerDC.SelectFont(reference);
   refGlyphWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
-  printerDC.SelectFont(previous);
   return 0;
 }
 

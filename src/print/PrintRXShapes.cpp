@@ -1,4 +1,5 @@
 #include "print/PrintRX.h"
+#include "print/ScopedSelection.h"
 
 namespace {
 const QColor kBlack(0, 0, 0);
@@ -9,38 +10,32 @@ const QColor kRed(255, 0, 0);
 // ---- Printer forms (device units of the printer face).
 
 void CPrintRX::PrinterLine(int x1, int y1, int x2, int y2, const CPen* pen) {
-  CPen previous;
-  if (pen) previous = printerDC.SelectPen(*pen);
+  const ScopedSelection selectedPen(printerDC, pen);
   printerDC.MoveTo(ToDevice(x1) + margins.left, ToDevice(y1) + margins.top);
   printerDC.LineTo(ToDevice(x2) + margins.left, ToDevice(y2) + margins.top);
-  if (pen) printerDC.SelectPen(previous);
 }
 
 void CPrintRX::PrinterPolygon(const POINT* points, int n, const CPen& pen, const CBrush& brush) {
   if (!points || n < 2) return;
   std::vector<POINT> converted(n);
   for (int i = 0; i < n; ++i) converted[i] = POINT{ToDevice(points[i].x), ToDevice(points[i].y)};
-  const CPen previousPen = printerDC.SelectPen(pen);
-  const CBrush previousBrush = printerDC.SelectBrush(brush);
+  const ScopedSelection selectedPen(printerDC, pen);
+  const ScopedSelection selectedBrush(printerDC, brush);
   printerDC.Polygon(converted);
-  printerDC.SelectPen(previousPen);
-  printerDC.SelectBrush(previousBrush);
 }
 
 void CPrintRX::PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, bool whiteForZero) {
-  CPen previousPen;
-  if (pen) previousPen = printerDC.SelectPen(*pen);
-  std::optional<CBrush> previousBrush;
+  std::optional<CBrush> fill;
   if (fillKind == 1)
-    previousBrush = printerDC.SelectBrush(CBrush(kRed));
+    fill = CBrush(kRed);
   else if (fillKind == 2)
-    previousBrush = printerDC.SelectBrush(CBrush(kBlack));
+    fill = CBrush(kBlack);
   else if (fillKind == 0 && whiteForZero)
-    previousBrush = printerDC.SelectBrush(CBrush(kWhite));
+    fill = CBrush(kWhite);
+  const ScopedSelection selectedPen(printerDC, pen);
+  const ScopedSelection selectedBrush(printerDC, fill ? &*fill : nullptr);
   printerDC.Ellipse(ToDevice(rect.left), ToDevice(rect.top), ToDevice(rect.right),
                     ToDevice(rect.bottom));
-  if (pen) printerDC.SelectPen(previousPen);
-  if (previousBrush) printerDC.SelectBrush(*previousBrush);
 }
 
 std::vector<QPointF> CPrintRX::PdfPoints(const POINT* points, int n) const {
@@ -240,22 +235,19 @@ void CPrintRX::DrawEllipseGdi(RECT rect, const CPen* pen, int fillKind) {
 
 void CPrintRX::FillRoundRect(const RECT* r, int cornerWidth, int cornerHeight) {
   if (!r) return;
-  const CPen pen = printerDC.SelectPen(CPen(1, kBlack));
-  const CBrush brush = printerDC.SelectBrush(CBrush(kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
   printerDC.RoundRect(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom), cornerWidth, cornerHeight);
-  printerDC.SelectPen(pen);
-  printerDC.SelectBrush(brush);
 }
 
 void CPrintRX::FrameRoundRect(const RECT* r, int cornerWidth, int cornerHeight) {
   if (!r) return;
-  const CPen pen = printerDC.SelectPen(CPen(10, kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(10, kBlack));
   // The hollow brush stays selected, so later frames draw hollow as well.
   printerDC.SelectBrush(CBrush::Hollow());
   printerDC.RoundRect(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom), cornerWidth, cornerHeight);
-  printerDC.SelectPen(pen);
 }
 
 void CPrintRX::FrameRoundRectAlt(const RECT* r, int cornerWidth, int cornerHeight, int) {
@@ -265,37 +257,30 @@ void CPrintRX::FrameRoundRectAlt(const RECT* r, int cornerWidth, int cornerHeigh
 void CPrintRX::DrawRoundRectPen(const RECT* r, int cornerWidth, int cornerHeight,
                                 const CPen* pen) {
   if (!r) return;
-  CPen previous;
-  if (pen) previous = printerDC.SelectPen(*pen);
+  const ScopedSelection selectedPen(printerDC, pen);
   printerDC.RoundRect(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom), cornerWidth, cornerHeight);
-  if (pen) printerDC.SelectPen(previous);
 }
 
 void CPrintRX::FillRect(const RECT* r, int, int) {
   if (!r) return;
-  const CPen pen = printerDC.SelectPen(CPen(1, kBlack));
-  const CBrush brush = printerDC.SelectBrush(CBrush(kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
   printerDC.Rectangle(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom));
-  printerDC.SelectPen(pen);
-  printerDC.SelectBrush(brush);
 }
 
 void CPrintRX::FrameRect(const RECT* r, int penWidth) {
   if (!r) return;
-  const CPen pen = printerDC.SelectPen(CPen(penWidth, kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(penWidth, kBlack));
   printerDC.Rectangle(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom));
-  printerDC.SelectPen(pen);
 }
 
 void CPrintRX::FillRectNoOutline(int left, int top, int right, int bottom) {
-  const CPen pen = printerDC.SelectPen(CPen::Null());
-  const CBrush brush = printerDC.SelectBrush(CBrush(kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen::Null());
+  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
   printerDC.Rectangle(left, top - 3, right, bottom);
-  printerDC.SelectPen(pen);
-  printerDC.SelectBrush(brush);
 }
 
 void CPrintRX::DrawOctagon(const RECT* r, int, int, int white) {
@@ -305,20 +290,17 @@ void CPrintRX::DrawOctagon(const RECT* r, int, int, int white) {
   const int dx = (rt - l) / 5, dy = (b - t) / 10;
   const std::vector<POINT> points = {{l + dx, t}, {rt - dx, t}, {rt, t + dy}, {rt, b - dy},
                                      {rt - dx, b}, {l + dx, b}, {l, b - dy},  {l, t + dy}};
-  const CPen pen = printerDC.SelectPen(CPen(1, kBlack));
-  const CBrush brush = printerDC.SelectBrush(CBrush(white != 0 ? kWhite : kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(white != 0 ? kWhite : kBlack));
   printerDC.Polygon(points);
-  printerDC.SelectPen(pen);
-  printerDC.SelectBrush(brush);
 }
 
 // ---- Glyph measures.
 
 int CPrintRX::GlyphWidth(int size) {
   printerDC.SetBkMode(CDC::kTransparent);
-  const LOGFONT previous = printerDC.SelectFont(MakeFont(size, size, 700));
+  const ScopedSelection selectedFont(printerDC, MakeFont(size, size, 700));
   const int cx = printerDC.GetTextExtent(QStringLiteral("孙")).width();
-  printerDC.SelectFont(previous);
   return dpi > 0 ? cx * 72 / dpi : 0;
 }
 
@@ -326,9 +308,8 @@ int CPrintRX::GlyphWidth2(int size) { return GlyphWidth(size); }
 
 int CPrintRX::GlyphHeight(int size) {
   printerDC.SetBkMode(CDC::kTransparent);
-  const LOGFONT previous = printerDC.SelectFont(MakeFont(2 * size, size, 700));
+  const ScopedSelection selectedFont(printerDC, MakeFont(2 * size, size, 700));
   const int cy = printerDC.GetTextExtent(QStringLiteral("孙")).height();
-  printerDC.SelectFont(previous);
   return dpi > 0 ? cy * 72 / dpi : 0;
 }
 

@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "print/PrintRX.h"
+#include "print/ScopedSelection.h"
 
 namespace {
 constexpr int r = CPrintRX::kPrinterResolution;
 }  // namespace
 
 void CPrintRX::PrinterText(int x, int y, const LOGFONT& font, const QString& text) {
-  const LOGFONT previous = printerDC.SelectFont(font);
+  const ScopedSelection selectedFont(printerDC, font);
   printerDC.TextOut(x, y, text);
-  printerDC.SelectFont(previous);
 }
 
 void CPrintRX::DrawTextLine(int x, int y, int w, int h, QString text) {
@@ -47,11 +47,10 @@ void CPrintRX::DrawTextLineBold(int x, int y, int w, int h, QString text) {
 
 void CPrintRX::DrawTextRight(int x, int y, int w, int h, QString text) {
   if (IsPdf()) return PdfTextRight(x, y, w, h, text);
-  const LOGFONT previous =
-      printerDC.SelectFont(MakeFont(int(h * r / 72 * 1.5), w * r / 72, 100));
+  const ScopedSelection selectedFont(printerDC,
+                                     MakeFont(int(h * r / 72 * 1.5), w * r / 72, 100));
   const int digit = printerDC.GetTextExtent(QStringLiteral("2")).width();
   printerDC.TextOut(ToDevice(x) - int(text.size()) * digit, ToDevice(y), text);
-  printerDC.SelectFont(previous);
 }
 
 void CPrintRX::DrawTextLineLarge(int x, int y, int w, int h, QString text) {
@@ -70,8 +69,8 @@ void CPrintRX::DrawTextLinePlain(int x, int y, int w, int h, QString text) {
 }
 
 void CPrintRX::DrawTextSide(int x, int y, int w, int h, QString text, int side) {
-  const LOGFONT previous =
-      printerDC.SelectFont(MakeFont(int(h * r / 72 * 1.5), w * r / 72, 1000));
+  const ScopedSelection selectedFont(printerDC,
+                                     MakeFont(int(h * r / 72 * 1.5), w * r / 72, 1000));
   int left = ToDevice(x);
   if (side == 2) {
     left += 30;
@@ -80,7 +79,6 @@ void CPrintRX::DrawTextSide(int x, int y, int w, int h, QString text, int side) 
     left -= 30 + ((int(text.size()) - 4) * c / 2 + 2 * c);
   }
   printerDC.TextOut(left, ToDevice(y), text);
-  printerDC.SelectFont(previous);
 }
 
 int CPrintRX::DrawTextAtPosition(QString text, int, int, int) {
