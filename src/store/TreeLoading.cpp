@@ -2,6 +2,7 @@
 // one record and one item per member, parents found through the id map. The
 // work grows with the number of members, never with its square.
 #include "platform/NumberParse.h"
+#include "store/InfoDetailColumns.h"
 #include "store/QXDataBase.h"
 #include "store/TextPool.h"
 #include "store/TreeListData.h"
@@ -129,9 +130,9 @@ void LoadFromView(CTreeListData& d, bool simple) {
   CQXDataBase db;
   if (!db.Connection()) return;
   static const QString kFull =
-      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,father,"
-      "mother,sename,memo,brother,sister,son,ad,ad2,marry,live,guan,happy,love,face,name2,hight,"
-      "weight,study, statistic, son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
+      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2," +
+      InfoDetailColumnList() +
+      ", statistic, son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
   static const QString kSimple =
       "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,statistic, "
       "son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
@@ -166,25 +167,9 @@ void LoadFromView(CTreeListData& d, bool simple) {
     if (simple) {
       r.statistic.clear();  // read for the filter only
     } else {
-      r.father = db.GetString("father");
-      r.mother = db.GetString("mother");
-      r.sename = shared(common, "sename");
-      r.memo = db.GetString("memo");
-      r.brother = db.GetString("brother");
-      r.sister = db.GetString("sister");
-      r.son = db.GetString("son");
-      r.ad = shared(common, "ad");
-      r.ad2 = shared(common, "ad2");
-      r.marry = shared(common, "marry");
-      r.live = shared(common, "live");
-      r.guan = shared(common, "guan");
-      r.happy = shared(common, "happy");
-      r.love = shared(common, "love");
-      r.face = db.GetString("face");
-      r.name2 = db.GetString("name2");
-      r.hight = shared(common, "hight");
-      r.weight = db.GetString("weight");
-      r.study = shared(common, "study");
+      for (const InfoDetailColumn& column : InfoDetailColumns())
+        r.*column.field =
+            column.repeats ? shared(common, column.name) : db.GetString(column.name);
     }
     load.Add(std::move(r));
   }

@@ -1,6 +1,7 @@
 // Whole-table row maps of the open genealogy (tre rows, info rows, birth-order
 // words), loaded with one query each, and the lookups on them.
 #include "platform/NumberParse.h"
+#include "store/InfoDetailColumns.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -30,9 +31,9 @@ void CTreeListData::LoadInfoRowMap() {
   CQXDataBase db;
   if (!db.Connection()) return;
   const QString sql = QStringLiteral(
-      "select name,sex,up,upsex,gene,wife,listnum,bdate, date2,father,mother,sename,memo,brother,"
-      "sister,son,ad,ad2,marry,live,guan,happy,love,face,name2,hight,weight,study, statistic, "
-      "son2 from info where bname=? order by gene, ") +
+      "select name,sex,up,upsex,gene,wife,listnum,bdate, date2,") +
+      InfoDetailColumnList() +
+      QStringLiteral(", statistic, son2 from info where bname=? order by gene, ") +
       (m_nRightToLeft ? QStringLiteral("listnum desc ") : QStringLiteral("listnum  "));
   if (!db.Open(sql, {m_strGenealogy})) return;
   for (; !db.Eof(); db.MoveNext()) {
@@ -47,25 +48,8 @@ void CTreeListData::LoadInfoRowMap() {
     r.listnum = WToI(r.listnum_name);
     r.bdate = db.GetString("bdate");
     r.date2 = db.GetString("date2");
-    r.father = db.GetString("father");
-    r.mother = db.GetString("mother");
-    r.sename = db.GetString("sename");
-    r.memo = db.GetString("memo");
-    r.brother = db.GetString("brother");
-    r.sister = db.GetString("sister");
-    r.son = db.GetString("son");
-    r.ad = db.GetString("ad");
-    r.ad2 = db.GetString("ad2");
-    r.marry = db.GetString("marry");
-    r.live = db.GetString("live");
-    r.guan = db.GetString("guan");
-    r.happy = db.GetString("happy");
-    r.love = db.GetString("love");
-    r.face = db.GetString("face");
-    r.name2 = db.GetString("name2");
-    r.hight = db.GetString("hight");
-    r.weight = db.GetString("weight");
-    r.study = db.GetString("study");
+    for (const InfoDetailColumn& column : InfoDetailColumns())
+      r.*column.field = db.GetString(column.name);
     r.statistic = db.GetString("statistic");
     r.son2 = db.GetString("son2");
     r.id = GetTreeRowField(r.name, QStringLiteral("id"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GenealogyFixture.h"
 #include "store/SyntheticGenealogy.h"
 
@@ -256,6 +258,40 @@ TEST(TreeLoadingTest, GenerationNamesAndMemberQueries) {
   EXPECT_EQ(data.GetMemberGene("无名"), 0);
   EXPECT_EQ(data.GetMemberSex("陈乙"), "女");
   EXPECT_EQ(data.GetMemberParent("陈丁"), "陈乙");
+}
+
+// Each descriptive info column reaches its own field of the record, through
+// the tree loader and the info-row map alike.
+TEST(TreeLoadingTest, EveryDetailColumnFillsItsField) {
+  const struct {
+    const char* column;
+    QString struInfo::*field;
+  } columns[] = {
+      {"father", &struInfo::father},   {"mother", &struInfo::mother}, {"sename", &struInfo::sename},
+      {"memo", &struInfo::memo},       {"brother", &struInfo::brother},
+      {"sister", &struInfo::sister},   {"son", &struInfo::son},       {"ad", &struInfo::ad},
+      {"ad2", &struInfo::ad2},         {"marry", &struInfo::marry},   {"live", &struInfo::live},
+      {"guan", &struInfo::guan},       {"happy", &struInfo::happy},   {"love", &struInfo::love},
+      {"face", &struInfo::face},       {"name2", &struInfo::name2},   {"hight", &struInfo::hight},
+      {"weight", &struInfo::weight},   {"study", &struInfo::study},
+  };
+  GenealogyTest t;
+  AddFamily(t);
+  for (const auto& c : columns)
+    t.Exec(QStringLiteral("update info set %1 = ? where bname = ? and name = ?").arg(c.column),
+           {QStringLiteral("%1值").arg(c.column), t.genealogy, QStringLiteral("陈乙")});
+  CTreeListData data;
+  t.Open(data);
+  data.LoadInfoRowMap();
+  const auto row = std::find_if(data.m_infoRows.begin(), data.m_infoRows.end(),
+                                [](const struInfo& r) { return r.name == "陈乙"; });
+  ASSERT_NE(row, data.m_infoRows.end());
+  const struInfo& loaded = data.theMemberMap.at("陈乙");
+  for (const auto& c : columns) {
+    const QString expected = QStringLiteral("%1值").arg(c.column);
+    EXPECT_EQ(loaded.*c.field, expected) << "tree loader, column " << c.column;
+    EXPECT_EQ(*row.*c.field, expected) << "info-row map, column " << c.column;
+  }
 }
 
 TEST(TreeLoadingTest, SyntheticGenealogyLoadsEveryMemberWithAllLoaders) {
