@@ -1,16 +1,8 @@
 #include "store/YsLock.h"
 
 #include <QtGlobal>
-#include <thread>
 
 namespace {
-
-// A small nonzero number per thread; 0 marks a free lock.
-std::uint32_t CurrentThreadNumber() {
-  static std::atomic<std::uint32_t> next{1};
-  thread_local const std::uint32_t number = next.fetch_add(1);
-  return number;
-}
 
 bool SingleProcessor() {
   static const bool single = std::thread::hardware_concurrency() == 1;
@@ -19,35 +11,29 @@ bool SingleProcessor() {
 
 }  // namespace
 
-CYsLock::CYsLock() : block_(std::make_unique<Block>()) { SetSpinCount(4000); }
+CYsLock::CYsLock() { SetSpinCount(4000); }
 
 CYsLock::~CYsLock() {
   // Destroying a lock that a thread still holds is a programming error.
-  Q_ASSERT(block_->owner.load() == 0);
+  Q_ASSERT(owner_.load() == std::thread::id());
 }
 
 void CYsLock::SetSpinCount(unsigned count) {
   if (SingleProcessor()) return;
-  block_->spinCount.store(count);
+  spinCount_.store(count);
 }
 
-void CYsLock::TakeOwnership(std::uint32_t self) {
-  block_->owner.store(self, std::memory_order_relaxed);
-  block_->recursion = 1;
+void CYsLock::NoteHeld() {
+  owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  ++recursion_;
 }
 
 bool CYsLock::TryLock() {
-  const std::uint32_t self = CurrentThreadNumber();
-  const std::uint32_t attempts = block_->spinCount.load(std::memory_order_relaxed) + 1;
-  for (std::uint32_t i = 0; i < attempts; ++i) {
-    std::int32_t expected = 0;
-    if (block_->lockCount.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
-      TakeOwnership(self);
-      return true;
-    }
-    if (block_->owner.load(std::memory_order_relaxed) == self) {
-      block_->lockCount.fetch_add(1, std::memory_order_relaxed);
-      ++block_->recursion;
+  const unsigned attempts = spinCount_.load(std::memory_order_relaxed) + 1;
+  for (unsigned i = 0; i < attempts; ++i) {
+    if (mutex_.try_lock()) {
+      lockCount_.fetch_add(1, std::memory_order_relaxed);
+      NoteHeld();
       return true;
     }
   }
@@ -56,17 +42,10 @@ bool CYsLock::TryLock() {
 
 bool CYsLock::Lock(unsigned) {
   if (TryLock()) return true;
-  const std::uint32_t self = CurrentThreadNumber();
-  if (block_->lockCount.fetch_add(1, std::memory_order_acquire) + 1 == 1) {
-    TakeOwnership(self);
-    return true;
-  }
-  if (block_->owner.load(std::memory_order_relaxed) == self) {
-    ++block_->recursion;
-    return true;
-  }
-  event_.acquire();
-  TakeOwnership(self);
+  // Counted while waiting, as the hold it becomes.
+  lockCount_.fetch_add(1, std::memory_order_relaxed);
+  mutex_.lock();
+  NoteHeld();
   return true;
 }
 
@@ -76,17 +55,14 @@ bool CYsLock::LockShared(unsigned timeout) {
 }
 
 bool CYsLock::Unlock() {
-  if (block_->owner.load(std::memory_order_relaxed) != CurrentThreadNumber()) return false;
-  if (--block_->recursion > 0) {
-    block_->lockCount.fetch_sub(1, std::memory_order_release);
-    return true;
-  }
-  block_->owner.store(0, std::memory_order_relaxed);
-  if (block_->lockCount.fetch_sub(1, std::memory_order_release) - 1 > 0) event_.release();
+  if (owner_.load(std::memory_order_relaxed) != std::this_thread::get_id()) return false;
+  if (--recursion_ == 0) owner_.store(std::thread::id(), std::memory_order_relaxed);
+  lockCount_.fetch_sub(1, std::memory_order_relaxed);
+  mutex_.unlock();
   return true;
 }
 
-int CYsLock::GetLockCount() const { return block_->lockCount.load(); }
+int CYsLock::GetLockCount() const { return lockCount_.load(); }
 
 int CYsLock::GetSharedLockCount() const {
   qWarning("CYsLock: shared locking is not supported; reporting the exclusive count");

@@ -1,8 +1,7 @@
 #pragma once
 #include <atomic>
-#include <cstdint>
-#include <memory>
-#include <semaphore>
+#include <mutex>
+#include <thread>
 
 // A lock interface: exclusive locking with recursion. Shared (reader) locking
 // is not supported: those calls warn and act as their exclusive forms.
@@ -19,8 +18,9 @@ class CYsAbsLock {
   static constexpr unsigned kInfinite = 0xFFFFFFFFu;
 };
 
-// A recursive lock for the threads of this process. It spins briefly before it
-// sleeps, so a lock held for a moment is taken without a context switch.
+// A recursive lock for the threads of this process: a std::recursive_mutex
+// that also knows its owner, so that an unlock by any other thread is refused
+// instead of being undefined, and counts its holds and waiters.
 class CYsLock : public CYsAbsLock {
  public:
   CYsLock();
@@ -43,17 +43,14 @@ class CYsLock : public CYsAbsLock {
   bool IsProcessLocal() const { return true; }
 
  private:
-  struct Block {
-    std::atomic<std::uint32_t> spinCount{0};
-    std::atomic<std::int32_t> lockCount{0};
-    std::atomic<std::uint32_t> owner{0};  // thread number, 0 when free
-    std::int32_t recursion = 0;           // written by the owner only
-  };
+  // Records a hold just taken by the calling thread.
+  void NoteHeld();
 
-  void TakeOwnership(std::uint32_t self);
-
-  std::counting_semaphore<> event_{0};  // releases one waiter per signal
-  std::unique_ptr<Block> block_;
+  std::recursive_mutex mutex_;
+  std::atomic<unsigned> spinCount_{0};
+  std::atomic<int> lockCount_{0};
+  std::atomic<std::thread::id> owner_{};  // no thread when free
+  int recursion_ = 0;                     // touched by the owner only
 };
 
 // Holds a lock for the length of a scope.
