@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "app/Colours.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"

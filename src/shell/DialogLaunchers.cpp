@@ -1,7 +1,7 @@
-#include "app/DialogLaunchers.h"
+#include "shell/DialogLaunchers.h"
 
-#include "app/CommandIds.h"
-#include "app/OpenGenealogyTest.h"
+#include "shell/CommandIds.h"
+#include "shell/OpenGenealogyTest.h"
 
 namespace {
 
