@@ -1,5 +1,7 @@
-# clanbook_library(NAME DEPS...): a static library from every source in the
-# current folder. Sources are globbed so areas grow without touching this file.
+# clanbook_library(NAME DEPS... [PRIVATE DEPS...]): a static library from every
+# source in the current folder. Sources are globbed so areas grow without
+# touching this file. Dependencies that the folder's headers do not show
+# (third-party C libraries, ...) go after PRIVATE.
 function(clanbook_library name)
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -10,11 +12,22 @@ function(clanbook_library name)
 endfunction()
 
 # clanbook_test(NAME DEPS...): one GoogleTest binary from every source in the
-# current test folder, registered with CTest.
+# current test folder, registered with CTest. It runs under a GUI application
+# object and links no widgets; the tests of a window library use
+# clanbook_widgets_test instead.
 function(clanbook_test name)
+  clanbook_test_binary(${name} testmain ${ARGN})
+endfunction()
+
+# clanbook_widgets_test(NAME DEPS...): the same under a widgets application.
+function(clanbook_widgets_test name)
+  clanbook_test_binary(${name} testmain_widgets ${ARGN})
+endfunction()
+
+function(clanbook_test_binary name main)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
-  target_link_libraries(${name} PRIVATE ${ARGN} testsupport GTest::gtest Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${ARGN} ${main} testsupport GTest::gtest Qt6::Test)
   target_compile_definitions(${name} PRIVATE
       CLANBOOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       CLANBOOK_BINARY_DIR="${CMAKE_BINARY_DIR}")

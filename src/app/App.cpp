@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MakerInfo.h"
 

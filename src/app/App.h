@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "app/CommandTarget.h"
+#include "shell/CommandTarget.h"
 
 class CMainFrame;
 class CMemberTreePane;

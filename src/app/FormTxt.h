@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/CommandTarget.h"
+#include "shell/CommandTarget.h"
 
 class CColorTab;
 class CInfoPage;

@@ -2,7 +2,7 @@
 
 #include <QTextEdit>
 
-#include "app/BiographyComposer.h"
+#include "booktext/BiographyComposer.h"
 #include "app/Colours.h"
 #include "store/TreeListData.h"
 

@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/CommandTarget.h"
+#include "shell/CommandTarget.h"
 
 class QTextEdit;
 class CTreeListData;

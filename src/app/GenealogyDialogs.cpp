@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/Colours.h"
-#include "app/GenealogyNameChecks.h"
+#include "shell/GenealogyNameChecks.h"
 #include "app/TemplateControls.h"
 #include "store/TreeListData.h"
 

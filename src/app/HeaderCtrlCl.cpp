@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "app/ListColourRules.h"
+#include "shell/ListColourRules.h"
 
 QFont SizedFont(const QString& face, int height, int width) {
   QFont font(face);

@@ -2,7 +2,7 @@
 #include <QTableWidget>
 
 #include "app/HeaderCtrlCl.h"
-#include "app/ListColourRules.h"
+#include "shell/ListColourRules.h"
 
 // The report list of the list pages: rows drawn cell by cell with each
 // column's alignment, the list's text colour and font and optional column

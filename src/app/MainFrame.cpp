@@ -9,11 +9,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "store/DatabaseBackup.h"
 #include "app/DialogUnits.h"
-#include "app/ExitSequence.h"
+#include "shell/ExitSequence.h"
 #include "app/FormTxt.h"
 #include "app/FormWife.h"
 #include "app/InfoPage.h"

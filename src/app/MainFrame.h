@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/CommandRouter.h"
-#include "app/FrameCommands.h"
-#include "app/PaneLayout.h"
+#include "shell/CommandRouter.h"
+#include "shell/FrameCommands.h"
+#include "shell/PaneLayout.h"
 #include "app/PaneMessages.h"
 
 class QAction;

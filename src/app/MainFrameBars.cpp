@@ -9,9 +9,9 @@
 
 #include "app/AppIcons.h"
 #include "app/Colours.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/MainFrame.h"
-#include "app/MenuLayout.h"
+#include "shell/MenuLayout.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "app/DialogTree.h"
 #include "app/ExternalPrograms.h"
 #include "app/FormTxt.h"
 #include "app/GenealogyDialogs.h"
+#include "shell/GenealogyCommands.h"
 #include "app/InfoPage.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "platform/MessageService.h"
-#include "app/OpenGenealogyCheck.h"
 #include "app/SafeDocumentOpen.h"
 #include "store/TreeListData.h"
 #include "app/UrlOpener.h"
@@ -54,32 +54,26 @@ void CMainFrame::OnNewGenealogy() {
 
 void CMainFrame::OnOpenGenealogy() {
   if (!AskDatabasePassword()) return;
-  CTreeListData& tree = tree_->TreeData();
   CDialogOp dialog(this);
   if (dialog.DoModal() != IDOK) return;
-  if (dialog.m_delete) {
-    if (dialog.m_name == tree.GenealogyName()) {
-      ShowMessage(QStringLiteral(" 不能删除在用家谱   "));
-      return;
-    }
-    ShowMessage(QStringLiteral("该功能将删除家谱   !"), kWarningCaption, MessageIcon::Warning);
-    if (CDialog16(this).DoModal() == IDCANCEL) return;
-    tree.DeleteGenealogy(dialog.m_name);
-    return;
-  }
-  tree.m_nHideGeneration = dialog.m_hideGeneration;
-  if (CInfoPage* memberPage = form_->GetPage(CFormTxt::kMemberPage))
-    memberPage->ShowGenerationBox(dialog.m_hideGeneration != 1);
-  tree.m_strGenealogy = dialog.m_name;
-  tree.m_nRightToLeft = dialog.m_rightToLeft;
-  tree.m_nHideHeirs = dialog.m_hideHeirs;
-  tree.m_nUtf8 = dialog.m_utf8;
-  tree.m_nHideWomen = dialog.m_hideWomen;
-  tree.m_nHideCounted = dialog.m_hideCounted;
-  tree.m_nSimpleLoad = dialog.m_simpleLoad;
-  tree.m_nQuickLoad = dialog.m_quickLoad;
-  tree.OpenGenealogy();
-  UpdateTitle();
+  GenealogyOpenChoice choice;
+  choice.name = dialog.m_name;
+  choice.remove = dialog.m_delete;
+  choice.options.m_nHideGeneration = dialog.m_hideGeneration;
+  choice.options.m_nRightToLeft = dialog.m_rightToLeft;
+  choice.options.m_nHideHeirs = dialog.m_hideHeirs;
+  choice.options.m_nUtf8 = dialog.m_utf8;
+  choice.options.m_nHideWomen = dialog.m_hideWomen;
+  choice.options.m_nHideCounted = dialog.m_hideCounted;
+  choice.options.m_nSimpleLoad = dialog.m_simpleLoad;
+  choice.options.m_nQuickLoad = dialog.m_quickLoad;
+  GenealogyOpenSteps steps;
+  steps.confirmDelete = [this] { return CDialog16(this).DoModal() != IDCANCEL; };
+  steps.showGenerationBox = [this](bool shown) {
+    if (CInfoPage* memberPage = form_->GetPage(CFormTxt::kMemberPage)) memberPage->ShowGenerationBox(shown);
+  };
+  if (OpenOrDeleteGenealogy(tree_->TreeData(), choice, steps) == GenealogyOpenResult::Opened)
+    UpdateTitle();
 }
 
 void CMainFrame::OnRenameGenealogy() {
@@ -88,18 +82,8 @@ void CMainFrame::OnRenameGenealogy() {
   CDlgC1 dialog(this);
   dialog.m_tree = &tree;
   if (dialog.DoModal() != IDOK) return;
-  if (dialog.m_oldName == tree.GenealogyName()) {
-    ShowMessage(QStringLiteral("不能修改已经打开的家谱   !"), kWarningCaption, MessageIcon::Warning);
-    return;
-  }
-  if (!tree.IsMemberNameFree(dialog.m_oldName, dialog.m_newName)) {
-    ShowMessage(QStringLiteral("新家谱名称同族人名称相同，请修改新家谱名称  !"), kWarningCaption,
-                MessageIcon::Warning);
-    return;
-  }
-  ShowMessage(QStringLiteral("该功能将修改家谱   !"), kWarningCaption, MessageIcon::Warning);
-  if (CDlg11(this).DoModal() == IDCANCEL) return;
-  tree.RenameGenealogy(dialog.m_oldName, dialog.m_newName);
+  RenameGenealogyChecked(tree, dialog.m_oldName, dialog.m_newName,
+                         [this] { return CDlg11(this).DoModal() != IDCANCEL; });
 }
 
 void CMainFrame::OnExpandGenealogy() {

@@ -2,13 +2,14 @@
 // copy of the member tree's add-spouse command.
 #include <QFileInfo>
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseFileCheck.h"
 #include "app/ExternalPrograms.h"
 #include "app/FormWife.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "shell/GenealogyCommands.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -47,16 +48,8 @@ void CMainFrame::OnRestoreDatabase() {
 }
 
 void CMainFrame::ReloadAfterRestore() {
-  CTreeListData& tree = tree_->TreeData();
-  tree.LoadDatabasePassword();
-  if (tree.IsGenealogyOpen() && tree.GenealogyExists(tree.GenealogyName())) {
-    tree.OpenGenealogy();
-  } else if (tree.IsGenealogyOpen()) {
-    tree.m_strGenealogy.clear();
-    tree.Tree().DeleteAllItems();
-    tree.ResetGenealogyCaches();
+  if (ReloadGenealogyAfterRestore(tree_->TreeData()) == RestoredGenealogy::Closed)
     biography_->RefreshBiography();
-  }
   UpdateTitle();
 }
 

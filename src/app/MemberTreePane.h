@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/CommandTarget.h"
+#include "shell/CommandTarget.h"
 
 class QWidget;
 class CTreeListData;

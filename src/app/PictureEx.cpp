@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "app/DialogUnits.h"
-#include "app/GifBlocks.h"
+#include "shell/GifBlocks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "app/Colours.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"

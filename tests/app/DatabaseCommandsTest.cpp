@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "store/DatabaseBackup.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainFrame.h"

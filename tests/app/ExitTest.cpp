@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/FormTxt.h"
 #include "app/MainFrame.h"
 #include "platform/MessageService.h"

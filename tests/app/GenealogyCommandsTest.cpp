@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/FormTxt.h"
 #include "app/GenealogyDialogs.h"
 #include "app/MainFrame.h"

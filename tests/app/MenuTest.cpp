@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MenuOutline.h"
 #include "app/MemberTreePane.h"

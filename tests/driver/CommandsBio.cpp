@@ -1,4 +1,4 @@
-#include "app/BiographyComposer.h"
+#include "booktext/BiographyComposer.h"
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "store/TreeListData.h"

@@ -7,7 +7,7 @@
 
 #include "../app/AppTestSupport.h"
 #include "app/App.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/FormTxt.h"
 #include "app/MainFrame.h"
 #include "app/PasswordDialogs.h"

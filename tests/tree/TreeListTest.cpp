@@ -6,7 +6,7 @@
 #include "../app/AppTestSupport.h"
 #include "../app/TestDoubles.h"
 #include "app/App.h"
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 #include "app/FormTxt.h"
 #include "app/FormWife.h"
 #include "app/MainFrame.h"

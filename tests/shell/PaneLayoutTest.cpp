@@ -1,7 +1,7 @@
 // How the main window divides its panes when it is resized.
 #include <gtest/gtest.h>
 
-#include "app/PaneLayout.h"
+#include "shell/PaneLayout.h"
 
 namespace {
 

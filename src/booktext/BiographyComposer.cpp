@@ -1,4 +1,4 @@
-#include "app/BiographyComposer.h"
+#include "booktext/BiographyComposer.h"
 
 #include "booktext/BookText.h"
 #include "store/ScriptConvert.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../booktext/MiniGenealogy.h"
-#include "app/BiographyComposer.h"
+#include "booktext/BiographyComposer.h"
 #include "store/ScriptConvert.h"
 
 namespace {

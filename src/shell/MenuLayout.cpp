@@ -1,6 +1,6 @@
-#include "app/MenuLayout.h"
+#include "shell/MenuLayout.h"
 
-#include "app/CommandIds.h"
+#include "shell/CommandIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/GifBlocks.h"
+#include "shell/GifBlocks.h"
 
 int GifBlockWalker::Byte(int offset) const {
   return offset >= 0 && offset < data_.size() ? static_cast<unsigned char>(data_[offset]) : -1;

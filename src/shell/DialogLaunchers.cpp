@@ -1,7 +1,7 @@
-#include "app/DialogLaunchers.h"
+#include "shell/DialogLaunchers.h"
 
-#include "app/CommandIds.h"
-#include "app/OpenGenealogyCheck.h"
+#include "shell/CommandIds.h"
+#include "shell/OpenGenealogyCheck.h"
 
 namespace {
 

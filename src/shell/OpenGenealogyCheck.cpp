@@ -1,9 +1,9 @@
-#include "app/OpenGenealogyCheck.h"
+#include "shell/OpenGenealogyCheck.h"
 
 #include <map>
 
-#include "app/CommandIds.h"
-#include "app/DialogLaunchers.h"
+#include "shell/CommandIds.h"
+#include "shell/DialogLaunchers.h"
 #include "platform/MessageService.h"
 #include "store/TreeListData.h"
 

@@ -1,4 +1,4 @@
-#include "app/ChineseDates.h"
+#include "booktext/ChineseDates.h"
 
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"

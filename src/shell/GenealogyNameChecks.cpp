@@ -1,4 +1,4 @@
-#include "app/GenealogyNameChecks.h"
+#include "shell/GenealogyNameChecks.h"
 
 #include "platform/MessageService.h"
 #include "store/TreeListData.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/CommandTarget.h"
+#include "shell/CommandTarget.h"
 
 // Offers a command to the active pane first, then to the main frame, then to
 // the application object; the first that has a handler runs it. The pane's

@@ -1,4 +1,4 @@
-#include "app/ExitSequence.h"
+#include "shell/ExitSequence.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "app/FrameCommands.h"
+#include "shell/FrameCommands.h"
 
 #include "platform/NumberParse.h"
-#include "app/OpenGenealogyCheck.h"
+#include "shell/OpenGenealogyCheck.h"
 #include "store/TreeListData.h"
 
 void CFrameCommands::SetHandler(int id, Handler handler) { handlers_[id] = std::move(handler); }

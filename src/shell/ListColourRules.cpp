@@ -1,4 +1,4 @@
-#include "app/ListColourRules.h"
+#include "shell/ListColourRules.h"
 
 #include <algorithm>
 

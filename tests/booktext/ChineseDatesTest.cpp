@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../booktext/MiniGenealogy.h"
-#include "app/ChineseDates.h"
+#include "booktext/ChineseDates.h"
 #include "store/QXDataBase.h"
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/CommandRouter.h"
+#include "shell/CommandRouter.h"
 
 CCommandTarget* CCommandRouter::HandlerOf(int id) const {
   for (CCommandTarget* target : {activePane_, frame_, application_})

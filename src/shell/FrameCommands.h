@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "app/CommandTarget.h"
-#include "app/DialogLaunchers.h"
+#include "shell/CommandTarget.h"
+#include "shell/DialogLaunchers.h"
 
 class CTreeListData;
 

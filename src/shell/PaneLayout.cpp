@@ -1,4 +1,4 @@
-#include "app/PaneLayout.h"
+#include "shell/PaneLayout.h"
 
 PaneCreationWidths CreationWidths(int clientWidth) {
   return PaneCreationWidths{clientWidth, static_cast<int>(clientWidth / 2.8)};
