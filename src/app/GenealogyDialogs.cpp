@@ -6,7 +6,7 @@
 
 #include "app/Colours.h"
 #include "app/GenealogyNameChecks.h"
-#include "app/TemplateControls.h"
+#include "platform/dialog/TemplateControls.h"
 #include "store/TreeListData.h"
 
 using namespace tpl;

@@ -12,7 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "store/DatabaseBackup.h"
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 #include "app/ExitSequence.h"
 #include "app/FormTxt.h"
 #include "app/FormWife.h"

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <limits>
 
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 #include "app/GifBlocks.h"
 
 namespace {
