@@ -61,6 +61,20 @@ TEST(ConvertDriver, InitPlacesTheProgramBesideItsDataAndTheCommandsReadIt) {
                 .exitCode,
             1);
 
+  // A damaged data file fails every era command with its message.
+  {
+    QFile damaged(dir.filePath(QStringLiteral("tool/cvt.dll")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray("\0\0\0\0", 4));
+  }
+  const QString damagedLine = QStringLiteral("box: Convert|重要文件已损坏，程序无法提供数据转化功能!");
+  run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1644")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.lines, QStringList{damagedLine});
+  run = Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("元"), QStringLiteral("至元")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.lines, QStringList{damagedLine});
+
   // Without the data file the message shows and the republic years still answer.
   QFile::remove(dir.filePath(QStringLiteral("tool/cvt.dll")));
   run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1912")});
