@@ -111,7 +111,8 @@ TEST_F(GenealogyCommands, OpenNeedsAChosenGenealogyAndCopiesTheOptions) {
     d->SendCommand(1);
   });
   Frame()->SendCommand(ID_OPEN_GENEALOGY);
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("李氏"), QStringLiteral("陈氏"), "open disabled", "open enabled"}));
+  // Listed by pinyin: 陈 (chen) before 李 (li).
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("陈氏"), QStringLiteral("李氏"), "open disabled", "open enabled"}));
   EXPECT_EQ(Tree().GenealogyName(), QStringLiteral("陈氏"));
   EXPECT_EQ(Tree().m_nHideGeneration, 1);
   EXPECT_EQ(Tree().m_nRightToLeft, 1);
