@@ -4,7 +4,7 @@
 
 #include "platform/MessageService.h"
 #include "store/NamedConfigurations.h"
-#include "app/TemplateControls.h"
+#include "platform/dialog/TemplateControls.h"
 
 using namespace tpl;
 

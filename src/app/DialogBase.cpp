@@ -1,252 +1,32 @@
 #include "app/DialogBase.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTextEdit>
-
 #include "app/ListCtrlCl.h"
 #include "app/VxPushButton.h"
 
-CDialogBase::CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent),
-      resourceId_(dialogTemplate.resourceId),
-      units_(DialogUnits::DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize)) {
-  setFont(DialogUnits::DialogFont(dialogTemplate.fontFace, dialogTemplate.pointSize));
-  setWindowTitle(dialogTemplate.caption);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setFixedSize(units_.ToPixels(dialogTemplate.cx, dialogTemplate.cy));
-  BuildControls(dialogTemplate);
-}
+namespace {
 
-void CDialogBase::BuildControls(const DialogTemplate& dialogTemplate) {
-  QButtonGroup* radioGroup = nullptr;
-  ControlKind previous = ControlKind::Static;
-  for (const ControlEntry& entry : dialogTemplate.controls) {
-    QWidget* control = MakeControl(entry);
-    if (entry.kind == ControlKind::Radio) {
-      if (!radioGroup || previous != ControlKind::Radio || (entry.style & kGroupStart))
-        radioGroup = new QButtonGroup(this);
-      radioGroup->addButton(static_cast<QRadioButton*>(control));
-    }
-    previous = entry.kind;
-    // A combo box's height in a template includes its drop-down list; the
-    // closed box is one line high and Qt sizes the list itself.
-    const int cy = entry.kind == ControlKind::ComboBox ? qMin(entry.cy, 14) : entry.cy;
-    control->setGeometry(units_.ToPixels(entry.x, entry.y, entry.cx, cy));
-    if (entry.style & kHidden) control->hide();
-    if (entry.style & kDisabled) control->setEnabled(false);
-    controls_.emplace_back(entry.id, control);
-  }
-}
-
-QWidget* CDialogBase::MakeControl(const ControlEntry& entry) {
-  const int id = entry.id;
-  auto connectClick = [this, id](QAbstractButton* button) {
-    connect(button, &QAbstractButton::clicked, this, [this, id] { OnControlCommand(id); });
-  };
+QWidget* MainProgramControl(const ControlEntry& entry, QWidget* parent) {
   switch (entry.kind) {
-    case ControlKind::Static: {
-      auto* label = new QLabel(entry.text, this);
-      label->setTextFormat(Qt::PlainText);
-      label->setAlignment((entry.style & kCentre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-      label->setWordWrap(true);
-      if (entry.style & kNotify) {
-        label->installEventFilter(this);
-        label->setCursor(Qt::PointingHandCursor);
-        notifyingStatics_[label] = id;
-      }
-      return label;
+    case ControlKind::VxButton: {
+      auto* button = new CVxPushButton(entry.text, parent, /*ownerDrawn=*/true);
+      button->setAutoDefault(false);
+      return button;
     }
-    case ControlKind::Picture:
-    case ControlKind::Icon: {
-      auto* label = new QLabel(this);
-      label->setScaledContents(entry.kind == ControlKind::Picture);
-      return label;
-    }
-    case ControlKind::Edit:
-      if (entry.style & kMultiline) {
-        auto* edit = new QPlainTextEdit(entry.text, this);
-        edit->setReadOnly(entry.style & kReadOnly);
-        return edit;
-      } else {
-        auto* edit = new QLineEdit(entry.text, this);
-        edit->setReadOnly(entry.style & kReadOnly);
-        return edit;
-      }
     case ControlKind::PushButton: {
-      QPushButton* button = (entry.style & kHoverButton)
-                                ? new CVxPushButton(entry.text, this, /*ownerDrawn=*/false)
-                                : new QPushButton(entry.text, this);
+      if (!(entry.style & kHoverButton)) return nullptr;
+      auto* button = new CVxPushButton(entry.text, parent, /*ownerDrawn=*/false);
       button->setAutoDefault(false);
       button->setDefault(entry.style & kDefault);
-      connectClick(button);
       return button;
     }
-    case ControlKind::VxButton: {
-      auto* button = new CVxPushButton(entry.text, this, /*ownerDrawn=*/true);
-      button->setAutoDefault(false);
-      connectClick(button);
-      return button;
-    }
-    case ControlKind::CheckBox: {
-      auto* box = new QCheckBox(entry.text, this);
-      connectClick(box);
-      return box;
-    }
-    case ControlKind::Radio: {
-      auto* radio = new QRadioButton(entry.text, this);
-      radio->setAutoExclusive(false);
-      connectClick(radio);
-      return radio;
-    }
-    case ControlKind::GroupBox:
-      return new QGroupBox(entry.text, this);
-    case ControlKind::ComboBox:
-      return new QComboBox(this);
-    case ControlKind::ListBox:
-      return new QListWidget(this);
     case ControlKind::ListView:
-      return new CListCtrlCl(this);
-    case ControlKind::RichEdit: {
-      auto* edit = new QTextEdit(this);
-      edit->setReadOnly(entry.style & kReadOnly);
-      return edit;
-    }
-  }
-  return new QWidget(this);
-}
-
-QWidget* CDialogBase::GetDlgItem(int id) const {
-  for (const auto& [controlId, widget] : controls_)
-    if (controlId == id) return widget;
-  return nullptr;
-}
-
-QWidget* CDialogBase::ControlAt(int index) const {
-  return index >= 0 && index < static_cast<int>(controls_.size()) ? controls_[index].second : nullptr;
-}
-
-QString CDialogBase::GetDlgItemText(int id) const {
-  QWidget* w = GetDlgItem(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return edit->toPlainText();
-  if (auto* edit = qobject_cast<QTextEdit*>(w)) return edit->toPlainText();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title();
-  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
-  return {};
-}
-
-void CDialogBase::SetDlgItemText(int id, const QString& text) {
-  QWidget* w = GetDlgItem(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(text);
-  else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(text);
-  else if (auto* edit = qobject_cast<QTextEdit*>(w)) edit->setPlainText(text);
-  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
-  else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(text);
-  else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEditText(text);
-}
-
-bool CDialogBase::IsDlgButtonChecked(int id) const {
-  auto* button = Item<QAbstractButton>(id);
-  return button && button->isChecked();
-}
-
-void CDialogBase::CheckDlgButton(int id, bool checked) {
-  if (auto* button = Item<QAbstractButton>(id)) button->setChecked(checked);
-}
-
-void CDialogBase::ShowDlgItem(int id, bool show) {
-  if (QWidget* w = GetDlgItem(id)) w->setVisible(show);
-}
-
-void CDialogBase::EnableDlgItem(int id, bool enable) {
-  if (QWidget* w = GetDlgItem(id)) w->setEnabled(enable);
-}
-
-void CDialogBase::SetBackgroundColour(const QColor& colour) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colour);
-  setPalette(p);
-  setAutoFillBackground(true);
-}
-
-void CDialogBase::EnsureInitialised() {
-  if (initialised_) return;
-  initialised_ = true;
-  if (OnInitDialog()) {
-    for (const auto& [id, widget] : controls_) {
-      if (!widget->isHidden() && widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus) {
-        widget->setFocus(Qt::OtherFocusReason);
-        break;
-      }
-    }
+      return new CListCtrlCl(parent);
+    default:
+      return nullptr;
   }
 }
 
-int CDialogBase::DoModal() {
-  EnsureInitialised();
-  return exec();
-}
+}  // namespace
 
-void CDialogBase::CreateModeless(QWidget* owner) {
-  if (owner) {
-    setParent(owner, windowFlags() | Qt::Dialog);
-  }
-  EnsureInitialised();
-  setModal(false);
-  show();
-}
-
-void CDialogBase::showEvent(QShowEvent* event) {
-  EnsureInitialised();
-  QDialog::showEvent(event);
-}
-
-void CDialogBase::EndDialog(int result) { done(result); }
-
-void CDialogBase::OnControlCommand(int id) {
-  if (id == IDOK_RESULT) OnOK();
-  else if (id == IDCANCEL_RESULT) OnCancel();
-  else OnCommand(id);
-}
-
-void CDialogBase::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier) {
-    // Enter presses the default button; without one it means OK.
-    for (const auto& [id, widget] : controls_) {
-      auto* button = qobject_cast<QPushButton*>(widget);
-      if (button && button->isDefault() && button->isVisible() && button->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
-    if (GetDlgItem(IDOK_RESULT)) {
-      OnControlCommand(IDOK_RESULT);
-      return;
-    }
-  }
-  QDialog::keyPressEvent(event);
-}
-
-bool CDialogBase::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto it = notifyingStatics_.find(watched);
-    if (it != notifyingStatics_.end()) {
-      OnControlCommand(it->second);
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
+CDialogBase::CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : CTemplateDialog(dialogTemplate, parent, MainProgramControl) {}

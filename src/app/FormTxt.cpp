@@ -3,7 +3,7 @@
 #include "app/AppIcons.h"
 #include "app/ColorTab.h"
 #include "app/Colours.h"
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
 
 namespace {

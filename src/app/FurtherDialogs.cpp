@@ -6,7 +6,7 @@
 #include "app/Colours.h"
 #include "app/MakerInfo.h"
 #include "platform/MessageService.h"
-#include "app/TemplateControls.h"
+#include "platform/dialog/TemplateControls.h"
 
 using namespace tpl;
 

@@ -6,7 +6,8 @@
 
 #include "app/Colours.h"
 #include "shell/GenealogyNameChecks.h"
-#include "app/TemplateControls.h"
+#include "platform/dialog/TemplateControls.h"
+#include "store/PinyinOrder.h"
 #include "store/TreeListData.h"
 
 using namespace tpl;
@@ -61,7 +62,8 @@ CDialogOp::CDialogOp(QWidget* parent)
 
 bool CDialogOp::OnInitDialog() {
   auto* list = Item<QComboBox>(kList);
-  list->addItems(CTreeListData::ListGenealogies());
+  // Listed as a Chinese reader looks names up, by pinyin.
+  list->addItems(SortedByPinyin(CTreeListData::ListGenealogies()));
   list->setCurrentIndex(-1);
   connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateButtons(); });
   CheckDlgButton(kQuickLoad, false);

@@ -89,7 +89,18 @@ void CListCtrlCl::SetHeaderTextColor(const QColor& colour) { header_->SetTextCol
 
 void CListCtrlCl::SetRowHeight(int height) {
   rowHeight_ = height;
-  const int size = height > 0 ? height : defaultRowHeight_;
+  ApplyRowHeight();
+}
+
+int CListCtrlCl::DrawnRowHeight() const {
+  if (rowHeight_ <= 0) return defaultRowHeight_;
+  // The item face stands in for a smaller one; a row lower than its line
+  // would cut the text off at both ends.
+  return qMax(rowHeight_, QFontMetrics(ItemFont()).height());
+}
+
+void CListCtrlCl::ApplyRowHeight() {
+  const int size = DrawnRowHeight();
   verticalHeader()->setMinimumSectionSize(qMin(size, verticalHeader()->minimumSectionSize()));
   verticalHeader()->setDefaultSectionSize(size);
   for (int row = 0; row < rowCount(); ++row) setRowHeight(row, size);
@@ -104,6 +115,7 @@ bool CListCtrlCl::SetTextColor(const QColor& colour) {
 void CListCtrlCl::SetFontHW(int height, int width) {
   fontHeight_ = height;
   fontWidth_ = width;
+  ApplyRowHeight();
   viewport()->update();
 }
 
@@ -137,7 +149,7 @@ void CListCtrlCl::SetExtendedStyle(bool fullRowSelect, bool gridLines) {
 int CListCtrlCl::InsertItem(int row, const QString& text) {
   row = qBound(0, row, rowCount());
   insertRow(row);
-  if (rowHeight_ > 0) setRowHeight(row, rowHeight_);
+  if (rowHeight_ > 0) setRowHeight(row, DrawnRowHeight());
   for (int column = 0; column < columnCount(); ++column)
     setItem(row, column, new QTableWidgetItem(column == 0 ? text : QString()));
   return row;

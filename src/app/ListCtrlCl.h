@@ -46,6 +46,9 @@ class CListCtrlCl : public QTableWidget {
   QColor BackgroundColour() const { return background_; }
   QFont ItemFont() const;
   int RowHeight() const { return rowHeight_; }
+  // The height rows are drawn at: the row height, but never lower than the
+  // item face's line; the system's height for row height 0.
+  int DrawnRowHeight() const;
 
   // The double-click on a row: the stored picture its columns 0, 2 and 1
   // name (genealogy, member, file name) is written to the bmp folder and
@@ -57,6 +60,8 @@ class CListCtrlCl : public QTableWidget {
   void RowDoubleClicked(int row);
 
  private:
+  void ApplyRowHeight();
+
   CHeaderCtrlCl* header_;
   ListColourRules rules_;
   QColor textColour_ = Qt::black;

@@ -12,7 +12,7 @@
 #include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
 #include "store/DatabaseBackup.h"
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 #include "shell/ExitSequence.h"
 #include "app/FormTxt.h"
 #include "app/FormWife.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "app/Colours.h"
-#include "app/TemplateControls.h"
+#include "platform/dialog/TemplateControls.h"
 #include "store/TreeListData.h"
 
 using namespace tpl;

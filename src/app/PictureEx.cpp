@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <limits>
 
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 #include "shell/GifBlocks.h"
 
 namespace {

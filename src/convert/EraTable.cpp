@@ -54,10 +54,20 @@ bool CEraTable::ReadDataFile(const QString& path) {
   // The file is in the Chinese code page; GB18030 reads every GBK byte
   // sequence the same way. Lines are read whole, however long.
   QStringDecoder decoder("GB18030");
+  bool text = true;
   while (!file.atEnd()) {
     const QByteArray bytes = file.readLine();
     if (bytes.isEmpty()) break;
+    if (bytes.contains('\0')) text = false;
     ParseLine(decoder.decode(bytes));
+  }
+  // A damaged file would otherwise answer every year with nothing at all.
+  if (!text || decoder.hasError() || eras_.isEmpty()) {
+    eras_.clear();
+    dynasties_.clear();
+    damaged_ = true;
+    ShowConvertMessage(kEraFileDamagedText);
+    return false;
   }
   return true;
 }

@@ -21,8 +21,12 @@ class CEraTable {
   // Reads the data file beside the running executable.
   bool Load();
   // Reads `path`. A missing or unreadable file shows the program's message
-  // and leaves the table empty; returns whether the file was read.
+  // and leaves the table empty; so does a damaged one (binary bytes, text
+  // not in the code page, no era at all), with a message of its own.
+  // Returns whether the file was read.
   bool ReadDataFile(const QString& path);
+  // Whether the last read found the file damaged.
+  bool IsDamaged() const { return damaged_; }
   // One line of the file (already decoded): a dynasty line, a comment, an
   // era line, or something malformed that is skipped.
   void ParseLine(const QString& line);
@@ -40,4 +44,5 @@ class CEraTable {
  private:
   QVector<EraEntry> eras_;
   QStringList dynasties_;
+  bool damaged_ = false;
 };

@@ -1,5 +1,7 @@
 #include "convert/LinkTarget.h"
 
+#include <QProcess>
+
 namespace {
 
 QString ErrorText(int code) {
@@ -34,10 +36,43 @@ QString LinkOpenErrorMessage(int code) {
   return QStringLiteral("Unable to open hyperlink:\n\n") + ErrorText(code);
 }
 
-QString BrowserCommandLine(const QString& browserCommand, const QString& target) {
-  QString command = browserCommand;
-  int cut = command.indexOf(QStringLiteral("\"%1\""));
-  if (cut < 0) cut = command.indexOf(QStringLiteral("%1"));
-  if (cut >= 0) command.truncate(cut);
-  return command + u' ' + target;
+namespace {
+
+// One argument with %s replaced by the target and %% by %; `used` tells
+// whether a %s was there.
+QString Substitute(const QString& argument, const QString& target, bool& used) {
+  QString out;
+  for (int i = 0; i < argument.size(); ++i) {
+    if (argument[i] == u'%' && i + 1 < argument.size()) {
+      if (argument[i + 1] == u's') {
+        out += target;
+        used = true;
+        ++i;
+        continue;
+      }
+      if (argument[i + 1] == u'%') {
+        out += u'%';
+        ++i;
+        continue;
+      }
+    }
+    out += argument[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+QList<QStringList> BrowserCommands(const QString& browserVariable, const QString& target) {
+  QList<QStringList> commands;
+  for (const QString& command : browserVariable.split(u':', Qt::SkipEmptyParts)) {
+    const QStringList words = QProcess::splitCommand(command);
+    if (words.isEmpty()) continue;
+    QStringList arguments;
+    bool used = false;
+    for (const QString& word : words) arguments << Substitute(word, target, used);
+    if (!used) arguments << target;
+    commands << arguments;
+  }
+  return commands;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Result code of opening a link: above 32 means it opened.
 inline constexpr int kLinkOpened = 33;
@@ -11,7 +13,9 @@ inline constexpr int kLinkProgramNotFound = 2;
 // "Unable to open hyperlink:\n\n" and the text for the result code.
 QString LinkOpenErrorMessage(int code);
 
-// The command line that opens `target` with a browser's command: cut at the
-// first quoted "%1" placeholder, else at the first %1, then a blank and the
-// target appended.
-QString BrowserCommandLine(const QString& browserCommand, const QString& target);
+// The programs the BROWSER variable names for opening `target`, each as a
+// program and its arguments, in the order to try them. As on every Linux
+// desktop, the variable is a colon-separated list of commands; in each, %s
+// stands for the target and %% for a single %, and a command without %s
+// gets the target as its last argument. Empty commands are skipped.
+QList<QStringList> BrowserCommands(const QString& browserVariable, const QString& target);

@@ -112,13 +112,20 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
   if (!CheckConfigurationName(name)) return false;
   // Both halves must be there: restoring one without the other would mix
   // two configurations.
+  // The user is told which half is missing.
   QFile stored(NamedConfigurationFile(name));
-  if (!stored.open(QIODevice::ReadOnly)) return false;
+  if (!stored.open(QIODevice::ReadOnly)) {
+    ShowMessage(QStringLiteral("文件不存在：res/key_%1.ini").arg(name));
+    return false;
+  }
   const QByteArray keyIni = stored.readAll();
   stored.close();
   const std::optional<bool> hasRows =
       HasRow("select name from infocfg where bname = '' and cfgname = ? ", {name});
-  if (!hasRows || !*hasRows) return false;
+  if (!hasRows || !*hasRows) {
+    ShowMessage(QStringLiteral("配置中没有打印字段，无法打开：%1").arg(name));
+    return false;
+  }
 
   PendingFile key(KeyIniPath());
   CQXDataBase db;

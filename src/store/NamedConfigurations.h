@@ -25,8 +25,8 @@ QStringList ListNamedConfigurations();
 // Replaces the configuration of that name with the current rows and key.ini.
 bool SaveNamedConfiguration(const QString& name);
 // Puts the configuration's rows and key.ini in force. A name without rows or
-// without its ini copy changes nothing. The tree, when given, reloads its
-// print configuration.
+// without its ini copy changes nothing and says which is missing. The tree,
+// when given, reloads its print configuration.
 bool OpenNamedConfiguration(const QString& name, CTreeListData* tree = nullptr);
 // Removes the configuration's rows and its ini copy.
 bool DeleteNamedConfiguration(const QString& name);

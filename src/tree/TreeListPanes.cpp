@@ -91,6 +91,13 @@ void CTreeList::mousePressEvent(QMouseEvent* event) {
 
 void CTreeList::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) OnLButtonDblClk();
+  // The root holds the whole genealogy: a double-click on it must not fold
+  // every branch away. Other items open and close as usual.
+  const QTreeWidgetItem* hit = itemAt(event->position().toPoint());
+  if (hit && !hit->parent()) {
+    event->accept();
+    return;
+  }
   QTreeWidget::mouseDoubleClickEvent(event);
 }
 

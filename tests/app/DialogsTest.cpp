@@ -14,6 +14,7 @@
 #include "app/DialogPdfPage.h"
 #include "app/DialogTexts.h"
 #include "app/DialogTree.h"
+#include "app/GenealogyDialogs.h"
 #include "platform/IniFile.h"
 #include "app/MakerInfo.h"
 #include "platform/MessageService.h"
@@ -28,8 +29,9 @@ TEST(DialogUnits, ConvertWithTheDialogFontsBaseUnits) {
   EXPECT_EQ(MulDiv(-10, 7, 4), -18);
   EXPECT_EQ(MulDiv(3, 5, 8), 2);     // 1.875
   EXPECT_EQ(MulDiv(1, 1, 0), -1);
+  // The 8-point shell font shows at 9 points, as on a Chinese system.
   const QFont font = DialogUnits::DialogFont(QStringLiteral("MS Shell Dlg"), 8);
-  EXPECT_EQ(font.pixelSize(), 11);
+  EXPECT_EQ(font.pixelSize(), 12);
   const DialogUnits units(font);
   EXPECT_GT(units.BaseX(), 3);
   EXPECT_GT(units.BaseY(), 8);
@@ -38,6 +40,13 @@ TEST(DialogUnits, ConvertWithTheDialogFontsBaseUnits) {
   // A dialog takes its template size through the same conversion.
   CDialog16 dialog;
   EXPECT_EQ(dialog.size(), dialog.Units().ToPixels(186, 90));
+}
+
+// The main program's dialogs are as large as their templates make them on
+// a Chinese system, not a third taller.
+TEST(DialogUnits, MainProgramDialogsHaveTheirTemplateSizes) {
+  EXPECT_EQ(CNewTab().size(), QSize(374, 119));   // 249 x 79 units
+  EXPECT_EQ(CDialog16().size(), QSize(279, 135));  // 186 x 90 units
 }
 
 TEST(DialogBase, ButtonsEscapeAndCloseBoxGiveOkOrCancel) {

@@ -60,6 +60,18 @@ class GenealogyCommands : public ::testing::Test {
   CappApp app_;
 };
 
+TEST_F(GenealogyCommands, TheOpenDialogListsGenealogiesByPinyin) {
+  for (const char* name : {"张氏", "李氏", "王氏", "陈氏"}) Create(QString::fromUtf8(name));
+  QStringList listed;
+  AnswerDialog(182, [&](CDialogBase* d) {
+    auto* list = d->Item<QComboBox>(CDialogOp::kList);
+    for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+    d->SendCommand(2);
+  });
+  Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  EXPECT_EQ(listed, (QStringList{"陈氏", "李氏", "王氏", "张氏"}));
+}
+
 TEST_F(GenealogyCommands, NewGenealogyRefusesEmptyAndTakenNamesInTheDialog) {
   Create(QStringLiteral("陈氏"));
   messages_.clear();
@@ -99,7 +111,8 @@ TEST_F(GenealogyCommands, OpenNeedsAChosenGenealogyAndCopiesTheOptions) {
     d->SendCommand(1);
   });
   Frame()->SendCommand(ID_OPEN_GENEALOGY);
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("李氏"), QStringLiteral("陈氏"), "open disabled", "open enabled"}));
+  // Listed by pinyin: 陈 (chen) before 李 (li).
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("陈氏"), QStringLiteral("李氏"), "open disabled", "open enabled"}));
   EXPECT_EQ(Tree().GenealogyName(), QStringLiteral("陈氏"));
   EXPECT_EQ(Tree().m_nHideGeneration, 1);
   EXPECT_EQ(Tree().m_nRightToLeft, 1);

@@ -6,10 +6,12 @@
 
 #include "app/AboutDlg.h"
 #include "app/App.h"
+#include "app/ConfigurationDialogs.h"
 #include "app/ConfirmationDialogs.h"
 #include "app/Dialog1.h"
 #include "app/DialogJiapu.h"
 #include "app/DialogTree.h"
+#include "app/GenealogyDialogs.h"
 #include "platform/FontSetup.h"
 #include "app/ListCtrlCl.h"
 #include "app/MainFrame.h"
@@ -40,6 +42,10 @@ TEST(Screenshot, MainWindowAndDialogs) {
   SaveScreenshot(&generic, QStringLiteral("generic-confirmation"));
   CDialogTree tree;
   SaveScreenshot(&tree, QStringLiteral("tree-settings"));
+  CNewTab newGenealogy;
+  SaveScreenshot(&newGenealogy, QStringLiteral("new-genealogy"));
+  CDialogCfgOpen openConfiguration;
+  SaveScreenshot(&openConfiguration, QStringLiteral("open-configuration"));
 
   CListCtrlCl list;
   list.resize(420, 160);

@@ -117,7 +117,7 @@ TEST_F(ConvertDlg, EnterInTheYearBoxRunsTheQueryAndKeepsTheWindowOpen) {
 
   // The 查询 button does the same.
   edit->setText(QStringLiteral("1950"));
-  QTest::mouseClick(dialog.Control<QPushButton>(CConvertDlg::IDC_QUERY), Qt::LeftButton);
+  QTest::mouseClick(dialog.Item<QPushButton>(CConvertDlg::IDC_QUERY), Qt::LeftButton);
   EXPECT_EQ(Column(dialog.resultList(), 0),
             QStringList{QStringLiteral("公元1950年---->庚寅年(共和国1年)")});
 

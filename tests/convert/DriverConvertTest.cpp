@@ -42,12 +42,16 @@ TEST(ConvertDriver, InitPlacesTheProgramBesideItsDataAndTheCommandsReadIt) {
             QStringList{QStringLiteral(
                 "box: Convert|数据输入不对或者超出查询范围(公元25年~2050年)，请检查!")});
 
-  // Era names repeat: 元 had 至元 twice, and 建武 belongs to several dynasties.
+  // Era names repeat: 元's second 至元 is told apart as 后至元, and 建武
+  // belongs to several dynasties.
   run = Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("元"), QStringLiteral("至元")});
   EXPECT_EQ(run.exitCode, 0);
-  ASSERT_EQ(run.lines.size(), 31 + 6);
+  ASSERT_EQ(run.lines.size(), 31);
   EXPECT_EQ(run.lines.first(), QStringLiteral("甲子年(至元1年)---->公元1264年"));
-  EXPECT_EQ(run.lines.last(), QStringLiteral("庚辰年(至元6年)---->公元1340年"));
+  run = Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("元"), QStringLiteral("后至元")});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 6);
+  EXPECT_EQ(run.lines.last(), QStringLiteral("庚辰年(后至元6年)---->公元1340年"));
   run = Driver(dir.path(),
                {QStringLiteral("era-name"), QStringLiteral("东晋(317-420)"), QStringLiteral("建武")});
   EXPECT_EQ(run.lines, (QStringList{QStringLiteral("丁丑年(建武1年)---->公元317年"),
@@ -56,6 +60,20 @@ TEST(ConvertDriver, InitPlacesTheProgramBesideItsDataAndTheCommandsReadIt) {
                                 QStringLiteral("建武")})
                 .exitCode,
             1);
+
+  // A damaged data file fails every era command with its message.
+  {
+    QFile damaged(dir.filePath(QStringLiteral("tool/cvt.dll")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray("\0\0\0\0", 4));
+  }
+  const QString damagedLine = QStringLiteral("box: Convert|重要文件已损坏，程序无法提供数据转化功能!");
+  run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1644")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.lines, QStringList{damagedLine});
+  run = Driver(dir.path(), {QStringLiteral("era-name"), QStringLiteral("元"), QStringLiteral("至元")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.lines, QStringList{damagedLine});
 
   // Without the data file the message shows and the republic years still answer.
   QFile::remove(dir.filePath(QStringLiteral("tool/cvt.dll")));

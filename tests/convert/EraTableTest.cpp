@@ -126,6 +126,31 @@ TEST(EraTableFile, AMissingOrUnreadableFileIsReportedAndLeavesTheTableEmpty) {
   }
 }
 
+// A file that is there but is not an era table (cut to nothing, overwritten
+// with binary data, text in another encoding, or no era in it) is reported
+// as damaged instead of answering every year with nothing.
+TEST(EraTableFile, ADamagedFileIsReportedAndLeavesTheTableEmpty) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"binary", Gbk(QStringLiteral("[隋]\n开皇|581|600|\n")) + QByteArray("\0\x01\x02|\0|", 6)},
+      {"no era", Gbk(QStringLiteral("// 注释\n[隋]\n[唐]\n"))},
+      {"not the code page", QByteArray("[\xFF\xFF]\n\xFF\x30|581|600|\n")},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    CEraTable table;
+    EXPECT_FALSE(table.ReadDataFile(WriteTempFile(dir, c.bytes))) << c.what;
+    EXPECT_TRUE(table.IsDamaged()) << c.what;
+    EXPECT_EQ(messages.texts(), QStringList{kEraFileDamagedText}) << c.what;
+    EXPECT_EQ(table.DynastyCount(), 0) << c.what;
+    EXPECT_EQ(table.EraCount(), 0) << c.what;
+  }
+}
+
 TEST(EraTableCycle, SexagenaryNames) {
   struct Case {
     int year;

@@ -27,19 +27,25 @@ TEST(LinkTarget, OpenErrorMessages) {
         << c.code;
 }
 
-TEST(LinkTarget, BrowserCommandLineDropsThePlaceholder) {
+// BROWSER as Linux desktops read it: browsers separated by colons, tried in
+// order; %s is the target, %% a percent sign; without %s the target comes last.
+TEST(LinkTarget, BrowserCommandsFollowTheBrowserVariablesConvention) {
   const QString target = QStringLiteral("https://example.org/x");
   struct Case {
-    const char* command;
-    const char* line;
+    const char* variable;
+    QList<QStringList> commands;
   } cases[] = {
-      {"\"/usr/bin/browser\" \"%1\"", "\"/usr/bin/browser\"  https://example.org/x"},
-      {"browser --new %1 --x", "browser --new  https://example.org/x"},
-      {"browser", "browser https://example.org/x"},
+      {"firefox", {{"firefox", "https://example.org/x"}}},
+      {"browser --new %s --x", {{"browser", "--new", "https://example.org/x", "--x"}}},
+      {"w3m:lynx %s", {{"w3m", "https://example.org/x"}, {"lynx", "https://example.org/x"}}},
+      {"\"/opt/my browser/run\" --url=%s", {{"/opt/my browser/run", "--url=https://example.org/x"}}},
+      {"show 100%% %s", {{"show", "100%", "https://example.org/x"}}},
+      {"::browser:", {{"browser", "https://example.org/x"}}},
+      {"browser \"%1\"", {{"browser", "%1", "https://example.org/x"}}},  // %1 is no placeholder here
+      {"", {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BrowserCommandLine(QString::fromUtf8(c.command), target), QString::fromUtf8(c.line))
-        << c.command;
+    EXPECT_EQ(BrowserCommands(QString::fromUtf8(c.variable), target), c.commands) << c.variable;
 }
 
 class LinkLabelTest : public ::testing::Test {
@@ -125,6 +131,31 @@ TEST_F(LinkLabelTest, ATargetThatCannotBeOpenedIsReportedAndStaysUnvisited) {
   EXPECT_EQ(link.palette().color(QPalette::WindowText), CLinkLabel::LinkColor());
   EXPECT_EQ(messages.texts(), QStringList{LinkOpenErrorMessage(kLinkNoAssociation)});
   EXPECT_EQ(messages.shown()[0].caption, QStringLiteral("Convert"));
+}
+
+TEST_F(LinkLabelTest, WhenTheDesktopCannotOpenItTheBrowsersAreTriedInOrder) {
+  opens_ = false;
+  struct Case {
+    const char* browser;
+    bool visited;
+    int code;  // of the message, when one shows
+  } cases[] = {
+      {"/nonexistent/browser:true %s", true, 0},
+      {"/nonexistent/a:/nonexistent/b %s", false, kLinkProgramNotFound},
+  };
+  for (const Case& c : cases) {
+    qputenv("BROWSER", c.browser);
+    CLinkLabel link(QStringLiteral("https://d.example"), &parent_);
+    link.PreSubclassWindow();
+    ScriptedMessages messages;
+    parent_.show();
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_EQ(link.visited(), c.visited) << c.browser;
+    EXPECT_EQ(messages.texts(),
+              c.visited ? QStringList() : QStringList{LinkOpenErrorMessage(c.code)})
+        << c.browser;
+  }
+  qunsetenv("BROWSER");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <algorithm>
 #include <QRegularExpression>
 #include <set>
 
@@ -23,8 +24,8 @@ const CEraTable& Shipped() {
 
 // Years inside a dynasty's span for which it had no era name of its own:
 // it counted the years of another court's era, or of its ruler's reign.
-const QMap<QString, std::pair<int, int>>& KnownGaps() {
-  static const QMap<QString, std::pair<int, int>> gaps = {
+const QMultiMap<QString, std::pair<int, int>>& KnownGaps() {
+  static const QMultiMap<QString, std::pair<int, int>> gaps = {
       {QStringLiteral("后赵"), {319, 327}},   // 赵王 years of 石勒
       {QStringLiteral("前燕"), {337, 351}},   // 燕王 years before 元玺
       {QStringLiteral("南燕"), {398, 399}},   // 燕王 years before 建平
@@ -34,6 +35,8 @@ const QMap<QString, std::pair<int, int>>& KnownGaps() {
       {QStringLiteral("北周"), {557, 558}},   // 孝闵帝 and 明帝 before 武成
       {QStringLiteral("唐"), {691, 704}},     // the 武周 years
       {QStringLiteral("武周"), {705, 705}},   // 神龙 is counted under 唐
+      {QStringLiteral("吴越"), {907, 907}},   // 开平 of 后梁
+      {QStringLiteral("吴越"), {932, 978}},   // the northern courts' eras again
       {QStringLiteral("闽"), {909, 932}},     // used the northern courts' eras
       {QStringLiteral("后晋"), {947, 947}},   // fell in the first month of 947
       {QStringLiteral("南唐"), {959, 975}},   // used 后周 and 宋 eras
@@ -79,9 +82,11 @@ TEST(ShippedEraFile, EachDynastyIsLabelledWithItsYearsAndCoveredByItsEras) {
       if (era.dynastyIndex != d) continue;
       for (int y = era.firstYear; y <= era.lastYear; ++y) covered.insert(y);
     }
-    const auto gap = KnownGaps().value(label.name, {0, -1});
+    const QList<std::pair<int, int>> gaps = KnownGaps().values(label.name);
     for (int year = label.first; year <= label.last; ++year) {
-      const bool inGap = year >= gap.first && year <= gap.second;
+      const bool inGap = std::any_of(gaps.begin(), gaps.end(), [year](const auto& gap) {
+        return year >= gap.first && year <= gap.second;
+      });
       EXPECT_EQ(covered.count(year) == 1, !inGap)
           << label.name.toStdString() << " " << year << (inGap ? " has an era inside its known gap"
                                                                : " has no era");
@@ -101,6 +106,75 @@ TEST(ShippedEraFile, ErasOfADynastyNeverRunBackwards) {
     if (lastFirstYear.contains(era.dynastyIndex))
       EXPECT_GE(era.firstYear, lastFirstYear[era.dynastyIndex]) << where;
     lastFirstYear[era.dynastyIndex] = era.firstYear;
+  }
+}
+
+// A dynasty's lines start at its founding and end with it, so no year reads
+// as a reign of a dynasty that did not yet (or no longer) exist. The eras
+// listed here are the exceptions the data file's header names.
+TEST(ShippedEraFile, EveryEraLiesWithinItsDynastysYears) {
+  const std::set<std::pair<QString, QString>> outside = {
+      {"西晋", "建兴"},  // its fifth year, 317, was still counted after the fall
+      {"成汉", "建初"},  // 李特's era, the year before the state
+      {"隋", "皇泰"},    // 杨侗 in 洛阳 into 619
+      {"西夏", "显道"}, {"西夏", "开运"}, {"西夏", "广运"}, {"西夏", "大庆"},  // 元昊 before 1038
+      {"元", "中统"},   {"元", "至元"},  // 忽必烈 before the name 元 (1271)
+  };
+  const CEraTable& table = Shipped();
+  std::set<std::pair<QString, QString>> found;
+  for (int i = 0; i < table.EraCount(); ++i) {
+    const EraEntry& era = table.Era(i);
+    const DynastyLabel label = ParseLabel(table.DynastyName(era.dynastyIndex));
+    const bool within = era.firstYear >= label.first && era.lastYear <= label.last;
+    if (within) continue;
+    found.insert({label.name, era.name});
+    EXPECT_TRUE(outside.count({label.name, era.name}))
+        << (label.name + era.name).toStdString() << " " << era.firstYear << "-" << era.lastYear;
+  }
+  EXPECT_EQ(found, outside) << "an exception no longer needed";
+}
+
+TEST(ShippedEraFile, ADynastyBeforeItsFoundingHasNoLine) {
+  struct Case {
+    int year;
+    const char* absent;   // a reign that must not show
+    const char* present;  // and the one that does
+  } cases[] = {
+      {940, "后汉天福5", "后晋天福5"},
+      {948, "北汉乾祐1", "后汉乾祐1"},
+      {901, "前蜀天复1", "唐天复1"},
+      {901, "杨吴天复1", "唐天复1"},
+  };
+  const CEraTable& table = Shipped();
+  for (const Case& c : cases) {
+    QStringList lines;
+    ASSERT_TRUE(QueryWesternYear(table, c.year, lines));
+    auto line = [&](const char* reign) {
+      return QStringLiteral("公元%1年---->%2年(%3年)")
+          .arg(c.year)
+          .arg(CEraTable::CycleName(c.year), QString::fromUtf8(reign));
+    };
+    EXPECT_FALSE(lines.contains(line(c.absent))) << c.year << " " << c.absent;
+    EXPECT_TRUE(lines.contains(line(c.present))) << c.year << " " << c.present;
+  }
+}
+
+TEST(ShippedEraFile, RepeatedEraNamesAreTold) {
+  struct Case {
+    int year;
+    const char* reign;
+  } cases[] = {
+      {750, "唐天宝9"},   {910, "吴越天宝3"}, {924, "吴越宝大1"}, {931, "吴越宝正6"},
+      {1264, "元至元1"}, {1335, "元后至元1"}, {1340, "元后至元6"},
+  };
+  const CEraTable& table = Shipped();
+  for (const Case& c : cases) {
+    QStringList lines;
+    ASSERT_TRUE(QueryWesternYear(table, c.year, lines));
+    const QString line = QStringLiteral("公元%1年---->%2年(%3年)")
+                             .arg(c.year)
+                             .arg(CEraTable::CycleName(c.year), QString::fromUtf8(c.reign));
+    EXPECT_TRUE(lines.contains(line)) << c.year << " " << c.reign;
   }
 }
 
@@ -149,7 +223,7 @@ TEST(ShippedEraFile, ChangesOfEraAndDynastyGiveEveryReign) {
       {690, {"唐载初2", "武周天授1"}},
       {705, {"唐神龙1"}},
       {907, {"唐天祐4", "后梁开平1"}},
-      {947, {"辽大同1", "后汉天福12"}},
+      {947, {"辽大同1", "后汉天福1"}},  // 后汉's lines start at its founding
       {960, {"后周显德7", "北宋建隆1"}},
       {1127, {"北宋靖康2", "南宋建炎1", "金天会5"}},
       {1279, {"南宋祥兴2", "元至元16"}},

@@ -14,10 +14,13 @@ CEraTable LoadToolTable() {
   return table;
 }
 
+// A damaged data file fails every era command (its message is already out).
+
 // era-year YEAR: the lines the window's result list shows for a Western year.
 int EraYear(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   const CEraTable table = LoadToolTable();
+  if (table.IsDamaged()) return kDriverFailed;
   QStringList lines;
   if (!RunWesternYearQuery(table, context.args.at(0), lines)) return kDriverFailed;
   for (const QString& line : lines) PrintLine(line);
@@ -32,6 +35,7 @@ int EraName(DriverContext& context) {
   const QString dynasty = context.args.at(0);
   const QString name = context.args.at(1);
   const CEraTable table = LoadToolTable();
+  if (table.IsDamaged()) return kDriverFailed;
   int found = 0;
   for (int d = 0; d < table.DynastyCount(); ++d) {
     const QString listed = table.DynastyName(d);

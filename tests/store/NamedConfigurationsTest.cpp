@@ -118,10 +118,19 @@ TEST_F(NamedConfigurationsTest, OpeningAHalfConfigurationChangesNothing) {
   t.Exec("delete from infocfg where bname='normal' and name='ad'");
   WriteKeyIni("[PRINT]\r\nPAGE=9\r\n");
   const QStringList before = Rows();
-  for (const char* name : {"甲", "乙", "无此配置"}) {
+  // Each refusal says why.
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"甲", "文件不存在：res/key_甲.ini"},
+      {"乙", "配置中没有打印字段，无法打开：乙"},
+      {"无此配置", "文件不存在：res/key_无此配置.ini"},
+  };
+  for (const Case& c : cases) {
     t.messages.clear();
-    EXPECT_FALSE(OpenNamedConfiguration(QString::fromUtf8(name))) << name;
-    EXPECT_TRUE(t.messages.texts().isEmpty());
+    EXPECT_FALSE(OpenNamedConfiguration(QString::fromUtf8(c.name))) << c.name;
+    EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.name;
   }
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(Read("key.ini"), "[PRINT]\r\nPAGE=9\r\n");

@@ -134,6 +134,35 @@ TEST_F(TreeListView, DoubleClickLoadsThePagesAndTheBiographyAtOnce) {
   EXPECT_TRUE(log_.isEmpty());
 }
 
+// Double-clicking an item toggles its branch, except the root's: the root
+// holds the whole genealogy and stays open.
+TEST_F(TreeListView, DoubleClickTogglesABranchButNeverTheRoot) {
+  Open();
+  QApplication::processEvents();
+  QTreeWidgetItem* root = tree_->topLevelItem(0);
+  QTreeWidgetItem* branch = nullptr;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if (*it != root && (*it)->childCount() > 0) {
+      branch = *it;
+      break;
+    }
+  ASSERT_NE(branch, nullptr);
+  branch->setExpanded(true);
+  struct Case {
+    QTreeWidgetItem* item;
+    bool expandedAfter;
+  } cases[] = {{root, true}, {branch, false}};
+  for (const Case& c : cases) {
+    tree_->scrollToItem(c.item);
+    const QRect place = tree_->visualItemRect(c.item);
+    const QPoint point(place.left() + 30, place.center().y());
+    QTest::mouseClick(tree_->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tree_->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(c.item->isExpanded(), c.expandedAfter) << c.item->text(0).toStdString();
+    EXPECT_EQ(tree_->Tree().GetRootItem()->expanded, true);
+  }
+}
+
 TEST_F(TreeListView, OpeningSelectsTheStoredMemberAndTellsThePanes) {
   {
     Open();

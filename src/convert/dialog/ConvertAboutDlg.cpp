@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "convert/dialog/ConvertControls.h"
 #include "convert/dialog/LinkLabel.h"
 #include "platform/MessageService.h"
 
@@ -13,36 +14,45 @@ QString AboutLinks::WebAddress() { return QStringLiteral("zh.wikipedia.org/wiki/
 QString AboutLinks::WebPage() { return QStringLiteral("https://") + WebAddress(); }
 QString AboutLinks::MailAddress() { return QStringLiteral("clanbook@example.org"); }
 
-CConvertAboutDlg::CConvertAboutDlg(QWidget* parent) : CTemplateDialog(parent) {
+namespace {
+
+DialogTemplate AboutTemplate() {
+  using K = ControlKind;
+  // The link texts are set at run time, so the table holds none.
+  return ConvertTemplate(
+      CConvertAboutDlg::IDD, QStringLiteral("关于纪年换算"), 235, 147,
+      {
+          {-1, K::Icon, {}, 11, 10, 21, 21},
+          {-1, K::Static, QStringLiteral("纪年换算 1.0 版"), 40, 10, 119, 8},
+          {-1, K::Static, QStringLiteral("公元25年至2050年的纪年互查"), 40, 25, 119, 8},
+          {IDOK, K::PushButton, QStringLiteral("确定"), 178, 126, 50, 14, kDefault},
+          {-1, K::EtchedLine, {}, 7, 43, 221, 1},
+          {CConvertAboutDlg::IDC_LINK_PROGRAM, K::Link, {}, 75, 54, 98, 11},
+          {CConvertAboutDlg::IDC_LINK_WEB, K::Link, {}, 75, 74, 153, 11},
+          {CConvertAboutDlg::IDC_LINK_MAIL, K::Link, {}, 75, 94, 117, 11},
+          {-1, K::Static, QStringLiteral("其它软件："), 24, 54, 47, 11},
+          {-1, K::Static, QStringLiteral("欢迎访问："), 24, 74, 47, 11},
+          {-1, K::Static, QStringLiteral("联 系 我："), 24, 94, 47, 11},
+          {-1, K::EtchedLine, {}, 7, 114, 221, 1},
+      });
+}
+
+}  // namespace
+
+CConvertAboutDlg::CConvertAboutDlg(QWidget* parent)
+    : CTemplateDialog(AboutTemplate(), parent, ConvertProgramControl) {
   const QString program = AboutLinks::OtherProgramName();
   const QString web = AboutLinks::WebAddress();
   const QString mail = AboutLinks::MailAddress();
-  // The link texts are set at run time, so the table holds none.
-  BuildFromTemplate(QStringLiteral("关于纪年换算"), 235, 147,
-                    {
-                        {0, ControlKind::Icon, nullptr, 11, 10, 21, 21},
-                        {0, ControlKind::Label, u"纪年换算 1.0 版", 40, 10, 119, 8},
-                        {0, ControlKind::Label, u"公元25年至2050年的纪年互查", 40, 25, 119, 8},
-                        {IDOK, ControlKind::DefaultButton, u"确定", 178, 126, 50, 14},
-                        {0, ControlKind::EtchedLine, nullptr, 7, 43, 221, 1},
-                        {IDC_LINK_PROGRAM, ControlKind::Link, nullptr, 75, 54, 98, 11},
-                        {IDC_LINK_WEB, ControlKind::Link, nullptr, 75, 74, 153, 11},
-                        {IDC_LINK_MAIL, ControlKind::Link, nullptr, 75, 94, 117, 11},
-                        {0, ControlKind::Label, u"其它软件：", 24, 54, 47, 11},
-                        {0, ControlKind::Label, u"欢迎访问：", 24, 74, 47, 11},
-                        {0, ControlKind::Label, u"联 系 我：", 24, 94, 47, 11},
-                        {0, ControlKind::EtchedLine, nullptr, 7, 114, 221, 1},
-                    });
   Link(IDC_LINK_PROGRAM)->setText(program);
   Link(IDC_LINK_WEB)->setText(web);
   Link(IDC_LINK_MAIL)->setText(mail);
-  connect(Control<QPushButton>(IDOK), &QPushButton::clicked, this, &QDialog::accept);
-  OnInitDialog();
+  InitialiseLinks();
 }
 
-CLinkLabel* CConvertAboutDlg::Link(int id) const { return Control<CLinkLabel>(id); }
+CLinkLabel* CConvertAboutDlg::Link(int id) const { return Item<CLinkLabel>(id); }
 
-void CConvertAboutDlg::OnInitDialog() {
+void CConvertAboutDlg::InitialiseLinks() {
   for (int id : {IDC_LINK_MAIL, IDC_LINK_PROGRAM, IDC_LINK_WEB}) Link(id)->PreSubclassWindow();
   const QList<QPair<int, QString>> targets = {
       {IDC_LINK_MAIL, QStringLiteral("mailto:") + AboutLinks::MailAddress()},

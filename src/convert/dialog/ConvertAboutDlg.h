@@ -1,5 +1,5 @@
 #pragma once
-#include "convert/dialog/TemplateDialog.h"
+#include "platform/dialog/TemplateDialog.h"
 
 class CLinkLabel;
 
@@ -22,5 +22,6 @@ class CConvertAboutDlg : public CTemplateDialog {
   CLinkLabel* Link(int id) const;
 
  private:
-  void OnInitDialog();
+  // What the about box's initialisation does with its three links.
+  void InitialiseLinks();
 };

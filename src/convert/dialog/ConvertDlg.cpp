@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "convert/dialog/ConvertAboutDlg.h"
+#include "convert/dialog/ConvertControls.h"
 #include "convert/dialog/ConvertIcon.h"
 #include "platform/NumberParse.h"
 #include "convert/YearConversion.h"
@@ -28,44 +29,55 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-CConvertDlg::CConvertDlg(QWidget* parent, const QString& dataFile) : CTemplateDialog(parent) {
-  BuildFromTemplate(QStringLiteral("纪年换算"), 420, 275,
-                    {
-                        {IDC_DYNASTY, ControlKind::DropList, nullptr, 72, 24, 126, 186},
-                        {IDC_QUERY, ControlKind::Button, u"查询", 328, 21, 35, 14},
-                        {0, ControlKind::GroupBox, u"中国古代纪年-->西元纪年", 7, 7, 200, 261},
-                        {0, ControlKind::Label, u"朝代与年号", 18, 25, 51, 14},
-                        {IDC_YEAR_LIST, ControlKind::ReportListNoHeader, nullptr, 17, 169, 181, 91},
-                        {0, ControlKind::Label, u"查询结果", 20, 155, 44, 13},
-                        {IDC_ERA_LIST, ControlKind::ReportList, nullptr, 18, 41, 181, 110},
-                        {0, ControlKind::GroupBox, u"西元纪年-->中国古代纪年", 216, 7, 197, 261},
-                        {IDC_YEAR, ControlKind::Edit, nullptr, 227, 21, 95, 14},
-                        {IDC_RESULT_LIST, ControlKind::ReportListNoHeader, nullptr, 227, 54, 178, 206},
-                        {0, ControlKind::Label, u"查询结果", 227, 40, 44, 12},
-                        {IDC_ABOUT, ControlKind::Button, u"关于", 370, 21, 35, 14},
-                    });
+namespace {
+
+DialogTemplate MainWindowTemplate() {
+  using K = ControlKind;
+  return ConvertTemplate(
+      CConvertDlg::IDD, QStringLiteral("纪年换算"), 420, 275,
+      {
+          {CConvertDlg::IDC_DYNASTY, K::ComboBox, {}, 72, 24, 126, 186},
+          {CConvertDlg::IDC_QUERY, K::PushButton, QStringLiteral("查询"), 328, 21, 35, 14},
+          {-1, K::GroupBox, QStringLiteral("中国古代纪年-->西元纪年"), 7, 7, 200, 261},
+          {-1, K::Static, QStringLiteral("朝代与年号"), 18, 25, 51, 14},
+          {CConvertDlg::IDC_YEAR_LIST, K::ListView, {}, 17, 169, 181, 91, kNoHeader},
+          {-1, K::Static, QStringLiteral("查询结果"), 20, 155, 44, 13},
+          {CConvertDlg::IDC_ERA_LIST, K::ListView, {}, 18, 41, 181, 110},
+          {-1, K::GroupBox, QStringLiteral("西元纪年-->中国古代纪年"), 216, 7, 197, 261},
+          {CConvertDlg::IDC_YEAR, K::Edit, {}, 227, 21, 95, 14},
+          {CConvertDlg::IDC_RESULT_LIST, K::ListView, {}, 227, 54, 178, 206, kNoHeader},
+          {-1, K::Static, QStringLiteral("查询结果"), 227, 40, 44, 12},
+          {CConvertDlg::IDC_ABOUT, K::PushButton, QStringLiteral("关于"), 370, 21, 35, 14},
+      });
+}
+
+}  // namespace
+
+CConvertDlg::CConvertDlg(QWidget* parent, const QString& dataFile)
+    : CTemplateDialog(MainWindowTemplate(), parent, ConvertProgramControl) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(false);
   // The combo box keeps its natural height; its table height is the drop list's.
   QComboBox* combo = dynastyCombo();
-  combo->resize(combo->width(), qMin(combo->sizeHint().height(), units().ToY(14)));
+  combo->resize(combo->width(), qMin(combo->sizeHint().height(), Units().ToPixelsY(14)));
   // Enter in the year box runs the query: 查询 is the default button, so the
   // program no longer ends on Enter. Escape still closes it.
-  Control<QPushButton>(IDC_QUERY)->setDefault(true);
+  Item<QPushButton>(IDC_QUERY)->setDefault(true);
 
   connect(combo, &QComboBox::activated, this, [this](int) { OnSelchangeDynasty(); });
   connect(eraList()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current, const QModelIndex&) {
             if (current.isValid()) OnItemchangedEraList(current.row());
           });
-  connect(Control<QPushButton>(IDC_QUERY), &QPushButton::clicked, this, &CConvertDlg::OnQuery);
-  connect(Control<QPushButton>(IDC_ABOUT), &QPushButton::clicked, this, &CConvertDlg::OnAbout);
   OnInitDialog(dataFile);
 }
 
-QComboBox* CConvertDlg::dynastyCombo() const { return Control<QComboBox>(IDC_DYNASTY); }
-QTableWidget* CConvertDlg::eraList() const { return Control<QTableWidget>(IDC_ERA_LIST); }
-QTableWidget* CConvertDlg::yearList() const { return Control<QTableWidget>(IDC_YEAR_LIST); }
-QTableWidget* CConvertDlg::resultList() const { return Control<QTableWidget>(IDC_RESULT_LIST); }
-QLineEdit* CConvertDlg::yearEdit() const { return Control<QLineEdit>(IDC_YEAR); }
+QComboBox* CConvertDlg::dynastyCombo() const { return Item<QComboBox>(IDC_DYNASTY); }
+QTableWidget* CConvertDlg::eraList() const { return Item<QTableWidget>(IDC_ERA_LIST); }
+QTableWidget* CConvertDlg::yearList() const { return Item<QTableWidget>(IDC_YEAR_LIST); }
+QTableWidget* CConvertDlg::resultList() const { return Item<QTableWidget>(IDC_RESULT_LIST); }
+QLineEdit* CConvertDlg::yearEdit() const { return Item<QLineEdit>(IDC_YEAR); }
 
 void CConvertDlg::OnInitDialog(const QString& dataFile) {
   setWindowIcon(ConvertIcon());
@@ -88,6 +100,11 @@ void CConvertDlg::OnInitDialog(const QString& dataFile) {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     SetColumns(list, {QStringLiteral("查询结果")}, 250);
   }
+}
+
+void CConvertDlg::OnCommand(int id) {
+  if (id == IDC_QUERY) OnQuery();
+  else if (id == IDC_ABOUT) OnAbout();
 }
 
 void CConvertDlg::OnSelchangeDynasty() {

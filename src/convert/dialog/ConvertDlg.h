@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "convert/EraTable.h"
-#include "convert/dialog/TemplateDialog.h"
+#include "platform/dialog/TemplateDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -38,6 +38,9 @@ class CConvertDlg : public CTemplateDialog {
   void OnItemchangedEraList(int row);
   void OnQuery();
   void OnAbout();
+
+ protected:
+  void OnCommand(int id) override;
 
  private:
   void OnInitDialog(const QString& dataFile);

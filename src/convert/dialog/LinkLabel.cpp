@@ -85,13 +85,15 @@ void CLinkLabel::FitToText() {
 
 int CLinkLabel::OpenTarget(const QString& target) {
   if (Opener()(QUrl::fromUserInput(target))) return kLinkOpened;
-  // The desktop could not open it: try the web browser the user named.
-  const QString browser = qEnvironmentVariable("BROWSER");
-  if (browser.isEmpty()) return kLinkNoAssociation;
-  QStringList arguments = QProcess::splitCommand(BrowserCommandLine(browser, target));
-  if (arguments.isEmpty()) return kLinkNoAssociation;
-  const QString program = arguments.takeFirst();
-  return QProcess::startDetached(program, arguments) ? kLinkOpened : kLinkProgramNotFound;
+  // The desktop could not open it: try the web browsers the user named, in
+  // order, until one starts.
+  const QList<QStringList> commands = BrowserCommands(qEnvironmentVariable("BROWSER"), target);
+  if (commands.isEmpty()) return kLinkNoAssociation;
+  for (QStringList arguments : commands) {
+    const QString program = arguments.takeFirst();
+    if (QProcess::startDetached(program, arguments)) return kLinkOpened;
+  }
+  return kLinkProgramNotFound;
 }
 
 void CLinkLabel::ShowOpenError(int code) { ShowConvertMessage(LinkOpenErrorMessage(code)); }

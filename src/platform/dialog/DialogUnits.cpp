@@ -1,7 +1,13 @@
-#include "app/DialogUnits.h"
+#include "platform/dialog/DialogUnits.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <cstdlib>
+
+namespace {
+// The smallest point size dialogs are shown at.
+constexpr int kSmallestDialogPoints = 9;
+}  // namespace
 
 int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
@@ -14,16 +20,19 @@ int MulDiv(int a, int b, int c) {
 
 QFont DialogUnits::DialogFont(const QString& face, int pointSize) {
   QFont font(face);
-  font.setPixelSize(MulDiv(pointSize, 96, 72));
+  font.setPixelSize(MulDiv(qMax(pointSize, kSmallestDialogPoints), 96, 72));
   return font;
 }
 
 DialogUnits::DialogUnits(const QFont& dialogFont) {
-  const QFontMetrics metrics(dialogFont);
-  const int width = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  baseX_ = (width / 26 + 1) / 2;
-  baseY_ = metrics.height();
+  // The em height in pixels; a face that stands in for the dialog face may
+  // have a taller line, which the units must not follow.
+  const int em = dialogFont.pixelSize() > 0 ? dialogFont.pixelSize() : QFontInfo(dialogFont).pixelSize();
+  baseY_ = qMax(1, em);
+  // Half a full-width glyph; stand-in faces have wider Latin letters than
+  // the Chinese dialog face, so those are not measured.
+  const int fullWidth = QFontMetrics(dialogFont).horizontalAdvance(QChar(0x4E2D));
+  baseX_ = qMax(1, fullWidth > 0 ? (fullWidth + 1) / 2 : (em + 1) / 2);
 }
 
 int DialogUnits::ToPixelsX(int x) const { return MulDiv(x, baseX_, 4); }

@@ -3,21 +3,24 @@
 #include <vector>
 
 // A dialog's control table as its template gives it: numeric id, kind, text
-// and rectangle in dialog units. Static texts share the id -1.
+// and rectangle in dialog units. Controls without an id of their own (static
+// texts, group boxes, lines) share the id -1.
 enum class ControlKind {
   Static,      // text label
   Picture,     // picture (the dialog sets the pixmap)
   Icon,        // 32 x 32 icon (the dialog sets the pixmap)
   Edit,
   PushButton,  // system-drawn push button
-  VxButton,    // flat owner-drawn push button (CVxPushButton)
+  VxButton,    // flat owner-drawn push button (a program supplies its own)
   CheckBox,
   Radio,
   GroupBox,
-  ComboBox,
+  ComboBox,    // drop-down list
   ListBox,
-  ListView,    // report list (CListCtrlCl)
+  ListView,    // list in report mode (a program may supply its own)
   RichEdit,
+  EtchedLine,  // etched horizontal line
+  Link,        // static text that opens a link (a program supplies its own)
 };
 
 enum ControlStyle : unsigned {
@@ -30,6 +33,7 @@ enum ControlStyle : unsigned {
   kGroupStart = 1u << 6,   // starts a new radio group
   kHoverButton = 1u << 7,  // a system-drawn push button with the flat buttons' hover look
   kCentre = 1u << 8,       // centred static text
+  kNoHeader = 1u << 9,     // a report list without its column header
 };
 
 struct ControlEntry {

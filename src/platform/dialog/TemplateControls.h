@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DialogTemplate.h"
+#include "platform/dialog/DialogTemplate.h"
 
 // Short forms for the control rows of dialog templates.
 namespace tpl {
