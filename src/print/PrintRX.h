@@ -222,8 +222,9 @@ class CPrintRX {
   Pen PdfPen(double width) const;
   QPointF PdfPoint(double x, double y) const { return {x, pdfPageHeight - y}; }
   std::vector<QPointF> PdfPoints(const POINT* points, int n) const;
-  // The label text of the PDF label boxes: one upright column from (x, y).
-  void PdfLabelText(int x, int y, int size, const QString& text);
+  // The label text of the PDF label boxes: one upright column whose first
+  // cell has its top-left corner at (x, cellTop), points from the page top.
+  void PdfLabelText(int x, int cellTop, int size, const QString& text);
   void PrinterLine(int x1, int y1, int x2, int y2, const CPen* pen);
   void PrinterPolygon(const POINT* points, int n, const CPen& pen, const CBrush& brush);
   void PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, bool whiteForZero);

@@ -210,9 +210,13 @@ TEST_F(PdfFace, FillsAndLabelBoxes) {
   EXPECT_EQ(glyphs[0].text, QStringLiteral("世"));
   EXPECT_EQ(glyphs[0].colour, QColor(Qt::white));
   EXPECT_EQ(glyphs[0].font.emSize, 10);
-  // One upright column at x + 5, hanging from the box top, a quarter of the size apart.
-  EXPECT_EQ(glyphs[0].points, Pts({{105, 742 - 0.88 * 10}}));
-  EXPECT_EQ(glyphs[1].points, Pts({{105, 742 - 0.88 * 10 - 2 * 12}}));
+  // One upright column, a quarter of the size apart, its first cell as far
+  // inside the box as from the left (x + 5): the 7-point outline reaches 3.5
+  // points into the box and must not cover the glyph.
+  const double firstCellTop = glyphs[0].points[0].y() + 0.88 * 10;
+  EXPECT_LE(firstCellTop, 742 - 3.5 - 1) << "clear of the outline";
+  EXPECT_EQ(glyphs[0].points, Pts({{105, 742 - 5 - 0.88 * 10}}));
+  EXPECT_EQ(glyphs[1].points, Pts({{105, 742 - 5 - 0.88 * 10 - 2 * 12}}));
   EXPECT_EQ(surface().PdfFillColor(), QColor(Qt::black));
 
   rs.Clear();
