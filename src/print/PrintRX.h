@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -110,7 +111,9 @@ class CPrintRX {
   PageDevice* device() const { return device_; }
 
   // ---- PDF primitives.
-  // Font `face` (without its "*N") at size / 5 points; a size under 5 keeps the current font.
+  // Font `face` (without its "*N") at size / 5 points; a size under 5 keeps
+  // the current font. A face that is not installed is reported, once per
+  // document, and drawn in a substitute.
   void PdfSetFont(const QString& face, int size);
   // UTF-8 text with its baseline starting at (x, y), PDF coordinates.
   void PdfShowText(double x, double y, const char* text, int ignored = 0);
@@ -242,4 +245,5 @@ class CPrintRX {
   QColor pdfStroke_ = Qt::black;
   int pdfLineWidth_ = 1;
   LineJoin pdfLineJoin_ = LineJoin::Miter;
+  QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
 };

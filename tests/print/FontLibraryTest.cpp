@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "print/FontLibrary.h"
@@ -35,4 +36,41 @@ TEST(FontLibrary, MeasuresByTheSizeRule) {
   EXPECT_EQ(extent.height(), 124);
   font.emSize = 0;
   EXPECT_EQ(device.TextExtent(font, QStringLiteral("孙")).width(), 0);
+}
+
+TEST(FontLibrary, FacesKnownByNameOrThroughTheAliases) {
+  struct Case {
+    const char* face;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"宋体", true},         {"黑体", true},          {"楷体_GB2312", true},
+      {"字典宋", true},       {"Arial", true},         {"MS Shell Dlg", true},
+      {"Liberation Serif", true},  // an installed family by its own name
+      {"noto serif cjk sc", true},  // fontconfig ignores case
+      {"没有这种字体", false}, {"No Such Face", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FontLibrary::Instance().IsInstalled(QString::fromUtf8(c.face)), c.installed)
+        << c.face;
+}
+
+TEST(FontLibrary, ReleasesItsFacesWhenDestroyed) {
+  cairo_font_face_t* own = nullptr;
+  cairo_font_face_t* fallback = nullptr;
+  unsigned ownHeld = 0, fallbackHeld = 0;
+  {
+    FontLibrary library;
+    std::vector<FontLibrary::Run> runs;
+    library.Runs(QStringLiteral("Arial"), false, false, QStringLiteral("Page 孙"), runs);
+    ASSERT_EQ(runs.size(), 2u);
+    own = cairo_font_face_reference(runs[0].face);
+    fallback = cairo_font_face_reference(runs[1].face);
+    ownHeld = cairo_font_face_get_reference_count(own);
+    fallbackHeld = cairo_font_face_get_reference_count(fallback);
+  }
+  EXPECT_LT(cairo_font_face_get_reference_count(own), ownHeld);
+  EXPECT_LT(cairo_font_face_get_reference_count(fallback), fallbackHeld);
+  cairo_font_face_destroy(own);
+  cairo_font_face_destroy(fallback);
 }

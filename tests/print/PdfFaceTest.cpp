@@ -74,6 +74,22 @@ TEST_F(PdfFace, PageStartSetsTheMainFaceAt10PointsWithoutItsSuffix) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(PdfFace, FaceNotInstalledIsReportedOnceAndDrawnInASubstitute) {
+  Open();
+  surface().DrawTextLine(50, 100, 12, 12, QStringLiteral("族谱"));
+  EXPECT_TRUE(messages.shown().empty()) << "宋体 stands in through the aliases";
+  surface().SetMainFontName(QStringLiteral("没有这种字体*2"));
+  surface().DrawTextLine(50, 120, 12, 12, QStringLiteral("族谱"));
+  surface().DrawTextLine(50, 140, 12, 12, QStringLiteral("世系"));
+  ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("请选择其他字体文件！")});
+  EXPECT_EQ(messages.shown().front().caption, AppTitle());
+  const auto texts = rs.Calls(QStringLiteral("text"));
+  ASSERT_EQ(texts.size(), 3u) << "no text is lost";
+  EXPECT_EQ(texts[1].font.face, QStringLiteral("没有这种字体"));
+  EXPECT_EQ(texts[1].font.emSize, 12);
+  EXPECT_EQ(texts[2].font.face, QStringLiteral("没有这种字体"));
+}
+
 TEST_F(PdfFace, LineWidthsInSixths) {
   Open();
   const CPen pen(40, Qt::black);
