@@ -1,3 +1,4 @@
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,42 @@ TEST(FontLibrary, FacesKnownByNameOrThroughTheAliases) {
   for (const Case& c : cases)
     EXPECT_EQ(FontLibrary::Instance().IsInstalled(QString::fromUtf8(c.face)), c.installed)
         << c.face;
+}
+
+namespace {
+
+// Whether the installed font behind `face` has a glyph for `c`.
+bool HasGlyph(cairo_font_face_t* face, char32_t c) {
+  cairo_matrix_t size, identity;
+  cairo_matrix_init_scale(&size, 12, 12);
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_font_options_destroy(options);
+  bool has = false;
+  if (FT_Face ft = cairo_ft_scaled_font_lock_face(scaled)) {
+    has = FT_Get_Char_Index(ft, c) != 0;
+    cairo_ft_scaled_font_unlock_face(scaled);
+  }
+  cairo_scaled_font_destroy(scaled);
+  return has;
+}
+
+}  // namespace
+
+TEST(FontLibrary, CharactersBeyondTheBasicPlaneHaveAFace) {
+  // Clan names use CJK Extension B (U+20000 on) and beyond.
+  const char32_t rare[] = {0x20000, 0x2A6D6, 0x2B740};
+  for (const char* face : {"宋体", "黑体", "楷体", "Arial"}) {
+    for (char32_t c : rare) {
+      std::vector<FontLibrary::Run> runs;
+      FontLibrary::Instance().Runs(QString::fromUtf8(face), false, false,
+                                   QStringLiteral("孙") + QString::fromUcs4(&c, 1), runs);
+      ASSERT_FALSE(runs.empty());
+      EXPECT_TRUE(HasGlyph(runs.back().face, c))
+          << face << " U+" << std::hex << uint32_t(c) << " prints as an empty box";
+    }
+  }
 }
 
 TEST(FontLibrary, ReleasesItsFacesWhenDestroyed) {
