@@ -59,13 +59,19 @@ void CairoDevice::TracePoints(const std::vector<QPointF>& points) {
   }
 }
 
+double CairoDevice::HairlineWidth() const {
+  // A vector surface (PDF) keeps any width, so the hairline is 0.1 point; a
+  // device unit there is a whole point, ten times too thick. On pixels the
+  // thinnest visible line is one pixel.
+  if (cairo_surface_get_type(cairo_get_target(cr_)) != CAIRO_SURFACE_TYPE_IMAGE) return kHairline;
+  double px = 1, py = 0;
+  cairo_device_to_user_distance(cr_, &px, &py);
+  return std::max(kHairline, std::hypot(px, py));
+}
+
 void CairoDevice::ApplyPen(const Pen& pen) {
   double width = Length(pen.width);
-  if (!(width > 0)) {
-    double px = 1, py = 0;
-    cairo_device_to_user_distance(cr_, &px, &py);
-    width = std::max(kHairline, std::hypot(px, py));
-  }
+  if (!(width > 0)) width = HairlineWidth();
   cairo_set_line_width(cr_, width);
   switch (pen.cap) {
     case LineCap::Flat: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT); break;
@@ -159,6 +165,8 @@ void CairoDevice::DrawEllipse(const QPointF& centre, double radiusX, double radi
   cairo_scale(cr_, rx, ry);
   cairo_new_sub_path(cr_);
   cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
+  // Closed, so a thick ring is joined where it starts instead of capped twice.
+  cairo_close_path(cr_);
   cairo_restore(cr_);
   Finish(outline, fill);
 }
@@ -223,6 +231,12 @@ void CairoDevice::DrawImage(const QImage& image, const QPointF& corner1, const Q
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
+  // cairo refuses images past its size limit (or without memory for them):
+  // the picture is left out and the page goes on.
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || !data) {
+    cairo_surface_destroy(surface);
+    return;
+  }
   for (int y = 0; y < source.height(); ++y)
     std::copy_n(source.constScanLine(y), source.width() * 4, data + y * stride);
   cairo_surface_mark_dirty(surface);

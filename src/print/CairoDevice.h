@@ -43,6 +43,8 @@ class CairoDevice : public PageDevice {
   double Length(double v) const { return v * 72.0 / units_.perInch; }
   void Finish(const std::optional<Pen>& outline, const std::optional<QColor>& fill);
   void ApplyPen(const Pen& pen);
+  // The width, in points, a pen of width 0 strokes with on the open page.
+  double HairlineWidth() const;
 
   cairo_t* cr_ = nullptr;
   double pageHeight_ = 0;

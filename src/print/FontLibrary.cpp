@@ -4,6 +4,8 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
 #include "platform/FontSetup.h"
 
 struct FontLibrary::Entry {
@@ -11,10 +13,46 @@ struct FontLibrary::Entry {
   FcPattern* match = nullptr;
   FcCharSet* coverage = nullptr;  // owned by `match`
   cairo_font_face_t* face = nullptr;
+  bool installed = false;       // the match answers to the name asked for
   FcFontSet* ranked = nullptr;  // fallback order, made when first needed
-  QHash<char32_t, cairo_font_face_t*> fallbackByChar;
-  QHash<int, cairo_font_face_t*> fallbackByRank;
+  QHash<char32_t, cairo_font_face_t*> fallbackByChar;  // faces owned elsewhere in the entry
+  QHash<int, cairo_font_face_t*> fallbackByRank;        // owns its faces
+
+  Entry() = default;
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+  ~Entry() {
+    for (cairo_font_face_t* fallback : std::as_const(fallbackByRank))
+      cairo_font_face_destroy(fallback);
+    if (face) cairo_font_face_destroy(face);
+    if (ranked) FcFontSetDestroy(ranked);
+    if (match) FcPatternDestroy(match);
+    if (request) FcPatternDestroy(request);
+  }
 };
+
+namespace {
+
+// Whether `match` has one of the families the request leads with: the face
+// asked for and what the aliases put beside it, all bound strongly. The
+// general fallbacks fontconfig appends later (sans-serif and what stands for
+// it, some of those strong again) do not count.
+bool AnswersToRequest(FcPattern* request, FcPattern* match) {
+  FcValue value;
+  FcValueBinding binding;
+  for (int r = 0;
+       FcPatternGetWithBinding(request, FC_FAMILY, r, &value, &binding) == FcResultMatch &&
+       binding == FcValueBindingStrong;
+       ++r) {
+    if (value.type != FcTypeString) continue;
+    FcChar8* matched = nullptr;
+    for (int m = 0; FcPatternGetString(match, FC_FAMILY, m, &matched) == FcResultMatch; ++m)
+      if (FcStrCmpIgnoreCase(value.u.s, matched) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;
@@ -22,6 +60,8 @@ FontLibrary& FontLibrary::Instance() {
 }
 
 FontLibrary::FontLibrary() { LoadFontAliases(); }
+
+FontLibrary::~FontLibrary() = default;
 
 FontLibrary::Entry& FontLibrary::Find(const QString& face, bool bold, bool italic) {
   if (last_ && bold == lastBold_ && italic == lastItalic_ && face == lastFace_) return *last_;
@@ -58,6 +98,7 @@ FontLibrary::Entry& FontLibrary::Lookup(const QString& face, bool bold, bool ita
   if (match) {
     FcPatternGetCharSet(match, FC_CHARSET, 0, &entry->coverage);
     entry->face = cairo_ft_font_face_create_for_pattern(match);
+    entry->installed = !family.isEmpty() && AnswersToRequest(request, match);
   } else {
     entry->face = cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL,
                                              CAIRO_FONT_WEIGHT_NORMAL);
@@ -135,3 +176,5 @@ QString FontLibrary::FileOf(const QString& face, bool bold, bool italic) {
     return {};
   return QString::fromUtf8(reinterpret_cast<const char*>(file));
 }
+
+bool FontLibrary::IsInstalled(const QString& face) { return Find(face, false, false).installed; }

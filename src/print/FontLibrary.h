@@ -17,7 +17,13 @@ typedef struct _FcCharSet FcCharSet;
 // are cached for the life of the process; used on one thread only.
 class FontLibrary {
  public:
+  // The one library the devices draw with.
   static FontLibrary& Instance();
+  // A library of its own; its faces are released with it.
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
 
   // One stretch of text drawn in one installed face.
   struct Run {
@@ -34,9 +40,13 @@ class FontLibrary {
   // fontconfig knows no font at all).
   QString FileOf(const QString& face, bool bold, bool italic);
 
+  // True when the font that stands in for `face` answers to that name, by
+  // its own family name or through an alias (data/fonts.conf or the
+  // system's metric aliases); false when fontconfig only found a substitute.
+  bool IsInstalled(const QString& face);
+
  private:
   struct Entry;
-  FontLibrary();
   Entry& Find(const QString& face, bool bold, bool italic);
   Entry& Lookup(const QString& face, bool bold, bool italic);
   cairo_font_face_t* FallbackFor(Entry& entry, char32_t c);

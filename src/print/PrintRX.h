@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -110,7 +111,9 @@ class CPrintRX {
   PageDevice* device() const { return device_; }
 
   // ---- PDF primitives.
-  // Font `face` (without its "*N") at size / 5 points; a size under 5 keeps the current font.
+  // Font `face` (without its "*N") at size / 5 points; a size under 5 keeps
+  // the current font. A face that is not installed is reported, once per
+  // document, and drawn in a substitute.
   void PdfSetFont(const QString& face, int size);
   // UTF-8 text with its baseline starting at (x, y), PDF coordinates.
   void PdfShowText(double x, double y, const char* text, int ignored = 0);
@@ -222,8 +225,9 @@ class CPrintRX {
   Pen PdfPen(double width) const;
   QPointF PdfPoint(double x, double y) const { return {x, pdfPageHeight - y}; }
   std::vector<QPointF> PdfPoints(const POINT* points, int n) const;
-  // The label text of the PDF label boxes: one upright column from (x, y).
-  void PdfLabelText(int x, int y, int size, const QString& text);
+  // The label text of the PDF label boxes: one upright column whose first
+  // cell has its top-left corner at (x, cellTop), points from the page top.
+  void PdfLabelText(int x, int cellTop, int size, const QString& text);
   void PrinterLine(int x1, int y1, int x2, int y2, const CPen* pen);
   void PrinterPolygon(const POINT* points, int n, const CPen& pen, const CBrush& brush);
   void PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, bool whiteForZero);
@@ -241,4 +245,5 @@ class CPrintRX {
   QColor pdfStroke_ = Qt::black;
   int pdfLineWidth_ = 1;
   LineJoin pdfLineJoin_ = LineJoin::Miter;
+  QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
 };

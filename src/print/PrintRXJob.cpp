@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "platform/MessageService.h"
+#include "print/FontLibrary.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrinterDevice.h"
@@ -103,6 +104,7 @@ int CPrintRX::InitPdfDocument() { return OpenPdfFile(); }
 int CPrintRX::OpenPdfFile() {
   dpi = dpiY = kPdfResolution;
   pdfPageOpen = 0;
+  reportedFaces_.clear();
   QDir().mkpath(ResolvePath(QStringLiteral(".\\file")));
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::PdfFile, PrinterChoice());
   const DocumentInfo info{QStringLiteral("app"), QStringLiteral("app")};
@@ -212,10 +214,12 @@ void CPrintRX::PdfSetFont(const QString& face, int size) {
   // A font of no size is never made: the current one stays.
   if (points <= 0) return;
   const QString stripped = StripFontName(face);
-  if (stripped != pdfFont.face &&
-      FontLibrary::Instance().FileOf(stripped, false, false).isEmpty()) {
+  // A face that is not installed is drawn in fontconfig's substitute, so no
+  // text is lost; the user hears of it once per document and face.
+  if (!stripped.isEmpty() && !reportedFaces_.contains(stripped) &&
+      !FontLibrary::Instance().IsInstalled(stripped)) {
+    reportedFaces_.insert(stripped);
     ShowMessage(QStringLiteral("请选择其他字体文件！"), AppTitle(), MessageIcon::Warning);
-    return;
   }
   pdfFont.face = stripped;
   pdfFont.emSize = points;

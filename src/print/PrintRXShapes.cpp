@@ -142,12 +142,21 @@ void CPrintRX::PdfClosedPolyline(const POINT* points, int width, int n) {
 
 // ---- Label boxes.
 
-void CPrintRX::PdfLabelText(int x, int y, int size, const QString& text) {
+namespace {
+// The column flow sets its first cell this far below the y it is given.
+constexpr int kFlowDrop = 10;
+// The text of a reverse-video box starts this far inside it, across and down:
+// its 7-point outline reaches 3.5 points into the box and would cover a
+// glyph hung from the top edge.
+constexpr int kBoxInset = 5;
+}  // namespace
+
+void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text) {
   // The least of the Ou-style column flow the labels need: the glyphs set
   // upright, top-down, in one column a quarter of the size apart, the first
-  // glyph cell hanging from the column top so that the label stays in its box.
+  // glyph cell hanging from `cellTop` so that the label stays in its box.
   PdfSetFont(mainFontName, size);
-  double baseline = pdfPageHeight - y - 10 - kCellAscent * pdfFont.emSize;
+  double baseline = pdfPageHeight - cellTop - kCellAscent * pdfFont.emSize;
   const double step = size / 4;
   for (char32_t c : text.toUcs4()) {
     if (!QChar::isSpace(c)) {
@@ -165,7 +174,7 @@ void CPrintRX::PdfLabelBox(const POINT* points, int size, const QString& text, i
   PdfClosedPolyline(points, 35, n);
   pdfFill_ = pdfStroke_ = kWhite;
   PdfPolyline(points, 10, n);
-  PdfLabelText(points[0].x + 5, points[0].y - 10, size, text);
+  PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text);
   pdfFill_ = pdfStroke_ = kBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
@@ -175,7 +184,7 @@ void CPrintRX::PdfLabelFrame(const POINT* points, int size, const QString& text,
   pdfLineJoin_ = LineJoin::Round;
   pdfStroke_ = kBlack;
   PdfPolyline(points, 10, n);
-  PdfLabelText(points[0].x + 5, points[0].y + 8, size, text);
+  PdfLabelText(points[0].x + 5, points[0].y + 8 + kFlowDrop, size, text);
   pdfStroke_ = kBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
@@ -190,7 +199,7 @@ void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, 
                     QPointF(points[1].x, pdfPageHeight - points[0].y), QSizeF(0, 0), std::nullopt,
                     pdfFill_);
   pdfFill_ = pdfStroke_ = kWhite;
-  PdfLabelText(points[0].x + 5, points[0].y + 20, size, text);
+  PdfLabelText(points[0].x + 5, points[0].y + 20 + kFlowDrop, size, text);
   pdfFill_ = pdfStroke_ = kBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }

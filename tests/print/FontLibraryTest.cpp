@@ -1,3 +1,5 @@
+#include <cairo-ft.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include "print/FontLibrary.h"
@@ -35,4 +37,77 @@ TEST(FontLibrary, MeasuresByTheSizeRule) {
   EXPECT_EQ(extent.height(), 124);
   font.emSize = 0;
   EXPECT_EQ(device.TextExtent(font, QStringLiteral("孙")).width(), 0);
+}
+
+TEST(FontLibrary, FacesKnownByNameOrThroughTheAliases) {
+  struct Case {
+    const char* face;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"宋体", true},         {"黑体", true},          {"楷体_GB2312", true},
+      {"字典宋", true},       {"Arial", true},         {"MS Shell Dlg", true},
+      {"Liberation Serif", true},  // an installed family by its own name
+      {"noto serif cjk sc", true},  // fontconfig ignores case
+      {"没有这种字体", false}, {"No Such Face", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FontLibrary::Instance().IsInstalled(QString::fromUtf8(c.face)), c.installed)
+        << c.face;
+}
+
+namespace {
+
+// Whether the installed font behind `face` has a glyph for `c`.
+bool HasGlyph(cairo_font_face_t* face, char32_t c) {
+  cairo_matrix_t size, identity;
+  cairo_matrix_init_scale(&size, 12, 12);
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
+  cairo_font_options_destroy(options);
+  bool has = false;
+  if (FT_Face ft = cairo_ft_scaled_font_lock_face(scaled)) {
+    has = FT_Get_Char_Index(ft, c) != 0;
+    cairo_ft_scaled_font_unlock_face(scaled);
+  }
+  cairo_scaled_font_destroy(scaled);
+  return has;
+}
+
+}  // namespace
+
+TEST(FontLibrary, CharactersBeyondTheBasicPlaneHaveAFace) {
+  // Clan names use CJK Extension B (U+20000 on) and beyond.
+  const char32_t rare[] = {0x20000, 0x2A6D6, 0x2B740};
+  for (const char* face : {"宋体", "黑体", "楷体", "Arial"}) {
+    for (char32_t c : rare) {
+      std::vector<FontLibrary::Run> runs;
+      FontLibrary::Instance().Runs(QString::fromUtf8(face), false, false,
+                                   QStringLiteral("孙") + QString::fromUcs4(&c, 1), runs);
+      ASSERT_FALSE(runs.empty());
+      EXPECT_TRUE(HasGlyph(runs.back().face, c))
+          << face << " U+" << std::hex << uint32_t(c) << " prints as an empty box";
+    }
+  }
+}
+
+TEST(FontLibrary, ReleasesItsFacesWhenDestroyed) {
+  cairo_font_face_t* own = nullptr;
+  cairo_font_face_t* fallback = nullptr;
+  unsigned ownHeld = 0, fallbackHeld = 0;
+  {
+    FontLibrary library;
+    std::vector<FontLibrary::Run> runs;
+    library.Runs(QStringLiteral("Arial"), false, false, QStringLiteral("Page 孙"), runs);
+    ASSERT_EQ(runs.size(), 2u);
+    own = cairo_font_face_reference(runs[0].face);
+    fallback = cairo_font_face_reference(runs[1].face);
+    ownHeld = cairo_font_face_get_reference_count(own);
+    fallbackHeld = cairo_font_face_get_reference_count(fallback);
+  }
+  EXPECT_LT(cairo_font_face_get_reference_count(own), ownHeld);
+  EXPECT_LT(cairo_font_face_get_reference_count(fallback), fallbackHeld);
+  cairo_font_face_destroy(own);
+  cairo_font_face_destroy(fallback);
 }

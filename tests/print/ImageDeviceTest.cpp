@@ -78,3 +78,19 @@ TEST(ImageDevice, TurnedTextRunsDownFromItsCellCorner) {
   EXPECT_EQ(DarkPixels(page, QRect(62, 0, 58, 120)), 0) << "the cells lie left of the anchor";
   EXPECT_EQ(DarkPixels(page, QRect(0, 72, 120, 48)), 0) << "three cells down, no further";
 }
+
+TEST(ImageDevice, PictureCairoCannotHoldIsLeftOut) {
+  ImageDevice device(72);
+  device.SetUnits(DeviceUnits{72, false});
+  ASSERT_TRUE(device.BeginPage(QSizeF(100, 100)));
+  QImage tooWide(40000, 1, QImage::Format_ARGB32);  // wider than a cairo image may be
+  tooWide.fill(Qt::black);
+  device.DrawImage(tooWide, QPointF(0, 0), QPointF(100, 100));
+  QImage small(4, 4, QImage::Format_ARGB32);
+  small.fill(Qt::black);
+  device.DrawImage(small, QPointF(50, 50), QPointF(60, 60));
+  ASSERT_TRUE(device.EndPage()) << "the page is still good";
+  const QImage page = device.Page(0);
+  EXPECT_EQ(DarkPixels(page, QRect(0, 0, 100, 45)), 0);
+  EXPECT_EQ(DarkPixels(page, QRect(51, 51, 8, 8)), 64) << "later pictures are drawn";
+}

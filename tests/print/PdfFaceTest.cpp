@@ -74,6 +74,22 @@ TEST_F(PdfFace, PageStartSetsTheMainFaceAt10PointsWithoutItsSuffix) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(PdfFace, FaceNotInstalledIsReportedOnceAndDrawnInASubstitute) {
+  Open();
+  surface().DrawTextLine(50, 100, 12, 12, QStringLiteral("族谱"));
+  EXPECT_TRUE(messages.shown().empty()) << "宋体 stands in through the aliases";
+  surface().SetMainFontName(QStringLiteral("没有这种字体*2"));
+  surface().DrawTextLine(50, 120, 12, 12, QStringLiteral("族谱"));
+  surface().DrawTextLine(50, 140, 12, 12, QStringLiteral("世系"));
+  ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("请选择其他字体文件！")});
+  EXPECT_EQ(messages.shown().front().caption, AppTitle());
+  const auto texts = rs.Calls(QStringLiteral("text"));
+  ASSERT_EQ(texts.size(), 3u) << "no text is lost";
+  EXPECT_EQ(texts[1].font.face, QStringLiteral("没有这种字体"));
+  EXPECT_EQ(texts[1].font.emSize, 12);
+  EXPECT_EQ(texts[2].font.face, QStringLiteral("没有这种字体"));
+}
+
 TEST_F(PdfFace, LineWidthsInSixths) {
   Open();
   const CPen pen(40, Qt::black);
@@ -210,9 +226,13 @@ TEST_F(PdfFace, FillsAndLabelBoxes) {
   EXPECT_EQ(glyphs[0].text, QStringLiteral("世"));
   EXPECT_EQ(glyphs[0].colour, QColor(Qt::white));
   EXPECT_EQ(glyphs[0].font.emSize, 10);
-  // One upright column at x + 5, hanging from the box top, a quarter of the size apart.
-  EXPECT_EQ(glyphs[0].points, Pts({{105, 742 - 0.88 * 10}}));
-  EXPECT_EQ(glyphs[1].points, Pts({{105, 742 - 0.88 * 10 - 2 * 12}}));
+  // One upright column, a quarter of the size apart, its first cell as far
+  // inside the box as from the left (x + 5): the 7-point outline reaches 3.5
+  // points into the box and must not cover the glyph.
+  const double firstCellTop = glyphs[0].points[0].y() + 0.88 * 10;
+  EXPECT_LE(firstCellTop, 742 - 3.5 - 1) << "clear of the outline";
+  EXPECT_EQ(glyphs[0].points, Pts({{105, 742 - 5 - 0.88 * 10}}));
+  EXPECT_EQ(glyphs[1].points, Pts({{105, 742 - 5 - 0.88 * 10 - 2 * 12}}));
   EXPECT_EQ(surface().PdfFillColor(), QColor(Qt::black));
 
   rs.Clear();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "print/PrintRX.h"
 #include "PrintTestSupport.h"
@@ -126,4 +127,28 @@ TEST(PdfFile, AbandonedDocumentLeavesTheEarlierFile) {
       QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
   EXPECT_EQ(QDir(folder.file(QStringLiteral("file"))).entryList(QDir::Files),
             QStringList{QStringLiteral("app.pdf")});
+}
+
+TEST(PdfFile, NamesBeyondTheBasicPlaneAreEmbedded) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("rare.pdf"));
+  // CJK Extension B and D, as in many clan names.
+  const char32_t rare[] = {0x20000, 0x2B740};
+  const QString name = QStringLiteral("孙") + QString::fromUcs4(rare, 2) + QStringLiteral("公");
+  ScriptedMessages messages;
+  ASSERT_TRUE(WritePdfPage(pdf, [&](CPrintRX& surface) {
+    surface.DrawTextLine(40, 40, 12, 12, name);      // PDF face
+    surface.DrawTextLineBold(40, 80, 12, 12, name);  // printer face on the PDF page
+  }));
+  EXPECT_TRUE(messages.shown().empty());
+  const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+  const QStringList rows = fonts.split(u'\n').filter(QStringLiteral("HanaMin"));
+  ASSERT_FALSE(rows.isEmpty()) << "no face for the rare characters was embedded:\n" << fonts.toStdString();
+  for (const QString& row : rows) {
+    const QStringList columns = row.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 7) << row.toStdString();
+    EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded: " << row.toStdString();
+  }
+  const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_EQ(text.count(name), 2) << text.toStdString();
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include "print/PdfDevice.h"
 
 RecordedSurface::RecordedSurface(int outputMode) {
   surface.outputMode = outputMode;
@@ -55,4 +59,42 @@ QString RunTool(const QString& tool, const QStringList& args) {
   process.start(tool, args);
   process.waitForFinished(30000);
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool WritePdfPage(const QString& path, const std::function<void(CPrintRX&)>& draw) {
+  CPrintRX surface;
+  surface.outputMode = 1;
+  surface.SetOutputFactory([path](CPrintRX::OutputKind, const PrinterChoice&) {
+    return std::make_unique<PdfDevice>(path);
+  });
+  surface.SetMainFontName(QStringLiteral("宋体"));
+  if (surface.OpenPrinter() != 0 || surface.StartPage() != 0) return false;
+  draw(surface);
+  surface.EndPage();
+  return surface.EndPdfDocument() == 0;
+}
+
+std::vector<SvgStroke> StrokesOf(const QString& pdf) {
+  const QString svg = pdf + QStringLiteral(".svg");
+  QProcess process;
+  process.start(QStringLiteral("pdftocairo"),
+                {QStringLiteral("-svg"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, svg});
+  process.waitForFinished(30000);
+  QFile file(svg);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(file.readAll());
+  static const QRegularExpression pathElement(
+      QStringLiteral("<path style=\"([^\"]*)\"[^>]*\\sd=\"([^\"]*)\""));
+  static const QRegularExpression width(QStringLiteral("stroke-width:([0-9.]+)"));
+  static const QRegularExpression colour(QStringLiteral("stroke:(rgb\\([^)]*\\))"));
+  std::vector<SvgStroke> strokes;
+  for (const QRegularExpressionMatch& m : pathElement.globalMatch(text)) {
+    const QString style = m.captured(1);
+    const QRegularExpressionMatch w = width.match(style);
+    if (!w.hasMatch() || style.contains(QStringLiteral("stroke:none"))) continue;
+    strokes.push_back(SvgStroke{w.captured(1).toDouble(), colour.match(style).captured(1),
+                                m.captured(2)});
+  }
+  return strokes;
 }

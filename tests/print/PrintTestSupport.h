@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,3 +46,19 @@ inline std::vector<QPointF> Pts(std::initializer_list<QPointF> points) { return 
 
 // Runs a poppler tool on a file and returns its standard output.
 QString RunTool(const QString& tool, const QStringList& args);
+
+// Draws one A4 page in PDF mode with `draw` and writes it to `path`; false
+// when the file could not be written.
+bool WritePdfPage(const QString& path, const std::function<void(CPrintRX&)>& draw);
+
+// One stroked path of a PDF page as pdftocairo -svg writes it: y grows
+// downwards from the page top, in points.
+struct SvgStroke {
+  double width = 0;
+  QString colour;  // as the SVG gives it, e.g. "rgb(100%,0%,0%)"
+  QString path;    // the path data ("M 70 510 L 300 510 ")
+};
+
+// The stroked paths of a PDF's first page, read through pdftocairo -svg,
+// where the widths written into the file show.
+std::vector<SvgStroke> StrokesOf(const QString& pdf);
