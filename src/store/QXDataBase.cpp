@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "store/DatabaseSchema.h"
+#include "store/PrintDefaults.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -106,13 +107,22 @@ bool CQXDataBase::CreateDatabase(const QString& file) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   sqlite3* db = OpenShared(path, true);
   if (!db) return false;
-  if (!CreateSchema(db)) {
+  bool made = CreateSchema(db);
+  if (made) {
+    // A new database is ready to print: its print rows and the key.ini
+    // values that go with them.
+    CQXDataBase writer;
+    made = writer.Connection(path) &&
+           RunInTransaction(writer, [&] { return WriteNewDatabasePrintRows(writer); });
+  }
+  if (!made) {
     sqlite3_close(db);
     Connections().erase(path);
     QFile::remove(path);
     return false;
   }
-  return true;
+  // key.ini belongs to the working folder's database only.
+  return path != ResolveDatabaseFile(QStringLiteral("systeminfo.db")) || WriteMissingPresetKeys();
 }
 
 void CQXDataBase::CloseAll() {

@@ -11,7 +11,8 @@ class NamedConfigurationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The print-field rows every genealogy prints with, a preset of the Su
-    // dialog, and a genealogy's fixed heading rows.
+    // dialog, and a genealogy's fixed heading rows; nothing else.
+    t.Exec("delete from infocfg");
     t.Exec("insert into infocfg (bname,name,listnum,inter,tab) values "
            "('normal','bdate',6,'，',null), ('normal','ad',7,'。','0')");
     t.Exec("insert into infocfg (bname,name,listnum,tab,cfgname) values "
