@@ -1,10 +1,34 @@
 #include "store/DatabaseFileCheck.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <set>
 #include <string>
+
+bool HasWholeDatabaseHeader(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = file.read(100);
+  static const QByteArray kMagic("SQLite format 3\0", 16);
+  if (header.size() < 100 || !header.startsWith(kMagic)) return false;
+  auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[i])); };
+  quint32 pageSize = byte(16) << 8 | byte(17);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+  const quint32 pageCount = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+  const quint32 changeCounter = byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27);
+  const quint32 validFor = byte(92) << 24 | byte(93) << 16 | byte(94) << 8 | byte(95);
+  // The page count is trustworthy only when it was written with the file's
+  // last change (older writers left it stale), and when no write-ahead log
+  // holds pages a checkpoint may be copying back right now.
+  const bool logPending = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+  if (!logPending && pageCount != 0 && validFor == changeCounter &&
+      static_cast<qint64>(pageCount) * pageSize > file.size())
+    return false;
+  return logPending || file.size() % pageSize == 0;
+}
 
 bool IsGenealogyDatabaseFile(const QString& path) {
   QFile file(path);

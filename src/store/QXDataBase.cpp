@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <set>
+
+#include "platform/MessageService.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
 #include "store/PrintDefaults.h"
 #include "platform/WorkingFolder.h"
@@ -40,15 +44,45 @@ void ApplyPragmas(sqlite3* db) {
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
 }
 
+// Files found damaged in this process: reported once, then refused quietly.
+std::set<QString>& DamagedFiles() {
+  static std::set<QString> damaged;
+  return damaged;
+}
+
+// Whether the schema of an opened file can be read: a file of other bytes
+// under the database's name fails here.
+bool SchemaReadable(sqlite3* db) {
+  return sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+void ReportDamaged(const QString& path) {
+  if (!DamagedFiles().insert(path).second) return;
+  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName());
+}
+
 sqlite3* OpenShared(const QString& path, bool create) {
   auto& all = Connections();
   auto it = all.find(path);
   if (it != all.end()) return it->second.db;
   if (!create && !QFileInfo(path).isFile()) return nullptr;
+  if (DamagedFiles().count(path)) return nullptr;
+  // An existing file is looked at before anything is written to it: a file
+  // that is no whole database is never opened for writing.
+  if (!create && !HasWholeDatabaseHeader(path)) {
+    ReportDamaged(path);
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
+    return nullptr;
+  }
+  if (!create && !SchemaReadable(db)) {
+    sqlite3_close(db);
+    ReportDamaged(path);
     return nullptr;
   }
   ApplyPragmas(db);
@@ -103,7 +137,8 @@ int CQXDataBase::Connection(const QString& file) {
 
 bool CQXDataBase::CreateDatabase(const QString& file) {
   const QString path = ResolveDatabaseFile(file);
-  if (QFileInfo(path).isFile()) return true;
+  // An existing file is kept, and must be a database that opens.
+  if (QFileInfo(path).isFile()) return OpenShared(path, false) != nullptr;
   QDir().mkpath(QFileInfo(path).absolutePath());
   sqlite3* db = OpenShared(path, true);
   if (!db) return false;
@@ -131,6 +166,7 @@ void CQXDataBase::CloseAll() {
     sqlite3_close_v2(c.db);
   }
   Connections().clear();
+  DamagedFiles().clear();
 }
 
 bool CQXDataBase::Prepare(const QString& sql, const SqlArgs& args, sqlite3_stmt** out) {
