@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "platform/MessageService.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
 
@@ -89,6 +91,28 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                       QFileDevice::ReadOther);
   if (pathOut) *pathOut = QFileInfo(target).absoluteFilePath();
+  return true;
+}
+
+bool RestoreChosenDatabase(const QString& chosen) {
+  if (chosen.isEmpty()) return false;
+  const QString path = ResolvePath(chosen);
+  if (QFileInfo(path).canonicalFilePath() == QFileInfo(DatabasePath()).canonicalFilePath()) {
+    ShowMessage(QStringLiteral("所选文件就是当前数据库，无需恢复！"));
+    return false;
+  }
+  if (!IsGenealogyDatabaseFile(path)) {
+    ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
+    return false;
+  }
+  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
+    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+    return false;
+  }
+  if (!RestoreDatabase(path)) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
   return true;
 }
 

@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <set>
 #include <string>
+
+#include "store/DatabaseSchema.h"
 
 bool HasWholeDatabaseHeader(const QString& path) {
   QFile file(path);
@@ -30,30 +33,66 @@ bool HasWholeDatabaseHeader(const QString& path) {
   return logPending || file.size() % pageSize == 0;
 }
 
-bool IsGenealogyDatabaseFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  static const QByteArray kHeader("SQLite format 3\0", 16);
-  if (file.read(kHeader.size()) != kHeader) return false;
-  file.close();
+namespace {
 
+// Columns that older files lack: the format upgrades add them.
+bool AddedByUpgrades(const std::string& table, const std::string& column) {
+  return (table == "info" && (column == "statistic" || column == "son2")) ||
+         (table == "infocfg" && (column == "tab" || column == "cfgname"));
+}
+
+std::set<std::string> LowerColumnsOf(sqlite3* db, const char* table) {
+  std::set<std::string> columns;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "select lower(name) from pragma_table_info(?)", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      if (const unsigned char* name = sqlite3_column_text(stmt, 0))
+        columns.insert(reinterpret_cast<const char*>(name));
+  }
+  sqlite3_finalize(stmt);
+  return columns;
+}
+
+// "pragma integrity_check" answers one row "ok" for a sound file.
+bool PassesIntegrityCheck(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "pragma integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW;
+  if (ok) {
+    const unsigned char* first = sqlite3_column_text(stmt, 0);
+    ok = first && std::string(reinterpret_cast<const char*>(first)) == "ok" &&
+         sqlite3_step(stmt) == SQLITE_DONE;
+  }
+  sqlite3_finalize(stmt);
+  return ok;
+}
+
+// Every genealogy table is there with the columns the program reads.
+bool HoldsGenealogyTables(sqlite3* db) {
+  for (const char* table : {"tre", "info", "wife", "public", "bf", "infocfg", "listinfo"}) {
+    const std::set<std::string> present = LowerColumnsOf(db, table);
+    if (present.empty()) return false;
+    for (std::string column : SchemaColumnNames(table)) {
+      for (char& ch : column) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (!present.count(column) && !AddedByUpgrades(table, column)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsGenealogyDatabaseFile(const QString& path) {
+  if (!HasWholeDatabaseHeader(path)) return false;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
       SQLITE_OK) {
     sqlite3_close(db);
     return false;
   }
-  std::set<std::string> tables;
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "select name from sqlite_master where type='table'", -1, &stmt, nullptr) ==
-      SQLITE_OK) {
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-      if (const unsigned char* name = sqlite3_column_text(stmt, 0))
-        tables.insert(reinterpret_cast<const char*>(name));
-  }
-  sqlite3_finalize(stmt);
+  const bool ok = PassesIntegrityCheck(db) && HoldsGenealogyTables(db);
   sqlite3_close(db);
-  for (const char* required : {"tre", "info", "wife", "public", "bf", "infocfg", "listinfo"})
-    if (!tables.count(required)) return false;
-  return true;
+  return ok;
 }
