@@ -108,7 +108,7 @@ void FillListsReported(const QString& genealogy, bool withFonts) {
   const bool ok =
       RunInTransaction(db, [&] { return WriteDefaultLookupLists(db, genealogy, withFonts); });
   db.Close();
-  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+  if (!ok) ShowWriteFailure();
 }
 
 }  // namespace
@@ -137,5 +137,5 @@ void CTreeListData::WriteDefaultPrintFields(QString name) {
   if (!db.Connection()) return;
   const bool ok = RunInTransaction(db, [&] { return WriteDefaultFieldRows(db, name); });
   db.Close();
-  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+  if (!ok) ShowWriteFailure();
 }

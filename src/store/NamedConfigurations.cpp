@@ -24,7 +24,7 @@ bool IsReservedName(const QString& name) {
   return kReserved.contains(name);
 }
 
-void SaveFailed() { ShowMessage(QStringLiteral("保存失败，数据未改变！")); }
+void SaveFailed() { ShowWriteFailure(); }
 
 QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
 

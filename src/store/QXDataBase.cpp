@@ -38,8 +38,22 @@ bool IsDatabaseSpelling(const QString& file) {
   return name.compare(QStringLiteral("systeminfo.db"), Qt::CaseInsensitive) == 0;
 }
 
+int& BusyTimeout() {
+  static int milliseconds = 5000;
+  return milliseconds;
+}
+
+bool& LastWriteBusy() {
+  static bool busy = false;
+  return busy;
+}
+
+void NoteFailure(int rc) {
+  if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) LastWriteBusy() = true;
+}
+
 void ApplyPragmas(sqlite3* db) {
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, BusyTimeout());
   sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
 }
@@ -231,6 +245,7 @@ int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_finalize(stmt);
   const bool ok = rc == SQLITE_DONE;
   if (!ok) {
+    NoteFailure(rc);
     if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
   }
   return ok ? 1 : 0;
@@ -305,8 +320,13 @@ bool CQXDataBase::Begin() {
   SharedConnection* c = Shared(db_);
   if (!c) return false;
   if (c->depth == 0) {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      NoteFailure(rc);
+      return false;
+    }
     c->rollbackOnly = false;
+    LastWriteBusy() = false;
   }
   ++c->depth;
   return true;
@@ -321,7 +341,8 @@ bool CQXDataBase::Commit() {
     c->rollbackOnly = false;
     return false;
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    NoteFailure(rc);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
@@ -344,3 +365,15 @@ QString CQXDataBase::LastError() const {
 }
 
 int CQXDataBase::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+void CQXDataBase::SetBusyTimeout(int milliseconds) {
+  BusyTimeout() = milliseconds;
+  for (auto& [path, c] : Connections()) sqlite3_busy_timeout(c.db, milliseconds);
+}
+
+bool CQXDataBase::LastWriteWasBusy() { return LastWriteBusy(); }
+
+void ShowWriteFailure() {
+  ShowMessage(LastWriteBusy() ? QStringLiteral("数据库正被其他程序使用，请稍后再试！")
+                              : QStringLiteral("保存失败，数据未改变！"));
+}
