@@ -64,6 +64,25 @@ TEST_F(NamedConfigurationsTest, SaveCopiesTheFieldRowsAndKeyIni) {
   EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname is null and cfgname='甲'"), 1);
 }
 
+// With no field rows there is nothing to save: the earlier configuration of
+// the name stays whole, rows and ini copy.
+TEST_F(NamedConfigurationsTest, SavingWithoutFieldRowsFailsAndKeepsTheEarlierSave) {
+  ASSERT_TRUE(SaveNamedConfiguration("甲"));
+  const QStringList saved = Rows();
+  t.Exec("delete from infocfg where bname='normal'");
+  WriteKeyIni("[PRINT]\r\nPAGE=2\r\n");
+  t.messages.clear();
+  EXPECT_FALSE(SaveNamedConfiguration("甲"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(Read("res/key_甲.ini"), "[PRINT]\r\nPAGE=1\r\n");
+  EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname='' and cfgname='甲'"), 2);
+  t.messages.clear();
+  EXPECT_FALSE(SaveNamedConfiguration("乙"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(ListNamedConfigurations(), QStringList{"甲"});
+  EXPECT_EQ(Read("res/key_乙.ini"), "<missing>");
+}
+
 TEST_F(NamedConfigurationsTest, RefusedNamesWriteNothing) {
   struct Case {
     QString name;
