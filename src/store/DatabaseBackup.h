@@ -27,6 +27,12 @@ QString BackupFileName(const QDateTime& time);
 bool BackupDatabase(QString* pathOut = nullptr, BackupKind kind = BackupKind::Routine,
                     const QDateTime& time = QDateTime::currentDateTime());
 
+// Removes what a backup killed midway left in ".\file": "*.partial" copies
+// and their "-wal", "-shm" and "-journal" files. A copy still being written
+// (its writer holds a lock on it) is left alone. Runs before each backup and
+// at start.
+void RemoveStaleBackupPieces();
+
 // Replaces the contents of the working folder's database with the database
 // file `from`, through the same API. False (database unchanged) when `from`
 // is no readable database.
