@@ -1,10 +1,8 @@
 // The frame's database copies (数据备份 and the hidden restore) and its
 // copy of the member tree's add-spouse command.
-#include <QFileInfo>
 
 #include "shell/CommandIds.h"
 #include "store/DatabaseBackup.h"
-#include "store/DatabaseFileCheck.h"
 #include "app/ExternalPrograms.h"
 #include "app/FormWife.h"
 #include "app/MainFrame.h"
@@ -13,7 +11,6 @@
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
-#include "platform/WorkingFolder.h"
 
 void CMainFrame::OnBackupDatabase() {
   if (BackupDatabase(nullptr, BackupKind::Routine))
@@ -25,24 +22,7 @@ void CMainFrame::OnBackupDatabase() {
 void CMainFrame::OnRestoreDatabase() {
   const QString chosen =
       ChooseFileToOpen(this, QStringLiteral("数据库文件(*.*);;所有文件 (*.*)"));
-  if (chosen.isEmpty()) return;
-  if (QFileInfo(chosen).canonicalFilePath() == QFileInfo(DatabasePath()).canonicalFilePath()) {
-    ShowMessage(QStringLiteral("所选文件就是当前数据库，无需恢复！"));
-    return;
-  }
-  if (!IsGenealogyDatabaseFile(chosen)) {
-    ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
-    return;
-  }
-  // The database as it is now stays in a copy that no later copy replaces.
-  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
-    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
-    return;
-  }
-  if (!RestoreDatabase(chosen)) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
-    return;
-  }
+  if (!RestoreChosenDatabase(chosen)) return;
   ReloadAfterRestore();
   ShowMessage(QStringLiteral(" 恢复成功 "));
 }

@@ -1,10 +1,16 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
+#include <sys/stat.h>
 
+#include <map>
+#include <mutex>
+
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
 
@@ -14,11 +20,46 @@ struct Lines {
   QStringList lines;
   QString eol = QStringLiteral("\r\n");
   bool exists = false;
+  bool tooLarge = false;  // refused unread: reads give defaults, writes fail
 };
 
-Lines ReadLines(const QString& path) {
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  qint64 size = 0;
+  qint64 modifiedNs = 0;
+  quint64 inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  return FileStamp{static_cast<qint64>(info.st_size),
+                   static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                   static_cast<quint64>(info.st_ino)};
+}
+
+struct CachedFile {
+  FileStamp stamp;
+  Lines lines;
+};
+
+// Parsed files by absolute path: a file is parsed again only when its stamp
+// changed, and every write of ours drops its entry.
+std::mutex& CacheMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<QString, CachedFile>& Cache() {
+  static std::map<QString, CachedFile> cache;
+  return cache;
+}
+
+Lines Parse(const QString& resolved) {
   Lines result;
-  QFile file(ResolvePath(path));
+  QFile file(resolved);
   if (!file.open(QIODevice::ReadOnly)) return result;
   result.exists = true;
   QByteArray bytes = file.readAll();
@@ -38,13 +79,41 @@ Lines ReadLines(const QString& path) {
   return result;
 }
 
+Lines ReadLines(const QString& path) {
+  const QString resolved = ResolvePath(path);
+  const std::optional<FileStamp> stamp = StampOf(resolved);
+  std::lock_guard lock(CacheMutex());
+  if (!stamp) {
+    Cache().erase(resolved);
+    return Parse(resolved);  // a file that cannot be read gives the defaults
+  }
+  const auto cached = Cache().find(resolved);
+  if (cached != Cache().end() && cached->second.stamp == *stamp) return cached->second.lines;
+  Lines lines;
+  if (stamp->size > IniFile::kMaxFileBytes) {
+    // Said once per version of the file, not at every key.
+    lines.exists = true;
+    lines.tooLarge = true;
+    ShowMessage(QStringLiteral("配置文件过大，无法读取：") + QFileInfo(resolved).fileName());
+  } else {
+    lines = Parse(resolved);
+  }
+  Cache()[resolved] = CachedFile{*stamp, lines};
+  return lines;
+}
+
 bool WriteLines(const QString& path, const Lines& lines) {
-  QSaveFile file(ResolvePath(path));
+  if (lines.tooLarge) return false;  // never replace a file that was not read
+  const QString resolved = ResolvePath(path);
+  QSaveFile file(resolved);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QString text = lines.lines.join(lines.eol);
   if (!lines.lines.isEmpty()) text += lines.eol;
   file.write(text.toUtf8());
-  return file.commit();
+  const bool written = file.commit();
+  std::lock_guard lock(CacheMutex());
+  Cache().erase(resolved);
+  return written;
 }
 
 // The section name of a "[name]" line, or nullopt for any other line.
@@ -124,6 +193,7 @@ int IniFile::GetInt(const QString& section, const QString& key, int defaultValue
 bool IniFile::WriteString(const QString& section, const QString& key,
                           const std::optional<QString>& value, const QString& path) {
   Lines file = ReadLines(path);
+  if (file.tooLarge) return false;
   auto [first, end] = FindSection(file.lines, section);
   if (first < 0) {
     if (!value) return true;
@@ -151,6 +221,7 @@ bool IniFile::WriteString(const QString& section, const QString& key,
 
 bool IniFile::DeleteSection(const QString& section, const QString& path) {
   Lines file = ReadLines(path);
+  if (file.tooLarge) return false;
   const auto [first, end] = FindSection(file.lines, section);
   if (first < 0) return true;
   file.lines.erase(file.lines.begin() + (first - 1), file.lines.begin() + end);

@@ -12,10 +12,14 @@
 //  - a write creates the file or section, replaces the value in place and
 //    keeps every other line and its order.
 // Files are written as UTF-8; a file that is not valid UTF-8 is read as GBK.
+// A file is parsed once per version (its size, time and inode), not at every
+// read. A file larger than kMaxFileBytes is refused with a message: its reads
+// give the defaults and writes to it fail, leaving it as it is.
 // Paths go through ResolvePath, so ".\key.ini" names the working folder's file.
 class IniFile {
  public:
   static constexpr int kDefaultBuffer = 32768;
+  static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
   static QString GetString(const QString& section, const QString& key,
                            const QString& defaultValue, const QString& path,

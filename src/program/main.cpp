@@ -5,6 +5,7 @@
 #include "platform/FontSetup.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxResponder.h"
+#include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "tree/TreeList.h"
 #include "platform/WorkingFolder.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetWorkingFolder(QDir::currentPath());
+  RemoveStaleBackupPieces();
   LoadFontAliases();
   InstallMessageBoxResponder();
   CappApp theApp;

@@ -52,7 +52,7 @@ bool CTreeListData::OnBatchDeleteMembers() {
   });
   db.Close();
   if (!deleted) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ShowWriteFailure();
     return false;
   }
 

@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 
+#include "platform/MessageService.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
 
@@ -42,7 +49,59 @@ bool CopyPages(sqlite3* to, sqlite3* from) {
   return sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
 }
 
+const QString kPartial = QStringLiteral(".partial");
+
+// The partial copy a file belongs to: itself, or the copy a "-wal", "-shm"
+// or "-journal" file sits beside; empty for any other file.
+QString PartialCopyOf(const QString& name) {
+  if (name.endsWith(kPartial)) return name;
+  for (const char* tail : {"-wal", "-shm", "-journal"}) {
+    const QString suffix = kPartial + QLatin1String(tail);
+    if (name.endsWith(suffix)) return name.left(name.size() - qsizetype(std::strlen(tail)));
+  }
+  return {};
+}
+
+// A lock the writer of a partial copy holds while it writes, so that a
+// clean-up by another copy of the program leaves the copy alone.
+class PartialLock {
+ public:
+  explicit PartialLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~PartialLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  PartialLock(const PartialLock&) = delete;
+  PartialLock& operator=(const PartialLock&) = delete;
+  bool locked() const { return locked_; }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+// Whether a writer holds the partial copy now; a missing copy has none.
+bool BeingWritten(const QString& path) {
+  if (!QFileInfo::exists(path)) return false;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return busy;
+}
+
 }  // namespace
+
+void RemoveStaleBackupPieces() {
+  const QDir folder(ResolvePath(QStringLiteral(".\\file")));
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString copy = PartialCopyOf(name);
+    if (copy.isEmpty() || BeingWritten(folder.filePath(copy))) continue;
+    QFile::remove(folder.filePath(name));
+  }
+}
 
 QString BackupFileName(const QDateTime& time) {
   const QDate d = time.date();
@@ -64,8 +123,13 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
 
   // Written beside the target and renamed over it once complete: a failed
   // copy never leaves a half file under a backup's name.
-  const QString partial = target + QStringLiteral(".partial");
+  RemoveStaleBackupPieces();
+  const QString partial = target + kPartial;
+  // Another copy of the program writing the same minute's copy keeps it.
+  if (BeingWritten(partial)) return false;
   QFile::remove(partial);
+  const PartialLock lock(partial);
+  if (!lock.locked()) return false;
   sqlite3* copy = nullptr;
   const bool opened = sqlite3_open_v2(QFile::encodeName(partial).constData(), &copy,
                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -89,6 +153,28 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                       QFileDevice::ReadOther);
   if (pathOut) *pathOut = QFileInfo(target).absoluteFilePath();
+  return true;
+}
+
+bool RestoreChosenDatabase(const QString& chosen) {
+  if (chosen.isEmpty()) return false;
+  const QString path = ResolvePath(chosen);
+  if (QFileInfo(path).canonicalFilePath() == QFileInfo(DatabasePath()).canonicalFilePath()) {
+    ShowMessage(QStringLiteral("所选文件就是当前数据库，无需恢复！"));
+    return false;
+  }
+  if (!IsGenealogyDatabaseFile(path)) {
+    ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
+    return false;
+  }
+  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
+    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+    return false;
+  }
+  if (!RestoreDatabase(path)) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
   return true;
 }
 

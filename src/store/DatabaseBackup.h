@@ -27,7 +27,21 @@ QString BackupFileName(const QDateTime& time);
 bool BackupDatabase(QString* pathOut = nullptr, BackupKind kind = BackupKind::Routine,
                     const QDateTime& time = QDateTime::currentDateTime());
 
+// Removes what a backup killed midway left in ".\file": "*.partial" copies
+// and their "-wal", "-shm" and "-journal" files. A copy still being written
+// (its writer holds a lock on it) is left alone. Runs before each backup and
+// at start.
+void RemoveStaleBackupPieces();
+
 // Replaces the contents of the working folder's database with the database
 // file `from`, through the same API. False (database unchanged) when `from`
 // is no readable database.
 bool RestoreDatabase(const QString& from);
+
+// The restore command's checks and copy, with its messages: the chosen file
+// must not be the working database ("所选文件就是当前数据库，无需恢复！") and must
+// be a sound genealogy database ("所选文件不是家谱数据库！"); the working
+// database is then kept in a copy no later copy replaces, and replaced by the
+// chosen file. True when it was replaced; the caller reloads and reports
+// success. An empty choice does nothing.
+bool RestoreChosenDatabase(const QString& chosen);

@@ -122,7 +122,7 @@ CTreeListData::PasswordChange CTreeListData::ChangeDatabasePassword(const QStrin
   const bool written =
       !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
   if (!written) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ShowWriteFailure();
     return PasswordChange::Close;
   }
   // In force at once: the next request asks for the new password.
@@ -169,7 +169,7 @@ bool CTreeListData::SetDatabasePassword(const QString& accepted) {
   const bool written =
       !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
   if (!written) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ShowWriteFailure();
     return false;
   }
   m_bHasPassword = true;

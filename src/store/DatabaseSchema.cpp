@@ -251,6 +251,22 @@ bool BringSchemaUpToDate(sqlite3* db) {
   return ok;
 }
 
+std::vector<std::string> SchemaColumnNames(const std::string& table) {
+  std::vector<std::string> names;
+  sqlite3* scratch = nullptr;
+  if (sqlite3_open(":memory:", &scratch) != SQLITE_OK) {
+    sqlite3_close(scratch);
+    return names;
+  }
+  for (const std::string& sql : SchemaStatements()) {
+    const auto [kind, name] = CreatedObject(sql);
+    if (kind != "table" || name != table || !Exec(scratch, sql)) continue;
+    for (const Column& column : ColumnsOf(scratch, name)) names.push_back(column.name);
+  }
+  sqlite3_close(scratch);
+  return names;
+}
+
 bool CreateSchema(sqlite3* db) {
   if (!db) return false;
   if (!Exec(db, "BEGIN IMMEDIATE")) return false;

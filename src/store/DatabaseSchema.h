@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -12,3 +14,6 @@ void EnsureIndexes(sqlite3* db);
 // made again. No table or column that exists is dropped. Runs inside the
 // caller's transaction; false when a statement failed.
 bool BringSchemaUpToDate(sqlite3* db);
+// The column names of a table of a new database, in order; empty for a name
+// the schema does not declare.
+std::vector<std::string> SchemaColumnNames(const std::string& table);

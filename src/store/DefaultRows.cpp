@@ -1,10 +1,11 @@
 // The rows a genealogy starts with: its lookup lists in table public, and the
-// default print-field rows (written by no command).
+// default print-field rows.
 #include "store/DefaultRows.h"
 
 #include <optional>
 
 #include "platform/MessageService.h"
+#include "store/PrintDefaults.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -107,7 +108,7 @@ void FillListsReported(const QString& genealogy, bool withFonts) {
   const bool ok =
       RunInTransaction(db, [&] { return WriteDefaultLookupLists(db, genealogy, withFonts); });
   db.Close();
-  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+  if (!ok) ShowWriteFailure();
 }
 
 }  // namespace
@@ -132,35 +133,9 @@ void CTreeListData::FillDefaultPrintFields() {
 }
 
 void CTreeListData::WriteDefaultPrintFields(QString name) {
-  struct Field {
-    const char* key;
-    int order;
-    const char* inter;
-  };
-  static constexpr Field kFields[] = {
-      {"listnum", 1, "，"}, {"mother", 2, "，"},  {"bename", 3, "，"}, {"name2", 4, "，"},
-      {"weight", 5, "，"},  {"bdate", 6, "，"},   {"ad", 7, "，"},     {"happy", 8, "，"},
-      {"date2", 9, "，"},   {"ad2", 10, "，"},    {"hight", 11, "，"}, {"face", 12, "，"},
-      {"love", 13, "，"},   {"study", 14, "，"},  {"guan", 15, "，"},  {"live", 16, "，"},
-      {"son", 17, "，"},    {"brother", 18, "，"}, {"memo", 19, "。"}, {"wife", 20, ""}};
-  static constexpr Field kMarks[] = {{"生几子后符号", 100, "，"},
-                                     {"生兄弟后符号", 101, "，"},
-                                     {"兄弟间隔符号", 102, "、"},
-                                     {"配偶末尾符号", 103, "。"},
-                                     {"配偶名称符号", 104, "，"}};
   CQXDataBase db;
   if (!db.Connection()) return;
-  const bool ok = RunInTransaction(db, [&] {
-    bool done = db.ExecSQL("delete from infocfg where bname=? ", {name});
-    for (const Field& f : kFields)
-      done = done && db.ExecSQL("insert into infocfg ( name,listnum,inter,bname ) values ( ?,?,?,? )",
-                                {f.key, f.order, f.inter, name});
-    for (const Field& f : kMarks)
-      done = done && db.ExecSQL(
-                         "insert into infocfg ( name,listnum,inter, bname,tab ) values ( ?,?,?,?, '0' )",
-                         {f.key, f.order, f.inter, name});
-    return done;
-  });
+  const bool ok = RunInTransaction(db, [&] { return WriteDefaultFieldRows(db, name); });
   db.Close();
-  if (!ok) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+  if (!ok) ShowWriteFailure();
 }

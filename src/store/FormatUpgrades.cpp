@@ -172,7 +172,7 @@ bool ChangeShape(bool withLists, CTreeListData* tree) {
     return true;
   });
   db.Close();
-  if (!done) ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+  if (!done) ShowWriteFailure();
   return done;
 }
 

@@ -19,7 +19,7 @@ bool CTreeListData::CreateGenealogy(const QString& name) {
   });
   db.Close();
   if (!written) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ShowWriteFailure();
     return false;
   }
 
@@ -92,7 +92,7 @@ bool CTreeListData::DeleteGenealogy(const QString& name) {
   });
   db.Close();
   if (!deleted) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ShowWriteFailure();
     return false;
   }
   VacuumDatabase();

@@ -13,7 +13,7 @@ constexpr int kMaxNameLength = 100;  // a name of this length or more is refused
 
 void Refuse(const char* text) { ShowMessage(QString::fromUtf8(text)); }
 
-void SaveFailed() { ShowMessage(QStringLiteral("保存失败，数据未改变！")); }
+void SaveFailed() { ShowWriteFailure(); }
 
 }  // namespace
 

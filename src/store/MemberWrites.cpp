@@ -4,6 +4,8 @@
 // deletion of a member and the spouse list column. Each runs its statements
 // in one transaction, so inside a command's transaction a failure of any of
 // them rolls the whole command back.
+#include <algorithm>
+
 #include "platform/NumberParse.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -42,20 +44,49 @@ bool CTreeListData::InsertTreeRow(const QString& name, const QString& sex, const
     parentSex = upSex;
     parentId = upId;
   }
-  // The id is used up even when the row is refused below.
-  ++theMaxMemberId;
-  newId = QString::number(theMaxMemberId);
-  // A parent that is neither a member nor the genealogy would give a row no
-  // load can place.
-  if (upId.isEmpty()) return false;
-  const std::optional<bool> exists =
-      HasRow("select name from tre where bname=? and name=? ", {m_strGenealogy, name});
-  if (!exists || *exists) return false;
+  // The id is worked out inside the write transaction from the stored rows:
+  // another copy of the program may have added members since this one
+  // loaded the genealogy.
   return RunInTransaction(db, [&] {
-    return db.ExecSQL(
+    if (!RaiseMaxMemberIdToStored()) return false;
+    // The id is used up even when the row is refused below.
+    ++theMaxMemberId;
+    newId = QString::number(theMaxMemberId);
+    // A parent that is neither a member nor the genealogy would give a row no
+    // load can place.
+    if (upId.isEmpty()) return false;
+    const std::optional<bool> exists =
+        HasRow("select name from tre where bname=? and name=? ", {m_strGenealogy, name});
+    if (!exists || *exists) return false;
+    return 0 != db.ExecSQL(
         "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
         {m_strGenealogy, name, sex, parent, theMaxMemberId, upSex, SqlValue::Number(upId)});
   });
+}
+
+bool CTreeListData::RaiseMaxMemberIdToStored() {
+  return ForEachRow("select max(id) as id, max(upid) as upid from tre where bname=? ",
+                    {m_strGenealogy}, [&](CQXDataBase& row) {
+                      theMaxMemberId = std::max(
+                          {theMaxMemberId, row.GetIntValue("id"), row.GetIntValue("upid")});
+                    });
+}
+
+std::optional<int> CTreeListData::CountChildrenAddedElsewhere(const QString& parent) const {
+  int count = 0;
+  const bool read = ForEachRow(
+      "select name, sex, statistic from info where bname=? and up=? ", {m_strGenealogy, parent},
+      [&](CQXDataBase& row) {
+        const QString name = row.GetString("name");
+        if (theMemberMap.count(name) || m_hiddenWomen.count(name) || m_hiddenHeirs.count(name))
+          return;
+        // Children the open options leave out have no item here either.
+        if (m_nHideWomen == 1 && row.GetString("sex") == m_strFemale) return;
+        if (m_nHideCounted == 1 && row.GetString("statistic") == u"1") return;
+        ++count;
+      });
+  if (!read) return std::nullopt;
+  return count;
 }
 
 bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const QString& parent,
@@ -81,20 +112,32 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
       birth = p->happy;
     }
   }
+  // Everything from the birth order on runs in the write transaction, so a
+  // child another copy of the program added meanwhile is counted.
+  if (!db.Begin()) return false;
   // The new member's item does not exist yet: it comes after the children
-  // the parent's item has now.
+  // the parent's item has now, and after those added elsewhere since.
   int order = 1;
   if (!upId.isEmpty()) {
     const auto node = theMemberNodeMap.find(WToI(upId));
     if (node != theMemberNodeMap.end()) order += node->second->childCount;
   }
+  const std::optional<int> addedElsewhere = CountChildrenAddedElsewhere(parent);
+  if (!addedElsewhere) {
+    db.Rollback();
+    return false;
+  }
+  order += *addedElsewhere;
 
   // A member whose birth-order code has no word in the genealogy's list is
   // left out of every load: the word the member is shown with now is added
   // to the list with its row.
   bool readable = false;
   const std::optional<QString> storedWord = StoredRankWord(m_strGenealogy, order, &readable);
-  if (!readable) return false;
+  if (!readable) {
+    db.Rollback();
+    return false;
+  }
   const auto mapped = m_rankWords.find(order);
   QString rank = mapped != m_rankWords.end() ? mapped->second
                  : storedWord                ? *storedWord
@@ -112,10 +155,10 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
   father = dad;
   if (birthOrder) *birthOrder = order;
 
-  const std::optional<bool> exists =
-      HasRow("select name from info where bname=? and name=? ", {m_strGenealogy, name});
-  if (!exists || *exists) return false;
-  const bool written = RunInTransaction(db, [&] {
+  const bool written = [&] {
+    const std::optional<bool> exists =
+        HasRow("select name from info where bname=? and name=? ", {m_strGenealogy, name});
+    if (!exists || *exists) return false;
     if (!storedWord && !db.ExecSQL("insert into public (bname,type,name,v) values (?,'listnum',?,?)",
                                    {m_strGenealogy, rank, order}))
       return false;
@@ -124,8 +167,12 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
         "marry ) values (?,?,?,?,?,?,?,?,?,?,?,?, ? )",
         {m_strGenealogy, name, sex, parent, upSex, dad, mom, SqlValue::Number(newGene), order,
          geneName, home, birth, QStringLiteral("已婚")});
-  });
-  if (!written) return false;
+  }();
+  if (!written) {
+    db.Rollback();
+    return false;
+  }
+  if (!db.Commit()) return false;
   generationName = geneName;
   mother = mom;
   homeAddress = home;

@@ -24,7 +24,7 @@ bool IsReservedName(const QString& name) {
   return kReserved.contains(name);
 }
 
-void SaveFailed() { ShowMessage(QStringLiteral("保存失败，数据未改变！")); }
+void SaveFailed() { ShowWriteFailure(); }
 
 QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
 
@@ -94,10 +94,13 @@ bool SaveNamedConfiguration(const QString& name) {
     return false;
   }
   const bool saved = RunInTransaction(db, [&] {
+    // A configuration without rows would open as "no field printed": with
+    // nothing to copy, nothing is saved.
     return db.ExecSQL("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
            db.ExecSQL("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
                       "infocfg  where bname = ? and cfgname is null  ",
-                      {name, kFieldRows});
+                      {name, kFieldRows}) &&
+           db.Changes() > 0;
   });
   db.Close();
   if (!saved || !copy.Commit()) {

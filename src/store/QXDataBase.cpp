@@ -4,7 +4,12 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <set>
+
+#include "platform/MessageService.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
+#include "store/PrintDefaults.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -33,10 +38,42 @@ bool IsDatabaseSpelling(const QString& file) {
   return name.compare(QStringLiteral("systeminfo.db"), Qt::CaseInsensitive) == 0;
 }
 
+int& BusyTimeout() {
+  static int milliseconds = 5000;
+  return milliseconds;
+}
+
+bool& LastWriteBusy() {
+  static bool busy = false;
+  return busy;
+}
+
+void NoteFailure(int rc) {
+  if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) LastWriteBusy() = true;
+}
+
 void ApplyPragmas(sqlite3* db) {
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, BusyTimeout());
   sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+}
+
+// Files found damaged in this process: reported once, then refused quietly.
+std::set<QString>& DamagedFiles() {
+  static std::set<QString> damaged;
+  return damaged;
+}
+
+// Whether the schema of an opened file can be read: a file of other bytes
+// under the database's name fails here.
+bool SchemaReadable(sqlite3* db) {
+  return sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+void ReportDamaged(const QString& path) {
+  if (!DamagedFiles().insert(path).second) return;
+  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName());
 }
 
 sqlite3* OpenShared(const QString& path, bool create) {
@@ -44,10 +81,22 @@ sqlite3* OpenShared(const QString& path, bool create) {
   auto it = all.find(path);
   if (it != all.end()) return it->second.db;
   if (!create && !QFileInfo(path).isFile()) return nullptr;
+  if (DamagedFiles().count(path)) return nullptr;
+  // An existing file is looked at before anything is written to it: a file
+  // that is no whole database is never opened for writing.
+  if (!create && !HasWholeDatabaseHeader(path)) {
+    ReportDamaged(path);
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
+    return nullptr;
+  }
+  if (!create && !SchemaReadable(db)) {
+    sqlite3_close(db);
+    ReportDamaged(path);
     return nullptr;
   }
   ApplyPragmas(db);
@@ -102,17 +151,27 @@ int CQXDataBase::Connection(const QString& file) {
 
 bool CQXDataBase::CreateDatabase(const QString& file) {
   const QString path = ResolveDatabaseFile(file);
-  if (QFileInfo(path).isFile()) return true;
+  // An existing file is kept, and must be a database that opens.
+  if (QFileInfo(path).isFile()) return OpenShared(path, false) != nullptr;
   QDir().mkpath(QFileInfo(path).absolutePath());
   sqlite3* db = OpenShared(path, true);
   if (!db) return false;
-  if (!CreateSchema(db)) {
+  bool made = CreateSchema(db);
+  if (made) {
+    // A new database is ready to print: its print rows and the key.ini
+    // values that go with them.
+    CQXDataBase writer;
+    made = writer.Connection(path) &&
+           RunInTransaction(writer, [&] { return WriteNewDatabasePrintRows(writer); });
+  }
+  if (!made) {
     sqlite3_close(db);
     Connections().erase(path);
     QFile::remove(path);
     return false;
   }
-  return true;
+  // key.ini belongs to the working folder's database only.
+  return path != ResolveDatabaseFile(QStringLiteral("systeminfo.db")) || WriteMissingPresetKeys();
 }
 
 void CQXDataBase::CloseAll() {
@@ -121,6 +180,7 @@ void CQXDataBase::CloseAll() {
     sqlite3_close_v2(c.db);
   }
   Connections().clear();
+  DamagedFiles().clear();
 }
 
 bool CQXDataBase::Prepare(const QString& sql, const SqlArgs& args, sqlite3_stmt** out) {
@@ -185,6 +245,7 @@ int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_finalize(stmt);
   const bool ok = rc == SQLITE_DONE;
   if (!ok) {
+    NoteFailure(rc);
     if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
   }
   return ok ? 1 : 0;
@@ -259,8 +320,13 @@ bool CQXDataBase::Begin() {
   SharedConnection* c = Shared(db_);
   if (!c) return false;
   if (c->depth == 0) {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      NoteFailure(rc);
+      return false;
+    }
     c->rollbackOnly = false;
+    LastWriteBusy() = false;
   }
   ++c->depth;
   return true;
@@ -275,7 +341,8 @@ bool CQXDataBase::Commit() {
     c->rollbackOnly = false;
     return false;
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    NoteFailure(rc);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
@@ -298,3 +365,15 @@ QString CQXDataBase::LastError() const {
 }
 
 int CQXDataBase::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+void CQXDataBase::SetBusyTimeout(int milliseconds) {
+  BusyTimeout() = milliseconds;
+  for (auto& [path, c] : Connections()) sqlite3_busy_timeout(c.db, milliseconds);
+}
+
+bool CQXDataBase::LastWriteWasBusy() { return LastWriteBusy(); }
+
+void ShowWriteFailure() {
+  ShowMessage(LastWriteBusy() ? QStringLiteral("数据库正被其他程序使用，请稍后再试！")
+                              : QStringLiteral("保存失败，数据未改变！"));
+}

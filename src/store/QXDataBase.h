@@ -62,6 +62,12 @@ class CQXDataBase {
   static void CloseAll();
   // Resolves a file argument to the absolute path the cache is keyed by.
   static QString ResolveDatabaseFile(const QString& file);
+  // How long a write waits for another program's write to end (5 s unless
+  // set).
+  static void SetBusyTimeout(int milliseconds);
+  // Whether the last failed write failed because another program held the
+  // database past the busy timeout.
+  static bool LastWriteWasBusy();
 
  private:
   void Finalize();
@@ -77,6 +83,10 @@ class CQXDataBase {
   std::string scratch_;
   int depthAtConnect_ = 0;
 };
+
+// Tells the user a write failed and nothing changed: "数据库正被其他程序使用，
+// 请稍后再试！" when another program held the database, else "保存失败，数据未改变！".
+void ShowWriteFailure();
 
 // Runs fn inside one transaction: commits when fn returns true, rolls back
 // otherwise (or when the commit fails). Returns whether it committed.

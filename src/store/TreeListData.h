@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -169,6 +170,13 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
                      QString& gene, QString& rankText, QString& generationName, QString& mother,
                      QString& homeAddress, QString& birthAddress, QString& father,
                      int* birthOrder = nullptr);
+  // Raises theMaxMemberId to the largest id the genealogy's rows hold now;
+  // false when they cannot be read.
+  bool RaiseMaxMemberIdToStored();
+  // The stored children of a parent that this tree has no item or record
+  // for and that its open options would show: children another copy of the
+  // program added. Nothing when they cannot be read.
+  std::optional<int> CountChildrenAddedElsewhere(const QString& parent) const;
   QString FillGenerationName(const QString& member, const QString& gene);
   bool UpdateMemberRows(const QString& newParent, const QString& oldParent,
                         const QString& oldName, const QString& newName, const QString& sex,

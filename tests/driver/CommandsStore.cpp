@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
+#include "platform/MessageService.h"
+#include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
 
@@ -42,5 +44,16 @@ int Init(DriverContext& context) {
 }
 
 DRIVER_COMMAND("init", "init", Init);
+
+// As the restore command, once FILE is chosen: its checks, the copy kept of
+// the working database, the copy back and its messages.
+int Restore(DriverContext& context) {
+  if (context.args.size() != 1) return UsageError(context);
+  if (!RestoreChosenDatabase(context.args.at(0))) return kDriverFailed;
+  ShowMessage(QStringLiteral(" 恢复成功 "));
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("restore", "restore FILE", Restore);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -8,7 +9,7 @@
 #include "platform/FontSetup.h"
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
-#if __has_include("QXDataBase.h")
+#if __has_include("store/QXDataBase.h")
 #include "store/QXDataBase.h"
 #define DRIVER_HAVE_STORE 1
 #endif
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
     if (r.buttons == MessageButtons::OkCancel) return context.answerNo ? IDCANCEL : IDOK;
     return IDOK;
   });
+#ifdef DRIVER_HAVE_STORE
+  // A damaged database fails every command, untouched (opening reports it).
+  if (QFileInfo(DatabasePath()).isFile()) {
+    CQXDataBase db;
+    if (!db.Connection()) return kDriverFailed;
+  }
+#endif
   const int rc = it->second.fn(context);
 #ifdef DRIVER_HAVE_STORE
   CQXDataBase::CloseAll();

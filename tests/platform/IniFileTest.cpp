@@ -78,3 +78,53 @@ TEST_F(IniFileTest, ReadsGbkFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A runaway line must not make every key read slow and huge: the file is
+// refused once, read as all defaults, and never rewritten.
+TEST(IniFileLimits, AnOversizedFileIsRefusedOnceAndKeptWhole) {
+  TempWorkingFolder folder{false};
+  ScriptedMessages messages;
+  const QString path = folder.file("key.ini");
+  const QByteArray bytes = "[PRINT]\r\nA=1\r\nX=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
+  WriteFile(path, bytes);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(IniFile::GetString("PRINT", "A", "d", ".\\key.ini"), "d");
+  EXPECT_EQ(IniFile::GetInt("PRINT", "A", 7, ".\\key.ini"), 7);
+  EXPECT_FALSE(IniFile::WriteString("PRINT", "A", QStringLiteral("2"), ".\\key.ini"));
+  EXPECT_FALSE(IniFile::DeleteSection("PRINT", ".\\key.ini"));
+  EXPECT_EQ(messages.texts(), QStringList{"配置文件过大，无法读取：key.ini"});
+  EXPECT_EQ(ReadFile(path), bytes);
+
+  // A file brought back to a sane size is read again.
+  WriteFile(path, "[PRINT]\r\nA=1\r\n");
+  EXPECT_EQ(IniFile::GetString("PRINT", "A", "d", ".\\key.ini"), "1");
+}
+
+// Parsed once, a file is still seen as it is now: after another program's
+// change (even one of the same size) and after our own writes.
+TEST(IniFileLimits, ReadsFollowEveryChangeOfTheFile) {
+  TempWorkingFolder folder{false};
+  const QString path = folder.file("key.ini");
+  auto read = [] { return IniFile::GetString("S", "K", "d", ".\\key.ini"); };
+  WriteFile(path, "[S]\nK=1\n");
+  EXPECT_EQ(read(), "1");
+  WriteFile(path, "[S]\nK=22\n");
+  EXPECT_EQ(read(), "22");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(6);
+    file.write("33");
+    file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
+                     QFileDevice::FileModificationTime);
+  }
+  EXPECT_EQ(read(), "33");
+  ASSERT_TRUE(IniFile::WriteString("S", "K", QStringLiteral("4"), ".\\key.ini"));
+  EXPECT_EQ(read(), "4");
+  QFile::remove(path);
+  EXPECT_EQ(read(), "d");
+}
+
+}  // namespace

@@ -3,6 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "store/DatabaseBackup.h"
 #include "GenealogyFixture.h"
@@ -100,6 +104,41 @@ TEST(DatabaseBackupTest, RestoreBringsTheCopyBack) {
   junk.close();
   EXPECT_FALSE(RestoreDatabase(t.folder.file("junk")));
   EXPECT_EQ(t.Count("select count(*) as n from tre"), 2);
+}
+
+// A backup killed midway leaves its partial copy and the copy's log files;
+// the next backup clears them, but not a copy another writer still holds.
+TEST(DatabaseBackupTest, StalePartialCopiesGoBeforeTheNextBackup) {
+  GenealogyTest t;
+  const QDir folder(t.folder.file("file"));
+  const QString earlier = "systeminfo_bak_2024_1_2_3_4";
+  const QString live = "systeminfo_bak_2024_1_2_3_5";
+  const QStringList stale = {earlier + ".partial", earlier + ".partial-wal",
+                             earlier + ".partial-shm", earlier + ".partial-journal",
+                             "systeminfo_bak_2024_1_2_3_6.partial-wal"};
+  const QStringList kept = {earlier, "notes.partial.txt", live + ".partial", live + ".partial-wal"};
+  for (const QString& name : stale + kept) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+  }
+  // Another copy of the program is writing this one right now.
+  const int writer = ::open(QFile::encodeName(folder.filePath(live + ".partial")).constData(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+  QString path;
+  ASSERT_TRUE(BackupDatabase(&path, BackupKind::Routine, kMinute));
+  QStringList expected = kept;
+  expected << QFileInfo(path).fileName();
+  expected.sort();
+  EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
+
+  ::close(writer);
+  RemoveStaleBackupPieces();
+  expected.removeAll(live + ".partial");
+  expected.removeAll(live + ".partial-wal");
+  EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_F(DriverMembersTest, Password) {
 }
 
 TEST_F(DriverMembersTest, NamedConfigurations) {
+  // Only this row stands for the print configuration.
+  Sql("delete from infocfg");
   Sql("insert into infocfg (bname,name,listnum,inter) values ('normal','bdate',6,'，')");
   QFile key(dir.filePath("key.ini"));
   ASSERT_TRUE(key.open(QIODevice::WriteOnly));

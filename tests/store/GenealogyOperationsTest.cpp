@@ -226,6 +226,7 @@ TEST(GenealogyOperationsTest, DeleteRemovesTheRowsButTheSavedSelectionAndPages) 
 
 TEST(GenealogyOperationsTest, DeleteRefusals) {
   GenealogyTest t(QStringLiteral("A"));
+  t.Exec("delete from infocfg");
   t.Exec("insert into infocfg (bname,name,listnum) values ('normal','bdate',6)");
   t.Exec("insert into infocfg (bname,name,listnum,cfgname) values ('','bdate',6,'mine')");
   struct Case {

@@ -11,7 +11,8 @@ class NamedConfigurationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The print-field rows every genealogy prints with, a preset of the Su
-    // dialog, and a genealogy's fixed heading rows.
+    // dialog, and a genealogy's fixed heading rows; nothing else.
+    t.Exec("delete from infocfg");
     t.Exec("insert into infocfg (bname,name,listnum,inter,tab) values "
            "('normal','bdate',6,'，',null), ('normal','ad',7,'。','0')");
     t.Exec("insert into infocfg (bname,name,listnum,tab,cfgname) values "
@@ -61,6 +62,25 @@ TEST_F(NamedConfigurationsTest, SaveCopiesTheFieldRowsAndKeyIni) {
   EXPECT_EQ(Read("res/key_甲.ini"), "[PRINT]\r\nPAGE=2\r\n");
   EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname='' and cfgname='甲'"), 1);
   EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname is null and cfgname='甲'"), 1);
+}
+
+// With no field rows there is nothing to save: the earlier configuration of
+// the name stays whole, rows and ini copy.
+TEST_F(NamedConfigurationsTest, SavingWithoutFieldRowsFailsAndKeepsTheEarlierSave) {
+  ASSERT_TRUE(SaveNamedConfiguration("甲"));
+  const QStringList saved = Rows();
+  t.Exec("delete from infocfg where bname='normal'");
+  WriteKeyIni("[PRINT]\r\nPAGE=2\r\n");
+  t.messages.clear();
+  EXPECT_FALSE(SaveNamedConfiguration("甲"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(Read("res/key_甲.ini"), "[PRINT]\r\nPAGE=1\r\n");
+  EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname='' and cfgname='甲'"), 2);
+  t.messages.clear();
+  EXPECT_FALSE(SaveNamedConfiguration("乙"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(ListNamedConfigurations(), QStringList{"甲"});
+  EXPECT_EQ(Read("res/key_乙.ini"), "<missing>");
 }
 
 TEST_F(NamedConfigurationsTest, RefusedNamesWriteNothing) {

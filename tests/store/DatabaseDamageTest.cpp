@@ -1,0 +1,105 @@
+// A working database that is no whole database file is reported once and
+// refused; nothing is written to it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "GenealogyFixture.h"
+
+namespace {
+
+// The bytes of a fresh database with one genealogy, checkpointed into the file.
+QByteArray WholeDatabaseBytes() {
+  QByteArray bytes;
+  {
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    CQXDataBase::CloseAll();
+    QFile file(t.folder.file("systeminfo.db"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    bytes = file.readAll();
+  }
+  return bytes;
+}
+
+struct Damage {
+  const char* what;
+  QByteArray bytes;
+};
+
+std::vector<Damage> DamagedFiles() {
+  const QByteArray whole = WholeDatabaseBytes();
+  EXPECT_GT(whole.size(), 8 * 4096);
+  QByteArray random(64 * 1024, '\0');
+  QRandomGenerator generator(7);
+  for (char& c : random) c = static_cast<char>(generator.bounded(256));
+  return {{"random bytes", random},
+          {"empty file", QByteArray()},
+          {"header only", whole.left(100)},
+          {"cut inside a page", whole.left(whole.size() / 2 + 123)},
+          {"cut at a page boundary", whole.left((whole.size() / 2) / 4096 * 4096)}};
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST(DatabaseDamageTest, OpeningReportsOnceAndEveryOperationFails) {
+  for (const Damage& d : DamagedFiles()) {
+    SCOPED_TRACE(d.what);
+    TempWorkingFolder folder(false);
+    ScriptedMessages messages;
+    const QString path = folder.file("systeminfo.db");
+    WriteFile(path, d.bytes);
+
+    CQXDataBase db;
+    EXPECT_FALSE(db.Connection());
+    EXPECT_FALSE(db.Connection());
+    EXPECT_FALSE(CQXDataBase::CreateDatabase());
+    EXPECT_TRUE(CTreeListData::ListGenealogies().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{"数据库文件已损坏，无法打开：systeminfo.db"});
+    CQXDataBase::CloseAll();
+    EXPECT_EQ(ReadFile(path), d.bytes);
+  }
+}
+
+TEST(DatabaseDamageTest, AWholeDatabaseStillOpens) {
+  const QByteArray whole = WholeDatabaseBytes();
+  TempWorkingFolder folder(false);
+  ScriptedMessages messages;
+  WriteFile(folder.file("systeminfo.db"), whole);
+  EXPECT_EQ(CTreeListData::ListGenealogies(), QStringList{"陈氏"});
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST(DatabaseDamageTest, DriverCommandsFailOverADamagedFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("systeminfo.db");
+  const QByteArray whole = WholeDatabaseBytes();
+  const QByteArray truncated = whole.left(whole.size() / 2 + 123);
+  WriteFile(path, truncated);
+  const QString expected = QStringLiteral("box: 族谱编印|数据库文件已损坏，无法打开：systeminfo.db\n");
+  const QStringList commands[] = {{"list"}, {"init"}, {"rename", "陈氏", "李氏"}, {"create", "李氏"}};
+  for (const QStringList& command : commands) {
+    SCOPED_TRACE(command.join(u' ').toStdString());
+    QProcess process;
+    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
+                  QStringList{"--dir", dir.path()} + command);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected);
+    EXPECT_EQ(ReadFile(path), truncated);
+  }
+}
+
+}  // namespace
