@@ -1,6 +1,7 @@
 #include "convert/EraTable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <limits>
 
@@ -24,6 +25,12 @@ bool HoldsYear(const QString& field) {
   if (i >= field.size() || field[i] < u'0' || field[i] > u'9') return false;
   const int year = WToI(field);
   return year >= -kYearLimit && year <= kYearLimit;
+}
+
+// A field that holds a year and nothing else.
+bool IsPlainYear(const QString& field) {
+  static const QRegularExpression kYear(QStringLiteral("^\\s*[+-]?\\d{1,4}\\s*$"));
+  return kYear.match(field).hasMatch() && HoldsYear(field);
 }
 
 QString TrimRight(const QString& text) {
@@ -101,6 +108,13 @@ void CEraTable::ParseLine(const QString& raw) {
   era.firstYear = WToI(fields[1].trimmed());
   era.lastYear = WToI(fields[2].trimmed());
   era.dynastyIndex = static_cast<uint16_t>(dynasty);
+  // A fourth field of digits alone, not after the first year, is the year the
+  // era's count starts; any other text there is a note.
+  era.countFrom = era.firstYear;
+  if (fields.size() >= 5 && IsPlainYear(fields[3])) {
+    const int start = WToI(fields[3].trimmed());
+    if (start <= era.firstYear) era.countFrom = start;
+  }
   eras_.push_back(era);
 }
 
@@ -120,6 +134,6 @@ void CEraTable::FindEras(int year, QStringList& out) const {
     QString dynasty = DynastyName(era.dynastyIndex);
     const int bracket = dynasty.indexOf(u'(');
     if (bracket > 0) dynasty.truncate(bracket);
-    out << WesternYearLine(year, dynasty + era.name, year - era.firstYear + 1);
+    out << WesternYearLine(year, dynasty + era.name, era.YearNumber(year));
   }
 }

@@ -10,8 +10,14 @@ struct EraEntry {
   int firstYear = 0;          // Western year in which the era begins
   int lastYear = 0;           // Western year in which it ends, inclusive
   uint16_t dynastyIndex = 0;  // position of its dynasty line, from 0
+  // The era's year 1. A dynasty that took over a running era lists it only
+  // from its own founding, yet its years go on counting from the era's start
+  // (后汉 947 is 天福12年): the optional fourth field of the line gives that start.
+  int countFrom = 0;
 
   int span() const { return lastYear - firstYear + 1; }
+  // The era's count of a year it covers.
+  int YearNumber(int year) const { return year - countFrom + 1; }
 };
 
 // The dynasties and reign eras of the data file, in file order. Filled once

@@ -29,11 +29,12 @@ bool RunWesternYearQuery(const CEraTable& table, const QString& yearText, QStrin
   return false;
 }
 
-QStringList EraYearLines(const QString& eraName, int firstYear, int span) {
+QStringList EraYearLines(const QString& eraName, int firstYear, int span, int firstNumber) {
   QStringList lines;
-  for (int n = 1; n <= span; ++n) {
-    const int year = firstYear + n - 1;
-    lines << CEraTable::CycleName(year) + QStringLiteral("年(") + eraName + QString::number(n) +
+  for (int i = 0; i < span; ++i) {
+    const int year = firstYear + i;
+    lines << CEraTable::CycleName(year) + QStringLiteral("年(") + eraName +
+                 QString::number(firstNumber + i) +
                  QStringLiteral("年)---->公元") + QString::number(year) + QStringLiteral("年");
   }
   return lines;
@@ -44,7 +45,8 @@ QVector<EraRow> DynastyEraRows(const CEraTable& table, int dynastyIndex) {
   for (int i = 0; i < table.EraCount(); ++i) {
     const EraEntry& era = table.Era(i);
     if (era.dynastyIndex != dynastyIndex) continue;
-    rows.push_back({era.name, QString::number(era.firstYear), QString::number(era.span())});
+    rows.push_back({era.name, QString::number(era.firstYear), QString::number(era.span()),
+                    era.YearNumber(era.firstYear)});
   }
   return rows;
 }

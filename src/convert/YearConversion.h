@@ -22,13 +22,16 @@ bool QueryWesternYear(const CEraTable& table, int year, QStringList& lines);
 // when it is refused, and otherwise replaces `lines` with the answer.
 bool RunWesternYearQuery(const CEraTable& table, const QString& yearText, QStringList& lines);
 
-// The years of one era: "<cycle>年(<era><n>年)---->公元<year>年" for n = 1 to span.
-QStringList EraYearLines(const QString& eraName, int firstYear, int span);
+// The years of one era: "<cycle>年(<era><n>年)---->公元<year>年" for each of
+// its `span` listed years from firstYear; n counts from firstNumber (above 1
+// for an era a dynasty took over while it ran).
+QStringList EraYearLines(const QString& eraName, int firstYear, int span, int firstNumber = 1);
 
 // One row of the era list of a dynasty, as the window shows it.
 struct EraRow {
   QString name;
   QString firstYear;
   QString span;
+  int firstNumber = 1;  // the era's count of firstYear
 };
 QVector<EraRow> DynastyEraRows(const CEraTable& table, int dynastyIndex);

@@ -41,6 +41,7 @@ TEST(EraTableParse, EraLinesAndWhatMakesThemMalformed) {
     bool kept;
     const char* name;
     int first, last;
+    int countFrom = 0;  // 0: the first year
   } cases[] = {
       {"开皇|581|600|", true, "开皇", 581, 600},
       {"开皇 |  581 | 600  | 隋文帝", true, "开皇", 581, 600},
@@ -54,6 +55,12 @@ TEST(EraTableParse, EraLinesAndWhatMakesThemMalformed) {
       {"开皇|581|99999999999|", false, "", 0, 0},  // a year no calendar has
       {"  // 开皇|581|600|", false, "", 0, 0},    // a comment, whatever it holds
       {"//[隋]", false, "", 0, 0},
+      // A fourth field of digits alone is the year the era's count starts.
+      {"天福|947|947|936|", true, "天福", 947, 947, 936},
+      {"天福|947|947| 936 |", true, "天福", 947, 947, 936},
+      {"天福|947|947|936", true, "天福", 947, 947},        // no closing bar: a note
+      {"天福|947|947|936年|", true, "天福", 947, 947},     // not a plain year: a note
+      {"天福|947|947|950|", true, "天福", 947, 947},       // after the first year: ignored
   };
   for (const Case& c : cases) {
     const CEraTable table = Parse({QStringLiteral("[隋]"), QString::fromUtf8(c.line)});
@@ -65,6 +72,7 @@ TEST(EraTableParse, EraLinesAndWhatMakesThemMalformed) {
     EXPECT_EQ(era.firstYear, c.first) << c.line;
     EXPECT_EQ(era.lastYear, c.last) << c.line;
     EXPECT_EQ(era.span(), c.last - c.first + 1) << c.line;
+    EXPECT_EQ(era.countFrom, c.countFrom ? c.countFrom : c.first) << c.line;
     EXPECT_EQ(era.dynastyIndex, 0) << c.line;
   }
 }

@@ -208,6 +208,51 @@ TEST(ShippedEraFile, WellKnownErasHaveTheirYears) {
   }
 }
 
+// A dynasty that took over a running era lists it from its own founding and
+// keeps the era's count, in both directions of the lookup.
+TEST(ShippedEraFile, ErasTakenOverByANewDynastyKeepTheirCount) {
+  struct Case {
+    const char* dynasty;
+    const char* era;
+    int year;
+    int number;
+  } cases[] = {
+      {"后汉", "天福", 947, 12},
+      {"北汉", "乾祐", 951, 4},
+      {"杨吴", "天复", 902, 2},
+      {"前蜀", "天复", 907, 7},
+  };
+  const CEraTable& table = Shipped();
+  for (const Case& c : cases) {
+    const QString era = QString::fromUtf8(c.era);
+    const QString reign = QString::fromUtf8(c.dynasty) + era;
+    QStringList lines;
+    ASSERT_TRUE(QueryWesternYear(table, c.year, lines));
+    EXPECT_TRUE(lines.contains(QStringLiteral("公元%1年---->%2年(%3%4年)")
+                                   .arg(c.year)
+                                   .arg(CEraTable::CycleName(c.year), reign)
+                                   .arg(c.number)))
+        << reign.toStdString() << " " << c.year;
+    bool listed = false;
+    for (int d = 0; d < table.DynastyCount(); ++d) {
+      if (!table.DynastyName(d).startsWith(QString::fromUtf8(c.dynasty))) continue;
+      for (const EraRow& row : DynastyEraRows(table, d)) {
+        if (row.name != era) continue;
+        listed = true;
+        EXPECT_EQ(row.firstYear, QString::number(c.year));
+        const QStringList years = EraYearLines(row.name, row.firstYear.toInt(), row.span.toInt(),
+                                               row.firstNumber);
+        ASSERT_FALSE(years.isEmpty());
+        EXPECT_EQ(years.first(), QStringLiteral("%1年(%2%3年)---->公元%4年")
+                                     .arg(CEraTable::CycleName(c.year), era)
+                                     .arg(c.number)
+                                     .arg(c.year));
+      }
+    }
+    EXPECT_TRUE(listed) << reign.toStdString();
+  }
+}
+
 TEST(ShippedEraFile, ChangesOfEraAndDynastyGiveEveryReign) {
   struct Case {
     int year;
@@ -223,7 +268,7 @@ TEST(ShippedEraFile, ChangesOfEraAndDynastyGiveEveryReign) {
       {690, {"唐载初2", "武周天授1"}},
       {705, {"唐神龙1"}},
       {907, {"唐天祐4", "后梁开平1"}},
-      {947, {"辽大同1", "后汉天福1"}},  // 后汉's lines start at its founding
+      {947, {"辽大同1", "后汉天福12"}},  // 后汉 listed from its founding, counting on
       {960, {"后周显德7", "北宋建隆1"}},
       {1127, {"北宋靖康2", "南宋建炎1", "金天会5"}},
       {1279, {"南宋祥兴2", "元至元16"}},

@@ -44,7 +44,7 @@ int EraName(DriverContext& context) {
     for (const EraRow& row : DynastyEraRows(table, d)) {
       if (row.name != name) continue;
       ++found;
-      for (const QString& line : EraYearLines(row.name, WToI(row.firstYear), WToI(row.span)))
+      for (const QString& line : EraYearLines(row.name, WToI(row.firstYear), WToI(row.span), row.firstNumber))
         PrintLine(line);
     }
   }

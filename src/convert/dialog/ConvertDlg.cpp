@@ -112,7 +112,8 @@ void CConvertDlg::OnSelchangeDynasty() {
   if (dynasty < 0) return;
   QTableWidget* eras = eraList();
   eras->setRowCount(0);  // drops the rows, their selection and the current row
-  const QVector<EraRow> rows = DynastyEraRows(table_, dynasty);
+  eraRows_ = DynastyEraRows(table_, dynasty);
+  const QVector<EraRow>& rows = eraRows_;
   eras->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < rows.size(); ++r) {
     eras->setItem(r, 0, Cell(rows[r].name));
@@ -130,7 +131,8 @@ void CConvertDlg::OnItemchangedEraList(int row) {
   const QString name = text(0);
   const int firstYear = WToI(text(1));
   const int span = WToI(text(2));
-  FillLines(yearList(), EraYearLines(name, firstYear, span));
+  const int firstNumber = row >= 0 && row < eraRows_.size() ? eraRows_[row].firstNumber : 1;
+  FillLines(yearList(), EraYearLines(name, firstYear, span, firstNumber));
 }
 
 void CConvertDlg::OnQuery() {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "convert/EraTable.h"
+#include "convert/YearConversion.h"
 #include "platform/dialog/TemplateDialog.h"
 
 class QComboBox;
@@ -47,5 +48,6 @@ class CConvertDlg : public CTemplateDialog {
   static void FillLines(QTableWidget* list, const QStringList& lines);
 
   CEraTable table_;
+  QVector<EraRow> eraRows_;  // the rows the era list shows
   QString yearText_;
 };
