@@ -88,7 +88,7 @@ void BM_RenameMemberWith1000Descendants(benchmark::State& state) {
     renamed = !renamed;
   }
   state.counters["descendants"] =
-      static_cast<double>(data.StoredDescendants(renamed ? "新祖" : "祖").size());
+      static_cast<double>(data.StoredDescendants(renamed ? "新祖" : "祖").value_or(QStringList()).size());
   CQXDataBase::CloseAll();
 }
 

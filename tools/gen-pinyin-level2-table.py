@@ -10,6 +10,11 @@ them, or that has no reading, gives "?", as do the cells 0 and 95 to 99 that
 name no character. FIXED_READINGS are the readings the keys have always used
 for these characters; they hold whatever Unihan says.
 
+The keys sort names, and a name starts with its surname: SURNAME_READINGS
+gives the surname reading of the characters whose first kMandarin reading is
+another one. Each must be one of the character's readings in Unihan (kMandarin,
+kHanyuPinyin, kXHC1983 or kTGHZ2013); the generator stops otherwise.
+
 Run by hand:
     tools/gen-pinyin-level2-table.py > src/store/PinyinLevel2Table.cpp
 It is not part of the build; the generated file is committed.
@@ -40,6 +45,15 @@ FIXED_READINGS = {
     8181: "nou",   # 耨
     8794: "zha",   # 齄
 }
+SURNAME_READINGS = {
+    "阚": "kan",
+    "缪": "miao",
+    "覃": "qin",
+    "佴": "nai",
+    "乜": "nie",
+    "澹": "tan",   # 澹台
+}
+READING_FIELDS = ("kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013")
 
 
 def level1_syllables():
@@ -50,22 +64,32 @@ def level1_syllables():
     return syllables
 
 
-def mandarin_readings():
-    readings = {}
+def unihan_readings():
+    """The first kMandarin reading of each character, and every reading any
+    of READING_FIELDS gives it (toneless)."""
+    first, every = {}, {}
     with bz2.open(UNIHAN, "rt", encoding="utf-8") as source:
         for line in source:
             if not line.startswith("U+"):
                 continue
             codepoint, field, value = line.rstrip("\n").split("\t", 2)
+            if field not in READING_FIELDS:
+                continue
+            char = chr(int(codepoint[2:], 16))
             if field == "kMandarin":
-                readings[chr(int(codepoint[2:], 16))] = value.split()[0]
-    return readings
+                first[char] = value.split()[0]
+            # kXHC1983 "0632.110:kàn", kHanyuPinyin "10093.130:xī,lǔ"
+            for item in value.split():
+                for reading in item.split(":")[-1].split(","):
+                    every.setdefault(char, set()).add(toneless(reading))
+    return first, every
 
 
 def toneless(reading):
-    reading = unicodedata.normalize("NFC", reading).replace("ü", "v")
-    bare = "".join(ch for ch in unicodedata.normalize("NFD", reading)
-                   if not unicodedata.combining(ch)).lower()
+    # ü may come with its tone mark as one precomposed letter (ǘ ǚ ǜ ǖ):
+    # decompose first, so the diaeresis is found whatever the tone.
+    decomposed = unicodedata.normalize("NFD", reading).lower().replace("u\u0308", "v")
+    bare = "".join(ch for ch in decomposed if not unicodedata.combining(ch))
     return bare.replace("ve", "ue")
 
 
@@ -79,13 +103,18 @@ def character(code):
 
 def main():
     allowed = level1_syllables() | EXTRA_SYLLABLES
-    readings = mandarin_readings()
+    readings, every_reading = unihan_readings()
+    for char, syllable in SURNAME_READINGS.items():
+        if syllable not in every_reading.get(char, ()) or syllable not in allowed:
+            sys.exit(f"{char}: {syllable} is not among its Unihan readings")
     entries = []
     for code in range(FIRST, LAST + 1):
         char = character(code)
         syllable = "?"
         if code in FIXED_READINGS:
             syllable = FIXED_READINGS[code]
+        elif char in SURNAME_READINGS:
+            syllable = SURNAME_READINGS[char]
         elif char is not None and char in readings:
             candidate = toneless(readings[char])
             if candidate in allowed:

@@ -45,8 +45,11 @@ bool CTreeListData::OnBatchDeleteMembers() {
     shown.insert(GetItemMemberName(child->text));
   CQXDataBase db;
   const bool deleted = db.Connection() && RunInTransaction(db, [&] {
+    // A walk that could not read every row would leave children behind.
+    const std::optional<QStringList> below = StoredDescendants(member);
+    if (!below) return false;
     if (!DeleteDescendants(selected)) return false;
-    for (const QString& name : StoredDescendants(member))
+    for (const QString& name : *below)
       if (!shown.count(name) && !DeleteMemberRowsAndPictures(name)) return false;
     return true;
   });
@@ -58,10 +61,14 @@ bool CTreeListData::OnBatchDeleteMembers() {
 
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
-  LoadTree();
-  LoadSpouseMap();
+  const bool whole = LoadTree() && LoadSpouseMap();
   if (TreeItem* top = m_tree.GetRootItem()) m_tree.Expand(top, true);
   m_tree.EndReset();
+  if (!whole) {
+    CloseUnreadableGenealogy();
+    OnMembersReloaded();
+    return false;
+  }
   OnMembersReloaded();
   Warn("批删除节点成功!");
   return true;

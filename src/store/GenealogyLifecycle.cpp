@@ -4,9 +4,12 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 
-bool CTreeListData::CreateGenealogy(const QString& name) {
+bool CTreeListData::CreateGenealogy(const QString& typedName) {
+  // Stored without blanks at its ends, the form every name check looks at.
+  const QString name = typedName.trimmed();
   if (!CheckNewGenealogyName(name)) return false;
 
   // The default lookup lists and the root row are written together: either
@@ -38,13 +41,18 @@ bool CTreeListData::CreateGenealogy(const QString& name) {
   return true;
 }
 
-void CTreeListData::OpenGenealogy() {
+bool CTreeListData::OpenGenealogy() {
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
   ResetGenealogyCaches();
-  LoadTree();
-  LoadSpouseMap();
-  LoadPortraitMarks();
+  bool whole = LoadTree();
+  whole = LoadSpouseMap() && whole;
+  whole = LoadPortraitMarks() && whole;
+  if (!whole) {
+    m_tree.EndReset();
+    CloseUnreadableGenealogy();
+    return false;
+  }
   ExpandBranch(m_tree.GetRootItem());
   m_tree.EndReset();
 
@@ -59,6 +67,18 @@ void CTreeListData::OpenGenealogy() {
   m_nDeleteFather =
       IniFile::GetString("CONTENT", "DELETE_FATHER", "1", key, 50) == u"0" ? 0 : 1;
   m_strDeletePic = IniFile::GetString("CONTENT", "DELETE_PIC", "0", key, 50);
+  return true;
+}
+
+void CTreeListData::CloseUnreadableGenealogy() {
+  // A tree short of members would let a delete miss children and a new
+  // member take a name already stored: nothing stays open.
+  m_tree.BeginReset();
+  m_tree.DeleteAllItems();
+  ResetGenealogyCaches();
+  m_strGenealogy.clear();
+  m_tree.EndReset();
+  ShowUnreadableDatabase();
 }
 
 bool CTreeListData::DeleteGenealogy(const QString& name) {

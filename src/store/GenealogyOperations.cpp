@@ -1,6 +1,7 @@
 // Operations on a genealogy as a whole: whether it exists, its root row, the
 // free-name test, renaming, its overview text and its generation range.
 #include "platform/MessageService.h"
+#include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
@@ -29,8 +30,20 @@ bool CTreeListData::GenealogyExists(const QString& name) const {
   return !db.Eof();
 }
 
-bool CTreeListData::CheckNewGenealogyName(const QString& name) const {
-  if (name.trimmed().isEmpty()) {
+std::optional<bool> CTreeListData::GenealogyNameInUse(const QString& name) {
+  // Names that differ only by blanks at their ends look the same in every
+  // list, so they count as the same name.
+  bool inUse = false;
+  const bool read = ForEachRow("select distinct  bname from tre ", {}, [&](CQXDataBase& db) {
+    if (db.GetString("bname").trimmed() == name.trimmed()) inUse = true;
+  });
+  if (!read) return std::nullopt;
+  return inUse;
+}
+
+bool CTreeListData::CheckNewGenealogyName(const QString& typed) const {
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) {
     ShowMessage(QStringLiteral("名称不能为空！"));
     return false;
   }
@@ -38,12 +51,30 @@ bool CTreeListData::CheckNewGenealogyName(const QString& name) const {
     ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
     return false;
   }
+  if (HasControlCharacter(name)) {
+    ShowMessage(QStringLiteral("名称不能含有换行等控制字符！"));
+    return false;
+  }
+  // The root item's text is the name, and its parsers end a name at "[".
+  if (name.contains(u'[') || name.contains(u']')) {
+    ShowMessage(QStringLiteral("名称不能含有 [ 或 ] ！"));
+    return false;
+  }
+  if (NameLength(name) > kMaxGenealogyNameLength) {
+    ShowMessage(QStringLiteral("名称不能超过 %1 个字！").arg(kMaxGenealogyNameLength));
+    return false;
+  }
   // Genealogy names become file names of the outputs.
   if (!IsSafeFileNameComponent(name)) {
     ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
     return false;
   }
-  if (GenealogyExists(name)) {
+  const std::optional<bool> inUse = GenealogyNameInUse(name);
+  if (!inUse) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return false;
+  }
+  if (*inUse) {
     ShowMessage(QStringLiteral(" 该家谱存在 "));
     return false;
   }
@@ -63,12 +94,14 @@ void CTreeListData::InsertGenealogyRoot() {
 bool CTreeListData::IsMemberNameFree(const QString& genealogy, const QString& candidate) const {
   CQXDataBase db;
   if (!db.Connection()) return false;
-  if (!db.Open("select name from tre where bname=? and name =? ", {genealogy, candidate}))
+  // The candidate is stored without its end blanks.
+  if (!db.Open("select name from tre where bname=? and name =? ", {genealogy, candidate.trimmed()}))
     return false;
   return db.Eof();
 }
 
-bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& newName) {
+bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& typedNewName) {
+  const QString newName = typedNewName.trimmed();
   {
     CQXDataBase db;
     if (!db.Connection()) return false;
@@ -97,6 +130,13 @@ bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& newNa
                           {newName, oldName, newName});
     ok = ok && db.ExecSQL("update tre set up=? where up=? and bname=? ",
                           {newName, oldName, newName});
+    // The top members' info rows name the root as their parent and father;
+    // left on the old name they would make a later member of that name the
+    // parent of every top member.
+    ok = ok && db.ExecSQL("update info set up=? where up=? and bname=? ",
+                          {newName, oldName, oldName});
+    ok = ok && db.ExecSQL("update info set father=? where father=? and bname=? ",
+                          {newName, oldName, oldName});
     for (const char* table :
          {"info", "bf", "history", "people", "public", "remark", "wife", "listinfo", "infocfg"}) {
       ok = ok && db.ExecSQL(QStringLiteral("update %1 set bname=? where bname=? ")

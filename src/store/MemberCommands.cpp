@@ -4,6 +4,7 @@
 // committed. The window layer runs the name dialog and the confirmations.
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -76,13 +77,18 @@ bool CTreeListData::AddMember(const QString& typedName, int sexChoice, QString* 
   if (typedName == m_strGenealogy) return Refuse("不能为家谱名称"), false;
   if (typedName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
   if (!PassesMemberNameTest(typedName)) return Refuse("不能输入 [与 ]"), false;
+  if (HasControlCharacter(typedName)) return Refuse("不能输入换行等控制字符"), false;
   if (typedName.size() >= kMaxNameLength) return Refuse("族人名称请缩短"), false;
 
   QString name = typedName;
-  if (IsMemberNameTaken(name)) {
+  const std::optional<bool> taken = IsMemberNameTaken(name);
+  if (!taken) return SaveFailed(), false;
+  if (*taken) {
     if (!Confirm(Confirmation::DuplicateMember, QStringLiteral("族人重名，继续添加吗？")))
       return false;
-    name = typedName + u'*' + QString::number(FirstFreeDuplicateNumber(typedName));
+    const std::optional<int> mark = FirstFreeDuplicateNumber(typedName);
+    if (!mark) return SaveFailed(), false;
+    name = typedName + u'*' + QString::number(*mark);
   }
   const QString sex = sexChoice == 1 ? m_strFemale : m_strMale;
 
@@ -171,33 +177,43 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   if (newName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
   if (newName == m_strGenealogy) return Refuse("不能为家谱程序名称"), false;
   if (!PassesMemberNameTest(newName)) return Refuse("不能输入 [与 ]"), false;
+  if (HasControlCharacter(newName)) return Refuse("不能输入换行等控制字符"), false;
   if (newName == newParent) return Refuse("父亲节点不能与子节点相同"), false;
 
-  if (renamed && IsMemberNameTaken(newName)) {
-    const QString base = DuplicateBaseName(newName);
-    const int n = FirstFreeDuplicateNumber(base);
-    if (!Confirm(Confirmation::RenameToDuplicate,
-                 QStringLiteral("同名节点存在，修改族人名称 %1*%2 ？").arg(base).arg(n)))
-      return false;
-    newName = base + u'*' + QString::number(n);
+  if (renamed) {
+    const std::optional<bool> taken = IsMemberNameTaken(newName);
+    if (!taken) return SaveFailed(), false;
+    if (*taken) {
+      const QString base = DuplicateBaseName(newName);
+      const std::optional<int> n = FirstFreeDuplicateNumber(base);
+      if (!n) return SaveFailed(), false;
+      if (!Confirm(Confirmation::RenameToDuplicate,
+                   QStringLiteral("同名节点存在，修改族人名称 %1*%2 ？").arg(base).arg(*n)))
+        return false;
+      newName = base + u'*' + QString::number(*n);
+    }
   }
 
   // Hidden members count: a branch may not hang below its own descendant.
   QStringList storedBelow;
   if (moved) {
-    storedBelow = StoredDescendants(oldName);
+    const std::optional<QStringList> below = StoredDescendants(oldName);
+    if (!below) return SaveFailed(), false;
+    storedBelow = *below;
     if (FindItemByMemberName(m_tree, item->firstChild, newParent, 1) ||
         storedBelow.contains(newParent))
       return Refuse("父亲节点不能为本人后代节点"), false;
   }
 
-  QString parentId, parentGene;
+  QString parentId, parentGene, parentSex;
   if (const struInfo* p = FindMember(newParent)) {
     parentId = p->id;
     parentGene = p->gene;
+    parentSex = p->sex;
   } else if (newParent == m_strGenealogy) {
     parentId = QStringLiteral("-1");
     parentGene = QStringLiteral("0");
+    parentSex = m_strMale;
   } else {
     return Refuse("父亲节点不存在  "), false;
   }
@@ -230,6 +246,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   if (const auto record = theMemberMap.find(oldName); record != theMemberMap.end()) {
     struInfo& r = record->second;
     r.sex = sex;
+    r.upsex = parentSex;
     if (moved) {
       // The record follows the rows UpdateMemberRows wrote; its generation
       // and its item stay until the genealogy is opened again.
@@ -242,16 +259,25 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
       r.mother = underWoman ? newParent : spouses;
     }
   }
+  // The children's records follow their rows: the parent's name in the
+  // column of the parent's sex, its sex and id.
+  const bool sexChanged = !oldSex.isEmpty() && oldSex != sex;
+  for (auto& [key, child] : theMemberMap) {
+    if (child.up != oldName) continue;
+    QString& parentColumn = female ? child.mother : child.father;
+    if (sexChanged && (female ? child.father : child.mother) == oldName)
+      std::swap(child.father, child.mother);
+    if (renamed || sexChanged) parentColumn = newName;
+    child.up = newName;
+    child.upsex = sex;
+    child.upid = id;
+  }
   if (renamed) {
+    const QString spouses = GetMemberWife(oldName);
     RenameInMemberMap(oldName, newName);
     RenameInSpouseMap(oldName, newName);
+    RenamePortraitMarks(oldName, newName, spouses);
   }
-  // The children's tre rows now name this member's sex and id.
-  for (auto& [key, child] : theMemberMap)
-    if (child.up == newName) {
-      child.upsex = sex;
-      child.upid = id;
-    }
   QString text;
   if (const struInfo* r = FindMember(newName))
     text = FormatItemText(newName, r->wife, r->gene, r->listnum_name, r->bdate, r->date2);
@@ -277,8 +303,12 @@ bool CTreeListData::DeleteMember() {
       break;
     }
   // Children the tree does not show would be left without a parent.
-  if (hasChildren || !StoredDescendants(name).isEmpty())
-    return Refuse("请先删除子节点 "), false;
+  if (!hasChildren) {
+    const std::optional<QStringList> below = StoredDescendants(name);
+    if (!below) return SaveFailed(), false;
+    hasChildren = !below->isEmpty();
+  }
+  if (hasChildren) return Refuse("请先删除子节点 "), false;
 
   CQXDataBase db;
   const bool deleted = db.Connection() && RunInTransaction(db, [&] { return DeleteMemberRows(name); });
@@ -287,6 +317,15 @@ bool CTreeListData::DeleteMember() {
     SaveFailed();
     return false;
   }
+  // A member of the same name added later is another person: he inherits
+  // neither these spouses nor the portrait marks.
+  const auto spouses = theSpouseMap.find(name);
+  QStringList spouseNames = GetMemberWife(name).split(u',', Qt::SkipEmptyParts);
+  if (spouses != theSpouseMap.end()) {
+    for (const struInfo& spouse : spouses->second) spouseNames << spouse.name;
+    theSpouseMap.erase(spouses);
+  }
+  ForgetPortraitMarks(name, spouseNames);
   theMemberMap.erase(name);
   if (const auto node = theMemberNodeMap.find(selected->memberId);
       node != theMemberNodeMap.end() && node->second == selected)

@@ -211,10 +211,19 @@ bool CTreeListData::UpdateMemberRows(const QString& newParent, const QString& ol
     return false;
   }
   return RunInTransaction(db, [&] {
+    // The member's sex as stored: a change of it turns the children's father
+    // into their mother or the other way round.
+    QString storedSex;
+    if (!ForEachRow("select sex from tre where bname=? and name=? ", {m_strGenealogy, oldName},
+                    [&](CQXDataBase& row) { storedSex = row.GetString("sex"); }))
+      return false;
+    const bool sexChanged = !storedSex.isEmpty() && storedSex != sex;
+    const bool female = sex == m_strFemale;
+
     bool ok;
     if (newParent == oldParent) {
-      ok = db.ExecSQL("update info set name=?, sex= ?,up=?   where bname=? and name=? ",
-                      {newName, sex, newParent, m_strGenealogy, oldName});
+      ok = db.ExecSQL("update info set name=?, sex= ?,up=?, upsex=?   where bname=? and name=? ",
+                      {newName, sex, newParent, parentSex, m_strGenealogy, oldName});
     } else {
       // The new parent is one parent; the other is the parent's one spouse,
       // and unknown (empty) when the parent has several or none.
@@ -222,25 +231,38 @@ bool CTreeListData::UpdateMemberRows(const QString& newParent, const QString& ol
       if (spouses.contains(u',')) spouses.clear();
       if (parentSex == m_strFemale) {
         ok = db.ExecSQL(
-            "update info set name=?, sex= ?,up=? ,  mother=?, father =?  where bname=? and name=? ",
-            {newName, sex, newParent, newParent, spouses, m_strGenealogy, oldName});
+            "update info set name=?, sex= ?,up=?, upsex=? ,  mother=?, father =?  where bname=? and "
+            "name=? ",
+            {newName, sex, newParent, parentSex, newParent, spouses, m_strGenealogy, oldName});
       } else {
         ok = db.ExecSQL(
-            "update info set name=?, sex= ?,up=? , father=?, mother= ?  where bname=? and name=? ",
-            {newName, sex, newParent, newParent, spouses, m_strGenealogy, oldName});
+            "update info set name=?, sex= ?,up=?, upsex=? , father=?, mother= ?  where bname=? and "
+            "name=? ",
+            {newName, sex, newParent, parentSex, newParent, spouses, m_strGenealogy, oldName});
       }
     }
-    if (ok && newName != oldName) {
-      ok = sex == m_strFemale
-               ? db.ExecSQL("update info set up= ?, mother=? where bname=? and up=? ",
-                            {newName, newName, m_strGenealogy, oldName})
-               : db.ExecSQL("update info set up= ?, father=? where bname=? and up=? ",
-                            {newName, newName, m_strGenealogy, oldName});
+    // The children's rows: the parent's new sex, and the parent's name in the
+    // column of that sex (the other parent moving to the other column).
+    if (ok && sexChanged) {
+      ok = db.ExecSQL(female ? QStringLiteral("update info set father=mother, mother=father where "
+                                              "bname=? and up=? and father=? ")
+                             : QStringLiteral("update info set father=mother, mother=father where "
+                                              "bname=? and up=? and mother=? "),
+                      {m_strGenealogy, oldName, oldName});
     }
+    if (ok && (newName != oldName || sexChanged)) {
+      ok = female ? db.ExecSQL("update info set up= ?, mother=? where bname=? and up=? ",
+                               {newName, newName, m_strGenealogy, oldName})
+                  : db.ExecSQL("update info set up= ?, father=? where bname=? and up=? ",
+                               {newName, newName, m_strGenealogy, oldName});
+    }
+    ok = ok && db.ExecSQL("update info set upsex=? where bname=? and up=? ",
+                          {sex, m_strGenealogy, newName});
     ok = ok && db.ExecSQL(
-                   "update tre set name=?, sex= ?,id=?,up=?,upid= ?  where bname=? and name=? ",
+                   "update tre set name=?, sex= ?,id=?,up=?,upid= ?, upsex=?  where bname=? and "
+                   "name=? ",
                    {newName, sex, SqlValue::Number(id), newParent, SqlValue::Number(parentId),
-                    m_strGenealogy, oldName});
+                    parentSex, m_strGenealogy, oldName});
     ok = ok && db.ExecSQL("update tre set up=?, upsex= ? , upid = ? where bname=? and up=? ",
                           {newName, sex, SqlValue::Number(id), m_strGenealogy, oldName});
     ok = ok && db.ExecSQL("update wife set husband=?  where bname=? and husband=? ",
@@ -340,16 +362,20 @@ QString CTreeListData::UpdateWifeColumn(const QString& husband) {
   CQXDataBase db;
   if (!db.Connection()) return {};
   QStringList names;
-  if (!ForEachRow("select name  from wife  where bname=? and husband =? order by marrylist ",
-                  {m_strGenealogy, husband},
-                  [&](CQXDataBase& row) { names << row.GetString("name"); }))
-    return {};
+  const bool read =
+      ForEachRow("select name  from wife  where bname=? and husband =? order by marrylist ",
+                 {m_strGenealogy, husband},
+                 [&](CQXDataBase& row) { names << row.GetString("name"); });
   const QString list = names.join(u',');
-  if (!list.isEmpty()) {
-    RunInTransaction(db, [&] {
-      return db.ExecSQL("update info set wife = ?  where bname=? and name =? ",
-                        {list, m_strGenealogy, husband});
-    });
+  const bool written = read && (list.isEmpty() || RunInTransaction(db, [&] {
+                                  return db.ExecSQL(
+                                      "update info set wife = ?  where bname=? and name =? ",
+                                      {list, m_strGenealogy, husband});
+                                }));
+  if (!written) {
+    // The caller would show a list the row does not hold.
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return {};
   }
   return list;
 }

@@ -11,14 +11,14 @@ constexpr const char* kEntries[] = {
     "chu", "?", "wu", "gai", "nian", "sa", "pi", "gen", "cheng", "ge",  // 5601 亍丌兀丐廿卅丕亘丞鬲
     "nao", "e", "gun", "yu", "pie", "bi", "tuo", "yao", "yao", "zhi",  // 5611 孬噩丨禺丿匕乇夭爻卮
     "di", "xin", "yin", "kui", "yu", "gao", "tao", "zhu", "ji", "nai",  // 5621 氐囟胤馗毓睾鼗丶亟鼐
-    "mie", "ji", "qi", "mi", "bei", "se", "gu", "ze", "she", "cuo",  // 5631 乜乩亓芈孛啬嘏仄厍厝
+    "nie", "ji", "qi", "mi", "bei", "se", "gu", "ze", "she", "cuo",  // 5631 乜乩亓芈孛啬嘏仄厍厝
     "yan", "jue", "si", "ye", "yan", "fang", "po", "gui", "kui", "bian",  // 5641 厣厥厮靥赝匚叵匦匮匾
     "ze", "gua", "you", "dao", "yi", "wen", "jing", "ku", "gui", "kai",  // 5651 赜卦卣刂刈刎刭刳刿剀
     "la", "ji", "shan", "wan", "kuai", "piao", "jue", "qiao", "huo", "yi",  // 5661 剌剞剡剜蒯剽劂劁劐劓
     "jiong", "wang", "ren", "ding", "zhang", "le", "sa", "ge", "mu", "ren",  // 5671 冂罔亻仃仉仂仨仡仫仞
     "yu", "pi", "ya", "wa", "wu", "chang", "cang", "kang", "zhu", "ning",  // 5681 伛仳伢佤仵伥伧伉伫佞
     "ka", "you", "yi", "gou", "?", "?", "?", "?", "?", "?",  // 5691 佧攸佚佝______
-    "tong", "tuo", "ni", "jia", "ji", "er", "you", "kua", "kan", "zhu",  // 5701 佟佗伲伽佶佴侑侉侃侏
+    "tong", "tuo", "ni", "jia", "ji", "nai", "you", "kua", "kan", "zhu",  // 5701 佟佗伲伽佶佴侑侉侃侏
     "yi", "tiao", "chai", "jiao", "nong", "mou", "chou", "yan", "li", "qiu",  // 5711 佾佻侪佼侬侔俦俨俪俅
     "li", "yu", "ping", "yong", "qi", "feng", "qian", "ruo", "pai", "zhuo",  // 5721 俚俣俜俑俟俸倩偌俳倬
     "shu", "luo", "wo", "bi", "ti", "guan", "kong", "ju", "fen", "yan",  // 5731 倏倮倭俾倜倌倥倨偾偃
@@ -73,7 +73,7 @@ constexpr const char* kEntries[] = {
     "bi", "hao", "tai", "ru", "xun", "xian", "gao", "li", "huo", "qu",  // 6221 薜薅薹薷薰藓藁藜藿蘧
     "heng", "fan", "nie", "mi", "gong", "yi", "kuang", "lian", "da", "yi",  // 6231 蘅蘩蘖蘼廾弈夼奁耷奕
     "xi", "zang", "pao", "you", "liao", "ga", "gan", "shou", "men", "tuan",  // 6241 奚奘匏尢尥尬尴扌扪抟
-    "chen", "fu", "pan", "ao", "jie", "jiao", "za", "yi", "lu", "jun",  // 6251 抻拊拚拗拮挢拶挹捋捃
+    "chen", "fu", "pan", "ao", "jie", "jiao", "za", "yi", "lv", "jun",  // 6251 抻拊拚拗拮挢拶挹捋捃
     "tian", "ye", "ai", "na", "ji", "guai", "bai", "ju", "pou", "lie",  // 6261 掭揶捱捺掎掴捭掬掊捩
     "qian", "guan", "die", "zha", "ya", "qin", "yu", "an", "xuan", "bing",  // 6271 掮掼揲揸揠揿揄揞揎摒
     "kui", "yuan", "shu", "en", "chuai", "jian", "shuo", "zhan", "nuo", "sang",  // 6281 揆掾摅摁搋搛搠搌搦搡
@@ -122,8 +122,8 @@ constexpr const char* kEntries[] = {
     "qie", "xing", "fei", "chang", "wang", "chou", "hu", "cui", "yun", "kui",  // 6711 惬悻悱惝惘惆惚悴愠愦
     "e", "leng", "zhui", "qiao", "bi", "su", "qian", "yong", "jing", "qiao",  // 6721 愕愣惴愀愎愫慊慵憬憔
     "chong", "chu", "lin", "meng", "tian", "hui", "shuan", "yan", "wei", "hong",  // 6731 憧憷懔懵忝隳闩闫闱闳
-    "min", "kang", "ta", "lu", "kun", "jiu", "lang", "yu", "chang", "xi",  // 6741 闵闶闼闾阃阄阆阈阊阋
-    "wen", "hun", "e", "qu", "que", "he", "tian", "que", "han", "qiang",  // 6751 阌阍阏阒阕阖阗阙阚丬
+    "min", "kang", "ta", "lv", "kun", "jiu", "lang", "yu", "chang", "xi",  // 6741 闵闶闼闾阃阄阆阈阊阋
+    "wen", "hun", "e", "qu", "que", "he", "tian", "que", "kan", "qiang",  // 6751 阌阍阏阒阕阖阗阙阚丬
     "pan", "qiang", "shui", "qi", "si", "cha", "feng", "yuan", "mu", "mian",  // 6761 爿戕氵汔汜汊沣沅沐沔
     "dun", "mi", "gu", "bian", "wen", "hang", "wei", "le", "gan", "shu",  // 6771 沌汨汩汴汶沆沩泐泔沭
     "long", "lu", "yang", "si", "tuo", "ling", "mao", "luo", "xuan", "pan",  // 6781 泷泸泱泗沲泠泖泺泫泮
@@ -138,7 +138,7 @@ constexpr const char* kEntries[] = {
     "tang", "pang", "ming", "huang", "ying", "xiao", "lan", "cao", "hu", "luo",  // 6871 溏滂溟潢潆潇漤漕滹漯
     "huan", "lian", "zhu", "yi", "lu", "xuan", "gan", "shu", "si", "shan",  // 6881 漶潋潴漪漉漩澉澍澌潸
     "shao", "tong", "chan", "lai", "?", "?", "?", "?", "?", "?",  // 6891 潲潼潺濑______
-    "sui", "li", "dan", "chan", "lian", "ru", "pu", "bi", "hao", "zhuo",  // 6901 濉澧澹澶濂濡濮濞濠濯
+    "sui", "li", "tan", "chan", "lian", "ru", "pu", "bi", "hao", "zhuo",  // 6901 濉澧澹澶濂濡濮濞濠濯
     "han", "xie", "ying", "yue", "fen", "hao", "ba", "mian", "gui", "dang",  // 6911 瀚瀣瀛瀹瀵灏灞宀宄宕
     "mi", "you", "chen", "ning", "qian", "qian", "wu", "liao", "qian", "huan",  // 6921 宓宥宸甯骞搴寤寮褰寰
     "jian", "jian", "chuo", "ya", "wu", "jiong", "ze", "yi", "er", "jia",  // 6931 蹇謇辶迓迕迥迮迤迩迦
@@ -162,7 +162,7 @@ constexpr const char* kEntries[] = {
     "ku", "hang", "jiang", "geng", "xiao", "ti", "ling", "qi", "fei", "shang",  // 7111 绔绗绛绠绡绨绫绮绯绱
     "gun", "duo", "shou", "liu", "quan", "wan", "zi", "ke", "xiang", "ti",  // 7121 绲缍绶绺绻绾缁缂缃缇
     "miao", "hui", "si", "bian", "gou", "zhui", "min", "jin", "zhen", "ru",  // 7131 缈缋缌缏缑缒缗缙缜缛
-    "gao", "li", "yi", "jian", "bin", "piao", "man", "lei", "mou", "sao",  // 7141 缟缡缢缣缤缥缦缧缪缫
+    "gao", "li", "yi", "jian", "bin", "piao", "man", "lei", "miao", "sao",  // 7141 缟缡缢缣缤缥缦缧缪缫
     "xie", "liao", "zeng", "jiang", "qian", "qiao", "huan", "zuan", "yao", "ji",  // 7151 缬缭缯缰缱缲缳缵幺畿
     "chuan", "zai", "yong", "ding", "ji", "wei", "bin", "wen", "jue", "ke",  // 7161 巛甾邕玎玑玮玢玟珏珂
     "long", "dian", "dai", "po", "min", "jia", "er", "gong", "xu", "ya",  // 7171 珑玷玳珀珉珈珥珙顼琊
@@ -180,7 +180,7 @@ constexpr const char* kEntries[] = {
     "fen", "du", "qian", "zhao", "?", "?", "?", "?", "?", "?",  // 7291 棼椟椠棹______
     "luo", "chui", "liang", "guo", "jian", "di", "ju", "zou", "shen", "nan",  // 7301 椤棰椋椁楗棣椐楱椹楠
     "zha", "lian", "lan", "ji", "pin", "ju", "qiu", "duan", "chui", "chen",  // 7311 楂楝榄楫榀榘楸椴槌榇
-    "lu", "cha", "ju", "xuan", "mei", "ying", "zhen", "fei", "ta", "sun",  // 7321 榈槎榉楦楣楹榛榧榻榫
+    "lv", "cha", "ju", "xuan", "mei", "ying", "zhen", "fei", "ta", "sun",  // 7321 榈槎榉楦楣楹榛榧榻榫
     "xie", "gao", "cui", "gao", "shuo", "bin", "rong", "zhu", "xie", "jin",  // 7331 榭槔榱槁槊槟榕槠榍槿
     "qiang", "qi", "chu", "tang", "zhu", "hu", "gan", "yue", "qing", "tuo",  // 7341 樯槭樗樘橥槲橄樾檠橐
     "jue", "qiao", "qin", "lu", "zun", "xi", "ju", "yuan", "lei", "yan",  // 7351 橛樵檎橹樽樨橘橼檑檐
@@ -206,7 +206,7 @@ constexpr const char* kEntries[] = {
     "zhen", "qu", "zhi", "jing", "guang", "dong", "yan", "kuai", "sa", "hai",  // 7551 胗朐胝胫胱胴胭脍脎胲
     "pian", "zhen", "mi", "tun", "luo", "cuo", "pao", "wan", "niao", "jing",  // 7561 胼朕脒豚脶脞脬脘脲腈
     "yan", "fei", "yu", "zong", "ding", "jian", "cou", "nan", "mian", "wa",  // 7571 腌腓腴腙腚腱腠腩腼腽
-    "e", "shu", "cheng", "ying", "ge", "lu", "bin", "teng", "zhi", "chuai",  // 7581 腭腧塍媵膈膂膑滕膣膪
+    "e", "shu", "cheng", "ying", "ge", "lv", "bin", "teng", "zhi", "chuai",  // 7581 腭腧塍媵膈膂膑滕膣膪
     "gu", "meng", "sao", "shan", "?", "?", "?", "?", "?", "?",  // 7591 臌朦臊膻______
     "lian", "lin", "yu", "xi", "yi", "sha", "xin", "she", "biao", "sa",  // 7601 臁膦欤欷欹歃歆歙飑飒
     "ju", "sou", "biao", "biao", "shu", "gou", "gu", "hu", "fei", "ji",  // 7611 飓飕飙飚殳彀毂觳斐齑
@@ -218,7 +218,7 @@ constexpr const char* kEntries[] = {
     "jiong", "hu", "fei", "shi", "si", "xian", "zhi", "qu", "hu", "fu",  // 7671 扃扈扉礻祀祆祉祛祜祓
     "zuo", "mi", "zhi", "ci", "zhen", "tiao", "qi", "chan", "xi", "zhuo",  // 7681 祚祢祗祠祯祧祺禅禊禚
     "xi", "rang", "te", "tan", "?", "?", "?", "?", "?", "?",  // 7691 禧禳忑忐______
-    "dui", "jia", "hui", "nu", "nen", "yang", "zi", "que", "qian", "min",  // 7701 怼恝恚恧恁恙恣悫愆愍
+    "dui", "jia", "hui", "nv", "nen", "yang", "zi", "que", "qian", "min",  // 7701 怼恝恚恧恁恙恣悫愆愍
     "te", "qi", "dui", "mao", "men", "gang", "yu", "yu", "da", "xue",  // 7711 慝憩憝懋懑戆肀聿沓泶
     "miao", "ji", "gan", "dang", "huo", "che", "dun", "ya", "zhuo", "bian",  // 7721 淼矶矸砀砉砗砘砑斫砭
     "feng", "fa", "ai", "li", "long", "zha", "tong", "di", "la", "tuo",  // 7731 砜砝砹砺砻砟砼砥砬砣
@@ -232,7 +232,7 @@ constexpr const char* kEntries[] = {
     "kan", "lin", "gu", "ting", "bi", "quan", "tian", "fan", "zhen", "she",  // 7811 瞰瞵瞽町畀畎畋畈畛畲
     "wan", "tuan", "fu", "gang", "gu", "li", "yan", "pi", "lan", "li",  // 7821 畹疃罘罡罟詈罨罴罱罹
     "ji", "zeng", "he", "guan", "juan", "jin", "ga", "yi", "po", "zhao",  // 7831 羁罾盍盥蠲钅钆钇钋钊
-    "liao", "tu", "chuan", "shan", "men", "chai", "nu", "bu", "tai", "ju",  // 7841 钌钍钏钐钔钗钕钚钛钜
+    "liao", "tu", "chuan", "shan", "men", "chai", "nv", "bu", "tai", "ju",  // 7841 钌钍钏钐钔钗钕钚钛钜
     "ban", "qian", "fang", "kang", "tou", "huo", "ba", "yu", "zheng", "gu",  // 7851 钣钤钫钪钭钬钯钰钲钴
     "ke", "po", "bu", "bo", "yue", "mu", "tan", "dian", "shuo", "shi",  // 7861 钶钷钸钹钺钼钽钿铄铈
     "xuan", "ta", "bi", "ni", "pi", "duo", "kao", "lao", "er", "you",  // 7871 铉铊铋铌铍铎铐铑铒铕
@@ -246,7 +246,7 @@ constexpr const char* kEntries[] = {
     "ge", "juan", "na", "liu", "yi", "jia", "bin", "biao", "tang", "man",  // 7951 镉镌镎镏镒镓镔镖镗镘
     "luo", "yong", "zu", "xuan", "di", "chan", "jue", "pu", "lu", "dui",  // 7961 镙镛镞镟镝镡镢镤镥镦
     "lan", "pu", "cuan", "qiang", "deng", "huo", "zhuo", "yi", "cha", "biao",  // 7971 镧镨镩镪镫镬镯镱镲镳
-    "zhong", "shen", "cuo", "zhi", "bi", "zi", "mo", "shu", "lu", "ji",  // 7981 锺矧矬雉秕秭秣秫稆嵇
+    "zhong", "shen", "cuo", "zhi", "bi", "zi", "mo", "shu", "lv", "ji",  // 7981 锺矧矬雉秕秭秣秫稆嵇
     "fu", "lang", "ke", "ren", "?", "?", "?", "?", "?", "?",  // 7991 稃稂稞稔______
     "zhen", "ji", "se", "nian", "fu", "rang", "gui", "jiao", "hao", "xi",  // 8001 稹稷穑黏馥穰皈皎皓皙
     "po", "die", "hu", "yong", "jiu", "yuan", "bao", "zhen", "gu", "dong",  // 8011 皤瓞瓠甬鸠鸢鸨鸩鸪鸫
@@ -263,11 +263,11 @@ constexpr const char* kEntries[] = {
     "song", "xi", "qiong", "zhun", "bian", "yao", "tiao", "dou", "ke", "yu",  // 8121 竦穸穹窀窆窈窕窦窠窬
     "xun", "ju", "yu", "yi", "cha", "na", "ren", "jin", "mei", "pan",  // 8131 窨窭窳衤衩衲衽衿袂袢
     "dang", "qia", "ge", "ken", "lian", "cheng", "lian", "jian", "biao", "chu",  // 8141 裆袷袼裉裢裎裣裥裱褚
-    "ti", "bi", "ju", "duo", "da", "bei", "bao", "lu", "bian", "lan",  // 8151 裼裨裾裰褡褙褓褛褊褴
+    "ti", "bi", "ju", "duo", "da", "bei", "bao", "lv", "bian", "lan",  // 8151 裼裨裾裰褡褙褓褛褊褴
     "chi", "zhe", "qiang", "ru", "pan", "pi", "xu", "jun", "cun", "jin",  // 8161 褫褶襁襦襻疋胥皲皴矜
     "lei", "zi", "chao", "si", "huo", "lao", "tang", "ou", "lou", "jiang",  // 8171 耒耔耖耜耠耢耥耦耧耩
     "nou", "mo", "die", "ding", "dan", "ling", "ning", "gua", "kui", "ao",  // 8181 耨耱耋耵聃聆聍聒聩聱
-    "tan", "han", "qi", "hang", "?", "?", "?", "?", "?", "?",  // 8191 覃顸颀颃______
+    "qin", "han", "qi", "hang", "?", "?", "?", "?", "?", "?",  // 8191 覃顸颀颃______
     "jie", "he", "ying", "ke", "han", "e", "zhuan", "nie", "man", "sang",  // 8201 颉颌颍颏颔颚颛颞颟颡
     "hao", "ru", "pin", "hu", "qian", "qiu", "ji", "chai", "hui", "ge",  // 8211 颢颥颦虍虔虬虮虿虺虼
     "meng", "fu", "pi", "rui", "xian", "hao", "jie", "gong", "dou", "yin",  // 8221 虻蚨蚍蚋蚬蚝蚧蚣蚪蚓
@@ -289,7 +289,7 @@ constexpr const char* kEntries[] = {
     "kui", "huang", "hou", "gou", "fei", "li", "bi", "chi", "su", "mie",  // 8381 篑篁篌篝篚篥篦篪簌篾
     "dou", "lu", "duan", "gui", "?", "?", "?", "?", "?", "?",  // 8391 篼簏簖簋______
     "dian", "zan", "deng", "bo", "lai", "zhou", "yu", "yu", "chong", "xi",  // 8401 簟簪簦簸籁籀臾舁舂舄
-    "nie", "nu", "chuan", "shan", "yi", "bi", "zhong", "ban", "fang", "ge",  // 8411 臬衄舡舢舣舭舯舨舫舸
+    "nie", "nv", "chuan", "shan", "yi", "bi", "zhong", "ban", "fang", "ge",  // 8411 臬衄舡舢舣舭舯舨舫舸
     "lu", "zhu", "ze", "xi", "shao", "wei", "meng", "shou", "cao", "chong",  // 8421 舻舳舴舾艄艉艋艏艚艟
     "meng", "qin", "niao", "jia", "qiu", "sha", "bi", "di", "qiang", "suo",  // 8431 艨衾袅袈裘裟襞羝羟羧
     "jie", "tang", "xi", "xian", "mi", "ba", "li", "tiao", "xi", "zi",  // 8441 羯羰羲籼敉粑粝粜粞粢

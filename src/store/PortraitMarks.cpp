@@ -5,13 +5,13 @@
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
-void CTreeListData::LoadPortraitMarks() {
+bool CTreeListData::LoadPortraitMarks() {
   m_spousePortraits.clear();
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   if (!db.Open("select name  from  listinfo  where  bname=  ? and filename = 'default.jpg' ",
                {m_strGenealogy}))
-    return;
+    return false;
   for (; !db.Eof(); db.MoveNext()) {
     const QString name = db.GetString("name");
     if (IsHiddenHeir(name)) continue;
@@ -26,4 +26,24 @@ void CTreeListData::LoadPortraitMarks() {
     if (node != theMemberNodeMap.end() && !member->second.id.isEmpty())
       node->second->portrait = true;
   }
+  return !db.ReadFailed();
+}
+
+void CTreeListData::RenamePortraitMarks(const QString& oldName, const QString& newName,
+                                        const QString& spouses) {
+  if (const auto member = theMemberMap.find(newName);
+      member != theMemberMap.end() && member->second.portrait == oldName)
+    member->second.portrait = newName;
+  // The spouse portraits are kept under the member's name and the spouse's.
+  for (const QString& spouse : spouses.split(u',', Qt::SkipEmptyParts)) {
+    const auto mark = m_spousePortraits.find(oldName + spouse);
+    if (mark == m_spousePortraits.end()) continue;
+    const int value = mark->second;
+    m_spousePortraits.erase(mark);
+    m_spousePortraits.try_emplace(newName + spouse, value);
+  }
+}
+
+void CTreeListData::ForgetPortraitMarks(const QString& member, const QStringList& spouses) {
+  for (const QString& spouse : spouses) m_spousePortraits.erase(member + spouse);
 }

@@ -210,6 +210,7 @@ void CQXDataBase::Finalize() {
 
 int CQXDataBase::Open(const QString& sql, const SqlArgs& args) {
   Finalize();
+  readError_ = 0;
   if (!Prepare(sql, args, &stmt_)) return 0;
   sql_ = sql;
   args_ = args;
@@ -255,7 +256,10 @@ int CQXDataBase::Eof() const { return eof_ ? 1 : 0; }
 
 void CQXDataBase::MoveNext() {
   if (!stmt_ || eof_) return;
-  if (sqlite3_step(stmt_) != SQLITE_ROW) eof_ = true;
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return;
+  eof_ = true;
+  if (rc != SQLITE_DONE) readError_ = rc;
 }
 
 const char* CQXDataBase::GetStringValue(const char* column, const char* fallback) {

@@ -30,7 +30,14 @@ class CQXDataBase {
   // Any other statement; nonzero when it succeeded.
   int ExecSQL(const QString& sql, const SqlArgs& args = {});
   int Eof() const;
+  // Steps to the next row. A step that fails ends the rows as well, but is
+  // no end of the result: ReadFailed tells the two apart.
   void MoveNext();
+  // True when the last MoveNext failed to read (a damaged file, an I/O
+  // error, a lock held too long): the rows seen are not all the rows.
+  bool ReadFailed() const { return readError_ != 0; }
+  // The SQLite result code of that failed step; 0 when none failed.
+  int ReadError() const { return readError_; }
   // The current row's value as UTF-8; the fallback when the column is
   // unknown, the value NULL or no row is current. Never null.
   const char* GetStringValue(const char* column, const char* fallback = "");
@@ -77,6 +84,7 @@ class CQXDataBase {
   sqlite3_stmt* stmt_ = nullptr;
   bool eof_ = true;
   long recordCount_ = -1;
+  int readError_ = 0;
   QString sql_;
   SqlArgs args_;
   std::map<std::string, int> columns_;

@@ -4,15 +4,15 @@
 #include "store/TextPool.h"
 #include "store/TreeListData.h"
 
-void CTreeListData::LoadSpouseMap() {
+bool CTreeListData::LoadSpouseMap() {
   theSpouseMap.clear();
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   if (!db.Open("select husband, name,father,mother,gene,sename,name2,memo,listnum,brother,sister,"
                "bdate,date2,ad,live,guan,happy,love,hight,weight,study,face,marrylist,name1  "
                "from wife  where bname=? order by husband, marrylist ",
                {m_strGenealogy}))
-    return;
+    return false;
   // Values that repeat from spouse to spouse are read once and shared.
   TextPool common;
   auto shared = [&](const char* column) { return common.Get(db.GetStringValue(column)); };
@@ -54,4 +54,5 @@ void CTreeListData::LoadSpouseMap() {
     }
     spouses->push_back(std::move(r));
   }
+  return !db.ReadFailed();
 }

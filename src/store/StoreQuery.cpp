@@ -1,5 +1,9 @@
 #include "store/StoreQuery.h"
 
+#include <QFileInfo>
+
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 
 bool ForEachRow(const QString& sql, const SqlArgs& args,
@@ -8,7 +12,7 @@ bool ForEachRow(const QString& sql, const SqlArgs& args,
   if (!db.Connection()) return false;
   if (!db.Open(sql, args)) return false;
   for (; !db.Eof(); db.MoveNext()) onRow(db);
-  return true;
+  return !db.ReadFailed();
 }
 
 std::optional<bool> HasRow(const QString& sql, const SqlArgs& args) {
@@ -24,5 +28,9 @@ QString LastValue(const QString& sql, const SqlArgs& args, const char* column) {
   if (!db.Open(sql, args)) return {};
   QString value;
   for (; !db.Eof(); db.MoveNext()) value = db.GetString(column);
-  return value;
+  return db.ReadFailed() ? QString() : value;
+}
+
+void ShowUnreadableDatabase() {
+  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(DatabasePath()).fileName());
 }

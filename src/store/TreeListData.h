@@ -103,11 +103,21 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   QString GetMaxGene() const;
   QString GetMinGene() const;
   QString GetLowestRankName() const;
-  // Shows why a name cannot name a new genealogy and returns false.
+  // Shows why a name cannot name a new genealogy and returns false. The
+  // name is checked (and stored by create and rename) without the blanks at
+  // its ends.
   bool CheckNewGenealogyName(const QString& name) const;
+  // Whether a genealogy of the name exists, names compared without their end
+  // blanks; nothing when the list cannot be read.
+  static std::optional<bool> GenealogyNameInUse(const QString& name);
 
   bool CreateGenealogy(const QString& name);
-  void OpenGenealogy();
+  // False (with a message, and no genealogy open) when the genealogy could
+  // not be read whole: a tree short of members must not be worked on.
+  bool OpenGenealogy();
+  // After a load that could not read every row: empties the tree and the
+  // maps, closes the genealogy and tells the user.
+  void CloseUnreadableGenealogy();
   bool DeleteGenealogy(const QString& name);
   void DeleteGenealogyPictures(const QString& name);
   void VacuumDatabase();
@@ -120,15 +130,23 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   void WriteDefaultPrintFields(QString name);
 
   // ---- Loading ----
-  void LoadTree();
-  void LoadTreeFromView();
-  void LoadTreeSimple();
-  void LoadTreeQuick();
-  void LoadSpouseMap();
-  void LoadPortraitMarks();
-  void LoadTreeRowMap();
-  void LoadInfoRowMap();
-  void LoadRankNameMap();
+  // Each returns false when its rows could not all be read (the maps then
+  // hold only some of them).
+  bool LoadTree();
+  bool LoadTreeFromView();
+  bool LoadTreeSimple();
+  bool LoadTreeQuick();
+  bool LoadSpouseMap();
+  bool LoadPortraitMarks();
+  // The portrait marks follow a renamed member (spouses: his spouse names
+  // before the rename, whose portrait keys carry his name).
+  void RenamePortraitMarks(const QString& oldName, const QString& newName,
+                           const QString& spouses);
+  // Drops the marks of a deleted member and of his spouses.
+  void ForgetPortraitMarks(const QString& member, const QStringList& spouses);
+  bool LoadTreeRowMap();
+  bool LoadInfoRowMap();
+  bool LoadRankNameMap();
   QString GetTreeRowField(const QString& name, const QString& column) const;
   QString GetRankNameField(const QString& code, const QString& column) const;
   void LoadPrintConfig();
@@ -188,6 +206,8 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   void RenameInSpouseMap(const QString& oldName, const QString& newName);
   bool DeleteMemberRows(const QString& name);
   bool DeleteMemberRowsAndPictures(const QString& name);
+  // Writes the husband's spouse list into his row and returns it; an empty
+  // text, with the save-failed message, when it could not be read or written.
   QString UpdateWifeColumn(const QString& husband);
   void RelinkAdoptedChildren(const QString& unused, const QString& name);
 
@@ -211,11 +231,14 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   bool OnExpandGenealogy();
   // True when the name has a row in tre or info of the open genealogy or is a
   // key of theMemberMap: members the open options hid count as well.
-  bool IsMemberNameTaken(const QString& name) const;
-  // The first N for which base*N is taken neither in the map nor in the table.
-  int FirstFreeDuplicateNumber(const QString& base) const;
-  // Every member below name in the table (hidden ones included), not name.
-  QStringList StoredDescendants(const QString& name) const;
+  // Nothing when the tables cannot be read.
+  std::optional<bool> IsMemberNameTaken(const QString& name) const;
+  // The first N for which base*N is taken neither in the map nor in the
+  // table; nothing when the tables cannot be read.
+  std::optional<int> FirstFreeDuplicateNumber(const QString& base) const;
+  // Every member below name by the parent names of tre (hidden ones
+  // included), not name; nothing when the rows cannot all be read.
+  std::optional<QStringList> StoredDescendants(const QString& name) const;
 
   // ---- Batch delete ----
   bool OnBatchDeleteMembers();

@@ -125,10 +125,10 @@ class TreeLoad {
 };
 
 // The view loaders: the full record, or the reduced one of the simple load.
-void LoadFromView(CTreeListData& d, bool simple) {
+bool LoadFromView(CTreeListData& d, bool simple) {
   TreeLoad load(d);
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   static const QString kFull =
       "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2," +
       InfoDetailColumnList() +
@@ -137,7 +137,7 @@ void LoadFromView(CTreeListData& d, bool simple) {
       "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,statistic, "
       "son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
   const QString order = d.m_nRightToLeft == 0 ? QString() : QStringLiteral("desc");
-  if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return;
+  if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return false;
   // Values that repeat from member to member (sex, generation, rank word,
   // addresses) are read once and shared.
   TextPool common;
@@ -173,32 +173,29 @@ void LoadFromView(CTreeListData& d, bool simple) {
     }
     load.Add(std::move(r));
   }
+  const bool whole = !db.ReadFailed();
   db.Close();
   load.Finish(anyRow);
+  return whole;
 }
 
 }  // namespace
 
-void CTreeListData::LoadTree() { LoadTreeFromView(); }
+bool CTreeListData::LoadTree() { return LoadTreeFromView(); }
 
-void CTreeListData::LoadTreeFromView() {
-  if (m_nSimpleLoad == 1) {
-    LoadTreeSimple();
-    return;
-  }
-  if (m_nQuickLoad == 1) {
-    LoadTreeQuick();
-    return;
-  }
-  LoadFromView(*this, false);
+bool CTreeListData::LoadTreeFromView() {
+  if (m_nSimpleLoad == 1) return LoadTreeSimple();
+  if (m_nQuickLoad == 1) return LoadTreeQuick();
+  return LoadFromView(*this, false);
 }
 
-void CTreeListData::LoadTreeSimple() { LoadFromView(*this, true); }
+bool CTreeListData::LoadTreeSimple() { return LoadFromView(*this, true); }
 
-void CTreeListData::LoadTreeQuick() {
-  LoadTreeRowMap();
-  LoadInfoRowMap();
-  LoadRankNameMap();
+bool CTreeListData::LoadTreeQuick() {
+  // All three maps are loaded even when one fails, as the loads before did.
+  bool whole = LoadTreeRowMap();
+  whole = LoadInfoRowMap() && whole;
+  whole = LoadRankNameMap() && whole;
   TreeLoad load(*this);
   for (const struInfo& info : m_infoRows) {
     const QString up = GetTreeRowField(info.name, QStringLiteral("up"));
@@ -218,4 +215,5 @@ void CTreeListData::LoadTreeQuick() {
     load.Add(std::move(r));
   }
   load.Finish(!m_infoRows.empty());
+  return whole;
 }

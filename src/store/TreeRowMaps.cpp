@@ -5,13 +5,13 @@
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
-void CTreeListData::LoadTreeRowMap() {
+bool CTreeListData::LoadTreeRowMap() {
   m_treeRowsByName.clear();
   m_treeRowsById.clear();
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   if (!db.Open("select name,id,sex,up,upsex, upid, flag from tre where bname=? ", {m_strGenealogy}))
-    return;
+    return false;
   for (; !db.Eof(); db.MoveNext()) {
     struTreTable row;
     row.id = db.GetString("id");
@@ -24,18 +24,19 @@ void CTreeListData::LoadTreeRowMap() {
     m_treeRowsByName.try_emplace(row.name, row);
     m_treeRowsById.try_emplace(row.id, row);
   }
+  return !db.ReadFailed();
 }
 
-void CTreeListData::LoadInfoRowMap() {
+bool CTreeListData::LoadInfoRowMap() {
   m_infoRows.clear();
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   const QString sql = QStringLiteral(
       "select name,sex,up,upsex,gene,wife,listnum,bdate, date2,") +
       InfoDetailColumnList() +
       QStringLiteral(", statistic, son2 from info where bname=? order by gene, ") +
       (m_nRightToLeft ? QStringLiteral("listnum desc ") : QStringLiteral("listnum  "));
-  if (!db.Open(sql, {m_strGenealogy})) return;
+  if (!db.Open(sql, {m_strGenealogy})) return false;
   for (; !db.Eof(); db.MoveNext()) {
     struInfo r;
     r.name = db.GetString("name");
@@ -56,15 +57,16 @@ void CTreeListData::LoadInfoRowMap() {
     r.layoutPosition = -1;  // not laid out yet
     m_infoRows.push_back(std::move(r));
   }
+  return !db.ReadFailed();
 }
 
-void CTreeListData::LoadRankNameMap() {
+bool CTreeListData::LoadRankNameMap() {
   m_rankNames.clear();
   CQXDataBase db;
-  if (!db.Connection()) return;
+  if (!db.Connection()) return false;
   if (!db.Open("select name,type,v,name2  from public where bname=? and type ='listnum' ",
                {m_strGenealogy}))
-    return;
+    return false;
   for (; !db.Eof(); db.MoveNext()) {
     struPublicTable row;
     row.type = db.GetString("type");
@@ -73,6 +75,7 @@ void CTreeListData::LoadRankNameMap() {
     row.name2 = db.GetString("name2");
     m_rankNames.try_emplace(row.v, row);
   }
+  return !db.ReadFailed();
 }
 
 QString CTreeListData::GetTreeRowField(const QString& name, const QString& column) const {

@@ -9,6 +9,5 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
     return false;
   }
   data.m_strGenealogy = name;
-  data.OpenGenealogy();
-  return true;
+  return data.OpenGenealogy();
 }

@@ -51,6 +51,32 @@ TEST_F(DriverGenealogyTest, CreateListRenameDelete) {
   EXPECT_EQ(Driver({"create"}).exitCode, 2);
 }
 
+// After a rename the old name is nobody's parent: a member given it has no
+// children, and the top members' texts speak of the genealogy by its new name.
+TEST_F(DriverGenealogyTest, RenamedGenealogyLeavesNoParentUnderItsOldName) {
+  ASSERT_EQ(Driver({"create", "A"}).exitCode, 0);
+  const char* const adds[][2] = {{"A", "甲"}, {"甲", "乙"}, {"A", "丙"}, {"丙", "丁"}};
+  for (const auto& [parent, name] : adds)
+    ASSERT_EQ(Driver({"add-member", "A", parent, name, "男"}).exitCode, 0) << name;
+  ASSERT_EQ(Driver({"rename", "A", "B"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-member", "B", "B", "A", "男"}).exitCode, 0);
+  EXPECT_EQ(Driver({"bio", "B", "甲"}).out, "一乙");
+  ASSERT_EQ(Driver({"batch-delete", "B", "A"}).exitCode, 0);
+  EXPECT_EQ(Driver({"tree", "B", "--plain"}).out, "B\n  甲\n    乙\n  丙\n    丁\n  A");
+  EXPECT_EQ(Driver({"delete-member", "B", "A"}).out, "box: 参数设置|删除节点吗？");
+}
+
+TEST_F(DriverGenealogyTest, NamesThatWouldBreakTheListsAreRefused) {
+  EXPECT_EQ(Driver({"create", "张[氏]"}).out, "box: 族谱编印|名称不能含有 [ 或 ] ！");
+  EXPECT_EQ(Driver({"create", "张\n氏"}).out, "box: 族谱编印|名称不能含有换行等控制字符！");
+  EXPECT_EQ(Driver({"create", QString(21, u'谱')}).out, "box: 族谱编印|名称不能超过 20 个字！");
+  ASSERT_EQ(Driver({"create", " 张氏 "}).exitCode, 0);
+  EXPECT_EQ(Driver({"create", "张氏"}).out, "box: 族谱编印| 该家谱存在 ");
+  EXPECT_EQ(Driver({"list"}).out, "张氏");
+  EXPECT_EQ(Driver({"add-member", "张氏", "张氏", "张\n三", "男"}).out,
+            "box: 族谱编印|不能输入换行等控制字符");
+}
+
 TEST_F(DriverGenealogyTest, TreeNumeralAndRange) {
   EXPECT_EQ(Driver({"numeral", "21"}).out, "二一");
   EXPECT_EQ(Driver({"numeral", "105"}).out, "一〇五");

@@ -72,3 +72,29 @@ TreeItem* GenealogyTest::Select(CTreeListData& data, const QString& name) {
   tree.SelectItem(item);
   return item;
 }
+
+void GenealogyTest::BreakReads(const QString& table, const QStringList& names) {
+  QStringList viewNames, viewSql;
+  {
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    ASSERT_TRUE(db.Open("select name, sql from sqlite_master where type='view'"));
+    for (; !db.Eof(); db.MoveNext()) {
+      viewNames << db.GetString("name");
+      viewSql << db.GetString("sql");
+    }
+  }
+  for (const QString& view : viewNames) Exec(QStringLiteral("drop view %1").arg(view));
+  Exec("create table if not exists unreadable_names (name text)");
+  for (const QString& name : names) Exec("insert into unreadable_names values (?)", {name});
+  Exec(QStringLiteral("alter table %1 rename to %1_rows").arg(table));
+  // abs() of the smallest integer fails when the row is read.
+  Exec(QStringLiteral("create view %1 as select * from %1_rows where case when name in "
+                      "(select name from unreadable_names) then abs(-9223372036854775807-1) "
+                      "else 1 end")
+           .arg(table));
+  Exec(QStringLiteral("create trigger %1_delete instead of delete on %1 begin delete from "
+                      "%1_rows where bname=old.bname and name=old.name; end")
+           .arg(table));
+  for (const QString& sql : viewSql) Exec(sql);
+}

@@ -36,6 +36,11 @@ class GenealogyTest {
   int Count(const QString& sql, const SqlArgs& args = {});
   // The column "v" of the query's first row; "<none>" without a row, "<null>" for NULL.
   QString Value(const QString& sql, const SqlArgs& args = {});
+  // Makes every later read of `table` fail when it reaches a row whose
+  // `name` is one of `names`, as a damaged file does: a view of the table's
+  // name stands in for the table (the views over it read the stand-in), and
+  // deletes through it still reach the rows.
+  void BreakReads(const QString& table, const QStringList& names);
   // Selects the item of a member (the genealogy's name: the root item).
   static TreeItem* Select(CTreeListData& data, const QString& name);
   // Opens the genealogy into `data` with its current options.

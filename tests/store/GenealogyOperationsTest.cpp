@@ -79,7 +79,18 @@ TEST(GenealogyOperationsTest, CreationRefusesBadNamesAndWritesNothing) {
       {"normal", "该名称为系统保留，请换一个名称！"},
       {"../陈", "名称不能含有 / \\ 或 .. ！"},
       {"陈/李", "名称不能含有 / \\ 或 .. ！"},
+      {" 陈氏", " 该家谱存在 "},
+      {QStringLiteral("陈氏") + QChar(0x3000), " 该家谱存在 "},
+      {"王氏", " 该家谱存在 "},  // stored with a blank at its end
+      {" normal ", "该名称为系统保留，请换一个名称！"},
+      {"张[氏]", "名称不能含有 [ 或 ] ！"},
+      {"张]", "名称不能含有 [ 或 ] ！"},
+      {"陈\n氏", "名称不能含有换行等控制字符！"},
+      {"陈\t氏", "名称不能含有换行等控制字符！"},
+      {QStringLiteral("陈") + QChar(0x2029) + "氏", "名称不能含有换行等控制字符！"},
+      {QString(21, u'谱'), "名称不能超过 20 个字！"},
   };
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values ('王氏 ','王氏 ','男','王氏 ',-1,'男',-1)");
   for (const Case& c : cases) {
     t.messages.clear();
     CTreeListData data;
@@ -89,7 +100,20 @@ TEST(GenealogyOperationsTest, CreationRefusesBadNamesAndWritesNothing) {
     EXPECT_EQ(data.m_strGenealogy, "李氏");
   }
   EXPECT_EQ(t.Count("select count(*) as n from public"), 121);
-  EXPECT_EQ(t.Count("select count(*) as n from tre"), 1);
+  EXPECT_EQ(t.Count("select count(*) as n from tre"), 2);
+}
+
+// A name is stored as every check sees it: without the blanks at its ends.
+TEST(GenealogyOperationsTest, NamesAreStoredWithoutEndBlanks) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  CTreeListData data;
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral(" 李氏") + QChar(0x3000)));
+  EXPECT_EQ(data.m_strGenealogy, "李氏");
+  ASSERT_TRUE(data.CreateGenealogy(QString(20, u'谱')));
+  CTreeListData other;
+  ASSERT_TRUE(other.RenameGenealogy("陈氏", "  张氏 "));
+  EXPECT_EQ(CTreeListData::ListGenealogies(), (QStringList{"张氏", "李氏", QString(20, u'谱')}));
+  EXPECT_FALSE(other.IsMemberNameFree("张氏", " 张氏 "));
 }
 
 TEST(GenealogyOperationsTest, CreationEmptiesTheCachesOfTheGenealogyOpenBefore) {
@@ -157,6 +181,42 @@ TEST(GenealogyOperationsTest, RenameMovesEveryRowOfTheGenealogyOnly) {
   EXPECT_EQ(RowsOf(t, "treename", "A"), 1);
 }
 
+// The top members name the root as parent and father in info as well; left
+// on the old name, a later member of that name would be taken for their
+// parent by the delete commands.
+TEST(GenealogyOperationsTest, RenamedRootIsTheTopMembersParentEverywhere) {
+  GenealogyTest t(QStringLiteral("A"));
+  CTreeListData data;
+  t.Open(data);
+  const char* const adds[][2] = {{"A", "甲"}, {"甲", "乙"}, {"A", "丙"}, {"丙", "丁"}};
+  for (const auto& [parent, name] : adds) {
+    GenealogyTest::Select(data, QString::fromUtf8(parent));
+    ASSERT_TRUE(data.AddMember(QString::fromUtf8(name), 0));
+  }
+  CTreeListData renamer;
+  ASSERT_TRUE(renamer.RenameGenealogy("A", "B"));
+  EXPECT_EQ(t.Count("select count(*) as n from info where bname='B' and (up='A' or father='A')"),
+            0);
+  EXPECT_EQ(t.Count("select count(*) as n from info where bname='B' and up='B' and father='B'"),
+            2);
+
+  for (const bool batch : {false, true}) {
+    CTreeListData b;
+    b.m_strGenealogy = "B";
+    b.OpenGenealogy();
+    GenealogyTest::Select(b, "B");
+    ASSERT_TRUE(b.AddMember("A", 0));
+    t.messages.clear();
+    EXPECT_TRUE(batch ? b.OnBatchDeleteMembers() : b.DeleteMember()) << batch;
+    EXPECT_FALSE(t.messages.texts().contains("请先删除子节点 ")) << batch;
+    EXPECT_EQ(t.Count("select count(*) as n from info where bname='B' and name in "
+                      "('甲','乙','丙','丁')"),
+              4)
+        << batch;
+    if (batch) b.DeleteMember();
+  }
+}
+
 TEST(GenealogyOperationsTest, RenameRefusals) {
   GenealogyTest t(QStringLiteral("A"));
   CTreeListData other;
@@ -173,6 +233,10 @@ TEST(GenealogyOperationsTest, RenameRefusals) {
       {"A", "", "名称不能为空！"},
       {"A", "normal", "该名称为系统保留，请换一个名称！"},
       {"A", "a\\b", "名称不能含有 / \\ 或 .. ！"},
+      {"A", " C ", " 该家谱存在 "},
+      {"A", "B[1]", "名称不能含有 [ 或 ] ！"},
+      {"A", "B\nC", "名称不能含有换行等控制字符！"},
+      {"A", QString(21, u'谱'), "名称不能超过 20 个字！"},
   };
   for (const Case& c : cases) {
     t.messages.clear();

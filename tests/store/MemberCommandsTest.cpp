@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GenealogyFixture.h"
 
 namespace {
@@ -83,6 +85,10 @@ TEST(MemberCommandsTest, AdditionRefusesBadNames) {
       {"  ", "族人名称不能为空"},
       {"张[三", "不能输入 [与 ]"},
       {"é]", "不能输入 [与 ]"},
+      {"张\n三", "不能输入换行等控制字符"},
+      {"张三\r", "不能输入换行等控制字符"},
+      {"张\t三", "不能输入换行等控制字符"},
+      {QStringLiteral("张") + QChar(0x2028) + "三", "不能输入换行等控制字符"},
       {QString(100, u'字'), "族人名称请缩短"},
   };
   GenealogyTest t;
@@ -174,6 +180,7 @@ TEST(MemberCommandsTest, ModificationRefusals) {
       {"", "甲", "族人名称不能为空"},
       {"陈氏", "甲", "不能为家谱程序名称"},
       {"乙]", "甲", "不能输入 [与 ]"},
+      {"乙\n二", "甲", "不能输入换行等控制字符"},
       {"乙", "乙", "父亲节点不能与子节点相同"},
       {"乙", "丙", "父亲节点不能为本人后代节点"},
       {"乙", "隐", "父亲节点不能为本人后代节点"},
@@ -268,6 +275,165 @@ TEST(MemberCommandsTest, AFailedModificationLeavesRowsAndMemoryAlone) {
   EXPECT_NE(data.FindMember("甲"), nullptr);
   EXPECT_EQ(data.FindMember("乙")->up, "甲");
   EXPECT_EQ(item->text, text);
+}
+
+// A name that cannot be looked up is no taken name: the command fails as a
+// write does, and nothing asks for (or searches) a free mark.
+TEST(MemberCommandsTest, ANameThatCannotBeLookedUpFailsTheCommand) {
+  struct Case {
+    const char* command;
+    std::function<bool(CTreeListData&)> run;
+  };
+  const Case cases[] = {
+      {"add", [](CTreeListData& d) { return d.AddMember("丙", 0); }},
+      {"rename", [](CTreeListData& d) { return d.ModifyMember("丙", "陈氏", 0); }},
+  };
+  for (const Case& c : cases) {
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    CTreeListData data;
+    t.Open(data);
+    GenealogyTest::Select(data, "甲");
+    t.Exec("alter table info rename to info_elsewhere");
+    t.messages.Answer(IDCANCEL);  // should a duplicate question come after all
+    EXPECT_FALSE(c.run(data)) << c.command;
+    EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"}) << c.command;
+    EXPECT_EQ(t.Count("select count(*) as n from tre where name<>'陈氏'"), 1) << c.command;
+    EXPECT_EQ(Rows(t, "tre", "甲"), 1) << c.command;
+  }
+}
+
+// The parents of a member are what tre says; an info row naming another
+// parent (left by older versions) makes nobody a parent.
+TEST(MemberCommandsTest, DeletionLooksForChildrenInTheTreeRowsOnly) {
+  for (const bool batch : {false, true}) {
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    t.Add({.name = "乙", .up = "甲", .id = 2, .upid = "1", .gene = "2"});
+    t.Add({.name = "丙", .id = 3, .listnum = "2"});
+    t.Exec("update info set up='丙' where name='乙'");
+    CTreeListData data;
+    t.Open(data);
+    GenealogyTest::Select(data, "丙");
+    if (batch) {
+      ASSERT_TRUE(data.OnBatchDeleteMembers());
+    } else {
+      ASSERT_TRUE(data.DeleteMember());
+      EXPECT_EQ(Rows(t, "tre", "丙"), 0);
+    }
+    EXPECT_EQ(Rows(t, "tre", "乙"), 1) << batch;
+    EXPECT_EQ(Rows(t, "info", "乙"), 1) << batch;
+  }
+}
+
+// A descendant walk that cannot read every row would miss children: the
+// deletion is refused as a failed write and nothing goes.
+TEST(MemberCommandsTest, AnUnreadableDescendantStopsTheDeletion) {
+  for (const bool batch : {false, true}) {
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    t.Add({.name = "隐", .up = "甲", .id = 2, .upid = "1", .gene = "2", .listnum = "999"});
+    CTreeListData data;
+    t.Open(data);
+    GenealogyTest::Select(data, "甲");
+    t.BreakReads("tre", {"隐"});
+    t.messages.clear();
+    EXPECT_FALSE(batch ? data.OnBatchDeleteMembers() : data.DeleteMember()) << batch;
+    EXPECT_EQ(t.messages.texts().last(), "保存失败，数据未改变！") << batch;
+    EXPECT_EQ(Rows(t, "info", "甲"), 1) << batch;
+    EXPECT_EQ(Rows(t, "info", "隐"), 1) << batch;
+    EXPECT_NE(data.FindMember("甲"), nullptr) << batch;
+  }
+}
+
+// A deleted member's spouses and portraits go with him: a new member of the
+// same name starts without them, and his children get no mother from them.
+TEST(MemberCommandsTest, ANewMemberOfADeletedNameInheritsNothing) {
+  GenealogyTest t;
+  t.Add({.name = "甲", .id = 1, .wife = "甲妻"});
+  t.Add({.name = "乙", .id = 2, .listnum = "2"});
+  t.AddSpouse("甲", "甲妻", 1);
+  for (const char* key : {"甲", "甲甲妻"})
+    t.Exec("insert into listinfo values (?,?,'default.jpg','0',x'01')", {t.genealogy, key});
+  CTreeListData data;
+  t.Open(data);
+  ASSERT_EQ(data.m_spousePortraits.count("甲甲妻"), 1u);
+  GenealogyTest::Select(data, "甲");
+  ASSERT_TRUE(data.DeleteMember());
+  EXPECT_EQ(data.theSpouseMap.count("甲"), 0u);
+  EXPECT_EQ(data.m_spousePortraits.count("甲甲妻"), 0u);
+
+  GenealogyTest::Select(data, t.genealogy);
+  ASSERT_TRUE(data.AddMember("甲", 0));
+  EXPECT_EQ(data.GetSpouseNames("甲"), "");
+  EXPECT_EQ(data.CountSpouses("甲"), 0);
+  EXPECT_EQ(data.FindMember("甲")->portrait, "");
+  GenealogyTest::Select(data, "乙");
+  ASSERT_TRUE(data.ModifyMember("乙", "甲", 0));
+  EXPECT_EQ(t.Value("select coalesce(mother,'') as v from info where name='乙'"), "");
+  EXPECT_EQ(data.FindMember("乙")->mother, "");
+}
+
+// A member's rows and record name the sex of the parent he hangs under, and
+// the children of a member name him as father or mother by his sex.
+TEST(MemberCommandsTest, ParentSexFollowsMovesAndChangesOfSex) {
+  GenealogyTest t;
+  t.Add({.name = "张甲", .id = 1});
+  t.Add({.name = "张乙", .sex = kFemale, .id = 2, .listnum = "2"});
+  t.Add({.name = "张丁", .up = "张乙", .id = 3, .upid = "2", .gene = "2"});
+  t.Exec("update tre set upsex='女' where name='张丁'");
+  t.Exec("update info set upsex='女', mother='张乙', father=null where name='张丁'");
+  t.AddSpouse("张甲", "张甲妻", 1);
+  t.Exec("update info set wife='张甲妻' where name='张甲'");
+  CTreeListData data;
+  t.Open(data);
+
+  // Moved from a woman to a man.
+  GenealogyTest::Select(data, "张丁");
+  ASSERT_TRUE(data.ModifyMember("张丁", "张甲", 0));
+  const QString row =
+      "select t.upsex||','||i.upsex||','||coalesce(i.father,'')||','||coalesce(i.mother,'') as v "
+      "from tre t join info i on i.bname=t.bname and i.name=t.name where t.name=?";
+  EXPECT_EQ(t.Value(row, {"张丁"}), "男,男,张甲,张甲妻");
+  const struInfo* moved = data.FindMember("张丁");
+  EXPECT_EQ(moved->upsex, "男");
+  EXPECT_EQ(moved->father, "张甲");
+  EXPECT_EQ(moved->mother, "张甲妻");
+
+  // The father becomes a woman, and back: the children's parents swap.
+  struct Step {
+    int sexChoice;
+    const char* rows;
+    const char* father;
+    const char* mother;
+  };
+  const Step steps[] = {{1, "女,女,张甲妻,张甲", "张甲妻", "张甲"},
+                        {0, "男,男,张甲,张甲妻", "张甲", "张甲妻"}};
+  for (const Step& s : steps) {
+    GenealogyTest::Select(data, "张甲");
+    ASSERT_TRUE(data.ModifyMember("张甲", t.genealogy, s.sexChoice)) << s.rows;
+    EXPECT_EQ(t.Value(row, {"张丁"}), s.rows);
+    const struInfo* child = data.FindMember("张丁");
+    EXPECT_EQ(child->father, s.father);
+    EXPECT_EQ(child->mother, s.mother);
+    EXPECT_EQ(child->upsex, s.sexChoice == 1 ? "女" : "男");
+  }
+}
+
+// After a rename the portrait marks name the new name at once.
+TEST(MemberCommandsTest, PortraitMarksFollowARename) {
+  GenealogyTest t;
+  t.Add({.name = "甲", .id = 1, .wife = "甲妻"});
+  t.AddSpouse("甲", "甲妻", 1);
+  for (const char* key : {"甲", "甲甲妻"})
+    t.Exec("insert into listinfo values (?,?,'default.jpg','0',x'01')", {t.genealogy, key});
+  CTreeListData data;
+  t.Open(data);
+  GenealogyTest::Select(data, "甲");
+  ASSERT_TRUE(data.ModifyMember("丙", t.genealogy, 0));
+  EXPECT_EQ(data.FindMember("丙")->portrait, "丙");
+  EXPECT_EQ(data.m_spousePortraits, (std::map<QString, int>{{"丙甲妻", 1}}));
+  EXPECT_EQ(t.Count("select count(*) as n from listinfo where name in ('丙','丙甲妻')"), 2);
 }
 
 }  // namespace

@@ -235,6 +235,21 @@ TEST(MemberWritesTest, SpouseColumnFollowsTheSpouseOrder) {
   EXPECT_EQ(InfoOf(t, "乙", "wife"), "旧");
 }
 
+// The spouse list is handed back only when the row holds it: a failed write
+// is reported and hands back nothing for the tree item to show.
+TEST(MemberWritesTest, AFailedSpouseColumnWriteIsReported) {
+  GenealogyTest t;
+  t.Add({.name = "甲", .id = 1, .wife = "旧"});
+  t.AddSpouse("甲", "元配", 1);
+  t.Exec("create trigger refuse before update of wife on info "
+         "begin select raise(abort, 'refused'); end");
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.UpdateWifeColumn("甲"), "");
+  EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+  EXPECT_EQ(InfoOf(t, "甲", "wife"), "旧");
+}
+
 TEST(MemberWritesTest, AnUnknownNewParentChangesNothing) {
   GenealogyTest t;
   t.Add({.name = "甲", .id = 1});

@@ -47,6 +47,37 @@ TEST(PinyinTest, KnownNamesAndCharacters) {
     EXPECT_EQ(KeyOf(QString::fromUtf16(c.name)), c.key) << QString::fromUtf16(c.name).toStdString();
 }
 
+// Names sort by their surname first: a surname character reads as the
+// surname, also where its everyday reading is another one.
+TEST(PinyinTest, CommonSurnamesReadAsSurnames) {
+  const NameKey cases[] = {
+      {u"阚", "kan"},   {u"缪", "miao"},  {u"覃", "qin"},   {u"佴", "nai"},  {u"乜", "nie"},
+      {u"澹台", "tantai"}, {u"闾丘", "lvqiu"}, {u"宓", "mi"}, {u"莘", "shen"}, {u"郗", "xi"},
+      {u"逄", "pang"},  {u"眭", "sui"},   {u"睢", "sui"},   {u"訾", "zi"},   {u"亓", "qi"},
+      {u"谌", "chen"},  {u"厍", "she"},   {u"褚", "chu"},   {u"禚", "zhuo"}, {u"芮", "rui"},
+      {u"苻", "fu"},    {u"冼", "xian"},  {u"佘", "she"},   {u"邝", "kuang"}, {u"邬", "wu"},
+      {u"瞿", "qu"},    {u"庹", "tuo"},   {u"綦", "qi"},    {u"谯", "qiao"}, {u"阙", "que"},
+      {u"仉", "zhang"}, {u"郦", "li"},    {u"钭", "tou"},   {u"鄢", "yan"},  {u"笪", "da"},
+      {u"闫", "yan"},   {u"佟", "tong"},  {u"酆", "feng"},  {u"羿", "yi"},   {u"荀", "xun"},
+      {u"暨", "ji"},    {u"邴", "bing"},  {u"贲", "ben"},   {u"晁", "chao"}, {u"扈", "hu"},
+      {u"昝", "zan"},   {u"靳", "jin"},   {u"嵇", "ji"},    {u"殳", "shu"},  {u"夔", "kui"},
+      {u"蔺", "lin"},   {u"郜", "gao"},   {u"邰", "tai"},   {u"璩", "qu"},   {u"濮", "pu"},
+      {u"缑", "gou"},   {u"蒯", "kuai"},  {u"栾", "luan"},  {u"颛孙", "zhuansun"}, {u"妫", "gui"},
+      {u"欧阳", "ouyang"}, {u"诸葛", "zhuge"}, {u"司马", "sima"}, {u"上官", "shangguan"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyOf(QString::fromUtf16(c.name)), c.key) << QString::fromUtf16(c.name).toStdString();
+}
+
+// ü keeps its v whatever tone mark it carries in the readings.
+TEST(PinyinTest, UmlautReadingsOfLevelTwo) {
+  const NameKey cases[] = {
+      {u"闾", "lv"}, {u"榈", "lv"}, {u"膂", "lv"}, {u"褛", "lv"}, {u"钕", "nv"}, {u"衄", "nv"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyOf(QString::fromUtf16(c.name)), c.key) << QString::fromUtf16(c.name).toStdString();
+}
+
 TEST(PinyinTest, SameReadingGivesSameKey) {
   EXPECT_EQ(KeyOf(QStringLiteral("陈明")), KeyOf(QStringLiteral("晨鸣")));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
 #include "TestSupport.h"
 
 namespace {
@@ -40,6 +41,35 @@ TEST_F(QXDataBaseTest, EmptyResultAndRecordCount) {
   for (; !db.Eof(); db.MoveNext()) ++rows;
   EXPECT_EQ(rows, 3);
   EXPECT_FALSE(db.Open("select * from missing_table"));
+}
+
+// A row that cannot be read ends the loop like the last row does; the
+// wrapper and the read helpers must not take it for the end of the rows.
+TEST_F(QXDataBaseTest, AFailedStepIsNoEndOfTheRows) {
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  for (int i = 0; i < 3; ++i) db.ExecSQL("insert into t values (?, ?)", {QString::number(i), i});
+  // abs() of the smallest integer fails when the row of v = 1 is read.
+  const QString sql = QStringLiteral(
+      "select name, case when v=1 then abs(-9223372036854775807-v) else v end as v from t");
+  ASSERT_TRUE(db.Open(sql));
+  int rows = 0;
+  for (; !db.Eof(); db.MoveNext()) ++rows;
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(db.ReadFailed());
+  EXPECT_NE(db.ReadError(), 0);
+
+  int seen = 0;
+  EXPECT_FALSE(ForEachRow(sql, {}, [&](CQXDataBase&) { ++seen; }));
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(LastValue(sql, {}, "name"), "");
+
+  // A whole read clears the mark.
+  ASSERT_TRUE(db.Open("select name from t order by name"));
+  for (; !db.Eof(); db.MoveNext()) {
+  }
+  EXPECT_FALSE(db.ReadFailed());
+  EXPECT_TRUE(ForEachRow("select name from t", {}, [](CQXDataBase&) {}));
 }
 
 TEST_F(QXDataBaseTest, TransactionRollsBackOnFailure) {

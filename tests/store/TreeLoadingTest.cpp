@@ -219,6 +219,42 @@ TEST(TreeLoadingTest, PortraitMarks) {
   EXPECT_TRUE(same.theMemberMap.empty());
 }
 
+// A genealogy that cannot be read whole is not opened short of members:
+// the open reports it and leaves nothing open, whichever loader ran.
+TEST(TreeLoadingTest, ARowThatCannotBeReadClosesTheGenealogy) {
+  struct Case {
+    const char* table;
+    const char* row;  // the name of the unreadable row
+    bool simple;
+    bool quick;
+  };
+  const Case cases[] = {
+      {"info", "陈乙", false, false}, {"info", "陈乙", true, false},
+      {"info", "陈乙", false, true},  {"tre", "陈乙", false, true},
+      {"wife", "王氏", false, false}, {"listinfo", "陈乙", false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.table) + (c.simple ? " simple" : c.quick ? " quick" : "");
+    GenealogyTest t;
+    AddFamily(t);
+    t.AddSpouse("陈甲", "李氏", 1);
+    t.AddSpouse("陈丙", "王氏", 1);
+    t.AddSpouse("陈丁", "赵氏", 1);
+    for (const char* name : {"陈甲", "陈乙", "陈丁"})
+      t.Exec("insert into listinfo values ('陈氏',?,'default.jpg','0',x'00')", {name});
+    t.BreakReads(c.table, {c.row});
+    CTreeListData data;
+    data.m_nSimpleLoad = c.simple ? 1 : 0;
+    data.m_nQuickLoad = c.quick ? 1 : 0;
+    t.Open(data);
+    EXPECT_EQ(t.messages.texts(), QStringList{"数据库文件已损坏，无法打开：systeminfo.db"}) << what;
+    EXPECT_FALSE(data.IsGenealogyOpen()) << what;
+    EXPECT_TRUE(data.theMemberMap.empty()) << what;
+    EXPECT_TRUE(data.theSpouseMap.empty()) << what;
+    EXPECT_TRUE(data.Tree().TopLevelItems().empty()) << what;
+  }
+}
+
 TEST(TreeLoadingTest, SavedSelectionIsSelectedAgain) {
   GenealogyTest t;
   AddFamily(t);
