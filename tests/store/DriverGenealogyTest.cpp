@@ -60,7 +60,8 @@ TEST_F(DriverGenealogyTest, RenamedGenealogyLeavesNoParentUnderItsOldName) {
     ASSERT_EQ(Driver({"add-member", "A", parent, name, "男"}).exitCode, 0) << name;
   ASSERT_EQ(Driver({"rename", "A", "B"}).exitCode, 0);
   ASSERT_EQ(Driver({"add-member", "B", "B", "A", "男"}).exitCode, 0);
-  EXPECT_EQ(Driver({"bio", "B", "甲"}).out, "一乙");
+  // A new database is born with its print labels: the children sentence reads in full.
+  EXPECT_EQ(Driver({"bio", "B", "甲"}).out, "生一子，乙。");
   ASSERT_EQ(Driver({"batch-delete", "B", "A"}).exitCode, 0);
   EXPECT_EQ(Driver({"tree", "B", "--plain"}).out, "B\n  甲\n    乙\n  丙\n    丁\n  A");
   EXPECT_EQ(Driver({"delete-member", "B", "A"}).out, "box: 参数设置|删除节点吗？");
