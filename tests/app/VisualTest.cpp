@@ -1,6 +1,5 @@
-// Writes the main window and the shared dialogs to PNG files under the build
-// folder (screenshots/) for a look by eye, and checks that each picture has
-// content.
+// The main window without a genealogy and the shared dialogs, rendered from
+// fixed fixtures and compared with their blessed pictures.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,39 +9,47 @@
 #include "app/Dialog1.h"
 #include "app/DialogJiapu.h"
 #include "app/DialogTree.h"
-#include "platform/FontSetup.h"
 #include "app/ListCtrlCl.h"
 #include "app/MainFrame.h"
-#include "AppTestSupport.h"
-#include "Screenshot.h"
+#include "TestSupport.h"
+#include "VisualCompare.h"
 
 namespace {
 
-TEST(Screenshot, MainWindowAndDialogs) {
-  LoadFontAliases();
+class Visual : public ::testing::Test {
+ protected:
+  void SetUp() override { PrepareVisualTest(); }
+  TempWorkingFolder folder_;
+};
+
+TEST_F(Visual, MainWindowWithoutAGenealogy) {
   CappApp app;
   ASSERT_TRUE(app.InitInstance());
-  SaveScreenshot(app.MainFrame(), QStringLiteral("main-window"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(app.MainFrame(), QSize(1000, 700)),
+                                    QStringLiteral("main-window")));
+}
 
+TEST_F(Visual, SharedDialogs) {
   CAboutDlg about;
-  SaveScreenshot(&about, QStringLiteral("about"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&about), QStringLiteral("about")));
   CDialogEx exit;
-  SaveScreenshot(&exit, QStringLiteral("exit-confirmation"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&exit), QStringLiteral("exit-confirmation")));
   CDialog1 nameEntry;
   nameEntry.m_mode = kNameEntryAddMember;
   nameEntry.m_name = QStringLiteral("张三");
-  SaveScreenshot(&nameEntry, QStringLiteral("name-entry"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&nameEntry), QStringLiteral("name-entry")));
   CDialog2 deletion;
-  SaveScreenshot(&deletion, QStringLiteral("delete-confirmation"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&deletion), QStringLiteral("delete-confirmation")));
   CDialogJiapu generic;
   generic.m_mode = 2;
   generic.m_message = QStringLiteral("同名节点存在，修改族人名称 张三*1 ？");
-  SaveScreenshot(&generic, QStringLiteral("generic-confirmation"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&generic), QStringLiteral("generic-confirmation")));
   CDialogTree tree;
-  SaveScreenshot(&tree, QStringLiteral("tree-settings"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&tree), QStringLiteral("tree-settings")));
+}
 
+TEST_F(Visual, ColouredList) {
   CListCtrlCl list;
-  list.resize(420, 160);
   list.SetBkColor(QColor(246, 246, 246));
   list.SetRowHeight(13);
   list.SetHeaderHeight(1.1f);
@@ -58,7 +65,7 @@ TEST(Screenshot, MainWindowAndDialogs) {
     list.SetItemText(row, 1, QStringLiteral("张%1").arg(row + 1));
     list.SetItemText(row, 2, QStringLiteral("张父"));
   }
-  SaveScreenshot(&list, QStringLiteral("coloured-list"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&list, QSize(420, 160)), QStringLiteral("coloured-list")));
 }
 
 }  // namespace
