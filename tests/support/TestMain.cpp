@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/FontSetup.h"
+
 #ifdef CLANBOOK_HAVE_STORE
 #include "store/DatabasePassword.h"
 #endif
@@ -16,5 +18,8 @@ int main(int argc, char** argv) {
   SetPasswordHashCostForTests(PasswordHashCost::LeastForTests);
 #endif
   QApplication app(argc, argv);
+  // As the program does at start: the Windows face names resolve through the
+  // aliases from the first font on, so no test sees (and caches) a fallback.
+  LoadFontAliases();
   return RUN_ALL_TESTS();
 }
