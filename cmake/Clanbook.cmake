@@ -1,3 +1,20 @@
+# Every target of the project (libraries, programs, tests, the driver, the
+# benchmarks) builds with the same warnings and is kept free of them; CI turns
+# them into errors.
+option(CLANBOOK_WERROR "Treat compiler warnings as errors" OFF)
+add_compile_options(-Wall -Wextra)
+if(CLANBOOK_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+# scripts/test --sanitize builds with both sanitizers in its own folder; any
+# finding stops the test binary, so a fault cannot scroll by unnoticed.
+option(CLANBOOK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(CLANBOOK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # clanbook_library(NAME DEPS... [PRIVATE DEPS...]): a static library from every
 # source in the current folder. Sources are globbed so areas grow without
 # touching this file. Dependencies that the folder's headers do not show
@@ -8,7 +25,6 @@ function(clanbook_library name)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
 # clanbook_test(NAME DEPS...): one GoogleTest binary from every source in the

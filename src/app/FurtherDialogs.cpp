@@ -72,7 +72,7 @@ void CDialogDebug::OnCommand(int id) {
   ShowMessage(QString());
 }
 
-void CDialogDebug::paintEvent(QPaintEvent* event) {
+void CDialogDebug::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   if (debugWritten_) painter.drawText(100, 100, QStringLiteral("debug"));

@@ -67,5 +67,5 @@ class CDialogChineseDate : public CDialogBase {
  protected:
   // 全英文日期 and 年月日日期 change nothing.
   void OnOK() override {}
-  void OnCommand(int id) override {}
+  void OnCommand(int /*id*/) override {}
 };

@@ -16,18 +16,18 @@ class CInfoPage {
   // Stores what the page shows without asking.
   virtual void AutoSave() {}
   // The member tree the page reads from, and the open genealogy's name.
-  virtual void SetTreeList(CTreeListData* tree) {}
+  virtual void SetTreeList(CTreeListData* /*tree*/) {}
   // The spouse page: the member whose spouses it shows.
-  virtual void SetMemberName(const QString& name) {}
+  virtual void SetMemberName(const QString& /*name*/) {}
   // Loads at once what the tree's selection asks for (the member page the
   // selected member, the spouse page its member's spouses).
   virtual void LoadSelection() {}
   // A genealogy was created: empty the page and refill its lists.
   virtual void ResetForNewGenealogy() {}
   // The member page's generation box, hidden while generations are hidden.
-  virtual void ShowGenerationBox(bool show) {}
+  virtual void ShowGenerationBox(bool /*show*/) {}
   // The member page's spouse field, after the spouses of its member changed.
-  virtual void ShowSpouseList(const QString& spouses) {}
+  virtual void ShowSpouseList(const QString& /*spouses*/) {}
 };
 
 // Stands in for a page whose feature is not built yet: an empty page in

@@ -20,7 +20,7 @@ class CMemberTreePane : public CCommandTarget {
   virtual void OnInitialUpdate() {}
   // The spouse page that the add-spouse command runs for a member; false
   // when the tree offers no such command.
-  virtual bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) { return false; }
+  virtual bool SetSpouseDialog(std::function<bool(const QString& husband)> /*dialog*/) { return false; }
   virtual CTreeListData& TreeData() = 0;
   // Stores the selected member (or the genealogy's name when none is
   // selected) so that opening the genealogy again selects it.

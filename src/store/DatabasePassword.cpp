@@ -11,6 +11,8 @@
 
 namespace {
 
+PasswordHashCost hashCost = PasswordHashCost::Interactive;
+
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
   return ready;
@@ -35,13 +37,16 @@ QString StripTrailingWhiteSpace(const QString& text) {
 QString HashDatabasePassword(const QString& password) {
   if (!SodiumReady()) return {};
   const QByteArray utf8 = StripTrailingWhiteSpace(password).toUtf8();
+  const bool least = hashCost == PasswordHashCost::LeastForTests;
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                        least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
     return {};
   return QString::fromLatin1(hash);
 }
+
+void SetPasswordHashCostForTests(PasswordHashCost cost) { hashCost = cost; }
 
 bool VerifyDatabasePassword(const QString& hash, const QString& entry) {
   if (!SodiumReady() || hash.isEmpty()) return false;

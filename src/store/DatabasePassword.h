@@ -15,3 +15,10 @@ QString HashDatabasePassword(const QString& password);
 bool VerifyDatabasePassword(const QString& hash, const QString& entry);
 // Whether a stored value is a hash this program wrote (else: a clear-text row).
 bool IsDatabasePasswordHash(const QString& stored);
+
+// How much work a new hash costs. The program always hashes at the
+// interactive cost; test binaries switch to the least cost libsodium allows,
+// so the many passwords they set stay cheap. Verifying reads the cost from the
+// stored hash, so hashes of either cost verify.
+enum class PasswordHashCost { Interactive, LeastForTests };
+void SetPasswordHashCostForTests(PasswordHashCost cost);

@@ -352,18 +352,18 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   virtual void OnGenealogyOpened() {}
   virtual void OnSelectionRestored() {}
   // After a member command committed: the view tells the pages.
-  virtual void OnMemberAdded(TreeItem* item, const QString& name, const QString& generationName) {}
-  virtual void OnMemberModified(TreeItem* item, const QString& name) {}
-  virtual void OnMemberDeleted(const QString& name) {}
+  virtual void OnMemberAdded(TreeItem* /*item*/, const QString& /*name*/, const QString& /*generationName*/) {}
+  virtual void OnMemberModified(TreeItem* /*item*/, const QString& /*name*/) {}
+  virtual void OnMemberDeleted(const QString& /*name*/) {}
   virtual void OnMembersReloaded() {}
   // The dialogs the data side cannot show: the password request (entry
   // typed), the password setting (accepted password) and the spouse page.
   // False = cancelled.
-  virtual bool RunPasswordRequest(QString& entry) { return false; }
-  virtual bool RunPasswordSetting(QString& accepted) { return false; }
-  virtual bool RunSpouseDialog(const QString& husband) { return false; }
+  virtual bool RunPasswordRequest(QString& /*entry*/) { return false; }
+  virtual bool RunPasswordSetting(QString& /*accepted*/) { return false; }
+  virtual bool RunSpouseDialog(const QString& /*husband*/) { return false; }
   // Puts a new spouse list into the member page.
-  virtual void OnSpouseListChanged(const QString& husband, const QString& spouses) {}
+  virtual void OnSpouseListChanged(const QString& /*husband*/, const QString& /*spouses*/) {}
 
  private:
   TreeModel m_tree;

@@ -32,10 +32,10 @@ class TreeModelObserver {
   // between BeginReset and EndReset.
   virtual void ModelAboutToReset() {}
   virtual void ModelReset() {}
-  virtual void ItemInserted(TreeItem* item) {}
-  virtual void ItemAboutToBeRemoved(TreeItem* item) {}
-  virtual void ItemChanged(TreeItem* item) {}
-  virtual void SelectionChanged(TreeItem* item) {}
+  virtual void ItemInserted(TreeItem* /*item*/) {}
+  virtual void ItemAboutToBeRemoved(TreeItem* /*item*/) {}
+  virtual void ItemChanged(TreeItem* /*item*/) {}
+  virtual void SelectionChanged(TreeItem* /*item*/) {}
 };
 
 // An ordered tree of text items with a selection: what the member tree shows,

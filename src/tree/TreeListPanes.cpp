@@ -117,6 +117,6 @@ void CTreeList::OnSelectionRestored() { OnNMClick(); }
 
 void CTreeList::OnMembersReloaded() {}
 
-void CTreeList::OnSpouseListChanged(const QString& husband, const QString& spouses) {
+void CTreeList::OnSpouseListChanged(const QString& /*husband*/, const QString& spouses) {
   if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->ShowSpouseList(spouses);
 }

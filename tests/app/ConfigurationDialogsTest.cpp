@@ -21,7 +21,7 @@ TEST(ConfigurationDialogs, SaveRefusesReservedNamesThenOpenListsAndDeletes) {
   CTreeListData().WriteDefaultPrintFields(QStringLiteral("normal"));
 
   QStringList states;
-  AnswerDialog(278, [&](CDialogBase* d) {
+  const auto save = AnswerDialog(278, [&](CDialogBase* d) {
     d->Item<QLineEdit>(CDialogCfgSave::kName)->setText(QStringLiteral("genediffer"));
     d->SendCommand(1);
     d->Item<QLineEdit>(CDialogCfgSave::kName)->setText(QStringLiteral("a/b"));
@@ -38,7 +38,7 @@ TEST(ConfigurationDialogs, SaveRefusesReservedNamesThenOpenListsAndDeletes) {
   EXPECT_TRUE(QFile::exists(folder.file("res/key_宗谱甲.ini")));
 
   QStringList listed;
-  AnswerDialog(279, [&](CDialogBase* d) {
+  const auto open = AnswerDialog(279, [&](CDialogBase* d) {
     auto* names = d->Item<QComboBox>(CDialogCfgOpen::kName);
     for (int i = 0; i < names->count(); ++i) listed << names->itemText(i);
     d->SendCommand(CDialogCfgOpen::kDelete);

@@ -52,27 +52,27 @@ TEST(DialogUnits, MainProgramDialogsHaveTheirTemplateSizes) {
 TEST(DialogBase, ButtonsEscapeAndCloseBoxGiveOkOrCancel) {
   {
     CDialog5 dialog;
-    AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(1); });
+    const auto answer = AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(1); });
     EXPECT_EQ(dialog.DoModal(), IDOK);
   }
   {
     CDialog5 dialog;
-    AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(2); });
+    const auto answer = AnswerNextDialog(-1, [](QDialog* d) { static_cast<CDialogBase*>(d)->SendCommand(2); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
   {
     CDialog28 dialog;
-    AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    const auto answer = AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
   {
     CDialogRename dialog;
-    AnswerNextDialog(-1, [](QDialog* d) { d->close(); });
+    const auto answer = AnswerNextDialog(-1, [](QDialog* d) { d->close(); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
   {
     CDialog16 dialog;  // Enter presses the default button
-    AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
+    const auto answer = AnswerNextDialog(-1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
     EXPECT_EQ(dialog.DoModal(), IDOK);
   }
 }
@@ -170,7 +170,7 @@ TEST(NameEntry, TheBoxIsStoredAtOnceEvenWhenCancelled) {
   CDialog1 dialog;
   dialog.m_mode = kNameEntryAddMember;
   dialog.m_tree = &tree;
-  AnswerNextDialog(-1, [](QDialog* d) {
+  const auto answer = AnswerNextDialog(-1, [](QDialog* d) {
     static_cast<CDialogBase*>(d)->findChild<QCheckBox*>()->click();
     static_cast<CDialogBase*>(d)->SendCommand(2);
   });
@@ -185,7 +185,7 @@ TEST(NameEntry, OkReadsNameSexAndFather) {
   dialog.m_name = QStringLiteral("张三");
   dialog.m_fatherName = QStringLiteral("张父");
   dialog.m_sex = 0;
-  AnswerNextDialog(-1, [](QDialog* d) {
+  const auto answer = AnswerNextDialog(-1, [](QDialog* d) {
     auto* base = static_cast<CDialogBase*>(d);
     EXPECT_TRUE(base->IsDlgButtonChecked(CDialog1::kMale));
     base->SetDlgItemText(CDialog1::kName, QStringLiteral("张四"));
@@ -217,7 +217,7 @@ TEST(NameEntry, TypingGoesAfterTheProposedName) {
 TEST(TreeSettings, ShowsAndReturnsTheFlag) {
   CDialogTree dialog;
   dialog.m_showDetails = true;
-  AnswerNextDialog(-1, [](QDialog* d) {
+  const auto answer = AnswerNextDialog(-1, [](QDialog* d) {
     auto* base = static_cast<CDialogBase*>(d);
     EXPECT_TRUE(base->IsDlgButtonChecked(1214));
     base->CheckDlgButton(1214, false);

@@ -38,7 +38,7 @@ class ExitTest : public ::testing::Test {
 
 TEST_F(ExitTest, CancelKeepsEverythingAsItWas) {
   QString caption, question;
-  AnswerNextDialog(IDCANCEL, [&](QDialog* dialog) {
+  const auto answer = AnswerNextDialog(IDCANCEL, [&](QDialog* dialog) {
     caption = dialog->windowTitle();
     for (QLabel* label : dialog->findChildren<QLabel*>()) question += label->text();
   });
@@ -52,7 +52,7 @@ TEST_F(ExitTest, CancelKeepsEverythingAsItWas) {
 
 TEST_F(ExitTest, ConfirmedExitSavesBothPagesRemembersTheMemberAndBacksUp) {
   // Through the menu command as through the close box.
-  AnswerNextDialog(IDOK);
+  const auto answer = AnswerNextDialog(IDOK);
   Frame()->SendCommand(ID_APP_EXIT);
   EXPECT_FALSE(Frame()->isVisible());
   EXPECT_EQ(log_, (QStringList{"member page (shown)", "spouse page", "tree name", "backup"}));
@@ -60,7 +60,7 @@ TEST_F(ExitTest, ConfirmedExitSavesBothPagesRemembersTheMemberAndBacksUp) {
 
 TEST_F(ExitTest, TheFileFolderIsMadeBeforeTheBackup) {
   ASSERT_TRUE(QDir(folder_.file("file")).removeRecursively());
-  AnswerNextDialog(IDOK);
+  const auto answer = AnswerNextDialog(IDOK);
   Frame()->close();
   EXPECT_TRUE(QDir(folder_.file("file")).exists());
   EXPECT_EQ(log_.last(), QStringLiteral("backup"));
@@ -72,7 +72,7 @@ TEST_F(ExitTest, AFileFolderThatCannotBeMadeIsReportedAndTheExitGoesOn) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   ScriptedMessages messages;
-  AnswerNextDialog(IDOK);
+  const auto answer = AnswerNextDialog(IDOK);
   Frame()->close();
   EXPECT_EQ(messages.texts(),
             QStringList{QStringLiteral("file 文件夹不存在， 家谱程序目录下请手工创建file 文件夹！")});

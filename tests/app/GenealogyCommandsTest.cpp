@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -63,7 +64,7 @@ class GenealogyCommands : public ::testing::Test {
 TEST_F(GenealogyCommands, TheOpenDialogListsGenealogiesByPinyin) {
   for (const char* name : {"张氏", "李氏", "王氏", "陈氏"}) Create(QString::fromUtf8(name));
   QStringList listed;
-  AnswerDialog(182, [&](CDialogBase* d) {
+  const auto open = AnswerDialog(182, [&](CDialogBase* d) {
     auto* list = d->Item<QComboBox>(CDialogOp::kList);
     for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
     d->SendCommand(2);
@@ -76,7 +77,7 @@ TEST_F(GenealogyCommands, NewGenealogyRefusesEmptyAndTakenNamesInTheDialog) {
   Create(QStringLiteral("陈氏"));
   messages_.clear();
   QStringList stillOpen;
-  AnswerDialog(181, [&](CDialogBase* d) {
+  const auto create = AnswerDialog(181, [&](CDialogBase* d) {
     d->SendCommand(1);  // empty
     Type(d, CNewTab::kName, QStringLiteral("陈氏"));
     d->SendCommand(1);  // taken
@@ -99,7 +100,7 @@ TEST_F(GenealogyCommands, OpenNeedsAChosenGenealogyAndCopiesTheOptions) {
   Create(QStringLiteral("陈氏"));
   Create(QStringLiteral("李氏"));
   QStringList seen;
-  AnswerDialog(182, [&](CDialogBase* d) {
+  const auto open = AnswerDialog(182, [&](CDialogBase* d) {
     auto* list = d->Item<QComboBox>(CDialogOp::kList);
     for (int i = 0; i < list->count(); ++i) seen << list->itemText(i);
     seen << (d->GetDlgItem(1)->isEnabled() ? "open enabled" : "open disabled");
@@ -120,7 +121,7 @@ TEST_F(GenealogyCommands, OpenNeedsAChosenGenealogyAndCopiesTheOptions) {
   EXPECT_EQ(page_->shown, std::optional<bool>(false));
   EXPECT_EQ(Frame()->windowTitle(), GenealogyCaption(QStringLiteral("陈氏")));
 
-  AnswerDialog(182, [&](CDialogBase* d) {
+  const auto openOther = AnswerDialog(182, [&](CDialogBase* d) {
     Choose(d, QStringLiteral("李氏"));
     d->SendCommand(1);
   });
@@ -133,31 +134,35 @@ TEST_F(GenealogyCommands, DeleteRefusesTheOpenGenealogyAndConfirmsOthers) {
   Create(QStringLiteral("陈氏"));
   Create(QStringLiteral("李氏"));
   SetOpenGenealogy(Tree(), QStringLiteral("陈氏"));
+  // Chooses `name` in the open dialog and asks to delete it.
+  auto deleteFromOpenDialog = [&](const QString& name) {
+    return AnswerDialog(182, [=](CDialogBase* d) {
+      Choose(d, name);
+      d->SendCommand(CDialogOp::kDelete);
+    });
+  };
   messages_.clear();
-  AnswerDialog(182, [&](CDialogBase* d) {
-    Choose(d, QStringLiteral("陈氏"));
-    d->SendCommand(CDialogOp::kDelete);
-  });
-  Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  {
+    const auto open = deleteFromOpenDialog(QStringLiteral("陈氏"));
+    Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  }
   EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral(" 不能删除在用家谱   ")});
 
   messages_.clear();
-  AnswerDialog(182, [&](CDialogBase* d) {
-    Choose(d, QStringLiteral("李氏"));
-    d->SendCommand(CDialogOp::kDelete);
-  });
-  AnswerDialog(212, [](CDialogBase* d) { d->SendCommand(2); });
-  Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  {
+    const auto open = deleteFromOpenDialog(QStringLiteral("李氏"));
+    const auto confirm = AnswerDialog(212, [](CDialogBase* d) { d->SendCommand(2); });
+    Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  }
   EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("该功能将删除家谱   !")});
   EXPECT_EQ(messages_.shown().at(0).caption, QStringLiteral("提示"));
   EXPECT_TRUE(Tree().GenealogyExists(QStringLiteral("李氏")));
 
-  AnswerDialog(182, [&](CDialogBase* d) {
-    Choose(d, QStringLiteral("李氏"));
-    d->SendCommand(CDialogOp::kDelete);
-  });
-  AnswerDialog(212, [](CDialogBase* d) { d->SendCommand(1); });
-  Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  {
+    const auto open = deleteFromOpenDialog(QStringLiteral("李氏"));
+    const auto confirm = AnswerDialog(212, [](CDialogBase* d) { d->SendCommand(1); });
+    Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  }
   EXPECT_FALSE(Tree().GenealogyExists(QStringLiteral("李氏")));
   EXPECT_EQ(Tree().GenealogyName(), QStringLiteral("陈氏"));
 }
@@ -171,13 +176,14 @@ TEST_F(GenealogyCommands, RenameChecksNamesThenAsksTwice) {
   SetOpenGenealogy(Tree(), QStringLiteral("陈氏"));
   auto rename = [&](const QString& from, const QString& to, int confirmation) {
     messages_.clear();
-    AnswerDialog(185, [=](CDialogBase* d) {
+    const auto names = AnswerDialog(185, [=](CDialogBase* d) {
       Type(d, CDlgC1::kOldName, from);
       Type(d, CDlgC1::kNewName, to);
       d->SendCommand(1);
       if (d->isVisible()) d->SendCommand(2);
     });
-    if (confirmation) AnswerDialog(222, [=](CDialogBase* d) { d->SendCommand(confirmation); });
+    std::optional<DialogAnswer> confirm;
+    if (confirmation) confirm.emplace(AnswerDialog(222, [=](CDialogBase* d) { d->SendCommand(confirmation); }));
     Frame()->SendCommand(ID_RENAME_GENEALOGY);
     return messages_.texts();
   };
@@ -198,7 +204,7 @@ TEST_F(GenealogyCommands, RenameChecksNamesThenAsksTwice) {
 
 TEST_F(GenealogyCommands, TreeDisplaySettingsAskToReopen) {
   Tree().m_bShowDetails = true;
-  AnswerDialog(233, [](CDialogBase* d) {
+  const auto settings = AnswerDialog(233, [](CDialogBase* d) {
     d->CheckDlgButton(1214, false);
     d->SendCommand(1);
   });

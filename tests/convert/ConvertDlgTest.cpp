@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,6 +14,7 @@
 #include "platform/FontSetup.h"
 #include "convert/dialog/LinkLabel.h"
 #include "TestSupport.h"
+#include "VisualCompare.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ QStringList Column(const QTableWidget* list, int column) {
   for (int r = 0; r < list->rowCount(); ++r)
     texts << (list->item(r, column) ? list->item(r, column)->text() : QString());
   return texts;
-}
-
-// Grabs a window into the build folder for a look at it.
-void SaveGrab(QWidget& widget, const char* name) {
-  const QString folder = QStringLiteral(CLANBOOK_BINARY_DIR "/tests/convert/grabs");
-  QDir().mkpath(folder);
-  EXPECT_TRUE(widget.grab().save(folder + u'/' + QLatin1String(name)));
 }
 
 void ChooseDynasty(CConvertDlg& dialog, const QString& name) {
@@ -141,7 +134,8 @@ TEST_F(ConvertDlg, WithoutTheDataFileTheMessageComesFirstAndRepublicYearsStillCo
   EXPECT_EQ(dialog.resultList()->rowCount(), 0);
 }
 
-TEST_F(ConvertDlg, LooksRight) {
+TEST_F(ConvertDlg, VisualLooksAsBlessed) {
+  PrepareVisualTest();
   ScriptedMessages messages;
   CConvertDlg dialog(nullptr, ShippedEraFile());
   dialog.show();
@@ -150,7 +144,7 @@ TEST_F(ConvertDlg, LooksRight) {
   dialog.eraList()->setCurrentCell(3, 0);
   dialog.yearEdit()->setText(QStringLiteral("581"));
   dialog.OnQuery();
-  SaveGrab(dialog, "convert-dialog.png");
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("convert-dialog")));
 
   CConvertAboutDlg about(&dialog);
   about.show();
@@ -160,7 +154,7 @@ TEST_F(ConvertDlg, LooksRight) {
             QStringLiteral("mailto:") + AboutLinks::MailAddress());
   EXPECT_EQ(about.Link(CConvertAboutDlg::IDC_LINK_WEB)->text(), AboutLinks::WebAddress());
   EXPECT_EQ(about.Link(CConvertAboutDlg::IDC_LINK_WEB)->target(), AboutLinks::WebPage());
-  SaveGrab(about, "convert-about.png");
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&about), QStringLiteral("convert-about")));
 }
 
 }  // namespace

@@ -96,9 +96,13 @@ TEST_F(LinkLabelTest, FitToTextKeepsTheAlignedEdge) {
     EXPECT_EQ(link.width(), width) << c.edge;
     EXPECT_EQ(link.y(), 50) << c.edge;
     EXPECT_EQ(link.height(), QFontMetrics(link.font()).height()) << c.edge;
-    if (c.alignment == Qt::AlignLeft) EXPECT_EQ(link.x(), 100);
-    if (c.alignment == Qt::AlignRight) EXPECT_EQ(link.geometry().right(), 399);
-    if (c.alignment == Qt::AlignHCenter) EXPECT_NEAR(link.geometry().center().x(), 250, 1);
+    if (c.alignment == Qt::AlignLeft) {
+      EXPECT_EQ(link.x(), 100);
+    } else if (c.alignment == Qt::AlignRight) {
+      EXPECT_EQ(link.geometry().right(), 399);
+    } else if (c.alignment == Qt::AlignHCenter) {
+      EXPECT_NEAR(link.geometry().center().x(), 250, 1);
+    }
   }
   CLinkLabel fixed(QStringLiteral("短"), &parent_);
   fixed.setGeometry(10, 10, 300, 40);

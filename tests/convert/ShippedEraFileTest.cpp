@@ -103,8 +103,9 @@ TEST(ShippedEraFile, ErasOfADynastyNeverRunBackwards) {
         (table.DynastyName(era.dynastyIndex) + era.name).toStdString();
     EXPECT_GE(era.span(), 1) << where;
     EXPECT_LE(era.span(), 61) << where;  // no reign era ran longer than 康熙
-    if (lastFirstYear.contains(era.dynastyIndex))
+    if (lastFirstYear.contains(era.dynastyIndex)) {
       EXPECT_GE(era.firstYear, lastFirstYear[era.dynastyIndex]) << where;
+    }
     lastFirstYear[era.dynastyIndex] = era.firstYear;
   }
 }

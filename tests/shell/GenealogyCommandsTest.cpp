@@ -65,7 +65,9 @@ TEST_F(GenealogySteps, DeleteRefusesTheOpenGenealogyAndDeletesOthersOnlyWhenConf
     steps.showGenerationBox = [](bool) { ADD_FAILURE() << "a delete touched the member page"; };
     EXPECT_EQ(OpenOrDeleteGenealogy(tree_, {c.chosen, true, {}}, steps), c.result);
     EXPECT_EQ(messages_.texts(), c.messages);
-    if (c.chosen != kChen) EXPECT_EQ(messages_.shown().at(0).caption, QStringLiteral("提示"));
+    if (c.chosen != kChen) {
+      EXPECT_EQ(messages_.shown().at(0).caption, QStringLiteral("提示"));
+    }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(tree_.GenealogyExists(c.chosen), c.chosenRemains);
     EXPECT_EQ(tree_.GenealogyName(), kChen);

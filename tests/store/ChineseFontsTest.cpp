@@ -8,7 +8,7 @@ namespace {
 
 TEST(ChineseFontsTest, KeepsFacesThatBeginWithANonAsciiCharacter) {
   theChineseFontNames.clear();
-  for (const QString face : {QStringLiteral("Arial"), QStringLiteral("宋体"),
+  for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("宋体"),
                              QStringLiteral("@宋体"), QStringLiteral(""),
                              QStringLiteral("楷体_GB2312"), QStringLiteral("Ärial")})
     EXPECT_EQ(EnumChineseFontsProc(face), 1);

@@ -157,4 +157,25 @@ TEST(DatabasePasswordTest, TheSettingDialogNeedsTwoEqualEntries) {
   EXPECT_EQ(messages.texts(), (QStringList{"密码不能为空!", "请重新输密码!"}));
 }
 
+// Tests hash at the least cost; the program keeps the interactive one. A
+// hash names its cost, and either cost verifies through the same call.
+TEST(DatabasePasswordTest, HashCostIsNamedInTheHashAndEitherVerifies) {
+  struct Case {
+    PasswordHashCost cost;
+    const char* parameters;
+  };
+  const Case cases[] = {
+      {PasswordHashCost::Interactive, "$argon2id$v=19$m=65536,t=2,p=1$"},
+      {PasswordHashCost::LeastForTests, "$argon2id$v=19$m=8,t=1,p=1$"},
+  };
+  for (const Case& c : cases) {
+    SetPasswordHashCostForTests(c.cost);
+    const QString hash = HashDatabasePassword("秘密 ");
+    SetPasswordHashCostForTests(PasswordHashCost::LeastForTests);
+    EXPECT_TRUE(hash.startsWith(c.parameters)) << hash.toStdString();
+    EXPECT_TRUE(VerifyDatabasePassword(hash, "秘密"));
+    EXPECT_FALSE(VerifyDatabasePassword(hash, "秘"));
+  }
+}
+
 }  // namespace

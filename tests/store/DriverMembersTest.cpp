@@ -94,7 +94,8 @@ TEST_F(DriverMembersTest, Password) {
   EXPECT_EQ(Driver({"check-password", "x"}).out, "ok");
   EXPECT_EQ(Driver({"set-password", "秘 "}).out, "box: 族谱编印|密码设置成功！ ");
   EXPECT_EQ(Driver({"set-password", "y"}).out, "box: 族谱编印|密码不能重复设置！ ");
-  EXPECT_TRUE(Sql("select password from password").startsWith("$argon2id$"));
+  // The driver hashes as the program does: at the interactive cost.
+  EXPECT_TRUE(Sql("select password from password").startsWith("$argon2id$v=19$m=65536,t=2,p=1$"));
   EXPECT_EQ(Driver({"check-password", "秘   "}).out, "ok");
   EXPECT_EQ(Driver({"check-password", " 秘"}).out, "box: 族谱编印| 密码错误 \nrefused");
   EXPECT_EQ(Driver({"change-password", "错", "新"}).out, "box: 族谱编印| 原密码不正确 ");

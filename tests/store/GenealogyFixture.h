@@ -7,20 +7,21 @@
 #include "store/TreeListData.h"
 
 // A member row as the tests write it (tre and info); empty texts stay NULL
-// where the column is numeric.
+// where the column is numeric. Every field has its default written out, so a
+// row lists only the leading fields it needs.
 struct TestMember {
-  QString name;
+  QString name{};
   QString sex = QStringLiteral("男");
-  QString up;        // parent's name; empty: the genealogy
+  QString up{};      // parent's name; empty: the genealogy
   int id = 0;
-  QString upid;      // empty: -1 when under the genealogy, else the parent's id
+  QString upid{};    // empty: -1 when under the genealogy, else the parent's id
   QString gene = QStringLiteral("1");
   QString listnum = QStringLiteral("1");
-  QString wife;
-  QString bdate;
-  QString date2;
-  QString son2;
-  QString statistic;
+  QString wife{};
+  QString bdate{};
+  QString date2{};
+  QString son2{};
+  QString statistic{};
 };
 
 // A fresh working folder with a database and a created genealogy; messages

@@ -136,7 +136,9 @@ TEST(PinyinTest, TablesHaveTheirShape) {
   EXPECT_EQ(std::string(level1.back().syllable), "zuo");
   std::set<std::string> syllables;
   for (size_t i = 0; i < level1.size(); ++i) {
-    if (i > 0) EXPECT_LT(level1[i - 1].firstCode, level1[i].firstCode);
+    if (i > 0) {
+      EXPECT_LT(level1[i - 1].firstCode, level1[i].firstCode);
+    }
     syllables.insert(level1[i].syllable);
   }
   EXPECT_EQ(syllables.size(), 397u);
@@ -150,7 +152,9 @@ TEST(PinyinTest, TablesHaveTheirShape) {
     const std::string entry = level2[static_cast<size_t>(code - kPinyinLevel2First)];
     EXPECT_TRUE(syllables.count(entry)) << code << " " << entry;
     const int cell = code % 100;
-    if (cell == 0 || cell > 94) EXPECT_EQ(entry, "?") << code;
+    if (cell == 0 || cell > 94) {
+      EXPECT_EQ(entry, "?") << code;
+    }
   }
 }
 

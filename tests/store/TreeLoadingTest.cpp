@@ -352,10 +352,11 @@ TEST(TreeLoadingTest, SyntheticGenealogyLoadsEveryMemberWithAllLoaders) {
       EXPECT_EQ(item->parent, data.theMemberNodeMap.at(record.upid.toInt()));
     }
     const QString dump = GenealogyTest::Dump(data.Tree());
-    if (loader == 0)
+    if (loader == 0) {
       firstDump = dump;
-    else if (loader == 1)
+    } else if (loader == 1) {
       EXPECT_EQ(dump, firstDump);  // the quick loader has no tie-break by id
+    }
   }
   CTreeListData data;
   t.Open(data);

@@ -35,15 +35,15 @@ class TreeCommands : public ::testing::Test {
     tree_->OpenGenealogy();
   }
   // Answers the password request with `entry`.
-  void AnswerRequest(const QString& entry) {
-    AnswerDialog(243, [=](CDialogBase* d) {
+  DialogAnswer AnswerRequest(const QString& entry) {
+    return AnswerDialog(243, [=](CDialogBase* d) {
       Type(d, CDialogLogin2::kEntry, entry);
       d->SendCommand(1);
     });
   }
   // Sets the password as command 33147 does.
   void SetPassword(const QString& password) {
-    AnswerDialog(289, [=](CDialogBase* d) {
+    const auto setting = AnswerDialog(289, [=](CDialogBase* d) {
       Type(d, CDialogLogin_2::kFirst, password);
       Type(d, CDialogLogin_2::kSecond, password);
       d->SendCommand(1);
@@ -65,33 +65,35 @@ class TreeCommands : public ::testing::Test {
 
 TEST_F(TreeCommands, PasswordIsSetThenAskedBeforeANewGenealogy) {
   QStringList seen;
-  AnswerDialog(289, [&](CDialogBase* d) {
-    Type(d, CDialogLogin_2::kFirst, QStringLiteral("abc"));
-    Type(d, CDialogLogin_2::kSecond, QStringLiteral("abd"));
-    d->SendCommand(1);
-    seen << (d->isVisible() ? "still open" : "closed");
-    Type(d, CDialogLogin_2::kSecond, QStringLiteral("abc  "));
-    d->SendCommand(1);
-  });
-  ASSERT_TRUE(Frame()->SendCommand(ID_SET_DATABASE_PASSWORD));
+  {
+    const auto setting = AnswerDialog(289, [&](CDialogBase* d) {
+      Type(d, CDialogLogin_2::kFirst, QStringLiteral("abc"));
+      Type(d, CDialogLogin_2::kSecond, QStringLiteral("abd"));
+      d->SendCommand(1);
+      seen << (d->isVisible() ? "still open" : "closed");
+      Type(d, CDialogLogin_2::kSecond, QStringLiteral("abc  "));
+      d->SendCommand(1);
+    });
+    ASSERT_TRUE(Frame()->SendCommand(ID_SET_DATABASE_PASSWORD));
+  }
   EXPECT_EQ(seen, QStringList{"still open"});
   EXPECT_EQ(messages_.texts(), (QStringList{QStringLiteral("请重新输密码!"), QStringLiteral("密码设置成功！ ")}));
 
   // A wrong password stops the command before its dialog.
   messages_.clear();
-  AnswerRequest(QStringLiteral(" abc"));
-  Frame()->SendCommand(ID_NEW_GENEALOGY);
+  {
+    const auto request = AnswerRequest(QStringLiteral(" abc"));
+    Frame()->SendCommand(ID_NEW_GENEALOGY);
+  }
   EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral(" 密码错误 ")});
 
   // Trailing blanks do not count.
-  bool newDialog = false;
-  AnswerRequest(QStringLiteral("abc   "));
-  AnswerDialog(181, [&](CDialogBase* d) {
-    newDialog = true;
-    d->SendCommand(2);
-  });
-  Frame()->SendCommand(ID_NEW_GENEALOGY);
-  EXPECT_TRUE(newDialog);
+  {
+    const auto request = AnswerRequest(QStringLiteral("abc   "));
+    const auto create = AnswerDialog(181, [](CDialogBase* d) { d->SendCommand(2); });
+    Frame()->SendCommand(ID_NEW_GENEALOGY);
+    EXPECT_TRUE(create.answered());
+  }
 
   messages_.clear();
   ASSERT_TRUE(Frame()->SendCommand(ID_SET_DATABASE_PASSWORD));
@@ -101,31 +103,39 @@ TEST_F(TreeCommands, PasswordIsSetThenAskedBeforeANewGenealogy) {
 TEST_F(TreeCommands, PasswordChangedFromTheRequestAppliesAtOnce) {
   SetPassword(QStringLiteral("old"));
   messages_.clear();
-  AnswerDialog(243, [&](CDialogBase* d) {
-    AnswerDialog(244, [](CDialogBase* change) {
-      Type(change, CDialogLogin_1::kOld, QStringLiteral("wrong"));
-      Type(change, CDialogLogin_1::kNew, QStringLiteral("new"));
-      change->SendCommand(1);
+  {
+    const auto request = AnswerDialog(243, [&](CDialogBase* d) {
+      {
+        const auto changeDialog = AnswerDialog(244, [](CDialogBase* change) {
+          Type(change, CDialogLogin_1::kOld, QStringLiteral("wrong"));
+          Type(change, CDialogLogin_1::kNew, QStringLiteral("new"));
+          change->SendCommand(1);
+        });
+        d->SendCommand(CDialogLogin2::kChange);
+      }
+      {
+        const auto changeDialog = AnswerDialog(244, [](CDialogBase* change) {
+          Type(change, CDialogLogin_1::kOld, QStringLiteral("old"));
+          change->SendCommand(1);  // empty new password: stays open
+          Type(change, CDialogLogin_1::kNew, QStringLiteral("new"));
+          change->SendCommand(1);
+        });
+        d->SendCommand(CDialogLogin2::kChange);
+      }
+      Type(d, CDialogLogin2::kEntry, QStringLiteral("new"));
+      d->SendCommand(1);
     });
-    d->SendCommand(CDialogLogin2::kChange);
-    AnswerDialog(244, [](CDialogBase* change) {
-      Type(change, CDialogLogin_1::kOld, QStringLiteral("old"));
-      change->SendCommand(1);  // empty new password: stays open
-      Type(change, CDialogLogin_1::kNew, QStringLiteral("new"));
-      change->SendCommand(1);
-    });
-    d->SendCommand(CDialogLogin2::kChange);
-    Type(d, CDialogLogin2::kEntry, QStringLiteral("new"));
-    d->SendCommand(1);
-  });
-  AnswerDialog(185, [](CDialogBase* d) { d->SendCommand(2); });
-  Frame()->SendCommand(ID_RENAME_GENEALOGY);
+    const auto rename = AnswerDialog(185, [](CDialogBase* d) { d->SendCommand(2); });
+    Frame()->SendCommand(ID_RENAME_GENEALOGY);
+  }
   EXPECT_EQ(messages_.texts(), (QStringList{QStringLiteral(" 原密码不正确 "), QStringLiteral("新密码不能为空"),
                                             QStringLiteral(" 更新成功 ")}));
   // Cancelling the request stops the command silently.
   messages_.clear();
-  AnswerDialog(243, [](CDialogBase* d) { d->SendCommand(2); });
-  Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  {
+    const auto request = AnswerDialog(243, [](CDialogBase* d) { d->SendCommand(2); });
+    Frame()->SendCommand(ID_OPEN_GENEALOGY);
+  }
   EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -138,13 +148,17 @@ TEST_F(TreeCommands, BatchDeleteConfirmsBacksUpAndKeepsTheMember) {
   for (TreeItem* i = member->firstChild; i; i = TreeModel::NextBelow(i, member)) ++descendants;
   tree_->Tree().SelectItem(member);
   messages_.clear();
-  AnswerDialog(132, [](CDialogBase* d) { d->SendCommand(2); });
-  Frame()->SendCommand(ID_BATCH_DELETE_MEMBERS);
+  {
+    const auto confirm = AnswerDialog(132, [](CDialogBase* d) { d->SendCommand(2); });
+    Frame()->SendCommand(ID_BATCH_DELETE_MEMBERS);
+  }
   EXPECT_EQ(RowCount("select count(*) n from tre where bname='陈氏'"), 21);
 
   tree_->Tree().SelectItem(tree_->FindItemByMemberName(tree_->Tree(), tree_->Tree().GetRootItem(), name));
-  AnswerDialog(132, [](CDialogBase* d) { d->SendCommand(1); });
-  Frame()->SendCommand(ID_BATCH_DELETE_MEMBERS);
+  {
+    const auto confirm = AnswerDialog(132, [](CDialogBase* d) { d->SendCommand(1); });
+    Frame()->SendCommand(ID_BATCH_DELETE_MEMBERS);
+  }
   EXPECT_EQ(messages_.texts().last(), QStringLiteral("批删除节点成功!"));
   EXPECT_EQ(RowCount("select count(*) n from tre where bname='陈氏'"), 21 - descendants);
   EXPECT_EQ(QDir(folder_.file("file")).entryList({"systeminfo_bak_*"}, QDir::Files).size(), 1);

@@ -56,7 +56,7 @@ class CTemplateDialog : public QDialog {
   virtual void OnCancel() { EndDialog(IDCANCEL_RESULT); }
   // A click on a button, check box, radio button or notifying static other
   // than 1 and 2.
-  virtual void OnCommand(int id) {}
+  virtual void OnCommand(int /*id*/) {}
   // Paints the whole client area in `colour` (and lets static texts show it).
   void SetBackgroundColour(const QColor& colour);
 

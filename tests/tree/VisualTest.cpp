@@ -1,26 +1,25 @@
 // The main window with a generated genealogy open and a member selected,
-// and the dialogs of the genealogy commands, written to PNG files under the
-// build folder (screenshots/) for a look by eye.
+// and the dialogs of the genealogy commands, rendered from fixed fixtures and
+// compared with their blessed pictures.
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/ConfigurationDialogs.h"
-#include "platform/FontSetup.h"
 #include "app/FormWife.h"
 #include "app/GenealogyDialogs.h"
 #include "app/MainFrame.h"
 #include "app/PasswordDialogs.h"
 #include "store/QXDataBase.h"
-#include "Screenshot.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
 #include "tree/TreeList.h"
+#include "VisualCompare.h"
 
 namespace {
 
-TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
-  LoadFontAliases();
+TEST(Visual, MainWindowWithAnOpenGenealogy) {
+  PrepareVisualTest();
   TempWorkingFolder folder;
   ScriptedMessages messages;
   {
@@ -42,6 +41,8 @@ TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
   tree->m_strGenealogy = QStringLiteral("陈氏");
   tree->OpenGenealogy();
   app.MainFrame()->UpdateTitle();
+  const QSize windowSize(1000, 700);
+  app.MainFrame()->resize(windowSize);
   app.MainFrame()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
   TreeItem* member = tree->Tree().GetRootItem()->firstChild->firstChild;
@@ -51,18 +52,19 @@ TEST(Screenshot, MainWindowWithAnOpenGenealogy) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(tree->visualItemRect(item).left() + 30, tree->visualItemRect(item).center().y()));
   QApplication::processEvents();
   EXPECT_FALSE(app.MainFrame()->Biography()->Text().isEmpty());
-  SaveScreenshot(app.MainFrame(), QStringLiteral("main-window-open-genealogy"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(app.MainFrame(), windowSize),
+                                    QStringLiteral("main-window-open-genealogy")));
 
   CDialogOp open;
-  SaveScreenshot(&open, QStringLiteral("open-genealogy"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&open), QStringLiteral("open-genealogy")));
   CNewTab create;
-  SaveScreenshot(&create, QStringLiteral("new-genealogy"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&create), QStringLiteral("new-genealogy")));
   CDlgC1 rename;
-  SaveScreenshot(&rename, QStringLiteral("rename-genealogy"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&rename), QStringLiteral("rename-genealogy")));
   CDialogLogin2 password;
-  SaveScreenshot(&password, QStringLiteral("password-request"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&password), QStringLiteral("password-request")));
   CDialogCfgOpen configuration;
-  SaveScreenshot(&configuration, QStringLiteral("open-configuration"));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&configuration), QStringLiteral("open-configuration")));
 }
 
 }  // namespace
