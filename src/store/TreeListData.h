@@ -19,6 +19,8 @@
 // The session is a base so every part keeps reading its fields by their
 // names; it is only ever replaced whole (StartSession), when a genealogy is
 // opened, created or closed.
+class CTransaction;
+
 class CTreeListData : public GenealogySession {
  public:
   // Receives the lines of the text family tree, without line ends.
@@ -189,14 +191,16 @@ class CTreeListData : public GenealogySession {
                                    int recurse) const;
 
   // ---- Member writes: one member's rows ----
-  // Each connects itself and returns false when it wrote nothing (no
-  // connection, a refused row, a failed statement). Called inside a caller's
-  // transaction they join it, and a failure makes that transaction roll back.
-  // None of them changes the maps unless its name says so.
-  bool InsertTreeRow(const QString& name, const QString& sex, const QString& parent,
-                     QString& parentId, QString& parentSex, QString& newId);
+  // The writers take the command's transaction and write inside it. Each
+  // returns false when it could not write its part (a refused row, a failed
+  // read or statement, a transaction that did not begin) and then marks the
+  // transaction failed, so the whole command rolls back. None of them
+  // changes the maps unless its name says so.
+  bool InsertTreeRow(CTransaction& tx, const QString& name, const QString& sex,
+                     const QString& parent, QString& parentId, QString& parentSex,
+                     QString& newId);
   // birthOrder, when given, receives the birth-order code the row stores.
-  bool InsertInfoRow(const QString& name, const QString& sex, const QString& parent,
+  bool InsertInfoRow(CTransaction& tx, const QString& name, const QString& sex, const QString& parent,
                      QString& gene, QString& rankText, QString& generationName, QString& mother,
                      QString& homeAddress, QString& birthAddress, QString& father,
                      int* birthOrder = nullptr);
@@ -207,17 +211,19 @@ class CTreeListData : public GenealogySession {
   // for and that its open options would show: children another copy of the
   // program added. Nothing when they cannot be read.
   std::optional<int> CountChildrenAddedElsewhere(const QString& parent) const;
-  QString FillGenerationName(const QString& member, const QString& gene);
-  bool UpdateMemberRows(const QString& newParent, const QString& oldParent,
+  // The generation name of the member's generation, written into his row;
+  // empty when the genealogy has none (or it failed, marking tx failed).
+  QString FillGenerationName(CTransaction& tx, const QString& member, const QString& gene);
+  bool UpdateMemberRows(CTransaction& tx, const QString& newParent, const QString& oldParent,
                         const QString& oldName, const QString& newName, const QString& sex,
                         const QString& id, const QString& parentId);
   void CollectGenerationShift(const TreeItem* item, int delta);
-  bool ApplyGenerationShift();
-  bool RenameMemberFiles(const QString& newName, const QString& oldName);
+  bool ApplyGenerationShift(CTransaction& tx);
+  bool RenameMemberFiles(CTransaction& tx, const QString& newName, const QString& oldName);
   void RenameInMemberMap(const QString& oldName, const QString& newName);
   void RenameInSpouseMap(const QString& oldName, const QString& newName);
-  bool DeleteMemberRows(const QString& name);
-  bool DeleteMemberRowsAndPictures(const QString& name);
+  bool DeleteMemberRows(CTransaction& tx, const QString& name);
+  bool DeleteMemberRowsAndPictures(CTransaction& tx, const QString& name);
   // Writes the husband's spouse list into his row and returns it; an empty
   // text, with the save-failed message, when it could not be read or written.
   QString UpdateWifeColumn(const QString& husband);
@@ -254,7 +260,7 @@ class CTreeListData : public GenealogySession {
 
   // ---- Batch delete ----
   bool OnBatchDeleteMembers();
-  bool DeleteDescendants(const TreeItem* item);
+  bool DeleteDescendants(CTransaction& tx, const TreeItem* item);
   // Spouse list of the selected member after the spouse dialog (command 32939).
   void OnAddSpouse();
 
