@@ -336,11 +336,13 @@ QString CTreeListData::UpdateWifeColumn(const QString& husband) {
                  {m_strGenealogy, husband},
                  [&](CQXDataBase& row) { names << row.GetString("name"); });
   const QString list = names.join(u',');
-  const bool written = read && (list.isEmpty() || RunInTransaction(db, [&] {
-                                  return db.ExecSQL(
-                                      "update info set wife = ?  where bname=? and name =? ",
-                                      {list, m_strGenealogy, husband});
-                                }));
+  const bool written = read && (list.isEmpty() || [&] {
+                                  CTransaction tx(db);
+                                  return tx.Exec(
+                                             "update info set wife = ?  where bname=? and name =? ",
+                                             {list, m_strGenealogy, husband}) &&
+                                         tx.Commit();
+                                }());
   if (!written) {
     // The caller would show a list the row does not hold.
     ShowMessage(QStringLiteral("保存失败，数据未改变！"));
