@@ -106,9 +106,9 @@ void CMainFrame::OnOpenTreeFile() { OpenSelectedItemFile(tree_->TreeData()); }
 void CMainFrame::OnTreeDisplaySettings() {
   CTreeListData& tree = tree_->TreeData();
   CDialogTree dialog(this);
-  dialog.m_showDetails = tree.m_bShowDetails;
+  dialog.m_showDetails = tree.ShowsDetails();
   if (dialog.DoModal() != IDOK) return;
-  tree.m_bShowDetails = dialog.m_showDetails;
+  tree.SetShowDetails(dialog.m_showDetails);
   ShowMessage(QStringLiteral("请重新打开家谱"));
 }
 

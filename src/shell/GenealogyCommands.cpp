@@ -16,11 +16,8 @@ GenealogyOpenResult OpenOrDeleteGenealogy(CTreeListData& tree, const GenealogyOp
     tree.DeleteGenealogy(choice.name);
     return GenealogyOpenResult::Deleted;
   }
-  tree.m_nHideGeneration = choice.options.m_nHideGeneration;
   if (steps.showGenerationBox) steps.showGenerationBox(choice.options.m_nHideGeneration != 1);
-  tree.m_strGenealogy = choice.name;
-  static_cast<CTreeListOpenOptions&>(tree) = choice.options;
-  tree.OpenGenealogy();
+  tree.OpenGenealogy(choice.name, choice.options);
   return GenealogyOpenResult::Opened;
 }
 
@@ -46,9 +43,7 @@ RestoredGenealogy ReloadGenealogyAfterRestore(CTreeListData& tree) {
     tree.OpenGenealogy();
     return RestoredGenealogy::Reloaded;
   } else if (tree.IsGenealogyOpen()) {
-    tree.m_strGenealogy.clear();
-    tree.Tree().DeleteAllItems();
-    tree.ResetGenealogyCaches();
+    tree.CloseGenealogy();
     return RestoredGenealogy::Closed;
   }
   return RestoredGenealogy::NoneOpen;

@@ -6,6 +6,7 @@
 #include "store/DatabaseBackup.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -16,10 +17,10 @@ void Warn(const char* text) {
 
 }  // namespace
 
-bool CTreeListData::DeleteDescendants(const TreeItem* item) {
+bool CTreeListData::DeleteDescendants(CTransaction& tx, const TreeItem* item) {
   if (!item) return true;
   for (const TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item))
-    if (!DeleteMemberRowsAndPictures(GetItemMemberName(child->text))) return false;
+    if (!DeleteMemberRowsAndPictures(tx, GetItemMemberName(child->text))) return false;
   return true;
 }
 
@@ -44,15 +45,16 @@ bool CTreeListData::OnBatchDeleteMembers() {
        child = TreeModel::NextBelow(child, selected))
     shown.insert(GetItemMemberName(child->text));
   CQXDataBase db;
-  const bool deleted = db.Connection() && RunInTransaction(db, [&] {
+  const bool deleted = db.Connection() && [&] {
+    CTransaction tx(db);
     // A walk that could not read every row would leave children behind.
     const std::optional<QStringList> below = StoredDescendants(member);
     if (!below) return false;
-    if (!DeleteDescendants(selected)) return false;
+    if (!DeleteDescendants(tx, selected)) return false;
     for (const QString& name : *below)
-      if (!shown.count(name) && !DeleteMemberRowsAndPictures(name)) return false;
-    return true;
-  });
+      if (!shown.count(name) && !DeleteMemberRowsAndPictures(tx, name)) return false;
+    return tx.Commit();
+  }();
   db.Close();
   if (!deleted) {
     ShowWriteFailure();

@@ -26,9 +26,9 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
     return false;
   }
 
-  m_strGenealogy = name;
+  // The new genealogy keeps the open options of the one open so far.
   m_tree.DeleteAllItems();
-  ResetGenealogyCaches();
+  StartSession(name, OpenOptions());
   FillDefaultPrintFields();
   OnGenealogyCreated();
   TreeItem* root = m_tree.InsertItem(name, kImageMale, kImageFemale, nullptr);
@@ -41,10 +41,12 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
   return true;
 }
 
-bool CTreeListData::OpenGenealogy() {
+bool CTreeListData::OpenGenealogy() { return OpenGenealogy(m_strGenealogy, OpenOptions()); }
+
+bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOptions& options) {
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
-  ResetGenealogyCaches();
+  StartSession(name, options);
   bool whole = LoadTree();
   whole = LoadSpouseMap() && whole;
   whole = LoadPortraitMarks() && whole;
@@ -73,12 +75,15 @@ bool CTreeListData::OpenGenealogy() {
 void CTreeListData::CloseUnreadableGenealogy() {
   // A tree short of members would let a delete miss children and a new
   // member take a name already stored: nothing stays open.
+  CloseGenealogy();
+  ShowUnreadableDatabase();
+}
+
+void CTreeListData::CloseGenealogy() {
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
-  ResetGenealogyCaches();
-  m_strGenealogy.clear();
+  StartSession(QString(), CTreeListOpenOptions{});
   m_tree.EndReset();
-  ShowUnreadableDatabase();
 }
 
 bool CTreeListData::DeleteGenealogy(const QString& name) {

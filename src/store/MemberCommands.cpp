@@ -6,6 +6,7 @@
 #include "platform/NumberParse.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -96,14 +97,15 @@ bool CTreeListData::AddMember(const QString& typedName, int sexChoice, QString* 
   QString storedGenerationName;
   int order = 0;
   CQXDataBase db;
-  const bool written = db.Connection() && RunInTransaction(db, [&] {
-    if (!InsertTreeRow(name, sex, parent, parentId, parentSex, id)) return false;
-    if (!InsertInfoRow(name, sex, parent, gene, rank, generationName, mother, home, birth,
+  const bool written = db.Connection() && [&] {
+    CTransaction tx(db);
+    if (!InsertTreeRow(tx, name, sex, parent, parentId, parentSex, id)) return false;
+    if (!InsertInfoRow(tx, name, sex, parent, gene, rank, generationName, mother, home, birth,
                        father, &order))
       return false;
-    storedGenerationName = FillGenerationName(name, gene);
-    return true;
-  });
+    storedGenerationName = FillGenerationName(tx, name, gene);
+    return tx.Commit();
+  }();
   db.Close();
   if (!written) {
     SaveFailed();
@@ -228,12 +230,14 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   }
 
   CQXDataBase db;
-  const bool written = db.Connection() && RunInTransaction(db, [&] {
-    if (!UpdateMemberRows(newParent, oldParent, oldName, newName, sex, id, parentId)) return false;
-    if (moved && !ApplyGenerationShift()) return false;
-    if (renamed && !RenameMemberFiles(newName, oldName)) return false;
-    return true;
-  });
+  const bool written = db.Connection() && [&] {
+    CTransaction tx(db);
+    if (!UpdateMemberRows(tx, newParent, oldParent, oldName, newName, sex, id, parentId))
+      return false;
+    if (moved && !ApplyGenerationShift(tx)) return false;
+    if (renamed && !RenameMemberFiles(tx, newName, oldName)) return false;
+    return tx.Commit();
+  }();
   db.Close();
   if (!written) {
     SaveFailed();
@@ -311,7 +315,10 @@ bool CTreeListData::DeleteMember() {
   if (hasChildren) return Refuse("请先删除子节点 "), false;
 
   CQXDataBase db;
-  const bool deleted = db.Connection() && RunInTransaction(db, [&] { return DeleteMemberRows(name); });
+  const bool deleted = db.Connection() && [&] {
+    CTransaction tx(db);
+    return DeleteMemberRows(tx, name) && tx.Commit();
+  }();
   db.Close();
   if (!deleted) {
     SaveFailed();

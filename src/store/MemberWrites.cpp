@@ -1,14 +1,15 @@
 // The writes the member commands make to one member's rows: the new tre and
 // info rows, the generation name, the rename and re-parent cascade, the
 // generation shift of a moved branch, the picture rows of a rename, the
-// deletion of a member and the spouse list column. Each runs its statements
-// in one transaction, so inside a command's transaction a failure of any of
-// them rolls the whole command back.
+// deletion of a member and the spouse list column. The helpers write inside
+// the command's transaction they are given; any of them that fails marks it
+// failed, so the whole command rolls back.
 #include <algorithm>
 
 #include "platform/NumberParse.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 #include "platform/MessageService.h"
 
@@ -26,10 +27,10 @@ std::optional<QString> StoredRankWord(const QString& genealogy, int code, bool* 
 
 }  // namespace
 
-bool CTreeListData::InsertTreeRow(const QString& name, const QString& sex, const QString& parent,
-                                  QString& parentId, QString& parentSex, QString& newId) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
+bool CTreeListData::InsertTreeRow(CTransaction& tx, const QString& name, const QString& sex,
+                                  const QString& parent, QString& parentId, QString& parentSex,
+                                  QString& newId) {
+  if (!tx.Active()) return tx.Fail();
   QString upSex;
   QString upId;
   if (const struInfo* p = FindMember(parent)) {
@@ -47,21 +48,19 @@ bool CTreeListData::InsertTreeRow(const QString& name, const QString& sex, const
   // The id is worked out inside the write transaction from the stored rows:
   // another copy of the program may have added members since this one
   // loaded the genealogy.
-  return RunInTransaction(db, [&] {
-    if (!RaiseMaxMemberIdToStored()) return false;
-    // The id is used up even when the row is refused below.
-    ++theMaxMemberId;
-    newId = QString::number(theMaxMemberId);
-    // A parent that is neither a member nor the genealogy would give a row no
-    // load can place.
-    if (upId.isEmpty()) return false;
-    const std::optional<bool> exists =
-        HasRow("select name from tre where bname=? and name=? ", {m_strGenealogy, name});
-    if (!exists || *exists) return false;
-    return 0 != db.ExecSQL(
-        "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
-        {m_strGenealogy, name, sex, parent, theMaxMemberId, upSex, SqlValue::Number(upId)});
-  });
+  if (!RaiseMaxMemberIdToStored()) return tx.Fail();
+  // The id is used up even when the row is refused below.
+  ++theMaxMemberId;
+  newId = QString::number(theMaxMemberId);
+  // A parent that is neither a member nor the genealogy would give a row no
+  // load can place.
+  if (upId.isEmpty()) return tx.Fail();
+  const std::optional<bool> exists =
+      HasRow("select name from tre where bname=? and name=? ", {m_strGenealogy, name});
+  if (!exists || *exists) return tx.Fail();
+  return tx.Exec(
+      "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
+      {m_strGenealogy, name, sex, parent, theMaxMemberId, upSex, SqlValue::Number(upId)});
 }
 
 bool CTreeListData::RaiseMaxMemberIdToStored() {
@@ -89,12 +88,11 @@ std::optional<int> CTreeListData::CountChildrenAddedElsewhere(const QString& par
   return count;
 }
 
-bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const QString& parent,
-                                  QString& gene, QString& rankText, QString& generationName,
+bool CTreeListData::InsertInfoRow(CTransaction& tx, const QString& name, const QString& sex,
+                                  const QString& parent, QString& gene, QString& rankText, QString& generationName,
                                   QString& mother, QString& homeAddress, QString& birthAddress,
                                   QString& father, int* birthOrder) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
+  if (!tx.Active()) return tx.Fail();
   QString upSex = m_strMale;
   QString upId;
   QString upGene;
@@ -112,9 +110,8 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
       birth = p->happy;
     }
   }
-  // Everything from the birth order on runs in the write transaction, so a
-  // child another copy of the program added meanwhile is counted.
-  if (!db.Begin()) return false;
+  // The birth order is worked out in the write transaction, so a child
+  // another copy of the program added meanwhile is counted.
   // The new member's item does not exist yet: it comes after the children
   // the parent's item has now, and after those added elsewhere since.
   int order = 1;
@@ -123,10 +120,7 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
     if (node != theMemberNodeMap.end()) order += node->second->childCount;
   }
   const std::optional<int> addedElsewhere = CountChildrenAddedElsewhere(parent);
-  if (!addedElsewhere) {
-    db.Rollback();
-    return false;
-  }
+  if (!addedElsewhere) return tx.Fail();
   order += *addedElsewhere;
 
   // A member whose birth-order code has no word in the genealogy's list is
@@ -134,10 +128,7 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
   // to the list with its row.
   bool readable = false;
   const std::optional<QString> storedWord = StoredRankWord(m_strGenealogy, order, &readable);
-  if (!readable) {
-    db.Rollback();
-    return false;
-  }
+  if (!readable) return tx.Fail();
   const auto mapped = m_rankWords.find(order);
   QString rank = mapped != m_rankWords.end() ? mapped->second
                  : storedWord                ? *storedWord
@@ -155,24 +146,18 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
   father = dad;
   if (birthOrder) *birthOrder = order;
 
-  const bool written = [&] {
-    const std::optional<bool> exists =
-        HasRow("select name from info where bname=? and name=? ", {m_strGenealogy, name});
-    if (!exists || *exists) return false;
-    if (!storedWord && !db.ExecSQL("insert into public (bname,type,name,v) values (?,'listnum',?,?)",
-                                   {m_strGenealogy, rank, order}))
-      return false;
-    return 0 != db.ExecSQL(
-        "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum,sename,ad,happy, "
-        "marry ) values (?,?,?,?,?,?,?,?,?,?,?,?, ? )",
-        {m_strGenealogy, name, sex, parent, upSex, dad, mom, SqlValue::Number(newGene), order,
-         geneName, home, birth, QStringLiteral("已婚")});
-  }();
-  if (!written) {
-    db.Rollback();
+  const std::optional<bool> exists =
+      HasRow("select name from info where bname=? and name=? ", {m_strGenealogy, name});
+  if (!exists || *exists) return tx.Fail();
+  if (!storedWord && !tx.Exec("insert into public (bname,type,name,v) values (?,'listnum',?,?)",
+                              {m_strGenealogy, rank, order}))
     return false;
-  }
-  if (!db.Commit()) return false;
+  if (!tx.Exec(
+          "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum,sename,ad,happy, "
+          "marry ) values (?,?,?,?,?,?,?,?,?,?,?,?, ? )",
+          {m_strGenealogy, name, sex, parent, upSex, dad, mom, SqlValue::Number(newGene), order,
+           geneName, home, birth, QStringLiteral("已婚")}))
+    return false;
   generationName = geneName;
   mother = mom;
   homeAddress = home;
@@ -180,37 +165,35 @@ bool CTreeListData::InsertInfoRow(const QString& name, const QString& sex, const
   return true;
 }
 
-QString CTreeListData::FillGenerationName(const QString& member, const QString& gene) {
-  CQXDataBase db;
-  if (!db.Connection()) return {};
+QString CTreeListData::FillGenerationName(CTransaction& tx, const QString& member,
+                                         const QString& gene) {
   QString name;
   if (!ForEachRow("select name from bf where bname=? and gene=? ",
                   {m_strGenealogy, SqlValue::Number(gene)},
-                  [&](CQXDataBase& row) { name = row.GetString("name"); }))
+                  [&](CQXDataBase& row) { name = row.GetString("name"); })) {
+    tx.Fail();
     return {};
-  if (!name.isEmpty()) {
-    RunInTransaction(db, [&] {
-      return db.ExecSQL("update info set sename = ? where bname=? and name= ? ",
-                        {name, m_strGenealogy, member});
-    });
   }
+  if (!name.isEmpty() && !tx.Exec("update info set sename = ? where bname=? and name= ? ",
+                                  {name, m_strGenealogy, member}))
+    return {};
   return name;
 }
 
-bool CTreeListData::UpdateMemberRows(const QString& newParent, const QString& oldParent,
+bool CTreeListData::UpdateMemberRows(CTransaction& tx, const QString& newParent, const QString& oldParent,
                                      const QString& oldName, const QString& newName,
                                      const QString& sex, const QString& id,
                                      const QString& parentId) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
+  if (!tx.Active()) return tx.Fail();
   QString parentSex = m_strMale;
   if (const struInfo* p = FindMember(newParent)) {
     parentSex = p->sex;
   } else if (newParent != m_strGenealogy) {
     ShowMessage(QStringLiteral("父节点不存在，请重新填写"));
-    return false;
+    return tx.Fail();
   }
-  return RunInTransaction(db, [&] {
+  CQXDataBase& db = tx.Db();
+  const bool ok = [&] {
     // The member's sex as stored: a change of it turns the children's father
     // into their mother or the other way round.
     QString storedSex;
@@ -268,7 +251,8 @@ bool CTreeListData::UpdateMemberRows(const QString& newParent, const QString& ol
     ok = ok && db.ExecSQL("update wife set husband=?  where bname=? and husband=? ",
                           {newName, m_strGenealogy, oldName});
     return ok;
-  });
+  }();
+  return ok || tx.Fail();
 }
 
 void CTreeListData::CollectGenerationShift(const TreeItem* item, int delta) {
@@ -278,30 +262,23 @@ void CTreeListData::CollectGenerationShift(const TreeItem* item, int delta) {
     m_generationShift.try_emplace(GetItemMemberName(child->text), delta);
 }
 
-bool CTreeListData::ApplyGenerationShift() {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
-  return RunInTransaction(db, [&] {
-    for (const auto& [name, delta] : m_generationShift)
-      if (!db.ExecSQL("update info set gene= gene+ ?  where bname=? and name=? ",
-                      {delta, m_strGenealogy, name}))
-        return false;
-    return true;
-  });
+bool CTreeListData::ApplyGenerationShift(CTransaction& tx) {
+  for (const auto& [name, delta] : m_generationShift)
+    if (!tx.Exec("update info set gene= gene+ ?  where bname=? and name=? ",
+                 {delta, m_strGenealogy, name}))
+      return false;
+  return tx.Active() || tx.Fail();
 }
 
-bool CTreeListData::RenameMemberFiles(const QString& newName, const QString& oldName) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
+bool CTreeListData::RenameMemberFiles(CTransaction& tx, const QString& newName,
+                                      const QString& oldName) {
   static const QString kRename = QStringLiteral("update listinfo set name= ? where bname=? and name=? ");
-  return RunInTransaction(db, [&] {
-    if (!db.ExecSQL(kRename, {newName, m_strGenealogy, oldName})) return false;
-    const QString wife = GetMemberWife(oldName);
-    if (wife.isEmpty()) return true;
-    for (const QString& spouse : wife.split(u','))
-      if (!db.ExecSQL(kRename, {newName + spouse, m_strGenealogy, oldName + spouse})) return false;
-    return true;
-  });
+  if (!tx.Exec(kRename, {newName, m_strGenealogy, oldName})) return false;
+  const QString wife = GetMemberWife(oldName);
+  if (wife.isEmpty()) return true;
+  for (const QString& spouse : wife.split(u','))
+    if (!tx.Exec(kRename, {newName + spouse, m_strGenealogy, oldName + spouse})) return false;
+  return true;
 }
 
 void CTreeListData::RenameInMemberMap(const QString& oldName, const QString& newName) {
@@ -332,30 +309,22 @@ void CTreeListData::RenameInSpouseMap(const QString& oldName, const QString& new
   theSpouseMap.try_emplace(newName, std::move(spouses));
 }
 
-bool CTreeListData::DeleteMemberRows(const QString& name) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
-  return RunInTransaction(db, [&] {
-    return db.ExecSQL("delete from info where bname=? and name=? ", {m_strGenealogy, name}) &&
-           db.ExecSQL("delete from tre where bname=? and name=? ", {m_strGenealogy, name}) &&
-           db.ExecSQL("delete from wife where bname=? and husband=? ", {m_strGenealogy, name});
-  });
+bool CTreeListData::DeleteMemberRows(CTransaction& tx, const QString& name) {
+  return tx.Exec("delete from info where bname=? and name=? ", {m_strGenealogy, name}) &&
+         tx.Exec("delete from tre where bname=? and name=? ", {m_strGenealogy, name}) &&
+         tx.Exec("delete from wife where bname=? and husband=? ", {m_strGenealogy, name});
 }
 
-bool CTreeListData::DeleteMemberRowsAndPictures(const QString& name) {
-  CQXDataBase db;
-  if (!db.Connection()) return false;
-  return RunInTransaction(db, [&] {
-    // The spouses' portraits are kept under the member's name followed by
-    // the spouse's; a key that is some remaining member's own name stays.
-    return db.ExecSQL(
-               "delete from listinfo where bname=?1 and name in (select ?2 || name from wife "
-               "where bname=?1 and husband=?2) and name not in (select name from tre where "
-               "bname=?1 and name<>?2)",
-               {m_strGenealogy, name}) &&
-           DeleteMemberRows(name) &&
-           db.ExecSQL("delete from listinfo where bname=? and name=? ", {m_strGenealogy, name});
-  });
+bool CTreeListData::DeleteMemberRowsAndPictures(CTransaction& tx, const QString& name) {
+  // The spouses' portraits are kept under the member's name followed by
+  // the spouse's; a key that is some remaining member's own name stays.
+  return tx.Exec(
+             "delete from listinfo where bname=?1 and name in (select ?2 || name from wife "
+             "where bname=?1 and husband=?2) and name not in (select name from tre where "
+             "bname=?1 and name<>?2)",
+             {m_strGenealogy, name}) &&
+         DeleteMemberRows(tx, name) &&
+         tx.Exec("delete from listinfo where bname=? and name=? ", {m_strGenealogy, name});
 }
 
 QString CTreeListData::UpdateWifeColumn(const QString& husband) {
@@ -367,11 +336,13 @@ QString CTreeListData::UpdateWifeColumn(const QString& husband) {
                  {m_strGenealogy, husband},
                  [&](CQXDataBase& row) { names << row.GetString("name"); });
   const QString list = names.join(u',');
-  const bool written = read && (list.isEmpty() || RunInTransaction(db, [&] {
-                                  return db.ExecSQL(
-                                      "update info set wife = ?  where bname=? and name =? ",
-                                      {list, m_strGenealogy, husband});
-                                }));
+  const bool written = read && (list.isEmpty() || [&] {
+                                  CTransaction tx(db);
+                                  return tx.Exec(
+                                             "update info set wife = ?  where bname=? and name =? ",
+                                             {list, m_strGenealogy, husband}) &&
+                                         tx.Commit();
+                                }());
   if (!written) {
     // The caller would show a list the row does not hold.
     ShowMessage(QStringLiteral("保存失败，数据未改变！"));

@@ -49,9 +49,11 @@ class CQXDataBase {
   long GetRecordCount();
   void Close();
 
-  // Transactions on the shared connection. Nested Begin calls are counted; only
-  // the outermost Commit commits. A Rollback at any depth rolls the whole
-  // transaction back, and the outer Commit then fails.
+  // Transactions on the shared connection (a command's unit of writes is a
+  // CTransaction, store/Transaction.h, which begins and ends through these).
+  // Nested Begin calls are counted; only the outermost Commit commits. A
+  // Rollback at any depth rolls the whole transaction back, and the outer
+  // Commit then fails.
   bool Begin();
   bool Commit();
   void Rollback();

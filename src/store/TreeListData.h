@@ -7,19 +7,21 @@
 #include <set>
 #include <vector>
 
+#include "store/GenealogySession.h"
 #include "store/MemberRecord.h"
-#include "store/TreeListSettings.h"
 #include "store/TreeModel.h"
 
-// The data side of the member tree: the open genealogy, its open options and
-// print settings, the member maps every other part reads, and the tree of
-// items the member tree view shows. The tree view (CTreeList) derives from
-// it. An empty genealogy name means no genealogy is open.
+// The data side of the member tree: the open genealogy's session (its name,
+// open options, print settings and the member maps every other part reads),
+// the program's own display settings, and the tree of items the member tree
+// view shows. The tree view (CTreeList) derives from it.
 //
-// Every map is refilled from the database when a genealogy is opened and
-// emptied when another one is opened or created, so nothing of one genealogy
-// is ever read while another is open.
-class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
+// The session is a base so every part keeps reading its fields by their
+// names; it is only ever replaced whole (StartSession), when a genealogy is
+// opened, created or closed.
+class CTransaction;
+
+class CTreeListData : public GenealogySession {
  public:
   // Receives the lines of the text family tree, without line ends.
   using TextLineWriter = std::function<void(const QString& line)>;
@@ -31,6 +33,13 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
 
   const QString& GenealogyName() const { return m_strGenealogy; }
   bool IsGenealogyOpen() const { return !m_strGenealogy.isEmpty(); }
+  const CTreeListOpenOptions& OpenOptions() const { return *this; }
+  const GenealogySession& Session() const { return *this; }
+
+  // Item texts with or without the member details (a display setting of the
+  // program, kept when another genealogy is opened).
+  void SetShowDetails(bool show) { m_bShowDetails = show; }
+  bool ShowsDetails() const { return m_bShowDetails; }
 
   TreeModel& Tree() { return m_tree; }
   const TreeModel& Tree() const { return m_tree; }
@@ -112,9 +121,16 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   static std::optional<bool> GenealogyNameInUse(const QString& name);
 
   bool CreateGenealogy(const QString& name);
-  // False (with a message, and no genealogy open) when the genealogy could
-  // not be read whole: a tree short of members must not be worked on.
+  // Opens the genealogy with the options: the session of the one open so far
+  // is dropped whole first. False (with a message, and no genealogy open)
+  // when the genealogy could not be read whole: a tree short of members must
+  // not be worked on.
+  bool OpenGenealogy(const QString& name, const CTreeListOpenOptions& options);
+  // Reads the open genealogy again, with the options it was opened with.
   bool OpenGenealogy();
+  // Empties the tree and drops the session: afterwards no genealogy is open
+  // and nothing of the closed one can be read.
+  void CloseGenealogy();
   // After a load that could not read every row: empties the tree and the
   // maps, closes the genealogy and tells the user.
   void CloseUnreadableGenealogy();
@@ -162,8 +178,6 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   void LoadRankWords();
   void SelectSavedTreeName();
   void SaveTreeName();
-  // Empties every map and cache of the genealogy open so far.
-  void ResetGenealogyCaches();
 
   // ---- Item search and expansion ----
   void ExpandBranch(TreeItem* item);
@@ -177,14 +191,16 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
                                    int recurse) const;
 
   // ---- Member writes: one member's rows ----
-  // Each connects itself and returns false when it wrote nothing (no
-  // connection, a refused row, a failed statement). Called inside a caller's
-  // transaction they join it, and a failure makes that transaction roll back.
-  // None of them changes the maps unless its name says so.
-  bool InsertTreeRow(const QString& name, const QString& sex, const QString& parent,
-                     QString& parentId, QString& parentSex, QString& newId);
+  // The writers take the command's transaction and write inside it. Each
+  // returns false when it could not write its part (a refused row, a failed
+  // read or statement, a transaction that did not begin) and then marks the
+  // transaction failed, so the whole command rolls back. None of them
+  // changes the maps unless its name says so.
+  bool InsertTreeRow(CTransaction& tx, const QString& name, const QString& sex,
+                     const QString& parent, QString& parentId, QString& parentSex,
+                     QString& newId);
   // birthOrder, when given, receives the birth-order code the row stores.
-  bool InsertInfoRow(const QString& name, const QString& sex, const QString& parent,
+  bool InsertInfoRow(CTransaction& tx, const QString& name, const QString& sex, const QString& parent,
                      QString& gene, QString& rankText, QString& generationName, QString& mother,
                      QString& homeAddress, QString& birthAddress, QString& father,
                      int* birthOrder = nullptr);
@@ -195,17 +211,19 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   // for and that its open options would show: children another copy of the
   // program added. Nothing when they cannot be read.
   std::optional<int> CountChildrenAddedElsewhere(const QString& parent) const;
-  QString FillGenerationName(const QString& member, const QString& gene);
-  bool UpdateMemberRows(const QString& newParent, const QString& oldParent,
+  // The generation name of the member's generation, written into his row;
+  // empty when the genealogy has none (or it failed, marking tx failed).
+  QString FillGenerationName(CTransaction& tx, const QString& member, const QString& gene);
+  bool UpdateMemberRows(CTransaction& tx, const QString& newParent, const QString& oldParent,
                         const QString& oldName, const QString& newName, const QString& sex,
                         const QString& id, const QString& parentId);
   void CollectGenerationShift(const TreeItem* item, int delta);
-  bool ApplyGenerationShift();
-  bool RenameMemberFiles(const QString& newName, const QString& oldName);
+  bool ApplyGenerationShift(CTransaction& tx);
+  bool RenameMemberFiles(CTransaction& tx, const QString& newName, const QString& oldName);
   void RenameInMemberMap(const QString& oldName, const QString& newName);
   void RenameInSpouseMap(const QString& oldName, const QString& newName);
-  bool DeleteMemberRows(const QString& name);
-  bool DeleteMemberRowsAndPictures(const QString& name);
+  bool DeleteMemberRows(CTransaction& tx, const QString& name);
+  bool DeleteMemberRowsAndPictures(CTransaction& tx, const QString& name);
   // Writes the husband's spouse list into his row and returns it; an empty
   // text, with the save-failed message, when it could not be read or written.
   QString UpdateWifeColumn(const QString& husband);
@@ -242,7 +260,7 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
 
   // ---- Batch delete ----
   bool OnBatchDeleteMembers();
-  bool DeleteDescendants(const TreeItem* item);
+  bool DeleteDescendants(CTransaction& tx, const TreeItem* item);
   // Spouse list of the selected member after the spouse dialog (command 32939).
   void OnAddSpouse();
 
@@ -269,70 +287,24 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   void OnUpgradeDataFormat() {}
   void OnUpgradeCustomerFormat() {}
 
-  // ---- State ----
-  QString m_strGenealogy;
+  // ---- State of the program (kept when another genealogy is opened) ----
   QString m_strMale = QStringLiteral("男");
   QString m_strFemale = QStringLiteral("女");
   bool m_bShowDetails = true;
   QString m_strFolderPrefix = QStringLiteral(".\\");
-  QString m_strContactLabel;
   int m_nDeleteFather = 0;
   QString m_strDeletePic;
   bool m_bHasPassword = false;
   QString m_strPassword;
-  QString m_strCurrentMember;  // member of the last handled click
-  QString m_strItemText;       // item text written by the member modification
-  TreeItem* m_hMarkedItem = nullptr;
 
   // Text family tree export: first-line flag and base depth.
   bool m_bTextFirstLine = false;
   int m_nTextBaseDepth = 0;
 
-  // Spouse-order words of the genealogy's 'wifelist' rows.
-  QString m_strWifeWord;
-  QString m_strHusbandWord;
-  QString m_strSingleWifeWord;
-  QString m_strSingleHusbandWord;
-  int m_nSpouseBaseCode = 0;
-  std::map<int, QString> m_spouseOrderWords;
-
-  std::map<QString, int> m_generationShift;
-  std::map<int, QString> m_rankWords;  // birth-order code -> rank word
-  std::vector<struPrint> m_printFields;
-  std::map<QString, int> m_spousePortraits;
-  std::map<QString, struInfo> m_importMembers;
-  std::map<QString, struInfo> m_importNames;
-
-  // Page numbers of the last layout pass.
-  std::map<int, std::map<QString, struPage>> m_pageMap;   // generation -> entry key -> entry
-  std::map<int, std::map<QString, int>> m_pageByName;     // generation -> member -> first page
-  std::map<int, std::map<QString, struPage>> m_pageIndex; // generation -> index key -> entry
-  int m_nIndexCounter = 0;
-  int m_nPageIndexReady = 0;
-  int m_nPageLinkMode = 0;
-
-  // Whole-table row maps of the quick loader.
-  std::map<QString, struTreTable> m_treeRowsByName;
-  std::map<QString, struTreTable> m_treeRowsById;
-  std::vector<struInfo> m_infoRows;
-  std::map<QString, struPublicTable> m_rankNames;
-
-  // Members the open options left out as women or as heirs: their spouses and
-  // portraits are left out with them.
-  std::set<QString> m_hiddenWomen;
-  std::set<QString> m_hiddenHeirs;
   bool IsHiddenWoman(const QString& name) const;
   // Stores the configuration text of infocfg row `number` (100 to 118, 300 to 304).
   void StoreConfigurationText(int number, const QString& text);
   bool IsHiddenHeir(const QString& name) const;
-
-  // Member maps of the open genealogy.
-  std::map<QString, struInfo> theMemberMap;              // stored name -> record
-  std::map<QString, std::vector<struInfo>> theSpouseMap; // husband -> spouses in order
-  std::map<int, QString> theGenerationNameMap;           // generation -> generation name
-  std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
-  int theMaxMemberId = 0;                                // largest tre id of the genealogy
-  std::vector<QString> theLayoutMemberList;              // member names in print order
 
   // The confirmations the member commands ask for.
   enum class Confirmation {
@@ -366,5 +338,8 @@ class CTreeListData : public CTreeListSettings, public CTreeListOpenOptions {
   virtual void OnSpouseListChanged(const QString& /*husband*/, const QString& /*spouses*/) {}
 
  private:
+  // Replaces the session with a fresh one of the name and options.
+  void StartSession(const QString& name, const CTreeListOpenOptions& options);
+
   TreeModel m_tree;
 };

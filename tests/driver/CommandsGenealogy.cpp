@@ -66,11 +66,7 @@ int Numeral(DriverContext& context) {
 int Range(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   CTreeListData data;
-  if (!data.GenealogyExists(context.args.at(0))) {
-    ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
-    return kDriverFailed;
-  }
-  data.m_strGenealogy = context.args.at(0);
+  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
   PrintLine(data.GetMinGene() + u' ' + data.GetMaxGene());
   return kDriverOk;
 }

@@ -8,6 +8,5 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
     ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
     return false;
   }
-  data.m_strGenealogy = name;
-  return data.OpenGenealogy();
+  return data.OpenGenealogy(name, data.OpenOptions());
 }

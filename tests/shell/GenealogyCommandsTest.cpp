@@ -175,6 +175,9 @@ TEST_F(GenealogySteps, AfterARestoreTheOpenGenealogyIsReloadedOrClosed) {
   EXPECT_EQ(ReloadGenealogyAfterRestore(tree_), RestoredGenealogy::Closed);
   EXPECT_FALSE(tree_.IsGenealogyOpen());
   EXPECT_EQ(tree_.Tree().GetCount(), 0);
+  // Nothing of the closed genealogy stays readable: its maps and print rows go too.
+  EXPECT_TRUE(tree_.theMemberNodeMap.empty());
+  EXPECT_TRUE(tree_.m_printFields.empty());
   EXPECT_TRUE(messages_.texts().isEmpty());
 }
 

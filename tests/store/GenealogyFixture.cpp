@@ -40,8 +40,7 @@ void GenealogyTest::AddSpouse(const QString& husband, const QString& name, int m
 }
 
 void GenealogyTest::Open(CTreeListData& data) {
-  data.m_strGenealogy = genealogy;
-  data.OpenGenealogy();
+  data.OpenGenealogy(genealogy, data.OpenOptions());
 }
 
 QString GenealogyTest::Dump(const TreeModel& tree) {

@@ -2,6 +2,7 @@
 
 #include "GenealogyFixture.h"
 #include "platform/IniFile.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -12,6 +13,19 @@ QString InfoOf(GenealogyTest& t, const QString& name, const char* column) {
   return t.Value(QStringLiteral("select %1 as v from info where bname=? and name=?")
                      .arg(QLatin1String(column)),
                  {t.genealogy, name});
+}
+
+// One tre row written in a transaction of its own, committed when the
+// writer accepted it; a refused row must leave its transaction failed.
+bool InsertTreeRowCommitted(CTreeListData& data, const QString& name, const QString& parent,
+                            QString& id) {
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  CTransaction tx(db);
+  QString parentId, parentSex;
+  const bool written = data.InsertTreeRow(tx, name, kMale, parent, parentId, parentSex, id);
+  EXPECT_EQ(tx.Failed(), !written) << name.toStdString();
+  return tx.Commit() && written;
 }
 
 QString TreOf(GenealogyTest& t, const QString& name, const char* column) {
@@ -101,16 +115,16 @@ TEST(MemberWritesTest, IdsFollowEachOtherAndARefusedRowUsesOneUp) {
   GenealogyTest t;
   CTreeListData data;
   t.Open(data);
-  QString parentId, parentSex, id;
-  ASSERT_TRUE(data.InsertTreeRow("甲", kMale, t.genealogy, parentId, parentSex, id));
+  QString id;
+  ASSERT_TRUE(InsertTreeRowCommitted(data, "甲", t.genealogy, id));
   EXPECT_EQ(id, "1");
-  EXPECT_FALSE(data.InsertTreeRow("甲", kMale, t.genealogy, parentId, parentSex, id));
+  EXPECT_FALSE(InsertTreeRowCommitted(data, "甲", t.genealogy, id));
   EXPECT_EQ(id, "2");
-  ASSERT_TRUE(data.InsertTreeRow("乙", kMale, t.genealogy, parentId, parentSex, id));
+  ASSERT_TRUE(InsertTreeRowCommitted(data, "乙", t.genealogy, id));
   EXPECT_EQ(id, "3");
   EXPECT_EQ(t.Count("select count(*) as n from tre where name='甲'"), 1);
   // A parent that is neither a member nor the genealogy gets no row.
-  EXPECT_FALSE(data.InsertTreeRow("丙", kMale, "无此人", parentId, parentSex, id));
+  EXPECT_FALSE(InsertTreeRowCommitted(data, "丙", "无此人", id));
   EXPECT_EQ(t.Count("select count(*) as n from tre where name='丙'"), 0);
 }
 
@@ -255,7 +269,11 @@ TEST(MemberWritesTest, AnUnknownNewParentChangesNothing) {
   t.Add({.name = "甲", .id = 1});
   CTreeListData data;
   t.Open(data);
-  EXPECT_FALSE(data.UpdateMemberRows("无此人", "陈氏", "甲", "甲", kMale, "1", "9"));
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  CTransaction tx(db);
+  EXPECT_FALSE(data.UpdateMemberRows(tx, "无此人", "陈氏", "甲", "甲", kMale, "1", "9"));
+  EXPECT_FALSE(tx.Commit());
   EXPECT_EQ(t.messages.texts(), QStringList{"父节点不存在，请重新填写"});
   EXPECT_EQ(TreOf(t, "甲", "up"), t.genealogy);
 }

@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "store/MemberRecord.h"
+#include "store/TreeListSettings.h"
+#include "store/TreeModel.h"
+
+// Everything the program holds about the one open genealogy: its name, the
+// options it was opened with, its print settings, and every map, cache and
+// page map filled from its rows. The member tree replaces the whole value
+// when a genealogy is opened, created or closed, so nothing of one genealogy
+// can be read while another is open, and a cache added here is emptied with
+// the rest without being listed anywhere. An empty name means none is open.
+//
+// Settings of the program rather than of a genealogy (display flags, folder
+// prefix, database password) are kept outside, by the member tree itself.
+struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
+  GenealogySession() = default;
+  GenealogySession(const QString& name, const CTreeListOpenOptions& options)
+      : CTreeListOpenOptions(options), m_strGenealogy(name) {}
+
+  QString m_strGenealogy;
+
+  // The label of the member field live (key.ini [CONTENT] IDC_LIVE).
+  QString m_strContactLabel;
+  QString m_strCurrentMember;  // member of the last handled click
+  QString m_strItemText;       // item text written by the member modification
+  TreeItem* m_hMarkedItem = nullptr;
+
+  // Spouse-order words of the genealogy's 'wifelist' rows.
+  QString m_strWifeWord;
+  QString m_strHusbandWord;
+  QString m_strSingleWifeWord;
+  QString m_strSingleHusbandWord;
+  int m_nSpouseBaseCode = 0;
+  std::map<int, QString> m_spouseOrderWords;
+
+  std::map<QString, int> m_generationShift;
+  std::map<int, QString> m_rankWords;  // birth-order code -> rank word
+  std::vector<struPrint> m_printFields;
+  std::map<QString, int> m_spousePortraits;
+  std::map<QString, struInfo> m_importMembers;
+  std::map<QString, struInfo> m_importNames;
+
+  // Page numbers of the last layout pass.
+  std::map<int, std::map<QString, struPage>> m_pageMap;   // generation -> entry key -> entry
+  std::map<int, std::map<QString, int>> m_pageByName;     // generation -> member -> first page
+  std::map<int, std::map<QString, struPage>> m_pageIndex; // generation -> index key -> entry
+  int m_nIndexCounter = 0;
+  int m_nPageIndexReady = 0;
+  int m_nPageLinkMode = 0;
+
+  // Whole-table row maps of the quick loader.
+  std::map<QString, struTreTable> m_treeRowsByName;
+  std::map<QString, struTreTable> m_treeRowsById;
+  std::vector<struInfo> m_infoRows;
+  std::map<QString, struPublicTable> m_rankNames;
+
+  // Members the open options left out as women or as heirs: their spouses and
+  // portraits are left out with them.
+  std::set<QString> m_hiddenWomen;
+  std::set<QString> m_hiddenHeirs;
+
+  // Member maps of the open genealogy.
+  std::map<QString, struInfo> theMemberMap;              // stored name -> record
+  std::map<QString, std::vector<struInfo>> theSpouseMap; // husband -> spouses in order
+  std::map<int, QString> theGenerationNameMap;           // generation -> generation name
+  std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
+  int theMaxMemberId = 0;                                // largest tre id of the genealogy
+  std::vector<QString> theLayoutMemberList;              // member names in print order
+};
