@@ -8,7 +8,7 @@
 namespace {
 
 // Every row of the tables a member command writes, as one text.
-QString StoredRows(GenealogyTest& t) {
+QString StoredRows() {
   QStringList rows;
   CQXDataBase db;
   if (!db.Connection()) return QStringLiteral("<error>");
@@ -129,7 +129,7 @@ TEST(TransactionTest, ACommandWhoseLastStepFailsChangesNothing) {
     t.Exec("insert into listinfo values (?,'乙','default.jpg','0',x'01')", {t.genealogy});
     CTreeListData data;
     t.Open(data);
-    const QString rows = StoredRows(t);
+    const QString rows = StoredRows();
     const QString maps = MapState(data);
     const QString tree = GenealogyTest::Dump(data.Tree());
 
@@ -138,14 +138,14 @@ TEST(TransactionTest, ACommandWhoseLastStepFailsChangesNothing) {
     t.messages.clear();
     EXPECT_FALSE(c.run(data));
     EXPECT_EQ(t.messages.texts().value(t.messages.texts().size() - 1), "保存失败，数据未改变！");
-    EXPECT_EQ(StoredRows(t), rows);
+    EXPECT_EQ(StoredRows(), rows);
     EXPECT_EQ(MapState(data), maps);
     EXPECT_EQ(GenealogyTest::Dump(data.Tree()), tree);
 
     t.Exec("drop trigger fault");
     GenealogyTest::Select(data, c.selected);
     EXPECT_TRUE(c.run(data));
-    EXPECT_NE(StoredRows(t), rows);
+    EXPECT_NE(StoredRows(), rows);
   }
 }
 
