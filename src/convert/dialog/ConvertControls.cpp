@@ -5,6 +5,7 @@
 
 #include "convert/dialog/ConvertIcon.h"
 #include "convert/dialog/LinkLabel.h"
+#include "platform/dialog/TemplateControls.h"
 
 QWidget* ConvertProgramControl(const ControlEntry& entry, QWidget* parent) {
   switch (entry.kind) {
@@ -29,13 +30,8 @@ QWidget* ConvertProgramControl(const ControlEntry& entry, QWidget* parent) {
 
 DialogTemplate ConvertTemplate(int resourceId, const QString& caption, int cx, int cy,
                                std::vector<ControlEntry> controls) {
-  DialogTemplate t;
-  t.resourceId = resourceId;
-  t.caption = caption;
-  t.cx = cx;
-  t.cy = cy;
+  DialogTemplate t = tpl::Template(resourceId, caption, cx, cy, std::move(controls));
   t.fontFace = QStringLiteral("宋体");
   t.pointSize = 9;
-  t.controls = std::move(controls);
   return t;
 }
