@@ -1,6 +1,7 @@
 #include "booktext/ChineseDates.h"
 
 #include "store/QXDataBase.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -90,12 +91,13 @@ bool CChineseDates::UpdateGenealogyDates(const CTreeListData& tree, const Conver
   if (!db.Connection()) return false;
   auto converted = [&](const QString& date) { return date.isEmpty() ? QString() : convert(date); };
   const QString& genealogy = tree.GenealogyName();
-  const bool done = RunInTransaction(db, [&] {
+  CTransaction tx(db);
+  auto write = [&] {
     for (const auto& [key, r] : tree.theMemberMap) {
       const QString b = converted(r.bdate);
       const QString d = converted(r.date2);
       if (b.isEmpty() && d.isEmpty()) continue;
-      if (!db.ExecSQL("update info set bdate =?, date2= ? where bname=? and name =? ",
+      if (!tx.Exec("update info set bdate =?, date2= ? where bname=? and name =? ",
                       {b.isEmpty() ? r.bdate : b, d.isEmpty() ? r.date2 : d, genealogy, r.name}))
         return false;
     }
@@ -104,15 +106,15 @@ bool CChineseDates::UpdateGenealogyDates(const CTreeListData& tree, const Conver
         const QString b = converted(s.bdate);
         const QString d = converted(s.date2);
         if (b.isEmpty() && d.isEmpty()) continue;
-        if (!db.ExecSQL("update wife set bdate =?, date2= ? where bname=? and husband =? and name= ? ",
+        if (!tx.Exec("update wife set bdate =?, date2= ? where bname=? and husband =? and name= ? ",
                         {b.isEmpty() ? s.bdate : b, d.isEmpty() ? s.date2 : d, genealogy, s.husband,
                          s.name}))
           return false;
       }
     }
     return true;
-  });
-  return done;
+  };
+  return write() && tx.Commit();
 }
 
 QString IntegerToChineseNumerals(long long n) {

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -19,11 +20,17 @@ bool SodiumReady() {
 }
 
 // Replaces the stored password by one hash row, creating the table an older
-// file may lack; runs inside the caller's transaction.
-bool WritePasswordRow(CQXDataBase& db, const QString& hash) {
-  return db.ExecSQL(" create table if not exists password ( password varchar(200) ) ") &&
-         db.ExecSQL("delete from password") &&
-         db.ExecSQL("insert into password (password) values(?)", {hash});
+// file may lack; part of the caller's unit tx.
+bool WritePasswordRow(CTransaction& tx, const QString& hash) {
+  return tx.Exec(" create table if not exists password ( password varchar(200) ) ") &&
+         tx.Exec("delete from password") &&
+         tx.Exec("insert into password (password) values(?)", {hash});
+}
+
+// One unit that writes the password row; whether it committed.
+bool StorePasswordRow(CQXDataBase& db, const QString& hash) {
+  CTransaction tx(db);
+  return WritePasswordRow(tx, hash) && tx.Commit();
 }
 
 }  // namespace
@@ -84,7 +91,7 @@ void CTreeListData::LoadDatabasePassword() {
   m_bHasPassword = true;
   m_strPassword = hash;
   CQXDataBase db;
-  if (db.Connection()) RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+  if (db.Connection()) StorePasswordRow(db, hash);
 }
 
 bool CTreeListData::MatchDatabasePassword(QString entry) const {
@@ -125,7 +132,7 @@ CTreeListData::PasswordChange CTreeListData::ChangeDatabasePassword(const QStrin
   }
   const QString hash = HashDatabasePassword(newText);
   const bool written =
-      !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+      !hash.isEmpty() && StorePasswordRow(db, hash);
   if (!written) {
     ShowWriteFailure();
     return PasswordChange::Close;
@@ -172,7 +179,7 @@ bool CTreeListData::SetDatabasePassword(const QString& accepted) {
   const QString hash = HashDatabasePassword(accepted);
   // The old row goes only with the new one: a failed write keeps what was.
   const bool written =
-      !hash.isEmpty() && RunInTransaction(db, [&] { return WritePasswordRow(db, hash); });
+      !hash.isEmpty() && StorePasswordRow(db, hash);
   if (!written) {
     ShowWriteFailure();
     return false;

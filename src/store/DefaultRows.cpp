@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "store/PrintDefaults.h"
 #include "store/QXDataBase.h"
+#include "store/Transaction.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -30,25 +31,25 @@ constexpr ListRow kFonts[] = {{1, "黑体", nullptr},     {2, "宋体", nullptr}
                               {5, "隶书", nullptr},     {6, "华文中宋", nullptr},
                               {7, "字典宋", nullptr},   {8, "方正小标宋_GBK", nullptr}};
 
-bool ClearList(CQXDataBase& db, const QString& genealogy, const char* type) {
-  return db.ExecSQL("delete from  public  where bname =? and type = ? ", {genealogy, type});
+bool ClearList(CTransaction& tx, const QString& genealogy, const char* type) {
+  return tx.Exec("delete from  public  where bname =? and type = ? ", {genealogy, type});
 }
 
-bool InsertRow(CQXDataBase& db, const QString& genealogy, const char* type, const QString& name,
+bool InsertRow(CTransaction& tx, const QString& genealogy, const char* type, const QString& name,
                int v, const char* name2) {
   if (name2)
-    return db.ExecSQL("insert into public (bname,type,name,v,name2) values (?,?,?,?,?)",
+    return tx.Exec("insert into public (bname,type,name,v,name2) values (?,?,?,?,?)",
                       {genealogy, type, name, v, name2});
-  return db.ExecSQL("insert into public (bname,type,name,v) values (?,?,?,?)",
+  return tx.Exec("insert into public (bname,type,name,v) values (?,?,?,?)",
                     {genealogy, type, name, v});
 }
 
 template <size_t N>
-bool WriteList(CQXDataBase& db, const QString& genealogy, const char* type,
+bool WriteList(CTransaction& tx, const QString& genealogy, const char* type,
                const ListRow (&rows)[N]) {
-  bool ok = ClearList(db, genealogy, type);
+  bool ok = ClearList(tx, genealogy, type);
   for (const ListRow& row : rows)
-    ok = ok && InsertRow(db, genealogy, type, QString::fromUtf8(row.name), row.v, row.name2);
+    ok = ok && InsertRow(tx, genealogy, type, QString::fromUtf8(row.name), row.v, row.name2);
   return ok;
 }
 
@@ -59,14 +60,14 @@ QString DefaultRankWord(int code) {
   return QStringLiteral("行") + CTreeListData::GenerationToNumeral(QString::number(code));
 }
 
-bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool withFonts) {
-  bool ok = ClearList(db, genealogy, "listnum");
+bool WriteDefaultLookupLists(CTransaction& tx, const QString& genealogy, bool withFonts) {
+  bool ok = ClearList(tx, genealogy, "listnum");
   for (int v = 1; v <= 100 && ok; ++v)
-    ok = InsertRow(db, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
-  ok = ok && WriteList(db, genealogy, "marry", kMarry);
-  ok = ok && WriteList(db, genealogy, "study", kStudy);
-  ok = ok && WriteList(db, genealogy, "wifelist", kWifeList);
-  if (withFonts) ok = ok && WriteList(db, genealogy, "word", kFonts);
+    ok = InsertRow(tx, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
+  ok = ok && WriteList(tx, genealogy, "marry", kMarry);
+  ok = ok && WriteList(tx, genealogy, "study", kStudy);
+  ok = ok && WriteList(tx, genealogy, "wifelist", kWifeList);
+  if (withFonts) ok = ok && WriteList(tx, genealogy, "word", kFonts);
   return ok;
 }
 
@@ -83,20 +84,20 @@ std::optional<bool> HasList(const QString& genealogy, const char* type) {
 
 }  // namespace
 
-bool WriteMissingDefaultLookupLists(CQXDataBase& db, const QString& genealogy) {
+bool WriteMissingDefaultLookupLists(CTransaction& tx, const QString& genealogy) {
   bool ok = true;
   auto missing = [&](const char* type) {
     const std::optional<bool> present = HasList(genealogy, type);
-    if (!present) ok = false;
+    if (!present) ok = tx.Fail();
     return present && !*present;
   };
   if (missing("listnum")) {
     for (int v = 1; v <= 100 && ok; ++v)
-      ok = InsertRow(db, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
+      ok = InsertRow(tx, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
   }
-  if (ok && missing("marry")) ok = WriteList(db, genealogy, "marry", kMarry);
-  if (ok && missing("study")) ok = WriteList(db, genealogy, "study", kStudy);
-  if (ok && missing("wifelist")) ok = WriteList(db, genealogy, "wifelist", kWifeList);
+  if (ok && missing("marry")) ok = WriteList(tx, genealogy, "marry", kMarry);
+  if (ok && missing("study")) ok = WriteList(tx, genealogy, "study", kStudy);
+  if (ok && missing("wifelist")) ok = WriteList(tx, genealogy, "wifelist", kWifeList);
   return ok;
 }
 
@@ -105,8 +106,11 @@ namespace {
 void FillListsReported(const QString& genealogy, bool withFonts) {
   CQXDataBase db;
   if (!db.Connection()) return;
-  const bool ok =
-      RunInTransaction(db, [&] { return WriteDefaultLookupLists(db, genealogy, withFonts); });
+  bool ok;
+  {
+    CTransaction tx(db);
+    ok = WriteDefaultLookupLists(tx, genealogy, withFonts) && tx.Commit();
+  }
   db.Close();
   if (!ok) ShowWriteFailure();
 }
@@ -135,7 +139,11 @@ void CTreeListData::FillDefaultPrintFields() {
 void CTreeListData::WriteDefaultPrintFields(QString name) {
   CQXDataBase db;
   if (!db.Connection()) return;
-  const bool ok = RunInTransaction(db, [&] { return WriteDefaultFieldRows(db, name); });
+  bool ok;
+  {
+    CTransaction tx(db);
+    ok = WriteDefaultFieldRows(tx, name) && tx.Commit();
+  }
   db.Close();
   if (!ok) ShowWriteFailure();
 }

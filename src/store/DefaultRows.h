@@ -1,17 +1,17 @@
 #pragma once
 #include <QString>
 
-class CQXDataBase;
+class CTransaction;
 
 // Writes the default lookup lists of a genealogy (birth order, marriage,
 // education, spouse order and, when asked, fonts), replacing the rows of those
-// lists. Runs on the caller's connection; true when every statement succeeded.
-bool WriteDefaultLookupLists(CQXDataBase& db, const QString& genealogy, bool withFonts);
+// lists, as part of the caller's unit tx; true when every statement succeeded.
+bool WriteDefaultLookupLists(CTransaction& tx, const QString& genealogy, bool withFonts);
 
 // Writes only those default lookup lists (birth order, marriage, education,
 // spouse order) of which the genealogy has no row at all: lists a user edited
-// are kept. Runs on the caller's connection.
-bool WriteMissingDefaultLookupLists(CQXDataBase& db, const QString& genealogy);
+// are kept. Part of the caller's unit tx.
+bool WriteMissingDefaultLookupLists(CTransaction& tx, const QString& genealogy);
 
 // The birth-order word of a code of the default list: 行一 ... 行九九, 行一百.
 QString DefaultRankWord(int code);

@@ -15,6 +15,7 @@
 #include "store/QXDataBase.h"
 #include "store/TextConvert.h"
 #include "store/TreeListData.h"
+#include "store/Transaction.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -81,7 +82,7 @@ class Converter {
       : direction_(direction), progress_(progress) {}
 
   // Copies every row of one table; false when a row could not be written.
-  bool Copy(sqlite3* source, CQXDataBase& target, const TableCopy& copy) {
+  bool Copy(sqlite3* source, CTransaction& target, const TableCopy& copy) {
     sqlite3_stmt* rows = nullptr;
     // A source without the table has nothing to copy.
     if (sqlite3_prepare_v2(source, copy.query, -1, &rows, nullptr) != SQLITE_OK) {
@@ -109,7 +110,7 @@ class Converter {
       }
       if (std::string(copy.table) == "info")
         CheckMemo(rows, index, copy, Text(rows, index["bname"]), Text(rows, index["name"]), args);
-      ok = target.ExecSQL(insert, args) != 0;
+      ok = target.Exec(insert, args);
       if (copy.progress && progress_) progress_(QString::fromUtf8(copy.progress).arg(row));
     }
     sqlite3_finalize(rows);
@@ -165,12 +166,14 @@ class Converter {
 bool ChangeShape(bool withLists, CTreeListData* tree) {
   CQXDataBase db;
   if (!db.Connection()) return false;
-  const bool done = RunInTransaction(db, [&] {
-    if (!BringSchemaUpToDate(db.Handle())) return false;
-    if (withLists && tree && tree->IsGenealogyOpen())
-      return WriteMissingDefaultLookupLists(db, tree->m_strGenealogy);
-    return true;
-  });
+  bool done;
+  {
+    CTransaction tx(db);
+    done = (BringSchemaUpToDate(db.Handle()) || tx.Fail()) &&
+           (!withLists || !tree || !tree->IsGenealogyOpen() ||
+            WriteMissingDefaultLookupLists(tx, tree->m_strGenealogy)) &&
+           tx.Commit();
+  }
   db.Close();
   if (!done) ShowWriteFailure();
   return done;
@@ -201,11 +204,17 @@ bool ConvertDataFormat(CTreeListData& tree, TextFormatDirection direction,
     return false;
   }
   Converter converter(direction, progress);
-  const bool copied = RunInTransaction(target, [&] {
+  bool copied;
+  {
+    CTransaction tx(target);
+    copied = true;
     for (const TableCopy& copy : Copies())
-      if (!converter.Copy(source, target, copy)) return false;
-    return true;
-  });
+      if (!converter.Copy(source, tx, copy)) {
+        copied = false;
+        break;
+      }
+    copied = copied && tx.Commit();
+  }
   target.Close();
   sqlite3_close(source);
   ShowMessage(copied ? QStringLiteral("升级数据库成功  ") : QStringLiteral("保存失败，数据未改变！"));

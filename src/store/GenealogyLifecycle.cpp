@@ -6,6 +6,7 @@
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/Transaction.h"
 
 bool CTreeListData::CreateGenealogy(const QString& typedName) {
   // Stored without blanks at its ends, the form every name check looks at.
@@ -15,11 +16,14 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
   // The default lookup lists and the root row are written together: either
   // the new genealogy exists whole or nothing of it does.
   CQXDataBase db;
-  const bool written = db.Connection() && RunInTransaction(db, [&] {
-    return WriteDefaultLookupLists(db, name, false) &&
-           db.ExecSQL("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
-                      {name, name, m_strMale, name, -1, m_strMale, -1});
-  });
+  bool written = false;
+  if (db.Connection()) {
+    CTransaction tx(db);
+    written = WriteDefaultLookupLists(tx, name, false) &&
+              tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
+                      {name, name, m_strMale, name, -1, m_strMale, -1}) &&
+              tx.Commit();
+  }
   db.Close();
   if (!written) {
     ShowWriteFailure();
@@ -105,16 +109,18 @@ bool CTreeListData::DeleteGenealogy(const QString& name) {
     ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
     return false;
   }
-  const bool deleted = RunInTransaction(db, [&] {
+  bool deleted;
+  {
+    CTransaction tx(db);
     bool ok = true;
     for (const char* table :
          {"info", "tre", "bf", "history", "people", "public", "remark", "wife", "infocfg"})
-      ok = ok && db.ExecSQL(QStringLiteral("delete from %1 where bname=? ").arg(QLatin1String(table)),
-                            {name});
-    ok = ok && db.ExecSQL("delete from listinfo  where bname =? ", {name});
-    ok = ok && db.ExecSQL(" delete from listinfo_temp ");
-    return ok;
-  });
+      ok = ok && tx.Exec(QStringLiteral("delete from %1 where bname=? ").arg(QLatin1String(table)),
+                         {name});
+    ok = ok && tx.Exec("delete from listinfo  where bname =? ", {name});
+    ok = ok && tx.Exec(" delete from listinfo_temp ");
+    deleted = ok && tx.Commit();
+  }
   db.Close();
   if (!deleted) {
     ShowWriteFailure();
@@ -128,10 +134,12 @@ bool CTreeListData::DeleteGenealogy(const QString& name) {
 void CTreeListData::DeleteGenealogyPictures(const QString& name) {
   CQXDataBase db;
   if (!db.Connection()) return;
-  const bool deleted = RunInTransaction(db, [&] {
-    return db.ExecSQL("delete from listinfo  where bname =? ", {name}) &&
-           db.ExecSQL(" delete from listinfo_temp ");
-  });
+  bool deleted;
+  {
+    CTransaction tx(db);
+    deleted = tx.Exec("delete from listinfo  where bname =? ", {name}) &&
+              tx.Exec(" delete from listinfo_temp ") && tx.Commit();
+  }
   db.Close();
   if (deleted) VacuumDatabase();
 }

@@ -5,6 +5,7 @@
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/Transaction.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -123,28 +124,30 @@ bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& typed
 
   CQXDataBase db;
   if (!db.Connection()) return false;
-  const bool done = RunInTransaction(db, [&] {
-    bool ok = db.ExecSQL("update tre set bname=? where bname=? ", {newName, oldName});
+  bool done;
+  {
+    CTransaction tx(db);
+    bool ok = tx.Exec("update tre set bname=? where bname=? ", {newName, oldName});
     // The root row and the top members' parent name, in this genealogy only.
-    ok = ok && db.ExecSQL("update tre set name=? where name=? and bname=? ",
-                          {newName, oldName, newName});
-    ok = ok && db.ExecSQL("update tre set up=? where up=? and bname=? ",
-                          {newName, oldName, newName});
+    ok = ok && tx.Exec("update tre set name=? where name=? and bname=? ",
+                       {newName, oldName, newName});
+    ok = ok && tx.Exec("update tre set up=? where up=? and bname=? ",
+                       {newName, oldName, newName});
     // The top members' info rows name the root as their parent and father;
     // left on the old name they would make a later member of that name the
     // parent of every top member.
-    ok = ok && db.ExecSQL("update info set up=? where up=? and bname=? ",
-                          {newName, oldName, oldName});
-    ok = ok && db.ExecSQL("update info set father=? where father=? and bname=? ",
-                          {newName, oldName, oldName});
+    ok = ok && tx.Exec("update info set up=? where up=? and bname=? ",
+                       {newName, oldName, oldName});
+    ok = ok && tx.Exec("update info set father=? where father=? and bname=? ",
+                       {newName, oldName, oldName});
     for (const char* table :
          {"info", "bf", "history", "people", "public", "remark", "wife", "listinfo", "infocfg"}) {
-      ok = ok && db.ExecSQL(QStringLiteral("update %1 set bname=? where bname=? ")
-                                .arg(QLatin1String(table)),
-                            {newName, oldName});
+      ok = ok && tx.Exec(QStringLiteral("update %1 set bname=? where bname=? ")
+                             .arg(QLatin1String(table)),
+                         {newName, oldName});
     }
-    return ok;
-  });
+    done = ok && tx.Commit();
+  }
   db.Close();
   if (!done) {
     ShowMessage(QStringLiteral("保存失败，数据未改变！"));

@@ -8,6 +8,7 @@
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/Transaction.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -93,15 +94,17 @@ bool SaveNamedConfiguration(const QString& name) {
     SaveFailed();
     return false;
   }
-  const bool saved = RunInTransaction(db, [&] {
+  bool saved;
+  {
+    CTransaction tx(db);
     // A configuration without rows would open as "no field printed": with
     // nothing to copy, nothing is saved.
-    return db.ExecSQL("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
-           db.ExecSQL("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
-                      "infocfg  where bname = ? and cfgname is null  ",
-                      {name, kFieldRows}) &&
-           db.Changes() > 0;
-  });
+    saved = tx.Exec("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
+            tx.Exec("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
+                    "infocfg  where bname = ? and cfgname is null  ",
+                    {name, kFieldRows}) &&
+            (db.Changes() > 0 || tx.Fail()) && tx.Commit();
+  }
   db.Close();
   if (!saved || !copy.Commit()) {
     SaveFailed();
@@ -136,12 +139,15 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
     SaveFailed();
     return false;
   }
-  const bool restored = RunInTransaction(db, [&] {
-    return db.ExecSQL("delete from infocfg where bname = ? and cfgname is null  ", {kFieldRows}) &&
-           db.ExecSQL("insert into infocfg select  ?, name , listnum, inter, tab, null from   "
-                      "infocfg  where cfgname =? and bname = '' ",
-                      {kFieldRows, name});
-  });
+  bool restored;
+  {
+    CTransaction tx(db);
+    restored = tx.Exec("delete from infocfg where bname = ? and cfgname is null  ", {kFieldRows}) &&
+               tx.Exec("insert into infocfg select  ?, name , listnum, inter, tab, null from   "
+                       "infocfg  where cfgname =? and bname = '' ",
+                       {kFieldRows, name}) &&
+               tx.Commit();
+  }
   db.Close();
   // key.ini is replaced only once the rows are in.
   if (!restored || !key.Commit()) {
@@ -157,9 +163,12 @@ bool DeleteNamedConfiguration(const QString& name) {
   if (!CheckConfigurationName(name)) return false;
   CQXDataBase db;
   if (!db.Connection()) return false;
-  const bool deleted = RunInTransaction(db, [&] {
-    return db.ExecSQL("delete from infocfg where cfgname =? and bname = '' ", {name});
-  });
+  bool deleted;
+  {
+    CTransaction tx(db);
+    deleted = tx.Exec("delete from infocfg where cfgname =? and bname = '' ", {name}) &&
+              tx.Commit();
+  }
   db.Close();
   if (!deleted) {
     SaveFailed();

@@ -1,7 +1,7 @@
 #include "store/PrintDefaults.h"
 
 #include "platform/IniFile.h"
-#include "store/QXDataBase.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -40,14 +40,14 @@ constexpr Row kLabels[] = {
     {"题头字体2", 301, "宋体"},    {"名称字体2", 302, "宋体"},    {"日期字体2", 303, "宋体"},
     {"堂号字体2", 304, "宋体"}};
 
-bool InsertRows(CQXDataBase& db, const QString& bname, const Row* rows, size_t count,
+bool InsertRows(CTransaction& tx, const QString& bname, const Row* rows, size_t count,
                 bool withTab) {
   for (size_t i = 0; i < count; ++i) {
     const Row& r = rows[i];
     const bool ok =
-        withTab ? db.ExecSQL("insert into infocfg ( name,listnum,inter, bname,tab ) values ( ?,?,?,?, '0' )",
+        withTab ? tx.Exec("insert into infocfg ( name,listnum,inter, bname,tab ) values ( ?,?,?,?, '0' )",
                              {r.name, r.listnum, r.inter, bname})
-                : db.ExecSQL("insert into infocfg ( name,listnum,inter,bname ) values ( ?,?,?,? )",
+                : tx.Exec("insert into infocfg ( name,listnum,inter,bname ) values ( ?,?,?,? )",
                              {r.name, r.listnum, r.inter, bname});
     if (!ok) return false;
   }
@@ -88,15 +88,15 @@ constexpr KeyValue kPresetKeys[] = {
 
 }  // namespace
 
-bool WriteDefaultFieldRows(CQXDataBase& db, const QString& bname) {
-  return db.ExecSQL("delete from infocfg where bname=? ", {bname}) &&
-         InsertRows(db, bname, kFields, std::size(kFields), false) &&
-         InsertRows(db, bname, kMarks, std::size(kMarks), true);
+bool WriteDefaultFieldRows(CTransaction& tx, const QString& bname) {
+  return tx.Exec("delete from infocfg where bname=? ", {bname}) &&
+         InsertRows(tx, bname, kFields, std::size(kFields), false) &&
+         InsertRows(tx, bname, kMarks, std::size(kMarks), true);
 }
 
-bool WriteNewDatabasePrintRows(CQXDataBase& db) {
-  return WriteDefaultFieldRows(db, kFieldRows) &&
-         InsertRows(db, kFieldRows, kLabels, std::size(kLabels), true);
+bool WriteNewDatabasePrintRows(CTransaction& tx) {
+  return WriteDefaultFieldRows(tx, kFieldRows) &&
+         InsertRows(tx, kFieldRows, kLabels, std::size(kLabels), true);
 }
 
 bool WriteMissingPresetKeys() {

@@ -10,14 +10,15 @@
 #include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
 #include "store/PrintDefaults.h"
+#include "store/Transaction.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
 
 struct SharedConnection {
   sqlite3* db = nullptr;
-  int depth = 0;          // nesting of Begin calls
-  bool rollbackOnly = false;
+  bool inTransaction = false;  // a Begin not yet ended by Commit or Rollback
+  bool rollbackOnly = false;   // a write failed inside it: it cannot commit
 };
 
 std::map<QString, SharedConnection>& Connections() {
@@ -161,8 +162,11 @@ bool CQXDataBase::CreateDatabase(const QString& file) {
     // A new database is ready to print: its print rows and the key.ini
     // values that go with them.
     CQXDataBase writer;
-    made = writer.Connection(path) &&
-           RunInTransaction(writer, [&] { return WriteNewDatabasePrintRows(writer); });
+    made = false;
+    if (writer.Connection(path)) {
+      CTransaction tx(writer);
+      made = WriteNewDatabasePrintRows(tx) && tx.Commit();
+    }
   }
   if (!made) {
     sqlite3_close(db);
@@ -237,7 +241,7 @@ int CQXDataBase::Open(const QString& sql, const SqlArgs& args) {
 int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_stmt* stmt = nullptr;
   if (!Prepare(sql, args, &stmt)) {
-    if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
+    if (SharedConnection* c = Shared(db_); c && c->inTransaction) c->rollbackOnly = true;
     return 0;
   }
   int rc;
@@ -247,7 +251,7 @@ int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   const bool ok = rc == SQLITE_DONE;
   if (!ok) {
     NoteFailure(rc);
-    if (SharedConnection* c = Shared(db_); c && c->depth > 0) c->rollbackOnly = true;
+    if (SharedConnection* c = Shared(db_); c && c->inTransaction) c->rollbackOnly = true;
   }
   return ok ? 1 : 0;
 }
@@ -322,24 +326,24 @@ void CQXDataBase::Close() {
 
 bool CQXDataBase::Begin() {
   SharedConnection* c = Shared(db_);
-  if (!c) return false;
-  if (c->depth == 0) {
-    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      NoteFailure(rc);
-      return false;
-    }
-    c->rollbackOnly = false;
-    LastWriteBusy() = false;
+  // A transaction already open on the connection is a caller's mistake: the
+  // writes belong to that unit, which must be passed down instead.
+  if (!c || c->inTransaction) return false;
+  const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    NoteFailure(rc);
+    return false;
   }
-  ++c->depth;
+  c->inTransaction = true;
+  c->rollbackOnly = false;
+  LastWriteBusy() = false;
   return true;
 }
 
 bool CQXDataBase::Commit() {
   SharedConnection* c = Shared(db_);
-  if (!c || c->depth == 0) return false;
-  if (--c->depth > 0) return !c->rollbackOnly;
+  if (!c || !c->inTransaction) return false;
+  c->inTransaction = false;
   if (c->rollbackOnly) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     c->rollbackOnly = false;
@@ -355,11 +359,8 @@ bool CQXDataBase::Commit() {
 
 void CQXDataBase::Rollback() {
   SharedConnection* c = Shared(db_);
-  if (!c || c->depth == 0) return;
-  if (--c->depth > 0) {
-    c->rollbackOnly = true;
-    return;
-  }
+  if (!c || !c->inTransaction) return;
+  c->inTransaction = false;
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   c->rollbackOnly = false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/SqlValue.h"
+#include "store/Transaction.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,9 +52,8 @@ class CQXDataBase {
 
   // Transactions on the shared connection (a command's unit of writes is a
   // CTransaction, store/Transaction.h, which begins and ends through these).
-  // Nested Begin calls are counted; only the outermost Commit commits. A
-  // Rollback at any depth rolls the whole transaction back, and the outer
-  // Commit then fails.
+  // Transactions do not nest: Begin while one is open on the connection
+  // fails. A write that fails inside one makes its Commit roll back.
   bool Begin();
   bool Commit();
   void Rollback();
@@ -91,21 +91,18 @@ class CQXDataBase {
   SqlArgs args_;
   std::map<std::string, int> columns_;
   std::string scratch_;
-  int depthAtConnect_ = 0;
 };
 
 // Tells the user a write failed and nothing changed: "数据库正被其他程序使用，
 // 请稍后再试！" when another program held the database, else "保存失败，数据未改变！".
 void ShowWriteFailure();
 
-// Runs fn inside one transaction: commits when fn returns true, rolls back
-// otherwise (or when the commit fails). Returns whether it committed.
+// Runs fn as one CTransaction: commits when fn returns true, rolls back
+// otherwise (or when the commit fails). Returns whether it committed. Fails
+// without running fn inside another open transaction.
 template <typename Fn>
 bool RunInTransaction(CQXDataBase& db, Fn&& fn) {
-  if (!db.Begin()) return false;
-  if (!fn()) {
-    db.Rollback();
-    return false;
-  }
-  return db.Commit();
+  CTransaction tx(db);
+  if (!tx.Active()) return false;
+  return (fn() || tx.Fail()) && tx.Commit();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/QXDataBase.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ bool GenerateSyntheticMembers(const QString& genealogy, int count,
 
   std::deque<Person> parents;  // members who still get children, oldest first
   int nextId = 1;
-  const bool ok = RunInTransaction(db, [&] {
+  CTransaction tx(db);
+  auto write = [&] {
     bool written = true;
     auto addMember = [&](const Person* parent, int order, bool isMale) {
       const int id = nextId++;
@@ -86,7 +88,7 @@ bool GenerateSyntheticMembers(const QString& genealogy, int count,
               QString(kSpouseSurnames.at(random.Below(static_cast<int>(kSpouseSurnames.size())))) +
               (s == 0 ? QStringLiteral("氏") : QStringLiteral("氏二"));
           wives << wifeName;
-          written = written && db.ExecSQL(
+          written = written && tx.Exec(
               "insert into wife (bname,husband,name,gene,bdate,ad,marrylist,name1) "
               "values (?,?,?,?,?,?,?,?)",
               {genealogy, p.name, wifeName, p.gene, bdate, QStringLiteral("江西吉安"), s + 1,
@@ -97,10 +99,10 @@ bool GenerateSyntheticMembers(const QString& genealogy, int count,
       }
       const QString father = parent && parent->male ? parent->name : QString();
       const QString mother = parent && parent->male ? parent->firstWife : QString();
-      written = written && db.ExecSQL(
+      written = written && tx.Exec(
           "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
           {genealogy, p.name, isMale ? male : female, up, p.id, upsex, upid});
-      written = written && db.ExecSQL(
+      written = written && tx.Exec(
           "insert into info (bname,name,sex,up,upsex,wife,father,mother,gene,listnum,sename,"
           "bdate,date2,ad,happy,marry,memo,statistic,son2) "
           "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -109,7 +111,7 @@ bool GenerateSyntheticMembers(const QString& genealogy, int count,
            QStringLiteral("江西吉安"), QStringLiteral("江西"), QStringLiteral("已婚"),
            QStringLiteral("生平事迹略。"), QStringLiteral("0"), QString()});
       if (p.id % 10 == 0) {
-        written = written && db.ExecSQL(
+        written = written && tx.Exec(
             "insert into listinfo values (?,?,'default.jpg','0',?)",
             {genealogy, p.name, SqlValue::FromBlob(portrait)});
         ++made.portraits;
@@ -129,10 +131,11 @@ bool GenerateSyntheticMembers(const QString& genealogy, int count,
         addMember(&parent, order, order == 1 || random.Below(2) == 0);
     }
     for (int gene = 1; written && gene <= made.generations; ++gene)
-      written = db.ExecSQL("insert into bf (bname,gene,name) values (?,?,?)",
+      written = tx.Exec("insert into bf (bname,gene,name) values (?,?,?)",
                            {genealogy, gene, QString(kPoem.at((gene - 1) % kPoem.size()))});
     return written;
-  });
+  };
+  const bool ok = write() && tx.Commit();
   if (stats) *stats = made;
   return ok;
 }

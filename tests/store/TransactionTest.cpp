@@ -149,4 +149,99 @@ TEST(TransactionTest, ACommandWhoseLastStepFailsChangesNothing) {
   }
 }
 
+// Every row a genealogy command writes, as one text.
+QString GenealogyRows() {
+  QStringList rows;
+  CQXDataBase db;
+  if (!db.Connection()) return QStringLiteral("<error>");
+  for (const char* sql :
+       {"select 'tre|'||bname||'|'||name||'|'||ifnull(up,'') as v from tre",
+        "select 'info|'||bname||'|'||name||'|'||ifnull(up,'')||'|'||ifnull(father,'') as v "
+        "from info",
+        "select 'public|'||bname||'|'||type||'|'||name||'|'||ifnull(v,'') as v from public",
+        "select 'infocfg|'||ifnull(bname,'')||'|'||ifnull(name,'')||'|'||ifnull(cfgname,'') as v "
+        "from infocfg"}) {
+    if (!db.Open(QString::fromUtf8(sql))) return QStringLiteral("<error>");
+    for (; !db.Eof(); db.MoveNext()) rows << db.GetString("v");
+  }
+  rows.sort();
+  return rows.join(u'\n');
+}
+
+// A genealogy command whose helper writes part of its unit: a fault late in
+// the unit, inside the helper or after it, takes the helper's writes back
+// with the command's own; without the fault the same command succeeds.
+TEST(TransactionTest, AGenealogyCommandWhoseLateStepFailsChangesNothing) {
+  struct Case {
+    const char* command;
+    const char* fault;
+    std::function<bool(CTreeListData&)> run;
+  };
+  const Case cases[] = {
+      {"create: last default list",
+       "create trigger fault before insert on public when new.bname='李氏' and "
+       "new.type='wifelist' begin select raise(abort,'x'); end",
+       [](CTreeListData& d) { return d.CreateGenealogy("李氏"); }},
+      {"create: root row after the default lists",
+       "create trigger fault before insert on tre when new.bname='李氏' "
+       "begin select raise(abort,'x'); end",
+       [](CTreeListData& d) { return d.CreateGenealogy("李氏"); }},
+      {"rename: last table",
+       "create trigger fault before update on infocfg begin select raise(abort,'x'); end",
+       [](CTreeListData& d) { return d.RenameGenealogy("陈氏", "张氏"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    t.Exec("insert into infocfg (bname,name,listnum,inter) values (?,'名',1,'')", {t.genealogy});
+    CTreeListData data;
+    const QString rows = GenealogyRows();
+    ASSERT_NE(rows, "<error>");
+
+    t.Exec(QString::fromUtf8(c.fault));
+    t.messages.clear();
+    EXPECT_FALSE(c.run(data));
+    EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
+    EXPECT_EQ(GenealogyRows(), rows);
+
+    t.Exec("drop trigger fault");
+    EXPECT_TRUE(c.run(data));
+    EXPECT_NE(GenealogyRows(), rows);
+  }
+}
+
+// Transactions do not nest: a second unit begun while one is open fails
+// without writing and leaves the open one whole.
+TEST(TransactionTest, ABeginInsideAnOpenTransactionFailsAndLeavesItWhole) {
+  GenealogyTest t;
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  {
+    CTransaction outer(db);
+    ASSERT_TRUE(outer.Active());
+    EXPECT_TRUE(outer.Exec("insert into remark (bname) values ('外')"));
+    {
+      CQXDataBase other;
+      ASSERT_TRUE(other.Connection());
+      EXPECT_FALSE(other.Begin());
+      CTransaction inner(other);
+      EXPECT_FALSE(inner.Active());
+      EXPECT_FALSE(inner.Exec("insert into remark (bname) values ('内')"));
+      EXPECT_FALSE(inner.Commit());
+      bool ran = false;
+      EXPECT_FALSE(RunInTransaction(other, [&] { return ran = true; }));
+      EXPECT_FALSE(ran);
+      // The failed inner unit's end rolls nothing back.
+    }
+    EXPECT_TRUE(outer.Active());
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_EQ(t.Count("select count(*) as n from remark where bname='外'"), 1);
+  EXPECT_EQ(t.Count("select count(*) as n from remark where bname='内'"), 0);
+  // Once the unit ended, the next one begins.
+  CTransaction next(db);
+  EXPECT_TRUE(next.Active());
+}
+
 }  // namespace
