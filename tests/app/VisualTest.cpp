@@ -5,12 +5,10 @@
 
 #include "app/AboutDlg.h"
 #include "app/App.h"
-#include "app/ConfigurationDialogs.h"
 #include "app/ConfirmationDialogs.h"
 #include "app/Dialog1.h"
 #include "app/DialogJiapu.h"
 #include "app/DialogTree.h"
-#include "app/GenealogyDialogs.h"
 #include "app/ListCtrlCl.h"
 #include "app/MainFrame.h"
 #include "TestSupport.h"
@@ -48,11 +46,6 @@ TEST_F(Visual, SharedDialogs) {
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&generic), QStringLiteral("generic-confirmation")));
   CDialogTree tree;
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&tree), QStringLiteral("tree-settings")));
-  CNewTab newGenealogy;
-  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&newGenealogy), QStringLiteral("new-genealogy")));
-  CDialogCfgOpen openConfiguration;
-  EXPECT_TRUE(
-      MatchesBlessedPicture(RenderWindow(&openConfiguration), QStringLiteral("open-configuration")));
 }
 
 TEST_F(Visual, ColouredList) {

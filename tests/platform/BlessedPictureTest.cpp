@@ -35,7 +35,7 @@ class BlessedPictureComparison : public ::testing::Test {
   }
 };
 
-TEST_F(BlessedPictureComparison, LetsSmallShadingPassAndCatchesChangedLines) {
+TEST_F(BlessedPictureComparison, LetsSmallShadingPassCatchesChangedLinesAndReportsThem) {
   struct Case {
     const char* change;
     std::function<void(QImage&)> apply;
@@ -61,9 +61,10 @@ TEST_F(BlessedPictureComparison, LetsSmallShadingPassAndCatchesChangedLines) {
     c.apply(image);
     EXPECT_EQ(bool(MatchesBlessedPicture(image, kProbe)), c.matches) << c.change;
   }
-}
 
-TEST_F(BlessedPictureComparison, AMismatchReportsItsFiguresAndLeavesADiff) {
+  // A mismatch reports its figures and leaves a diff. In the same test as the
+  // cases above: the renders and diffs of one blessed name share their files,
+  // so two tests of the probe running at once would remove each other's diff.
   QImage image = Probe();
   QPainter(&image).drawLine(4, 30, 75, 30);
   const ::testing::AssertionResult result = MatchesBlessedPicture(image, kProbe);
