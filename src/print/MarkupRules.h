@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// The shared rules of the flows that read print-text markup: the pre-pass
+// over ASCII punctuation, the line-break sets and the length limit.
+
+// Which pre-pass a flow applies before walking its text.
+enum class PrePass {
+  HorizontalBlock,  // , ; ) ( : ! ? to their full-width forms
+  VerticalMember,   // the same seven, then “ ” to 『 』
+  PageIndex,        // as vertical, but every parenthesis becomes ︵ or ︶
+};
+// The text after the pre-pass; the replacements run in their fixed order.
+QString ApplyPrePass(QString text, PrePass pass);
+
+// Sixteen marks that should not begin a line or column:
+// ；：，。、“”《》【】『』）「」.
+bool IsNoLineStart(const QString& glyph);
+// The fourteen of them the horizontal block flow tests (without “ and 《).
+bool IsNoLineStartOfBlock(const QString& glyph);
+// Three opening marks that should not take the last place of a line: 《（“.
+bool IsNoLineEnd(const QString& glyph);
+
+// The longest text (UTF-16 units, after the pre-pass) a flow that checks
+// accepts, and the message it shows for a longer one.
+inline constexpr qsizetype kMarkupTextLimit = 6000;
+bool ExceedsMarkupLimit(const QString& text);
+QString MarkupTooLongMessage(const QString& text);
