@@ -208,6 +208,20 @@ class CPrintRX {
   void PdfTextLine(int x, int y, int w, int h, const QString& text);
   void PdfTextRight(int x, int y, int w, int h, const QString& text);
 
+  // ---- Vertical text columns (x, y the top-left of the first, rightmost
+  // column in points; count glyphs per column, a half-width glyph counting
+  // 0.5; w, h the glyph sizes). Read of the markup: "T" starts a column,
+  // "[" ... "]" is a name run. Each returns the tracker: x moved left by one
+  // column step per column started, then - w + 20.
+  int DrawVerticalText(int x, int y, int columnStep, int count, QString text, int w, int h);
+  // The printer form: columns 2.5 x step device units apart; brackets and
+  // parentheses turned.
+  int DrawVerticalTextGdi(int x, int y, int columnStep, int count, QString text, int w, int h);
+  // The printer form in fixed bold fonts, without a metrics look-up.
+  int DrawVerticalTextBold(int x, int y, int columnStep, int count, QString text, int w, int h);
+  // The PDF form: columns one column step apart, every glyph upright.
+  int PdfVerticalText(int x, int y, int columnStep, int count, QString text, int w, int h);
+
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }
@@ -235,6 +249,9 @@ class CPrintRX {
   void UseDevice(std::unique_ptr<PageDevice> device);
   std::unique_ptr<PageDevice> MakeDevice(OutputKind kind, const PrinterChoice& printer);
   void ReportOutputFailure() const;
+  struct ColumnFonts;
+  int PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w, int h,
+                     const ColumnFonts& fonts);
 
   CDC printerDC{kPrinterResolution};
   OutputFactory outputFactory_;

@@ -1,0 +1,142 @@
+#include "print/ColumnEngine.h"
+#include "print/PrintRX.h"
+#include "print/ScopedSelection.h"
+
+// The vertical text columns: thin faces over the column engine.
+
+struct CPrintRX::ColumnFonts {
+  LOGFONT body;
+  LOGFONT name;
+  LOGFONT turned;      // the ASCII parentheses
+  LOGFONT turnedBold;  // the full-width brackets
+};
+
+namespace {
+
+constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
+
+bool IsClosingBracket(const QString& g) {
+  return g == u"》" || g == u"】" || g == u"』" || g == u"」" || g == u"）";
+}
+bool IsOpeningBracket(const QString& g) {
+  return g == u"《" || g == u"【" || g == u"『" || g == u"「" || g == u"（";
+}
+
+// The printer face: device units, y down, brackets and parentheses turned.
+class PrinterColumnPainter : public ColumnPainter {
+ public:
+  PrinterColumnPainter(CDC& dc, const LOGFONT& body, const LOGFONT& name, const LOGFONT& turned,
+                       const LOGFONT& turnedBold, int h)
+      : dc_(dc), body_(body), name_(name), turned_(turned), turnedBold_(turnedBold), h_(h) {}
+
+  void Draw(const ColumnGlyph& g) override {
+    if (g.fullWidth && (IsClosingBracket(g.text) || IsOpeningBracket(g.text))) {
+      dc_.SelectFont(turnedBold_);
+      if (IsClosingBracket(g.text))
+        dc_.TextOut(g.x + static_cast<int>(1.5 * h_), g.y + g.step / 2, g.text);
+      else
+        dc_.TextOut(g.x + static_cast<int>(1.5 * g.step), g.y - g.step / 3, g.text);
+      dc_.SelectFont(body_);  // also inside a name run
+    } else if (g.text == u"(" || g.text == u")") {
+      dc_.SelectFont(turned_);
+      dc_.TextOut(g.x + static_cast<int>(1.2 * g.step), g.y + g.step / 2, g.text);
+      dc_.SelectFont(body_);
+    } else {
+      dc_.TextOut(g.x, g.y, g.text);
+    }
+  }
+  void NameRun(bool inside) override { dc_.SelectFont(inside ? name_ : body_); }
+
+ private:
+  CDC& dc_;
+  const LOGFONT& body_;
+  const LOGFONT& name_;
+  const LOGFONT& turned_;
+  const LOGFONT& turnedBold_;
+  int h_;
+};
+
+// The PDF face: points, y up, every glyph upright; a name run only changes
+// the font size.
+class PdfColumnPainter : public ColumnPainter {
+ public:
+  PdfColumnPainter(CPrintRX& rx, int w) : rx_(rx), w_(w) {}
+  void Draw(const ColumnGlyph& g) override {
+    const QByteArray utf8 = g.text.toUtf8();
+    rx_.PdfShowText(g.x, g.y, utf8.constData());
+  }
+  void NameRun(bool inside) override {
+    rx_.PdfSetFont(rx_.mainFontName, inside ? static_cast<int>(1.5 * w_) : w_);
+  }
+
+ private:
+  CPrintRX& rx_;
+  int w_;
+};
+
+}  // namespace
+
+int CPrintRX::DrawVerticalText(int x, int y, int columnStep, int count, QString text, int w,
+                               int h) {
+  if (IsPdf()) return PdfVerticalText(x, y, columnStep, count, std::move(text), w, h);
+  return DrawVerticalTextGdi(x, y, columnStep, count, std::move(text), w, h);
+}
+
+int CPrintRX::DrawVerticalTextGdi(int x, int y, int columnStep, int count, QString text, int w,
+                                  int h) {
+  const double bodyRatio = GetBodyRatio(mainFontName);
+  const double nameRatio = GetNameRatio(mainFontName);
+  const ColumnFonts fonts{
+      MakeFont(static_cast<int>(bodyRatio * w), w, static_cast<int>(GetBodyWeight(mainFontName))),
+      MakeFont(static_cast<int>(nameRatio * 1.5 * w), static_cast<int>(1.5 * w),
+               static_cast<int>(GetNameWeight(mainFontName))),
+      MakeFont(h, w, 0, 2700), MakeFont(static_cast<int>(1.5 * h), w, 700, 2700)};
+  return PrinterColumns(x, y, columnStep, count, text, w, h, fonts);
+}
+
+int CPrintRX::DrawVerticalTextBold(int x, int y, int columnStep, int count, QString text, int w,
+                                   int h) {
+  const ColumnFonts fonts{
+      MakeFont(static_cast<int>(1.5 * h), w, 700),
+      MakeFont(static_cast<int>(2.25 * h), static_cast<int>(1.5 * w), 700),
+      MakeFont(h, w, 0, 2700), MakeFont(static_cast<int>(1.5 * h), w, 700, 2700)};
+  return PrinterColumns(x, y, columnStep, count, text, w, h, fonts);
+}
+
+int CPrintRX::PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w,
+                             int h, const ColumnFonts& fonts) {
+  printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
+  const ScopedSelection selected(printerDC, fonts.body);
+  PrinterColumnPainter painter(printerDC, fonts.body, fonts.name, fonts.turned, fonts.turnedBold,
+                               h);
+  ColumnGeometry geometry;
+  geometry.bodyStep = h;
+  geometry.nameStep = 2 * h;
+  ColumnStart start;
+  start.x = ToDevice(x);
+  start.top = ToDevice(y);
+  start.trackerX = x;
+  start.columnStep = columnStep;
+  start.perColumn = count;
+  start.honoured = kColumnMarks;
+  return SetColumns(text, geometry, start, painter).tracker - w + 20;
+}
+
+int CPrintRX::PdfVerticalText(int x, int y, int columnStep, int count, QString text, int w,
+                              int h) {
+  PdfSetFont(mainFontName, w);
+  PdfColumnPainter painter(*this, w);
+  ColumnGeometry geometry;
+  geometry.bodyStep = geometry.nameStep = w / 5;
+  geometry.advance = -1;
+  geometry.spaceAdvance = -(h / 5);
+  geometry.fixedShift = columnStep;
+  ColumnStart start;
+  start.x = x;
+  start.top = pdfPageHeight - y;
+  start.trackerX = x;
+  start.columnStep = columnStep;
+  start.perColumn = count;
+  start.honoured = kColumnMarks;
+  return SetColumns(text, geometry, start, painter).tracker - w + 20;
+}
