@@ -6,16 +6,7 @@
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -23,7 +14,7 @@ class IniFileTest : public ::testing::Test {
 };
 
 TEST_F(IniFileTest, ReadsValuesWithProfileRules) {
-  WriteFile(folder.file("key.ini"),
+  WriteFileBytes(folder.file("key.ini"),
             "; comment\r\n[CONTENT]\r\nJIAN = jian \r\nQuoted=\"  a b \"\r\nSingle='x'\r\n"
             "Half=\"open\r\nEmpty=\r\n[Print]\r\nWIDTH=12abc\r\n");
   struct Case { const char* section; const char* key; const char* expected; };
@@ -49,17 +40,17 @@ TEST_F(IniFileTest, ReadsValuesWithProfileRules) {
 }
 
 TEST_F(IniFileTest, CutsToTheCallersBuffer) {
-  WriteFile(folder.file("key.ini"), "[A]\nB=中文字符串\n");
+  WriteFileBytes(folder.file("key.ini"), "[A]\nB=中文字符串\n");
   EXPECT_EQ(IniFile::GetString("A", "B", "", "key.ini", 3), QStringLiteral("中文"));
   EXPECT_EQ(IniFile::GetString("A", "B", "", "key.ini", 1), QString());
 }
 
 TEST_F(IniFileTest, WriteKeepsOtherLinesAndOrder) {
-  WriteFile(folder.file("key.ini"), "; top\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+  WriteFileBytes(folder.file("key.ini"), "; top\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
   ASSERT_TRUE(IniFile::WriteString("a", "X", QStringLiteral("新"), "key.ini"));
   ASSERT_TRUE(IniFile::WriteString("A", "w", QStringLiteral("4"), "key.ini"));
   ASSERT_TRUE(IniFile::WriteString("C", "k", QStringLiteral("v"), "key.ini"));
-  EXPECT_EQ(ReadFile(folder.file("key.ini")),
+  EXPECT_EQ(ReadFileBytes(folder.file("key.ini")),
             QByteArray("; top\r\n[A]\r\nx=新\r\ny=2\r\nw=4\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n"));
   ASSERT_TRUE(IniFile::WriteString("A", "y", std::nullopt, "key.ini"));
   EXPECT_EQ(IniFile::GetString("A", "y", "gone", "key.ini"), QStringLiteral("gone"));
@@ -73,7 +64,7 @@ TEST_F(IniFileTest, WriteCreatesMissingFile) {
 
 TEST_F(IniFileTest, ReadsGbkFiles) {
   // "宋体" in GBK is CB CE CC E5.
-  WriteFile(folder.file("old.ini"), "[F]\r\nFACE=\xCB\xCE\xCC\xE5\r\n");
+  WriteFileBytes(folder.file("old.ini"), "[F]\r\nFACE=\xCB\xCE\xCC\xE5\r\n");
   EXPECT_EQ(IniFile::GetString("F", "FACE", "", "old.ini"), QStringLiteral("宋体"));
 }
 
@@ -88,17 +79,17 @@ TEST(IniFileLimits, AnOversizedFileIsRefusedOnceAndKeptWhole) {
   ScriptedMessages messages;
   const QString path = folder.file("key.ini");
   const QByteArray bytes = "[PRINT]\r\nA=1\r\nX=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
-  WriteFile(path, bytes);
+  WriteFileBytes(path, bytes);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(IniFile::GetString("PRINT", "A", "d", ".\\key.ini"), "d");
   EXPECT_EQ(IniFile::GetInt("PRINT", "A", 7, ".\\key.ini"), 7);
   EXPECT_FALSE(IniFile::WriteString("PRINT", "A", QStringLiteral("2"), ".\\key.ini"));
   EXPECT_FALSE(IniFile::DeleteSection("PRINT", ".\\key.ini"));
   EXPECT_EQ(messages.texts(), QStringList{"配置文件过大，无法读取：key.ini"});
-  EXPECT_EQ(ReadFile(path), bytes);
+  EXPECT_EQ(ReadFileBytes(path), bytes);
 
   // A file brought back to a sane size is read again.
-  WriteFile(path, "[PRINT]\r\nA=1\r\n");
+  WriteFileBytes(path, "[PRINT]\r\nA=1\r\n");
   EXPECT_EQ(IniFile::GetString("PRINT", "A", "d", ".\\key.ini"), "1");
 }
 
@@ -108,9 +99,9 @@ TEST(IniFileLimits, ReadsFollowEveryChangeOfTheFile) {
   TempWorkingFolder folder{false};
   const QString path = folder.file("key.ini");
   auto read = [] { return IniFile::GetString("S", "K", "d", ".\\key.ini"); };
-  WriteFile(path, "[S]\nK=1\n");
+  WriteFileBytes(path, "[S]\nK=1\n");
   EXPECT_EQ(read(), "1");
-  WriteFile(path, "[S]\nK=22\n");
+  WriteFileBytes(path, "[S]\nK=22\n");
   EXPECT_EQ(read(), "22");
   {
     QFile file(path);

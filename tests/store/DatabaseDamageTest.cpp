@@ -43,16 +43,7 @@ std::vector<Damage> DamagedFiles() {
           {"cut at a page boundary", whole.left((whole.size() / 2) / 4096 * 4096)}};
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 TEST(DatabaseDamageTest, OpeningReportsOnceAndEveryOperationFails) {
   for (const Damage& d : DamagedFiles()) {
@@ -60,7 +51,7 @@ TEST(DatabaseDamageTest, OpeningReportsOnceAndEveryOperationFails) {
     TempWorkingFolder folder(false);
     ScriptedMessages messages;
     const QString path = folder.file("systeminfo.db");
-    WriteFile(path, d.bytes);
+    WriteFileBytes(path, d.bytes);
 
     CQXDataBase db;
     EXPECT_FALSE(db.Connection());
@@ -69,7 +60,7 @@ TEST(DatabaseDamageTest, OpeningReportsOnceAndEveryOperationFails) {
     EXPECT_TRUE(CTreeListData::ListGenealogies().isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{"数据库文件已损坏，无法打开：systeminfo.db"});
     CQXDataBase::CloseAll();
-    EXPECT_EQ(ReadFile(path), d.bytes);
+    EXPECT_EQ(ReadFileBytes(path), d.bytes);
   }
 }
 
@@ -77,7 +68,7 @@ TEST(DatabaseDamageTest, AWholeDatabaseStillOpens) {
   const QByteArray whole = WholeDatabaseBytes();
   TempWorkingFolder folder(false);
   ScriptedMessages messages;
-  WriteFile(folder.file("systeminfo.db"), whole);
+  WriteFileBytes(folder.file("systeminfo.db"), whole);
   EXPECT_EQ(CTreeListData::ListGenealogies(), QStringList{"陈氏"});
   EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -87,7 +78,7 @@ TEST(DatabaseDamageTest, DriverCommandsFailOverADamagedFile) {
   const QString path = dir.filePath("systeminfo.db");
   const QByteArray whole = WholeDatabaseBytes();
   const QByteArray truncated = whole.left(whole.size() / 2 + 123);
-  WriteFile(path, truncated);
+  WriteFileBytes(path, truncated);
   const QString expected = QStringLiteral("box: 族谱编印|数据库文件已损坏，无法打开：systeminfo.db\n");
   const QStringList commands[] = {{"list"}, {"init"}, {"rename", "陈氏", "李氏"}, {"create", "李氏"}};
   for (const QStringList& command : commands) {
@@ -98,7 +89,7 @@ TEST(DatabaseDamageTest, DriverCommandsFailOverADamagedFile) {
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected);
-    EXPECT_EQ(ReadFile(path), truncated);
+    EXPECT_EQ(ReadFileBytes(path), truncated);
   }
 }
 

@@ -16,16 +16,7 @@ namespace {
 
 const QDateTime kMinute(QDate(2024, 3, 5), QTime(9, 7));
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 // Three bytes of the header of the copy's last page turned over: the file
 // still starts as a database and still names every table.
@@ -61,10 +52,10 @@ class DatabaseRestoreTest : public ::testing::Test {
 };
 
 TEST_F(DatabaseRestoreTest, RefusesWhatIsNoSoundGenealogyDatabase) {
-  ASSERT_GT(ReadFile(copy).size(), 16 * 4096);
-  WriteFile(t.folder.file("flipped.db"), WithFlippedBytes(ReadFile(copy)));
+  ASSERT_GT(ReadFileBytes(copy).size(), 16 * 4096);
+  WriteFileBytes(t.folder.file("flipped.db"), WithFlippedBytes(ReadFileBytes(copy)));
   MakeLookalike(t.folder.file("lookalike.db"));
-  WriteFile(t.folder.file("notes.txt"), "SQLite format 2 and some text");
+  WriteFileBytes(t.folder.file("notes.txt"), "SQLite format 2 and some text");
   struct Case {
     const char* file;
     const char* message;
@@ -116,7 +107,7 @@ TEST_F(DatabaseRestoreTest, AnOlderFileWithoutTheUpgradedColumnsIsTaken) {
 }
 
 TEST_F(DatabaseRestoreTest, DriverRunsTheSameChecksAndCopy) {
-  WriteFile(t.folder.file("flipped.db"), WithFlippedBytes(ReadFile(copy)));
+  WriteFileBytes(t.folder.file("flipped.db"), WithFlippedBytes(ReadFileBytes(copy)));
   auto restore = [&](const QString& file) {
     CQXDataBase::CloseAll();
     QProcess process;

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
 
 #include "platform/WorkingFolder.h"
 #ifdef CLANBOOK_HAVE_STORE
@@ -49,4 +51,15 @@ QStringList ScriptedMessages::texts() const {
   QStringList out;
   for (const auto& r : shown_) out << r.text;
   return out;
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  EXPECT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }

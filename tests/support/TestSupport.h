@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -37,3 +38,9 @@ class ScriptedMessages {
   std::vector<MessageRequest> shown_;
   MessageResponder previous_;
 };
+
+// Writes `bytes` as the whole file at `path` (a test failure when it cannot).
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+// The whole file at `path`; "<missing>" when it cannot be read, so a file
+// that vanished never passes for an empty one.
+QByteArray ReadFileBytes(const QString& path);
