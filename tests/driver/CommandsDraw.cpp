@@ -1,0 +1,159 @@
+#include <QFileInfo>
+#include <map>
+
+#include "DrawRoutine.h"
+#include "MirrorDevice.h"
+#include "platform/MessageService.h"
+#include "print/PdfDevice.h"
+#include "print/RecordingDevice.h"
+
+namespace {
+
+struct Routine {
+  QString signature;
+  DrawFunction fn;
+};
+
+std::map<QString, Routine>& Routines() {
+  static std::map<QString, Routine> routines;
+  return routines;
+}
+
+const PrinterChoice kDriverPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
+
+bool ArgumentsFit(const QString& signature, const QStringList& args) {
+  if (args.size() != signature.size()) return false;
+  for (int i = 0; i < args.size(); ++i) {
+    bool ok = true;
+    if (signature[i] == u'i') args[i].toInt(&ok);
+    if (signature[i] == u'd') args[i].toDouble(&ok);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+QString SignatureText(const QString& signature) {
+  QStringList words;
+  for (const QChar c : signature)
+    words << (c == u'i' ? QStringLiteral("INT") : c == u'd' ? QStringLiteral("NUMBER")
+                                                            : QStringLiteral("TEXT"));
+  return words.join(u' ');
+}
+
+// A recorded call on one line: control characters drawn as glyphs show as escapes.
+QString OneLine(QString text) {
+  text.replace(u'\r', QStringLiteral("\\r"));
+  text.replace(u'\n', QStringLiteral("\\n"));
+  text.replace(u'\t', QStringLiteral("\\t"));
+  return text;
+}
+
+// Draw ROUTINE ARG... on one A4 page of the chosen face, recording every call.
+int Draw(DriverContext& context) {
+  QStringList args = context.args;
+  bool pdf = false;
+  QString out;
+  while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
+    const QString option = args.takeFirst();
+    if (option == QStringLiteral("--list")) {
+      for (const auto& [name, routine] : Routines()) PrintLine(name);
+      return kDriverOk;
+    }
+    if (option == QStringLiteral("--pdf")) {
+      pdf = true;
+    } else if (option == QStringLiteral("--out") && !args.isEmpty()) {
+      out = QFileInfo(args.takeFirst()).absoluteFilePath();
+    } else {
+      return UsageError(context);
+    }
+  }
+  if (args.isEmpty()) return UsageError(context);
+  const QString name = args.takeFirst();
+  const auto it = Routines().find(name);
+  if (it == Routines().end()) {
+    std::fprintf(stderr, "unknown routine: %s (draw --list names them)\n", name.toUtf8().constData());
+    return kDriverUsage;
+  }
+  if (!ArgumentsFit(it->second.signature, args)) {
+    std::fprintf(stderr, "usage: clanbook-driver draw [--pdf] [--out FILE.pdf] %s %s\n",
+                 name.toUtf8().constData(), SignatureText(it->second.signature).toUtf8().constData());
+    return kDriverUsage;
+  }
+
+  auto log = std::make_shared<CallLog>();
+  QStringList boxes;
+  const MessageResponder previous = SetMessageResponder([&boxes](const MessageRequest& r) {
+    QString text = r.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    text.replace(u'\n', QStringLiteral("\\n"));
+    boxes << QStringLiteral("box: ") + r.caption + u'|' + text;
+    return DefaultAnswer(r);
+  });
+  PrintSpooler spooler;
+  spooler.choose = [] { return std::optional<PrinterChoice>(kDriverPrinter); };
+  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kDriverPrinter.paper); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
+
+  CPrintRX surface;
+  surface.outputMode = pdf ? 1 : 0;
+  surface.SetOutputFactory([log, out](CPrintRX::OutputKind, const PrinterChoice&) {
+    auto recording = std::make_unique<RecordingDevice>(log);
+    if (out.isEmpty()) return std::unique_ptr<PageDevice>(std::move(recording));
+    return std::unique_ptr<PageDevice>(
+        std::make_unique<MirrorDevice>(std::move(recording), std::make_unique<PdfDevice>(out)));
+  });
+  surface.SetMainFontName(QStringLiteral("宋体"));
+  int rc = kDriverOk;
+  const bool opened = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
+                          : surface.OpenPrinter(kDriverPrinter.name) == 0 &&
+                                surface.StartDoc() == 0 && surface.StartPage() == 0;
+  if (!opened) {
+    rc = kDriverFailed;
+  } else {
+    const size_t firstCall = log->size();
+    DrawCall call(surface, args);
+    it->second.fn(call);
+    for (size_t i = firstCall; i < log->size(); ++i) PrintLine(OneLine((*log)[i].Describe()));
+    for (const auto& [key, value] : call.results) PrintLine(key + u'=' + value);
+    const bool closed = pdf ? surface.EndPdfDocument() == 0
+                            : surface.EndPage() >= 0 && surface.EndDoc() == 0;
+    if (!closed) rc = kDriverFailed;
+  }
+  SetPrintSpooler(std::move(previousSpooler));
+  SetMessageResponder(previous);
+  for (const QString& box : boxes) PrintLine(box);
+  return rc;
+}
+
+DRIVER_COMMAND("draw", "draw [--pdf] [--out FILE.pdf] ROUTINE ARG... | draw --list", Draw);
+
+}  // namespace
+
+DrawRoutineRegistrar::DrawRoutineRegistrar(const char* name, const char* signature,
+                                           DrawFunction fn) {
+  Routines()[QString::fromUtf8(name)] = Routine{QString::fromUtf8(signature), std::move(fn)};
+}
+
+int DrawCall::Int(int i) const { return args_.value(i).toInt(); }
+
+double DrawCall::Real(int i) const { return args_.value(i).toDouble(); }
+
+QString DrawCall::Text(int i) const {
+  const QString raw = args_.value(i);
+  QString text;
+  text.reserve(raw.size());
+  for (int k = 0; k < raw.size(); ++k) {
+    if (raw[k] != u'\\' || k + 1 == raw.size()) {
+      text += raw[k];
+      continue;
+    }
+    const QChar next = raw[++k];
+    if (next == u'n') text += u'\n';
+    else if (next == u'r') text += u'\r';
+    else if (next == u't') text += u'\t';
+    else if (next == u'\\') text += u'\\';
+    else text += QStringLiteral("\\") + next;
+  }
+  return text;
+}
