@@ -222,6 +222,19 @@ class CPrintRX {
   // The PDF form: columns one column step apart, every glyph upright.
   int PdfVerticalText(int x, int y, int columnStep, int count, QString text, int w, int h);
 
+  // ---- Services of the member-text flows.
+  // The PDF text matrix (a b c d e f, as the PDF library takes it): text
+  // positions given to PdfShowText are mapped through it and the text turns
+  // with it. (0, -1, 1, 0, 0, 0) turns text a quarter turn clockwise;
+  // (1, 0, 0, 1, 0, 0) is the identity, in force at every new page.
+  std::array<double, 6> pdfMatrix{1, 0, 0, 1, 0, 0};
+  void PdfSetMatrix(double a, double b, double c, double d, double e, double f);
+  // Places ".\bmp\<member>.jpg" into the PDF page, scaled to fit a box 45
+  // points wide and 58 high (proportions kept) whose lower-left corner is
+  // (x, page height - y). A picture that cannot be read, or a name that
+  // would leave the folder, places nothing. Always 0.
+  int PdfPlacePhoto(QString memberName, int x, int y);
+
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <cmath>
 
 #include "platform/MessageService.h"
 #include "print/FontLibrary.h"
@@ -162,6 +163,7 @@ int CPrintRX::BeginPdfPage(int width, int height) {
   pdfPageHeight = height;
   pdfPageOpen = 1;
   ResetPdfGraphics();
+  pdfMatrix = {1, 0, 0, 1, 0, 0};
   PdfSetFont(mainFontName, 50);
   return 0;
 }
@@ -230,8 +232,11 @@ void CPrintRX::PdfSetFont(const QString& face, int size) {
 
 void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
   if (!text || !PdfReady()) return;
-  device_->DrawText(QPointF(x, y), TextAnchor::Baseline, pdfFont, QString::fromUtf8(text),
-                    pdfFill_);
+  const auto& [a, b, c, d, e, f] = pdfMatrix;
+  FontSpec font = pdfFont;
+  font.rotation = std::atan2(b, a) * 180 / M_PI;
+  device_->DrawText(QPointF(a * x + c * y + e, b * x + d * y + f), TextAnchor::Baseline, font,
+                    QString::fromUtf8(text), pdfFill_);
 }
 
 void CPrintRX::PdfSetColor(int c1, int c2, int c3, int) {

@@ -1,0 +1,297 @@
+#include "flows/FlowEngine.h"
+
+#include "platform/MessageService.h"
+#include "print/MarkupRules.h"
+#include "print/PrintRX.h"
+
+std::optional<QString> PrepareFlowText(const QString& text) {
+  QString prepared = ApplyPrePass(text, PrePass::VerticalMember);
+  if (ExceedsMarkupLimit(prepared)) {
+    ShowMessage(MarkupTooLongMessage(prepared), AppTitle());
+    return std::nullopt;
+  }
+  return prepared;
+}
+
+namespace {
+
+enum class BreakKind { Letter, LineEnd, AfterFull, AfterHalf };
+
+bool IsAscii(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
+
+// One walk over the tokens of a prepared text.
+class Walk {
+ public:
+  Walk(CPrintRX& rx, const FlowDescription& d, const FlowArgs& args, const QString& text,
+       FlowFace& face, FlowState& st)
+      : rx_(rx), d_(d), args_(args), text_(text), face_(face), st_(st),
+        tokens_(ReadMarkup(text, d.marks)) {}
+
+  FlowOutcome Run() {
+    for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
+    FlowOutcome out;
+    out.code = st_.code;
+    out.result = face_.ToPoints(st_.X);
+    if (st_.code != 0) {
+      out.remainder = text_.mid(st_.consumed);
+      if (st_.inName) out.remainder.prepend(u'[');
+    }
+    return out;
+  }
+
+ private:
+  void Step(const MarkupToken& t) {
+    st_.consumed = t.index + t.length;
+    switch (t.kind) {
+      case MarkupKind::NameRunStart: return OpenName();
+      case MarkupKind::NameRunEnd: return CloseName();
+      case MarkupKind::EmphasisRunStart:
+      case MarkupKind::EmphasisRunEnd: return Brace(t.kind == MarkupKind::EmphasisRunStart);
+      case MarkupKind::BreakLetter: return Explicit(BreakKind::Letter);
+      case MarkupKind::LineEnd: return Explicit(BreakKind::LineEnd);
+      case MarkupKind::SideRunStart: return SideStart();
+      case MarkupKind::SideRunEnd: return SideEnd();
+      case MarkupKind::ArrowUp:
+      case MarkupKind::ArrowDown:
+        st_.arrow = true;
+        return Full(t.text);
+      default: break;
+    }
+    if (t.fullWidth) return Full(t.text);
+    // Marks a flow does not read are glyphs; ReadMarkup already made them so.
+    Half(t.text);
+  }
+
+  int AdvanceOf(int h) const {
+    switch (d_.advance) {
+      case Advance::Spaced: return static_cast<int>(h * st_.s);
+      case Advance::Double: return 2 * h;
+      case Advance::Fifth: return h / 5;
+    }
+    return 0;
+  }
+  void Down(int amount) { st_.Y += face_.Down() * amount; }
+
+  void Full(const QString& glyph) {
+    face_.DrawFull(st_, glyph);
+    st_.pending = false;
+    AfterFullAdvance();
+  }
+
+  // The advance and count of a full-width glyph (and of the side-run marks).
+  void AfterFullAdvance() {
+    if (st_.crosswise)
+      st_.X -= 2 * args_.glyphWidth;
+    else
+      Down(AdvanceOf(st_.h));
+    if (!st_.inBrace || d_.braceFullCounts) st_.rows += 1;
+    ColumnEndAfterFull();
+  }
+
+  void Half(const QString& glyph) {
+    face_.DrawHalf(st_, glyph);
+    st_.pending = false;
+    if (glyph == u" " || !st_.inBrace) {
+      Down(AdvanceOf(st_.h));
+      st_.rows += 1;
+    } else {
+      switch (d_.braceHalfAdvance) {
+        case FlowDescription::BraceHalfAdvance::Usual: Down(AdvanceOf(st_.h)); break;
+        case FlowDescription::BraceHalfAdvance::Step: Down(st_.h); break;
+        case FlowDescription::BraceHalfAdvance::OnePointThree:
+          Down(static_cast<int>(1.3 * st_.h));
+          break;
+      }
+      if (d_.braceHalfCounts) st_.rows += 1;
+    }
+    ColumnEndAfterHalf();
+  }
+
+  const MarkupToken* Next() const { return i_ + 1 < tokens_.size() ? &tokens_[i_ + 1] : nullptr; }
+  bool NextIsBreakLetter() const {
+    const MarkupToken* next = Next();
+    return next && next->kind == MarkupKind::BreakLetter && !d_.breakBeforeLetter;
+  }
+  // At least two bytes of UTF-8 follow the current character.
+  bool TwoBytesFollow() const {
+    const qsizetype left = text_.size() - st_.consumed;
+    return left >= 2 || (left == 1 && text_[st_.consumed] >= u'\x80');
+  }
+  bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text); }
+
+  void ColumnEndAfterFull() {
+    if (st_.rows < args_.perColumn || NextIsBreakLetter()) return;
+    const MarkupToken* next = Next();
+    bool breaks = false;
+    if (d_.alwaysHang) {
+      if (!next) return;
+      breaks = IsAscii(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+    } else {
+      if (next && TwoBytesFollow())
+        breaks = IsAscii(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+      if (rx_.printWord2 == u"0") breaks = true;
+    }
+    if (breaks && next) NewColumn(BreakKind::AfterFull);
+  }
+
+  void ColumnEndAfterHalf() {
+    if (st_.rows < args_.perColumn || NextIsBreakLetter()) return;
+    const MarkupToken* next = Next();
+    if (!next || Hangs(*next)) return;
+    NewColumn(BreakKind::AfterHalf);
+  }
+
+  int Lift(const ColumnLift& lift) const {
+    const int step = lift.glyphStep ? args_.glyphStep : st_.h;
+    switch (lift.kind) {
+      case ColumnLift::None: return 0;
+      case ColumnLift::NameWordRows: return static_cast<int>(step * st_.s * rx_.printNameWord);
+      case ColumnLift::FourSteps: return 4 * step;
+      case ColumnLift::Fixed: return lift.fixed;
+    }
+    return 0;
+  }
+
+  void Move(const ColumnMove& move) {
+    if (move.kind == ColumnMove::ColumnStep)
+      st_.X -= face_.ColumnStep(args_.columnStep);
+    else
+      st_.X = static_cast<int>(st_.X - move.factor * st_.h);
+  }
+
+  void Begin(const ColumnLift& lift) {
+    st_.Y = st_.Y0 - face_.Down() * Lift(lift);
+    st_.rows = 0;
+    StopTest();
+  }
+
+  void NewColumn(BreakKind kind) {
+    Move(kind == BreakKind::AfterFull ? d_.autoAfterFull : d_.autoAfterHalf);
+    st_.pending = true;
+    Begin(kind == BreakKind::AfterFull ? d_.starts.afterFull : d_.starts.afterHalf);
+  }
+
+  void Explicit(BreakKind kind) {
+    const bool letter = kind == BreakKind::Letter;
+    const bool joins =
+        st_.pending && (letter ? d_.breakLetterJoinsPending : d_.lineEndJoinsPending);
+    if (joins)
+      st_.pending = false;
+    else
+      Move(st_.explicitBreaks == 0 ? d_.explicitFirst : d_.explicitLater);
+    ++st_.explicitBreaks;
+    Begin(letter ? d_.starts.breakLetter : d_.starts.lineEnd);
+  }
+
+  void StopTest() {
+    const int x = face_.ToPoints(st_.X);
+    const int limit = args_.limitX;
+    if (x <= face_.StopLine()) {
+      st_.code = 2;
+    } else if (d_.bandTest) {
+      const int f = (d_.foldWidth + 10) / 2;
+      const int w = face_.StopLine() - limit - d_.stopMargin;  // the width of 孙
+      if (limit + f - 25 < x && x <= limit + f + w + 30) st_.code = 1;
+    }
+  }
+
+  void OpenName() {
+    if (d_.foldNameRuns && ++st_.nameRuns > 1) st_.Y = st_.Y0;
+    st_.inName = true;
+    st_.s = rx_.nameSpacing;
+    st_.h = st_.w = face_.NameFontSize();
+    switch (d_.nameMove) {
+      case NameMove::LaterColumns:
+        if (st_.nameSeen) st_.X -= face_.ColumnStep(args_.columnStep);
+        break;
+      case NameMove::EveryColumn: st_.X -= face_.ColumnStep(args_.columnStep); break;
+      case NameMove::LaterNameSize:
+        if (st_.nameSeen) st_.X -= st_.h;
+        break;
+    }
+    st_.nameSeen = true;
+    face_.NameRun(st_, true);
+  }
+
+  void CloseName() {
+    if (d_.foldNameRuns && st_.nameRuns > 1) st_.Y = st_.Y0 - face_.Down() * 4 * st_.h;
+    st_.inName = false;
+    st_.s = rx_.bodySpacing;
+    st_.h = args_.glyphStep;
+    st_.w = args_.glyphWidth;
+    face_.NameRun(st_, false);
+    if (d_.nameCloseThirdColumn) st_.X -= face_.ColumnStep(args_.columnStep) / 3;
+  }
+
+  void Brace(bool open) {
+    st_.inBrace = open;
+    if (d_.braceResetsSteps) {
+      st_.h = args_.glyphStep;
+      st_.w = args_.glyphWidth;
+    }
+    face_.BraceRun(st_, open);
+  }
+
+  // The characters between the "≤" just read and the next "≥"; -1 without one.
+  int SideRunLength() const {
+    int d = 0;
+    for (qsizetype k = i_ + 1; k < tokens_.size(); ++k) {
+      if (tokens_[k].kind == MarkupKind::SideRunEnd) return d;
+      d += tokens_[k].kind == MarkupKind::LineEnd ? 2 : 1;
+    }
+    return -1;
+  }
+
+  void SideStart() {
+    st_.rememberedX = st_.X;
+    st_.sideOpen = true;
+    const double hs = st_.h * st_.s;
+    const double gs = args_.glyphStep * st_.s;
+    const int down = face_.Down();
+    switch (d_.sideRun) {
+      case SideRun::Glyphs: break;
+      case SideRun::PulledBack:
+      case SideRun::PulledBackLow: {
+        const double base = d_.sideRun == SideRun::PulledBack ? 2 * gs : 0;
+        const int d = SideRunLength();
+        if (d == 1) st_.Y = static_cast<int>(st_.Y0 - down * base);
+        if (d == 2) st_.Y = static_cast<int>(st_.Y0 - down * (base + hs));
+        st_.X += face_.NameFontSize() - args_.glyphWidth;
+        break;
+      }
+      case SideRun::Crosswise:
+      case SideRun::CrosswiseTop: {
+        st_.crosswise = true;
+        st_.X = static_cast<int>(st_.X + face_.NameFontSize() + 1.5 * args_.glyphWidth);
+        const double lift = d_.sideRun == SideRun::Crosswise ? 4 * st_.h + hs : hs;
+        st_.Y = static_cast<int>(st_.Y0 - down * lift);
+        break;
+      }
+    }
+    AfterFullAdvance();
+  }
+
+  void SideEnd() {
+    // A "≥" that closes nothing keeps x where it is.
+    if (st_.sideOpen) st_.X = st_.rememberedX;
+    st_.sideOpen = false;
+    st_.crosswise = false;
+    AfterFullAdvance();
+  }
+
+  CPrintRX& rx_;
+  const FlowDescription& d_;
+  const FlowArgs& args_;
+  const QString& text_;
+  FlowFace& face_;
+  FlowState& st_;
+  const QList<MarkupToken> tokens_;
+  qsizetype i_ = 0;
+};
+
+}  // namespace
+
+FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args,
+                     const QString& prepared, FlowFace& face, FlowState& state) {
+  return Walk(rx, description, args, prepared, face, state).Run();
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "flows/FlowDescription.h"
+
+class CPrintRX;
+
+// The arguments every member-text flow takes: positions, steps and limits in
+// points, glyph sizes in half device units.
+struct FlowArgs {
+  int x = 0;           // the first (rightmost) column
+  int y = 0;           // the column top, y down
+  int columnStep = 0;  // from one column to the next
+  int perColumn = 0;   // N: glyphs a column holds before it breaks
+  QString text;        // with its marks
+  int glyphWidth = 0;
+  int glyphStep = 0;
+  int limitX = 0;      // no column begins at or left of the stop line derived from it
+};
+
+// What a flow hands back.
+struct FlowOutcome {
+  int result = 0;      // x, points, of the column the next glyph would go to; 0 when refused
+  int code = 0;        // 0 all placed, 1 stopped in the centre-fold band, 2 at the stop line
+  QString remainder;   // the text not placed ("[" in front when cut inside a name run)
+  bool refused = false;  // over the length limit: reported, nothing drawn, nothing left over
+  bool stopped() const { return code != 0; }
+};
+
+// The state of one walk, in the units of the face that draws.
+struct FlowState {
+  int X = 0;
+  int Y = 0;
+  int Y0 = 0;
+  int h = 0;  // the current glyph step
+  int w = 0;  // the current glyph width
+  double s = 1;  // the current spacing factor
+  double rows = 0;
+  qsizetype consumed = 0;  // UTF-16 units read, marks included
+  bool inName = false;
+  bool nameSeen = false;
+  bool inBrace = false;
+  bool pending = false;  // an automatic break was made and no glyph set since
+  bool arrow = false;
+  bool sideOpen = false;
+  bool crosswise = false;
+  bool firstGlyphSet = false;
+  int rememberedX = 0;
+  int explicitBreaks = 0;
+  int nameRuns = 0;
+  int code = 0;
+};
+
+// Where and how glyphs are drawn: the printer face (device units, y down,
+// glyph cells by their top-left corner) or a PDF twin (points, y up).
+class FlowFace {
+ public:
+  virtual ~FlowFace() = default;
+  // Sets up fonts and the start of the walk: X, Y0, Y and the stop line.
+  virtual void Begin(const FlowArgs& args, FlowState& state) = 0;
+  virtual int StopLine() const = 0;
+  // +1 when y grows down the column, -1 when up.
+  virtual int Down() const = 0;
+  virtual int ColumnStep(int columnStepPoints) const = 0;
+  virtual int ToPoints(int x) const = 0;
+  virtual int NameFontSize() const = 0;
+  virtual void NameRun(FlowState& state, bool open) = 0;
+  virtual void BraceRun(FlowState& state, bool open) = 0;
+  virtual void DrawFull(FlowState& state, const QString& glyph) = 0;
+  virtual void DrawHalf(FlowState& state, const QString& glyph) = 0;
+};
+
+// The pre-pass and the length limit: the text a flow walks, or nothing (after
+// the message) when it is too long.
+std::optional<QString> PrepareFlowText(const QString& text);
+
+// Walks the prepared text on a face that has begun.
+FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args,
+                     const QString& prepared, FlowFace& face, FlowState& state);
+
+// A whole printer flow: pre-pass, limit, fonts, walk, clean-up.
+FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args);
+
+// The three PDF twins differ only in where their columns begin.
+enum class PdfTwin {
+  First,    // first column 12 points below y, later columns 25 points higher
+  Second,   // every column 17 points above y (the carried column)
+  Third,    // every column 8 points below y (the vertical column routine)
+};
+FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args);

@@ -1,0 +1,84 @@
+#include "flows/PdfFlowFace.h"
+
+#include "print/PrintRX.h"
+
+namespace {
+
+// How far below y (points) each twin's first column begins, and how much
+// higher its later columns begin.
+int TopOffset(PdfTwin twin) {
+  switch (twin) {
+    case PdfTwin::First: return 12;
+    case PdfTwin::Second: return -17;
+    case PdfTwin::Third: return 8;
+  }
+  return 0;
+}
+
+void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
+  const QByteArray utf8 = glyph.toUtf8();
+  rx.PdfShowText(x, y, utf8.constData());
+}
+
+}  // namespace
+
+FlowDescription PdfTwinDescription(PdfTwin twin) {
+  FlowDescription d;
+  d.marks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun;
+  d.advance = Advance::Fifth;
+  d.sideRun = SideRun::Glyphs;
+  d.braceResetsSteps = false;
+  d.braceHalfCounts = true;
+  d.braceHalfAdvance = FlowDescription::BraceHalfAdvance::Usual;
+  d.lineEndJoinsPending = false;
+  const ColumnLift later{ColumnLift::Fixed, false, twin == PdfTwin::First ? 25 : 0};
+  d.starts = ColumnStarts{later, later, later, later};
+  return d;
+}
+
+void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
+  glyphWidth_ = a.glyphWidth;
+  stopLine_ = a.limitX + 5;
+  st.X = a.x;
+  st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
+  st.h = a.glyphStep;
+  st.w = a.glyphWidth;
+  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), a.glyphWidth);
+}
+
+int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
+
+void PdfFlowFace::NameRun(FlowState&, bool open) {
+  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName),
+                 open ? rx_.nameFontSize : glyphWidth_);
+}
+
+void PdfFlowFace::BraceRun(FlowState&, bool open) {
+  if (open)
+    rx_.PdfSetColor(1, 0, 0, 0);
+  else
+    rx_.PdfSetColor(0, 0, 0, 0);
+}
+
+void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { Show(rx_, st.X, st.Y, glyph); }
+
+void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
+  if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);
+  rx_.PdfSetMatrix(0, -1, 1, 0, 0, 0);
+  Show(rx_, -st.Y - 5, st.X + 2, glyph);
+  rx_.PdfSetMatrix(1, 0, 0, 1, 0, 0);
+}
+
+FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args) {
+  const std::optional<QString> prepared = PrepareFlowText(args.text);
+  if (!prepared) {
+    FlowOutcome refused;
+    refused.refused = true;
+    return refused;
+  }
+  const FlowDescription description = PdfTwinDescription(twin);
+  PdfFlowFace face(rx, twin);
+  FlowState state;
+  face.Begin(args, state);
+  return WalkFlow(rx, description, args, *prepared, face, state);
+}

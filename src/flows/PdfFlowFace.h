@@ -1,0 +1,30 @@
+#pragma once
+#include "flows/FlowEngine.h"
+
+// The face of the PDF twins: points, y up from the page bottom, every
+// full-width glyph upright at its point, half-width glyphs turned a quarter
+// turn by the text matrix (upright inside a brace run).
+class PdfFlowFace : public FlowFace {
+ public:
+  PdfFlowFace(CPrintRX& rx, PdfTwin twin) : rx_(rx), twin_(twin) {}
+
+  void Begin(const FlowArgs& args, FlowState& state) override;
+  int StopLine() const override { return stopLine_; }
+  int Down() const override { return -1; }
+  int ColumnStep(int columnStepPoints) const override { return columnStepPoints; }
+  int ToPoints(int x) const override { return x; }
+  int NameFontSize() const override;
+  void NameRun(FlowState& state, bool open) override;
+  void BraceRun(FlowState& state, bool open) override;
+  void DrawFull(FlowState& state, const QString& glyph) override;
+  void DrawHalf(FlowState& state, const QString& glyph) override;
+
+ private:
+  CPrintRX& rx_;
+  PdfTwin twin_;
+  int glyphWidth_ = 0;
+  int stopLine_ = 0;
+};
+
+// The walk of the PDF twins (the later-column lift depends on the twin).
+FlowDescription PdfTwinDescription(PdfTwin twin);

@@ -1,0 +1,155 @@
+#include "flows/PrinterFlowFace.h"
+
+#include "print/PrintRX.h"
+
+namespace {
+
+LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+             int escapement = 0) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWidth = width;
+  lf.lfWeight = weight;
+  lf.lfEscapement = escapement;
+  lf.lfCharSet = rx.charset;
+  lf.lfFaceName = CPrintRX::StripFontName(face);
+  return lf;
+}
+
+bool OneOf(const QString& glyph, const char16_t* set) {
+  return glyph.size() == 1 && QStringView(set).contains(glyph[0]);
+}
+
+}  // namespace
+
+PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
+                                      const FlowArgs& a) {
+  const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
+  const QString& main = rx.mainFontName;
+  PrinterFlowFonts f;
+  f.rotated = Font(rx, main, static_cast<int>(1.8 * g), static_cast<int>(1.5 * gw), 0, 2700);
+  f.heavyRotated =
+      Font(rx, main, static_cast<int>(1.5 * g), static_cast<int>(0.8 * gw), 1500, 2700);
+  f.heavyUpright = Font(rx, main, static_cast<int>(d.heavyUprightHeight * g), gw, 1500);
+  switch (d.fonts) {
+    case FontRecipe::Metrics:
+    case FontRecipe::MetricsByStep:
+    case FontRecipe::MetricsMainFace: {
+      const int bodyBase = d.fonts == FontRecipe::Metrics ? gw : g;
+      f.body = Font(rx, main, static_cast<int>(rx.GetBodyRatio(main) * bodyBase), gw,
+                    static_cast<int>(rx.GetBodyWeight(main)));
+      const QString& nameFace = d.fonts == FontRecipe::MetricsMainFace ? main : rx.nameFontName;
+      f.name = Font(rx, nameFace, static_cast<int>(rx.GetNameRatio(nameFace) * n), n,
+                    static_cast<int>(rx.GetNameWeight(nameFace)));
+      break;
+    }
+    case FontRecipe::Fixed:
+    case FontRecipe::FixedMainName:
+    case FontRecipe::FixedWideName:
+      f.body = Font(rx, main, 2 * g, gw, 300);
+      f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main, 2 * n, n,
+                    d.fonts == FontRecipe::FixedWideName ? 8000 : 3000);
+      break;
+  }
+  return f;
+}
+
+PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const FlowArgs& a)
+    : rx_(rx), dc_(*rx.GetDC()), d_(d), fonts_(MakePrinterFlowFonts(rx, d, a)),
+      dpi_(dc_.unitsPerInch()), current_(&fonts_.body) {}
+
+void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
+  dc_.SetBkMode(CDC::kTransparent);
+  dc_.SelectFont(d_.measureInBodyFont ? fonts_.body : fonts_.name);
+  const int w = dc_.GetTextExtent(QStringLiteral("孙")).width() * 72 / dpi_;
+  dc_.SelectFont(fonts_.body);
+  stopLine_ = a.limitX + w + d_.stopMargin;
+  st.X = a.x * dpi_ / 72;
+  st.Y0 = a.y * dpi_ / 72;
+  st.Y = d_.startFourStepsUp ? st.Y0 - 4 * a.glyphStep : st.Y0;
+  st.h = a.glyphStep;
+  st.w = a.glyphWidth;
+  st.s = rx_.bodySpacing;
+}
+
+void PrinterFlowFace::Select(const LOGFONT& font) {
+  current_ = &font;
+  dc_.SelectFont(font);
+}
+
+void PrinterFlowFace::Once(const LOGFONT& font, int x, int y, const QString& glyph) {
+  dc_.SelectFont(font);
+  dc_.TextOut(x, y, glyph);
+  dc_.SelectFont(*current_);
+}
+
+void PrinterFlowFace::NameRun(FlowState&, bool open) { Select(open ? fonts_.name : fonts_.body); }
+
+void PrinterFlowFace::BraceRun(FlowState&, bool open) {
+  if (d_.braceRed) dc_.SetTextColor(open ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  switch (d_.braceFont) {
+    case BraceFont::Current: break;
+    case BraceFont::HeavyRotated: Select(open ? fonts_.heavyRotated : fonts_.body); break;
+    case BraceFont::HeavyUpright: Select(open ? fonts_.heavyUpright : fonts_.body); break;
+  }
+}
+
+void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  const bool bracket = OneOf(g, u"《》【】『』「」（）");
+  const bool closing = OneOf(g, u"》】』」）");
+  const bool pause = OneOf(g, u"。，、；：");
+  const bool end = OneOf(g, u"？！");
+  const bool other = !bracket && !pause && !end;
+  if (st.inBrace && other && d_.braceHeavyPlacement) {
+    Once(fonts_.heavyUpright, X + h / 5, Y - h, g);
+  } else if (st.inBrace && other && d_.braceGlyphsShifted) {
+    dc_.TextOut(X + 2 * h, Y, g);
+  } else if (bracket && st.inName) {
+    Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
+  } else if (bracket) {
+    Once(fonts_.rotated, X + 2 * h - 2, closing ? Y : Y - h, g);
+  } else if (pause) {
+    dc_.TextOut(X + h, d_.pauseHalfUp ? Y - h / 2 : Y - h, g);
+  } else if (end) {
+    dc_.TextOut(X + h, Y, g);
+  } else if (d_.tabooPrefix && st.inName && !st.inBrace && !st.firstGlyphSet && g == u"讳") {
+    Once(fonts_.body, X + 2 * h / 3, Y + h / 2, g);
+  } else {
+    dc_.TextOut(X, Y, g);
+  }
+  if (other && !st.inBrace) st.firstGlyphSet = true;
+}
+
+void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  if (st.inBrace && d_.braceHeavyPlacement) {
+    Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
+  } else if (st.inBrace && d_.braceHalfShift > 0) {
+    dc_.TextOut(X + d_.braceHalfShift * h, Y, g);
+  } else if (g == u".") {
+    Once(fonts_.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
+  } else {
+    const double across = d_.arrows && st.arrow ? 1.7 : 1.8;
+    Once(fonts_.rotated, static_cast<int>(X + across * h) + rx_.wordPos * dpi_ / 72, Y, g);
+  }
+}
+
+FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args) {
+  const std::optional<QString> prepared = PrepareFlowText(args.text);
+  if (!prepared) {
+    FlowOutcome refused;
+    refused.refused = true;
+    return refused;
+  }
+  CDC& dc = *rx.GetDC();
+  const LOGFONT before = dc.font();
+  PrinterFlowFace face(rx, description, args);
+  FlowState state;
+  face.Begin(args, state);
+  FlowOutcome out = WalkFlow(rx, description, args, *prepared, face, state);
+  dc.SelectFont(before);
+  return out;
+}
+
+int PrinterFlowFace::NameFontSize() const { return rx_.nameFontSize; }

@@ -1,0 +1,49 @@
+#pragma once
+#include "flows/FlowEngine.h"
+#include "print/PrintTypes.h"
+
+class CDC;
+
+// The fonts a printer flow builds for one call.
+struct PrinterFlowFonts {
+  LOGFONT body;
+  LOGFONT name;
+  LOGFONT rotated;       // half-width glyphs and brackets, a quarter turn clockwise
+  LOGFONT heavyRotated;  // brace runs of the flows that set them heavy and turned
+  LOGFONT heavyUpright;  // brace runs of the flows that set them heavy and upright
+};
+PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& description,
+                                      const FlowArgs& args);
+
+// The printer face of the flows: device units of the printer device context
+// (600 to the inch; a PDF page takes them scaled to points when a flow
+// without a PDF form runs in PDF mode), y down, glyph cells placed by their
+// top-left corner.
+class PrinterFlowFace : public FlowFace {
+ public:
+  PrinterFlowFace(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args);
+
+  void Begin(const FlowArgs& args, FlowState& state) override;
+  int StopLine() const override { return stopLine_; }
+  int Down() const override { return 1; }
+  int ColumnStep(int columnStepPoints) const override { return columnStepPoints * dpi_ / 72; }
+  int ToPoints(int x) const override { return x * 72 / dpi_; }
+  int NameFontSize() const override;
+  void NameRun(FlowState& state, bool open) override;
+  void BraceRun(FlowState& state, bool open) override;
+  void DrawFull(FlowState& state, const QString& glyph) override;
+  void DrawHalf(FlowState& state, const QString& glyph) override;
+
+ private:
+  void Select(const LOGFONT& font);
+  // Draws one glyph in `font`, then selects the current font again.
+  void Once(const LOGFONT& font, int x, int y, const QString& glyph);
+
+  CPrintRX& rx_;
+  CDC& dc_;
+  const FlowDescription& d_;
+  PrinterFlowFonts fonts_;
+  int dpi_;
+  const LOGFONT* current_;
+  int stopLine_ = 0;
+};
