@@ -1,0 +1,153 @@
+// The vertical member-text flow: the eleven-argument shape every other
+// member flow varies. Positions are device units of the 600 dpi printer face.
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+
+namespace {
+
+using VerticalText = FlowPage;
+
+TEST_F(VerticalText, AnEmptyTextDrawsNothingAndReturnsTheStartXAfterBothConversions) {
+  overflow = true;
+  remainder = QStringLiteral("stale");
+  EXPECT_EQ(Run(&FlowVerticalText, QString()), 99);  // 100 -> 833 units -> 99 points
+  EXPECT_FALSE(overflow);
+  EXPECT_EQ(remainder, QString());
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(VerticalText, SixThousandUnitsAreSetAndOneMoreIsRefusedOnceWithNothingLeftToRepeat) {
+  EXPECT_NE(Run(&FlowVerticalText, QString(6000, u'甲'), 10, 45), 0);
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_FALSE(Texts().empty());
+
+  overflow = true;
+  remainder = QStringLiteral("stale");
+  const QString tooLong = QString(5999, u'甲') + QStringLiteral("甲,");  // "," becomes "，"
+  EXPECT_EQ(Run(&FlowVerticalText, tooLong), 0);
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_EQ(messages.texts()[0], QStringLiteral("该族人信息资料超长,") + QString(6000, u'甲') +
+                                     QStringLiteral("，"));
+  EXPECT_FALSE(overflow);
+  EXPECT_EQ(remainder, QString());
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(VerticalText, BracketsAreMadeFullWidthAndTurned) {
+  Run(&FlowVerticalText, QStringLiteral("甲(乙)丙"));
+  // Opening at (X + 2h - 2, Y - h), closing at (X + 2h - 2, Y); rows of h x s = 60.
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 （@891,446 乙@833,536 ）@891,596 丙@833,656"));
+  const auto texts = Texts();
+  EXPECT_EQ(texts[1].font.rotation, 270);
+  EXPECT_EQ(texts[0].font.rotation, 0);
+
+  Run(&FlowVerticalText, QStringLiteral("“引”"));
+  EXPECT_EQ(Placed(), QStringLiteral("『@891,386 引@833,476 』@891,536"));
+}
+
+struct HangCase {
+  const char* what;
+  const char16_t* text;
+  const char* word2;
+  const char* placed;
+};
+
+TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnUnlessHangingIsOff) {
+  const HangCase cases[] = {
+      {"hangs as row N + 1", u"甲乙丙。丁", "1", "甲@833,416 乙@833,476 丙@833,536 。@863,566 丁@500,416"},
+      {"hanging off", u"甲乙丙。丁", "0", "甲@833,416 乙@833,476 丙@833,536 。@530,386 丁@500,476"},
+      {"only one hangs", u"甲乙丙。。丁", "1",
+       "甲@833,416 乙@833,476 丙@833,536 。@863,566 。@530,386 丁@500,476"},
+      {"a break letter makes the one new column", u"甲乙丙T丁", "1",
+       "甲@833,416 乙@833,476 丙@833,536 丁@500,416"},
+      {"a line end after a full column joins its break", u"甲乙丙\r\n丁", "1",
+       "甲@833,416 乙@833,476 丙@833,536 丁@500,416"},
+  };
+  for (const HangCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    rx().SetPrintWord2(QString::fromUtf8(c.word2));
+    Run(&FlowVerticalText, QString::fromUtf16(c.text), 3);
+    EXPECT_EQ(Placed(), QString::fromUtf8(c.placed));
+    EXPECT_FALSE(overflow);
+  }
+}
+
+TEST_F(VerticalText, ATextThatEndsWithAFullColumnStartsNoFurtherColumn) {
+  EXPECT_EQ(Run(&FlowVerticalText, QStringLiteral("甲乙丙"), 3), 99);
+  EXPECT_FALSE(overflow);
+}
+
+TEST_F(VerticalText, LaterColumnsBeginPrintNameWordRowsHigher) {
+  rx().SetPrintNameWord(1);
+  Run(&FlowVerticalText, QStringLiteral("甲乙丙丁"), 3);
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@833,476 丙@833,536 丁@500,356"));
+}
+
+TEST_F(VerticalText, ASecondNameRunBeginsOneColumnLeftWhereTheFirstEnded) {
+  Run(&FlowVerticalText, QStringLiteral("[甲][乙]"));
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@500,506"));  // name rows 45 x 2
+  EXPECT_EQ(Texts()[0].font.face, QStringLiteral("黑体"));
+}
+
+TEST_F(VerticalText, ARedRunIsRedCountsNoRowsAndEndsBlack) {
+  Run(&FlowVerticalText, QStringLiteral("甲{承3页}乙丙"), 2);
+  // The 3 is turned at X + 1.8h and steps h; 丙 is the third counted glyph.
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 承@833,476 3@887,536 页@833,566 乙@833,626 丙@500,416"));
+  const auto texts = Texts();
+  EXPECT_EQ(texts[1].colour, QColor(255, 0, 0));
+  EXPECT_EQ(texts[2].colour, QColor(255, 0, 0));
+  EXPECT_EQ(texts[4].colour, QColor(0, 0, 0));
+}
+
+TEST_F(VerticalText, APulledBackGlyphStandsAboveTheColumnTop) {
+  Run(&FlowVerticalText, QStringLiteral("≤子≥甲"));
+  // 子 at Y0 - 2 x h x s + one row, shifted right by 45 - 30; 甲 one row below the top.
+  EXPECT_EQ(Placed(), QStringLiteral("子@848,356 甲@833,476"));
+}
+
+TEST_F(VerticalText, AStopInsideANameRunReopensTheRunInTheRemainder) {
+  // Stop line 45 + 10 + 5 = 60 points; the second column is at 500 units = 60 points.
+  EXPECT_EQ(Run(&FlowVerticalText, QStringLiteral("[甲乙丙丁]"), 2, 45), 60);
+  EXPECT_TRUE(overflow);
+  EXPECT_EQ(remainder, QStringLiteral("[丙丁]"));
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@833,506"));
+
+  Run(&FlowVerticalText, QStringLiteral("甲乙T丙,丁"), 5, 45);
+  EXPECT_TRUE(overflow);
+  EXPECT_EQ(remainder, QStringLiteral("丙，丁"));  // cut from the pre-passed text
+}
+
+TEST_F(VerticalText, ACharacterOutsideTheBasicPlaneIsOneGlyphAndNeverCut) {
+  const QString rare = QString::fromUcs4(U"\U00020000");
+  Run(&FlowVerticalText, QStringLiteral("甲") + rare + QStringLiteral("乙"), 1, 45);
+  EXPECT_TRUE(overflow);
+  EXPECT_EQ(remainder, rare + QStringLiteral("乙"));
+
+  Run(&FlowVerticalText, rare + rare + QStringLiteral("乙"), 2, 45);
+  EXPECT_EQ(Placed(), QStringLiteral("%1@833,416 %1@833,476").arg(rare));
+  EXPECT_EQ(remainder, QStringLiteral("乙"));
+}
+
+TEST_F(VerticalText, EscapedDataCharactersAreGlyphsNotMarks) {
+  Run(&FlowVerticalText, QStringLiteral("甲") + QChar(0xFDD0) + QStringLiteral("乙"), 10);
+  // The escaped "T" is a half-width glyph in the turned font, not a column break.
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 T@887,476 乙@833,536"));
+}
+
+TEST_F(VerticalText, TheNearTwinTakesItsBodyHeightFromTheStepAndSpacesRedHalfWidthGlyphs) {
+  rs.Clear();
+  FlowVerticalTextNoPhoto(rx(), 100, 50, 40, 10, QStringLiteral("甲{3}乙"), 20, 30, &overflow,
+                          &remainder, nullptr, 0);
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font.emSize, 67);  // 2.25 x the step 30
+  EXPECT_EQ(texts[2].points[0].y(), 416 + 60 + 60);  // the 3 stepped h x s, not h
+  rs.Clear();
+  FlowVerticalText(rx(), 100, 50, 40, 10, QStringLiteral("甲{3}乙"), 20, 30, &overflow,
+                   &remainder, nullptr, 0);
+  EXPECT_EQ(Texts()[0].font.emSize, 45);  // 2.25 x the width 20
+  EXPECT_EQ(Texts()[2].points[0].y(), 416 + 60 + 30);
+}
+
+}  // namespace
