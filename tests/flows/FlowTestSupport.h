@@ -15,6 +15,10 @@
 // Most cases flow at x 100, y 50 points: X = 833, Y0 = 416 device units,
 // glyph width and step 30, column step 40 points (333 device units).
 class FlowPage : public ::testing::Test {
+ public:
+  using Flow = int (*)(CPrintRX&, int, int, int, int, QString, int, int, bool*, QString*, void*,
+                       int);
+
  protected:
   explicit FlowPage(int outputMode = 0) : rs(outputMode) {}
   void SetUp() override;
@@ -23,8 +27,6 @@ class FlowPage : public ::testing::Test {
   QString Placed() const;
   std::vector<RecordedCall> Texts() const { return rs.Calls(QStringLiteral("text")); }
 
-  using Flow = int (*)(CPrintRX&, int, int, int, int, QString, int, int, bool*, QString*, void*,
-                       int);
   // Runs `flow` on a cleared log with the common arguments.
   int Run(Flow flow, const QString& text, int perColumn = 10, int limitX = 0);
 
