@@ -16,8 +16,18 @@ LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int
   return lf;
 }
 
-bool OneOf(const QString& glyph, const char16_t* set) {
-  return glyph.size() == 1 && QStringView(set).contains(glyph[0]);
+enum class GlyphClass { Opening, Closing, Pause, End, Other };
+
+// The class a full-width glyph is placed by.
+GlyphClass ClassOf(const QString& glyph) {
+  if (glyph.size() != 1) return GlyphClass::Other;
+  switch (glyph[0].unicode()) {
+    case u'《': case u'【': case u'『': case u'「': case u'（': return GlyphClass::Opening;
+    case u'》': case u'】': case u'』': case u'」': case u'）': return GlyphClass::Closing;
+    case u'。': case u'，': case u'、': case u'；': case u'：': return GlyphClass::Pause;
+    case u'？': case u'！': return GlyphClass::End;
+    default: return GlyphClass::Other;
+  }
 }
 
 }  // namespace
@@ -96,11 +106,12 @@ void PrinterFlowFace::BraceRun(FlowState&, bool open) {
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   const int X = st.X, Y = st.Y, h = st.h;
-  const bool bracket = OneOf(g, u"《》【】『』「」（）");
-  const bool closing = OneOf(g, u"》】』」）");
-  const bool pause = OneOf(g, u"。，、；：");
-  const bool end = OneOf(g, u"？！");
-  const bool other = !bracket && !pause && !end;
+  const GlyphClass kind = ClassOf(g);
+  const bool closing = kind == GlyphClass::Closing;
+  const bool bracket = closing || kind == GlyphClass::Opening;
+  const bool pause = kind == GlyphClass::Pause;
+  const bool end = kind == GlyphClass::End;
+  const bool other = kind == GlyphClass::Other;
   if (st.inBrace && other && d_.braceHeavyPlacement) {
     Once(fonts_.heavyUpright, X + h / 5, Y - h, g);
   } else if (st.inBrace && other && d_.braceGlyphsShifted) {

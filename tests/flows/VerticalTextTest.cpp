@@ -127,6 +127,13 @@ TEST_F(VerticalText, ACharacterOutsideTheBasicPlaneIsOneGlyphAndNeverCut) {
   Run(&FlowVerticalText, rare + rare + QStringLiteral("乙"), 2, 45);
   EXPECT_EQ(Placed(), QStringLiteral("%1@833,416 %1@833,476").arg(rare));
   EXPECT_EQ(remainder, QStringLiteral("乙"));
+
+  // A lone surrogate (a broken value) is a glyph of its own; nothing is lost after it.
+  const QString broken = QStringLiteral("甲") + QChar(0xD840) + QStringLiteral("乙");
+  Run(&FlowVerticalText, broken);
+  EXPECT_EQ(Texts().size(), 3u);
+  EXPECT_EQ(Texts().back().text, QStringLiteral("乙"));
+  EXPECT_FALSE(overflow);
 }
 
 TEST_F(VerticalText, EscapedDataCharactersAreGlyphsNotMarks) {
