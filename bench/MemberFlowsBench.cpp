@@ -2,7 +2,8 @@
 // 300 characters each, flowed onto the recording device (the layout alone)
 // and into a PDF file (layout and cairo). The counter per_text_us is the time
 // of one text; the layout target is under 100 us a text on the recording
-// device.
+// device. The print surface's own vertical column routine sets the same texts
+// on the same device as the reference beside it.
 //
 //   build/bench/bench_MemberFlowsBench --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true
@@ -82,6 +83,25 @@ void BM_FlowOntoRecordingDevice(benchmark::State& state) {
   PerText(state);
 }
 
+void BM_ColumnRoutineOntoRecordingDevice(benchmark::State& state) {
+  const std::vector<QString> texts = Texts();
+  auto log = std::make_shared<CallLog>();
+  CPrintRX rx;
+  SetMemberPage(rx);
+  RecordingDevice device(log);
+  device.BeginDocument(DocumentInfo{});
+  device.BeginPage(QSizeF(595, 842));
+  rx.AttachDC(&device);
+  for (auto _ : state) {
+    for (int i = 0; i < kTexts; ++i) {
+      benchmark::DoNotOptimize(rx.DrawVerticalTextGdi(560 - (i % kTextsPerPage) * 50, 60, 20, 36,
+                                                      texts[i], 41, 41));
+      log->clear();
+    }
+  }
+  PerText(state);
+}
+
 void BM_FlowIntoPdf(benchmark::State& state) {
   const std::vector<QString> texts = Texts();
   QTemporaryDir dir;
@@ -109,6 +129,7 @@ void BM_FlowIntoPdf(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FlowOntoRecordingDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnRoutineOntoRecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowIntoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
