@@ -30,7 +30,8 @@ constexpr int kTextsPerPage = 10;
 QString MemberText(int i) {
   const QString base = QStringLiteral(
       "[陈文远]T生于1608年7月14日，(字子云)“号”松坡。幼承庭训，长而好学，以孝友闻于乡里。"
-      "娶李氏，生子三：长曰明德，次曰明善，三曰明道。卒于{承%1页}1677年，葬祖山之阳，享年六十九岁。");
+      "娶李氏，生子三：长曰明德，次曰明善，三曰明道。卒于{承%1页}"
+      "1677年，葬祖山之阳，享年六十九岁。");
   QString text;
   while (text.size() < 300) text += base.arg(i % 97);
   return text.left(300);
@@ -49,14 +50,14 @@ void SetMemberPage(CPrintRX& rx) {
 int FlowOne(CPrintRX& rx, const QString& text, int i) {
   bool overflow = false;
   QString remainder;
-  return FlowVerticalText(rx, 560 - (i % kTextsPerPage) * 50, 60, 20, 36, text, 41, 41,
-                          &overflow, &remainder, nullptr, -100000);
+  return FlowVerticalText(rx, 560 - (i % kTextsPerPage) * 50, 60, 20, 36, text, 41, 41, &overflow,
+                          &remainder, nullptr, -100000);
 }
 
 void PerText(benchmark::State& state) {
-  state.counters["per_text_us"] = benchmark::Counter(
-      double(kTexts) * state.iterations() / 1e6,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_text_us"] =
+      benchmark::Counter(double(kTexts) * state.iterations() / 1e6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 std::vector<QString> Texts() {
@@ -94,8 +95,8 @@ void BM_ColumnRoutineOntoRecordingDevice(benchmark::State& state) {
   rx.AttachDC(&device);
   for (auto _ : state) {
     for (int i = 0; i < kTexts; ++i) {
-      benchmark::DoNotOptimize(rx.DrawVerticalTextGdi(560 - (i % kTextsPerPage) * 50, 60, 20, 36,
-                                                      texts[i], 41, 41));
+      benchmark::DoNotOptimize(
+          rx.DrawVerticalTextGdi(560 - (i % kTextsPerPage) * 50, 60, 20, 36, texts[i], 41, 41));
       log->clear();
     }
   }

@@ -47,9 +47,9 @@ enum class SideRun {
 
 // Where "[" moves x.
 enum class NameMove {
-  LaterColumns,    // every "[" but the first moves one column left
-  EveryColumn,     // every "[", the first too, moves one column left
-  LaterNameSize,   // every "[" but the first moves left by the name font size
+  LaterColumns,   // every "[" but the first moves one column left
+  EveryColumn,    // every "[", the first too, moves one column left
+  LaterNameSize,  // every "[" but the first moves left by the name font size
 };
 
 // The font a brace run "{" ... "}" selects, and where its glyphs go.
@@ -57,17 +57,17 @@ enum class BraceFont { Current, HeavyRotated, HeavyUpright };
 
 // The fonts of a printer flow.
 enum class FontRecipe {
-  Metrics,           // body and name from the font-metrics map, body height from the glyph width
-  MetricsByStep,     // the same, body height from the glyph step
-  MetricsMainFace,   // by step, and the name font in the main face (wide-step)
-  Fixed,             // fixed factors, name font in the name face
-  FixedMainName,     // fixed factors, name font in the main face
-  FixedWideName,     // fixed factors, name weight 8000
+  Metrics,          // body and name from the font-metrics map, body height from the glyph width
+  MetricsByStep,    // the same, body height from the glyph step
+  MetricsMainFace,  // by step, and the name font in the main face (wide-step)
+  Fixed,            // fixed factors, name font in the name face
+  FixedMainName,    // fixed factors, name font in the main face
+  FixedWideName,    // fixed factors, name weight 8000
 };
 
 struct FlowDescription {
-  Marks marks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun |
-                Mark::SideRun;
+  Marks marks =
+      Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun | Mark::SideRun;
   FontRecipe fonts = FontRecipe::Metrics;
   bool measureInBodyFont = false;  // "孙" measured in the body font, not the name font
   int stopMargin = 5;              // stop line = limit x + W + margin (points)
@@ -75,16 +75,16 @@ struct FlowDescription {
   Advance advance = Advance::Spaced;
 
   // Brace runs.
-  bool braceRed = true;               // "{" turns the text red, "}" black
+  bool braceRed = true;  // "{" turns the text red, "}" black
   BraceFont braceFont = BraceFont::Current;
-  double heavyUprightHeight = 1.0;    // the heavy upright font is this x the glyph step high
-  bool braceHeavyPlacement = false;   // the wide-step run: full-width at (X + h/5, Y - h),
-                                      // half-width at (X + 0.6h, Y - h/2 - 5), both heavy upright
-  bool braceGlyphsShifted = false;    // other full-width glyphs of the run at (X + 2h, Y)
-  int braceHalfShift = 0;             // half-width glyphs at (X + n x h, Y); 0: the usual rows
-  bool braceResetsSteps = true;       // "{" and "}" set h and w back to the glyph step and width
-  bool braceFullCounts = false;       // full-width glyphs of a brace run count as rows
-  bool braceHalfCounts = false;       // half-width glyphs (not spaces) of a brace run count
+  double heavyUprightHeight = 1.0;   // the heavy upright font is this x the glyph step high
+  bool braceHeavyPlacement = false;  // the wide-step run: full-width at (X + h/5, Y - h),
+                                     // half-width at (X + 0.6h, Y - h/2 - 5), both heavy upright
+  bool braceGlyphsShifted = false;   // other full-width glyphs of the run at (X + 2h, Y)
+  int braceHalfShift = 0;            // half-width glyphs at (X + n x h, Y); 0: the usual rows
+  bool braceResetsSteps = true;      // "{" and "}" set h and w back to the glyph step and width
+  bool braceFullCounts = false;      // full-width glyphs of a brace run count as rows
+  bool braceHalfCounts = false;      // half-width glyphs (not spaces) of a brace run count
   // A half-width glyph other than a space in a brace run advances by:
   enum class BraceHalfAdvance {
     Usual,          // as outside the run

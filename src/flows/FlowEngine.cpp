@@ -24,7 +24,12 @@ class Walk {
  public:
   Walk(CPrintRX& rx, const FlowDescription& d, const FlowArgs& args, const QString& text,
        FlowFace& face, FlowState& st)
-      : rx_(rx), d_(d), args_(args), text_(text), face_(face), st_(st),
+      : rx_(rx),
+        d_(d),
+        args_(args),
+        text_(text),
+        face_(face),
+        st_(st),
         tokens_(ReadMarkup(text, d.marks)) {}
 
   FlowOutcome Run() {
@@ -43,19 +48,27 @@ class Walk {
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
     switch (t.kind) {
-      case MarkupKind::NameRunStart: return OpenName();
-      case MarkupKind::NameRunEnd: return CloseName();
+      case MarkupKind::NameRunStart:
+        return OpenName();
+      case MarkupKind::NameRunEnd:
+        return CloseName();
       case MarkupKind::EmphasisRunStart:
-      case MarkupKind::EmphasisRunEnd: return Brace(t.kind == MarkupKind::EmphasisRunStart);
-      case MarkupKind::BreakLetter: return Explicit(BreakKind::Letter);
-      case MarkupKind::LineEnd: return Explicit(BreakKind::LineEnd);
-      case MarkupKind::SideRunStart: return SideStart();
-      case MarkupKind::SideRunEnd: return SideEnd();
+      case MarkupKind::EmphasisRunEnd:
+        return Brace(t.kind == MarkupKind::EmphasisRunStart);
+      case MarkupKind::BreakLetter:
+        return Explicit(BreakKind::Letter);
+      case MarkupKind::LineEnd:
+        return Explicit(BreakKind::LineEnd);
+      case MarkupKind::SideRunStart:
+        return SideStart();
+      case MarkupKind::SideRunEnd:
+        return SideEnd();
       case MarkupKind::ArrowUp:
       case MarkupKind::ArrowDown:
         st_.arrow = true;
         return Full(t.text);
-      default: break;
+      default:
+        break;
     }
     if (t.fullWidth) return Full(t.text);
     // Marks a flow does not read are glyphs; ReadMarkup already made them so.
@@ -64,9 +77,12 @@ class Walk {
 
   int AdvanceOf(int h) const {
     switch (d_.advance) {
-      case Advance::Spaced: return static_cast<int>(h * st_.s);
-      case Advance::Double: return 2 * h;
-      case Advance::Fifth: return h / 5;
+      case Advance::Spaced:
+        return static_cast<int>(h * st_.s);
+      case Advance::Double:
+        return 2 * h;
+      case Advance::Fifth:
+        return h / 5;
     }
     return 0;
   }
@@ -96,8 +112,12 @@ class Walk {
       st_.rows += 1;
     } else {
       switch (d_.braceHalfAdvance) {
-        case FlowDescription::BraceHalfAdvance::Usual: Down(AdvanceOf(st_.h)); break;
-        case FlowDescription::BraceHalfAdvance::Step: Down(st_.h); break;
+        case FlowDescription::BraceHalfAdvance::Usual:
+          Down(AdvanceOf(st_.h));
+          break;
+        case FlowDescription::BraceHalfAdvance::Step:
+          Down(st_.h);
+          break;
         case FlowDescription::BraceHalfAdvance::OnePointThree:
           Down(static_cast<int>(1.3 * st_.h));
           break;
@@ -144,10 +164,14 @@ class Walk {
   int Lift(const ColumnLift& lift) const {
     const int step = lift.glyphStep ? args_.glyphStep : st_.h;
     switch (lift.kind) {
-      case ColumnLift::None: return 0;
-      case ColumnLift::NameWordRows: return static_cast<int>(step * st_.s * rx_.printNameWord);
-      case ColumnLift::FourSteps: return 4 * step;
-      case ColumnLift::Fixed: return lift.fixed;
+      case ColumnLift::None:
+        return 0;
+      case ColumnLift::NameWordRows:
+        return static_cast<int>(step * st_.s * rx_.printNameWord);
+      case ColumnLift::FourSteps:
+        return 4 * step;
+      case ColumnLift::Fixed:
+        return lift.fixed;
     }
     return 0;
   }
@@ -204,7 +228,9 @@ class Walk {
       case NameMove::LaterColumns:
         if (st_.nameSeen) st_.X -= face_.ColumnStep(args_.columnStep);
         break;
-      case NameMove::EveryColumn: st_.X -= face_.ColumnStep(args_.columnStep); break;
+      case NameMove::EveryColumn:
+        st_.X -= face_.ColumnStep(args_.columnStep);
+        break;
       case NameMove::LaterNameSize:
         if (st_.nameSeen) st_.X -= st_.h;
         break;
@@ -249,7 +275,8 @@ class Walk {
     const double gs = args_.glyphStep * st_.s;
     const int down = face_.Down();
     switch (d_.sideRun) {
-      case SideRun::Glyphs: break;
+      case SideRun::Glyphs:
+        break;
       case SideRun::PulledBack:
       case SideRun::PulledBackLow: {
         const double base = d_.sideRun == SideRun::PulledBack ? 2 * gs : 0;

@@ -16,14 +16,14 @@ struct FlowArgs {
   QString text;        // with its marks
   int glyphWidth = 0;
   int glyphStep = 0;
-  int limitX = 0;      // no column begins at or left of the stop line derived from it
+  int limitX = 0;  // no column begins at or left of the stop line derived from it
 };
 
 // What a flow hands back.
 struct FlowOutcome {
-  int result = 0;      // x, points, of the column the next glyph would go to; 0 when refused
-  int code = 0;        // 0 all placed, 1 stopped in the centre-fold band, 2 at the stop line
-  QString remainder;   // the text not placed ("[" in front when cut inside a name run)
+  int result = 0;        // x, points, of the column the next glyph would go to; 0 when refused
+  int code = 0;          // 0 all placed, 1 stopped in the centre-fold band, 2 at the stop line
+  QString remainder;     // the text not placed ("[" in front when cut inside a name run)
   bool refused = false;  // over the length limit: reported, nothing drawn, nothing left over
   bool stopped() const { return code != 0; }
 };
@@ -33,8 +33,8 @@ struct FlowState {
   int X = 0;
   int Y = 0;
   int Y0 = 0;
-  int h = 0;  // the current glyph step
-  int w = 0;  // the current glyph width
+  int h = 0;     // the current glyph step
+  int w = 0;     // the current glyph width
   double s = 1;  // the current spacing factor
   double rows = 0;
   qsizetype consumed = 0;  // UTF-16 units read, marks included
@@ -84,8 +84,8 @@ FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, Flo
 
 // The three PDF twins differ only in where their columns begin.
 enum class PdfTwin {
-  First,    // first column 12 points below y, later columns 25 points higher
-  Second,   // every column 17 points above y (the carried column)
-  Third,    // every column 8 points below y (the vertical column routine)
+  First,   // first column 12 points below y, later columns 25 points higher
+  Second,  // every column 17 points above y (the carried column)
+  Third,   // every column 8 points below y (the vertical column routine)
 };
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args);

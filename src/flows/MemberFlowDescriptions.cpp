@@ -122,9 +122,9 @@ FlowDescription FoldOptional(bool bandTest, bool pullUp, int foldWidth) {
   FlowDescription d = FixedBase();
   d.braceHalfAdvance = FlowDescription::BraceHalfAdvance::Usual;
   d.foldNameRuns = true;
-  d.starts = pullUp ? ColumnStarts{kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps,
-                                   kFourGlyphSteps}
-                    : kEveryTop;
+  d.starts = pullUp
+                 ? ColumnStarts{kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps}
+                 : kEveryTop;
   d.bandTest = bandTest;
   d.foldWidth = foldWidth;
   return d;

@@ -21,134 +21,154 @@ int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
 int Printer(CPrintRX& rx, const FlowDescription& d, int x, int y, int columnStep, int perColumn,
             QString text, int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
             int limitX) {
-  return Finish(RunPrinterFlow(rx, d, Args(x, y, columnStep, perColumn, std::move(text),
-                                           glyphWidth, glyphStep, limitX)),
-                overflow, remainder);
+  return Finish(
+      RunPrinterFlow(
+          rx, d, Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
+      overflow, remainder);
 }
 
 int Pdf(CPrintRX& rx, PdfTwin twin, int x, int y, int columnStep, int perColumn, QString text,
         int glyphWidth, int glyphStep, bool* overflow, QString* remainder, int limitX) {
-  return Finish(RunPdfFlow(rx, twin, Args(x, y, columnStep, perColumn, std::move(text),
-                                          glyphWidth, glyphStep, limitX)),
-                overflow, remainder);
+  return Finish(
+      RunPdfFlow(rx, twin,
+                 Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
+      overflow, remainder);
 }
 
 }  // namespace
 
 int FlowVerticalTextPdf(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;
-  return Pdf(rx, PdfTwin::First, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Pdf(rx, PdfTwin::First, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+             glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextPdf2(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;
-  return Pdf(rx, PdfTwin::Second, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Pdf(rx, PdfTwin::Second, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+             glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextPdf3(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;
-  return Pdf(rx, PdfTwin::Third, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Pdf(rx, PdfTwin::Third, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+             glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalText(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextNoPhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFont(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::FixedFont(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextOuStyle(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextNamePrefix(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextArrows(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, member_flows::Arrows(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Printer(rx, member_flows::Arrows(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextBesidePhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextBesidePhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::BesidePhotoAligned(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::BesidePhotoAligned(), x, y, columnStep, perColumn,
+                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextNoPhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextCarriedColumn(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf2(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::CarriedColumn(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                                glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::CarriedColumn(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextCarriedColumnAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf2(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::CarriedColumnAligned(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                                glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::CarriedColumnAligned(), x, y, columnStep, perColumn,
+                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextWideStep(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextWideStepFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::WideStepFixedFont(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::WideStepFixedFont(), x, y, columnStep, perColumn,
+                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextWideStepNoPdf(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, member_flows::WideStepNoPdf(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Printer(rx, member_flows::WideStepNoPdf(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextFixedFontRedBold(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                              glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextFoldOptional(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
@@ -168,6 +188,6 @@ int FlowVerticalTextFixedFontPadded(CPrintRX& rx, CLANBOOK_FLOW_ARGS, int, int, 
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFontPadded(), x, y, columnStep, perColumn,
-                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
+  return Printer(rx, member_flows::FixedFontPadded(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
 }

@@ -18,7 +18,7 @@ class CPrintRX;
 // In PDF mode the flows with a PDF form hand their arguments to their twin;
 // the others draw their printer form onto the PDF page.
 
-#define CLANBOOK_FLOW_ARGS \
+#define CLANBOOK_FLOW_ARGS                                                                  \
   int x, int y, int columnStep, int perColumn, QString text, int glyphWidth, int glyphStep, \
       bool *overflow, QString *remainder, void *reserved, int limitX
 

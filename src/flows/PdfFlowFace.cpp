@@ -8,9 +8,12 @@ namespace {
 // higher its later columns begin.
 int TopOffset(PdfTwin twin) {
   switch (twin) {
-    case PdfTwin::First: return 12;
-    case PdfTwin::Second: return -17;
-    case PdfTwin::Third: return 8;
+    case PdfTwin::First:
+      return 12;
+    case PdfTwin::Second:
+      return -17;
+    case PdfTwin::Third:
+      return 8;
   }
   return 0;
 }
@@ -49,8 +52,7 @@ void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 void PdfFlowFace::NameRun(FlowState&, bool open) {
-  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName),
-                 open ? rx_.nameFontSize : glyphWidth_);
+  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), open ? rx_.nameFontSize : glyphWidth_);
 }
 
 void PdfFlowFace::BraceRun(FlowState&, bool open) {

@@ -22,11 +22,29 @@ enum class GlyphClass { Opening, Closing, Pause, End, Other };
 GlyphClass ClassOf(const QString& glyph) {
   if (glyph.size() != 1) return GlyphClass::Other;
   switch (glyph[0].unicode()) {
-    case u'《': case u'【': case u'『': case u'「': case u'（': return GlyphClass::Opening;
-    case u'》': case u'】': case u'』': case u'」': case u'）': return GlyphClass::Closing;
-    case u'。': case u'，': case u'、': case u'；': case u'：': return GlyphClass::Pause;
-    case u'？': case u'！': return GlyphClass::End;
-    default: return GlyphClass::Other;
+    case u'《':
+    case u'【':
+    case u'『':
+    case u'「':
+    case u'（':
+      return GlyphClass::Opening;
+    case u'》':
+    case u'】':
+    case u'』':
+    case u'」':
+    case u'）':
+      return GlyphClass::Closing;
+    case u'。':
+    case u'，':
+    case u'、':
+    case u'；':
+    case u'：':
+      return GlyphClass::Pause;
+    case u'？':
+    case u'！':
+      return GlyphClass::End;
+    default:
+      return GlyphClass::Other;
   }
 }
 
@@ -65,8 +83,12 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
 }
 
 PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const FlowArgs& a)
-    : rx_(rx), dc_(*rx.GetDC()), d_(d), fonts_(MakePrinterFlowFonts(rx, d, a)),
-      dpi_(dc_.unitsPerInch()), current_(&fonts_.body) {}
+    : rx_(rx),
+      dc_(*rx.GetDC()),
+      d_(d),
+      fonts_(MakePrinterFlowFonts(rx, d, a)),
+      dpi_(dc_.unitsPerInch()),
+      current_(&fonts_.body) {}
 
 void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   dc_.SetBkMode(CDC::kTransparent);
@@ -98,9 +120,14 @@ void PrinterFlowFace::NameRun(FlowState&, bool open) { Select(open ? fonts_.name
 void PrinterFlowFace::BraceRun(FlowState&, bool open) {
   if (d_.braceRed) dc_.SetTextColor(open ? QColor(255, 0, 0) : QColor(0, 0, 0));
   switch (d_.braceFont) {
-    case BraceFont::Current: break;
-    case BraceFont::HeavyRotated: Select(open ? fonts_.heavyRotated : fonts_.body); break;
-    case BraceFont::HeavyUpright: Select(open ? fonts_.heavyUpright : fonts_.body); break;
+    case BraceFont::Current:
+      break;
+    case BraceFont::HeavyRotated:
+      Select(open ? fonts_.heavyRotated : fonts_.body);
+      break;
+    case BraceFont::HeavyUpright:
+      Select(open ? fonts_.heavyUpright : fonts_.body);
+      break;
   }
 }
 

@@ -20,14 +20,22 @@ void SetFlowState(CPrintRX& rx, int glyphWidth) {
   for (const QString& pair : settings.split(u',', Qt::SkipEmptyParts)) {
     const QString key = pair.section(u'=', 0, 0).trimmed();
     const QString value = pair.section(u'=', 1).trimmed();
-    if (key == u"nameFontSize") rx.SetNameFontSize(value.toInt());
-    else if (key == u"bodySpacing") rx.SetBodySpacing(value.toDouble());
-    else if (key == u"nameSpacing") rx.SetNameSpacing(value.toDouble());
-    else if (key == u"printNameWord") rx.SetPrintNameWord(value.toInt());
-    else if (key == u"wordPos") rx.SetWordPos(value.toInt());
-    else if (key == u"printWord2") rx.SetPrintWord2(value);
-    else if (key == u"nameFont") rx.SetNameFontName(value);
-    else if (key == u"mainFont") rx.SetMainFontName(value);
+    if (key == u"nameFontSize")
+      rx.SetNameFontSize(value.toInt());
+    else if (key == u"bodySpacing")
+      rx.SetBodySpacing(value.toDouble());
+    else if (key == u"nameSpacing")
+      rx.SetNameSpacing(value.toDouble());
+    else if (key == u"printNameWord")
+      rx.SetPrintNameWord(value.toInt());
+    else if (key == u"wordPos")
+      rx.SetWordPos(value.toInt());
+    else if (key == u"printWord2")
+      rx.SetPrintWord2(value);
+    else if (key == u"nameFont")
+      rx.SetNameFontName(value);
+    else if (key == u"mainFont")
+      rx.SetMainFontName(value);
   }
 }
 
@@ -39,8 +47,8 @@ DrawFunction Eleven(Flow flow) {
     SetFlowState(c.surface, c.Int(5));
     bool overflow = false;
     QString remainder;
-    const int result = flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),
-                            c.Int(5), c.Int(6), &overflow, &remainder, nullptr, c.Int(7));
+    const int result = flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5),
+                            c.Int(6), &overflow, &remainder, nullptr, c.Int(7));
     c.Result(QStringLiteral("result"), result);
     c.Result(QStringLiteral("overflow"), overflow ? 1 : 0);
     c.Result(QStringLiteral("remainder"), remainder);
@@ -87,8 +95,8 @@ DRAW_ROUTINE("FlowVerticalTextFixedFontPadded", "iiiisiiiiiiiiiii", [](DrawCall&
   QString remainder;
   const int result = FlowVerticalTextFixedFontPadded(
       c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6), &overflow,
-      &remainder, nullptr, c.Int(7), c.Int(8), c.Int(9), c.Int(10), c.Int(11), c.Int(12),
-      c.Int(13), c.Int(14), c.Int(15));
+      &remainder, nullptr, c.Int(7), c.Int(8), c.Int(9), c.Int(10), c.Int(11), c.Int(12), c.Int(13),
+      c.Int(14), c.Int(15));
   c.Result(QStringLiteral("result"), result);
   c.Result(QStringLiteral("overflow"), overflow ? 1 : 0);
   c.Result(QStringLiteral("remainder"), remainder);

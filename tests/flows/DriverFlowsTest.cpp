@@ -21,15 +21,24 @@ QString Driver(const QStringList& args, int* exitCode = nullptr,
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-const char* const kElevenArgumentFlows[] = {
-    "FlowVerticalText", "FlowVerticalTextNoPhoto", "FlowVerticalTextPdf",
-    "FlowVerticalTextPdf2", "FlowVerticalTextPdf3", "FlowVerticalTextFixedFont",
-    "FlowVerticalTextOuStyle", "FlowVerticalTextNamePrefix", "FlowVerticalTextArrows",
-    "FlowVerticalTextBesidePhoto", "FlowVerticalTextBesidePhotoAligned",
-    "FlowVerticalTextNoPhotoAligned", "FlowVerticalTextCarriedColumn",
-    "FlowVerticalTextCarriedColumnAligned", "FlowVerticalTextWideStep",
-    "FlowVerticalTextWideStepFixedFont", "FlowVerticalTextWideStepNoPdf",
-    "FlowVerticalTextFixedFontRedBold"};
+const char* const kElevenArgumentFlows[] = {"FlowVerticalText",
+                                            "FlowVerticalTextNoPhoto",
+                                            "FlowVerticalTextPdf",
+                                            "FlowVerticalTextPdf2",
+                                            "FlowVerticalTextPdf3",
+                                            "FlowVerticalTextFixedFont",
+                                            "FlowVerticalTextOuStyle",
+                                            "FlowVerticalTextNamePrefix",
+                                            "FlowVerticalTextArrows",
+                                            "FlowVerticalTextBesidePhoto",
+                                            "FlowVerticalTextBesidePhotoAligned",
+                                            "FlowVerticalTextNoPhotoAligned",
+                                            "FlowVerticalTextCarriedColumn",
+                                            "FlowVerticalTextCarriedColumnAligned",
+                                            "FlowVerticalTextWideStep",
+                                            "FlowVerticalTextWideStepFixedFont",
+                                            "FlowVerticalTextWideStepNoPdf",
+                                            "FlowVerticalTextFixedFontRedBold"};
 
 TEST(DriverFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
   const QString listed = Driver({"draw", "--list"});
@@ -39,15 +48,14 @@ TEST(DriverFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
     int rc = -1;
     // Two glyphs a column and a limit of 75 points: every second column (60
     // points, or 90 for the wide step without PDF form) is past the stop line.
-    const QString out = Driver({"draw", "--pdf", name, "100", "50", "40", "2", "甲乙丙", "30",
-                                "30", "75"},
-                               &rc);
+    const QString out =
+        Driver({"draw", "--pdf", name, "100", "50", "40", "2", "甲乙丙", "30", "30", "75"}, &rc);
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(out.contains(QStringLiteral("\"甲\""))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("overflow=1\nremainder=丙\n"))) << out.toStdString();
   }
-  for (const char* name : {"FlowVerticalTextFoldOptional", "FlowVerticalTextFixedFontPadded",
-                           "PdfPlacePhoto"})
+  for (const char* name :
+       {"FlowVerticalTextFoldOptional", "FlowVerticalTextFixedFontPadded", "PdfPlacePhoto"})
     EXPECT_TRUE(listed.contains(QString::fromUtf8(name) + u'\n')) << name;
 }
 

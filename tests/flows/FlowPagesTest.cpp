@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString kMember = QStringLiteral("[陈文远]T生于1608年，(字子云)“号”松坡。卒于{承3页}ab.葬祖山");
+const QString kMember =
+    QStringLiteral("[陈文远]T生于1608年，(字子云)“号”松坡。卒于{承3页}ab.葬祖山");
 
 struct Family {
   const char* name;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "FlowTestSupport.h"
+
+#include <gtest/gtest.h>
 
 void FlowPage::SetUp() {
   CPrintRX& s = rs.surface;

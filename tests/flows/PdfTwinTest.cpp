@@ -27,8 +27,8 @@ TEST_F(PdfTwins, EachTwinBeginsItsColumnsAtItsOwnHeight) {
     SCOPED_TRACE(c.what);
     rs.Clear();
     // Glyph width and step 52: a 10-point font and rows 10 points apart.
-    EXPECT_EQ(c.flow(rx(), 100, 50, 40, 2, QStringLiteral("甲乙丙"), 52, 52, &overflow,
-                     &remainder, nullptr, 0),
+    EXPECT_EQ(c.flow(rx(), 100, 50, 40, 2, QStringLiteral("甲乙丙"), 52, 52, &overflow, &remainder,
+                     nullptr, 0),
               60);
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -61,8 +61,8 @@ TEST_F(PdfTwins, AFlowWithATwinAnswersThroughItAndReportsAnOverlongTextOnce) {
             60);
   EXPECT_EQ(Texts().back().points[0], QPointF(60, 805));
   // The twin stops at limit x + 5 (no width of 孙).
-  FlowVerticalTextCarriedColumn(rx(), 100, 50, 40, 2, QStringLiteral("甲乙丙"), 52, 52,
-                                &overflow, &remainder, nullptr, 55);
+  FlowVerticalTextCarriedColumn(rx(), 100, 50, 40, 2, QStringLiteral("甲乙丙"), 52, 52, &overflow,
+                                &remainder, nullptr, 55);
   EXPECT_TRUE(overflow);
   EXPECT_EQ(remainder, QStringLiteral("丙"));
 

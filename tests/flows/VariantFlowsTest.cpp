@@ -56,16 +56,16 @@ TEST_F(Variants, EachVariantPlacesByItsOwnRule) {
       // Beside the photo, aligned, carried.
       {"beside photo: every [ moves a column, the first too", &FlowVerticalTextBesidePhoto,
        u"[甲]乙", 10, "甲@500,416 乙@500,506"},
-      {"beside photo: a full column breaks before T, which joins it",
-       &FlowVerticalTextBesidePhoto, u"甲乙T丙", 2, "甲@833,416 乙@833,476 丙@500,416"},
+      {"beside photo: a full column breaks before T, which joins it", &FlowVerticalTextBesidePhoto,
+       u"甲乙T丙", 2, "甲@833,416 乙@833,476 丙@500,416"},
       {"beside photo: a crosswise run", &FlowVerticalTextBesidePhoto, u"≤甲乙≥丙", 10,
        "甲@863,236 乙@803,236 丙@833,296"},
       {"no photo aligned: four steps up from the first column, names a name size apart",
        &FlowVerticalTextNoPhotoAligned, u"[甲][乙]", 10, "甲@833,296 乙@788,386"},
       {"carried column: a pulled-back glyph a row below the top", &FlowVerticalTextCarriedColumn,
        u"≤子≥", 10, "子@848,476"},
-      {"carried column: a trailing ASCII character begins a column",
-       &FlowVerticalTextCarriedColumn, u"甲乙a", 2, "甲@833,416 乙@833,476 a@554,416"},
+      {"carried column: a trailing ASCII character begins a column", &FlowVerticalTextCarriedColumn,
+       u"甲乙a", 2, "甲@833,416 乙@833,476 a@554,416"},
       {"the plain flow keeps that character in the column", &FlowVerticalText, u"甲乙a", 2,
        "甲@833,416 乙@833,476 a@887,536"},
       {"carried aligned: a crosswise run one row up", &FlowVerticalTextCarriedColumnAligned,
@@ -139,7 +139,8 @@ TEST_F(Variants, TheWideStepFlowsCutEveryFaceNameBeforeItsStar) {
   for (Flow flow : {&FlowVerticalTextWideStep, &FlowVerticalTextWideStepFixedFont,
                     &FlowVerticalTextWideStepNoPdf, &FlowVerticalTextFixedFontRedBold}) {
     Run(flow, QStringLiteral("甲{乙}[丙]a"));
-    for (const RecordedCall& c : Texts()) EXPECT_EQ(c.font.face, QStringLiteral("宋体")) << c.text.toStdString();
+    for (const RecordedCall& c : Texts())
+      EXPECT_EQ(c.font.face, QStringLiteral("宋体")) << c.text.toStdString();
   }
 }
 
@@ -220,8 +221,10 @@ TEST_F(Variants, TheFoldOptionalFlowStartsLaterNameRunsAtTheTop) {
   };
   EXPECT_EQ(fold(QStringLiteral("[甲]乙[丙]丁"), 10, 1),
             QStringLiteral("甲@833,416 乙@833,506 丙@500,416 丁@500,236"));
-  EXPECT_EQ(fold(QStringLiteral("甲乙丙"), 2, 1), QStringLiteral("甲@833,416 乙@833,476 丙@500,416"));
-  EXPECT_EQ(fold(QStringLiteral("甲乙丙"), 2, 0), QStringLiteral("甲@833,416 乙@833,476 丙@500,296"));
+  EXPECT_EQ(fold(QStringLiteral("甲乙丙"), 2, 1),
+            QStringLiteral("甲@833,416 乙@833,476 丙@500,416"));
+  EXPECT_EQ(fold(QStringLiteral("甲乙丙"), 2, 0),
+            QStringLiteral("甲@833,416 乙@833,476 丙@500,296"));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST_F(VerticalText, SixThousandUnitsAreSetAndOneMoreIsRefusedOnceWithNothingLef
   const QString tooLong = QString(5999, u'甲') + QStringLiteral("甲,");  // "," becomes "，"
   EXPECT_EQ(Run(&FlowVerticalText, tooLong), 0);
   ASSERT_EQ(messages.texts().size(), 1);
-  EXPECT_EQ(messages.texts()[0], QStringLiteral("该族人信息资料超长,") + QString(6000, u'甲') +
-                                     QStringLiteral("，"));
+  EXPECT_EQ(messages.texts()[0],
+            QStringLiteral("该族人信息资料超长,") + QString(6000, u'甲') + QStringLiteral("，"));
   EXPECT_FALSE(overflow);
   EXPECT_EQ(remainder, QString());
   EXPECT_TRUE(Texts().empty());
@@ -55,7 +55,8 @@ struct HangCase {
 
 TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnUnlessHangingIsOff) {
   const HangCase cases[] = {
-      {"hangs as row N + 1", u"甲乙丙。丁", "1", "甲@833,416 乙@833,476 丙@833,536 。@863,566 丁@500,416"},
+      {"hangs as row N + 1", u"甲乙丙。丁", "1",
+       "甲@833,416 乙@833,476 丙@833,536 。@863,566 丁@500,416"},
       {"hanging off", u"甲乙丙。丁", "0", "甲@833,416 乙@833,476 丙@833,536 。@530,386 丁@500,476"},
       {"only one hangs", u"甲乙丙。。丁", "1",
        "甲@833,416 乙@833,476 丙@833,536 。@863,566 。@530,386 丁@500,476"},
@@ -93,7 +94,8 @@ TEST_F(VerticalText, ASecondNameRunBeginsOneColumnLeftWhereTheFirstEnded) {
 TEST_F(VerticalText, ARedRunIsRedCountsNoRowsAndEndsBlack) {
   Run(&FlowVerticalText, QStringLiteral("甲{承3页}乙丙"), 2);
   // The 3 is turned at X + 1.8h and steps h; 丙 is the third counted glyph.
-  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 承@833,476 3@887,536 页@833,566 乙@833,626 丙@500,416"));
+  EXPECT_EQ(Placed(),
+            QStringLiteral("甲@833,416 承@833,476 3@887,536 页@833,566 乙@833,626 丙@500,416"));
   const auto texts = Texts();
   EXPECT_EQ(texts[1].colour, QColor(255, 0, 0));
   EXPECT_EQ(texts[2].colour, QColor(255, 0, 0));
@@ -148,11 +150,11 @@ TEST_F(VerticalText, TheNearTwinTakesItsBodyHeightFromTheStepAndSpacesRedHalfWid
                           &remainder, nullptr, 0);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0].font.emSize, 67);  // 2.25 x the step 30
+  EXPECT_EQ(texts[0].font.emSize, 67);               // 2.25 x the step 30
   EXPECT_EQ(texts[2].points[0].y(), 416 + 60 + 60);  // the 3 stepped h x s, not h
   rs.Clear();
-  FlowVerticalText(rx(), 100, 50, 40, 10, QStringLiteral("甲{3}乙"), 20, 30, &overflow,
-                   &remainder, nullptr, 0);
+  FlowVerticalText(rx(), 100, 50, 40, 10, QStringLiteral("甲{3}乙"), 20, 30, &overflow, &remainder,
+                   nullptr, 0);
   EXPECT_EQ(Texts()[0].font.emSize, 45);  // 2.25 x the width 20
   EXPECT_EQ(Texts()[2].points[0].y(), 416 + 60 + 30);
 }
