@@ -4,6 +4,8 @@
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "MiniGenealogy.h"
+#include "TestSupport.h"
+#include "store/QXDataBase.h"
 
 namespace {
 
@@ -123,6 +125,22 @@ TEST(PageLinks, PaddedOnlyInThePaddedMode) {
   const Case cases[] = {{7, Links::None, "7"},        {7, Links::Page, "7"},          {7, Links::PaddedPage, "0007"},
                         {0, Links::PaddedPage, "0000"}, {10000, Links::PaddedPage, "10000"}, {10000, Links::Page, "10000"}};
   for (const Case& c : cases) EXPECT_EQ(CBookText::FormatPageLink(c.page, c.links), QString::fromUtf8(c.text)) << c.page;
+}
+
+// Only the open genealogy's rows go, whatever its name holds.
+TEST(PageTable, DeletesTheOpenGenealogysRowsOnly) {
+  TempWorkingFolder folder;
+  MiniGenealogy g(QStringLiteral("陈氏' or '1'='1"));
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  for (const char* genealogy : {"陈氏' or '1'='1", "李氏"})
+    ASSERT_TRUE(db.ExecSQL("insert into page (bname,name,page) values (?,'甲',1)", {QString::fromUtf8(genealogy)}));
+  EXPECT_TRUE(CPageMaps(g.tree).DeletePageTable());
+  ASSERT_TRUE(db.Open("select bname from page"));
+  ASSERT_FALSE(db.Eof());
+  EXPECT_EQ(db.GetString("bname"), QStringLiteral("李氏"));
+  db.MoveNext();
+  EXPECT_TRUE(db.Eof());
 }
 
 }  // namespace
