@@ -1,6 +1,7 @@
 #include "booktext/BiographyComposer.h"
 
 #include "booktext/BookText.h"
+#include "platform/MarkupData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "booktext/TextPieces.h"
@@ -33,7 +34,7 @@ QString ComposeBiographyText(const CTreeListData& tree) {
   return ComposeMemberBiographyText(tree, tree.GetItemMemberName(item->text));
 }
 
-QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
+CBookText::MemberFields ComposeBiographyFields(const CTreeListData& t, const QString& key) {
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
   const struInfo& r = *found;
@@ -43,16 +44,6 @@ QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
   QString parent = TrimmedRight(underMother ? r.father : r.mother);
   if (!parent.isEmpty())
     parent = (underMother ? QStringLiteral("父") : QStringLiteral("母")) + t.StripDuplicateMark(parent);
-  const QString birth = Labelled(t.m_strBirthDateLabel, r.bdate);
-  const QString memorial = Labelled(t.m_strMemorialDateLabel, r.date2);
-  const QString home = Labelled(t.m_strHomeAddressLabel, r.ad);
-  const QString birthplace = Labelled(t.m_strBirthPlaceLabel, r.happy);
-  const QString burial = Labelled(t.m_strBurialPlaceLabel, r.ad2);
-  const QString generationName = r.sename.isEmpty() ? QString() : r.sename + t.m_strGenerationNameLabel;
-  const QString courtesy = Labelled(t.m_strCourtesyNameLabel, r.name2);
-  const QString artName = Labelled(t.m_strStyleNameLabel, r.face);
-  const QString former = Labelled(t.m_strFormerNameLabel, r.weight);
-  const QString native = Labelled(QStringLiteral("籍贯"), r.hight);
   const QString contact =
       t.m_strContactLabel == u"支系名称" ? QString() : Labelled(t.m_strContactLabel, r.live);
 
@@ -60,47 +51,55 @@ QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
   if (rank.isEmpty() || rank == u"0" || rank == u"1")
     rank = words.GetRankTitle(words.GetSiblingOrderByParent(key, r.sex, r.upid), key);
 
-  const QString spouses = SpousesText(t, words, key, r);
-
   // A top ancestor hangs under the genealogy itself and has no rank lead.
   const QString father = r.father.trimmed();
   const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
   const QString treeParent = underMother ? r.up : r.father;
   const QString rankLead = t.GetPrintName(treeParent.trimmed()) + rank;
 
+  CBookText::MemberFields f;
+  f.listnum = topAncestor ? (underMother ? rankLead : QString()) : rankLead;
+  f.mother = parent;
+  f.bename = r.sename.isEmpty() ? QString() : r.sename + t.m_strGenerationNameLabel;
+  f.name2 = Labelled(t.m_strCourtesyNameLabel, r.name2);
+  f.weight = Labelled(t.m_strFormerNameLabel, r.weight);
+  f.bdate = Labelled(t.m_strBirthDateLabel, r.bdate);
+  f.date2 = Labelled(t.m_strMemorialDateLabel, r.date2);
+  f.ad = Labelled(t.m_strBirthPlaceLabel, r.happy);
+  f.happy = Labelled(t.m_strHomeAddressLabel, r.ad);
+  f.ad2 = Labelled(t.m_strBurialPlaceLabel, r.ad2);
+  f.guan = r.guan;
+  f.love = r.love;
+  f.live = contact;
+  f.study = r.study;
+  f.face = Labelled(t.m_strStyleNameLabel, r.face);
+  f.hight = Labelled(QStringLiteral("籍贯"), r.hight);
+  f.memo = r.memo;
+  f.brother = r.brother;
+  f.wife = SpousesText(t, words, key, r);
+  f.son = r.son;
+  return f;
+}
+
+QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
+  const struInfo* found = t.FindMember(key);
+  if (!found) return {};
+  const CBookText::MemberFields f = ComposeBiographyFields(t, key);
+  const QString father = found->father.trimmed();
+  const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
+
   QString text;
   if (t.m_printFields.empty()) {
-    if (!topAncestor) text += rankLead;
-    text += parent + generationName + courtesy + artName + former + birth + memorial + birthplace +
-            home + burial + r.guan + r.love + contact + r.study + native + r.memo + r.brother +
-            spouses + r.son;
+    if (!topAncestor) text += f.listnum;
+    text += f.mother + f.bename + f.name2 + f.face + f.weight + f.bdate + f.date2 + f.ad + f.happy +
+            f.ad2 + f.guan + f.love + f.live + f.study + f.hight + f.memo + f.brother + f.wife + f.son;
   } else {
-    CBookText::MemberFields f;
-    f.listnum = topAncestor ? (underMother ? rankLead : QString()) : rankLead;
-    f.mother = parent;
-    f.bename = generationName;
-    f.name2 = courtesy;
-    f.weight = former;
-    f.bdate = birth;
-    f.date2 = memorial;
-    f.ad = birthplace;
-    f.happy = home;
-    f.ad2 = burial;
-    f.guan = r.guan;
-    f.love = r.love;
-    f.live = contact;
-    f.study = r.study;
-    f.face = artName;
-    f.hight = native;
-    f.memo = r.memo;
-    f.brother = r.brother;
-    f.wife = spouses;
-    f.son = r.son;
-    text = words.SequenceMemberFields(f, 0);
+    text = CBookText(t).SequenceMemberFields(f, 0);
   }
 
   if (t.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
   CBookText::CloseSentence(text);
   text.replace(u'T', QStringLiteral("\r\n"));
-  return text;
+  // Names and words the text services escaped read as typed here.
+  return UnescapeMarkupData(text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "booktext/BookText.h"
+
 class CTreeListData;
 
 // The biography the view under the member tree shows for the tree's
@@ -12,3 +14,8 @@ QString ComposeBiographyText(const CTreeListData& tree);
 
 // The same for a member named directly, as if its item were selected.
 QString ComposeMemberBiographyText(const CTreeListData& tree, const QString& memberKey);
+
+// The field texts the biography sequences for a member (labels joined, the
+// rank lead and the spouses-and-children text composed); empty for an
+// unknown name.
+CBookText::MemberFields ComposeBiographyFields(const CTreeListData& tree, const QString& memberKey);

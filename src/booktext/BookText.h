@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class CTreeListData;
 
@@ -20,6 +21,16 @@ class CBookText {
   // numeral style flag is set.
   QString FormatNumeralCompact(int n) const;
   QString FormatNumeralNianTable(int n) const;
+  // The compact table with 廿 and 卅 (not 卌) and 一百; Chinese digits
+  // outside 1 to 216 whatever the page digit style.
+  QString FormatNumeralNian(int n) const;
+  // Digit by digit (10 一〇, 300 三〇〇), always in Chinese digits.
+  QString FormatNumeralZero(int n) const;
+  // The numeral and the generation word: " 五世 " with a blank at each side
+  // below 100, "一〇〇世" from 100 on. The 廿卅卌 form when the numeral style
+  // flag is set.
+  QString FormatGenerationLabel(int n) const;
+  QString FormatNianLabelPadded(int n) const;
   // Every run of ASCII digits as Chinese numerals (in place).
   void DigitsToChinese(QString& text) const;
   void DigitRunToChinese(QString& run) const;
@@ -38,21 +49,76 @@ class CBookText {
   // The text after the first "*", trimmed; empty when there is none.
   static QString GetDuplicateSuffix(const QString& text);
 
+  // The part after the first "*" of the member's heir text, trimmed; empty
+  // without one or for an unknown member.
+  QString GetHeirDuplicateSuffix(const QString& name) const;
+
   // ---- Kinship, rank and spouse words ----
+  // Texts taken from member records and from the genealogy's lists come
+  // back with their markup characters escaped, ready for a print text.
+  //
+  // Sibling-order codes: 1 to 99 a place among the children of one sex, 100
+  // an only child of its sex, 101 the youngest son (stored codes only), -1 an
+  // adopted member.
   int CountSameSexSiblings(const QString& name) const;
+  // The counted place when a child of the other sex comes first, else the
+  // stored birth-order code.
+  int GetSiblingOrder(const QString& name) const;
   int GetSiblingOrderByParent(const QString& name, const QString& sex, const QString& upid) const;
+  // The stored birth-order code; -1 for an unknown member.
+  int GetMemberListnum(const QString& name) const;
   // The rank title (长子, 次女, 三子, 幼子 ...) for an order code; the second
-  // argument is a member name or the female word.
+  // argument is a member name or the female word. For a known member the
+  // place is counted again in the tree, but not by the numeric form (二子,
+  // the suffix alone for an only child).
   QString GetRankTitle(int order, const QString& nameOrFemale) const;
+  QString GetRankTitleNumeric(int order, const QString& nameOrFemale) const;
+  QString GetRankTitleNumericRecount(int order, const QString& nameOrFemale) const;
+  // 長子, 之子 always, no 幼子; 嗣孙 when the parent's heir text is 兼承 or 兼嗣.
+  QString GetRankTitleWithHeir(int order, const QString& nameOrFemale) const;
+  // The heir text without its duplicate mark; empty when it is "", "0" or "1".
+  QString GetHeirName(const QString& name) const;
+  // The parent's heir text ("0" and "1" as they are); empty under the root.
+  QString GetFatherHeirName(const QString& name) const;
+  QString GetCourtesyName(const QString& name) const;
+  QString GetMemberMemo(const QString& name) const;
+  QString GetMemberBrother(const QString& name) const;
   QString GetSpouseTitle(int count, int code) const;
   QString GetMarriageWord(int count, int order) const;
+  // 配 for a single spouse, else 原配, 继配, 三配 ... by order (empty beyond 99).
+  static QString GetSpouseOrderWord(int count, int order);
+  static QString GetSpouseOrderWordMarried(int count, int order);
+  // The stored appellation (称谓) of the first spouse record of that name.
+  QString GetSpouseAppellation(const QString& member, const QString& spouse) const;
+
+  // How the children sentences write a child: by name, or with its page of
+  // the last layout pass in a link "<※7>" (the children-register styles;
+  // the horizontal ones pad the page to four digits, "<※0007>"). Each
+  // composing call says which; nothing remembers it for the next print.
+  enum class ChildrenLinks { None, Page, PaddedPage };
   // The sentence about the children of one marriage: the member's children in
   // the tree whose other parent (mother of a man's child, father of a
-  // woman's) is `spouse`.
-  QString ComposeChildrenText(const QString& member, const QString& spouse) const;
-  QString ComposeChildrenText2(const QString& member, const QString& spouse) const {
-    return ComposeChildrenText(member, spouse);
-  }
+  // woman's) is `spouse`. With links, the linked form below.
+  QString ComposeChildrenText(const QString& member, const QString& spouse,
+                              ChildrenLinks links = ChildrenLinks::None) const;
+  QString ComposeChildrenText2(const QString& member, const QString& spouse,
+                               ChildrenLinks links = ChildrenLinks::None) const;
+  // With the fixed words 子 / 女 and each child's page link; the second form
+  // without the mark before the count.
+  QString ComposeChildrenTextLinked(const QString& member, const QString& spouse,
+                                    ChildrenLinks links) const;
+  QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
+                                     ChildrenLinks links) const;
+
+  // ---- Page numbers of the last layout pass (read side) ----
+  // The first page recorded for the member in its generation (`gene`, or the
+  // member's own when empty); 0 when none.
+  int GetMemberPage(const QString& gene, const QString& member) const;
+  // The page of the last index entry of that name in key order; 0 when none.
+  int GetMemberIndexPage(const QString& gene, const QString& member) const;
+  // "%d", or at least four digits in the padded-link mode.
+  static QString FormatPageLink(int page, ChildrenLinks links);
+  static QString FormatPageLinkPadded(int page);
 
   // ---- Marriages text ----
   // The member's marriages from the spouse records; the spouse blocks of the
@@ -78,10 +144,27 @@ class CBookText {
   QString SequenceMemberFieldsNext(MemberFields fields, int closedChildren) const;
   QString SequenceParagraphFields(ParagraphFields fields, int closedChildren) const;
   QString SequenceParagraphFieldsNext(ParagraphFields fields, int closedChildren) const;
+  // As the paragraph form, but ethnicity and contact of white space only are
+  // left out and the sentence is closed before the children text.
+  QString SequenceParagraphFields2(ParagraphFields fields, int closedChildren) const;
+  QString SequenceParagraphFields2Next(ParagraphFields fields, int closedChildren) const;
 
  private:
   // The tree item of a member's tre id (null when there is none).
   const struct TreeItem* ItemOfId(const QString& id) const;
+  QString GenerationLabel(int n, const QString& numeral) const;
+  enum class RankStyle { Plain, Numeric, NumericRecount, WithHeir };
+  QString RankTitle(int order, const QString& nameOrFemale, RankStyle style) const;
+  struct MarriageChildren {
+    int sons = 0;
+    int daughters = 0;
+    QString sonList;
+    QString daughterList;
+  };
+  // The children of one marriage, written and joined; nothing for an unknown
+  // member or one without a tree item.
+  std::optional<MarriageChildren> GatherMarriageChildren(const QString& member, const QString& spouse,
+                                                         ChildrenLinks links) const;
 
   const CTreeListData& tree_;
 };

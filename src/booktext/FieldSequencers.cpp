@@ -116,9 +116,15 @@ QString CBookText::SequenceMemberFieldsNext(MemberFields fields, int closedChild
 namespace {
 
 // The paragraph form's walk; the break rule is the writer's.
+// The second form leaves out ethnicity and contact texts of white space only
+// and ends the sentence before the children text (and, breaking after the
+// fields, at the end).
+enum class ParagraphForm { First, Second };
+
 QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& rows,
                           CBookText::ParagraphFields f, int closedChildren, bool chineseDates,
-                          bool breakAfter) {
+                          bool breakAfter, ParagraphForm form) {
+  const bool second = form == ParagraphForm::Second;
   QString result;
   FieldWriter writer{result, breakAfter};
   if (chineseDates) {
@@ -135,6 +141,11 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
   for (const struPrint& row : rows) {
     const bool columnBreak = row.tab == u"1";
     const QString& key = row.name;
+    if (second && (key == u"love" || key == u"live")) {
+      const QString& value = key == u"love" ? f.love : f.live;
+      if (!value.trimmed().isEmpty()) writer.Put(value, row.inter, columnBreak, true);
+      continue;
+    }
     if (PutPlainField(writer, ordinary, row, true)) continue;
     if (key == u"mother") {
       if (parentsWritten) continue;
@@ -149,9 +160,11 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
         writer.Put(f.memo, EndsSentence(f.memo) ? QString() : row.inter, columnBreak, true);
     } else if (key == u"son") {
       if (f.son.trimmed().isEmpty()) continue;
+      if (second) CBookText::CloseSentence(result);
       writer.Put(f.son, closedChildren == 1 ? QString() : row.inter, columnBreak, true);
     }
   }
+  if (second && breakAfter) CBookText::CloseSentence(result);
   return result;
 }
 
@@ -160,10 +173,21 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
 QString CBookText::SequenceParagraphFields(ParagraphFields fields, int closedChildren) const {
   if (tree_.m_nPrintWordNext == 1) return SequenceParagraphFieldsNext(std::move(fields), closedChildren);
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, false);
+                           tree_.m_nChineseDate == 1, false, ParagraphForm::First);
 }
 
 QString CBookText::SequenceParagraphFieldsNext(ParagraphFields fields, int closedChildren) const {
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, true);
+                           tree_.m_nChineseDate == 1, true, ParagraphForm::First);
+}
+
+QString CBookText::SequenceParagraphFields2(ParagraphFields fields, int closedChildren) const {
+  if (tree_.m_nPrintWordNext == 1) return SequenceParagraphFields2Next(std::move(fields), closedChildren);
+  return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
+                           tree_.m_nChineseDate == 1, false, ParagraphForm::Second);
+}
+
+QString CBookText::SequenceParagraphFields2Next(ParagraphFields fields, int closedChildren) const {
+  return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
+                           tree_.m_nChineseDate == 1, true, ParagraphForm::Second);
 }

@@ -1,5 +1,6 @@
-// Rank titles, spouse words and the children sentence of one marriage.
+// Sibling order and rank titles (长子, 次女, 三子, 幼子), heir and name texts.
 #include "booktext/BookText.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
 
@@ -20,6 +21,37 @@ int CBookText::CountSameSexSiblings(const QString& name) const {
     if (sibling && sibling->sex == sex) ++count;
   }
   return count;
+}
+
+int CBookText::GetMemberListnum(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  return member ? member->listnum : -1;
+}
+
+int CBookText::GetSiblingOrder(const QString& name) const {
+  if (CountSameSexSiblings(name) == 1) return 100;
+  const struInfo* member = tree_.FindMember(name);
+  const QString sex = member ? member->sex : QString();
+  if (member && CutAtDuplicateMark(member->son2) == u"1") return -1;
+  const TreeItem* parent = ItemOfId(member ? member->upid : QString());
+  if (!parent || !parent->firstChild) return 1;
+  const TreeItem* first = parent->firstChild;
+  if (tree_.GetItemMemberName(first->text) == name) return GetMemberListnum(name);
+  int same = 1;
+  int other = 0;
+  if (const struInfo* r = tree_.FindMember(tree_.GetItemMemberName(first->text))) {
+    same = r->sex == sex ? 1 : 0;
+    other = 1 - same;
+  }
+  for (const TreeItem* child = first->nextSibling; child; child = child->nextSibling) {
+    const QString childName = tree_.GetItemMemberName(child->text);
+    const struInfo* r = tree_.FindMember(childName);
+    if (!r) continue;
+    ++(r->sex == sex ? same : other);
+    if (childName == name) break;
+  }
+  // The stored code stands unless a child of the other sex came first.
+  return other == 0 ? GetMemberListnum(name) : same;
 }
 
 int CBookText::GetSiblingOrderByParent(const QString& name, const QString& sex,
@@ -43,77 +75,72 @@ int CBookText::GetSiblingOrderByParent(const QString& name, const QString& sex,
   return same;
 }
 
-QString CBookText::GetRankTitle(int order, const QString& nameOrFemale) const {
+QString CBookText::RankTitle(int order, const QString& nameOrFemale, RankStyle style) const {
   QString sex;
   if (nameOrFemale == tree_.m_strFemale) {
     sex = tree_.m_strFemale;
   } else if (const struInfo* member = tree_.FindMember(nameOrFemale)) {
     sex = member->sex;
-    order = GetSiblingOrderByParent(nameOrFemale, member->sex, member->upid);
+    if (style != RankStyle::Numeric)
+      order = GetSiblingOrderByParent(nameOrFemale, member->sex, member->upid);
   }
   const QString suffix = sex == tree_.m_strFemale ? QStringLiteral("女") : QStringLiteral("子");
-  if (order == 1) return (tree_.m_nListnumFan == 1 ? QStringLiteral("長") : QStringLiteral("长")) + suffix;
-  if (order == 2) return QStringLiteral("次") + suffix;
+  const bool withHeir = style == RankStyle::WithHeir;
+  const bool traditional = withHeir || tree_.m_nListnumFan == 1;
+  const bool numeric = style == RankStyle::Numeric || style == RankStyle::NumericRecount;
+  if (order == 1) return (traditional ? QStringLiteral("長") : QStringLiteral("长")) + suffix;
+  if (order == 2) return (numeric ? QStringLiteral("二") : QStringLiteral("次")) + suffix;
   if (order >= 3 && order <= 99) return OrdinaryNumeral(order) + suffix;
-  if (order == 100) return (tree_.m_nListnumSonPre == 1 ? QStringLiteral("之") : QString()) + suffix;
-  if (order == 101) return QStringLiteral("幼子");
+  if (order == 100) {
+    const bool prefixed = withHeir || (style == RankStyle::Plain && tree_.m_nListnumSonPre == 1);
+    return (prefixed ? QStringLiteral("之") : QString()) + suffix;
+  }
+  if (order == 101 && !withHeir) return QStringLiteral("幼子");
   return {};
 }
 
-QString CBookText::GetSpouseTitle(int count, int code) const {
-  if (count == 1)
-    return code == tree_.m_nSpouseBaseCode ? tree_.m_strSingleWifeWord : tree_.m_strWifeWord;
-  const auto it = tree_.m_spouseOrderWords.find(code);
-  return it == tree_.m_spouseOrderWords.end() ? tree_.m_strWifeWord : it->second;
+QString CBookText::GetRankTitle(int order, const QString& nameOrFemale) const {
+  return RankTitle(order, nameOrFemale, RankStyle::Plain);
 }
 
-QString CBookText::GetMarriageWord(int count, int order) const {
-  const int base = tree_.m_nSpouseBaseCode;
-  if (count == 1) return order == base ? tree_.m_strSingleHusbandWord : tree_.m_strHusbandWord;
-  static const char* const kWords[] = {"嫁", "再嫁", "三嫁", "四嫁", "五嫁", "六嫁", "七嫁", "八嫁"};
-  for (int i = 0; i < 8; ++i)
-    if (order == i + 1 || order == base + i) return QString::fromUtf8(kWords[i]);
-  return tree_.m_strHusbandWord;
+QString CBookText::GetRankTitleNumeric(int order, const QString& nameOrFemale) const {
+  return RankTitle(order, nameOrFemale, RankStyle::Numeric);
 }
 
-QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse) const {
-  const struInfo* record = tree_.FindMember(member);
-  if (!record) return {};
-  const TreeItem* item = ItemOfId(record->id);
-  if (!item) return {};
-  const bool man = record->sex == tree_.m_strMale;
-  const QString& separator = tree_.m_strBrotherSeparator;
-  int sons = 0;
-  int daughters = 0;
-  QString sonList;
-  QString daughterList;
-  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
-    const QString childName = tree_.GetItemMemberName(child->text);
-    const struInfo* c = tree_.FindMember(childName);
-    if (!c) continue;
-    if ((man ? c->mother : c->father) != spouse) continue;
-    QString printName = childName;
-    while (!printName.isEmpty() && printName.back().isSpace()) printName.chop(1);
-    printName = tree_.GetPrintName(printName);
-    while (!printName.isEmpty() && printName.back().isSpace()) printName.chop(1);
-    if (c->sex == tree_.m_strMale) {
-      ++sons;
-      sonList += printName + separator;
-    } else {
-      ++daughters;
-      daughterList += printName + separator;
-    }
-  }
-  TrimBrotherSeparator(sonList);
-  TrimBrotherSeparator(daughterList);
-  QString text;
-  if (sons > 0)
-    text += tree_.m_strSonsBeforeMark + tree_.m_strSonsCountPart1 + FormatNumeralCompact(sons) +
-            tree_.m_strSonsCountPart2 + tree_.m_strSonsAfterMark + sonList +
-            tree_.m_strBrothersAfterMark;
-  if (daughters > 0)
-    text += tree_.m_strSonsBeforeMark + tree_.m_strSonsCountPart3 + FormatNumeralCompact(daughters) +
-            tree_.m_strSonsCountPart4 + tree_.m_strSonsAfterMark + daughterList +
-            tree_.m_strBrothersAfterMark;
-  return text;
+QString CBookText::GetRankTitleNumericRecount(int order, const QString& nameOrFemale) const {
+  return RankTitle(order, nameOrFemale, RankStyle::NumericRecount);
+}
+
+QString CBookText::GetRankTitleWithHeir(int order, const QString& nameOrFemale) const {
+  // A grandson who carries on his father's line and an uncle's as well.
+  if (const struInfo* member = tree_.FindMember(nameOrFemale))
+    if (const struInfo* parent = tree_.FindMember(member->up))
+      if (parent->son2 == u"兼承" || parent->son2 == u"兼嗣") return QStringLiteral("嗣孙");
+  return RankTitle(order, nameOrFemale, RankStyle::WithHeir);
+}
+
+QString CBookText::GetHeirName(const QString& name) const {
+  return EscapeMarkupData(tree_.GetHeirName(name));
+}
+
+QString CBookText::GetFatherHeirName(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  if (!member || member->up.isEmpty() || member->up == tree_.GenealogyName()) return {};
+  const struInfo* parent = tree_.FindMember(member->up);
+  return parent ? EscapeMarkupData(CutAtDuplicateMark(parent->son2)) : QString();
+}
+
+QString CBookText::GetCourtesyName(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  return member ? EscapeMarkupData(member->name2) : QString();
+}
+
+QString CBookText::GetMemberMemo(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  return member ? EscapeMarkupData(member->memo) : QString();
+}
+
+QString CBookText::GetMemberBrother(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  return member ? EscapeMarkupData(member->brother) : QString();
 }

@@ -5,12 +5,30 @@
 namespace {
 
 const QString kDigits = QStringLiteral("〇一二三四五六七八九");
+// The numeral tables run from 1 to this number.
+constexpr int kLastTableNumeral = 216;
 
 QString DigitByDigit(const QString& digits) {
   QString out;
   for (QChar c : digits)
     if (c >= u'0' && c <= u'9') out += kDigits.at(c.unicode() - u'0');
   return out;
+}
+
+// Every decimal digit of n (the sign dropped) as its Chinese digit, whatever
+// the page digit style.
+QString ChineseDigits(int n) { return DigitByDigit(QString::number(n)); }
+
+// The compact numeral of 1 to 216 with 廿 and 卅 for 21 to 39 (and 卌 for 41
+// to 49 when `below` is 50), and 一百 for 100.
+QString NianNumeral(int n, int below) {
+  if (n == 100) return QStringLiteral("一百");
+  if (n > 20 && n < below && n % 10 != 0) {
+    static const QString kTens[] = {QString(), QString(), QStringLiteral("廿"), QStringLiteral("卅"),
+                                    QStringLiteral("卌")};
+    return kTens[n / 10] + kDigits.at(n % 10);
+  }
+  return CTreeListData::GenerationToNumeral(QString::number(n));
 }
 
 }  // namespace
@@ -38,14 +56,33 @@ QString CBookText::FormatNumeralCompact(int n) const {
 }
 
 QString CBookText::FormatNumeralNianTable(int n) const {
-  if (n < 1 || n > 216) return FormatNumber(n);
-  if (n == 100) return QStringLiteral("一百");
-  if (n > 20 && n < 50 && n % 10 != 0) {
-    static const QString kTens[] = {QString(), QString(), QStringLiteral("廿"), QStringLiteral("卅"),
-                                    QStringLiteral("卌")};
-    return kTens[n / 10] + kDigits.at(n % 10);
-  }
-  return CTreeListData::GenerationToNumeral(QString::number(n));
+  if (n < 1 || n > kLastTableNumeral) return FormatNumber(n);
+  return NianNumeral(n, 50);
+}
+
+QString CBookText::FormatNumeralNian(int n) const {
+  if (n < 1 || n > kLastTableNumeral) return ChineseDigits(n);
+  return NianNumeral(n, 40);
+}
+
+// The zero table writes every number digit by digit, and so does its
+// fallback outside the table.
+QString CBookText::FormatNumeralZero(int n) const { return ChineseDigits(n); }
+
+QString CBookText::FormatGenerationLabel(int n) const {
+  if (tree_.m_nGeneLuoma == 1) return FormatNianLabelPadded(n);
+  return GenerationLabel(n, CTreeListData::GenerationToNumeral(QString::number(n)));
+}
+
+QString CBookText::FormatNianLabelPadded(int n) const {
+  return GenerationLabel(n, FormatNumeralNianTable(n));
+}
+
+QString CBookText::GenerationLabel(int n, const QString& numeral) const {
+  const QString word = tree_.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : tree_.m_strGenerationWord;
+  // Two- and one-digit labels are padded so they take the width of three.
+  if (n < 100) return u' ' + numeral + word + u' ';
+  return numeral + word;
 }
 
 void CBookText::DigitRunToChinese(QString& run) const {

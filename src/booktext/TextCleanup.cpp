@@ -1,5 +1,6 @@
 // Closing a composed text and cutting duplicate-name marks.
 #include "booktext/BookText.h"
+#include "store/TreeListData.h"
 
 void CBookText::CloseSentence(QString& text) {
   if (text.endsWith(u'，')) text.back() = u'。';
@@ -24,4 +25,9 @@ QString CBookText::CutAtDuplicateMark(const QString& text) {
 QString CBookText::GetDuplicateSuffix(const QString& text) {
   const qsizetype star = text.indexOf(u'*');
   return star < 0 ? QString() : text.mid(star + 1).trimmed();
+}
+
+QString CBookText::GetHeirDuplicateSuffix(const QString& name) const {
+  const struInfo* member = tree_.FindMember(name);
+  return member ? GetDuplicateSuffix(member->son2) : QString();
 }

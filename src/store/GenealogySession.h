@@ -51,7 +51,6 @@ struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
   std::map<int, std::map<QString, struPage>> m_pageIndex; // generation -> index key -> entry
   int m_nIndexCounter = 0;
   int m_nPageIndexReady = 0;
-  int m_nPageLinkMode = 0;
 
   // Whole-table row maps of the quick loader.
   std::map<QString, struTreTable> m_treeRowsByName;

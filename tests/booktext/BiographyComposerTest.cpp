@@ -91,4 +91,17 @@ TEST_F(Biography, TraditionalOutputConvertsTheScript) {
   EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陳父次子母王氏"));
 }
 
+// A child's name with a Latin T stays a name in the view, in either script.
+TEST_F(Biography, ChildNamesKeepTheirLetters) {
+  g.Add(QStringLiteral("王Tom"), QStringLiteral("男"), QStringLiteral("陈乙"), QStringLiteral("李氏"));
+  g.AddSpouse(QStringLiteral("陈乙"), QStringLiteral("李氏"), QStringLiteral("1"));
+  for (int fan : {0, 1}) {
+    g.tree.m_nFan = fan;
+    theSimplifiedOutput = 0;
+    const QString text = Of(QStringLiteral("陈乙"));
+    EXPECT_TRUE(text.contains(QStringLiteral("生一子：王Tom"))) << fan << " " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("\r\n"))) << fan;
+  }
+}
+
 }  // namespace

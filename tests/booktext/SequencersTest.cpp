@@ -136,4 +136,87 @@ TEST_F(Marriages, SpouseBlocksFromTheWifeField) {
   EXPECT_EQ(Compose(QStringLiteral("无此人"), QStringLiteral("男")), QString());
 }
 
+// Both forms, breaking before and after, with Chinese dates: the rows
+// mother / ， / 0, bdate / ， / 1, memo / 。 / 0.
+TEST(BothForms, ColumnBreaksAndChineseDates) {
+  struct Case {
+    const char* form;
+    int breakAfter;
+    int chineseDate;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"member", 0, 0, "母王氏，T1950年生，务农。"},     {"member", 1, 0, "母王氏，1950年生，T务农。"},
+      {"member", 0, 1, "母王氏，T一九五〇年生，务农。"}, {"member", 1, 1, "母王氏，一九五〇年生，T务农。"},
+      {"paragraph", 0, 0, "母王氏，T1950年生，务农。"},  {"paragraph", 1, 0, "母王氏，1950年生，T务农。"},
+      {"paragraph", 0, 1, "母王氏，T一九五〇年生，务农。"},
+      {"paragraph2", 1, 1, "母王氏，一九五〇年生，T务农。"},
+  };
+  MiniGenealogy g;
+  CBookText words(g.tree);
+  g.Fields({{"mother", "，", "0"}, {"bdate", "，", "1"}, {"memo", "。", "0"}});
+  CBookText::ParagraphFields p;
+  p.mother = QStringLiteral("母王氏");
+  p.bdate = QStringLiteral("1950年生");
+  p.memo = QStringLiteral("务农。");
+  for (const Case& c : cases) {
+    g.tree.m_nPrintWordNext = c.breakAfter;
+    g.tree.m_nChineseDate = c.chineseDate;
+    const QString form = QString::fromUtf8(c.form);
+    const QString text = form == u"member"      ? words.SequenceMemberFields(MotherBirthMemo(), 0)
+                         : form == u"paragraph" ? words.SequenceParagraphFields(p, 1)
+                                                : words.SequenceParagraphFields2(p, 1);
+    EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.form << c.breakAfter << c.chineseDate;
+  }
+}
+
+TEST(ParagraphForm, FirstBreakIsWrittenEvenAtTheStart) {
+  MiniGenealogy g;
+  CBookText words(g.tree);
+  g.Fields({{"name2", "，", "1"}, {"son", "，", "1"}});
+  CBookText::ParagraphFields p;
+  p.name2 = QStringLiteral("字甲");
+  p.son = QStringLiteral("子乙");
+  EXPECT_EQ(words.SequenceParagraphFields(p, 1), QStringLiteral("T字甲，T子乙"));
+  EXPECT_EQ(words.SequenceParagraphFields(p, 0), QStringLiteral("T字甲，T子乙，"));
+}
+
+// The second paragraph form skips blank ethnicity and contact texts and
+// ends the sentence before the children; breaking after the fields it also
+// closes the whole text, where the first form leaves it open.
+TEST(ParagraphForm, SecondFormClosesBeforeTheChildren) {
+  MiniGenealogy g;
+  CBookText words(g.tree);
+  g.Fields({{"love", "，", "0"}, {"live", "，", "0"}, {"guan", "，", "0"}, {"son", "，", "0"}});
+  CBookText::ParagraphFields p;
+  p.love = QStringLiteral("  ");
+  p.live = QStringLiteral(" ");
+  p.guan = QStringLiteral("务农");
+  p.son = QStringLiteral("子乙");
+  EXPECT_EQ(words.SequenceParagraphFields(p, 1), QStringLiteral("  ， ，务农，子乙"));
+  EXPECT_EQ(words.SequenceParagraphFields2(p, 1), QStringLiteral("务农。子乙"));
+  g.tree.m_nPrintWordNext = 1;
+  EXPECT_EQ(words.SequenceParagraphFields(p, 0), QStringLiteral("  ， ，务农，子乙，"));
+  EXPECT_EQ(words.SequenceParagraphFields2(p, 0), QStringLiteral("务农。子乙。"));
+  p.son.clear();
+  EXPECT_EQ(words.SequenceParagraphFields2(p, 0), QStringLiteral("务农。"));
+}
+
+TEST(BothForms, NoSonRowWritesNoChildren) {
+  MiniGenealogy g;
+  CBookText words(g.tree);
+  g.Fields({{"guan", "，", "0"}});
+  CBookText::MemberFields m;
+  m.guan = QStringLiteral("务农");
+  m.son = QStringLiteral("子乙");
+  CBookText::ParagraphFields p;
+  p.guan = m.guan;
+  p.son = m.son;
+  EXPECT_EQ(words.SequenceMemberFields(m, 0), QStringLiteral("务农，"));
+  EXPECT_EQ(words.SequenceParagraphFields2(p, 1), QStringLiteral("务农，"));
+  g.tree.m_printFields.clear();
+  EXPECT_EQ(words.SequenceMemberFieldsNext(m, 0), QString());
+  EXPECT_EQ(words.SequenceParagraphFields2Next(p, 1), QString());
+}
+
 }  // namespace

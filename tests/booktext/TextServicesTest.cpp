@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "booktext/BookText.h"
+#include "platform/MarkupData.h"
 #include "MiniGenealogy.h"
 
 namespace {
@@ -20,6 +21,14 @@ TEST(CloseSentence, ClosesOneTrailingMark) {
     CBookText::CloseSentence(text);
     EXPECT_EQ(text, QString::fromUtf8(c.out)) << c.in;
   }
+}
+
+// A data value's letter T at the end of a text is no column break to drop.
+TEST(CloseSentence, LeavesAnEscapedDataLetter) {
+  const QString text = QStringLiteral("号") + EscapeMarkupData(QStringLiteral("T"));
+  QString closed = text;
+  CBookText::CloseSentence(closed);
+  EXPECT_EQ(closed, text);
 }
 
 TEST(CloseSentence, SemicolonTwinHasItsOwnTable) {

@@ -14,7 +14,6 @@ void FillLaterCaches(CTreeListData& data) {
   data.m_pageIndex[1]["甲"] = struPage{};
   data.m_nIndexCounter = 4;
   data.m_nPageIndexReady = 1;
-  data.m_nPageLinkMode = 1;
   data.m_importMembers["甲"] = struInfo{};
   data.m_importNames["甲"] = struInfo{};
   data.m_generationShift["甲"] = 2;
@@ -37,7 +36,6 @@ void ExpectNothingOf(const CTreeListData& data, const QString& genealogy) {
   EXPECT_TRUE(data.m_pageIndex.empty());
   EXPECT_EQ(data.m_nIndexCounter, 0);
   EXPECT_EQ(data.m_nPageIndexReady, 0);
-  EXPECT_EQ(data.m_nPageLinkMode, 0);
   EXPECT_TRUE(data.m_importMembers.empty());
   EXPECT_TRUE(data.m_importNames.empty());
   EXPECT_TRUE(data.m_generationShift.empty());

@@ -1,0 +1,90 @@
+// The sentence about the children of one marriage (生二子：甲、乙；生一女：丙；),
+// plain or with each child's page of the last layout pass.
+#include "booktext/BookText.h"
+#include "booktext/TextPieces.h"
+#include "platform/MarkupData.h"
+#include "store/TreeListData.h"
+
+std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
+    const QString& member, const QString& spouse, ChildrenLinks links) const {
+  const struInfo* record = tree_.FindMember(member);
+  if (!record) return std::nullopt;
+  const TreeItem* item = ItemOfId(record->id);
+  if (!item) return std::nullopt;
+  const bool man = record->sex == tree_.m_strMale;
+  const QString& separator = tree_.m_strBrotherSeparator;
+  MarriageChildren children;
+  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
+    const QString childName = tree_.GetItemMemberName(child->text);
+    const struInfo* c = tree_.FindMember(childName);
+    if (!c) continue;
+    if ((man ? c->mother : c->father) != spouse) continue;
+    QString written = EscapeMarkupData(TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
+    if (links != ChildrenLinks::None)
+      written += QStringLiteral("<※") + FormatPageLink(GetMemberPage(QString(), childName), links) + u'>';
+    if (c->sex == tree_.m_strMale) {
+      ++children.sons;
+      children.sonList += written + separator;
+    } else {
+      ++children.daughters;
+      children.daughterList += written + separator;
+    }
+  }
+  TrimBrotherSeparator(children.sonList);
+  TrimBrotherSeparator(children.daughterList);
+  return children;
+}
+
+QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse,
+                                       ChildrenLinks links) const {
+  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links);
+  const auto children = GatherMarriageChildren(member, spouse, links);
+  if (!children) return {};
+  const auto& [sonCount, daughterCount, sons, daughters] = *children;
+  const CTreeListData& t = tree_;
+  QString text;
+  if (sonCount > 0)
+    text += t.m_strSonsBeforeMark + t.m_strSonsCountPart1 + FormatNumeralCompact(sonCount) +
+            t.m_strSonsCountPart2 + t.m_strSonsAfterMark + sons + t.m_strBrothersAfterMark;
+  if (daughterCount > 0)
+    text += t.m_strSonsBeforeMark + t.m_strSonsCountPart3 + FormatNumeralCompact(daughterCount) +
+            t.m_strSonsCountPart4 + t.m_strSonsAfterMark + daughters + t.m_strBrothersAfterMark;
+  return text;
+}
+
+QString CBookText::ComposeChildrenText2(const QString& member, const QString& spouse,
+                                        ChildrenLinks links) const {
+  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked2(member, spouse, links);
+  return ComposeChildrenText(member, spouse);
+}
+
+QString CBookText::ComposeChildrenTextLinked(const QString& member, const QString& spouse,
+                                             ChildrenLinks links) const {
+  const auto children = GatherMarriageChildren(member, spouse, links);
+  if (!children) return {};
+  const auto& [sonCount, daughterCount, sons, daughters] = *children;
+  const CTreeListData& t = tree_;
+  QString text;
+  if (sonCount > 0)
+    text += t.m_strSonsBeforeMark + u'子' + FormatNumeralCompact(sonCount) + t.m_strSonsAfterMark + sons +
+            t.m_strBrothersAfterMark;
+  if (daughterCount > 0)
+    text += t.m_strSonsBeforeMark + u'女' + FormatNumeralCompact(daughterCount) + t.m_strSonsAfterMark +
+            daughters + t.m_strBrothersAfterMark;
+  return text;
+}
+
+QString CBookText::ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
+                                              ChildrenLinks links) const {
+  const auto children = GatherMarriageChildren(member, spouse, links);
+  if (!children) return {};
+  const auto& [sonCount, daughterCount, sons, daughters] = *children;
+  const CTreeListData& t = tree_;
+  QString text;
+  if (sonCount > 0)
+    text += u'子' + FormatNumeralCompact(sonCount) + t.m_strSonsAfterMark + sons + t.m_strBrothersAfterMark;
+  if (daughterCount > 0)
+    text += u'女' + FormatNumeralCompact(daughterCount) + t.m_strSonsAfterMark + daughters +
+            t.m_strBrothersAfterMark;
+  return text;
+}

@@ -1,0 +1,122 @@
+// The page maps of a layout pass: writing them, and reading them back for
+// the page links of the children sentences.
+#include "booktext/PageMaps.h"
+
+#include "booktext/BookText.h"
+#include "platform/NumberParse.h"
+#include "store/Pinyin.h"
+#include "store/QXDataBase.h"
+#include "store/TextConvert.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+constexpr int kPlacesPerSeries = 99;
+
+// The generation a member's pages are kept under; 0 for an unknown member.
+int GenerationOf(const CTreeListData& tree, const QString& member) {
+  const struInfo* r = tree.FindMember(member);
+  return r ? WToI(r->gene) : 0;
+}
+
+int LookupGeneration(const CTreeListData& tree, const QString& gene, const QString& member) {
+  if (!gene.isEmpty()) return WToI(gene);
+  const struInfo* r = tree.FindMember(member);
+  return r ? WToI(r->gene) : 0;
+}
+
+}  // namespace
+
+QString CPageMaps::PinyinOf(const QString& name) {
+  std::string key;
+  ToPinyin(WideToAnsi(name), key);
+  return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+QString CPageMaps::SeriesKey(int series, int place) {
+  const int number = series * 100 + place;
+  if (series <= 9) return QString::number(number);
+  return QStringLiteral("9:") + QString::number(number).rightJustified(6, u'0');
+}
+
+void CPageMaps::RecordMemberPage(const QString& member, int page) { AddGenerationPageEntry(member, page); }
+
+void CPageMaps::AddGenerationPageEntry(const QString& member, int page) {
+  const QString printName = tree_.GetPrintName(member);
+  const QString pinyin = PinyinOf(printName);
+  const struPage entry{member, printName, page};
+  auto& entries = tree_.m_pageMap[GenerationOf(tree_, member)];
+  auto keyOf = [&](int series, int place) { return pinyin + SeriesKey(series, place); };
+
+  // Walk the series in use: the entry joins the series of its print name,
+  // after that name's last entry.
+  bool sameName = false;
+  int series = 1;
+  for (; entries.count(keyOf(series, 1)); ++series) {
+    for (int place = 1; place <= kPlacesPerSeries; ++place) {
+      const auto found = entries.find(keyOf(series, place));
+      if (found == entries.end()) {
+        if (sameName) {
+          entries.emplace(keyOf(series, place), entry);
+          return;
+        }
+        break;
+      }
+      if (found->second.name == printName) sameName = true;
+    }
+  }
+  // A print name new to this pinyin: the first series not in use. Series
+  // are not limited, so no name of a crowded pinyin is ever left out.
+  entries.emplace(keyOf(series, 1), entry);
+}
+
+void CPageMaps::RecordMemberFirstPage(const QString& member, int page) {
+  tree_.m_pageByName[GenerationOf(tree_, member)].emplace(member, page);
+}
+
+void CPageMaps::AddIndexEntry(const QString& member, int page) {
+  const int gene = GenerationOf(tree_, member);
+  const QString key = PinyinOf(member) + QString::number(++tree_.m_nIndexCounter);
+  tree_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page});
+}
+
+void CPageMaps::ClearGenerationPages() { tree_.m_pageMap.clear(); }
+
+void CPageMaps::ClearFirstPages() { tree_.m_pageByName.clear(); }
+
+void CPageMaps::ClearIndexPages() {
+  tree_.m_pageIndex.clear();
+  ResetIndexNumber();
+}
+
+void CPageMaps::ResetIndexNumber() { tree_.m_nIndexCounter = 0; }
+
+bool CPageMaps::DeletePageTable() const {
+  CQXDataBase db;
+  if (!db.Connection(QStringLiteral("SystemInfo.db"))) return false;
+  return db.ExecSQL(QStringLiteral("delete from page where bname=? "), {tree_.GenealogyName()}) != 0;
+}
+
+int CBookText::GetMemberPage(const QString& gene, const QString& member) const {
+  const auto generation = tree_.m_pageByName.find(LookupGeneration(tree_, gene, member));
+  if (generation == tree_.m_pageByName.end()) return 0;
+  const auto found = generation->second.find(member);
+  return found == generation->second.end() ? 0 : found->second;
+}
+
+int CBookText::GetMemberIndexPage(const QString& gene, const QString& member) const {
+  const auto generation = tree_.m_pageIndex.find(LookupGeneration(tree_, gene, member));
+  if (generation == tree_.m_pageIndex.end()) return 0;
+  int page = 0;
+  for (const auto& [key, entry] : generation->second)
+    if (entry.name == member) page = entry.page;
+  return page;
+}
+
+QString CBookText::FormatPageLink(int page, ChildrenLinks links) {
+  return links == ChildrenLinks::PaddedPage ? FormatPageLinkPadded(page) : QString::number(page);
+}
+
+QString CBookText::FormatPageLinkPadded(int page) {
+  return QString::number(page).rightJustified(4, u'0');
+}

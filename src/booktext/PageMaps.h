@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+
+class CTreeListData;
+
+// Records on which page each member stands while a clan book is laid out or
+// printed, in the page maps of the open genealogy's session (read back by
+// CBookText::GetMemberPage and GetMemberIndexPage, and walked by the page
+// index). The maps live in memory only and go with the session when another
+// genealogy is opened or created.
+//
+// Generations are the member's stored generation number; a member the maps
+// of the genealogy do not hold is recorded under generation 0.
+class CPageMaps {
+ public:
+  explicit CPageMaps(CTreeListData& tree) : tree_(tree) {}
+
+  // One more entry for the member in the generation page map: keyed by the
+  // pinyin of its print name and a series number, so entries list by pinyin
+  // and one print name's entries stay together in the order recorded
+  // (101, 102 ...; another name of the same pinyin takes series 201 ...).
+  void RecordMemberPage(const QString& member, int page);
+  void AddGenerationPageEntry(const QString& member, int page);
+  // The member's first page in its generation; a later page is not kept.
+  void RecordMemberFirstPage(const QString& member, int page);
+  // One index entry, keyed by the pinyin of the name and the running index
+  // number; an entry whose key exists stays.
+  void AddIndexEntry(const QString& member, int page);
+
+  void ClearGenerationPages();
+  void ClearFirstPages();
+  // Empties the index page map and starts the running index number again.
+  void ClearIndexPages();
+  void ResetIndexNumber();
+
+  // Deletes the open genealogy's rows of table page (which holds no page
+  // numbers). Quiet: false when the database could not be reached or the
+  // statement failed.
+  bool DeletePageTable() const;
+
+  // The key text of series `series`, place `place` (1 to 99) after the
+  // pinyin: "101" ... "999", then "9:" and six digits for the series beyond
+  // nine, so that every key of one pinyin sorts by series and place and
+  // before any longer pinyin.
+  static QString SeriesKey(int series, int place);
+  // The pinyin of a name, lower case, as the page index sorts it.
+  static QString PinyinOf(const QString& name);
+
+ private:
+  CTreeListData& tree_;
+};

@@ -1,0 +1,39 @@
+#include "booktext/PrintRecord.h"
+
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+
+PrintRecord& PrintRecordMap::Add(int gene, PrintRecord record, PrintRecord* parent) {
+  record.parent = parent;
+  if (parent) ++parent->childCount;
+  auto& records = generations_[gene];
+  records.push_back(std::make_unique<PrintRecord>(std::move(record)));
+  return *records.back();
+}
+
+PrintRecord* PrintRecordMap::AddMemberOfItem(const CTreeListData& tree, const TreeItem* item) {
+  if (!item) return nullptr;
+  const QString name = tree.GetItemMemberName(item->text);
+  const struInfo* member = tree.FindMember(name);
+  if (!member) return nullptr;
+  PrintRecord record;
+  record.name = name;
+  record.up = member->up;
+  record.father = member->father;
+  record.listnum = member->listnum;
+  return &Add(WToI(member->gene), std::move(record));
+}
+
+void PrintRecordMap::AddDescendantsOf(const CTreeListData& tree, const TreeItem* item) {
+  if (!item) return;
+  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
+    AddMemberOfItem(tree, child);
+    AddDescendantsOf(tree, child);
+  }
+}
+
+const PrintRecordMap::Records& PrintRecordMap::Generation(int gene) const {
+  static const Records kNone;
+  const auto found = generations_.find(gene);
+  return found == generations_.end() ? kNone : found->second;
+}

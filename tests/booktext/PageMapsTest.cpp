@@ -1,0 +1,146 @@
+// The page maps of a layout pass: keys, their order, and the lookups.
+#include <gtest/gtest.h>
+
+#include "booktext/BookText.h"
+#include "booktext/PageMaps.h"
+#include "MiniGenealogy.h"
+#include "TestSupport.h"
+#include "store/QXDataBase.h"
+
+namespace {
+
+class PageMaps : public ::testing::Test {
+ protected:
+  PageMaps() : pages(g.tree), words(g.tree) {
+    g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+  }
+  // A member of generation 2 under 陈父.
+  void AddSon(const QString& name) {
+    g.Add(name, QStringLiteral("男"), QStringLiteral("陈父")).gene = QStringLiteral("2");
+  }
+  // The generation's entries in key order: key suffix after the pinyin,
+  // member and page.
+  QStringList Entries(int gene) const {
+    QStringList out;
+    for (const auto& [key, entry] : g.tree.m_pageMap.at(gene))
+      out << key + u'|' + entry.member + u'|' + entry.name + u'|' + QString::number(entry.page);
+    return out;
+  }
+  MiniGenealogy g;
+  CPageMaps pages;
+  CBookText words;
+};
+
+TEST_F(PageMaps, OnePrintNameOneSeriesOtherNamesOfThatPinyinTheNext) {
+  // 一 and 衣 are both yi.
+  AddSon(QStringLiteral("一"));
+  AddSon(QStringLiteral("衣"));
+  AddSon(QStringLiteral("一*1"));
+  ASSERT_EQ(CPageMaps::PinyinOf(QStringLiteral("衣")), QStringLiteral("yi"));
+  pages.RecordMemberPage(QStringLiteral("一"), 3);
+  pages.RecordMemberPage(QStringLiteral("衣"), 4);
+  pages.RecordMemberPage(QStringLiteral("一*1"), 5);  // keyed by its print name 一
+  pages.RecordMemberPage(QStringLiteral("一"), 6);
+  pages.RecordMemberPage(QStringLiteral("陈父"), 1);
+  EXPECT_EQ(Entries(2), (QStringList{"yi101|一|一|3", "yi102|一*1|一|5", "yi103|一|一|6", "yi201|衣|衣|4"}));
+  EXPECT_EQ(Entries(1), (QStringList{"chenfu101|陈父|陈父|1"}));
+}
+
+// Series go on past nine: the tenth and further names of one pinyin are
+// kept, in the order of their series, after the first nine.
+TEST_F(PageMaps, ATenthNameOfOnePinyinGetsItsOwnEntry) {
+  const QStringList names = QString::fromUtf8("一衣医依伊壹揖铱仪夷移").split(QString(), Qt::SkipEmptyParts);
+  for (const QString& name : names) {
+    AddSon(name);
+    ASSERT_EQ(CPageMaps::PinyinOf(name), QStringLiteral("yi")) << name.toStdString();
+  }
+  for (int i = 0; i < names.size(); ++i) pages.RecordMemberPage(names[i], i + 1);
+  pages.RecordMemberPage(names[9], 20);
+  const auto& entries = g.tree.m_pageMap.at(2);
+  ASSERT_EQ(entries.size(), 12u);
+  QStringList inKeyOrder;
+  for (const auto& [key, entry] : entries) inKeyOrder << entry.member + QString::number(entry.page);
+  QStringList expected;
+  for (int i = 0; i < names.size(); ++i) {
+    expected << names[i] + QString::number(i + 1);
+    if (i == 9) expected << names[i] + QStringLiteral("20");
+  }
+  EXPECT_EQ(inKeyOrder, expected);
+  // Keys of another, longer pinyin still sort after every yi key.
+  AddSon(QStringLiteral("因"));
+  pages.RecordMemberPage(QStringLiteral("因"), 30);
+  EXPECT_EQ(g.tree.m_pageMap.at(2).rbegin()->second.member, QStringLiteral("因"));
+}
+
+TEST_F(PageMaps, SeriesKeys) {
+  struct Case {
+    int series, place;
+    const char* key;
+  };
+  const Case cases[] = {{1, 1, "101"}, {1, 99, "199"}, {9, 1, "901"}, {9, 99, "999"}, {10, 1, "9:001001"},
+                        {12, 3, "9:001203"}};
+  for (const Case& c : cases) EXPECT_EQ(CPageMaps::SeriesKey(c.series, c.place), QString::fromUtf8(c.key));
+}
+
+TEST_F(PageMaps, FirstPageStaysAndUnknownMembersLiveInGenerationZero) {
+  AddSon(QStringLiteral("甲"));
+  pages.RecordMemberFirstPage(QStringLiteral("甲"), 7);
+  pages.RecordMemberFirstPage(QStringLiteral("甲"), 9);
+  EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("甲")), 7);
+  EXPECT_EQ(words.GetMemberPage(QStringLiteral("2"), QStringLiteral("甲")), 7);
+  EXPECT_EQ(words.GetMemberPage(QStringLiteral("3"), QStringLiteral("甲")), 0);
+  EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("无此人")), 0);
+  pages.RecordMemberFirstPage(QStringLiteral("无此人"), 4);
+  EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("无此人")), 4);
+  EXPECT_EQ(g.tree.m_pageByName.at(0).at(QStringLiteral("无此人")), 4);
+  pages.ClearFirstPages();
+  EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("甲")), 0);
+}
+
+TEST_F(PageMaps, IndexNumbersSortAsTextAndTheLastMatchWins) {
+  AddSon(QStringLiteral("甲"));
+  AddSon(QStringLiteral("乙"));
+  for (int page = 1; page <= 10; ++page)
+    pages.AddIndexEntry(page == 2 || page == 10 ? QStringLiteral("甲") : QStringLiteral("乙"), page);
+  QStringList keys;
+  for (const auto& [key, entry] : g.tree.m_pageIndex.at(2)) keys << key;
+  EXPECT_EQ(keys.mid(0, 3), (QStringList{"jia10", "jia2", "yi1"}));
+  EXPECT_EQ(keys.last(), QStringLiteral("yi9"));
+  // jia2 has the greater key.
+  EXPECT_EQ(words.GetMemberIndexPage(QString(), QStringLiteral("甲")), 2);
+  EXPECT_EQ(words.GetMemberIndexPage(QStringLiteral("1"), QStringLiteral("甲")), 0);
+  pages.ClearIndexPages();
+  EXPECT_TRUE(g.tree.m_pageIndex.empty());
+  pages.AddIndexEntry(QStringLiteral("甲"), 11);
+  EXPECT_EQ(g.tree.m_pageIndex.at(2).begin()->first, QStringLiteral("jia1"));
+}
+
+TEST(PageLinks, PaddedOnlyInThePaddedMode) {
+  using Links = CBookText::ChildrenLinks;
+  struct Case {
+    int page;
+    Links links;
+    const char* text;
+  };
+  const Case cases[] = {{7, Links::None, "7"},        {7, Links::Page, "7"},          {7, Links::PaddedPage, "0007"},
+                        {0, Links::PaddedPage, "0000"}, {10000, Links::PaddedPage, "10000"}, {10000, Links::Page, "10000"}};
+  for (const Case& c : cases) EXPECT_EQ(CBookText::FormatPageLink(c.page, c.links), QString::fromUtf8(c.text)) << c.page;
+}
+
+// Only the open genealogy's rows go, whatever its name holds.
+TEST(PageTable, DeletesTheOpenGenealogysRowsOnly) {
+  TempWorkingFolder folder;
+  MiniGenealogy g(QStringLiteral("陈氏' or '1'='1"));
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  for (const char* genealogy : {"陈氏' or '1'='1", "李氏"})
+    ASSERT_TRUE(db.ExecSQL("insert into page (bname,name,page) values (?,'甲',1)", {QString::fromUtf8(genealogy)}));
+  EXPECT_TRUE(CPageMaps(g.tree).DeletePageTable());
+  ASSERT_TRUE(db.Open("select bname from page"));
+  ASSERT_FALSE(db.Eof());
+  EXPECT_EQ(db.GetString("bname"), QStringLiteral("李氏"));
+  db.MoveNext();
+  EXPECT_TRUE(db.Eof());
+}
+
+}  // namespace
