@@ -273,3 +273,5 @@ int CPrintRX::PdfFlowTextBlockSu(int x, int y, int w, int h, QString text,
   BLOCK_ARGS;
   return PdfBlock(BlockMember::PdfSu, args, direction);
 }
+
+#undef BLOCK_ARGS
