@@ -13,6 +13,8 @@
 #include "print/PrintSpooler.h"
 #include "print/PrintTypes.h"
 
+enum class BlockMember : int;  // print/BlockVariants.h
+
 // The print surface every clan-book style draws through. One object stands
 // for one output job: a printer or the PDF file ".\file\app.pdf". Callers pass
 // points; each operation decides from `outputMode` which face it draws with:
@@ -24,8 +26,6 @@
 // Both faces draw on the same PageDevice: a PDF file, a printer (a PDF handed
 // to CUPS), an image, or a recording device in tests. An operation without a
 // PDF form draws its printer form onto the PDF page, so nothing is lost.
-enum class BlockMember : int;
-
 class CPrintRX {
  public:
   static constexpr int kPrinterResolution = 600;
