@@ -13,6 +13,8 @@
 #include "print/PrintSpooler.h"
 #include "print/PrintTypes.h"
 
+enum class BlockMember : int;  // print/BlockVariants.h
+
 // The print surface every clan-book style draws through. One object stands
 // for one output job: a printer or the PDF file ".\file\app.pdf". Callers pass
 // points; each operation decides from `outputMode` which face it draws with:
@@ -235,6 +237,68 @@ class CPrintRX {
   // would leave the folder, places nothing. Always 0.
   int PdfPlacePhoto(QString memberName, int x, int y);
 
+  // ---- Horizontal text blocks. x, y: the top-left of the first line, points
+  // from the top-left of the printable area; w, h: the body glyph width and
+  // height, nw, nh: the name glyph width and height, device units; bottom: no
+  // line starts at or below it (points from the top); perLine: full-width
+  // glyphs a line holds. Read of the markup: "T" (and, where the member
+  // honours it, CR LF) ends the line, "[" ... "]" is a name run. Each sets
+  // *overflow to 1 and *remainder to what did not fit when the block is full,
+  // else to 0 and the empty text, and returns the y, in points, of the top
+  // of the last line (of the next one when it stopped). The members that
+  // check the length refuse a text over 6000 characters with a message and
+  // return 0, leaving *overflow and *remainder as they were.
+  int FlowTextBlock(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                    QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockGua(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                       QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockPdf(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                       QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockBold(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                        QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockSpaced(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                          QString* remainder, int bottom, int perLine, int nw, int nh);
+  // bottom is the most lines to set; returns the right end, in points, of
+  // the widest line.
+  int FlowTextBlockSu(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                      QString* remainder, int bottom, int perLine, int nw, int nh);
+  // A title spread evenly over nh - 160 points, ending at x (Su2) or
+  // starting there (Su2B); nh is also the step inside a name run.
+  int FlowTextBlockSu2(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                       QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockSu2B(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                        QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockPage(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                        QString* remainder, int bottom, int perLine, int nw, int nh);
+  // Each "T"-separated piece one line, however long (perLine is not used).
+  int FlowTextBlockPage2(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                         QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockSuJp(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                        QString* remainder, int bottom, int perLine, int nw, int nh);
+  // Lines run from x to the left.
+  int FlowTextBlockEp2(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                       QString* remainder, int bottom, int perLine, int nw, int nh);
+  int FlowTextBlockWide(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                        QString* remainder, int bottom, int perLine, int nw, int nh);
+  // The PDF forms of FlowTextBlockBold and of FlowTextBlockSu2 (direction 0,
+  // right to left) and FlowTextBlockSu2B (direction 1): glyphs placed in
+  // points, lines stepped, bottom tested and y returned as the printer forms
+  // do at the PDF resolution.
+  int PdfFlowTextBlock(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                       QString* remainder, int bottom, int perLine, int nw, int nh);
+  int PdfFlowTextBlockSu(int x, int y, int w, int h, QString text, unsigned char* overflow,
+                         QString* remainder, int bottom, int perLine, int nw, int nh,
+                         int direction);
+
+ private:
+  struct BlockArgs;
+  int PrinterBlock(BlockMember member, BlockArgs& args);
+  int PdfBlock(BlockMember member, BlockArgs& args, int direction);
+  // The text after the member's pre-pass; false, after the message, when it
+  // is over the length limit of a member that checks.
+  bool PrepareBlockText(BlockMember member, BlockArgs& args);
+
+ public:
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }

@@ -1,0 +1,145 @@
+#include "print/BlockFlow.h"
+
+#include <algorithm>
+
+#include "print/MarkupReader.h"
+#include "print/MarkupRules.h"
+
+namespace {
+
+// The character after the glyph just placed, as the full-line rules see it.
+struct NextCharacter {
+  const MarkupToken& token;
+  bool lastOfText;  // a single-byte character that ends the text
+
+  bool isBreakLetter() const { return token.kind == MarkupKind::BreakLetter; }
+  bool isGlyph() const { return token.kind == MarkupKind::Glyph; }
+};
+
+NextCharacter Next(const QString& text, const MarkupToken& token) {
+  const bool singleByte = token.length == 1 && token.text.size() == 1 && token.text[0].unicode() < 0x80;
+  return {token, singleByte && token.index + token.length == text.size()};
+}
+
+// A full line after a double-byte glyph, under the hanging rules: the set
+// names the marks that may hang.
+bool BreaksAfterDoubleByte(double count, const BlockFrame& frame, const NextCharacter& next,
+                           bool (*mayHang)(const QString&)) {
+  if (next.isBreakLetter()) return false;  // the "T" breaks the line itself
+  if (!frame.punctuationHangs) return true;
+  if (next.lastOfText) return false;
+  if (next.isGlyph() && mayHang(next.token.text)) return count >= frame.perLine + 1;
+  return true;
+}
+
+bool BreaksAtLimit(FullLineRule rule, bool afterDoubleByte, double count,
+                   const BlockFrame& frame, const NextCharacter& next) {
+  switch (rule) {
+    case FullLineRule::None: return false;
+    case FullLineRule::Plain: return count >= frame.perLine && !next.isBreakLetter();
+    case FullLineRule::PlainHalf: return count + 0.5 >= frame.perLine && !next.isBreakLetter();
+    case FullLineRule::Block:
+      if (count == frame.perLine - 1 && next.isGlyph() && IsNoLineEnd(next.token.text)) return true;
+      if (count < frame.perLine) return false;
+      if (afterDoubleByte) return BreaksAfterDoubleByte(count, frame, next, IsNoLineStartOfBlock);
+      return !next.isBreakLetter() && !(next.isGlyph() && IsNoLineStartOfBlock(next.token.text));
+    case FullLineRule::Hang:
+    case FullLineRule::HangWide:
+      if (count < frame.perLine) return false;
+      if (afterDoubleByte) return BreaksAfterDoubleByte(count, frame, next, IsNoLineStart);
+      if (next.isGlyph() && IsNoLineStart(next.token.text)) return false;
+      return rule == FullLineRule::HangWide || !next.isBreakLetter();
+  }
+  return false;
+}
+
+}  // namespace
+
+BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockFrame& frame,
+                      BlockPainter& painter) {
+  Marks honoured = Marks(Mark::BreakLetter) | Mark::NameRun;
+  if (rules.lineEndStep) honoured |= Mark::LineEnd;
+  const QList<MarkupToken> tokens = ReadMarkup(text, honoured);
+
+  BlockResult result;
+  result.y = frame.y;
+  result.widestX = frame.x;
+  int x = frame.x;
+  double count = 0;
+  bool inName = false;
+  bool justBrokeAtLimit = false;  // no glyph since a break at the line limit
+  bool limitBreakAfterSingleByte = false;
+  auto step = [&] { return inName ? frame.nameStep : frame.bodyStep; };
+
+  // Starts the next line; true when the block is full.
+  auto lineBreak = [&](StepRatio lineStep) {
+    result.widestX = std::max(result.widestX, x);
+    result.y += lineStep.Of(step());
+    x = frame.x;
+    count = 0;
+    ++result.lines;
+    if (frame.maxLines) return result.lines >= *frame.maxLines;
+    return result.YPoints(frame.resolution) >= frame.bottom;
+  };
+  auto advance = [&](const MarkupToken& glyph) {
+    if (glyph.fullWidth) return frame.fullAdvance ? *frame.fullAdvance : rules.fullAdvance.Of(step());
+    if (frame.halfAdvance) return *frame.halfAdvance;
+    if (rules.spaceAdvance && glyph.text == u" ") return rules.spaceAdvance->Of(step());
+    return rules.halfAdvance.Of(step());
+  };
+
+  for (qsizetype i = 0; i < tokens.size(); ++i) {
+    const MarkupToken& token = tokens[i];
+    bool full = false;
+    switch (token.kind) {
+      case MarkupKind::BreakLetter:
+        if (limitBreakAfterSingleByte) {
+          // The wide flow's line was already broken: the "T" only returns the pen.
+          x = frame.x;
+          count = 0;
+          limitBreakAfterSingleByte = justBrokeAtLimit = false;
+          continue;
+        }
+        full = lineBreak(rules.breakStep);
+        justBrokeAtLimit = false;
+        break;
+      case MarkupKind::LineEnd:
+        limitBreakAfterSingleByte = false;
+        if (rules.lineEndAfterLimitOnlyReturns && justBrokeAtLimit) {
+          x = frame.x;
+          justBrokeAtLimit = false;
+          continue;
+        }
+        full = lineBreak(*rules.lineEndStep);
+        break;
+      case MarkupKind::NameRunStart:
+      case MarkupKind::NameRunEnd:
+        inName = token.kind == MarkupKind::NameRunStart;
+        limitBreakAfterSingleByte = false;
+        painter.NameRun(inName);
+        continue;
+      case MarkupKind::Glyph: {
+        painter.Draw({token.text, x, result.y, token.fullWidth});
+        x += frame.direction * advance(token);
+        count += token.fullWidth ? 1.0 : rules.halfCount;
+        justBrokeAtLimit = limitBreakAfterSingleByte = false;
+        if (i + 1 == tokens.size()) break;  // no text remains: no break
+        if (BreaksAtLimit(rules.rule, token.fullWidth, count, frame, Next(text, tokens[i + 1]))) {
+          full = lineBreak(rules.limitStep);
+          justBrokeAtLimit = true;
+          limitBreakAfterSingleByte = rules.rule == FullLineRule::HangWide && !token.fullWidth;
+        }
+        break;
+      }
+      default:
+        continue;  // no other mark is read
+    }
+    if (full) {
+      result.stopped = true;
+      result.remainder = MarkupRemainder(text, tokens, i + 1);
+      return result;
+    }
+  }
+  result.widestX = std::max(result.widestX, x);
+  return result;
+}

@@ -1,0 +1,364 @@
+// The horizontal text blocks of the printer face, through the recording device.
+#include <gtest/gtest.h>
+
+#include "BlockTestSupport.h"
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "platform/MarkupData.h"
+#include "print/MarkupRules.h"
+
+namespace {
+
+const PrinterChoice kOffice{QStringLiteral("Office"), 1, QSizeF(595, 842)};
+
+// x, y 72 points are 600 device units; body glyphs w 30, h 60 (a full-width
+// glyph moves 120, a line 150 = 18 points); name glyphs nw 40, nh 120.
+class PrinterBlocks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rs.surface.SetMainFontName(QStringLiteral("宋体*2"));
+    rs.surface.fontMetrics[QStringLiteral("宋体*2")] = struWord{2.0f, 400, 3.0f, 600};
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
+    rs.Clear();
+  }
+  BlockOutcome Flow(BlockRoutine routine, const QString& text, int perLine, int bottom = 1000,
+                    int x = 72) {
+    rs.Clear();
+    BlockOutcome out;
+    out.result = (rs.surface.*routine)(x, 72, 30, 60, text, &out.overflow, &out.remainder, bottom,
+                                       perLine, 40, 120);
+    return out;
+  }
+  std::vector<RecordedCall> Texts() const { return rs.Calls(QStringLiteral("text")); }
+
+  FakeSpooler spooler{kOffice};
+  ScriptedMessages messages;
+  RecordedSurface rs{0};
+};
+
+struct LineCase {
+  const char* what;
+  BlockRoutine routine;
+  QString text;
+  int perLine;
+  const char* flag;  // the punctuation flag
+  int bottom;
+  QString lines;
+  int overflow;
+  QString remainder;
+  int result;
+};
+
+void Check(const LineCase& c, const BlockOutcome& out, const std::vector<RecordedCall>& texts) {
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(LinesOf(texts), c.lines);
+  EXPECT_EQ(out.overflow, c.overflow);
+  EXPECT_EQ(out.remainder, c.remainder);
+  EXPECT_EQ(out.result, c.result);
+}
+
+constexpr auto kBlock = &CPrintRX::FlowTextBlock;
+
+}  // namespace
+
+TEST_F(PrinterBlocks, LinesBreakByTheHangRules) {
+  const LineCase cases[] = {
+      {"empty", kBlock, "", 10, "1", 1000, "", 0, "", 72},
+      {"a full line with nothing after stays one line", kBlock, "一二三", 3, "1", 1000,
+       "600:一二三", 0, "", 72},
+      {"an opening mark never takes the last place", kBlock, "一二三（四", 4, "1", 1000,
+       "600:一二三 750:（四", 0, "", 90},
+      {"a comma hangs with the flag on", kBlock, "一二三，四", 3, "1", 1000, "600:一二三， 750:四",
+       0, "", 90},
+      {"a comma begins the next line with the flag off", kBlock, "一二三，四", 3, "0", 1000,
+       "600:一二三 750:，四", 0, "", 90},
+      {"only one mark hangs", kBlock, "一二三。」四", 3, "1", 1000, "600:一二三。 750:」四", 0, "",
+       90},
+      {"“ is not among the block flow's marks", kBlock, "一二三“四", 3, "1", 1000,
+       "600:一二三 750:“四", 0, "", 90},
+      {"a T after a full line makes one break, not two", kBlock, "一二三T四", 3, "1", 1000,
+       "600:一二三 750:四", 0, "", 90},
+      {"a leading T starts with a break", kBlock, "T孙", 10, "1", 1000, "750:孙", 0, "", 90},
+      {"CR LF breaks; CR or LF alone is a glyph", kBlock, "一\r\n二\r三\n", 10, "1", 1000,
+       "600:一 750:二\r三\n", 0, "", 90},
+      {"ASCII punctuation is set full width", kBlock, "一,二?", 10, "1", 1000, "600:一，二？", 0,
+       "", 72},
+      {"a single-byte last character joins a full line", kBlock, "一二a", 2, "1", 1000,
+       "600:一二a", 0, "", 72},
+      {"... but not with the flag off", kBlock, "一二a", 2, "0", 1000, "600:一二 750:a", 0, "",
+       90},
+      {"after a single-byte glyph a mark hangs whatever the flag", kBlock, "一a，二", 2, "0", 1000,
+       "600:一a， 750:二", 0, "", 90},
+      {"a character outside the basic plane is one glyph", kBlock, "𠀀一", 1, "1", 1000,
+       "600:𠀀 750:一", 0, "", 90},
+      {"escaped data marks are glyphs", kBlock, "孙" + EscapeMarkupData("T[x]"), 10, "1", 1000,
+       "600:孙T[x]", 0, "", 72},
+  };
+  for (const LineCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
+    const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
+    Check(c, out, Texts());
+  }
+}
+
+TEST_F(PrinterBlocks, AFullBlockHandsBackTheRest) {
+  const LineCase cases[] = {
+      {"the line that would start at the limit is not set", kBlock, "一二三四五六", 2, "1", 108,
+       "600:一二 750:三四", 1, "五六", 108},
+      {"a stop inside a name run hands back the name as a name run", kBlock, "一[二三四]五", 2,
+       "1", 100, "600:一二", 1, "[三四]五", 108},
+      {"a break inside a name run steps by the name height", kBlock, "[一二]三", 1, "1", 1000,
+       "600:一 900:二 1200:三", 0, "", 144},
+      {"a trailing T at the limit stops with nothing left", kBlock, "一T", 10, "1", 90, "600:一", 1,
+       "", 90},
+      {"the first line is drawn below the limit", kBlock, "一二", 10, "1", 10, "600:一二", 0, "",
+       72},
+      {"the rest is cut from the full-width text", kBlock, "一二,三", 2, "0", 90, "600:一二", 1,
+       "，三", 90},
+      {"a character outside the basic plane is handed back whole", kBlock, "一𠀀二", 1, "1", 90,
+       "600:一", 1, "𠀀二", 90},
+  };
+  for (const LineCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
+    const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
+    Check(c, out, Texts());
+  }
+}
+
+TEST_F(PrinterBlocks, GlyphsAdvanceAlongTheLineInTheBodyAndNameFonts) {
+  const LOGFONT before = rs.surface.GetDC()->font();
+  Flow(kBlock, "一a[二]三", 10);
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 4u) << rs.Dump().toStdString();
+  EXPECT_EQ(XsOf(t), (std::vector<double>{600, 720, 840, 1080}));
+  // body: the face's ratio 2 x h, width w, its weight; "*2" is cut.
+  EXPECT_EQ(t[0].font.face, QStringLiteral("宋体"));
+  EXPECT_EQ(t[0].font.emSize, 120);
+  EXPECT_DOUBLE_EQ(t[0].font.horizontalScale, 0.5);
+  EXPECT_EQ(t[0].font.weight, 400);
+  EXPECT_EQ(t[0].anchor, TextAnchor::CellTopLeft);
+  // name: 3 x nh, nw, weight 600; the body font again after it.
+  EXPECT_EQ(t[2].font.emSize, 360);
+  EXPECT_DOUBLE_EQ(t[2].font.horizontalScale, 80.0 / 360);
+  EXPECT_EQ(t[2].font.weight, 600);
+  EXPECT_EQ(t[3].font.emSize, 120);
+  // transparent, and the font that was selected before is back.
+  EXPECT_TRUE(rs.Calls(QStringLiteral("rect")).empty());
+  EXPECT_EQ(rs.surface.GetDC()->bkMode(), CDC::kTransparent);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
+}
+
+TEST_F(PrinterBlocks, ALongTextIsSetWholeWithoutAByteBuffer) {
+  // 7000 glyphs are 21,000 bytes of UTF-8: past any fixed buffer of 20,000.
+  QString text;
+  for (int i = 0; i < 7000; ++i) text += QChar(0x4E00 + i % 500);
+  const BlockOutcome out = Flow(kBlock, text, 100000, 1000);
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 7000u);
+  EXPECT_EQ(t.back().points[0], QPointF(600 + 6999 * 120, 600));
+  EXPECT_EQ(out.overflow, 0);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+// Each member by the rule that sets it apart from the block flow.
+TEST_F(PrinterBlocks, EachVariantKeepsItsOwnRule) {
+  const LineCase cases[] = {
+      {"Gua: a T steps 2 x h", &CPrintRX::FlowTextBlockGua, "一T二", 10, "1", 1000, "600:一 720:二",
+       0, "", 86},
+      {"Gua: “ hangs, it is among the sixteen marks", &CPrintRX::FlowTextBlockGua, "一二三“四", 3,
+       "1", 1000, "600:一二三“ 750:四", 0, "", 90},
+      {"Gua: no look-ahead for an opening mark", &CPrintRX::FlowTextBlockGua, "一二三（四", 4, "1",
+       1000, "600:一二三（ 750:四", 0, "", 90},
+      {"Pdf: no pre-pass", &CPrintRX::FlowTextBlockPdf, "一,二", 10, "1", 1000, "600:一,二", 0, "",
+       72},
+      {"Bold: no mark hangs", &CPrintRX::FlowTextBlockBold, "一二三，四", 3, "1", 1000,
+       "600:一二三 750:，四", 0, "", 90},
+      {"Bold: a T after a full line still makes one break", &CPrintRX::FlowTextBlockBold,
+       "一二T三", 2, "1", 1000, "600:一二 750:三", 0, "", 90},
+      {"Su: bottom counts lines; the result is the widest line's end",
+       &CPrintRX::FlowTextBlockSu, "一二三四", 2, "1", 1, "600:一二", 1, "三四", 100},
+      {"Su: a line is full half a place early", &CPrintRX::FlowTextBlockSu, "一a二", 2, "1", 5,
+       "600:一a 750:二", 0, "", 93},
+      {"Su: a CR LF right after a full line only returns the pen", &CPrintRX::FlowTextBlockSu,
+       "一二\r\n三", 2, "1", 5, "600:一二 750:三", 0, "", 100},
+      {"Su: a text ending in CR LF after a full line", &CPrintRX::FlowTextBlockSu, "一二\r\n", 2,
+       "1", 5, "600:一二", 0, "", 100},
+      {"Page: CR LF is no break", &CPrintRX::FlowTextBlockPage, "一\r\n二", 10, "1", 1000,
+       "600:一\r\n二", 0, "", 72},
+      {"Page2: no line limit", &CPrintRX::FlowTextBlockPage2, "一二三四五六七八九十", 2, "1", 1000,
+       "600:一二三四五六七八九十", 0, "", 72},
+      {"Page2: only T breaks", &CPrintRX::FlowTextBlockPage2, "一T二", 2, "1", 1000,
+       "600:一 750:二", 0, "", 90},
+      {"SuJp: no mark hangs", &CPrintRX::FlowTextBlockSuJp, "一二三，四", 3, "1", 1000,
+       "600:一二三 750:，四", 0, "", 90},
+      {"Wide: lines 2.8 x trunc(1.05 h) apart; “ hangs", &CPrintRX::FlowTextBlockWide,
+       "一二三“四", 3, "1", 1000, "600:一二三“ 776:四", 0, "", 93},
+      {"Wide: a T right after a break at the limit starts no line",
+       &CPrintRX::FlowTextBlockWide, "abT二", 1, "1", 1000, "600:ab 776:二", 0, "", 93},
+      {"Wide: a T elsewhere breaks", &CPrintRX::FlowTextBlockWide, "一T二", 10, "1", 1000,
+       "600:一 776:二", 0, "", 93},
+  };
+  for (const LineCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
+    const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
+    Check(c, out, Texts());
+  }
+}
+
+TEST_F(PrinterBlocks, EachVariantAdvancesByItsOwnSteps) {
+  const struct {
+    const char* what;
+    BlockRoutine routine;
+    QString text;
+    std::vector<double> xs;
+  } cases[] = {
+      {"block: every glyph 2 x step", kBlock, "一a二", {600, 720, 840}},
+      {"Pdf: a single-byte character one step", &CPrintRX::FlowTextBlockPdf, "a,b", {600, 660, 720}},
+      {"Spaced: trunc(1.5 x step)", &CPrintRX::FlowTextBlockSpaced, "一a二", {600, 690, 780}},
+      {"Page: a single-byte character one step", &CPrintRX::FlowTextBlockPage, "一a二",
+       {600, 720, 780}},
+      {"Page2: a space 2 x step", &CPrintRX::FlowTextBlockPage2, "a b", {600, 660, 780}},
+      {"Ep2: right to left", &CPrintRX::FlowTextBlockEp2, "一a二", {600, 480, 420}},
+      {"Wide: trunc(1.05 h), the name step inside a name run and after it the wide step again",
+       &CPrintRX::FlowTextBlockWide, "一[二]三四", {600, 726, 966, 1092}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Flow(c.routine, c.text, 10);
+    EXPECT_EQ(XsOf(Texts()), c.xs) << rs.Dump().toStdString();
+  }
+}
+
+TEST_F(PrinterBlocks, EachVariantMakesItsOwnFonts) {
+  // The first glyph is set before any mark, the third after "[".
+  struct Font {
+    double em;
+    double width;  // the font's width: half the full-width advance
+    int weight;
+  };
+  const struct {
+    const char* what;
+    BlockRoutine routine;
+    Font first;
+    Font name;
+  } cases[] = {
+      {"block: the face's metrics", kBlock, {120, 30, 400}, {360, 40, 600}},
+      {"Gua", &CPrintRX::FlowTextBlockGua, {120, 30, 400}, {360, 40, 600}},
+      {"Pdf", &CPrintRX::FlowTextBlockPdf, {120, 30, 400}, {360, 40, 600}},
+      {"Bold", &CPrintRX::FlowTextBlockBold, {120, 30, 700}, {240, 40, 1000}},
+      {"Spaced: the body 1.3 x wider", &CPrintRX::FlowTextBlockSpaced, {120, 39, 300},
+       {240, 40, 1000}},
+      {"Su", &CPrintRX::FlowTextBlockSu, {120, 30, 300}, {240, 40, 1000}},
+      {"Su2: starts in the second font", &CPrintRX::FlowTextBlockSu2, {150, 30, 300},
+       {150, 30, 300}},
+      {"Su2B", &CPrintRX::FlowTextBlockSu2B, {150, 30, 300}, {150, 30, 300}},
+      {"Page", &CPrintRX::FlowTextBlockPage, {120, 30, 100}, {240, 40, 700}},
+      {"Page2: heights from the widths", &CPrintRX::FlowTextBlockPage2, {60, 30, 400},
+       {120, 40, 600}},
+      {"SuJp", &CPrintRX::FlowTextBlockSuJp, {120, 30, 300}, {240, 40, 1000}},
+      {"Ep2", &CPrintRX::FlowTextBlockEp2, {120, 30, 300}, {240, 40, 1000}},
+      {"Wide", &CPrintRX::FlowTextBlockWide, {120, 30, 300}, {240, 40, 1000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Flow(c.routine, "一]二[三", 10);
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 3u) << rs.Dump().toStdString();
+    const Font* expected[] = {&c.first, &c.name};
+    const RecordedCall* drawn[] = {&t[0], &t[2]};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(drawn[i]->font.emSize, expected[i]->em) << i;
+      EXPECT_DOUBLE_EQ(drawn[i]->font.horizontalScale, 2 * expected[i]->width / expected[i]->em)
+          << i;
+      EXPECT_EQ(drawn[i]->font.weight, expected[i]->weight) << i;
+    }
+    // After "]" every member draws in its body font; Su2's is 2 x h.
+    EXPECT_EQ(t[1].font.emSize, c.routine == &CPrintRX::FlowTextBlockPage2 ? 60 : 120);
+  }
+}
+
+TEST_F(PrinterBlocks, BoldDrawsInItsFixedFaceWhateverTheMainFace) {
+  rs.surface.SetMainFontName(QStringLiteral("楷体"));
+  Flow(&CPrintRX::FlowTextBlockBold, "一", 10);
+  EXPECT_EQ(rs.Only(QStringLiteral("text")).font.face, QStringLiteral("宋体"));
+}
+
+TEST_F(PrinterBlocks, TitlesSpreadEvenlyOverTheirWidth) {
+  // x 400 points is 3333 device units; nh 460 leaves a span of 300 points,
+  // 2500 units. The second font (150 high, 30 wide) sets 孙 60 units wide.
+  const struct {
+    const char* what;
+    BlockRoutine routine;
+    QString text;
+    std::vector<double> xs;
+  } cases[] = {
+      {"Su2: the first glyph ends at x, the last begins 300 points to the left",
+       &CPrintRX::FlowTextBlockSu2, "孙文", {3273, 833}},
+      {"Su2B: the first glyph begins at x", &CPrintRX::FlowTextBlockSu2B, "孙文", {3333, 5773}},
+      {"Su2: a single-byte character moves one step", &CPrintRX::FlowTextBlockSu2, "孙a文",
+       {3273, 2053, 1993}},
+      {"Su2: one character has no spacing to share", &CPrintRX::FlowTextBlockSu2, "孙", {3273}},
+      {"Su2B: one character", &CPrintRX::FlowTextBlockSu2B, "孙", {3333}},
+      {"Su2: nothing", &CPrintRX::FlowTextBlockSu2, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    unsigned char overflow = 7;
+    QString remainder;
+    const int result = (rs.surface.*c.routine)(400, 72, 30, 60, c.text, &overflow, &remainder,
+                                               1000, 10, 40, 460);
+    EXPECT_EQ(XsOf(Texts()), c.xs) << rs.Dump().toStdString();
+    EXPECT_EQ(result, 72);
+    EXPECT_EQ(overflow, 0);
+  }
+}
+
+TEST_F(PrinterBlocks, MembersThatCheckRefuseTextsOverTheLimit) {
+  const struct {
+    BlockRoutine routine;
+    bool checks;
+  } members[] = {
+      {kBlock, false},
+      {&CPrintRX::FlowTextBlockGua, false},
+      {&CPrintRX::FlowTextBlockPdf, false},
+      {&CPrintRX::FlowTextBlockBold, false},
+      {&CPrintRX::FlowTextBlockSpaced, false},
+      {&CPrintRX::FlowTextBlockSu, false},
+      {&CPrintRX::FlowTextBlockSu2, true},
+      {&CPrintRX::FlowTextBlockSu2B, true},
+      {&CPrintRX::FlowTextBlockPage, true},
+      {&CPrintRX::FlowTextBlockPage2, true},
+      {&CPrintRX::FlowTextBlockSuJp, true},
+      {&CPrintRX::FlowTextBlockEp2, true},
+      {&CPrintRX::FlowTextBlockWide, true},
+  };
+  // 6001 characters after the pre-pass: the ASCII comma counts as its full-width form.
+  const QString over = QString(6000, QChar(u'甲')) + u',';
+  const QString limit = QString(5999, QChar(u'甲')) + u',';
+  int i = 0;
+  for (const auto& m : members) {
+    SCOPED_TRACE(i++);
+    messages.clear();
+    const BlockOutcome out = Flow(m.routine, over, 100000, 100000, 0);
+    if (m.checks) {
+      EXPECT_EQ(out.result, 0);
+      EXPECT_EQ(out.overflow, 7);
+      EXPECT_EQ(out.remainder, QStringLiteral("untouched"));
+      EXPECT_TRUE(Texts().empty());
+      EXPECT_EQ(messages.texts(),
+                QStringList{MarkupTooLongMessage(QString(6000, QChar(u'甲')) + u'，')});
+    } else {
+      EXPECT_TRUE(messages.shown().empty());
+      EXPECT_EQ(Texts().size(), 6001u);
+      EXPECT_EQ(out.overflow, 0);
+    }
+    messages.clear();
+    const BlockOutcome atLimit = Flow(m.routine, limit, 100000, 100000, 0);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(Texts().size(), 6000u);
+    EXPECT_EQ(atLimit.overflow, 0);
+  }
+}
