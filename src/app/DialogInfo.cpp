@@ -159,6 +159,7 @@ void CDialogInfo::OnGenealogyOpened() {
 }
 
 void CDialogInfo::OnPageReset() {
+  editor_.ForgetMember();
   ClearMemberFields();
   SetDlgItemText(kMemberName, QString());
 }

@@ -147,6 +147,10 @@ MemberEditor::SaveOutcome MemberEditor::Save(const MemberFields& page, SaveMode 
     return SaveOutcome::Failed;
   }
   if (!button && *exists && IsUnchanged(page)) return SaveOutcome::Unchanged;
+  // A member without a row is written only while the tree still shows it: a
+  // deleted member must not come back from what the page still shows.
+  if (!*exists && !tree_->FindItemByMemberName(tree_->Tree(), tree_->Tree().GetRootItem(), memberName_))
+    return SaveOutcome::Skipped;
 
   auto refuse = [](const QString& message) {
     ShowMessage(message, AppTitle());

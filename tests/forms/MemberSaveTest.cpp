@@ -162,6 +162,18 @@ TEST_F(MemberSave, TheAutomaticSaveNeverInsertsAMemberTwice) {
   EXPECT_EQ(Column(QStringLiteral("陈丙"), "sex"), QStringLiteral("男"));
 }
 
+// What the page still shows of a deleted member does not bring it back.
+TEST_F(MemberSave, ADeletedMemberIsNotWrittenBack) {
+  MemberFields page = Load(QStringLiteral("陈丙"));
+  page.bdate = QStringLiteral("1930");
+  ASSERT_TRUE(tree.DeleteMember());
+  messages.clear();
+  EXPECT_EQ(editor.Save(page, Mode::Auto), Outcome::Skipped);
+  EXPECT_EQ(editor.Save(page, Mode::Button), Outcome::Skipped);
+  EXPECT_EQ(CountRows("select count(*) as n from info where bname=? and name=?", {genealogy, QStringLiteral("陈丙")}), 0);
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // The member shown belongs to the genealogy it was taken from: once another
 // is open, a save must not write it there.
 TEST_F(MemberSave, AMemberOfAnotherGenealogyIsNotSaved) {
