@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTextEdit>
 
 #include "app/Colours.h"
@@ -76,6 +77,14 @@ CDialogInfo::CDialogInfo(QWidget* parent) : CDialogBase(MemberPageTemplate(), pa
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(14);
     memo->setFont(font);
+    // The description's own menu: copy and paste only.
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, this, [memo](const QPoint& where) {
+      QMenu menu;
+      menu.addAction(QStringLiteral("复制(&C)"), memo, &QTextEdit::copy);
+      menu.addAction(QStringLiteral("粘贴(&P)"), memo, &QTextEdit::paste);
+      menu.exec(memo->viewport()->mapToGlobal(where));
+    });
   }
   for (const ToolTip& tip : kToolTips) GetDlgItem(tip.id)->setToolTip(QString::fromUtf8(tip.text));
 
@@ -179,8 +188,9 @@ void CDialogInfo::ShowPhoto() {
   auto* frame = Item<QLabel>(kPhoto);
   QImage picture;
   if (const CTreeListData* tree = editor_.TreeList()) {
-    if (const std::optional<QByteArray> bytes = ReadMemberPhoto(*tree, editor_.MemberName()))
-      picture.loadFromData(*bytes);
+    const std::optional<QByteArray> bytes = ReadMemberPhoto(*tree, editor_.MemberName());
+    if (bytes && !picture.loadFromData(*bytes))
+      ShowMessage(QStringLiteral("图形格式不对，请在资料管理菜单，族人图形语音资料子菜单，删除族人图形！"), AppTitle());
   }
   if (picture.isNull()) picture.load(ResolvePath(QStringLiteral(".\\res\\default.jpg")));
   // The whole picture, stretched to the frame.

@@ -167,6 +167,15 @@ TEST_F(MemberPage, AnUploadedPhotoIsStoredAndShown) {
   EXPECT_GT(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)).red(), 200);
 }
 
+TEST_F(MemberPage, ADamagedPortraitIsReportedAndTheDefaultPictureShown) {
+  Exec("insert into listinfo values ('陈氏','陈甲','default.jpg','0',x'00010203')");
+  CDialogInfo page;
+  Show(page, QStringLiteral("陈甲"));
+  EXPECT_TRUE(messages_.texts().contains(
+      QStringLiteral("图形格式不对，请在资料管理菜单，族人图形语音资料子菜单，删除族人图形！")));
+  EXPECT_FALSE(page.Item<QLabel>(CDialogInfo::kPhoto)->pixmap().isNull());
+}
+
 // The lists are refilled for each genealogy: nothing of the previous one stays.
 TEST_F(MemberPage, OpeningAnotherGenealogyReplacesTheLists) {
   CDialogInfo page;
