@@ -209,7 +209,22 @@ void CDialogInfo::UploadPhoto() {
 }
 
 void CDialogInfo::OnCommand(int id) {
-  if (id == kUpload) UploadPhoto();
+  if (id == kUpload) {
+    UploadPhoto();
+  } else if (id == kNoAddressInherit || id == kNoPictures) {
+    // Settings of the whole program: key.ini keeps them, the tree follows at once.
+    const bool checked = IsDlgButtonChecked(id);
+    const QString value = QString::fromLatin1(checked ? "1" : "0");
+    IniFile::WriteString(QStringLiteral("CONTENT"),
+                         QString::fromLatin1(id == kNoAddressInherit ? "DELETE_FATHER" : "DELETE_PIC"), value,
+                         kKeyIni);
+    if (CTreeListData* tree = editor_.TreeList()) {
+      if (id == kNoAddressInherit)
+        tree->m_nDeleteFather = checked ? 1 : 0;
+      else
+        tree->m_strDeletePic = value;
+    }
+  }
 }
 
 void CDialogInfo::keyPressEvent(QKeyEvent* event) {

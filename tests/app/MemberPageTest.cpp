@@ -1,5 +1,6 @@
 // The member page as a window over the member editor: what it shows, what
 // 清空 leaves, its settings from key.ini and the photo upload.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -143,6 +144,22 @@ TEST_F(MemberPage, SettingsComeFromKeyIni) {
   EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kContactLabel), QStringLiteral("电话"));
   EXPECT_FALSE(page.IsDlgButtonChecked(CDialogInfo::kNoAddressInherit));
   EXPECT_TRUE(page.IsDlgButtonChecked(CDialogInfo::kNoPictures));
+}
+
+TEST_F(MemberPage, TheTwoSettingBoxesAreKeptInKeyIniAndTakenByTheTree) {
+  CDialogInfo page;
+  page.SetTreeList(&tree_);
+  ASSERT_TRUE(page.IsDlgButtonChecked(CDialogInfo::kNoAddressInherit));
+  page.Item<QAbstractButton>(CDialogInfo::kNoAddressInherit)->click();
+  page.Item<QAbstractButton>(CDialogInfo::kNoPictures)->click();
+  EXPECT_EQ(tree_.m_nDeleteFather, 0);
+  EXPECT_EQ(tree_.m_strDeletePic, QStringLiteral("1"));
+  const QString ini = QStringLiteral(".\\key.ini");
+  EXPECT_EQ(IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("DELETE_FATHER"), {}, ini), QStringLiteral("0"));
+  EXPECT_EQ(IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("DELETE_PIC"), {}, ini), QStringLiteral("1"));
+  CDialogInfo again;
+  EXPECT_FALSE(again.IsDlgButtonChecked(CDialogInfo::kNoAddressInherit));
+  EXPECT_TRUE(again.IsDlgButtonChecked(CDialogInfo::kNoPictures));
 }
 
 TEST_F(MemberPage, AnUploadedPhotoIsStoredAndShown) {
