@@ -246,9 +246,9 @@ void CDialogInfo::LayOut(int cx, int cy) {
   // the width; the two group boxes and the description take what is left.
   const int b = cx / 3;
   const int y = cy - 40;
-  const std::pair<int, int> bottomRow[] = {{kSave, b},       {kClear, b + 100},        {kAddBrother, b - 200},
-                                           {kAddChild, b - 100}, {kNoPictures, 2 * b + 95},
-                                           {kNoAddressInherit, 2 * b - 15}};
+  const std::pair<int, int> bottomRow[] = {
+      {kSave, b},          {kClear, b + 100},         {kAddBrother, b - 200},
+      {kAddChild, b - 100}, {kNoPictures, 2 * b + 95}, {kNoAddressInherit, 2 * b - 15}};
   for (const auto& [id, x] : bottomRow) GetDlgItem(id)->move(x, y);
   QWidget* basic = GetDlgItem(kBasicGroup);
   QWidget* other = GetDlgItem(kMemoGroup);

@@ -129,6 +129,17 @@ TEST_F(MemberPage, SelectingTheGenealogyEmptiesThePage) {
   EXPECT_EQ(page.GetDlgItemText(1033), QString());
 }
 
+TEST_F(MemberPage, TheBottomRowFollowsThePagesSize) {
+  CDialogInfo page;
+  page.resize(900, 600);
+  page.show();
+  QApplication::processEvents();
+  EXPECT_EQ(page.GetDlgItem(CDialogInfo::kSave)->pos(), QPoint(300, 560));
+  EXPECT_EQ(page.GetDlgItem(CDialogInfo::kAddBrother)->pos(), QPoint(100, 560));
+  EXPECT_EQ(page.GetDlgItem(CDialogInfo::kNoPictures)->pos(), QPoint(695, 560));
+  EXPECT_EQ(page.GetDlgItem(CDialogInfo::kMemoGroup)->geometry().bottom() + 1, 555);
+}
+
 TEST_F(MemberPage, SettingsComeFromKeyIni) {
   {
     CDialogInfo page;
