@@ -3,6 +3,7 @@
 #include "app/AppIcons.h"
 #include "app/ColorTab.h"
 #include "app/Colours.h"
+#include "app/DialogInfo.h"
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
 
@@ -27,6 +28,7 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   setPalette(p);
   setAutoFillBackground(true);
   for (int i = 0; i < kPageCount; ++i) pages_[i] = new CPlaceholderPage(tab_);
+  SetPage(kMemberPage, new CDialogInfo);
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 

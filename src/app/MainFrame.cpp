@@ -11,6 +11,7 @@
 
 #include "shell/CommandIds.h"
 #include "app/ConfirmationDialogs.h"
+#include "app/DialogInfo.h"
 #include "store/DatabaseBackup.h"
 #include "platform/dialog/DialogUnits.h"
 #include "shell/ExitSequence.h"
@@ -104,6 +105,7 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   tree_->SetPanes(form_, biography_, &messages_);
   connect(&messages_, &CPaneMessages::MemberSelectedToBiography, biography_,
           &CFormWife::OnMemberSelected, Qt::QueuedConnection);
+  ConnectMemberPage(form_->GetPage(CFormTxt::kMemberPage), messages_, biography_);
   router_.SetActivePane(tree_);
   panesCreated_ = true;
 }
