@@ -67,6 +67,27 @@ TEST_F(RowMapsTest, RightToLeftPutsTheHighestRankFirst) {
   EXPECT_EQ(InfoOrder(data), QStringList({"陈甲:1", "陈丙:3", "陈丁:", "陈乙:2"}));
 }
 
+// Every loader leaves its records not laid out.
+TEST_F(RowMapsTest, LoadedRecordsAreNotLaidOut) {
+  t.AddSpouse("陈甲", "李氏", 1);
+  const struct {
+    const char* loader;
+    int simple;
+    int quick;
+  } loaders[] = {{"view", 0, 0}, {"simple", 1, 0}, {"quick", 0, 1}};
+  for (const auto& l : loaders) {
+    CTreeListData data;
+    CTreeListOpenOptions options;
+    options.m_nSimpleLoad = l.simple;
+    options.m_nQuickLoad = l.quick;
+    data.OpenGenealogy(t.genealogy, options);
+    ASSERT_FALSE(data.theMemberMap.empty()) << l.loader;
+    for (const auto& [name, r] : data.theMemberMap) EXPECT_LT(r.layoutPosition, 0) << l.loader;
+    for (const auto& [name, spouses] : data.theSpouseMap)
+      for (const struInfo& s : spouses) EXPECT_LT(s.layoutPosition, 0) << l.loader;
+  }
+}
+
 TEST_F(RowMapsTest, MemberStatisticAndSpaceMarks) {
   CTreeListData data;
   t.Open(data);
