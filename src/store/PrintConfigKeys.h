@@ -35,6 +35,9 @@ struct PrintConfigKey {
 
 std::span<const PrintConfigKey> PrintConfigKeys();
 
+// The value a key is held as, as text (a TextAndInt key: its text).
+QString HeldValue(const CTreeListSettings& settings, const PrintConfigKey& key);
+
 // The configuration texts of the infocfg rows numbered 100 to 118 and 300 to
 // 304 (stored under 'normal'), each with the member that holds it.
 struct PrintConfigText {

@@ -150,6 +150,19 @@ QString ReadKey(const PrintConfigKey& k) {
 std::span<const PrintConfigKey> PrintConfigKeys() { return kKeys; }
 std::span<const PrintConfigText> PrintConfigTexts() { return kTexts; }
 
+QString HeldValue(const CTreeListSettings& settings, const PrintConfigKey& k) {
+  switch (k.kind) {
+    case PrintKeyKind::Flag:
+    case PrintKeyKind::Int: return QString::number(settings.*k.integer);
+    case PrintKeyKind::Simplified: return QString::number(theSimplifiedOutput);
+    case PrintKeyKind::Double: return QString::number(settings.*k.number);
+    case PrintKeyKind::Text:
+    case PrintKeyKind::Measure:
+    case PrintKeyKind::TextAndInt: return settings.*k.text;
+  }
+  return {};
+}
+
 double LeadingDecimal(const QString& text) {
   // As the C runtime's wcstod: blanks, a sign, digits with an optional
   // fraction and exponent; whatever follows is ignored.

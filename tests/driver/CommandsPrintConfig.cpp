@@ -4,7 +4,6 @@
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "store/PrintConfigKeys.h"
-#include "store/ScriptConvert.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -15,19 +14,8 @@ std::map<QString, QString> ConfigurationValues(const CTreeListData& data) {
   std::map<QString, QString> values;
   const CTreeListSettings& s = data;
   for (const PrintConfigKey& k : PrintConfigKeys()) {
-    const QString key = QString::fromLatin1(k.key);
-    switch (k.kind) {
-      case PrintKeyKind::Flag:
-      case PrintKeyKind::Int: values[key] = QString::number(s.*k.integer); break;
-      case PrintKeyKind::Simplified: values[key] = QString::number(theSimplifiedOutput); break;
-      case PrintKeyKind::Double: values[key] = QString::number(s.*k.number); break;
-      case PrintKeyKind::Text:
-      case PrintKeyKind::Measure: values[key] = s.*k.text; break;
-      case PrintKeyKind::TextAndInt:
-        values[key] = s.*k.text;
-        values[QString::fromLatin1(k.integerName)] = QString::number(s.*k.integer);
-        break;
-    }
+    values[QString::fromLatin1(k.key)] = HeldValue(s, k);
+    if (k.integerName) values[QString::fromLatin1(k.integerName)] = QString::number(s.*k.integer);
   }
   values[QStringLiteral("IDC_LIVE")] = data.m_strContactLabel;
   for (const PrintConfigText& text : PrintConfigTexts())

@@ -11,19 +11,13 @@
 
 namespace {
 
-// The value a key is held as, in the form the configuration listing prints.
+// The value a key is held as; a key also held as an int adds "/" and the int.
 QString Held(const CTreeListData& data, const char* key) {
   const CTreeListSettings& s = data;
   for (const PrintConfigKey& k : PrintConfigKeys()) {
     if (QLatin1String(k.key) != QLatin1String(key)) continue;
-    switch (k.kind) {
-      case PrintKeyKind::Flag:
-      case PrintKeyKind::Int: return QString::number(s.*k.integer);
-      case PrintKeyKind::Simplified: return QString::number(theSimplifiedOutput);
-      case PrintKeyKind::Double: return QString::number(s.*k.number);
-      case PrintKeyKind::TextAndInt: return s.*k.text + u'/' + QString::number(s.*k.integer);
-      default: return s.*k.text;
-    }
+    const QString held = HeldValue(s, k);
+    return k.integerName ? held + u'/' + QString::number(s.*k.integer) : held;
   }
   return QStringLiteral("<no key>");
 }
