@@ -5,13 +5,18 @@
 #include "store/TreeListData.h"
 
 void CTreeListData::LoadSpouseOrderWords() {
+  m_strWifeWord.clear();
+  m_strHusbandWord.clear();
+  m_strSingleWifeWord.clear();
+  m_strSingleHusbandWord.clear();
+  m_nSpouseBaseCode = 0;
+  m_spouseOrderWords.clear();
   CQXDataBase db;
   if (!db.Connection()) return;
   if (!db.Open("select v, name, name2 from public where bname=? and type= 'wifelist' "
                "order by v desc ",
                {m_strGenealogy}))
     return;
-  m_spouseOrderWords.clear();
   QString baseName;
   for (; !db.Eof(); db.MoveNext()) {
     const QString v = db.GetString("v");

@@ -33,6 +33,9 @@ void CTreeListData::SelectSavedTreeName() {
     m_tree.SelectItem(m_tree.GetRootItem());
     return;
   }
+  // The genealogy's own name is what leaving without a selection stored: it
+  // names no member, even though the root item carries it.
+  if (name == m_strGenealogy) return;
   TreeItem* item = FindItemByMemberName(m_tree, m_tree.GetRootItem(), name, 1);
   if (!item) return;
   m_tree.SelectItem(item);

@@ -9,6 +9,7 @@
 
 #include "store/GenealogySession.h"
 #include "store/MemberRecord.h"
+#include "store/PrintHeadings.h"
 #include "store/TreeModel.h"
 
 // The data side of the member tree: the open genealogy's session (its name,
@@ -173,11 +174,36 @@ class CTreeListData : public GenealogySession {
   void SplitChildrenLabel(const QString& label);
   // The label of the member field live (key.ini [CONTENT] IDC_LIVE).
   void LoadContactLabel();
+  // Empties the spouse-order words and their base code first, so a
+  // genealogy without them never prints another genealogy's words.
   void LoadSpouseOrderWords();
   void LoadGenerationNames();
+  // Reloads the font-metrics texts (every genealogy's 'word' rows) and
+  // returns the faces in stored order, for a print dialog's font box.
+  QStringList LoadFontChoices();
   void LoadRankWords();
   void SelectSavedTreeName();
   void SaveTreeName();
+
+  // ---- Stored book headings, chart faces, total-genealogy pair ----
+  // A save replaces the set in one transaction: false, with the save-failed
+  // message and the old rows kept, when it could not be written. A load sets
+  // only the outputs whose row exists.
+  bool SavePrintHeadings(const PrintHeadings& headings);
+  void LoadPrintHeadings(PrintHeadings* headings) const;
+  bool SaveChartFonts(const ChartFonts& fonts);
+  void LoadChartFonts(ChartFonts* fonts) const;
+  bool SaveGeneDiffer(const QString& totalGeneration, const QString& totalHeading);
+  void LoadGeneDiffer(QString* totalGeneration, QString* totalHeading) const;
+  static int Min5(int a, int b, int c, int d, int e);
+
+  // ---- Member fields for the print styles ----
+  // The member's statistic field; empty for a name the map does not hold.
+  QString GetMemberStatistic(const QString& name) const;
+  // Stored settings write blanks as 'q': every ASCII 'q' becomes a blank,
+  // and back.
+  static void ExpandSpaceMarks(QString& text);
+  static void CompressSpaceMarks(QString& text);
 
   // ---- Item search and expansion ----
   void ExpandBranch(TreeItem* item);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <map>
 
 // The print settings the member tree holds for the print styles: filled from
 // key.ini and the print-field rows whenever a genealogy is opened or created.
@@ -94,6 +95,10 @@ struct CTreeListSettings {
   int m_nTotalGenerationOffset = 0;
   QString m_strTotalTitle;
   int m_nSuPrintName = 0;
+  // Face name -> its four metrics as "bodyRatio,bodyWeight,nameRatio,
+  // nameWeight" (from the 'word' rows; a face whose row has no comma has no
+  // entry). The print layer turns them into its metrics records.
+  std::map<QString, QString> m_fontMetricTexts;
   // Name alignment of the column name blocks: 0 writes "T  [", 1 "T[". The
   // Su-style book sets it from its form; nothing else does.
   int m_nNameAlign = 0;

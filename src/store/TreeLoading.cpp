@@ -211,7 +211,6 @@ bool CTreeListData::LoadTreeQuick() {
     r.up = up;
     r.upsex = GetTreeRowField(info.name, QStringLiteral("upsex"));
     r.listnum_name = rank;
-    r.layoutPosition = 0;
     load.Add(std::move(r));
   }
   load.Finish(!m_infoRows.empty());

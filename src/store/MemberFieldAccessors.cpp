@@ -1,0 +1,12 @@
+// Member fields the print styles read from the member map, and the blank
+// marks of stored settings.
+#include "store/TreeListData.h"
+
+QString CTreeListData::GetMemberStatistic(const QString& name) const {
+  const struInfo* member = FindMember(name);
+  return member ? member->statistic : QString();
+}
+
+void CTreeListData::ExpandSpaceMarks(QString& text) { text.replace(u'q', u' '); }
+
+void CTreeListData::CompressSpaceMarks(QString& text) { text.replace(u' ', u'q'); }
