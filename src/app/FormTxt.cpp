@@ -5,6 +5,7 @@
 #include "app/Colours.h"
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
+#include "app/SpousePage.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   setPalette(p);
   setAutoFillBackground(true);
   for (int i = 0; i < kPageCount; ++i) pages_[i] = new CPlaceholderPage(tab_);
+  SetPage(kSpousePage, new CDialogWife(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 
