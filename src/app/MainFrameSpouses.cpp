@@ -22,6 +22,9 @@ void CMainFrame::InstallSpousePages() {
     CDialogWife page(this);
     page.SetBiographyRefresh(refreshBiography);
     page.RunForMember(&tree_->TreeData(), husband);
+    // The form's page shows what the run stored when it shows that member.
+    auto* embedded = dynamic_cast<CDialogWife*>(form_->GetPage(CFormTxt::kSpousePage));
+    if (embedded && embedded->Editor().m_strMemberName == husband) embedded->LoadSelection();
     return true;
   });
   RegisterDialog(QStringLiteral("CDialogWifelist"), [this](const LaunchRequest& request) {

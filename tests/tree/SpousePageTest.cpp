@@ -8,6 +8,7 @@
 
 #include "../app/AppTestSupport.h"
 #include "app/App.h"
+#include "app/ExternalPrograms.h"
 #include "app/FormTxt.h"
 #include "app/ListCtrlCl.h"
 #include "app/MainFrame.h"
@@ -111,7 +112,7 @@ TEST_F(SpousePage, AddsEditsAndDeletesASpouseAndTheTreeItemFollows) {
 }
 
 TEST_F(SpousePage, TheAddSpouseCommandRunsThePageForTheSelectedMember) {
-  tree_->Tree().SelectItem(member_);
+  Click(member_);
   const auto answer = AnswerDialog(213, [](CDialogBase* d) {
     d->Item<QLineEdit>(CDialogWife::kName)->setText(QStringLiteral("周氏"));
     d->SendCommand(CDialogWife::kSave);
@@ -120,6 +121,32 @@ TEST_F(SpousePage, TheAddSpouseCommandRunsThePageForTheSelectedMember) {
   ASSERT_TRUE(Frame()->SendCommand(ID_ADD_SPOUSE));
   EXPECT_TRUE(ItemText().contains(QStringLiteral("[周氏]")));
   EXPECT_EQ(Value("select count(*) v from wife where name='周氏'"), QStringLiteral("1"));
+  EXPECT_EQ(Listed(page_), QStringList{"周氏"});
+}
+
+TEST_F(SpousePage, ALoadedPhotoIsShownAndAFileThatIsNoPictureIsRefused) {
+  Click(member_);
+  page_->Item<QLineEdit>(CDialogWife::kName)->setText(QStringLiteral("王氏"));
+  page_->SendCommand(CDialogWife::kSave);
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(folder_.file("red.png"), "PNG"));
+  WriteFileBytes(folder_.file("note.jpg"), "not a picture");
+  QString chosen = folder_.file("red.png");
+  const OpenFileChooser previous =
+      SetOpenFileChooser([&](QWidget*, const QString&) { return chosen; });
+  page_->SendCommand(CDialogWife::kLoadPhoto);
+  EXPECT_EQ(page_->ShownPhoto().pixelColor(0, 0), QColor(Qt::red));
+  chosen = folder_.file("note.jpg");
+  page_->SendCommand(CDialogWife::kLoadPhoto);
+  EXPECT_EQ(messages_.texts(), QStringList{"请选择JPG，BMP文件格式！"});
+  // Shown again later, the stored photo is still the red one.
+  Click(member_);
+  EXPECT_EQ(page_->ShownPhoto().pixelColor(0, 0), QColor(Qt::red));
+  page_->Item<QLineEdit>(CDialogWife::kName)->clear();
+  page_->SendCommand(CDialogWife::kLoadPhoto);
+  EXPECT_EQ(messages_.texts().last(), QStringLiteral("没有名称，返回   !"));
+  SetOpenFileChooser(previous);
 }
 
 TEST_F(SpousePage, TheSpouseListShowsEverySpouseOfTheGenealogy) {
