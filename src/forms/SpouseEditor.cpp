@@ -20,9 +20,11 @@ QString WithoutTrailingBlanks(const QString& text) {
 }
 
 // Every column of a spouse row but the genealogy, the husband and the name,
-// bound in the order both statements below name them.
+// bound in the order both statements below name them. The generation is
+// typed freely: bound as text, a number is stored as one and anything else
+// as typed, so the row keeps what the spouse map holds.
 SqlArgs RecordValues(const struInfo& r) {
-  return {r.name1,  SqlValue::Number(r.marrylist), r.father, r.mother, SqlValue::Number(r.gene),
+  return {r.name1,  SqlValue::Number(r.marrylist), r.father, r.mother, r.gene,
           r.sename, r.memo,   r.bdate,  SqlValue::Number(r.listnum_name), r.brother,
           r.sister, r.date2,  r.ad,     r.live,   r.love,   r.happy,  r.study,
           r.name2,  r.face,   r.hight,  r.weight, r.guan};

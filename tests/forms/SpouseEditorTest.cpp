@@ -232,6 +232,27 @@ TEST_F(SpouseSave, AnAutomaticSaveWritesOnlyWhatChanged) {
   EXPECT_EQ(data.theSpouseMap[QStringLiteral("陈甲")].front().hight, QStringLiteral("福建"));
 }
 
+// The generation is typed freely; the row keeps what the map holds.
+TEST_F(SpouseSave, AGenerationThatIsNoNumberIsStoredAsTyped) {
+  OpenOn(QStringLiteral("陈甲"));
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"三世", "三世"}, {"12", "12"}, {"", "1"}};
+  for (const auto& c : cases) {
+    editor.PrepareNewSpouse();
+    editor.fields.name = QStringLiteral("某氏");
+    editor.fields.generation = QString::fromUtf8(c.typed);
+    ASSERT_TRUE(editor.SaveSpouse()) << c.typed;
+    const QString name = editor.fields.name;
+    EXPECT_EQ(Value("select gene v from wife where bname=? and name=?", {kGenealogy, name}),
+              QString::fromUtf8(c.stored)) << c.typed;
+    EXPECT_EQ(data.theSpouseMap[QStringLiteral("陈甲")].back().gene, QString::fromUtf8(c.stored));
+  }
+  EXPECT_EQ(Value("select typeof(gene) v from wife where bname=? and name='某氏*1'", {kGenealogy}),
+            QStringLiteral("integer"));
+}
+
 TEST_F(SpouseSave, ChangingTheSelectionStoresTheEditBeforeTheNextSpouseShows) {
   AddSpouseRow(QStringLiteral("陈甲"), QStringLiteral("张氏"), 1);
   AddSpouseRow(QStringLiteral("陈甲"), QStringLiteral("李氏"), 2);

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/ExternalPrograms.h"
 #include "app/FormTxt.h"
+#include "app/InfoPage.h"
 #include "app/ListCtrlCl.h"
 #include "app/MainFrame.h"
 #include "app/SpouseListDialog.h"
@@ -21,6 +22,14 @@
 #include "tree/TreeList.h"
 
 namespace {
+
+// A member page that notes the spouse lists it is shown.
+class SpouseListPage : public QWidget, public CInfoPage {
+ public:
+  QWidget* PageWidget() override { return this; }
+  void ShowSpouseList(const QString& spouses) override { shown << spouses; }
+  QStringList shown;
+};
 
 class SpousePage : public ::testing::Test {
  protected:
@@ -109,6 +118,16 @@ TEST_F(SpousePage, AddsEditsAndDeletesASpouseAndTheTreeItemFollows) {
   EXPECT_TRUE(ItemText().contains(QStringLiteral("[]")));
   EXPECT_EQ(Value("select wife v from info where name='" + name_ + "'"), QString());
   EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+}
+
+TEST_F(SpousePage, TheMemberPageIsShownTheNewSpouseList) {
+  auto* memberPage = new SpouseListPage;
+  Frame()->Form()->SetPage(CFormTxt::kMemberPage, memberPage);
+  Click(member_);
+  page_->Item<QLineEdit>(CDialogWife::kName)->setText(QStringLiteral("王氏"));
+  page_->SendCommand(CDialogWife::kSave);
+  page_->SendCommand(CDialogWife::kDelete);
+  EXPECT_EQ(memberPage->shown, (QStringList{"王氏", ""}));
 }
 
 TEST_F(SpousePage, TheAddSpouseCommandRunsThePageForTheSelectedMember) {
