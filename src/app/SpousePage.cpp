@@ -105,7 +105,8 @@ bool CDialogWife::OnInitDialog() {
                  IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("IDC_LIVE"),
                                     QStringLiteral("通讯方式"), QStringLiteral(".\\key.ini"), 50));
   m_bInitialized = true;
-  return true;
+  // The embedded page does not take the focus from the tree when it first shows.
+  return isWindow();
 }
 
 // ---- What the tree and the form tell the page ----

@@ -123,7 +123,7 @@ bool CSpouseEditor::Save(SaveKind kind) {
   }
   const struInfo record =
       SpouseRecordFromFields(stored, m_strMemberName, orderCode, GetRankCode(stored.rankWord));
-  if (kind == SaveKind::Auto && m_pTreeList->IsSpouseUnchanged(record)) return true;
+  if (kind == SaveKind::Auto && m_pTreeList->IsSpouseUnchanged(record)) return false;
 
   CQXDataBase db;
   if (!db.Connection()) {

@@ -39,7 +39,8 @@ class CSpouseEditor {
   // selected one, and carries the children along. True when stored.
   bool SaveSpouse();
   // Before the page moves to another member or tab: quiet but for the
-  // length messages, nothing written when nothing changed.
+  // length messages, nothing written when nothing changed. True when it
+  // wrote.
   bool AutoSaveSpouse();
   // Before the list shows another spouse and when the page closes: the
   // spouse row and the spouse map only.

@@ -222,7 +222,7 @@ TEST_F(SpouseSave, AnAutomaticSaveWritesOnlyWhatChanged) {
   AddSpouseRow(QStringLiteral("陈甲"), QStringLiteral("张氏"), 1);
   OpenOn(QStringLiteral("陈甲"));
   Exec("create trigger refuse_wife before update on wife begin select raise(abort,'no'); end");
-  EXPECT_TRUE(editor.AutoSaveSpouse());  // unchanged: not even tried
+  EXPECT_FALSE(editor.AutoSaveSpouse());  // unchanged: not even tried
   EXPECT_TRUE(messages.texts().isEmpty());
   Exec("drop trigger refuse_wife");
   editor.fields.nativePlace = QStringLiteral("福建");
