@@ -6,6 +6,7 @@
 #include "app/DialogInfo.h"
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
+#include "app/SpousePage.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   setAutoFillBackground(true);
   for (int i = 0; i < kPageCount; ++i) pages_[i] = new CPlaceholderPage(tab_);
   SetPage(kMemberPage, new CDialogInfo);
+  SetPage(kSpousePage, new CDialogWife(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 

@@ -55,6 +55,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   BuildStatusBar();
   BuildAccelerators();
   InstallFrameHandlers();
+  InstallSpousePages();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

@@ -96,6 +96,9 @@ class CMainFrame : public QMainWindow {
   QAction* MakeCommandAction(int id, const QString& text);
   void InstallFrameHandlers();
   void InstallFrameCommands();
+  // The spouse page's links: the tree's posted reset, the biography, the
+  // add-spouse command and the spouse list.
+  void InstallSpousePages();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

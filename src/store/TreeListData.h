@@ -253,6 +253,16 @@ class CTreeListData : public GenealogySession {
   // Writes the husband's spouse list into his row and returns it; an empty
   // text, with the save-failed message, when it could not be read or written.
   QString UpdateWifeColumn(const QString& husband);
+  // The husband's spouse names in spouse order, as his wife rows hold them
+  // inside tx, written into his info row also when there are none; nothing
+  // (tx marked failed) when they could not be read or written.
+  std::optional<QString> WriteSpouseColumn(CTransaction& tx, const QString& husband);
+  // After a member's spouse rows changed and committed: his record, the
+  // member page and his tree item show the new list.
+  void ShowMemberSpouses(const QString& member, const QString& spouses);
+  // True when one of the husband's spouse records holds the page's texts
+  // (spouse.husband names him): an automatic save has nothing to write.
+  bool IsSpouseUnchanged(const struInfo& spouse) const;
   void RelinkAdoptedChildren(const QString& unused, const QString& name);
 
   // ---- Member commands (the checks and steps of add, modify, delete) ----

@@ -173,6 +173,9 @@ TEST_F(TreeCommands, BatchDeleteConfirmsBacksUpAndKeepsTheMember) {
 
 TEST_F(TreeCommands, AddSpouseIsOfferedOnceASpousePageExists) {
   Open();
+  // The frame installs its own spouse page; a test's page replaces it.
+  EXPECT_TRUE(Frame()->Router().IsAvailable(ID_ADD_SPOUSE));
+  Frame()->SetSpouseDialog({});
   EXPECT_FALSE(Frame()->Router().IsAvailable(ID_ADD_SPOUSE));
   QStringList asked;
   Frame()->SetSpouseDialog([&](const QString& husband) {
