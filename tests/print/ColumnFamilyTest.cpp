@@ -228,3 +228,29 @@ TEST_F(FamilyPdf, MembersWithoutAPdfFormDrawTheirPrinterFormOnThePage) {
   EXPECT_EQ(t[0].units, (DeviceUnits{600, false}));
   EXPECT_EQ(t[0].points[0], QPointF(833, 416));
 }
+
+// No routine has a text buffer of its own: a long name or text is set whole,
+// up to its last glyph, whatever its length in UTF-8.
+TEST_F(FamilyColumns, LongTextsAreSetWholeByEveryRoutine) {
+  QString text;
+  for (int i = 0; i < 300; ++i) text += QChar(0x4E00 + i);
+  text += QString::fromUcs4(U"\U00020000");  // four bytes in UTF-8, last
+  const std::pair<const char*, std::function<void()>> routines[] = {
+      {"DrawVerticalColumns", [&] { rs.surface.DrawVerticalColumns(500, 50, 40, 20, text, 10, 10); }},
+      {"DrawVerticalColumnsFaceOu",
+       [&] { rs.surface.DrawVerticalColumnsFaceOu(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
+      {"DrawVerticalColumnsFull",
+       [&] { rs.surface.DrawVerticalColumnsFull(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
+      {"DrawVerticalTextTree", [&] { rs.surface.DrawVerticalTextTree(50, 700, 15, 20, text, 10, 10); }},
+      {"DrawVerticalTitle", [&] { rs.surface.DrawVerticalTitle(500, 50, 40, 20, text, 10, 10); }},
+      {"DrawCellColumn", [&] { rs.surface.DrawCellColumn(100, 10, 20, 12, text, 3, 3, 30); }},
+  };
+  for (const auto& [name, draw] : routines) {
+    rs.Clear();
+    draw();
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 301u) << name;
+    EXPECT_EQ(t[299].text, QString(QChar(0x4E00 + 299))) << name;
+    EXPECT_EQ(t.back().text, QString::fromUcs4(U"\U00020000")) << name;
+  }
+}

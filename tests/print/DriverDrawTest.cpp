@@ -34,6 +34,20 @@ TEST_F(DriverDraw, PrintsEveryRecordedCallThenTheResults) {
                      "result=20\n"));
 }
 
+TEST_F(DriverDraw, SetsTheSurfaceFieldsTheDialogsSetBeforeDrawing) {
+  QString out;
+  ASSERT_EQ(Driver({"draw", "--set", "memberSpacing=7", "--set", "nameFontSize=12",
+                    "DrawVerticalColumns", "100", "50", "40", "12", "[孙]", "10", "10"},
+                   &out),
+            0);
+  EXPECT_TRUE(out.contains(QStringLiteral("font(宋体 em=27 scale=0.8888888889 weight=300 rot=0)")))
+      << out.toStdString();
+  EXPECT_TRUE(out.endsWith(QStringLiteral("result=93\n"))) << out.toStdString();
+  EXPECT_EQ(Driver({"draw", "--set", "noSuchField=1", "DrawVerticalColumns", "100", "50", "40",
+                    "12", "孙", "10", "10"}),
+            2);
+}
+
 TEST_F(DriverDraw, PrintsTheOutArgumentsOfAFlow) {
   QString out;
   ASSERT_EQ(Driver({"draw", "--pdf", "FlowVerticalTextPdf3", "100", "50", "30", "2",

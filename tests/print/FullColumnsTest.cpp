@@ -1,5 +1,6 @@
 // A whole member text in columns with the punctuation rules.
 #include "ColumnPages.h"
+#include "platform/MarkupData.h"
 #include "print/MarkupRules.h"
 
 namespace {
@@ -107,4 +108,11 @@ TEST_F(FullColumns, TextsOverTheLimitAreRefusedWithTheMessage) {
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("该族人信息资料超长,") + over);
   // ASCII punctuation turned full-width counts after the pre-pass, not before.
   EXPECT_NE(Draw(QString(kMarkupTextLimit - 1, QChar(u'孙')) + QStringLiteral(","), 100000), 0);
+}
+
+// A member's note that holds mark characters prints whole once escaped.
+TEST_F(FullColumns, EscapedDataMarksPrintAsCharacters) {
+  Draw(QStringLiteral("孙") + EscapeMarkupData(QStringLiteral("T[")) + QStringLiteral("文"), 100);
+  ExpectPlaced(Texts(), {{"孙", {833, 416}}, {"T", {853, 436}}, {"[", {853, 456}}, {"文", {833, 476}}},
+               "escaped");
 }
