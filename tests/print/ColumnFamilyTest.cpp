@@ -83,6 +83,10 @@ TEST_F(FamilyColumns, ReferenceMemberFonts) {
   EXPECT_EQ(t[2].font.rotation, 270);
   EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
   EXPECT_EQ(rs.surface.GetDC()->bkMode(), CDC::kTransparent);
+  // A name run left open at the end still leaves the earlier font selected.
+  Draw(QStringLiteral("孙[文"), 100);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfWidth, before.lfWidth);
 }
 
 // One text through every printer member: "孙[文]aT李", N 100. What differs is
