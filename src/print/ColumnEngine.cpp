@@ -2,28 +2,47 @@
 
 namespace {
 
-int Scaled(double factor, int step) { return static_cast<int>(factor * step); }
+int Scaled(double factor, int base) { return static_cast<int>(factor * base); }
 
 }  // namespace
 
 ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                         const ColumnStart& start, ColumnPainter& painter) {
-  ColumnResult at{start.trackerX, 0, start.x, start.top};
+  ColumnResult at{start.trackerX, 0, start.x, start.top, false, {}};
   bool inName = false;
   double count = 0;
   auto step = [&] { return inName ? geometry.nameStep : geometry.bodyStep; };
-  auto newColumn = [&](double factor) {
-    at.x -= geometry.fixedShift ? *geometry.fixedShift : Scaled(factor, step());
-    at.tracker -= start.columnStep;
+  // Starts a new column; false when the walk stops there.
+  auto newColumn = [&](int shift) {
+    at.x -= shift;
+    at.tracker -= geometry.trackerFollowsShift ? shift : start.columnStep;
     at.y = start.top;
     count = 0;
     ++at.columns;
+    return !(start.stopAtOrLeftOf && at.x <= *start.stopAtOrLeftOf);
+  };
+  auto shiftBy = [&](double factor) {
+    return geometry.fixedShift ? *geometry.fixedShift : Scaled(factor, step());
+  };
+  auto breakShift = [&] {
+    const double factor = geometry.breakShift.value_or(geometry.fullShift);
+    const std::optional<int>& base = inName ? geometry.nameBreakBase : geometry.bodyBreakBase;
+    if (geometry.fixedShift || !base) return shiftBy(factor);
+    return Scaled(factor, *base);
   };
 
-  for (const MarkupToken& token : ReadMarkup(text, start.honoured)) {
+  const QList<MarkupToken> tokens = ReadMarkup(text, start.honoured);
+  auto stopBefore = [&](qsizetype next) {
+    at.stopped = next < tokens.size();
+    at.remainder = MarkupRemainder(text, tokens, next);
+    return at;
+  };
+  for (qsizetype i = 0; i < tokens.size(); ++i) {
+    const MarkupToken& token = tokens[i];
     switch (token.kind) {
       case MarkupKind::BreakLetter:
-        newColumn(geometry.fullShift);
+      case MarkupKind::LineEnd:
+        if (!newColumn(breakShift())) return stopBefore(i + 1);
         continue;
       case MarkupKind::NameRunStart:
         inName = true;
@@ -38,14 +57,23 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
       default:
         continue;  // a mark the routine reads but does not place
     }
-    if (token.text == QLatin1String(" ")) {
+    if (token.text == QLatin1String(" ") && !geometry.spaceIsGlyph) {
       at.y += geometry.spaceAdvance ? *geometry.spaceAdvance : Scaled(geometry.advance, step());
       continue;
     }
-    painter.Draw({token.text, at.x, at.y, step(), token.fullWidth, inName});
-    at.y += Scaled(geometry.advance, step());
+    const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};
+    const int extra = painter.Draw(glyph);
+    if (geometry.advanceOf)
+      at.y += geometry.advanceOf(glyph);
+    else
+      at.y += Scaled(token.fullWidth ? geometry.advance
+                                     : geometry.halfAdvance.value_or(geometry.advance),
+                     step());
+    at.y += extra;
     count += token.fullWidth ? 1.0 : 0.5;
-    if (count >= start.perColumn) newColumn(token.fullWidth ? geometry.fullShift : geometry.halfShift);
+    if (count >= start.perColumn &&
+        !newColumn(shiftBy(token.fullWidth ? geometry.fullShift : geometry.halfShift)))
+      return stopBefore(i + 1);
   }
   return at;
 }

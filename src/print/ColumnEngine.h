@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "print/MarkupReader.h"
@@ -15,22 +16,38 @@
 // The engine decides where; the face that draws decides how (fonts, turned
 // glyphs), through a ColumnPainter. Coordinates are those of the face: y grows
 // down on the printer and up in PDF, the geometry says which way and how far.
+// A face that sets its columns sideways swaps the two axes in its painter.
 
-// How a face steps through its columns.
+struct ColumnGlyph;
+
+// How a face steps through its columns. Every move is trunc(factor x base),
+// the base being the step in force unless said otherwise.
 struct ColumnGeometry {
   int bodyStep = 0;  // the step outside name runs
   int nameStep = 0;  // the step inside a name run
-  // y moves by trunc(advance x step) after each glyph (negative: upwards).
+  // y moves by this factor of the step after a full-width glyph (negative:
+  // upwards), and by halfAdvance (when set, else the same) after a half-width one.
   double advance = 1.5;
-  // y moves by this after a space instead of the glyph advance (nothing is
-  // drawn and nothing counted for a space either way).
+  std::optional<double> halfAdvance;
+  // When set, gives the y move after a glyph instead of the factors above.
+  std::function<int(const ColumnGlyph&)> advanceOf;
+  // A space: skipped (y moves by spaceAdvance when set, else by the glyph
+  // advance; nothing drawn, nothing counted), or drawn and counted as a glyph.
+  bool spaceIsGlyph = false;
   std::optional<int> spaceAdvance;
-  // A new column moves x left by trunc(factor x step): after a full-width
-  // glyph or a break letter by fullShift, after a half-width glyph by halfShift.
+  // A new column moves x left: after a column filled by a full-width glyph by
+  // fullShift, by a half-width one by halfShift, at a break letter or line end
+  // by breakShift (when set, else fullShift).
   double fullShift = 2.5;
   double halfShift = 2.0;
+  std::optional<double> breakShift;
+  // When set, the break's shift is taken of these bases instead of the step.
+  std::optional<int> bodyBreakBase;
+  std::optional<int> nameBreakBase;
   // When set, every new column moves x left by this instead.
   std::optional<int> fixedShift;
+  // The tracker moves by the same amount as x instead of by the column step.
+  bool trackerFollowsShift = false;
 };
 
 // Where the text starts and how its columns fill.
@@ -41,6 +58,9 @@ struct ColumnStart {
   int columnStep = 0;     // points the tracker moves per column started
   double perColumn = 0;   // glyphs per column
   Marks honoured;         // the marks the routine reads
+  // When set, the walk stops as soon as a new column would begin at or left
+  // of this x; the rest of the text is handed back.
+  std::optional<int> stopAtOrLeftOf;
 };
 
 // One glyph to draw, where the engine placed it.
@@ -51,12 +71,15 @@ struct ColumnGlyph {
   int step = 0;            // the step in force (the name step inside a name run)
   bool fullWidth = false;
   bool inNameRun = false;
+  Runs runs;               // every run the glyph stands in
 };
 
 class ColumnPainter {
  public:
   virtual ~ColumnPainter() = default;
-  virtual void Draw(const ColumnGlyph& glyph) = 0;
+  // Draws the glyph; returns an extra move of y added to the glyph's advance
+  // (0 for most glyphs).
+  virtual int Draw(const ColumnGlyph& glyph) = 0;
   // A name run begins (true) or ends (false).
   virtual void NameRun(bool inside) = 0;
 };
@@ -66,8 +89,10 @@ struct ColumnResult {
   int columns = 0;   // columns started after the first
   int x = 0;         // where the next glyph would go
   int y = 0;
+  bool stopped = false;  // stopped at ColumnStart::stopAtOrLeftOf
+  QString remainder;     // what was not set ("[" in front inside a name run)
 };
 
-// Sets the whole text; no length limit.
+// Sets the whole text (or up to the stop); no length limit.
 ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                         const ColumnStart& start, ColumnPainter& painter);

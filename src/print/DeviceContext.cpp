@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "print/GlyphWalk.h"
+
 CDC::CDC(int unitsPerInch) : unitsPerInch_(unitsPerInch) {
   font_.lfHeight = 12 * unitsPerInch / 72;
   font_.lfWeight = 400;
@@ -98,6 +100,7 @@ void CDC::TextOut(int x, int y, const QString& text) {
   const FontSpec font = ToFontSpec(font_);
   // A font of no size is never made: such a text draws nothing.
   if (!(font.emSize > 0) || text.isEmpty() || !Ready()) return;
+  if (IsVerticalFace(font)) return VerticalFaceText(x, y, font, text);
   if (bkMode_ == kOpaque && font.rotation == 0) {
     const QSizeF extent = device_->TextExtent(font, text);
     device_->DrawRect(QPointF(x, y), QPointF(x + extent.width(), y + extent.height()),
@@ -111,4 +114,31 @@ QSize CDC::GetTextExtent(const QString& text) {
   if (!(font.emSize > 0) || !Ready(false)) return {0, 0};
   const QSizeF extent = device_->TextExtent(font, text);
   return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
+}
+
+void CDC::StretchPicture(const QImage& picture, const RECT& rect) {
+  if (picture.isNull() || !Ready()) return;
+  device_->DrawImage(picture, QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom));
+}
+
+bool CDC::IsVerticalFace(const FontSpec& font) {
+  return font.face.startsWith(u'@') && font.rotation == 270;
+}
+
+void CDC::VerticalFaceText(int x, int y, const FontSpec& font, const QString& text) {
+  // A line turned to run down the page: its cells lie left of x, one under
+  // the other. A vertical face stands full-width glyphs upright in their
+  // cells and leaves half-width ones turned with the line.
+  FontSpec upright = font;
+  upright.rotation = 0;
+  double along = 0;
+  for (const Glyph& g : GlyphWalk(text)) {
+    const QPointF at(x, y + along);
+    if (g.fullWidth())
+      device_->DrawText(at - QPointF(font.emSize, 0), TextAnchor::CellTopLeft, upright, g.text,
+                        textColour_);
+    else
+      device_->DrawText(at, TextAnchor::CellTopLeft, font, g.text, textColour_);
+    along += device_->TextExtent(font, g.text).width();
+  }
 }

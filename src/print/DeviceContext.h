@@ -43,11 +43,17 @@ class CDC {
   // The text with the top-left corner of its first glyph cell at (x, y).
   void TextOut(int x, int y, const QString& text);
   QSize GetTextExtent(const QString& text);
+  // The picture stretched over the rectangle (its aspect ratio not kept).
+  void StretchPicture(const QImage& picture, const RECT& rect);
 
   // The font a LOGFONT stands for (its face taken as given).
   static FontSpec ToFontSpec(const LOGFONT& font);
 
  private:
+  // A face named with a leading "@" set in a line turned a quarter turn
+  // clockwise: the vertical form of the face.
+  static bool IsVerticalFace(const FontSpec& font);
+  void VerticalFaceText(int x, int y, const FontSpec& font, const QString& text);
   // Sets the device's units; false without a device, or without an open
   // page when drawing.
   bool Ready(bool drawing = true);

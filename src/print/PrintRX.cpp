@@ -83,12 +83,17 @@ std::u16string CPrintRX::AnsiRoundTrip(const QString& text) {
 }
 
 LOGFONT CPrintRX::MakeFont(int height, int width, int weight, int escapement) const {
+  return MakeFaceFont(mainFontName, height, width, weight, escapement);
+}
+
+LOGFONT CPrintRX::MakeFaceFont(const QString& face, int height, int width, int weight,
+                               int escapement) const {
   LOGFONT lf;
   lf.lfHeight = height;
   lf.lfWidth = width;
   lf.lfEscapement = escapement;
   lf.lfWeight = weight;
   lf.lfCharSet = charset;
-  lf.lfFaceName = StripFontName(mainFontName);
+  lf.lfFaceName = StripFontName(face);
   return lf;
 }

@@ -231,11 +231,6 @@ class CPrintRX {
   // (1, 0, 0, 1, 0, 0) is the identity, in force at every new page.
   std::array<double, 6> pdfMatrix{1, 0, 0, 1, 0, 0};
   void PdfSetMatrix(double a, double b, double c, double d, double e, double f);
-  // Places ".\bmp\<member>.jpg" into the PDF page, scaled to fit a box 45
-  // points wide and 58 high (proportions kept) whose lower-left corner is
-  // (x, page height - y). A picture that cannot be read, or a name that
-  // would leave the folder, places nothing. Always 0.
-  int PdfPlacePhoto(QString memberName, int x, int y);
 
   // ---- Horizontal text blocks. x, y: the top-left of the first line, points
   // from the top-left of the printable area; w, h: the body glyph width and
@@ -299,6 +294,106 @@ class CPrintRX {
   bool PrepareBlockText(BlockMember member, BlockArgs& args);
 
  public:
+  // ---- Short vertical columns of the second family: x, y the top-left of
+  // the first, rightmost column in points; step moves only the result; count
+  // glyphs per column (a half-width glyph 0.5); width and height in half
+  // device units (a glyph cell is 2 x height high). Read of the markup: "T"
+  // and "[" ... "]". Each returns the x of the next element in points.
+  int DrawVerticalColumns(int x, int y, int step, int count, QString text, int width, int height);
+  int DrawVerticalColumnsSimple(int x, int y, int step, int count, QString text, int width,
+                                int height);
+  int DrawVerticalColumnsPhoto(int x, int y, int step, int count, QString text, int width,
+                               int height);
+  int DrawVerticalColumnsPdf(int x, int y, int step, int count, QString text, int width,
+                             int height);
+  int DrawVerticalColumnsEp2(int x, int y, int step, int count, QString text, int width,
+                             int height);
+  int DrawVerticalColumnsNameSpacing(int x, int y, int step, int count, QString text, int width,
+                                     int height);
+  int DrawVerticalColumnsBold(int x, int y, int step, int count, QString text, int width,
+                              int height);
+  // The members in a face of their own (fonts and metrics).
+  int DrawVerticalColumnsFace(int x, int y, int step, int count, QString text, int width,
+                              int height, QString face);
+  int DrawVerticalColumnsFaceSpaced(int x, int y, int step, int count, QString text, int width,
+                                    int height, QString face);
+  int DrawVerticalColumnsFacePdf(int x, int y, int step, int count, QString text, int width,
+                                 int height, QString face);
+  int DrawVerticalColumnsFaceOu(int x, int y, int step, int count, QString text, int width,
+                                int height, QString face);
+  // The PDF twins (face not used: the main face at width / 5 points).
+  int PdfVerticalColumns(int x, int y, int step, int count, QString text, int width, int height,
+                         QString face);
+  int PdfVerticalColumnsB(int x, int y, int step, int count, QString text, int width, int height,
+                          QString face);
+  // A whole member text: punctuation pre-pass, the length limit, CR LF
+  // breaks, turned half-width glyphs and hanging punctuation. Printer only;
+  // returns the x of the last column less 10, 0 when the text is refused.
+  int DrawVerticalColumnsFull(int x, int y, int step, int count, QString text, int width,
+                              int height, QString face);
+  // The lineage chart's sideways text: glyphs turned a quarter turn
+  // counter-clockwise follow each other to the right, lines go up the page.
+  int DrawVerticalTextTree(int x, int y, int step, int count, QString text, int width,
+                           int height);
+  // A title in the vertical face "@" + main face, weight 700.
+  int DrawVerticalTitle(int x, int y, int columnStep, int count, QString text, int w, int h);
+
+  // ---- Cell columns: one column centred in a cell (x its left edge, y the
+  // column top, cellWidth its width, points; w, h device units). Only the
+  // space of the single-byte characters is kept; no markup is read.
+  void DrawCellColumn(int x, int y, int step, int count, QString text, int w, int h,
+                      int cellWidth);
+  void DrawCellColumnNameSize(int x, int y, int step, int count, QString text, int w, int h,
+                              int cellWidth);
+  void DrawCellColumnStep(int x, int y, int step, int count, QString text, int w, int h,
+                          int cellWidth);
+  void DrawCellColumnHei(int x, int y, int step, int count, QString text, int w, int h,
+                         int cellWidth);
+  void DrawCellColumnSpace2(int x, int y, int step, int count, QString text, int w, int h,
+                            int cellWidth);
+  void DrawCellColumnPdf(int x, int y, int step, int count, QString text, int w, int h,
+                         int cellWidth);
+  void DrawCellColumnMedium(int x, int y, int step, int count, QString text, int w, int h,
+                            int cellWidth);
+  void DrawCellColumnCompact(int x, int y, int step, int count, QString text, int w, int h,
+                             int cellWidth);
+  void DrawCellColumnBlack(int x, int y, int step, int count, QString text, int w, int h,
+                           int cellWidth);
+  void DrawCellColumnMarked(int x, int y, int step, int count, QString text, int w, int h,
+                            int cellWidth);
+  void DrawCellColumnLight(int x, int y, int step, int count, QString text, int w, int h,
+                           int cellWidth);
+  // align 1: the column starts 2 points right of x; 2: it ends 2 points left of x.
+  void DrawCellColumnAligned(int x, int y, int step, int count, QString text, int w, int h,
+                             int cellWidth, int align);
+
+  // ---- The PDF member-text column flow the short columns hand over to in
+  // PDF mode. Stops when a new column would begin at or left of limit + 5
+  // points (*stopped true, *remainder the rest); returns the x of the column
+  // the next glyph would take. `flag` is not read.
+  int FlowVerticalTextPdf3(int x, int y, int step, int count, QString text, int width, int height,
+                           bool* stopped, QString* remainder, bool* flag, int limit);
+  // The member-text flows serve FlowVerticalTextPdf3 once they are installed
+  // (the flows sit above the print surface, which cannot call them itself);
+  // until then the column engine's own form above serves.
+  using PdfColumnFlow = std::function<int(CPrintRX& rx, int x, int y, int step, int count,
+                                          QString text, int width, int height, bool* stopped,
+                                          QString* remainder, int limit)>;
+  static void SetPdfColumnFlow(PdfColumnFlow flow);
+
+  // ---- Turned glyphs and pictures in PDF.
+  // As PdfShowText, the text turned `degrees` counter-clockwise about (x, y)
+  // (-90: a quarter turn clockwise, reading down the page).
+  void PdfShowTextTurned(double x, double y, const char* text, double degrees);
+  // Places the portrait ".\bmp\<name>.jpg" fitted whole into a box of 45 x 58
+  // points whose lower-left corner is (x, page height - y); nothing when the
+  // file cannot be read or the name would leave the folder. Returns 0.
+  int PdfPlacePhoto(QString name, int x, int y);
+
+  // The data of one short-column or cell-column routine, defined with them.
+  struct FamilyVariant;
+  struct CellStyle;
+
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }
@@ -309,6 +404,15 @@ class CPrintRX {
   // A point value in printer device units.
   static int ToDevice(int v) { return v * kPrinterResolution / 72; }
   LOGFONT MakeFont(int height, int width, int weight, int escapement = 0) const;
+  // A font of `face` (cut at its "*").
+  LOGFONT MakeFaceFont(const QString& face, int height, int width, int weight,
+                       int escapement = 0) const;
+  int FamilyColumns(const FamilyVariant& variant, int x, int y, int step, int count,
+                    const QString& text, int width, int height, const QString& face);
+  int PdfFamilyColumns(bool doubledNameRuns, int x, int y, int step, int count,
+                       const QString& text, int width, int height);
+  void CellColumn(const CellStyle& style, int x, int y, int step, const QString& text, int w,
+                  int h, int cellWidth, int align = 0);
   // Draws a text with the printer face at device position (x, y) in `font`.
   void PrinterText(int x, int y, const LOGFONT& font, const QString& text);
   // Prepares a PDF drawing: false when no PDF page is open.

@@ -1,4 +1,5 @@
 #include "print/ColumnEngine.h"
+#include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
 
-bool IsClosingBracket(const QString& g) {
-  return g == u"》" || g == u"】" || g == u"』" || g == u"」" || g == u"）";
-}
-bool IsOpeningBracket(const QString& g) {
-  return g == u"《" || g == u"【" || g == u"『" || g == u"「" || g == u"（";
-}
-
 // The printer face: device units, y down, brackets and parentheses turned.
 class PrinterColumnPainter : public ColumnPainter {
  public:
@@ -29,7 +23,7 @@ class PrinterColumnPainter : public ColumnPainter {
                        const LOGFONT& turnedBold, int h)
       : dc_(dc), body_(body), name_(name), turned_(turned), turnedBold_(turnedBold), h_(h) {}
 
-  void Draw(const ColumnGlyph& g) override {
+  int Draw(const ColumnGlyph& g) override {
     if (g.fullWidth && (IsClosingBracket(g.text) || IsOpeningBracket(g.text))) {
       dc_.SelectFont(turnedBold_);
       if (IsClosingBracket(g.text))
@@ -44,6 +38,7 @@ class PrinterColumnPainter : public ColumnPainter {
     } else {
       dc_.TextOut(g.x, g.y, g.text);
     }
+    return 0;
   }
   void NameRun(bool inside) override { dc_.SelectFont(inside ? name_ : body_); }
 
@@ -61,9 +56,10 @@ class PrinterColumnPainter : public ColumnPainter {
 class PdfColumnPainter : public ColumnPainter {
  public:
   PdfColumnPainter(CPrintRX& rx, int w) : rx_(rx), w_(w) {}
-  void Draw(const ColumnGlyph& g) override {
+  int Draw(const ColumnGlyph& g) override {
     const QByteArray utf8 = g.text.toUtf8();
     rx_.PdfShowText(g.x, g.y, utf8.constData());
+    return 0;
   }
   void NameRun(bool inside) override {
     rx_.PdfSetFont(rx_.mainFontName, inside ? static_cast<int>(1.5 * w_) : w_);

@@ -239,6 +239,14 @@ void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
                     QString::fromUtf8(text), pdfFill_);
 }
 
+void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double degrees) {
+  if (!text || !PdfReady()) return;
+  FontSpec turned = pdfFont;
+  turned.rotation = degrees;
+  device_->DrawText(QPointF(x, y), TextAnchor::Baseline, turned, QString::fromUtf8(text),
+                    pdfFill_);
+}
+
 void CPrintRX::PdfSetColor(int c1, int c2, int c3, int) {
   auto component = [](int c) { return c <= 0 ? 0.0 : 1.0; };
   pdfFill_ = pdfStroke_ = QColor::fromRgbF(component(c1), component(c2), component(c3));

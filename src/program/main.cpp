@@ -5,6 +5,7 @@
 #include "platform/FontSetup.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxResponder.h"
+#include "flows/InstallFlows.h"
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "tree/TreeList.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   RemoveStaleBackupPieces();
   LoadFontAliases();
   InstallMessageBoxResponder();
+  InstallMemberFlows();
   CappApp theApp;
   // The main window takes ownership of the member tree.
   if (!theApp.InitInstance(new CTreeList)) return 1;

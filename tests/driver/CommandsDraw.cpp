@@ -48,11 +48,29 @@ QString OneLine(QString text) {
   return text;
 }
 
+// Applies one --set FIELD=VALUE to the surface: the settings the print
+// dialogs give the surface before they draw. False for an unknown field.
+bool SetField(CPrintRX& surface, const QString& assignment) {
+  const qsizetype eq = assignment.indexOf(u'=');
+  if (eq <= 0) return false;
+  const QString field = assignment.left(eq), value = assignment.mid(eq + 1);
+  if (field == u"mainFontName") surface.SetMainFontName(value);
+  else if (field == u"nameFontSize") surface.SetNameFontSize(value.toInt());
+  else if (field == u"memberSpacing") surface.SetMemberSpacing(value.toInt());
+  else if (field == u"bodySpacing") surface.SetBodySpacing(value.toDouble());
+  else if (field == u"nameSpacing") surface.SetNameSpacing(value.toDouble());
+  else if (field == u"wordPos") surface.SetWordPos(value.toInt());
+  else if (field == u"printWord2") surface.SetPrintWord2(value);
+  else return false;
+  return true;
+}
+
 // Draw ROUTINE ARG... on one A4 page of the chosen face, recording every call.
 int Draw(DriverContext& context) {
   QStringList args = context.args;
   bool pdf = false;
   QString out;
+  QStringList settings;
   while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
     const QString option = args.takeFirst();
     if (option == QStringLiteral("--list")) {
@@ -61,6 +79,8 @@ int Draw(DriverContext& context) {
     }
     if (option == QStringLiteral("--pdf")) {
       pdf = true;
+    } else if (option == QStringLiteral("--set") && !args.isEmpty()) {
+      settings << args.takeFirst();
     } else if (option == QStringLiteral("--out") && !args.isEmpty()) {
       out = QFileInfo(args.takeFirst()).absoluteFilePath();
     } else {
@@ -75,9 +95,20 @@ int Draw(DriverContext& context) {
     return kDriverUsage;
   }
   if (!ArgumentsFit(it->second.signature, args)) {
-    std::fprintf(stderr, "usage: clanbook-driver draw [--pdf] [--out FILE.pdf] %s %s\n",
+    std::fprintf(stderr,
+                 "usage: clanbook-driver draw [--pdf] [--out FILE.pdf] [--set FIELD=VALUE]... "
+                 "%s %s\n",
                  name.toUtf8().constData(), SignatureText(it->second.signature).toUtf8().constData());
     return kDriverUsage;
+  }
+
+  CPrintRX surface;
+  surface.SetMainFontName(QStringLiteral("宋体"));
+  for (const QString& setting : settings) {
+    if (!SetField(surface, setting)) {
+      std::fprintf(stderr, "unknown setting: %s\n", setting.toUtf8().constData());
+      return kDriverUsage;
+    }
   }
 
   auto log = std::make_shared<CallLog>();
@@ -95,7 +126,6 @@ int Draw(DriverContext& context) {
   spooler.submit = [](const PrintJob&) { return true; };
   PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
 
-  CPrintRX surface;
   surface.outputMode = pdf ? 1 : 0;
   surface.SetOutputFactory([log, out](CPrintRX::OutputKind, const PrinterChoice&) {
     auto recording = std::make_unique<RecordingDevice>(log);
@@ -103,7 +133,6 @@ int Draw(DriverContext& context) {
     return std::unique_ptr<PageDevice>(
         std::make_unique<MirrorDevice>(std::move(recording), std::make_unique<PdfDevice>(out)));
   });
-  surface.SetMainFontName(QStringLiteral("宋体"));
   int rc = kDriverOk;
   const bool opened = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
                           : surface.OpenPrinter(kDriverPrinter.name) == 0 &&
@@ -126,7 +155,9 @@ int Draw(DriverContext& context) {
   return rc;
 }
 
-DRIVER_COMMAND("draw", "draw [--pdf] [--out FILE.pdf] ROUTINE ARG... | draw --list", Draw);
+DRIVER_COMMAND("draw",
+               "draw [--pdf] [--out FILE.pdf] [--set FIELD=VALUE]... ROUTINE ARG... | draw --list",
+               Draw);
 
 }  // namespace
 

@@ -27,7 +27,6 @@ std::map<QString, QString> ConfigurationValues(const CTreeListData& data) {
   values["m_nTotalGenerationOffset"] = QString::number(s.m_nTotalGenerationOffset);
   values["m_strTotalTitle"] = s.m_strTotalTitle;
   values["m_nNameAlign"] = QString::number(s.m_nNameAlign);
-  values["m_nPageLinkMode"] = QString::number(data.m_nPageLinkMode);
   for (size_t i = 0; i < data.m_printFields.size(); ++i) {
     const struPrint& f = data.m_printFields[i];
     values[QStringLiteral("m_printFields[%1]").arg(i, 2, 10, QLatin1Char('0'))] =

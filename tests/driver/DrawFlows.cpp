@@ -1,6 +1,7 @@
 #include <QProcessEnvironment>
 
 #include "DrawRoutine.h"
+#include "flows/InstallFlows.h"
 #include "flows/MemberFlows.h"
 
 // The member-text flows. The engine state a print command would set comes
@@ -102,9 +103,7 @@ DRAW_ROUTINE("FlowVerticalTextFixedFontPadded", "iiiisiiiiiiiiiii", [](DrawCall&
   c.Result(QStringLiteral("remainder"), remainder);
 });
 
-// member x y
-DRAW_ROUTINE("PdfPlacePhoto", "sii", [](DrawCall& c) {
-  c.Result(QStringLiteral("result"), c.surface.PdfPlacePhoto(c.Text(0), c.Int(1), c.Int(2)));
-});
+// The surface's PDF column routines hand member texts to the flows.
+const bool flowsInstalled = (InstallMemberFlows(), true);
 
 }  // namespace

@@ -39,6 +39,16 @@ TEST(FontLibrary, MeasuresByTheSizeRule) {
   EXPECT_EQ(device.TextExtent(font, QStringLiteral("孙")).width(), 0);
 }
 
+TEST(FontLibrary, VerticalFacesStandInWithTheFontsOfTheirFace) {
+  FontLibrary fonts;
+  for (const char* face : {"宋体", "黑体", "楷体", "隶书", "Arial"}) {
+    const QString upright = QString::fromUtf8(face);
+    EXPECT_EQ(fonts.FileOf(QStringLiteral("@") + upright, false, false),
+              fonts.FileOf(upright, false, false))
+        << face;
+  }
+}
+
 TEST(FontLibrary, FacesKnownByNameOrThroughTheAliases) {
   struct Case {
     const char* face;
@@ -47,6 +57,8 @@ TEST(FontLibrary, FacesKnownByNameOrThroughTheAliases) {
   const Case cases[] = {
       {"宋体", true},         {"黑体", true},          {"楷体_GB2312", true},
       {"字典宋", true},       {"Arial", true},         {"MS Shell Dlg", true},
+      {"@宋体", true},        {"@黑体", true},         {"@楷体", true},  // vertical faces
+      {"@没有这种字体", false},
       {"Liberation Serif", true},  // an installed family by its own name
       {"noto serif cjk sc", true},  // fontconfig ignores case
       {"没有这种字体", false}, {"No Such Face", false},

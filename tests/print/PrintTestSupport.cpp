@@ -98,3 +98,20 @@ std::vector<SvgStroke> StrokesOf(const QString& pdf) {
   }
   return strokes;
 }
+
+QString Placements(const std::vector<RecordedCall>& calls) {
+  QString out;
+  for (const RecordedCall& c : calls)
+    out += QStringLiteral("%1@(%2,%3) ").arg(c.text).arg(c.points[0].x()).arg(c.points[0].y());
+  return out;
+}
+
+void ExpectPlaced(const std::vector<RecordedCall>& calls, const std::vector<Placed>& placed,
+                  const char* what) {
+  SCOPED_TRACE(what);
+  ASSERT_EQ(calls.size(), placed.size()) << Placements(calls).toStdString();
+  for (size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_EQ(calls[i].text, placed[i].text) << i;
+    EXPECT_EQ(calls[i].points[0], placed[i].at) << i << ": " << Placements(calls).toStdString();
+  }
+}

@@ -62,3 +62,14 @@ struct SvgStroke {
 // The stroked paths of a PDF's first page, read through pdftocairo -svg,
 // where the widths written into the file show.
 std::vector<SvgStroke> StrokesOf(const QString& pdf);
+
+// A glyph where a test expects it: its text and its anchor point.
+struct Placed {
+  QString text;
+  QPointF at;
+};
+// The text calls' glyphs and anchors on one line, for failure output.
+QString Placements(const std::vector<RecordedCall>& calls);
+// Checks that `calls` drew exactly the `placed` glyphs, in order, at their points.
+void ExpectPlaced(const std::vector<RecordedCall>& calls, const std::vector<Placed>& placed,
+                  const char* what);

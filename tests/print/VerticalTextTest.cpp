@@ -8,11 +8,6 @@ namespace {
 
 const PrinterChoice kOffice{QStringLiteral("Office"), 1, QSizeF(595, 842)};
 
-struct Placed {
-  QString text;
-  QPointF at;
-};
-
 struct ColumnCase {
   const char* what;
   QString text;
@@ -20,23 +15,6 @@ struct ColumnCase {
   std::vector<Placed> placed;
   int result;
 };
-
-QString Placements(const std::vector<RecordedCall>& calls) {
-  QString out;
-  for (const RecordedCall& c : calls)
-    out += QStringLiteral("%1@(%2,%3) ").arg(c.text).arg(c.points[0].x()).arg(c.points[0].y());
-  return out;
-}
-
-void ExpectPlaced(const std::vector<RecordedCall>& calls, const std::vector<Placed>& placed,
-                  const char* what) {
-  SCOPED_TRACE(what);
-  ASSERT_EQ(calls.size(), placed.size()) << Placements(calls).toStdString();
-  for (size_t i = 0; i < placed.size(); ++i) {
-    EXPECT_EQ(calls[i].text, placed[i].text) << i;
-    EXPECT_EQ(calls[i].points[0], placed[i].at) << i << ": " << Placements(calls).toStdString();
-  }
-}
 
 // Printer face at 600 dpi. x 100, y 50 points are (833, 416) device units;
 // glyph width 30, height 20 device units; column step 40 points.

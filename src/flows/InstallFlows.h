@@ -1,0 +1,6 @@
+#pragma once
+
+// Hands the print surface the member-text flows it passes texts on to (its
+// PDF column routines set member texts through the flows' third PDF twin).
+// The program and the driver call it once at start.
+void InstallMemberFlows();

@@ -1,0 +1,183 @@
+#include "print/ColumnGlyphs.h"
+#include "print/MarkupReader.h"
+#include "print/PrintRX.h"
+#include "print/ScopedSelection.h"
+
+// The cell columns: one short column centred in a narrow cell of a page
+// frame. One walk; each member is a row of data: its font, its steps, its
+// placement and whether it turns brackets.
+
+namespace {
+
+// What a member's measures are made of: the glyph sizes, the step argument
+// and the surface's name-font size.
+struct CellInputs {
+  int w = 0;
+  int h = 0;
+  int step = 0;
+  int n = 0;
+};
+using Measure = int (*)(const CellInputs&);
+
+}  // namespace
+
+struct CPrintRX::CellStyle {
+  const char16_t* face;  // a fixed face, or null for the main face
+  Measure fontWidth;
+  Measure fontHeight;
+  int weight;
+  Measure charStep;   // y move after a character
+  Measure spaceStep;  // y move after a space
+  bool turnsBrackets = false;
+};
+
+namespace {
+
+using Style = CPrintRX::CellStyle;
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+// Factors apply from the size outward: 1.5 x 1.68 x h is (h x 1.5) x 1.68.
+const Style kCell{nullptr, [](const CellInputs& i) { return Trunc(1.5 * i.w); },
+                  [](const CellInputs& i) { return Trunc(2.25 * i.h); }, 700,
+                  [](const CellInputs& i) { return Trunc(2.3 * i.h); },
+                  [](const CellInputs& i) { return Trunc(2.3 * i.h); }};
+const Style kNameSize{nullptr, [](const CellInputs& i) { return i.n; },
+                      [](const CellInputs& i) { return 2 * i.n; }, 3000,
+                      [](const CellInputs& i) { return 2 * i.n; },
+                      [](const CellInputs& i) { return i.n; }};
+const Style kStep{nullptr, kCell.fontWidth, kCell.fontHeight, 700,
+                  [](const CellInputs& i) { return Trunc(2.3 * i.step); },
+                  [](const CellInputs& i) { return 2 * i.h; }};
+const Style kHei{u"黑体", kCell.fontWidth, kCell.fontHeight, 1500,
+                 [](const CellInputs& i) { return Trunc(2 * i.h * 1.5); },
+                 [](const CellInputs& i) { return Trunc(i.h * 2.3 / 2); }};
+const Style kSpace2{nullptr, kCell.fontWidth, kCell.fontHeight, 700, kCell.charStep,
+                    kStep.spaceStep};
+const Style kPdfCell{nullptr, [](const CellInputs& i) { return Trunc(2.25 * i.w); },
+                     kCell.fontHeight, 700, [](const CellInputs& i) { return Trunc(2.05 * i.h); },
+                     kStep.spaceStep};
+const Style kMedium{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 500,
+                    [](const CellInputs& i) { return 2 * i.h; }, kStep.spaceStep};
+const Style kCompact{nullptr, [](const CellInputs& i) { return Trunc(i.w * 1.5 * 1.5); },
+                     [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.5 * 1.2); }, 500,
+                     [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.68); },
+                     [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.68); }};
+const Style kBlack{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 1000,
+                   [](const CellInputs& i) { return Trunc(2.25 * i.h); },
+                   [](const CellInputs& i) { return Trunc(2.25 * i.h); }};
+const Style kMarked{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 3000, kStep.charStep,
+                    kStep.charStep, true};
+const Style kLight{nullptr, [](const CellInputs& i) { return i.w; },
+                   [](const CellInputs& i) { return Trunc(2.5 * i.h); }, 300,
+                   [](const CellInputs& i) { return Trunc(2.1 * i.h); }, kStep.spaceStep};
+const Style kAligned{nullptr, kCell.fontWidth, kCell.fontHeight, 700, kCell.charStep,
+                     kStep.spaceStep};
+
+}  // namespace
+
+void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const QString& text,
+                          int w, int h, int cellWidth, int align) {
+  const CellInputs in{w, h, step, nameFontSize};
+  const QString face = style.face ? QString::fromUtf16(style.face) : mainFontName;
+  const LOGFONT column = MakeFaceFont(face, style.fontHeight(in), style.fontWidth(in), style.weight);
+  const LOGFONT bracket = MakeFont(h, w, 0, 2700);
+
+  printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
+  const ScopedSelection selected(printerDC, column);
+  const int cx = printerDC.GetTextExtent(QStringLiteral("孙")).width();
+  const int X = ToDevice(x);
+  const int margin = ToDevice(2);
+  const int x0 = align == 1   ? X + margin
+                 : align == 2 ? X - cx - margin
+                              : X + (ToDevice(cellWidth) - cx) / 2;
+  int Y = ToDevice(y);
+  // No mark is read: an escaped data character is its plain character here.
+  for (const MarkupToken& token : ReadMarkup(text, {})) {
+    if (!token.fullWidth) {
+      // Of the single-byte characters only the space counts; the rest are dropped.
+      if (token.text == u" ") Y += style.spaceStep(in);
+      continue;
+    }
+    if (style.turnsBrackets && IsBracket(token.text)) {
+      const ScopedSelection turned(printerDC, bracket);
+      printerDC.TextOut(x0 + 2 * h - 2, IsClosingBracket(token.text) ? Y : Y - h / 2, token.text);
+    } else {
+      printerDC.TextOut(x0, Y, token.text);
+    }
+    Y += style.charStep(in);
+  }
+}
+
+void CPrintRX::DrawCellColumn(int x, int y, int step, int, QString text, int w, int h,
+                              int cellWidth) {
+  CellColumn(kCell, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnNameSize(int x, int y, int step, int, QString text, int w, int h,
+                                      int cellWidth) {
+  CellColumn(kNameSize, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnStep(int x, int y, int step, int, QString text, int w, int h,
+                                  int cellWidth) {
+  CellColumn(kStep, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnHei(int x, int y, int step, int, QString text, int w, int h,
+                                 int cellWidth) {
+  CellColumn(kHei, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnSpace2(int x, int y, int step, int, QString text, int w, int h,
+                                    int cellWidth) {
+  CellColumn(kSpace2, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnPdf(int x, int y, int step, int count, QString text, int w, int h,
+                                 int cellWidth) {
+  if (IsPdf()) {
+    // The single column is set whole: no limit stops it.
+    bool stopped = false, flag = false;
+    QString remainder;
+    FlowVerticalTextPdf3(x + 10, y, step, count, text, w, h, &stopped, &remainder, &flag,
+                         -(1 << 20));
+    return;
+  }
+  CellColumn(kPdfCell, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnMedium(int x, int y, int step, int, QString text, int w, int h,
+                                    int cellWidth) {
+  CellColumn(kMedium, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnCompact(int x, int y, int step, int, QString text, int w, int h,
+                                     int cellWidth) {
+  CellColumn(kCompact, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnBlack(int x, int y, int step, int, QString text, int w, int h,
+                                   int cellWidth) {
+  CellColumn(kBlack, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnMarked(int x, int y, int step, int, QString text, int w, int h,
+                                    int cellWidth) {
+  CellColumn(kMarked, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnLight(int x, int y, int step, int count, QString text, int w, int h,
+                                   int cellWidth) {
+  if (IsPdf()) {
+    PdfVerticalText(x, y, step, count, text, w, h);
+    return;
+  }
+  CellColumn(kLight, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnAligned(int x, int y, int step, int, QString text, int w, int h,
+                                     int cellWidth, int align) {
+  // An align other than 1 or 2 centres the column in the cell.
+  CellColumn(kAligned, x, y, step, text, w, h, cellWidth, align == 1 || align == 2 ? align : 0);
+}

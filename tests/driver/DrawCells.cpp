@@ -1,0 +1,38 @@
+#include "DrawRoutine.h"
+
+// The cell columns and the portrait placement of the print surface.
+namespace {
+
+using CellRoutine = void (CPrintRX::*)(int, int, int, int, QString, int, int, int);
+
+DrawFunction Cells(CellRoutine routine) {
+  return [routine](DrawCall& c) {
+    (c.surface.*routine)(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6),
+                         c.Int(7));
+  };
+}
+
+void Aligned(DrawCall& c) {
+  c.surface.DrawCellColumnAligned(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5),
+                                  c.Int(6), c.Int(7), c.Int(8));
+}
+
+void PlacePhoto(DrawCall& c) {
+  c.Result(QStringLiteral("result"), c.surface.PdfPlacePhoto(c.Text(0), c.Int(1), c.Int(2)));
+}
+
+DRAW_ROUTINE("DrawCellColumn", "iiiisiii", Cells(&CPrintRX::DrawCellColumn));
+DRAW_ROUTINE("DrawCellColumnNameSize", "iiiisiii", Cells(&CPrintRX::DrawCellColumnNameSize));
+DRAW_ROUTINE("DrawCellColumnStep", "iiiisiii", Cells(&CPrintRX::DrawCellColumnStep));
+DRAW_ROUTINE("DrawCellColumnHei", "iiiisiii", Cells(&CPrintRX::DrawCellColumnHei));
+DRAW_ROUTINE("DrawCellColumnSpace2", "iiiisiii", Cells(&CPrintRX::DrawCellColumnSpace2));
+DRAW_ROUTINE("DrawCellColumnPdf", "iiiisiii", Cells(&CPrintRX::DrawCellColumnPdf));
+DRAW_ROUTINE("DrawCellColumnMedium", "iiiisiii", Cells(&CPrintRX::DrawCellColumnMedium));
+DRAW_ROUTINE("DrawCellColumnCompact", "iiiisiii", Cells(&CPrintRX::DrawCellColumnCompact));
+DRAW_ROUTINE("DrawCellColumnBlack", "iiiisiii", Cells(&CPrintRX::DrawCellColumnBlack));
+DRAW_ROUTINE("DrawCellColumnMarked", "iiiisiii", Cells(&CPrintRX::DrawCellColumnMarked));
+DRAW_ROUTINE("DrawCellColumnLight", "iiiisiii", Cells(&CPrintRX::DrawCellColumnLight));
+DRAW_ROUTINE("DrawCellColumnAligned", "iiiisiiii", Aligned);
+DRAW_ROUTINE("PdfPlacePhoto", "sii", PlacePhoto);
+
+}  // namespace

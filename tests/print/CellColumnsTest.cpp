@@ -1,0 +1,128 @@
+// The cell columns: one short column centred in a cell.
+#include "ColumnPages.h"
+#include "platform/MarkupData.h"
+
+namespace {
+
+// x 100 (833), y 50 (416), cell 30 points (250 device units); w = h = 10,
+// step 20, name-font size 12. The column's left edge x0 centres the width of
+// "孙" in the column font (2 x its LOGFONT width) in the cell.
+class CellColumns : public PrinterPage {
+ protected:
+  void SetUp() override {
+    PrinterPage::SetUp();
+    rs.surface.SetNameFontSize(12);
+  }
+};
+
+using Member = void (CPrintRX::*)(int, int, int, int, QString, int, int, int);
+
+}  // namespace
+
+// 二十 世: 二 at Y, 十 at Y + s, 世 at Y + 2s + p (s the character step, p the space step).
+TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
+  struct Row {
+    const char* what;
+    Member member;
+    int x0, s, p;
+    int emSize, weight;
+    QString face;
+  };
+  const Row rows[] = {
+      {"DrawCellColumn", &CPrintRX::DrawCellColumn, 943, 23, 23, 22, 700, "宋体"},
+      {"DrawCellColumnNameSize", &CPrintRX::DrawCellColumnNameSize, 946, 24, 12, 24, 1000, "宋体"},
+      {"DrawCellColumnStep", &CPrintRX::DrawCellColumnStep, 943, 46, 20, 22, 700, "宋体"},
+      {"DrawCellColumnHei", &CPrintRX::DrawCellColumnHei, 943, 30, 11, 22, 1000, "黑体"},
+      {"DrawCellColumnSpace2", &CPrintRX::DrawCellColumnSpace2, 943, 23, 20, 22, 700, "宋体"},
+      {"DrawCellColumnPdf", &CPrintRX::DrawCellColumnPdf, 936, 20, 20, 22, 700, "宋体"},
+      {"DrawCellColumnMedium", &CPrintRX::DrawCellColumnMedium, 936, 20, 20, 22, 500, "宋体"},
+      {"DrawCellColumnCompact", &CPrintRX::DrawCellColumnCompact, 936, 25, 25, 27, 500, "宋体"},
+      {"DrawCellColumnBlack", &CPrintRX::DrawCellColumnBlack, 936, 22, 22, 22, 1000, "宋体"},
+      {"DrawCellColumnMarked", &CPrintRX::DrawCellColumnMarked, 936, 46, 46, 22, 1000, "宋体"},
+      {"DrawCellColumnLight", &CPrintRX::DrawCellColumnLight, 948, 21, 20, 25, 300, "宋体"},
+  };
+  for (const Row& row : rows) {
+    rs.Clear();
+    (rs.surface.*row.member)(100, 50, 20, 12, QStringLiteral("二十 世"), 10, 10, 30);
+    const auto t = Texts();
+    const double x0 = row.x0;
+    ExpectPlaced(t,
+                 {{"二", {x0, 416}}, {"十", {x0, 416.0 + row.s}},
+                  {"世", {x0, 416.0 + 2 * row.s + row.p}}},
+                 row.what);
+    if (t.empty()) continue;
+    EXPECT_EQ(t[0].font.emSize, row.emSize) << row.what;
+    EXPECT_EQ(t[0].font.weight, row.weight) << row.what;
+    EXPECT_EQ(t[0].font.face, row.face) << row.what;
+  }
+}
+
+TEST_F(CellColumns, OnlyTheSpaceOfTheSingleByteCharactersCounts) {
+  const std::pair<QString, std::vector<Placed>> cases[] = {
+      {QStringLiteral("A孙B"), {{"孙", {943, 416}}}},
+      {QStringLiteral("T[孙]{}#$<>"), {{"孙", {943, 416}}}},
+      {QStringLiteral("abc12"), {}},
+      {QString(), {}},
+      {QStringLiteral("＠孙＃"), {{"＠", {943, 416}}, {"孙", {943, 439}}, {"＃", {943, 462}}}},
+      {QString::fromUcs4(U"\U0002A6A5孙"),
+       {{QString::fromUcs4(U"\U0002A6A5"), {943, 416}}, {"孙", {943, 439}}}},
+      {EscapeMarkupData(QStringLiteral("T")) + QStringLiteral("孙"), {{"孙", {943, 416}}}},
+  };
+  for (const auto& [text, placed] : cases) {
+    rs.Clear();
+    rs.surface.DrawCellColumn(100, 50, 20, 12, text, 10, 10, 30);
+    ExpectPlaced(Texts(), placed, text.toUtf8().constData());
+  }
+}
+
+TEST_F(CellColumns, StepsAreTruncatedEachTimeSoFractionsNeverAddUp) {
+  rs.Clear();
+  rs.surface.DrawCellColumn(100, 50, 20, 12, QStringLiteral("一二三"), 7, 7, 30);
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[1].points[0].y() - t[0].points[0].y(), 16);
+  EXPECT_EQ(t[2].points[0].y() - t[1].points[0].y(), 16);
+}
+
+TEST_F(CellColumns, MarkedMemberTurnsFullWidthBracketsOnly) {
+  rs.Clear();
+  rs.surface.DrawCellColumnMarked(100, 50, 20, 12, QStringLiteral("（序）(序)"), 10, 10, 30);
+  const auto t = Texts();
+  // x0 + 2h - 2 = 954; the opening bracket h / 2 higher; s = trunc(2.3 x 20) = 46.
+  ExpectPlaced(t, {{"（", {954, 411}}, {"序", {936, 462}}, {"）", {954, 508}}, {"序", {936, 554}}},
+               "marked");
+  EXPECT_EQ(t[0].font.rotation, 270);
+  EXPECT_EQ(t[0].font.emSize, 10);
+  EXPECT_EQ(t[1].font.rotation, 0);
+}
+
+TEST_F(CellColumns, AlignedColumnsStandEitherSideOfX) {
+  rs.Clear();
+  rs.surface.DrawCellColumnAligned(100, 50, 20, 12, QStringLiteral("孙"), 10, 10, 30, 1);
+  rs.surface.DrawCellColumnAligned(100, 50, 20, 12, QStringLiteral("孙"), 10, 10, 30, 2);
+  // 2 points are 16 device units; the column is 30 wide.
+  ExpectPlaced(Texts(), {{"孙", {849, 416}}, {"孙", {787, 416}}}, "aligned");
+}
+
+TEST_F(CellColumns, TheContextGetsItsFontBackAndStaysTransparent) {
+  const LOGFONT before = rs.surface.GetDC()->font();
+  rs.surface.DrawCellColumn(100, 50, 20, 12, QString(), 10, 10, 30);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
+  EXPECT_EQ(rs.surface.GetDC()->bkMode(), CDC::kTransparent);
+}
+
+class CellColumnsPdf : public PdfPage {};
+
+TEST_F(CellColumnsPdf, TheTwoMembersWithAPdfFormHandTheTextOn) {
+  rs.Clear();
+  rs.surface.DrawCellColumnLight(100, 50, 20, 12, QStringLiteral("孙文"), 50, 40, 30);
+  ExpectPlaced(Texts(), {{"孙", {100, 792}}, {"文", {100, 782}}}, "light: the PDF columns");
+  rs.Clear();
+  rs.surface.DrawCellColumnPdf(100, 50, 20, 1, QStringLiteral("孙文"), 50, 40, 30);
+  // The whole column, 10 points right of x, however many glyphs a column holds.
+  ExpectPlaced(Texts(), {{"孙", {110, 784}}, {"文", {90, 784}}}, "pdf: the PDF flow");
+  rs.Clear();
+  rs.surface.DrawCellColumn(100, 50, 20, 12, QStringLiteral("孙"), 10, 10, 30);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].units, (DeviceUnits{600, false}));
+}

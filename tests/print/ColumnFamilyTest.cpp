@@ -1,0 +1,260 @@
+// The short vertical columns of the second family, printer and PDF faces.
+#include "ColumnPages.h"
+#include "platform/MarkupData.h"
+
+namespace {
+
+// Width and height 10 half device units (U = 10), column step 40 points,
+// member spacing 7, name-font size 12.
+class FamilyColumns : public PrinterPage {
+ protected:
+  void SetUp() override {
+    PrinterPage::SetUp();
+    rs.surface.SetMemberSpacing(7);
+    rs.surface.SetNameFontSize(12);
+    rs.surface.SetBodySpacing(1.5);
+    rs.surface.SetNameSpacing(3.0);
+  }
+  int Draw(const QString& text, int count) {
+    rs.Clear();
+    return rs.surface.DrawVerticalColumns(100, 50, 40, count, text, 10, 10);
+  }
+};
+
+struct Case {
+  const char* what;
+  QString text;
+  int count;
+  std::vector<Placed> placed;
+  int result;
+};
+
+}  // namespace
+
+TEST_F(FamilyColumns, ReferenceMemberPlacesGlyphsMarksAndBrackets) {
+  const QString rare = QString::fromUcs4(U"\U00020000");
+  const Case cases[] = {
+      {"empty", QString(), 12, {}, 100 - 7},
+      {"N glyphs fill a column and begin a second, empty one; columns 2.5U apart",
+       QStringLiteral("一二三四五六"), 3,
+       {{"一", {833, 416}}, {"二", {833, 436}}, {"三", {833, 456}},
+        {"四", {808, 416}}, {"五", {808, 436}}, {"六", {808, 456}}},
+       100 - 2 * 40 - 7},
+      {"break letter moves 2U", QStringLiteral("T孙"), 12, {{"孙", {813, 416}}}, 100 - 40 - 7},
+      {"break letter at the very end counts", QStringLiteral("孙T"), 12, {{"孙", {833, 416}}},
+       100 - 40 - 7},
+      {"two single-byte characters fill one place, each 2U down; the column moves 2U",
+       QStringLiteral("abc"), 1, {{"a", {833, 416}}, {"b", {833, 436}}, {"c", {813, 416}}},
+       100 - 40 - 7},
+      {"a space is drawn and counted", QStringLiteral("孙 文"), 12,
+       {{"孙", {833, 416}}, {" ", {833, 436}}, {"文", {833, 456}}}, 100 - 7},
+      {"brackets turned, ） a step lower; each moves 2U - U/2", QStringLiteral("（孙）"), 100,
+       {{"（", {848, 406}}, {"孙", {833, 431}}, {"）", {848, 451}}}, 100 - 7},
+      {"the five marks in the upper right of their cell; ！ at the cell", QStringLiteral("孙，！"), 100,
+       {{"孙", {833, 416}}, {"，", {843, 426}}, {"！", {833, 456}}}, 100 - 7},
+      {"name run doubles U; its bracket at cx + 1.2U", QStringLiteral("[《孙]文"), 100,
+       {{"《", {857, 396}}, {"孙", {833, 456}}, {"文", {833, 496}}}, 100 - 7},
+      {"a glyph outside the basic plane is one glyph", rare + QStringLiteral("孙"), 1,
+       {{rare, {833, 416}}, {"孙", {808, 416}}}, 100 - 2 * 40 - 7},
+      {"marks of other flows are characters", QStringLiteral("{#}＠＃"), 100,
+       {{"{", {833, 416}}, {"#", {833, 436}}, {"}", {833, 456}}, {"＠", {833, 476}},
+        {"＃", {833, 496}}},
+       100 - 7},
+      {"escaped data marks are characters", QStringLiteral("孙") + EscapeMarkupData("T["), 100,
+       {{"孙", {833, 416}}, {"T", {833, 436}}, {"[", {833, 456}}}, 100 - 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Draw(c.text, c.count), c.result) << c.what;
+    ExpectPlaced(Texts(), c.placed, c.what);
+  }
+}
+
+TEST_F(FamilyColumns, ReferenceMemberFonts) {
+  const LOGFONT before = rs.surface.GetDC()->font();
+  Draw(QStringLiteral("孙[文（]"), 100);
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 3u) << rs.Dump().toStdString();
+  EXPECT_EQ(t[0].font.emSize, 20);  // body: 2 x width
+  EXPECT_EQ(t[0].font.weight, 400);
+  EXPECT_EQ(t[1].font.emSize, 36);  // name: 3 x name-font size 12
+  EXPECT_DOUBLE_EQ(t[1].font.horizontalScale, 2.0 * 12 / 36);
+  EXPECT_EQ(t[1].font.weight, 600);
+  EXPECT_EQ(t[2].font.emSize, 15);  // rotated: 1.5 x height
+  EXPECT_EQ(t[2].font.rotation, 270);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
+  EXPECT_EQ(rs.surface.GetDC()->bkMode(), CDC::kTransparent);
+  // A name run left open at the end still leaves the earlier font selected.
+  Draw(QStringLiteral("孙[文"), 100);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfHeight, before.lfHeight);
+  EXPECT_EQ(rs.surface.GetDC()->font().lfWidth, before.lfWidth);
+}
+
+// One text through every printer member: "孙[文]aT李", N 100. What differs is
+// the glyph step, the step after a character, the move at "T" and the result.
+TEST_F(FamilyColumns, EveryMemberStepsByItsOwnRow) {
+  using Member = int (CPrintRX::*)(int, int, int, int, QString, int, int);
+  using FaceMember = int (CPrintRX::*)(int, int, int, int, QString, int, int, QString);
+  struct Row {
+    const char* what;
+    Member member;
+    FaceMember faceMember;
+    int wen, a, li;  // y of 文 and a, x of 李
+    int result;
+  };
+  const Row rows[] = {
+      {"DrawVerticalColumns", &CPrintRX::DrawVerticalColumns, nullptr, 436, 476, 813, 53},
+      {"DrawVerticalColumnsSimple", &CPrintRX::DrawVerticalColumnsSimple, nullptr, 426, 446, 808,
+       100 - 40 - 10 + 20},
+      {"DrawVerticalColumnsPhoto", &CPrintRX::DrawVerticalColumnsPhoto, nullptr, 436, 476, 808, 53},
+      {"DrawVerticalColumnsPdf", &CPrintRX::DrawVerticalColumnsPdf, nullptr, 431, 446, 808, 53},
+      {"DrawVerticalColumnsEp2", &CPrintRX::DrawVerticalColumnsEp2, nullptr, 431, 446, 808, 53},
+      {"DrawVerticalColumnsNameSpacing", &CPrintRX::DrawVerticalColumnsNameSpacing, nullptr, 446,
+       476, 818, 53},
+      {"DrawVerticalColumnsBold", &CPrintRX::DrawVerticalColumnsBold, nullptr, 436, 476, 813, 53},
+      {"DrawVerticalColumnsFace", nullptr, &CPrintRX::DrawVerticalColumnsFace, 431, 461, 808, 53},
+      {"DrawVerticalColumnsFaceSpaced", nullptr, &CPrintRX::DrawVerticalColumnsFaceSpaced, 426,
+       446, 808, 53},
+      {"DrawVerticalColumnsFacePdf", nullptr, &CPrintRX::DrawVerticalColumnsFacePdf, 431, 461,
+       813, 53},
+      {"DrawVerticalColumnsFaceOu", nullptr, &CPrintRX::DrawVerticalColumnsFaceOu, 436, 476, 813,
+       53},
+  };
+  for (const Row& row : rows) {
+    rs.Clear();
+    const QString text = QStringLiteral("孙[文]aT李");
+    const int result =
+        row.member ? (rs.surface.*row.member)(100, 50, 40, 100, text, 10, 10)
+                   : (rs.surface.*row.faceMember)(100, 50, 40, 100, text, 10, 10,
+                                                  QStringLiteral("宋体*2"));
+    EXPECT_EQ(result, row.result) << row.what;
+    ExpectPlaced(Texts(),
+                 {{"孙", {833, 416}}, {"文", {833, double(row.wen)}}, {"a", {833, double(row.a)}},
+                  {"李", {double(row.li), 416}}},
+                 row.what);
+  }
+}
+
+TEST_F(FamilyColumns, SimpleMemberSetsBracketsAndMarksAsGlyphs) {
+  rs.Clear();
+  rs.surface.DrawVerticalColumnsSimple(100, 50, 40, 100, QStringLiteral("（，"), 10, 10);
+  ExpectPlaced(Texts(), {{"（", {833, 416}}, {"，", {833, 426}}}, "simple");
+  EXPECT_EQ(Texts()[0].font.rotation, 0);
+}
+
+TEST_F(FamilyColumns, FaceMembersTakeFontsAndMetricsFromTheirFace) {
+  rs.surface.fontMetrics[QStringLiteral("黑体*1")] = struWord{3.0f, 700, 2.0f, 500};
+  rs.Clear();
+  rs.surface.DrawVerticalColumnsFace(100, 50, 40, 100, QStringLiteral("孙"), 10, 10,
+                                     QStringLiteral("黑体*1"));
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].font.face, QStringLiteral("黑体"));
+  EXPECT_EQ(t[0].font.emSize, 30);
+  EXPECT_EQ(t[0].font.weight, 700);
+}
+
+TEST_F(FamilyColumns, FaceMemberBreakMovesByTheWidthDoubledInNameRuns) {
+  rs.Clear();
+  rs.surface.DrawVerticalColumnsFace(100, 50, 40, 100, QStringLiteral("[孙T文"), 10, 10,
+                                     QStringLiteral("宋体*2"));
+  // 5 x width inside the run; its bracket would sit at cx + U.
+  ExpectPlaced(Texts(), {{"孙", {833, 416}}, {"文", {783, 416}}}, "face break in a name run");
+}
+
+// PDF: page height 842; the members hand y + 5 to their twin, whose column
+// top lies 8 points lower: 842 - 55 - 8 = 779. Width 50 (10 points), height
+// 40 (a step of 8 down), column step 30.
+class FamilyPdf : public PdfPage {
+ protected:
+  void SetUp() override {
+    PdfPage::SetUp();
+    rs.surface.SetMemberSpacing(7);
+  }
+};
+
+TEST_F(FamilyPdf, TwinsSetUprightColumnsAndTheMarksWhereThePrinterDoes) {
+  struct Row {
+    const char* what;
+    std::function<int(CPrintRX&)> draw;
+    std::vector<Placed> placed;
+    int result;
+  };
+  const QString text = QStringLiteral("[孙]，ab");
+  const Row rows[] = {
+      {"DrawVerticalColumnsFace hands over to PdfVerticalColumns",
+       [&](CPrintRX& s) { return s.DrawVerticalColumnsFace(100, 50, 30, 2, text, 50, 40, "宋体"); },
+       // the mark half a cell (U / 10) right and up
+       {{"孙", {100, 779}}, {"，", {104, 775}}, {"a", {70, 779}}, {"b", {70, 771}}},
+       0},
+      {"PdfVerticalColumns returns its tracker",
+       [&](CPrintRX& s) { return s.PdfVerticalColumns(100, 55, 30, 2, text, 50, 40, "宋体"); },
+       {{"孙", {100, 779}}, {"，", {104, 775}}, {"a", {70, 779}}, {"b", {70, 771}}},
+       100 - 30 - 7},
+      {"DrawVerticalColumnsPdf passes step / 1.5",
+       [&](CPrintRX& s) { return s.DrawVerticalColumnsPdf(100, 50, 30, 1, "孙文", 50, 40); },
+       {{"孙", {100, 779}}, {"文", {80, 779}}},
+       0},
+      {"PdfVerticalColumnsB doubles U in name runs; columns one glyph step apart",
+       [&](CPrintRX& s) { return s.PdfVerticalColumnsB(100, 55, 30, 1, "[孙]文", 50, 40, "宋体"); },
+       {{"孙", {100, 779}}, {"文", {84, 779}}},
+       100 - 16 - 8 - 7},
+      {"DrawVerticalColumnsBold hands over to PdfVerticalColumnsB",
+       [&](CPrintRX& s) { return s.DrawVerticalColumnsBold(100, 50, 30, 1, "[孙]文", 50, 40); },
+       {{"孙", {100, 779}}, {"文", {84, 779}}},
+       0},
+  };
+  for (const Row& row : rows) {
+    rs.Clear();
+    EXPECT_EQ(row.draw(rs.surface), row.result) << row.what;
+    ExpectPlaced(Texts(), row.placed, row.what);
+    for (const RecordedCall& c : Texts()) {
+      EXPECT_EQ(c.font.emSize, 10) << row.what;
+      EXPECT_EQ(c.font.rotation, 0) << row.what;
+      EXPECT_EQ(c.units, (DeviceUnits{72, true})) << row.what;
+    }
+  }
+}
+
+TEST_F(FamilyPdf, PhotoMemberHandsTheTextToThePdfFlow) {
+  rs.Clear();
+  const int result = rs.surface.DrawVerticalColumnsPhoto(100, 50, 40, 100, "孙a", 50, 40);
+  // The flow's column top is 8 points below y; a half-width glyph turned.
+  ExpectPlaced(Texts(), {{"孙", {100, 784}}, {"a", {102, 781}}}, "photo");
+  EXPECT_EQ(Texts()[1].font.rotation, -90);
+  EXPECT_EQ(result, 100);
+}
+
+TEST_F(FamilyPdf, MembersWithoutAPdfFormDrawTheirPrinterFormOnThePage) {
+  rs.Clear();
+  rs.surface.DrawVerticalColumns(100, 50, 40, 100, "孙", 10, 10);
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].units, (DeviceUnits{600, false}));
+  EXPECT_EQ(t[0].points[0], QPointF(833, 416));
+}
+
+// No routine has a text buffer of its own: a long name or text is set whole,
+// up to its last glyph, whatever its length in UTF-8.
+TEST_F(FamilyColumns, LongTextsAreSetWholeByEveryRoutine) {
+  QString text;
+  for (int i = 0; i < 300; ++i) text += QChar(0x4E00 + i);
+  text += QString::fromUcs4(U"\U00020000");  // four bytes in UTF-8, last
+  const std::pair<const char*, std::function<void()>> routines[] = {
+      {"DrawVerticalColumns", [&] { rs.surface.DrawVerticalColumns(500, 50, 40, 20, text, 10, 10); }},
+      {"DrawVerticalColumnsFaceOu",
+       [&] { rs.surface.DrawVerticalColumnsFaceOu(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
+      {"DrawVerticalColumnsFull",
+       [&] { rs.surface.DrawVerticalColumnsFull(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
+      {"DrawVerticalTextTree", [&] { rs.surface.DrawVerticalTextTree(50, 700, 15, 20, text, 10, 10); }},
+      {"DrawVerticalTitle", [&] { rs.surface.DrawVerticalTitle(500, 50, 40, 20, text, 10, 10); }},
+      {"DrawCellColumn", [&] { rs.surface.DrawCellColumn(100, 10, 20, 12, text, 3, 3, 30); }},
+  };
+  for (const auto& [name, draw] : routines) {
+    rs.Clear();
+    draw();
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 301u) << name;
+    EXPECT_EQ(t[299].text, QString(QChar(0x4E00 + 299))) << name;
+    EXPECT_EQ(t.back().text, QString::fromUcs4(U"\U00020000")) << name;
+  }
+}

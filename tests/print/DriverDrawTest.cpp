@@ -1,0 +1,95 @@
+// clanbook-driver draw: one print-surface routine on a recording page.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DriverDraw : public ::testing::Test {
+ protected:
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"), args);
+    process.waitForFinished(60000);
+    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode();
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(DriverDraw, PrintsEveryRecordedCallThenTheResults) {
+  QString out;
+  ASSERT_EQ(Driver({"draw", "DrawVerticalColumns", "100", "50", "40", "1", "孙文", "10", "10"},
+                   &out),
+            0);
+  EXPECT_EQ(out, QStringLiteral(
+                     "text @600 833,416 font(宋体 em=22 scale=0.9090909091 weight=100 rot=0) cell "
+                     "#000000 \"孙\"\n"
+                     "text @600 808,416 font(宋体 em=22 scale=0.9090909091 weight=100 rot=0) cell "
+                     "#000000 \"文\"\n"
+                     "result=20\n"));
+}
+
+TEST_F(DriverDraw, SetsTheSurfaceFieldsTheDialogsSetBeforeDrawing) {
+  QString out;
+  ASSERT_EQ(Driver({"draw", "--set", "memberSpacing=7", "--set", "nameFontSize=12",
+                    "DrawVerticalColumns", "100", "50", "40", "12", "[孙]", "10", "10"},
+                   &out),
+            0);
+  EXPECT_TRUE(out.contains(QStringLiteral("font(宋体 em=27 scale=0.8888888889 weight=300 rot=0)")))
+      << out.toStdString();
+  EXPECT_TRUE(out.endsWith(QStringLiteral("result=93\n"))) << out.toStdString();
+  EXPECT_EQ(Driver({"draw", "--set", "noSuchField=1", "DrawVerticalColumns", "100", "50", "40",
+                    "12", "孙", "10", "10"}),
+            2);
+}
+
+TEST_F(DriverDraw, PrintsTheOutArgumentsOfAFlow) {
+  QString out;
+  ASSERT_EQ(Driver({"draw", "--pdf", "FlowVerticalTextPdf3", "100", "50", "30", "2",
+                    "孙文[李王赵]", "50", "40", "60"},
+                   &out),
+            0);
+  EXPECT_TRUE(out.endsWith(QStringLiteral("result=40\noverflow=1\nremainder=[赵]\n"))) << out.toStdString();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("text @72up 100,784 "))) << out.toStdString();
+}
+
+TEST_F(DriverDraw, ShowsAMessageBoxAsABoxLine) {
+  QString out;
+  const QString tooLong(6001, QChar(u'孙'));
+  ASSERT_EQ(Driver({"draw", "DrawVerticalColumnsFull", "100", "50", "40", "3", tooLong, "10", "10",
+                    "宋体"},
+                   &out),
+            0);
+  EXPECT_EQ(out, QStringLiteral("result=0\nbox: 族谱编印|该族人信息资料超长,") + tooLong +
+                     QStringLiteral("\n"));
+}
+
+TEST_F(DriverDraw, ListsTheRoutinesAndRefusesUnknownOnesAndWrongArguments) {
+  QString out;
+  ASSERT_EQ(Driver({"draw", "--list"}, &out), 0);
+  for (const char* name :
+       {"DrawVerticalText", "DrawVerticalTitle", "DrawVerticalTextTree", "DrawVerticalColumns",
+        "DrawVerticalColumnsFaceOu", "DrawVerticalColumnsFull", "PdfVerticalColumnsB",
+        "FlowVerticalTextPdf3", "DrawCellColumn", "DrawCellColumnAligned", "PdfPlacePhoto"})
+    EXPECT_TRUE(out.split(u'\n').contains(QString::fromUtf8(name))) << name;
+  EXPECT_EQ(Driver({"draw", "NoSuchRoutine"}), 2);
+  EXPECT_EQ(Driver({"draw", "DrawCellColumn", "1", "2"}), 2);
+  EXPECT_EQ(Driver({"draw", "DrawCellColumn", "x", "50", "0", "0", "孙", "10", "10", "30"}), 2);
+}
+
+TEST_F(DriverDraw, OutWritesThePageAsAPdf) {
+  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+  ASSERT_EQ(Driver({"draw", "--pdf", "--out", pdf, "DrawVerticalColumnsFace", "300", "100", "30",
+                    "2", "孫家譜序", "60", "60", "宋体"}),
+            0);
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  text.waitForFinished(30000);
+  const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+  for (const QChar c : QStringLiteral("孫家譜序")) EXPECT_TRUE(extracted.contains(c)) << extracted.toStdString();
+}
