@@ -262,3 +262,73 @@ TEST_F(TreeMemberCommands, TheFindWindowSelectsAndTellsThePanes) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a user does in the window stays after the program ends: a new
+// genealogy, members, a child and a brother, a rename, a move and a delete,
+// then a fresh window opens the same tree.
+TEST(TreeMemberCommandsRestart, EverythingDoneInTheTreeIsThereAfterARestart) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  auto answerName = [](const QString& name, const QString& father = {}) {
+    return AnswerDialog(131, [=](CDialogBase* d) {
+      d->Item<QLineEdit>(CDialog1::kName)->setText(name);
+      if (!father.isEmpty()) d->Item<QLineEdit>(CDialog1::kFatherName)->setText(father);
+      d->SendCommand(1);
+    });
+  };
+  QString shown;
+  {
+    auto* tree = new CTreeList;
+    CappApp app;
+    ASSERT_TRUE(app.InitInstance(tree));
+    ASSERT_TRUE(tree->CreateGenealogy(QStringLiteral("周氏")));
+    for (const char* name : {"周一", "周二"}) {
+      tree->Tree().SelectItem(tree->GenealogyRootItem());
+      const auto answer = answerName(name);
+      ASSERT_TRUE(app.MainFrame()->SendCommand(ID_ADD_MEMBER));
+    }
+    tree->Tree().SelectItem(tree->FindItemByMemberName(tree->Tree(), tree->Tree().GetRootItem(), "周一"));
+    {
+      const auto answer = answerName("周甲");
+      ASSERT_TRUE(tree->AddChild());
+    }
+    {
+      const auto answer = answerName("周乙");
+      ASSERT_TRUE(tree->AddBrother());
+    }
+    {
+      const auto answer = answerName("周丙");
+      ASSERT_TRUE(app.MainFrame()->SendCommand(ID_MODIFY_MEMBER));  // 周乙 renamed
+    }
+    {
+      const auto answer = answerName("周甲", "周二");
+      ASSERT_TRUE(app.MainFrame()->SendCommand(ID_FIND_MEMBER));
+      tree->FindDialog()->SetDlgItemText(CDialogGet::kText, "周甲");
+      tree->FindDialog()->SendCommand(1);
+      ASSERT_TRUE(app.MainFrame()->SendCommand(ID_MODIFY_MEMBER));  // 周甲 moved under 周二
+    }
+    tree->Tree().SelectItem(tree->FindItemByMemberName(tree->Tree(), tree->Tree().GetRootItem(), "周丙"));
+    {
+      const auto answer = AnswerDialog(132, [](CDialogBase* d) { d->SendCommand(1); });
+      ASSERT_TRUE(app.MainFrame()->SendCommand(ID_DELETE_MEMBER));
+    }
+    tree->SaveTreeName();
+  }
+  CQXDataBase::CloseAll();
+  auto* tree = new CTreeList;
+  CappApp app;
+  ASSERT_TRUE(app.InitInstance(tree));
+  tree->m_strGenealogy = QStringLiteral("周氏");
+  ASSERT_TRUE(tree->OpenGenealogy());
+  QStringList lines;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    int depth = 0;
+    for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+    lines << QString(depth * 2, u' ') + tree->GetItemMemberName((*it)->text(0));
+  }
+  EXPECT_EQ(lines, (QStringList{"周氏", "  周一", "  周二", "    周甲"}));
+}
+
+}  // namespace
