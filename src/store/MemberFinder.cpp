@@ -73,23 +73,32 @@ QString MemberFinder::FieldValue(const struInfo& record) const {
 }
 
 bool MemberFinder::MatchesMember(const QString& name, const QString& text) const {
+  return Matches(name, text, ToDisplayText(text));
+}
+
+bool MemberFinder::Matches(const QString& name, const QString& text,
+                           const QString& converted) const {
   const auto record = tree_.theMemberMap.find(name);
   if (record == tree_.theMemberMap.end()) return false;
   const QString value = FieldValue(record->second);
-  const QString converted = ToDisplayText(text);
   if (wholeText) return value == text || value == converted;
   return value.contains(text) || value.contains(converted);
 }
 
 TreeItem* MemberFinder::FindNext(const QString& text) {
+  // The text in the clan book's script is tried as well; converted once.
+  const QString converted = ToDisplayText(text);
   TreeItem* found = Walk(tree_.Tree().GetRootItem(), [&](const TreeItem* item) {
     const QString name = tree_.GetItemMemberName(item->text);
-    return MatchesMember(name, text) && !found_.contains(name);
+    return Matches(name, text, converted) && !foundSet_.contains(name);
   });
-  if (found)
+  if (found) {
     found_ << tree_.GetItemMemberName(found->text);
-  else
+    foundSet_.insert(found_.back());
+  } else {
     found_.clear();
+    foundSet_.clear();
+  }
   return found;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -38,9 +39,11 @@ class MemberFinder {
   const QStringList& FoundNames() const { return found_; }
 
  private:
+  bool Matches(const QString& name, const QString& text, const QString& converted) const;
   QString FieldValue(const struInfo& record) const;
   QString JoinSpouseField(const QString& name) const;
 
   const CTreeListData& tree_;
   QStringList found_;
+  QSet<QString> foundSet_;  // the same names, for the test per item
 };
