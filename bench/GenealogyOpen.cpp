@@ -1,6 +1,7 @@
 // Opening a large genealogy: the tree with its item texts, the spouse map
 // and the portrait marks. Run with sizes 10k, 30k and 100k members to see
 // that the time grows with the members, not with their square.
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <map>
@@ -44,6 +45,43 @@ void BM_OpenGenealogy(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
   state.SetComplexityN(members);
 }
+
+// The reference: SQLite itself reading the same info and tre rows, every
+// column as text, as the sqlite3 shell does for "select * ...".
+void BM_SqliteReadsTheRows(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  const QString folder = FolderWith(members);
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(folder);
+  const QByteArray file = DatabasePath().toUtf8();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    size_t bytes = 0;
+    for (const char* sql : {"select * from info where bname='大族'", "select * from tre where bname='大族'"}) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+      const int columns = sqlite3_column_count(statement);
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c) {
+          const unsigned char* text = sqlite3_column_text(statement, c);
+          bytes += text ? static_cast<size_t>(sqlite3_column_bytes(statement, c)) : 0;
+        }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_SqliteReadsTheRows)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK(BM_OpenGenealogy)
     ->Arg(10000)

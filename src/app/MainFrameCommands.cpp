@@ -39,6 +39,7 @@ void CMainFrame::InstallFrameCommands() {
   commands_.SetHandler(ID_HELP_FINDER, [this] { OnHelp(); });
   commands_.SetHandler(ID_BACKUP_DATABASE, [this] { OnBackupDatabase(); });
   commands_.SetHandler(ID_RESTORE_DATABASE, [this] { OnRestoreDatabase(); });
+  commands_.SetHandler(ID_IMPORT_PICTURES, [this] { tree_->TreeData().ImportMemberPictures(); });
 }
 
 bool CMainFrame::AskDatabasePassword() { return tree_->TreeData().AskDatabasePassword(); }

@@ -69,12 +69,21 @@ bool CTreeListData::AddMember(const QString& typedName, int sexChoice, QString* 
   QString parent = m_strGenealogy;
   TreeItem* parentItem = selected;
   if (!selected) {
-    const auto root = theMemberNodeMap.find(-1);
-    parentItem = root != theMemberNodeMap.end() ? root->second : m_tree.GetRootItem();
+    parentItem = GenealogyRootItem();
   } else if (selected->text != m_strGenealogy) {
     parent = GetItemMemberName(selected->text);
   }
+  return AddMemberUnder(parentItem, parent, typedName, sexChoice, storedName);
+}
 
+TreeItem* CTreeListData::GenealogyRootItem() const {
+  const auto root = theMemberNodeMap.find(-1);
+  return root != theMemberNodeMap.end() ? root->second : m_tree.GetRootItem();
+}
+
+bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
+                                   const QString& typedName, int sexChoice, QString* storedName) {
+  if (!CheckGenealogyOpenForMembers()) return false;
   if (typedName == m_strGenealogy) return Refuse("不能为家谱名称"), false;
   if (typedName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
   if (!PassesMemberNameTest(typedName)) return Refuse("不能输入 [与 ]"), false;

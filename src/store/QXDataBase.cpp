@@ -297,6 +297,33 @@ int CQXDataBase::GetIntValue(const char* column, int fallback) {
   return sqlite3_column_int(stmt_, it->second);
 }
 
+int CQXDataBase::ColumnIndex(const char* column) const {
+  if (!column) return -1;
+  std::string key = column;
+  for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const auto it = columns_.find(key);
+  return it == columns_.end() ? -1 : it->second;
+}
+
+std::string_view CQXDataBase::TextAt(int index) {
+  if (!stmt_ || eof_ || index < 0) return {};
+  const unsigned char* text = sqlite3_column_text(stmt_, index);
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text),
+          static_cast<size_t>(sqlite3_column_bytes(stmt_, index))};
+}
+
+QString CQXDataBase::StringAt(int index) {
+  const std::string_view text = TextAt(index);
+  if (text.empty()) return QStringLiteral("");  // as GetString gives NULL
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int CQXDataBase::IntAt(int index) {
+  if (!stmt_ || eof_ || index < 0) return 0;
+  return sqlite3_column_int(stmt_, index);
+}
+
 QByteArray CQXDataBase::GetBlobValue(const char* column) {
   if (!stmt_ || eof_ || !column) return {};
   const auto it = columns_.find(column);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "store/SqlValue.h"
 #include "store/Transaction.h"
@@ -45,6 +46,13 @@ class CQXDataBase {
   // The same value as UTF-16.
   QString GetString(const char* column, const QString& fallback = QString());
   int GetIntValue(const char* column, int fallback = 0);
+  // Loaders of many rows look each column up once and then read it by its
+  // position: no name lookup and no copy per value. -1 when the query has
+  // no such column; the readers give "" (or 0) for -1, NULL or no row.
+  int ColumnIndex(const char* column) const;
+  std::string_view TextAt(int index);  // valid until the next step
+  QString StringAt(int index);
+  int IntAt(int index);
   QByteArray GetBlobValue(const char* column);
   // The number of rows of the current result set (works at any time after Open).
   long GetRecordCount();

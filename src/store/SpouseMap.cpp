@@ -18,45 +18,53 @@ bool CTreeListData::LoadSpouseMap() {
                "from wife  where bname=? order by husband, marrylist ",
                {m_strGenealogy}))
     return false;
-  // Values that repeat from spouse to spouse are read once and shared.
+  // Values that repeat from spouse to spouse are read once and shared;
+  // columns are looked up once, then read by position.
   TextPool common;
-  auto shared = [&](const char* column) { return common.Get(db.GetStringValue(column)); };
+  struct Column {
+    int index;
+    QString struInfo::*field;
+    bool repeats;
+  };
+  const std::pair<const char*, std::pair<QString struInfo::*, bool>> fields[] = {
+      {"name", {&struInfo::name, false}},         {"father", {&struInfo::father, true}},
+      {"mother", {&struInfo::mother, true}},      {"gene", {&struInfo::gene, true}},
+      {"sename", {&struInfo::sename, true}},      {"name2", {&struInfo::name2, false}},
+      {"memo", {&struInfo::memo, false}},         {"listnum", {&struInfo::listnum_name, true}},
+      {"brother", {&struInfo::brother, false}},   {"sister", {&struInfo::sister, false}},
+      {"bdate", {&struInfo::bdate, false}},       {"date2", {&struInfo::date2, false}},
+      {"ad", {&struInfo::ad, true}},              {"live", {&struInfo::live, true}},
+      {"guan", {&struInfo::guan, true}},          {"happy", {&struInfo::happy, true}},
+      {"love", {&struInfo::love, true}},          {"hight", {&struInfo::hight, true}},
+      {"weight", {&struInfo::weight, false}},     {"study", {&struInfo::study, true}},
+      {"face", {&struInfo::face, false}},         {"marrylist", {&struInfo::marrylist, true}},
+      {"name1", {&struInfo::name1, true}},
+  };
+  std::vector<Column> columns;
+  for (const auto& [column, field] : fields)
+    columns.push_back({db.ColumnIndex(column), field.first, field.second});
+  const int husbandColumn = db.ColumnIndex("husband");
   std::vector<struInfo>* spouses = nullptr;
   QString currentHusband;
+  std::string currentHusbandUtf8;
   for (; !db.Eof(); db.MoveNext()) {
-    const QString husband = db.GetString("husband");
-    if (IsHiddenHeir(husband)) continue;
-    if (IsHiddenWoman(husband)) continue;
-    struInfo r;
-    r.husband = husband;
-    r.name = db.GetString("name");
-    r.father = shared("father");
-    r.mother = shared("mother");
-    r.gene = shared("gene");
-    r.sename = shared("sename");
-    r.name2 = db.GetString("name2");
-    r.memo = db.GetString("memo");
-    r.listnum_name = shared("listnum");
-    r.brother = db.GetString("brother");
-    r.sister = db.GetString("sister");
-    r.bdate = db.GetString("bdate");
-    r.date2 = db.GetString("date2");
-    r.ad = shared("ad");
-    r.live = shared("live");
-    r.guan = shared("guan");
-    r.happy = shared("happy");
-    r.love = shared("love");
-    r.hight = shared("hight");
-    r.weight = db.GetString("weight");
-    r.study = shared("study");
-    r.face = db.GetString("face");
-    r.marrylist = shared("marrylist");
-    r.name1 = shared("name1");
-    // Rows come grouped by husband: look the list up once per husband.
-    if (!spouses || husband != currentHusband) {
-      spouses = &theSpouseMap[husband];
-      currentHusband = husband;
+    const std::string_view husbandText = db.TextAt(husbandColumn);
+    // Rows come grouped by husband: one name, one hidden test and one list
+    // per husband.
+    const bool sameHusband = spouses && currentHusbandUtf8 == husbandText;
+    if (!sameHusband) {
+      currentHusbandUtf8 = husbandText;
+      currentHusband = db.StringAt(husbandColumn);
+      spouses = IsHiddenHeir(currentHusband) || IsHiddenWoman(currentHusband)
+                    ? nullptr
+                    : &theSpouseMap[currentHusband];
+      if (!spouses) continue;
     }
+    struInfo r;
+    r.husband = currentHusband;
+    for (const Column& column : columns)
+      r.*column.field = column.repeats ? common.Get(db.TextAt(column.index))
+                                       : db.StringAt(column.index);
     spouses->push_back(std::move(r));
   }
   return !db.ReadFailed();

@@ -1,5 +1,7 @@
 #include "store/TreeListData.h"
 
+#include "store/FilePhy.h"
+
 CTreeListData::CTreeListData() = default;
 CTreeListData::~CTreeListData() = default;
 

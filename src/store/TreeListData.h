@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -21,6 +22,7 @@
 // names; it is only ever replaced whole (StartSession), when a genealogy is
 // opened, created or closed.
 class CTransaction;
+class CFilePhy;
 
 class CTreeListData : public GenealogySession {
  public:
@@ -276,6 +278,27 @@ class CTreeListData : public GenealogySession {
   bool CheckGenealogyOpenForMembers() const;
   // sexChoice: 0 男, 1 女. storedName receives the name stored ("*N" when taken).
   bool AddMember(const QString& name, int sexChoice, QString* storedName = nullptr);
+  // The same under a given parent item; parent is the parent's member name
+  // (the genealogy's name under the root).
+  bool AddMemberUnder(TreeItem* parentItem, const QString& parent, const QString& name,
+                      int sexChoice, QString* storedName = nullptr);
+  // The genealogy's own item, under which top members hang.
+  TreeItem* GenealogyRootItem() const;
+  // Where a brother or a child of the selected member goes. Nothing, with
+  // the warning, when the command cannot run; saveShownMember tells whether
+  // the member page's member is to be stored first (not when the root is
+  // the parent of a new child).
+  enum class Relative { Brother, Child };
+  struct NewMemberParent {
+    TreeItem* item = nullptr;
+    QString name;
+    bool saveShownMember = false;
+  };
+  std::optional<NewMemberParent> ParentForNewRelative(Relative relative) const;
+  // 增加兄弟 / 增加子女: the member page's member is stored first (unless the
+  // new member goes under the root), then the name dialog runs and the new
+  // member is added and selected. False when refused, cancelled or failed.
+  bool AddRelative(Relative relative, QString* storedName = nullptr);
   // What the modify dialog starts with: false (nothing shown) when no member
   // is selected or no genealogy is open (then with the warning).
   bool PrepareModifyMember(QString* name, QString* id, QString* parent, int* sexChoice) const;
@@ -293,6 +316,27 @@ class CTreeListData : public GenealogySession {
   // Every member below name by the parent names of tre (hidden ones
   // included), not name; nothing when the rows cannot all be read.
   std::optional<QStringList> StoredDescendants(const QString& name) const;
+
+  // ---- Branch text file ----
+  // The text-chart writers write a branch through m_pTextFile between these
+  // two. Open starts a new, empty "<folder prefix>file\<item text>.txt" for
+  // the selected item (the folder is made when missing); false, with a
+  // message, when the item text would leave the folder.
+  bool OpenBranchTextFile();
+  bool CloseBranchTextFile();
+  static bool FileExists(const QString& path);
+  // The file of an item text; empty when the text would leave the folder.
+  QString BranchTextFilePath(const QString& itemText) const;
+  // The selected branch written as a text family tree into its file; the
+  // file's path, empty (with a message) when it could not be written.
+  QString WriteBranchTextFile();
+  std::unique_ptr<CFilePhy> m_pTextFile;
+
+  // ---- Picture import ----
+  // Portraits of every member and spouse from the working folder's bmp
+  // folder, replacing the stored ones in one unit. Files that do not decode
+  // are refused (listed in the message) and their stored portraits stay.
+  bool ImportMemberPictures();
 
   // ---- Batch delete ----
   bool OnBatchDeleteMembers();
@@ -370,6 +414,12 @@ class CTreeListData : public GenealogySession {
   virtual bool RunPasswordRequest(QString& /*entry*/) { return false; }
   virtual bool RunPasswordSetting(QString& /*accepted*/) { return false; }
   virtual bool RunSpouseDialog(const QString& /*husband*/) { return false; }
+  // The name dialog of a new member under parent (the parent's member
+  // name): false = cancelled; else the typed name and the sex (0 男, 1 女).
+  virtual bool RunNewMemberDialog(const QString& /*parent*/, QString& /*name*/,
+                                  int& /*sexChoice*/) { return false; }
+  // The member page stores the member it shows, without asking.
+  virtual void SaveShownMember() {}
   // Puts a new spouse list into the member page.
   virtual void OnSpouseListChanged(const QString& /*husband*/, const QString& /*spouses*/) {}
 

@@ -139,38 +139,47 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   const QString order = d.m_nRightToLeft == 0 ? QString() : QStringLiteral("desc");
   if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return false;
   // Values that repeat from member to member (sex, generation, rank word,
-  // addresses) are read once and shared.
+  // addresses) are read once and shared. Columns are looked up once, then
+  // read by position.
   TextPool common;
-  auto shared = [&](TextPool& pool, const char* column) {
-    return pool.Get(db.GetStringValue(column));
+  const auto at = [&](const char* column) { return db.ColumnIndex(column); };
+  const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"),
+            son2 = at("son2"), id = at("id"), upid = at("upid"), upsex = at("upsex"),
+            gene = at("gene"), wife = at("wife"), rankName = at("listnum_name"),
+            rank = at("listnum"), bdate = at("bdate"), date2 = at("date2");
+  struct Detail {
+    int index;
+    QString struInfo::*field;
+    bool repeats;
   };
+  std::vector<Detail> details;
+  if (!simple)
+    for (const InfoDetailColumn& column : InfoDetailColumns())
+      details.push_back({at(column.name), column.field, column.repeats});
+  auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
   bool anyRow = false;
   for (; !db.Eof(); db.MoveNext()) {
     anyRow = true;
     struInfo r;
-    r.name = db.GetString("name");
-    r.sex = shared(common, "sex");
-    r.statistic = shared(common, "statistic");
-    r.up = db.GetString("up");
+    r.name = db.StringAt(name);
+    r.sex = shared(sex);
+    r.statistic = shared(statistic);
+    r.up = db.StringAt(up);
     if (!load.Keeps(r.name, r.sex, r.statistic, r.up)) continue;
-    r.son2 = shared(common, "son2");
+    r.son2 = shared(son2);
     if (!load.KeepsHeir(r.name, r.son2)) continue;
-    r.id = db.GetString("id");
-    r.upid = db.GetString("upid");
-    r.upsex = shared(common, "upsex");
-    r.gene = shared(common, "gene");
-    r.wife = db.GetString("wife");
-    r.listnum_name = shared(common, "listnum_name");
-    r.listnum = db.GetIntValue("listnum");
-    r.bdate = db.GetString("bdate");
-    r.date2 = db.GetString("date2");
-    if (simple) {
-      r.statistic.clear();  // read for the filter only
-    } else {
-      for (const InfoDetailColumn& column : InfoDetailColumns())
-        r.*column.field =
-            column.repeats ? shared(common, column.name) : db.GetString(column.name);
-    }
+    r.id = db.StringAt(id);
+    r.upid = db.StringAt(upid);
+    r.upsex = shared(upsex);
+    r.gene = shared(gene);
+    r.wife = db.StringAt(wife);
+    r.listnum_name = shared(rankName);
+    r.listnum = db.IntAt(rank);
+    r.bdate = db.StringAt(bdate);
+    r.date2 = db.StringAt(date2);
+    if (simple) r.statistic.clear();  // read for the filter only
+    for (const Detail& detail : details)
+      r.*detail.field = detail.repeats ? shared(detail.index) : db.StringAt(detail.index);
     load.Add(std::move(r));
   }
   const bool whole = !db.ReadFailed();

@@ -29,8 +29,15 @@ CTreeList::CTreeList(QWidget* parent) : QTreeWidget(parent) {
   Tree().AddObserver(this);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
     if (syncing_) return;
-    const QScopedValueRollback syncing(syncing_, true);
-    Tree().SelectItem(ModelItem(current));
+    // A move by the keyboard is a click on the new item: the pages store
+    // the member they show before the selection moves, then follow it.
+    const bool byKeyboard = keyboardMove_ && Tree().GetSelectedItem();
+    if (byKeyboard) SavePages();
+    {
+      const QScopedValueRollback syncing(syncing_, true);
+      Tree().SelectItem(ModelItem(current));
+    }
+    if (keyboardMove_) TellPanes();
   });
   auto followExpansion = [this](QTreeWidgetItem* widget, bool expanded) {
     if (syncing_) return;
@@ -63,6 +70,12 @@ void CTreeList::SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* me
 
 bool CTreeList::HasCommandHandler(int id) const {
   switch (id) {
+    case ID_ADD_MEMBER:
+    case ID_DELETE_MEMBER:
+    case ID_MODIFY_MEMBER:
+    case ID_FIND_MEMBER:
+    case ID_TREE_NO_ENTRY:
+    case ID_MEMBER_PICTURES:
     case ID_TREE_WHITE_BACKGROUND:
     case ID_TREE_RESTORE_BACKGROUND:
     case ID_EXPAND_GENEALOGY:
@@ -79,6 +92,12 @@ bool CTreeList::HasCommandHandler(int id) const {
 
 void CTreeList::OnCommand(int id) {
   switch (id) {
+    case ID_ADD_MEMBER: OnAddMember(); break;
+    case ID_DELETE_MEMBER: OnDeleteMember(); break;
+    case ID_MODIFY_MEMBER: OnModifyMember(); break;
+    case ID_FIND_MEMBER: OnFindMember(); break;
+    case ID_MEMBER_PICTURES: OnMemberPictures(); break;
+    case ID_TREE_NO_ENTRY: break;
     case ID_TREE_WHITE_BACKGROUND: OnSetWhiteBackground(); break;
     case ID_TREE_RESTORE_BACKGROUND: OnRestoreBackground(); break;
     case ID_EXPAND_GENEALOGY: OnExpandGenealogy(); break;

@@ -1,21 +1,26 @@
 #pragma once
+#include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 #include <functional>
 #include <unordered_map>
 
 #include "app/MemberTreePane.h"
+#include "app/NameEntry.h"
 #include "store/TreeListData.h"
 
 class CFormTxt;
 class CFormWife;
 class CPaneMessages;
+class CDialogGet;
+class QMenu;
 
 // The member tree: the upper-left pane of the main window, showing the open
 // genealogy's items, and the owner of the genealogy's data (CTreeListData).
 // It tells the other panes when the user clicks or double-clicks a member,
 // asks for the database password and runs the tree's own commands.
 class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePane,
-                  private TreeModelObserver {
+                  public CNameEntryTree, private TreeModelObserver {
   Q_OBJECT
  public:
   explicit CTreeList(QWidget* parent = nullptr);
@@ -45,6 +50,31 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void OnLButtonDblClk();
 
   // ---- The tree's own commands ----
+  // The member commands: add, delete and modify run the name dialog or the
+  // confirmation and then the data side's checks and writes.
+  void OnAddMember();
+  void OnDeleteMember();
+  void OnModifyMember();
+  void OnFindMember();
+  void OnMemberPictures();
+  // The member page's 增加兄弟 and 增加子女.
+  bool AddBrother() { return AddRelative(Relative::Brother); }
+  bool AddChild() { return AddRelative(Relative::Child); }
+  CDialogGet* FindDialog() const { return m_pFindDialog; }
+
+  // The pop-up menu of the right button, in its order; entries without a
+  // handler in the tree are greyed.
+  QMenu* CreatePopupMenu();
+  // The pop-up menu shown last, while it is open.
+  QMenu* OpenPopupMenu() const { return popupMenu_; }
+
+  // ---- Name dialog support ----
+  int DefaultGenerationNameFlag() const override { return m_nBename2; }
+  void SetDefaultGenerationNameFlag(int flag) override { m_nBename2 = flag; }
+  QString ChildGenerationName(const QString& parentName) override {
+    return GetChildGenerationName(parentName);
+  }
+
   void OnSetWhiteBackground();
   void OnRestoreBackground();
   void OnOpenTreeFile();
@@ -67,8 +97,14 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   bool RunSpouseDialog(const QString& husband) override;
   void OnSpouseListChanged(const QString& husband, const QString& spouses) override;
   bool Confirm(Confirmation kind, const QString& text) override;
+  bool RunNewMemberDialog(const QString& parent, QString& name, int& sexChoice) override;
+  void SaveShownMember() override;
+  void OnMemberAdded(TreeItem* item, const QString& name, const QString& generationName) override;
+  void OnMemberModified(TreeItem* item, const QString& name) override;
+  void OnMemberDeleted(const QString& name) override;
 
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -97,4 +133,7 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   std::function<bool(const QString&)> spouseDialog_;
   std::unordered_map<const TreeItem*, QTreeWidgetItem*> widgets_;
   bool syncing_ = false;
+  bool keyboardMove_ = false;  // inside a key press: a selection change is the user's
+  CDialogGet* m_pFindDialog = nullptr;
+  QPointer<QMenu> popupMenu_;
 };

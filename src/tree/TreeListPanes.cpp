@@ -82,6 +82,14 @@ void CTreeList::OnLButtonDblClk() {
 }
 
 void CTreeList::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // The menu's commands work on the item selected before: the right
+    // button does not move the selection.
+    event->accept();
+    popupMenu_ = CreatePopupMenu();
+    popupMenu_->popup(event->globalPosition().toPoint());
+    return;
+  }
   const bool click = event->button() == Qt::LeftButton;
   // What the pages show belongs to the member selected before the click.
   if (click && Tree().GetSelectedItem()) SavePages();

@@ -1,0 +1,119 @@
+#include "store/MemberFinder.h"
+
+#include <vector>
+
+#include "platform/NumberParse.h"
+#include "store/ScriptConvert.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+using FieldOf = QString struInfo::*;
+
+// Member field and spouse field of each search field; a null spouse field
+// has no spouse value.
+struct FieldPair {
+  FieldOf member;
+  FieldOf spouse;
+};
+
+const FieldPair kFields[MemberFinder::kFieldCount] = {
+    {&struInfo::name, &struInfo::name},       {&struInfo::name2, &struInfo::name2},
+    {&struInfo::face, &struInfo::face},       {&struInfo::weight, &struInfo::weight},
+    {&struInfo::memo, &struInfo::memo},       {&struInfo::wife, nullptr},
+    {&struInfo::father, &struInfo::father},   {&struInfo::mother, &struInfo::mother},
+    {&struInfo::live, &struInfo::live},       {&struInfo::hight, &struInfo::hight},
+    {&struInfo::date2, &struInfo::date2},     {&struInfo::bdate, &struInfo::bdate},
+    {&struInfo::ad, &struInfo::ad},           {&struInfo::happy, &struInfo::happy},
+    {&struInfo::ad2, nullptr},                {&struInfo::son2, &struInfo::name1},
+};
+
+// Pre-order walk from the first top-level item: an item before its
+// descendants, siblings top to bottom.
+template <typename Visit>
+TreeItem* Walk(TreeItem* start, Visit&& visit) {
+  std::vector<TreeItem*> resume;
+  for (TreeItem* item = start; item;) {
+    if (visit(item)) return item;
+    if (item->firstChild) {
+      resume.push_back(item->nextSibling);
+      item = item->firstChild;
+      continue;
+    }
+    item = item->nextSibling;
+    while (!item && !resume.empty()) {
+      item = resume.back();
+      resume.pop_back();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool MemberFinder::HasRefusedCharacter(const QString& text) {
+  for (const QChar c : {u'-', u';', u',', u'*'})
+    if (text.contains(c)) return true;
+  return false;
+}
+
+QString MemberFinder::JoinSpouseField(const QString& name) const {
+  const FieldOf spouseField = kFields[field].spouse;
+  const auto spouses = tree_.theSpouseMap.find(name);
+  if (!spouseField || spouses == tree_.theSpouseMap.end()) return {};
+  QString joined;
+  for (const struInfo& spouse : spouses->second) joined += spouse.*spouseField;
+  return joined;
+}
+
+QString MemberFinder::FieldValue(const struInfo& record) const {
+  if (field < 0 || field >= kFieldCount) return {};
+  if (searchSpouses && field != kSpouses) return JoinSpouseField(record.name);
+  return record.*kFields[field].member;
+}
+
+bool MemberFinder::MatchesMember(const QString& name, const QString& text) const {
+  return Matches(name, text, ToDisplayText(text));
+}
+
+bool MemberFinder::Matches(const QString& name, const QString& text,
+                           const QString& converted) const {
+  const auto record = tree_.theMemberMap.find(name);
+  if (record == tree_.theMemberMap.end()) return false;
+  const QString value = FieldValue(record->second);
+  if (wholeText) return value == text || value == converted;
+  return value.contains(text) || value.contains(converted);
+}
+
+TreeItem* MemberFinder::FindNext(const QString& text) {
+  // The text in the clan book's script is tried as well; converted once.
+  const QString converted = ToDisplayText(text);
+  TreeItem* found = Walk(tree_.Tree().GetRootItem(), [&](const TreeItem* item) {
+    const QString name = tree_.GetItemMemberName(item->text);
+    return Matches(name, text, converted) && !foundSet_.contains(name);
+  });
+  if (found) {
+    found_ << tree_.GetItemMemberName(found->text);
+    foundSet_.insert(found_.back());
+  } else {
+    found_.clear();
+    foundSet_.clear();
+  }
+  return found;
+}
+
+TreeItem* MemberFinder::FindNextOfGeneration() const {
+  const TreeItem* selected = tree_.Tree().GetSelectedItem();
+  if (!selected) return nullptr;
+  const auto record = tree_.theMemberMap.find(tree_.GetItemMemberName(selected->text));
+  if (record == tree_.theMemberMap.end()) return nullptr;
+  const int gene = WToI(record->second.gene);
+  bool passed = false;
+  return Walk(tree_.Tree().GetRootItem(), [&](const TreeItem* item) {
+    const auto member = tree_.theMemberMap.find(tree_.GetItemMemberName(item->text));
+    if (member != tree_.theMemberMap.end() && WToI(member->second.gene) == gene && passed)
+      return true;
+    if (item == selected) passed = true;
+    return false;
+  });
+}
