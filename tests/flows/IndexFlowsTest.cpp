@@ -136,3 +136,18 @@ TEST_F(IndexFlowPage, CharactersBeyondTheBasicPlaneAreOneGlyphEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the flows linked, the label boxes set their text with the Ou-style
+// PDF flow: a half-width glyph comes out turned, as in every Ou-style column.
+TEST_F(OuPdfPage, LabelBoxTextGoesThroughTheOuStylePdfFlow) {
+  const POINT box[] = {{100, 100}, {130, 100}, {130, 300}, {100, 300}};
+  rx().PdfLabelBox(box, 60, QStringLiteral("甲3"), 4);
+  const std::vector<RecordedCall> texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].font.rotation, 0);
+  EXPECT_NE(texts[1].font.rotation, 0);
+}
+
+}  // namespace
