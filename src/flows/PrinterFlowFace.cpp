@@ -2,10 +2,8 @@
 
 #include "print/PrintRX.h"
 
-namespace {
-
-LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int weight,
-             int escapement = 0) {
+LOGFONT FlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+             int escapement) {
   LOGFONT lf;
   lf.lfHeight = height;
   lf.lfWidth = width;
@@ -16,10 +14,7 @@ LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int
   return lf;
 }
 
-enum class GlyphClass { Opening, Closing, Pause, End, Other };
-
-// The class a full-width glyph is placed by.
-GlyphClass ClassOf(const QString& glyph) {
+GlyphClass ClassOfGlyph(const QString& glyph) {
   if (glyph.size() != 1) return GlyphClass::Other;
   switch (glyph[0].unicode()) {
     case u'《':
@@ -48,6 +43,12 @@ GlyphClass ClassOf(const QString& glyph) {
   }
 }
 
+namespace {
+LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+             int escapement = 0) {
+  return FlowFont(rx, face, height, width, weight, escapement);
+}
+GlyphClass ClassOf(const QString& glyph) { return ClassOfGlyph(glyph); }
 }  // namespace
 
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,

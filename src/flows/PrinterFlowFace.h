@@ -4,6 +4,15 @@
 
 class CDC;
 
+// A font of the main face (or another) for a printer flow: LOGFONT height,
+// width, weight and escapement, the surface's charset, the face cut at "*".
+LOGFONT FlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+                 int escapement = 0);
+
+// The class a full-width glyph is placed by.
+enum class GlyphClass { Opening, Closing, Pause, End, Other };
+GlyphClass ClassOfGlyph(const QString& glyph);
+
 // The fonts a printer flow builds for one call.
 struct PrinterFlowFonts {
   LOGFONT body;

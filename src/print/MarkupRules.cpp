@@ -8,6 +8,8 @@ using Pair = std::pair<const char16_t*, const char16_t*>;
 
 constexpr Pair kBlockPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"）"}, {u"(", u"（"},
                                 {u":", u"："}, {u"!", u"！"}, {u"?", u"？"}};
+constexpr Pair kOuTwinPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"）"}, {u"(", u"（"},
+                                 {u":", u"："}};
 constexpr Pair kQuotePairs[] = {{u"“", u"『"}, {u"”", u"』"}};
 constexpr Pair kPageIndexPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"︶"}, {u"(", u"︵"},
                                     {u"）", u"︶"}, {u"（", u"︵"}, {u":", u"："}, {u"!", u"！"},
@@ -32,6 +34,7 @@ QString ApplyPrePass(QString text, PrePass pass) {
       ReplaceAll(text, kQuotePairs);
       break;
     case PrePass::PageIndex: ReplaceAll(text, kPageIndexPairs); break;
+    case PrePass::OuTwin: ReplaceAll(text, kOuTwinPairs); break;
   }
   return text;
 }

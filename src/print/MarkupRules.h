@@ -9,6 +9,7 @@ enum class PrePass {
   HorizontalBlock,  // , ; ) ( : ! ? to their full-width forms
   VerticalMember,   // the same seven, then “ ” to 『 』
   PageIndex,        // as vertical, but every parenthesis becomes ︵ or ︶
+  OuTwin,           // only , ; ) ( : (the Ou-style PDF flow keeps ! ? “ ”)
 };
 // The text after the pre-pass; the replacements run in their fixed order.
 QString ApplyPrePass(QString text, PrePass pass);

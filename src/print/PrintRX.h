@@ -394,12 +394,21 @@ class CPrintRX {
   struct FamilyVariant;
   struct CellStyle;
 
+  // The column a PDF label box's text is set in: x, the y of its first
+  // baseline from the page top, the glyph size and the text. The flows
+  // library installs the Ou-style PDF flow (the surface cannot reach it);
+  // until then the labels set a plain upright column.
+  using LabelFlow = void (*)(CPrintRX& rx, int x, int baselineFromTop, int size,
+                             const QString& text);
+  static void SetLabelFlow(LabelFlow flow) { labelFlow_ = flow; }
+
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }
   int PdfLineWidth() const { return pdfLineWidth_; }
 
  private:
+  static inline LabelFlow labelFlow_ = nullptr;
   bool IsPdf() const { return outputMode == 1; }
   // A point value in printer device units.
   static int ToDevice(int v) { return v * kPrinterResolution / 72; }

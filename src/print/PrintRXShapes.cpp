@@ -156,6 +156,8 @@ void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text) {
   // upright, top-down, in one column a quarter of the size apart, the first
   // glyph cell hanging from `cellTop` so that the label stays in its box.
   PdfSetFont(mainFontName, size);
+  if (labelFlow_)
+    return labelFlow_(*this, x, qRound(cellTop + kCellAscent * pdfFont.emSize), size, text);
   double baseline = pdfPageHeight - cellTop - kCellAscent * pdfFont.emSize;
   const double step = size / 4;
   for (char32_t c : text.toUcs4()) {

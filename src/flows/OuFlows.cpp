@@ -1,0 +1,354 @@
+#include "flows/OuFlows.h"
+
+#include "flows/ColumnWalk.h"
+#include "flows/PrinterFlowFace.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+constexpr Marks kOuMarks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun;
+constexpr Marks kPlainMarks = Marks(Mark::BreakLetter) | Mark::LineEnd;
+
+FlowArgs Args(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
+              int glyphStep, int limitX) {
+  return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+}
+
+int T(double v) { return static_cast<int>(v); }
+
+// The body font of the Ou shape: metrics of the main face, height from `base`.
+LOGFONT MetricsBody(const CPrintRX& rx, int base, int glyphWidth) {
+  const QString& main = rx.mainFontName;
+  return FlowFont(rx, main, T(rx.GetBodyRatio(main) * base), glyphWidth,
+                  T(rx.GetBodyWeight(main)));
+}
+
+LOGFONT Rotated(const CPrintRX& rx, int glyphStep, int width) {
+  return FlowFont(rx, rx.mainFontName, T(1.8 * glyphStep), width, 0, 2700);
+}
+
+// Columns 2.5 glyph steps apart, a CR LF after an automatic break staying in
+// its column, the stop line or the fold codes.
+class OuColumns : public ColumnWalk {
+ public:
+  using ColumnWalk::ColumnWalk;
+  bool lineEndAlwaysMoves = false;
+  int foldWidth = -1;  // >= 0: the centre-fold codes of the Ou fold flow
+
+ protected:
+  void ColumnChange(ColumnCause cause) override {
+    if (cause == ColumnCause::LineEnd && pending && !lineEndAlwaysMoves)
+      pending = false;
+    else
+      X = T(X - 2.5 * h);
+    if (cause == ColumnCause::AfterFull || cause == ColumnCause::AfterHalf) pending = true;
+    Y = Y0;
+    rows = 0;
+    if (foldWidth < 0) return StopAtLine();
+    const int wp = W * 72 / dpi, c = args.limitX + (foldWidth + 10) / 2;
+    StopAtFold(args.limitX + wp + 10, c - 45, c + wp + 40);
+  }
+};
+
+ColumnRules OuRules() {
+  ColumnRules r;
+  r.marks = kOuMarks;
+  r.halfAcross = 2.0;
+  return r;
+}
+
+int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
+  if (out.refused) return 0;
+  if (overflow) *overflow = out.stopped();
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
+int FinishCode(const FlowOutcome& out, int* overflow, QString* remainder) {
+  if (out.refused) return 0;
+  if (overflow) *overflow = out.code;
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
+// The plain members: a column counter, the first columns at Y0a, from
+// growColumn on at Y0b with more glyphs.
+class PlainColumns : public ColumnWalk {
+ public:
+  using ColumnWalk::ColumnWalk;
+  int growColumn = 0, growBy = 4, figureHeight = 0;
+  bool raisedGrown = true;      // grown columns 85 points above y
+  bool joinsPending = false;    // "T" and CR LF after an automatic break stay
+  int pageWidth = -1;           // >= 0: the fold codes of the A3 book
+
+ protected:
+  void Start() override {
+    X = Device(args.x);
+    y0a_ = Device(args.y) - Device(figureHeight);
+    y0b_ = raisedGrown ? y0a_ - Device(85) + Device(figureHeight) : y0a_;
+    Y0 = Y = y0a_;
+  }
+  void ColumnChange(ColumnCause cause) override {
+    const bool marked = cause == ColumnCause::Letter || cause == ColumnCause::LineEnd;
+    if (marked && joinsPending && pending) {
+      pending = false;
+    } else {
+      X = T(X - 2.5 * h);
+      if (++counter_ == growColumn) perColumn += growBy;
+      Y0 = counter_ < growColumn ? y0a_ : y0b_;
+    }
+    if (!marked) pending = true;
+    Y = Y0;
+    rows = 0;
+    if (pageWidth < 0) return StopAtLine();
+    const int c = args.limitX + (pageWidth + 4) / 2;
+    StopAtFold(args.limitX, c - 45, c + 30);
+  }
+
+ private:
+  int y0a_ = 0, y0b_ = 0, counter_ = 0;
+};
+
+ColumnRules PlainRules() {
+  ColumnRules r;
+  r.marks = kPlainMarks;
+  r.brackets = BracketPlacement::HalfUp;
+  return r;
+}
+
+// The A3 traditional flows: fold codes around the page's centre, "[" in
+// front of a remainder cut inside a name run.
+class Ou2Columns : public ColumnWalk {
+ public:
+  using ColumnWalk::ColumnWalk;
+  int pageWidth = 0;
+  bool alternate = false;
+
+ protected:
+  void ColumnChange(ColumnCause cause) override {
+    const bool marked = cause == ColumnCause::Letter || cause == ColumnCause::LineEnd;
+    const int step = Device(args.columnStep);
+    if (marked && pending) {
+      pending = false;
+    } else if (!marked && AllConsumed()) {
+    } else {
+      // The step is in points, as the callers give it, so the columns stand
+      // as far apart at any resolution.
+      X = alternate ? X - W - step : T(X - 2.5 * step);
+      ++counter_;
+      if (!marked) pending = true;
+    }
+    Y = Y0;
+    rows = 0;
+    const int c = args.limitX + (pageWidth + 4) / 2;
+    StopAtFold(args.limitX, c - 45, c + 30);
+  }
+  int Result() const override {
+    if (!alternate) return ToPoints(X) - 10;
+    const int step = Device(args.columnStep), half = step / 2;
+    return counter_ % 2 == 0 ? (X - half) * 72 / dpi : (X - step - W - half) * 72 / dpi;
+  }
+
+ private:
+  int counter_ = 1;
+};
+
+// The fixed-font flow: "T" and automatic breaks by the column step, CR LF
+// by 2.5 units.
+class FixedFontColumns : public ColumnWalk {
+ public:
+  using ColumnWalk::ColumnWalk;
+
+ protected:
+  void ColumnChange(ColumnCause cause) override {
+    if (cause == ColumnCause::LineEnd)
+      X = T(X - 2.5 * h);
+    else if (cause != ColumnCause::AfterHalf || !AllConsumed())
+      X -= Device(args.columnStep);
+    Y = Y0;
+    rows = 0;
+    StopAtLine();
+  }
+};
+
+}  // namespace
+
+int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const QString& main = rx.mainFontName;
+  ColumnFonts f;
+  f.body = MetricsBody(rx, glyphStep, glyphWidth);
+  f.name = FlowFont(rx, main, T(rx.GetNameRatio(main) * glyphStep), glyphWidth,
+                    T(rx.GetNameWeight(main)));
+  f.rotated = Rotated(rx, glyphStep, glyphWidth);
+  static const ColumnRules rules = OuRules();
+  OuColumns walk(rx, rules, a, f);
+  return Finish(walk.Run(), overflow, remainder);
+}
+
+int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                           QString text, int glyphWidth, int glyphStep, int* overflow,
+                           QString* remainder, void*, int limitX, int, int foldWidth) {
+  // The PDF form is the printer form on the PDF page: the fold codes then
+  // follow the fold width the caller gave.
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  ColumnFonts f;
+  f.body = MetricsBody(rx, glyphStep, glyphWidth);
+  f.name = FlowFont(rx, rx.mainFontName, T(2.25 * glyphStep), T(1.5 * glyphWidth), 3000);
+  f.rotated = Rotated(rx, glyphStep, T(1.5 * glyphWidth));
+  static const ColumnRules rules = [] {
+    ColumnRules r = OuRules();
+    r.brackets = BracketPlacement::HalfUp;
+    r.halfAcross = 1.8;
+    r.advance = GlyphAdvance::Double;
+    r.nameSpacing = false;
+    r.nameRunPrefix = true;
+    return r;
+  }();
+  OuColumns walk(rx, rules, a, f);
+  walk.lineEndAlwaysMoves = true;
+  walk.foldWidth = foldWidth;
+  return FinishCode(walk.Run(), overflow, remainder);
+}
+
+namespace {
+
+int RunPlain(CPrintRX& rx, const FlowArgs& a, const LOGFONT& body, bool fixedAdvance,
+             int growColumn, int growBy, int figureHeight, bool raised, int pageWidth,
+             FlowOutcome* outcome) {
+  ColumnFonts f;
+  f.body = body;
+  f.rotated = Rotated(rx, a.glyphStep, T(1.5 * a.glyphWidth));
+  static const ColumnRules spaced = PlainRules();
+  static const ColumnRules doubled = [] {
+    ColumnRules r = PlainRules();
+    r.advance = GlyphAdvance::Double;
+    return r;
+  }();
+  PlainColumns walk(rx, fixedAdvance ? doubled : spaced, a, f);
+  walk.growColumn = growColumn;
+  walk.growBy = growBy;
+  walk.figureHeight = figureHeight;
+  walk.raisedGrown = raised;
+  walk.pageWidth = pageWidth;
+  walk.joinsPending = pageWidth >= 0;
+  *outcome = walk.Run();
+  return outcome->result;
+}
+
+}  // namespace
+
+int FlowVerticalTextOuPlain2(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  FlowOutcome out;
+  RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, 4, 0, false, -1, &out);
+  return Finish(out, overflow, remainder);
+}
+
+int FlowVerticalTextOuPlainFixed(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn,
+                                 int figureHeight) {
+  (void)reserved;
+  (void)topTextSize;
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  FlowOutcome out;
+  RunPlain(rx, a, FlowFont(rx, rx.mainFontName, 2 * glyphStep, glyphWidth, 300), true, growColumn,
+           4, figureHeight, true, -1, &out);
+  return Finish(out, overflow, remainder);
+}
+
+int FlowVerticalTextOuPlain(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn, int figureChars,
+                            int figureHeight) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  FlowOutcome out;
+  RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, figureChars + 4,
+           figureHeight, true, -1, &out);
+  return Finish(out, overflow, remainder);
+}
+
+int FlowVerticalTextOu2Plain(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                             QString text, int glyphWidth, int glyphStep, int* overflow,
+                             QString* remainder, void*, int limitX, int, int growColumn,
+                             int figureChars, int figureHeight, int pageWidth) {
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  FlowOutcome out;
+  RunPlain(rx, a, MetricsBody(rx, glyphWidth, glyphWidth), false, growColumn, figureChars + 4,
+           figureHeight, true, std::max(pageWidth, 0), &out);
+  return FinishCode(out, overflow, remainder);
+}
+
+namespace {
+
+int RunOu2(CPrintRX& rx, bool alternate, int x, int y, int columnStep, int perColumn,
+           QString text, int glyphWidth, int glyphStep, int* overflow, QString* remainder,
+           int limitX, int pageWidth) {
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  ColumnFonts f;
+  f.body = MetricsBody(rx, glyphStep, glyphWidth);
+  f.name = FlowFont(rx, rx.mainFontName, T(glyphStep * 2.25 * 1.5), T(1.5 * glyphWidth), 3000);
+  f.rotated = Rotated(rx, glyphStep, T(1.5 * glyphWidth));
+  static const ColumnRules rules = [] {
+    ColumnRules r = OuRules();
+    r.brackets = BracketPlacement::HalfUp;
+    r.halfAcross = 1.8;
+    r.rotatedBackToBody = true;
+    r.nameRunPrefix = true;
+    return r;
+  }();
+  Ou2Columns walk(rx, rules, a, f);
+  walk.pageWidth = pageWidth;
+  walk.alternate = alternate;
+  return FinishCode(walk.Run(), overflow, remainder);
+}
+
+}  // namespace
+
+int FlowVerticalTextOu2(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
+                        int glyphWidth, int glyphStep, int* overflow, QString* remainder, void*,
+                        int limitX, int, int pageWidth) {
+  return RunOu2(rx, false, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep,
+                overflow, remainder, limitX, pageWidth);
+}
+
+int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                           QString text, int glyphWidth, int glyphStep, int* overflow,
+                           QString* remainder, void*, int limitX, int, int pageWidth) {
+  return RunOu2(rx, true, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep,
+                overflow, remainder, limitX, pageWidth);
+}
+
+int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  (void)reserved;
+  (void)topTextSize;
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const QString& main = rx.mainFontName;
+  const int n = rx.nameFontSize;
+  ColumnFonts f;
+  f.body = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
+  f.name = FlowFont(rx, main, T(2.25 * n), n, 1000);
+  f.small = FlowFont(rx, main, T(n * 0.6 * 1.5 * 1.8), T(0.6 * n), 300);
+  f.rotated = Rotated(rx, glyphStep, glyphWidth);
+  static const ColumnRules rules = [] {
+    ColumnRules r = OuRules();
+    r.brackets = BracketPlacement::HalfUp;
+    r.halfAcross = 1.8;
+    r.advance = GlyphAdvance::Double;
+    r.nameStep = 2.0;
+    r.nameSpacing = false;
+    r.nameFill = 2;
+    r.everyOtherHalfLeft = true;
+    r.firstNameGlyphSmall = true;
+    r.halfBreakWaitsForLetter = r.halfBreakWaitsForEnd = false;
+    return r;
+  }();
+  FixedFontColumns walk(rx, rules, a, f);
+  return Finish(walk.Run(), overflow, remainder);
+}
