@@ -1,6 +1,7 @@
 #include "flows/InstallFlows.h"
 
 #include "flows/MemberFlows.h"
+#include "flows/OuFlows.h"
 #include "print/PrintRX.h"
 
 void InstallMemberFlows() {
@@ -10,4 +11,5 @@ void InstallMemberFlows() {
     return FlowVerticalTextPdf3(rx, x, y, step, count, std::move(text), width, height, stopped,
                                 remainder, nullptr, limit);
   });
+  InstallOuLabelFlow();
 }

@@ -96,6 +96,3 @@ void LabelColumn(CPrintRX& rx, int x, int baselineFromTop, int size, const QStri
 }  // namespace
 
 void InstallOuLabelFlow() { CPrintRX::SetLabelFlow(&LabelColumn); }
-
-// Linked with the Ou flows, the labels take them.
-static const bool kLabelFlowInstalled = (InstallOuLabelFlow(), true);

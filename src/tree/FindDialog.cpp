@@ -31,7 +31,7 @@ DialogTemplate FindTemplate() {
   for (int i = 0; i < MemberFinder::kFieldCount; ++i)
     t.controls.push_back({kFieldButtons[i], ControlKind::Radio, QString::fromUtf8(fields[i].text),
                           fields[i].x, fields[i].y, fields[i].cx, fields[i].cy,
-                          i == 0 ? kGroupStart : 0});
+                          i == 0 ? static_cast<unsigned>(kGroupStart) : 0u});
   t.controls.push_back({-1, ControlKind::Static, QStringLiteral("文本"), 23, 104, 17, 8, 0});
   t.controls.push_back({CDialogGet::kText, ControlKind::Edit, {}, 64, 102, 93, 14, 0});
   t.controls.push_back({CDialogGet::kSpouses, ControlKind::CheckBox, QStringLiteral("配偶"), 50, 126, 32, 10, 0});

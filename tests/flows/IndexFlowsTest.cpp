@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
+#include "flows/InstallFlows.h"
 #include "flows/OuFlows.h"
 #include "flows/PageIndexFlows.h"
 
@@ -132,16 +133,21 @@ TEST_F(IndexFlowPage, CharactersBeyondTheBasicPlaneAreOneGlyphEach) {
   EXPECT_EQ(remainder, QStringLiteral("乙"));
   const std::vector<RecordedCall> texts = Texts();
   ASSERT_EQ(texts.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i].text, QString::fromUcs4(&wide.toUcs4()[i], 1));
+  const QList<uint> codes = wide.toUcs4();
+  for (int i = 0; i < 4; ++i) {
+    const char32_t code = codes[i];
+    EXPECT_EQ(texts[i].text, QString::fromUcs4(&code, 1));
+  }
 }
 
 }  // namespace
 
 namespace {
 
-// With the flows linked, the label boxes set their text with the Ou-style
+// With the flows installed, the label boxes set their text with the Ou-style
 // PDF flow: a half-width glyph comes out turned, as in every Ou-style column.
 TEST_F(OuPdfPage, LabelBoxTextGoesThroughTheOuStylePdfFlow) {
+  InstallMemberFlows();
   const POINT box[] = {{100, 100}, {130, 100}, {130, 300}, {100, 300}};
   rx().PdfLabelBox(box, 60, QStringLiteral("甲3"), 4);
   const std::vector<RecordedCall> texts = Texts();

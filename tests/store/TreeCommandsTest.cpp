@@ -75,7 +75,9 @@ TEST_F(NewRelativeTest, BrotherAndChildGoWhereTheSelectionSays) {
     ASSERT_TRUE(data.AddRelative(c.relative)) << c.name;
     EXPECT_EQ(data.log, c.log) << c.name;
     const TreeItem* added = data.Tree().GetSelectedItem();
-    if (c.text) EXPECT_EQ(added->text, c.text);
+    if (c.text) {
+      EXPECT_EQ(added->text, c.text);
+    }
     EXPECT_EQ(added->parent, QString(c.parent) == t.genealogy
                                  ? data.GenealogyRootItem()
                                  : data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(),
