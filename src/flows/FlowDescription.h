@@ -11,14 +11,16 @@ enum class Advance {
   Spaced,  // trunc(h x s), s the spacing factor of the run in force
   Double,  // 2 x h
   Fifth,   // h / 5 (the PDF twins: points from half device units)
+  TwoPointOne,  // trunc(y + 2.1 x h), in the direction the column runs
+  Pitch,        // the pitch the caller gives, tenths of a point
 };
 
 // How a column begins: how far above the column top (in the face's units).
 struct ColumnLift {
-  enum Kind { None, NameWordRows, FourSteps, Fixed };
+  enum Kind { None, NameWordRows, FourSteps, Fixed, Points, SpacedRows };
   Kind kind = None;
   bool glyphStep = false;  // measured in the glyph step argument, not the current h
-  int fixed = 0;           // Kind::Fixed: the lift itself
+  int fixed = 0;           // Fixed: the lift itself; Points: in points; SpacedRows: rows of h x s
 };
 
 // Lifts for each way a column begins.
@@ -43,6 +45,7 @@ enum class SideRun {
   PulledBackLow,  // the same two body rows lower (the carried column)
   Crosswise,      // across the column, 4 x h + one row above the top
   CrosswiseTop,   // across the column, one row above the top
+  CrosswiseAboveTop,  // across the column, the height of 孙 above the top (the boxed flows)
 };
 
 // Where "[" moves x.
@@ -50,10 +53,12 @@ enum class NameMove {
   LaterColumns,   // every "[" but the first moves one column left
   EveryColumn,    // every "[", the first too, moves one column left
   LaterNameSize,  // every "[" but the first moves left by the name font size
+  Stays,          // "[" never moves x
+  EveryNameSize,  // every "[", the first too, moves left by the name font size
 };
 
 // The font a brace run "{" ... "}" selects, and where its glyphs go.
-enum class BraceFont { Current, HeavyRotated, HeavyUpright };
+enum class BraceFont { Current, HeavyRotated, HeavyUpright, Fixed, Body };
 
 // The fonts of a printer flow.
 enum class FontRecipe {
@@ -63,6 +68,10 @@ enum class FontRecipe {
   Fixed,            // fixed factors, name font in the name face
   FixedMainName,    // fixed factors, name font in the main face
   FixedWideName,    // fixed factors, name weight 8000
+  ExtraName,        // body from the metrics map by width, name in the extra face at 2.5 x size
+  FixedExtraName,   // fixed factors, name in the extra face at 2.5 x size
+  MetricsExtraName,        // body by width and name (extra face) from the metrics map
+  MetricsByStepExtraName,  // the same, body height from the glyph step
 };
 
 struct FlowDescription {
@@ -117,4 +126,37 @@ struct FlowDescription {
   // Centre-fold band (the fold-optional flow).
   bool bandTest = false;
   int foldWidth = 0;
+
+  // ---- Fold-shape flows. Each default leaves the flows above as they are.
+  bool stopLineW = true;   // the stop line includes W, the width of 孙
+  int bandHalfExtra = 10;  // c = limit x + (fold width + bandHalfExtra) / 2
+  int bandLower = 25;      // the band is c - bandLower < x <= c + W + bandUpper
+  int bandUpper = 30;
+  int topLiftPoints = 0;  // every column top this far above y
+  bool upward = false;    // glyphs stack upwards from the column top
+  double nameStepFactor = 1.0;   // "[" sets h to trunc(name font size x factor)
+  bool nameRemainderPrefix = true;  // a remainder cut inside a name run begins with "["
+  // Where "[" and "]" put y.
+  enum class NameTop { Stays, BothAtTop, SecondBelowTop, LiftGlyphSteps } nameTop = NameTop::Stays;
+  bool lineEndAlwaysFirst = false;  // CR LF always moves by explicitFirst
+  // Half-width glyphs: a space moves half of 25 points, others 2 x h (outside brace runs).
+  bool halfQuarterSpace = false;
+  bool halfDoubleStep = false;
+  int spaceSteps = 0;  // a space moves this many h (0: as any other glyph)
+  bool braceAcross = false;      // full-width brace glyphs go across, from brace x + 3h
+  bool braceCloseDrops = false;  // "}" moves y down 1.5 x h + 5 points
+  bool braceKeepsPending = false;  // a brace glyph leaves a pending break
+  // "$" (when read): y to the column top, four steps below it, or points below it.
+  enum class ColumnTopMark { Top, FourStepsBelow, PointsBelow } columnTopMark = ColumnTopMark::Top;
+  int columnTopPoints = 0;
+  bool redRemainderPrefix = false;  // a cut inside a red run: "＠" in front, colour black
+  int pitchTenths = 0;  // Advance::Pitch: tenths of a point
+  int redRunRed = 242;     // the red of a "＠" run on a printer
+  int extraNameWeight = 300;  // ExtraName and FixedExtraName
+  // Where a plain glyph of a name run goes.
+  enum class NameGlyph { InColumn, FifthLeft, FifthLeftAfterBreak, ColumnLeftAfterBreak };
+  NameGlyph nameGlyph = NameGlyph::InColumn;
+  // The boxed flows: white runs on black boxes, pulled-back runs, break seen.
+  bool boxed = false;
+  bool boxedMetrics = false;  // name and pulled-back rules before the brace advance
 };
