@@ -99,6 +99,7 @@ struct FlowDescription {
     Usual,          // as outside the run
     Step,           // h
     OnePointThree,  // trunc(1.3 x h)
+    Double,         // 2 x h
   } braceHalfAdvance = BraceHalfAdvance::Step;
 
   // Placement.
@@ -156,6 +157,7 @@ struct FlowDescription {
   // Where a plain glyph of a name run goes.
   enum class NameGlyph { InColumn, FifthLeft, FifthLeftAfterBreak, ColumnLeftAfterBreak };
   NameGlyph nameGlyph = NameGlyph::InColumn;
+  bool startInNameFont = false;  // the text begins in the name font
   // The boxed flows: white runs on black boxes, pulled-back runs, break seen.
   bool boxed = false;
   bool boxedMetrics = false;  // name and pulled-back rules before the brace advance

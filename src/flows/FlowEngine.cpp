@@ -41,7 +41,7 @@ class Walk {
       out.remainder = text_.mid(st_.consumed);
       if (d_.boxed && out.remainder.startsWith(u"\r\n")) out.remainder.remove(0, 2);
       if (st_.inName && d_.nameRemainderPrefix) out.remainder.prepend(u'[');
-      FoldRemainder(out.remainder);
+      FoldRemainder(out);
     }
     out.consumed = st_.consumed;
     return out;
@@ -141,6 +141,9 @@ class Walk {
           break;
         case FlowDescription::BraceHalfAdvance::OnePointThree:
           Down(static_cast<int>(1.3 * st_.h));
+          break;
+        case FlowDescription::BraceHalfAdvance::Double:
+          Down(2 * st_.h);
           break;
       }
       if (d_.braceHalfCounts) st_.rows += 1;
@@ -430,7 +433,8 @@ class Walk {
            tokens_[i_ + 2].kind == MarkupKind::BreakLetter;
   }
 
-  void FoldRemainder(QString& remainder) {
+  void FoldRemainder(FlowOutcome& out) {
+    QString& remainder = out.remainder;
     if (d_.boxed && st_.inWhite) {
       remainder.prepend(u'@');
       face_.WhiteRun(st_, false);
@@ -438,6 +442,7 @@ class Walk {
     if (d_.redRemainderPrefix && st_.inRed && !remainder.isEmpty()) {
       remainder.prepend(u'＠');
       face_.RedRun(st_, false);
+      out.redPrefixed = true;
     }
   }
 

@@ -26,6 +26,7 @@ struct FlowOutcome {
   QString remainder;     // the text not placed ("[" in front when cut inside a name run)
   bool refused = false;  // over the length limit: reported, nothing drawn, nothing left over
   qsizetype consumed = 0;  // UTF-16 units of the prepared text read, marks included
+  bool redPrefixed = false;  // cut inside a red run: the remainder begins with "＠"
   bool stopped() const { return code != 0; }
 };
 

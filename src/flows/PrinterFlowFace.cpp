@@ -117,7 +117,7 @@ void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   dc_.SelectFont(d_.measureInBodyFont ? fonts_.body : fonts_.name);
   const QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
   const int w = extent.width() * 72 / dpi_;
-  dc_.SelectFont(fonts_.body);
+  Select(d_.startInNameFont ? fonts_.name : fonts_.body);
   stopLine_ = a.limitX + (d_.stopLineW ? w : 0) + d_.stopMargin;
   st.W = w;
   columnStep_ = ColumnStep(a.columnStep);
