@@ -50,6 +50,11 @@ GlyphClass ClassOf(const QString& glyph) {
 
 }  // namespace
 
+LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+                     int escapement) {
+  return Font(rx, face, height, width, weight, escapement);
+}
+
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
                                       const FlowArgs& a) {
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;

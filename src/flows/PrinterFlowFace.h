@@ -13,6 +13,9 @@ struct PrinterFlowFonts {
   LOGFONT heavyUpright;  // brace runs of the flows that set them heavy and upright
   LOGFONT fixed;         // brace runs of the fold-shape flow: 130 x 65 device units
 };
+// One font of a printer flow: the face cut before its "*", the surface's charset.
+LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+                     int escapement = 0);
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& description,
                                       const FlowArgs& args);
 
