@@ -91,6 +91,34 @@ TEST_F(FoldPdfPage, ThePdfTwinTakesTheBandFromFoldWidthPlusTen) {
   }
 }
 
+TEST_F(FoldPdfPage, TheTwinCarriesNameRunsButNotRedRunsOverACut) {
+  RunFold(&FlowVerticalTextFoldPdf, QStringLiteral("[甲T乙]"), 10, 10);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(remainder, QStringLiteral("[乙]"));
+  RunFold(&FlowVerticalTextFoldMetrics, QStringLiteral("＠甲T乙"), 10, 10);
+  EXPECT_EQ(remainder, QStringLiteral("乙"));
+  ASSERT_EQ(Texts().size(), 1u);  // the marks are not shown
+  EXPECT_EQ(Texts()[0].text, QStringLiteral("甲"));
+  // The upward flow's twin sets the text top-down from page height - y - 8.
+  RunFold(&FlowVerticalTextFoldUpward, QStringLiteral("甲乙"));
+  EXPECT_EQ(Texts()[0].text, QStringLiteral("甲"));
+  EXPECT_EQ(Texts()[0].points[0].y(), 842 - 50 - 8);
+  EXPECT_EQ(Texts()[1].points[0].y(), 842 - 50 - 8 - 30 / 5);
+}
+
+TEST_F(FoldPage, ATextOverTheLengthLimitIsReportedAndLeavesNothingToRepeat) {
+  remainder = QStringLiteral("old");
+  EXPECT_EQ(RunFold(&FlowVerticalTextFoldMetrics, QString(6001, u'甲')), 0);
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(remainder.isEmpty());
+  messages.clear();
+  RunFold(&FlowVerticalTextFoldMetrics, QString(6000, u'甲'), 800, 10, 100);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_FALSE(Texts().empty());
+}
+
 struct PlacementCase {
   const char* what;
   FoldFlow flow;
