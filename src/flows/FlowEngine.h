@@ -96,6 +96,10 @@ FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const Flo
 
 // A whole printer flow: pre-pass, limit, fonts, walk, clean-up.
 FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args);
+// The same over a text already through the pre-pass (and the length limit,
+// where the flow has one).
+FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& description,
+                                 const FlowArgs& args, const QString& prepared);
 
 // The three PDF twins differ only in where their columns begin.
 enum class PdfTwin {

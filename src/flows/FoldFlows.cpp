@@ -2,23 +2,10 @@
 
 #include "flows/FoldFlowDescriptions.h"
 #include "flows/FoldFlowRun.h"
-#include "flows/PrinterFlowFace.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 
 #include <string_view>
-
-FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& description,
-                                 const FlowArgs& args, const QString& prepared) {
-  CDC& dc = *rx.GetDC();
-  const LOGFONT before = dc.font();
-  PrinterFlowFace face(rx, description, args);
-  FlowState state;
-  face.Begin(args, state);
-  FlowOutcome out = WalkFlow(rx, description, args, prepared, face, state);
-  dc.SelectFont(before);
-  return out;
-}
 
 int FinishFold(const FlowOutcome& out, int* overflow, QString* remainder) {
   if (overflow) *overflow = out.code;

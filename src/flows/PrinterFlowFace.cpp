@@ -264,12 +264,17 @@ FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, Flo
     refused.refused = true;
     return refused;
   }
+  return RunPreparedOnPrinter(rx, description, args, *prepared);
+}
+
+FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& description,
+                                 const FlowArgs& args, const QString& prepared) {
   CDC& dc = *rx.GetDC();
   const LOGFONT before = dc.font();
   PrinterFlowFace face(rx, description, args);
   FlowState state;
   face.Begin(args, state);
-  FlowOutcome out = WalkFlow(rx, description, args, *prepared, face, state);
+  FlowOutcome out = WalkFlow(rx, description, args, prepared, face, state);
   dc.SelectFont(before);
   return out;
 }

@@ -258,6 +258,27 @@ TEST_F(FoldPage, TheExtraFlowStartsLaterColumns25PointsUpUnlessTold) {
   EXPECT_EQ(consumed, QStringLiteral("甲T乙甲T乙"));
 }
 
+TEST_F(FoldPage, TheExtraFlowSetsBracesRedAndSidewaysWithoutRows) {
+  QString consumed;
+  rs.Clear();
+  FlowVerticalTextFoldExtra(rx(), 100, 50, 40, 1, QStringLiteral("{甲}乙"), 30, 30, &code,
+                            &remainder, nullptr, 0, 30, 1, &consumed);
+  EXPECT_EQ(Placed(), QStringLiteral("甲@893,416 乙@833,479"));
+  EXPECT_EQ(Texts()[0].colour, QColor(255, 0, 0));
+  EXPECT_EQ(Texts()[0].font.rotation, 270);
+  EXPECT_EQ(Texts()[1].colour, QColor(0, 0, 0));
+}
+
+TEST_F(FoldPage, TheCrossReferenceBeginsInTheNameFont) {
+  // No metrics: the name font is 2.25 x the name size 45 high.
+  RunFold(&FlowVerticalTextFoldCrossRef, QStringLiteral("甲[乙]丙"));
+  const auto texts = Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font.emSize, 101);
+  EXPECT_EQ(texts[1].font.emSize, 101);
+  EXPECT_EQ(texts[2].font.emSize, 67);  // the body font after "]"
+}
+
 TEST_F(FoldPage, TheMemberPullsLaterColumnsUpByPrintNameWordRows) {
   rx().SetPrintNameWord(2);
   rx().SetBodySpacing(2.5);
