@@ -28,9 +28,9 @@ int RunBoxed(CPrintRX& rx, BoxedKind kind, int x, int y, int columnStep, int per
 
 }  // namespace
 
-#define BOXED_ARGS_PASSED                                                                       \
-  x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX, \
-      foldWidth, flag, pitch, limitMargin, bandExtension
+#define BOXED_ARGS_PASSED                                                                   \
+  x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, \
+      limitX, foldWidth, flag, pitch, limitMargin, bandExtension
 
 int FlowVerticalTextBoxed(CPrintRX& rx, CLANBOOK_BOXED_FLOW_ARGS) {
   (void)reserved;

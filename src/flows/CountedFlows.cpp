@@ -29,17 +29,17 @@ class CountedWalk {
     fonts_.body = MakeFlowFont(rx, face, 2 * h, w, 300);
     fonts_.rotated =
         MakeFlowFont(rx, face, static_cast<int>(1.8 * h), static_cast<int>(1.5 * w), 0, 2700);
-    fonts_.name = MakeFlowFont(rx, face, static_cast<int>(1.5 * rx.nameFontSize),
-                               rx.nameFontSize, 3000);
+    fonts_.name =
+        MakeFlowFont(rx, face, static_cast<int>(1.5 * rx.nameFontSize), rx.nameFontSize, 3000);
     fonts_.heavy = MakeFlowFont(rx, face, h, w, 1500);
     X_ = x * dpi_ / 72;
     top_ = Y_ = y * dpi_ / 72;
   }
 
   FlowOutcome Run(const QString& text) {
-    const Marks marks = markup_ ? Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun |
-                                      Mark::EmphasisRun
-                                : Marks(Mark::BreakLetter) | Mark::LineEnd;
+    const Marks marks =
+        markup_ ? Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun
+                : Marks(Mark::BreakLetter) | Mark::LineEnd;
     const QList<MarkupToken> tokens = ReadMarkup(text, marks);
     dc_.SetBkMode(CDC::kTransparent);
     Select(fonts_.body);
@@ -184,8 +184,8 @@ int RunCounted(CPrintRX& rx, bool markup, int x, int y, int columnStep, int perC
 }  // namespace
 
 int FlowVerticalTextCounted(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                            int w, int h, int* overflow, QString* remainder, int, int* columnCounter,
-                            int, int) {
+                            int w, int h, int* overflow, QString* remainder, int,
+                            int* columnCounter, int, int) {
   return RunCounted(rx, false, x, y, columnStep, perColumn, text, w, h, overflow, remainder,
                     columnCounter);
 }

@@ -25,8 +25,11 @@ struct FlowOutcome {
   int code = 0;          // 0 all placed, 1 stopped in the centre-fold band, 2 at the stop line
   QString remainder;     // the text not placed ("[" in front when cut inside a name run)
   bool refused = false;  // over the length limit: reported, nothing drawn, nothing left over
-  qsizetype consumed = 0;  // UTF-16 units of the prepared text read, marks included
-  bool redPrefixed = false;  // cut inside a red run: the remainder begins with "＠"
+
+  // UTF-16 units of the prepared text read, marks included.
+  qsizetype consumed = 0;
+  // Cut inside a red run: the remainder begins with "＠".
+  bool redPrefixed = false;
   bool stopped() const { return code != 0; }
 };
 
@@ -53,10 +56,10 @@ struct FlowState {
   int nameRuns = 0;
   int code = 0;
   // The fold-shape flows.
-  int braceX = 0;     // where the next glyph of a brace run set across goes
-  int W = 0;          // the width of 孙 in the measuring font, points
-  int Wdevice = 0;    // the same in the face's units
-  int H = 0;          // its height, face units
+  int braceX = 0;   // where the next glyph of a brace run set across goes
+  int W = 0;        // the width of 孙 in the measuring font, points
+  int Wdevice = 0;  // the same in the face's units
+  int H = 0;        // its height, face units
   bool inRed = false;
   bool inWhite = false;
   bool breakSeen = false;  // a "T" was read in this call

@@ -62,9 +62,9 @@ FlowDescription FixedBase(int foldWidth, bool pullUp) {
   d.sideRun = SideRun::Glyphs;
   d.foldNameRuns = true;
   d.nameMove = NameMove::LaterNameSize;
-  d.starts = pullUp ? ColumnStarts{kNameWordGlyphRows, kNameWordGlyphRows, kNameWordRows,
-                                   kNameWordRows}
-                    : kEveryTop;
+  d.starts =
+      pullUp ? ColumnStarts{kNameWordGlyphRows, kNameWordGlyphRows, kNameWordRows, kNameWordRows}
+             : kEveryTop;
   return d;
 }
 
@@ -97,8 +97,8 @@ FlowDescription MemberBesidePhoto(int foldWidth, bool pullUp) {
   d.foldNameRuns = false;
   d.nameTop = FlowDescription::NameTop::BothAtTop;
   d.nameMove = NameMove::EveryNameSize;
-  if (pullUp) d.starts = {kNameWordGlyphRows, kNameWordGlyphRows, kNameWordGlyphRows,
-                          kNameWordGlyphRows};
+  if (pullUp)
+    d.starts = {kNameWordGlyphRows, kNameWordGlyphRows, kNameWordGlyphRows, kNameWordGlyphRows};
   return d;
 }
 
@@ -127,9 +127,9 @@ FlowDescription WideStep(int foldWidth, bool pullUp) {
   d.lineEndAlwaysFirst = true;
   d.autoAfterFull = {ColumnMove::Steps, 2.5};
   d.autoAfterHalf = {ColumnMove::Steps, 2};
-  d.starts = pullUp ? ColumnStarts{kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps,
-                                   kFourGlyphSteps}
-                    : kEveryTop;
+  d.starts = pullUp
+                 ? ColumnStarts{kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps, kFourGlyphSteps}
+                 : kEveryTop;
   d.stopMargin = 10;
   d.bandUpper = 40;
   d.nameTop = FlowDescription::NameTop::LiftGlyphSteps;

@@ -1,11 +1,11 @@
 #include "flows/FoldFlows.h"
 
+#include <string_view>
+
 #include "flows/FoldFlowDescriptions.h"
 #include "flows/FoldFlowRun.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
-
-#include <string_view>
 
 int FinishFold(const FlowOutcome& out, int* overflow, QString* remainder) {
   if (overflow) *overflow = out.code;
@@ -20,7 +20,7 @@ FlowArgs Args(int x, int y, int columnStep, int perColumn, QString text, int gly
   return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
 }
 
-#define FOLD_ARGS_PASSED \
+#define FOLD_ARGS_PASSED                                                                    \
   x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, \
       reserved, limitX, foldWidth, flag
 

@@ -59,7 +59,8 @@ int FlowVerticalTextFoldExtra(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS, QString* co
 // above the column, "{" ... "}" red. `limitMargin` moves the stop line right,
 // `bandExtension` the fold band's right end. For the metrics flow `flag` 1
 // starts every column at y. No PDF form.
-#define CLANBOOK_BOXED_FLOW_ARGS CLANBOOK_FOLD_FLOW_ARGS, int pitch, int limitMargin, int bandExtension
+#define CLANBOOK_BOXED_FLOW_ARGS \
+  CLANBOOK_FOLD_FLOW_ARGS, int pitch, int limitMargin, int bandExtension
 int FlowVerticalTextBoxed(CPrintRX& rx, CLANBOOK_BOXED_FLOW_ARGS);
 int FlowVerticalTextBoxed2(CPrintRX& rx, CLANBOOK_BOXED_FLOW_ARGS);
 int FlowVerticalTextBoxedMetrics(CPrintRX& rx, CLANBOOK_BOXED_FLOW_ARGS);

@@ -75,10 +75,9 @@ DrawFunction Sixteen(BoxedFlow flow) {
     SetFlowState(c.surface, c.Int(5));
     int code = 0;
     QString remainder;
-    const int result =
-        flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6),
-             &code, &remainder, nullptr, c.Int(7), c.Int(8), c.Int(9), c.Int(10), c.Int(11),
-             c.Int(12));
+    const int result = flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5),
+                            c.Int(6), &code, &remainder, nullptr, c.Int(7), c.Int(8), c.Int(9),
+                            c.Int(10), c.Int(11), c.Int(12));
     Outputs(c, result, code, remainder);
   };
 }

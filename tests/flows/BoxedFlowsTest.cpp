@@ -18,8 +18,8 @@ class BoxedPage : public FlowPage {
                int pitch = 140, int flag = 0) {
     rs.Clear();
     // Fold width 400, column step and limit margin 20, band extension 30.
-    return flow(rx(), x, 50, 20, perColumn, text, 30, 30, &code, &remainder, nullptr, 0, 400,
-                flag, pitch, 20, 30);
+    return flow(rx(), x, 50, 20, perColumn, text, 30, 30, &code, &remainder, nullptr, 0, 400, flag,
+                pitch, 20, 30);
   }
   int code = -1;
 };

@@ -23,13 +23,11 @@ TEST(DriverFoldFlows, EveryFlowRunsAndReportsWhereItStopped) {
   // 47, inside the fold band of the fold-shape flows (and of the members,
   // whose band reaches c + W + 30 = 62 here).
   const QStringList fold = {"57", "50", "10", "10", "甲T乙", "30", "30", "0", "30", "1"};
-  const char* const thirteen[] = {"FlowVerticalTextFoldMetrics",
-                                  "FlowVerticalTextFoldUpward",
-                                  "FlowVerticalTextFoldMember",
-                                  "FlowVerticalTextFoldMemberBesidePhoto",
-                                  "FlowVerticalTextFoldFixedFont",
-                                  "FlowVerticalTextFoldRedBold",
-                                  "FlowVerticalTextFoldCrossRef"};
+  const char* const thirteen[] = {
+      "FlowVerticalTextFoldMetrics",   "FlowVerticalTextFoldUpward",
+      "FlowVerticalTextFoldMember",    "FlowVerticalTextFoldMemberBesidePhoto",
+      "FlowVerticalTextFoldFixedFont", "FlowVerticalTextFoldRedBold",
+      "FlowVerticalTextFoldCrossRef"};
   for (const char* name : thirteen) {
     SCOPED_TRACE(name);
     const QString out = Draw(QStringList{name} + fold);
@@ -55,8 +53,8 @@ TEST(DriverFoldFlows, TheBoxedFlowsTakeTheirPitchAndBandArguments) {
   for (const char* name :
        {"FlowVerticalTextBoxed", "FlowVerticalTextBoxed2", "FlowVerticalTextBoxedMetrics"}) {
     SCOPED_TRACE(name);
-    const QString out = Draw({name, "201", "50", "20", "10", "@甲&T乙", "30", "30", "0", "400",
-                              "1", "140", "20", "30"});
+    const QString out = Draw(
+        {name, "201", "50", "20", "10", "@甲&T乙", "30", "30", "0", "400", "1", "140", "20", "30"});
     EXPECT_TRUE(out.contains(QStringLiteral("rect"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("result=181\noverflow=1\nremainder=乙\n")))
         << out.toStdString();
@@ -66,8 +64,7 @@ TEST(DriverFoldFlows, TheBoxedFlowsTakeTheirPitchAndBandArguments) {
 TEST(DriverFoldFlows, TheCountedFlowsPrintTheirCounter) {
   for (const char* name : {"FlowVerticalTextCounted", "FlowVerticalTextCountedMarkup"}) {
     SCOPED_TRACE(name);
-    const QString out =
-        Draw({name, "100", "50", "40", "2", "甲乙丙丁", "30", "30", "9"});
+    const QString out = Draw({name, "100", "50", "40", "2", "甲乙丙丁", "30", "30", "9"});
     EXPECT_TRUE(out.contains(QStringLiteral("overflow=1\nremainder=丙丁\ncounter=10\n")))
         << out.toStdString();
   }
