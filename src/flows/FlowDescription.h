@@ -11,14 +11,19 @@ enum class Advance {
   Spaced,  // trunc(h x s), s the spacing factor of the run in force
   Double,  // 2 x h
   Fifth,   // h / 5 (the PDF twins: points from half device units)
+
+  // trunc(y + 2.1 x h), in the direction the column runs
+  TwoPointOne,
+  // the pitch the caller gives, tenths of a point
+  Pitch,
 };
 
 // How a column begins: how far above the column top (in the face's units).
 struct ColumnLift {
-  enum Kind { None, NameWordRows, FourSteps, Fixed };
+  enum Kind { None, NameWordRows, FourSteps, Fixed, Points, SpacedRows };
   Kind kind = None;
   bool glyphStep = false;  // measured in the glyph step argument, not the current h
-  int fixed = 0;           // Kind::Fixed: the lift itself
+  int fixed = 0;           // Fixed: the lift itself; Points: in points; SpacedRows: rows of h x s
 };
 
 // Lifts for each way a column begins.
@@ -43,6 +48,9 @@ enum class SideRun {
   PulledBackLow,  // the same two body rows lower (the carried column)
   Crosswise,      // across the column, 4 x h + one row above the top
   CrosswiseTop,   // across the column, one row above the top
+
+  // across the column, the height of 孙 above the top (the boxed flows)
+  CrosswiseAboveTop,
 };
 
 // Where "[" moves x.
@@ -50,10 +58,12 @@ enum class NameMove {
   LaterColumns,   // every "[" but the first moves one column left
   EveryColumn,    // every "[", the first too, moves one column left
   LaterNameSize,  // every "[" but the first moves left by the name font size
+  Stays,          // "[" never moves x
+  EveryNameSize,  // every "[", the first too, moves left by the name font size
 };
 
 // The font a brace run "{" ... "}" selects, and where its glyphs go.
-enum class BraceFont { Current, HeavyRotated, HeavyUpright };
+enum class BraceFont { Current, HeavyRotated, HeavyUpright, Fixed, Body };
 
 // The fonts of a printer flow.
 enum class FontRecipe {
@@ -63,6 +73,15 @@ enum class FontRecipe {
   Fixed,            // fixed factors, name font in the name face
   FixedMainName,    // fixed factors, name font in the main face
   FixedWideName,    // fixed factors, name weight 8000
+
+  // The fold-shape flows, whose name font is the extra face: body from the
+  // metrics map by width, name at 2.5 x its size; fixed factors, name at 2.5
+  // x its size; body by width and name from the metrics map; the same with
+  // the body height from the glyph step.
+  ExtraName,
+  FixedExtraName,
+  MetricsExtraName,
+  MetricsByStepExtraName,
 };
 
 struct FlowDescription {
@@ -90,6 +109,7 @@ struct FlowDescription {
     Usual,          // as outside the run
     Step,           // h
     OnePointThree,  // trunc(1.3 x h)
+    Double,         // 2 x h
   } braceHalfAdvance = BraceHalfAdvance::Step;
 
   // Placement.
@@ -117,4 +137,42 @@ struct FlowDescription {
   // Centre-fold band (the fold-optional flow).
   bool bandTest = false;
   int foldWidth = 0;
+
+  // ---- Fold-shape flows. Each default leaves the flows above as they are.
+  bool stopLineW = true;   // the stop line includes W, the width of 孙
+  int bandHalfExtra = 10;  // c = limit x + (fold width + bandHalfExtra) / 2
+  int bandLower = 25;      // the band is c - bandLower < x <= c + W + bandUpper
+  int bandUpper = 30;
+  int topLiftPoints = 0;            // every column top this far above y
+  bool upward = false;              // glyphs stack upwards from the column top
+  double nameStepFactor = 1.0;      // "[" sets h to trunc(name font size x factor)
+  bool nameRemainderPrefix = true;  // a remainder cut inside a name run begins with "["
+  // Where "[" and "]" put y: BothAtTop sends both to the column top; with
+  // foldNameRuns, SecondBelowTop starts later runs 2 x h x s below the top and
+  // ends them at the top, LiftGlyphSteps ends them 4 glyph steps above it.
+  enum class NameTop { Stays, BothAtTop, SecondBelowTop, LiftGlyphSteps } nameTop = NameTop::Stays;
+  bool lineEndAlwaysFirst = false;  // CR LF always moves by explicitFirst
+  // Half-width glyphs outside brace runs: a space moves half of 25 points,
+  // any other glyph 2 x h; or a space moves spaceSteps x h.
+  bool halfQuarterSpace = false;
+  bool halfDoubleStep = false;
+  int spaceSteps = 0;
+  bool braceAcross = false;        // full-width brace glyphs go across, from brace x + 3h
+  bool braceCloseDrops = false;    // "}" moves y down 1.5 x h + 5 points
+  bool braceKeepsPending = false;  // a brace glyph leaves a pending break
+  // "$" (when read): y to the column top, four steps below it, or points below it.
+  enum class ColumnTopMark { Top, FourStepsBelow, PointsBelow } columnTopMark = ColumnTopMark::Top;
+  int columnTopPoints = 0;
+  bool redRemainderPrefix = false;  // a cut inside a red run: "＠" in front, colour black
+  int redRunRed = 242;              // the red of a "＠" run on a printer
+  int pitchTenths = 0;              // Advance::Pitch: tenths of a point
+  int extraNameWeight = 300;        // ExtraName and FixedExtraName
+  // Where a plain glyph of a name run goes: in the column, or a fifth of a
+  // column step left (always, or once a "T" was read).
+  enum class NameGlyph { InColumn, FifthLeft, FifthLeftAfterBreak } nameGlyph = NameGlyph::InColumn;
+  bool startInNameFont = false;  // the text begins in the name font
+  // The boxed flows: white runs on black boxes, name glyphs a column left
+  // after a "T", "]" moving there, a white run's "&T" breaking once.
+  bool boxed = false;
+  bool boxedMetrics = false;  // name and pulled-back advances before the brace advance
 };

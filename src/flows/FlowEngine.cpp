@@ -39,14 +39,18 @@ class Walk {
     out.result = face_.ToPoints(st_.X);
     if (st_.code != 0) {
       out.remainder = text_.mid(st_.consumed);
-      if (st_.inName) out.remainder.prepend(u'[');
+      if (d_.boxed && out.remainder.startsWith(u"\r\n")) out.remainder.remove(0, 2);
+      if (st_.inName && d_.nameRemainderPrefix) out.remainder.prepend(u'[');
+      FoldRemainder(out);
     }
+    out.consumed = st_.consumed;
     return out;
   }
 
  private:
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
+    if (FoldMark(t.kind)) return;
     switch (t.kind) {
       case MarkupKind::NameRunStart:
         return OpenName();
@@ -83,32 +87,49 @@ class Walk {
         return 2 * h;
       case Advance::Fifth:
         return h / 5;
+      case Advance::TwoPointOne:
+        return static_cast<int>(2.1 * h);
+      case Advance::Pitch:
+        return face_.FromPoints(d_.pitchTenths) / 10;
     }
     return 0;
   }
   void Down(int amount) { st_.Y += face_.Down() * amount; }
+  // The advance of a glyph by the current step.
+  void Forward(int h) {
+    if (d_.advance == Advance::TwoPointOne)
+      st_.Y = static_cast<int>(st_.Y + face_.Down() * 2.1 * h);
+    else if (d_.advance == Advance::Pitch)
+      Down(face_.FromPoints(d_.pitchTenths) / 10);
+    else
+      Down(AdvanceOf(h));
+  }
+  void ClearPending() {
+    if (!(d_.braceKeepsPending && st_.inBrace)) st_.pending = false;
+  }
 
   void Full(const QString& glyph) {
     face_.DrawFull(st_, glyph);
-    st_.pending = false;
+    ClearPending();
     AfterFullAdvance();
   }
 
   // The advance and count of a full-width glyph (and of the side-run marks).
   void AfterFullAdvance() {
+    if (FoldFullAdvance()) return ColumnEndAfterFull();
     if (st_.crosswise)
       st_.X -= 2 * args_.glyphWidth;
     else
-      Down(AdvanceOf(st_.h));
+      Forward(st_.h);
     if (!st_.inBrace || d_.braceFullCounts) st_.rows += 1;
     ColumnEndAfterFull();
   }
 
   void Half(const QString& glyph) {
     face_.DrawHalf(st_, glyph);
-    st_.pending = false;
+    ClearPending();
     if (glyph == u" " || !st_.inBrace) {
-      Down(AdvanceOf(st_.h));
+      HalfForward(glyph == u" ");
       st_.rows += 1;
     } else {
       switch (d_.braceHalfAdvance) {
@@ -120,6 +141,9 @@ class Walk {
           break;
         case FlowDescription::BraceHalfAdvance::OnePointThree:
           Down(static_cast<int>(1.3 * st_.h));
+          break;
+        case FlowDescription::BraceHalfAdvance::Double:
+          Down(2 * st_.h);
           break;
       }
       if (d_.braceHalfCounts) st_.rows += 1;
@@ -151,6 +175,7 @@ class Walk {
         breaks = IsAscii(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
       if (rx_.printWord2 == u"0") breaks = true;
     }
+    if (WhiteRunEndsBeforeBreakLetter()) breaks = false;
     if (breaks && next) NewColumn(BreakKind::AfterFull);
   }
 
@@ -172,6 +197,10 @@ class Walk {
         return 4 * step;
       case ColumnLift::Fixed:
         return lift.fixed;
+      case ColumnLift::Points:
+        return face_.FromPoints(lift.fixed);
+      case ColumnLift::SpacedRows:
+        return static_cast<int>(lift.fixed * step * st_.s);
     }
     return 0;
   }
@@ -199,8 +228,11 @@ class Walk {
     const bool letter = kind == BreakKind::Letter;
     const bool joins =
         st_.pending && (letter ? d_.breakLetterJoinsPending : d_.lineEndJoinsPending);
+    if (letter) st_.breakSeen = true;
     if (joins)
       st_.pending = false;
+    else if (!letter && d_.lineEndAlwaysFirst)
+      Move(d_.explicitFirst);
     else
       Move(st_.explicitBreaks == 0 ? d_.explicitFirst : d_.explicitLater);
     ++st_.explicitBreaks;
@@ -213,17 +245,22 @@ class Walk {
     if (x <= face_.StopLine()) {
       st_.code = 2;
     } else if (d_.bandTest) {
-      const int f = (d_.foldWidth + 10) / 2;
+      const int f = (d_.foldWidth + d_.bandHalfExtra) / 2;
       const int w = face_.StopLine() - limit - d_.stopMargin;  // the width of 孙
-      if (limit + f - 25 < x && x <= limit + f + w + 30) st_.code = 1;
+      if (limit + f - d_.bandLower < x && x <= limit + f + w + d_.bandUpper) st_.code = 1;
     }
   }
 
   void OpenName() {
-    if (d_.foldNameRuns && ++st_.nameRuns > 1) st_.Y = st_.Y0;
+    if (d_.foldNameRuns && ++st_.nameRuns > 1)
+      st_.Y = d_.nameTop == FlowDescription::NameTop::SecondBelowTop
+                  ? static_cast<int>(st_.Y0 + face_.Down() * 2 * st_.h * st_.s)
+                  : st_.Y0;
+    if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
     st_.inName = true;
     st_.s = rx_.nameSpacing;
     st_.h = st_.w = face_.NameFontSize();
+    if (d_.nameStepFactor != 1.0) st_.h = static_cast<int>(st_.w * d_.nameStepFactor);
     switch (d_.nameMove) {
       case NameMove::LaterColumns:
         if (st_.nameSeen) st_.X -= face_.ColumnStep(args_.columnStep);
@@ -234,13 +271,26 @@ class Walk {
       case NameMove::LaterNameSize:
         if (st_.nameSeen) st_.X -= st_.h;
         break;
+      case NameMove::Stays:
+        break;
+      case NameMove::EveryNameSize:
+        st_.X -= st_.w;
+        break;
     }
     st_.nameSeen = true;
     face_.NameRun(st_, true);
   }
 
   void CloseName() {
-    if (d_.foldNameRuns && st_.nameRuns > 1) st_.Y = st_.Y0 - face_.Down() * 4 * st_.h;
+    if (d_.foldNameRuns && st_.nameRuns > 1) {
+      using Top = FlowDescription::NameTop;
+      const int lift = d_.nameTop == Top::SecondBelowTop   ? 0
+                       : d_.nameTop == Top::LiftGlyphSteps ? 4 * args_.glyphStep
+                                                           : 4 * st_.h;
+      st_.Y = st_.Y0 - face_.Down() * lift;
+    }
+    if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
+    if (d_.boxed && st_.breakSeen) st_.X -= face_.ColumnStep(args_.columnStep);
     st_.inName = false;
     st_.s = rx_.bodySpacing;
     st_.h = args_.glyphStep;
@@ -256,6 +306,8 @@ class Walk {
       st_.w = args_.glyphWidth;
     }
     face_.BraceRun(st_, open);
+    if (!open && d_.braceCloseDrops)
+      st_.Y = static_cast<int>(st_.Y + 1.5 * st_.h + face_.FromPoints(5));
   }
 
   // The characters between the "≤" just read and the next "≥"; -1 without one.
@@ -276,6 +328,11 @@ class Walk {
     const int down = face_.Down();
     switch (d_.sideRun) {
       case SideRun::Glyphs:
+        break;
+      case SideRun::CrosswiseAboveTop:
+        st_.crosswise = true;
+        st_.X = static_cast<int>(st_.X + face_.NameFontSize() + 1.5 * args_.glyphWidth);
+        st_.Y = st_.Y0 - down * st_.H;
         break;
       case SideRun::PulledBack:
       case SideRun::PulledBackLow: {
@@ -304,6 +361,89 @@ class Walk {
     st_.sideOpen = false;
     st_.crosswise = false;
     AfterFullAdvance();
+  }
+
+  // ---- The fold-shape flows.
+
+  // Marks only they read: "$", the red run and the white run.
+  bool FoldMark(MarkupKind kind) {
+    switch (kind) {
+      case MarkupKind::ColumnTop:
+        ColumnTop();
+        return true;
+      case MarkupKind::RedRunStart:
+      case MarkupKind::RedRunEnd:
+        st_.inRed = kind == MarkupKind::RedRunStart;
+        face_.RedRun(st_, st_.inRed);
+        return true;
+      case MarkupKind::ReverseRunStart:
+      case MarkupKind::ReverseRunEnd:
+        st_.inWhite = kind == MarkupKind::ReverseRunStart;
+        face_.WhiteRun(st_, st_.inWhite);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void ColumnTop() {
+    using Top = FlowDescription::ColumnTopMark;
+    const int below = d_.columnTopMark == Top::FourStepsBelow ? 4 * st_.h
+                      : d_.columnTopMark == Top::PointsBelow  ? face_.FromPoints(d_.columnTopPoints)
+                                                              : 0;
+    st_.Y = st_.Y0 + face_.Down() * below;
+  }
+
+  // The advance of a full-width glyph where a fold-shape rule decides it;
+  // false to leave it to the common rule.
+  bool FoldFullAdvance() {
+    if (d_.braceAcross && st_.inBrace) {
+      st_.braceX += 2 * st_.h;
+      return true;
+    }
+    if (!d_.boxed) return false;
+    const bool braceFirst = !d_.boxedMetrics && st_.inBrace;
+    if (braceFirst)
+      Forward(st_.h);
+    else if (st_.inName)
+      st_.Y = static_cast<int>(st_.Y + face_.Down() * 2.1 * st_.h);
+    else if (st_.crosswise)
+      st_.X -= 2 * args_.glyphWidth;
+    else
+      Forward(st_.h);
+    if (!st_.inBrace) st_.rows += 1;
+    return true;
+  }
+
+  void HalfForward(bool space) {
+    if (space && d_.halfQuarterSpace)
+      Down(face_.FromPoints(25) / 2);
+    else if (space && d_.spaceSteps > 0)
+      Down(d_.spaceSteps * st_.h);
+    else if (!space && d_.halfDoubleStep)
+      Down(2 * st_.h);
+    else
+      Forward(st_.h);
+  }
+
+  // A white run that ends just before a "T" leaves the break to the "T".
+  bool WhiteRunEndsBeforeBreakLetter() const {
+    if (!d_.boxed || !st_.inWhite || i_ + 2 >= tokens_.size()) return false;
+    return tokens_[i_ + 1].kind == MarkupKind::ReverseRunEnd &&
+           tokens_[i_ + 2].kind == MarkupKind::BreakLetter;
+  }
+
+  void FoldRemainder(FlowOutcome& out) {
+    QString& remainder = out.remainder;
+    if (d_.boxed && st_.inWhite) {
+      remainder.prepend(u'@');
+      face_.WhiteRun(st_, false);
+    }
+    if (d_.redRemainderPrefix && st_.inRed && !remainder.isEmpty()) {
+      remainder.prepend(u'＠');
+      face_.RedRun(st_, false);
+      out.redPrefixed = true;
+    }
   }
 
   CPrintRX& rx_;

@@ -25,6 +25,11 @@ struct FlowOutcome {
   int code = 0;          // 0 all placed, 1 stopped in the centre-fold band, 2 at the stop line
   QString remainder;     // the text not placed ("[" in front when cut inside a name run)
   bool refused = false;  // over the length limit: reported, nothing drawn, nothing left over
+
+  // UTF-16 units of the prepared text read, marks included.
+  qsizetype consumed = 0;
+  // Cut inside a red run: the remainder begins with "＠".
+  bool redPrefixed = false;
   bool stopped() const { return code != 0; }
 };
 
@@ -50,6 +55,14 @@ struct FlowState {
   int explicitBreaks = 0;
   int nameRuns = 0;
   int code = 0;
+  // The fold-shape flows.
+  int braceX = 0;   // where the next glyph of a brace run set across goes
+  int W = 0;        // the width of 孙 in the measuring font, points
+  int Wdevice = 0;  // the same in the face's units
+  int H = 0;        // its height, face units
+  bool inRed = false;
+  bool inWhite = false;
+  bool breakSeen = false;  // a "T" was read in this call
 };
 
 // Where and how glyphs are drawn: the printer face (device units, y down,
@@ -69,6 +82,11 @@ class FlowFace {
   virtual void BraceRun(FlowState& state, bool open) = 0;
   virtual void DrawFull(FlowState& state, const QString& glyph) = 0;
   virtual void DrawHalf(FlowState& state, const QString& glyph) = 0;
+  // The fold-shape flows: a length in points in the face's units, and the
+  // red ("＠" ... "＃") and white ("@" ... "&") runs.
+  virtual int FromPoints(int points) const { return points; }
+  virtual void RedRun(FlowState&, bool) {}
+  virtual void WhiteRun(FlowState&, bool) {}
 };
 
 // The pre-pass and the length limit: the text a flow walks, or nothing (after
@@ -81,11 +99,19 @@ FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const Flo
 
 // A whole printer flow: pre-pass, limit, fonts, walk, clean-up.
 FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args);
+// The same over a text already through the pre-pass (and the length limit,
+// where the flow has one).
+FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& description,
+                                 const FlowArgs& args, const QString& prepared);
 
 // The three PDF twins differ only in where their columns begin.
 enum class PdfTwin {
   First,   // first column 12 points below y, later columns 25 points higher
   Second,  // every column 17 points above y (the carried column)
   Third,   // every column 8 points below y (the vertical column routine)
+  Fold,    // as the third, stopping at the limit x and beside the centre fold
 };
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args);
+// The same with a description of its own (a fold width, say).
+FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& description,
+                       FlowArgs args);

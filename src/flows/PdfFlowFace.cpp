@@ -13,6 +13,7 @@ int TopOffset(PdfTwin twin) {
     case PdfTwin::Second:
       return -17;
     case PdfTwin::Third:
+    case PdfTwin::Fold:
       return 8;
   }
   return 0;
@@ -36,12 +37,22 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
   d.lineEndJoinsPending = false;
   const ColumnLift later{ColumnLift::Fixed, false, twin == PdfTwin::First ? 25 : 0};
   d.starts = ColumnStarts{later, later, later, later};
+  if (twin == PdfTwin::Fold) {
+    // The fold-shape twin: "$" and the red run are read, braces set h back
+    // and count no rows, and new columns are tested against the fold band.
+    d.marks |= Marks(Mark::ColumnTop) | Mark::RedRun;
+    d.braceResetsSteps = true;
+    d.braceHalfCounts = false;
+    d.stopMargin = 0;
+    d.stopLineW = false;
+    d.bandTest = true;
+  }
   return d;
 }
 
 void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   glyphWidth_ = a.glyphWidth;
-  stopLine_ = a.limitX + 5;
+  stopLine_ = a.limitX + (twin_ == PdfTwin::Fold ? 0 : 5);
   st.X = a.x;
   st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
   st.h = a.glyphStep;
@@ -62,6 +73,8 @@ void PdfFlowFace::BraceRun(FlowState&, bool open) {
     rx_.PdfSetColor(0, 0, 0, 0);
 }
 
+void PdfFlowFace::RedRun(FlowState& st, bool open) { BraceRun(st, open); }
+
 void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { Show(rx_, st.X, st.Y, glyph); }
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
@@ -72,13 +85,17 @@ void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
 }
 
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args) {
+  return RunPdfFlow(rx, twin, PdfTwinDescription(twin), std::move(args));
+}
+
+FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& description,
+                       FlowArgs args) {
   const std::optional<QString> prepared = PrepareFlowText(args.text);
   if (!prepared) {
     FlowOutcome refused;
     refused.refused = true;
     return refused;
   }
-  const FlowDescription description = PdfTwinDescription(twin);
   PdfFlowFace face(rx, twin);
   FlowState state;
   face.Begin(args, state);

@@ -18,6 +18,7 @@ class PdfFlowFace : public FlowFace {
   void BraceRun(FlowState& state, bool open) override;
   void DrawFull(FlowState& state, const QString& glyph) override;
   void DrawHalf(FlowState& state, const QString& glyph) override;
+  void RedRun(FlowState& state, bool open) override;
 
  private:
   CPrintRX& rx_;

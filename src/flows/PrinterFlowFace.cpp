@@ -51,6 +51,11 @@ LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int
 GlyphClass ClassOf(const QString& glyph) { return ClassOfGlyph(glyph); }
 }  // namespace
 
+LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+                     int escapement) {
+  return Font(rx, face, height, width, weight, escapement);
+}
+
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
                                       const FlowArgs& a) {
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
@@ -60,6 +65,7 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
   f.heavyRotated =
       Font(rx, main, static_cast<int>(1.5 * g), static_cast<int>(0.8 * gw), 1500, 2700);
   f.heavyUpright = Font(rx, main, static_cast<int>(d.heavyUprightHeight * g), gw, 1500);
+  f.fixed = Font(rx, main, 130, 65, 300);
   switch (d.fonts) {
     case FontRecipe::Metrics:
     case FontRecipe::MetricsByStep:
@@ -79,6 +85,27 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
       f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main, 2 * n, n,
                     d.fonts == FontRecipe::FixedWideName ? 8000 : 3000);
       break;
+    case FontRecipe::ExtraName:
+    case FontRecipe::MetricsExtraName:
+    case FontRecipe::MetricsByStepExtraName: {
+      const int bodyBase = d.fonts == FontRecipe::MetricsByStepExtraName ? g : gw;
+      f.body = Font(rx, main, static_cast<int>(rx.GetBodyRatio(main) * bodyBase), gw,
+                    static_cast<int>(rx.GetBodyWeight(main)));
+      const QString& extra = rx.extraFontName;
+      if (d.fonts == FontRecipe::ExtraName)
+        f.name = Font(rx, extra, static_cast<int>(2.5 * n), n, d.extraNameWeight);
+      else
+        f.name = Font(rx, extra, static_cast<int>(rx.GetNameRatio(extra) * n), n,
+                      static_cast<int>(rx.GetNameWeight(extra)));
+      // The extra face is used as stored, "*" and all.
+      f.name.lfFaceName = extra;
+      break;
+    }
+    case FontRecipe::FixedExtraName:
+      f.body = Font(rx, main, 2 * g, gw, 300);
+      f.name = Font(rx, rx.extraFontName, static_cast<int>(2.5 * n), n, d.extraNameWeight);
+      f.name.lfFaceName = rx.extraFontName;
+      break;
   }
   return f;
 }
@@ -94,11 +121,17 @@ PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const F
 void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   dc_.SetBkMode(CDC::kTransparent);
   dc_.SelectFont(d_.measureInBodyFont ? fonts_.body : fonts_.name);
-  const int w = dc_.GetTextExtent(QStringLiteral("孙")).width() * 72 / dpi_;
-  dc_.SelectFont(fonts_.body);
-  stopLine_ = a.limitX + w + d_.stopMargin;
+  const QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
+  const int w = extent.width() * 72 / dpi_;
+  Select(d_.startInNameFont ? fonts_.name : fonts_.body);
+  stopLine_ = a.limitX + (d_.stopLineW ? w : 0) + d_.stopMargin;
+  st.W = w;
+  columnStep_ = ColumnStep(a.columnStep);
+  st.Wdevice = extent.width();
+  st.H = extent.height();
   st.X = a.x * dpi_ / 72;
-  st.Y0 = a.y * dpi_ / 72;
+  st.braceX = st.X - FromPoints(25);
+  st.Y0 = a.y * dpi_ / 72 - FromPoints(d_.topLiftPoints);
   st.Y = d_.startFourStepsUp ? st.Y0 - 4 * a.glyphStep : st.Y0;
   st.h = a.glyphStep;
   st.w = a.glyphWidth;
@@ -129,10 +162,56 @@ void PrinterFlowFace::BraceRun(FlowState&, bool open) {
     case BraceFont::HeavyUpright:
       Select(open ? fonts_.heavyUpright : fonts_.body);
       break;
+    case BraceFont::Fixed:
+      Select(open ? fonts_.fixed : fonts_.body);
+      break;
+    case BraceFont::Body:
+      Select(fonts_.body);
+      break;
   }
 }
 
+void PrinterFlowFace::RedRun(FlowState&, bool open) {
+  dc_.SetTextColor(open ? QColor(d_.redRunRed, 0, 0) : QColor(0, 0, 0));
+}
+
+void PrinterFlowFace::WhiteRun(FlowState&, bool open) {
+  dc_.SetTextColor(open ? QColor(255, 255, 255) : QColor(0, 0, 0));
+}
+
+bool PrinterFlowFace::NameGlyphLeft(const FlowState& st) const {
+  using Left = FlowDescription::NameGlyph;
+  return d_.nameGlyph == Left::FifthLeft ||
+         (d_.nameGlyph == Left::FifthLeftAfterBreak && st.breakSeen);
+}
+
+void PrinterFlowFace::Box(const FlowState& st) {
+  if (!st.inWhite) return;
+  const int pitch = FromPoints(d_.pitchTenths) / 10;
+  rx_.FillRectNoOutline(st.X - 10, st.Y, st.X + st.Wdevice + 10, st.Y + pitch);
+}
+
+void PrinterFlowFace::DrawBoxedFull(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  const GlyphClass kind = ClassOf(g);
+  const bool closing = kind == GlyphClass::Closing;
+  if (closing || kind == GlyphClass::Opening) {
+    if (st.inName) return Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
+    Box(st);
+    return Once(fonts_.rotated, X + 2 * h - 2, closing ? Y : Y - h, g);
+  }
+  if (kind == GlyphClass::Pause || kind == GlyphClass::End) {
+    Box(st);
+    return dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
+  }
+  if (st.inBrace) return dc_.TextOut(X, Y, g);
+  if (st.inName && st.breakSeen) return dc_.TextOut(X - columnStep_, Y, g);
+  Box(st);
+  dc_.TextOut(X, Y, g);
+}
+
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
+  if (d_.boxed) return DrawBoxedFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;
   const GlyphClass kind = ClassOf(g);
   const bool closing = kind == GlyphClass::Closing;
@@ -144,6 +223,10 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
     Once(fonts_.heavyUpright, X + h / 5, Y - h, g);
   } else if (st.inBrace && other && d_.braceGlyphsShifted) {
     dc_.TextOut(X + 2 * h, Y, g);
+  } else if (st.inBrace && other && d_.braceAcross) {
+    dc_.TextOut(st.braceX + 3 * h, Y, g);
+  } else if (other && st.inName && NameGlyphLeft(st)) {
+    dc_.TextOut(X - columnStep_ / 5, Y, g);
   } else if (bracket && st.inName) {
     Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
   } else if (bracket) {
@@ -162,6 +245,7 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
 
 void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
   const int X = st.X, Y = st.Y, h = st.h;
+  if (d_.boxed) Box(st);
   if (st.inBrace && d_.braceHeavyPlacement) {
     Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (st.inBrace && d_.braceHalfShift > 0) {
@@ -181,12 +265,17 @@ FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, Flo
     refused.refused = true;
     return refused;
   }
+  return RunPreparedOnPrinter(rx, description, args, *prepared);
+}
+
+FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& description,
+                                 const FlowArgs& args, const QString& prepared) {
   CDC& dc = *rx.GetDC();
   const LOGFONT before = dc.font();
   PrinterFlowFace face(rx, description, args);
   FlowState state;
   face.Begin(args, state);
-  FlowOutcome out = WalkFlow(rx, description, args, *prepared, face, state);
+  FlowOutcome out = WalkFlow(rx, description, args, prepared, face, state);
   dc.SelectFont(before);
   return out;
 }

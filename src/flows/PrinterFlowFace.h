@@ -20,7 +20,11 @@ struct PrinterFlowFonts {
   LOGFONT rotated;       // half-width glyphs and brackets, a quarter turn clockwise
   LOGFONT heavyRotated;  // brace runs of the flows that set them heavy and turned
   LOGFONT heavyUpright;  // brace runs of the flows that set them heavy and upright
+  LOGFONT fixed;         // brace runs of the fold-shape flow: 130 x 65 device units
 };
+// One font of a printer flow: the face cut before its "*", the surface's charset.
+LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
+                     int escapement = 0);
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& description,
                                       const FlowArgs& args);
 
@@ -34,7 +38,7 @@ class PrinterFlowFace : public FlowFace {
 
   void Begin(const FlowArgs& args, FlowState& state) override;
   int StopLine() const override { return stopLine_; }
-  int Down() const override { return 1; }
+  int Down() const override { return d_.upward ? -1 : 1; }
   int ColumnStep(int columnStepPoints) const override { return columnStepPoints * dpi_ / 72; }
   int ToPoints(int x) const override { return x * 72 / dpi_; }
   int NameFontSize() const override;
@@ -42,8 +46,16 @@ class PrinterFlowFace : public FlowFace {
   void BraceRun(FlowState& state, bool open) override;
   void DrawFull(FlowState& state, const QString& glyph) override;
   void DrawHalf(FlowState& state, const QString& glyph) override;
+  int FromPoints(int points) const override { return points * dpi_ / 72; }
+  void RedRun(FlowState& state, bool open) override;
+  void WhiteRun(FlowState& state, bool open) override;
 
  private:
+  // The boxed flows: a black box behind the glyph while a white run is on.
+  void Box(const FlowState& state);
+  void DrawBoxedFull(FlowState& state, const QString& glyph);
+  // A plain name-run glyph set a fifth of a column step left.
+  bool NameGlyphLeft(const FlowState& state) const;
   void Select(const LOGFONT& font);
   // Draws one glyph in `font`, then selects the current font again.
   void Once(const LOGFONT& font, int x, int y, const QString& glyph);
@@ -55,4 +67,5 @@ class PrinterFlowFace : public FlowFace {
   int dpi_;
   const LOGFONT* current_;
   int stopLine_ = 0;
+  int columnStep_ = 0;  // device units
 };

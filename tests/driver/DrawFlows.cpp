@@ -1,44 +1,10 @@
-#include <QProcessEnvironment>
-
 #include "DrawRoutine.h"
+#include "FlowState.h"
 #include "flows/InstallFlows.h"
 #include "flows/MemberFlows.h"
 
-// The member-text flows. The engine state a print command would set comes
-// from defaults a member page commonly has (name font 1.5 x the glyph width,
-// spacing factors 2, hanging punctuation on), each replaceable through the
-// environment: CLANBOOK_FLOW_STATE="nameFontSize=60,bodySpacing=2.5,
-// nameSpacing=2,printNameWord=1,wordPos=0,printWord2=0,nameFont=黑体".
+// The member-text flows, with the engine state of FlowState.h.
 namespace {
-
-void SetFlowState(CPrintRX& rx, int glyphWidth) {
-  rx.SetNameFontSize(glyphWidth * 3 / 2);
-  rx.SetNameFontName(QStringLiteral("黑体"));
-  rx.SetBodySpacing(2);
-  rx.SetNameSpacing(2);
-  rx.SetPrintWord2(QStringLiteral("1"));
-  const QString settings = QProcessEnvironment::systemEnvironment().value("CLANBOOK_FLOW_STATE");
-  for (const QString& pair : settings.split(u',', Qt::SkipEmptyParts)) {
-    const QString key = pair.section(u'=', 0, 0).trimmed();
-    const QString value = pair.section(u'=', 1).trimmed();
-    if (key == u"nameFontSize")
-      rx.SetNameFontSize(value.toInt());
-    else if (key == u"bodySpacing")
-      rx.SetBodySpacing(value.toDouble());
-    else if (key == u"nameSpacing")
-      rx.SetNameSpacing(value.toDouble());
-    else if (key == u"printNameWord")
-      rx.SetPrintNameWord(value.toInt());
-    else if (key == u"wordPos")
-      rx.SetWordPos(value.toInt());
-    else if (key == u"printWord2")
-      rx.SetPrintWord2(value);
-    else if (key == u"nameFont")
-      rx.SetNameFontName(value);
-    else if (key == u"mainFont")
-      rx.SetMainFontName(value);
-  }
-}
 
 using Flow = int (*)(CPrintRX&, int, int, int, int, QString, int, int, bool*, QString*, void*, int);
 
