@@ -28,27 +28,6 @@ const FieldPair kFields[MemberFinder::kFieldCount] = {
     {&struInfo::ad2, nullptr},                {&struInfo::son2, &struInfo::name1},
 };
 
-// Pre-order walk from the first top-level item: an item before its
-// descendants, siblings top to bottom.
-template <typename Visit>
-TreeItem* Walk(TreeItem* start, Visit&& visit) {
-  std::vector<TreeItem*> resume;
-  for (TreeItem* item = start; item;) {
-    if (visit(item)) return item;
-    if (item->firstChild) {
-      resume.push_back(item->nextSibling);
-      item = item->firstChild;
-      continue;
-    }
-    item = item->nextSibling;
-    while (!item && !resume.empty()) {
-      item = resume.back();
-      resume.pop_back();
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool MemberFinder::HasRefusedCharacter(const QString& text) {
@@ -88,7 +67,7 @@ bool MemberFinder::Matches(const QString& name, const QString& text,
 TreeItem* MemberFinder::FindNext(const QString& text) {
   // The text in the clan book's script is tried as well; converted once.
   const QString converted = ToDisplayText(text);
-  TreeItem* found = Walk(tree_.Tree().GetRootItem(), [&](const TreeItem* item) {
+  TreeItem* found = TreeModel::FindInOrder(tree_.Tree().GetRootItem(), true, [&](const TreeItem* item) {
     const QString name = tree_.GetItemMemberName(item->text);
     return Matches(name, text, converted) && !foundSet_.contains(name);
   });
@@ -109,7 +88,7 @@ TreeItem* MemberFinder::FindNextOfGeneration() const {
   if (record == tree_.theMemberMap.end()) return nullptr;
   const int gene = WToI(record->second.gene);
   bool passed = false;
-  return Walk(tree_.Tree().GetRootItem(), [&](const TreeItem* item) {
+  return TreeModel::FindInOrder(tree_.Tree().GetRootItem(), true, [&](const TreeItem* item) {
     const auto member = tree_.theMemberMap.find(tree_.GetItemMemberName(item->text));
     if (member != tree_.theMemberMap.end() && WToI(member->second.gene) == gene && passed)
       return true;

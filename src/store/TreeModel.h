@@ -76,6 +76,27 @@ class TreeModel {
   // The item after current in depth-first order among the descendants of
   // below (null when the walk is done); the walk starts at below's first child.
   static TreeItem* NextBelow(const TreeItem* current, const TreeItem* below);
+  // The first item, in tree order from start, that `visit` accepts: start and
+  // its following siblings, and with descend their descendants, each item
+  // before its descendants. Null when none is accepted.
+  template <typename Visit>
+  static TreeItem* FindInOrder(TreeItem* start, bool descend, Visit&& visit) {
+    std::vector<TreeItem*> resume;
+    for (TreeItem* item = start; item;) {
+      if (visit(item)) return item;
+      if (descend && item->firstChild) {
+        resume.push_back(item->nextSibling);
+        item = item->firstChild;
+        continue;
+      }
+      item = item->nextSibling;
+      while (!item && !resume.empty()) {
+        item = resume.back();
+        resume.pop_back();
+      }
+    }
+    return nullptr;
+  }
 
   // Brackets a bulk change: observers get one reset instead of per-item calls.
   void BeginReset();

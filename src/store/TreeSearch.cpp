@@ -9,22 +9,8 @@ namespace {
 
 template <typename Match>
 TreeItem* FindFrom(TreeItem* start, int recurse, Match&& match) {
-  std::vector<TreeItem*> resume;
-  TreeItem* item = start;
-  while (item) {
-    if (match(item->text)) return item;
-    if (recurse == 1 && item->firstChild) {
-      resume.push_back(item->nextSibling);
-      item = item->firstChild;
-      continue;
-    }
-    item = item->nextSibling;
-    while (!item && !resume.empty()) {
-      item = resume.back();
-      resume.pop_back();
-    }
-  }
-  return nullptr;
+  return TreeModel::FindInOrder(start, recurse == 1,
+                                [&](const TreeItem* item) { return match(item->text); });
 }
 
 }  // namespace

@@ -1,22 +1,16 @@
 // clanbook-driver bio: the biography view's text from the command line.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverBio : public ::testing::Test {
  protected:
-  int Run(const QString& program, const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
-  }
   int Driver(const QStringList& args, QString* out = nullptr) {
-    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-               QStringList{"--dir", dir.path()} + args, out);
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   QTemporaryDir dir;
 };
@@ -28,12 +22,12 @@ TEST_F(DriverBio, PrintsTheSelectedMembersBiographyLineByLine) {
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "男"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "女"}), 0);
-  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                             // composed without any print rows
                             "delete from infocfg;"
                             "update info set bdate='1900', memo='务农T善书' where name='陈甲';"
                             "insert into wife (bname,husband,name,marrylist) values ('陈氏','陈甲','李氏',1);"
-                            "update info set mother='李氏' where name='陈丙';"}),
+                            "update info set mother='李氏' where name='陈丙';"}).exitCode,
             0);
   QString out;
   ASSERT_EQ(Driver({"bio", "陈氏", "陈甲"}, &out), 0);
@@ -50,9 +44,9 @@ TEST_F(DriverBio, AFreshDatabaseComposesWithLabelsAndSeparators) {
   ASSERT_EQ(Driver({"init"}), 0);
   ASSERT_EQ(Driver({"create", "陈氏"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈甲", "男"}), 0);
-  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                             "update info set bdate='1608-07-14', date2='1677', ad='江西', "
-                            "happy='江西吉安' where name='陈甲';"}),
+                            "happy='江西吉安' where name='陈甲';"}).exitCode,
             0);
   QString out;
   ASSERT_EQ(Driver({"bio", "陈氏", "陈甲"}, &out), 0);

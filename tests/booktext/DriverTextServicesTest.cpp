@@ -1,22 +1,16 @@
 // clanbook-driver numeral-forms, date-chinese, kinship and fields.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverTextServices : public ::testing::Test {
  protected:
-  int Run(const QString& program, const QStringList& args, QStringList* lines = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    if (lines) *lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    return process.exitCode();
-  }
   int Driver(const QStringList& args, QStringList* lines = nullptr) {
-    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-               QStringList{"--dir", dir.path()} + args, lines);
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (lines) *lines = run.Lines();
+    return run.exitCode;
   }
   // A genealogy 陈氏: 陈父 with the sons 陈甲 and 陈乙; 陈甲 married 李氏
   // and has the daughter 陈丙.
@@ -27,10 +21,10 @@ class DriverTextServices : public ::testing::Test {
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "男"}), 0);
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "女"}), 0);
-    ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                               "update info set bdate='1950-10-21', name2='子T' where name='陈甲';"
                               "insert into wife (bname,husband,name,marrylist) values ('陈氏','陈甲','李氏',1);"
-                              "update info set mother='李氏' where name='陈丙';"}),
+                              "update info set mother='李氏' where name='陈丙';"}).exitCode,
               0);
   }
   QTemporaryDir dir;

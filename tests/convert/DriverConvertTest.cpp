@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+#include "DriverProcess.h"
 
 namespace {
 
@@ -13,14 +13,10 @@ struct DriverRun {
 };
 
 DriverRun Driver(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"));
-  process.setArguments(QStringList{QStringLiteral("--dir"), folder} + arguments);
-  process.start();
-  process.waitForFinished(60000);
+  const ProcessOutput output = RunDriverIn(folder, arguments);
   DriverRun run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  run.exitCode = output.exitCode;
+  run.lines = output.Lines();
   return run;
 }
 

@@ -3,22 +3,18 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
+#include "DriverProcess.h"
 
 namespace {
 
 QString Driver(const QStringList& args, int* exitCode = nullptr,
                const QString& flowState = QString()) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  if (!flowState.isEmpty()) env.insert(QStringLiteral("CLANBOOK_FLOW_STATE"), flowState);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"), args);
-  process.waitForFinished(60000);
-  if (exitCode) *exitCode = process.exitCode();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  ProcessOptions options;
+  if (!flowState.isEmpty()) options.environment << QStringLiteral("CLANBOOK_FLOW_STATE=") + flowState;
+  const ProcessOutput run = RunDriver(args, options);
+  if (exitCode) *exitCode = run.exitCode;
+  return run.out;
 }
 
 const char* const kElevenArgumentFlows[] = {"FlowVerticalText",

@@ -2,20 +2,14 @@
 // the command line and prints its outputs.
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include "DriverProcess.h"
 
 namespace {
 
 QString Draw(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                QStringList{QStringLiteral("draw")} + args);
-  process.waitForFinished(60000);
-  EXPECT_EQ(process.exitCode(), 0) << args.join(u' ').toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  const ProcessOutput run = RunDriver(QStringList{QStringLiteral("draw")} + args);
+  EXPECT_EQ(run.exitCode, 0) << args.join(u' ').toStdString();
+  return run.out;
 }
 
 TEST(DriverFoldFlows, EveryFlowRunsAndReportsWhereItStopped) {

@@ -1,18 +1,12 @@
 // clanbook-driver draw: every Ou-style and page-index flow runs from the command line.
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include "DriverProcess.h"
 
 namespace {
 
 QString Driver(const QStringList& args) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"), args);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return RunDriver(args).out;
 }
 
 struct Routine {

@@ -1,20 +1,17 @@
 // clanbook-driver show-member and save-member: the member page from the
 // command line.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverMemberPage : public ::testing::Test {
  protected:
   int Driver(const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  QStringList{"--dir", dir.path()} + args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   void SetUp() override {
     ASSERT_EQ(Driver({"init"}), 0);

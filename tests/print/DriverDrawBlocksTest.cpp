@@ -1,22 +1,19 @@
 // clanbook-driver draw: the horizontal text block routines from the command line.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "PrintTestSupport.h"
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverDrawBlocks : public ::testing::Test {
  protected:
   int Draw(const QStringList& args, QString* out) {
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  QStringList{QStringLiteral("draw")} + args);
-    process.waitForFinished(60000);
-    *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+    const ProcessOutput run =
+        RunDriver(QStringList{QStringLiteral("draw")} + args, ProcessOptions{dir.path(), {}});
+    *out = run.out;
+    return run.exitCode;
   }
   // The recorded glyphs of the output, in order.
   static QString Glyphs(const QString& out) {

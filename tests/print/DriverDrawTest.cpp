@@ -3,18 +3,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverDraw : public ::testing::Test {
  protected:
   int Driver(const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"), args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+    const ProcessOutput run = RunDriver(args, ProcessOptions{dir.path(), {}});
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   QTemporaryDir dir;
 };

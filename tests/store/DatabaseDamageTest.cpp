@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "GenealogyFixture.h"
+#include "DriverProcess.h"
 
 namespace {
 
@@ -83,12 +83,9 @@ TEST(DatabaseDamageTest, DriverCommandsFailOverADamagedFile) {
   const QStringList commands[] = {{"list"}, {"init"}, {"rename", "陈氏", "李氏"}, {"create", "李氏"}};
   for (const QStringList& command : commands) {
     SCOPED_TRACE(command.join(u' ').toStdString());
-    QProcess process;
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  QStringList{"--dir", dir.path()} + command);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected);
+    const ProcessOutput run = RunDriverIn(dir.path(), command);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, expected);
     EXPECT_EQ(ReadFileBytes(path), truncated);
   }
 }

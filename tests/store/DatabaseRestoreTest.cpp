@@ -5,12 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseFileCheck.h"
 #include "GenealogyFixture.h"
+#include "DriverProcess.h"
 
 namespace {
 
@@ -110,12 +110,8 @@ TEST_F(DatabaseRestoreTest, DriverRunsTheSameChecksAndCopy) {
   WriteFileBytes(t.folder.file("flipped.db"), WithFlippedBytes(ReadFileBytes(copy)));
   auto restore = [&](const QString& file) {
     CQXDataBase::CloseAll();
-    QProcess process;
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  {"--dir", t.folder.path(), "restore", file});
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return QString::number(process.exitCode()) + u' ' +
-           QString::fromUtf8(process.readAllStandardOutput());
+    const ProcessOutput run = RunDriverIn(t.folder.path(), {"restore", file});
+    return QString::number(run.exitCode) + u' ' + run.out;
   };
   EXPECT_EQ(restore(t.folder.file("flipped.db")), "1 box: 族谱编印|所选文件不是家谱数据库！\n");
   EXPECT_EQ(Members(), 3);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "GenealogyFixture.h"
+#include "DriverProcess.h"
 
 namespace {
 
@@ -15,14 +15,9 @@ struct DriverRun {
 class DriverGenealogyTest : public ::testing::Test {
  protected:
   DriverRun Driver(const QStringList& args) {
-    QProcess process;
-    process.setProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"));
-    process.setArguments(QStringList{"--dir", dir.path()} + args);
-    process.start();
-    process.waitForFinished(60000);
-    QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (out.endsWith(u'\n')) out.chop(1);
-    return {process.exitCode(), out};
+    ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (run.out.endsWith(u'\n')) run.out.chop(1);
+    return {run.exitCode, run.out};
   }
   void SetUp() override { ASSERT_EQ(Driver({"init"}).exitCode, 0); }
 

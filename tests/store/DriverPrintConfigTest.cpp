@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "DriverProcess.h"
 
 namespace {
 
@@ -17,13 +17,8 @@ struct DriverRun {
 class DriverPrintConfigTest : public ::testing::Test {
  protected:
   DriverRun Driver(const QStringList& args) {
-    QProcess process;
-    process.setProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"));
-    process.setArguments(QStringList{"--dir", dir.path()} + args);
-    process.start();
-    process.waitForFinished(60000);
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)};
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    return {run.exitCode, run.Lines()};
   }
   void SetUp() override {
     ASSERT_EQ(Driver({"init"}).exitCode, 0);

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+#include "DriverProcess.h"
 
 namespace {
 
@@ -17,13 +17,9 @@ struct ProcessRun {
 class DriverTreeTest : public ::testing::Test {
  protected:
   ProcessRun Driver(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  QStringList{"--dir", dir.path()} + args);
-    process.waitForFinished(60000);
-    QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (out.endsWith(u'\n')) out.chop(1);
-    return {process.exitCode(), out};
+    ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (run.out.endsWith(u'\n')) run.out.chop(1);
+    return {run.exitCode, run.out};
   }
   void SetUp() override {
     ASSERT_EQ(Driver({"init"}).exitCode, 0);

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// What one run of a program printed and how it ended.
+struct ProcessOutput {
+  int exitCode = -1;  // -1 when the program crashed or did not finish
+  QString out;        // standard output
+  QStringList Lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+// Where a program starts and the environment entries ("NAME=value") it gets
+// beside the usual ones.
+struct ProcessOptions {
+  QString startIn;
+  QStringList environment;
+};
+
+// Runs a program offscreen and waits up to a minute for it.
+ProcessOutput RunProgram(const QString& program, const QStringList& args,
+                         const ProcessOptions& options = ProcessOptions());
+// Runs the clanbook-driver of this build.
+ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options = ProcessOptions());
+// Runs the driver on the working folder `folder` ("--dir FOLDER" before the arguments).
+ProcessOutput RunDriverIn(const QString& folder, const QStringList& args);
