@@ -25,6 +25,7 @@ TEST(DriverIndexFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
   const QStringList head{"100", "50", "40", "10", "甲乙"};
   const Routine routines[] = {
       {"FlowVerticalTextOu", {"30", "30", "0", "0"}},
+      {"FlowVerticalTextOuSmall", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuPdf", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuFixedFont", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuFold", {"30", "30", "0", "0", "40"}},
