@@ -255,4 +255,66 @@ TEST_F(IndexPaths, IndexPosSwitchesAfterItsColumnMoves) {
   }
 }
 
+// The fitted grid: an area 300 points wide with 孙 50 device units wide
+// (glyph width 25) holds n = 2500 / 50 / 2 = 25 columns 100 apart, the
+// first at 2500 - 50 - 25; lines stand 3 points right of the next column.
+TEST_F(IndexPaths, FittedGridRulesEveryGapOnce) {
+  QString full;
+  for (int i = 0; i < 25; ++i) full += QStringLiteral("甲T");
+  struct Case {
+    const char* what;
+    QString text;
+    bool stopped;
+    int lines;
+    int glyphs;
+    QString remainder;
+  };
+  const Case cases[] = {
+      // The 24th line fills the grid; the 25th "T" ends the walk.
+      {"full", full + QStringLiteral("乙"), true, 24, 25, QStringLiteral("乙")},
+      // "#" in the third column rules the 22 gaps left.
+      {"stop mark", QStringLiteral("甲T乙T丙#丁"), true, 24, 3, QStringLiteral("丁")},
+      // One gap ruled, then the closing line left of the last column.
+      {"two columns", QStringLiteral("甲T乙"), false, 2, 2, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    FlowVerticalTextIndexLines(rx(), 0, 300, 50, 10, c.text, 25, 25, &overflow, &remainder,
+                               nullptr, 0, 0, 1, 40, 800);
+    EXPECT_EQ(overflow, c.stopped);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(static_cast<int>(Texts().size()), c.glyphs);
+    EXPECT_EQ(remainder, c.remainder);
+    EXPECT_EQ(Texts()[0].points[0].x(), 2425);
+  }
+}
+
+// Where the lines stand, in points: midway in the gap, (X + S) x 72 / dpi
+// less ((S - W) / 2) x 72 / dpi with X the new column: 99 - 16 after a
+// column step of 333; in the fitted grid 291 - 3, and the closing line
+// 279 - 3 left of the last column.
+TEST_F(IndexPaths, LinesStandMidGap) {
+  const auto xOf = [&](const RecordedCall& line) { return line.points[0].x(); };
+  const auto reference = [&](int points) {
+    rs.Clear();
+    rx().DrawThickLine(points, 40, points, 800, 10);
+    return xOf(rs.Calls(QStringLiteral("line")).at(0));
+  };
+  for (const NamedFlow* flow : {&kIndex, &kBoxed}) {
+    SCOPED_TRACE(flow->name);
+    Run(*flow, QStringLiteral("甲\r\n乙"), 10);
+    const double x = xOf(rs.Calls(QStringLiteral("line")).at(0));
+    EXPECT_EQ(x, reference(83));
+  }
+  rs.Clear();
+  FlowVerticalTextIndexLines(rx(), 0, 300, 50, 10, QStringLiteral("甲T乙"), 25, 25, &overflow,
+                             &remainder, nullptr, 0, 0, 1, 40, 800);
+  const std::vector<RecordedCall> lines = rs.Calls(QStringLiteral("line"));
+  ASSERT_EQ(lines.size(), 2u);
+  const double separator = xOf(lines[0]), closing = xOf(lines[1]);
+  EXPECT_EQ(separator, reference(288));
+  EXPECT_EQ(closing, reference(276));
+}
+
 }  // namespace

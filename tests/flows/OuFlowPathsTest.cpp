@@ -1,0 +1,78 @@
+// The A3 traditional Ou-style flows' results and the fixed-font Ou flow's
+// name runs, with the numbers of their layouts at 600 dpi.
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+#include "flows/OuFlows.h"
+
+namespace {
+
+using OuPaths = FlowPage;
+
+// x 300 points: X 2500. Column step 40 points: 333 device units, half 166;
+// 孙 in the body font 60 wide. The centre fold of a page 1000 points wide
+// (near 502 points) lies right of every column here.
+TEST_F(OuPaths, Ou2AndOu2AltResults) {
+  using Flow = decltype(&FlowVerticalTextOu2);
+  struct Case {
+    const char* what;
+    Flow flow;
+    QString text;
+    int perColumn;
+    int result;
+  };
+  const Case cases[] = {
+      // Counter 1, odd: one column beyond its own, (2500 - 333 - 60 - 166) x 72 / 600.
+      {"alt, no move", FlowVerticalTextOu2Alt, QStringLiteral("甲"), 10, 232},
+      // Counter 2, even: X 2107, (2107 - 166) x 72 / 600.
+      {"alt, one T", FlowVerticalTextOu2Alt, QStringLiteral("甲T乙"), 10, 232},
+      // Counter 3, odd: X 1714.
+      {"alt, two T", FlowVerticalTextOu2Alt, QStringLiteral("甲T乙T丙"), 10, 138},
+      // The CR LF behind the automatic break neither moves nor counts.
+      {"alt, break and line end", FlowVerticalTextOu2Alt, QStringLiteral("甲\r\n乙"), 1, 232},
+      {"ou2, no move", FlowVerticalTextOu2, QStringLiteral("甲"), 10, 290},
+      // 2.5 column steps in device units: 2500 - 832.
+      {"ou2, one T", FlowVerticalTextOu2, QStringLiteral("甲T乙"), 10, 190},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    int code = -1;
+    const int result = c.flow(rx(), 300, 50, 40, c.perColumn, c.text, 30, 30, &code, &remainder,
+                              nullptr, 0, 0, 1000);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// Names in the fixed-font flow: unit 2 x 30 = 60 in the run, each glyph
+// fills 2; the first in the small font (45 x 0.6 x 1.5 x 1.8 = 72 high) a
+// third of the unit left, the next in the name font (2.25 x 45 = 101, weight
+// 1000) half the unit left. Two fill a column of 4; the break comes before "]".
+TEST_F(OuPaths, FixedFontNameRuns) {
+  FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 4, QStringLiteral("[甲乙]丙"), 30, 30, &overflow,
+                              &remainder, nullptr, 0, 0);
+  EXPECT_EQ(Placed(), QStringLiteral("甲@813,416 乙@803,536 丙@485,416"));
+  const std::vector<RecordedCall> texts = Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].font.emSize, 72);
+  EXPECT_EQ(texts[1].font.emSize, 101);
+  EXPECT_EQ(texts[1].font.weight, 1000);
+  EXPECT_EQ(texts[2].font.emSize, 60);
+  EXPECT_FALSE(overflow);
+
+  // Cut inside the run (the second column at 60 points, the stop line 50 +
+  // 7 + 5): the rest without "[", and its continuation in the body font.
+  rs.Clear();
+  FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 4, QStringLiteral("[甲乙丙]丁"), 30, 30,
+                              &overflow, &remainder, nullptr, 50, 0);
+  EXPECT_TRUE(overflow);
+  EXPECT_EQ(remainder, QStringLiteral("丙]丁"));
+  rs.Clear();
+  FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 4, remainder, 30, 30, &overflow, &remainder,
+                              nullptr, 0, 0);
+  EXPECT_EQ(Placed(), QStringLiteral("丙@818,416 丁@818,476"));
+  EXPECT_EQ(Texts()[0].font.emSize, 60);
+}
+
+}  // namespace
