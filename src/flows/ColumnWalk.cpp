@@ -252,8 +252,11 @@ void ColumnWalk::FullColumnAfterFull() {
   const qsizetype left = text.size() - consumed;
   const bool twoBytes = left >= 2 || (left == 1 && text[consumed] >= u'\x80');
   bool breaks = false;
-  if (next && twoBytes)
-    breaks = IsAscii(*next) || !IsNoLineStart(next->text) || rows == perColumn + 1;
+  if (next && twoBytes) {
+    const bool hangs = IsNoLineStart(next->text) ||
+                       (rules.openingParenthesisHangs && next->text == u"（");
+    breaks = IsAscii(*next) || !hangs || rows == perColumn + 1;
+  }
   if (rules.hangReadsSwitch && rx.printWord2 == u"0") breaks = true;
   // In a reverse run "&T" makes the break itself.
   if (reverse && next && next->kind == MarkupKind::ReverseRunEnd && i_ + 2 < tokens_.size() &&

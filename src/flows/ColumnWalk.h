@@ -63,6 +63,7 @@ struct ColumnRules {
   bool halfBreakWaitsForLetter = true;  // after a half-width glyph no break before "T"
   bool halfBreakWaitsForEnd = true;     // nor at the end of the text
   bool hangReadsSwitch = true;          // the hanging-punctuation switch "0" breaks always
+  bool openingParenthesisHangs = false; // "（" may hang below a column a full-width glyph filled
   bool squeeze = false;                 // a mark at index N squeezes the step before the first name
 
   // The remainder.

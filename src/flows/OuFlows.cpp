@@ -376,6 +376,7 @@ int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     r.everyOtherHalfLeft = true;
     r.firstNameGlyphSmall = true;
     r.halfBreakWaitsForLetter = r.halfBreakWaitsForEnd = false;
+    r.openingParenthesisHangs = true;
     return r;
   }();
   FixedFontColumns walk(rx, rules, a, f);

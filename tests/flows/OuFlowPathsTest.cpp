@@ -75,4 +75,25 @@ TEST_F(OuPaths, FixedFontNameRuns) {
   EXPECT_EQ(Texts()[0].font.emSize, 60);
 }
 
+// The fixed-font flow lets "（" hang below a column filled by a full-width
+// glyph, as the closing marks do, but not below one filled by a half-width
+// glyph. Column of 2; a glyph advances 60; "（" turned at (X + 58, Y - 15).
+TEST_F(OuPaths, FixedFontOpeningParenthesisHangsOnlyAfterAFullWidthGlyph) {
+  struct Case {
+    QString text;
+    QString placed;
+  };
+  const Case cases[] = {
+      {QStringLiteral("甲乙(丙"), QStringLiteral("甲@818,416 乙@818,476 （@891,521 丙@485,416")},
+      {QStringLiteral("甲A(丙"), QStringLiteral("甲@818,416 A@887,476 （@558,401 丙@485,476")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    rs.Clear();
+    FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 2, c.text, 30, 30, &overflow, &remainder,
+                                nullptr, 0, 0);
+    EXPECT_EQ(Placed(), c.placed);
+  }
+}
+
 }  // namespace
