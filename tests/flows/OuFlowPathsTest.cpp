@@ -2,6 +2,8 @@
 // name runs, with the numbers of their layouts at 600 dpi.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FlowTestSupport.h"
 #include "flows/OuFlows.h"
 
@@ -93,6 +95,71 @@ TEST_F(OuPaths, FixedFontOpeningParenthesisHangsOnlyAfterAFullWidthGlyph) {
     FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 2, c.text, 30, 30, &overflow, &remainder,
                                 nullptr, 0, 0);
     EXPECT_EQ(Placed(), c.placed);
+  }
+}
+
+// The plain Ou-style flows at x 100, y 200 points, two glyphs a column,
+// figureChars 1, figureHeight 20: the first columns begin at Y0a = 1666 -
+// 166 = 1500, the grown ones at Y0b = 1500 - 708 + 166 = 958 and hold 2 + 1
+// + 4 glyphs. Columns move 75 apart. The second plain flow neither raises
+// nor lowers its tops (1666) and grows by 4.
+TEST_F(OuPaths, PlainFlowsGrowTheirColumns) {
+  using Plain = std::function<void(CPrintRX&, const QString&, int growColumn, bool*, QString*)>;
+  const Plain plain = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
+    FlowVerticalTextOuPlain(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0, grow,
+                            1, 20);
+  };
+  const Plain plain2 = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
+    FlowVerticalTextOuPlain2(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0, grow);
+  };
+  const Plain fixed = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
+    FlowVerticalTextOuPlainFixed(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0,
+                                 grow, 20);
+  };
+  // The centre fold far right of these columns.
+  const Plain a3 = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
+    int code = 0;
+    FlowVerticalTextOu2Plain(rx, 100, 200, 40, 2, text, 30, 30, &code, rest, nullptr, 0, 0, grow,
+                             1, 20, 2000);
+    *stopped = code != 0;
+  };
+  struct Case {
+    const char* what;
+    const Plain& flow;
+    QString text;
+    int growColumn;
+    QString placed;
+  };
+  const Case cases[] = {
+      {"grows at the second new column", plain, QStringLiteral("甲乙丙丁戊己庚辛壬"), 2,
+       QStringLiteral("甲@833,1500 乙@833,1560 丙@758,1500 丁@758,1560 戊@683,958 己@683,1018 "
+                      "庚@683,1078 辛@683,1138 壬@683,1198")},
+      {"never grows at 0, raised from the first new column", plain,
+       QStringLiteral("甲乙丙丁戊"), 0,
+       QStringLiteral("甲@833,1500 乙@833,1560 丙@758,958 丁@758,1018 戊@683,958")},
+      {"second plain: the same top, 4 more", plain2, QStringLiteral("甲乙丙丁戊己庚"), 1,
+       QStringLiteral("甲@833,1666 乙@833,1726 丙@758,1666 丁@758,1726 戊@758,1786 己@758,1846 "
+                      "庚@758,1906")},
+      // A full column and CR LF: a second new column, the first left empty ...
+      {"line end after a full column", plain, QStringLiteral("甲乙\r\n丙"), 0,
+       QStringLiteral("甲@833,1500 乙@833,1560 丙@683,958")},
+      {"fixed, line end after a full column", fixed, QStringLiteral("甲乙\r\n丙"), 0,
+       QStringLiteral("甲@833,1500 乙@833,1560 丙@683,958")},
+      // ... except in the A3 flow, which stays in the column the break began.
+      {"a3, line end after a full column", a3, QStringLiteral("甲乙\r\n丙"), 0,
+       QStringLiteral("甲@833,1500 乙@833,1560 丙@758,958")},
+      // "[" is a turned half-width glyph, no name run.
+      {"name marks are glyphs", plain, QStringLiteral("[甲"), 5,
+       QStringLiteral("[@887,1500 甲@833,1560")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    bool stopped = true;
+    QString rest;
+    c.flow(rx(), c.text, c.growColumn, &stopped, &rest);
+    EXPECT_EQ(Placed(), c.placed);
+    EXPECT_FALSE(stopped);
   }
 }
 
