@@ -130,10 +130,11 @@ void ColumnWalk::Step(const MarkupToken& t) {
       smallX = X;
       return;
     case MarkupKind::SmallRunEnd:
-      // The run took one row, however many glyphs stood across it.
+      // The run took one row, however many glyphs stood across it. A ">"
+      // with no run open has no column to go back to and keeps its own.
+      if (inSmall) X = smallX;
       inSmall = false;
       h = w = args.glyphWidth;
-      X = smallX;
       Y += AdvanceOf(false);
       rows += 1;
       return Select(fonts.body);

@@ -43,6 +43,9 @@ TEST_F(OuSmallPage, PlacesGlyphsSmallRunsAndColumnMoves) {
       // A CR LF right behind an automatic break adds no column.
       {"line end after a break", QStringLiteral("甲\r\n乙"), 1, 0,
        QStringLiteral("甲@833,416 乙@500,416")},
+      // A ">" with no run open keeps to its column.
+      {"lone closing mark", QStringLiteral("甲T乙>丙"), 10, 0,
+       QStringLiteral("甲@833,416 乙@500,416 丙@500,536")},
       // A run cut by the column goes on across the new column.
       {"run across a break", QStringLiteral("甲乙<※12>丙"), 3, 0,
        QStringLiteral("甲@833,416 乙@833,476 ※@833,536 1@500,428 2@524,428 丙@500,476")},
