@@ -59,4 +59,14 @@ TEST(DriverIndexFlows, IndexPosReportsWhereItEnded) {
   EXPECT_TRUE(out.contains(QStringLiteral("y=64\n"))) << out.toStdString();
 }
 
+TEST(DriverIndexFlows, OuSmallSetsAPageNumberAcrossTheColumn) {
+  const QString out = Driver({"draw", "FlowVerticalTextOuSmall", "100", "50", "40", "10",
+                              "子<※12>乙", "30", "30", "0", "0"});
+  // The two digits side by side, 24 device units apart, on one line.
+  EXPECT_TRUE(out.contains(QStringLiteral("833,536 ")) && out.contains(QStringLiteral("857,536 ")))
+      << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("833,584 "))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("overflow=0\nremainder=\n"))) << out.toStdString();
+}
+
 }  // namespace
