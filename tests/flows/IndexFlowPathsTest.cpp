@@ -136,7 +136,8 @@ TEST_F(IndexPaths, HangingPunctuationOnAFullColumn) {
     rx().SetPrintWord2(QString::fromLatin1(c.hanging));
     Run(c.flow, c.text, 2);
     const int second = &c.flow == &kIndex ? 500 : 758;
-    EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@833,476 ") + c.placed.arg(second).arg(second + 30));
+    const QString rest = c.placed.arg(second).arg(second + 30);
+    EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@833,476 ") + rest);
   }
 }
 

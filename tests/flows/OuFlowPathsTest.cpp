@@ -105,23 +105,23 @@ TEST_F(OuPaths, FixedFontOpeningParenthesisHangsOnlyAfterAFullWidthGlyph) {
 // nor lowers its tops (1666) and grows by 4.
 TEST_F(OuPaths, PlainFlowsGrowTheirColumns) {
   using Plain = std::function<void(CPrintRX&, const QString&, int growColumn, bool*, QString*)>;
-  const Plain plain = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
-    FlowVerticalTextOuPlain(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0, grow,
+  const Plain plain = [](CPrintRX& rx, const QString& text, int grow, bool* done, QString* rest) {
+    FlowVerticalTextOuPlain(rx, 100, 200, 40, 2, text, 30, 30, done, rest, nullptr, 0, 0, grow,
                             1, 20);
   };
-  const Plain plain2 = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
-    FlowVerticalTextOuPlain2(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0, grow);
+  const Plain plain2 = [](CPrintRX& rx, const QString& text, int grow, bool* done, QString* rest) {
+    FlowVerticalTextOuPlain2(rx, 100, 200, 40, 2, text, 30, 30, done, rest, nullptr, 0, 0, grow);
   };
-  const Plain fixed = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
-    FlowVerticalTextOuPlainFixed(rx, 100, 200, 40, 2, text, 30, 30, stopped, rest, nullptr, 0, 0,
+  const Plain fixed = [](CPrintRX& rx, const QString& text, int grow, bool* done, QString* rest) {
+    FlowVerticalTextOuPlainFixed(rx, 100, 200, 40, 2, text, 30, 30, done, rest, nullptr, 0, 0,
                                  grow, 20);
   };
   // The centre fold far right of these columns.
-  const Plain a3 = [](CPrintRX& rx, const QString& text, int grow, bool* stopped, QString* rest) {
+  const Plain a3 = [](CPrintRX& rx, const QString& text, int grow, bool* done, QString* rest) {
     int code = 0;
     FlowVerticalTextOu2Plain(rx, 100, 200, 40, 2, text, 30, 30, &code, rest, nullptr, 0, 0, grow,
                              1, 20, 2000);
-    *stopped = code != 0;
+    *done = code != 0;
   };
   struct Case {
     const char* what;
