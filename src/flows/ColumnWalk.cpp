@@ -79,6 +79,7 @@ FlowOutcome ColumnWalk::Run() {
     if (rules.dropLeadingLineEnd && out.remainder.startsWith(QStringLiteral("\r\n")))
       out.remainder.remove(0, 2);
     if (rules.nameRunPrefix && inName) out.remainder.prepend(u'[');
+    if (rules.smallRuns && inSmall) out.remainder.prepend(u'<');
     if (rules.reversePrefix && reverse) out.remainder.prepend(u'@');
   }
   return out;
@@ -123,6 +124,20 @@ void ColumnWalk::Step(const MarkupToken& t) {
       reverse = t.kind == MarkupKind::ReverseRunStart;
       dc.SetTextColor(reverse ? QColor(255, 255, 255) : QColor(0, 0, 0));
       return;
+    case MarkupKind::SmallRunStart:
+      inSmall = true;
+      h = w = static_cast<int>(0.8 * args.glyphWidth);
+      smallX = X;
+      return;
+    case MarkupKind::SmallRunEnd:
+      // The run took one row, however many glyphs stood across it. A ">"
+      // with no run open has no column to go back to and keeps its own.
+      if (inSmall) X = smallX;
+      inSmall = false;
+      h = w = args.glyphWidth;
+      Y += AdvanceOf(false);
+      rows += 1;
+      return Select(fonts.body);
     case MarkupKind::BreakLetter:
       return ColumnChange(ColumnCause::Letter);
     case MarkupKind::LineEnd:
@@ -214,9 +229,18 @@ void ColumnWalk::Half(const QString& g) {
   Box();
   if (g == u".")
     Once(fonts.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
+  else if (rules.smallRuns && inSmall)
+    Once(fonts.upright, X, Y + h / 2, g);
+  else if (rules.smallRuns)
+    Once(fonts.upright, X + rx.wordPos * dpi / 72, Y, g);
   else
     Once(fonts.rotated, static_cast<int>(X + rules.halfAcross * h) + rx.wordPos * dpi / 72, Y, g);
   pending = false;
+  if (inSmall && g != u" ") {
+    // Across the column: the next glyph of the run stands beside this one.
+    X += h;
+    return;
+  }
   const bool halfStep = rules.halfStepMode && rx.halfStepMode == 1;
   Y += AdvanceOf(true);
   rows += halfStep ? 0.5 : 1;
@@ -229,8 +253,11 @@ void ColumnWalk::FullColumnAfterFull() {
   const qsizetype left = text.size() - consumed;
   const bool twoBytes = left >= 2 || (left == 1 && text[consumed] >= u'\x80');
   bool breaks = false;
-  if (next && twoBytes)
-    breaks = IsAscii(*next) || !IsNoLineStart(next->text) || rows == perColumn + 1;
+  if (next && twoBytes) {
+    const bool hangs = IsNoLineStart(next->text) ||
+                       (rules.openingParenthesisHangs && next->text == u"（");
+    breaks = IsAscii(*next) || !hangs || rows == perColumn + 1;
+  }
   if (rules.hangReadsSwitch && rx.printWord2 == u"0") breaks = true;
   // In a reverse run "&T" makes the break itself.
   if (reverse && next && next->kind == MarkupKind::ReverseRunEnd && i_ + 2 < tokens_.size() &&

@@ -33,6 +33,7 @@ enum class GlyphAdvance {
 
 struct ColumnFonts {
   LOGFONT body, name, rotated, dash, narrow, small;
+  LOGFONT upright;  // half-width glyphs set upright (ColumnRules::smallRuns)
 };
 
 struct ColumnRules {
@@ -47,6 +48,10 @@ struct ColumnRules {
   bool firstNameGlyphSmall = false;  // the first other glyph of a name run in the small font, X - h/3
   bool rotatedBackToBody = false;    // after a turned glyph or "." the body font, even in a name run
   bool reverseBoxes = false;         // "@" ... "&": white glyphs on black boxes
+  // Half-width glyphs upright in the upright font; "<" ... ">" (a page
+  // number behind a child's name) sets them side by side across the column
+  // at 0.8 x the glyph width, and a remainder cut inside one begins with "<".
+  bool smallRuns = false;
 
   double nameStep = 1.5;     // h and w in a name run: this x the glyph width, truncated
   bool nameSpacing = true;   // the name spacing factor in a name run
@@ -58,6 +63,7 @@ struct ColumnRules {
   bool halfBreakWaitsForLetter = true;  // after a half-width glyph no break before "T"
   bool halfBreakWaitsForEnd = true;     // nor at the end of the text
   bool hangReadsSwitch = true;          // the hanging-punctuation switch "0" breaks always
+  bool openingParenthesisHangs = false; // "（" may hang below a column a full-width glyph filled
   bool squeeze = false;                 // a mark at index N squeezes the step before the first name
 
   // The remainder.
@@ -114,6 +120,8 @@ class ColumnWalk {
   int perColumn = 0;
   int nameShift = -1;  // other glyphs of a name run at X - nameShift; -1: h / 2
   bool inName = false, reverse = false, narrow = false, pending = false, firstOfName = false;
+  bool inSmall = false;
+  int smallX = 0;  // the column x a small run began in; ">" goes back to it
   int code = 0;
   QString text;  // after the pre-pass
   QList<MarkupToken> tokens_;

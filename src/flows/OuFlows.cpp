@@ -33,6 +33,7 @@ class OuColumns : public ColumnWalk {
  public:
   using ColumnWalk::ColumnWalk;
   bool lineEndAlwaysMoves = false;
+  bool byColumnStep = false;  // columns the column step apart, not 2.5 glyph steps
   int foldWidth = -1;  // >= 0: the centre-fold codes of the Ou fold flow
 
  protected:
@@ -40,8 +41,12 @@ class OuColumns : public ColumnWalk {
     if (cause == ColumnCause::LineEnd && pending && !lineEndAlwaysMoves)
       pending = false;
     else
-      X = T(X - 2.5 * h);
-    if (cause == ColumnCause::AfterFull || cause == ColumnCause::AfterHalf) pending = true;
+      X = byColumnStep ? X - Device(args.columnStep) : T(X - 2.5 * h);
+    if (cause == ColumnCause::AfterFull || cause == ColumnCause::AfterHalf) {
+      pending = true;
+      // A small run cut by the column goes on across the new column.
+      smallX = X;
+    }
     Y = Y0;
     rows = 0;
     if (foldWidth < 0) return StopAtLine();
@@ -186,6 +191,30 @@ int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   f.rotated = Rotated(rx, glyphStep, glyphWidth);
   static const ColumnRules rules = OuRules();
   OuColumns walk(rx, rules, a, f);
+  return Finish(walk.Run(), overflow, remainder);
+}
+
+int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
+  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const QString& main = rx.mainFontName;
+  ColumnFonts f;
+  f.body = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
+  f.name = FlowFont(rx, main, T(2.25 * glyphStep), T(1.5 * glyphWidth), 3000);
+  f.upright = FlowFont(rx, main, T(1.8 * 0.8 * glyphStep), T(0.8 * glyphWidth), 0);
+  f.rotated = FlowFont(rx, main, T(1.8 * glyphStep), glyphWidth, 300, 2700);
+  static const ColumnRules rules = [] {
+    ColumnRules r = OuRules();
+    r.marks |= Mark::SmallRun;
+    r.smallRuns = true;
+    r.advance = GlyphAdvance::Double;
+    r.nameSpacing = false;
+    return r;
+  }();
+  OuColumns walk(rx, rules, a, f);
+  walk.byColumnStep = true;
   return Finish(walk.Run(), overflow, remainder);
 }
 
@@ -347,6 +376,7 @@ int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     r.everyOtherHalfLeft = true;
     r.firstNameGlyphSmall = true;
     r.halfBreakWaitsForLetter = r.halfBreakWaitsForEnd = false;
+    r.openingParenthesisHangs = true;
     return r;
   }();
   FixedFontColumns walk(rx, rules, a, f);

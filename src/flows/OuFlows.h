@@ -14,6 +14,10 @@ class CPrintRX;
 
 // The base member; in PDF mode the Ou-style PDF flow.
 int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS);
+// The base member with a small run: "<" ... ">" sets the half-width glyphs
+// between the marks side by side across the column (a child's page number
+// behind the name); fixed fonts, columns the column step apart.
+int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS);
 // The PDF twin (points, y up): every column at the top, columns the column
 // step apart, a quarter step down a column.
 int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS);

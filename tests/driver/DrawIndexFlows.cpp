@@ -45,6 +45,7 @@ void Report(DrawCall& c, int result, Overflow overflow, const QString& remainder
   }
 
 DRAW_ROUTINE("FlowVerticalTextOu", "iiiisiiii", OU_CALL(FlowVerticalTextOu));
+DRAW_ROUTINE("FlowVerticalTextOuSmall", "iiiisiiii", OU_CALL(FlowVerticalTextOuSmall));
 DRAW_ROUTINE("FlowVerticalTextOuPdf", "iiiisiiii", OU_CALL(FlowVerticalTextOuPdf));
 DRAW_ROUTINE("FlowVerticalTextOuFixedFont", "iiiisiiii", OU_CALL(FlowVerticalTextOuFixedFont));
 DRAW_ROUTINE("FlowVerticalTextOuFold", "iiiisiiiii", OU_CODE_CALL(FlowVerticalTextOuFold, c.Int(9)));

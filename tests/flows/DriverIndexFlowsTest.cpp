@@ -19,6 +19,7 @@ TEST(DriverIndexFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
   const QStringList head{"100", "50", "40", "10", "甲乙"};
   const Routine routines[] = {
       {"FlowVerticalTextOu", {"30", "30", "0", "0"}},
+      {"FlowVerticalTextOuSmall", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuPdf", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuFixedFont", {"30", "30", "0", "0"}},
       {"FlowVerticalTextOuFold", {"30", "30", "0", "0", "40"}},
@@ -50,6 +51,16 @@ TEST(DriverIndexFlows, IndexPosReportsWhereItEnded) {
                               "30", "30", "0", "0", "0", "10", "50"});
   // Two glyphs of 30 x 2 device units below 416: 536 device units = 64 points.
   EXPECT_TRUE(out.contains(QStringLiteral("y=64\n"))) << out.toStdString();
+}
+
+TEST(DriverIndexFlows, OuSmallSetsAPageNumberAcrossTheColumn) {
+  const QString out = Driver({"draw", "FlowVerticalTextOuSmall", "100", "50", "40", "10",
+                              "子<※12>乙", "30", "30", "0", "0"});
+  // The two digits side by side, 24 device units apart, on one line.
+  EXPECT_TRUE(out.contains(QStringLiteral("833,536 ")) && out.contains(QStringLiteral("857,536 ")))
+      << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("833,584 "))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("overflow=0\nremainder=\n"))) << out.toStdString();
 }
 
 }  // namespace
