@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include "app/Colours.h"
 #include "shell/CommandIds.h"
@@ -44,7 +45,10 @@ CTreeList::CTreeList(QWidget* parent) : QTreeWidget(parent) {
     const QScopedValueRollback syncing(syncing_, true);
     Tree().Expand(ModelItem(widget), expanded);
   };
-  connect(this, &QTreeWidget::itemExpanded, this, [=](QTreeWidgetItem* w) { followExpansion(w, true); });
+  connect(this, &QTreeWidget::itemExpanded, this, [this, followExpansion](QTreeWidgetItem* w) {
+    MakeChildren(w);
+    followExpansion(w, true);
+  });
   connect(this, &QTreeWidget::itemCollapsed, this, [=](QTreeWidgetItem* w) { followExpansion(w, false); });
 }
 
@@ -168,10 +172,40 @@ bool CTreeList::Confirm(Confirmation kind, const QString& text) {
 }
 
 // ---- The model shown in the widget ----
+//
+// Widget items are made lazily: a load makes the top levels and about a
+// screenful below them, the rest follows in batches from the event loop, so
+// a large genealogy shows at once and the window stays responsive. An
+// item's children are made at once when it is expanded or one of them is
+// asked for (WidgetItem). An item whose children have no widget items yet
+// shows the expand indicator.
 
-QTreeWidgetItem* CTreeList::WidgetItem(const TreeItem* item) const {
+namespace {
+// Widget items made before a load returns, and in each later batch.
+constexpr int kItemsAtOnce = 1000;
+constexpr int kItemsPerBatch = 5000;
+
+bool ChildrenPending(const QTreeWidgetItem* widget) {
+  return widget->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+}  // namespace
+
+QTreeWidgetItem* CTreeList::Shown(const TreeItem* item) const {
   const auto it = widgets_.find(item);
   return it == widgets_.end() ? nullptr : it->second;
+}
+
+QTreeWidgetItem* CTreeList::WidgetItem(const TreeItem* item) {
+  if (!item) return nullptr;
+  if (QTreeWidgetItem* widget = Shown(item)) return widget;
+  QTreeWidgetItem* parent = item->parent ? WidgetItem(item->parent) : nullptr;
+  if (!parent) return nullptr;
+  MakeChildren(parent);
+  if (item->parent->expanded && !parent->isExpanded()) {
+    const QScopedValueRollback syncing(syncing_, true);
+    parent->setExpanded(true);
+  }
+  return Shown(item);
 }
 
 TreeItem* CTreeList::ModelItem(const QTreeWidgetItem* item) const {
@@ -187,24 +221,62 @@ QTreeWidgetItem* CTreeList::MakeWidgetItem(TreeItem* item) {
   auto* widget = new QTreeWidgetItem;
   widget->setData(0, kModelItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
   ShowItem(widget, item);
+  if (item->firstChild) {
+    widget->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    pendingChildren_.push_back(item);
+  }
   widgets_[item] = widget;
   return widget;
+}
+
+int CTreeList::MakeChildren(QTreeWidgetItem* widget) {
+  if (!ChildrenPending(widget)) return 0;
+  const QScopedValueRollback syncing(syncing_, true);
+  widget->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+  const TreeItem* item = ModelItem(widget);
+  QList<QTreeWidgetItem*> children;
+  children.reserve(item->childCount);
+  for (TreeItem* child = item->firstChild; child; child = child->nextSibling)
+    children << MakeWidgetItem(child);
+  widget->addChildren(children);
+  if (!pendingChildren_.empty()) ScheduleChildren();
+  return static_cast<int>(children.size());
+}
+
+void CTreeList::MakePendingChildren(int budget) {
+  const QScopedValueRollback syncing(syncing_, true);
+  int made = 0;
+  while (!pendingChildren_.empty() && made < budget) {
+    const TreeItem* item = pendingChildren_.front();
+    pendingChildren_.pop_front();
+    // Only a model item that still has its widget item is still alive.
+    QTreeWidgetItem* widget = Shown(item);
+    if (!widget) continue;
+    made += MakeChildren(widget);
+    if (item->expanded) widget->setExpanded(true);
+  }
+}
+
+void CTreeList::ScheduleChildren() {
+  if (childrenScheduled_) return;
+  childrenScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    childrenScheduled_ = false;
+    MakePendingChildren(kItemsPerBatch);
+    if (!pendingChildren_.empty()) ScheduleChildren();
+  });
 }
 
 void CTreeList::Rebuild() {
   const QScopedValueRollback syncing(syncing_, true);
   clear();
   widgets_.clear();
+  pendingChildren_.clear();
   QList<QTreeWidgetItem*> tops;
-  for (TreeItem* top : Tree().TopLevelItems()) {
-    QTreeWidgetItem* topWidget = MakeWidgetItem(top);
-    tops << topWidget;
-    for (TreeItem* item = top->firstChild; item; item = TreeModel::NextBelow(item, top))
-      WidgetItem(item->parent)->addChild(MakeWidgetItem(item));
-  }
+  for (TreeItem* top : Tree().TopLevelItems()) tops << MakeWidgetItem(top);
   addTopLevelItems(tops);
-  for (const auto& [item, widget] : widgets_)
-    if (item->expanded) widget->setExpanded(true);
+  MakePendingChildren(kItemsAtOnce);
+  if (!pendingChildren_.empty()) ScheduleChildren();
   if (QTreeWidgetItem* selected = WidgetItem(Tree().GetSelectedItem())) setCurrentItem(selected);
 }
 
@@ -212,17 +284,22 @@ void CTreeList::ModelAboutToReset() {
   const QScopedValueRollback syncing(syncing_, true);
   clear();
   widgets_.clear();
+  pendingChildren_.clear();
 }
 
 void CTreeList::ModelReset() { Rebuild(); }
 
 void CTreeList::ItemInserted(TreeItem* item) {
+  QTreeWidgetItem* parent = item->parent ? Shown(item->parent) : nullptr;
+  // Under a parent whose children are not made yet, the item is made with them.
+  if (item->parent && (!parent || ChildrenPending(parent))) return;
   const QScopedValueRollback syncing(syncing_, true);
   QTreeWidgetItem* widget = MakeWidgetItem(item);
-  if (QTreeWidgetItem* parent = WidgetItem(item->parent))
+  if (parent)
     parent->insertChild(Tree().IndexInParent(item), widget);
   else
     insertTopLevelItem(Tree().IndexInParent(item), widget);
+  if (!pendingChildren_.empty()) ScheduleChildren();
 }
 
 void CTreeList::Forget(const TreeItem* item) {
@@ -231,14 +308,18 @@ void CTreeList::Forget(const TreeItem* item) {
 }
 
 void CTreeList::ItemAboutToBeRemoved(TreeItem* item) {
-  QTreeWidgetItem* widget = WidgetItem(item);
+  QTreeWidgetItem* widget = Shown(item);
   Forget(item);
   const QScopedValueRollback syncing(syncing_, true);
   delete widget;
+  // A parent losing its last child that was never shown loses its indicator.
+  QTreeWidgetItem* parent = item->parent ? Shown(item->parent) : nullptr;
+  if (parent && ChildrenPending(parent) && item->parent->childCount == 1)
+    parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 void CTreeList::ItemChanged(TreeItem* item) {
-  QTreeWidgetItem* widget = WidgetItem(item);
+  QTreeWidgetItem* widget = Shown(item);
   if (!widget) return;
   const QScopedValueRollback syncing(syncing_, true);
   ShowItem(widget, item);

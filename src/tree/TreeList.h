@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTreeWidget>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 
@@ -82,8 +83,9 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   // command is not offered.
   bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
 
-  // The widget item that shows a model item, and back.
-  QTreeWidgetItem* WidgetItem(const TreeItem* item) const;
+  // The widget item that shows a model item (made on demand with its
+  // siblings and the missing ancestors), and back.
+  QTreeWidgetItem* WidgetItem(const TreeItem* item);
   TreeItem* ModelItem(const QTreeWidgetItem* item) const;
   QColor BackgroundColour() const;
 
@@ -117,6 +119,14 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void SelectionChanged(TreeItem* item) override;
 
   QTreeWidgetItem* MakeWidgetItem(TreeItem* item);
+  // The widget item made for the model item so far, or null.
+  QTreeWidgetItem* Shown(const TreeItem* item) const;
+  // Makes the widget items of the children once; returns how many.
+  int MakeChildren(QTreeWidgetItem* widget);
+  // Makes the waiting children, about budget items, and expands their
+  // parents as the model has them; the rest waits for the next batch.
+  void MakePendingChildren(int budget);
+  void ScheduleChildren();
   void ShowItem(QTreeWidgetItem* widget, const TreeItem* item);
   void Rebuild();
   void Forget(const TreeItem* item);
@@ -132,6 +142,8 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   CPaneMessages* messages_ = nullptr;
   std::function<bool(const QString&)> spouseDialog_;
   std::unordered_map<const TreeItem*, QTreeWidgetItem*> widgets_;
+  std::deque<const TreeItem*> pendingChildren_;
+  bool childrenScheduled_ = false;
   bool syncing_ = false;
   bool keyboardMove_ = false;  // inside a key press: a selection change is the user's
   CDialogGet* m_pFindDialog = nullptr;

@@ -134,6 +134,48 @@ TEST_F(TreeListView, DoubleClickLoadsThePagesAndTheBiographyAtOnce) {
   EXPECT_TRUE(log_.isEmpty());
 }
 
+// A large genealogy shows its top at once; the rest of the widget items
+// follow in batches, and an item asked for is made with its ancestors.
+TEST_F(TreeListView, ALargeGenealogyShowsAtOnceAndFillsTheRestInBatches) {
+  {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
+    ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("王氏"), 5000));
+  }
+  tree_->m_strGenealogy = QStringLiteral("王氏");
+  ASSERT_TRUE(tree_->OpenGenealogy());
+  const auto shown = [this] {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) ++n;
+    return n;
+  };
+  const int all = tree_->Tree().GetCount();
+  ASSERT_GT(all, 5000);
+  EXPECT_LT(shown(), all);
+
+  TreeItem* root = tree_->Tree().GetRootItem();
+  TreeItem* last = root;
+  for (TreeItem* i = root->firstChild; i; i = TreeModel::NextBelow(i, root)) last = i;
+  QTreeWidgetItem* widget = tree_->WidgetItem(last);
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(tree_->ModelItem(widget), last);
+  EXPECT_EQ(tree_->ModelItem(widget->parent()), last->parent);
+  EXPECT_TRUE(widget->parent()->isExpanded());
+  tree_->Tree().SelectItem(last);
+  EXPECT_EQ(tree_->currentItem(), widget);
+
+  for (int turn = 0; turn < 200 && shown() < all; ++turn) QApplication::processEvents();
+  EXPECT_EQ(shown(), all);
+  int wrong = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    const TreeItem* item = tree_->ModelItem(*it);
+    if ((*it)->text(0) != item->text || (*it)->childCount() != item->childCount ||
+        (item->firstChild && (*it)->isExpanded() != item->expanded))
+      ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Double-clicking an item toggles its branch, except the root's: the root
 // holds the whole genealogy and stays open.
 TEST_F(TreeListView, DoubleClickTogglesABranchButNeverTheRoot) {
