@@ -104,6 +104,7 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   commands_.SetTree(&tree_->TreeData());
   biography_->SetTree(&tree_->TreeData());
   tree_->SetPanes(form_, biography_, &messages_);
+  tree_->SetCommandRouter(&router_);
   connect(&messages_, &CPaneMessages::MemberSelectedToBiography, biography_,
           &CFormWife::OnMemberSelected, Qt::QueuedConnection);
   ConnectMemberPage(form_->GetPage(CFormTxt::kMemberPage), messages_, biography_);

@@ -4,6 +4,7 @@
 
 #include "shell/CommandTarget.h"
 
+class CCommandRouter;
 class QWidget;
 class CTreeListData;
 class CFormTxt;
@@ -27,4 +28,7 @@ class CMemberTreePane : public CCommandTarget {
   virtual void SaveTreeName() = 0;
   // The other panes, handed over once they exist.
   virtual void SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* messages) = 0;
+  // The main window's command chain: the tree's pop-up menu offers what the
+  // tree does not handle itself to the rest of the chain, as the menu bar does.
+  virtual void SetCommandRouter(CCommandRouter* /*router*/) {}
 };

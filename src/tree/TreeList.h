@@ -36,6 +36,7 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   CTreeListData& TreeData() override { return *this; }
   void SaveTreeName() override { CTreeListData::SaveTreeName(); }
   void SetPanes(CFormTxt* form, CFormWife* biography, CPaneMessages* messages) override;
+  void SetCommandRouter(CCommandRouter* router) override { router_ = router; }
   bool HasCommandHandler(int id) const override;
   void OnCommand(int id) override;
 
@@ -140,6 +141,7 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   CFormTxt* form_ = nullptr;
   CFormWife* biography_ = nullptr;
   CPaneMessages* messages_ = nullptr;
+  CCommandRouter* router_ = nullptr;
   std::function<bool(const QString&)> spouseDialog_;
   std::unordered_map<const TreeItem*, QTreeWidgetItem*> widgets_;
   std::deque<const TreeItem*> pendingChildren_;

@@ -13,9 +13,11 @@
 #include "app/InfoPage.h"
 #include "app/PaneMessages.h"
 #include "platform/MessageService.h"
+#include "shell/CommandRouter.h"
 #include "shell/CommandIds.h"
 #include "tree/FindDialog.h"
 #include "tree/MemberPicturesDialog.h"
+#include "shell/CommandRouter.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -149,10 +151,15 @@ QMenu* CTreeList::CreatePopupMenu() {
     }
     QAction* action = menu->addAction(QString::fromUtf8(entry.text));
     action->setData(entry.id);
-    action->setEnabled(HasCommandHandler(entry.id));
+    // The tree first, then the main window's chain (the spouse list, for one,
+    // is the frame's).
+    action->setEnabled(HasCommandHandler(entry.id) || (router_ && router_->IsAvailable(entry.id)));
     const int id = entry.id;
     connect(action, &QAction::triggered, this, [this, id] {
-      if (HasCommandHandler(id)) OnCommand(id);
+      if (HasCommandHandler(id))
+        OnCommand(id);
+      else if (router_)
+        router_->Route(id);
     });
   }
   return menu;

@@ -113,6 +113,8 @@ TEST_F(TreeMemberCommands, AKeyboardMoveSavesAndReloadsThePagesAsAClickDoes) {
   EXPECT_TRUE(log_.isEmpty());
 }
 
+// The entries the tree does not handle go to the main window's chain, as the menu
+// bar's do: the spouse list is the frame's.
 TEST_F(TreeMemberCommands, ThePopupMenuListsTheTreeCommandsAndGreysTheOthers) {
   TreeItem* selected = Parent();
   tree_->Tree().SelectItem(selected);
@@ -128,7 +130,7 @@ TEST_F(TreeMemberCommands, ThePopupMenuListsTheTreeCommandsAndGreysTheOthers) {
     entries << (action->isSeparator() ? QStringLiteral("-")
                                       : action->text() + (action->isEnabled() ? "" : " (grey)"));
   EXPECT_EQ(entries, (QStringList{"增加族人(&A)", "删除族人(&D)", "修改族人(&M)", "查找族人(&F)",
-                                  "展开族谱(&E)", "-", "配偶列表 (grey)", "家谱树输出 (grey)",
+                                  "展开族谱(&E)", "-", "配偶列表", "家谱树输出 (grey)",
                                   "打开家谱树", "-", "族人图形语音资料", "-", "设置白色背景",
                                   "恢复背景设置", "-", "批删除族人", "-", "标识族人 (grey)",
                                   "回到标识 (grey)"}));
