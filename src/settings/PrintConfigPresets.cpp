@@ -60,12 +60,6 @@ const KeyRow* FindRow(const KeyRow (&rows)[N], const QString& name) {
   return nullptr;
 }
 
-const PrintFieldControls* FindField(const QString& key) {
-  for (const PrintFieldControls& f : PrintFieldControlTable())
-    if (key == QLatin1String(f.key)) return &f;
-  return nullptr;
-}
-
 // The built-in presets: one value per list position; nullptr leaves the
 // control alone. Switches are "1" / "0"; fonts select the first face that
 // begins with the text.
@@ -118,7 +112,7 @@ constexpr const char* kBuiltInFieldOrder[] = {
     "name2",   "face",   "love",   "study", "guan",   "live",  "son",     "brother", "memo", "wife"};
 
 void ApplyKeyRow(const PresetKeyRow& row, PrintSettingsForm& form) {
-  if (const PrintFieldControls* field = FindField(row.name)) {
+  if (const PrintFieldControls* field = FindPrintField(row.name)) {
     form.SetText(field->order, row.listnum);
     form.SetText(field->separator, row.inter);
     if (row.tab == QLatin1String("1")) form.SetChecked(field->lineBreak, true);
@@ -147,7 +141,7 @@ void ApplyBuiltInPrintPreset(int position, PrintSettingsForm& form) {
   if (position < 0 || position > 2) return;
   int order = 1;
   for (const char* key : kBuiltInFieldOrder) {
-    const PrintFieldControls* field = FindField(QLatin1String(key));
+    const PrintFieldControls* field = FindPrintField(QLatin1String(key));
     form.SetText(field->order, QString::number(order++));
     form.SetText(field->separator, QStringLiteral("，"));
   }

@@ -24,15 +24,9 @@ const QString kFieldRows = QStringLiteral("normal");
 const QString kKeyIni = QStringLiteral(".\\key.ini");
 constexpr int kGenerationWordRow = 117;
 
-const PrintFieldControls* FindField(const QString& key) {
-  for (const PrintFieldControls& f : PrintFieldControlTable())
-    if (key == QLatin1String(f.key)) return &f;
-  return nullptr;
-}
-
 void ApplyStoredRow(const QString& name, const QString& listnum, const QString& inter,
                     const QString& tab, PrintSettingsForm& form) {
-  if (const PrintFieldControls* field = FindField(name)) {
+  if (const PrintFieldControls* field = FindPrintField(name)) {
     form.SetText(field->order, listnum);
     form.SetText(field->separator, inter);
     if (tab == QLatin1String("1")) form.SetChecked(field->lineBreak, true);

@@ -104,6 +104,12 @@ const PrintKeyControl* BuildKeys(std::size_t* count) {
 }  // namespace
 
 std::span<const PrintFieldControls> PrintFieldControlTable() { return kFields; }
+const PrintFieldControls* FindPrintField(const QString& key) {
+  for (const PrintFieldControls& f : kFields)
+    if (key == QLatin1String(f.key)) return &f;
+  return nullptr;
+}
+
 std::span<const PrintLabelControl> PrintLabelControlTable() { return kLabels; }
 std::span<const PrintFontControl> PrintFontControlTable() { return kFonts; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <span>
 
 // The controls of the print configuration dialog (258) and what each one
@@ -15,6 +16,8 @@ struct PrintFieldControls {
   int lineBreak;
 };
 std::span<const PrintFieldControls> PrintFieldControlTable();
+// The field of that infocfg name; nullptr for any other name.
+const PrintFieldControls* FindPrintField(const QString& key);
 
 // A label row (100 to 118) and the edit holding its text.
 struct PrintLabelControl {
