@@ -56,6 +56,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   BuildAccelerators();
   InstallFrameHandlers();
   InstallSpousePages();
+  InstallPrintSettingsDialog();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

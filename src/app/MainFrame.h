@@ -99,6 +99,8 @@ class CMainFrame : public QMainWindow {
   // The spouse page's links: the tree's posted reset, the biography, the
   // add-spouse command and the spouse list.
   void InstallSpousePages();
+  // Command 33051 "打印字段配置": the print configuration dialog.
+  void InstallPrintSettingsDialog();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

@@ -16,14 +16,20 @@ namespace {
 // The genealogy name under which the print-field rows of every genealogy live.
 const QString kFieldRows = QStringLiteral("normal");
 
-bool IsReservedName(const QString& name) {
+}  // namespace
+
+bool IsReservedSettingsName(const QString& name) {
   static const QStringList kReserved = {
       QStringLiteral("普通设置"),   QStringLiteral("图形设置"),
+      QStringLiteral("苏氏普通设置"), QStringLiteral("欧式普通设置"),
+      QStringLiteral("dedud设置"),
       QStringLiteral("名称对齐设置"), QStringLiteral("printchinese"),
       QStringLiteral("verticalTreechinese"), QStringLiteral("genediffer"),
       kFieldRows};
   return kReserved.contains(name);
 }
+
+namespace {
 
 void SaveFailed() { ShowWriteFailure(); }
 
@@ -63,7 +69,7 @@ bool CheckConfigurationName(const QString& name) {
     ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
     return false;
   }
-  if (IsReservedName(name)) {
+  if (IsReservedSettingsName(name)) {
     ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
     return false;
   }

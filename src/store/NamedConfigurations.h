@@ -14,6 +14,9 @@ class CTreeListData;
 // name, so the presets (bname NULL) and the fixed per-genealogy rows are never
 // touched. Each procedure shows its own messages.
 
+// Names the system keeps for itself: the built-in presets of the print
+// dialogs, 'normal' and the fixed per-book row sets.
+bool IsReservedSettingsName(const QString& name);
 // The checks every procedure makes first: "名称不能为空！", "名称不能含有 / \ 或 .. ！"
 // or "该名称为系统保留，请换一个名称！" (built-in presets and fixed names).
 bool CheckConfigurationName(const QString& name);

@@ -100,6 +100,9 @@ TEST_F(NamedConfigurationsTest, RefusedNamesWriteNothing) {
       {"printchinese", "该名称为系统保留，请换一个名称！"},
       {"verticalTreechinese", "该名称为系统保留，请换一个名称！"},
       {"genediffer", "该名称为系统保留，请换一个名称！"},
+      {"苏氏普通设置", "该名称为系统保留，请换一个名称！"},
+      {"欧式普通设置", "该名称为系统保留，请换一个名称！"},
+      {"dedud设置", "该名称为系统保留，请换一个名称！"},
   };
   const QStringList before = Rows();
   for (const Case& c : cases) {

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "settings/PrintPresets.h"
+
+class PrintSettingsForm;
+
+// The presets of the print configuration dialog: the built-in
+// "苏氏普通设置", "欧式普通设置" and "dedud设置" (list positions 0 to 2) and the
+// stored ones (value rows tagged 'cfg', key rows under name+"abcdefg_12345678").
+const PrintPresetFamily& PrintConfigPresetFamily();
+
+// Fills the form with the built-in preset at list position 0, 1 or 2.
+void ApplyBuiltInPrintPreset(int position, PrintSettingsForm& form);
+// Fills the form with a stored preset: its value rows, then its key rows
+// (the field orders are emptied first, so a field the preset lacks stays
+// unprinted).
+void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form);
+// The list entry at `position` named `name`: a built-in preset by position,
+// a stored one by name. False when the stored preset cannot be read.
+bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm& form);
+
+// The rows a preset keeps of the form.
+StoredPreset PrintPresetOf(const PrintSettingsForm& form);

@@ -1,0 +1,126 @@
+#include "settings/PrintPresets.h"
+
+#include "platform/MessageService.h"
+#include "store/NamedConfigurations.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/Transaction.h"
+
+namespace {
+
+SqlValue TextOrNull(const QString& text) {
+  return text.isEmpty() ? SqlValue() : SqlValue(text);
+}
+
+}  // namespace
+
+PrintPresetFamily::PrintPresetFamily(QString tag, QStringList builtInNames, QString keySuffix)
+    : tag_(std::move(tag)), builtIns_(std::move(builtInNames)), keySuffix_(std::move(keySuffix)) {}
+
+QStringList PrintPresetFamily::StoredNames() const {
+  QStringList names;
+  ForEachRow("select distinct cfgname from infocfg where bname  is null and  tab=? ", {tag_},
+             [&](CQXDataBase& db) { names << db.GetString("cfgname"); });
+  return names;
+}
+
+QStringList PrintPresetFamily::ListEntries() const { return builtIns_ + StoredNames(); }
+
+bool PrintPresetFamily::AcceptsName(const QString& name, bool quiet) const {
+  QString refusal;
+  if (name.trimmed().isEmpty())
+    refusal = QStringLiteral("名称不能为空！");
+  else if (IsBuiltIn(name))
+    refusal = QStringLiteral("设置名称不能为默认设置名称！");
+  else if (IsReservedSettingsName(name))
+    refusal = QStringLiteral("该名称为系统保留，请换一个名称！");
+  if (refusal.isEmpty()) return true;
+  if (!quiet) ShowMessage(refusal);
+  return false;
+}
+
+std::optional<StoredPreset> PrintPresetFamily::Load(const QString& name) const {
+  StoredPreset preset;
+  const bool values = ForEachRow(
+      "select name, listnum from infocfg where bname  is null and  tab=? and cfgname =? ",
+      {tag_, name}, [&](CQXDataBase& db) {
+        preset.values.append({db.GetString("name"), db.GetString("listnum")});
+      });
+  if (!values) return std::nullopt;
+  if (keySuffix_.isEmpty()) return preset;
+  const bool keys = ForEachRow(
+      "select name, listnum, inter, tab from infocfg where bname=? and cfgname =? order by "
+      "listnum ",
+      {KeyOf(name), name}, [&](CQXDataBase& db) {
+        preset.keyRows.append({db.GetString("name"), db.GetString("listnum"),
+                               db.GetString("inter"), db.GetString("tab")});
+      });
+  if (!keys) return std::nullopt;
+  return preset;
+}
+
+bool PrintPresetFamily::Store(CTransaction& tx, const QString& name,
+                              const StoredPreset& preset) const {
+  if (!tx.Exec("delete from infocfg where bname is null  and cfgname = ? and tab =? ",
+               {name, tag_}))
+    return false;
+  for (const PresetValue& v : preset.values) {
+    if (!tx.Exec("insert into infocfg ( name,listnum,tab,cfgname ) values ( ?,?,?,? )",
+                 {v.name, v.value, tag_, name}))
+      return false;
+  }
+  if (keySuffix_.isEmpty()) return true;
+  const QString key = KeyOf(name);
+  if (!tx.Exec("delete from infocfg where bname =? and cfgname = ? ", {key, name})) return false;
+  for (const PresetKeyRow& r : preset.keyRows) {
+    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab,cfgname ) values ( "
+                 "?,?,?,?,?,? )",
+                 {r.name, TextOrNull(r.listnum), r.inter, key, r.tab, name}))
+      return false;
+  }
+  return true;
+}
+
+bool PrintPresetFamily::Add(const QString& name, const StoredPreset& preset) const {
+  if (!AcceptsName(name)) return false;
+  CQXDataBase db;
+  bool stored = false;
+  if (db.Connection()) {
+    CTransaction tx(db);
+    stored = Store(tx, name, preset) && tx.Commit();
+  }
+  if (!stored) {
+    ShowWriteFailure();
+    return false;
+  }
+  ShowMessage(QStringLiteral("增加设置成功！"));
+  return true;
+}
+
+bool PrintPresetFamily::Remove(const QString& name) const {
+  if (IsBuiltIn(name)) {
+    ShowMessage(QStringLiteral("设置名称不能为默认设置名称！"));
+    return false;
+  }
+  CQXDataBase db;
+  bool removed = false;
+  if (db.Connection()) {
+    CTransaction tx(db);
+    removed = tx.Exec("delete from infocfg where bname is null and cfgname = ? and tab =? ",
+                      {name, tag_}) &&
+              (keySuffix_.isEmpty() ||
+               tx.Exec("delete from infocfg where bname =? and cfgname = ? ", {KeyOf(name), name})) &&
+              tx.Commit();
+  }
+  if (!removed) {
+    ShowWriteFailure();
+    return false;
+  }
+  ShowMessage(QStringLiteral("删除设置成功！"));
+  return true;
+}
+
+bool ConfirmApplyPreset() {
+  return ShowMessage(QStringLiteral("默认参数设置？"), QStringLiteral("参数设置"),
+                     MessageIcon::Question, MessageButtons::OkCancel) != IDCANCEL;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class CTransaction;
+
+// The presets of the print dialogs. Every print dialog with a "默认设置"
+// list uses this one mechanism: a few built-in presets the dialog holds as
+// fixed values, and stored presets as infocfg rows under the preset's name
+// (cfgname):
+//  - value rows: bname NULL, tab = the dialog's tag, name = the value's name,
+//    listnum = the value;
+//  - for a dialog that keeps more than values (the print configuration
+//    dialog keeps its field, label and font rows), key rows under bname =
+//    name + the dialog's key suffix.
+// Names are bound values; nothing a user types ends up in a statement.
+
+struct PresetValue {
+  QString name;
+  QString value;
+};
+
+struct PresetKeyRow {
+  QString name;
+  QString listnum;  // empty: NULL
+  QString inter;
+  QString tab;
+};
+
+struct StoredPreset {
+  QList<PresetValue> values;
+  QList<PresetKeyRow> keyRows;
+};
+
+class PrintPresetFamily {
+ public:
+  PrintPresetFamily(QString tag, QStringList builtInNames, QString keySuffix = QString());
+
+  const QStringList& BuiltInNames() const { return builtIns_; }
+  bool IsBuiltIn(const QString& name) const { return builtIns_.contains(name); }
+  // The names of the stored presets, in the order the table returns them;
+  // nothing when the database cannot be read.
+  QStringList StoredNames() const;
+  // The entries of the dialog's list: the built-in names, then the stored ones.
+  QStringList ListEntries() const;
+
+  // Whether a preset may be stored under the name: not empty, not a built-in
+  // preset ("设置名称不能为默认设置名称！") and not a name the system keeps
+  // for itself. Says why not unless quiet.
+  bool AcceptsName(const QString& name, bool quiet = false) const;
+
+  // The stored preset's rows; nothing when it cannot be read.
+  std::optional<StoredPreset> Load(const QString& name) const;
+  // Replaces the stored preset of that name, as part of the caller's unit.
+  bool Store(CTransaction& tx, const QString& name, const StoredPreset& preset) const;
+  // "增加设置": checks the name, stores in a unit of its own and reports
+  // "增加设置成功！", or the failure with nothing changed.
+  bool Add(const QString& name, const StoredPreset& preset) const;
+  // "删除设置": removes the preset's rows (values and key rows) and reports.
+  bool Remove(const QString& name) const;
+
+ private:
+  QString KeyOf(const QString& name) const { return name + keySuffix_; }
+
+  QString tag_;
+  QStringList builtIns_;
+  QString keySuffix_;
+};
+
+// "默认参数设置？" under the caption "参数设置": whether the user lets a
+// chosen preset fill the dialog.
+bool ConfirmApplyPreset();

@@ -1,0 +1,198 @@
+#include "settings/PrintSettings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <optional>
+
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "platform/WorkingFolder.h"
+#include "settings/PrintConfigPresets.h"
+#include "settings/PrintSettingsControls.h"
+#include "settings/PrintSettingsForm.h"
+#include "store/QXDataBase.h"
+#include "store/ScriptConvert.h"
+#include "store/StoreQuery.h"
+#include "store/Transaction.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+const QString kFieldRows = QStringLiteral("normal");
+const QString kKeyIni = QStringLiteral(".\\key.ini");
+constexpr int kGenerationWordRow = 117;
+
+void ApplyStoredRow(const QString& name, const QString& listnum, const QString& inter,
+                    const QString& tab, PrintSettingsForm& form) {
+  if (const PrintFieldControls* field = FindPrintField(name)) {
+    form.SetText(field->order, listnum);
+    form.SetText(field->separator, inter);
+    if (tab == QLatin1String("1")) form.SetChecked(field->lineBreak, true);
+    return;
+  }
+  const int number = WToI(listnum);
+  for (const PrintLabelControl& label : PrintLabelControlTable()) {
+    if (label.listnum != number) continue;
+    const bool generationWord = number == kGenerationWordRow && inter.isEmpty();
+    form.SetText(label.edit, generationWord ? QStringLiteral("世") : inter);
+    return;
+  }
+  for (const PrintFontControl& font : PrintFontControlTable())
+    if (font.listnum == number) form.SelectFont(font.combo, inter);
+}
+
+QString KeyValue(const PrintKeyControl& key, const PrintSettingsForm& form) {
+  if (key.kind == PrintKeyControlKind::Switch)
+    return QString::fromLatin1(form.Checked(key.control) ? key.on : key.off);
+  return form.Text(key.control);
+}
+
+bool WriteKeys(const PrintSettingsForm& form) {
+  for (const PrintKeyControl& key : PrintKeyControlTable()) {
+    if (!IniFile::WriteString(QLatin1String(key.section), QLatin1String(key.key),
+                              KeyValue(key, form), kKeyIni))
+      return false;
+  }
+  return true;
+}
+
+// key.ini as it was before a save, so a save that fails can put it back.
+class KeyIniSnapshot {
+ public:
+  KeyIniSnapshot() : path_(ResolvePath(kKeyIni)) {
+    QFile file(path_);
+    if (file.open(QIODevice::ReadOnly)) bytes_ = file.readAll();
+    else if (file.exists()) unreadable_ = true;
+  }
+  bool Taken() const { return !unreadable_; }
+  void Restore() const {
+    if (!bytes_) {
+      QFile::remove(path_);
+      return;
+    }
+    QSaveFile file(path_);
+    if (file.open(QIODevice::WriteOnly) && file.write(*bytes_) == bytes_->size()) file.commit();
+  }
+
+ private:
+  QString path_;
+  std::optional<QByteArray> bytes_;
+  bool unreadable_ = false;
+};
+
+bool IsNumber(const QString& text) {
+  static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)\s*$)"));
+  return kNumber.match(text).hasMatch();
+}
+
+bool IsWholeNumber(const QString& text) {
+  static const QRegularExpression kWhole(QStringLiteral(R"(^\s*[-+]?\d+\s*$)"));
+  return kWhole.match(text).hasMatch();
+}
+
+}  // namespace
+
+void LoadPrintSettings(PrintSettingsForm& form) {
+  ForEachRow(
+      "select name, listnum, inter, tab from infocfg where bname=? and cfgname is null order by "
+      "listnum ",
+      {kFieldRows}, [&](CQXDataBase& db) {
+        ApplyStoredRow(db.GetString("name"), db.GetString("listnum"), db.GetString("inter"),
+                       db.GetString("tab"), form);
+      });
+  for (const PrintKeyControl& key : PrintKeyControlTable()) {
+    if (!key.read) continue;
+    const QString value = IniFile::GetString(QLatin1String(key.section), QLatin1String(key.key),
+                                             QString::fromUtf8(key.fallback), kKeyIni, key.buffer);
+    if (key.kind == PrintKeyControlKind::Switch)
+      form.SetChecked(key.control, !key.shownOff && value == QLatin1String(key.on));
+    else
+      form.SetText(key.control, value);
+  }
+  form.SetText(kLiveLabel, IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("IDC_LIVE"),
+                                              QStringLiteral("通讯方式"), kKeyIni, 50));
+}
+
+QString FirstInvalidEntry(const PrintSettingsForm& form) {
+  for (const PrintFieldControls& field : PrintFieldControlTable()) {
+    const QString order = form.Text(field.order);
+    if (!order.isEmpty() && !IsWholeNumber(order)) return QString::fromUtf8(field.label);
+  }
+  for (const PrintKeyControl& key : PrintKeyControlTable()) {
+    if (key.kind != PrintKeyControlKind::Measure) continue;
+    const QString value = form.Text(key.control);
+    if (!value.isEmpty() && !IsNumber(value)) return QString::fromUtf8(key.label);
+  }
+  return {};
+}
+
+bool WritePrintFieldRows(CTransaction& tx, const PrintSettingsForm& form) {
+  if (!tx.Exec("delete from infocfg where bname=? and cfgname is null ", {kFieldRows}))
+    return false;
+  for (const PrintFieldControls& field : PrintFieldControlTable()) {
+    const QString order = form.Text(field.order);
+    if (order.isEmpty()) continue;
+    const bool spouse = QLatin1String(field.key) == QLatin1String("wife");
+    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,? )",
+                 {field.key, WToI(order), spouse ? QString() : form.Text(field.separator),
+                  kFieldRows, form.Checked(field.lineBreak) ? "1" : "0"}))
+      return false;
+  }
+  for (const PrintLabelControl& label : PrintLabelControlTable()) {
+    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
+                 {label.name, label.listnum, form.Text(label.edit), kFieldRows}))
+      return false;
+  }
+  for (const PrintFontControl& font : PrintFontControlTable()) {
+    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
+                 {font.name, font.listnum, form.Text(font.combo), kFieldRows}))
+      return false;
+  }
+  return true;
+}
+
+bool SavePrintSettings(const PrintSettingsForm& form, const QString& presetName,
+                       CTreeListData* tree) {
+  const QString invalid = FirstInvalidEntry(form);
+  if (!invalid.isEmpty()) {
+    ShowMessage(QStringLiteral("%1设置不正确，请修改！").arg(invalid));
+    return false;
+  }
+  const PrintPresetFamily& presets = PrintConfigPresetFamily();
+  const bool storePreset = presets.AcceptsName(presetName, true);
+  const KeyIniSnapshot before;
+  CQXDataBase db;
+  bool saved = false;
+  bool keysTouched = false;
+  if (before.Taken() && db.Connection()) {
+    CTransaction tx(db);
+    saved = WritePrintFieldRows(tx, form) &&
+            (!storePreset || presets.Store(tx, presetName, PrintPresetOf(form))) &&
+            (keysTouched = true, WriteKeys(form)) && tx.Commit();
+  }
+  if (!saved) {
+    if (keysTouched) before.Restore();
+    ShowWriteFailure();
+    return false;
+  }
+  theSimplifiedOutput = form.Checked(kSimplifiedBox) ? 1 : 0;
+  if (tree && tree->IsGenealogyOpen()) tree->LoadPrintConfig();
+  ShowMessage(QStringLiteral("保存成功！"));
+  return true;
+}
+
+std::optional<QStringList> PrintFieldRowLines() {
+  QStringList lines;
+  const bool read = ForEachRow(
+      "select name, listnum, inter, tab from infocfg where bname=? and cfgname is null order by "
+      "listnum, rowid ",
+      {kFieldRows}, [&](CQXDataBase& db) {
+        lines << QStringList{db.GetString("listnum"), db.GetString("name"), db.GetString("inter"),
+                             db.GetString("tab")}
+                     .join(u'|');
+      });
+  if (!read) return std::nullopt;
+  return lines;
+}
