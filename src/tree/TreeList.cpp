@@ -82,6 +82,8 @@ bool CTreeList::HasCommandHandler(int id) const {
     case ID_OPEN_TREE_FILE:
     case ID_BATCH_DELETE_MEMBERS:
     case ID_SET_DATABASE_PASSWORD:
+    case ID_MARK_MEMBER:
+    case ID_BACK_TO_MARK:
       return true;
     case ID_ADD_SPOUSE:
       return static_cast<bool>(spouseDialog_);
@@ -104,6 +106,8 @@ void CTreeList::OnCommand(int id) {
     case ID_OPEN_TREE_FILE: OnOpenTreeFile(); break;
     case ID_BATCH_DELETE_MEMBERS: OnBatchDeleteMembers(); break;
     case ID_SET_DATABASE_PASSWORD: OnSetDatabasePassword(); break;
+    case ID_MARK_MEMBER: OnMarkMember(); break;
+    case ID_BACK_TO_MARK: OnReturnToMark(); break;
     case ID_ADD_SPOUSE:
       if (spouseDialog_) OnAddSpouse();
       break;

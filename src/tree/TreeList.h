@@ -7,6 +7,7 @@
 
 #include "app/MemberTreePane.h"
 #include "app/NameEntry.h"
+#include "store/MemberMark.h"
 #include "store/TreeListData.h"
 
 class CFormTxt;
@@ -78,6 +79,10 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void OnSetWhiteBackground();
   void OnRestoreBackground();
   void OnOpenTreeFile();
+  // 标识族人 and 回到标识 of the pop-up menu.
+  void OnMarkMember() { memberMark_.MarkSelected(*this); }
+  void OnReturnToMark() { memberMark_.ReturnToMark(*this); }
+  const CMemberMark& MemberMark() const { return memberMark_; }
   // The spouse page the add-spouse command runs; until one is given that
   // command is not offered.
   bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
@@ -136,4 +141,5 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   bool keyboardMove_ = false;  // inside a key press: a selection change is the user's
   CDialogGet* m_pFindDialog = nullptr;
   QPointer<QMenu> popupMenu_;
+  CMemberMark memberMark_;
 };

@@ -188,6 +188,22 @@ TEST_F(TreeListView, BackgroundCommandsWhileTheTreeIsActive) {
   EXPECT_EQ(tree_->BackgroundColour(), QColor(249, 214, 163));
 }
 
+// 标识族人 and 回到标识 from the pop-up menu's commands: the mark is kept by
+// member, so it still finds the member after the genealogy was loaded again.
+TEST_F(TreeListView, TheMemberMarkOutlivesAReload) {
+  Open();
+  TreeItem* first = tree_->Tree().GetRootItem()->firstChild;
+  const QString member = tree_->GetItemMemberName(first->text);
+  tree_->Tree().SelectItem(first);
+  EXPECT_TRUE(Frame()->SendCommand(ID_MARK_MEMBER));
+  EXPECT_EQ(first->image, kImageMarked);
+  Open();
+  tree_->Tree().SelectItem(tree_->Tree().GetRootItem());
+  EXPECT_TRUE(Frame()->SendCommand(ID_BACK_TO_MARK));
+  EXPECT_EQ(tree_->currentItem(), ItemOf(member));
+  EXPECT_EQ(tree_->MemberMark().MarkedMember(), QString());
+}
+
 // The tree's own handler, while it is the active pane, opens the merged text
 // file of the selected item under the same rules as the frame's.
 TEST_F(TreeListView, OpensTheSelectedItemsMergedFileFromItsFolder) {
