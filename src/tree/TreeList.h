@@ -83,6 +83,9 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void OnMarkMember() { memberMark_.MarkSelected(*this); }
   void OnReturnToMark() { memberMark_.ReturnToMark(*this); }
   const CMemberMark& MemberMark() const { return memberMark_; }
+  // 繁体工具: a new, empty text tool in place of the one shown before.
+  void OnTraditionalTool();
+  class CDialogFan* TextToolDialog() const { return m_pTextToolDialog; }
   // The spouse page the add-spouse command runs; until one is given that
   // command is not offered.
   bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
@@ -142,4 +145,5 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   CDialogGet* m_pFindDialog = nullptr;
   QPointer<QMenu> popupMenu_;
   CMemberMark memberMark_;
+  class CDialogFan* m_pTextToolDialog = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "shell/CommandIds.h"
 #include "tree/FindDialog.h"
 #include "tree/MemberPicturesDialog.h"
+#include "tree/TextToolDialog.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -96,6 +97,15 @@ void CTreeList::OnFindMember() {
     if (m_pFindDialog == dialog) m_pFindDialog = nullptr;
   });
   m_pFindDialog->CreateModeless(this);
+}
+
+void CTreeList::OnTraditionalTool() {
+  delete m_pTextToolDialog;
+  m_pTextToolDialog = new CDialogFan(this);
+  connect(m_pTextToolDialog, &QObject::destroyed, this, [this, dialog = m_pTextToolDialog] {
+    if (m_pTextToolDialog == dialog) m_pTextToolDialog = nullptr;
+  });
+  m_pTextToolDialog->CreateModeless(this);
 }
 
 void CTreeList::OnMemberPictures() {
