@@ -1,6 +1,7 @@
 #include "booktext/BiographyComposer.h"
 
 #include "booktext/BookText.h"
+#include "booktext/MarriageComposer.h"
 #include "platform/MarkupData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
@@ -9,21 +10,14 @@
 
 namespace {
 
-// The spouses-and-children text: the marriages text of the member, or, when
-// that is empty, a sentence of its own from the spouse-name field.
-QString SpousesText(const CTreeListData& t, const CBookText& words, const QString& key,
-                    const struInfo& r) {
-  QString spouses;
-  words.ComposeMemberBiography(key, spouses, r.sex, 0);
-  if (!spouses.isEmpty()) return spouses;
-  const bool son = t.m_strSon == u"1";
-  if (r.wife.isEmpty()) return son ? words.ComposeChildrenText2(key, QString()) : QString();
-  const QString spouseWord = r.sex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord;
-  const QString children = son ? words.ComposeChildrenText(key, r.wife) : QString();
-  if (t.m_strWifeList == u"1")
-    return QStringLiteral("T  [") + t.StripDuplicateMark(r.wife) + QStringLiteral("]T") + children;
-  return spouseWord + t.StripDuplicateMark(r.wife) +
-         (children.isEmpty() ? t.m_strSpouseEndMark : t.m_strSpouseNameMark) + children;
+// The spouses-and-children text: the marriages text of the member (the
+// clan books' composer in its Su form), or, when the member has neither
+// spouse records nor spouse names, the sentence about the children without
+// a recorded other parent.
+QString SpousesText(const CTreeListData& t, const QString& key, const struInfo& r) {
+  const QString spouses = CMarriageComposer(t).Compose(key, r.sex, 0, MarriageStyle::Su());
+  if (!spouses.isEmpty() || t.m_strSon != u"1") return spouses;
+  return CBookText(t).ComposeChildrenText2(key, QString());
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ CBookText::MemberFields ComposeBiographyFields(const CTreeListData& t, const QSt
   f.hight = Labelled(QStringLiteral("籍贯"), r.hight);
   f.memo = r.memo;
   f.brother = r.brother;
-  f.wife = SpousesText(t, words, key, r);
+  f.wife = SpousesText(t, key, r);
   f.son = r.son;
   return f;
 }

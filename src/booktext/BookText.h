@@ -98,9 +98,10 @@ class CBookText {
   enum class ChildrenLinks { None, Page, PaddedPage };
   // The sentence about the children of one marriage: the member's children in
   // the tree whose other parent (mother of a man's child, father of a
-  // woman's) is `spouse`. With links, the linked form below.
+  // woman's) is `spouse`. With links, the linked form below. With
+  // `soleMarriage`, a woman's children without a father belong to it too.
   QString ComposeChildrenText(const QString& member, const QString& spouse,
-                              ChildrenLinks links = ChildrenLinks::None) const;
+                              ChildrenLinks links = ChildrenLinks::None, bool soleMarriage = false) const;
   QString ComposeChildrenText2(const QString& member, const QString& spouse,
                                ChildrenLinks links = ChildrenLinks::None) const;
   // With the fixed words 子 / 女 and each child's page link; the second form
@@ -164,7 +165,7 @@ class CBookText {
   // The children of one marriage, written and joined; nothing for an unknown
   // member or one without a tree item.
   std::optional<MarriageChildren> GatherMarriageChildren(const QString& member, const QString& spouse,
-                                                         ChildrenLinks links) const;
+                                                         ChildrenLinks links, bool soleMarriage = false) const;
 
   const CTreeListData& tree_;
 };

@@ -6,7 +6,7 @@
 #include "store/TreeListData.h"
 
 std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
-    const QString& member, const QString& spouse, ChildrenLinks links) const {
+    const QString& member, const QString& spouse, ChildrenLinks links, bool soleMarriage) const {
   const struInfo* record = tree_.FindMember(member);
   if (!record) return std::nullopt;
   const TreeItem* item = ItemOfId(record->id);
@@ -18,7 +18,11 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
     const QString childName = tree_.GetItemMemberName(child->text);
     const struInfo* c = tree_.FindMember(childName);
     if (!c) continue;
-    if ((man ? c->mother : c->father) != spouse) continue;
+    const QString& otherParent = man ? c->mother : c->father;
+    // A child added under a woman in the tree has her as mother and no
+    // father: it is a child of her only marriage.
+    const bool unknownFather = !man && soleMarriage && TrimmedRight(otherParent).isEmpty();
+    if (otherParent != spouse && !unknownFather) continue;
     QString written = EscapeMarkupData(TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
     if (links != ChildrenLinks::None)
       written += QStringLiteral("<※") + FormatPageLink(GetMemberPage(QString(), childName), links) + u'>';
@@ -35,10 +39,10 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
   return children;
 }
 
-QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse,
-                                       ChildrenLinks links) const {
+QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse, ChildrenLinks links,
+                                       bool soleMarriage) const {
   if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links);
-  const auto children = GatherMarriageChildren(member, spouse, links);
+  const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
   const CTreeListData& t = tree_;

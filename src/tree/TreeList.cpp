@@ -86,6 +86,9 @@ bool CTreeList::HasCommandHandler(int id) const {
     case ID_OPEN_TREE_FILE:
     case ID_BATCH_DELETE_MEMBERS:
     case ID_SET_DATABASE_PASSWORD:
+    case ID_MARK_MEMBER:
+    case ID_BACK_TO_MARK:
+    case ID_TRADITIONAL_TOOL:
       return true;
     case ID_ADD_SPOUSE:
       return static_cast<bool>(spouseDialog_);
@@ -108,6 +111,9 @@ void CTreeList::OnCommand(int id) {
     case ID_OPEN_TREE_FILE: OnOpenTreeFile(); break;
     case ID_BATCH_DELETE_MEMBERS: OnBatchDeleteMembers(); break;
     case ID_SET_DATABASE_PASSWORD: OnSetDatabasePassword(); break;
+    case ID_MARK_MEMBER: OnMarkMember(); break;
+    case ID_BACK_TO_MARK: OnReturnToMark(); break;
+    case ID_TRADITIONAL_TOOL: OnTraditionalTool(); break;
     case ID_ADD_SPOUSE:
       if (spouseDialog_) OnAddSpouse();
       break;

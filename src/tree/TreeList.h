@@ -8,6 +8,7 @@
 
 #include "app/MemberTreePane.h"
 #include "app/NameEntry.h"
+#include "store/MemberMark.h"
 #include "store/TreeListData.h"
 
 class CFormTxt;
@@ -80,6 +81,13 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void OnSetWhiteBackground();
   void OnRestoreBackground();
   void OnOpenTreeFile();
+  // 标识族人 and 回到标识 of the pop-up menu.
+  void OnMarkMember() { memberMark_.MarkSelected(*this); }
+  void OnReturnToMark() { memberMark_.ReturnToMark(*this); }
+  const CMemberMark& MemberMark() const { return memberMark_; }
+  // 繁体工具: a new, empty text tool in place of the one shown before.
+  void OnTraditionalTool();
+  class CDialogFan* TextToolDialog() const { return m_pTextToolDialog; }
   // The spouse page the add-spouse command runs; until one is given that
   // command is not offered.
   bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
@@ -150,4 +158,6 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   bool keyboardMove_ = false;  // inside a key press: a selection change is the user's
   CDialogGet* m_pFindDialog = nullptr;
   QPointer<QMenu> popupMenu_;
+  CMemberMark memberMark_;
+  class CDialogFan* m_pTextToolDialog = nullptr;
 };

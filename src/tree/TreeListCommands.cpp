@@ -18,6 +18,7 @@
 #include "tree/FindDialog.h"
 #include "tree/MemberPicturesDialog.h"
 #include "shell/CommandRouter.h"
+#include "tree/TextToolDialog.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -98,6 +99,15 @@ void CTreeList::OnFindMember() {
     if (m_pFindDialog == dialog) m_pFindDialog = nullptr;
   });
   m_pFindDialog->CreateModeless(this);
+}
+
+void CTreeList::OnTraditionalTool() {
+  delete m_pTextToolDialog;
+  m_pTextToolDialog = new CDialogFan(this);
+  connect(m_pTextToolDialog, &QObject::destroyed, this, [this, dialog = m_pTextToolDialog] {
+    if (m_pTextToolDialog == dialog) m_pTextToolDialog = nullptr;
+  });
+  m_pTextToolDialog->CreateModeless(this);
 }
 
 void CTreeList::OnMemberPictures() {

@@ -84,4 +84,15 @@ TEST(DriverFlows, APhotoIsPlacedFromTheWorkingFolder) {
   EXPECT_TRUE(out.contains(QStringLiteral("image @72up 100,642 145,700"))) << out.toStdString();
 }
 
+TEST(DriverFlows, AFolderPictureIsStretchedOverItsRectangle) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath(QStringLiteral("bmp"));
+  QImage picture(30, 40, QImage::Format_RGB32);
+  picture.fill(Qt::darkGray);
+  ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("bmp/框.jpg")), "JPG"));
+  const QString out = Driver(
+      {"--dir", dir.path(), "draw", "DrawBmpFolderPicture", "框.jpg", "100", "200", "600", "880"});
+  EXPECT_TRUE(out.contains(QStringLiteral("image @600 100,200 600,880"))) << out.toStdString();
+}
+
 }  // namespace

@@ -13,8 +13,10 @@
 #include "app/PaneMessages.h"
 #include "app/UrlOpener.h"
 #include "store/QXDataBase.h"
+#include "store/ScriptConvert.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
+#include "tree/TextToolDialog.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -228,6 +230,40 @@ TEST_F(TreeListView, BackgroundCommandsWhileTheTreeIsActive) {
   EXPECT_EQ(tree_->BackgroundColour(), QColor(246, 246, 246));
   EXPECT_TRUE(Frame()->SendCommand(ID_TREE_RESTORE_BACKGROUND));
   EXPECT_EQ(tree_->BackgroundColour(), QColor(249, 214, 163));
+}
+
+// 标识族人 and 回到标识 from the pop-up menu's commands: the mark is kept by
+// member, so it still finds the member after the genealogy was loaded again.
+TEST_F(TreeListView, TheMemberMarkOutlivesAReload) {
+  Open();
+  TreeItem* first = tree_->Tree().GetRootItem()->firstChild;
+  const QString member = tree_->GetItemMemberName(first->text);
+  tree_->Tree().SelectItem(first);
+  EXPECT_TRUE(Frame()->SendCommand(ID_MARK_MEMBER));
+  EXPECT_EQ(first->image, kImageMarked);
+  Open();
+  tree_->Tree().SelectItem(tree_->Tree().GetRootItem());
+  EXPECT_TRUE(Frame()->SendCommand(ID_BACK_TO_MARK));
+  EXPECT_EQ(tree_->currentItem(), ItemOf(member));
+  EXPECT_EQ(tree_->MemberMark().MarkedMember(), QString());
+}
+
+// 繁体工具 needs no open genealogy; each command shows a new, empty tool.
+TEST_F(TreeListView, TheTextToolConvertsItsWholeText) {
+  theSimplifiedOutput = 0;
+  EXPECT_TRUE(Frame()->SendCommand(ID_TRADITIONAL_TOOL));
+  CDialogFan* tool = tree_->TextToolDialog();
+  ASSERT_TRUE(tool);
+  EXPECT_TRUE(tool->isVisible());
+  auto* text = tool->Item<QTextEdit>(CDialogFan::kText);
+  text->setPlainText(QStringLiteral("汉字 A1"));
+  tool->SendCommand(CDialogFan::kTraditional);
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("漢字 A1"));
+  tool->SendCommand(CDialogFan::kSimplified);
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("汉字 A1"));
+  EXPECT_TRUE(Frame()->SendCommand(ID_TRADITIONAL_TOOL));
+  ASSERT_TRUE(tree_->TextToolDialog());
+  EXPECT_EQ(tree_->TextToolDialog()->Item<QTextEdit>(CDialogFan::kText)->toPlainText(), QString());
 }
 
 // The tree's own handler, while it is the active pane, opens the merged text

@@ -132,8 +132,8 @@ TEST_F(TreeMemberCommands, ThePopupMenuListsTheTreeCommandsAndGreysTheOthers) {
   EXPECT_EQ(entries, (QStringList{"增加族人(&A)", "删除族人(&D)", "修改族人(&M)", "查找族人(&F)",
                                   "展开族谱(&E)", "-", "配偶列表", "家谱树输出 (grey)",
                                   "打开家谱树", "-", "族人图形语音资料", "-", "设置白色背景",
-                                  "恢复背景设置", "-", "批删除族人", "-", "标识族人 (grey)",
-                                  "回到标识 (grey)"}));
+                                  "恢复背景设置", "-", "批删除族人", "-", "标识族人",
+                                  "回到标识"}));
 
   // A picture of the menu over the tree, for the record.
   const QImage window = RenderWindow(Frame(), Frame()->size());

@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+
+class CTreeListData;
+struct TreeItem;
+
+// Appends a member to the print-ordered list of the running layout pass and
+// writes its place there, as every layout pass does for each member it
+// visits; the walkers below read both.
+void RecordLayoutVisit(CTreeListData& tree, const QString& member);
+// Starts a new layout pass: the list is emptied (positions of members the
+// pass does not visit keep their older values).
+void ClearLayoutVisits(CTreeListData& tree);
+
+// The walkers of the five-generation blocks of the Su-style books. A block
+// starting at generation g holds the bands g to g + 4; while a layout pass
+// places a member, the walkers find the member that continues the block
+// after it (the next one laid out that sits in a lower band of the block, or
+// that starts a branch in band g) and the width the portraits along that
+// continuation need beside the columns. They read the list and positions of
+// the last layout pass and change nothing. A member never laid out since the
+// genealogy was loaded is reported ("关闭窗口，重新排版打印！").
+class CBlockWalkers {
+ public:
+  explicit CBlockWalkers(const CTreeListData& tree) : tree_(tree) {}
+
+  // How the scan after the member's entry picks the continuation member.
+  enum class Scan {
+    Standard,          // a lower band of the block, or band g with children; placeholders "卐" passed over
+    WithPlaceholders,  // the same, placeholders counting as members
+    LastGeneration,    // standard, lower bands beyond the last printed generation passed over
+    SubtreeEnd,        // band g + 4 only: the first entry after the member's descendants
+  };
+  // How a member's portraits and its spouses' add up to a width.
+  struct PortraitRule {
+    int ownWidth = -1;           // the width of the member's own portrait; -1 stands for LEFT_DIFFER_PIC
+    bool summed = false;         // every spouse portrait adds a column; else they share the own column
+    bool spouseRecords = false;  // spouses from the spouse records; else from the wife field
+  };
+
+  // Width in points of the portraits along the continuation chain (first
+  // children down to band g + 4); 0 without continuation.
+  int MeasureBlockContinuation(const QString& member, int g, int gene) const;      // Su tree book
+  int MeasureBlockContinuationJiapu(const QString& member, int g, int gene) const; // printing house
+  int MeasureBlockContinuationSu2(const QString& member, int g, int gene) const;   // A3 Su book
+  int MeasureBlockContinuationSu2B(const QString& member, int g, int gene) const;  // A3 Su book, band 5
+  int Measure(const QString& member, int g, int gene, Scan scan, const PortraitRule& rule) const;
+
+  // The continuation member's generation; 0 when there is none.
+  int FindBlockContinuationGene(const QString& member, int g, int gene) const;
+  // The continuation member's tree item (null when none); `outGene` gets its
+  // generation, or g when there is none, and is left alone for a member
+  // never laid out.
+  TreeItem* FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const;
+  TreeItem* FindBlockContinuationItemSu(const QString& member, int g, int gene, int& outGene,
+                                        int lastGeneration) const;
+  // The continuation member's name; empty when there is none.
+  QString FindBlockContinuation(const QString& member, int g, int gene, Scan scan = Scan::Standard,
+                                int lastGeneration = 0) const;
+
+  // The portrait width beside the member itself.
+  int MeasureSpouseColumns(const QString& member) const;
+  int MeasureSpouseColumnsJiapu(const QString& member) const;
+  int PortraitWidth(const QString& member, const PortraitRule& rule) const;
+
+  bool HasTreeChildren(const QString& member) const;
+  QString GetFirstChildName(const QString& member) const;
+
+ private:
+  struct ScanResult {
+    bool stale = false;  // the member was never laid out
+    QString found;
+  };
+  ScanResult ScanContinuation(const QString& member, int g, int gene, Scan scan, int lastGeneration) const;
+  TreeItem* ItemOf(const QString& member) const;
+  int ColumnWidth() const;
+
+  const CTreeListData& tree_;
+};

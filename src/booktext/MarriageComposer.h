@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+
+#include "booktext/BookText.h"
+
+class CTreeListData;
+
+// The switches that tell the clan-book styles' marriages texts apart. One
+// composer writes them all; a style picks its switches, it does not copy the
+// composer.
+struct MarriageStyle {
+  // How each spouse's part opens.
+  enum class NameBlock {
+    Column,   // Su tree book: the name in a column of its own ("T  [name]T") or inline
+    Tall,     // Su2 and Jiapu books: "TT[name]TT", the title as a short run under WIFE_NUM
+    Short,    // biography-style walk: "TT[name]T"
+    Heading,  // Ou books: "T[title name] " before every spouse paragraph
+  };
+  // A daughter's husband without appellation: the marriage words (嫁, 再嫁 ...)
+  // or the genealogy's default husband word.
+  enum class HusbandTitle { MarriageWord, DefaultWord };
+  // A wife without appellation: the genealogy's spouse titles or 配, 原配, 继配 ...
+  enum class WifeTitle { SpouseTitle, OrderWord };
+  // How the text is closed.
+  enum class Closing {
+    EachThenSemicolon,  // each spouse part closed, the whole closed with "；" handling
+    EachSpouse,         // each spouse part closed, once more at the end
+    OnceAtEnd,          // one close at the end only
+  };
+  // What stands in when the member has no spouse records.
+  enum class Fallback { SpouseBlock, SpouseBlockFlat, None };
+
+  NameBlock nameBlock = NameBlock::Column;
+  HusbandTitle husbandTitle = HusbandTitle::MarriageWord;
+  WifeTitle wifeTitle = WifeTitle::SpouseTitle;
+  Closing closing = Closing::EachThenSemicolon;
+  Fallback fallback = Fallback::SpouseBlock;
+  // The father and the spouse-name mark stand before the other particulars.
+  bool fatherFirst = false;
+  // Ou books: the generation text stands where the Su books print the
+  // description.
+  bool ouParticulars = false;
+  // The occupation carries the word "职业".
+  bool occupationWord = false;
+  // The second field sequencer (ethnicity and contact of blanks left out).
+  bool secondSequencer = false;
+
+  static MarriageStyle Su();
+  static MarriageStyle Su2();
+  static MarriageStyle Jiapu();
+  static MarriageStyle Short();
+  static MarriageStyle Ou();
+  static MarriageStyle OuOrder();
+};
+
+// The marriages text of a member's clan-book entry: for each spouse record a
+// name block, the spouse's particulars and the sentence about the children of
+// that marriage, as print-text markup. Every data value is escaped; the marks
+// of the layout are not. `inlineNames` 0 lets a name stand in a column of its
+// own (column books).
+class CMarriageComposer {
+ public:
+  explicit CMarriageComposer(const CTreeListData& tree) : tree_(tree), words_(tree) {}
+
+  QString Compose(const QString& memberName, const QString& memberSex, int inlineNames,
+                  const MarriageStyle& style) const;
+  // The spouse blocks of the member's wife field (members without spouse
+  // records); `flat` always writes the column form without the two blanks.
+  QString ComposeSpouseBlock(const QString& memberName, const QString& memberSex, int inlineNames,
+                             bool flat) const;
+  // The paragraph of the member's spouse records named `spouseName` (exactly),
+  // without name block; a man's children sentence for that name when there is
+  // no such record. In the book's script when FAN is on.
+  QString ComposeOuParagraph(const QString& memberName, const QString& spouseName,
+                             bool secondSequencer = false) const;
+
+ private:
+  QString Particulars(const QString& memberName, const struct struInfo& spouse, bool soleMarriage,
+                      const MarriageStyle& style, bool birthplaceInBlock) const;
+
+  const CTreeListData& tree_;
+  CBookText words_;
+};

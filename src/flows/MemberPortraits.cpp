@@ -1,0 +1,43 @@
+#include "flows/MemberPortraits.h"
+
+#include <QImage>
+#include <optional>
+
+#include "booktext/PortraitFiles.h"
+#include "platform/WorkingFolder.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+// Decodes and draws; a picture that does not decode draws nothing.
+bool DrawBytes(const std::optional<QByteArray>& bytes, CDC& dc, const RECT& rect) {
+  if (!bytes) return false;
+  const QImage picture = QImage::fromData(*bytes);
+  if (picture.isNull()) return false;
+  dc.StretchPicture(picture, rect);
+  return true;
+}
+
+}  // namespace
+
+bool DrawMemberPortrait(const CTreeListData& tree, const QString& member, CDC& dc, const RECT& rect) {
+  if (tree.m_nPrintPdf == 1) return false;
+  return DrawBytes(MemberPortraitBytes(tree, member), dc, rect);
+}
+
+bool DrawSpousePortrait(const CTreeListData& tree, const QString& key, CDC& dc, const RECT& rect) {
+  return DrawBytes(SpousePortraitBytes(tree, key), dc, rect);
+}
+
+bool MeasureMemberPortrait(const CTreeListData& tree, const QString& member) {
+  const std::optional<QByteArray> bytes = MemberPortraitBytes(tree, member);
+  return bytes && !QImage::fromData(*bytes).isNull();
+}
+
+void DrawBmpFolderPicture(const QString& fileName, CDC& dc, const RECT& rect) {
+  if (!IsSafeFileNameComponent(fileName)) return;
+  const QString path = JoinInside(ResolvePath(QStringLiteral(".\\bmp")), fileName);
+  if (path.isEmpty()) return;
+  const QImage picture(path);
+  if (!picture.isNull()) dc.StretchPicture(picture, rect);
+}

@@ -1,0 +1,48 @@
+// clanbook-driver blocks: continuation members and widths of a laid-out range.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DriverBlocks : public ::testing::Test {
+ protected:
+  int Run(const QString& program, const QStringList& args, QString* out = nullptr) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode();
+  }
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
+               QStringList{"--dir", dir.path()} + args, out);
+  }
+  QTemporaryDir dir;
+};
+
+// A line of seven generations and a childless second son: the first block
+// runs down the line and then to the second son; the line goes on in the
+// block of generation 6. The portrait of generation 3 widens the first steps.
+TEST_F(DriverBlocks, PrintsTheContinuationsOfEachBlock) {
+  ASSERT_EQ(Driver({"init"}), 0);
+  ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "一世", "男"}), 0);
+  const QStringList line = {"一世", "二世", "三世", "四世", "五世", "六世", "七世"};
+  for (int i = 1; i < line.size(); ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", line[i - 1], line[i], "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "一世", "次子", "男"}), 0);
+  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+                            "insert into listinfo values ('陈氏','三世','default.jpg','0',x'00');"}),
+            0);
+  QString out;
+  ASSERT_EQ(Driver({"blocks", "陈氏", "1", "10"}, &out), 0);
+  // LEFT_DIFFER_PIC 20 mm of a fresh database is 56 whole points.
+  EXPECT_EQ(out.toStdString(),
+            "block 1\n2|二世|56\n3|三世|56\n4|四世|0\n5|五世|0\n2|次子|0\n"
+            "block 6\n7|七世|0\n");
+  EXPECT_EQ(Driver({"blocks", "陈氏", "3", "1"}), 2);
+  EXPECT_EQ(Driver({"blocks", "无此谱", "1", "5"}), 1);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Exporting stored portraits for the PDF pages.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "MiniGenealogy.h"
+#include "TestSupport.h"
+#include "booktext/PortraitFiles.h"
+#include "store/PictureStore.h"
+
+namespace {
+
+class PortraitFiles : public ::testing::Test {
+ protected:
+  // Stores a small JPEG as the portrait of `name`; returns its bytes.
+  QByteArray Store(const QString& name) {
+    QImage picture(30, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    const QString file = folder.file(QStringLiteral("in.jpg"));
+    EXPECT_TRUE(picture.save(file));
+    EXPECT_TRUE(InsertPortraitFromFile(g.tree.GenealogyName(), name, file));
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    return in.readAll();
+  }
+  QByteArray Exported(const QString& name) const {
+    QFile out(folder.file(QStringLiteral("bmp/") + name + QStringLiteral(".jpg")));
+    return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+  }
+  TempWorkingFolder folder;
+  MiniGenealogy g;
+};
+
+TEST_F(PortraitFiles, ExportMakesTheFolderAndWritesTheStoredBytes) {
+  const QByteArray stored = Store(QStringLiteral("陈甲"));
+  QDir(folder.file(QStringLiteral("bmp"))).removeRecursively();
+  EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
+  EXPECT_EQ(Exported(QStringLiteral("陈甲")), stored);
+  // An older file of the name is replaced.
+  QFile old(folder.file(QStringLiteral("bmp/陈甲.jpg")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
+  EXPECT_EQ(Exported(QStringLiteral("陈甲")), stored);
+}
+
+TEST_F(PortraitFiles, ExportFailsWhenNoFileIsWritten) {
+  EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("无像")));
+  // The folder's place is taken by a file: nothing can be written.
+  Store(QStringLiteral("陈乙"));
+  QDir(folder.file(QStringLiteral("bmp"))).removeRecursively();
+  QFile blocker(folder.file(QStringLiteral("bmp")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("陈乙")));
+}
+
+TEST_F(PortraitFiles, NamesThatWouldLeaveTheFolderWriteNothing) {
+  for (const char* name : {"../陈丙", "a/b", "..", "a\\..\\b"}) {
+    Store(QString::fromUtf8(name));
+    EXPECT_FALSE(ExportPortraitFile(g.tree, QString::fromUtf8(name))) << name;
+    EXPECT_EQ(PortraitFilePath(QString::fromUtf8(name)), QString()) << name;
+  }
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("陈丙.jpg"))));
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("bmp/a/b.jpg"))));
+}
+
+// The portrait marks read at opening are the gates.
+TEST_F(PortraitFiles, BytesBehindThePortraitMarks) {
+  const QByteArray stored = Store(QStringLiteral("陈甲"));
+  Store(QStringLiteral("陈甲王氏"));
+  g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈氏"));
+  EXPECT_FALSE(MemberPortraitBytes(g.tree, QStringLiteral("陈甲")));
+  g.tree.theMemberMap[QStringLiteral("陈甲")].portrait = QStringLiteral("陈甲");
+  EXPECT_EQ(MemberPortraitBytes(g.tree, QStringLiteral("陈甲")), stored);
+  EXPECT_FALSE(SpousePortraitBytes(g.tree, QStringLiteral("陈甲王氏")));
+  g.tree.m_spousePortraits[QStringLiteral("陈甲王氏")] = 1;
+  EXPECT_TRUE(SpousePortraitBytes(g.tree, QStringLiteral("陈甲王氏")));
+}
+
+}  // namespace
