@@ -1,22 +1,17 @@
 // clanbook-driver blocks: continuation members and widths of a laid-out range.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverBlocks : public ::testing::Test {
  protected:
-  int Run(const QString& program, const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
-  }
   int Driver(const QStringList& args, QString* out = nullptr) {
-    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-               QStringList{"--dir", dir.path()} + args, out);
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   QTemporaryDir dir;
 };
@@ -32,8 +27,8 @@ TEST_F(DriverBlocks, PrintsTheContinuationsOfEachBlock) {
   for (int i = 1; i < line.size(); ++i)
     ASSERT_EQ(Driver({"add-member", "陈氏", line[i - 1], line[i], "男"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "一世", "次子", "男"}), 0);
-  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
-                            "insert into listinfo values ('陈氏','三世','default.jpg','0',x'00');"}),
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                            "insert into listinfo values ('陈氏','三世','default.jpg','0',x'00');"}).exitCode,
             0);
   QString out;
   ASSERT_EQ(Driver({"blocks", "陈氏", "1", "10"}, &out), 0);

@@ -1,22 +1,17 @@
 // clanbook-driver paragraph: the marriages text from the command line.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "DriverProcess.h"
 
 namespace {
 
 class DriverParagraph : public ::testing::Test {
  protected:
-  int Run(const QString& program, const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
-  }
   int Driver(const QStringList& args, QString* out = nullptr) {
-    return Run(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-               QStringList{"--dir", dir.path()} + args, out);
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   QTemporaryDir dir;
 };
@@ -26,11 +21,11 @@ TEST_F(DriverParagraph, PrintsTheSuAndOuMarriagesTexts) {
   ASSERT_EQ(Driver({"create", "陈氏"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈甲", "男"}), 0);
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈乙", "男"}), 0);
-  ASSERT_EQ(Run("sqlite3", {dir.filePath("systeminfo.db"),
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                             "delete from infocfg;"
                             "insert into wife (bname,husband,name,marrylist,father) "
                             "values ('陈氏','陈甲','李氏',1,'李T');"
-                            "update info set mother='李氏' where name='陈乙';"}),
+                            "update info set mother='李氏' where name='陈乙';"}).exitCode,
             0);
   QString out;
   ASSERT_EQ(Driver({"paragraph", "陈氏", "陈甲", "su"}, &out), 0);

@@ -1,11 +1,11 @@
 // clanbook-driver print-preset and print-fields: a preset applied and saved
 // as the print configuration dialog does, and the rows it leaves.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "DriverProcess.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "settings/PrintConfigPresets.h"
@@ -18,18 +18,12 @@ namespace {
 class DriverPrintSettings : public ::testing::Test {
  protected:
   int Driver(const QStringList& args, QString* out = nullptr) {
-    QProcess process;
-    process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                  QStringList{"--dir", dir.path()} + args);
-    process.waitForFinished(60000);
-    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
   }
   int Sql(const QString& statements) {
-    QProcess process;
-    process.start("sqlite3", {dir.filePath("systeminfo.db"), statements});
-    process.waitForFinished(60000);
-    return process.exitCode();
+    return RunProgram("sqlite3", {dir.filePath("systeminfo.db"), statements}).exitCode;
   }
   QString Key(const char* section, const char* key) {
     return IniFile::GetString(section, key, "<absent>", dir.filePath("key.ini"));
@@ -97,11 +91,7 @@ TEST_F(DriverPrintSettings, AStoredPresetIsAppliedAndStoredBackOnSave) {
   ASSERT_TRUE(PrintConfigPresetFamily().Add("族谱甲", PrintPresetOf(form)));
   CQXDataBase::CloseAll();
 
-  QProcess process;
-  process.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-                {"--dir", folder.path(), "print-preset", "族谱甲"});
-  process.waitForFinished(60000);
-  ASSERT_EQ(process.exitCode(), 0);
+  ASSERT_EQ(RunDriverIn(folder.path(), {"print-preset", "族谱甲"}).exitCode, 0);
   EXPECT_EQ(IniFile::GetString("PRINT", "LEFT_DIFFER", "", ".\\key.ini"), "12");
   const QStringList rows = PrintFieldRowLines().value_or(QStringList{});
   EXPECT_FALSE(rows.join('\n').contains("|mother|"));
