@@ -15,6 +15,7 @@ class CFormTxt;
 class CFormWife;
 class CPaneMessages;
 class CDialogGet;
+class CDialogFan;
 class QMenu;
 
 // The member tree: the upper-left pane of the main window, showing the open
@@ -63,7 +64,7 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   // The member page's 增加兄弟 and 增加子女.
   bool AddBrother() { return AddRelative(Relative::Brother); }
   bool AddChild() { return AddRelative(Relative::Child); }
-  CDialogGet* FindDialog() const { return m_pFindDialog; }
+  CDialogGet* FindDialog() const;
 
   // The pop-up menu of the right button, in its order; entries without a
   // handler in the tree are greyed.
@@ -87,7 +88,7 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   const CMemberMark& MemberMark() const { return memberMark_; }
   // 繁体工具: a new, empty text tool in place of the one shown before.
   void OnTraditionalTool();
-  class CDialogFan* TextToolDialog() const { return m_pTextToolDialog; }
+  CDialogFan* TextToolDialog() const;
   // The spouse page the add-spouse command runs; until one is given that
   // command is not offered.
   bool SetSpouseDialog(std::function<bool(const QString& husband)> dialog) override;
@@ -156,8 +157,10 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   bool childrenScheduled_ = false;
   bool syncing_ = false;
   bool keyboardMove_ = false;  // inside a key press: a selection change is the user's
-  CDialogGet* m_pFindDialog = nullptr;
+  // Guarded pointers: the windows are children of the tree and may close, or
+  // go with the tree, at any time.
+  QPointer<CDialogGet> m_pFindDialog;
   QPointer<QMenu> popupMenu_;
   CMemberMark memberMark_;
-  class CDialogFan* m_pTextToolDialog = nullptr;
+  QPointer<CDialogFan> m_pTextToolDialog;
 };

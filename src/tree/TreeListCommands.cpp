@@ -90,23 +90,21 @@ void CTreeList::OnModifyMember() {
   ModifyMember(dialog.m_name, dialog.m_fatherName, dialog.m_sex);
 }
 
+CDialogGet* CTreeList::FindDialog() const { return m_pFindDialog.data(); }
+
+CDialogFan* CTreeList::TextToolDialog() const { return m_pTextToolDialog.data(); }
+
 void CTreeList::OnFindMember() {
   if (!CheckGenealogyOpenForMembers()) return;
   // Each find starts a fresh window: the first field, no option, nothing found.
   delete m_pFindDialog;
   m_pFindDialog = new CDialogGet(this, this);
-  connect(m_pFindDialog, &QObject::destroyed, this, [this, dialog = m_pFindDialog] {
-    if (m_pFindDialog == dialog) m_pFindDialog = nullptr;
-  });
   m_pFindDialog->CreateModeless(this);
 }
 
 void CTreeList::OnTraditionalTool() {
   delete m_pTextToolDialog;
   m_pTextToolDialog = new CDialogFan(this);
-  connect(m_pTextToolDialog, &QObject::destroyed, this, [this, dialog = m_pTextToolDialog] {
-    if (m_pTextToolDialog == dialog) m_pTextToolDialog = nullptr;
-  });
   m_pTextToolDialog->CreateModeless(this);
 }
 
