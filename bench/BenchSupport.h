@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "platform/MessageService.h"
@@ -25,9 +27,20 @@ inline std::unique_ptr<QTemporaryDir> FreshGenealogyFolder(const QString& geneal
   return dir;
 }
 
-// Runs the registered benchmarks headless and closes the cached connections.
-inline int RunGenealogyBenchmarks(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+// The process's peak resident memory so far, KiB.
+inline long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Runs the registered benchmarks headless under an application object of
+// type App (QApplication for benchmarks of windows) and closes the cached
+// connections.
+template <typename App = QCoreApplication>
+int RunGenealogyBenchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  App app(argc, argv);
   SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

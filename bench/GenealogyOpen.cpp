@@ -2,7 +2,6 @@
 // and the portrait marks. Run with sizes 10k, 30k and 100k members to see
 // that the time grows with the members, not with their square.
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <map>
 
@@ -21,12 +20,6 @@ QString FolderWith(int members) {
     GenerateSyntheticMembers(QStringLiteral("大族"), members);
   }
   return dir->path();
-}
-
-long PeakResidentKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 void BM_OpenGenealogy(benchmark::State& state) {

@@ -2,7 +2,6 @@
 // (data, maps, tree model and widget items), and expanding a member with
 // 1,000 children. Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
-#include <sys/resource.h>
 
 #include <map>
 
@@ -34,12 +33,6 @@ QString FolderWith(int members) {
     tx.Commit();
   }
   return dir->path();
-}
-
-long PeakResidentKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 void BM_OpenIntoTheView(benchmark::State& state) {
@@ -84,13 +77,4 @@ BENCHMARK(BM_ExpandAThousandChildren)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  CQXDataBase::CloseAll();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGenealogyBenchmarks<QApplication>(argc, argv); }

@@ -1,7 +1,7 @@
 #include "print/ColumnEngine.h"
-#include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
+#include "print/TurningColumnPainter.h"
 
 // The vertical text columns: thin faces over the column engine.
 
@@ -15,41 +15,6 @@ struct CPrintRX::ColumnFonts {
 namespace {
 
 constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
-
-// The printer face: device units, y down, brackets and parentheses turned.
-class PrinterColumnPainter : public ColumnPainter {
- public:
-  PrinterColumnPainter(CDC& dc, const LOGFONT& body, const LOGFONT& name, const LOGFONT& turned,
-                       const LOGFONT& turnedBold, int h)
-      : dc_(dc), body_(body), name_(name), turned_(turned), turnedBold_(turnedBold), h_(h) {}
-
-  int Draw(const ColumnGlyph& g) override {
-    if (g.fullWidth && (IsClosingBracket(g.text) || IsOpeningBracket(g.text))) {
-      dc_.SelectFont(turnedBold_);
-      if (IsClosingBracket(g.text))
-        dc_.TextOut(g.x + static_cast<int>(1.5 * h_), g.y + g.step / 2, g.text);
-      else
-        dc_.TextOut(g.x + static_cast<int>(1.5 * g.step), g.y - g.step / 3, g.text);
-      dc_.SelectFont(body_);  // also inside a name run
-    } else if (g.text == u"(" || g.text == u")") {
-      dc_.SelectFont(turned_);
-      dc_.TextOut(g.x + static_cast<int>(1.2 * g.step), g.y + g.step / 2, g.text);
-      dc_.SelectFont(body_);
-    } else {
-      dc_.TextOut(g.x, g.y, g.text);
-    }
-    return 0;
-  }
-  void NameRun(bool inside) override { dc_.SelectFont(inside ? name_ : body_); }
-
- private:
-  CDC& dc_;
-  const LOGFONT& body_;
-  const LOGFONT& name_;
-  const LOGFONT& turned_;
-  const LOGFONT& turnedBold_;
-  int h_;
-};
 
 // The PDF face: points, y up, every glyph upright; a name run only changes
 // the font size.
@@ -103,8 +68,8 @@ int CPrintRX::PrinterColumns(int x, int y, int columnStep, int count, const QStr
                              int h, const ColumnFonts& fonts) {
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, fonts.body);
-  PrinterColumnPainter painter(printerDC, fonts.body, fonts.name, fonts.turned, fonts.turnedBold,
-                               h);
+  TurningColumnPainter painter(printerDC, {fonts.body, fonts.name, fonts.turned, fonts.turnedBold},
+                               h, {.sideways = false, .bodyAfterTurned = true});
   ColumnGeometry geometry;
   geometry.bodyStep = h;
   geometry.nameStep = 2 * h;

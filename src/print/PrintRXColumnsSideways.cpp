@@ -1,7 +1,7 @@
 #include "print/ColumnEngine.h"
-#include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
+#include "print/TurningColumnPainter.h"
 
 // The lineage chart's sideways text and the vertical-face title: the column
 // engine with a painter of their own.
@@ -9,41 +9,6 @@
 namespace {
 
 constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
-
-// Sideways: the engine's column is the device's y (lines go up the page) and
-// its walk down the column is the device's x.
-class SidewaysPainter : public ColumnPainter {
- public:
-  SidewaysPainter(CDC& dc, const LOGFONT& body, const LOGFONT& name, const LOGFONT& paren,
-                  const LOGFONT& bracket, int height)
-      : dc_(dc), body_(body), name_(name), paren_(paren), bracket_(bracket), height_(height) {}
-
-  int Draw(const ColumnGlyph& g) override {
-    const int gx = g.y, ly = g.x, u = g.step;
-    if (g.fullWidth && IsBracket(g.text)) {
-      const ScopedSelection turned(dc_, bracket_);
-      if (IsClosingBracket(g.text))
-        dc_.TextOut(gx + static_cast<int>(1.5 * height_), ly + u / 2, g.text);
-      else
-        dc_.TextOut(gx + static_cast<int>(1.5 * u), ly - u / 3, g.text);
-    } else if (g.text == u"(" || g.text == u")") {
-      const ScopedSelection turned(dc_, paren_);
-      dc_.TextOut(gx + static_cast<int>(1.2 * u), ly + u / 2, g.text);
-    } else {
-      dc_.TextOut(gx, ly, g.text);
-    }
-    return 0;
-  }
-  void NameRun(bool inside) override { dc_.SelectFont(inside ? name_ : body_); }
-
- private:
-  CDC& dc_;
-  const LOGFONT& body_;
-  const LOGFONT& name_;
-  const LOGFONT& paren_;
-  const LOGFONT& bracket_;
-  int height_;
-};
 
 // Every glyph handed to the device one by one in the selected font.
 class PlainPainter : public ColumnPainter {
@@ -77,7 +42,8 @@ int CPrintRX::DrawVerticalTextTree(int x, int y, int step, int count, QString te
 
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, body);
-  SidewaysPainter painter(printerDC, body, name, paren, bracket, height);
+  TurningColumnPainter painter(printerDC, {body, name, paren, bracket}, height,
+                               {.sideways = true, .bodyAfterTurned = false});
   ColumnGeometry geometry;
   geometry.bodyStep = height;
   geometry.nameStep = 2 * height;
