@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BlockTestSupport.h"
+#include "ColumnPages.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "platform/MarkupData.h"
@@ -9,20 +10,11 @@
 
 namespace {
 
-const PrinterChoice kOffice{QStringLiteral("Office"), 1, QSizeF(595, 842)};
 
 // x, y 72 points are 600 device units; body glyphs w 30, h 60 (a full-width
 // glyph moves 120, a line 150 = 18 points); name glyphs nw 40, nh 120.
-class PrinterBlocks : public ::testing::Test {
+class PrinterBlocks : public PrinterPage {
  protected:
-  void SetUp() override {
-    rs.surface.SetMainFontName(QStringLiteral("宋体*2"));
-    rs.surface.fontMetrics[QStringLiteral("宋体*2")] = struWord{2.0f, 400, 3.0f, 600};
-    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-    ASSERT_EQ(rs.surface.StartDoc(), 0);
-    ASSERT_EQ(rs.surface.StartPage(), 0);
-    rs.Clear();
-  }
   BlockOutcome Flow(BlockRoutine routine, const QString& text, int perLine, int bottom = 1000,
                     int x = 72) {
     rs.Clear();
@@ -31,11 +23,6 @@ class PrinterBlocks : public ::testing::Test {
                                        perLine, 40, 120);
     return out;
   }
-  std::vector<RecordedCall> Texts() const { return rs.Calls(QStringLiteral("text")); }
-
-  FakeSpooler spooler{kOffice};
-  ScriptedMessages messages;
-  RecordedSurface rs{0};
 };
 
 struct LineCase {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ColumnPages.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "platform/MarkupData.h"
 
 namespace {
 
-const PrinterChoice kOffice{QStringLiteral("Office"), 1, QSizeF(595, 842)};
 
 struct ColumnCase {
   const char* what;
@@ -18,24 +18,12 @@ struct ColumnCase {
 
 // Printer face at 600 dpi. x 100, y 50 points are (833, 416) device units;
 // glyph width 30, height 20 device units; column step 40 points.
-class PrinterColumns : public ::testing::Test {
+class PrinterColumns : public PrinterPage {
  protected:
-  void SetUp() override {
-    rs.surface.SetMainFontName(QStringLiteral("宋体*2"));
-    rs.surface.fontMetrics[QStringLiteral("宋体*2")] = struWord{2.0f, 400, 3.0f, 600};
-    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-    ASSERT_EQ(rs.surface.StartDoc(), 0);
-    ASSERT_EQ(rs.surface.StartPage(), 0);
-    rs.Clear();
-  }
   int Draw(const QString& text, int count) {
     rs.Clear();
     return rs.surface.DrawVerticalText(100, 50, 40, count, text, 30, 20);
   }
-  std::vector<RecordedCall> Texts() const { return rs.Calls(QStringLiteral("text")); }
-
-  FakeSpooler spooler{kOffice};
-  RecordedSurface rs{0};
 };
 
 // PDF face: page height 842, so y 50 is a column top of 792; glyph size w 50
