@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // x, y 72 points are 600 device units; body glyphs w 30, h 60 (a full-width
 // glyph moves 120, a line 150 = 18 points); name glyphs nw 40, nh 120.
 class PrinterBlocks : public PrinterPage {

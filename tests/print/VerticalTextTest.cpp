@@ -7,7 +7,6 @@
 
 namespace {
 
-
 struct ColumnCase {
   const char* what;
   QString text;
