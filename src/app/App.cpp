@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/AboutDlg.h"
+#include "app/DialogBase.h"
 #include "shell/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MakerInfo.h"
@@ -13,6 +14,7 @@ CappApp::CappApp() { commands_.Add(ID_APP_ABOUT, [this] { OnAppAbout(); }); }
 CappApp::~CappApp() = default;
 
 bool CappApp::InitInstance(CMemberTreePane* treePane) {
+  InstallProgramControls();
   frame_ = std::make_unique<CMainFrame>(this, treePane);
   frame_->setWindowTitle(StartupCaption());
   frame_->resize(1200, 750);

@@ -2,6 +2,7 @@
 
 #include "app/ListCtrlCl.h"
 #include "app/VxPushButton.h"
+#include "platform/dialog/ProgramControls.h"
 
 namespace {
 
@@ -30,3 +31,5 @@ QWidget* MainProgramControl(const ControlEntry& entry, QWidget* parent) {
 
 CDialogBase::CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent)
     : CTemplateDialog(dialogTemplate, parent, MainProgramControl) {}
+
+void InstallProgramControls() { SetProgramControlFactory(MainProgramControl); }

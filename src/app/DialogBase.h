@@ -10,3 +10,7 @@ class CDialogBase : public CTemplateDialog {
  public:
   explicit CDialogBase(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
 };
+
+// Hands the main program's controls to the dialogs of the feature folders
+// (see platform/dialog/ProgramControls.h); the program calls it once at start.
+void InstallProgramControls();
