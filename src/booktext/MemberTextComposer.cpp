@@ -1,0 +1,219 @@
+// The member column texts of the clan books: one composer, the forms and
+// switches of each style in MemberTextOptions.
+#include "booktext/MemberTextComposer.h"
+
+#include "booktext/BookText.h"
+#include "booktext/MarriageComposer.h"
+#include "booktext/TextPieces.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "store/TreeListData.h"
+
+using Form = MemberTextOptions::Form;
+
+MemberTextOptions MemberTextOptions::SuLayout(int layoutChoice, int styleCode) {
+  MemberTextOptions o;
+  if (layoutChoice == 1 || layoutChoice == 5) {
+    o.form = Form::Name;
+  } else if (layoutChoice == 7) {
+    o.form = Form::Horizontal;
+    o.nameBlock = false;
+  } else if (styleCode == 7) {
+    o.form = Form::Brief;
+    o.briefEnding = true;
+  }
+  // The lineage index pages show names only.
+  o.namesOnly = styleCode == 5 || styleCode == 6;
+  return o;
+}
+
+namespace {
+
+bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
+
+// The text in the book's script when the print configuration asks for it.
+QString InBookScript(const CTreeListData& t, const QString& text) {
+  return t.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+}
+
+// "父…" or "母…": the parent the member tree does not show.
+QString ParentText(const CTreeListData& t, const struInfo& r) {
+  const bool underMother = r.upsex == t.m_strFemale;
+  const QString parent = TrimmedRight(underMother ? r.father : r.mother);
+  if (parent.isEmpty()) return {};
+  return (underMother ? QStringLiteral("父") : QStringLiteral("母")) +
+         EscapeMarkupData(t.StripDuplicateMark(parent));
+}
+
+// The member's place among its siblings (长子, 次女 ...), or its heir text.
+QString RankTitle(const CTreeListData& t, const QString& member, const struInfo& r, Form form) {
+  const CBookText words(t);
+  if (form == Form::Horizontal) {
+    if (!r.hight.isEmpty()) return EscapeMarkupData(r.hight);
+    const int order = t.m_nHideHeirs == 1 ? r.listnum : words.GetSiblingOrderByParent(member, r.sex, r.upid);
+    return words.GetRankTitleNumeric(order, member);
+  }
+  const QString heir = CBookText::CutAtDuplicateMark(r.son2);
+  if (!heir.isEmpty() && heir != u"0" && heir != u"1") return EscapeMarkupData(heir);
+  return words.GetRankTitle(words.GetSiblingOrderByParent(member, r.sex, r.upid), member);
+}
+
+QString PrintNameOf(const CTreeListData& t, const QString& stored) {
+  return EscapeMarkupData(t.GetPrintName(stored.trimmed()));
+}
+
+// The lineage words: the print name of the parent the member hangs under
+// and the rank title.
+QString RankText(const CTreeListData& t, const struInfo& r, int generation, int blockFirstGeneration,
+                 const QString& title, const MemberTextOptions& o) {
+  const bool underMother = r.upsex == t.m_strFemale;
+  if (o.form == Form::Horizontal) {
+    if (!r.hight.isEmpty()) return title;
+    return PrintNameOf(t, underMother ? r.up : r.father) + title;
+  }
+  if (o.form == Form::Full) {
+    if (o.firstBandOmitsLineage && generation == blockFirstGeneration) return {};
+    if (underMother) return PrintNameOf(t, r.up) + title;
+  }
+  const QString father = r.father.trimmed();
+  if (father.isEmpty() || father == t.GenealogyName() || o.cancelRank) return {};
+  return PrintNameOf(t, father) + title;
+}
+
+// The spouse text made from the member's own wife field (members without
+// spouse records).
+QString WifeFieldText(const CTreeListData& t, const QString& member, const struInfo& r, bool sons,
+                      bool spouseColumns, const MemberTextOptions& o) {
+  const CBookText words(t);
+  if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
+  const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
+  const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  if (spouseColumns)
+    return (o.nameAlign ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
+           children;
+  const QString word = EscapeMarkupData(r.sex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord);
+  if (children.isEmpty()) return word + spouse + t.m_strSpouseEndMark;
+  const bool ownColumn = o.form == Form::Full && r.sex == t.m_strMale && words.GetSonFieldFlag() == u"1";
+  return word + spouse + t.m_strSpouseNameMark + (ownColumn ? QStringLiteral("T") : QString()) + children;
+}
+
+}  // namespace
+
+QString CMemberTextComposer::NameBlock(const QString& member) const {
+  return u'[' + PrintNameOf(tree_, member) + QStringLiteral("]T");
+}
+
+QString CMemberTextComposer::MemberFlag(const QString& member) const {
+  const struInfo* r = tree_.FindMember(member);
+  return r && !r->statistic.isEmpty() ? r->statistic : QStringLiteral("0");
+}
+
+MemberText CMemberTextComposer::Compose(const QString& member, int blockFirstGeneration,
+                                        const MemberTextOptions& o) const {
+  if (o.form == Form::Name || o.form == Form::NameSpouse) return ComposeName(member, o);
+  MemberText result = ComposeFields(member, blockFirstGeneration, o);
+  if (o.form == Form::Full && o.namesOnly) {
+    QString name = NameBlock(member);
+    name.chop(1);
+    result.text = name;
+  }
+  return result;
+}
+
+MemberText CMemberTextComposer::ComposeName(const QString& member, const MemberTextOptions& o) const {
+  MemberText result;
+  const struInfo* r = tree_.FindMember(member);
+  if (r) {
+    result.generation = WToI(r->gene);
+    result.text = u'[' + EscapeMarkupData(tree_.GetPrintName(TrimmedRight(member))) + QStringLiteral("]T");
+    if (o.form == Form::NameSpouse) result.text += EscapeMarkupData(r->wife);
+  }
+  result.text = InBookScript(tree_, result.text);
+  CBookText::CloseSentence(result.text);
+  return result;
+}
+
+MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFirstGeneration,
+                                              const MemberTextOptions& o) const {
+  const CTreeListData& t = tree_;
+  MemberText result;
+  const struInfo* found = t.FindMember(member);
+  if (!found) {
+    if (o.form == Form::Brief && o.briefEnding) result.text = NameBlock(member);
+    else if (o.form == Form::Horizontal) result.text = QStringLiteral("\r\n");
+    return result;
+  }
+  const struInfo& r = *found;
+  const int generation = WToI(r.gene);
+  result.generation = generation;
+  const CBookText words(t);
+  const bool sons = o.childrenSentences.value_or(t.m_strSon == u"1");
+  const bool spouseColumns = o.spouseColumns.value_or(t.m_strWifeList == u"1");
+  auto value = [](const QString& v) { return EscapeMarkupData(v); };
+  auto labelled = [&](const QString& label, const QString& v) { return Labelled(label, value(v)); };
+
+  CBookText::MemberFields f;
+  f.mother = o.hideParent ? QString() : ParentText(t, r);
+  f.bename = r.sename.isEmpty() || (ShortForm(o.form) && o.cancelLineage)
+                 ? QString()
+                 : value(r.sename) + t.m_strGenerationNameLabel;
+  f.name2 = labelled(t.m_strCourtesyNameLabel, r.name2);
+  f.weight = labelled(t.m_strFormerNameLabel, r.weight);
+  f.bdate = labelled(t.m_strBirthDateLabel, r.bdate);
+  f.date2 = labelled(t.m_strMemorialDateLabel, r.date2);
+  if (o.chineseDates.value_or(t.m_nChineseDate == 1)) {
+    words.DigitsToChinese(f.bdate);
+    words.DigitsToChinese(f.date2);
+  }
+  // The print configuration keeps the birthplace row under the key ad and
+  // the home-address row under happy.
+  f.ad = labelled(t.m_strBirthPlaceLabel, r.happy);
+  f.happy = labelled(t.m_strHomeAddressLabel, r.ad);
+  f.ad2 = labelled(t.m_strBurialPlaceLabel, r.ad2);
+  f.guan = value(r.guan);
+  f.love = value(r.love);
+  // With the caption 支系名称 the contact field holds the branch name.
+  if (t.m_strContactLabel != u"支系名称") f.live = labelled(t.m_strContactLabel, r.live);
+  f.study = value(r.study);
+  f.face = labelled(t.m_strStyleNameLabel, r.face);
+  f.hight = labelled(QStringLiteral("籍贯"), r.hight);
+  f.memo = value(r.memo);
+  f.brother = value(r.brother);
+  f.son = value(r.son);
+
+  const QString title = ShortForm(o.form) && o.cancelRank ? QString() : RankTitle(t, member, r, o.form);
+  if (!o.hideSpouses) {
+    MarriageStyle marriages = MarriageStyle::Su();
+    marriages.fallback = MarriageStyle::Fallback::None;
+    f.wife = CMarriageComposer(t).Compose(member, r.sex, 0, marriages);
+    if (f.wife.isEmpty()) f.wife = WifeFieldText(t, member, r, sons, spouseColumns, o);
+  }
+  if (ShortForm(o.form) && f.wife.isEmpty() && r.wife.isEmpty() && !sons) f.son.clear();
+
+  const QString name = o.nameBlock || ShortForm(o.form) ? NameBlock(member) : QString();
+  const QString lead = o.form == Form::FiveGen ? name + o.continuedFrom : name;
+  QString text;
+  if (t.m_printFields.empty() && o.form != Form::Horizontal) {
+    text = lead;
+  } else {
+    f.listnum = RankText(t, r, generation, blockFirstGeneration, title, o);
+    text = lead + words.SequenceMemberFields(f, 0);
+  }
+
+  if (o.form == Form::Brief && o.briefEnding) {
+    text = NameBlock(member);
+    if (!o.pageReference.isEmpty() && generation == blockFirstGeneration) {
+      const QString father = r.father.trimmed();
+      if (!father.isEmpty()) text += PrintNameOf(t, father) + title;
+    }
+    result.text = text;
+    return result;
+  }
+  text = InBookScript(t, text);
+  CBookText::CloseSentence(text);
+  if (o.form == Form::Horizontal) text += QStringLiteral("\r\n") + value(r.memo);
+  result.text = text;
+  return result;
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+class CTreeListData;
+
+// How one clan-book style writes a member's column text. The Su tree book
+// picks its values from its form; the other column books pick their own.
+struct MemberTextOptions {
+  // Which member text is written.
+  enum class Form {
+    Full,        // name block, lineage, fields and spouses
+    FiveGen,     // the head of a five-generation block: the continued-from text after the name
+    Brief,       // the short lineage text; with `briefEnding` the name (and lineage) alone
+    Horizontal,  // the horizontal rows: native place as rank, a line with the memo at the end
+    Name,        // the bracketed name alone
+    NameSpouse,  // the bracketed name and the wife field as typed
+  };
+  Form form = Form::Full;
+
+  bool hideParent = false;    // 隐藏母亲: neither "父…" nor "母…"
+  bool hideSpouses = false;   // the spouse block is left out
+  bool cancelRank = false;    // 取消排行: no lineage after a father
+  bool cancelLineage = false; // 取消世系: the generation name is left out (FiveGen, Brief)
+  bool nameBlock = true;      // "[name]T" leads the text (the horizontal rows have none)
+  bool nameAlign = false;     // 名称对齐: a spouse column opens "T[" instead of "T  ["
+  // The lowest band of a block does not repeat the lineage of its members.
+  bool firstBandOmitsLineage = true;
+  bool namesOnly = false;     // index pages: "[name]" whatever the member has
+  bool briefEnding = false;   // Brief: the name, and with a page reference the lineage
+  // SON and WIFELIST of the print configuration, unless the style fixes them.
+  std::optional<bool> childrenSentences;
+  std::optional<bool> spouseColumns;
+  // Dates in Chinese numerals; the print configuration's choice unless set.
+  std::optional<bool> chineseDates;
+  // The continued-from page text set after the name block (FiveGen).
+  QString continuedFrom;
+  // Brief: the page reference the caller recomposes a first-band member with.
+  QString pageReference;
+
+  // The options of the Su tree book's layout choice and style code (the
+  // check boxes are set by the caller).
+  static MemberTextOptions SuLayout(int layoutChoice, int styleCode);
+};
+
+// A composed member text and the member's generation (unset for a name the
+// open genealogy does not hold).
+struct MemberText {
+  QString text;
+  std::optional<int> generation;
+};
+
+// The column text of a member of a clan book in the print-text markup: the
+// bracketed print name, the lineage words, the parent the tree does not
+// show, the fields in the print configuration's order and the spouses with
+// their children. Reads the open genealogy and its print configuration;
+// writes nothing. Data values are escaped, the layout marks are not.
+class CMemberTextComposer {
+ public:
+  explicit CMemberTextComposer(const CTreeListData& tree) : tree_(tree) {}
+
+  // `blockFirstGeneration` is the generation of the first band of the block
+  // the member stands in.
+  MemberText Compose(const QString& member, int blockFirstGeneration, const MemberTextOptions& options) const;
+
+  // The member's statistics flag; "0" when there is none.
+  QString MemberFlag(const QString& member) const;
+
+ private:
+  MemberText ComposeFields(const QString& member, int blockFirstGeneration, const MemberTextOptions& options) const;
+  MemberText ComposeName(const QString& member, const MemberTextOptions& options) const;
+  QString NameBlock(const QString& member) const;
+
+  const CTreeListData& tree_;
+};
