@@ -2,23 +2,11 @@
 // compose it, markup included.
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
+#include "ShownMarkup.h"
 #include "booktext/MarriageComposer.h"
-#include "platform/MarkupData.h"
 #include "store/TreeListData.h"
 
 namespace {
-
-// The text on one line; a mark character that comes from a data value is
-// shown with a backslash before it, so it cannot be taken for a mark.
-QString Shown(const QString& text) {
-  QString shown;
-  for (const QChar unit : text) {
-    const QChar escaped = EscapedMarkupCharacter(unit);
-    if (escaped.isNull()) shown += unit;
-    else shown += u'\\' + QString(escaped);
-  }
-  return shown;
-}
 
 // paragraph GENEALOGY MEMBER su|ou: the Su tree book's marriages text (name
 // columns allowed) or the Ou book's spouse paragraphs.
@@ -37,7 +25,7 @@ int Paragraph(DriverContext& context) {
   const CMarriageComposer composer(data);
   const QString text = style == u"su" ? composer.Compose(member->name, member->sex, 0, MarriageStyle::Su())
                                       : composer.Compose(member->name, member->sex, 1, MarriageStyle::Ou());
-  PrintLine(Shown(text));
+  PrintLine(ShownMarkup(text));
   return kDriverOk;
 }
 

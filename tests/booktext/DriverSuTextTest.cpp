@@ -1,0 +1,59 @@
+// clanbook-driver su-text: the Su tree book's member text from the command line.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include "DriverProcess.h"
+
+namespace {
+
+class DriverSuText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}), 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文华", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德昌", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德明", "男"}), 0);
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                     "update info set bdate='1950', mother='王氏', wife='李氏', memo='务农' "
+                                     "where name='德明';"})
+                  .exitCode,
+              0);
+  }
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverSuText, PrintsTheComposedTextOfEachLayoutChoice) {
+  struct Case {
+    QStringList args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"0"}, "[德明]T文华次子，母王氏，生于1950，务农。配李氏。\n"},
+      {{"0", "--block", "2"}, "[德明]T母王氏，生于1950，务农。配李氏。\n"},
+      {{"0", "--hide-mother"}, "[德明]T文华次子，生于1950，务农。配李氏。\n"},
+      {{"0", "--hide-spouses", "--cancel-rank"}, "[德明]T母王氏，生于1950，务农。\n"},
+      {{"1"}, "[德明]\n"},
+      {{"0", "--style-code", "6"}, "[德明]\n"},
+      {{"7"}, "文华二子，母王氏，生于1950，务农。配李氏。\n务农\n"},
+  };
+  for (const Case& c : cases) {
+    QString out;
+    ASSERT_EQ(Driver(QStringList{"su-text", "陈氏", "德明"} + c.args, &out), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.args.join(' ').toStdString();
+  }
+}
+
+TEST_F(DriverSuText, RefusesWhatItCannotCompose) {
+  EXPECT_EQ(Driver({"su-text", "陈氏", "无此人", "0"}), 1);
+  EXPECT_EQ(Driver({"su-text", "无此谱", "德明", "0"}), 1);
+  EXPECT_EQ(Driver({"su-text", "陈氏", "德明", "9"}), 2);
+  EXPECT_EQ(Driver({"su-text", "陈氏", "德明"}), 2);
+  EXPECT_EQ(Driver({"su-text", "陈氏", "德明", "0", "--bogus"}), 2);
+}
+
+}  // namespace
