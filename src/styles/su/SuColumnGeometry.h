@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+// The layout values the Su tree book's member columns, carried columns and
+// horizontal rows are drawn with: the page's layout values (points), glyph
+// sizes (half device units), the check boxes of the Su form and the print
+// configuration's values they read. The Su form fills it for a print run.
+struct SuColumnGeometry {
+  // Page layout, points.
+  int top = 0;            // TOP, 页面顶边距
+  int hight = 0;          // HIGHT, 页面高度
+  int left = 0;           // LEFT, 正面页边距
+  int right = 0;          // RIGHT, 反面页边距
+  int width = 0;          // W: 页面宽度 less 45
+  int brotherDiffer = 0;  // BROTHER_DIFFER, 族人间距
+  int textDiffer = 0;     // TEXT_DIFFER, column step
+  int textCount = 0;      // TEXT_COUNT, glyphs per column
+  int textHight = 0;      // TEXT_HIGHT, 正文高度
+  int nameDiffer = 0;     // NAME_DIFFER, 竖线连线位置
+  int geneStart = 0;      // GENE_START, 起始世代
+  // Glyph sizes, half device units.
+  int textWidth = 0;      // TEXT_WIDTH, 正文字号
+  int textWidth2 = 0;     // TEXT_WIDTH2, 名称字号
+  int styleCode = 0;      // the style code of the command that opened the form
+
+  // Check boxes and run state.
+  bool cancelLineage = false;  // 取消世系
+  bool printPictures = false;  // 打印图形
+  bool nameAlign = false;      // 名称对齐
+  bool layoutPass = false;     // a layout pass (连续打印排版, 世系分支排版) is running
+
+  // Print configuration.
+  int textPos = 0;             // TEXT_POS
+  int suPos = 0;               // SU_POS
+  int leftDiffer = 0;          // LEFT_DIFFER
+  int leftDiffer2 = 0;         // LEFT_DIFFER_2
+  int lineContent = 0;         // LINE_CONTENT, device units
+  int lineInter = 0;           // LINE_INTER, device units
+  bool differColorRed = true;  // DIFFER_COLOR "0": marks in red
+  bool printAdobe = false;     // PRINT_ADOBE: large portrait rectangles
+  bool printPdf = false;       // PRINT_PDF
+  bool fan = false;            // FAN: names in the book's script
+  double wordDiffer2 = 0;      // WORD_DIFFER_2
+  int printNameWord = 0;       // PRINT_NAME_WORD
+  QString captionFont;         // infocfg 301, 题头字体2
+
+  // Horizontal layout, set by its page renderer for each page.
+  int rowAreaLeft = 0;
+  bool labelColumns = false;
+
+  // Right edges of the member text area on front and back pages.
+  int FrontTextRight() const { return left + width - 45; }
+  int BackTextRight() const { return right + width - 75; }
+  // Height of one of the five generation bands of a page.
+  int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
+  // The band height of the simple-frame and horizontal layouts.
+  int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
+};

@@ -1,0 +1,88 @@
+#pragma once
+#include <QString>
+
+#include "styles/su/SuColumnFlows.h"
+#include "styles/su/SuColumnGeometry.h"
+
+class CPrintRX;
+class CTreeListData;
+
+// What a placer hands a member column: the member's composed text, its
+// generation, the first generation of the block (band index = generation -
+// blockFirstGeneration, 0 to 4), the page side and the member's name (the
+// key of its record and portraits; empty for a carried text).
+struct SuColumnInput {
+  QString text;
+  int generation = 0;
+  int blockFirstGeneration = 0;
+  bool isFront = true;
+  QString name;
+};
+
+// What the placer keeps per band and gets back: the x of the last column on
+// this page (0 before the first), whether the text stopped at the limit and
+// the text that did not fit.
+struct SuColumnState {
+  int cursor = 0;
+  bool overflow = false;
+  QString carry;
+};
+
+// The member columns of a Su tree book page: the bracketed name, portraits
+// and details of one member set in right-to-left vertical columns in its
+// generation band, and the texts carried to the top of the bands of the
+// next page. Each operation draws on the open page of the print surface and
+// leaves the new cursor, the overflow flag and the carry in the state.
+class CSuColumns {
+ public:
+  CSuColumns(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
+             SuColumnFlows flows = SuColumnFlows::Standard());
+
+  // ---- Member columns.
+  // The standard body, or with 取消世系 the compact one.
+  void DrawMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawMemberColumnStandard(const SuColumnInput& in, SuColumnState& state);
+  // Style code 6: a long name broken after three characters, the ※ page mark.
+  void DrawMemberColumnLineage(const SuColumnInput& in, SuColumnState& state);
+  // Style codes 7 and 8: the ▲ / ▼ marks of the pages a line continues on.
+  void DrawMemberColumnPaged(const SuColumnInput& in, SuColumnState& state);
+  // Layout choices 6 and 2.
+  void DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state);
+  // Layout choice 8: family heading, circle, descent line and side fields.
+  void DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
+
+  // ---- Carried columns (the text begins with the "[]" of an empty name).
+  void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
+
+  // The width in points of the surface's reference glyph at a glyph size;
+  // 10 in PDF output.
+  int GlyphWidthPoints(int size) const;
+
+ private:
+  enum class Body { Standard, Compact, Lineage, Paged, DataBranch };
+  void DrawBody(Body body, const SuColumnInput& in, SuColumnState& state);
+  void DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
+  void DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
+  void DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y);
+  void DrawLineageMark(const SuColumnInput& in, int xR, int y);
+  void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
+  void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state);
+  int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state);
+  int CursorStep(Body body) const;
+  int Band(const SuColumnInput& in) const { return in.generation - in.blockFirstGeneration; }
+  int ColumnTop(const SuColumnInput& in, bool paged) const;
+  int RightX(const SuColumnInput& in, int cursor, int step) const;
+  int Limit(bool isFront) const;
+  int PointsToDevice(int v) const;
+  int AlignedOffset() const;
+  QString BracketName(const QString& name) const;
+
+  CPrintRX& rx_;
+  const CTreeListData& tree_;
+  const SuColumnGeometry& g_;
+  SuColumnFlows flows_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+class CTreeListData;
+
+// The pages a Su tree book's layout pass recorded per member, in recording
+// order: entry 0 where the member closes a block in its bottom band, entry 1
+// where it heads the next block. Emptied at the start of each layout pass.
+class SuMemberPageLists {
+ public:
+  void Add(const QString& member, int page) { pages_[member].push_back(page); }
+  void Clear() { pages_.clear(); }
+  const std::vector<int>* Find(const QString& member) const;
+
+ private:
+  std::map<QString, std::vector<int>> pages_;
+};
+
+// The page numbers of the cross-references between the blocks of a Su tree
+// book. Nothing for a page the last layout pass did not record, so that a
+// reference to an unknown page is left out rather than printed as -1.
+
+// The 承 / 提 / 接 page of a member in the top band (the page where it closed
+// the previous block) or in the bottom band (the page where it heads the
+// next one); nothing in other bands and for the genealogy's first generation.
+std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QString& member,
+                                       int blockFirstGeneration, int generation, int firstGeneration);
+
+// The ▲ / ▼ page from the generation page map: in the top band the page
+// recorded last for the member's parent, in any other band that of its
+// first child in the member tree.
+std::optional<int> LookupPageFromPageMap(const CTreeListData& tree, const QString& member,
+                                         int blockFirstGeneration, int generation);
+
+// A page mark such as "▲{%1}" with its page, or nothing for an unknown page.
+QString PageMarkText(const QString& pattern, std::optional<int> page);
