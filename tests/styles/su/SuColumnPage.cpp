@@ -1,0 +1,55 @@
+#include "SuColumnPage.h"
+
+SuColumnPage::SuColumnPage() {
+  g.top = 100;
+  g.hight = 800;
+  g.left = 30;
+  g.right = 40;
+  g.width = 500;
+  g.brotherDiffer = 40;
+  g.textDiffer = 20;
+  g.textCount = 20;
+  g.textHight = 10;
+  g.nameDiffer = 12;
+  g.textWidth = 30;
+  g.textWidth2 = 45;
+  g.textPos = 5;
+  g.suPos = 3;
+  g.leftDiffer2 = 7;
+  g.geneStart = 1;
+  g.captionFont = QStringLiteral("黑体");
+}
+
+void SuColumnPage::SetUp() {
+  CPrintRX& s = rs.surface;
+  s.SetMainFontName(QStringLiteral("宋体"));
+  s.SetNameFontSize(45);
+  ASSERT_EQ(s.OpenPrinter(), 0);
+  ASSERT_EQ(s.StartDoc(), 0);
+  ASSERT_EQ(s.StartPage(), 0);
+  rs.Clear();
+}
+
+SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
+  auto recorder = [this, overflowAt](const char* name) {
+    return [this, overflowAt, flow = QString::fromLatin1(name)](CPrintRX&, int x, int y, int, int, QString text, int,
+                                                                 int, bool* overflow, QString* remainder, void*,
+                                                                 int limit) {
+      calls.push_back({flow, x, y, limit, text});
+      *overflow = flow == overflowAt;
+      *remainder = *overflow ? QStringLiteral("余下") : QString();
+      return x - 40;
+    };
+  };
+  SuColumnFlows f;
+  f.text = recorder("text");
+  f.noPhoto = recorder("noPhoto");
+  f.noPhotoAligned = recorder("noPhotoAligned");
+  f.besidePhoto = recorder("besidePhoto");
+  f.besidePhotoAligned = recorder("besidePhotoAligned");
+  f.photoColumn = recorder("photoColumn");
+  f.photoColumnAligned = recorder("photoColumnAligned");
+  f.arrows = recorder("arrows");
+  f.fixedFont = recorder("fixedFont");
+  return f;
+}

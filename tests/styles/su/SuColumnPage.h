@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <vector>
+
+#include "../../booktext/MiniGenealogy.h"
+#include "../../print/PrintTestSupport.h"
+#include "TestSupport.h"
+#include "styles/su/SuColumnFlows.h"
+#include "styles/su/SuColumnGeometry.h"
+
+// One flow call as a Su column made it.
+struct FlowCall {
+  QString flow;  // the member of SuColumnFlows
+  int x = 0;
+  int y = 0;
+  int limit = 0;
+  QString text;
+};
+
+// A printer page (600 dpi) on a recording device, a small genealogy and a
+// Su page geometry whose numbers the cases work out by hand:
+//   text right edges: front 30 + 500 - 45 = 485, back 40 + 500 - 75 = 465
+//   band step ((800 - 8) - (100 - 15)) / 5 = 141; simple-frame band (800 - 29) / 5 = 154
+//   column top of band k: 100 + 141 k + 3 + 20 (paged: - 28 instead of + 20)
+//   limits: front 30 + 35 = 65, back 40 + 5 = 45; details + LEFT_DIFFER_2 7
+class SuColumnPage : public ::testing::Test {
+ protected:
+  SuColumnPage();
+  void SetUp() override;
+
+  // Flows that draw nothing and log their calls; `overflowAt` makes a flow
+  // of that name report overflow with the carry "余下".
+  SuColumnFlows RecordingFlows(const QString& overflowAt = QString());
+
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
+  ScriptedMessages messages;
+  RecordedSurface rs{0};
+  MiniGenealogy family;
+  SuColumnGeometry g;
+  std::vector<FlowCall> calls;
+};

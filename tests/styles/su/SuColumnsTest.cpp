@@ -1,0 +1,210 @@
+// Where the member columns and carried columns of the Su tree book set their
+// texts: the flow each body picks and its x, y and limit, on the geometry of
+// SuColumnPage.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SuColumnPage.h"
+#include "booktext/PageMaps.h"
+#include "styles/su/SuColumns.h"
+
+namespace {
+
+using Draw = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
+
+QString Describe(const std::vector<FlowCall>& calls) {
+  QStringList out;
+  for (const FlowCall& c : calls) out << QStringLiteral("%1(%2,%3 limit %4)").arg(c.flow).arg(c.x).arg(c.y).arg(c.limit);
+  return out.join(u' ');
+}
+
+class SuColumns : public SuColumnPage {
+ protected:
+  // Draws with recording flows and gives the calls as "flow(x,y limit L)".
+  QString Run(Draw draw, const SuColumnInput& in, SuColumnState& state) {
+    calls.clear();
+    CSuColumns columns(rs.surface, family.tree, g, RecordingFlows());
+    (columns.*draw)(in, state);
+    return Describe(calls);
+  }
+  SuColumnInput Band(int band, bool front = true, const QString& text = QStringLiteral("[甲]T文")) {
+    return {text, 1 + band, 1, front, QString()};
+  }
+};
+
+struct PositionCase {
+  const char* what;
+  Draw draw;
+  std::function<void(SuColumnGeometry&)> set;
+  int band;
+  bool front;
+  int cursor;
+  const char* expected;
+};
+
+TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
+  const PositionCase cases[] = {
+      {"standard, first column of a front page", &CSuColumns::DrawMemberColumn, nullptr, 1, true, 0,
+       "noPhoto(470,264 limit 72)"},
+      {"standard, after a column of a back page", &CSuColumns::DrawMemberColumn, nullptr, 1, false, 300,
+       "noPhoto(285,264 limit 52)"},
+      {"standard with 名称对齐: lowered by 20 - TEXT_HIGHT", &CSuColumns::DrawMemberColumn,
+       [](auto& g) { g.nameAlign = true; }, 1, true, 0, "noPhotoAligned(470,274 limit 72)"},
+      {"compact (取消世系): BROTHER_DIFFER / 2 + 10 left of the cursor", &CSuColumns::DrawMemberColumn,
+       [](auto& g) { g.cancelLineage = true; }, 1, true, 300, "text(265,264 limit 72)"},
+      {"data branch: BROTHER_DIFFER left of the cursor", &CSuColumns::DrawMemberColumnDataBranch, nullptr, 1, true,
+       300, "text(255,264 limit 72)"},
+      {"paged, a middle band: 28 above the band instead of 20 below", &CSuColumns::DrawMemberColumnPaged, nullptr, 1,
+       true, 0, "noPhoto(470,216 limit 72)"},
+      {"lineage", &CSuColumns::DrawMemberColumnLineage, nullptr, 2, true, 0, "noPhoto(470,405 limit 72)"},
+      {"simple frame", &CSuColumns::DrawMemberColumnSimpleFrame, nullptr, 1, true, 300,
+       "fixedFont(255,198 limit 72)"},
+      {"carried, standard, raised by the name step", &CSuColumns::DrawCarriedMemberColumn,
+       [](auto& g) {
+         g.wordDiffer2 = 1.5;
+         g.printNameWord = 2;
+       },
+       1, true, 0, "photoColumn(470,253 limit 72)"},
+      {"carried, standard with 名称对齐: lowered, then raised two glyphs", &CSuColumns::DrawCarriedMemberColumn,
+       [](auto& g) { g.nameAlign = true; }, 1, true, 0, "photoColumnAligned(470,260 limit 72)"},
+      {"carried, standard with 打印图形 and 名称对齐: only raised", &CSuColumns::DrawCarriedMemberColumn,
+       [](auto& g) {
+         g.nameAlign = true;
+         g.printPictures = true;
+       },
+       1, true, 0, "photoColumnAligned(470,250 limit 72)"},
+      {"carried, PDF: at the column top", &CSuColumns::DrawCarriedMemberColumn, [](auto& g) { g.printPdf = true; }, 1,
+       true, 0, "photoColumn(470,264 limit 72)"},
+      {"carried, paged with 名称对齐: no aligned flow", &CSuColumns::DrawCarriedMemberColumn,
+       [](auto& g) {
+         g.styleCode = 7;
+         g.nameAlign = true;
+       },
+       1, true, 0, "photoColumn(470,226 limit 72)"},
+      {"carried, compact, first column of a back page", &CSuColumns::DrawCarriedMemberColumn,
+       [](auto& g) { g.cancelLineage = true; }, 1, false, 0, "photoColumn(477,264 limit 52)"},
+      {"carried, compact after a column", &CSuColumns::DrawCarriedMemberColumnDataBranch, nullptr, 1, true, 300,
+       "photoColumn(255,264 limit 72)"},
+      {"carried, simple frame, first column of a front page", &CSuColumns::DrawCarriedMemberColumnSimpleFrame,
+       nullptr, 1, true, 0, "fixedFont(517,198 limit 72)"},
+  };
+  for (const PositionCase& c : cases) {
+    const SuColumnGeometry saved = g;
+    if (c.set) c.set(g);
+    SuColumnState state{c.cursor, false, {}};
+    EXPECT_EQ(Run(c.draw, Band(c.band, c.front), state), QString::fromUtf8(c.expected)) << c.what;
+    EXPECT_EQ(state.cursor, calls.empty() ? c.cursor : calls.back().x - 40) << c.what;
+    g = saved;
+  }
+}
+
+TEST_F(SuColumns, CarriedPdfTextLeavesOutTheEmptyName) {
+  g.printPdf = true;
+  SuColumnState state;
+  Run(&CSuColumns::DrawCarriedMemberColumn, Band(1, true, QStringLiteral("[]余下的字")), state);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("余下的字"));
+}
+
+TEST_F(SuColumns, OverflowAndCarryComeBackFromTheFlow) {
+  SuColumnState state;
+  CSuColumns columns(rs.surface, family.tree, g, RecordingFlows(QStringLiteral("noPhoto")));
+  columns.DrawMemberColumn(Band(1), state);
+  EXPECT_TRUE(state.overflow);
+  EXPECT_EQ(state.carry, QStringLiteral("余下"));
+}
+
+// Portraits on: the name column at the text x with the plain limit, then the
+// details from the name's column break on; no portrait stored, so no shift.
+TEST_F(SuColumns, PhotoBranchWithoutPortraitsSetsNameThenDetails) {
+  family.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("2");
+  g.printPictures = true;
+  SuColumnState state;
+  SuColumnInput in{QStringLiteral("[文华]T生于1900"), 2, 1, true, QStringLiteral("文华")};
+  EXPECT_EQ(Run(&CSuColumns::DrawMemberColumn, in, state), QStringLiteral("text(470,264 limit 65) besidePhoto(470,264 limit 72)"));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[文华]"));
+  EXPECT_EQ(calls[1].text, QStringLiteral("T生于1900"));
+
+  family.Add(QStringLiteral("欧阳文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("2");
+  in.name = QStringLiteral("欧阳文华");
+  Run(&CSuColumns::DrawMemberColumnLineage, in, state);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[欧阳文T华]")) << "lineage names break after three characters";
+}
+
+class SuCrossPageMarks : public SuColumns {
+ protected:
+  void SetUp() override {
+    SuColumns::SetUp();
+    family.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+    family.Add(QStringLiteral("德明"), QStringLiteral("男"), QStringLiteral("文华")).gene = QStringLiteral("2");
+    family.Add(QStringLiteral("子安"), QStringLiteral("男"), QStringLiteral("德明")).gene = QStringLiteral("3");
+    family.Add(QStringLiteral("德昌"), QStringLiteral("男"), QStringLiteral("文华")).gene = QStringLiteral("2");
+  }
+  QString Paged(const char* name, int generation, int blockFirst) {
+    SuColumnState state;
+    return Run(&CSuColumns::DrawMemberColumnPaged, {QStringLiteral("[x]T"), generation, blockFirst, true, QString::fromUtf8(name)},
+               state);
+  }
+};
+
+TEST_F(SuCrossPageMarks, ArrowsStandBeforeTheTextInTheCaptionFont) {
+  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
+  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("子安"), 30);
+  const CSuColumns columns(rs.surface, family.tree, g);
+  const int a = static_cast<int>(1.3 * columns.GlyphWidthPoints(30));
+  const int b = static_cast<int>(1.6 * columns.GlyphWidthPoints(60));
+  EXPECT_EQ(Paged("德明", 2, 2),
+            QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,75 limit 72)").arg(470 + a - 8).arg(75 + b));
+  EXPECT_EQ(calls[0].text, QStringLiteral("▲{12}"));
+  EXPECT_EQ(rs.surface.mainFontName, QStringLiteral("宋体")) << "the face before the mark comes back";
+  // The bottom band points to the first child's page.
+  EXPECT_EQ(Paged("德明", 2, -2), QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,639 limit 72)")
+                                       .arg(470 + a - 8).arg(639 + b));
+  EXPECT_EQ(calls[0].text, QStringLiteral("▼{30}"));
+}
+
+TEST_F(SuCrossPageMarks, NoMarkWithoutAKnownPage) {
+  struct Case {
+    const char* what;
+    const char* member;
+    int generation;
+    int blockFirst;
+    bool layoutPass;
+  };
+  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
+  const Case cases[] = {
+      {"a parent the layout pass did not record", "子安", 3, 3, false},
+      {"a bottom-band member without children", "德昌", 2, -2, false},
+      {"a child the layout pass did not record", "德明", 2, -2, false},
+      {"during the layout pass", "德明", 2, 2, true},
+      {"the start generation", "文华", 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    g.layoutPass = c.layoutPass;
+    EXPECT_FALSE(Paged(c.member, c.generation, c.blockFirst).contains(QStringLiteral("arrows"))) << c.what;
+  }
+}
+
+TEST_F(SuCrossPageMarks, LineagePageMarkOnlyForAKnownPage) {
+  SuColumnState state;
+  const SuColumnInput head{QStringLiteral("[德明]T"), 2, 2, true, QStringLiteral("德明")};
+  Run(&CSuColumns::DrawMemberColumnLineage, head, state);
+  for (const RecordedCall& text : rs.Calls(QStringLiteral("text")))
+    EXPECT_FALSE(text.text.contains(u'※')) << "no ※0 for a member without a page";
+  // The block's head gets the red line down from above the first band.
+  const RecordedCall line = rs.Only(QStringLiteral("line"));
+  ASSERT_TRUE(line.pen.has_value());
+  EXPECT_EQ(line.pen->colour, QColor(255, 0, 0));
+
+  rs.Clear();
+  CPageMaps(family.tree).RecordMemberFirstPage(QStringLiteral("德明"), 7);
+  Run(&CSuColumns::DrawMemberColumnLineage, head, state);
+  QString drawn;
+  for (const RecordedCall& text : rs.Calls(QStringLiteral("text"))) drawn += text.text;
+  EXPECT_TRUE(drawn.contains(QStringLiteral("※"))) << rs.Dump().toStdString();
+  EXPECT_TRUE(drawn.contains(u'7')) << rs.Dump().toStdString();
+}
+
+}  // namespace
