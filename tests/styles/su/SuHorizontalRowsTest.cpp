@@ -1,0 +1,124 @@
+// The rows of the horizontal layout: how many glyphs a line of a row gets,
+// and what a row draws. Right edge R = 30 + 500 + 20 = 550 points; a glyph
+// advances 2 x 30 x 72 / 600 + 1 = 8 points; sibling gap 35 / 8 + 45 / 8 = 9.
+#include <gtest/gtest.h>
+
+#include "SuColumnPage.h"
+#include "styles/su/SuHorizontalRows.h"
+
+namespace {
+
+TEST(SuRowGlyphsPerLine, LinesOfTheTextFitInTextCountLines) {
+  struct Case {
+    const char* what;
+    QString text;
+    int textCount;
+    int expected;
+  };
+  const Case cases[] = {
+      {"empty text", QString(), 6, 1},
+      {"17 characters holding two line ends", QStringLiteral("一二三四五\r\n六七八九\r\n十甲乙"), 6, 6},
+      {"25 characters in lines of 20", QString(25, u'甲'), 20, 2},
+      {"0 per column counts as 1", QStringLiteral("abc"), 0, 4},
+      {"a negative count counts as 1", QStringLiteral("abc"), -5, 4},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CSuHorizontalRows::RowGlyphsPerLine(c.text, c.textCount), c.expected) << c.what;
+}
+
+class SuHorizontalRows : public SuColumnPage {
+ protected:
+  void SetUp() override {
+    SuColumnPage::SetUp();
+    // Without field rows a horizontal text is its line end and memo: 3 glyphs
+    // per line for an empty memo.
+    family.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+    family.Add(QStringLiteral("德明"), QStringLiteral("男"), QStringLiteral("文华")).gene = QStringLiteral("2");
+    family.Add(QStringLiteral("德昌"), QStringLiteral("男"), QStringLiteral("文华")).gene = QStringLiteral("2");
+    family.Add(QStringLiteral("子安"), QStringLiteral("男"), QStringLiteral("德明")).gene = QStringLiteral("3");
+    family.Add(QStringLiteral("子平"), QStringLiteral("男"), QStringLiteral("德明")).gene = QStringLiteral("3");
+    family.Add(QStringLiteral("孙一"), QStringLiteral("男"), QStringLiteral("德昌")).gene = QStringLiteral("3");
+  }
+  int Budget(const char* member, int band, const QString& text, int cursor, bool carried = false) {
+    CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+    SuRowInput in;
+    in.text = text;
+    in.name = QString::fromUtf8(member);
+    in.generation = family.tree.GetMemberGene(in.name);
+    in.blockFirstGeneration = in.generation - band;
+    in.carried = carried;
+    return rows.RowWidthBudget(in, text, cursor);
+  }
+};
+
+TEST_F(SuHorizontalRows, WidthRulesKeepAFamilyTogether) {
+  const QString shortText = QStringLiteral("短文");     // 1 glyph per line
+  const QString longText = QString(50, u'长');         // 3 glyphs per line
+  // Room after a row ending at x 100: (550 - 100 - 40 - 40) / 8 = 46.
+  EXPECT_EQ(Budget("德明", 3, shortText, 100), 1) << "band 4: children wider than the member, it keeps its own width";
+  EXPECT_EQ(Budget("德昌", 3, longText, 100), 46) << "band 4: the last child whose children fit takes the room";
+  EXPECT_EQ(Budget("德明", 3, longText, 100), 3) << "band 4: a next sibling keeps the member at its width";
+  EXPECT_EQ(Budget("德明", 0, shortText, 100), 46) << "band 1 with children";
+  EXPECT_EQ(Budget("子安", 0, shortText, 100), 1) << "band 1 without children";
+  EXPECT_EQ(Budget("德明", 1, shortText, 100), 46) << "bands 2 and 3 take the room";
+  // An only child in band 5 takes its parent's width: 孙一's parent 德昌 has a
+  // memo of 100 characters, 8 glyphs per line.
+  family.tree.theMemberMap[QStringLiteral("德昌")].memo = QString(100, u'记');
+  EXPECT_EQ(Budget("孙一", 4, shortText, 100), 8) << "band 5: an only child takes its parent's width";
+  EXPECT_EQ(Budget("子安", 4, shortText, 100), 1) << "band 5: one of two children keeps its own";
+  // First rows of a band: (550 - 5) / 8 - 2 carried, (550 - 40) / 8 - 2 a member.
+  EXPECT_EQ(Budget("德明", 1, shortText, 0, true), 66) << "a carried row at the left edge";
+  EXPECT_EQ(Budget("德明", 1, shortText, 0), 61) << "a member at the left edge";
+  g.labelColumns = true;
+  EXPECT_EQ(Budget("德明", 1, shortText, 0), 57) << "beside the label columns: (550 - 75) / 8 - 2";
+}
+
+TEST_F(SuHorizontalRows, ARowTooNearTheRightEdgeCarriesItsWholeText) {
+  CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+  SuRowInput in;
+  in.text = QStringLiteral("[德明]T生于1950");
+  in.name = QStringLiteral("德明");
+  in.generation = 2;
+  in.blockFirstGeneration = 1;
+  SuColumnState state{480, false, {}};  // the row would start at 520
+  rows.DrawMemberRow(in, state);
+  EXPECT_TRUE(state.overflow);
+  EXPECT_EQ(state.carry, in.text);
+  EXPECT_EQ(state.cursor, 500);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[德明]"));
+  EXPECT_EQ(calls[0].x, 525);
+  EXPECT_EQ(calls[0].limit, 40) << "the name column stops at BROTHER_DIFFER";
+}
+
+TEST_F(SuHorizontalRows, ACarriedRowDrawsRulesAnEmptyNameAndItsDetails) {
+  g.rowAreaLeft = 120;
+  CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+  SuRowInput in;
+  in.text = QStringLiteral("余下的字");
+  in.name = QStringLiteral("  ");
+  in.carried = true;
+  in.generation = 2;
+  in.blockFirstGeneration = 1;
+  SuColumnState state{0, false, {}};
+  rows.DrawMemberRow(in, state);
+  // The row starts 70 left of the row area: one rule 35 further (none at the
+  // start of a band), the empty name column 5 in, the details 40 in.
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[]"));
+  EXPECT_EQ(calls[0].x, 55);
+  EXPECT_EQ(rs.Calls(QStringLiteral("line")).size(), 1u);
+  QString details;
+  for (const RecordedCall& text : rs.Calls(QStringLiteral("text"))) details += text.text;
+  EXPECT_EQ(details, QStringLiteral("余下的字"));
+  EXPECT_FALSE(state.overflow);
+  EXPECT_GT(state.cursor, 90);
+  EXPECT_LE(state.cursor, 90 + 7 * 66);
+
+  // After a row the band's rule at the start is drawn as well.
+  rs.Clear();
+  state = {200, false, {}};
+  rows.DrawMemberRow(in, state);
+  EXPECT_EQ(rs.Calls(QStringLiteral("line")).size(), 2u);
+}
+
+}  // namespace
