@@ -146,7 +146,7 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
 
   unsigned char overflow = 0;
   const int reached = rx_.FlowTextBlockSu(rowStart + 40, rowTop, g_.textWidth, g_.textWidth, wrapped, &overflow,
-                                          &state.carry, g_.textCount, budget, g_.textWidth2, g_.textWidth2);
+                                          &state.carry, std::max(1, g_.textCount), budget, g_.textWidth2, g_.textWidth2);
   const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
   state.cursor = std::min(reached, rowStart + glyph * budget + 40);
   state.overflow = state.cursor + 35 >= right;

@@ -1,0 +1,76 @@
+#include "DrawRoutine.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuColumns.h"
+#include "styles/su/SuHorizontalRows.h"
+
+// The member columns, carried columns and horizontal rows of the Su tree
+// book on a page of fixed layout values, without a genealogy (so without
+// portraits and page marks): text, band index, front (1) or back (0) page,
+// the band's cursor; the horizontal row also whether it is carried.
+namespace {
+
+SuColumnGeometry DriverGeometry() {
+  SuColumnGeometry g;
+  g.top = 120;
+  g.hight = 780;
+  g.left = 40;
+  g.right = 60;
+  g.width = 480;
+  g.brotherDiffer = 30;
+  g.textDiffer = 15;
+  g.textCount = 20;
+  g.textHight = 15;
+  g.nameDiffer = 20;
+  g.textWidth = 50;
+  g.textWidth2 = 60;
+  g.rowAreaLeft = 100;
+  return g;
+}
+
+void Report(DrawCall& c, const SuColumnState& state) {
+  c.Result(QStringLiteral("cursor"), state.cursor);
+  c.Result(QStringLiteral("overflow"), state.overflow ? 1 : 0);
+  c.Result(QStringLiteral("carry"), state.carry);
+}
+
+using ColumnDraw = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
+
+DrawFunction Column(ColumnDraw draw) {
+  return [draw](DrawCall& c) {
+    const CTreeListData tree;
+    const SuColumnGeometry g = DriverGeometry();
+    CSuColumns columns(c.surface, tree, g);
+    SuColumnState state{c.Int(3), false, {}};
+    (columns.*draw)(SuColumnInput{c.Text(0), 1 + c.Int(1), 1, c.Int(2) != 0, QString()}, state);
+    Report(c, state);
+  };
+}
+
+DRAW_ROUTINE("SuMemberColumn", "siii", Column(&CSuColumns::DrawMemberColumn));
+DRAW_ROUTINE("SuMemberColumnLineage", "siii", Column(&CSuColumns::DrawMemberColumnLineage));
+DRAW_ROUTINE("SuMemberColumnPaged", "siii", Column(&CSuColumns::DrawMemberColumnPaged));
+DRAW_ROUTINE("SuMemberColumnDataBranch", "siii", Column(&CSuColumns::DrawMemberColumnDataBranch));
+DRAW_ROUTINE("SuMemberColumnSimpleFrame", "siii", Column(&CSuColumns::DrawMemberColumnSimpleFrame));
+DRAW_ROUTINE("SuCarriedColumn", "siii", Column(&CSuColumns::DrawCarriedMemberColumn));
+DRAW_ROUTINE("SuCarriedColumnDataBranch", "siii", Column(&CSuColumns::DrawCarriedMemberColumnDataBranch));
+DRAW_ROUTINE("SuCarriedColumnSimpleFrame", "siii", Column(&CSuColumns::DrawCarriedMemberColumnSimpleFrame));
+
+void HorizontalRow(DrawCall& c) {
+  const CTreeListData tree;
+  const SuColumnGeometry g = DriverGeometry();
+  CSuHorizontalRows rows(c.surface, tree, g);
+  SuRowInput in;
+  in.text = c.Text(0);
+  in.generation = 1 + c.Int(1);
+  in.blockFirstGeneration = 1;
+  in.isFront = c.Int(2) != 0;
+  in.carried = c.Int(4) != 0;
+  in.name = in.carried ? QStringLiteral("  ") : QStringLiteral("成员");
+  SuColumnState state{c.Int(3), false, {}};
+  rows.DrawMemberRow(in, state);
+  Report(c, state);
+}
+
+DRAW_ROUTINE("SuMemberRowHorizontal", "siiii", HorizontalRow);
+
+}  // namespace

@@ -1,0 +1,63 @@
+// clanbook-driver draw: the Su columns and rows on the driver's fixed page
+// (LEFT 40, W 480, TOP 120, HIGHT 780: text right edge 475, band step 133,
+// band 1 at y 273; 600 dpi, so a point is 600 / 72 device units).
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+namespace {
+
+class DriverDrawSu : public ::testing::Test {
+ protected:
+  ProcessOutput Draw(const QStringList& args) {
+    return RunDriverIn(dir.path(), QStringList{"draw", "--set", "bodySpacing=1", "--set", "nameSpacing=1", "--set",
+                                               "nameFontSize=60"} +
+                                       args);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverDrawSu, EveryColumnRoutineDrawsItsTextAndReportsTheCursor) {
+  struct Case {
+    const char* routine;
+    const char* firstGlyph;  // the first text call's anchor, device units
+  };
+  const Case cases[] = {
+      // (475 - 10) x 600 / 72 = 3875; 273 x 600 / 72 = 2275
+      {"SuMemberColumn", "@600 3875,2275"},
+      {"SuMemberColumnLineage", "@600 3875,2275"},
+      // paged: 48 above: (120 + 133 - 28) x 600 / 72 = 1875
+      {"SuMemberColumnPaged", "@600 3875,1875"},
+      {"SuMemberColumnDataBranch", "@600 3875,2275"},
+      {"SuCarriedColumn", "@600 3875,2275"},
+      {"SuCarriedColumnDataBranch", "@600 4183,2275"},  // 40 + 480 + 12 - 30 = 502 points
+  };
+  for (const Case& c : cases) {
+    const ProcessOutput run = Draw({c.routine, "[德明]T生于1950", "1", "1", "0"});
+    ASSERT_EQ(run.exitCode, 0) << c.routine;
+    const QStringList lines = run.Lines();
+    ASSERT_FALSE(lines.isEmpty()) << c.routine;
+    EXPECT_TRUE(lines.first().contains(QString::fromUtf8(c.firstGlyph))) << c.routine << ": " << lines.first().toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("overflow=0"))) << c.routine;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("cursor="))) << c.routine;
+  }
+}
+
+TEST_F(DriverDrawSu, SimpleFrameColumnDrawsItsCircle) {
+  const ProcessOutput run = Draw({"SuMemberColumnSimpleFrame", "[德明]T生于1950", "1", "1", "0"});
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.contains(QStringLiteral("ellipse"))) << run.out.toStdString();
+}
+
+TEST_F(DriverDrawSu, HorizontalRowNearTheRightEdgeCarriesItsText) {
+  // R = 40 + 480 + 20 = 540; after a row ending at 480 the next starts at 510.
+  const ProcessOutput run = Draw({"SuMemberRowHorizontal", "[德明]T生于1950", "1", "1", "480", "0"});
+  ASSERT_EQ(run.exitCode, 0);
+  const QStringList lines = run.Lines();
+  EXPECT_TRUE(lines.contains(QStringLiteral("cursor=500")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("overflow=1")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("carry=[德明]T生于1950")));
+}
+
+}  // namespace
