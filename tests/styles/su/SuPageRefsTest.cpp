@@ -8,19 +8,21 @@
 
 namespace {
 
+// A member in a band of a block, and the page its reference gives.
+struct RefCase {
+  const char* what;
+  const char* member;
+  int blockFirst;
+  int generation;
+  std::optional<int> expected;
+};
+
 TEST(SuMemberPageRef, TopBandGivesTheClosingPageBottomBandTheHeadingPage) {
   SuMemberPageLists lists;
   lists.Add(QStringLiteral("德明"), 8);
   lists.Add(QStringLiteral("德明"), 15);
   lists.Add(QStringLiteral("德昌"), 9);
-  struct Case {
-    const char* what;
-    const char* member;
-    int blockFirst;
-    int generation;
-    std::optional<int> expected;
-  };
-  const Case cases[] = {
+  const RefCase cases[] = {
       {"top band", "德明", 6, 6, 8},
       {"bottom band", "德明", 2, 6, 15},
       {"third band", "德明", 4, 6, std::nullopt},
@@ -28,7 +30,7 @@ TEST(SuMemberPageRef, TopBandGivesTheClosingPageBottomBandTheHeadingPage) {
       {"only one page recorded", "德昌", 6, 6, std::nullopt},
       {"no page recorded", "无此人", 6, 6, std::nullopt},
   };
-  for (const Case& c : cases)
+  for (const RefCase& c : cases)
     EXPECT_EQ(LookupMemberPageRef(lists, QString::fromUtf8(c.member), c.blockFirst, c.generation, 1), c.expected)
         << c.what;
   lists.Clear();
@@ -44,21 +46,14 @@ TEST(SuPageMapRef, ParentInTheTopBandFirstChildElsewhereLastRecordingWins) {
   maps.RecordMemberPage(QStringLiteral("文华"), 4);
   maps.RecordMemberPage(QStringLiteral("文华"), 11);
   maps.RecordMemberPage(QStringLiteral("子安"), 20);
-  struct Case {
-    const char* what;
-    const char* member;
-    int blockFirst;
-    int generation;
-    std::optional<int> expected;
-  };
-  const Case cases[] = {
+  const RefCase cases[] = {
       {"top band: the parent's last page", "德明", 2, 2, 11},
       {"third band: the first child's page", "德明", 0, 2, 20},
       {"a member without children", "子安", 0, 3, std::nullopt},
       {"a top member's parent is the genealogy", "文华", 1, 1, std::nullopt},
       {"an unknown member", "无此人", 2, 2, std::nullopt},
   };
-  for (const Case& c : cases)
+  for (const RefCase& c : cases)
     EXPECT_EQ(LookupPageFromPageMap(g.tree, QString::fromUtf8(c.member), c.blockFirst, c.generation), c.expected)
         << c.what;
 }
