@@ -163,7 +163,7 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.weight = labelled(t.m_strFormerNameLabel, r.weight);
   f.bdate = labelled(t.m_strBirthDateLabel, r.bdate);
   f.date2 = labelled(t.m_strMemorialDateLabel, r.date2);
-  if (o.chineseDates.value_or(t.m_nChineseDate == 1)) {
+  if (o.chineseDates || t.m_nChineseDate == 1) {
     words.DigitsToChinese(f.bdate);
     words.DigitsToChinese(f.date2);
   }

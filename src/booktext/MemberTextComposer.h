@@ -31,8 +31,9 @@ struct MemberTextOptions {
   // SON and WIFELIST of the print configuration, unless the style fixes them.
   std::optional<bool> childrenSentences;
   std::optional<bool> spouseColumns;
-  // Dates in Chinese numerals; the print configuration's choice unless set.
-  std::optional<bool> chineseDates;
+  // Dates in Chinese numerals also where the print configuration does not
+  // ask for them (it always gets them when it does).
+  bool chineseDates = false;
   // The continued-from page text set after the name block (FiveGen).
   QString continuedFrom;
   // Brief: the page reference the caller recomposes a first-band member with.

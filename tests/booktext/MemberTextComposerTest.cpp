@@ -88,6 +88,7 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
       {"隐藏配偶", "秀英", [](auto&, auto& o) { o.hideSpouses = true; }, "[秀英]T文华女，母王氏。"},
       {"取消排行 under a father", "德明", [](auto&, auto& o) { o.cancelRank = true; }, "[德明]T母王氏，生于1950年。"},
       {"father is the genealogy", "文华", nullptr, "[文华]"},
+      {"Chinese dates", "德明", [](auto&, auto& o) { o.chineseDates = true; }, "[德明]T文华次子，母王氏，生于一九五〇年。"},
       {"no field rows", "德明", [](auto& f, auto&) { f.g.tree.m_printFields.clear(); }, "[德明]"},
       {"contact under 支系名称 is never printed", "德明",
        [](auto& f, auto&) {

@@ -56,3 +56,8 @@ struct SuColumnGeometry {
   // The band height of the simple-frame and horizontal layouts.
   int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
 };
+
+// The label of the first layout value the columns cannot be laid out with
+// (0 glyphs per column, no column step); empty when all can. The form shows
+// "<label>设置不正确，请修改！" and prints nothing.
+QString SuGeometryProblem(const SuColumnGeometry& geometry);

@@ -208,3 +208,57 @@ TEST_F(SuCrossPageMarks, LineagePageMarkOnlyForAKnownPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SuGeometry, LayoutValuesThatCannotBeLaidOutAreNamed) {
+  struct Case {
+    int textCount;
+    int textDiffer;
+    const char* label;
+  };
+  const Case cases[] = {{20, 15, ""}, {0, 15, "竖行显示字数"}, {-1, 15, "竖行显示字数"}, {20, 0, "竖行文字间距"}};
+  for (const Case& c : cases) {
+    SuColumnGeometry g;
+    g.textCount = c.textCount;
+    g.textDiffer = c.textDiffer;
+    EXPECT_EQ(SuGeometryProblem(g), QString::fromUtf8(c.label)) << c.textCount << " " << c.textDiffer;
+  }
+}
+
+// With the surface's own flows: a member text too long for its page comes
+// back as a carry, and the carried column sets it at the top of the same band
+// on the next page, right of where the first column stood: at the text x of
+// a first column, (485 - 10 - 5) = 470 points, and the band's column top 264.
+class SuCarriedText : public SuColumnPage {
+ protected:
+  void SetUp() override {
+    SuColumnPage::SetUp();
+    rs.surface.SetBodySpacing(1);
+    rs.surface.SetNameSpacing(1);
+  }
+};
+
+TEST_F(SuCarriedText, ContinuesAtTheBandTopOfTheNextPage) {
+  g.textCount = 5;
+  CSuColumns columns(rs.surface, family.tree, g);
+  SuColumnState state;
+  columns.DrawMemberColumn({QStringLiteral("[德明]T") + QString(200, u'文'), 2, 1, true, QString()}, state);
+  ASSERT_TRUE(state.overflow);
+  ASSERT_FALSE(state.carry.isEmpty());
+  ASSERT_LT(state.carry.size(), 200);
+
+  ASSERT_GT(rs.surface.EndPage(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  rs.Clear();
+  SuColumnState next;
+  columns.DrawCarriedMemberColumn({QStringLiteral("[]") + state.carry, 2, 1, true, QString()}, next);
+  const std::vector<RecordedCall> texts = rs.Calls(QStringLiteral("text"));
+  ASSERT_FALSE(texts.empty()) << rs.Dump().toStdString();
+  EXPECT_EQ(texts.front().text, QStringLiteral("文"));
+  EXPECT_NEAR(texts.front().points[0].x(), 470 * 600 / 72, 120) << rs.Dump().toStdString();
+  EXPECT_EQ(static_cast<int>(texts.front().points[0].y()), 264 * 600 / 72) << rs.Dump().toStdString();
+  EXPECT_LT(next.cursor, 470);
+}
+
+}  // namespace
