@@ -91,7 +91,7 @@ QString WifeFieldText(const CTreeListData& t, const QString& member, const struI
   const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
   const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
   if (spouseColumns)
-    return (o.nameAlign ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
+    return (t.m_nNameAlign == 1 ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
            children;
   const QString word = EscapeMarkupData(r.sex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord);
   if (children.isEmpty()) return word + spouse + t.m_strSpouseEndMark;

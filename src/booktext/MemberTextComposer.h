@@ -23,7 +23,6 @@ struct MemberTextOptions {
   bool cancelRank = false;    // 取消排行: no lineage after a father
   bool cancelLineage = false; // 取消世系: the generation name is left out (FiveGen, Brief)
   bool nameBlock = true;      // "[name]T" leads the text (the horizontal rows have none)
-  bool nameAlign = false;     // 名称对齐: a spouse column opens "T[" instead of "T  ["
   // The lowest band of a block does not repeat the lineage of its members.
   bool firstBandOmitsLineage = true;
   bool namesOnly = false;     // index pages: "[name]" whatever the member has

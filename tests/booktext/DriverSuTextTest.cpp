@@ -1,4 +1,5 @@
 // clanbook-driver su-text: the Su tree book's member text from the command line.
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "DriverProcess.h"
@@ -46,6 +47,25 @@ TEST_F(DriverSuText, PrintsTheComposedTextOfEachLayoutChoice) {
     ASSERT_EQ(Driver(QStringList{"su-text", "陈氏", "德明"} + c.args, &out), 0) << c.args.join(' ').toStdString();
     EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.args.join(' ').toStdString();
   }
+}
+
+// WIFELIST 1 sets the spouse in a column of its own, indented unless the
+// names are aligned.
+TEST_F(DriverSuText, SpouseColumnFollowsNameAlignment) {
+  QFile ini(dir.filePath("key.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(ini.readAll());
+  ini.close();
+  ASSERT_TRUE(text.contains(QStringLiteral("WIFELIST=0")));
+  text.replace(QStringLiteral("WIFELIST=0"), QStringLiteral("WIFELIST=1"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(text.toUtf8());
+  ini.close();
+  QString out;
+  ASSERT_EQ(Driver({"su-text", "陈氏", "德明", "0"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("[德明]T文华次子，母王氏，生于1950，务农。T  [李氏]T。\n"));
+  ASSERT_EQ(Driver({"su-text", "陈氏", "德明", "0", "--name-align"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("[德明]T文华次子，母王氏，生于1950，务农。T[李氏]T。\n"));
 }
 
 TEST_F(DriverSuText, RefusesWhatItCannotCompose) {

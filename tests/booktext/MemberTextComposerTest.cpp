@@ -71,10 +71,10 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
       {"heir text 1 keeps the rank", "德明", [](auto& f, auto&) { f.Member("德明").son2 = QStringLiteral("1"); },
        "[德明]T文华次子，母王氏，生于1950年。"},
       {"spouse in a column of its own, aligned", "德明",
-       [](auto& f, auto& o) {
+       [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
          f.g.tree.m_strWifeList = QStringLiteral("1");
-         o.nameAlign = true;
+         f.g.tree.m_nNameAlign = 1;
        },
        "[德明]T文华次子，母王氏，生于1950年。T[李氏]T。"},
       {"spouse column indented", "德明",

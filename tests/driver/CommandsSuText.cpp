@@ -30,6 +30,7 @@ int SuText(DriverContext& context) {
   int block = 0;
   bool blockGiven = false;
   MemberTextOptions flags;
+  bool nameAlign = false;
   for (int i = 3; i < a.size(); ++i) {
     const QString& option = a.at(i);
     if (option == u"--style-code" && i + 1 < a.size() && ReadNumber(a.at(i + 1), style)) ++i;
@@ -37,13 +38,15 @@ int SuText(DriverContext& context) {
     else if (option == u"--hide-mother") flags.hideParent = true;
     else if (option == u"--hide-spouses") flags.hideSpouses = true;
     else if (option == u"--cancel-rank") flags.cancelRank = true;
-    else if (option == u"--name-align") flags.nameAlign = true;
+    else if (option == u"--name-align") nameAlign = true;
     else return UsageError(context);
   }
 
   CTreeListData data;
   data.LoadContactLabel();
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
+  // The Su form's 名称对齐 reaches every composer through the tree.
+  data.m_nNameAlign = nameAlign ? 1 : 0;
   const struInfo* member = data.FindMember(a.at(1));
   if (!member) {
     PrintLine(QStringLiteral("no member ") + a.at(1));
@@ -58,7 +61,6 @@ int SuText(DriverContext& context) {
   options.hideParent = flags.hideParent;
   options.hideSpouses = flags.hideSpouses;
   options.cancelRank = flags.cancelRank;
-  options.nameAlign = flags.nameAlign;
   const MemberText text = CMemberTextComposer(data).Compose(member->name, block, options);
   for (const QString& line : text.text.split(QStringLiteral("\r\n"))) PrintLine(ShownMarkup(line));
   return kDriverOk;
