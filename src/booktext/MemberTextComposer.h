@@ -27,7 +27,9 @@ struct MemberTextOptions {
   bool firstBandOmitsLineage = true;
   bool namesOnly = false;     // index pages: "[name]" whatever the member has
   bool briefEnding = false;   // Brief: the name, and with a page reference the lineage
-  // SON and WIFELIST of the print configuration, unless the style fixes them.
+  // SON and WIFELIST of the print configuration, unless the style fixes them
+  // for the text it makes of the member's own wife field (the paragraphs of
+  // spouse records are the marriage composer's and follow the configuration).
   std::optional<bool> childrenSentences;
   std::optional<bool> spouseColumns;
   // Dates in Chinese numerals also where the print configuration does not
