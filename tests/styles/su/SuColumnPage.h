@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../../booktext/MiniGenealogy.h"
-#include "../../print/PrintTestSupport.h"
+#include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "styles/su/SuColumnFlows.h"
 #include "styles/su/SuColumnGeometry.h"
