@@ -13,6 +13,7 @@
 #include "settings/PrintSettings.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
+#include "settings/dialog/PresetList.h"
 #include "settings/dialog/PrintConfigTemplate.h"
 #include "settings/dialog/PrintConfigTips.h"
 #include "store/TreeListData.h"
@@ -114,24 +115,11 @@ void CDialogInfoCfg::AddPrintPreset() {
     ShowMessage(QStringLiteral("%1设置不正确，请修改！").arg(invalid));
     return;
   }
-  auto* presets = Item<QComboBox>(kPresetCombo);
-  const QString name = presets->currentText();
-  if (!PrintConfigPresetFamily().Add(name, PrintPresetOf(form))) return;
-  if (presets->findText(name, Qt::MatchExactly) < 0) {
-    presets->addItem(name);
-    presets->setEditText(name);
-  }
+  AddListedPreset(*Item<QComboBox>(kPresetCombo), PrintConfigPresetFamily(), PrintPresetOf(form));
 }
 
 void CDialogInfoCfg::DeletePrintPreset() {
-  auto* presets = Item<QComboBox>(kPresetCombo);
-  const QString name = presets->currentText();
-  if (!PrintConfigPresetFamily().Remove(name)) return;
-  const int index = presets->findText(name, Qt::MatchExactly);
-  const int builtIns = int(PrintConfigPresetFamily().BuiltInNames().size());
-  for (int i = presets->count() - 1; i >= builtIns; --i)
-    if (presets->itemText(i) == name) presets->removeItem(i);
-  if (index >= 0) presets->setCurrentIndex(0);
+  RemoveListedPreset(*Item<QComboBox>(kPresetCombo), PrintConfigPresetFamily());
 }
 
 void CDialogInfoCfg::OnCommand(int id) {
