@@ -48,7 +48,7 @@ void LayoutChoices(std::vector<ControlEntry>& c) {
 
 void Settings(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("输出设置"), 132, 4, 424, 178, 0});
-  LabelledColumn headings{c, 138, 16, 42, 58};
+  LabelledColumn headings{c, 138, 16, 50, 52};
   headings.Add("家谱名称", kSuBookName);
   headings.Add("卷号", kSuVolume);
   headings.Add("堂号", kSuHallName);
