@@ -2,17 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "platform/MessageService.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettings.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
+#include "settings/dialog/ConfigurationMenu.h"
 #include "settings/dialog/PresetList.h"
 #include "settings/dialog/PrintConfigTemplate.h"
 #include "settings/dialog/PrintConfigTips.h"
@@ -128,14 +126,7 @@ void CDialogInfoCfg::OnCommand(int id) {
 }
 
 void CDialogInfoCfg::contextMenuEvent(QContextMenuEvent* event) {
-  QWidget* under = childAt(event->pos());
-  if (under && !qobject_cast<QLabel*>(under) && !qobject_cast<QGroupBox*>(under)) return;
-  QMenu menu(this);
-  QAction* save = menu.addAction(QStringLiteral("保存配置(&S)"));
-  QAction* open = menu.addAction(QStringLiteral("打开配置(&O)"));
-  QAction* chosen = menu.exec(event->globalPos());
-  if (chosen == save && m_saveConfiguration) m_saveConfiguration();
-  if (chosen == open && m_openConfiguration && m_openConfiguration()) {
+  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
     LoadControls();
     Item<QComboBox>(kPresetCombo)->setCurrentIndex(0);
   }

@@ -3,12 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
+#include "settings/dialog/ConfigurationMenu.h"
 #include "settings/dialog/PresetList.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuPresets.h"
@@ -149,14 +146,7 @@ void CDialogPrint_su::OnCommand(int id) {
 }
 
 void CDialogPrint_su::contextMenuEvent(QContextMenuEvent* event) {
-  QWidget* under = childAt(event->pos());
-  if (under && !qobject_cast<QLabel*>(under) && !qobject_cast<QGroupBox*>(under)) return;
-  QMenu menu(this);
-  QAction* save = menu.addAction(QStringLiteral("保存配置"));
-  QAction* open = menu.addAction(QStringLiteral("打开配置"));
-  QAction* chosen = menu.exec(event->globalPos());
-  if (chosen == save && m_saveConfiguration) m_saveConfiguration();
-  if (chosen == open && m_openConfiguration && m_openConfiguration()) {
+  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
     LoadControls();
     Item<QComboBox>(kSuPresetCombo)->setCurrentIndex(0);
   }
