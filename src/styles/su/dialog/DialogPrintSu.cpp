@@ -33,7 +33,20 @@ bool CDialogPrint_su::OnInitDialog() {
   presets->addItems(SuPresetFamily().ListEntries());
   presets->setCurrentIndex(0);
   connect(presets, &QComboBox::activated, this, &CDialogPrint_su::ApplyPreset);
+  initialised_ = true;
+  FitPassGroup();
   return true;
+}
+
+void CDialogPrint_su::resizeEvent(QResizeEvent* event) {
+  CFeatureDialog::resizeEvent(event);
+  FitPassGroup();
+}
+
+void CDialogPrint_su::FitPassGroup() {
+  if (!initialised_ || m_settings.printMode != 1) return;
+  QWidget* group = GetDlgItem(kSuPassGroup);
+  group->resize(qMax(0, width() - 10 - group->x()), group->height());
 }
 
 void CDialogPrint_su::LoadControls() {

@@ -102,6 +102,13 @@ TEST_F(DialogPrintSuTest, PrintModesShowTheirChoices) {
   }
 }
 
+TEST_F(DialogPrintSuTest, InTheSmallFiveModeTheLayoutPassGroupReachesTheRightEdge) {
+  Open(1);
+  EXPECT_EQ(dialog.m_settings.layoutChoice, 3);
+  QWidget* group = dialog.GetDlgItem(kSuPassGroup);
+  EXPECT_EQ(group->x() + group->width(), dialog.width() - 10);
+}
+
 TEST_F(DialogPrintSuTest, AConfirmedPresetFillsTheFormAndSymmetricMirrorsTheMargin) {
   Open(0);
   auto* presets = dialog.Item<QComboBox>(kSuPresetCombo);
