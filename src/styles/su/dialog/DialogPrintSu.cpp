@@ -33,20 +33,7 @@ bool CDialogPrint_su::OnInitDialog() {
   presets->addItems(SuPresetFamily().ListEntries());
   presets->setCurrentIndex(0);
   connect(presets, &QComboBox::activated, this, &CDialogPrint_su::ApplyPreset);
-  initialised_ = true;
-  FitPassGroup();
   return true;
-}
-
-void CDialogPrint_su::resizeEvent(QResizeEvent* event) {
-  CFeatureDialog::resizeEvent(event);
-  FitPassGroup();
-}
-
-void CDialogPrint_su::FitPassGroup() {
-  if (!initialised_ || m_settings.printMode != 1) return;
-  QWidget* group = GetDlgItem(kSuPassGroup);
-  group->resize(qMax(0, width() - 10 - group->x()), group->height());
 }
 
 void CDialogPrint_su::LoadControls() {
@@ -100,11 +87,10 @@ void CDialogPrint_su::ArrangeForMode(int mode) {
     ShowDlgItem(kSuChoiceGroup, false);
     for (int id : kChoiceRadios) ShowDlgItem(id, false);
     hide({1361, 1386});
-    const QPoint corner = GetDlgItem(kSuChoiceGroup)->pos();
-    GetDlgItem(kSuPassGroup)->move(corner);
-    GetDlgItem(kSuPassHint)->move(corner + QPoint(20, 20));
-    GetDlgItem(kSuContinuousLayout)->move(corner + QPoint(20, 45));
-    GetDlgItem(kSuBranchLayout)->move(corner + QPoint(120, 45));
+    // The group moves to the corner of the choices with its contents; it
+    // keeps its column's width, as the settings stand to its right.
+    const QPoint shift = GetDlgItem(kSuChoiceGroup)->pos() - GetDlgItem(kSuPassGroup)->pos();
+    for (int id : kPassControls) GetDlgItem(id)->move(GetDlgItem(id)->pos() + shift);
   } else if (mode >= 0 && mode <= 6) {
     for (int id : kPassControls) ShowDlgItem(id, false);
     if (mode == 2) ShowDlgItem(kSuBranchLayout, true);

@@ -42,11 +42,7 @@ class CDialogPrint_su : public CFeatureDialog {
   bool OnInitDialog() override;
   void OnCommand(int id) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  // In print mode 1 the layout-pass group reaches to the right edge.
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void LoadControls();
-  void FitPassGroup();
-  bool initialised_ = false;
 };

@@ -102,11 +102,15 @@ TEST_F(DialogPrintSuTest, PrintModesShowTheirChoices) {
   }
 }
 
-TEST_F(DialogPrintSuTest, InTheSmallFiveModeTheLayoutPassGroupReachesTheRightEdge) {
+TEST_F(DialogPrintSuTest, InTheSmallFiveModeTheLayoutPassesTakeThePlaceOfTheChoices) {
   Open(1);
   EXPECT_EQ(dialog.m_settings.layoutChoice, 3);
   QWidget* group = dialog.GetDlgItem(kSuPassGroup);
-  EXPECT_EQ(group->x() + group->width(), dialog.width() - 10);
+  EXPECT_EQ(group->geometry().topLeft(), dialog.GetDlgItem(kSuChoiceGroup)->pos());
+  EXPECT_TRUE(group->geometry().contains(dialog.GetDlgItem(kSuBranchLayout)->geometry()));
+  const QString folderPath = QStringLiteral(CLANBOOK_BINARY_DIR "/screenshots");
+  QDir().mkpath(folderPath);
+  EXPECT_TRUE(dialog.grab().save(folderPath + "/su-output-dialog-small-five.png"));
 }
 
 TEST_F(DialogPrintSuTest, AConfirmedPresetFillsTheFormAndSymmetricMirrorsTheMargin) {
