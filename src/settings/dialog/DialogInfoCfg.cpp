@@ -50,9 +50,7 @@ bool CDialogInfoCfg::OnInitDialog() {
   for (const char* name : kCharsets) charset->addItem(QString::fromLatin1(name));
   LoadControls();
   auto* presets = Item<QComboBox>(kPresetCombo);
-  presets->setEditable(true);
-  presets->addItems(PrintConfigPresetFamily().ListEntries());
-  presets->setCurrentIndex(0);
+  FillPresetList(*presets, PrintConfigPresetFamily());
   connect(presets, &QComboBox::activated, this, &CDialogInfoCfg::ApplyPrintPreset);
   return true;
 }

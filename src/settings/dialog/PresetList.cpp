@@ -2,6 +2,12 @@
 
 #include <QComboBox>
 
+void FillPresetList(QComboBox& list, const PrintPresetFamily& family) {
+  list.setEditable(true);
+  list.addItems(family.ListEntries());
+  list.setCurrentIndex(0);
+}
+
 bool AddListedPreset(QComboBox& list, const PrintPresetFamily& family, const StoredPreset& preset) {
   const QString name = list.currentText();
   if (!family.Add(name, preset)) return false;

@@ -29,9 +29,7 @@ bool CDialogPrint_su::OnInitDialog() {
   LoadControls();
   ArrangeForMode(m_settings.printMode);
   auto* presets = Item<QComboBox>(kSuPresetCombo);
-  presets->setEditable(true);
-  presets->addItems(SuPresetFamily().ListEntries());
-  presets->setCurrentIndex(0);
+  FillPresetList(*presets, SuPresetFamily());
   connect(presets, &QComboBox::activated, this, &CDialogPrint_su::ApplyPreset);
   return true;
 }
