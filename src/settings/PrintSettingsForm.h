@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <optional>
 
-// The values of the print configuration dialog, by control id: the texts of
-// its edits and combo boxes and the states of its check boxes. The dialog
-// moves them to and from its widgets; loading, saving and the presets work on
-// this object alone.
+// The values of a print dialog's form (the print configuration, the Su-style
+// output), by control id: the texts of its edits and combo boxes and the
+// states of its check boxes. The dialog moves them to and from its widgets;
+// loading, saving and the presets work on this object alone.
 class PrintSettingsForm {
  public:
   QString Text(int id) const { return texts_.value(id); }

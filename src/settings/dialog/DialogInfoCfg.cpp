@@ -2,17 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
 #include "platform/MessageService.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettings.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
+#include "settings/dialog/ConfigurationMenu.h"
+#include "settings/dialog/PresetList.h"
 #include "settings/dialog/PrintConfigTemplate.h"
 #include "settings/dialog/PrintConfigTips.h"
 #include "store/TreeListData.h"
@@ -51,9 +50,7 @@ bool CDialogInfoCfg::OnInitDialog() {
   for (const char* name : kCharsets) charset->addItem(QString::fromLatin1(name));
   LoadControls();
   auto* presets = Item<QComboBox>(kPresetCombo);
-  presets->setEditable(true);
-  presets->addItems(PrintConfigPresetFamily().ListEntries());
-  presets->setCurrentIndex(0);
+  FillPresetList(*presets, PrintConfigPresetFamily());
   connect(presets, &QComboBox::activated, this, &CDialogInfoCfg::ApplyPrintPreset);
   return true;
 }
@@ -114,24 +111,11 @@ void CDialogInfoCfg::AddPrintPreset() {
     ShowMessage(QStringLiteral("%1设置不正确，请修改！").arg(invalid));
     return;
   }
-  auto* presets = Item<QComboBox>(kPresetCombo);
-  const QString name = presets->currentText();
-  if (!PrintConfigPresetFamily().Add(name, PrintPresetOf(form))) return;
-  if (presets->findText(name, Qt::MatchExactly) < 0) {
-    presets->addItem(name);
-    presets->setEditText(name);
-  }
+  AddListedPreset(*Item<QComboBox>(kPresetCombo), PrintConfigPresetFamily(), PrintPresetOf(form));
 }
 
 void CDialogInfoCfg::DeletePrintPreset() {
-  auto* presets = Item<QComboBox>(kPresetCombo);
-  const QString name = presets->currentText();
-  if (!PrintConfigPresetFamily().Remove(name)) return;
-  const int index = presets->findText(name, Qt::MatchExactly);
-  const int builtIns = int(PrintConfigPresetFamily().BuiltInNames().size());
-  for (int i = presets->count() - 1; i >= builtIns; --i)
-    if (presets->itemText(i) == name) presets->removeItem(i);
-  if (index >= 0) presets->setCurrentIndex(0);
+  RemoveListedPreset(*Item<QComboBox>(kPresetCombo), PrintConfigPresetFamily());
 }
 
 void CDialogInfoCfg::OnCommand(int id) {
@@ -140,14 +124,7 @@ void CDialogInfoCfg::OnCommand(int id) {
 }
 
 void CDialogInfoCfg::contextMenuEvent(QContextMenuEvent* event) {
-  QWidget* under = childAt(event->pos());
-  if (under && !qobject_cast<QLabel*>(under) && !qobject_cast<QGroupBox*>(under)) return;
-  QMenu menu(this);
-  QAction* save = menu.addAction(QStringLiteral("保存配置(&S)"));
-  QAction* open = menu.addAction(QStringLiteral("打开配置(&O)"));
-  QAction* chosen = menu.exec(event->globalPos());
-  if (chosen == save && m_saveConfiguration) m_saveConfiguration();
-  if (chosen == open && m_openConfiguration && m_openConfiguration()) {
+  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
     LoadControls();
     Item<QComboBox>(kPresetCombo)->setCurrentIndex(0);
   }

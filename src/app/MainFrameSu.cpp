@@ -1,0 +1,25 @@
+// The frame's link to the Su-style output dialog.
+#include "app/ConfigurationDialogs.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
+#include "shell/DialogLaunchers.h"
+#include "store/TreeListData.h"
+#include "styles/su/dialog/DialogPrintSu.h"
+
+void CMainFrame::InstallSuOutputDialog() {
+  RegisterDialog(QStringLiteral("CDialogPrint_su"), [this](const LaunchRequest& request) {
+    CDialogPrint_su dialog(this);
+    SuOutputSettings& settings = dialog.m_settings;
+    settings.tree = request.tree ? request.tree : &tree_->TreeData();
+    settings.genealogyName = request.genealogyName.value_or(settings.tree->GenealogyName());
+    // The command without a print mode arranges nothing.
+    settings.printMode = request.styleCode.value_or(-1);
+    settings.lowestGeneration = request.lowestGeneration.value_or(0);
+    settings.highestGeneration = request.highestGeneration.value_or(0);
+    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
+    dialog.m_openConfiguration = [&dialog] {
+      return RunOpenConfiguration(&dialog, dialog.m_settings.tree);
+    };
+    dialog.DoModal();
+  });
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+#include "print/DeviceContext.h"
+
+class CTreeListData;
+
+// The small member questions of the Su layout, over the open genealogy's
+// in-memory maps and tree (no database access except the portrait).
+
+// Whether the member's tree item has a child item (spouses are not items).
+bool SuMemberHasChildren(const CTreeListData& tree, const QString& name);
+// A member of the map: whether his record carries the portrait mark; any
+// other name (a spouse): whether it owns a stored portrait.
+bool SuMemberHasPortrait(const CTreeListData& tree, const QString& name);
+// The member's generation less his parent's; 0 when either is unknown.
+int SuGenerationGapToParent(const CTreeListData& tree, const QString& name);
+// Draws the member's (or a spouse's) stored portrait stretched over the box;
+// false when there is none, without reading the database for a member
+// whose record has no portrait mark.
+bool SuLoadMemberPhoto(const CTreeListData& tree, const QString& name, CDC& dc, const RECT& box);
+
+// Breaks the bracketed name of a column text ("[name]T...") into columns of
+// four Chinese characters with the column-break mark "T". Characters are
+// counted as the stored UTF-8 bytes (three for a Chinese character, one for
+// ASCII) but stepped by code point, so a character outside the BMP stays
+// whole. A name of 12 bytes or less, or a text without "[" and "]T", comes
+// back unchanged; a wrapped name keeps the text before its "[".
+QString SuWrapLongName(const QString& text);
+
+// The width in points of the reference glyph at a font size: 10 on PDF
+// pages, else the surface's reference width x (size / 50) x 72 / dpi.
+int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf);

@@ -1,0 +1,143 @@
+#include "styles/su/SuOutputSettings.h"
+
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/PrintHeadings.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormControls.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("SPRINT");
+constexpr int kBuffer = 50;
+
+QString Read(const char* key, const QString& fallback, int buffer = kBuffer) {
+  return IniFile::GetString(kSection, QString::fromLatin1(key), fallback, SuKeyIni(), buffer);
+}
+
+bool Write(const char* key, const QString& value) {
+  return IniFile::WriteString(kSection, QString::fromLatin1(key), value, SuKeyIni());
+}
+
+bool KeyPresent(const char* key) {
+  return IniFile::Keys(kSection, SuKeyIni()).contains(QString::fromLatin1(key), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString SuKeyIni() { return QStringLiteral(".\\key.ini"); }
+
+void SuOutputSettings::LoadForm() {
+  if (tree) form.SetFontList(tree->LoadFontChoices());
+  const QString side = Read("DOUBLE", QStringLiteral("正面"), 21);
+  form.SetText(kSuSideCombo, side == QStringLiteral("正面") ? side : QStringLiteral("反面"));
+
+  PrintHeadings headings;
+  if (tree) tree->LoadPrintHeadings(&headings);
+  form.SetText(kSuBookName, headings.bookName);
+  form.SetText(kSuVolume, headings.volume);
+  form.SetText(kSuHallName, headings.hallName);
+  form.SetText(kSuAddress, headings.address);
+  form.SetText(kSuFrontDate, headings.frontDate);
+  form.SetText(kSuBackDate, headings.backDate);
+  if (form.FontList() && !form.FontList()->isEmpty())
+    form.SetText(kSuFontCombo, form.FontList()->first());
+  if (!headings.bodyFont.isEmpty() &&
+      (!form.FontList() || form.FontList()->contains(headings.bodyFont)))
+    form.SetText(kSuFontCombo, headings.bodyFont);
+
+  for (const SuFormKey& key : SuFormKeys()) {
+    if (key.control == 0) continue;
+    QString value = Read(key.key, QString::fromUtf8(key.fallback));
+    if (key.control == kSuNameFontSize && value.isEmpty() && KeyPresent(key.key))
+      value = QString::number(int(IniFile::GetInt(kSection, QStringLiteral("TEXT_WIDTH"), 60,
+                                                  SuKeyIni()) * 1.5));
+    if (key.control == kSuBookNamePos) CTreeListData::ExpandSpaceMarks(value);
+    form.SetText(key.control, value);
+  }
+  form.SetText(kSuBranchTag, QStringLiteral("公派"));
+  form.SetChecked(kSuAlignNames, Read("PRINT_NAME", QStringLiteral("1"), 11) == QStringLiteral("1"));
+  form.SetText(kSuStartGeneration, QString::number(lowestGeneration));
+  form.SetText(kSuEndGeneration, QString::number(highestGeneration));
+  layout.runStartGeneration = lowestGeneration;
+  layout.runEndGeneration = lowestGeneration + 4;
+  ApplyPrintMode();
+  form.SetChecked(kSuCurrentNode, true);
+  form.SetChecked(kSuLeftPageNumber, true);
+}
+
+std::optional<int> SuOutputSettings::ForcedLayoutChoice(int mode) {
+  switch (mode) {
+    case 1: return 3;
+    case 2: return 6;
+    case 3: return 7;
+    case 4: return 8;
+    case 7:
+    case 8: return 0;
+    default: return std::nullopt;
+  }
+}
+
+void SuOutputSettings::ApplyPrintMode() {
+  if (const std::optional<int> choice = ForcedLayoutChoice(printMode)) layoutChoice = *choice;
+  if (printMode != 5 && printMode != 6) return;
+  const int flag = printMode == 5 ? 1 : 0;
+  IniFile::WriteString(QStringLiteral("CONTENT"), QStringLiteral("PRINT_PAGE"),
+                       QString::number(flag), SuKeyIni());
+  if (tree) tree->m_nPrintPage = flag;
+}
+
+QString SuOutputSettings::Refusal(int dpi) const {
+  return SuLayoutRefusal(form, SuLayoutFromForm(form, dpi));
+}
+
+bool SuOutputSettings::ReadLayoutSettings(int dpi) {
+  const QString refusal = Refusal(dpi);
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
+  if (tree) {
+    PrintHeadings headings;
+    headings.bookName = form.Text(kSuBookName);
+    headings.hallName = form.Text(kSuHallName);
+    headings.frontDate = form.Text(kSuFrontDate);
+    headings.backDate = form.Text(kSuBackDate);
+    headings.address = form.Text(kSuAddress);
+    headings.volume = form.Text(kSuVolume);
+    headings.bodyFont = form.Text(kSuFontCombo);
+    if (!tree->SavePrintHeadings(headings)) return false;
+  }
+  if (!WriteFormKeys()) {
+    ShowWriteFailure();
+    return false;
+  }
+  layout = SuLayoutFromForm(form, dpi);
+  page.SetValues(layout);
+  page.hideLineage = form.Checked(kSuHideLineage);
+  page.bandPageStart.fill(0);
+  layoutPass = 0;
+  branchRun = 0;
+  pageFull = 0;
+  if (tree) tree->m_nNameAlign = form.Checked(kSuAlignNames) ? 1 : 0;
+  return true;
+}
+
+bool SuOutputSettings::WriteFormKeys() const {
+  // Every edit goes back as typed, so the next opening shows what ran.
+  bool ok = true;
+  for (const SuFormKey& key : SuFormKeys())
+    if (key.control) ok = Write(key.key, form.Text(key.control)) && ok;
+  // The separators have no control on this form: they are written empty.
+  ok = Write("INTER", QString()) && ok;
+  ok = Write("BROTHER_INTER", QString()) && ok;
+  ok = Write("GENE_START", form.Text(kSuStartGeneration)) && ok;
+  ok = Write("GENE_END", form.Text(kSuEndGeneration)) && ok;
+  ok = Write("DOUBLE", form.Text(kSuSideCombo)) && ok;
+  ok = Write("CHECK_RADIO", QString::number(layoutChoice)) && ok;
+  ok = Write("PRINT_NAME", form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0")) &&
+       ok;
+  return ok;
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+#include <array>
+
+#include "styles/su/SuLayoutValues.h"
+
+// The page model of the Su-style tree book: five consecutive generations
+// share a set of pages, one horizontal band per generation; member columns
+// run from right to left. Band k (1 to 5) of a member of generation g in the
+// block that starts at generation s is (g - s + 1) mod 5, 0 meaning band 5.
+
+// Five per-band slots, band 1 first.
+template <class T>
+using SuBands = std::array<T, 5>;
+
+// The band 1..5 of generation g in the block starting at s; 0 when the
+// remainder is negative (g more than one below s).
+int SuBandOf(int generation, int blockStart);
+
+class SuPageModel {
+ public:
+  SuPageModel() = default;
+  explicit SuPageModel(const SuLayoutValues& values) : v_(values) {}
+  void SetValues(const SuLayoutValues& values) { v_ = values; }
+  const SuLayoutValues& Values() const { return v_; }
+
+  // 取消世系: pages without generation labels place columns from the margin.
+  bool hideLineage = false;
+
+  // ---- Page counter ----
+  // The pages started in the run, plus one when it begins with a back page.
+  int pageCounter = 0;
+  void StartRun() { pageCounter = v_.frontSideFirst ? 0 : 1; }
+  // A new page: the counter grows, the band page starts go to the page's
+  // right start and the cursors, when given, to the right start + 10.
+  void NewPage(SuBands<int>* cursors = nullptr);
+  bool FrontPage() const { return pageCounter % 2 == 1; }
+  // The number printed on the page being filled: the first page of a run
+  // carries the start page number whichever side it begins on.
+  int PrintedPageNumber() const;
+  // The right start of the page being filled.
+  int PageRightStart() const { return FrontPage() ? v_.frontRightStart : v_.backRightStart; }
+
+  // ---- Band cursors (x of the leftmost column placed in each band; 0 fresh) ----
+  // Stores value into the cursor of the member's band.
+  static void SetBandCursor(int value, int generation, int blockStart, SuBands<int>& cursors);
+  // Stores value into slot generation - blockStart (0..4); other offsets store nothing.
+  template <class T>
+  static void SetBandCursorByOffset(const T& value, int generation, int blockStart,
+                                    SuBands<T>& bands) {
+    const int d = generation - blockStart;
+    if (d >= 0 && d < 5) bands[size_t(d)] = value;
+  }
+  // The x of the member's next column: from the page right start (lineage
+  // labels shown) or from margin and text width (取消世系).
+  int NextColumnX(int generation, int blockStart, bool front, SuBands<int>& cursors) const;
+  int NextColumnXLineage(int generation, int blockStart, bool front, SuBands<int>& cursors) const;
+  int NextColumnXPlain(int generation, int blockStart, bool front, SuBands<int>& cursors) const;
+  // The next position in a band of the horizontal layout; 0 starts the row.
+  int NextRowX(int generation, int blockStart, const SuBands<int>& cursors) const;
+
+  // ---- Band page starts (x of the first column of each band on the page) ----
+  SuBands<int> bandPageStart{};
+  // Each stores x into the band's page start, or its default when x is 0.
+  void SetBandPageStart(int generation, int blockStart, int x);
+  void SetBandPageStartHalf(int generation, int blockStart, int x);
+  void SetBandPageStartByLineage(int generation, int blockStart, int x);
+  void SetBandPageStartLeft(int generation, int blockStart, int x);
+  // *out = the band's page start; a negative remainder leaves it unchanged.
+  void GetBandPageStart(int generation, int blockStart, int* out) const;
+
+ private:
+  void StoreBandPageStart(int generation, int blockStart, int x, int fallback);
+
+  SuLayoutValues v_;
+};
+
+// 对称: the back margin that mirrors the front one, 206 - width - front
+// margin (millimetres as whole numbers), shown as "%d.3".
+QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin);

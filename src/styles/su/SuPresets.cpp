@@ -1,0 +1,203 @@
+#include "styles/su/SuPresets.h"
+
+#include "platform/IniFile.h"
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/SuOutputSettings.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The values a form set keeps, by the name its row carries.
+struct SetRow {
+  const char* name;
+  int control;
+};
+constexpr SetRow kSetRows[] = {
+    {"页面宽度", kSuPageWidth},       {"页面高度", kSuPageHeight},
+    {"页面左边距", kSuFrontMargin},   {"页面右边距", kSuBackMargin},
+    {"页面顶边距", kSuTopMargin},     {"名称字号", kSuNameFontSize},
+    {"正文字号", kSuBodyFontSize},    {"正文字体", kSuFontCombo},
+    {"族人间距", kSuMemberSpacing},   {"顶部文本字号", kSuTopTextFontSize},
+    {"地址字号", kSuAddressFontSize}, {"地址位置", kSuAddressPos},
+    {"竖行显示字数", kSuCharsPerColumn}, {"竖行文字间距", kSuColumnSpacing},
+    {"连线长度", kSuConnectorPos},    {"正文高度", kSuBodyHeight},
+    {"日期位置", kSuFishTailPos},     {"房号位置", kSuHallNamePos},
+    {"家谱名称位置", kSuBookNamePos}};
+
+// The edits a built-in preset sets; nullptr leaves the edit alone.
+struct EditValue {
+  int control;
+  const char* value[3];
+};
+constexpr EditValue kEditValues[] = {
+    {kSuAddressFontSize, {"24", "24", nullptr}}, {kSuBodyFontSize, {"12", "18", "18"}},
+    {kSuNameFontSize, {"18", "26", "26"}},       {kSuFrontMargin, {"11", "11", nullptr}},
+    {kSuBackMargin, {"17", "17", nullptr}},      {kSuTopMargin, {"35", "35", nullptr}},
+    {kSuPageWidth, {"178", "178", nullptr}},     {kSuPageHeight, {"273", "273", nullptr}},
+    {kSuAddressPos, {"28", "28", nullptr}},      {kSuBookNamePos, {"-8", "0", nullptr}},
+    {kSuBodyHeight, {"0", "0", nullptr}},        {kSuConnectorPos, {"33", "39", nullptr}},
+    {kSuCharsPerColumn, {"7", "6", "6"}},        {kSuColumnSpacing, {"7", "8", "8"}},
+    {kSuTopTextFontSize, {"12", "12", nullptr}}, {kSuMemberSpacing, {"14", "6", "6"}}};
+
+// A key.ini [PRINT] value a built-in preset writes, and the text the tree's
+// loaded configuration holds for it in its own units.
+struct PrintValue {
+  const char* key;
+  const char* value;
+  QString CTreeListSettings::*held;
+  const char* heldValue;
+};
+using S = CTreeListSettings;
+constexpr PrintValue kPlainPrintValues[] = {
+    {"LEFT_DIFFER", "-5", &S::m_strLeftDiffer, "-14"},
+    {"LEFT_DIFFER_2", "-10", &S::m_strLeftDiffer2, "-28"},
+    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
+    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
+    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
+    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
+    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
+    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
+    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"},
+    {"TEXT_POS", "0", &S::m_strTextPos, "0"}};
+constexpr PrintValue kPicturePrintValues[] = {
+    {"TEXT_POS", "5", &S::m_strTextPos, "5"},
+    {"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
+    {"LEFT_DIFFER_2", "-9", &S::m_strLeftDiffer2, "-25"}};
+
+// The tree's settings, or a scratch copy when the form runs without a tree.
+class HeldSettings {
+ public:
+  explicit HeldSettings(CTreeListData* tree) : held_(tree ? *tree : scratch_) {}
+  CTreeListSettings& operator*() { return held_; }
+  CTreeListSettings* operator->() { return &held_; }
+
+ private:
+  CTreeListSettings scratch_;
+  CTreeListSettings& held_;
+};
+
+void WritePrint(const QString& key, const QString& value) {
+  IniFile::WriteString(QStringLiteral("PRINT"), key, value, SuKeyIni());
+}
+
+template <std::size_t N>
+void WritePrintValues(const PrintValue (&values)[N], CTreeListSettings& held) {
+  for (const PrintValue& v : values) {
+    WritePrint(QLatin1String(v.key), QLatin1String(v.value));
+    held.*v.held = QLatin1String(v.heldValue);
+  }
+}
+
+void WriteSuPos(int position, CTreeListSettings& held) {
+  WritePrint(QStringLiteral("SU_POS"), QString::number(position));
+  held.m_strSuPos = QString::number(position);
+  held.m_nSuPos = position;
+}
+
+void WriteGeneFontWidth(CTreeListSettings& held) {
+  const bool adobe = held.m_nPrintAdobe != 0;
+  WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"));
+  held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
+}
+
+int Characters(const QString& text) { return int(text.toUcs4().size()); }
+
+int PointsToMillimetres(int points) { return int(points * 25.4 / 72); }
+
+// 普通设置 places the fish tail below the book name and the hall name above
+// the frame's foot, each by the length of its text; both are kept in points
+// and written to key.ini in millimetres.
+void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth) {
+  const int nameDots = int(Characters(s.form.Text(kSuBookName)) * nameWidth * 2.25);
+  s.layout.fishTailPos = int(nameDots * 72 / 600 + 36.53543307086615 + 5);
+  const QString fish = QString::number(PointsToMillimetres(s.layout.fishTailPos));
+  s.form.SetText(kSuFishTailPos, fish);
+  IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("GENE_HIGHT"), fish, SuKeyIni());
+
+  s.layout.pageHeight = 773;
+  const int hallDots = int(Characters(s.form.Text(kSuHallName)) * nameWidth * 2.25);
+  s.layout.hallNamePos = 773 - 8 - hallDots * 72 / 600 - 5;
+  const QString hall = QString::number(PointsToMillimetres(s.layout.hallNamePos));
+  s.form.SetText(kSuHallNamePos, hall);
+  IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("TANGHIGHT"), hall, SuKeyIni());
+}
+
+// 图形设置 shows the same two positions for a frame with a picture; they are
+// not written.
+void PlaceHeadingsPicture(SuOutputSettings& s, const CTreeListSettings& held) {
+  const int nameStep = int(WToI(held.m_strBenameWidth) * 2.25 * 72 / 600);
+  const int fish = int(((Characters(s.form.Text(kSuBookName)) + 1) * nameStep + 59.21259842519686) *
+                       25.4 / 72);
+  s.form.SetText(kSuFishTailPos, QString::number(fish));
+  const int hallStep = int(WToI(held.m_strTangWidth) * 2.25 * 72 / 600);
+  const int hall = int((773.8582677165355 - (Characters(s.form.Text(kSuHallName)) + 1) * hallStep - 8) *
+                       25.4 / 72);
+  s.form.SetText(kSuHallNamePos, QString::number(hall));
+}
+
+}  // namespace
+
+const PrintPresetFamily& SuPresetFamily() {
+  static const PrintPresetFamily family(QStringLiteral("su"),
+                                        {U("普通设置"), U("图形设置"), U("名称对齐设置")});
+  return family;
+}
+
+void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
+  if (position < 0 || position > 2) return;
+  HeldSettings held(s.tree);
+  if (position < 2) s.form.SetText(kSuSideCombo, U("正面"));
+  for (const EditValue& e : kEditValues)
+    if (const char* value = e.value[position]) s.form.SetText(e.control, QString::fromUtf8(value));
+  WriteGeneFontWidth(*held);
+  switch (position) {
+    case 0:
+      WritePrintValues(kPlainPrintValues, *held);
+      PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth));
+      WriteSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held);
+      WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"));
+      WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"));
+      held->m_fWordDiffer2 = 2.25;
+      held->m_fNameDiffer2 = 2.25;
+      break;
+    case 1:
+      s.form.SetChecked(kSuAlignNames, false);
+      IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"),
+                           SuKeyIni());
+      WritePrintValues(kPicturePrintValues, *held);
+      WriteSuPos(15, *held);
+      PlaceHeadingsPicture(s, *held);
+      s.form.SetChecked(kSuPrintPortraits, true);
+      break;
+    default:
+      s.form.SetChecked(kSuAlignNames, true);
+      WriteSuPos(0, *held);
+      break;
+  }
+}
+
+void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
+  for (const PresetValue& value : preset.values)
+    for (const SetRow& row : kSetRows)
+      if (value.name == U(row.name)) s.form.SetText(row.control, value.value);
+}
+
+bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
+  if (position >= 0 && position < int(SuPresetFamily().BuiltInNames().size())) {
+    ApplyBuiltInSuPreset(position, s);
+    return true;
+  }
+  const std::optional<StoredPreset> preset = SuPresetFamily().Load(name);
+  if (!preset) return false;
+  ApplyStoredSuPreset(*preset, s);
+  return true;
+}
+
+StoredPreset SuPresetOf(const SuOutputSettings& s) {
+  StoredPreset preset;
+  for (const SetRow& row : kSetRows) preset.values.append({U(row.name), s.form.Text(row.control)});
+  return preset;
+}

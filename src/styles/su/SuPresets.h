@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "settings/PrintPresets.h"
+
+class SuOutputSettings;
+
+// The presets of the Su-style output form: the built-in "普通设置",
+// "图形设置" and "名称对齐设置" (list positions 0 to 2) and the form sets the
+// user stores under names of his own (value rows tagged 'su').
+const PrintPresetFamily& SuPresetFamily();
+
+// Fills the form with the built-in preset at list position 0, 1 or 2; the
+// first two also set key.ini [PRINT] values and the tree's loaded copies of
+// them, and place the fish tail and hall name from the headings' lengths.
+void ApplyBuiltInSuPreset(int position, SuOutputSettings& settings);
+// Puts a stored form set's values into their controls (unknown names are
+// left alone).
+void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& settings);
+// The list entry at `position` named `name`: a built-in preset by position,
+// a stored one by name. False when the stored set cannot be read.
+bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& settings);
+// The values a form set keeps of the form, as typed.
+StoredPreset SuPresetOf(const SuOutputSettings& settings);

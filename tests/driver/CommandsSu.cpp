@@ -1,0 +1,48 @@
+// The Su-style output form: the layout values a run reads from it.
+#include <algorithm>
+
+#include "DriverCommand.h"
+#include "DriverGenealogy.h"
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuOutputSettings.h"
+
+namespace {
+
+// su-settings GENEALOGY [KEY=VALUE...]: the KEY=VALUE pairs go into key.ini
+// [SPRINT], the form opens as the dialog's start reads it, and its layout
+// values are printed one "name=value" a line, sorted. A form the runs would
+// refuse prints its message and fails.
+int SuSettings(DriverContext& context) {
+  if (context.args.isEmpty()) return UsageError(context);
+  for (const QString& pair : context.args.mid(1)) {
+    const qsizetype equals = pair.indexOf(u'=');
+    if (equals <= 0) return UsageError(context);
+    if (!IniFile::WriteString(QStringLiteral("SPRINT"), pair.left(equals), pair.mid(equals + 1),
+                              SuKeyIni()))
+      return kDriverFailed;
+  }
+  CTreeListData tree;
+  if (!OpenNamedGenealogy(tree, context.args.at(0))) return kDriverFailed;
+  SuOutputSettings settings;
+  settings.tree = &tree;
+  settings.genealogyName = tree.GenealogyName();
+  settings.lowestGeneration = WToI(tree.GetMinGene());
+  settings.highestGeneration = WToI(tree.GetMaxGene());
+  settings.LoadForm();
+  const QString refusal = settings.Refusal();
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return kDriverFailed;
+  }
+  auto values = SuLayoutNamedValues(SuLayoutFromForm(settings.form, 600));
+  std::sort(values.begin(), values.end());
+  for (const auto& [name, value] : values) PrintLine(name + u'=' + value);
+  return kDriverOk;
+}
+
+}  // namespace
+
+DRIVER_COMMAND("su-settings", "su-settings GENEALOGY [KEY=VALUE...]", SuSettings);

@@ -1,0 +1,110 @@
+// The Su form's values as typed, turned into the layout values a run reads,
+// and the geometry the runs refuse.
+#include <gtest/gtest.h>
+
+#include "settings/PrintSettingsForm.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/SuLayoutValues.h"
+
+namespace {
+
+// A form that lays out: the values of the built-in 普通设置.
+PrintSettingsForm PlainForm() {
+  PrintSettingsForm form;
+  const std::pair<int, const char*> values[] = {
+      {kSuAddressFontSize, "24"}, {kSuBodyFontSize, "12"},   {kSuNameFontSize, "18"},
+      {kSuFrontMargin, "11"},     {kSuBackMargin, "17"},     {kSuTopMargin, "35"},
+      {kSuPageWidth, "178"},      {kSuPageHeight, "273"},    {kSuAddressPos, "28"},
+      {kSuBookNamePos, "-8"},     {kSuBodyHeight, "0"},      {kSuConnectorPos, "33"},
+      {kSuCharsPerColumn, "7"},   {kSuColumnSpacing, "7"},   {kSuTopTextFontSize, "12"},
+      {kSuMemberSpacing, "14"},   {kSuBlockGenerations, "5"}, {kSuStartPage, "1"},
+      {kSuSideCombo, "正面"}};
+  for (const auto& [id, text] : values) form.SetText(id, QString::fromUtf8(text));
+  return form;
+}
+
+struct Conversion {
+  int control;
+  const char* typed;
+  int SuLayoutValues::*value;
+  int expected;
+};
+
+class SuLayoutConversion : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(SuLayoutConversion, TruncatesTowardsZero) {
+  const Conversion& c = GetParam();
+  PrintSettingsForm form = PlainForm();
+  form.SetText(c.control, QString::fromUtf8(c.typed));
+  EXPECT_EQ(SuLayoutFromForm(form, 600).*c.value, c.expected) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SuLayoutConversion,
+    ::testing::Values(
+        // mm x 72 / 25.4, and the page width less 45 before the truncation.
+        Conversion{kSuFrontMargin, "10", &SuLayoutValues::frontMargin, 28},
+        Conversion{kSuPageWidth, "20", &SuLayoutValues::textWidth, 11},
+        Conversion{kSuPageWidth, "10", &SuLayoutValues::textWidth, -16},
+        Conversion{kSuTopMargin, "35", &SuLayoutValues::topMargin, 99},
+        Conversion{kSuPageHeight, "abc", &SuLayoutValues::pageHeight, 0},
+        // 族人间距 14 mm (39 pt) over 竖行文字间距 7 mm (19 pt): 2 x 19 - 10.
+        Conversion{kSuMemberSpacing, "14", &SuLayoutValues::memberSpacing, 28},
+        Conversion{kSuMemberSpacing, "5", &SuLayoutValues::memberSpacing, -10},
+        // 打印代数: 20 or more counts as 5.
+        Conversion{kSuBlockGenerations, "25", &SuLayoutValues::blockGenerations, 5},
+        Conversion{kSuBlockGenerations, "19", &SuLayoutValues::blockGenerations, 19},
+        // Font sizes in half device units at 600 dpi.
+        Conversion{kSuBodyFontSize, "12", &SuLayoutValues::bodyFontSize, 50},
+        Conversion{kSuNameFontSize, "18.5", &SuLayoutValues::nameFontSize, 77},
+        Conversion{kSuCharsPerColumn, "7", &SuLayoutValues::charsPerColumn, 7}));
+
+TEST(SuLayoutValues, PageRightStartsFollowMarginAndTextWidth) {
+  const SuLayoutValues v = SuLayoutFromForm(PlainForm(), 600);
+  EXPECT_EQ(v.textWidth, 459);  // 504.57 - 45
+  EXPECT_EQ(v.frontRightStart, 31 + 459 - 45);
+  EXPECT_EQ(v.backRightStart, 48 + 459 - 75);
+  EXPECT_TRUE(v.frontSideFirst);
+}
+
+TEST(SuLayoutValues, TheFontSizesFollowTheSurfaceResolution) {
+  EXPECT_EQ(SuLayoutFromForm(PlainForm(), 720).bodyFontSize, 60);
+}
+
+struct Refusal {
+  int control;
+  const char* typed;
+  const char* message;
+};
+
+class SuLayoutRefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SuLayoutRefusalTest, NamesTheField) {
+  const Refusal& r = GetParam();
+  PrintSettingsForm form = PlainForm();
+  form.SetText(r.control, QString::fromUtf8(r.typed));
+  EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600)), QString::fromUtf8(r.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, SuLayoutRefusalTest,
+    ::testing::Values(Refusal{kSuColumnSpacing, "0", " 竖行文字间距不能为0！ "},
+                      Refusal{kSuColumnSpacing, "", " 竖行文字间距不能为0！ "},
+                      Refusal{kSuColumnSpacing, "-3", "竖行文字间距设置不正确，请修改！"},
+                      Refusal{kSuPageWidth, "10", "页面宽度设置不正确，请修改！"},
+                      Refusal{kSuMemberSpacing, "6", "族人间距设置不正确，请修改！"},
+                      Refusal{kSuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
+                      Refusal{kSuPageWidth, "20", ""},
+                      Refusal{kSuMemberSpacing, "7", ""}));
+
+TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
+  const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));
+  QStringList names;
+  for (const auto& [name, value] : named) names << name;
+  EXPECT_TRUE(names.contains("memberSpacing"));
+  EXPECT_TRUE(names.contains("columnSpacing"));
+  EXPECT_TRUE(names.contains("textWidth"));
+  EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+}  // namespace

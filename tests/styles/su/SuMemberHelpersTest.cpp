@@ -1,0 +1,97 @@
+// The member helpers of the Su layout: the long-name wrap, the glyph width,
+// and the member questions over the in-memory maps.
+#include <gtest/gtest.h>
+
+#include "store/TreeListData.h"
+#include "styles/su/SuMemberHelpers.h"
+
+namespace {
+
+struct Wrap {
+  const char* text;
+  const char* wrapped;
+};
+
+class SuWrapLongNameTest : public ::testing::TestWithParam<Wrap> {};
+
+TEST_P(SuWrapLongNameTest, BreaksNamesIntoColumnsOfFour) {
+  EXPECT_EQ(SuWrapLongName(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().wrapped));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SuWrapLongNameTest,
+    ::testing::Values(
+        Wrap{"[陈甲乙丙]T长子", "[陈甲乙丙]T长子"},
+        Wrap{"[陈甲乙丙丁]T长子", "[陈甲乙丙T丁]T长子"},
+        Wrap{"[一二三四五六七八]T", "[一二三四T五六七八T]T"},
+        // The text before the name is kept whether the name wraps or not.
+        Wrap{"前[一二三四五]T后", "前[一二三四T五]T后"},
+        Wrap{"前[一二三]T后", "前[一二三]T后"},
+        // No name run: the input as it was.
+        Wrap{"陈甲乙丙丁T长子", "陈甲乙丙丁T长子"},
+        Wrap{"[陈甲乙丙丁", "[陈甲乙丙丁"},
+        Wrap{"]T前[陈甲乙丙丁", "]T前[陈甲乙丙丁"},
+        // Three Chinese characters and one ASCII are 10 bytes: unchanged,
+        // and in a longer name the break falls after them.
+        Wrap{"[一二三a]T", "[一二三a]T"},
+        Wrap{"[一二三a四五]T", "[一二三aT四五]T"},
+        // Counts 1, 2, 5, 8, 11, 14 ... never meet 10 or 12.
+        Wrap{"[ab一二三四五]T", "[ab一二三四五]T"},
+        // A character outside the BMP is one character, never split.
+        Wrap{"[𠀀一二三四]T", "[𠀀一二三T四]T"},
+        Wrap{"[一二三𠀀]T", "[一二三𠀀]T"}));
+
+TEST(SuGlyphWidth, IsTenOnPdfPagesAndScaledOnPrinterPages) {
+  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 50, true), 10);
+  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 50, false), 24);
+  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 75, false), 36);
+}
+
+class SuMemberQuestions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Add("父", "陈氏", "10", "1");
+    Add("子", "父", "11", "2");
+    Add("孙", "子", "13", "3");
+    tree.theMemberMap[QStringLiteral("父")].wife = QStringLiteral("李氏");
+    tree.theMemberMap[QStringLiteral("子")].portrait = QStringLiteral("子");
+    tree.m_spousePortraits[QStringLiteral("李氏")] = 1;
+    parent.memberId = 1;
+    child.memberId = 2;
+    parent.firstChild = &child;
+    tree.theMemberNodeMap[1] = &parent;
+    tree.theMemberNodeMap[2] = &child;
+  }
+  void Add(const char* name, const char* up, const char* gene, const char* id) {
+    struInfo record;
+    record.name = QString::fromUtf8(name);
+    record.up = QString::fromUtf8(up);
+    record.gene = QString::fromUtf8(gene);
+    record.id = QString::fromUtf8(id);
+    tree.theMemberMap[record.name] = record;
+  }
+  CTreeListData tree;
+  TreeItem parent, child;
+};
+
+TEST_F(SuMemberQuestions, ChildrenComeFromTheTreeItems) {
+  EXPECT_TRUE(SuMemberHasChildren(tree, "父"));
+  EXPECT_FALSE(SuMemberHasChildren(tree, "子"));  // has spouses but no child item
+  EXPECT_FALSE(SuMemberHasChildren(tree, "孙"));  // no item at all
+  EXPECT_FALSE(SuMemberHasChildren(tree, "无名"));
+}
+
+TEST_F(SuMemberQuestions, PortraitsOfMembersAndSpouses) {
+  EXPECT_TRUE(SuMemberHasPortrait(tree, "子"));
+  EXPECT_FALSE(SuMemberHasPortrait(tree, "父"));  // his spouse's portrait is not his
+  EXPECT_TRUE(SuMemberHasPortrait(tree, "李氏"));
+  EXPECT_FALSE(SuMemberHasPortrait(tree, "王氏"));
+}
+
+TEST_F(SuMemberQuestions, GenerationGapToTheParent) {
+  EXPECT_EQ(SuGenerationGapToParent(tree, "子"), 1);
+  EXPECT_EQ(SuGenerationGapToParent(tree, "孙"), 2);
+  EXPECT_EQ(SuGenerationGapToParent(tree, "父"), 0);  // parent is the genealogy
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The Su output form without a window: what it shows when it opens, and the
+// start of a run that validates before it writes anything.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/SuOutputSettings.h"
+
+namespace {
+
+class SuOutputSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), {}));
+    PrintHeadings headings;
+    headings.bookName = QStringLiteral("陈氏宗谱");
+    headings.hallName = QStringLiteral("颍川堂");
+    ASSERT_TRUE(tree.SavePrintHeadings(headings));
+    settings.tree = &tree;
+    settings.lowestGeneration = 3;
+    settings.highestGeneration = 12;
+    messages.clear();
+  }
+  void Ini(const char* key, const char* value) {
+    ASSERT_TRUE(IniFile::WriteString("SPRINT", key, QString::fromUtf8(value), SuKeyIni()));
+  }
+  QString Ini(const char* key) { return IniFile::GetString("SPRINT", key, "<none>", SuKeyIni()); }
+  QString Text(int id) const { return settings.form.Text(id); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  SuOutputSettings settings;
+};
+
+TEST_F(SuOutputSettingsTest, AFreshKeyIniShowsTheDefaultsAndTheGenerationRange) {
+  settings.LoadForm();
+  EXPECT_EQ(Text(kSuBookName), "陈氏宗谱");
+  EXPECT_EQ(Text(kSuHallName), "颍川堂");
+  const struct {
+    int control;
+    const char* text;
+  } defaults[] = {{kSuPageWidth, "480"},    {kSuPageHeight, "750"},   {kSuFrontMargin, "28"},
+                  {kSuBackMargin, "32"},    {kSuNameFontSize, "85"},  {kSuColumnSpacing, "65"},
+                  {kSuMemberSpacing, "25"}, {kSuStartPage, "1"},      {kSuBlockGenerations, "5"},
+                  {kSuSideCombo, "正面"},   {kSuBranchTag, "公派"},   {kSuStartGeneration, "3"},
+                  {kSuEndGeneration, "12"}};
+  for (const auto& d : defaults) EXPECT_EQ(Text(d.control), QString::fromUtf8(d.text)) << d.control;
+  EXPECT_TRUE(settings.form.Checked(kSuAlignNames));
+  EXPECT_TRUE(settings.form.Checked(kSuLeftPageNumber));
+  EXPECT_TRUE(settings.form.Checked(kSuCurrentNode));
+  EXPECT_EQ(settings.layout.runEndGeneration, 7);
+}
+
+TEST_F(SuOutputSettingsTest, StoredKeysAreShownAsTheFormReadsThem) {
+  const struct {
+    const char* key;
+    const char* value;
+    int control;  // 0: a check box (名称对齐)
+    const char* shown;
+  } cases[] = {{"DOUBLE", "反面", kSuSideCombo, "反面"},
+               {"DOUBLE", "背面", kSuSideCombo, "反面"},
+               {"BENAME_HIGHT", "q5", kSuBookNamePos, " 5"},
+               {"PRINT_NAME", "0", 0, "0"},
+               {"PRINT_NAME", "1", 0, "1"}};
+  for (const auto& c : cases) {
+    Ini(c.key, c.value);
+    settings.LoadForm();
+    if (c.control)
+      EXPECT_EQ(Text(c.control), QString::fromUtf8(c.shown)) << c.key;
+    else
+      EXPECT_EQ(settings.form.Checked(kSuAlignNames), QString::fromUtf8(c.shown) == "1") << c.value;
+  }
+}
+
+TEST_F(SuOutputSettingsTest, AnEmptyNameSizeShowsOneAndAHalfBodySizes) {
+  for (const auto& [body, name] : {std::pair{"60", "90"}, std::pair{"61", "91"}}) {
+    Ini("TEXT_WIDTH2", "");
+    Ini("TEXT_WIDTH", body);
+    settings.LoadForm();
+    EXPECT_EQ(Text(kSuNameFontSize), QString::fromUtf8(name));
+  }
+}
+
+TEST_F(SuOutputSettingsTest, PrintModesForceTheirLayoutChoice) {
+  const struct {
+    int mode;
+    int choice;
+  } cases[] = {{0, 2}, {1, 3}, {2, 6}, {3, 7}, {4, 8}, {7, 0}, {8, 0}, {-1, 2}};
+  for (const auto& c : cases) {
+    settings.layoutChoice = 2;
+    settings.printMode = c.mode;
+    settings.ApplyPrintMode();
+    EXPECT_EQ(settings.layoutChoice, c.choice) << c.mode;
+  }
+  settings.printMode = 5;
+  settings.ApplyPrintMode();
+  EXPECT_EQ(tree.m_nPrintPage, 1);
+  settings.printMode = 6;
+  settings.ApplyPrintMode();
+  EXPECT_EQ(tree.m_nPrintPage, 0);
+  EXPECT_EQ(IniFile::GetString("CONTENT", "PRINT_PAGE", "", SuKeyIni()), "0");
+}
+
+TEST_F(SuOutputSettingsTest, ARefusedGeometryWritesNothing) {
+  settings.LoadForm();  // defaults: 族人间距 25 mm is below 竖行文字间距 65 mm
+  settings.form.SetText(kSuBookName, "改过的名称");
+  const QByteArray before = ReadFileBytes(folder.file("key.ini"));
+  EXPECT_FALSE(settings.ReadLayoutSettings());
+  EXPECT_EQ(messages.texts(), QStringList{"族人间距设置不正确，请修改！"});
+  EXPECT_EQ(ReadFileBytes(folder.file("key.ini")), before);
+  PrintHeadings stored;
+  tree.LoadPrintHeadings(&stored);
+  EXPECT_EQ(stored.bookName, "陈氏宗谱");
+}
+
+TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
+  settings.LoadForm();
+  settings.form.SetText(kSuColumnSpacing, "7");
+  settings.form.SetText(kSuMemberSpacing, "14.5");
+  settings.form.SetText(kSuBlockGenerations, "25");
+  settings.form.SetChecked(kSuAlignNames, false);
+  settings.form.SetText(kSuHallName, "新堂");
+  settings.layoutChoice = 4;
+  ASSERT_TRUE(settings.ReadLayoutSettings());
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_EQ(settings.layout.memberSpacing, 28);
+  EXPECT_EQ(settings.layout.blockGenerations, 5);
+  EXPECT_EQ(settings.page.Values().memberSpacing, 28);
+  EXPECT_EQ(Ini("BROTHER_DIFFER"), "14.5");
+  EXPECT_EQ(Ini("GENE_DIFFER"), "25");
+  EXPECT_EQ(Ini("CHECK_RADIO"), "4");
+  EXPECT_EQ(Ini("PRINT_NAME"), "0");
+  EXPECT_EQ(Ini("GENE_START"), "3");
+  EXPECT_EQ(Ini("INTER"), "");
+  EXPECT_EQ(Ini("LIVE_ADDR"), "<none>");
+  EXPECT_EQ(tree.m_nNameAlign, 0);
+  PrintHeadings stored;
+  tree.LoadPrintHeadings(&stored);
+  EXPECT_EQ(stored.hallName, "新堂");
+}
+
+TEST_F(SuOutputSettingsTest, MemberPagesKeepEveryRecordInOrder) {
+  settings.AddMemberPage("陈甲", 3);
+  settings.AddMemberPage("陈甲", 3);
+  settings.AddMemberPage("陈甲", 1);
+  EXPECT_EQ(settings.memberPages["陈甲"], (QList<int>{3, 3, 1}));
+}
+
+}  // namespace

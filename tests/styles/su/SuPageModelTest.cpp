@@ -1,0 +1,134 @@
+// The Su page model: bands of a generation block, where the next member
+// column goes, page sides and printed page numbers, and 对称.
+#include <gtest/gtest.h>
+
+#include "styles/su/SuPageModel.h"
+
+namespace {
+
+SuLayoutValues Geometry() {
+  SuLayoutValues v;
+  v.frontMargin = 31;
+  v.backMargin = 48;
+  v.textWidth = 459;
+  v.frontRightStart = 31 + 459 - 45;  // 445
+  v.backRightStart = 48 + 459 - 75;   // 432
+  v.memberSpacing = 28;
+  v.columnSpacing = 19;
+  v.startPageNumber = 1;
+  return v;
+}
+
+TEST(SuBands, FollowTheGenerationWithinItsBlock) {
+  const struct {
+    int generation, blockStart, band;
+  } cases[] = {{10, 10, 1}, {11, 10, 2}, {14, 10, 5}, {15, 10, 1}, {9, 10, 5}, {8, 10, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SuBandOf(c.generation, c.blockStart), c.band) << c.generation;
+}
+
+TEST(SuBands, CursorsStoreByBandAndSlotsByOffset) {
+  SuBands<int> cursors{};
+  SuPageModel::SetBandCursor(100, 15, 10, cursors);  // wraps to band 1
+  SuPageModel::SetBandCursor(200, 14, 10, cursors);
+  SuPageModel::SetBandCursor(300, 7, 10, cursors);   // negative remainder: nothing
+  EXPECT_EQ(cursors, (SuBands<int>{100, 0, 0, 0, 200}));
+  SuBands<int> offsets{};
+  SuPageModel::SetBandCursorByOffset(7, 15, 10, offsets);  // offset 5: nothing
+  SuPageModel::SetBandCursorByOffset(8, 12, 10, offsets);
+  EXPECT_EQ(offsets, (SuBands<int>{0, 0, 8, 0, 0}));
+}
+
+TEST(SuNextColumn, TheFirstColumnOfAPageStandsAtTheRightStart) {
+  const SuPageModel page(Geometry());
+  SuBands<int> cursors{};
+  EXPECT_EQ(page.NextColumnXLineage(10, 10, true, cursors), 445);
+  EXPECT_EQ(cursors, (SuBands<int>{455, 455, 455, 455, 455}));
+  SuBands<int> back{};
+  EXPECT_EQ(page.NextColumnXLineage(10, 10, false, back), 432);
+  SuBands<int> plain{};
+  EXPECT_EQ(page.NextColumnXPlain(10, 10, true, plain), 31 + 459 + 14 + 12);
+  SuBands<int> plainBack{};
+  EXPECT_EQ(page.NextColumnXPlain(10, 10, false, plainBack), 48 + 459 + 14 - 18);
+}
+
+TEST(SuNextColumn, GoesLeftOfTheColumnsOfItsBandAndTheBandsBelow) {
+  SuPageModel page(Geometry());
+  SuBands<int> cursors{455, 455, 300, 455, 400};
+  EXPECT_EQ(page.NextColumnX(11, 10, true, cursors), 300 - 28);  // band 2: left of band 3
+  EXPECT_EQ(page.NextColumnX(14, 10, true, cursors), 400 - 28);  // band 5: only band 5
+  EXPECT_EQ(page.NextColumnX(10, 10, true, cursors), 300 - 28);
+  page.hideLineage = true;  // 取消世系: the plain origin fills fresh cursors
+  SuBands<int> fresh{0, 0, 0, 0, 350};
+  EXPECT_EQ(page.NextColumnX(14, 10, true, fresh), 350 - 28);
+  EXPECT_EQ(fresh[0], 31 + 459 + 14 + 12);
+}
+
+TEST(SuNextColumn, TheHorizontalRowGoesRightOfItsBandAndBelow) {
+  const SuPageModel page(Geometry());
+  EXPECT_EQ(page.NextRowX(10, 10, SuBands<int>{}), 0);
+  EXPECT_EQ(page.NextRowX(11, 10, SuBands<int>{500, 100, 200, 0, 150}), 200 + 28);
+}
+
+struct PageNumbering {
+  const char* side;
+  int startPage;
+  int pages;            // pages started
+  bool front;           // side of the last one
+  int printed;          // its printed number
+};
+
+class SuPageNumbers : public ::testing::TestWithParam<PageNumbering> {};
+
+TEST_P(SuPageNumbers, FirstPageCarriesTheStartPage) {
+  const PageNumbering& p = GetParam();
+  SuLayoutValues v = Geometry();
+  v.frontSideFirst = QString::fromUtf8(p.side) == QStringLiteral("正面");
+  v.startPageNumber = p.startPage;
+  SuPageModel page(v);
+  page.StartRun();
+  SuBands<int> cursors{};
+  for (int i = 0; i < p.pages; ++i) page.NewPage(&cursors);
+  EXPECT_EQ(page.FrontPage(), p.front);
+  EXPECT_EQ(page.PrintedPageNumber(), p.printed);
+  const int rightStart = p.front ? 445 : 432;
+  EXPECT_EQ(page.bandPageStart, (SuBands<int>{rightStart, rightStart, rightStart, rightStart,
+                                              rightStart}));
+  EXPECT_EQ(cursors[4], rightStart + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SuPageNumbers,
+                         ::testing::Values(PageNumbering{"正面", 1, 1, true, 1},
+                                           PageNumbering{"正面", 1, 2, false, 2},
+                                           PageNumbering{"正面", 7, 3, true, 9},
+                                           PageNumbering{"反面", 1, 1, false, 1},
+                                           PageNumbering{"反面", 1, 2, true, 2},
+                                           PageNumbering{"反面", 5, 1, false, 5}));
+
+TEST(SuBandPageStart, ZeroStoresTheDefaultOfThePageSide) {
+  SuPageModel page(Geometry());
+  page.pageCounter = 3;  // front
+  page.SetBandPageStart(11, 10, 0);
+  page.SetBandPageStartHalf(12, 10, 0);
+  page.SetBandPageStartLeft(13, 10, 0);
+  page.SetBandPageStart(14, 10, 222);
+  page.SetBandPageStart(7, 10, 999);  // negative remainder: nothing
+  EXPECT_EQ(page.bandPageStart, (SuBands<int>{0, 445, 445 + 14, 31, 222}));
+  page.pageCounter = 4;  // back
+  page.hideLineage = true;
+  page.SetBandPageStartByLineage(10, 10, 0);
+  EXPECT_EQ(page.bandPageStart[0], 432 + 14);
+  int out = -1;
+  page.GetBandPageStart(8, 10, &out);
+  EXPECT_EQ(out, -1);
+  page.GetBandPageStart(9, 10, &out);  // one above the block falls on band 5
+  EXPECT_EQ(out, 222);
+}
+
+TEST(SuSymmetric, MirrorsTheFrontMargin) {
+  EXPECT_EQ(SymmetricBackMargin("178", "28"), "0.3");
+  EXPECT_EQ(SymmetricBackMargin("170", "30"), "6.3");
+  EXPECT_EQ(SymmetricBackMargin("190", "28"), "-12.3");
+}
+
+}  // namespace
