@@ -122,7 +122,7 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
   const int cursor = state.cursor;
   const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
   const int rowStart = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
-  const QString wrapped = WrapNameIfBracketed(in.text);
+  const QString wrapped = WrapLongName(in.text);
   const int budget = RowWidthBudget(in, wrapped, cursor);
   const int right = RightEdge();
 

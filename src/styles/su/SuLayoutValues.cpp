@@ -61,10 +61,10 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) 
   if (v.columnSpacing == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
   if (v.columnSpacing < 0) return Refused("竖行文字间距");
   if (v.textWidth < 0) return Refused("页面宽度");
-  // Compared before the rounding: a spacing below one column step rounds to
-  // no room at all between two members.
-  if (SuMillimetresToPoints(form.Text(kSuMemberSpacing)) < v.columnSpacing)
-    return Refused("族人间距");
+  // A spacing below one column step is allowed: it rounds to members set
+  // close together, which the picture layout (图形设置: 6 mm under 8 mm)
+  // relies on. Only a negative spacing cannot be laid out.
+  if (SuMillimetresToPoints(form.Text(kSuMemberSpacing)) < 0) return Refused("族人间距");
   if (v.charsPerColumn <= 0) return Refused("竖行显示字数");
   return {};
 }

@@ -11,6 +11,7 @@
 #include "store/TextConvert.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuColumns.h"
+#include "styles/su/SuMemberHelpers.h"
 #include "styles/su/SuNameWrap.h"
 #include "styles/su/SuPageRefs.h"
 
@@ -19,9 +20,7 @@ CSuColumns::CSuColumns(CPrintRX& rx, const CTreeListData& tree, const SuColumnGe
     : rx_(rx), tree_(tree), g_(geometry), flows_(std::move(flows)) {}
 
 int CSuColumns::GlyphWidthPoints(int size) const {
-  if (g_.printPdf) return 10;
-  if (rx_.dpi <= 0) return 0;
-  return rx_.refGlyphWidth * size / 50 * 72 / rx_.dpi;
+  return SuGlyphWidthPoints(rx_.refGlyphWidth, rx_.dpi, size, g_.printPdf);
 }
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
@@ -87,7 +86,7 @@ void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& sta
 void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y) {
   const int textX = xR - g_.textPos;
   const int detailLimit = Limit(in.isFront) + g_.leftDiffer2;
-  const QString wrapped = WrapNameIfBracketed(in.text);
+  const QString wrapped = WrapLongName(in.text);
   if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
   if (g_.nameAlign) {
     state.cursor = Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state);

@@ -20,14 +20,6 @@ int SuGenerationGapToParent(const CTreeListData& tree, const QString& name);
 // whose record has no portrait mark.
 bool SuLoadMemberPhoto(const CTreeListData& tree, const QString& name, CDC& dc, const RECT& box);
 
-// Breaks the bracketed name of a column text ("[name]T...") into columns of
-// four Chinese characters with the column-break mark "T". Characters are
-// counted as the stored UTF-8 bytes (three for a Chinese character, one for
-// ASCII) but stepped by code point, so a character outside the BMP stays
-// whole. A name of 12 bytes or less, or a text without "[" and "]T", comes
-// back unchanged; a wrapped name keeps the text before its "[".
-QString SuWrapLongName(const QString& text);
-
 // The width in points of the reference glyph at a font size: 10 on PDF
 // pages, else the surface's reference width x (size / 50) x 72 / dpi.
 int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf);

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuColumnSpacing, "", " 竖行文字间距不能为0！ "},
                       Refusal{kSuColumnSpacing, "-3", "竖行文字间距设置不正确，请修改！"},
                       Refusal{kSuPageWidth, "10", "页面宽度设置不正确，请修改！"},
-                      Refusal{kSuMemberSpacing, "6", "族人间距设置不正确，请修改！"},
+                      Refusal{kSuMemberSpacing, "-1", "族人间距设置不正确，请修改！"},
+                      // 图形设置's own spacing, below one column step.
+                      Refusal{kSuMemberSpacing, "6", ""},
                       Refusal{kSuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
                       Refusal{kSuPageWidth, "20", ""},
                       Refusal{kSuMemberSpacing, "7", ""}));

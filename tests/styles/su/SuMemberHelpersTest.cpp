@@ -1,4 +1,4 @@
-// The member helpers of the Su layout: the long-name wrap, the glyph width,
+// The member helpers of the Su layout: the glyph width
 // and the member questions over the in-memory maps.
 #include <gtest/gtest.h>
 
@@ -6,40 +6,6 @@
 #include "styles/su/SuMemberHelpers.h"
 
 namespace {
-
-struct Wrap {
-  const char* text;
-  const char* wrapped;
-};
-
-class SuWrapLongNameTest : public ::testing::TestWithParam<Wrap> {};
-
-TEST_P(SuWrapLongNameTest, BreaksNamesIntoColumnsOfFour) {
-  EXPECT_EQ(SuWrapLongName(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().wrapped));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, SuWrapLongNameTest,
-    ::testing::Values(
-        Wrap{"[陈甲乙丙]T长子", "[陈甲乙丙]T长子"},
-        Wrap{"[陈甲乙丙丁]T长子", "[陈甲乙丙T丁]T长子"},
-        Wrap{"[一二三四五六七八]T", "[一二三四T五六七八T]T"},
-        // The text before the name is kept whether the name wraps or not.
-        Wrap{"前[一二三四五]T后", "前[一二三四T五]T后"},
-        Wrap{"前[一二三]T后", "前[一二三]T后"},
-        // No name run: the input as it was.
-        Wrap{"陈甲乙丙丁T长子", "陈甲乙丙丁T长子"},
-        Wrap{"[陈甲乙丙丁", "[陈甲乙丙丁"},
-        Wrap{"]T前[陈甲乙丙丁", "]T前[陈甲乙丙丁"},
-        // Three Chinese characters and one ASCII are 10 bytes: unchanged,
-        // and in a longer name the break falls after them.
-        Wrap{"[一二三a]T", "[一二三a]T"},
-        Wrap{"[一二三a四五]T", "[一二三aT四五]T"},
-        // Counts 1, 2, 5, 8, 11, 14 ... never meet 10 or 12.
-        Wrap{"[ab一二三四五]T", "[ab一二三四五]T"},
-        // A character outside the BMP is one character, never split.
-        Wrap{"[𠀀一二三四]T", "[𠀀一二三T四]T"},
-        Wrap{"[一二三𠀀]T", "[一二三𠀀]T"}));
 
 TEST(SuGlyphWidth, IsTenOnPdfPagesAndScaledOnPrinterPages) {
   EXPECT_EQ(SuGlyphWidthPoints(200, 600, 50, true), 10);

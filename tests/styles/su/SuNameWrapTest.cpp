@@ -17,7 +17,7 @@ TEST(SuNameWrap, BreaksAfterTwelveOrTenBytesOfTheName) {
       {"eight characters: no break after the last piece", "[一二三四五六七八]T", "[一二三四T五六七八]T"},
       {"Latin letters: a break after ten", "[abcdefghijklm]T", "[abcdefghijTklm]T"},
       {"text before the name is kept", "承3页[欧阳文华德]T", "承3页[欧阳文华T德]T"},
-      {"no name block", "生于1900", ""},
+      {"no name block", "生于1900", "生于1900"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(WrapLongName(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.what;
@@ -32,9 +32,38 @@ TEST(SuNameWrap, NamesOfAnyLengthAreWrappedWhole) {
   EXPECT_TRUE(wrapped.endsWith(QStringLiteral("甲]T后")));
 }
 
-TEST(SuNameWrap, TextWithoutANameBlockStaysWhole) {
-  EXPECT_EQ(WrapNameIfBracketed(QStringLiteral("]T在前[甲")), QStringLiteral("]T在前[甲"));
-  EXPECT_EQ(WrapNameIfBracketed(QStringLiteral("生于1900")), QStringLiteral("生于1900"));
+struct Wrap {
+  const char* text;
+  const char* wrapped;
+};
+
+class WrapLongNameTable : public ::testing::TestWithParam<Wrap> {};
+
+TEST_P(WrapLongNameTable, BreaksNamesIntoColumnsOfFour) {
+  EXPECT_EQ(WrapLongName(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().wrapped));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WrapLongNameTable,
+    ::testing::Values(
+        Wrap{"[陈甲乙丙]T长子", "[陈甲乙丙]T长子"},
+        Wrap{"[陈甲乙丙丁]T长子", "[陈甲乙丙T丁]T长子"},
+        Wrap{"[一二三四五六七八]T", "[一二三四T五六七八]T"},
+        // The text before the name is kept whether the name wraps or not.
+        Wrap{"前[一二三四五]T后", "前[一二三四T五]T后"},
+        Wrap{"前[一二三]T后", "前[一二三]T后"},
+        // No name run: the input as it was.
+        Wrap{"陈甲乙丙丁T长子", "陈甲乙丙丁T长子"},
+        Wrap{"[陈甲乙丙丁", "[陈甲乙丙丁"},
+        Wrap{"]T前[陈甲乙丙丁", "]T前[陈甲乙丙丁"},
+        // Three Chinese characters and one ASCII are 10 bytes: unchanged,
+        // and in a longer name the break falls after them.
+        Wrap{"[一二三a]T", "[一二三a]T"},
+        Wrap{"[一二三a四五]T", "[一二三aT四五]T"},
+        // Counts 1, 2, 5, 8, 11, 14 ... never meet 10 or 12.
+        Wrap{"[ab一二三四五]T", "[ab一二三四五]T"},
+        // A character outside the BMP is one character, never split.
+        Wrap{"[𠀀一二三四]T", "[𠀀一二三T四]T"},
+        Wrap{"[一二三𠀀]T", "[一二三𠀀]T"}));
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(SuOutputSettingsTest, PrintModesForceTheirLayoutChoice) {
 }
 
 TEST_F(SuOutputSettingsTest, ARefusedGeometryWritesNothing) {
-  settings.LoadForm();  // defaults: 族人间距 25 mm is below 竖行文字间距 65 mm
+  settings.LoadForm();
+  settings.form.SetText(kSuMemberSpacing, "-2");
   settings.form.SetText(kSuBookName, "改过的名称");
   const QByteArray before = ReadFileBytes(folder.file("key.ini"));
   EXPECT_FALSE(settings.ReadLayoutSettings());
