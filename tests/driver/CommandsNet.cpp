@@ -49,7 +49,9 @@ int NetConnect(DriverContext& context) {
   if (context.args.size() != 5 || !WhichOf(context.args[0])) return UsageError(context);
   CNetDatabaseSession session(*WhichOf(context.args[0]), TheNetConnection());
   const QStringList& a = context.args;
-  return session.Connect({a[1], a[2], a[3], a[4]}) ? kDriverOk : kDriverFailed;
+  if (session.Connect({a[1], a[2], a[3], a[4]})) return kDriverOk;
+  PrintLine(QStringLiteral("error=") + TheNetConnection().LastError());
+  return kDriverFailed;
 }
 
 int NetList(DriverContext& context) {
