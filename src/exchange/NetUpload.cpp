@@ -1,6 +1,7 @@
 #include "exchange/NetUpload.h"
 
 #include <optional>
+#include <set>
 
 #include "booktext/BookText.h"
 #include "exchange/AdoConnection.h"
@@ -8,15 +9,24 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/PictureStore.h"
+#include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
 namespace {
 
-const QString kInsertSql = QStringLiteral(
-    "insert into zp_people ( fid, id, number, parent_id, name, wife, content, page, pre , row , "
-    "daid, xiat, address , number_txt, number_status , title , bei , father, page_title , shang, "
-    "xia , sort , name_status , shang_page, xia_page , jiguan)  values ( ?, ?, ?, ?, ? , ?, ?,  ?, "
-    "?, ?, ?, ?, ? , ?, ? , ?, ?, ?, ? , ? , ?, ? , ? , ?, ? , ? ) ");
+// Rows go to the server in batches of one insert each: one round trip for
+// many rows. 80 rows of 26 values stay below SQL Server's 2,100 parameters.
+constexpr int kRowsPerInsert = 80;
+
+QString InsertSql(int rows) {
+  QString sql = QStringLiteral(
+      "insert into zp_people ( fid, id, number, parent_id, name, wife, content, page, pre , row , "
+      "daid, xiat, address , number_txt, number_status , title , bei , father, page_title , shang, "
+      "xia , sort , name_status , shang_page, xia_page , jiguan)  values ");
+  const QString row = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+  for (int i = 0; i < rows; ++i) sql += (i ? QStringLiteral(",") : QString()) + row;
+  return sql;
+}
 
 SqlArgs InsertArgs(int serverId, const struInfo_print& r, const PageReferences& refs) {
   return {serverId,          SqlValue::Number(r.id),   r.number,     SqlValue::Number(r.parent_id),
@@ -33,6 +43,39 @@ SqlArgs InsertArgs(int serverId, const struInfo_print& r, const PageReferences& 
 QString PhotoUpdateSql(const char* column) {
   return QStringLiteral("update zp_people set %1=? where fid=? and id=? and page=? and name=?")
       .arg(QLatin1String(column));
+}
+
+// The member's photo and its spouse photo (stored under the member's name
+// joined with the record's wife text) into the row of its first record.
+bool SendPhotos(CAdoConnection& connection, int serverId, const PrintSetMap& records,
+                const QString& genealogy) {
+  // Which names have a portrait at all, in one query, so that members
+  // without one cost no lookup.
+  std::set<QString> owners;
+  {
+    CQXDataBase db;
+    if (db.Connection() &&
+        db.Open("select name from listinfo where bname = ? and filename = 'default.jpg'",
+                {genealogy}))
+      for (; !db.Eof(); db.MoveNext()) owners.insert(db.GetString("name"));
+  }
+  for (const auto& [name, list] : records) {
+    if (list.empty()) continue;
+    const struInfo_print& record = list.front();
+    const SqlArgs where = {serverId, SqlValue::Number(record.id), SqlValue::Number(record.page),
+                           record.name};
+    const std::pair<const char*, QString> photos[] = {{"img", record.name},
+                                                      {"wife_img", record.name + record.wife}};
+    for (const auto& [column, owner] : photos) {
+      if (!owners.count(owner)) continue;
+      const std::optional<QByteArray> bytes = ReadPortrait(genealogy, owner);
+      if (!bytes) continue;
+      SqlArgs args = {SqlValue::FromBlob(*bytes)};
+      args.insert(args.end(), where.begin(), where.end());
+      if (!connection.Execute(PhotoUpdateSql(column), args)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -97,27 +140,27 @@ bool UploadPageRecords(CNetDatabaseSession& session, const QString& genealogyNam
   };
   if (!connection.Execute(QStringLiteral("delete from zp_people where fid = ? "), {*serverId}))
     return failed();
-  const QString local = tree.GenealogyName();
+  // The rows first, in batches; then each member's photos into the row of
+  // its first record.
+  SqlArgs batch;
+  int batchRows = 0;
+  auto flush = [&] {
+    if (batchRows == 0) return true;
+    const bool ok = connection.Execute(InsertSql(batchRows), batch);
+    batch.clear();
+    batchRows = 0;
+    return ok;
+  };
   for (const auto& [name, list] : records) {
-    bool photosSent = false;
     for (const struInfo_print& record : list) {
-      const PageReferences refs = ReferencesOf(records, record, tree);
-      if (!connection.Execute(kInsertSql, InsertArgs(*serverId, record, refs))) return failed();
-      if (!withPictures || photosSent) continue;
-      photosSent = true;
-      const SqlArgs where = {*serverId, SqlValue::Number(record.id), SqlValue::Number(record.page),
-                             record.name};
-      const std::pair<const char*, QString> photos[] = {{"img", record.name},
-                                                        {"wife_img", record.name + record.wife}};
-      for (const auto& [column, owner] : photos) {
-        const std::optional<QByteArray> bytes = ReadPortrait(local, owner);
-        if (!bytes) continue;
-        SqlArgs args = {SqlValue::FromBlob(*bytes)};
-        args.insert(args.end(), where.begin(), where.end());
-        if (!connection.Execute(PhotoUpdateSql(column), args)) return failed();
-      }
+      const SqlArgs row = InsertArgs(*serverId, record, ReferencesOf(records, record, tree));
+      batch.insert(batch.end(), row.begin(), row.end());
+      if (++batchRows == kRowsPerInsert && !flush()) return failed();
     }
   }
+  if (!flush()) return failed();
+  if (withPictures && !SendPhotos(connection, *serverId, records, tree.GenealogyName()))
+    return failed();
   if (!connection.Commit()) {
     ShowNetFailure(connection.LastError());
     return failed();

@@ -183,7 +183,7 @@ bool PostgresServer::Start(QString* error) {
   if (!WriteText(odbc + QStringLiteral("/odbcinst.ini"),
                  QStringLiteral("[%1]\nDriver=%2\n").arg(QString::fromLatin1(kDriver), driver)) ||
       !WriteText(odbc + QStringLiteral("/odbc.ini"),
-                 QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\n")
+                 QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nUseServerSidePrepare=0\n")
                      .arg(QString::fromLatin1(kDsn), QString::fromLatin1(kDriver),
                           QString::fromLatin1(kDatabase))))
     return *error = QStringLiteral("cannot write the ODBC files"), false;
