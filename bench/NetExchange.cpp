@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "BenchSupport.h"
+#include "../tests/exchange/NetServerSetup.h"
 #include "PostgresServer.h"
 #include "booktext/PrintSetMap.h"
 #include "exchange/AdoConnection.h"
@@ -20,19 +21,7 @@ namespace {
 
 constexpr int kPersons = 20000;
 
-const char kTables[] =
-    "drop table if exists zp_family, zp_people, tb_genealogy, tb_person;"
-    "create table zp_family (id integer, name text, add_time timestamp);"
-    "create table zp_people (fid integer not null, id integer, number text, parent_id integer,"
-    " name text, wife text, content text, page integer, pre text, row text, daid text, xiat text,"
-    " address text, number_txt text, number_status integer, title text, bei text, father text,"
-    " page_title text, shang text, xia text, sort integer, name_status integer, shang_page integer,"
-    " xia_page integer, jiguan text, img bytea, wife_img bytea);"
-    "create table tb_genealogy (gid integer, gname text, isdelete text);"
-    "create table tb_person (pid integer, parentid integer, pname text, sex text, birthday text,"
-    " deathday text, ancestralhome text, birthplace text, address text, spouse text,"
-    " lineage integer, generation text, rank integer, father text, sun text, profession text,"
-    " honour text, memo text, photo bytea, gid integer, isdelete integer);"
+const char kRows[] =
     "insert into zp_family values (1, '大族', now());"
     "insert into tb_genealogy values (1, '大族', '0');"
     "insert into tb_person select g, g / 10, '族人' || g, '男', '1900', '1970', '江西', '吉安',"
@@ -44,7 +33,7 @@ PostgresServer* Server() {
   static PostgresServer* server = [] {
     PostgresServer* s = PostgresServer::Instance();
     QString error;
-    if (s && !s->RunSql(QString::fromUtf8(kTables), &error)) {
+    if (s && !s->RunSql(QString::fromUtf8(kNetServerTables) + QString::fromUtf8(kRows), &error)) {
       fprintf(stderr, "%s\n", qPrintable(error));
       return static_cast<PostgresServer*>(nullptr);
     }
@@ -53,39 +42,19 @@ PostgresServer* Server() {
   return server;
 }
 
-void WriteConfig(PostgresServer* s) {
-  const QString file = NetConfigFile();
-  for (const char* section : {"DATABASE", "DATABASE_2"}) {
-    const QString name = QString::fromLatin1(section);
-    IniFile::WriteString(name, QStringLiteral("SERVERNAME"), s->ServerName(), file);
-    IniFile::WriteString(name, QStringLiteral("USER"), QString::fromLatin1(PostgresServer::kUser), file);
-    IniFile::WriteString(name, QStringLiteral("PASSWORD"),
-                         QString::fromLatin1(PostgresServer::kPassword), file);
-  }
-  IniFile::WriteString(QStringLiteral("DATABASE"), QStringLiteral("DSNAME"),
-                       QString::fromLatin1(PostgresServer::kDsn), file);
-  IniFile::WriteString(QStringLiteral("DATABASE_2"), QStringLiteral("DBNAME"),
-                       QString::fromLatin1(PostgresServer::kDatabase), file);
-  IniFile::WriteString(QStringLiteral("DATABASE_2"), QStringLiteral("DRIVER"),
-                       QString::fromLatin1(PostgresServer::kDriver), file);
-}
-
-bool Run(const QString& program, const QStringList& args, const QString& input = QString()) {
+// Runs a program with `input` on its standard input.
+bool Run(const QString& program, const QStringList& args, const QString& input) {
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("PGPASSWORD"), QString::fromLatin1(PostgresServer::kPassword));
-  process.setProcessEnvironment(env);
   process.start(program, args);
-  if (!input.isEmpty()) process.write(input.toUtf8());
+  process.write(input.toUtf8());
   process.closeWriteChannel();
   return process.waitForFinished(600000) && process.exitCode() == 0;
 }
 
-QStringList Psql(PostgresServer* s, const QString& command) {
-  return {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
-          QStringLiteral("-p"), QString::number(s->Port()), QStringLiteral("-U"),
-          QString::fromLatin1(PostgresServer::kUser), QStringLiteral("-d"),
-          QString::fromLatin1(PostgresServer::kDatabase), QStringLiteral("-c"), command};
+bool Psql(PostgresServer* s, const QString& command) {
+  return s->RunClient(QStringLiteral("psql"),
+                      {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-d"),
+                       QString::fromLatin1(PostgresServer::kDatabase), QStringLiteral("-c"), command});
 }
 
 void BM_Download(benchmark::State& state) {
@@ -94,7 +63,7 @@ void BM_Download(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto folder = FreshGenealogyFolder(QStringLiteral("旧谱"));
-    WriteConfig(s);
+    WriteNetConfig(*s);
     CAdoConnection connection;
     CNetDatabaseSession session(NetDatabase::Second, connection);
     CTreeListData tree;
@@ -122,13 +91,12 @@ void BM_ReferenceCopyOutAndImport(benchmark::State& state) {
     const QString db = dir.filePath(QStringLiteral("copy.db"));
     state.ResumeTiming();
     const bool ok =
-        Run(QStringLiteral("psql"),
-            Psql(s, QStringLiteral("\\copy (select pid, parentid, pname, sex, birthday, deathday,"
+        Psql(s, QStringLiteral("\\copy (select pid, parentid, pname, sex, birthday, deathday,"
                                    " ancestralhome, birthplace, address, spouse, lineage, generation,"
                                    " rank, father, sun, profession, honour, memo, photo from"
                                    " tb_person where gid = 1 and isdelete = 0 order by pid) to '%1'"
                                    " csv")
-                        .arg(csv))) &&
+                        .arg(csv)) &&
         Run(QStringLiteral("sqlite3"), {db},
             QStringLiteral("create table person (pid, parentid, pname, sex, birthday, deathday,"
                            " ancestralhome, birthplace, address, spouse, lineage, generation, rank,"
@@ -165,7 +133,7 @@ void BM_Upload(benchmark::State& state) {
   PrintSetMap records;
   FillRecords(records);
   auto folder = FreshGenealogyFolder(QStringLiteral("大族"));
-  WriteConfig(s);
+  WriteNetConfig(*s);
   CTreeListData tree;
   tree.m_strGenealogy = QStringLiteral("大族");
   tree.OpenGenealogy();
@@ -186,11 +154,9 @@ void BM_ReferenceCopyIn(benchmark::State& state) {
   if (!s) return state.SkipWithError(PostgresServer::kUnavailable);
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("people.csv"));
-  Run(QStringLiteral("psql"),
-      Psql(s, QStringLiteral("\\copy (select * from zp_people where fid = 1) to '%1' csv").arg(csv)));
+  Psql(s, QStringLiteral("\\copy (select * from zp_people where fid = 1) to '%1' csv").arg(csv));
   for (auto _ : state) {
-    if (!Run(QStringLiteral("psql"),
-             Psql(s, QStringLiteral("\\copy zp_people from '%1' csv").arg(csv))))
+    if (!Psql(s, QStringLiteral("\\copy zp_people from '%1' csv").arg(csv)))
       return state.SkipWithError("the reference copy failed");
     state.PauseTiming();
     s->RunSql(QStringLiteral("delete from zp_people where fid = 1"));

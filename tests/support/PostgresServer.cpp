@@ -163,18 +163,8 @@ bool PostgresServer::Start(QString* error) {
                     .toStdString();
   std::atexit(StopAtExit);
 
-  QProcess create;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("PGPASSWORD"), QString::fromLatin1(kPassword));
-  create.setProcessEnvironment(env);
-  create.setProcessChannelMode(QProcess::MergedChannels);
-  create.start(binaries_ + QStringLiteral("/createdb"),
-               {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                QString::number(port_), QStringLiteral("-U"), QString::fromLatin1(kUser),
-                QString::fromLatin1(kDatabase)});
-  if (!create.waitForFinished(60000) || create.exitCode() != 0)
-    return *error = QStringLiteral("createdb failed: ") + QString::fromLocal8Bit(create.readAll()),
-           false;
+  if (!RunClient(QStringLiteral("createdb"), {QString::fromLatin1(kDatabase)}, &output))
+    return *error = QStringLiteral("createdb failed: ") + output, false;
 
   // The ODBC set-up of the tests: the driver under the name config.ini's
   // DRIVER uses, and the data source of the first database.
@@ -192,21 +182,30 @@ bool PostgresServer::Start(QString* error) {
   return true;
 }
 
-bool PostgresServer::RunSql(const QString& sql, QString* error) const {
-  QProcess psql;
+bool PostgresServer::RunClient(const QString& tool, const QStringList& args,
+                               QString* output) const {
+  QProcess client;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("PGPASSWORD"), QString::fromLatin1(kPassword));
-  psql.setProcessEnvironment(env);
-  psql.setProcessChannelMode(QProcess::MergedChannels);
-  psql.start(binaries_ + QStringLiteral("/psql"),
-             {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"),
-              QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
-              QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
-              QStringLiteral("-U"), QString::fromLatin1(kUser), QStringLiteral("-d"),
-              QString::fromLatin1(kDatabase), QStringLiteral("-c"), sql});
-  const bool ok = psql.waitForFinished(60000) && psql.exitCode() == 0;
-  if (error) *error = QString::fromUtf8(psql.readAll());
+  client.setProcessEnvironment(env);
+  client.setProcessChannelMode(QProcess::MergedChannels);
+  client.start(binaries_ + u'/' + tool,
+               QStringList{QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                           QString::number(port_), QStringLiteral("-U"),
+                           QString::fromLatin1(kUser)} +
+                   args);
+  const bool ok = client.waitForFinished(600000) && client.exitStatus() == QProcess::NormalExit &&
+                  client.exitCode() == 0;
+  if (output) *output = QString::fromUtf8(client.readAll());
   return ok;
+}
+
+bool PostgresServer::RunSql(const QString& sql, QString* error) const {
+  return RunClient(QStringLiteral("psql"),
+                   {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"),
+                    QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"),
+                    QString::fromLatin1(kDatabase), QStringLiteral("-c"), sql},
+                   error);
 }
 
 QStringList PostgresServer::Query(const QString& sql) const {

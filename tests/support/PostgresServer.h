@@ -26,6 +26,9 @@ class PostgresServer {
   int Port() const { return port_; }
   // "127.0.0.1,PORT", as config.ini's SERVERNAME names it.
   QString ServerName() const;
+  // Runs a client tool of the server's folder (psql, createdb, ...) against
+  // it as kUser; false (and the output in `output`) when it failed.
+  bool RunClient(const QString& tool, const QStringList& args, QString* output = nullptr) const;
   // Runs SQL with psql; false (and the output in `error`) when it failed.
   bool RunSql(const QString& sql, QString* error = nullptr) const;
   // The first column of the rows of a query, one text per row.
