@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallSpousePages();
   InstallPrintSettingsDialog();
   InstallSuOutputDialog();
+  InstallNetworkDatabaseDialogs();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

@@ -103,6 +103,8 @@ class CMainFrame : public QMainWindow {
   void InstallPrintSettingsDialog();
   // The Su-style output commands (普通苏式, 苏式小五代 and their print modes).
   void InstallSuOutputDialog();
+  // Commands 33088 and 33096: the two network database dialogs.
+  void InstallNetworkDatabaseDialogs();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

@@ -1,0 +1,3 @@
+#include "booktext/PrintSetMap.h"
+
+PrintSetMap thePrintSetMap;

@@ -1,0 +1,170 @@
+#include "exchange/NetUpload.h"
+
+#include <optional>
+#include <set>
+
+#include "booktext/BookText.h"
+#include "exchange/AdoConnection.h"
+#include "exchange/NetDatabaseSession.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/PictureStore.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+// Rows go to the server in batches of one insert each: one round trip for
+// many rows. 80 rows of 26 values stay below SQL Server's 2,100 parameters.
+constexpr int kRowsPerInsert = 80;
+
+QString InsertSql(int rows) {
+  QString sql = QStringLiteral(
+      "insert into zp_people ( fid, id, number, parent_id, name, wife, content, page, pre , row , "
+      "daid, xiat, address , number_txt, number_status , title , bei , father, page_title , shang, "
+      "xia , sort , name_status , shang_page, xia_page , jiguan)  values ");
+  const QString row = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+  for (int i = 0; i < rows; ++i) sql += (i ? QStringLiteral(",") : QString()) + row;
+  return sql;
+}
+
+SqlArgs InsertArgs(int serverId, const struInfo_print& r, const PageReferences& refs) {
+  return {serverId,          SqlValue::Number(r.id),   r.number,     SqlValue::Number(r.parent_id),
+          r.name,            r.wife,                   r.content,    SqlValue::Number(r.page),
+          refs.pre,          r.row,                    r.daid,       r.xiat,
+          r.address,         r.number_txt,             r.number_status, r.title,
+          r.bei,             r.father,                 refs.pageTitle, r.shang,
+          r.xia,             SqlValue::Number(r.sort), SqlValue::Number(r.name_status),
+          refs.shangPage,    refs.xiaPage,             r.jiguan};
+}
+
+// Stands in for appending the photo to the looked-up row: the row of the
+// record is found by the same four values.
+QString PhotoUpdateSql(const char* column) {
+  return QStringLiteral("update zp_people set %1=? where fid=? and id=? and page=? and name=?")
+      .arg(QLatin1String(column));
+}
+
+// The member's photo and its spouse photo (stored under the member's name
+// joined with the record's wife text) into the row of its first record.
+bool SendPhotos(CAdoConnection& connection, int serverId, const PrintSetMap& records,
+                const QString& genealogy) {
+  // Which names have a portrait at all, in one query, so that members
+  // without one cost no lookup.
+  std::set<QString> owners;
+  {
+    CQXDataBase db;
+    if (db.Connection() &&
+        db.Open("select name from listinfo where bname = ? and filename = 'default.jpg'",
+                {genealogy}))
+      for (; !db.Eof(); db.MoveNext()) owners.insert(db.GetString("name"));
+  }
+  for (const auto& [name, list] : records) {
+    if (list.empty()) continue;
+    const struInfo_print& record = list.front();
+    const SqlArgs where = {serverId, SqlValue::Number(record.id), SqlValue::Number(record.page),
+                           record.name};
+    const std::pair<const char*, QString> photos[] = {{"img", record.name},
+                                                      {"wife_img", record.name + record.wife}};
+    for (const auto& [column, owner] : photos) {
+      if (!owners.count(owner)) continue;
+      const std::optional<QByteArray> bytes = ReadPortrait(genealogy, owner);
+      if (!bytes) continue;
+      SqlArgs args = {SqlValue::FromBlob(*bytes)};
+      args.insert(args.end(), where.begin(), where.end());
+      if (!connection.Execute(PhotoUpdateSql(column), args)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int FindPrintSetPage(const PrintSetMap& map, const QString& name, bool first) {
+  const auto it = map.find(name);
+  if (it == map.end()) return -1;
+  int page = -1;
+  for (const struInfo_print& record : it->second) {
+    if (record.name_status != QLatin1String("1")) continue;
+    page = WToI(record.page);
+    if (first) break;
+  }
+  return page;
+}
+
+PageReferences ReferencesOf(const PrintSetMap& map, const struInfo_print& record,
+                            const CTreeListData& tree) {
+  PageReferences refs;
+  if (record.name_status != QLatin1String("1")) return refs;
+  if (!record.mark1.isEmpty()) {
+    const int p = FindPrintSetPage(map, record.name, true);
+    if (p != -1) {
+      refs.pre = QStringLiteral("上見%1頁").arg(CBookText(tree).FormatNumeralNian(p));
+      refs.shangPage = p;
+    }
+  }
+  if (!record.mark2.isEmpty()) {
+    const int p = FindPrintSetPage(map, record.name, false);
+    if (p != -1) {
+      refs.pageTitle = QStringLiteral("提%1").arg(p);
+      refs.xiaPage = p;
+    }
+  }
+  return refs;
+}
+
+bool UploadPageRecords(CNetDatabaseSession& session, const QString& genealogyName,
+                       const PrintSetMap& records, const CTreeListData& tree, bool withPictures) {
+  if (!session.Connected()) {
+    ShowMessage(QStringLiteral("请连接数据库！"));
+    return false;
+  }
+  const std::optional<int> serverId =
+      genealogyName.isEmpty() ? std::nullopt : session.FindServerId(genealogyName);
+  if (!serverId) {
+    ShowMessage(QStringLiteral("请选择家谱名称！"));
+    return false;
+  }
+  if (records.empty()) {
+    ShowMessage(QStringLiteral("没有可上传的页面记录，请先打印苏式传统家谱(a3纸张)！"));
+    return false;
+  }
+  CAdoConnection& connection = session.Connection();
+  if (!connection.BeginTransaction()) {
+    ShowNetFailure(connection.LastError());
+    return false;
+  }
+  auto failed = [&] {
+    connection.Rollback();
+    return false;
+  };
+  if (!connection.Execute(QStringLiteral("delete from zp_people where fid = ? "), {*serverId}))
+    return failed();
+  // The rows first, in batches; then each member's photos into the row of
+  // its first record.
+  SqlArgs batch;
+  int batchRows = 0;
+  auto flush = [&] {
+    if (batchRows == 0) return true;
+    const bool ok = connection.Execute(InsertSql(batchRows), batch);
+    batch.clear();
+    batchRows = 0;
+    return ok;
+  };
+  for (const auto& [name, list] : records) {
+    for (const struInfo_print& record : list) {
+      const SqlArgs row = InsertArgs(*serverId, record, ReferencesOf(records, record, tree));
+      batch.insert(batch.end(), row.begin(), row.end());
+      if (++batchRows == kRowsPerInsert && !flush()) return failed();
+    }
+  }
+  if (!flush()) return failed();
+  if (withPictures && !SendPhotos(connection, *serverId, records, tree.GenealogyName()))
+    return failed();
+  if (!connection.Commit()) {
+    ShowNetFailure(connection.LastError());
+    return failed();
+  }
+  ShowMessage(QStringLiteral("导进数据库成功！"));
+  return true;
+}
