@@ -65,7 +65,7 @@ void CLookupEditor::ShowNotice(const QString& text) const {
 
 std::optional<int> CLookupEditor::Number(const QString& text) const {
   std::optional<int> number = ReadNumberField(text);
-  if (!number) ShowNumberMessage(QStringLiteral("编号请填写数字"));
+  if (!number) ShowNumberMessage(list_.numberMessage);
   return number;
 }
 
@@ -75,10 +75,10 @@ std::optional<bool> CLookupEditor::NumberTaken(int number) const {
 }
 
 bool CLookupEditor::Add(const QString& name, const QString& numberText, const QString& extra) {
-  const std::optional<int> number = Number(numberText);
+  const std::optional<int> number = Number(list_.numberFromName ? name : numberText);
   if (!number) return false;
   if (*number == 0) {
-    ShowNumberMessage(QStringLiteral("编号请填写数字"));
+    ShowNumberMessage(list_.numberMessage);
     return false;
   }
   const std::optional<bool> taken = NumberTaken(*number);
@@ -99,8 +99,8 @@ bool CLookupEditor::Add(const QString& name, const QString& numberText, const QS
   return true;
 }
 
-bool CLookupEditor::Delete(const QString&, const QString& numberText) {
-  const std::optional<int> number = Number(numberText);
+bool CLookupEditor::Delete(const QString& name, const QString& numberText) {
+  const std::optional<int> number = Number(list_.numberFromName ? name : numberText);
   if (!number) return false;
   const std::optional<bool> exists = NumberTaken(*number);
   if (!exists) return false;
@@ -119,6 +119,7 @@ bool CLookupEditor::Delete(const QString&, const QString& numberText) {
 bool CLookupEditor::Modify(const QString& name, const QString& numberText, const QString& extra) {
   const std::optional<int> number = Number(numberText);
   if (!number) return false;
+  if (list_.numberFromName) return Renumber(name, *number);
   const std::optional<bool> exists = NumberTaken(*number);
   if (!exists) return false;
   if (!*exists) {
@@ -132,6 +133,22 @@ bool CLookupEditor::Modify(const QString& name, const QString& numberText, const
   if (withExtra) args.push_back(extra);
   for (SqlValue& value : With(WhereArgs(list_, genealogy_), {*number})) args.push_back(value);
   if (!ExecWrite(set + Where(list_) + "and v=? ", args)) return false;
+  LoadList();
+  ShowNotice(QStringLiteral("修改完成   !"));
+  return true;
+}
+
+bool CLookupEditor::Renumber(const QString& name, int number) {
+  const std::optional<bool> exists = HasRow("select name from public" + Where(list_) + "and name=? ",
+                                            With(WhereArgs(list_, genealogy_), {name}));
+  if (!exists) return false;
+  if (!*exists) {
+    ShowNotice(QStringLiteral("没有") + list_.word + QStringLiteral("，返回   !"));
+    return false;
+  }
+  if (!ExecWrite("update public set v=?" + Where(list_) + "and name=? ",
+                 With({number}, {genealogy_, list_.code, name})))
+    return false;
   LoadList();
   ShowNotice(QStringLiteral("修改完成   !"));
   return true;

@@ -29,7 +29,9 @@ class CLookupEditor {
   QStringList Names() const;
 
   // The buttons 增加, 删除 and 修改 with the fields as typed; extra is the
-  // printed name or the composed font metrics (ignored by plain lists).
+  // printed name or the composed font metrics (ignored by plain lists). The
+  // generation list reads its number from the name on 增加 and 删除, and its
+  // 修改 gives the named entry the typed number.
   // Each returns whether the table changed.
   bool Add(const QString& name, const QString& number, const QString& extra = QString());
   bool Delete(const QString& name, const QString& number);
@@ -50,6 +52,7 @@ class CLookupEditor {
  private:
   std::optional<int> Number(const QString& text) const;
   std::optional<bool> NumberTaken(int number) const;
+  bool Renumber(const QString& name, int number);
   void ShowNotice(const QString& text) const;
 
   LookupList list_;

@@ -8,6 +8,7 @@ const std::vector<LookupList>& LookupListTable() {
       {"listnum", "排行", "排行管理", "排行列表", true, LookupExtra::None},
       {"wifelist", "配偶排行", "配偶排行管理", "排行列表", true, LookupExtra::PrintedName},
       {"word", "字体", "字体管理", "字体列表", false, LookupExtra::FontMetrics},
+      {"gene", "世代", "世代管理", "世代列表", true, LookupExtra::None, true, "世代请填写数字"},
   };
   return table;
 }

@@ -19,6 +19,10 @@ struct LookupList {
   QString label;         // the list box's label
   bool perGenealogy = true;  // false: the rows are shared by every genealogy
   LookupExtra extra = LookupExtra::None;
+  // The generation list: the typed 世代 text is both the entry's name and
+  // its number, and 修改 gives a named entry a new number.
+  bool numberFromName = false;
+  QString numberMessage = QStringLiteral("编号请填写数字");
 };
 
 const std::vector<LookupList>& LookupListTable();

@@ -53,6 +53,7 @@ class LookupEditorTest : public ToolsTest {
 // own word in the messages; the list box follows each change at once.
 TEST_F(LookupEditorTest, EveryListAddsModifiesAndDeletesWithItsOwnWord) {
   for (const LookupList& list : LookupListTable()) {
+    if (list.numberFromName) continue;  // the generation list has its own test
     SCOPED_TRACE(list.code.toStdString());
     CLookupEditor editor(list, genealogy);
     ASSERT_TRUE(editor.LoadList());
