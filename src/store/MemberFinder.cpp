@@ -11,7 +11,8 @@ namespace {
 using FieldOf = QString struInfo::*;
 
 // Member field and spouse field of each search field; a null spouse field
-// has no spouse value.
+// has no spouse value. A spouse record keeps its birth address in ad and its
+// burial address in happy, where a member keeps them in happy and ad2.
 struct FieldPair {
   FieldOf member;
   FieldOf spouse;
@@ -24,8 +25,8 @@ const FieldPair kFields[MemberFinder::kFieldCount] = {
     {&struInfo::father, &struInfo::father},   {&struInfo::mother, &struInfo::mother},
     {&struInfo::live, &struInfo::live},       {&struInfo::hight, &struInfo::hight},
     {&struInfo::date2, &struInfo::date2},     {&struInfo::bdate, &struInfo::bdate},
-    {&struInfo::ad, &struInfo::ad},           {&struInfo::happy, &struInfo::happy},
-    {&struInfo::ad2, nullptr},                {&struInfo::son2, &struInfo::name1},
+    {&struInfo::ad, &struInfo::ad},           {&struInfo::happy, &struInfo::ad},
+    {&struInfo::ad2, &struInfo::happy},                {&struInfo::son2, &struInfo::name1},
 };
 
 }  // namespace
