@@ -39,3 +39,22 @@ void ToolsTest::BreakPublicWrites() {
                         "select raise(abort, 'refused'); end")
              .arg(QString::fromLatin1(event)));
 }
+
+void ToolsTest::AddMember(const QString& name, const QString& up, int id, int gene, int listnum,
+                          const QStringList& set) {
+  const QString parent = up.isEmpty() ? genealogy : up;
+  Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values (?,?,'男',?,?,'男',?,0)",
+       {genealogy, name, parent, id, up.isEmpty() ? -1 : 0});
+  Exec("insert into info (bname,name,sex,up,upsex,gene,listnum,father) values (?,?,'男',?,'男',?,?,?)",
+       {genealogy, name, parent, gene, listnum, up});
+  for (const QString& pair : set) {
+    const qsizetype equals = pair.indexOf(u'=');
+    Exec(QStringLiteral("update info set %1=? where bname=? and name=?").arg(pair.left(equals)),
+         {pair.mid(equals + 1), genealogy, name});
+  }
+}
+
+void ToolsTest::AddSpouse(const QString& husband, const QString& name, int marrylist) {
+  Exec("insert into wife (bname,husband,name,marrylist) values (?,?,?,?)",
+       {genealogy, husband, name, marrylist});
+}
