@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/TreeListData.h"
@@ -29,7 +30,33 @@ const FieldPair kFields[MemberFinder::kFieldCount] = {
     {&struInfo::ad2, &struInfo::happy},                {&struInfo::son2, &struInfo::name1},
 };
 
+const char* const kFieldTexts[MemberFinder::kFieldCount] = {
+    "族人名称", "字", "号", "曾用名", "其他信息", "配偶", "父亲", "母亲",
+    "通讯方式", "籍贯", "去世日期", "出生日期", "家庭地址", "出生地址", "安葬地址", "继嗣(称谓)",
+};
+
 }  // namespace
+
+QString MemberFinder::FieldText(int field) {
+  return field >= 0 && field < kFieldCount ? QString::fromUtf8(kFieldTexts[field]) : QString();
+}
+
+int MemberFinder::FieldOfText(const QString& text) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (text == QString::fromUtf8(kFieldTexts[i])) return i;
+  return -1;
+}
+
+TreeItem* MemberFinder::Press(const QString& text) {
+  if (nextOfGeneration) return FindNextOfGeneration();
+  if (HasRefusedCharacter(text)) {
+    ShowMessage(QStringLiteral("不能输入 -与;,*"));
+    return nullptr;
+  }
+  TreeItem* found = FindNext(text);
+  if (!found) ShowMessage(QStringLiteral(" 查找完成！ "));
+  return found;
+}
 
 bool MemberFinder::HasRefusedCharacter(const QString& text) {
   for (const QChar c : {u'-', u';', u',', u'*'})

@@ -97,7 +97,11 @@ bool ClearMemberField(const QString& genealogy, const QString& comboText, CTreeL
     ShowMessage(QStringLiteral("请新建或打开家谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
     return false;
   }
-  if (confirm && !confirm()) return false;
+  const bool confirmed = confirm ? confirm()
+                                 : ShowMessage(QStringLiteral("删除信息吗?"), QStringLiteral("删除信息"),
+                                               MessageIcon::Question,
+                                               MessageButtons::OkCancel) == IDOK;
+  if (!confirmed) return false;
   const auto chosen = std::find_if(std::begin(kClearable), std::end(kClearable),
                                    [&](const ClearableField& f) { return comboText == f.entry; });
   if (chosen == std::end(kClearable)) return false;

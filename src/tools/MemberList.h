@@ -28,7 +28,7 @@ QStringList ClearableFields();
 // 删除信息: after the confirmation, empties the chosen field in every member
 // of the genealogy, in the table and in the tree's records when a tree is
 // given. A text that is none of the entries changes nothing. Whether the
-// field was emptied.
+// field was emptied. An unset confirm asks through a message box.
 bool ClearMemberField(const QString& genealogy, const QString& comboText, CTreeListData* tree,
                       const std::function<bool()>& confirm);
 
