@@ -159,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{ID_EDUCATION_LIST, "CDialogStudy", "请先新建或打开族谱   !"},
                       RefusalCase{ID_OPEN_LINEAGE_CHART, nullptr, "请先打开族谱   !"},
                       RefusalCase{ID_MANAGE_GENERATION_NAMES, "CDialogBf", "请新建或打开家谱   !"},
+                      RefusalCase{ID_OCCUPATION_LIST, "CDialogGuan", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_MARRIAGE_LIST, "CDialogMarry", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_RANK_LIST, "CDialogListnum", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_SPOUSE_ORDER_LIST, "CDialogMarrylist", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_FONT_LIST, "CDialogWord", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_GENERATION_LIST, "CDialogGene", "请先新建或打开族谱   !"},
                       RefusalCase{ID_TEXT_WINDOW, nullptr, "请先新建或打开族谱   !"},
                       RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
 
