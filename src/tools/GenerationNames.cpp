@@ -53,31 +53,31 @@ bool CGenerationNames::Add(const QString& name, const QString& text) {
   return true;
 }
 
-bool CGenerationNames::Modify(const QString& name, const QString& text) {
+std::optional<int> CGenerationNames::ExistingGeneration(const QString& text) const {
   const std::optional<int> generation = Generation(text);
-  if (!generation) return false;
+  if (!generation) return std::nullopt;
   const std::optional<bool> exists = Exists(*generation);
-  if (!exists) return false;
+  if (!exists) return std::nullopt;
   if (!*exists) {
     Notice("没有字辈，返回   !");
-    return false;
+    return std::nullopt;
   }
-  if (!Write("update bf set name=? where bname=? and gene=? ", {name, genealogy_, *generation}))
+  return generation;
+}
+
+bool CGenerationNames::Modify(const QString& name, const QString& text) {
+  const std::optional<int> generation = ExistingGeneration(text);
+  if (!generation ||
+      !Write("update bf set name=? where bname=? and gene=? ", {name, genealogy_, *generation}))
     return false;
   Notice("修改完成   !");
   return true;
 }
 
 bool CGenerationNames::Delete(const QString& text) {
-  const std::optional<int> generation = Generation(text);
-  if (!generation) return false;
-  const std::optional<bool> exists = Exists(*generation);
-  if (!exists) return false;
-  if (!*exists) {
-    Notice("没有字辈，返回   !");
+  const std::optional<int> generation = ExistingGeneration(text);
+  if (!generation || !Write("delete from bf where bname=? and gene=? ", {genealogy_, *generation}))
     return false;
-  }
-  if (!Write("delete from bf where bname=? and gene=? ", {genealogy_, *generation})) return false;
   Notice("删除完成   !");
   return true;
 }

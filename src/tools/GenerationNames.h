@@ -30,6 +30,8 @@ class CGenerationNames {
  private:
   std::optional<int> Generation(const QString& text) const;
   std::optional<bool> Exists(int generation) const;
+  // The typed generation when it has a row; nothing (with the message) else.
+  std::optional<int> ExistingGeneration(const QString& text) const;
   QString genealogy_;
 };
 

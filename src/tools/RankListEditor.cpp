@@ -66,20 +66,21 @@ bool CRankListEditor::WriteRange(const Range& range, bool insert) {
   return written;
 }
 
-bool CRankListEditor::BatchAdd(const QString& first, const QString& last) {
+bool CRankListEditor::RunBatch(const QString& first, const QString& last, bool insert) {
   const std::optional<Range> range = ReadRange(first, last);
-  if (!range || !WriteRange(*range, true)) return false;
+  if (!range || !WriteRange(*range, insert)) return false;
   LoadList();
-  ShowMessage(QStringLiteral("批量添加排行完成   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  ShowMessage(insert ? QStringLiteral("批量添加排行完成   !") : QStringLiteral("批量删除排行完成   !"),
+              QStringLiteral("提示"), MessageIcon::Warning);
   return true;
 }
 
+bool CRankListEditor::BatchAdd(const QString& first, const QString& last) {
+  return RunBatch(first, last, true);
+}
+
 bool CRankListEditor::BatchDelete(const QString& first, const QString& last) {
-  const std::optional<Range> range = ReadRange(first, last);
-  if (!range || !WriteRange(*range, false)) return false;
-  LoadList();
-  ShowMessage(QStringLiteral("批量删除排行完成   !"), QStringLiteral("提示"), MessageIcon::Warning);
-  return true;
+  return RunBatch(first, last, false);
 }
 
 bool CRankListEditor::TraditionalFirstBorn() { return ReadFlag("LISTNUM_FAN"); }

@@ -30,6 +30,7 @@ class CRankListEditor : public CLookupEditor {
   struct Range { int first; int last; };
   static std::optional<Range> ReadRange(const QString& first, const QString& last);
   bool WriteRange(const Range& range, bool insert);
+  bool RunBatch(const QString& first, const QString& last, bool insert);
 };
 
 // n written with the Chinese digits 〇 to 九 (the sign dropped): 10 gives 一〇.
