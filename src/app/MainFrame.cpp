@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallPrintSettingsDialog();
   InstallSuOutputDialog();
   InstallNetworkDatabaseDialogs();
+  InstallLookupListDialogs();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

@@ -105,6 +105,8 @@ class CMainFrame : public QMainWindow {
   void InstallSuOutputDialog();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
+  // 信息管理's word lists and generation names, and 查阅家谱.
+  void InstallLookupListDialogs();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/TreeListData.h"
@@ -11,7 +12,8 @@ namespace {
 using FieldOf = QString struInfo::*;
 
 // Member field and spouse field of each search field; a null spouse field
-// has no spouse value.
+// has no spouse value. A spouse record keeps its birth address in ad and its
+// burial address in happy, where a member keeps them in happy and ad2.
 struct FieldPair {
   FieldOf member;
   FieldOf spouse;
@@ -24,11 +26,37 @@ const FieldPair kFields[MemberFinder::kFieldCount] = {
     {&struInfo::father, &struInfo::father},   {&struInfo::mother, &struInfo::mother},
     {&struInfo::live, &struInfo::live},       {&struInfo::hight, &struInfo::hight},
     {&struInfo::date2, &struInfo::date2},     {&struInfo::bdate, &struInfo::bdate},
-    {&struInfo::ad, &struInfo::ad},           {&struInfo::happy, &struInfo::happy},
-    {&struInfo::ad2, nullptr},                {&struInfo::son2, &struInfo::name1},
+    {&struInfo::ad, &struInfo::ad},           {&struInfo::happy, &struInfo::ad},
+    {&struInfo::ad2, &struInfo::happy},                {&struInfo::son2, &struInfo::name1},
+};
+
+const char* const kFieldTexts[MemberFinder::kFieldCount] = {
+    "族人名称", "字", "号", "曾用名", "其他信息", "配偶", "父亲", "母亲",
+    "通讯方式", "籍贯", "去世日期", "出生日期", "家庭地址", "出生地址", "安葬地址", "继嗣(称谓)",
 };
 
 }  // namespace
+
+QString MemberFinder::FieldText(int field) {
+  return field >= 0 && field < kFieldCount ? QString::fromUtf8(kFieldTexts[field]) : QString();
+}
+
+int MemberFinder::FieldOfText(const QString& text) {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (text == QString::fromUtf8(kFieldTexts[i])) return i;
+  return -1;
+}
+
+TreeItem* MemberFinder::Press(const QString& text) {
+  if (nextOfGeneration) return FindNextOfGeneration();
+  if (HasRefusedCharacter(text)) {
+    ShowMessage(QStringLiteral("不能输入 -与;,*"));
+    return nullptr;
+  }
+  TreeItem* found = FindNext(text);
+  if (!found) ShowMessage(QStringLiteral(" 查找完成！ "));
+  return found;
+}
 
 bool MemberFinder::HasRefusedCharacter(const QString& text) {
   for (const QChar c : {u'-', u';', u',', u'*'})

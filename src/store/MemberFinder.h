@@ -24,8 +24,14 @@ class MemberFinder {
   explicit MemberFinder(const CTreeListData& tree) : tree_(tree) {}
 
   int field = kName;
-  bool searchSpouses = false;  // 配偶: the spouses' values instead of the member's
-  bool wholeText = false;      // 全字匹配
+  bool searchSpouses = false;     // 配偶: the spouses' values instead of the member's
+  bool wholeText = false;         // 全字匹配
+  bool nextOfGeneration = false;  // 当前节点下一节点: a press steps through the generation
+
+  // The window's text of a field ("族人名称", ...), and the field of a text
+  // (-1 for none).
+  static QString FieldText(int field);
+  static int FieldOfText(const QString& text);
 
   // True when the text holds a character the search refuses ("-", ";", ",", "*").
   static bool HasRefusedCharacter(const QString& text);
@@ -36,6 +42,10 @@ class MemberFinder {
   // member's generation; null when there is none.
   TreeItem* FindNextOfGeneration() const;
   bool MatchesMember(const QString& name, const QString& text) const;
+  // One press of 查找: the generation step, or the next match of the text.
+  // Nothing when there is none; a refused character and the end of the
+  // matches are told in a message box.
+  TreeItem* Press(const QString& text);
   const QStringList& FoundNames() const { return found_; }
 
  private:

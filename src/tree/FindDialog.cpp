@@ -1,7 +1,6 @@
 #include "tree/FindDialog.h"
 
 #include "app/Colours.h"
-#include "platform/MessageService.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -60,21 +59,10 @@ void CDialogGet::FindNext() {
     if (IsDlgButtonChecked(kFieldButtons[i])) finder_.field = i;
   finder_.searchSpouses = IsDlgButtonChecked(kSpouses);
   finder_.wholeText = IsDlgButtonChecked(kWholeText);
-  TreeModel& tree = tree_->Tree();
-  if (IsDlgButtonChecked(kNextOfGeneration)) {
-    if (TreeItem* next = finder_.FindNextOfGeneration()) tree.SelectItem(next);
-    return;
-  }
-  const QString text = GetDlgItemText(kText);
-  if (MemberFinder::HasRefusedCharacter(text)) {
-    ShowMessage(QStringLiteral("不能输入 -与;,*"));
-    return;
-  }
-  TreeItem* found = finder_.FindNext(text);
-  if (!found) {
-    ShowMessage(QStringLiteral(" 查找完成！ "));
-    return;
-  }
-  tree.SelectItem(found);
-  tree_->NotifySelection();
+  finder_.nextOfGeneration = IsDlgButtonChecked(kNextOfGeneration);
+  TreeItem* found = finder_.Press(GetDlgItemText(kText));
+  if (!found) return;
+  tree_->Tree().SelectItem(found);
+  // The generation step selects without telling the other panes.
+  if (!finder_.nextOfGeneration) tree_->NotifySelection();
 }

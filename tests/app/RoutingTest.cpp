@@ -53,6 +53,9 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_PRINT_FIELD_SETTINGS,                       // print configuration
       ID_SU_PLAIN, ID_SU_FIVE_GENERATIONS,           // Su-style output
       ID_NETWORK_DATABASE_1, ID_NETWORK_DATABASE_2,  // network databases
+      ID_OCCUPATION_LIST, ID_MARRIAGE_LIST, ID_EDUCATION_LIST, ID_RANK_LIST, ID_SPOUSE_ORDER_LIST,
+      ID_FONT_LIST, ID_GENERATION_LIST, ID_MANAGE_GENERATION_NAMES, ID_SHOW_GENERATION_NAMES,
+      ID_MEMBER_QUERY,                               // word lists, generation names, member query
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
@@ -158,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{ID_EDUCATION_LIST, "CDialogStudy", "请先新建或打开族谱   !"},
                       RefusalCase{ID_OPEN_LINEAGE_CHART, nullptr, "请先打开族谱   !"},
                       RefusalCase{ID_MANAGE_GENERATION_NAMES, "CDialogBf", "请新建或打开家谱   !"},
+                      RefusalCase{ID_OCCUPATION_LIST, "CDialogGuan", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_MARRIAGE_LIST, "CDialogMarry", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_RANK_LIST, "CDialogListnum", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_SPOUSE_ORDER_LIST, "CDialogMarrylist", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_FONT_LIST, "CDialogWord", "请先新建或打开族谱   !"},
+                      RefusalCase{ID_GENERATION_LIST, "CDialogGene", "请先新建或打开族谱   !"},
                       RefusalCase{ID_TEXT_WINDOW, nullptr, "请先新建或打开族谱   !"},
                       RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
 

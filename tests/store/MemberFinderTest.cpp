@@ -26,6 +26,9 @@ class MemberFinderTest : public ::testing::Test {
     t.Exec("update info set memo='书法家' where name in ('张二','王五')");
     t.AddSpouse("张二", "刘氏", 1);
     t.Exec("update info set wife='刘氏' where name='张二'");
+    // A spouse's birth address is her ad, her burial address her happy.
+    t.Exec("update wife set ad='江西', happy='吉安' where name='刘氏'");
+    t.Exec("update info set happy='江西', ad2='吉安' where name='王五'");
     t.Open(data);
   }
   GenealogyTest t;
@@ -55,6 +58,10 @@ TEST_F(MemberFinderTest, FieldsAndOptionsChooseWhatIsCompared) {
       {"memo whole text", MemberFinder::kMemo, false, true, "书法", {}},
       {"spouse names", MemberFinder::kName, true, false, "刘", {"张二"}},
       {"spouse list field ignores the option", MemberFinder::kSpouses, true, false, "刘", {"张二"}},
+      {"member birth address", MemberFinder::kBirthAddress, false, false, "江西", {"王五"}},
+      {"member burial address", MemberFinder::kBurialAddress, false, false, "吉安", {"王五"}},
+      {"spouse birth address", MemberFinder::kBirthAddress, true, false, "江西", {"张二"}},
+      {"spouse burial address", MemberFinder::kBurialAddress, true, false, "吉安", {"张二"}},
       {"empty text matches every member", MemberFinder::kName, false, false, "",
        {"张一", "张二", "张四", "李三", "王五"}},
       {"empty text, whole, spouses: members without spouses", MemberFinder::kName, true, true, "",

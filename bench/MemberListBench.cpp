@@ -1,0 +1,82 @@
+// The member list tab's 查询族人 and the checks and name query over a large
+// genealogy, beside the reference: SQLite itself running the same statement
+// on vtre, every column read as text (what the sqlite3 shell does).
+#include <sqlite3.h>
+
+#include <map>
+
+#include "BenchSupport.h"
+#include "store/SyntheticGenealogy.h"
+#include "tools/MemberChecks.h"
+#include "tools/MemberListModel.h"
+#include "tools/MemberQuery.h"
+
+namespace {
+
+const char* const kMemberStatement =
+    "select name,sex, wife,father,mother,gene,sename,memo,bdate,listnum,brother,sister,son,date2,"
+    "ad,live,love,happy,marry,study,name2,face,hight,weight,guan from vtre where bname='大族' "
+    "order by gene desc,name desc ";
+
+QString FolderWith(int members) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  auto& dir = folders[members];
+  if (!dir) {
+    dir = FreshGenealogyFolder(QStringLiteral("大族"));
+    GenerateSyntheticMembers(QStringLiteral("大族"), members);
+  }
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(dir->path());
+  return dir->path();
+}
+
+void BM_SqliteRunsTheMemberStatement(benchmark::State& state) {
+  FolderWith(static_cast<int>(state.range(0)));
+  const QByteArray file = DatabasePath().toUtf8();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, kMemberStatement, -1, &statement, nullptr);
+    size_t bytes = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      for (int c = 0; c < columns; ++c) {
+        sqlite3_column_text(statement, c);
+        bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
+      }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+void BM_QueryMembersIntoTheModel(benchmark::State& state) {
+  FolderWith(static_cast<int>(state.range(0)));
+  MemberListModel model(MemberListTitles());
+  for (auto _ : state) {
+    model.SetRows(QueryMemberRows(QStringLiteral("大族")).value_or(MemberListRows()));
+    state.counters["rows"] = model.rowCount();
+  }
+}
+
+// The checks and the name query read the open genealogy's records.
+void BM_ChecksAndNameQuery(benchmark::State& state) {
+  FolderWith(static_cast<int>(state.range(0)));
+  CTreeListData data;
+  data.m_strGenealogy = QStringLiteral("大族");
+  data.OpenGenealogy();
+  const bool checks = state.range(1) == 0;
+  for (auto _ : state) {
+    if (checks) benchmark::DoNotOptimize(CheckMemberData(data));
+    else benchmark::DoNotOptimize(QueryMembersByName(data, QStringLiteral("大")));
+  }
+}
+
+BENCHMARK(BM_SqliteRunsTheMemberStatement)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QueryMembersIntoTheModel)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChecksAndNameQuery)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

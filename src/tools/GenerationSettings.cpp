@@ -1,0 +1,17 @@
+#include "tools/GenerationSettings.h"
+
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+
+GenerationSettings LoadGenerationSettings(const CTreeListData& tree) {
+  GenerationSettings settings;
+  tree.LoadGeneDiffer(&settings.offset, &settings.heading);
+  return settings;
+}
+
+bool SaveGenerationSettings(CTreeListData& tree, const GenerationSettings& settings) {
+  if (!tree.SaveGeneDiffer(settings.offset, settings.heading)) return false;
+  tree.m_nTotalGenerationOffset = WToI(settings.offset);
+  tree.m_strTotalTitle = settings.heading;
+  return true;
+}
