@@ -86,7 +86,6 @@ std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, c
     changed.push_back({db.StringAt(nameAt), spouse ? db.StringAt(husbandAt) : QString(), value});
   }
   if (db.ReadFailed()) return std::nullopt;
-  db.Close();
 
   const QString update = spouse
       ? QStringLiteral("update wife set %1= ? where bname=? and name =? and husband= ? ").arg(column)

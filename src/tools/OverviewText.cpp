@@ -27,7 +27,6 @@ bool SaveOverviewText(const QString& genealogy, const QString& text) {
   return RunInTransaction(db, [&] {
     if (!db.Open(QStringLiteral("select bname from remark where bname=? "), {genealogy})) return false;
     const bool present = !db.Eof();
-    db.Close();
     if (present)
       return db.ExecSQL(QStringLiteral("update remark set desc =? where bname=? "), {stored, genealogy}) != 0;
     return db.ExecSQL(QStringLiteral("insert  into remark (bname,desc) values (?,?) "), {genealogy, stored}) != 0;
