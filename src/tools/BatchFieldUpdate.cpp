@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -112,4 +113,21 @@ std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, c
     }
   }
   return static_cast<int>(changed.size());
+}
+
+bool RunBatchFieldUpdate(CTreeListData& tree, const QString& field, const QString& oldText,
+                         const QString& newText, bool spouse) {
+  ShowMessage(QStringLiteral("批量更新数据库资料   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  if (ShowMessage(QStringLiteral("建议更新前做好数据备份！"), QStringLiteral("更新数据库资料"),
+                  MessageIcon::Question, MessageButtons::OkCancel) == IDCANCEL)
+    return false;
+  if (oldText.isEmpty()) return false;
+  // A field without a column there (家庭地址 or 子女 of spouses) changes nothing, quietly.
+  if (BatchFieldColumn(field, spouse).isEmpty()) return false;
+  if (!ReplaceFieldText(tree, field, oldText, newText, spouse)) {
+    ShowWriteFailure();
+    return false;
+  }
+  ShowMessage(QStringLiteral("修改完成   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  return true;
 }

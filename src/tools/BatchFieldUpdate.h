@@ -23,3 +23,9 @@ QString BatchFieldColumn(const QString& field, bool spouse);
 // field has no column there. An empty old text changes nothing (0).
 std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, const QString& oldText,
                                     const QString& newText, bool spouse);
+
+// 更新信息: the warning "批量更新数据库资料   !", the question "建议更新前做好数据
+// 备份！" (Cancel stops), then, unless the old text is empty, the replacement
+// and "修改完成   !" (or "保存失败，数据未改变！"). Whether rows were replaced.
+bool RunBatchFieldUpdate(CTreeListData& tree, const QString& field, const QString& oldText,
+                         const QString& newText, bool spouse);

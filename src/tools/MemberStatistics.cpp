@@ -6,7 +6,7 @@
 
 namespace {
 
-void Refuse(const char* text) { ShowMessage(QString::fromUtf8(text), QStringLiteral("提示"), MessageIcon::Warning); }
+void Warn(const char* text) { ShowMessage(QString::fromUtf8(text), QStringLiteral("提示"), MessageIcon::Warning); }
 
 bool Deceased(const QString& first, const QString& second) { return !first.isEmpty() || !second.isEmpty(); }
 
@@ -49,11 +49,11 @@ bool CountByGeneration(const CTreeListData& tree, const QString& first, const QS
   const int from = WToI(first);
   const int to = WToI(last);
   if (from == 0) {
-    Refuse("起始世系请填写数字");
+    ShowMessage(QStringLiteral("起始世系请填写数字"), AppTitle());
     return false;
   }
   if (to == 0) {
-    Refuse("结束世系请填写数字");
+    ShowMessage(QStringLiteral("结束世系请填写数字"), AppTitle());
     return false;
   }
   *counts = {};
@@ -95,11 +95,11 @@ bool CountByMember(const CTreeListData& tree, const QString& name, const QString
   const int id = record ? WToI(record->id) : -1;
   const auto node = tree.theMemberNodeMap.find(id);
   if (!record || id == -1 || node == tree.theMemberNodeMap.end() || !node->second) {
-    Refuse("该族人不存在 !");
+    Warn("该族人不存在 !");
     return false;
   }
   if (generations.isEmpty() || generations == QStringLiteral("-1")) {
-    Refuse("世代代数错误  !");
+    Warn("世代代数错误  !");
     return false;
   }
   *counts = {};
@@ -107,3 +107,5 @@ bool CountByMember(const CTreeListData& tree, const QString& name, const QString
   walk.Count(node->second);
   return true;
 }
+
+void ShowCountDone() { Warn("统计完成   !"); }

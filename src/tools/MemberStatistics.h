@@ -30,3 +30,6 @@ BranchCounts CountWholeTree(const CTreeListData& tree, bool flagged);
 // generations of him. Refused with "该族人不存在 !" or "世代代数错误  !".
 bool CountByMember(const CTreeListData& tree, const QString& name, const QString& generations,
                    bool flagged, BranchCounts* counts);
+
+// "统计完成   !", shown once a count's results are in place.
+void ShowCountDone();

@@ -1,5 +1,6 @@
 #include "tools/OverviewText.h"
 
+#include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 
 std::optional<QString> LoadOverviewText(const QString& genealogy) {
@@ -31,4 +32,17 @@ bool SaveOverviewText(const QString& genealogy, const QString& text) {
       return db.ExecSQL(QStringLiteral("update remark set desc =? where bname=? "), {stored, genealogy}) != 0;
     return db.ExecSQL(QStringLiteral("insert  into remark (bname,desc) values (?,?) "), {genealogy, stored}) != 0;
   });
+}
+
+bool SaveOverviewFromPage(const QString& genealogy, const QString& text) {
+  if (genealogy.isEmpty()) {
+    ShowMessage(QStringLiteral("请打开家谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+    return false;
+  }
+  if (!SaveOverviewText(genealogy, text)) {
+    ShowWriteFailure();
+    return false;
+  }
+  ShowMessage(QStringLiteral("保存成功！"), AppTitle());
+  return true;
 }

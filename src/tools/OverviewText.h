@@ -14,3 +14,8 @@ QString OverviewTextToStore(const QString& text);
 // Stores `text` (trailing white space dropped) under `genealogy` in one
 // transaction; false when nothing was written.
 bool SaveOverviewText(const QString& genealogy, const QString& text);
+
+// 保存 and 保存资料 of the overview page: refuses with "请打开家谱   !" while no
+// genealogy is open, reports a failed write ("保存失败，数据未改变！") or
+// "保存成功！". Whether the text was stored.
+bool SaveOverviewFromPage(const QString& genealogy, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "platform/WorkingFolder.h"
 #include "store/PinyinOrder.h"
@@ -40,6 +41,11 @@ QString AlbumLimitNotice() {
 
 QString AlbumPicturePath(const AlbumKind& album, const QString& entry) {
   return ResolvePath(QString::fromUtf8(album.folder)) + u'/' + entry;
+}
+
+QImage LoadAlbumPicture(const QString& path) {
+  QImageReader reader(path);
+  return reader.read();
 }
 
 int AlbumNextIndex(int selected, int count) {

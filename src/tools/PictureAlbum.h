@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ AlbumListing ListAlbumPictures(const AlbumKind& album);
 QString AlbumLimitNotice();
 // The path of a listed entry, as it is (no code-page round trip).
 QString AlbumPicturePath(const AlbumKind& album, const QString& entry);
+
+// The picture of a file, decoded by the image reader; a null image when it
+// cannot be decoded (TGA, PCX, a damaged file), which draws nothing.
+QImage LoadAlbumPicture(const QString& path);
 
 // 下一幅 / 上一幅: the entry to select after the step, or -1 when the step
 // changes nothing (at either end; 上一幅 with nothing selected).

@@ -125,3 +125,8 @@ bool TitledTextsEditor::Save() {
   ShowMessage(QStringLiteral("保存成功！"), AppTitle());
   return true;
 }
+
+bool ConfirmEntryDelete() {
+  return ShowMessage(QStringLiteral("删除节点吗？"), QStringLiteral("参数设置"), MessageIcon::Question,
+                     MessageButtons::OkCancel) != IDCANCEL;
+}

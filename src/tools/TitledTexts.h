@@ -64,6 +64,9 @@ class TitledTextsEditor {
   int selected_ = kNoSelection;
 };
 
+// The question before 删除 ("删除节点吗？", OK or Cancel); true for OK.
+bool ConfirmEntryDelete();
+
 // Direct access to the stored entries (the editor's writes go through these).
 std::optional<QStringList> ListEntryTitles(const TitledTextTable& table, const QString& genealogy);
 // The text of the last row of the title; empty when there is none.
