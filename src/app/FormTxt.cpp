@@ -7,6 +7,7 @@
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
 #include "app/SpousePage.h"
+#include "app/ToolTextPages.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   for (int i = 0; i < kPageCount; ++i) pages_[i] = new CPlaceholderPage(tab_);
   SetPage(kMemberPage, new CDialogInfo);
   SetPage(kSpousePage, new CDialogWife(tab_));
+  SetPage(kOverviewPage, new COverviewTab(tab_));
+  SetPage(kChroniclePage, new CChronicleTab(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 
