@@ -8,8 +8,8 @@ namespace {
 
 // A labelled read-only result field at (x, y) of a group.
 void Result(std::vector<ControlEntry>& controls, int id, const char* label, int x, int y) {
-  controls.push_back(tpl::Text(QString::fromUtf8(label), x, y + 2, 38, 8));
-  controls.push_back(tpl::Edit(id, x + 40, y, 30, 12, kReadOnly));
+  controls.push_back(tpl::Text(QString::fromUtf8(label), x, y + 2, 44, 8));
+  controls.push_back(tpl::Edit(id, x + 44, y, 26, 12, kReadOnly));
 }
 
 DialogTemplate StatisticsTemplate() {
