@@ -1,7 +1,5 @@
 #include "tools/BatchFieldUpdate.h"
 
-#include <vector>
-
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -38,11 +36,6 @@ QString struInfo::*RecordField(const QString& column) {
   return nullptr;
 }
 
-struct ChangedRow {
-  QString name;
-  QString husband;  // spouses only
-  QString value;
-};
 
 }  // namespace
 
@@ -67,52 +60,36 @@ std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, c
   const QString column = BatchFieldColumn(field, spouse);
   QString struInfo::*recordField = RecordField(column);
   if (column.isEmpty() || !recordField) return std::nullopt;
-  const QString& genealogy = tree.GenealogyName();
 
   CQXDataBase db;
   if (!db.Connection()) return std::nullopt;
-  // The column name comes from the table above, never from the user.
-  const QString select = spouse ? QStringLiteral("select husband, name, %1 from wife where bname=? ")
-                                : QStringLiteral("select name, %1 from info where bname=? ");
-  if (!db.Open(select.arg(column), {genealogy})) return std::nullopt;
-  std::vector<ChangedRow> changed;
-  const QByteArray columnName = column.toLatin1();
-  const int nameAt = db.ColumnIndex("name");
-  const int husbandAt = db.ColumnIndex("husband");
-  const int valueAt = db.ColumnIndex(columnName.constData());
-  for (; !db.Eof(); db.MoveNext()) {
-    QString value = db.StringAt(valueAt);
-    if (!value.contains(oldText)) continue;
-    value.replace(oldText, newText);
-    changed.push_back({db.StringAt(nameAt), spouse ? db.StringAt(husbandAt) : QString(), value});
-  }
-  if (db.ReadFailed()) return std::nullopt;
-
-  const QString update = spouse
-      ? QStringLiteral("update wife set %1= ? where bname=? and name =? and husband= ? ").arg(column)
-      : QStringLiteral("update info set %1= ? where bname=? and name =? ").arg(column);
-  const bool written = RunInTransaction(db, [&] {
-    for (const ChangedRow& row : changed) {
-      SqlArgs args{row.value, genealogy, row.name};
-      if (spouse) args.push_back(row.husband);
-      if (!db.ExecSQL(update, args)) return false;
-    }
-    return true;
-  });
-  if (!written) return std::nullopt;
+  // One statement writes every row that holds the old text, or none. UTF-8
+  // keeps a character's bytes together, so replacing bytes replaces
+  // characters, case-sensitively, as the records below are changed. The
+  // column name comes from the table above, never from the user.
+  const QString update =
+      QStringLiteral("update %1 set %2=replace(%2,?,?) where bname=? and instr(%2,?)>0")
+          .arg(spouse ? QStringLiteral("wife") : QStringLiteral("info"), column);
+  int changed = 0;
+  if (!RunInTransaction(db, [&] {
+        if (!db.ExecSQL(update, {oldText, newText, tree.GenealogyName(), oldText})) return false;
+        changed = db.Changes();
+        return true;
+      }))
+    return std::nullopt;
 
   // The records the pages load from and compare with follow the table.
-  for (const ChangedRow& row : changed) {
-    if (spouse) {
-      const auto spouses = tree.theSpouseMap.find(row.husband);
-      if (spouses == tree.theSpouseMap.end()) continue;
-      for (struInfo& record : spouses->second)
-        if (record.name == row.name) record.*recordField = row.value;
-    } else if (const auto member = tree.theMemberMap.find(row.name); member != tree.theMemberMap.end()) {
-      member->second.*recordField = row.value;
-    }
+  auto follow = [&](struInfo& record) {
+    QString& value = record.*recordField;
+    if (value.contains(oldText)) value.replace(oldText, newText);
+  };
+  if (spouse) {
+    for (auto& [husband, spouses] : tree.theSpouseMap)
+      for (struInfo& record : spouses) follow(record);
+  } else {
+    for (auto& [name, record] : tree.theMemberMap) follow(record);
   }
-  return static_cast<int>(changed.size());
+  return changed;
 }
 
 bool RunBatchFieldUpdate(CTreeListData& tree, const QString& field, const QString& oldText,
