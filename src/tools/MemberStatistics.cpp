@@ -84,7 +84,16 @@ BranchCounts CountWholeTree(const CTreeListData& tree, bool flagged) {
   BranchCounts counts;
   const TreeItem* root = tree.Tree().GetRootItem();
   if (!root) return counts;
-  BranchWalk walk{tree, WToI(tree.GetMinGene()), 250, flagged, counts};
+  // The lowest generation of the records loaded, read from memory rather
+  // than by a scan of the table.
+  int lowest = 0;
+  bool any = false;
+  for (const auto& [name, record] : tree.theMemberMap) {
+    const int gene = WToI(record.gene);
+    if (!any || gene < lowest) lowest = gene;
+    any = true;
+  }
+  BranchWalk walk{tree, lowest, 250, flagged, counts};
   for (const TreeItem* top = root->firstChild; top; top = top->nextSibling) walk.Count(top);
   return counts;
 }
