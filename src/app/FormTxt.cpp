@@ -8,6 +8,7 @@
 #include "app/InfoPage.h"
 #include "app/MemberListTab.h"
 #include "app/SpousePage.h"
+#include "app/ToolTextPages.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   SetPage(kMemberPage, new CDialogInfo);
   SetPage(kSpousePage, new CDialogWife(tab_));
   SetPage(kMemberListPage, new CMemberListTab(tab_));
+  SetPage(kOverviewPage, new COverviewTab(tab_));
+  SetPage(kChroniclePage, new CChronicleTab(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 

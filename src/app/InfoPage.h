@@ -24,6 +24,9 @@ class CInfoPage {
   virtual void LoadSelection() {}
   // A genealogy was created: empty the page and refill its lists.
   virtual void ResetForNewGenealogy() {}
+  // A genealogy was opened (or created) and the page has the tree: show
+  // what the page keeps of it.
+  virtual void LoadForGenealogy(bool /*created*/) {}
   // The member page's generation box, hidden while generations are hidden.
   virtual void ShowGenerationBox(bool /*show*/) {}
   // The member page's spouse field, after the spouses of its member changed.

@@ -60,6 +60,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallSuOutputDialog();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
+  InstallToolDialogs();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

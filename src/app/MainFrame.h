@@ -107,6 +107,8 @@ class CMainFrame : public QMainWindow {
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.
   void InstallLookupListDialogs();
+  // The tools' dialogs and the text tabs' print links.
+  void InstallToolDialogs();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

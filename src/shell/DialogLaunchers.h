@@ -36,6 +36,8 @@ struct LaunchRequest {
   std::optional<QString> title;
   std::optional<int> lowestGeneration;
   std::optional<int> highestGeneration;
+  // A text the dialog prints instead of its stored one (a page's own text).
+  std::optional<QString> givenText;
 };
 
 // Constructs the feature dialog, sets its members from the request and runs

@@ -14,6 +14,14 @@ void CFrameCommands::RegisterDialog(const QString& dialogClass, DialogRunner run
 
 void CFrameCommands::UnregisterDialog(const QString& dialogClass) { runners_.erase(dialogClass); }
 
+bool CFrameCommands::RunDialog(const LaunchRequest& request) const {
+  const auto runner = runners_.find(request.dialogClass);
+  if (runner == runners_.end()) return false;
+  const DialogRunner run = runner->second;
+  run(request);
+  return true;
+}
+
 bool CFrameCommands::HasCommandHandler(int id) const {
   if (handlers_.count(id)) return true;
   const LauncherRow* launcher = FindLauncher(id);

@@ -29,6 +29,8 @@ class CFrameCommands : public CCommandTarget {
   void RegisterDialog(const QString& dialogClass, DialogRunner runner);
   void UnregisterDialog(const QString& dialogClass);
   bool HasDialog(const QString& dialogClass) const { return runners_.count(dialogClass) != 0; }
+  // Runs the runner registered for the request's dialog class; false when none is.
+  bool RunDialog(const LaunchRequest& request) const;
   void SetGenerationRangeSource(GenerationRangeSource source) { rangeSource_ = std::move(source); }
 
   // What the launcher row hands its dialog, with the tree's current state.

@@ -145,6 +145,8 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   void TellPanes();
   void SavePages();
   void HandAllPagesTheTree();
+  // The pages load what they keep of the genealogy just opened or created.
+  void LoadPagesForGenealogy(bool created);
   void SetBackgroundColour(const QColor& colour);
 
   CFormTxt* form_ = nullptr;

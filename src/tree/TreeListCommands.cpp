@@ -16,8 +16,8 @@
 #include "shell/CommandRouter.h"
 #include "shell/CommandIds.h"
 #include "tree/FindDialog.h"
-#include "tree/MemberPicturesDialog.h"
 #include "shell/CommandRouter.h"
+#include "tools/dialog/MemberPicturesDialog.h"
 #include "tree/TextToolDialog.h"
 #include "tree/TreeList.h"
 
@@ -112,7 +112,7 @@ void CTreeList::OnMemberPictures() {
   CDialog9 dialog(window());
   dialog.m_strGenealogy = GenealogyName();
   dialog.m_strMemberName = GetItemMemberName(Tree().GetItemText(Tree().GetSelectedItem()));
-  dialog.m_strFolderPrefix = m_strFolderPrefix;
+  dialog.m_pTreeList = this;
   dialog.DoModal();
 }
 

@@ -114,10 +114,17 @@ void CTreeList::OnGenealogyCreated() {
   for (int index = 0; index < CFormTxt::kPageCount; ++index)
     if (CInfoPage* page = Page(form_, index)) page->ResetForNewGenealogy();
   HandAllPagesTheTree();
+  LoadPagesForGenealogy(true);
+}
+
+void CTreeList::LoadPagesForGenealogy(bool created) {
+  for (int index = 0; index < CFormTxt::kPageCount; ++index)
+    if (CInfoPage* page = Page(form_, index)) page->LoadForGenealogy(created);
 }
 
 void CTreeList::OnGenealogyOpened() {
   HandAllPagesTheTree();
+  LoadPagesForGenealogy(false);
   if (messages_) emit messages_->GenealogyOpenedToMemberPage();
 }
 

@@ -56,6 +56,8 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_OCCUPATION_LIST, ID_MARRIAGE_LIST, ID_EDUCATION_LIST, ID_RANK_LIST, ID_SPOUSE_ORDER_LIST,
       ID_FONT_LIST, ID_GENERATION_LIST, ID_MANAGE_GENERATION_NAMES, ID_SHOW_GENERATION_NAMES,
       ID_MEMBER_QUERY,                               // word lists, generation names, member query
+      ID_MEMBER_STATISTICS, ID_MEMBER_ALBUM, ID_FAMILY_ALBUM, ID_MEMBER_PICTURES,
+      ID_TEXT_WINDOW,                                // statistics, albums, pictures, text window
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }

@@ -10,3 +10,7 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
   }
   return data.OpenGenealogy(name, data.OpenOptions());
 }
+
+bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name) {
+  return name.isEmpty() || OpenNamedGenealogy(data, name);
+}

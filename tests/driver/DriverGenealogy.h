@@ -6,3 +6,6 @@ class CTreeListData;
 // Opens a named genealogy as the open command does; an unknown name is
 // reported ("原家谱不存在，请重新填写") and nothing is opened.
 bool OpenNamedGenealogy(CTreeListData& data, const QString& name);
+// The same, where an empty name means that no genealogy is open (true, and
+// nothing opened).
+bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name);
