@@ -223,11 +223,15 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   return committed;
 }
 
-bool RunMergeCommand(const MergeChoice& choice, const std::function<void(const QString&)>& open,
-                     const MergeProgress& progress) {
-  if (!MergeGenealogies(choice, progress)) return false;
+void FinishMergeCommand(const MergeChoice& choice, const std::function<void(const QString&)>& open) {
   if (Absolute(choice.targetFile) == QFileInfo(DatabasePath()).absoluteFilePath() && open)
     open(choice.target);
   ShowMessage(QStringLiteral("族谱合并完成"), AppTitle());
+}
+
+bool RunMergeCommand(const MergeChoice& choice, const std::function<void(const QString&)>& open,
+                     const MergeProgress& progress) {
+  if (!MergeGenealogies(choice, progress)) return false;
+  FinishMergeCommand(choice, open);
   return true;
 }

@@ -32,8 +32,11 @@ using MergeProgress = std::function<void(const QString&)>;
 // read or a row cannot be written (the target is then as it was).
 bool MergeGenealogies(const MergeChoice& choice, const MergeProgress& progress = {});
 
-// The merge and the command's follow-up: when the target is a genealogy of
-// the working folder's database, it becomes the open one (open receives its
-// name), then "族谱合并完成".
+// The command's follow-up of a committed merge: when the target is a
+// genealogy of the working folder's database, it becomes the open one (open
+// receives its name), then "族谱合并完成".
+void FinishMergeCommand(const MergeChoice& choice, const std::function<void(const QString&)>& open);
+
+// The merge and, when it committed, the command's follow-up.
 bool RunMergeCommand(const MergeChoice& choice, const std::function<void(const QString&)>& open,
                      const MergeProgress& progress = {});
