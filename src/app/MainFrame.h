@@ -101,6 +101,8 @@ class CMainFrame : public QMainWindow {
   void InstallSpousePages();
   // Command 33051 "打印字段配置": the print configuration dialog.
   void InstallPrintSettingsDialog();
+  // The exchange commands: CSV lists, spouse import, pictures, split, merge.
+  void InstallExchangeCommands();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();
