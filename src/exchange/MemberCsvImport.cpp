@@ -339,23 +339,26 @@ bool RunImport(const QString& path, Importer& importer) {
   return committed;
 }
 
+// The import of a file by one importer in its own transaction; the number
+// of lines it wrote when it committed, nothing otherwise.
+template <typename Importer>
+std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
+  CQXDataBase db;
+  if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
+  CTransaction tx(db);
+  Importer importer(data, tx);
+  if (!RunImport(path, importer)) return std::nullopt;
+  return importer.Count();
+}
+
 }  // namespace
 
 bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported) {
   if (imported) *imported = 0;
   if (!CheckGenealogyOpenForExchange(data)) return false;
-  CQXDataBase db;
-  if (!db.Connection()) return ShowWriteFailure(), false;
-  bool committed = false;
-  int count = 0;
-  {
-    CTransaction tx(db);
-    MemberImport importer(data, tx);
-    committed = RunImport(path, importer);
-    count = importer.Count();
-  }
-  if (!committed) return false;
-  if (imported) *imported = count;
+  const std::optional<int> count = ImportInOneTransaction<MemberImport>(data, path);
+  if (!count) return false;
+  if (imported) *imported = *count;
   ReloadGenealogy(data);
   return true;
 }
@@ -363,18 +366,9 @@ bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* importe
 bool ImportSpousesFromCsv(CTreeListData& data, const QString& path, int* imported) {
   if (imported) *imported = 0;
   if (!CheckGenealogyOpenForExchange(data)) return false;
-  CQXDataBase db;
-  if (!db.Connection()) return ShowWriteFailure(), false;
-  bool committed = false;
-  int count = 0;
-  {
-    CTransaction tx(db);
-    SpouseImport importer(data, tx);
-    committed = RunImport(path, importer);
-    count = importer.Count();
-  }
-  if (!committed) return false;
-  if (imported) *imported = count;
+  const std::optional<int> count = ImportInOneTransaction<SpouseImport>(data, path);
+  if (!count) return false;
+  if (imported) *imported = *count;
   ShowMessage(QStringLiteral("配偶资料录进数据库成功，请重新打开家谱！"), AppTitle());
   ReloadGenealogy(data);
   return true;
