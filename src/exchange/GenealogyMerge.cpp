@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
+#include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 
@@ -117,6 +118,8 @@ class Merge {
   }
 
   bool WriteTree(CTransaction& tx) {
+    CPreparedWrite insert(
+        tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )");
     int n = 0;
     for (const Row& r : tree_) {
       const QString& name = r[0];
@@ -128,8 +131,7 @@ class Merge {
       issued_.insert(newName);
       const int id = WToI(r[3]) + maxId_;
       const int upid = r[5] == QStringLiteral("-1") ? -1 : WToI(r[5]) + maxId_;
-      if (!tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )",
-                   {choice_.target, newName, r[1], Parent(r[2]), id, r[4], upid, WToI(r[6])}))
+      if (!insert.Exec({choice_.target, newName, r[1], Parent(r[2]), id, r[4], upid, WToI(r[6])}))
         return false;
       Progress("族人基本信息 %1   %2", ++n, name);
     }
@@ -137,7 +139,7 @@ class Merge {
   }
 
   bool WriteMembers(CTransaction& tx) {
-    const QString sql = InsertStatement(QStringLiteral("info"), kMemberColumns);
+    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("info"), kMemberColumns));
     int n = 0;
     for (Row r : members_) {
       const QString sourceName = r[0];
@@ -146,18 +148,18 @@ class Merge {
       r[2] = Parent(up);
       if (up == r[9]) r[9] = r[2];  // the father follows his new name
       Progress("族人详细信息 %1   %2", ++n, sourceName);
-      if (!tx.Exec(sql, RowArgs(choice_.target, kMemberColumns, r))) return false;
+      if (!insert.Exec(RowArgs(choice_.target, kMemberColumns, r))) return false;
     }
     return true;
   }
 
   bool WriteSpouses(CTransaction& tx) {
-    const QString sql = InsertStatement(QStringLiteral("wife"), kSpouseColumns);
+    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("wife"), kSpouseColumns));
     int n = 0;
     for (Row r : spouses_) {
       r[1] = Renamed(r[1]);
       Progress("族人配偶信息 %1   %2", ++n, r[1]);
-      if (!tx.Exec(sql, RowArgs(choice_.target, kSpouseColumns, r))) return false;
+      if (!insert.Exec(RowArgs(choice_.target, kSpouseColumns, r))) return false;
     }
     return true;
   }

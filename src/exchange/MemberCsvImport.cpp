@@ -8,6 +8,7 @@
 #include "exchange/CsvLineFields.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
@@ -126,7 +127,15 @@ bool ReadImportFile(const QString& path, std::vector<CsvRecord>* records) {
 // The member import of one file, inside one transaction.
 class MemberImport {
  public:
-  MemberImport(CTreeListData& data, CTransaction& tx) : data_(data), tx_(tx) {}
+  MemberImport(CTreeListData& data, CTransaction& tx)
+      : data_(data),
+        tx_(tx),
+        insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)"),
+        insertInfo_(tx,
+                    "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
+                    "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
+                    "name2,face, hight,weight,guan,study, son2, statistic ) values "
+                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)") {}
 
   bool Prepare() {
     for (const auto& [name, record] : data_.theMemberMap) members_.Add(&record);
@@ -178,14 +187,9 @@ class MemberImport {
     if (state == 0) upid = QStringLiteral("-1");
 
     const bool written =
-        tx_.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
-                 {genealogy, name, f[kSex], up, SqlValue::Number(id), upsex, SqlValue::Number(upid)}) &&
+        insertTree_.Exec({genealogy, name, f[kSex], up, SqlValue::Number(id), upsex, SqlValue::Number(upid)}) &&
         MarkHasChildren(up) &&
-        tx_.Exec("insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
-                 "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
-                 "name2,face, hight,weight,guan,study, son2, statistic ) values "
-                 "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                 {genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
+        insertInfo_.Exec({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                   f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
                   f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
                   f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation], f[kCourtesy],
@@ -246,6 +250,8 @@ class MemberImport {
 
   CTreeListData& data_;
   CTransaction& tx_;
+  CPreparedWrite insertTree_;
+  CPreparedWrite insertInfo_;
   ParentIndex members_;
   ParentIndex imported_;
   std::map<QString, struInfo> importMap_;
