@@ -61,6 +61,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();
+  InstallExchangeCommands();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

@@ -109,6 +109,8 @@ class CMainFrame : public QMainWindow {
   void InstallLookupListDialogs();
   // The tools' dialogs and the text tabs' print links.
   void InstallToolDialogs();
+  // The exchange commands: CSV lists, spouse import, pictures, split, merge.
+  void InstallExchangeCommands();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

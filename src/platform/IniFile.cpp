@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
+#include "platform/TextFileDecode.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
-#include <QStringDecoder>
 #include <sys/stat.h>
 
 #include <map>
@@ -62,14 +62,7 @@ Lines Parse(const QString& resolved) {
   QFile file(resolved);
   if (!file.open(QIODevice::ReadOnly)) return result;
   result.exists = true;
-  QByteArray bytes = file.readAll();
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) {
-    QStringDecoder gbk("GB18030");
-    if (gbk.isValid()) text = gbk.decode(bytes);
-  }
+  QString text = DecodeTextFileBytes(file.readAll());
   result.eol = text.contains(QStringLiteral("\r\n")) || !text.contains(u'\n')
                    ? QStringLiteral("\r\n")
                    : QStringLiteral("\n");

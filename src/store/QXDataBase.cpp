@@ -132,6 +132,8 @@ bool Bind(sqlite3_stmt* stmt, const SqlArgs& args) {
 
 }  // namespace
 
+bool BindSqlArgs(sqlite3_stmt* stmt, const SqlArgs& args) { return Bind(stmt, args); }
+
 CQXDataBase::CQXDataBase() = default;
 
 CQXDataBase::~CQXDataBase() { Close(); }

@@ -101,6 +101,10 @@ class CQXDataBase {
   std::string scratch_;
 };
 
+// Binds the values to the statement's '?' places in order (for a statement
+// prepared once and run many times); false when one cannot be bound.
+bool BindSqlArgs(sqlite3_stmt* stmt, const SqlArgs& args);
+
 // Tells the user a write failed and nothing changed: "数据库正被其他程序使用，
 // 请稍后再试！" when another program held the database, else "保存失败，数据未改变！".
 void ShowWriteFailure();

@@ -58,6 +58,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_MEMBER_QUERY,                               // word lists, generation names, member query
       ID_MEMBER_STATISTICS, ID_MEMBER_ALBUM, ID_FAMILY_ALBUM, ID_MEMBER_PICTURES,
       ID_TEXT_WINDOW,                                // statistics, albums, pictures, text window
+      ID_EXPORT_MEMBER_TREE,                         // tree-order member list
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }

@@ -1,0 +1,139 @@
+#include "exchange/CsvFile.h"
+
+#include <QFileInfo>
+
+#include "platform/TextFileDecode.h"
+
+namespace {
+
+constexpr qsizetype kFlushBytes = 1 << 20;
+
+// The text from `from` up to the next comma or line end, CR dropped.
+QString UnquotedPart(const QString& text, qsizetype& pos) {
+  const qsizetype start = pos;
+  const qsizetype size = text.size();
+  bool hasCr = false;
+  while (pos < size) {
+    const QChar c = text.at(pos);
+    if (c == u',' || c == u'\n') break;
+    if (c == u'\r') hasCr = true;
+    ++pos;
+  }
+  QString part = text.mid(start, pos - start);
+  if (hasCr) part.remove(u'\r');
+  return part;
+}
+
+}  // namespace
+
+std::vector<CsvRecord> ParseCsvText(const QString& text) {
+  std::vector<CsvRecord> records;
+  const qsizetype size = text.size();
+  qsizetype pos = 0;
+  int line = 1;
+  while (pos < size) {
+    CsvRecord record;
+    record.line = line;
+    for (;;) {
+      QString field;
+      if (pos < size && text.at(pos) == u'"') {
+        ++pos;
+        while (pos < size) {
+          const QChar c = text.at(pos);
+          if (c == u'"') {
+            if (pos + 1 < size && text.at(pos + 1) == u'"') {
+              field += u'"';
+              pos += 2;
+              continue;
+            }
+            ++pos;
+            break;
+          }
+          if (c == u'\n') ++line;
+          field += c;
+          ++pos;
+        }
+        // Text after the closing quote belongs to the field as it stands.
+        field += UnquotedPart(text, pos);
+      } else {
+        field = UnquotedPart(text, pos);
+      }
+      record.fields.append(field);
+      if (pos < size && text.at(pos) == u',') {
+        ++pos;
+        continue;
+      }
+      break;
+    }
+    if (pos < size) {  // a line end
+      ++pos;
+      ++line;
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error) {
+  records->clear();
+  QFile file(path);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("文件不存在：") + QFileInfo(path).fileName();
+    return false;
+  }
+  *records = ParseCsvText(DecodeTextFileBytes(file.readAll()));
+  return true;
+}
+
+QString CsvField(const QString& value) {
+  bool quote = false;
+  for (const QChar c : value) {
+    if (c == u',' || c == u'"' || c == u'\r' || c == u'\n') {
+      quote = true;
+      break;
+    }
+  }
+  if (!quote) return value;
+  QString quoted = value;
+  quoted.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + quoted + u'"';
+}
+
+QString CsvLine(const QStringList& values) {
+  QString line;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    if (i) line += u',';
+    line += CsvField(values.at(i));
+  }
+  line += QStringLiteral("\r\n");
+  return line;
+}
+
+CsvWriter::CsvWriter(const QString& path) : file_(std::make_unique<QFile>(path)) {}
+
+CsvWriter::~CsvWriter() { Close(); }
+
+bool CsvWriter::Open() {
+  failed_ = !file_->open(QIODevice::WriteOnly | QIODevice::Truncate);
+  return !failed_;
+}
+
+void CsvWriter::WriteRow(const QStringList& values) {
+  buffer_ += CsvLine(values).toUtf8();
+  if (buffer_.size() >= kFlushBytes) Flush();
+}
+
+void CsvWriter::Flush() {
+  if (buffer_.isEmpty()) return;
+  if (!file_->isOpen() || file_->write(buffer_) != buffer_.size()) failed_ = true;
+  buffer_.clear();
+}
+
+bool CsvWriter::Close() {
+  if (!file_->isOpen()) return false;
+  Flush();
+  if (!file_->flush()) failed_ = true;
+  file_->close();
+  if (file_->error() != QFileDevice::NoError) failed_ = true;
+  return !failed_;
+}

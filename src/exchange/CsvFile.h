@@ -1,0 +1,60 @@
+#pragma once
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The comma-separated files of the exchange: the member and spouse lists
+// and the copy of a downloaded genealogy.
+//
+// Writing: UTF-8 without a byte-order mark, every line ended by CR LF, a
+// value quoted (RFC 4180) only when it holds an ASCII comma, a double quote,
+// CR or LF, so files of values without them read as they always did.
+//
+// Reading: a field that begins with a double quote is quoted (commas, doubled
+// quotes, CR and line breaks inside it are kept); any other field runs to the
+// next comma or line end as it stands, a quote inside it included, and CR
+// bytes outside quotes are dropped. An empty line counts as a record of one
+// empty field; a final line end does not start an empty last record.
+
+// One record of a file and the line it starts on (the first line is 1).
+struct CsvRecord {
+  int line = 0;
+  QStringList fields;
+};
+
+std::vector<CsvRecord> ParseCsvText(const QString& text);
+
+// Reads the file (read-only) as UTF-8 when it is valid UTF-8, else as the
+// Chinese code page. False with "文件不存在：<name>" in error when the file
+// is missing or cannot be read.
+bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error);
+
+// A value as it stands in a file: quoted when it must be.
+QString CsvField(const QString& value);
+// The values as one line, CR LF included.
+QString CsvLine(const QStringList& values);
+
+// Writes a file line by line; the file is replaced when it exists. A write
+// that fails is remembered, so Close tells whether the whole file was written.
+class CsvWriter {
+ public:
+  explicit CsvWriter(const QString& path);
+  ~CsvWriter();
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+
+  // False when the file cannot be created.
+  bool Open();
+  void WriteRow(const QStringList& values);
+  // Flushes and closes; false when any part of the file could not be written.
+  bool Close();
+
+ private:
+  void Flush();
+
+  std::unique_ptr<QFile> file_;
+  QByteArray buffer_;
+  bool failed_ = false;
+};

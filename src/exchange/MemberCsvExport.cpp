@@ -1,0 +1,165 @@
+#include "exchange/MemberCsvExport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "exchange/BranchCollection.h"
+#include "exchange/CsvFile.h"
+#include "exchange/MemberCsvImport.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+const QString kFullWidthComma = QStringLiteral("，");
+
+QString CommasFullWidth(QString text) { return text.replace(u',', kFullWidthComma); }
+
+// Commas as "，", then every line break as the print texts' mark "T".
+QString MemoField(const QString& memo) {
+  return CommasFullWidth(memo).replace(QStringLiteral("\r\n"), QStringLiteral("T"));
+}
+
+QStringList SplitHeader(const char* header, const QString& contactLabel) {
+  return QString::fromUtf8(header).arg(contactLabel).split(u',');
+}
+
+// Writes the rows the writer gives into a new file of the "file" folder and
+// tells the user; the path, or empty with the message when it failed.
+template <typename RowWriter>
+QString WriteExportFile(const QString& prefix, const QStringList& header, const char* done,
+                        RowWriter&& writeRows) {
+  const QString folder = ExchangeFolder(QStringLiteral("file"));
+  const QString path =
+      folder.isEmpty()
+          ? QString()
+          : QDir(folder).filePath(prefix + QDateTime::currentDateTime().toString(
+                                               QStringLiteral("yyyyMMddHHmmss")) +
+                                  QStringLiteral(".csv"));
+  bool written = false;
+  if (!path.isEmpty()) {
+    QFile::remove(path);
+    CsvWriter writer(path);
+    if (writer.Open()) {
+      writer.WriteRow(header);
+      writeRows(writer);
+      written = writer.Close();
+    }
+  }
+  if (!written) {
+    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"), AppTitle());
+    return QString();
+  }
+  ShowMessage(QString::fromUtf8(done).arg(path), AppTitle());
+  return path;
+}
+
+void WriteTreeRows(const CTreeListData& data, const TreeItem* item, CsvWriter& writer) {
+  if (const struInfo* member = data.FindMember(data.GetItemMemberName(item->text)))
+    writer.WriteRow(MemberCsvValues(data, *member, false));
+  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling)
+    WriteTreeRows(data, child, writer);
+}
+
+}  // namespace
+
+QStringList MemberCsvHeader(const QString& contactLabel) {
+  return SplitHeader(
+      "姓名,性别,配偶,父亲,祖父,母亲,世代,字辈,排行,兄弟,姐妹,子女,出生日期,纪念日期,家庭地址,"
+      "葬于,%1,民族,出生地址,字,号,籍贯,曾用名,婚姻,职业,学历,其他信息,继嗣,统计,备注",
+      contactLabel);
+}
+
+QStringList SpouseCsvHeader(const QString& contactLabel) {
+  return SplitHeader(
+      "姓名,配偶,房号,封号,世代,父亲,母亲,字辈,排行,兄弟,姐妹,出生日期,纪念日期,出生地址,%1,"
+      "民族,安葬地址,曾用名,号,籍贯,字,职业,学历,其他信息,备注",
+      contactLabel);
+}
+
+QStringList MemberCsvValues(const CTreeListData& data, const struInfo& m,
+                            bool blankBeforeGrandfather) {
+  const QString grandfather = data.GetMemberParent(m.up);
+  return {m.name,
+          m.sex,
+          CommasFullWidth(m.wife),
+          m.up,
+          blankBeforeGrandfather ? u' ' + grandfather : grandfather,
+          CommasFullWidth(m.mother),
+          m.gene,
+          m.sename,
+          QString::number(m.listnum),
+          CommasFullWidth(m.brother),
+          CommasFullWidth(m.sister),
+          CommasFullWidth(m.son),
+          m.bdate,
+          m.date2,
+          m.ad,
+          m.ad2,
+          m.live,
+          m.love,
+          m.happy,
+          m.name2,
+          m.face,
+          m.hight,
+          m.weight,
+          m.marry,
+          m.guan,
+          m.study,
+          MemoField(m.memo),
+          m.son2,
+          m.statistic,
+          QStringLiteral("备注")};
+}
+
+QStringList SpouseCsvValues(const struInfo& s) {
+  QString brother = s.brother, sister = s.sister;
+  brother.replace(u',', u' ');
+  sister.replace(u',', u' ');
+  return {s.name,  s.husband, s.marrylist, s.name1, s.gene,   s.father,   s.mother,
+          s.sename, s.listnum_name, brother, sister, s.bdate,  s.date2,    s.ad,
+          s.live,  s.love,    s.happy,     s.weight, s.face,  s.hight,    s.name2,
+          s.guan,  s.study,   MemoField(s.memo),     QStringLiteral("备注")};
+}
+
+QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
+  if (!CheckGenealogyOpenForExchange(data)) return QString();
+  const TreeItem* start = ExportStartItem(data);
+  const QString& label = data.m_strContactLabel;
+  if (kind == MemberCsvKind::MembersTreeOrder) {
+    return WriteExportFile(QStringLiteral("族人列表"), MemberCsvHeader(label), "生成excel文件,%1",
+                           [&](CsvWriter& writer) {
+                             if (start) WriteTreeRows(data, start, writer);
+                           });
+  }
+  const GenerationBranch branch = CollectBranchByGeneration(data, start);
+  const int lowest = WToI(data.GetMinGene());
+  const int highest = WToI(data.GetMaxGene());
+  auto eachGeneration = [&](const auto& write) {
+    for (int g = lowest; g <= highest; ++g) {
+      const auto generation = branch.find(g);
+      if (generation == branch.end()) continue;
+      for (const QString& name : generation->second) write(name);
+    }
+  };
+  if (kind == MemberCsvKind::Members) {
+    return WriteExportFile(QStringLiteral("族人列表"), MemberCsvHeader(label), "生成excel文件,%1",
+                           [&](CsvWriter& writer) {
+                             eachGeneration([&](const QString& name) {
+                               if (const struInfo* m = data.FindMember(name))
+                                 writer.WriteRow(MemberCsvValues(data, *m, true));
+                             });
+                           });
+  }
+  return WriteExportFile(QStringLiteral("配偶列表"), SpouseCsvHeader(label), "生成excel文件，%1",
+                         [&](CsvWriter& writer) {
+                           eachGeneration([&](const QString& name) {
+                             const auto spouses = data.theSpouseMap.find(name);
+                             if (spouses == data.theSpouseMap.end()) return;
+                             for (const struInfo& s : spouses->second)
+                               writer.WriteRow(SpouseCsvValues(s));
+                           });
+                         });
+}

@@ -1,0 +1,381 @@
+#include "exchange/MemberCsvImport.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "exchange/CsvFile.h"
+#include "exchange/CsvLineFields.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/PreparedWrite.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+#include "store/TreeListData.h"
+
+bool CheckGenealogyOpenForExchange(const CTreeListData& data) {
+  if (data.IsGenealogyOpen()) return true;
+  ShowMessage(QStringLiteral("请先新建或打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  return false;
+}
+
+namespace {
+
+// Fields of a member line, in file order.
+enum MemberField {
+  kName, kSex, kWife, kFather, kGrandfather, kMother, kGene, kSename, kRank, kBrother,
+  kSister, kSon, kBirthDate, kDeathDate, kAddress, kBurial, kContact, kNation, kBirthPlace,
+  kCourtesy, kStyleName, kNativePlace, kFormerName, kMarriage, kOccupation, kEducation,
+  kMemo, kHeir, kStatistic
+};
+
+const std::vector<CsvFieldRule>& MemberRules() {
+  static const std::vector<CsvFieldRule> rules = {
+      {"第%1行,请填族人名称！", nullptr},     {"第%1行,请填族人性别！", nullptr},
+      {"第%1行,请填族人配偶！", nullptr},     {"第%1行,请填族人父亲！", nullptr},
+      {"第%1行,请填族人祖父！", nullptr},     {"第%1行,请填族人母亲！", nullptr},
+      {"第%1行,请填族人世代！", "第%1行,世代请填数字！"},
+      {"第%1行,请填族人字辈！", nullptr},
+      {"第%1行,请填族人排行！", "第%1行,排行请填数字！"},
+      {"第%1行,请填族人兄弟！", nullptr},     {"第%1行,请填族人姐妹！", nullptr},
+      {"第%1行,请填族人子女！", nullptr},     {"第%1行,请填族人出生日期！", nullptr},
+      {"第%1行,请填族人纪念日期！", nullptr}, {"第%1行,请填族人家庭地址！", nullptr},
+      {"第%1行,请填族人葬于！", nullptr},     {"第%1行,请填族人%2！", nullptr},
+      {"第%1行,请填族人民族！", nullptr},     {"第%1行,请填族人出生地址！", nullptr},
+      {"第%1行,请填族人字！", nullptr},       {"第%1行,请填族人号！", nullptr},
+      {"第%1行,请填族人籍贯！", nullptr},     {"第%1行,请填族人曾用名！", nullptr},
+      {"第%1行,请填族人婚姻！", nullptr},     {"第%1行,请填族人职业！", nullptr},
+      {"第%1行,请填族人学历！", nullptr},     {"第%1行,请填其他信息！", nullptr},
+      {"第%1行,请填继嗣信息！", nullptr},     {"第%1行,请填统计信息！", nullptr},
+  };
+  return rules;
+}
+
+// Fields of a spouse line, in file order.
+enum SpouseField {
+  kSpName, kSpHusband, kSpOrder, kSpTitle, kSpGene, kSpFather, kSpMother, kSpSename, kSpRank,
+  kSpBrother, kSpSister, kSpBirthDate, kSpDeathDate, kSpAddress, kSpContact, kSpNation,
+  kSpBurial, kSpFormerName, kSpStyleName, kSpNativePlace, kSpCourtesy, kSpOccupation,
+  kSpEducation, kSpMemo
+};
+
+const std::vector<CsvFieldRule>& SpouseRules() {
+  static const std::vector<CsvFieldRule> rules = {
+      {"第%1行,请填配偶名称！", nullptr},
+      {"第%1行,请填族人名称！", nullptr, "第%1行,族人不存在！"},
+      {"第%1行,请填配偶房号！", nullptr},     {"第%1行,请填配偶封号！", nullptr},
+      {"第%1行,请填配偶世代！", "第%1行,世代请填数字！"},
+      {"第%1行,请填配偶父亲！", nullptr},     {"第%1行,请填配偶母亲！", nullptr},
+      {"第%1行,请填配偶字辈！", nullptr},
+      {"第%1行,请填配偶排行！", "第%1行,排行请填数字！"},
+      {"第%1行,请填配偶兄弟！", nullptr},     {"第%1行,请填配偶姐妹！", nullptr},
+      {"第%1行,请填配偶出生日期！", nullptr}, {"第%1行,请填配偶纪念日期！", nullptr},
+      {"第%1行,请填配偶出生地址！", nullptr}, {"第%1行,请填配偶%2！", nullptr},
+      {"第%1行,请填配偶民族！", nullptr},     {"第%1行,请填配偶安葬地址！", nullptr},
+      {"第%1行,请填配偶曾用名！", nullptr},   {"第%1行,请填配偶号！", nullptr},
+      {"第%1行,请填配偶籍贯！", nullptr},     {"第%1行,请填配偶字！", nullptr},
+      {"第%1行,请填族人职业！", nullptr},     {"第%1行,请填族人学历！", nullptr},
+      {"第%1行,请填其他信息！", nullptr},
+  };
+  return rules;
+}
+
+// The line-break mark of the print texts back to a line break.
+QString ExpandLineBreakMarks(QString memo) {
+  return memo.replace(u'T', QStringLiteral("\r\n"));
+}
+
+// Members by their trimmed name, each name's records in the order of their
+// stored names, so the first that matches is the one a walk of the map in
+// name order would find.
+class ParentIndex {
+ public:
+  void Add(const struInfo* record) {
+    auto& records = byName_[record->name.trimmed()];
+    auto at = records.end();
+    while (at != records.begin() && (*(at - 1))->name > record->name) --at;
+    records.insert(at, record);
+  }
+
+  const struInfo* Find(const QString& father, const QString& grandfather, const QString& mother,
+                       int generation) const {
+    const auto found = byName_.find(father.trimmed());
+    if (found == byName_.end()) return nullptr;
+    for (const struInfo* r : found->second) {
+      if (WToI(r->gene) + 1 != generation) continue;
+      if (!grandfather.isEmpty()) {
+        if (r->up.trimmed() != grandfather.trimmed()) continue;
+      } else if (!mother.isEmpty() && r->wife != mother) {
+        continue;
+      }
+      return r;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::unordered_map<QString, std::vector<const struInfo*>> byName_;
+};
+
+bool ReadImportFile(const QString& path, std::vector<CsvRecord>* records) {
+  QString error;
+  if (ReadCsvFile(path, records, &error)) return true;
+  ShowMessage(error, AppTitle());
+  return false;
+}
+
+// The member import of one file, inside one transaction.
+class MemberImport {
+ public:
+  MemberImport(CTreeListData& data, CTransaction& tx)
+      : data_(data),
+        tx_(tx),
+        insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)"),
+        insertInfo_(tx,
+                    "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
+                    "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
+                    "name2,face, hight,weight,guan,study, son2, statistic ) values "
+                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)") {}
+
+  bool Prepare() {
+    for (const auto& [name, record] : data_.theMemberMap) members_.Add(&record);
+    // Names of every stored member, those the open options hide included.
+    const bool read = ForEachRow("select name, id from tre where bname=? ", {data_.GenealogyName()},
+                                 [&](CQXDataBase& row) {
+                                   taken_.insert(row.GetString("name"));
+                                   maxId_ = std::max(maxId_, row.GetIntValue("id"));
+                                 });
+    maxId_ = std::max(maxId_, data_.theMaxMemberId);
+    return read || tx_.Fail();
+  }
+
+  // False with the line's message when it is refused, or when a write failed.
+  bool ImportLine(const CsvRecord& record, QString* message) {
+    const std::optional<QStringList> checked =
+        CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
+    if (!checked) return false;
+    QStringList f = *checked;
+    f[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
+    f[kMemo] = ExpandLineBreakMarks(f[kMemo]);
+    const int generation = WToI(f[kGene]);
+
+    const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
+    if (!rowKeys_.insert(rowKey).second) return true;
+
+    QString upid = QStringLiteral("-1");
+    QString upsex = data_.m_strMale;
+    QString fatherName = f[kFather];
+    int state = 0;
+    const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
+    auto take = [&](const struInfo* parent) {
+      upid = parent->id;
+      upsex = parent->sex;  // the parent's own sex
+      fatherName = parent->name;
+      state = strongKey ? 1 : 2;
+    };
+    if (const struInfo* p = members_.Find(f[kFather], f[kGrandfather], f[kMother], generation))
+      take(p);
+    if (state != 1) {
+      if (const struInfo* p = imported_.Find(fatherName, f[kGrandfather], f[kMother], generation))
+        take(p);
+    }
+
+    const QString name = UniqueName(f[kName]);
+    const QString id = QString::number(++maxId_);
+    const QString& genealogy = data_.GenealogyName();
+    const QString up = f[kFather].isEmpty() || state == 0 ? genealogy : fatherName;
+    if (state == 0) upid = QStringLiteral("-1");
+
+    const bool written =
+        insertTree_.Exec({genealogy, name, f[kSex], up, SqlValue::Number(id), upsex, SqlValue::Number(upid)}) &&
+        MarkHasChildren(up) &&
+        insertInfo_.Exec({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
+                  f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
+                  f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
+                  f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation], f[kCourtesy],
+                  f[kStyleName], f[kNativePlace], f[kFormerName], f[kOccupation], f[kEducation],
+                  f[kHeir], f[kStatistic]});
+    if (!written) return false;
+
+    struInfo& r = importMap_[name];
+    r.id = id;
+    r.upid = upid;
+    r.name = name;
+    r.up = fatherName;
+    r.father = fatherName;
+    r.gene = f[kGene];
+    r.sex = f[kSex];
+    r.upsex = upsex;
+    r.wife = f[kWife];
+    r.bdate = f[kBirthDate];
+    r.date2 = f[kDeathDate];
+    r.listnum = WToI(f[kRank]);
+    r.mother = f[kMother];
+    r.sename = f[kSename];
+    r.memo = f[kMemo];
+    r.brother = f[kBrother];
+    r.sister = f[kSister];
+    r.son = f[kSon];
+    r.ad = f[kAddress];
+    r.ad2 = f[kBurial];
+    r.marry = f[kMarriage];
+    r.statistic = f[kStatistic];
+    r.son2 = f[kHeir];
+    imported_.Add(&r);
+    taken_.insert(name);
+    ++count_;
+    return true;
+  }
+
+  bool Finish() { return true; }
+  int Count() const { return count_; }
+  CTransaction& Transaction() { return tx_; }
+
+ private:
+  // The name as read when nobody bears it; else its trimmed form with the
+  // first "*N" that neither the genealogy nor this import has given.
+  QString UniqueName(const QString& read) {
+    const QString trimmed = read.trimmed();
+    if (!taken_.count(trimmed) && !importMap_.count(trimmed)) return read;
+    for (int n = 1;; ++n) {
+      const QString candidate = trimmed + u'*' + QString::number(n);
+      if (!taken_.count(candidate) && !importMap_.count(candidate)) return candidate;
+    }
+  }
+
+  bool MarkHasChildren(const QString& up) {
+    if (!flagged_.insert(up).second) return true;
+    return tx_.Exec(" update tre  set flag= 1 where bname=? and name =? ", {data_.GenealogyName(), up});
+  }
+
+  CTreeListData& data_;
+  CTransaction& tx_;
+  CPreparedWrite insertTree_;
+  CPreparedWrite insertInfo_;
+  ParentIndex members_;
+  ParentIndex imported_;
+  std::map<QString, struInfo> importMap_;
+  std::set<QString> rowKeys_;
+  std::set<QString> taken_;
+  std::set<QString> flagged_;
+  int maxId_ = 0;
+  int count_ = 0;
+};
+
+// The spouse import of one file, inside one transaction.
+class SpouseImport {
+ public:
+  SpouseImport(CTreeListData& data, CTransaction& tx) : data_(data), tx_(tx) {}
+
+  bool Prepare() { return true; }
+
+  bool ImportLine(const CsvRecord& record, QString* message) {
+    const std::optional<QStringList> checked =
+        CheckCsvFields(record.fields, record.line, SpouseRules(), data_.m_strContactLabel, message,
+                       [this](const QString& member) { return data_.theMemberMap.count(member) != 0; });
+    if (!checked) return false;
+    QStringList f = *checked;
+    if (f[kSpOrder].isEmpty()) f[kSpOrder] = QStringLiteral("1");
+    f[kSpMemo] = ExpandLineBreakMarks(f[kSpMemo]);
+    const QString& genealogy = data_.GenealogyName();
+    const bool written =
+        tx_.Exec("delete from wife where bname =? and name =? and husband= ? ",
+                 {genealogy, f[kSpName], f[kSpHusband]}) &&
+        tx_.Exec("insert into wife (bname,name,husband,marrylist,name1, gene,father,mother,sename,"
+                 "listnum, brother,sister,bdate,date2,ad,live,love,happy,weight,face, hight,name2,"
+                 "guan,study , memo) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,? )",
+                 {genealogy, f[kSpName], f[kSpHusband], WToI(f[kSpOrder]), f[kSpTitle],
+                  WToI(f[kSpGene]), f[kSpFather], f[kSpMother], f[kSpSename], WToI(f[kSpRank]),
+                  f[kSpBrother], f[kSpSister], f[kSpBirthDate], f[kSpDeathDate], f[kSpAddress],
+                  f[kSpContact], f[kSpNation], f[kSpBurial], f[kSpFormerName], f[kSpStyleName],
+                  f[kSpNativePlace], f[kSpCourtesy], f[kSpOccupation], f[kSpEducation], f[kSpMemo]});
+    if (!written) return false;
+    husbands_.insert(f[kSpHusband]);
+    ++count_;
+    return true;
+  }
+
+  // Every husband's spouse list from his spouse rows.
+  bool Finish() {
+    for (const QString& husband : husbands_)
+      if (!data_.WriteSpouseColumn(tx_, husband)) return false;
+    return true;
+  }
+
+  int Count() const { return count_; }
+  CTransaction& Transaction() { return tx_; }
+
+ private:
+  CTreeListData& data_;
+  CTransaction& tx_;
+  std::set<QString> husbands_;
+  int count_ = 0;
+};
+
+// Reads the genealogy again after a committed import.
+void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
+
+// Runs one import over the data lines: every line through importLine inside
+// one transaction. A refused line shows its message, a failed write the
+// save-failed message; either leaves the database as it was.
+template <typename Importer>
+bool RunImport(const QString& path, Importer& importer) {
+  std::vector<CsvRecord> records;
+  if (!ReadImportFile(path, &records)) return false;
+  QString refusal;
+  bool refused = false;
+  bool committed = false;
+  {
+    CTransaction& tx = importer.Transaction();
+    bool ok = tx.Active() && importer.Prepare();
+    for (std::size_t i = 1; ok && i < records.size(); ++i) {
+      if (!importer.ImportLine(records[i], &refusal)) {
+        refused = !refusal.isEmpty();
+        ok = false;
+      }
+    }
+    ok = ok && importer.Finish();
+    committed = ok ? tx.Commit() : (tx.Rollback(), false);
+  }
+  if (refused) {
+    ShowMessage(refusal, AppTitle());
+    return false;
+  }
+  if (!committed) ShowWriteFailure();
+  return committed;
+}
+
+// The import of a file by one importer in its own transaction; the number
+// of lines it wrote when it committed, nothing otherwise.
+template <typename Importer>
+std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
+  CQXDataBase db;
+  if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
+  CTransaction tx(db);
+  Importer importer(data, tx);
+  if (!RunImport(path, importer)) return std::nullopt;
+  return importer.Count();
+}
+
+}  // namespace
+
+bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported) {
+  if (imported) *imported = 0;
+  if (!CheckGenealogyOpenForExchange(data)) return false;
+  const std::optional<int> count = ImportInOneTransaction<MemberImport>(data, path);
+  if (!count) return false;
+  if (imported) *imported = *count;
+  ReloadGenealogy(data);
+  return true;
+}
+
+bool ImportSpousesFromCsv(CTreeListData& data, const QString& path, int* imported) {
+  if (imported) *imported = 0;
+  if (!CheckGenealogyOpenForExchange(data)) return false;
+  const std::optional<int> count = ImportInOneTransaction<SpouseImport>(data, path);
+  if (!count) return false;
+  if (imported) *imported = *count;
+  ShowMessage(QStringLiteral("配偶资料录进数据库成功，请重新打开家谱！"), AppTitle());
+  ReloadGenealogy(data);
+  return true;
+}

@@ -1,0 +1,144 @@
+// The member and spouse exports, and an export read back by the imports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "../store/GenealogyFixture.h"
+#include "QStringPrinting.h"
+#include "exchange/CsvFile.h"
+#include "exchange/MemberCsvExport.h"
+#include "exchange/MemberCsvImport.h"
+
+namespace {
+
+class CsvExport : public ::testing::Test {
+ protected:
+  CsvExport() {
+    t.Add({.name = "陈父", .id = 1, .gene = "1"});
+    t.Add({.name = "陈甲", .up = "陈父", .id = 2, .upid = "1", .gene = "2", .wife = "李氏,王氏"});
+    t.Add({.name = "陈乙", .sex = "女", .up = "陈父", .id = 3, .upid = "1", .gene = "2", .listnum = "2"});
+    t.Add({.name = "陈丙", .up = "陈甲", .id = 4, .upid = "2", .gene = "3"});
+    t.Exec("update info set ad=?, name2=?, memo=?, brother=? where name='陈甲'",
+           {"江西,吉安 \"老宅\"\r\n二街", "字,\"松\"", "务农,善书\r\n第二行", "陈乙,陈丁"});
+    t.AddSpouse("陈甲", "李氏", 1);
+    t.AddSpouse("陈甲", "王氏", 2);
+    t.Exec("update wife set gene=2, listnum=1");
+    t.Exec("update wife set ad='南昌,东湖', brother='李一,李二', memo='贤,淑\r\n二' where name='李氏'");
+    data.LoadContactLabel();
+    t.Open(data);
+    t.messages.clear();
+  }
+  std::vector<CsvRecord> Export(MemberCsvKind kind, const QString& member = QString()) {
+    GenealogyTest::Select(data, member.isEmpty() ? QStringLiteral("陈氏") : member);
+    path = ExportMembersCsv(data, kind);
+    std::vector<CsvRecord> records;
+    EXPECT_TRUE(ReadCsvFile(path, &records, nullptr));
+    return records;
+  }
+  static QStringList Names(const std::vector<CsvRecord>& records) {
+    QStringList names;
+    for (std::size_t i = 1; i < records.size(); ++i) names << records[i].fields.value(0);
+    return names;
+  }
+
+  GenealogyTest t;
+  CTreeListData data;
+  QString path;
+};
+
+TEST_F(CsvExport, MembersGoByGenerationTreeOrderByTreeAndTheGrandfatherAfterABlank) {
+  const auto byGeneration = Export(MemberCsvKind::Members);
+  EXPECT_EQ(Names(byGeneration), QStringList({"陈父", "陈甲", "陈乙", "陈丙"}));
+  EXPECT_EQ(byGeneration[0].fields.size(), 30);
+  EXPECT_EQ(byGeneration[0].fields.at(16), "通讯方式");
+  EXPECT_EQ(byGeneration[1].fields.mid(3, 2), QStringList({"陈氏", " "}));
+  EXPECT_EQ(byGeneration[4].fields.mid(3, 2), QStringList({"陈甲", " 陈父"}));
+  EXPECT_EQ(t.messages.texts(), QStringList({"生成excel文件," + path}));
+  EXPECT_TRUE(path.startsWith(t.folder.file("file/族人列表")));
+
+  const auto byTree = Export(MemberCsvKind::MembersTreeOrder);
+  EXPECT_EQ(Names(byTree), QStringList({"陈父", "陈甲", "陈丙", "陈乙"}));
+  EXPECT_EQ(byTree[3].fields.mid(3, 2), QStringList({"陈甲", "陈父"}));
+}
+
+TEST_F(CsvExport, ValuesCarryTheirMarksAndAreQuotedOnlyWhenTheyStillMustBe) {
+  Export(MemberCsvKind::Members, "陈甲");
+  const QString text = QString::fromUtf8(ReadFileBytes(path));
+  EXPECT_FALSE(ReadFileBytes(path).startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("姓名,性别,配偶,父亲,祖父,母亲,世代,")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\n陈甲,男,李氏，王氏,陈父, 陈氏,,2,,1,陈乙，陈丁,,,,,"
+                                           "\"江西,吉安 \"\"老宅\"\"\r\n二街\",,")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(",\"字,\"\"松\"\"\",")));
+  EXPECT_TRUE(text.contains(QStringLiteral(",务农，善书T第二行,")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral(",备注\r\n")));
+}
+
+TEST_F(CsvExport, SpousesFollowTheirHusbandsWithTheBrotherCommasAsBlanks) {
+  const auto spouses = Export(MemberCsvKind::Spouses, "陈父");
+  EXPECT_EQ(Names(spouses), QStringList({"李氏", "王氏"}));
+  EXPECT_EQ(spouses[1].fields.at(9), "李一 李二");
+  EXPECT_EQ(spouses[1].fields.at(13), "南昌,东湖");
+  EXPECT_EQ(spouses[1].fields.at(23), "贤，淑T二");
+  EXPECT_EQ(t.messages.texts(), QStringList({"生成excel文件，" + path}));
+}
+
+TEST_F(CsvExport, ALeafGivesItsOwnRowOnly) {
+  EXPECT_EQ(Names(Export(MemberCsvKind::Members, "陈丙")), QStringList({"陈丙"}));
+  EXPECT_EQ(Names(Export(MemberCsvKind::Spouses, "陈丙")), QStringList());
+}
+
+TEST_F(CsvExport, AFileThatCannotBeWrittenIsReportedInsteadOfTheCompletion) {
+  QDir(t.folder.file("file")).removeRecursively();
+  WriteFileBytes(t.folder.file("file"), "a file where the folder belongs");
+  GenealogyTest::Select(data, "陈氏");
+  EXPECT_EQ(ExportMembersCsv(data, MemberCsvKind::Members), QString());
+  EXPECT_EQ(t.messages.texts(), QStringList({"无法创建输出文件，请关闭正在使用它的程序后重试！"}));
+}
+
+TEST_F(CsvExport, ReadBackIntoAnEmptyGenealogyGivesTheSameMembersAndSpouses) {
+  Export(MemberCsvKind::Members);
+  const QString members = path;
+  Export(MemberCsvKind::Spouses);
+  const QString spouses = path;
+
+  CTreeListData target;
+  ASSERT_TRUE(target.CreateGenealogy("新谱"));
+  target.LoadContactLabel();
+  ASSERT_TRUE(ImportMembersFromCsv(target, members)) << t.messages.texts().join("\n").toStdString();
+  ASSERT_TRUE(ImportSpousesFromCsv(target, spouses)) << t.messages.texts().join("\n").toStdString();
+
+  auto rows = [&](const QString& genealogy, const QString& sql) {
+    QStringList out;
+    CQXDataBase db;
+    EXPECT_TRUE(db.Connection());
+    EXPECT_TRUE(db.Open(sql, {genealogy}));
+    for (; !db.Eof(); db.MoveNext()) out << db.GetString("v").replace(genealogy, "<谱>");
+    return out;
+  };
+  // The columns joined by "|", an empty text for NULL.
+  auto joined = [](const QStringList& columns) {
+    QStringList parts;
+    for (const QString& c : columns) parts << "ifnull(" + c + ",'')";
+    return parts.join("||'|'||");
+  };
+  const QString infoSql = "select " +
+                          joined({"name", "sex", "up", "gene", "listnum", "wife", "ad", "name2",
+                                  "brother", "memo"}) +
+                          " as v from info where bname=? order by name";
+  const QString treSql =
+      "select a.name||'|'||a.up||'|'||ifnull(b.name,'-') as v from tre a left join tre b "
+      "on b.bname=a.bname and b.id=a.upid where a.bname=? and a.name<>a.bname order by a.name";
+  const QString wifeSql =
+      "select " + joined({"husband", "name", "marrylist", "ad", "brother", "memo"}) +
+      " as v from wife where bname=? order by husband, marrylist";
+  QStringList expectedInfo = rows("陈氏", infoSql);
+  for (QString& row : expectedInfo) row.replace("陈乙,陈丁", "陈乙，陈丁").replace("务农,善书", "务农，善书");
+  EXPECT_EQ(rows("新谱", infoSql), expectedInfo);
+  EXPECT_EQ(rows("新谱", treSql), rows("陈氏", treSql));
+  QStringList expectedWife = rows("陈氏", wifeSql);
+  for (QString& row : expectedWife) row.replace("李一,李二", "李一 李二").replace("贤,淑", "贤，淑");
+  EXPECT_EQ(rows("新谱", wifeSql), expectedWife);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// The store tests' genealogy fixture serves these tests as well.
+#include "../store/GenealogyFixture.cpp"
