@@ -2,12 +2,11 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 #include <map>
 #include <set>
 
 #include "exchange/AdoConnection.h"
-#include "exchange/NetCsvFile.h"
+#include "exchange/CsvFile.h"
 #include "exchange/NetDatabaseSession.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -144,16 +143,16 @@ QString WriteNetDownloadCsv(const std::vector<NetPerson>& persons) {
   const QString path = folder + QStringLiteral("/网络族谱") +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
                        QStringLiteral(".csv");
-  std::vector<QStringList> rows;
-  rows.reserve(persons.size() + 1);
-  rows.push_back(QString::fromUtf8("id, pid, 姓名,性别, 出生日期, 纪念日期 , 籍贯, 出生地, 居住地址 ,配偶, "
-                                   "世代, 字辈 , 排行 ,父亲， 儿子，职业, 学历, 备注")
-                     .split(u','));
+  CsvWriter csv(path);
+  if (!csv.Open()) return QString();
+  csv.WriteRow(QString::fromUtf8("id, pid, 姓名,性别, 出生日期, 纪念日期 , 籍贯, 出生地, 居住地址 ,配偶, "
+                                 "世代, 字辈 , 排行 ,父亲， 儿子，职业, 学历, 备注")
+                   .split(u','));
   for (const NetPerson& p : persons)
-    rows.push_back({p.pid, p.parentid, p.pname, p.sex, p.birthday, p.deathday, p.ancestralhome,
-                    p.birthplace, p.address, p.spouse, p.lineage, p.generation, p.rank, p.father,
-                    p.sun, p.profession, p.honour, p.memo});
-  return WriteCsvRows(path, rows) ? path : QString();
+    csv.WriteRow({p.pid, p.parentid, p.pname, p.sex, p.birthday, p.deathday, p.ancestralhome,
+                  p.birthplace, p.address, p.spouse, p.lineage, p.generation, p.rank, p.father,
+                  p.sun, p.profession, p.honour, p.memo});
+  return csv.Close() ? path : QString();
 }
 
 std::optional<QString> DownloadGenealogy(CNetDatabaseSession& session, const QString& name,

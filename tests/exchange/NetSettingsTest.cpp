@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "exchange/NetCsvFile.h"
+#include "exchange/CsvFile.h"
 #include "exchange/NetDbSettings.h"
 #include "platform/IniFile.h"
 
