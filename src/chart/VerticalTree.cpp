@@ -156,6 +156,7 @@ TreeItem* CVerticalTree::Click(const QPoint& windowPoint) {
   TreeItem* item = HitTest(chartPoint);
   if (!item) return nullptr;
   tree_.SelectItem(item);
-  Expand(item, !item->expanded);
+  // As in a tree control, an item without children does not open.
+  if (item->firstChild) Expand(item, !item->expanded);
   return item;
 }
