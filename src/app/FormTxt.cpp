@@ -6,6 +6,7 @@
 #include "app/DialogInfo.h"
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
+#include "app/LineagePage.h"
 #include "app/SpousePage.h"
 
 namespace {
@@ -31,6 +32,7 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   for (int i = 0; i < kPageCount; ++i) pages_[i] = new CPlaceholderPage(tab_);
   SetPage(kMemberPage, new CDialogInfo);
   SetPage(kSpousePage, new CDialogWife(tab_));
+  SetPage(kLineagePage, new CLineageInfoPage(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 

@@ -57,6 +57,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallFrameHandlers();
   InstallSpousePages();
   InstallPrintSettingsDialog();
+  InstallLineageChart();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

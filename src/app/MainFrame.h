@@ -101,6 +101,8 @@ class CMainFrame : public QMainWindow {
   void InstallSpousePages();
   // Command 33051 "打印字段配置": the print configuration dialog.
   void InstallPrintSettingsDialog();
+  // The lineage chart commands over the information form's lineage page.
+  void InstallLineageChart();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

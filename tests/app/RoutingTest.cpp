@@ -44,13 +44,14 @@ class FrameRoutingTest : public ::testing::Test {
 TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
   // With a tree that handles nothing and no features registered, only the
   // shell's own commands, the frame's commands and the features the frame
-  // builds in (the spouse list, the print configuration) are available.
+  // builds in (the spouse list, the print configuration, the lineage chart)
+  // are available.
   const std::set<int> available = {ID_APP_EXIT,          ID_APP_ABOUT,           ID_VIEW_TOOLBAR,
                                    ID_VIEW_STATUS_BAR,   ID_NEW_GENEALOGY,       ID_OPEN_GENEALOGY,
                                    ID_RENAME_GENEALOGY,  ID_EXPAND_GENEALOGY,    ID_COLLAPSE_GENERATION,
                                    ID_OPEN_TREE_FILE,    ID_TREE_DISPLAY_SETTINGS, ID_START_CONVERTER,
                                    ID_HELP_FINDER,       ID_BACKUP_DATABASE,     ID_SPOUSE_LIST,
-                                   ID_PRINT_FIELD_SETTINGS};
+                                   ID_PRINT_FIELD_SETTINGS, ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART};
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
 
