@@ -27,6 +27,8 @@ class ChartLayoutBuilder {
     // Without a member tree nothing but the ground is drawn.
     if (!chart_.memberTree_) return std::move(layout_);
     layout_.rootText = chart_.tree_.GetItemText(chart_.tree_.GetRootItem());
+    layout_.boxes.reserve(std::size_t(chart_.tree_.GetCount()));
+    boxIndex_.reserve(std::size_t(chart_.tree_.GetCount()));
     int x = s_.rightToLeft == 1 ? s_.canvasWidth : 230;
     for (TreeItem* item = chart_.tree_.GetRootItem(); item; item = item->nextSibling) x = Place(item, x, 0);
     return std::move(layout_);

@@ -5,6 +5,7 @@
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
 #include "store/QXDataBase.h"
+#include "store/TextPool.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -37,11 +38,11 @@ class ChartPlacer {
     return r.name + u'T' + spouses;
   }
 
-  void Add(const struInfo& r, const QString& text) {
-    chart_.theChartMemberMap.emplace(r.name, r);
+  void Add(struInfo r, const QString& text) {
     auto& nodes = chart_.theChartNodeMap;
     if (r.id == u"-1") {
       nodes.emplace(-1, chart_.InsertItem(text, chart_.RootItem()));
+      chart_.theChartMemberMap.emplace(r.name, std::move(r));
       return;
     }
     TreeItem* parent = nullptr;
@@ -55,6 +56,7 @@ class ChartPlacer {
       parent = chart_.RootItem();
     }
     nodes.emplace(WToI(r.id), chart_.InsertItem(text, parent));
+    chart_.theChartMemberMap.emplace(r.name, std::move(r));
   }
 
  private:
@@ -96,31 +98,43 @@ bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen,
   SqlArgs args{genealogy};
   if (hideWomen != 0) args.emplace_back(QStringLiteral("男"));
   if (!db.Open(sql, args)) return false;
+  // Columns are looked up once and read by position; values that repeat
+  // from member to member (sex, generation, addresses) share one text.
+  TextPool common;
+  const auto at = [&](const char* column) { return db.ColumnIndex(column); };
+  const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"), upsex = at("upsex"),
+            id = at("id"), upid = at("upid"), gene = at("gene"), wife = at("wife"),
+            rankName = at("listnum_name"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
+            son2 = at("son2");
+  std::vector<std::pair<int, const InfoDetailColumn*>> details;
+  for (const InfoDetailColumn& column : InfoDetailColumns()) details.emplace_back(at(column.name), &column);
+  const auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
   bool anyRow = false;
   for (; !db.Eof(); db.MoveNext()) {
     anyRow = true;
     struInfo r;
-    r.name = db.GetString("name");
-    r.sex = db.GetString("sex");
+    r.name = db.StringAt(name);
+    r.sex = shared(sex);
     if (tree.m_nHideWomen == 1 && r.sex == u"女") continue;
-    const QString statistic = db.GetString("statistic");
-    r.up = db.GetString("up");
+    r.up = db.StringAt(up);
     if (tree.m_nHideCounted == 1 &&
-        (statistic == u"1" || (r.up != genealogy && !chart.theChartMemberMap.count(r.up))))
+        (shared(statistic) == u"1" || (r.up != genealogy && !chart.theChartMemberMap.count(r.up))))
       continue;
-    r.upsex = db.GetString("upsex");
-    r.id = db.GetString("id");
-    r.upid = db.GetString("upid");
-    r.gene = db.GetString("gene");
-    r.wife = db.GetString("wife");
-    r.listnum_name = db.GetString("listnum_name");
-    r.listnum = WToI(db.GetString("listnum"));
-    r.bdate = db.GetString("bdate");
-    r.date2 = db.GetString("date2");
-    for (const InfoDetailColumn& column : InfoDetailColumns()) r.*column.field = db.GetString(column.name);
-    r.son2 = db.GetString("son2");
+    r.upsex = shared(upsex);
+    r.id = db.StringAt(id);
+    r.upid = db.StringAt(upid);
+    r.gene = shared(gene);
+    r.wife = db.StringAt(wife);
+    r.listnum_name = shared(rankName);
+    r.listnum = db.IntAt(rank);
+    r.bdate = db.StringAt(bdate);
+    r.date2 = db.StringAt(date2);
+    for (const auto& [index, column] : details)
+      r.*column->field = column->repeats ? shared(index) : db.StringAt(index);
+    r.son2 = shared(son2);
     placer.Complete(r);
-    placer.Add(r, placer.ItemText(r, descending));
+    const QString text = placer.ItemText(r, descending);
+    placer.Add(std::move(r), text);
   }
   const bool whole = !db.ReadFailed();
   db.Close();
@@ -148,7 +162,8 @@ bool LoadLineageFromBranch(CVerticalTree& chart, const CTreeListData& tree, int 
     struInfo r = *found;
     r.name = name;
     placer.Complete(r);
-    placer.Add(r, placer.ItemText(r, false));
+    const QString text = placer.ItemText(r, false);
+    placer.Add(std::move(r), text);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartScroll.h"
@@ -136,7 +137,7 @@ class CVerticalTree {
   void DropRecords(TreeItem* item);
 
   TreeModel tree_;
-  std::map<const TreeItem*, ItemViewport> records_;
+  std::unordered_map<const TreeItem*, ItemViewport> records_;
   const CTreeListData* memberTree_ = nullptr;
   ChartSettings settings_;
   int paged_ = 0;
