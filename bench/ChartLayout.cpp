@@ -33,6 +33,19 @@ void UseFolder(int members) {
   SetWorkingFolder(folder);
 }
 
+// A chart of the genealogy with `members` members, loaded and opened whole.
+struct OpenedChart {
+  explicit OpenedChart(int members) {
+    UseFolder(members);
+    tree.m_strGenealogy = kGenealogy;
+    chart.SetMemberTree(&tree);
+    LoadLineage(chart, tree, 0, false);
+    chart.ExpandAll(chart.RootItem());
+  }
+  CTreeListData tree;
+  CVerticalTree chart;
+};
+
 // The reference: the sqlite3 shell's work for the loader's rows, every
 // column read as text.
 void BM_SqliteReadsTheChartRows(benchmark::State& state) {
@@ -78,13 +91,8 @@ void BM_LoadAndLayOutTheChart(benchmark::State& state) {
 
 // One step of the scroll bar: the view repainted with new offsets.
 void BM_ScrollStep(benchmark::State& state) {
-  UseFolder(100000);
-  CTreeListData tree;
-  tree.m_strGenealogy = kGenealogy;
-  CVerticalTree chart;
-  chart.SetMemberTree(&tree);
-  LoadLineage(chart, tree, 0, false);
-  chart.ExpandAll(chart.RootItem());
+  OpenedChart opened(100000);
+  CVerticalTree& chart = opened.chart;
   const QSize view(1000, 700);
   const ChartLayout& layout = chart.Layout(chart.ViewSize(view));
   chart.Scroll().Update(layout.maxX, layout.maxY, view);
@@ -97,13 +105,8 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 
 void BM_BitmapExport(benchmark::State& state) {
-  UseFolder(10000);
-  CTreeListData tree;
-  tree.m_strGenealogy = kGenealogy;
-  CVerticalTree chart;
-  chart.SetMemberTree(&tree);
-  LoadLineage(chart, tree, 0, false);
-  chart.ExpandAll(chart.RootItem());
+  OpenedChart opened(10000);
+  CVerticalTree& chart = opened.chart;
   ChartSettings settings;
   settings.canvasWidth = 2000;
   settings.canvasHeight = 1000;

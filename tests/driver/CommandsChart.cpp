@@ -167,11 +167,15 @@ int ChartPngCommand(DriverContext& context) {
   return kDriverOk;
 }
 
+// GENEALOGY MEMBER: the genealogy opened with the member selected.
+bool OpenWithSelection(const DriverContext& context, CTreeListData& data) {
+  return OpenNamedGenealogy(data, context.args.at(0)) && SelectMember(data, context.args.at(1));
+}
+
 int ChartStripCommand(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
-  if (!OpenNamedGenealogy(data, context.args.at(0)) || !SelectMember(data, context.args.at(1)))
-    return kDriverFailed;
+  if (!OpenWithSelection(context, data)) return kDriverFailed;
   for (const PhotoStripBox& box : PhotoStripMembers(data))
     PrintLine(QStringLiteral("strip=%1|%2").arg(box.box).arg(box.member));
   return kDriverOk;
@@ -180,8 +184,7 @@ int ChartStripCommand(DriverContext& context) {
 int BranchChartTextCommand(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
-  if (!OpenNamedGenealogy(data, context.args.at(0)) || !SelectMember(data, context.args.at(1)))
-    return kDriverFailed;
+  if (!OpenWithSelection(context, data)) return kDriverFailed;
   const QString path = ExportBranchChartText(data);
   if (path.isEmpty()) return kDriverFailed;
   PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(path));
