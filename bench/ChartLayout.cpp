@@ -89,6 +89,19 @@ void BM_LoadAndLayOutTheChart(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+// The load alone, to tell its share from the layout's.
+void BM_LoadTheChart(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  UseFolder(members);
+  CTreeListData tree;
+  tree.m_strGenealogy = kGenealogy;
+  for (auto _ : state) {
+    CVerticalTree chart;
+    LoadLineage(chart, tree, 0, false);
+    benchmark::DoNotOptimize(chart.RecordCount());
+  }
+}
+
 // One step of the scroll bar: the view repainted with new offsets.
 void BM_ScrollStep(benchmark::State& state) {
   OpenedChart opened(100000);
@@ -120,6 +133,7 @@ BENCHMARK(BM_SqliteReadsTheChartRows)->Arg(10000)->Arg(30000)->Arg(100000)->Unit
     ->Iterations(3)->Complexity(benchmark::oN);
 BENCHMARK(BM_LoadAndLayOutTheChart)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)
     ->Iterations(3)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadTheChart)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BitmapExport)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -75,7 +75,7 @@ class ChartLayoutBuilder {
     // The texts hang below the box in columns of up to ten glyphs, the rank
     // and portraits stand above it.
     const int fs = std::max(s_.fontSize, s_.spouseFontSize);
-    const int columns = CVerticalTree::CountLineBreaks(label) + 2;
+    const int columns = width / kCellWidth + 1;
     box.ink = QRect(x - fs - 60, y - 4 * fs - 80, columns * 2 * fs + width + 2 * fs + 200,
                     22 * fs + kCellHeight + 160);
     boxIndex_.emplace(item, layout_.boxes.size());

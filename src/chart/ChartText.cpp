@@ -85,7 +85,8 @@ QString CVerticalTree::ComposeLabel(const QString& text, QString* memberName, bo
   const QString printName = memberTree_->GetPrintName(*memberName);
   // With ranks printed the rank text carries the daughter's word.
   const bool mark = *female && settings_.printRank == 0;
-  const QString name = QStringLiteral("[%1]").arg(printName) + (mark ? QStringLiteral("{女}") : QString());
+  QString name = u'[' + printName + u']';
+  if (mark) name += QStringLiteral("{女}");
   if (settings_.printSpouses == 0) return name;
   const QString rest = memberTree_->StripChartDuplicateMarks(text.mid(t));
   if (settings_.spouseLeft == 0) return name + rest;
