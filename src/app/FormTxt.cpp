@@ -7,6 +7,7 @@
 #include "platform/dialog/DialogUnits.h"
 #include "app/InfoPage.h"
 #include "app/MemberListTab.h"
+#include "app/LineagePage.h"
 #include "app/SpousePage.h"
 #include "app/ToolTextPages.h"
 
@@ -36,6 +37,7 @@ CFormTxt::CFormTxt(QWidget* parent) : QWidget(parent), tab_(new CColorTab(this))
   SetPage(kMemberListPage, new CMemberListTab(tab_));
   SetPage(kOverviewPage, new COverviewTab(tab_));
   SetPage(kChroniclePage, new CChronicleTab(tab_));
+  SetPage(kLineagePage, new CLineageInfoPage(tab_));
   connect(tab_, &CColorTab::SelChange, this, &CFormTxt::OnSelchangeTab);
 }
 

@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallLookupListDialogs();
   InstallToolDialogs();
   InstallExchangeCommands();
+  InstallLineageChart();
   setWindowTitle(QStringLiteral("  "));
   form_->OnInitialUpdate();
   biography_->OnInitialUpdate();

@@ -111,6 +111,8 @@ class CMainFrame : public QMainWindow {
   void InstallToolDialogs();
   // The exchange commands: CSV lists, spouse import, pictures, split, merge.
   void InstallExchangeCommands();
+  // The lineage chart commands over the information form's lineage page.
+  void InstallLineageChart();
   // The database password, asked before a genealogy is created, opened or
   // renamed; false stops the command.
   bool AskDatabasePassword();

@@ -34,6 +34,10 @@ enum CommandId : int {
   ID_OPEN_LINEAGE_CHART = 33004,    // 打开世系图
   ID_EXPAND_LINEAGE_CHART = 32841,  // 展开世系图 / 家谱树输出
   ID_PRINT_LINEAGE_CHART = 33006,   // 打印世系图 / 宝塔图输出
+  ID_BRANCH_CHART_WORD = 32923,     // Word branch chart (no menu entry)
+  ID_OPEN_BRANCH_CHART_WORD = 32925,// show the Word branch chart (no menu entry)
+  ID_BRANCH_CHART_TEXT = 32931,     // text branch chart (no menu entry)
+  ID_OPEN_MERGED_TEXT = 32932,      // open the merged text file (no menu entry)
   ID_BACKUP_DATABASE = 32936,       // 数据备份
   ID_RESTORE_DATABASE = 32937,      // 数据恢复 (no menu entry)
   ID_START_CONVERTER = 33009,       // 干支年管理

@@ -6,7 +6,11 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/App.h"
+#include "app/InfoPage.h"
+#include "chart/dialog/DialogPic.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandRouter.h"
 #include "app/FormTxt.h"
@@ -59,6 +63,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_MEMBER_STATISTICS, ID_MEMBER_ALBUM, ID_FAMILY_ALBUM, ID_MEMBER_PICTURES,
       ID_TEXT_WINDOW,                                // statistics, albums, pictures, text window
       ID_EXPORT_MEMBER_TREE,                         // tree-order member list
+      ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART,  // lineage chart
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
@@ -172,6 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{ID_GENERATION_LIST, "CDialogGene", "请先新建或打开族谱   !"},
                       RefusalCase{ID_TEXT_WINDOW, nullptr, "请先新建或打开族谱   !"},
                       RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
+
+// The chart commands the frame carries: the branch charts without a menu
+// entry, and 展开世系图, which shows the lineage page and arms the bitmap of
+// its next paint.
+TEST_F(FrameRoutingTest, TheLineageChartCommandsReachTheLineagePage) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  EXPECT_TRUE(Frame()->SendCommand(ID_BRANCH_CHART_WORD));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先打开族谱   !")});
+  messages.clear();
+  SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
+  EXPECT_TRUE(Frame()->SendCommand(ID_OPEN_BRANCH_CHART_WORD));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("创建Word2003服务失败!")});
+  EXPECT_TRUE(Frame()->SendCommand(ID_EXPAND_LINEAGE_CHART));
+  auto* page = dynamic_cast<CDialogPic*>(Frame()->Form()->GetPage(CFormTxt::kLineagePage));
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_FALSE(Frame()->Form()->GetPage(CFormTxt::kMemberPage)->PageWidget()->isVisible());
+  EXPECT_TRUE(page->Chart().exportPending() || QFile::exists(folder.file(QStringLiteral("file/宝塔.bmp"))));
+}
 
 TEST_F(FrameRoutingTest, SomeLaunchersNeedNoGenealogy) {
   const struct {

@@ -130,7 +130,7 @@ TEST_F(TreeMemberCommands, ThePopupMenuListsTheTreeCommandsAndGreysTheOthers) {
     entries << (action->isSeparator() ? QStringLiteral("-")
                                       : action->text() + (action->isEnabled() ? "" : " (grey)"));
   EXPECT_EQ(entries, (QStringList{"增加族人(&A)", "删除族人(&D)", "修改族人(&M)", "查找族人(&F)",
-                                  "展开族谱(&E)", "-", "配偶列表", "家谱树输出 (grey)",
+                                  "展开族谱(&E)", "-", "配偶列表", "家谱树输出",
                                   "打开家谱树", "-", "族人图形语音资料", "-", "设置白色背景",
                                   "恢复背景设置", "-", "批删除族人", "-", "标识族人",
                                   "回到标识"}));

@@ -1,0 +1,41 @@
+// The frame's lineage chart commands: 打开世系图, 展开世系图 (家谱树输出) and
+// the branch chart exports that no menu carries.
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/FormTxt.h"
+#include "app/LineagePage.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
+#include "chart/dialog/DialogGene_2.h"
+#include "platform/MessageService.h"
+#include "shell/CommandIds.h"
+#include "store/TreeListData.h"
+
+void CMainFrame::InstallLineageChart() {
+  const auto page = [this] { return dynamic_cast<CLineageInfoPage*>(form_->GetPage(CFormTxt::kLineagePage)); };
+  SetCommandHandler(ID_OPEN_LINEAGE_CHART, [this, page] {
+    CLineageInfoPage* lineage = page();
+    if (!lineage) return;
+    form_->ShowOnlyPage(CFormTxt::kLineagePage);
+    CDialogGene_2 options(this);
+    if (options.DoModal() != IDOK) return;
+    lineage->OpenChart(tree_->TreeData(),
+                       OpenChartOptions{options.m_rightToLeft, options.m_hideWomen, options.m_browseBranch});
+  });
+  // Until the chart settings dialog is built, the stored settings are taken
+  // as its OK would give them.
+  SetCommandHandler(ID_EXPAND_LINEAGE_CHART, [this, page] {
+    CLineageInfoPage* lineage = page();
+    if (!lineage) return;
+    lineage->ExpandChart(StoredChartSettings(tree_->TreeData()));
+    form_->ShowOnlyPage(CFormTxt::kLineagePage);
+  });
+  SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
+  SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
+  SetCommandHandler(ID_BRANCH_CHART_TEXT, [this] { ExportBranchChartText(tree_->TreeData()); });
+  SetCommandHandler(ID_OPEN_MERGED_TEXT, [this] {
+    const QString path = MergedTextFilePath(tree_->TreeData());
+    if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  });
+}

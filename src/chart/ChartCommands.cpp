@@ -1,0 +1,68 @@
+#include "chart/ChartCommands.h"
+
+#include "chart/ChartLoaders.h"
+#include "chart/VerticalTree.h"
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
+#include "store/TreeListData.h"
+
+bool CheckChartGenealogyOpen(const CTreeListData& tree) {
+  if (tree.IsGenealogyOpen()) return true;
+  ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+  return false;
+}
+
+bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const OpenChartOptions& options) {
+  bool loaded = false;
+  if (options.browseBranch == 1) loaded = LoadLineageFromBranch(chart, tree, options.hideWomen);
+  else loaded = LoadLineage(chart, tree, options.hideWomen, options.rightToLeft == 1);
+  chart.SetRightToLeft(options.rightToLeft);
+  chart.SetMemberTree(&tree);
+  chart.SetCharsetByName(tree.m_strCharset);
+  return loaded;
+}
+
+ChartSettings StoredChartSettings(const CTreeListData& tree) {
+  ChartSettings settings = ChartSettings::Read();
+  ChartFonts fonts;
+  tree.LoadChartFonts(&fonts);
+  settings.fontFace = fonts.font;
+  return settings;
+}
+
+void ExpandLineageChart(CVerticalTree& chart, const std::optional<ChartSettings>& confirmed) {
+  TreeItem* from = chart.SelectedItem() ? chart.SelectedItem() : chart.RootItem();
+  chart.ApplyExpandSettings(confirmed);
+  chart.ExpandAll(from);
+}
+
+QString ExportBranchChartText(CTreeListData& tree) {
+  if (!CheckChartGenealogyOpen(tree)) return {};
+  const QString path = tree.WriteBranchTextFile();
+  if (!path.isEmpty()) ShowMessage(QStringLiteral("支系图填写完毕!"), QStringLiteral("提示"), MessageIcon::Warning);
+  return path;
+}
+
+void ExportBranchChartWord(const CTreeListData& tree) {
+  if (!CheckChartGenealogyOpen(tree)) return;
+  ShowMessage(QStringLiteral("创建Word2003服务失败!"), AppTitle());
+}
+
+QString MergedTextFilePath(const CTreeListData& tree) {
+  const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
+  return JoinInside(ResolvePath(tree.m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
+}
+
+std::vector<PhotoStripBox> PhotoStripMembers(const CTreeListData& tree) {
+  const TreeModel& members = tree.Tree();
+  const TreeItem* selected = members.GetSelectedItem();
+  const auto nameOf = [&](const TreeItem* item) {
+    return item ? tree.GetItemMemberName(item->text) : QString();
+  };
+  std::vector<const TreeItem*> up;  // parent, grandparent, ...
+  for (const TreeItem* at = selected ? selected->parent : nullptr; at && up.size() < 4; at = at->parent)
+    up.push_back(at);
+  up.resize(4, nullptr);
+  return {{1117, nameOf(up[3])}, {1118, nameOf(up[2])}, {1120, nameOf(up[1])},
+          {1122, nameOf(up[0])}, {1124, nameOf(selected)}, {1126, nameOf(selected ? selected->firstChild : nullptr)}};
+}

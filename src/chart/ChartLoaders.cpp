@@ -1,0 +1,169 @@
+#include "chart/ChartLoaders.h"
+
+#include "chart/VerticalTree.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/InfoDetailColumns.h"
+#include "store/QXDataBase.h"
+#include "store/TextPool.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+QString SpouseLines(QString wife) {
+  return wife.replace(u',', u'T').replace(QStringLiteral("，"), QStringLiteral("T"));
+}
+
+// Places members in the chart by their parent's id.
+class ChartPlacer {
+ public:
+  ChartPlacer(CVerticalTree& chart, const CTreeListData& tree) : chart_(chart), tree_(tree) {
+    chart.DeleteAllItems();
+    chart.theChartNodeMap.clear();
+    chart.theChartMemberMap.clear();
+  }
+
+  // The record gets its defaults: a parent id looked up by the parent's
+  // name, a male parent, generation 1.
+  void Complete(struInfo& r) const {
+    if (r.upid.isEmpty()) r.upid = tree_.QueryMemberId(r.up);
+    if (r.upsex.isEmpty()) r.upsex = QStringLiteral("男");
+    if (r.gene.isEmpty()) r.gene = QStringLiteral("1");
+  }
+
+  QString ItemText(const struInfo& r, bool reverseSpouses) const {
+    if (r.id == u"-1" || !tree_.ShowsDetails()) return r.name;
+    QString spouses = SpouseLines(r.wife);
+    if (reverseSpouses && spouses.contains(u'T')) spouses = ReverseItemLines(spouses);
+    return r.name + u'T' + spouses;
+  }
+
+  void Add(struInfo r, const QString& text) {
+    auto& nodes = chart_.theChartNodeMap;
+    if (r.id == u"-1") {
+      nodes.emplace(-1, chart_.InsertItem(text, chart_.RootItem()));
+      chart_.theChartMemberMap.emplace(r.name, std::move(r));
+      return;
+    }
+    TreeItem* parent = nullptr;
+    if (const auto found = nodes.find(WToI(r.upid)); !r.upid.isEmpty() && found != nodes.end()) {
+      parent = found->second;
+    } else if (!r.upid.isEmpty()) {
+      parent = chart_.InsertItem(StubText(r), chart_.RootItem());
+      nodes.emplace(WToI(r.upid), parent);
+    } else {
+      // A member whose parent cannot be found joins the chart's first item.
+      parent = chart_.RootItem();
+    }
+    nodes.emplace(WToI(r.id), chart_.InsertItem(text, parent));
+    chart_.theChartMemberMap.emplace(r.name, std::move(r));
+  }
+
+ private:
+  // The item of a parent that is not in the chart: its name, and while the
+  // tree shows details its spouses from the chart's record of it.
+  QString StubText(const struInfo& r) const {
+    if (r.upid == u"-1" || !tree_.ShowsDetails()) return r.up;
+    const auto parent = chart_.theChartMemberMap.find(r.up);
+    QString wife = parent == chart_.theChartMemberMap.end() ? QString() : parent->second.wife;
+    return r.up + u' ' + wife.replace(u',', u'T');
+  }
+
+  CVerticalTree& chart_;
+  const CTreeListData& tree_;
+};
+
+}  // namespace
+
+QString ReverseItemLines(const QString& text) {
+  QString rest = text;
+  QString result;
+  for (qsizetype t = rest.indexOf(u'T'); t >= 0; t = rest.indexOf(u'T')) {
+    result = u'T' + rest.left(t) + result;
+    rest = rest.mid(t + 1);
+  }
+  return rest + result;
+}
+
+bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen, bool descending) {
+  ChartPlacer placer(chart, tree);
+  const QString genealogy = tree.GenealogyName();
+  CQXDataBase db;
+  if (!db.Connection()) return false;
+  const QString sql = QStringLiteral(
+                          "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,") +
+                      InfoDetailColumnList() + QStringLiteral(", son2, statistic from vtre where bname=? ") +
+                      (hideWomen != 0 ? QStringLiteral("and sex = ? ") : QString()) +
+                      QStringLiteral("order by gene, listnum %1,id ").arg(descending ? QStringLiteral("desc") : QString());
+  SqlArgs args{genealogy};
+  if (hideWomen != 0) args.emplace_back(QStringLiteral("男"));
+  if (!db.Open(sql, args)) return false;
+  // Columns are looked up once and read by position; values that repeat
+  // from member to member (sex, generation, addresses) share one text.
+  TextPool common;
+  const auto at = [&](const char* column) { return db.ColumnIndex(column); };
+  const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"), upsex = at("upsex"),
+            id = at("id"), upid = at("upid"), gene = at("gene"), wife = at("wife"),
+            rankName = at("listnum_name"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
+            son2 = at("son2");
+  std::vector<std::pair<int, const InfoDetailColumn*>> details;
+  for (const InfoDetailColumn& column : InfoDetailColumns()) details.emplace_back(at(column.name), &column);
+  const auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
+  bool anyRow = false;
+  for (; !db.Eof(); db.MoveNext()) {
+    anyRow = true;
+    struInfo r;
+    r.name = db.StringAt(name);
+    r.sex = shared(sex);
+    if (tree.m_nHideWomen == 1 && r.sex == u"女") continue;
+    r.up = db.StringAt(up);
+    if (tree.m_nHideCounted == 1 &&
+        (shared(statistic) == u"1" || (r.up != genealogy && !chart.theChartMemberMap.count(r.up))))
+      continue;
+    r.upsex = shared(upsex);
+    r.id = db.StringAt(id);
+    r.upid = db.StringAt(upid);
+    r.gene = shared(gene);
+    r.wife = db.StringAt(wife);
+    r.listnum_name = shared(rankName);
+    r.listnum = db.IntAt(rank);
+    r.bdate = db.StringAt(bdate);
+    r.date2 = db.StringAt(date2);
+    for (const auto& [index, column] : details)
+      r.*column->field = column->repeats ? shared(index) : db.StringAt(index);
+    r.son2 = shared(son2);
+    placer.Complete(r);
+    const QString text = placer.ItemText(r, descending);
+    placer.Add(std::move(r), text);
+  }
+  const bool whole = !db.ReadFailed();
+  db.Close();
+  if (!anyRow) chart.InsertItem(genealogy, nullptr);
+  return whole;
+}
+
+bool LoadLineageFromBranch(CVerticalTree& chart, const CTreeListData& tree, int hideWomen) {
+  if (!tree.IsGenealogyOpen()) {
+    ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+    return false;
+  }
+  const TreeModel& members = tree.Tree();
+  TreeItem* start = members.GetSelectedItem() ? members.GetSelectedItem() : members.GetRootItem();
+  ChartPlacer placer(chart, tree);
+  for (TreeItem* item = start; item; item = TreeModel::NextBelow(item, start)) {
+    const QString name = tree.GetItemMemberName(item->text);
+    const struInfo* found = tree.FindMember(name);
+    if (!found) {
+      // The tree's own root: the genealogy's name, in no map.
+      chart.InsertItem(tree.GenealogyName(), chart.RootItem());
+      continue;
+    }
+    if (hideWomen == 1 && found->sex == u"女") continue;
+    struInfo r = *found;
+    r.name = name;
+    placer.Complete(r);
+    const QString text = placer.ItemText(r, false);
+    placer.Add(std::move(r), text);
+  }
+  return true;
+}

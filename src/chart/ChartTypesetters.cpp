@@ -1,0 +1,153 @@
+#include "chart/ChartTypesetters.h"
+
+#include "print/DeviceContext.h"
+#include "print/GlyphWalk.h"
+
+namespace {
+
+LOGFONT MakeFont(const ScreenFonts& fonts, int weight, double width, double height, int escapement) {
+  LOGFONT font;
+  font.lfFaceName = fonts.face;
+  font.lfWeight = weight;
+  font.lfWidth = int(width);
+  font.lfHeight = int(height);
+  font.lfEscapement = escapement;
+  font.lfCharSet = fonts.charset;
+  return font;
+}
+
+// The run state of one call.
+class Run {
+ public:
+  Run(CDC& dc, ScreenTypesetter form, const ScreenFonts& fonts, int x, int y, int step, int limit, int gw,
+      int gh, int* counter)
+      : dc_(dc), form_(form), x0_(x), step_(step), limit_(limit), gw_(gw), gh_(gh), counter_(counter) {
+    const int escapement = form == ScreenTypesetter::Lines ? 0 : fonts.escapement;
+    base_ = MakeFont(fonts, 500, fonts.spouseSize, 2.0 * fonts.spouseSize, escapement);
+    heavy_ = MakeFont(fonts, 3000, gw, 2.0 * gw, escapement);
+    small_ = MakeFont(fonts, 3000, 0.75 * gw, 1.5 * gw, escapement);
+    x_ = x;
+    y_ = y - 30;
+    top_ = y_;
+    end_ = form == ScreenTypesetter::Lines ? y : x;
+    w_ = gh;
+    previous_ = dc.SelectFont(base_);
+  }
+  ~Run() { dc_.SelectFont(previous_); }
+
+  int Set(const QString& text) {
+    for (const Glyph& g : GlyphWalk(text)) {
+      if (!g.fullWidth() && Mark(char(g.codePoint))) continue;
+      if (g.fullWidth()) Full(g.text);
+      else Half(g.text, g.codePoint == u' ');
+    }
+    return end_ - 13;
+  }
+
+ private:
+  bool lines() const { return form_ == ScreenTypesetter::Lines; }
+
+  // Handles a mark; false for a character the form draws as a glyph.
+  bool Mark(char c) {
+    switch (c) {
+      case '[':
+        if (!lines()) w_ = gh_;
+        dc_.SelectFont(heavy_);
+        return true;
+      case ']':
+        if (form_ == ScreenTypesetter::Name) w_ = gh_;
+        dc_.SelectFont(base_);
+        return true;
+      case '{':
+        if (form_ != ScreenTypesetter::Name) return false;
+        brace_ = true;
+        w_ = 0.75 * gh_;
+        beforeBrace_ = dc_.SelectFont(small_);
+        return true;
+      case '}':
+        if (form_ != ScreenTypesetter::Name) return false;
+        brace_ = false;
+        w_ = gh_;
+        dc_.SelectFont(beforeBrace_);
+        return true;
+      case '(':
+      case 'T':
+        NewColumn(2 * w_);
+        return true;
+      case ')':
+        Advance(false);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Full(const QString& glyph) {
+    const double gx = x_ - 0.37 * gw_;
+    if (lines()) {
+      dc_.TextOut(int(gx), int(y_), glyph);
+      x_ += 2 * w_;
+    } else if (brace_) {
+      dc_.TextOut(int(gx), int(y_ - 0.25 * w_), glyph);
+      y_ += 2 * w_ - 0.25 * w_;
+    } else {
+      dc_.TextOut(int(gx), int(y_), glyph);
+      y_ += form_ == ScreenTypesetter::Rank ? 2.2 * w_ : 2 * w_;
+    }
+    count_ += 1;
+    if (count_ >= limit_) NewColumn(2 * w_);
+  }
+
+  void Half(const QString& glyph, bool space) {
+    dc_.TextOut(int(x_), int(y_), glyph);
+    Advance(space);
+  }
+
+  // The advance of a half-width glyph (also of ")", which is not drawn).
+  void Advance(bool space) {
+    if (lines()) x_ += space ? 3 * w_ : 2 * w_;
+    else y_ += 2 * w_;
+    // The rank form keeps the caller's limit; the others allow 7 from the
+    // first half-width glyph on.
+    if (form_ != ScreenTypesetter::Rank) limit_ = 7;
+    count_ += 0.8;
+    if (count_ >= limit_) NewColumn(form_ == ScreenTypesetter::Rank ? 2 * w_ : w_);
+  }
+
+  // A new column (x moves by `along`), or for the horizontal form a new line.
+  void NewColumn(double along) {
+    if (lines()) {
+      y_ += along;
+      x_ = x0_;
+    } else {
+      x_ += along;
+      y_ = top_;
+    }
+    end_ += step_;
+    ++*counter_;
+    count_ = 0;
+  }
+
+  CDC& dc_;
+  ScreenTypesetter form_;
+  int x0_, step_;
+  double limit_;
+  int gw_, gh_;
+  int* counter_;
+  LOGFONT base_, heavy_, small_, previous_, beforeBrace_;
+  double x_ = 0, y_ = 0, top_ = 0, w_ = 0, count_ = 0;
+  int end_ = 0;
+  bool brace_ = false;
+};
+
+}  // namespace
+
+int SetScreenText(CDC& dc, ScreenTypesetter form, const ScreenFonts& fonts, int x, int y, int step,
+                  int limit, const QString& text, int glyphWidth, int glyphHeight, int* counter) {
+  const int previousMode = dc.SetBkMode(CDC::kTransparent);
+  int ignored = 0;
+  Run run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, counter ? counter : &ignored);
+  const int result = run.Set(text);
+  dc.SetBkMode(previousMode);
+  return result;
+}

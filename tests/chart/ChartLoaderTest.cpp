@@ -1,0 +1,137 @@
+// The lineage page's loaders over a database, and the branch load over the
+// member tree.
+#include <gtest/gtest.h>
+
+#include "GenealogyFixture.h"
+#include "chart/ChartCommands.h"
+#include "chart/ChartLoaders.h"
+#include "chart/VerticalTree.h"
+
+namespace {
+
+class ChartLoaderTest : public ::testing::Test {
+ protected:
+  ChartLoaderTest() {
+    g.Add({QStringLiteral("陈父"), QStringLiteral("男"), {}, 1, {}, QStringLiteral("1")});
+    g.Add({QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈父"), 2, QStringLiteral("1"),
+           QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("甲,乙，丙")});
+    g.Add({QStringLiteral("陈乙"), QStringLiteral("女"), QStringLiteral("陈父"), 3, QStringLiteral("1"),
+           QStringLiteral("2"), QStringLiteral("2")});
+    g.Add({QStringLiteral("陈丙"), QStringLiteral("男"), QStringLiteral("陈甲"), 4, QStringLiteral("2"),
+           QStringLiteral("3")});
+    g.Add({QStringLiteral("陈戊"), QStringLiteral("男"), QStringLiteral("陈乙"), 5, QStringLiteral("3"),
+           QStringLiteral("3")});
+    g.Open(data);
+  }
+  QString Dump() const { return GenealogyTest::Dump(chart.Tree()); }
+
+  GenealogyTest g;
+  CTreeListData data;
+  CVerticalTree chart;
+};
+
+TEST_F(ChartLoaderTest, TheWholeGenealogyHangsUnderItsOwnNode) {
+  ASSERT_TRUE(LoadLineage(chart, data, 0, false));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈父T\n    陈甲T甲T乙T丙\n      陈丙T\n    陈乙T\n      陈戊T"));
+  EXPECT_EQ(chart.theChartMemberMap.size(), 5u);
+  EXPECT_EQ(chart.theChartNodeMap.at(-1), chart.RootItem());
+  EXPECT_FALSE(chart.RootItem()->expanded) << "nothing is opened by a load";
+}
+
+TEST_F(ChartLoaderTest, TheDescendingLoadReversesSiblingsAndSpouseLines) {
+  ASSERT_TRUE(LoadLineage(chart, data, 0, true));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈父T\n    陈乙T\n      陈戊T\n    陈甲T丙T乙T甲\n      陈丙T"));
+}
+
+TEST_F(ChartLoaderTest, HiddenWomensChildrenGetAStubNamedAfterTheirMother) {
+  ASSERT_TRUE(LoadLineage(chart, data, 1, false));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈父T\n    陈甲T甲T乙T丙\n      陈丙T\n  陈乙 \n    陈戊T"));
+  EXPECT_EQ(chart.theChartMemberMap.count(QStringLiteral("陈乙")), 0u);
+}
+
+TEST_F(ChartLoaderTest, WithoutDetailsTextsAreBareNames) {
+  data.SetShowDetails(false);
+  ASSERT_TRUE(LoadLineage(chart, data, 1, false));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈父\n    陈甲\n      陈丙\n  陈乙\n    陈戊"));
+}
+
+TEST_F(ChartLoaderTest, AMemberWithoutAParentIdJoinsTheFirstItem) {
+  g.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values (?,?,?,?,?,?,NULL,0)",
+         {g.genealogy, QStringLiteral("孤儿"), QStringLiteral("男"), QStringLiteral("无名"), 9, QStringLiteral("男")});
+  g.Exec("insert into info (bname,name,sex,up,gene,listnum) values (?,?,?,?,3,9)",
+         {g.genealogy, QStringLiteral("孤儿"), QStringLiteral("男"), QStringLiteral("无名")});
+  ASSERT_TRUE(LoadLineage(chart, data, 0, false));
+  EXPECT_EQ(chart.theChartNodeMap.at(9)->parent, chart.RootItem());
+}
+
+TEST_F(ChartLoaderTest, EveryLoadStartsFromAnEmptyChart) {
+  ASSERT_TRUE(LoadLineage(chart, data, 0, false));
+  ASSERT_TRUE(LoadLineage(chart, data, 1, false));
+  EXPECT_EQ(chart.Tree().GetCount(), 6);
+  EXPECT_EQ(chart.RecordCount(), 6u);
+  EXPECT_EQ(chart.theChartMemberMap.size(), 4u);
+}
+
+TEST_F(ChartLoaderTest, ExpandAllOpensEveryParentBelowTheItem) {
+  ASSERT_TRUE(LoadLineage(chart, data, 0, false));
+  TreeItem* leaf = chart.theChartNodeMap.at(4);
+  chart.ExpandAll(leaf);
+  EXPECT_FALSE(leaf->expanded);
+  chart.ExpandAll(chart.RootItem());
+  for (TreeItem* item = chart.RootItem(); item; item = TreeModel::NextBelow(item, chart.RootItem()))
+    EXPECT_EQ(item->expanded, item->firstChild != nullptr) << item->text.toStdString();
+}
+
+// The loaders read the genealogy the member tree holds now: a genealogy
+// just created reaches the chart, never the one open before.
+TEST_F(ChartLoaderTest, ACreatedGenealogyReachesTheChart) {
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
+  ASSERT_TRUE(LoadLineage(chart, data, 0, false));
+  ASSERT_TRUE(chart.RootItem());
+  EXPECT_EQ(chart.RootItem()->text, QStringLiteral("王氏"));
+  EXPECT_EQ(chart.theChartMemberMap.count(QStringLiteral("陈甲")), 0u);
+}
+
+TEST_F(ChartLoaderTest, TheWholeBranchShowsTheGenealogyNameTwice) {
+  ASSERT_TRUE(LoadLineageFromBranch(chart, data, 0));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈氏\n    陈父T\n      陈甲T甲T乙T丙\n        陈丙T\n      陈乙T\n        陈戊T"));
+  EXPECT_EQ(chart.theChartNodeMap.count(-1), 1u);
+}
+
+TEST_F(ChartLoaderTest, ASelectedMemberHangsUnderAStubOfItsParent) {
+  GenealogyTest::Select(data, QStringLiteral("陈甲"));
+  ASSERT_TRUE(LoadLineageFromBranch(chart, data, 0));
+  EXPECT_EQ(Dump(), QStringLiteral("陈父 \n  陈甲T甲T乙T丙\n    陈丙T"));
+}
+
+TEST_F(ChartLoaderTest, TheBranchLoadLeavesOutWomenButNotTheirChildren) {
+  GenealogyTest::Select(data, QStringLiteral("陈父"));
+  ASSERT_TRUE(LoadLineageFromBranch(chart, data, 1));
+  EXPECT_EQ(Dump(), QStringLiteral("陈氏\n  陈父T\n    陈甲T甲T乙T丙\n      陈丙T\n  陈乙 \n    陈戊T"));
+}
+
+TEST(ChartBranchLoadTest, WithoutAGenealogyTheChartKeepsItsItems) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData data;
+  CVerticalTree chart;
+  chart.InsertItem(QStringLiteral("旧"), nullptr);
+  EXPECT_FALSE(LoadLineageFromBranch(chart, data, 0));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先打开族谱   !")});
+  EXPECT_EQ(chart.Tree().GetCount(), 1);
+}
+
+TEST_F(ChartLoaderTest, ThePhotoStripShowsFourGenerationsUpAndTheFirstChild) {
+  GenealogyTest::Select(data, QStringLiteral("陈甲"));
+  const std::vector<PhotoStripBox> strip = PhotoStripMembers(data);
+  ASSERT_EQ(strip.size(), 6u);
+  const std::pair<int, QString> expected[] = {{1117, {}}, {1118, {}}, {1120, QStringLiteral("陈氏")},
+                                              {1122, QStringLiteral("陈父")}, {1124, QStringLiteral("陈甲")},
+                                              {1126, QStringLiteral("陈丙")}};
+  for (std::size_t i = 0; i < strip.size(); ++i) {
+    EXPECT_EQ(strip[i].box, expected[i].first);
+    EXPECT_EQ(strip[i].member, expected[i].second) << strip[i].box;
+  }
+}
+
+}  // namespace
