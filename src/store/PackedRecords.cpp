@@ -72,3 +72,13 @@ void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member) {
   else
     member->second.portrait = member.Key();
 }
+
+bool HasParent(const MemberMap& members, MemberMap::const_iterator member, const QString& parent) {
+  const PackedMember* packed = members.PackedOnly(member);
+  if (!packed) return member->second.up == parent;
+  // up is the third text (after id and upid).
+  PackedTexts::Reader reader(members.PackedStore(), packed->offset);
+  reader.Skip();
+  reader.Skip();
+  return reader.Next() == parent;
+}

@@ -59,3 +59,24 @@ using SpouseMap = CompactRecordMap<SpouseRecordTraits>;
 // The member's tree id and portrait mark without building his record.
 int PackedMemberId(const MemberMap& members, MemberMap::const_iterator member, bool* hasId);
 void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member);
+
+// Whether the member's parent (up) is `parent`, read from the packed texts
+// when his record was not built yet, so that a scan for children builds
+// only the children.
+bool HasParent(const MemberMap& members, MemberMap::const_iterator member, const QString& parent);
+
+// Calls fn(key, record) for each member whose parent is `parent`, in key
+// order, building only their records.
+template <typename Map, typename Fn>
+void ForEachChildRecord(Map& members, const QString& parent, Fn&& fn) {
+  for (auto it = members.begin(); it != members.end(); ++it)
+    if (HasParent(members, it, parent)) fn(it.Key(), it->second);
+}
+
+// Whether some child of `parent` passes the test (stops at the first).
+template <typename Test>
+bool AnyChildRecord(const MemberMap& members, const QString& parent, Test&& test) {
+  for (auto it = members.begin(); it != members.end(); ++it)
+    if (HasParent(members, it, parent) && test(it->second)) return true;
+  return false;
+}

@@ -15,13 +15,19 @@ void PackedTexts::Append(const QString& text) {
   Append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-QString PackedTexts::Reader::Next() {
+std::size_t PackedTexts::Reader::NextLength() {
   std::size_t length = 0;
   for (int shift = 0;; shift += 7) {
     const auto byte = static_cast<unsigned char>(bytes_[at_++]);
     length |= static_cast<std::size_t>(byte & 0x7f) << shift;
-    if (!(byte & 0x80)) break;
+    if (!(byte & 0x80)) return length;
   }
+}
+
+void PackedTexts::Reader::Skip() { at_ += NextLength(); }
+
+QString PackedTexts::Reader::Next() {
+  const std::size_t length = NextLength();
   const char* text = bytes_.data() + at_;
   at_ += length;
   if (length == 0) return QString();

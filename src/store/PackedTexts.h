@@ -20,8 +20,11 @@ class PackedTexts {
    public:
     Reader(const PackedTexts& texts, std::size_t offset) : bytes_(texts.bytes_), at_(offset) {}
     QString Next();
+    // Passes over the next text without decoding it.
+    void Skip();
 
    private:
+    std::size_t NextLength();
     const std::string& bytes_;
     std::size_t at_;
   };

@@ -3,6 +3,7 @@
 // way it reaches the record.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <functional>
 
 #include "GenealogyFixture.h"
@@ -166,6 +167,30 @@ TEST(PackedMembersTest, SpousesFollowARenamedHusband) {
   ASSERT_EQ(data.theSpouseMap.count("陈大"), 1u);
   EXPECT_EQ(data.theSpouseMap.at("陈大").at(0).husband, "陈大");
   EXPECT_EQ(data.GetSpouseNames("陈大"), "李氏");
+}
+
+}  // namespace
+
+namespace {
+
+// A scan for a parent's children finds them packed or built, and builds no
+// other record.
+TEST(PackedMembersTest, ChildScansBuildOnlyTheChildren) {
+  GenealogyTest t;
+  AddFamily(t);
+  t.Add({.name = "陈丁", .up = "陈丙", .id = 4, .upid = "3", .gene = "3"});
+  CTreeListData data;
+  t.Open(data);
+  data.theMemberMap.at("陈乙").memo = QStringLiteral("已建");  // one child built already
+  QStringList children;
+  ForEachChildRecord(data.theMemberMap, QStringLiteral("陈甲"),
+                     [&](const QString& key, struInfo& child) { children << key + child.up; });
+  EXPECT_EQ(children, (QStringList{"陈丙陈甲", "陈乙陈甲"}));
+  EXPECT_EQ(data.theMemberMap.ReachedCount(), 2u);
+  EXPECT_TRUE(data.HasChildUpToId("陈丙", 4));
+  EXPECT_FALSE(data.HasChildUpToId("陈丙", 3));
+  EXPECT_FALSE(data.HasChildUpToId("陈丁", 99));
+  EXPECT_EQ(data.theMemberMap.ReachedCount(), 3u);  // 陈丁 too
 }
 
 }  // namespace
