@@ -87,24 +87,19 @@ TEST(PackedMembersTest, AWriteIsReadBackThroughEveryPath) {
     const char* name;  // the member read back
     Seen expected;
   };
+  const auto renameJia = [](GenealogyTest&, CTreeListData& d) {
+    GenealogyTest::Select(d, "陈甲");
+    return d.ModifyMember("陈大", "陈氏", 0);
+  };
   const Case cases[] = {
       {"rename",
-       [](GenealogyTest&, CTreeListData& d) {
-         GenealogyTest::Select(d, "陈甲");
-         return d.ModifyMember("陈大", "陈氏", 0);
-       },
+       renameJia,
        "陈大", {true, "陈氏", "男", "李氏", "生平"}},
       {"renamed parent's child",
-       [](GenealogyTest&, CTreeListData& d) {
-         GenealogyTest::Select(d, "陈甲");
-         return d.ModifyMember("陈大", "陈氏", 0);
-       },
+       renameJia,
        "陈丙", {true, "陈大", "男", "", ""}},
       {"old name after rename",
-       [](GenealogyTest&, CTreeListData& d) {
-         GenealogyTest::Select(d, "陈甲");
-         return d.ModifyMember("陈大", "陈氏", 0);
-       },
+       renameJia,
        "陈甲", {}},
       {"change of sex",
        [](GenealogyTest&, CTreeListData& d) {
