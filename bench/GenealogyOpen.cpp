@@ -3,6 +3,10 @@
 // that the time grows with the members, not with their square.
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <map>
 
 #include "BenchSupport.h"
@@ -11,9 +15,25 @@
 namespace {
 
 // One working folder per size, made once: generating takes longer than the
-// open being measured.
+// open being measured. With CLANBOOK_BENCH_DATA set, the folders are kept
+// there (<dir>/<members>) and made only when missing, so that each size can
+// be measured in a process of its own: the peak memory is then the open's,
+// not the generator's.
 QString FolderWith(int members) {
   static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  const QString kept = qEnvironmentVariable("CLANBOOK_BENCH_DATA");
+  if (!kept.isEmpty()) {
+    const QString folder = kept + u'/' + QString::number(members);
+    if (!QFileInfo::exists(folder + QStringLiteral("/systeminfo.db"))) {
+      auto made = FreshGenealogyFolder(QStringLiteral("大族"));
+      GenerateSyntheticMembers(QStringLiteral("大族"), members);
+      CQXDataBase::CloseAll();
+      QDir().mkpath(folder);
+      QFile::copy(made->path() + QStringLiteral("/systeminfo.db"),
+                  folder + QStringLiteral("/systeminfo.db"));
+    }
+    return folder;
+  }
   auto& dir = folders[members];
   if (!dir) {
     dir = FreshGenealogyFolder(QStringLiteral("大族"));
@@ -75,6 +95,8 @@ BENCHMARK(BM_SqliteReadsTheRows)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_SqliteReadsTheRows)->Name("BM_SqliteReadsTheRows_Million")->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_OpenGenealogy)
     ->Arg(10000)
@@ -83,6 +105,8 @@ BENCHMARK(BM_OpenGenealogy)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_Million")->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -252,13 +252,12 @@ void MemberEditor::ApplyToRecords(const MemberFields& page, int rankCode, bool p
     if (sexChanged) record.sex = sex_;
   }
   const bool man = IsMan();
-  for (auto& [name, child] : members) {
-    if (child.up != memberName_) continue;
+  ForEachChildRecord(members, memberName_, [&](const QString&, struInfo& child) {
     if (sexChanged) child.upsex = sex_;
-    if (!propagate || !TakesParentsFromSave(child)) continue;
+    if (!propagate || !TakesParentsFromSave(child)) return;
     child.father = man ? memberName_ : page.wife;
     child.mother = man ? page.wife : memberName_;
-  }
+  });
 }
 
 void MemberEditor::Relabel(const MemberFields& page) {

@@ -164,11 +164,11 @@ bool CSpouseEditor::Save(SaveKind kind) {
   m_pTreeList->ShowMemberSpouses(m_strMemberName, spouses.value_or(QString()));
   if (button && (inserted || renamed)) {
     const bool male = IsMale();
-    for (auto& [childName, child] : m_pTreeList->theMemberMap) {
-      if (child.up != m_strMemberName) continue;
-      QString& parent = male ? child.mother : child.father;
-      if (inserted ? parent.isEmpty() : parent == rowName) parent = name;
-    }
+    ForEachChildRecord(m_pTreeList->theMemberMap, m_strMemberName,
+                       [&](const QString&, struInfo& child) {
+                         QString& parent = male ? child.mother : child.father;
+                         if (inserted ? parent.isEmpty() : parent == rowName) parent = name;
+                       });
   }
   return true;
 }
@@ -216,11 +216,11 @@ bool CSpouseEditor::DeleteSpouse() {
   selected = -1;
   m_pTreeList->ShowMemberSpouses(m_strMemberName, spouses.value_or(QString()));
   const bool male = IsMale();
-  for (auto& [childName, child] : m_pTreeList->theMemberMap) {
-    if (child.up != m_strMemberName) continue;
-    QString& parent = male ? child.mother : child.father;
-    if (parent == name) parent.clear();
-  }
+  ForEachChildRecord(m_pTreeList->theMemberMap, m_strMemberName,
+                     [&](const QString&, struInfo& child) {
+                       QString& parent = male ? child.mother : child.father;
+                       if (parent == name) parent.clear();
+                     });
   // The proposal still counts the deleted spouse's order.
   PrepareNewSpouse();
   if (const auto it = m_pTreeList->theSpouseMap.find(m_strMemberName);

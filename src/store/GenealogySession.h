@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/MemberRecord.h"
+#include "store/PackedRecords.h"
 #include "store/TreeListSettings.h"
 #include "store/TreeModel.h"
 
@@ -64,8 +65,10 @@ struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
   std::set<QString> m_hiddenHeirs;
 
   // Member maps of the open genealogy.
-  std::map<QString, struInfo> theMemberMap;              // stored name -> record
-  std::map<QString, std::vector<struInfo>> theSpouseMap; // husband -> spouses in order
+  // Used like std::map<QString, struInfo> and std::map<QString,
+  // std::vector<struInfo>>: a loaded record is kept packed until reached.
+  MemberMap theMemberMap;                                // stored name -> record
+  SpouseMap theSpouseMap;                                // husband -> spouses in order
   std::map<int, QString> theGenerationNameMap;           // generation -> generation name
   std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy

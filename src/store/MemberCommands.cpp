@@ -275,8 +275,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   // The children's records follow their rows: the parent's name in the
   // column of the parent's sex, its sex and id.
   const bool sexChanged = !oldSex.isEmpty() && oldSex != sex;
-  for (auto& [key, child] : theMemberMap) {
-    if (child.up != oldName) continue;
+  ForEachChildRecord(theMemberMap, oldName, [&](const QString&, struInfo& child) {
     QString& parentColumn = female ? child.mother : child.father;
     if (sexChanged && (female ? child.father : child.mother) == oldName)
       std::swap(child.father, child.mother);
@@ -284,7 +283,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
     child.up = newName;
     child.upsex = sex;
     child.upid = id;
-  }
+  });
   if (renamed) {
     const QString spouses = GetMemberWife(oldName);
     RenameInMemberMap(oldName, newName);
@@ -309,12 +308,7 @@ bool CTreeListData::DeleteMember() {
   if (!selected || selected->text == m_strGenealogy || !IsGenealogyOpen()) return false;
   if (!Confirm(Confirmation::DeleteMember, QStringLiteral("删除节点吗？"))) return false;
   const QString name = GetItemMemberName(selected->text);
-  bool hasChildren = false;
-  for (const auto& [key, record] : theMemberMap)
-    if (record.up == name) {
-      hasChildren = true;
-      break;
-    }
+  bool hasChildren = AnyChildRecord(theMemberMap, name, [](const struInfo&) { return true; });
   // Children the tree does not show would be left without a parent.
   if (!hasChildren) {
     const std::optional<QStringList> below = StoredDescendants(name);

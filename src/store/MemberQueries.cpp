@@ -109,9 +109,8 @@ bool CTreeListData::IsHiddenHeir(const QString& name) const {
 }
 
 bool CTreeListData::HasChildUpToId(const QString& name, int id) const {
-  for (const auto& [key, record] : theMemberMap)
-    if (record.up == name && WToI(record.id) <= id) return true;
-  return false;
+  return AnyChildRecord(theMemberMap, name,
+                        [id](const struInfo& record) { return WToI(record.id) <= id; });
 }
 
 QString CTreeListData::QueryMemberGene(const QString& name) const {

@@ -293,11 +293,10 @@ void CTreeListData::RenameInMemberMap(const QString& oldName, const QString& new
   }
   // The children follow as their rows do: a mother's name in `mother`.
   const bool mother = !sex.isEmpty() && sex == m_strFemale;
-  for (auto& [name, record] : theMemberMap) {
-    if (record.up != oldName) continue;
+  ForEachChildRecord(theMemberMap, oldName, [&](const QString&, struInfo& record) {
     record.up = newName;
     (mother ? record.mother : record.father) = newName;
-  }
+  });
 }
 
 void CTreeListData::RenameInSpouseMap(const QString& oldName, const QString& newName) {

@@ -1,7 +1,6 @@
 // Which people of the open genealogy have a stored portrait, read without
 // reading any picture: members get the mark in their record (and item), other
 // names (the spouse portrait keys) go into m_spousePortraits.
-#include "platform/NumberParse.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -21,10 +20,13 @@ bool CTreeListData::LoadPortraitMarks() {
       m_spousePortraits.try_emplace(name, 1);
       continue;
     }
-    member->second.portrait = name;
-    const auto node = theMemberNodeMap.find(WToI(member->second.id));
-    if (node != theMemberNodeMap.end() && !member->second.id.isEmpty())
-      node->second->portrait = true;
+    // Marked without building the record: a tenth of a large genealogy has
+    // portraits.
+    MarkMemberPortrait(theMemberMap, member);
+    bool hasId = false;
+    const int id = PackedMemberId(theMemberMap, member, &hasId);
+    const auto node = theMemberNodeMap.find(id);
+    if (node != theMemberNodeMap.end() && hasId) node->second->portrait = true;
   }
   return !db.ReadFailed();
 }

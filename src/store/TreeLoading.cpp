@@ -45,14 +45,24 @@ class TreeLoad {
     return false;
   }
 
-  void Add(struInfo&& row) {
+  // The defaults of a row that lacks a parent id, parent sex or generation.
+  void FillDefaults(struInfo& row) const {
     if (row.upid.isEmpty()) row.upid = d_.QueryMemberId(row.up);
     if (row.upsex.isEmpty()) row.upsex = d_.m_strMale;
     if (row.gene.isEmpty()) row.gene = QStringLiteral("1");
+  }
+
+  // A whole record (its defaults filled) goes into the member map.
+  void Add(struInfo&& row) {
+    FillDefaults(row);
     const QString key = row.name;
     const auto [entry, inserted] = d_.theMemberMap.try_emplace(key, std::move(row));
-    const struInfo& r = inserted ? entry->second : row;
+    AddItem(inserted ? entry->second : row);
+  }
 
+  // The item of a row whose record went into the member map packed; r holds
+  // the fields the item needs, its defaults filled.
+  void AddItem(const struInfo& r) {
     const int id = WToI(r.id);
     const int upid = WToI(r.upid);
     d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
@@ -147,16 +157,21 @@ bool LoadFromView(CTreeListData& d, bool simple) {
             son2 = at("son2"), id = at("id"), upid = at("upid"), upsex = at("upsex"),
             gene = at("gene"), wife = at("wife"), rankName = at("listnum_name"),
             rank = at("listnum"), bdate = at("bdate"), date2 = at("date2");
-  struct Detail {
-    int index;
-    QString struInfo::*field;
-    bool repeats;
-  };
-  std::vector<Detail> details;
+  std::vector<int> details;
   if (!simple)
-    for (const InfoDetailColumn& column : InfoDetailColumns())
-      details.push_back({at(column.name), column.field, column.repeats});
+    for (const InfoDetailColumn& column : InfoDetailColumns()) details.push_back(at(column.name));
   auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
+  // The record is packed from the row's own bytes; only the fields the item
+  // and the filters need are decoded. A field whose default was filled is
+  // packed from the default.
+  PackedTexts& texts = d.theMemberMap.PackedStore();
+  const auto pack = [&](const QString& value, int index) {
+    const std::string_view stored = db.TextAt(index);
+    if (stored.empty() && !value.isEmpty())
+      texts.Append(value);
+    else
+      texts.Append(stored);
+  };
   bool anyRow = false;
   for (; !db.Eof(); db.MoveNext()) {
     anyRow = true;
@@ -174,13 +189,30 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     r.gene = shared(gene);
     r.wife = db.StringAt(wife);
     r.listnum_name = shared(rankName);
-    r.listnum = db.IntAt(rank);
     r.bdate = db.StringAt(bdate);
     r.date2 = db.StringAt(date2);
-    if (simple) r.statistic.clear();  // read for the filter only
-    for (const Detail& detail : details)
-      r.*detail.field = detail.repeats ? shared(detail.index) : db.StringAt(detail.index);
-    load.Add(std::move(r));
+    load.FillDefaults(r);
+
+    const PackedMember packed{texts.Size(), db.IntAt(rank), WToI(r.id), !r.id.isEmpty(), false};
+    // In the order of PackedMemberFields.
+    pack(r.id, id);
+    pack(r.upid, upid);
+    pack(r.up, up);
+    pack(r.gene, gene);
+    pack(r.sex, sex);
+    pack(r.upsex, upsex);
+    for (const int index : {rankName, bdate, date2, wife}) texts.Append(db.TextAt(index));
+    if (simple)
+      texts.Append(std::string_view());  // statistic: read for the filter only
+    else
+      texts.Append(db.TextAt(statistic));
+    texts.Append(db.TextAt(son2));
+    for (const int index : details) texts.Append(db.TextAt(index));
+    if (simple)
+      for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
+    // The first row of a name is kept, as a map insert keeps it.
+    d.theMemberMap.EmplacePacked(r.name, packed);
+    load.AddItem(r);
   }
   const bool whole = !db.ReadFailed();
   db.Close();

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The texts of many packed records in one byte string: each text is its
+// UTF-8 length (7 bits a byte, low bits first) and its UTF-8 bytes. A record
+// keeps only the offset of its first text; its texts are read back in the
+// order they were written. Texts are only ever added, so offsets stay valid
+// until the whole store is dropped.
+class PackedTexts {
+ public:
+  std::size_t Size() const { return bytes_.size(); }
+  void Append(std::string_view utf8);
+  void Append(const QString& text);
+
+  // Reads the texts written from an offset on, one at a time.
+  class Reader {
+   public:
+    Reader(const PackedTexts& texts, std::size_t offset) : bytes_(texts.bytes_), at_(offset) {}
+    QString Next();
+    // Passes over the next text without decoding it.
+    void Skip();
+
+   private:
+    std::size_t NextLength();
+    const std::string& bytes_;
+    std::size_t at_;
+  };
+
+ private:
+  std::string bytes_;
+};
