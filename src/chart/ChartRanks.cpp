@@ -38,7 +38,9 @@ SiblingCounts CountUpTo(const TreeItem* parent, const QString& name, const QStri
   return counts;
 }
 
-const struInfo* Find(const std::map<QString, struInfo>& map, const QString& name) {
+// Either the chart's own map or the genealogy's member map.
+template <class MemberRecords>
+const struInfo* Find(const MemberRecords& map, const QString& name) {
   const auto found = map.find(name);
   return found == map.end() ? nullptr : &found->second;
 }
