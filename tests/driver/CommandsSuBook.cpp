@@ -24,7 +24,7 @@ SuLayoutSettings DefaultSettings() {
   g.width = 480;
   g.brotherDiffer = 40;
   g.textDiffer = 13;
-  g.textCount = 22;
+  g.textCount = 11;
   g.textHight = 12;
   g.nameDiffer = 20;
   g.textWidth = 50;
