@@ -32,8 +32,9 @@ SuLayoutSettings DefaultSettings() {
   g.suPos = 0;
   g.textPos = 3;
   s.topTextFontSize = 45;
-  s.runStartGeneration = 1;
-  s.runEndGeneration = 99;
+  // 0: the genealogy's lowest and highest generation, as the form starts with.
+  s.runStartGeneration = 0;
+  s.runEndGeneration = 0;
   return s;
 }
 
@@ -119,6 +120,8 @@ int SuBook(DriverContext& context) {
     }
     data.Tree().SelectItem(item);
   }
+  if (s.runStartGeneration == 0) s.runStartGeneration = data.GetMinGene().toInt();
+  if (s.runEndGeneration == 0) s.runEndGeneration = data.GetMaxGene().toInt();
   s.geometry.printPdf = true;
   s.geometry.lineContent = 0;
   s.geometry.differColorRed = data.m_strDifferColor == u"0";
