@@ -122,8 +122,11 @@ class MainTexts {
       }
       return LookupPageFromPageMap(c_.tree, name, bs, g);
     };
+    // The composer reads only whether a reference is there (the lineage then
+    // follows the name); the page itself is drawn beside the column by the
+    // paged drawer. A page nobody recorded still has its lineage.
     auto recompose = [&](const QString& mark) {
-      o.pageReference = mark;
+      o.pageReference = mark.isEmpty() ? QStringLiteral("承") : mark;
       int ignored = 0;
       return Compose(name, bs, ignored, o).value_or(*text);
     };

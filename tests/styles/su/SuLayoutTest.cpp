@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SuLayoutPage.h"
+#include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuMainLayout.h"
@@ -192,6 +193,56 @@ TEST_F(SuLayoutPage, ASmallFiveMarkWithoutAKnownPageIsLeftOut) {
   run->memberPages.Add(QStringLiteral("子一"), 4);
   const QString known = policy.text(QStringLiteral("子一"), 2, g).value_or(QString());
   EXPECT_TRUE(known.contains(QStringLiteral("承3页"))) << known.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+struct BriefCase {
+  const char* what;
+  bool recorded;  // a layout pass recorded the father's page
+  bool layoutPass;
+  int blockStart;
+  const char* expected;
+};
+
+TEST_F(SuLayoutPage, TheBriefLineageShortensTheBandsThatCarryPageReferences) {
+  const BriefCase cases[] = {
+      {"first band, the father's page known: the name and its lineage", true, false, 2, "[子一]T父长子"},
+      {"first band, no page known: the same text, no page", false, false, 2, "[子一]T父长子"},
+      {"fifth band with children: the name alone", true, false, -2, "[子一]T"},
+  };
+  for (const BriefCase& c : cases) {
+    family.tree.m_pageMap.clear();
+    if (c.recorded) CPageMaps(family.tree).RecordMemberPage(QStringLiteral("父"), 7);
+    s.printMode = 8;
+    s.layoutChoice = 0;
+    g.layoutPass = c.layoutPass;
+    SuLayoutContext& ctx = Context();
+    const SuPlacementPolicy policy = SuMainPlacementPolicy(ctx);
+    EXPECT_EQ(policy.draw, &CSuColumns::DrawMemberColumnPaged) << c.what;
+    EXPECT_EQ(policy.raise, 48) << c.what;
+    int gene = 0;
+    EXPECT_EQ(policy.text(QStringLiteral("子一"), c.blockStart, gene).value_or(QString()), QString::fromUtf8(c.expected))
+        << c.what;
+  }
+}
+
+TEST_F(SuLayoutPage, ABriefLineageLayoutPassRecordsEveryMemberItPlaces) {
+  s.printMode = 7;
+  g.layoutPass = true;
+  SuLayoutContext& ctx = Context(3);
+  const SuPlacementPolicy policy = SuMainPlacementPolicy(ctx);
+  int gene = 0;
+  for (const char* name : {"父", "子一", "孙"}) policy.text(QString::fromUtf8(name), 1, gene);
+  for (const char* name : {"父", "子一", "孙"}) {
+    const QString member = QString::fromUtf8(name);
+    std::optional<int> page;
+    for (const auto& [key, entry] : family.tree.m_pageMap[family.tree.GetMemberGene(member)])
+      if (entry.member == member) page = entry.page;
+    EXPECT_EQ(page, std::optional<int>(3)) << name;
+  }
 }
 
 }  // namespace
