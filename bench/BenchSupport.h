@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/SyntheticGenealogy.h"
 #include "store/TreeListData.h"
 #include "platform/WorkingFolder.h"
 
@@ -25,6 +27,19 @@ inline std::unique_ptr<QTemporaryDir> FreshGenealogyFolder(const QString& geneal
   CTreeListData data;
   data.CreateGenealogy(genealogy);
   return dir;
+}
+
+// One working folder per size holding the generated genealogy 大族 of that
+// many members, made once per process: generating takes longer than what
+// the benchmarks measure.
+inline QString SyntheticGenealogyFolder(int members) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  auto& dir = folders[members];
+  if (!dir) {
+    dir = FreshGenealogyFolder(QStringLiteral("大族"));
+    GenerateSyntheticMembers(QStringLiteral("大族"), members);
+  }
+  return dir->path();
 }
 
 // The process's peak resident memory so far, KiB.

@@ -10,21 +10,9 @@
 
 namespace {
 
-// One working folder per size, made once: generating takes longer than the
-// open being measured.
-QString FolderWith(int members) {
-  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-  auto& dir = folders[members];
-  if (!dir) {
-    dir = FreshGenealogyFolder(QStringLiteral("大族"));
-    GenerateSyntheticMembers(QStringLiteral("大族"), members);
-  }
-  return dir->path();
-}
-
 void BM_OpenGenealogy(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  const QString folder = FolderWith(members);
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);
   for (auto _ : state) {
@@ -43,7 +31,7 @@ void BM_OpenGenealogy(benchmark::State& state) {
 // column as text, as the sqlite3 shell does for "select * ...".
 void BM_SqliteReadsTheRows(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  const QString folder = FolderWith(members);
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);
   const QByteArray file = DatabasePath().toUtf8();

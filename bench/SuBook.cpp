@@ -11,21 +11,9 @@
 
 namespace {
 
-// One working folder per size, made once: generating takes longer than the
-// runs being measured.
-QString FolderWith(int members) {
-  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-  auto& dir = folders[members];
-  if (!dir) {
-    dir = FreshGenealogyFolder(QStringLiteral("大族"));
-    GenerateSyntheticMembers(QStringLiteral("大族"), members);
-  }
-  return dir->path();
-}
-
 void Open(CTreeListData& data, int members) {
   CQXDataBase::CloseAll();
-  SetWorkingFolder(FolderWith(members));
+  SetWorkingFolder(SyntheticGenealogyFolder(members));
   data.m_strGenealogy = QStringLiteral("大族");
   data.OpenGenealogy();
 }
@@ -47,7 +35,7 @@ void BM_SuBookMainLayoutPdf(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   Open(data, members);
-  const QString pdf = FolderWith(members) + QStringLiteral("/book.pdf");
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/book.pdf");
   for (auto _ : state) {
     SuLayoutSettings s = BookSettings(data);
     CPrintRX rx;
@@ -63,7 +51,7 @@ void BM_SuBookMainLayoutPdf(benchmark::State& state) {
 // The reference: loading the same genealogy's tree.
 void BM_SuBookTreeLoading(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  FolderWith(members);
+  SyntheticGenealogyFolder(members);
   for (auto _ : state) {
     CTreeListData data;
     Open(data, members);

@@ -1,5 +1,8 @@
 #include "SuLayoutPage.h"
 
+#include "styles/su/SuPageFull.h"
+#include "styles/su/SuPlacement.h"
+
 SuLayoutPage::SuLayoutPage() {
   g.top = 75;
   g.hight = 750;
@@ -40,4 +43,16 @@ QStringList SuLayoutPage::Lines() const {
   for (const RecordedCall& c : rs.Calls(QStringLiteral("line")))
     out << pt(c.points[0].x()) + u',' + pt(c.points[0].y()) + u'-' + pt(c.points[1].x()) + u',' + pt(c.points[1].y());
   return out;
+}
+
+SuBlockState SuLayoutPage::PlaceFather(int counter) {
+  LayOutOrder();
+  SuLayoutContext& c = Context(counter);
+  CSuPageFull pageFull(c, SuMainPageFullPolicy(s));
+  CSuPlacement placement(c, SuMainPlacementPolicy(c), pageFull);
+  SuBlockState block;
+  block.blockStart = 1;
+  block.lastGeneration = 1;
+  placement.Place(Item(QStringLiteral("父")), block, block.carried);
+  return block;
 }

@@ -21,6 +21,9 @@ class SuLayoutPage : public SuColumnPage {
   // Records the family's members in the layout order, as a run does.
   void LayOutOrder();
   const TreeItem* Item(const QString& name) const;
+  // Lays 父 and his descendants out in the block starting at generation 1
+  // on page `counter`, with the main layout's policies.
+  SuBlockState PlaceFather(int counter = 1);
   // A device-unit coordinate of the printer face.
   static double Dev(int points) { return points * 600 / 72; }
   // The lines drawn, as "x1,y1-x2,y2" in points.

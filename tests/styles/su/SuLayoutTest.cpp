@@ -59,14 +59,7 @@ TEST_F(SuLayoutPage, NextColumnStandsLeftOfItsBandAndTheBandsBelow) {
 }
 
 TEST_F(SuLayoutPage, ChildrenAreJoinedToTheirFatherAndToEachOther) {
-  LayOutOrder();
-  SuLayoutContext& c = Context();
-  CSuPageFull pageFull(c, SuMainPageFullPolicy(s));
-  CSuPlacement placement(c, SuMainPlacementPolicy(c), pageFull);
-  SuBlockState block;
-  block.blockStart = 1;
-  block.lastGeneration = 1;
-  placement.Place(Item(QStringLiteral("父")), block, block.carried);
+  const SuBlockState block = PlaceFather();
   // 子一 below his father at the page's first column: from the father's band
   // (75 + 12 + 5) to 8 below his own band top (75 + 136 + 3 + 5); 孙 the same
   // one band lower; 子二 left of every column of bands 2-5 (430 - 40): a bar 15
@@ -158,18 +151,11 @@ TEST_F(SuLayoutPage, TheTopPageNumberIsTheNumberPrintedOnThePage) {
       {"反面, counter 3, start 10: the page printed 11", false, 3, 11},
   };
   for (const TopPageCase& t : cases) {
-    LayOutOrder();
     s.layoutChoice = 0;
     s.topPageNumber = true;
     s.startPageNumber = 10;
     s.frontSideFirst = t.frontSideFirst;
-    SuLayoutContext& c = Context(t.counter);
-    CSuPageFull pageFull(c, SuMainPageFullPolicy(s));
-    CSuPlacement placement(c, SuMainPlacementPolicy(c), pageFull);
-    SuBlockState block;
-    block.blockStart = 1;
-    block.lastGeneration = 1;
-    placement.Place(Item(QStringLiteral("父")), block, block.carried);
+    PlaceFather(t.counter);
     EXPECT_EQ(run->pageRefMap.at(QStringLiteral("父")), t.expected) << t.what;
     EXPECT_EQ(run->page.PrintedPageNumber(), t.expected) << t.what;
   }
