@@ -69,12 +69,8 @@ void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s) {
   rx_.SetPrintWord2(tree_.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void CSuBookRun::Walk(SuLayoutContext& c, bool fiveGeneration, bool branch) {
-  SuLayoutSettings& s = const_cast<SuLayoutSettings&>(c.settings);
-  SuRunScope scope = branch ? SuBranchScope(tree_, s.currentNode)
-                            : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
-  if (!scope.below) return;
-  s.runStartGeneration = scope.startGeneration;
+void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGeneration) {
+  const SuLayoutSettings& s = c.settings;
   SuGenerationMap map;
   map.Build(tree_, scope);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
@@ -98,6 +94,10 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
     return result;
   }
   ConfigureSurface(s);
+  const bool fiveGeneration = FiveGenerationWalk(kind, s);
+  const SuRunScope scope = IsBranch(kind) ? SuBranchScope(tree_, s.currentNode)
+                                          : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
+  if (scope.below) s.runStartGeneration = scope.startGeneration;
   SuRunState run(s);
   run.page.StartRun();
   run.memberPages = memberPages;
@@ -108,7 +108,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   CPageMaps maps(tree_);
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
-  Walk(context, FiveGenerationWalk(kind, s), IsBranch(kind));
+  if (scope.below) Walk(context, scope, fiveGeneration);
   // Whatever ended the walk, the document is closed whole.
   rx_.EndPage();
   if (single || !s.geometry.printPdf) rx_.EndDoc();

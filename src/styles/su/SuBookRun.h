@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuPageRefs.h"
@@ -44,7 +45,7 @@ class CSuBookRun {
  private:
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings);
   void ConfigureSurface(const SuLayoutSettings& settings);
-  void Walk(SuLayoutContext& context, bool fiveGeneration, bool branch);
+  void Walk(SuLayoutContext& context, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;
   CTreeListData& tree_;
