@@ -232,3 +232,32 @@ TEST_F(SuLayoutPage, ABriefLineageLayoutPassRecordsEveryMemberItPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two brothers at the top of the genealogy: the second joins the page of the
+// first, and the driver writes his parent and rank over his column unless his
+// record has no father text. (The recording flows draw no text, so every text
+// call is the top text's.)
+TEST_F(SuLayoutPage, AFurtherFirstBandColumnGetsItsTopTextWhenItHasAFather) {
+  for (const char* father : {"陈氏", " "}) {
+    family.Add(QStringLiteral("伯"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+    family.Add(QStringLiteral("叔"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+    ClearLayoutVisits(family.tree);
+    RecordLayoutVisit(family.tree, QStringLiteral("伯"));
+    RecordLayoutVisit(family.tree, QStringLiteral("叔"));
+    s.topTextFontSize = 40;
+    SuLayoutContext& c = Context(0);
+    run->pages.clear();
+    PrintRecordMap map;
+    map.AddMemberOfItem(family.tree, Item(QStringLiteral("伯")));
+    map.AddMemberOfItem(family.tree, Item(QStringLiteral("叔")))->father = QString::fromUtf8(father);
+    rs.Clear();
+    CSuMainLayout(c).LayOutBlock(map.Generation(1), {1, 5});
+    ASSERT_EQ(run->pages.size(), 1u) << father;
+    EXPECT_EQ(run->pages[0].members, QStringList({"伯", "叔"}));
+    EXPECT_EQ(rs.Calls(QStringLiteral("text")).empty(), QString::fromUtf8(father).trimmed().isEmpty()) << father;
+  }
+}
+
+}  // namespace
