@@ -5,13 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/SyntheticGenealogy.h"
 #include "store/TreeListData.h"
 #include "platform/WorkingFolder.h"
 
@@ -25,6 +30,34 @@ inline std::unique_ptr<QTemporaryDir> FreshGenealogyFolder(const QString& geneal
   CTreeListData data;
   data.CreateGenealogy(genealogy);
   return dir;
+}
+
+// One working folder per size holding the generated genealogy 大族 of that
+// many members, made once per process: generating takes longer than what
+// the benchmarks measure. With CLANBOOK_BENCH_DATA set, the folders are kept
+// there (<dir>/<members>) and made only when missing, so that each size can
+// be measured in a process of its own: the peak memory is then the
+// benchmark's, not the generator's.
+inline QString SyntheticGenealogyFolder(int members) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  const QString kept = qEnvironmentVariable("CLANBOOK_BENCH_DATA");
+  if (!kept.isEmpty()) {
+    const QString folder = kept + u'/' + QString::number(members);
+    if (!QFileInfo::exists(folder + QStringLiteral("/systeminfo.db"))) {
+      auto made = FreshGenealogyFolder(QStringLiteral("大族"));
+      GenerateSyntheticMembers(QStringLiteral("大族"), members);
+      CQXDataBase::CloseAll();
+      QDir().mkpath(folder);
+      QFile::copy(made->path() + QStringLiteral("/systeminfo.db"), folder + QStringLiteral("/systeminfo.db"));
+    }
+    return folder;
+  }
+  auto& dir = folders[members];
+  if (!dir) {
+    dir = FreshGenealogyFolder(QStringLiteral("大族"));
+    GenerateSyntheticMembers(QStringLiteral("大族"), members);
+  }
+  return dir->path();
 }
 
 // The process's peak resident memory so far, KiB.

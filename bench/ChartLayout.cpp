@@ -17,18 +17,9 @@ namespace {
 
 const QString kGenealogy = QStringLiteral("大族");
 
-QString FolderWith(int members) {
-  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-  auto& dir = folders[members];
-  if (!dir) {
-    dir = FreshGenealogyFolder(kGenealogy);
-    GenerateSyntheticMembers(kGenealogy, members);
-  }
-  return dir->path();
-}
 
 void UseFolder(int members) {
-  const QString folder = FolderWith(members);
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);
 }

@@ -14,37 +14,9 @@
 
 namespace {
 
-// One working folder per size, made once: generating takes longer than the
-// open being measured. With CLANBOOK_BENCH_DATA set, the folders are kept
-// there (<dir>/<members>) and made only when missing, so that each size can
-// be measured in a process of its own: the peak memory is then the open's,
-// not the generator's.
-QString FolderWith(int members) {
-  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-  const QString kept = qEnvironmentVariable("CLANBOOK_BENCH_DATA");
-  if (!kept.isEmpty()) {
-    const QString folder = kept + u'/' + QString::number(members);
-    if (!QFileInfo::exists(folder + QStringLiteral("/systeminfo.db"))) {
-      auto made = FreshGenealogyFolder(QStringLiteral("大族"));
-      GenerateSyntheticMembers(QStringLiteral("大族"), members);
-      CQXDataBase::CloseAll();
-      QDir().mkpath(folder);
-      QFile::copy(made->path() + QStringLiteral("/systeminfo.db"),
-                  folder + QStringLiteral("/systeminfo.db"));
-    }
-    return folder;
-  }
-  auto& dir = folders[members];
-  if (!dir) {
-    dir = FreshGenealogyFolder(QStringLiteral("大族"));
-    GenerateSyntheticMembers(QStringLiteral("大族"), members);
-  }
-  return dir->path();
-}
-
 void BM_OpenGenealogy(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  const QString folder = FolderWith(members);
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);
   for (auto _ : state) {
@@ -63,7 +35,7 @@ void BM_OpenGenealogy(benchmark::State& state) {
 // column as text, as the sqlite3 shell does for "select * ...".
 void BM_SqliteReadsTheRows(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  const QString folder = FolderWith(members);
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);
   const QByteArray file = DatabasePath().toUtf8();

@@ -19,15 +19,10 @@ const char* const kMemberStatement =
     "order by gene desc,name desc ";
 
 QString FolderWith(int members) {
-  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
-  auto& dir = folders[members];
-  if (!dir) {
-    dir = FreshGenealogyFolder(QStringLiteral("大族"));
-    GenerateSyntheticMembers(QStringLiteral("大族"), members);
-  }
+  const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
-  SetWorkingFolder(dir->path());
-  return dir->path();
+  SetWorkingFolder(folder);
+  return folder;
 }
 
 void BM_SqliteRunsTheMemberStatement(benchmark::State& state) {

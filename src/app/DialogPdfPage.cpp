@@ -1,5 +1,7 @@
 #include "app/DialogPdfPage.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kPageLabel = 1378;
 
@@ -22,3 +24,10 @@ CDialogPdfPage::CDialogPdfPage(QWidget* parent) : CDialogBase(PdfPageTemplate(),
 void CDialogPdfPage::SetPageLabel(const QString& label) { SetDlgItemText(kPageLabel, label); }
 
 QString CDialogPdfPage::PageLabel() const { return GetDlgItemText(kPageLabel); }
+
+bool CDialogPdfPage::ShowPrintedPage(int page) {
+  if (!isVisible()) return false;
+  SetPageLabel(QStringLiteral("第%1页").arg(page));
+  QCoreApplication::processEvents();
+  return isVisible();
+}

@@ -123,7 +123,11 @@ int CBlockWalkers::FindBlockContinuationGene(const QString& member, int g, int g
 
 TreeItem* CBlockWalkers::FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const {
   const ScanResult r = ScanContinuation(member, g, gene, Scan::Standard, 0);
-  if (r.stale) return nullptr;
+  // A member never laid out has no continuation either: none, not an unset generation.
+  if (r.stale) {
+    outGene = g;
+    return nullptr;
+  }
   outGene = r.found.isEmpty() ? g : tree_.GetMemberGene(r.found);
   return r.found.isEmpty() ? nullptr : ItemOf(r.found);
 }
@@ -131,7 +135,10 @@ TreeItem* CBlockWalkers::FindBlockContinuationItem(const QString& member, int g,
 TreeItem* CBlockWalkers::FindBlockContinuationItemSu(const QString& member, int g, int gene, int& outGene,
                                                      int lastGeneration) const {
   const ScanResult r = ScanContinuation(member, g, gene, Scan::LastGeneration, lastGeneration);
-  if (r.stale) return nullptr;
+  if (r.stale) {
+    outGene = g;
+    return nullptr;
+  }
   outGene = r.found.isEmpty() ? g : tree_.GetMemberGene(r.found);
   return r.found.isEmpty() ? nullptr : ItemOf(r.found);
 }

@@ -49,8 +49,7 @@ class CBlockWalkers {
   // The continuation member's generation; 0 when there is none.
   int FindBlockContinuationGene(const QString& member, int g, int gene) const;
   // The continuation member's tree item (null when none); `outGene` gets its
-  // generation, or g when there is none, and is left alone for a member
-  // never laid out.
+  // generation, or g when there is none (also for a member never laid out).
   TreeItem* FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const;
   TreeItem* FindBlockContinuationItemSu(const QString& member, int g, int gene, int& outGene,
                                         int lastGeneration) const;

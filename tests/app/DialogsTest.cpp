@@ -236,6 +236,17 @@ TEST(PdfPageWindow, ShowsTheLabelAndItsButtonOnlyCloses) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST(PdfPageWindow, ARunReportingItsPagesStopsOnceTheWindowIsClosed) {
+  CDialogPdfPage window;
+  window.CreateModeless(nullptr);
+  window.show();
+  EXPECT_TRUE(window.ShowPrintedPage(7));
+  EXPECT_EQ(window.PageLabel(), QStringLiteral("第7页"));
+  window.SendCommand(2);
+  EXPECT_FALSE(window.ShowPrintedPage(8));
+  EXPECT_EQ(window.PageLabel(), QStringLiteral("第7页"));
+}
+
 TEST(FlatButton, HoverLookFollowsTheMouseAndStopsWhilePressed) {
   QWidget parent;
   parent.resize(200, 100);

@@ -124,9 +124,13 @@ TEST_F(BlockWalkers, AMemberNeverLaidOutIsReported) {
   g.tree.theMemberMap[QStringLiteral("丙3")].layoutPosition = -1;
   int outGene = 42;
   EXPECT_EQ(walkers.FindBlockContinuationItem(QStringLiteral("丙3"), 1, 3, outGene), nullptr);
-  EXPECT_EQ(outGene, 42);
+  // No continuation: the block's first generation, never the caller's stale value.
+  EXPECT_EQ(outGene, 1);
+  outGene = 42;
+  EXPECT_EQ(walkers.FindBlockContinuationItemSu(QStringLiteral("丙3"), 1, 3, outGene, 9), nullptr);
+  EXPECT_EQ(outGene, 1);
   EXPECT_EQ(walkers.MeasureBlockContinuation(QStringLiteral("丙3"), 1, 3), 0);
-  ASSERT_EQ(messages.shown().size(), 2u);
+  ASSERT_EQ(messages.shown().size(), 3u);
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("关闭窗口，重新排版打印！"));
 }
 

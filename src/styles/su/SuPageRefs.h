@@ -13,6 +13,7 @@ class SuMemberPageLists {
  public:
   void Add(const QString& member, int page) { pages_[member].push_back(page); }
   void Clear() { pages_.clear(); }
+  bool Empty() const { return pages_.empty(); }
   const std::vector<int>* Find(const QString& member) const;
 
  private:

@@ -1,0 +1,134 @@
+#include "styles/su/SuBookRun.h"
+
+#include "booktext/PageMaps.h"
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuColumns.h"
+#include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuMainLayout.h"
+
+namespace {
+
+bool IsBranch(SuRunKind kind) { return kind == SuRunKind::Branch || kind == SuRunKind::LayoutBranch; }
+bool IsLayoutPass(SuRunKind kind) { return kind == SuRunKind::LayoutContinuous || kind == SuRunKind::LayoutBranch; }
+
+// Which walk a command takes: blocks sharing their first generation with the
+// block before (the small-five layout and most layout passes), or disjoint ones.
+bool FiveGenerationWalk(SuRunKind kind, const SuLayoutSettings& s) {
+  const bool pages78 = s.printMode == 7 || s.printMode == 8;
+  switch (kind) {
+    case SuRunKind::Continuous:
+    case SuRunKind::Branch: return s.layoutChoice == 3;
+    case SuRunKind::LayoutContinuous: return !pages78;
+    case SuRunKind::LayoutBranch: return !(s.layoutChoice == 6 || pages78);
+  }
+  return false;
+}
+
+}  // namespace
+
+QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
+  if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
+  if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
+  CPageMaps maps(tree_);
+  if (IsLayoutPass(kind)) {
+    memberPages.Clear();
+    if (s.printMode == 7 || s.printMode == 8) maps.ClearGenerationPages();
+    maps.ResetIndexNumber();
+    const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
+    if (!keepsChoice && s.printMode != 7 && s.printMode != 8) s.layoutChoice = 3;
+  } else if (s.layoutChoice == 3) {
+    if (kind == SuRunKind::Continuous && memberPages.Empty()) return QStringLiteral("请排版再打印！");
+  }
+  if (!(kind != SuRunKind::LayoutContinuous && kind != SuRunKind::LayoutBranch && s.layoutChoice == 3))
+    maps.DeletePageTable();
+  rx_.outputMode = s.geometry.printPdf ? 1 : 0;
+  if (!printerOpen || s.geometry.printPdf) {
+    if (rx_.OpenPrinter(QString(), 1) < 0) return QStringLiteral(" 打印机打开失败！ ");
+    printerOpen = true;
+  }
+  if (s.ColumnSpacing() == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
+  const QString problem = SuGeometryProblem(s.geometry);
+  if (!problem.isEmpty()) return problem + QStringLiteral("设置不正确，请修改！");
+  if (!SuIsMainLayout(s.layoutChoice)) return QStringLiteral("该排版方式尚不能输出！");
+  return {};
+}
+
+void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s) {
+  rx_.SetCharsetByName(tree_.m_strCharset);
+  rx_.SetMainFontName(s.fontFace);
+  rx_.SetSecondFontName(tree_.m_strNameFont);
+  rx_.SetNameFontName(tree_.m_strNameFont);
+  rx_.SetMemberSpacing(s.MemberSpacing());
+  rx_.SetNameFontSize(s.geometry.textWidth2);
+  rx_.SetWordPos(tree_.m_nWordPos);
+  rx_.SetBodySpacing(tree_.m_fWordDiffer2);
+  rx_.SetNameSpacing(tree_.m_fNameDiffer2);
+  rx_.SetPrintNameWord(tree_.m_nPrintNameWord);
+  rx_.SetPrintWord2(tree_.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGeneration) {
+  const SuLayoutSettings& s = c.settings;
+  SuGenerationMap map;
+  map.Build(tree_, scope);
+  const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
+                                                     : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
+  CSuMainLayout driver(c);
+  for (const SuBlock& block : blocks) {
+    if (c.run.aborted || c.run.stopWalk) break;
+    const auto& members = map.Generation(block.first);
+    if (members.empty()) continue;
+    driver.LayOutBlock(members, block);
+  }
+}
+
+SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
+  SuRunResult result;
+  s.geometry.layoutPass = IsLayoutPass(kind);
+  const QString refusal = Prepare(kind, s);
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal, AppTitle());
+    result.message = refusal;
+    return result;
+  }
+  ConfigureSurface(s);
+  const bool fiveGeneration = FiveGenerationWalk(kind, s);
+  const SuRunScope scope = IsBranch(kind) ? SuBranchScope(tree_, s.currentNode)
+                                          : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
+  if (scope.below) s.runStartGeneration = scope.startGeneration;
+  SuRunState run(s);
+  run.page.StartRun();
+  run.memberPages = memberPages;
+  CSuColumns columns(rx_, tree_, s.geometry);
+  SuLayoutContext context{rx_, tree_, s, run, columns, hooks};
+  const bool single = context.SingleDocument();
+  if (single) rx_.StartDoc();
+  CPageMaps maps(tree_);
+  if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
+  maps.ResetIndexNumber();
+  if (scope.below) Walk(context, scope, fiveGeneration);
+  // Whatever ended the walk, the document is closed whole.
+  rx_.EndPage();
+  if (single || !s.geometry.printPdf) rx_.EndDoc();
+  if (s.geometry.printPdf) rx_.EndPdfDocument();
+  if (IsLayoutPass(kind)) memberPages = run.memberPages;
+
+  result.pages = run.pages;
+  result.cancelled = run.aborted && run.abortMessage.isEmpty();
+  result.printed = !run.aborted;
+  if (!run.abortMessage.isEmpty()) {
+    result.message = run.abortMessage;
+    ShowMessage(run.abortMessage, AppTitle());
+  } else if (result.printed && s.geometry.printPdf) {
+    result.message = IsLayoutPass(kind) ? QStringLiteral("输出文件 app.pdf， 文件保存到file目录！， ")
+                                        : QStringLiteral("输出文件 app.pdf， 文件保存到file目录！ ");
+    ShowMessage(result.message, AppTitle());
+  }
+  if (result.printed && IsLayoutPass(kind)) {
+    const QString done = kind == SuRunKind::LayoutBranch ? QStringLiteral("排版成功 ！") : QStringLiteral("排版成功 ！ ");
+    ShowMessage(done, AppTitle());
+  }
+  return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuLayoutContext.h"
+#include "styles/su/SuLayoutSettings.h"
+#include "styles/su/SuPageRefs.h"
+
+class CPrintRX;
+class CTreeListData;
+
+// The four commands that lay the Su tree book out.
+enum class SuRunKind {
+  Continuous,        // 连续打印
+  Branch,            // 世系分支打印, from the selected member
+  LayoutContinuous,  // 连续打印排版: learns the pages for the small-five marks
+  LayoutBranch,      // 世系分支排版
+};
+
+struct SuRunResult {
+  bool printed = false;  // the run went through (a cancelled run did not)
+  bool cancelled = false;
+  QString message;       // the refusal or stop message shown, if any
+  std::vector<SuPageLog> pages;
+};
+
+// The print runs and layout passes of the Su tree book, without a window:
+// checks the preconditions, opens and configures the print surface, walks
+// the generation blocks and finishes the document. One object lives as long
+// as the Su form: the printer chosen by the first printer run is kept, and
+// the pages a layout pass records serve the print runs after it. The
+// generation map is built anew by every run from that run's selection.
+class CSuBookRun {
+ public:
+  CSuBookRun(CPrintRX& rx, CTreeListData& tree) : rx_(rx), tree_(tree) {}
+
+  // Messages are shown through the message service; a layout pass may change
+  // the layout choice of `settings` (to 3, the small-five layout).
+  SuRunResult Run(SuRunKind kind, SuLayoutSettings& settings, const SuRunHooks& hooks = {});
+
+  bool printerOpen = false;
+  SuMemberPageLists memberPages;
+
+ private:
+  QString Prepare(SuRunKind kind, SuLayoutSettings& settings);
+  void ConfigureSurface(const SuLayoutSettings& settings);
+  void Walk(SuLayoutContext& context, const SuRunScope& scope, bool fiveGeneration);
+
+  CPrintRX& rx_;
+  CTreeListData& tree_;
+};

@@ -1,0 +1,76 @@
+#include "styles/su/SuGenerationBlocks.h"
+
+#include "booktext/BlockWalkers.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+std::vector<SuBlock> Blocks(int start, int end, int step) {
+  std::vector<SuBlock> blocks;
+  for (int s = start;; s += step) {
+    if (s + 4 >= end) {
+      blocks.push_back({s, end});
+      return blocks;
+    }
+    blocks.push_back({s, s + 4});
+  }
+}
+
+bool IsGenealogyItem(const CTreeListData& tree, const TreeItem* item) {
+  return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
+}
+
+}  // namespace
+
+std::vector<SuBlock> SuDisjointBlocks(int start, int end) { return Blocks(start, end, 5); }
+std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return Blocks(start, end, 4); }
+
+SuRunScope SuContinuousScope(const CTreeListData& tree, int formStartGeneration, bool wholeGenealogy) {
+  const TreeItem* root = tree.Tree().GetRootItem();
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  if (wholeGenealogy || !selected || selected == root) return {nullptr, root, formStartGeneration};
+  return {selected, selected, formStartGeneration};
+}
+
+SuRunScope SuBranchScope(const CTreeListData& tree, bool currentNode) {
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  if (!selected) return {};
+  const bool whole = IsGenealogyItem(tree, selected);
+  const TreeItem* head = whole ? selected->firstChild : selected;
+  const struInfo* member = head ? tree.FindMember(tree.GetItemMemberName(head->text)) : nullptr;
+  // A member the maps do not hold has no generation: the run cannot start.
+  if (!member) return {};
+  const int generation = member->gene.trimmed().toInt();
+  const bool fromHead = selected->text == tree.GenealogyName() || currentNode;
+  SuRunScope scope;
+  scope.self = !whole && currentNode ? selected : nullptr;
+  scope.below = selected;
+  scope.startGeneration = fromHead ? generation : generation + 1;
+  return scope;
+}
+
+void SuGenerationMap::Build(CTreeListData& tree, const SuRunScope& scope) {
+  map_.Clear();
+  ClearLayoutVisits(tree);
+  if (scope.self) FileItem(tree, scope.self);
+  FileDescendants(tree, scope.below);
+}
+
+void SuGenerationMap::FileItem(CTreeListData& tree, const TreeItem* item) {
+  if (const PrintRecord* record = map_.AddMemberOfItem(tree, item)) RecordLayoutVisit(tree, record->name);
+}
+
+// Depth first in tree order, with a stack of its own: a deep genealogy
+// never deepens the call stack.
+void SuGenerationMap::FileDescendants(CTreeListData& tree, const TreeItem* item) {
+  if (!item) return;
+  std::vector<const TreeItem*> next{item->firstChild};
+  while (!next.empty()) {
+    const TreeItem* current = next.back();
+    next.pop_back();
+    if (!current) continue;
+    FileItem(tree, current);
+    next.push_back(current->nextSibling);
+    next.push_back(current->firstChild);
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "booktext/PrintRecord.h"
+
+class CTreeListData;
+struct TreeItem;
+
+// A generation block of the Su tree book: its first and last generation.
+struct SuBlock {
+  int first = 0;
+  int last = 0;
+  bool operator==(const SuBlock&) const = default;
+};
+
+// The blocks of a run from generation `start` to `end`: disjoint blocks of
+// five generations ({1,5}, {6,10} ...), or, for the small-five layout, blocks
+// whose first generation is the last of the block before ({1,5}, {5,9} ...).
+// A start beyond the end still gives the one block {start, end}.
+std::vector<SuBlock> SuDisjointBlocks(int start, int end);
+std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end);
+
+// Which members a run lays out and from which generation.
+struct SuRunScope {
+  const TreeItem* self = nullptr;   // filed itself (the selected member), or null
+  const TreeItem* below = nullptr;  // every member below it is filed
+  int startGeneration = 0;
+};
+
+// The scope of a continuous run: the selected member and his descendants
+// when one other than the genealogy's own item is selected (unless
+// `wholeGenealogy`, as the small-five layout always takes it), else the whole
+// genealogy; from the form's start generation.
+SuRunScope SuContinuousScope(const CTreeListData& tree, int formStartGeneration, bool wholeGenealogy);
+// The scope of a branch run from the selected member: with 当前节点 the
+// member himself from his generation, else his descendants from the next
+// one. The genealogy's own item stands for the whole genealogy from the
+// generation of its first member. Nothing selected: no scope (below null).
+SuRunScope SuBranchScope(const CTreeListData& tree, bool currentNode);
+
+// The members of one run by generation, in the member tree's depth-first
+// order, each also recorded in the layout order the block walkers read.
+// Built anew for every run, so a run always lays out its own selection.
+class SuGenerationMap {
+ public:
+  void Build(CTreeListData& tree, const SuRunScope& scope);
+  const PrintRecordMap::Records& Generation(int generation) const { return map_.Generation(generation); }
+
+ private:
+  void FileItem(CTreeListData& tree, const TreeItem* item);
+  void FileDescendants(CTreeListData& tree, const TreeItem* item);
+  PrintRecordMap map_;
+};

@@ -1,0 +1,116 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "print/PrintTypes.h"
+#include "styles/su/SuInterimPageModel.h"
+#include "styles/su/SuLayoutSettings.h"
+#include "styles/su/SuPageRefs.h"
+
+class CPrintRX;
+
+class CSuColumns;
+class CTreeListData;
+struct TreeItem;
+
+// What the furniture of a page just started is drawn with: the page's side,
+// the block, the names and birth-order code of the page head, and whether
+// the block's generation labels are wanted too (the first page a driver opens).
+struct SuPageHead {
+  bool front = true;
+  int blockStart = 0;
+  QString parentName;
+  int birthOrder = 0;
+  QString rootName;
+  bool full = false;
+  int printedPage = 0;
+  bool openedByFlush = false;  // the opening column's top text is left to the page
+};
+
+// One page of a run as the layout left it: its printed number and the
+// members whose columns start on it.
+struct SuPageLog {
+  int printedPage = 0;
+  QStringList members;
+};
+
+// The state of one run (print run or layout pass), shared by the block
+// walk, the drivers, the placers and the page-full handling.
+struct SuRunState {
+  explicit SuRunState(const SuLayoutSettings& settings) : page(settings) {}
+
+  SuInterimPageModel page;
+  bool stopWalk = false;           // the stop member has been placed
+  bool pageFull = false;           // a placer found the page full
+  bool pageFullNoCarry = false;    // ... with nothing carried over
+  bool pageOpenedByFlush = false;  // the page-full handling opened the current page
+  int pageStartKind = 0;           // 1: first column at the right start, 2: one spacing left
+  bool firstColumnPlaced = false;
+  // Member -> the number printed on the page where he was first placed (顶部页码).
+  std::map<QString, int> pageRefMap;
+  // The pages a layout pass records for the small-five cross-references.
+  SuMemberPageLists memberPages;
+  // Set when the run must end early: cancelled from the progress window, or
+  // a text that can never fit (with the message shown at the end).
+  bool aborted = false;
+  QString abortMessage;
+  std::vector<SuPageLog> pages;
+};
+
+// The state one driver call owns for one generation block; placers and the
+// page-full handling work on it.
+struct SuBlockState {
+  int blockStart = 0;
+  SuBands<int> cursors{};                    // band cursors c1 .. c5
+  SuBands<const TreeItem*> bandItems{};      // member placed last per band on this page
+  int columnX = 0;                           // x of the member column being placed; 0 = page's first
+  int leftmostX = 0;
+  int columnCount = 0;
+  bool front = true;
+  int lastGeneration = 0;
+  bool pageStarted = false;
+  SuBands<QString> carried;                  // text carried to the next page, per band
+  // The page head of pages the page-full handling opens.
+  QString parentName;
+  int birthOrder = 0;
+  QString rootName;
+};
+
+// Hooks of a run: the page furniture (front and back frames are drawn by
+// later pieces; the run without them draws none) and the progress window,
+// which is told of every page started and may cancel the run.
+struct SuRunHooks {
+  std::function<void(CPrintRX&, const SuPageHead&)> renderPage;
+  std::function<bool(int printedPage)> pageStarted;
+};
+
+// Everything a layout piece works with in one run.
+struct SuLayoutContext {
+  CPrintRX& rx;
+  CTreeListData& tree;
+  const SuLayoutSettings& settings;
+  SuRunState& run;
+  CSuColumns& columns;
+  SuRunHooks hooks;
+
+  // Ends the current page and starts the next (each page its own printer
+  // document unless the run prints one document), advances the counter and
+  // tells the progress window. Nothing is rendered.
+  void StartNextPage();
+  void RenderPage(SuPageHead head);
+  // The band height: the five generation bands between the top margin and
+  // the page height, `raise` points higher for the brief lineage.
+  int BandHeight(int raise) const;
+  // The pen of connector lines and circles.
+  CPen LinePen() const;
+  // The width of the reference glyph of the body font, points.
+  int GlyphWidth() const;
+  bool SingleDocument() const;
+  // Notes the member as one whose column starts on the current page.
+  void LogMember(const QString& name);
+  // Ends the run with a message (a text that can never fit).
+  void Abort(const QString& message);
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+
+#include "styles/su/SuColumns.h"
+#include "styles/su/SuLayoutContext.h"
+
+// What tells one layout's page-full handling from another's: where the
+// connector lines left open on the full page start, where empty bands and
+// the next page begin, how the carried texts are drawn and when the new page
+// itself has no room and a further one is needed.
+struct SuPageFullPolicy {
+  using Drawer = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
+  enum class Decision {
+    Plain,    // 取消世系: again while text is carried or the page filled up again
+    Lineage,  // again only when the member continuing the block has no room
+    Brief,    // carried text always again; else as Lineage
+  };
+  int lineStartOffset = 0;  // the open sibling lines start this far left of the band page start
+  int raise = 0;            // band geometry raised by (the brief lineage's 48)
+  bool redLinesInPdf = false;
+  bool plainOrigins = false;  // empty bands and page starts from the margin (取消世系), else the right start + 10
+  Drawer drawCarried = &CSuColumns::DrawCarriedMemberColumn;
+  Decision decision = Decision::Plain;
+};
+
+// The page-full handling: closes the full page (extending the sibling lines
+// of bands whose last member has further siblings to the page's edge), opens
+// the next, has its furniture drawn, places the carried texts at the top of
+// their bands and starts further pages while text is still carried or the
+// page has no room. A text that can never fit stops the run with a message
+// instead of making pages for ever.
+class CSuPageFull {
+ public:
+  CSuPageFull(SuLayoutContext& context, SuPageFullPolicy policy) : c_(context), p_(policy) {}
+
+  // `x` is the placer's working x: afterwards the x of band 5's carried
+  // column, or 0.
+  void Flush(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation, int& x);
+
+ private:
+  // One page; true when a further page is needed.
+  bool FlushOnce(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation, int& x);
+  void CloseOpenLines(const SuBlockState& block);
+  bool RunAgain(SuBlockState& block, const QString& name, int generation, bool carriedLeft, bool fullAgain);
+  int EmptyBandX(bool front) const;
+
+  SuLayoutContext& c_;
+  SuPageFullPolicy p_;
+};
+
+SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& settings);

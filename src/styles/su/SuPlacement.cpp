@@ -1,0 +1,167 @@
+#include "styles/su/SuPlacement.h"
+
+#include <algorithm>
+
+#include "booktext/BlockWalkers.h"
+#include "print/PrintRX.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuPageFull.h"
+
+namespace {
+
+bool AllEmpty(const SuBands<QString>& texts) {
+  return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+}  // namespace
+
+int CSuPlacement::FillKind(const TreeItem* item, const QString& name) const {
+  const bool red = c_.settings.geometry.differColorRed;
+  if (p_.fill == SuPlacementPolicy::Fill::BySex)
+    return c_.tree.GetMemberSex(name) == c_.tree.m_strMale ? (red ? 1 : 2) : 0;
+  if (item->firstChild || c_.tree.m_strEllipse2 != u"0") return 0;
+  const QString flag = c_.tree.GetMemberStatistic(name).trimmed();
+  if (!flag.isEmpty() && flag != u"0") return 0;
+  return red ? 1 : 2;
+}
+
+int CSuPlacement::LeftLimit(const QString& name, int blockStart, int generation, bool front) const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const int left = c_.settings.LeftEdge(front) + c_.GlyphWidth() + 5 + g.leftDiffer;
+  if (!g.printPictures) return left + 30;
+  return left + CBlockWalkers(c_.tree).MeasureBlockContinuation(name, blockStart, generation) + 15;
+}
+
+void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {
+  const CPen pen = c_.LinePen();
+  if (second) c_.rx.DrawLine2(x1, y1, x2, y2, &pen);
+  else c_.rx.DrawLine(x1, y1, x2, y2, &pen);
+}
+
+void CSuPlacement::Circle(int xl, int bandTop, int fillKind) {
+  if (c_.tree.m_strEllipse != u"1") return;
+  const SuLayoutSettings& s = c_.settings;
+  int t = 3, b = 13, r = 5;
+  if (s.shortLines) t = -10, b = 10, r = p_.shortCircleHalfWidth;
+  if (s.geometry.nameAlign) t = -20, b = -10;
+  const int shift = 5 - p_.raise;
+  const CPen pen = c_.LinePen();
+  const RECT box{xl - r, bandTop + t + shift, xl + r, bandTop + b + shift};
+  if (p_.fill == SuPlacementPolicy::Fill::BySex) c_.rx.DrawEllipseGdi(box, &pen, fillKind);
+  else c_.rx.DrawEllipse(box, &pen, fillKind);
+}
+
+void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, int generation, SuBlockState& block) {
+  const SuLayoutSettings& s = c_.settings;
+  const int h = c_.BandHeight(p_.raise);
+  const int shift = 5 - p_.raise;
+  int a = 3;
+  if (s.shortLines || s.geometry.nameAlign) a = -20;
+  const int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
+  const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
+  const int y2 = bandTop + a + shift;
+  std::optional<int> xl;
+  if (block.columnX == 0) xl = s.RightStart(block.front);
+  else if (block.lastGeneration < generation) xl = block.columnX - p_.connectorOffset;
+  if (!xl) return;
+  const bool red = p_.redLinesInPdf && s.geometry.printPdf;
+  if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
+  Line(*xl, y1, *xl, y2, false);
+  Circle(*xl, bandTop, FillKind(item, name));
+  if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
+}
+
+void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX) {
+  const SuLayoutSettings& s = c_.settings;
+  const QString name = c_.tree.GetItemMemberName(sibling->text);
+  if (c_.tree.GetMemberGene(name) == block.blockStart + 5) return;
+  const int off = p_.connectorOffset;
+  const int bandTop = s.TopMargin() + (generation - block.blockStart) * c_.BandHeight(p_.raise);
+  const int ys = bandTop - 15 - p_.raise;
+  const bool red = p_.redLinesInPdf && s.geometry.printPdf;
+  if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
+  Line(previousX - off, ys, block.columnX - off, ys, true);
+  if (!s.shortLines && !s.geometry.nameAlign) Line(block.columnX - off, ys, block.columnX - off, bandTop + 8 - p_.raise, true);
+  Circle(block.columnX - off, bandTop, FillKind(sibling, name));
+  if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
+}
+
+void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g, SuBlockState& block,
+                                SuBands<QString>& carried, int& x, bool overflow, const QString& rest) {
+  const SuLayoutSettings& s = c_.settings;
+  const int bs = block.blockStart;
+  const int limit = LeftLimit(name, bs, g, block.front);
+  const CBlockWalkers walkers(c_.tree);
+  if (rest.isEmpty()) {
+    int g2 = bs;  // no continuing member: the block's first band
+    walkers.FindBlockContinuationItemSu(name, bs, g, g2, s.runEndGeneration);
+    const int x2 = c_.run.page.NextColumnX(g2, bs, block.front, block.cursors);
+    const bool full = s.geometry.printPictures
+                          ? std::any_of(block.cursors.begin(), block.cursors.end(), [limit](int c) { return c <= limit; })
+                          : block.leftmostX <= limit || x2 <= limit;
+    if (full) {
+      c_.run.pageFull = true;
+      c_.run.pageFullNoCarry = AllEmpty(carried);
+      overflow = true;
+    }
+  }
+  if (overflow && !rest.isEmpty() && g - bs >= 0 && g - bs <= 4) {
+    carried[size_t(g - bs)] = rest;
+    c_.run.pageFull = true;
+  }
+  const bool endsLine = !item->firstChild || g == bs + 4 || g == s.runEndGeneration;
+  if (!c_.run.pageFull || !endsLine || !(overflow || !item->nextSibling)) return;
+  int g3 = bs;
+  walkers.FindBlockContinuationItemSu(name, bs, g, g3, s.runEndGeneration);
+  const int x3 = c_.run.page.NextColumnX(g3, bs, block.front, block.cursors);
+  if (!((x3 <= limit && g3 >= bs) || g3 == 0)) return;
+  c_.run.pageFullNoCarry = AllEmpty(carried);
+  if (c_.run.pageFullNoCarry && g3 == bs) return;
+  pageFull_.Flush(block, carried, name, g, x);
+}
+
+void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried) {
+  if (c_.run.aborted) return;
+  const SuLayoutSettings& s = c_.settings;
+  const int bs = block.blockStart;
+  const QString name = c_.tree.GetItemMemberName(item->text);
+  int g = 0;
+  const std::optional<QString> text = p_.text(name, bs, g);
+  if (!text || g == bs + 5) return;
+
+  c_.run.page.SetBandPageStartByLineage(g, bs, block.columnX, block.front);
+  if (s.layoutChoice == 0 && s.topPageNumber) c_.run.pageRefMap.emplace(name, c_.run.page.PrintedPageNumber());
+
+  SuColumnState column{block.columnX, false, {}};
+  (c_.columns.*p_.draw)(SuColumnInput{*text, g, bs, block.front, name}, column);
+  c_.LogMember(name);
+  int x = column.cursor;
+  SuInterimPageModel::SetBandCursor(x, g, bs, block.cursors);
+  if (g - bs >= 0 && g - bs < 5) block.bandItems[size_t(g - bs)] = item;
+  c_.run.pageFullNoCarry = false;
+
+  const struInfo* member = c_.tree.FindMember(name);
+  const int parentGene = member ? c_.tree.GetMemberGene(member->up) : 0;
+  if (g == block.lastGeneration + 1 || (parentGene > 0 && g - parentGene == 2))
+    block.leftmostX = std::min(block.leftmostX, x);
+  else
+    block.leftmostX = x;
+
+  if (block.lastGeneration != g) ConnectToFather(item, name, g, block);
+  block.lastGeneration = g;
+
+  TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
+  if (c_.run.aborted) return;
+
+  if (c_.tree.m_nPrintName == 1 && name == c_.tree.m_strMemberNameLabel) c_.run.stopWalk = true;
+
+  const TreeItem* child = item->firstChild;
+  while (child && g + 1 - bs < 5 && !c_.run.stopWalk && g < s.runEndGeneration && !c_.run.aborted) {
+    Place(child, block, carried);
+    child = child->nextSibling;
+    if (!child || c_.run.stopWalk || c_.run.aborted) break;
+    ++block.columnCount;
+    block.columnX = c_.run.page.NextColumnX(g + 1, bs, block.front, block.cursors);
+    ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
+  }
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "styles/su/SuColumns.h"
+#include "styles/su/SuLayoutContext.h"
+
+class CSuPageFull;
+
+// What tells one layout's recursive member placement from another's: how the
+// member's text is made and marked, which column drawer sets it, how its
+// page is recorded and where its connectors stand. The skeleton
+// (CSuPlacement) is the same for every layout.
+struct SuPlacementPolicy {
+  using Drawer = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
+  enum class Fill { ByChildren, BySex };
+
+  // The member's column text, marks and page records included; nothing for
+  // a member the genealogy does not hold. Gets the member's generation.
+  std::function<std::optional<QString>(const QString& name, int blockStart, int& generation)> text;
+  Drawer draw = &CSuColumns::DrawMemberColumn;
+  // Connector lines to the father and between siblings stand this far left
+  // of the column x.
+  int connectorOffset = 0;
+  // Circle half-width with 短线.
+  int shortCircleHalfWidth = 10;
+  // Points the band geometry is raised by (the brief lineage's 48).
+  int raise = 0;
+  Fill fill = Fill::ByChildren;
+  // Connectors in red on PDF pages.
+  bool redLinesInPdf = false;
+};
+
+// The recursive placement of a member and his descendants within a block:
+// composes and draws his column, keeps the band cursors, draws the
+// connectors to his father and between siblings, hands a full page to the
+// page-full handling and goes on with his children. The recursion goes one
+// level per band, so never deeper than the five generations of a block.
+class CSuPlacement {
+ public:
+  CSuPlacement(SuLayoutContext& context, SuPlacementPolicy policy, CSuPageFull& pageFull)
+      : c_(context), p_(std::move(policy)), pageFull_(pageFull) {}
+
+  // Places the member of `item` and his descendants in the block, with the
+  // carried texts of the page he is placed on.
+  void Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried);
+
+ private:
+  int FillKind(const TreeItem* item, const QString& name) const;
+  int LeftLimit(const QString& name, int blockStart, int generation, bool front) const;
+  void ConnectToFather(const TreeItem* item, const QString& name, int generation, SuBlockState& block);
+  void ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX);
+  void TestPageFull(const TreeItem* item, const QString& name, int generation, SuBlockState& block,
+                    SuBands<QString>& carried, int& x, bool overflow, const QString& rest);
+  void Circle(int xl, int bandTop, int fillKind);
+  void Line(int x1, int y1, int x2, int y2, bool second);
+
+  SuLayoutContext& c_;
+  SuPlacementPolicy p_;
+  CSuPageFull& pageFull_;
+};
+
+// The placement policy of the main Su layouts (choices 0, 1 and 3): pages
+// without generation labels (取消世系), with them, or the brief lineage of
+// print modes 7 and 8.
+SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context);

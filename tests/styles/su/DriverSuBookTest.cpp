@@ -1,0 +1,78 @@
+// clanbook-driver su-book: the Su tree book's print runs from the command line.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "PrintTestSupport.h"
+
+namespace {
+
+class DriverSuBook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
+    for (const auto& [parent, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}})
+      ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+  // The lines after the messages: pages=N and one per page.
+  static QStringList Pages(const ProcessOutput& out) {
+    QStringList lines = out.Lines();
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("box:"); }),
+                lines.end());
+    return lines;
+  }
+  QTemporaryDir dir;
+};
+
+struct RunCase {
+  const char* what;
+  QStringList options;
+  QStringList expected;
+};
+
+TEST_F(DriverSuBook, PrintsThePagesOfEachRun) {
+  const RunCase cases[] = {
+      {"continuous, 普通苏式", {}, {"pages=1", "1 文华 德昌 永安 德明"}},
+      {"continuous, 苏式带资料", {"--layout", "0"}, {"pages=1", "1 文华 德昌 永安 德明"}},
+      {"branch below 德昌", {"--branch", "德昌"}, {"pages=1", "1 永安"}},
+      {"branch with 当前节点", {"--branch", "德昌", "当前节点=1"}, {"pages=1", "1 德昌 永安"}},
+      {"start page number", {"PAGE_START=7"}, {"pages=1", "7 文华 德昌 永安 德明"}},
+      {"取消世系", {"取消世系=1"}, {"pages=1", "1 文华 德昌 永安 德明"}},
+      {"small five after its layout pass, to generation 2", {"--layout-pass", "GENE_END=2"},
+       {"pages=1", "1 文华 德昌 德明"}},
+      {"to generation 2", {"GENE_END=2"}, {"pages=1", "1 文华 德昌 德明"}},
+  };
+  for (const RunCase& c : cases) {
+    const ProcessOutput out = Driver(QStringList{"su-book", "陈氏", Pdf()} + c.options);
+    EXPECT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Pages(out), c.expected) << c.what << "\n" << out.out.toStdString();
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("Pages:"))) << c.what;
+  }
+}
+
+TEST_F(DriverSuBook, ARefusedRunExitsWithItsMessage) {
+  const ProcessOutput noSpacing = Driver({"su-book", "陈氏", Pdf(), "TEXT_DIFFER=0"});
+  EXPECT_EQ(noSpacing.exitCode, 1);
+  EXPECT_TRUE(noSpacing.out.contains(QStringLiteral("竖行文字间距不能为0！"))) << noSpacing.out.toStdString();
+  const ProcessOutput smallFive = Driver({"su-book", "陈氏", Pdf(), "--layout", "3"});
+  EXPECT_EQ(smallFive.exitCode, 1);
+  EXPECT_TRUE(smallFive.out.contains(QStringLiteral("请排版再打印！")));
+  EXPECT_EQ(Driver({"su-book", "陈氏", Pdf(), "--branch", "无此人"}).exitCode, 1);
+  EXPECT_EQ(Driver({"su-book", "陈氏", Pdf(), "--layout", "9"}).exitCode, 2);
+}
+
+TEST_F(DriverSuBook, ACancelledRunLeavesAWholeDocument) {
+  // Every member on a page of his own: a member spacing wider than the page.
+  const ProcessOutput out = Driver({"su-book", "陈氏", Pdf(), "--cancel-after", "1", "BROTHER_DIFFER=400"});
+  EXPECT_EQ(out.exitCode, 0) << out.out.toStdString();
+  EXPECT_TRUE(out.out.contains(QStringLiteral("cancelled"))) << out.out.toStdString();
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+}
+
+}  // namespace

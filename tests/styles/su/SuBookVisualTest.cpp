@@ -1,0 +1,104 @@
+// The Su tree book end to end: a genealogy of 60 members over 8 generations
+// printed by the driver's su-book into a PDF, its text read back with poppler
+// and its first pages compared with blessed pictures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "PrintTestSupport.h"
+#include "VisualCompare.h"
+#include "platform/WorkingFolder.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+// Members per generation (60 in all); each member's parent is taken in turn
+// from the generation above, so families differ in size.
+constexpr int kPerGeneration[] = {1, 3, 6, 8, 10, 10, 11, 11};
+const char* const kGenerationWords[] = {"始", "德", "昌", "文", "武", "明", "光", "华"};
+const char* const kOrdinals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "甲"};
+
+QString MemberName(int generation, int n) {
+  return QStringLiteral("陈") + QString::fromUtf8(kGenerationWords[generation]) + QString::fromUtf8(kOrdinals[n]);
+}
+
+class SuBookVisual : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString previous = WorkingFolder();
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(dir.path());
+    ASSERT_TRUE(CQXDataBase::CreateDatabase());
+    {
+      CTreeListData data;
+      ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+      ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("陈氏"), data.OpenOptions()));
+      for (int g = 0; g < 8; ++g) {
+        for (int n = 0; n < kPerGeneration[g]; ++n) {
+          const QString parent = g == 0 ? QStringLiteral("陈氏") : MemberName(g - 1, n % kPerGeneration[g - 1]);
+          TreeItem* item = g == 0 ? data.Tree().GetRootItem()
+                                  : data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), parent);
+          ASSERT_NE(item, nullptr) << parent.toStdString();
+          data.Tree().SelectItem(item);
+          ASSERT_TRUE(data.AddMember(MemberName(g, n), 0));
+          members << MemberName(g, n);
+        }
+      }
+    }
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(previous);
+    ASSERT_EQ(members.size(), 60);
+  }
+
+  QTemporaryDir dir;
+  QStringList members;
+};
+
+TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  const ProcessOutput run = RunDriverIn(dir.path(), {"su-book", "陈氏", pdf, "--layout", "0"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  const QStringList lines = run.Lines();
+  const QStringList counted = lines.filter(QRegularExpression(QStringLiteral("^pages=")));
+  ASSERT_EQ(counted.size(), 1) << run.out.toStdString();
+  const int pages = counted.first().mid(6).toInt();
+  EXPECT_GE(pages, 4);
+  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:           %1").arg(pages)));
+
+  // One line per page, numbered 1, 2, 3 ...; every member starts a column
+  // on exactly one page.
+  QStringList placed;
+  int expectedPage = 1;
+  for (const QString& line : lines) {
+    if (!line.front().isDigit()) continue;
+    const QStringList parts = line.split(u' ');
+    EXPECT_EQ(parts.first().toInt(), expectedPage++) << line.toStdString();
+    placed += parts.mid(1);
+  }
+  EXPECT_EQ(expectedPage - 1, pages);
+  QStringList sortedPlaced = placed, sortedMembers = members;
+  sortedPlaced.sort();
+  sortedMembers.sort();
+  EXPECT_EQ(sortedPlaced, sortedMembers);
+
+  // Every name is on the pages (read in drawing order: a name is drawn as one run),
+  // and each page carries its number.
+  QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << name.toStdString();
+  for (int page = 1; page <= pages; ++page) {
+    const QString pageText =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pageText.split(u'\n').contains(QString::number(page))) << page;
+  }
+
+  for (int page = 1; page <= 2; ++page)
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, 60), QStringLiteral("su-book-page-%1").arg(page)));
+}
+
+}  // namespace
