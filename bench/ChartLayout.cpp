@@ -17,7 +17,6 @@ namespace {
 
 const QString kGenealogy = QStringLiteral("大族");
 
-
 void UseFolder(int members) {
   const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
