@@ -3,7 +3,6 @@
 #include "chart/VerticalTree.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "store/InfoDetailColumns.h"
 #include "store/QXDataBase.h"
 #include "store/TextPool.h"
 #include "store/TreeListData.h"
@@ -38,11 +37,11 @@ class ChartPlacer {
     return r.name + u'T' + spouses;
   }
 
-  void Add(struInfo r, const QString& text) {
+  void Add(const struInfo& r, const QString& text) {
     auto& nodes = chart_.theChartNodeMap;
     if (r.id == u"-1") {
       nodes.emplace(-1, chart_.InsertItem(text, chart_.RootItem()));
-      chart_.theChartMemberMap.emplace(r.name, std::move(r));
+      chart_.theChartMemberMap.emplace(r.name, ChartMember(r));
       return;
     }
     TreeItem* parent = nullptr;
@@ -56,7 +55,7 @@ class ChartPlacer {
       parent = chart_.RootItem();
     }
     nodes.emplace(WToI(r.id), chart_.InsertItem(text, parent));
-    chart_.theChartMemberMap.emplace(r.name, std::move(r));
+    chart_.theChartMemberMap.emplace(r.name, ChartMember(r));
   }
 
  private:
@@ -90,24 +89,20 @@ bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen,
   const QString genealogy = tree.GenealogyName();
   CQXDataBase db;
   if (!db.Connection()) return false;
-  const QString sql = QStringLiteral(
-                          "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,") +
-                      InfoDetailColumnList() + QStringLiteral(", son2, statistic from vtre where bname=? ") +
+  // Only the columns the chart keeps or places by are read.
+  const QString sql = QStringLiteral("select name,sex,up,upsex,id,upid,gene,wife,son2,statistic from vtre "
+                                     "where bname=? ") +
                       (hideWomen != 0 ? QStringLiteral("and sex = ? ") : QString()) +
                       QStringLiteral("order by gene, listnum %1,id ").arg(descending ? QStringLiteral("desc") : QString());
   SqlArgs args{genealogy};
   if (hideWomen != 0) args.emplace_back(QStringLiteral("男"));
   if (!db.Open(sql, args)) return false;
   // Columns are looked up once and read by position; values that repeat
-  // from member to member (sex, generation, addresses) share one text.
+  // from member to member (sex, generation, parent sex) share one text.
   TextPool common;
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
   const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"), upsex = at("upsex"),
-            id = at("id"), upid = at("upid"), gene = at("gene"), wife = at("wife"),
-            rankName = at("listnum_name"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
-            son2 = at("son2");
-  std::vector<std::pair<int, const InfoDetailColumn*>> details;
-  for (const InfoDetailColumn& column : InfoDetailColumns()) details.emplace_back(at(column.name), &column);
+            id = at("id"), upid = at("upid"), gene = at("gene"), wife = at("wife"), son2 = at("son2");
   const auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
   bool anyRow = false;
   for (; !db.Eof(); db.MoveNext()) {
@@ -125,16 +120,10 @@ bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen,
     r.upid = db.StringAt(upid);
     r.gene = shared(gene);
     r.wife = db.StringAt(wife);
-    r.listnum_name = shared(rankName);
-    r.listnum = db.IntAt(rank);
-    r.bdate = db.StringAt(bdate);
-    r.date2 = db.StringAt(date2);
-    for (const auto& [index, column] : details)
-      r.*column->field = column->repeats ? shared(index) : db.StringAt(index);
     r.son2 = shared(son2);
     placer.Complete(r);
     const QString text = placer.ItemText(r, descending);
-    placer.Add(std::move(r), text);
+    placer.Add(r, text);
   }
   const bool whole = !db.ReadFailed();
   db.Close();
@@ -163,7 +152,7 @@ bool LoadLineageFromBranch(CVerticalTree& chart, const CTreeListData& tree, int 
     r.name = name;
     placer.Complete(r);
     const QString text = placer.ItemText(r, false);
-    placer.Add(std::move(r), text);
+    placer.Add(r, text);
   }
   return true;
 }

@@ -22,7 +22,7 @@ SiblingCounts CountUpTo(const TreeItem* parent, const QString& name, const QStri
   bool first = true;
   for (const TreeItem* child = parent->firstChild; child; child = child->nextSibling) {
     const QString childName = itemName(child);
-    const struInfo* record = lookup(childName);
+    const auto* record = lookup(childName);
     if (first) {
       first = false;
       if (record && record->sex != sex) counts.other = 1;
@@ -40,7 +40,7 @@ SiblingCounts CountUpTo(const TreeItem* parent, const QString& name, const QStri
 
 // Either the chart's own map or the genealogy's member map.
 template <class MemberRecords>
-const struInfo* Find(const MemberRecords& map, const QString& name) {
+const typename MemberRecords::mapped_type* Find(const MemberRecords& map, const QString& name) {
   const auto found = map.find(name);
   return found == map.end() ? nullptr : &found->second;
 }
@@ -130,7 +130,7 @@ QString CVerticalTree::GetRankTitle(int order, const QString& name) const {
   QString sex;
   if (name == femaleText) {
     sex = femaleText;
-  } else if (const struInfo* record = Find(theChartMemberMap, name)) {
+  } else if (const ChartMember* record = Find(theChartMemberMap, name)) {
     sex = record->sex;
     order = GetSiblingOrder(name, sex, record->upid);
   }
@@ -144,7 +144,7 @@ QString CVerticalTree::GetRankTitle(int order, const QString& name) const {
 }
 
 QString CVerticalTree::RankText(const QString& name) const {
-  const struInfo* record = Find(theChartMemberMap, name);
+  const ChartMember* record = Find(theChartMemberMap, name);
   if (record) {
     const QString adoption = CBookText::CutAtDuplicateMark(record->son2);
     if (!adoption.isEmpty() && adoption != u"0" && adoption != u"1") return adoption;

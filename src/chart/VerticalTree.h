@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "chart/ChartLayout.h"
+#include "chart/ChartMember.h"
 #include "chart/ChartScroll.h"
 #include "chart/ChartSettings.h"
 #include "store/MemberRecord.h"
@@ -55,7 +56,7 @@ class CVerticalTree {
 
   // The maps of the last load: member name -> record, member id -> item
   // (-1: the genealogy's own node). Entries are never replaced.
-  std::map<QString, struInfo> theChartMemberMap;
+  std::map<QString, ChartMember> theChartMemberMap;
   std::map<int, TreeItem*> theChartNodeMap;
 
   // Links and settings.

@@ -2,6 +2,8 @@
 // member tree.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GenealogyFixture.h"
 #include "chart/ChartCommands.h"
 #include "chart/ChartLoaders.h"
@@ -135,3 +137,30 @@ TEST_F(ChartLoaderTest, ThePhotoStripShowsFourGenerationsUpAndTheFirstChild) {
 }
 
 }  // namespace
+
+// Both loaders keep, per member, what the chart's labels, rank titles and
+// parent stubs read later: sex, parent id, generation, spouses, adoption.
+TEST_F(ChartLoaderTest, BothLoadersKeepWhatTheChartReadsOfAMember) {
+  g.Exec("update info set son2=? where bname=? and name=?",
+         {QStringLiteral("出继"), g.genealogy, QStringLiteral("陈乙")});
+  ASSERT_TRUE(data.LoadTree());
+  chart.SetMemberTree(&data);
+  const struct {
+    const char* loader;
+    std::function<bool()> load;
+  } loaders[] = {{"database", [&] { return LoadLineage(chart, data, 0, false); }},
+                 {"branch", [&] { return LoadLineageFromBranch(chart, data, 0); }}};
+  for (const auto& loader : loaders) {
+    SCOPED_TRACE(loader.loader);
+    ASSERT_TRUE(loader.load());
+    const ChartMember& woman = chart.theChartMemberMap.at(QStringLiteral("陈乙"));
+    EXPECT_EQ(woman.sex, QStringLiteral("女"));
+    EXPECT_EQ(woman.upid, QStringLiteral("1"));
+    EXPECT_EQ(woman.gene, QStringLiteral("2"));
+    EXPECT_EQ(woman.son2, QStringLiteral("出继"));
+    EXPECT_EQ(chart.theChartMemberMap.at(QStringLiteral("陈甲")).wife, QStringLiteral("甲,乙，丙"));
+    EXPECT_EQ(chart.RankText(QStringLiteral("陈乙")), QStringLiteral("出继"));
+    EXPECT_EQ(chart.GetMemberGeneration(QStringLiteral("陈丙")), QStringLiteral("3"));
+    EXPECT_EQ(chart.IsFemaleMember(QStringLiteral("陈乙")), 1);
+  }
+}
