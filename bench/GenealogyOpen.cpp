@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <initializer_list>
 #include <map>
 
 #include "BenchSupport.h"
@@ -31,9 +32,9 @@ void BM_OpenGenealogy(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-// The reference: SQLite itself reading the same info and tre rows, every
-// column as text, as the sqlite3 shell does for "select * ...".
-void BM_SqliteReadsTheRows(benchmark::State& state) {
+// SQLite reading the rows of the statements, every column as text, as the
+// sqlite3 shell does for "select * ...".
+void ReadEveryColumn(benchmark::State& state, std::initializer_list<const char*> statements) {
   const int members = static_cast<int>(state.range(0));
   const QString folder = SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
@@ -43,7 +44,7 @@ void BM_SqliteReadsTheRows(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     size_t bytes = 0;
-    for (const char* sql : {"select * from info where bname='大族'", "select * from tre where bname='大族'"}) {
+    for (const char* sql : statements) {
       sqlite3_stmt* statement = nullptr;
       sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
       const int columns = sqlite3_column_count(statement);
@@ -60,6 +61,18 @@ void BM_SqliteReadsTheRows(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+// The reference: SQLite itself reading the same info and tre rows.
+void BM_SqliteReadsTheRows(benchmark::State& state) {
+  ReadEveryColumn(state, {"select * from info where bname='大族'", "select * from tre where bname='大族'"});
+}
+
+// Not the reference but its share of the open: SQLite's own join and sort of
+// the rows the tree loads, in the tree's order. What the open spends beyond
+// it is the loader's.
+void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
+  ReadEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
+}
+
 BENCHMARK(BM_SqliteReadsTheRows)
     ->Arg(10000)
     ->Arg(30000)
@@ -68,6 +81,16 @@ BENCHMARK(BM_SqliteReadsTheRows)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_SqliteReadsTheRows)->Name("BM_SqliteReadsTheRows_Million")->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_SqliteSortsTheTreeRows)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_SqliteSortsTheTreeRows)->Name("BM_SqliteSortsTheTreeRows_Million")->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_OpenGenealogy)
