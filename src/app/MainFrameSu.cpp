@@ -2,6 +2,7 @@
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "app/SuBookRunner.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
 #include "styles/su/dialog/DialogPrintSu.h"
@@ -20,6 +21,8 @@ void CMainFrame::InstallSuOutputDialog() {
     dialog.m_openConfiguration = [&dialog] {
       return RunOpenConfiguration(&dialog, dialog.m_settings.tree);
     };
+    CSuBookRunner runner(dialog, *settings.tree);
+    dialog.m_run = [&runner](int command) { runner.Run(command); };
     dialog.DoModal();
   });
 }

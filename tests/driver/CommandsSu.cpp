@@ -3,9 +3,8 @@
 
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
-#include "platform/IniFile.h"
+#include "DriverSuForm.h"
 #include "platform/MessageService.h"
-#include "platform/NumberParse.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuOutputSettings.h"
 
@@ -18,20 +17,13 @@ namespace {
 int SuSettings(DriverContext& context) {
   if (context.args.isEmpty()) return UsageError(context);
   for (const QString& pair : context.args.mid(1)) {
-    const qsizetype equals = pair.indexOf(u'=');
-    if (equals <= 0) return UsageError(context);
-    if (!IniFile::WriteString(QStringLiteral("SPRINT"), pair.left(equals), pair.mid(equals + 1),
-                              SuKeyIni()))
-      return kDriverFailed;
+    if (pair.indexOf(u'=') <= 0) return UsageError(context);
+    if (!WriteSuFormKey(pair)) return kDriverFailed;
   }
   CTreeListData tree;
   if (!OpenNamedGenealogy(tree, context.args.at(0))) return kDriverFailed;
   SuOutputSettings settings;
-  settings.tree = &tree;
-  settings.genealogyName = tree.GenealogyName();
-  settings.lowestGeneration = WToI(tree.GetMinGene());
-  settings.highestGeneration = WToI(tree.GetMaxGene());
-  settings.LoadForm();
+  OpenSuForm(settings, tree);
   const QString refusal = settings.Refusal();
   if (!refusal.isEmpty()) {
     ShowMessage(refusal);

@@ -48,9 +48,7 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
     if (rx_.OpenPrinter(QString(), 1) < 0) return QStringLiteral(" 打印机打开失败！ ");
     printerOpen = true;
   }
-  if (s.ColumnSpacing() == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
-  const QString problem = SuGeometryProblem(s.geometry);
-  if (!problem.isEmpty()) return problem + QStringLiteral("设置不正确，请修改！");
+  if (const QString refusal = SuGeometryRefusal(s.geometry); !refusal.isEmpty()) return refusal;
   if (!SuIsMainLayout(s.layoutChoice)) return QStringLiteral("该排版方式尚不能输出！");
   return {};
 }

@@ -1,7 +1,23 @@
 #include "styles/su/SuColumnGeometry.h"
 
-QString SuGeometryProblem(const SuColumnGeometry& g) {
-  if (g.textCount < 1) return QStringLiteral("竖行显示字数");
-  if (g.textDiffer < 1) return QStringLiteral("竖行文字间距");
+QString SuLayoutProblem(const SuLayoutMeasures& m) {
+  if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  if (m.textWidth && *m.textWidth < 0) return QStringLiteral("页面宽度");
+  if (m.typedMemberSpacing && *m.typedMemberSpacing < 0) return QStringLiteral("族人间距");
+  if (m.charsPerColumn <= 0) return QStringLiteral("竖行显示字数");
   return {};
 }
+
+QString SuLayoutProblemMessage(const SuLayoutMeasures& m) {
+  if (m.columnSpacing == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
+  const QString label = SuLayoutProblem(m);
+  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+}
+
+SuLayoutMeasures SuMeasuresOf(const SuColumnGeometry& g) {
+  return {g.textDiffer, g.textCount, g.width, std::nullopt};
+}
+
+QString SuGeometryProblem(const SuColumnGeometry& g) { return SuLayoutProblem(SuMeasuresOf(g)); }
+
+QString SuGeometryRefusal(const SuColumnGeometry& g) { return SuLayoutProblemMessage(SuMeasuresOf(g)); }

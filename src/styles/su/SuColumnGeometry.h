@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The layout values the Su tree book's member columns, carried columns and
 // horizontal rows are drawn with: the page's layout values (points), glyph
@@ -57,7 +58,27 @@ struct SuColumnGeometry {
   int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
 };
 
-// The label of the first layout value the columns cannot be laid out with
-// (0 glyphs per column, no column step); empty when all can. The form shows
-// "<label>设置不正确，请修改！" and prints nothing.
+// The measures every check of a Su layout reads, in points. A measure the
+// caller does not know is left unset and not checked.
+struct SuLayoutMeasures {
+  int columnSpacing = 0;
+  int charsPerColumn = 0;
+  std::optional<int> textWidth;
+  // The member spacing as typed, before it is rounded to column steps: a
+  // spacing below one step rounds negative and is still allowed.
+  std::optional<int> typedMemberSpacing;
+};
+
+// The one rule set of the Su layout: the label of the first measure it
+// cannot be laid out with (a column step of 0 or less, a negative text width,
+// a negative member spacing, no glyphs per column); empty when all can.
+QString SuLayoutProblem(const SuLayoutMeasures& measures);
+// The message the form shows for it and prints nothing: a column step of 0
+// has its own (" 竖行文字间距不能为0！ "), the rest "<label>设置不正确，请修改！".
+QString SuLayoutProblemMessage(const SuLayoutMeasures& measures);
+
+SuLayoutMeasures SuMeasuresOf(const SuColumnGeometry& geometry);
+// The label of the first layout value the columns cannot be laid out with.
 QString SuGeometryProblem(const SuColumnGeometry& geometry);
+// Its message, as the form shows it.
+QString SuGeometryRefusal(const SuColumnGeometry& geometry);

@@ -16,6 +16,16 @@ constexpr SuFormKey kKeys[] = {
     {"LIVE_ADDR", 0, "家庭地址"},                 {"MEMORY_ADDR", 0, "葬于"},
     {"GENE_DIFFER", kSuBlockGenerations, "5"},  {"PRINT_PAGE", kSuStartPage, "1"}};
 
+constexpr SuCheckBox kChecks[] = {
+    {kSuHideLineage, "取消世系", false},     {kSuHideMothers, "隐藏母亲", false},
+    {kSuHideRank, "取消排行", false},        {kSuAlignNames, "名称对齐", false},
+    {kSuPlainSpouses, "普通苏式配偶", false}, {kSuTopRank, "顶部排行", false},
+    {kSuTopPageNumber, "顶部页码", false},   {kSuHideSpouses, "隐藏配偶", false},
+    {kSuPrintPortraits, "打印图形", false},  {kSuLeftPageNumber, "左边页码", false},
+    {kSuShortConnectors, "短线", false},     {kSuSmallFivePageNumber, "小五代页码", true}};
+
 }  // namespace
 
 std::span<const SuFormKey> SuFormKeys() { return kKeys; }
+
+std::span<const SuCheckBox> SuCheckBoxes() { return kChecks; }

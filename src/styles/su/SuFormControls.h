@@ -80,3 +80,14 @@ struct SuFormKey {
 
 // In the order the form reads them.
 std::span<const SuFormKey> SuFormKeys();
+
+// A check box of the form's settings column, by its label.
+struct SuCheckBox {
+  int control;
+  const char* label;
+  bool hidden;
+};
+
+// In the order the form shows them, top down (当前节点 stands with the
+// branch print instead).
+std::span<const SuCheckBox> SuCheckBoxes();

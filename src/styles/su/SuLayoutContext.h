@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "print/PrintTypes.h"
-#include "styles/su/SuInterimPageModel.h"
 #include "styles/su/SuLayoutSettings.h"
+#include "styles/su/SuPageModel.h"
 #include "styles/su/SuPageRefs.h"
 
 class CPrintRX;
@@ -42,7 +42,7 @@ struct SuPageLog {
 struct SuRunState {
   explicit SuRunState(const SuLayoutSettings& settings) : page(settings) {}
 
-  SuInterimPageModel page;
+  SuPageModel page;
   bool stopWalk = false;           // the stop member has been placed
   bool pageFull = false;           // a placer found the page full
   bool pageFullNoCarry = false;    // ... with nothing carried over

@@ -3,6 +3,7 @@
 #include "platform/NumberParse.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
+#include "styles/su/SuColumnGeometry.h"
 #include "styles/su/SuFormControls.h"
 
 namespace {
@@ -10,10 +11,6 @@ namespace {
 // A font size typed in points, in half device units of the surface.
 int HalfDeviceUnits(const QString& text, int dpi) {
   return int(LeadingDecimal(text) * dpi / 72 / 2);
-}
-
-QString Refused(const char* label) {
-  return QStringLiteral("%1设置不正确，请修改！").arg(QString::fromUtf8(label));
 }
 
 }  // namespace
@@ -58,15 +55,11 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 }
 
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) {
-  if (v.columnSpacing == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
-  if (v.columnSpacing < 0) return Refused("竖行文字间距");
-  if (v.textWidth < 0) return Refused("页面宽度");
   // A spacing below one column step is allowed: it rounds to members set
   // close together, which the picture layout (图形设置: 6 mm under 8 mm)
-  // relies on. Only a negative spacing cannot be laid out.
-  if (SuMillimetresToPoints(form.Text(kSuMemberSpacing)) < 0) return Refused("族人间距");
-  if (v.charsPerColumn <= 0) return Refused("竖行显示字数");
-  return {};
+  // relies on. Only a negative spacing as typed cannot be laid out.
+  return SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.textWidth,
+                                 SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
 }
 
 QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& v) {

@@ -11,6 +11,26 @@ int SuBandOf(int generation, int blockStart) {
   return k == 0 ? 5 : k;
 }
 
+SuPageModel::SuPageModel(const SuLayoutSettings& s) : hideLineage(s.geometry.cancelLineage) {
+  v_.topMargin = s.TopMargin();
+  v_.pageHeight = s.PageHeight();
+  v_.frontMargin = s.FrontMargin();
+  v_.backMargin = s.BackMargin();
+  v_.textWidth = s.TextWidth();
+  v_.frontRightStart = s.FrontRightStart();
+  v_.backRightStart = s.BackRightStart();
+  v_.memberSpacing = s.MemberSpacing();
+  v_.columnSpacing = s.ColumnSpacing();
+  v_.connectorPos = s.ConnectorPos();
+  v_.charsPerColumn = s.CharsPerColumn();
+  v_.bodyFontSize = s.BodyFontSize();
+  v_.topTextFontSize = s.topTextFontSize;
+  v_.startPageNumber = s.startPageNumber;
+  v_.frontSideFirst = s.frontSideFirst;
+  v_.runStartGeneration = s.runStartGeneration;
+  v_.runEndGeneration = s.runEndGeneration;
+}
+
 void SuPageModel::NewPage(SuBands<int>* cursors) {
   ++pageCounter;
   bandPageStart.fill(PageRightStart());
@@ -91,6 +111,11 @@ void SuPageModel::SetBandPageStartByLineage(int generation, int blockStart, int 
     SetBandPageStart(generation, blockStart, x);
 }
 
+void SuPageModel::SetBandPageStartByLineage(int generation, int blockStart, int x, bool front) {
+  StoreBandPageStart(generation, blockStart, x,
+                     RightStart(front) + (hideLineage ? v_.memberSpacing / 2 : 0));
+}
+
 void SuPageModel::SetBandPageStartLeft(int generation, int blockStart, int x) {
   StoreBandPageStart(generation, blockStart, x, v_.frontMargin);
 }
@@ -98,6 +123,11 @@ void SuPageModel::SetBandPageStartLeft(int generation, int blockStart, int x) {
 void SuPageModel::GetBandPageStart(int generation, int blockStart, int* out) const {
   const int band = SuBandOf(generation, blockStart);
   if (band > 0 && out) *out = bandPageStart[size_t(band - 1)];
+}
+
+int SuPageModel::BandPageStart(int generation, int blockStart) const {
+  const int band = SuBandOf(generation, blockStart);
+  return band > 0 ? bandPageStart[size_t(band - 1)] : 0;
 }
 
 QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin) {

@@ -1,17 +1,13 @@
 #pragma once
 #include <QString>
-#include <array>
 
+#include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuLayoutValues.h"
 
 // The page model of the Su-style tree book: five consecutive generations
 // share a set of pages, one horizontal band per generation; member columns
 // run from right to left. Band k (1 to 5) of a member of generation g in the
 // block that starts at generation s is (g - s + 1) mod 5, 0 meaning band 5.
-
-// Five per-band slots, band 1 first.
-template <class T>
-using SuBands = std::array<T, 5>;
 
 // The band 1..5 of generation g in the block starting at s; 0 when the
 // remainder is negative (g more than one below s).
@@ -21,6 +17,9 @@ class SuPageModel {
  public:
   SuPageModel() = default;
   explicit SuPageModel(const SuLayoutValues& values) : v_(values) {}
+  // The page model of a run laid out with `settings`; 取消世系 comes from
+  // its check box.
+  explicit SuPageModel(const SuLayoutSettings& settings);
   void SetValues(const SuLayoutValues& values) { v_ = values; }
   const SuLayoutValues& Values() const { return v_; }
 
@@ -38,8 +37,11 @@ class SuPageModel {
   // The number printed on the page being filled: the first page of a run
   // carries the start page number whichever side it begins on.
   int PrintedPageNumber() const;
+  // The page's place in the run, counted from 1 whichever side begins.
+  int PageIndex() const { return v_.frontSideFirst ? pageCounter : pageCounter - 1; }
   // The right start of the page being filled.
-  int PageRightStart() const { return FrontPage() ? v_.frontRightStart : v_.backRightStart; }
+  int PageRightStart() const { return RightStart(FrontPage()); }
+  int RightStart(bool front) const { return front ? v_.frontRightStart : v_.backRightStart; }
 
   // ---- Band cursors (x of the leftmost column placed in each band; 0 fresh) ----
   // Stores value into the cursor of the member's band.
@@ -65,9 +67,13 @@ class SuPageModel {
   void SetBandPageStart(int generation, int blockStart, int x);
   void SetBandPageStartHalf(int generation, int blockStart, int x);
   void SetBandPageStartByLineage(int generation, int blockStart, int x);
+  // The same for a page of the given side, whatever the counter says.
+  void SetBandPageStartByLineage(int generation, int blockStart, int x, bool front);
   void SetBandPageStartLeft(int generation, int blockStart, int x);
   // *out = the band's page start; a negative remainder leaves it unchanged.
   void GetBandPageStart(int generation, int blockStart, int* out) const;
+  // The band's page start; 0 for a generation above the block.
+  int BandPageStart(int generation, int blockStart) const;
 
  private:
   void StoreBandPageStart(int generation, int blockStart, int x, int fallback);

@@ -136,7 +136,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   (c_.columns.*p_.draw)(SuColumnInput{*text, g, bs, block.front, name}, column);
   c_.LogMember(name);
   int x = column.cursor;
-  SuInterimPageModel::SetBandCursor(x, g, bs, block.cursors);
+  SuPageModel::SetBandCursor(x, g, bs, block.cursors);
   if (g - bs >= 0 && g - bs < 5) block.bandItems[size_t(g - bs)] = item;
   c_.run.pageFullNoCarry = false;
 

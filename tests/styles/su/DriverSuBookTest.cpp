@@ -1,6 +1,7 @@
 // clanbook-driver su-book: the Su tree book's print runs from the command line.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -18,6 +19,9 @@ class DriverSuBook : public ::testing::Test {
       ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  // key.ini keeps what a run was given, as the form does: each case starts
+  // from the form's defaults.
+  void ForgetFormValues() { QFile::remove(dir.filePath(QStringLiteral("key.ini"))); }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   // The lines after the messages: pages=N and one per page.
   static QStringList Pages(const ProcessOutput& out) {
@@ -39,15 +43,16 @@ TEST_F(DriverSuBook, PrintsThePagesOfEachRun) {
   const RunCase cases[] = {
       {"continuous, 普通苏式", {}, {"pages=1", "1 文华 德昌 永安 德明"}},
       {"continuous, 苏式带资料", {"--layout", "0"}, {"pages=1", "1 文华 德昌 永安 德明"}},
-      {"branch below 德昌", {"--branch", "德昌"}, {"pages=1", "1 永安"}},
+      {"branch below 德昌", {"--branch", "德昌", "当前节点=0"}, {"pages=1", "1 永安"}},
       {"branch with 当前节点", {"--branch", "德昌", "当前节点=1"}, {"pages=1", "1 德昌 永安"}},
-      {"start page number", {"PAGE_START=7"}, {"pages=1", "7 文华 德昌 永安 德明"}},
+      {"start page number", {"PRINT_PAGE=7"}, {"pages=1", "7 文华 德昌 永安 德明"}},
       {"取消世系", {"取消世系=1"}, {"pages=1", "1 文华 德昌 永安 德明"}},
       {"small five after its layout pass, to generation 2", {"--layout-pass", "GENE_END=2"},
        {"pages=1", "1 文华 德昌 德明"}},
       {"to generation 2", {"GENE_END=2"}, {"pages=1", "1 文华 德昌 德明"}},
   };
   for (const RunCase& c : cases) {
+    ForgetFormValues();
     const ProcessOutput out = Driver(QStringList{"su-book", "陈氏", Pdf()} + c.options);
     EXPECT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
     EXPECT_EQ(Pages(out), c.expected) << c.what << "\n" << out.out.toStdString();
@@ -59,6 +64,7 @@ TEST_F(DriverSuBook, ARefusedRunExitsWithItsMessage) {
   const ProcessOutput noSpacing = Driver({"su-book", "陈氏", Pdf(), "TEXT_DIFFER=0"});
   EXPECT_EQ(noSpacing.exitCode, 1);
   EXPECT_TRUE(noSpacing.out.contains(QStringLiteral("竖行文字间距不能为0！"))) << noSpacing.out.toStdString();
+  ForgetFormValues();
   const ProcessOutput smallFive = Driver({"su-book", "陈氏", Pdf(), "--layout", "3"});
   EXPECT_EQ(smallFive.exitCode, 1);
   EXPECT_TRUE(smallFive.out.contains(QStringLiteral("请排版再打印！")));

@@ -60,7 +60,13 @@ class SuBookVisual : public ::testing::Test {
 
 TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-  const ProcessOutput run = RunDriverIn(dir.path(), {"su-book", "陈氏", pdf, "--layout", "0"});
+  // An A4 page as the form is filled in for it (millimetres; font sizes in
+  // points): 480 points of text, 11 glyphs a column.
+  const ProcessOutput run = RunDriverIn(
+      dir.path(), {"su-book", "陈氏", pdf, "--layout", "0", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
+                   "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=11", "TEXT_HIGHT=4.24",
+                   "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
+                   "TOP_TITLE_WIDTH=10.8"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   const QStringList lines = run.Lines();
   const QStringList counted = lines.filter(QRegularExpression(QStringLiteral("^pages=")));

@@ -7,6 +7,7 @@
 #include "store/TreeListData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
+#include "styles/su/SuRunSettings.h"
 
 namespace {
 
@@ -142,6 +143,78 @@ TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
   PrintHeadings stored;
   tree.LoadPrintHeadings(&stored);
   EXPECT_EQ(stored.hallName, "新堂");
+}
+
+// A run reads the accepted form: layout values, check boxes, choice and
+// mode, and the print configuration of the open tree.
+TEST_F(SuOutputSettingsTest, ARunReadsTheAcceptedFormAndTheTreesPrintConfiguration) {
+  settings.printMode = 0;
+  settings.LoadForm();
+  settings.form.SetText(kSuSideCombo, "反面");
+  settings.form.SetText(kSuStartPage, "9");
+  const int boxes[] = {kSuHideLineage, kSuPrintPortraits, kSuShortConnectors, kSuTopRank,
+                       kSuTopPageNumber, kSuPlainSpouses, kSuSmallFivePageNumber};
+  for (int box : boxes) settings.form.SetChecked(box, true);
+  settings.form.SetChecked(kSuAlignNames, false);
+  settings.form.SetChecked(kSuCurrentNode, false);
+  settings.layoutChoice = 2;
+  tree.m_strTextPos = "5";
+  tree.m_nSuPos = 3;
+  tree.m_strLeftDiffer2 = "-28";
+  tree.m_strLineContent = "13";
+  tree.m_strDifferColor = "1";
+  tree.m_nPrintPdf = 1;
+  tree.m_strTitleFont = "黑体";
+  ASSERT_TRUE(settings.ReadLayoutSettings());
+  const SuLayoutSettings s = SuRunSettingsOf(settings);
+  const SuLayoutValues& v = settings.layout;
+  const SuColumnGeometry& g = s.geometry;
+  const struct {
+    const char* name;
+    int read, expected;
+  } values[] = {{"top", g.top, v.topMargin},          {"hight", g.hight, v.pageHeight},
+                {"left", g.left, v.frontMargin},      {"right", g.right, v.backMargin},
+                {"width", g.width, v.textWidth},      {"brother", g.brotherDiffer, v.memberSpacing},
+                {"step", g.textDiffer, v.columnSpacing}, {"count", g.textCount, v.charsPerColumn},
+                {"body", g.textHight, v.bodyHeight},  {"connector", g.nameDiffer, v.connectorPos},
+                {"glyph", g.textWidth, v.bodyFontSize}, {"name", g.textWidth2, v.nameFontSize},
+                {"start", s.runStartGeneration, 3},   {"end", s.runEndGeneration, 12},
+                {"page", s.startPageNumber, 9},       {"choice", s.layoutChoice, 2},
+                {"textPos", g.textPos, 5},            {"suPos", g.suPos, 3},
+                {"leftDiffer2", g.leftDiffer2, -28},  {"lineContent", g.lineContent, 13}};
+  for (const auto& value : values) EXPECT_EQ(value.read, value.expected) << value.name;
+  EXPECT_NE(g.textCount, 0);
+  EXPECT_FALSE(s.frontSideFirst);
+  const struct {
+    const char* name;
+    bool read, expected;
+  } flags[] = {{"取消世系", g.cancelLineage, true},  {"打印图形", g.printPictures, true},
+               {"名称对齐", g.nameAlign, false},     {"短线", s.shortLines, true},
+               {"顶部排行", s.topRank, true},        {"顶部页码", s.topPageNumber, true},
+               {"普通苏式配偶", s.nameSpouse, true}, {"小五代页码", s.fiveGenPageRefs, true},
+               {"当前节点", s.currentNode, false},   {"red marks", g.differColorRed, false},
+               {"pdf", g.printPdf, true}};
+  for (const auto& flag : flags) EXPECT_EQ(flag.read, flag.expected) << flag.name;
+  EXPECT_EQ(g.captionFont, "黑体");
+  // The run's page model takes 取消世系 from the same box.
+  EXPECT_TRUE(SuPageModel(s).hideLineage);
+}
+
+// The form's check and the columns' check are one rule set: a value the form
+// refuses is refused by the run with the same message.
+TEST_F(SuOutputSettingsTest, TheFormAndTheRunRefuseTheSameValues) {
+  const struct {
+    int control;
+    const char* typed;
+  } cases[] = {{kSuColumnSpacing, "0"}, {kSuColumnSpacing, "-3"}, {kSuPageWidth, "10"},
+               {kSuCharsPerColumn, "0"}, {kSuCharsPerColumn, "-2"}, {kSuPageWidth, "20"}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    settings.form.SetText(c.control, QString::fromUtf8(c.typed));
+    settings.layout = SuLayoutFromForm(settings.form, 600);
+    EXPECT_EQ(SuGeometryRefusal(SuRunSettingsOf(settings).geometry), settings.Refusal())
+        << c.control << " " << c.typed;
+  }
 }
 
 TEST_F(SuOutputSettingsTest, MemberPagesKeepEveryRecordInOrder) {

@@ -125,6 +125,62 @@ TEST(SuBandPageStart, ZeroStoresTheDefaultOfThePageSide) {
   EXPECT_EQ(out, 222);
 }
 
+// The run's layout settings give the same page as the form's values: the
+// right starts, the plain origin and 取消世系 from its check box.
+SuLayoutSettings RunSettings(bool cancelLineage, bool frontFirst) {
+  SuLayoutSettings s;
+  s.geometry.left = 31;
+  s.geometry.right = 48;
+  s.geometry.width = 459;
+  s.geometry.brotherDiffer = 28;
+  s.geometry.textDiffer = 19;
+  s.geometry.cancelLineage = cancelLineage;
+  s.frontSideFirst = frontFirst;
+  s.startPageNumber = 1;
+  return s;
+}
+
+TEST(SuPageModelFromRunSettings, PlacesColumnsAsTheFormValuesDo) {
+  const SuPageModel lineage(RunSettings(false, true));
+  EXPECT_FALSE(lineage.hideLineage);
+  SuBands<int> cursors{};
+  EXPECT_EQ(lineage.NextColumnX(10, 10, true, cursors), 445);
+  SuBands<int> back{};
+  EXPECT_EQ(lineage.NextColumnX(10, 10, false, back), 432);
+  const SuPageModel plain(RunSettings(true, true));
+  EXPECT_TRUE(plain.hideLineage);
+  SuBands<int> fresh{};
+  EXPECT_EQ(plain.NextColumnX(10, 10, false, fresh), 48 + 459 + 14 - 18);
+}
+
+TEST(SuPageModelFromRunSettings, CountsPageIndexFromOneOnEitherSide) {
+  const struct {
+    bool frontFirst;
+    int pages, index;
+  } cases[] = {{true, 1, 1}, {true, 3, 3}, {false, 1, 1}, {false, 4, 4}};
+  for (const auto& c : cases) {
+    SuPageModel page(RunSettings(false, c.frontFirst));
+    page.StartRun();
+    for (int i = 0; i < c.pages; ++i) page.NewPage();
+    EXPECT_EQ(page.PageIndex(), c.index) << c.frontFirst << ' ' << c.pages;
+  }
+}
+
+TEST(SuPageModelFromRunSettings, BandPageStartByLineageTakesTheGivenSide) {
+  SuPageModel page(RunSettings(true, true));
+  page.pageCounter = 1;  // the counter says front; the column stands on a back page
+  page.SetBandPageStartByLineage(11, 10, 0, false);
+  page.SetBandPageStartByLineage(12, 10, 0, true);
+  page.SetBandPageStartByLineage(13, 10, 300, false);
+  EXPECT_EQ(page.BandPageStart(11, 10), 432 + 14);
+  EXPECT_EQ(page.BandPageStart(12, 10), 445 + 14);
+  EXPECT_EQ(page.BandPageStart(13, 10), 300);
+  EXPECT_EQ(page.BandPageStart(8, 10), 0);  // above the block
+  page.hideLineage = false;
+  page.SetBandPageStartByLineage(14, 10, 0, false);
+  EXPECT_EQ(page.BandPageStart(14, 10), 432);
+}
+
 TEST(SuSymmetric, MirrorsTheFrontMargin) {
   EXPECT_EQ(SymmetricBackMargin("178", "28"), "0.3");
   EXPECT_EQ(SymmetricBackMargin("170", "30"), "6.3");

@@ -84,19 +84,9 @@ void Settings(std::vector<ControlEntry>& c) {
   page.Add("竖行文字间距", kSuColumnSpacing);
   page.Add("x打印代数", kSuBlockGenerations, kHidden);
 
-  const struct {
-    int id;
-    const char* text;
-    bool hidden;
-  } checks[] = {{kSuHideLineage, "取消世系", false},   {kSuHideMothers, "隐藏母亲", false},
-                {kSuHideRank, "取消排行", false},      {kSuAlignNames, "名称对齐", false},
-                {kSuPlainSpouses, "普通苏式配偶", false}, {kSuTopRank, "顶部排行", false},
-                {kSuTopPageNumber, "顶部页码", false},  {kSuHideSpouses, "隐藏配偶", false},
-                {kSuPrintPortraits, "打印图形", false}, {kSuLeftPageNumber, "左边页码", false},
-                {kSuShortConnectors, "短线", false},    {kSuSmallFivePageNumber, "小五代页码", true}};
   int y = 16;
-  for (const auto& k : checks) {
-    c.push_back(Check(k.id, U(k.text), 452, k.hidden ? 16 : y, 100, 10, k.hidden ? kHidden : 0u));
+  for (const SuCheckBox& k : SuCheckBoxes()) {
+    c.push_back(Check(k.control, U(k.label), 452, k.hidden ? 16 : y, 100, 10, k.hidden ? kHidden : 0u));
     if (!k.hidden) y += 13;
   }
 }

@@ -1,0 +1,30 @@
+#include "app/SuBookRunner.h"
+
+#include <memory>
+
+#include "app/DialogPdfPage.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormRun.h"
+#include "styles/su/dialog/DialogPrintSu.h"
+
+CSuBookRunner::CSuBookRunner(CDialogPrint_su& dialog, CTreeListData& tree)
+    : dialog_(dialog), runs_(rx_, tree) {}
+
+void CSuBookRunner::Run(int command) {
+  const std::optional<SuRunKind> kind = SuRunKindOfCommand(command);
+  if (!kind) return;
+  SuOutputSettings& settings = dialog_.m_settings;
+  SuRunHooks hooks;
+  // A PDF run shows the page it writes; closing the window ends the run
+  // with a whole document. The window goes when the run ends.
+  std::unique_ptr<CDialogPdfPage> progress;
+  if (settings.tree && settings.tree->m_nPrintPdf == 1) {
+    progress = std::make_unique<CDialogPdfPage>();
+    progress->CreateModeless(&dialog_);
+    progress->move(dialog_.geometry().center() - progress->rect().center());
+    hooks.pageStarted = [window = progress.get()](int page) { return window->ShowPrintedPage(page); };
+  }
+  RunSuForm(runs_, settings, *kind, hooks);
+  // A layout pass may have taken the small-five choice: the form shows it.
+  dialog_.ShowForm();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+#include "styles/su/SuBookRun.h"
+
+class SuOutputSettings;
+
+// The run each run button of the Su form starts (连续打印, 世系分支打印,
+// 连续打印排版, 世系分支排版); nullopt for any other command.
+std::optional<SuRunKind> SuRunKindOfCommand(int command);
+
+// One run of the form once ReadLayoutSettings has accepted it: the run's
+// layout settings are filled from the form, the run goes, and the layout
+// choice a layout pass sets is kept by the form (it shows it and the next
+// print run uses it).
+SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
+                      const SuRunHooks& hooks = {});

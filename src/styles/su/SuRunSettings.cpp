@@ -1,0 +1,68 @@
+#include "styles/su/SuRunSettings.h"
+
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/SuOutputSettings.h"
+
+namespace {
+
+// The print configuration's values as the columns read them.
+void FillPrintConfiguration(const CTreeListData& tree, SuColumnGeometry& g) {
+  g.textPos = WToI(tree.m_strTextPos);
+  g.suPos = tree.m_nSuPos;
+  g.leftDiffer = WToI(tree.m_strLeftDiffer);
+  g.leftDiffer2 = WToI(tree.m_strLeftDiffer2);
+  g.lineContent = WToI(tree.m_strLineContent);
+  g.lineInter = WToI(tree.m_strLineInter);
+  g.differColorRed = tree.m_strDifferColor == u"0";
+  g.printAdobe = tree.m_nPrintAdobe == 1;
+  g.printPdf = tree.m_nPrintPdf == 1;
+  g.fan = tree.m_nFan == 1;
+  g.wordDiffer2 = tree.m_fWordDiffer2;
+  g.printNameWord = tree.m_nPrintNameWord;
+  g.captionFont = tree.m_strTitleFont;
+}
+
+}  // namespace
+
+SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
+  const SuLayoutValues& v = out.layout;
+  const PrintSettingsForm& form = out.form;
+  SuLayoutSettings s;
+  SuColumnGeometry& g = s.geometry;
+  g.top = v.topMargin;
+  g.hight = v.pageHeight;
+  g.left = v.frontMargin;
+  g.right = v.backMargin;
+  g.width = v.textWidth;
+  g.brotherDiffer = v.memberSpacing;
+  g.textDiffer = v.columnSpacing;
+  g.textCount = v.charsPerColumn;
+  g.textHight = v.bodyHeight;
+  g.nameDiffer = v.connectorPos;
+  g.geneStart = v.runStartGeneration;
+  g.textWidth = v.bodyFontSize;
+  g.textWidth2 = v.nameFontSize;
+  g.styleCode = out.printMode;
+  g.cancelLineage = form.Checked(kSuHideLineage);
+  g.printPictures = form.Checked(kSuPrintPortraits);
+  g.nameAlign = form.Checked(kSuAlignNames);
+  if (out.tree) FillPrintConfiguration(*out.tree, g);
+
+  s.layoutChoice = out.layoutChoice;
+  s.printMode = out.printMode;
+  s.frontSideFirst = v.frontSideFirst;
+  s.startPageNumber = v.startPageNumber;
+  s.runStartGeneration = v.runStartGeneration;
+  s.runEndGeneration = v.runEndGeneration;
+  s.topTextFontSize = v.topTextFontSize;
+  if (const QString face = form.Text(kSuFontCombo); !face.isEmpty()) s.fontFace = face;
+  s.shortLines = form.Checked(kSuShortConnectors);
+  s.topRank = form.Checked(kSuTopRank);
+  s.topPageNumber = form.Checked(kSuTopPageNumber);
+  s.nameSpouse = form.Checked(kSuPlainSpouses);
+  s.fiveGenPageRefs = form.Checked(kSuSmallFivePageNumber);
+  s.currentNode = form.Checked(kSuCurrentNode);
+  return s;
+}

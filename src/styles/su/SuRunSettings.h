@@ -1,0 +1,10 @@
+#pragma once
+#include "styles/su/SuLayoutSettings.h"
+
+class SuOutputSettings;
+
+// What a print run or layout pass reads of the Su form, once
+// ReadLayoutSettings has accepted it: the layout values (points), the check
+// boxes, the layout choice and print mode, and the print configuration
+// values of the open genealogy's tree the columns read (none without a tree).
+SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& settings);

@@ -1,0 +1,91 @@
+// The Su form's run buttons served by the frame's runner, offscreen in PDF
+// mode: a print run writes the book, a layout pass serves the print run
+// after it, and the page-progress window goes when the run ends.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/DialogPdfPage.h"
+#include "app/SuBookRunner.h"
+#include "store/TreeListData.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/dialog/DialogPrintSu.h"
+
+namespace {
+
+class SuBookRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"},
+                                       std::pair{"文华", "德明"}, std::pair{"德昌", "永安"}}) {
+      const QString p = QString::fromUtf8(parent);
+      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem()
+                                     : tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), p);
+      ASSERT_NE(item, nullptr) << parent;
+      tree.Tree().SelectItem(item);
+      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
+    }
+    tree.m_nPrintPdf = 1;
+    dialog.m_settings.tree = &tree;
+    dialog.m_settings.genealogyName = QStringLiteral("陈氏");
+    dialog.m_settings.lowestGeneration = tree.GetMinGene().toInt();
+    dialog.m_settings.highestGeneration = tree.GetMaxGene().toInt();
+    dialog.m_run = [this](int command) { runner.Run(command); };
+  }
+  void Open(int mode) {
+    dialog.m_settings.printMode = mode;
+    dialog.show();
+    messages.clear();
+  }
+  QByteArray Pdf() const { return ReadFileBytes(folder.file(QStringLiteral("file/app.pdf"))); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  CDialogPrint_su dialog;
+  CSuBookRunner runner{dialog, tree};
+};
+
+TEST_F(SuBookRunnerTest, ContinuousPrintWritesTheBookAndClosesTheProgressWindow) {
+  Open(0);
+  dialog.SendCommand(kSuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
+  const QByteArray pdf = Pdf();
+  EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(20).toStdString();
+  EXPECT_TRUE(pdf.contains("/Type /Page") || pdf.contains("/Type/Page"));
+  for (const CDialogPdfPage* window : dialog.findChildren<CDialogPdfPage*>())
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The small-five book: its print run waits for a layout pass, which the
+// runner keeps for the print run after it. Ending at generation 2 leaves
+// 德昌's family to a later block: the pass records his page.
+TEST_F(SuBookRunnerTest, ALayoutPassServesTheSmallFivePrintRunAfterIt) {
+  Open(1);
+  dialog.SetDlgItemText(kSuEndGeneration, QStringLiteral("2"));
+  dialog.SendCommand(kSuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"请排版再打印！"});
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("file/app.pdf"))));
+  messages.clear();
+  dialog.SendCommand(kSuContinuousLayout);
+  EXPECT_TRUE(messages.texts().contains("排版成功 ！ ")) << messages.texts().join('|').toStdString();
+  EXPECT_EQ(dialog.m_settings.layoutChoice, 3);
+  EXPECT_TRUE(dialog.IsDlgButtonChecked(kSuLayoutRadios[3]));
+  messages.clear();
+  QFile::remove(folder.file(QStringLiteral("file/app.pdf")));
+  dialog.SendCommand(kSuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
+  EXPECT_TRUE(Pdf().startsWith("%PDF"));
+}
+
+// Commands that are no run buttons start nothing.
+TEST_F(SuBookRunnerTest, OtherCommandsRunNothing) {
+  Open(0);
+  runner.Run(kSuSymmetric);
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("file/app.pdf"))));
+}
+
+}  // namespace
