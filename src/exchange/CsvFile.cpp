@@ -31,9 +31,12 @@ std::vector<CsvRecord> ParseCsvText(const QString& text) {
   const qsizetype size = text.size();
   qsizetype pos = 0;
   int line = 1;
+  // Lines of one file mostly hold as many fields as the one before.
+  qsizetype fieldsBefore = 0;
   while (pos < size) {
     CsvRecord record;
     record.line = line;
+    record.fields.reserve(fieldsBefore);
     for (;;) {
       QString field;
       if (pos < size && text.at(pos) == u'"') {
@@ -69,6 +72,7 @@ std::vector<CsvRecord> ParseCsvText(const QString& text) {
       ++pos;
       ++line;
     }
+    fieldsBefore = record.fields.size();
     records.push_back(std::move(record));
   }
   return records;
