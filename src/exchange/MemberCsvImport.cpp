@@ -117,9 +117,9 @@ class ParentIndex {
   std::unordered_map<QString, std::vector<const struInfo*>> byName_;
 };
 
-bool ReadImportFile(const QString& path, std::vector<CsvRecord>* records) {
+bool ReadImportFile(const QString& path, QString* text) {
   QString error;
-  if (ReadCsvFile(path, records, &error)) return true;
+  if (ReadCsvFileText(path, text, &error)) return true;
   ShowMessage(error, AppTitle());
   return false;
 }
@@ -323,16 +323,19 @@ void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 // save-failed message; either leaves the database as it was.
 template <typename Importer>
 bool RunImport(const QString& path, Importer& importer) {
-  std::vector<CsvRecord> records;
-  if (!ReadImportFile(path, &records)) return false;
+  QString text;
+  if (!ReadImportFile(path, &text)) return false;
+  CsvRecordReader reader(text);
+  CsvRecord record;
+  reader.Next(&record);  // the header
   QString refusal;
   bool refused = false;
   bool committed = false;
   {
     CTransaction& tx = importer.Transaction();
     bool ok = tx.Active() && importer.Prepare();
-    for (std::size_t i = 1; ok && i < records.size(); ++i) {
-      if (!importer.ImportLine(records[i], &refusal)) {
+    while (ok && reader.Next(&record)) {
+      if (!importer.ImportLine(record, &refusal)) {
         refused = !refusal.isEmpty();
         ok = false;
       }
