@@ -49,6 +49,19 @@ int RunShell(const QStringList& args, const QString& output = QString()) {
   return shell.exitCode();
 }
 
+// A fresh genealogy, opened in data, beside a member file of count lines.
+std::unique_ptr<QTemporaryDir> OpenBesideMemberFile(CTreeListData& data, int count, QString* file) {
+  auto folder = FreshGenealogyFolder(kGenealogy);
+  *file = WriteMemberFile(folder->path(), count);
+  data.OpenGenealogy(kGenealogy, data.OpenOptions());
+  return folder;
+}
+
+void CloseImported(CTreeListData& data) {
+  data.Tree().DeleteAllItems();
+  CQXDataBase::CloseAll();
+}
+
 // The import's own work: reading the file and writing its members in one
 // transaction. The member import then reads the genealogy again for the
 // tree; that reopen is measured on its own by BM_ReopenAfterImport.
@@ -56,17 +69,15 @@ void BM_ImportMembers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = FreshGenealogyFolder(kGenealogy);
-    const QString file = WriteMemberFile(folder->path(), count);
     CTreeListData data;
-    data.OpenGenealogy(kGenealogy, data.OpenOptions());
+    QString file;
+    auto folder = OpenBesideMemberFile(data, count, &file);
     state.ResumeTiming();
     int imported = 0;
     if (!ImportMembersIntoDatabase(data, file, &imported) || imported != count)
       state.SkipWithError("the import failed");
     state.PauseTiming();
-    data.Tree().DeleteAllItems();
-    CQXDataBase::CloseAll();
+    CloseImported(data);
     state.ResumeTiming();
   }
 }
@@ -77,16 +88,14 @@ void BM_ReopenAfterImport(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = FreshGenealogyFolder(kGenealogy);
-    const QString file = WriteMemberFile(folder->path(), count);
     CTreeListData data;
-    data.OpenGenealogy(kGenealogy, data.OpenOptions());
+    QString file;
+    auto folder = OpenBesideMemberFile(data, count, &file);
     if (!ImportMembersIntoDatabase(data, file)) state.SkipWithError("the import failed");
     state.ResumeTiming();
     if (!data.OpenGenealogy()) state.SkipWithError("the reopen failed");
     state.PauseTiming();
-    data.Tree().DeleteAllItems();
-    CQXDataBase::CloseAll();
+    CloseImported(data);
     state.ResumeTiming();
   }
 }
