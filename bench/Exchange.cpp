@@ -1,9 +1,10 @@
 // The exchange's speed beside the sqlite3 shell doing the bare copy of the
 // same rows: the member import of a 100,000-member file against
-// ".import --csv", its export against ".mode csv" output of the info rows,
-// and the merge of two 50,000-member genealogies (half the names taken)
-// against "attach" and "insert into ... select". Compare the medians of
-// each pair (--benchmark_repetitions=5).
+// ".import --csv" (the reopen that ends the import apart), its export
+// against ".mode csv" output of the info rows, and the merge of two
+// 50,000-member genealogies (half the names taken) against "attach" and
+// "insert into ... select". Compare the medians of each pair
+// (--benchmark_repetitions=5).
 #include <QFile>
 #include <QProcess>
 
@@ -48,21 +49,53 @@ int RunShell(const QStringList& args, const QString& output = QString()) {
   return shell.exitCode();
 }
 
+// A fresh genealogy, opened in data, beside a member file of count lines.
+std::unique_ptr<QTemporaryDir> OpenBesideMemberFile(CTreeListData& data, int count, QString* file) {
+  auto folder = FreshGenealogyFolder(kGenealogy);
+  *file = WriteMemberFile(folder->path(), count);
+  data.OpenGenealogy(kGenealogy, data.OpenOptions());
+  return folder;
+}
+
+void CloseImported(CTreeListData& data) {
+  data.Tree().DeleteAllItems();
+  CQXDataBase::CloseAll();
+}
+
+// The import's own work: reading the file and writing its members in one
+// transaction. The member import then reads the genealogy again for the
+// tree; that reopen is measured on its own by BM_ReopenAfterImport.
 void BM_ImportMembers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = FreshGenealogyFolder(kGenealogy);
-    const QString file = WriteMemberFile(folder->path(), count);
     CTreeListData data;
-    data.OpenGenealogy(kGenealogy, data.OpenOptions());
+    QString file;
+    auto folder = OpenBesideMemberFile(data, count, &file);
     state.ResumeTiming();
     int imported = 0;
-    if (!ImportMembersFromCsv(data, file, &imported) || imported != count)
+    if (!ImportMembersIntoDatabase(data, file, &imported) || imported != count)
       state.SkipWithError("the import failed");
     state.PauseTiming();
-    data.Tree().DeleteAllItems();
-    CQXDataBase::CloseAll();
+    CloseImported(data);
+    state.ResumeTiming();
+  }
+}
+
+// The reopen that ends the member import: the genealogy read again with
+// the imported members.
+void BM_ReopenAfterImport(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CTreeListData data;
+    QString file;
+    auto folder = OpenBesideMemberFile(data, count, &file);
+    if (!ImportMembersIntoDatabase(data, file)) state.SkipWithError("the import failed");
+    state.ResumeTiming();
+    if (!data.OpenGenealogy()) state.SkipWithError("the reopen failed");
+    state.PauseTiming();
+    CloseImported(data);
     state.ResumeTiming();
   }
 }
@@ -156,6 +189,7 @@ void BM_ShellAttachInsertSelect(benchmark::State& state) {
 
 BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReopenAfterImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MergeGenealogies)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,62 +26,75 @@ QString UnquotedPart(const QString& text, qsizetype& pos) {
 
 }  // namespace
 
+bool CsvRecordReader::Next(CsvRecord* record) {
+  const QString& text = text_;
+  const qsizetype size = text.size();
+  qsizetype& pos = pos_;
+  if (pos >= size) return false;
+  record->line = line_;
+  record->fields.clear();
+  for (;;) {
+    QString field;
+    if (pos < size && text.at(pos) == u'"') {
+      ++pos;
+      while (pos < size) {
+        const QChar c = text.at(pos);
+        if (c == u'"') {
+          if (pos + 1 < size && text.at(pos + 1) == u'"') {
+            field += u'"';
+            pos += 2;
+            continue;
+          }
+          ++pos;
+          break;
+        }
+        if (c == u'\n') ++line_;
+        field += c;
+        ++pos;
+      }
+      // Text after the closing quote belongs to the field as it stands.
+      field += UnquotedPart(text, pos);
+    } else {
+      field = UnquotedPart(text, pos);
+    }
+    record->fields.append(field);
+    if (pos < size && text.at(pos) == u',') {
+      ++pos;
+      continue;
+    }
+    break;
+  }
+  if (pos < size) {  // a line end
+    ++pos;
+    ++line_;
+  }
+  return true;
+}
+
 std::vector<CsvRecord> ParseCsvText(const QString& text) {
   std::vector<CsvRecord> records;
-  const qsizetype size = text.size();
-  qsizetype pos = 0;
-  int line = 1;
-  while (pos < size) {
-    CsvRecord record;
-    record.line = line;
-    for (;;) {
-      QString field;
-      if (pos < size && text.at(pos) == u'"') {
-        ++pos;
-        while (pos < size) {
-          const QChar c = text.at(pos);
-          if (c == u'"') {
-            if (pos + 1 < size && text.at(pos + 1) == u'"') {
-              field += u'"';
-              pos += 2;
-              continue;
-            }
-            ++pos;
-            break;
-          }
-          if (c == u'\n') ++line;
-          field += c;
-          ++pos;
-        }
-        // Text after the closing quote belongs to the field as it stands.
-        field += UnquotedPart(text, pos);
-      } else {
-        field = UnquotedPart(text, pos);
-      }
-      record.fields.append(field);
-      if (pos < size && text.at(pos) == u',') {
-        ++pos;
-        continue;
-      }
-      break;
-    }
-    if (pos < size) {  // a line end
-      ++pos;
-      ++line;
-    }
-    records.push_back(std::move(record));
-  }
+  CsvRecordReader reader(text);
+  CsvRecord record;
+  while (reader.Next(&record)) records.push_back(record);
   return records;
 }
 
-bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error) {
-  records->clear();
+bool ReadCsvFileText(const QString& path, QString* text, QString* error) {
+  text->clear();
   QFile file(path);
   if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("文件不存在：") + QFileInfo(path).fileName();
     return false;
   }
-  *records = ParseCsvText(DecodeTextFileBytes(file.readAll()));
+  *text = DecodeTextFileBytes(file.readAll());
+  return true;
+}
+
+bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error) {
+  records->clear();
+  QString text;
+  if (!ReadCsvFileText(path, &text, error)) return false;
+  *records = ParseCsvText(text);
   return true;
 }
 

@@ -26,6 +26,23 @@ struct CsvRecord {
 
 std::vector<CsvRecord> ParseCsvText(const QString& text);
 
+// The records of a text one at a time, so a long file is never held as
+// records all at once. The text must outlive the reader.
+class CsvRecordReader {
+ public:
+  explicit CsvRecordReader(const QString& text) : text_(text) {}
+  // The next record into record (its field list reused); false at the end.
+  bool Next(CsvRecord* record);
+
+ private:
+  const QString& text_;
+  qsizetype pos_ = 0;
+  int line_ = 1;
+};
+
+// Reads the file like ReadCsvFile, as text for a CsvRecordReader.
+bool ReadCsvFileText(const QString& path, QString* text, QString* error);
+
 // Reads the file (read-only) as UTF-8 when it is valid UTF-8, else as the
 // Chinese code page. False with "文件不存在：<name>" in error when the file
 // is missing or cannot be read.

@@ -1,8 +1,8 @@
 #include "exchange/MemberCsvImport.h"
 
-#include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
@@ -117,9 +117,9 @@ class ParentIndex {
   std::unordered_map<QString, std::vector<const struInfo*>> byName_;
 };
 
-bool ReadImportFile(const QString& path, std::vector<CsvRecord>* records) {
+bool ReadImportFile(const QString& path, QString* text) {
   QString error;
-  if (ReadCsvFile(path, records, &error)) return true;
+  if (ReadCsvFileText(path, text, &error)) return true;
   ShowMessage(error, AppTitle());
   return false;
 }
@@ -135,7 +135,8 @@ class MemberImport {
                     "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
                     "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
                     "name2,face, hight,weight,guan,study, son2, statistic ) values "
-                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)") {}
+                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        markParent_(tx, " update tre  set flag= 1 where bname=? and name =? ") {}
 
   bool Prepare() {
     for (const auto& [name, record] : data_.theMemberMap) members_.Add(&record);
@@ -151,10 +152,10 @@ class MemberImport {
 
   // False with the line's message when it is refused, or when a write failed.
   bool ImportLine(const CsvRecord& record, QString* message) {
-    const std::optional<QStringList> checked =
+    std::optional<QStringList> checked =
         CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
     if (!checked) return false;
-    QStringList f = *checked;
+    QStringList f = std::move(*checked);
     f[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
     f[kMemo] = ExpandLineBreakMarks(f[kMemo]);
     const int generation = WToI(f[kGene]);
@@ -245,19 +246,21 @@ class MemberImport {
 
   bool MarkHasChildren(const QString& up) {
     if (!flagged_.insert(up).second) return true;
-    return tx_.Exec(" update tre  set flag= 1 where bname=? and name =? ", {data_.GenealogyName(), up});
+    return markParent_.Exec({data_.GenealogyName(), up});
   }
 
   CTreeListData& data_;
   CTransaction& tx_;
   CPreparedWrite insertTree_;
   CPreparedWrite insertInfo_;
+  CPreparedWrite markParent_;
   ParentIndex members_;
   ParentIndex imported_;
-  std::map<QString, struInfo> importMap_;
-  std::set<QString> rowKeys_;
-  std::set<QString> taken_;
-  std::set<QString> flagged_;
+  // Node-based, so the records stay where imported_ points to them.
+  std::unordered_map<QString, struInfo> importMap_;
+  std::unordered_set<QString> rowKeys_;
+  std::unordered_set<QString> taken_;
+  std::unordered_set<QString> flagged_;
   int maxId_ = 0;
   int count_ = 0;
 };
@@ -320,16 +323,19 @@ void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 // save-failed message; either leaves the database as it was.
 template <typename Importer>
 bool RunImport(const QString& path, Importer& importer) {
-  std::vector<CsvRecord> records;
-  if (!ReadImportFile(path, &records)) return false;
+  QString text;
+  if (!ReadImportFile(path, &text)) return false;
+  CsvRecordReader reader(text);
+  CsvRecord record;
+  reader.Next(&record);  // the header
   QString refusal;
   bool refused = false;
   bool committed = false;
   {
     CTransaction& tx = importer.Transaction();
     bool ok = tx.Active() && importer.Prepare();
-    for (std::size_t i = 1; ok && i < records.size(); ++i) {
-      if (!importer.ImportLine(records[i], &refusal)) {
+    while (ok && reader.Next(&record)) {
+      if (!importer.ImportLine(record, &refusal)) {
         refused = !refusal.isEmpty();
         ok = false;
       }
@@ -359,12 +365,17 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
 
 }  // namespace
 
-bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported) {
+bool ImportMembersIntoDatabase(CTreeListData& data, const QString& path, int* imported) {
   if (imported) *imported = 0;
   if (!CheckGenealogyOpenForExchange(data)) return false;
   const std::optional<int> count = ImportInOneTransaction<MemberImport>(data, path);
   if (!count) return false;
   if (imported) *imported = *count;
+  return true;
+}
+
+bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported) {
+  if (!ImportMembersIntoDatabase(data, path, imported)) return false;
   ReloadGenealogy(data);
   return true;
 }

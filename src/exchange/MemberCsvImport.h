@@ -16,6 +16,9 @@ class CTreeListData;
 // among the genealogy's members and then those imported before from the
 // same file. imported receives the number of members written.
 bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported = nullptr);
+// The same import without reading the genealogy again afterwards: the tree
+// and the maps still show the genealogy as it was before the import.
+bool ImportMembersIntoDatabase(CTreeListData& data, const QString& path, int* imported = nullptr);
 
 // Every line becomes a spouse row of an existing member; each husband's
 // spouse list is rebuilt from his spouse rows.

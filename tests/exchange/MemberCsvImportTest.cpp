@@ -215,6 +215,19 @@ TEST_F(CsvImport, FieldsComeBackByteForByteWhereNoMarkReplacesThem) {
   EXPECT_EQ(Info("陈甲", "memo"), "务农\r\n善书");
 }
 
+// The rows written before, not the tree read at the opening, decide which
+// names and ids are still free: the import alone does not read them back.
+TEST_F(CsvImport, AnImportLeftUnreadTakesFreshNamesAndIdsFromTheRows) {
+  const QString file = WriteFile(kMemberHeader, {MemberLine("陈甲", "", "", "1")});
+  ASSERT_TRUE(ImportMembersIntoDatabase(data, file));
+  EXPECT_EQ(data.FindMember("陈甲"), nullptr);
+  int count = 0;
+  ASSERT_TRUE(ImportMembersIntoDatabase(data, file, &count));
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Members(), 2);
+  EXPECT_EQ(Tre("陈甲*1", "id").toInt(), Tre("陈甲", "id").toInt() + 1);
+}
+
 class SpouseImportTest : public CsvImport {
  protected:
   SpouseImportTest() {
