@@ -1,5 +1,7 @@
 #include "store/PackedRecords.h"
 
+#include <algorithm>
+
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
 
@@ -71,6 +73,32 @@ void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member) {
     packed->portrait = true;
   else
     member->second.portrait = member.Key();
+}
+
+void ReadMemberFields(const MemberMap& members, MemberMap::const_iterator member,
+                      std::initializer_list<QString struInfo::*> fields, struInfo* into) {
+  const auto asked = [&](QString struInfo::*field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+  };
+  const PackedMember* packed = members.PackedOnly(member);
+  if (!packed) {
+    for (QString struInfo::*field : fields) into->*field = member->second.*field;
+    return;
+  }
+  // The texts are read in store order, up to the last one asked for.
+  PackedTexts::Reader reader(members.PackedStore(), packed->offset);
+  size_t left = fields.size();
+  for (QString struInfo::*field : PackedMemberFields()) {
+    if (left == 0) return;
+    if (asked(field)) {
+      into->*field = reader.Next();
+      --left;
+    } else {
+      reader.Skip();
+    }
+  }
+  // Fields the packed form does not keep (the name is the key).
+  if (asked(&struInfo::name)) into->name = member.Key();
 }
 
 bool HasParent(const MemberMap& members, MemberMap::const_iterator member, const QString& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "store/CompactRecordMap.h"
@@ -59,6 +60,13 @@ using SpouseMap = CompactRecordMap<SpouseRecordTraits>;
 // The member's tree id and portrait mark without building his record.
 int PackedMemberId(const MemberMap& members, MemberMap::const_iterator member, bool* hasId);
 void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member);
+
+// Copies the asked fields of a member into `into` without building his
+// record (read from the packed texts while he was not reached); the other
+// fields of `into` are left as they were. For scans that need a few fields
+// of every member.
+void ReadMemberFields(const MemberMap& members, MemberMap::const_iterator member,
+                      std::initializer_list<QString struInfo::*> fields, struInfo* into);
 
 // Whether the member's parent (up) is `parent`, read from the packed texts
 // when his record was not built yet, so that a scan for children builds

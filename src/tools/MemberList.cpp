@@ -40,10 +40,10 @@ std::optional<MemberListRows> ReadRows(const QString& sql, const QString& geneal
         index[size_t(c)] = sources[size_t(c)] ? db.ColumnIndex(sources[size_t(c)]) : -1;
       first = false;
     }
-    QStringList row;
-    row.reserve(kMemberListColumns);
-    for (const int i : index) row << (i < 0 ? QString() : db.StringAt(i));
-    rows.push_back(std::move(row));
+    std::array<std::string_view, kMemberListColumns> texts{};
+    for (int c = 0; c < kMemberListColumns; ++c)
+      if (index[size_t(c)] >= 0) texts[size_t(c)] = db.TextAt(index[size_t(c)]);
+    rows.push_back(MemberListRow::FromUtf8(texts));
   });
   if (!read) return std::nullopt;
   std::reverse(rows.begin(), rows.end());
@@ -124,12 +124,9 @@ QString MemberListFilePath() { return ResolvePath(QStringLiteral(".\\file\\族�
 QByteArray MemberListFileBytes(const MemberListRows& rows) {
   QStringEncoder encoder("GB18030");
   QByteArray bytes = encoder.encode(QStringLiteral("姓名,性别,配偶,父亲\r\n"));
-  for (const QStringList& row : rows) {
+  for (const MemberListRow& row : rows) {
     QStringList fields;
-    for (int c = 0; c < 4; ++c) {
-      QString field = c < row.size() ? row.at(c) : QString();
-      fields << field.replace(u',', QStringLiteral("，"));
-    }
+    for (int c = 0; c < 4; ++c) fields << row.at(c).replace(u',', QStringLiteral("，"));
     bytes += encoder.encode(fields.join(u',') + QStringLiteral("\r\n"));
   }
   return bytes;

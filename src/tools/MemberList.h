@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "tools/MemberListRow.h"
+
 class CTreeListData;
 
 // The member list tab (族人列表) without its window: the rows its two
 // queries show, the field it empties in every member and its export file.
 // A row is 24 texts, one per column; a table is its rows top to bottom.
-using MemberListRows = std::vector<QStringList>;
-
-constexpr int kMemberListColumns = 24;
+using MemberListRows = std::vector<MemberListRow>;
 
 // The column titles; column 17 is the contact label of key.ini.
 QStringList MemberListTitles();

@@ -24,6 +24,21 @@ std::optional<MemberListRows> FillTable(const CTreeListData& data, const QString
   return CheckMemberData(data);
 }
 
+// One line a row; the lines go out some hundreds at a time, since a flush a
+// line would cost 100,000 writes for a large genealogy.
+void PrintRows(const MemberListRows& rows) {
+  constexpr size_t kRowsAWrite = 512;
+  QString lines;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!lines.isEmpty()) lines += u'\n';
+    lines += rows[i].join(u'|');
+    if ((i + 1) % kRowsAWrite == 0 || i + 1 == rows.size()) {
+      PrintLine(lines);
+      lines.clear();
+    }
+  }
+}
+
 int MemberListCommand(DriverContext& context, bool exportAfter) {
   if (context.args.size() != 2) return UsageError(context);
   const QString& mode = context.args.at(1);
@@ -35,7 +50,7 @@ int MemberListCommand(DriverContext& context, bool exportAfter) {
   const std::optional<MemberListRows> rows = FillTable(data, mode);
   if (!rows) return kDriverFailed;
   if (exportAfter) return ExportMemberList(data.GenealogyName(), *rows) ? kDriverOk : kDriverFailed;
-  for (const QStringList& row : *rows) PrintLine(row.join(u'|'));
+  PrintRows(*rows);
   if (mode != QLatin1String("checks")) PrintLine(QStringLiteral("count=%1").arg(rows->size()));
   return kDriverOk;
 }

@@ -1,6 +1,7 @@
 // The driver's commands of the word lists, the generation names, the member
 // list, the query and the find window.
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
@@ -114,6 +115,29 @@ TEST_F(DriverTools, MemberListChecksAndExport) {
   EXPECT_EQ(Lines({"clear-field", "陈氏", "兄弟"}),
             QStringList({"box: 删除信息|删除信息吗?", "box: 族谱编印|删除信息成功"}));
   EXPECT_FALSE(Lines({"member-list", "陈氏", "members"}).join(' ').contains("陈乙|陈乙"));
+}
+
+// A table longer than one block of output lines: every row once, in order,
+// each with its 24 columns.
+TEST_F(DriverTools, MemberListPrintsEveryRowOfALargeGenealogy) {
+  ASSERT_EQ(Run({"generate", "大族", "1100"}).exitCode, 0);
+  const ProcessOutput byShell = RunProgram(
+      "sqlite3", {dir.filePath("systeminfo.db"),
+                  "select name from vtre where bname='大族' order by gene desc,name desc"});
+  ASSERT_EQ(byShell.exitCode, 0);
+  QStringList expected = byShell.Lines();
+  std::reverse(expected.begin(), expected.end());  // the page puts each row it reads on top
+  ASSERT_EQ(expected.size(), 1100);
+
+  QStringList lines = Lines({"member-list", "大族", "members"});
+  ASSERT_EQ(lines.size(), 1101);
+  EXPECT_EQ(lines.takeLast(), "count=1100");
+  QStringList names;
+  for (const QString& line : lines) {
+    EXPECT_EQ(line.count(u'|'), 23) << line.toStdString();
+    names << line.section(u'|', 0, 0);
+  }
+  EXPECT_EQ(names, expected);
 }
 
 TEST_F(DriverTools, QueryPortraitAndFind) {

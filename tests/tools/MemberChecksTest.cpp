@@ -34,7 +34,7 @@ class MemberChecksTest : public ::testing::Test {
     const std::optional<MemberListRows> rows = CheckMemberData(tree);
     if (!rows) return {"<refused>"};
     QStringList out;
-    for (const QStringList& row : *rows)
+    for (const MemberListRow& row : *rows)
       out << QStringList{row.at(0), row.at(1), row.at(2), row.at(3)}.join(u'|');
     return out;
   }

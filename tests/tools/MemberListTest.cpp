@@ -14,7 +14,7 @@ class MemberListTest : public ToolsTest {
   QStringList Names(const std::optional<MemberListRows>& rows) {
     QStringList names;
     if (!rows) return {"<failed>"};
-    for (const QStringList& row : *rows) names << row.at(0) + u'/' + row.at(5) + u'/' + row.at(7);
+    for (const MemberListRow& row : *rows) names << row.at(0) + u'/' + row.at(5) + u'/' + row.at(7);
     return names;
   }
 };
@@ -58,7 +58,7 @@ TEST_F(MemberListTest, SpousesStandByHusbandsGenerationThenOrder) {
   const std::optional<MemberListRows> rows = QuerySpouseRows(genealogy);
   ASSERT_TRUE(rows);
   QStringList shown;
-  for (const QStringList& row : *rows) shown << row.at(0) + u'/' + row.at(2) + u'/' + row.at(1);
+  for (const MemberListRow& row : *rows) shown << row.at(0) + u'/' + row.at(2) + u'/' + row.at(1);
   EXPECT_EQ(shown, QStringList({"甲妻/甲/", "乙妻一/乙/", "乙妻二/乙/"}));
 }
 

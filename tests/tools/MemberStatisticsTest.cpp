@@ -70,6 +70,19 @@ TEST_F(MemberStatistics, TheWholeTreeCountsEveryTopLevelBranchByTheFlag) {
   EXPECT_EQ(Of(CountWholeTree(tree, false)), (std::vector<int>{3, 0, 0, 1, 0}));
 }
 
+// The counts read the loaded records without building them, and read a
+// record's in-memory changes once it was built.
+TEST_F(MemberStatistics, CountsLeaveRecordsPackedAndSeeChangedRecords) {
+  const std::vector<int> unflagged = Of(CountWholeTree(tree, false));
+  BranchCounts branch;
+  ASSERT_TRUE(CountByMember(tree, "陈父", "5", true, &branch));
+  EXPECT_EQ(tree.theMemberMap.ReachedCount(), 1u);  // 陈父 himself, looked up by name
+  tree.theMemberMap.at("陈丙").statistic = "1";
+  std::vector<int> expected = unflagged;
+  --expected[0];  // 陈丙 moves to the flagged side
+  EXPECT_EQ(Of(CountWholeTree(tree, false)), expected);
+}
+
 TEST_F(MemberStatistics, ByMemberCountsTheGenerationsAskedFor) {
   const struct {
     const char *member, *generations;

@@ -34,7 +34,7 @@ void CDialogChax::OnCommand(int id) {
   if (id == kQuery) {
     if (std::optional<MemberQueryRows> rows =
             RunMemberQuery(tree, GetDlgItemText(kName), GetDlgItemText(kGeneration)))
-      model_->SetRows(std::move(*rows));
+      model_->SetRows(MemberListRows(rows->begin(), rows->end()));
   } else if (id == kDeletePicture) {
     DeleteMemberPortrait(tree.GenealogyName(), GetDlgItemText(kName));
   }
