@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -58,6 +60,36 @@ inline QString SyntheticGenealogyFolder(int members) {
     GenerateSyntheticMembers(QStringLiteral("大族"), members);
   }
   return dir->path();
+}
+
+// The reference of the loaders: SQLite reading the rows of the statements
+// on the generated genealogy of state.range(0) members, every column as
+// text, as the sqlite3 shell does for "select * ...".
+inline void SqliteReadsEveryColumn(benchmark::State& state, std::initializer_list<const char*> statements) {
+  const int members = static_cast<int>(state.range(0));
+  const QString folder = SyntheticGenealogyFolder(members);
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(folder);
+  const QByteArray file = DatabasePath().toUtf8();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    size_t bytes = 0;
+    for (const char* sql : statements) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+      const int columns = sqlite3_column_count(statement);
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c) {
+          const unsigned char* text = sqlite3_column_text(statement, c);
+          bytes += text ? static_cast<size_t>(sqlite3_column_bytes(statement, c)) : 0;
+        }
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetComplexityN(members);
 }
 
 // The process's peak resident memory so far, KiB.

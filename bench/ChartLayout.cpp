@@ -39,27 +39,7 @@ struct OpenedChart {
 // The reference: the sqlite3 shell's work for the loader's rows, every
 // column read as text.
 void BM_SqliteReadsTheChartRows(benchmark::State& state) {
-  const int members = static_cast<int>(state.range(0));
-  UseFolder(members);
-  const QByteArray file = DatabasePath().toUtf8();
-  for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "select * from vtre where bname='大族' order by gene, listnum, id", -1, &statement,
-                       nullptr);
-    size_t bytes = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-      for (int c = 0; c < columns; ++c) {
-        sqlite3_column_text(statement, c);
-        bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
-      }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetComplexityN(members);
+  SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }
 
 void BM_LoadAndLayOutTheChart(benchmark::State& state) {

@@ -32,45 +32,16 @@ void BM_OpenGenealogy(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-// SQLite reading the rows of the statements, every column as text, as the
-// sqlite3 shell does for "select * ...".
-void ReadEveryColumn(benchmark::State& state, std::initializer_list<const char*> statements) {
-  const int members = static_cast<int>(state.range(0));
-  const QString folder = SyntheticGenealogyFolder(members);
-  CQXDataBase::CloseAll();
-  SetWorkingFolder(folder);
-  const QByteArray file = DatabasePath().toUtf8();
-  for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    size_t bytes = 0;
-    for (const char* sql : statements) {
-      sqlite3_stmt* statement = nullptr;
-      sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-      const int columns = sqlite3_column_count(statement);
-      while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c) {
-          const unsigned char* text = sqlite3_column_text(statement, c);
-          bytes += text ? static_cast<size_t>(sqlite3_column_bytes(statement, c)) : 0;
-        }
-      sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.SetComplexityN(members);
-}
-
 // The reference: SQLite itself reading the same info and tre rows.
 void BM_SqliteReadsTheRows(benchmark::State& state) {
-  ReadEveryColumn(state, {"select * from info where bname='大族'", "select * from tre where bname='大族'"});
+  SqliteReadsEveryColumn(state, {"select * from info where bname='大族'", "select * from tre where bname='大族'"});
 }
 
 // Not the reference but its share of the open: SQLite's own join and sort of
 // the rows the tree loads, in the tree's order. What the open spends beyond
 // it is the loader's.
 void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
-  ReadEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
+  SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }
 
 BENCHMARK(BM_SqliteReadsTheRows)

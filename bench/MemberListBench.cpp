@@ -26,24 +26,7 @@ QString FolderWith(int members) {
 }
 
 void BM_SqliteRunsTheMemberStatement(benchmark::State& state) {
-  FolderWith(static_cast<int>(state.range(0)));
-  const QByteArray file = DatabasePath().toUtf8();
-  for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, kMemberStatement, -1, &statement, nullptr);
-    size_t bytes = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-      for (int c = 0; c < columns; ++c) {
-        sqlite3_column_text(statement, c);
-        bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
-      }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes);
-  }
+  SqliteReadsEveryColumn(state, {kMemberStatement});
 }
 
 void BM_QueryMembersIntoTheModel(benchmark::State& state) {
