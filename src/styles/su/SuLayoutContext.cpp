@@ -19,6 +19,8 @@ void SuLayoutContext::StartNextPage() {
 void SuLayoutContext::RenderPage(SuPageHead head) {
   head.printedPage = run.page.PrintedPageNumber();
   head.openedByFlush = run.pageOpenedByFlush;
+  head.layoutChoice = settings.layoutChoice;
+  head.pageStartKind = run.pageStartKind;
   if (hooks.renderPage) hooks.renderPage(rx, head);
 }
 

@@ -28,6 +28,12 @@ struct SuPageHead {
   bool full = false;
   int printedPage = 0;
   bool openedByFlush = false;  // the opening column's top text is left to the page
+  // Filled by RenderPage from the run: which layout choice's frames draw the
+  // page, and how its first column stands (choices 2 and 6 read it).
+  int layoutChoice = 1;
+  int pageStartKind = 0;
+  bool firstOfRun = false;  // choices 2, 6 and 8 draw the run's first page apart
+  bool frameOnly = false;   // the furniture alone: 欧式资料 data running on
 };
 
 // One page of a run as the layout left it: its printed number and the
@@ -82,9 +88,15 @@ struct SuBlockState {
 // Hooks of a run: the page furniture (front and back frames are drawn by
 // later pieces; the run without them draws none) and the progress window,
 // which is told of every page started and may cancel the run.
+struct SuLayoutContext;
 struct SuRunHooks {
   std::function<void(CPrintRX&, const SuPageHead&)> renderPage;
   std::function<bool(int printedPage)> pageStarted;
+  // The two header rules of the 欧式资料 data area on the current page, x
+  // being where the member data starts.
+  std::function<void(CPrintRX&, bool front, int x)> drawOuDataRules;
+  // The 欧式资料 data stage of a block, after its tree stage, from its lead.
+  std::function<void(SuLayoutContext&, SuBlockState&, const TreeItem* lead)> walkOuData;
 };
 
 // Everything a layout piece works with in one run.
