@@ -55,6 +55,7 @@ struct SuRunState {
   bool pageOpenedByFlush = false;  // the page-full handling opened the current page
   int pageStartKind = 0;           // 1: first column at the right start, 2: one spacing left
   bool firstColumnPlaced = false;
+  bool ouDataPageOpened = false;   // the 欧式资料 data stage opened a page for its text
   // Member -> the number printed on the page where he was first placed (顶部页码).
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
@@ -78,6 +79,7 @@ struct SuBlockState {
   bool front = true;
   int lastGeneration = 0;
   bool pageStarted = false;
+  int ouDataX = 0;                           // where the 欧式资料 data stage starts its entries
   SuBands<QString> carried;                  // text carried to the next page, per band
   // The page head of pages the page-full handling opens.
   QString parentName;
