@@ -9,6 +9,7 @@
 #include "app/MemberTreePane.h"
 #include "chart/dialog/DialogGene_2.h"
 #include "platform/MessageService.h"
+#include "settings/dialog/ChartSettingsOpeners.h"
 #include "shell/CommandIds.h"
 #include "store/TreeListData.h"
 
@@ -23,12 +24,10 @@ void CMainFrame::InstallLineageChart() {
     lineage->OpenChart(tree_->TreeData(),
                        OpenChartOptions{options.m_rightToLeft, options.m_hideWomen, options.m_browseBranch});
   });
-  // Until the chart settings dialog is built, the stored settings are taken
-  // as its OK would give them.
   SetCommandHandler(ID_EXPAND_LINEAGE_CHART, [this, page] {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
-    lineage->ExpandChart(StoredChartSettings(tree_->TreeData()));
+    lineage->ExpandChart(RunChartSettingsDialog(this, tree_->TreeData()));
     form_->ShowOnlyPage(CFormTxt::kLineagePage);
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });

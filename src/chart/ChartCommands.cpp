@@ -22,14 +22,6 @@ bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const Ope
   return loaded;
 }
 
-ChartSettings StoredChartSettings(const CTreeListData& tree) {
-  ChartSettings settings = ChartSettings::Read();
-  ChartFonts fonts;
-  tree.LoadChartFonts(&fonts);
-  settings.fontFace = fonts.font;
-  return settings;
-}
-
 void ExpandLineageChart(CVerticalTree& chart, const std::optional<ChartSettings>& confirmed) {
   TreeItem* from = chart.SelectedItem() ? chart.SelectedItem() : chart.RootItem();
   chart.ApplyExpandSettings(confirmed);

@@ -26,10 +26,6 @@ bool CheckChartGenealogyOpen(const CTreeListData& tree);
 // charset.
 bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const OpenChartOptions& options);
 
-// The settings the chart settings dialog starts from: [GPRINT2] and the
-// genealogy's chart font.
-ChartSettings StoredChartSettings(const CTreeListData& tree);
-
 // 展开世系图 after its dialog: the confirmed settings (OK: the next paint
 // also writes the bitmap) or none (Cancel: fixed values), then every item
 // below the selected one (or the first) opened.

@@ -17,7 +17,9 @@
 #include "app/FormWife.h"
 #include "app/MainFrame.h"
 #include "shell/MenuLayout.h"
+#include "AppTestSupport.h"
 #include "TestDoubles.h"
+#include "platform/dialog/TemplateDialog.h"
 #include "TestSupport.h"
 
 namespace {
@@ -179,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
 
 // The chart commands the frame carries: the branch charts without a menu
-// entry, and 展开世系图, which shows the lineage page and arms the bitmap of
-// its next paint.
+// entry, and 展开世系图, which opens the chart settings dialog and, after its
+// OK, shows the lineage page and arms the bitmap of its next paint.
 TEST_F(FrameRoutingTest, TheLineageChartCommandsReachTheLineagePage) {
   TempWorkingFolder folder;
   ScriptedMessages messages;
@@ -190,7 +192,15 @@ TEST_F(FrameRoutingTest, TheLineageChartCommandsReachTheLineagePage) {
   SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
   EXPECT_TRUE(Frame()->SendCommand(ID_OPEN_BRANCH_CHART_WORD));
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("创建Word2003服务失败!")});
-  EXPECT_TRUE(Frame()->SendCommand(ID_EXPAND_LINEAGE_CHART));
+  QString caption;
+  {
+    const auto answer = AnswerNextDialog(-1, [&](QDialog* dialog) {
+      caption = dialog->windowTitle();
+      static_cast<CTemplateDialog*>(dialog)->SendCommand(IDOK);
+    });
+    EXPECT_TRUE(Frame()->SendCommand(ID_EXPAND_LINEAGE_CHART));
+  }
+  EXPECT_EQ(caption, QStringLiteral("设置图形宽度"));
   auto* page = dynamic_cast<CDialogPic*>(Frame()->Form()->GetPage(CFormTxt::kLineagePage));
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->isVisible());

@@ -1,6 +1,7 @@
 // The lineage chart from the command line: each command opens the chart as
-// 打开世系图 does, expands it as 展开世系图 with OK does (KEY=VALUE options are
-// stored in [GPRINT2] first) and paints it once, unscrolled.
+// 打开世系图 does, expands it as 展开世系图 does after its settings form's OK
+// (KEY=VALUE options are typed into the form first) and paints it once,
+// unscrolled.
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -12,7 +13,7 @@
 #include "chart/ChartImage.h"
 #include "chart/VerticalTree.h"
 #include "platform/WorkingFolder.h"
-#include "store/PrintHeadings.h"
+#include "settings/ChartFormSpecs.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -38,9 +39,7 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
   auto run = std::make_unique<ChartRun>();
   if (!OpenNamedGenealogy(run->data, context.args.at(0))) return nullptr;
   OpenChartOptions options;
-  ChartSettings typed;
   QStringList keys;
-  std::optional<QString> face;
   const QStringList& args = context.args;
   for (qsizetype i = 1 + fixed; i < args.size(); ++i) {
     const QString& arg = args.at(i);
@@ -60,18 +59,19 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
     }
   }
   if (!OpenLineageChart(run->chart, run->data, options)) PrintLine(QStringLiteral("chart not loaded"));
-  // The settings dialog: the stored values, the typed ones on top; OK
-  // stores the keyed ones.
-  ChartSettings settings = StoredChartSettings(run->data);
+  // The settings dialog: the stored values, the typed ones on top, then OK.
+  ChartForm form(ChartScreenFormSpec(), &run->data);
+  form.Open();
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
-    if (!settings.Set(keys.at(i), keys.at(i + 1))) {
+    const ChartControl* control = form.Find(keys.at(i));
+    if (!control) {
       PrintLine(QStringLiteral("unknown setting: ") + keys.at(i));
       return nullptr;
     }
-    if (keys.at(i) == u"字体") face = keys.at(i + 1);
+    form.Enter(*control, keys.at(i + 1));
   }
-  settings.Write();
-  if (face) run->data.SaveChartFonts(ChartFonts{*face, {}, {}});
+  if (!form.Ok()) return nullptr;
+  const ChartSettings settings = ScreenSettingsOf(form);
   ExpandLineageChart(run->chart, settings);
   run->view = run->chart.ViewSize(QSize(settings.canvasWidth, settings.canvasHeight));
   return run;

@@ -1,0 +1,166 @@
+#include "settings/ChartForm.h"
+
+#include <QRegularExpression>
+#include <map>
+
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/PrintHeadings.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+const QString kFontLabels[] = {QStringLiteral("字体"), QStringLiteral("配偶字体"), QStringLiteral("排行字体")};
+
+bool IsWholeNumber(const QString& text) {
+  static const QRegularExpression kWhole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+  return kWhole.match(text).hasMatch();
+}
+
+bool Passes(ChartEntryCheck check, const QString& text) {
+  if (check == ChartEntryCheck::None) return true;
+  if (!IsWholeNumber(text)) return false;
+  const long long value = WToI64(text);
+  if (check == ChartEntryCheck::AtLeast0) return value >= 0;
+  if (check == ChartEntryCheck::AtLeast1) return value >= 1;
+  return true;
+}
+
+}  // namespace
+
+ChartForm::ChartForm(const ChartFormSpec& spec, CTreeListData* tree)
+    : spec_(spec), tree_(tree), family_(spec.tab, {kBuiltInChartPreset}) {}
+
+void ChartForm::Open() {
+  values_ = PrintSettingsForm();
+  keyOrder_.clear();
+  std::map<QString, ChartKeyText> stored;
+  for (const ChartKeyText& t : spec_.readTexts(kChartKeyIni)) {
+    keyOrder_ << t.key;
+    stored[t.key] = t;
+  }
+  ChartFonts fonts;
+  if (tree_) {
+    faces_ = tree_->LoadFontChoices();
+    if (tree_->IsGenealogyOpen()) tree_->LoadChartFonts(&fonts);
+  }
+  const QString faces[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
+  for (const ChartControl& c : spec_.controls) {
+    const ChartKeyText key = c.key ? stored[QLatin1String(c.key)] : ChartKeyText();
+    const QString& text = key.text;
+    switch (c.kind) {
+      case ChartControlKind::Edit: values_.SetText(c.id, text); break;
+      case ChartControlKind::Check: values_.SetChecked(c.id, c.key && ChartKeyValue(key.kind, text)); break;
+      case ChartControlKind::SideBox:
+        values_.SetText(c.id, ChartKeyStoredText(ChartKeyKind::Side, ChartKeyValue(ChartKeyKind::Side, text)));
+        break;
+      case ChartControlKind::FontBox:
+        for (int i = 0; i < 3; ++i)
+          if (QString::fromUtf16(c.label) == kFontLabels[i]) values_.SetText(c.id, faces[i]);
+        break;
+    }
+  }
+}
+
+const ChartControl* ChartForm::Find(const QString& labelOrKey) const {
+  const ChartControl* labelled = nullptr;
+  for (const ChartControl& c : spec_.controls) {
+    if (c.key && labelOrKey.compare(QLatin1String(c.key), Qt::CaseInsensitive) == 0) return &c;
+    if (c.label && labelOrKey == QString::fromUtf16(c.label) &&
+        (!labelled || (labelled->kind != ChartControlKind::Edit && c.kind == ChartControlKind::Edit)))
+      labelled = &c;
+  }
+  return labelled;
+}
+
+QString ChartForm::NameOf(const ChartControl& control) {
+  return control.label ? QString::fromUtf16(control.label) : QString::fromLatin1(control.key);
+}
+
+QString ChartForm::Shown(const ChartControl& control) const {
+  if (control.kind == ChartControlKind::Check) return values_.Checked(control.id) ? QStringLiteral("1") : QStringLiteral("0");
+  return values_.Text(control.id);
+}
+
+void ChartForm::Enter(const ChartControl& control, const QString& value) {
+  if (control.kind == ChartControlKind::Check) values_.SetChecked(control.id, value == u"1");
+  else values_.SetText(control.id, value);
+}
+
+ChartKeyTexts ChartForm::KeyTexts() const {
+  ChartKeyTexts texts;
+  for (const QString& key : keyOrder_)
+    if (const ChartControl* c = Find(key)) texts.push_back({key, Shown(*c)});
+  return texts;
+}
+
+QString ChartForm::FirstInvalidField() const {
+  for (const ChartControl& c : spec_.controls)
+    if (c.kind == ChartControlKind::Edit && !c.hidden && !Passes(c.check, values_.Text(c.id))) return NameOf(c);
+  return {};
+}
+
+bool ChartForm::CheckFields() const {
+  const QString invalid = FirstInvalidField();
+  if (invalid.isEmpty()) return true;
+  ShowMessage(QStringLiteral("%1设置不正确，请修改！").arg(invalid));
+  return false;
+}
+
+bool ChartForm::Ok() {
+  if (!CheckFields()) return false;
+  spec_.writeTexts(KeyTexts(), kChartKeyIni);
+  if (tree_ && tree_->IsGenealogyOpen()) {
+    QString faces[3];
+    for (const ChartControl& c : spec_.controls)
+      if (c.kind == ChartControlKind::FontBox)
+        for (int i = 0; i < 3; ++i)
+          if (QString::fromUtf16(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
+    tree_->SaveChartFonts(ChartFonts{faces[0], faces[1], faces[2]});
+  }
+  return true;
+}
+
+void ChartForm::ApplyBuiltIn() {
+  for (const ChartPresetValue& v : spec_.builtIn) {
+    for (const ChartControl& c : spec_.controls)
+      if (c.id == v.control) Enter(c, QString::fromUtf16(v.value));
+  }
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"), QString::fromUtf16(spec_.geneFontWidth),
+                       kChartKeyIni);
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(spec_.lineContent),
+                       kChartKeyIni);
+  if (tree_) {
+    tree_->m_strGeneFontWidth = QString::fromUtf16(spec_.treeGeneFontWidth);
+    tree_->m_strLineContent = QString::fromUtf16(spec_.treeLineContent);
+  }
+}
+
+bool ChartForm::ApplyPreset(int index, const QString& name) {
+  if (!ConfirmApplyPreset()) return false;
+  if (index == 0) {
+    ApplyBuiltIn();
+    return true;
+  }
+  const std::optional<StoredPreset> preset = family_.Load(name);
+  if (!preset) return false;
+  for (const PresetValue& v : preset->values)
+    for (const ChartPresetRow& r : spec_.presetRows)
+      if (v.name == QString::fromUtf16(r.row)) values_.SetText(r.control, v.value);
+  return true;
+}
+
+StoredPreset ChartForm::PresetOfForm() const {
+  StoredPreset preset;
+  for (const ChartPresetRow& r : spec_.presetRows) preset.values.append({QString::fromUtf16(r.row), values_.Text(r.control)});
+  return preset;
+}
+
+bool ChartForm::AddPreset(const QString& name) {
+  // The fields first, then the name (the family checks it as it stores).
+  if (!CheckFields()) return false;
+  return family_.Add(name, PresetOfForm());
+}
+
+bool ChartForm::DeletePreset(const QString& name) { return family_.Remove(name); }

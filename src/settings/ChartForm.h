@@ -1,0 +1,126 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "chart/ChartIniKeys.h"
+#include "settings/PrintPresets.h"
+#include "settings/PrintSettingsForm.h"
+
+class CTreeListData;
+
+// The two lineage chart settings dialogs (the chart on screen and the
+// printed chart) share one form: a table of controls, a key.ini section, the
+// chart font rows and a preset family. This is that form without a window;
+// the dialogs only move its values to and from their widgets.
+
+enum class ChartControlKind { Edit, Check, FontBox, SideBox };
+
+// What OK and 增加设置 ask of a number edit before anything is written.
+enum class ChartEntryCheck { None, Whole, AtLeast0, AtLeast1 };
+
+struct ChartControl {
+  int id;
+  const char16_t* label;  // nullptr: an unlabelled hidden edit, named by its key
+  ChartControlKind kind;
+  const char* key = nullptr;  // its key.ini key, if it has one
+  bool hidden = false;
+  ChartEntryCheck check = ChartEntryCheck::None;
+  const char16_t* tip = nullptr;  // the control's tool tip
+};
+
+// A control's value in a chart preset, stored under `row`.
+struct ChartPresetRow {
+  const char16_t* row;
+  int control;
+};
+
+// A value the built-in preset puts into a control: the text of an edit or a
+// font box, "1"/"0" for a check box.
+struct ChartPresetValue {
+  int control;
+  const char16_t* value;
+};
+
+struct ChartFormSpec {
+  QString tab;                              // the presets' infocfg tab
+  std::vector<ChartControl> controls;       // in template order
+  std::vector<ChartPresetRow> presetRows;   // in the order a preset is stored
+  std::vector<ChartPresetValue> builtIn;    // "普通设置", in the order it is applied
+  // What "普通设置" writes beside the form: key.ini [PRINT] and the member
+  // tree's generation-font and line-width settings.
+  const char16_t* geneFontWidth;
+  const char16_t* lineContent;
+  const char16_t* treeGeneFontWidth;
+  const char16_t* treeLineContent;
+  // The section's stored texts (defaults when absent) in key-table order, and
+  // their writer.
+  ChartKeyTexts (*readTexts)(const QString& keyIni);
+  bool (*writeTexts)(const ChartKeyTexts& texts, const QString& keyIni);
+};
+
+inline const QString kBuiltInChartPreset = QStringLiteral("普通设置");
+inline const QString kChartKeyIni = QStringLiteral(".\\key.ini");
+
+class ChartForm {
+ public:
+  // tree: the open genealogy (its fonts, font list and print settings); may
+  // be null, then no font is read or stored.
+  ChartForm(const ChartFormSpec& spec, CTreeListData* tree);
+
+  const ChartFormSpec& Spec() const { return spec_; }
+  void SetTree(CTreeListData* tree) { tree_ = tree; }
+  PrintSettingsForm& Values() { return values_; }
+  const PrintSettingsForm& Values() const { return values_; }
+  // The faces the font boxes list.
+  const QStringList& Faces() const { return faces_; }
+
+  // As the dialog opens: the section's texts and ticks, the chart fonts, the
+  // boxes without a key unticked, the side box.
+  void Open();
+
+  // A control by its label or its key.ini key (a label shared by an edit and
+  // a box names the edit); nullptr for neither.
+  const ChartControl* Find(const QString& labelOrKey) const;
+  // The name a message and the driver give the control: its label, else its key.
+  static QString NameOf(const ChartControl& control);
+  // The control's value as shown: text, or "1"/"0" for a check box.
+  QString Shown(const ChartControl& control) const;
+  // Types into a control or ticks it ("1" ticks).
+  void Enter(const ChartControl& control, const QString& value);
+
+  // The keyed values as key.ini receives them, in key-table order.
+  ChartKeyTexts KeyTexts() const;
+  // The label of the first visible number edit, in template order, that
+  // holds no whole number or one below its minimum; empty when none does.
+  QString FirstInvalidField() const;
+
+  // OK: refuses an invalid field ("<label>设置不正确，请修改！", nothing
+  // written), else writes the section's keys as typed and the chart fonts
+  // (the screen dialog stores its face with empty spouse and rank faces).
+  bool Ok();
+
+  // The preset list: "普通设置", then the stored presets.
+  QStringList PresetEntries() const { return family_.ListEntries(); }
+  // A list entry chosen: asks "默认参数设置？", then fills the form. False when
+  // declined or the preset could not be read.
+  bool ApplyPreset(int index, const QString& name);
+  // 增加设置 / 删除设置 under the name typed into the list.
+  bool AddPreset(const QString& name);
+  bool DeletePreset(const QString& name);
+  const PrintPresetFamily& Family() const { return family_; }
+  // Says "<label>设置不正确，请修改！" for the first invalid field; false then.
+  bool CheckFields() const;
+  // The preset rows of the form's current values.
+  StoredPreset PresetOfForm() const;
+
+ private:
+  void ApplyBuiltIn();
+
+  const ChartFormSpec& spec_;
+  CTreeListData* tree_;
+  PrintPresetFamily family_;
+  PrintSettingsForm values_;
+  QStringList faces_;
+  QStringList keyOrder_;
+};

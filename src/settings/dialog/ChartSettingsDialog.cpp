@@ -1,0 +1,147 @@
+#include "settings/dialog/ChartSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/dialog/TemplateControls.h"
+#include "settings/dialog/PresetList.h"
+
+namespace {
+
+constexpr int kMargin = 7;
+constexpr int kRow = 16;
+constexpr int kLabelWidth = 52;
+constexpr int kFieldWidth = 60;
+constexpr int kColumn = kLabelWidth + kFieldWidth + 12;
+constexpr int kBoxWidth = 76;
+
+}  // namespace
+
+DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, const QString& caption, int presetCombo,
+                                     bool withCancel, const QStringList& notes) {
+  using namespace tpl;
+  std::vector<ControlEntry> c;
+  c.push_back(Text(QStringLiteral("默认设置"), kMargin, kMargin + 2, 36, 8));
+  c.push_back(Combo(presetCombo, kMargin + 38, kMargin, 96, 120));
+  c.push_back(Flat(kAddChartPreset, QStringLiteral("增加设置"), kMargin + 140, kMargin, 46, 14));
+  c.push_back(Flat(kDeleteChartPreset, QStringLiteral("删除设置"), kMargin + 190, kMargin, 46, 14));
+  int field = 0;
+  int y = kMargin + 24;
+  for (const ChartControl& control : spec.controls) {
+    if (control.hidden || control.kind == ChartControlKind::Check) continue;
+    const int x = kMargin + (field % 2) * kColumn;
+    const int top = y + (field / 2) * kRow;
+    c.push_back(Text(ChartForm::NameOf(control), x, top + 2, kLabelWidth, 8));
+    if (control.kind == ChartControlKind::Edit) c.push_back(Edit(control.id, x + kLabelWidth, top, kFieldWidth, 12));
+    else c.push_back(Combo(control.id, x + kLabelWidth, top, kFieldWidth, 120));
+    ++field;
+  }
+  y += ((field + 1) / 2) * kRow + 4;
+  int box = 0;
+  for (const ChartControl& control : spec.controls) {
+    if (control.hidden || control.kind != ChartControlKind::Check) continue;
+    c.push_back(Check(control.id, ChartForm::NameOf(control), kMargin + (box % 3) * kBoxWidth, y + (box / 3) * 14,
+                      kBoxWidth - 4, 10));
+    ++box;
+  }
+  y += ((box + 2) / 3) * 14 + 6;
+  for (const QString& note : notes) {
+    c.push_back(Text(note, kMargin, y, 2 * kColumn, 8));
+    y += 11;
+  }
+  for (const ChartControl& control : spec.controls) {
+    if (!control.hidden) continue;
+    switch (control.kind) {
+      case ChartControlKind::Edit: c.push_back(Edit(control.id, 0, 0, 20, 12, kHidden)); break;
+      case ChartControlKind::Check: c.push_back(Check(control.id, ChartForm::NameOf(control), 0, 0, 40, 10, kHidden)); break;
+      default: {
+        ControlEntry combo = Combo(control.id, 0, 0, 40, 120);
+        combo.style |= kHidden;
+        c.push_back(combo);
+      }
+    }
+  }
+  const int width = 2 * kColumn + 2 * kMargin;
+  ControlEntry ok = Flat(1, QStringLiteral("确定"), width - kMargin - (withCancel ? 104 : 50), y + 4);
+  ok.style |= kDefault;
+  c.push_back(ok);
+  if (withCancel) c.push_back(Flat(2, QStringLiteral("取消"), width - kMargin - 50, y + 4));
+  return Template(resourceId, caption, width, y + 4 + 14 + kMargin, std::move(c));
+}
+
+CChartSettingsDialog::CChartSettingsDialog(const ChartFormSpec& spec, const DialogTemplate& dialogTemplate,
+                                           int presetCombo, QWidget* parent)
+    : CFeatureDialog(dialogTemplate, parent), form_(spec, nullptr), presetCombo_(presetCombo) {}
+
+bool CChartSettingsDialog::OnInitDialog() {
+  form_.SetTree(m_pTreeList);
+  form_.Open();
+  for (const ChartControl& c : form_.Spec().controls) {
+    QWidget* w = GetDlgItem(c.id);
+    if (!w) continue;
+    if (c.tip) w->setToolTip(QString::fromUtf16(c.tip));
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo) continue;
+    if (c.kind == ChartControlKind::SideBox) {
+      // A drop list: the side stored is always one of the two shown.
+      combo->addItems({QStringLiteral("正面"), QStringLiteral("反面")});
+    } else {
+      combo->setEditable(true);
+      QStringList faces = form_.Faces();
+      faces.sort();
+      combo->addItems(faces);
+    }
+  }
+  ShowForm();
+  auto* presets = Item<QComboBox>(presetCombo_);
+  FillPresetList(*presets, form_.Family());
+  connect(presets, &QComboBox::activated, this, &CChartSettingsDialog::ApplyPreset);
+  return true;
+}
+
+void CChartSettingsDialog::ReadForm() {
+  for (const ChartControl& c : form_.Spec().controls) {
+    QWidget* w = GetDlgItem(c.id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) form_.Enter(c, edit->text());
+    else if (auto* box = qobject_cast<QCheckBox*>(w)) form_.Enter(c, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) form_.Enter(c, combo->currentText());
+  }
+}
+
+void CChartSettingsDialog::ShowForm() {
+  for (const ChartControl& c : form_.Spec().controls) {
+    QWidget* w = GetDlgItem(c.id);
+    const QString shown = form_.Shown(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->setText(shown);
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      box->setChecked(shown == u"1");
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      if (combo->isEditable()) combo->setEditText(shown);
+      else combo->setCurrentIndex(std::max(0, combo->findText(shown)));
+    }
+  }
+}
+
+void CChartSettingsDialog::ApplyPreset(int index) {
+  ReadForm();
+  if (form_.ApplyPreset(index, Item<QComboBox>(presetCombo_)->itemText(index))) ShowForm();
+}
+
+void CChartSettingsDialog::OnOK() {
+  ReadForm();
+  if (!form_.Ok()) return;
+  TakeValues();
+  EndDialog(IDOK_RESULT);
+}
+
+void CChartSettingsDialog::OnCommand(int id) {
+  auto* presets = Item<QComboBox>(presetCombo_);
+  if (id == kAddChartPreset) {
+    ReadForm();
+    if (form_.CheckFields()) AddListedPreset(*presets, form_.Family(), form_.PresetOfForm());
+  } else if (id == kDeleteChartPreset) {
+    RemoveListedPreset(*presets, form_.Family());
+  }
+}

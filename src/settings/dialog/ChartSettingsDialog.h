@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+#include "platform/dialog/ProgramControls.h"
+#include "settings/ChartForm.h"
+
+class CTreeListData;
+
+// What the two chart settings dialogs share: their controls are laid out
+// from the form's table, and opening, OK, the preset list and its buttons
+// only move values between the widgets and the form.
+class CChartSettingsDialog : public CFeatureDialog {
+  Q_OBJECT
+ public:
+  // The member tree: its fonts, font list and print settings.
+  CTreeListData* m_pTreeList = nullptr;
+
+  const ChartForm& Form() const { return form_; }
+
+ protected:
+  CChartSettingsDialog(const ChartFormSpec& spec, const DialogTemplate& dialogTemplate, int presetCombo,
+                       QWidget* parent);
+
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCommand(int id) override;
+  // After a successful OK: the dialog takes the values its opener reads.
+  virtual void TakeValues() = 0;
+
+  // Widgets → form and form → widgets.
+  void ReadForm();
+  void ShowForm();
+
+  ChartForm form_;
+
+ private:
+  void ApplyPreset(int index);
+  int presetCombo_;
+};
+
+// The controls of a chart settings form laid out as a dialog: the preset
+// list and its buttons on top, the visible fields in two columns, the boxes
+// below, the buttons at the foot; hidden controls stay hidden.
+DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, const QString& caption, int presetCombo,
+                                     bool withCancel, const QStringList& notes);
+
+enum ChartDialogButtons { kAddChartPreset = 1419, kDeleteChartPreset = 1418 };

@@ -1,0 +1,33 @@
+#include "settings/dialog/DialogGenePrint.h"
+
+#include "platform/dialog/TemplateControls.h"
+#include "settings/ChartFormSpecs.h"
+
+namespace {
+
+DialogTemplate GenePrintTemplate() {
+  DialogTemplate t = ChartSettingsTemplate(
+      ChartPrintFormSpec(), 246, QStringLiteral("世系打印设置"), CDialogGenePrint::IDC_PRESETS, true,
+      {QStringLiteral("1、选择上述按钮，打开世系图 2、展开世系图 3、打印世系图。"),
+       QStringLiteral("展开世系图后需要拖拉左边树图的边框显示全世系图"),
+       QStringLiteral("在展开世系图上选择某一族，并将族人展开打印 ")});
+  ControlEntry graphic = tpl::Flat(CDialogGenePrint::IDC_PRINT_GRAPHIC, QStringLiteral("打印图形"), 0, 0);
+  graphic.style |= kHidden;
+  t.controls.push_back(graphic);
+  return t;
+}
+
+}  // namespace
+
+CDialogGenePrint::CDialogGenePrint(QWidget* parent)
+    : CChartSettingsDialog(ChartPrintFormSpec(), GenePrintTemplate(), IDC_PRESETS, parent) {}
+
+void CDialogGenePrint::TakeValues() { m_values = PrintSettingsOf(form_, 0); }
+
+void CDialogGenePrint::OnCommand(int id) {
+  if (id != IDC_PRINT_GRAPHIC) return CChartSettingsDialog::OnCommand(id);
+  // Hands the chart what OK would compute, writing nothing.
+  ReadForm();
+  m_values = PrintSettingsOf(form_, 2);
+  EndDialog(IDOK_RESULT);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "chart/ChartPrintSettings.h"
+#include "settings/dialog/ChartSettingsDialog.h"
+
+// Dialog 246 "世系打印设置": the settings the lineage chart is printed with
+// ([GPRINT], the three chart fonts and the presets under 'gene2'). After
+// IDOK the opener reads m_values; m_values.printKind 2 (the hidden 打印图形
+// button) means: hand the chart printFrame, front, leftPage and top, print
+// nothing.
+class CDialogGenePrint : public CChartSettingsDialog {
+  Q_OBJECT
+ public:
+  enum { IDC_PRESETS = 1416, IDC_PRINT_GRAPHIC = 3 };
+  explicit CDialogGenePrint(QWidget* parent = nullptr);
+
+  ChartPrintSettings m_values;
+
+ protected:
+  void TakeValues() override;
+  void OnCommand(int id) override;
+};
