@@ -24,6 +24,15 @@ struct ChartKey {
   int buffer = 50;                 // the read is cut to buffer - 1 characters
 };
 
+// A value of the record that has no key: a box of the dialog (ticked by
+// "1") or a text (a font face), named by its label.
+template <class Record>
+struct ChartLabelled {
+  const char16_t* label;
+  int Record::*box = nullptr;
+  QString Record::*text = nullptr;
+};
+
 // The texts of a section's keys as stored (or their defaults), in table order.
 struct ChartKeyText {
   QString key;
@@ -46,8 +55,8 @@ QString ChartKeyStoredText(ChartKeyKind kind, int value);
 template <class Record>
 class ChartKeyTable {
  public:
-  ChartKeyTable(QString section, std::vector<ChartKey<Record>> keys)
-      : section_(std::move(section)), keys_(std::move(keys)) {}
+  ChartKeyTable(QString section, std::vector<ChartKey<Record>> keys, std::vector<ChartLabelled<Record>> labels)
+      : section_(std::move(section)), keys_(std::move(keys)), labels_(std::move(labels)) {}
 
   const QString& Section() const { return section_; }
   const std::vector<ChartKey<Record>>& Keys() const { return keys_; }
@@ -77,6 +86,26 @@ class ChartKeyTable {
   void AssignAll(Record& r, const ChartKeyTexts& texts) const {
     for (const ChartKeyText& t : texts) Assign(r, t.key, t.text);
   }
+  // The record as the section holds it (values without a key as constructed).
+  Record Read(const QString& keyIni) const {
+    Record r;
+    AssignAll(r, ReadTexts(keyIni));
+    return r;
+  }
+  bool Write(const Record& r, const QString& keyIni) const { return WriteTexts(TextsOf(r), keyIni); }
+  // Sets a value by its key or, for one without a key, by its label; false
+  // for a name that is neither.
+  bool Set(Record& r, const QString& keyOrLabel, const QString& value) const {
+    if (Find(keyOrLabel)) return Assign(r, keyOrLabel, value), true;
+    for (const ChartLabelled<Record>& l : labels_) {
+      if (keyOrLabel != QString::fromUtf16(l.label)) continue;
+      if (l.box) r.*(l.box) = value == u"1" ? 1 : 0;
+      else r.*(l.text) = value;
+      return true;
+    }
+    return false;
+  }
+
   ChartKeyTexts TextsOf(const Record& r) const {
     ChartKeyTexts texts;
     for (const ChartKey<Record>& k : keys_)
@@ -89,4 +118,5 @@ class ChartKeyTable {
  private:
   QString section_;
   std::vector<ChartKey<Record>> keys_;
+  std::vector<ChartLabelled<Record>> labels_;
 };

@@ -5,22 +5,6 @@ namespace {
 using P = ChartPrintSettings;
 using K = ChartKeyKind;
 
-struct LabelBox {
-  const char16_t* label;
-  int P::*field;
-};
-const LabelBox kLabelBoxes[] = {{u"打印边框", &P::printFrame},      {u"横向边框", &P::frameHorizontal},
-                                {u"配偶空格换行", &P::spouseSpaceBreak}, {u"排行自定义", &P::rankCustom},
-                                {u"打印多页", &P::multiPage},        {u"A3版面", &P::a3},
-                                {u"从右到左", &P::rightToLeft}};
-
-struct LabelFont {
-  const char16_t* label;
-  QString P::*field;
-};
-const LabelFont kLabelFonts[] = {
-    {u"字体", &P::fontFace}, {u"配偶字体", &P::spouseFontFace}, {u"排行字体", &P::rankFontFace}};
-
 }  // namespace
 
 const ChartKeyTable<ChartPrintSettings>& ChartPrintSettings::Table() {
@@ -62,23 +46,26 @@ const ChartKeyTable<ChartPrintSettings>& ChartPrintSettings::Table() {
           {"CHECK_HOR", u"0", K::FlagUnlessZero, &P::textDirection, nullptr, 10},
           {"CHECK_WIFE_PRE", u"0", K::Flag, &P::spousePrefix},
           {"DOUBLE", u"正面", K::Side, &P::front, nullptr, 20},
+      },
+      {
+          {u"打印边框", &P::printFrame},
+          {u"横向边框", &P::frameHorizontal},
+          {u"配偶空格换行", &P::spouseSpaceBreak},
+          {u"排行自定义", &P::rankCustom},
+          {u"打印多页", &P::multiPage},
+          {u"A3版面", &P::a3},
+          {u"从右到左", &P::rightToLeft},
+          {u"字体", nullptr, &P::fontFace},
+          {u"配偶字体", nullptr, &P::spouseFontFace},
+          {u"排行字体", nullptr, &P::rankFontFace},
       });
   return table;
 }
 
-ChartPrintSettings ChartPrintSettings::Read(const QString& keyIni) {
-  ChartPrintSettings s;
-  Table().AssignAll(s, Table().ReadTexts(keyIni));
-  return s;
-}
+ChartPrintSettings ChartPrintSettings::Read(const QString& keyIni) { return Table().Read(keyIni); }
 
-bool ChartPrintSettings::Write(const QString& keyIni) const { return Table().WriteTexts(Table().TextsOf(*this), keyIni); }
+bool ChartPrintSettings::Write(const QString& keyIni) const { return Table().Write(*this, keyIni); }
 
 bool ChartPrintSettings::Set(const QString& keyOrLabel, const QString& value) {
-  if (Table().Find(keyOrLabel)) return Table().Assign(*this, keyOrLabel, value), true;
-  for (const LabelBox& b : kLabelBoxes)
-    if (keyOrLabel == QString::fromUtf16(b.label)) return this->*b.field = value == u"1" ? 1 : 0, true;
-  for (const LabelFont& f : kLabelFonts)
-    if (keyOrLabel == QString::fromUtf16(f.label)) return this->*f.field = value, true;
-  return false;
+  return Table().Set(*this, keyOrLabel, value);
 }

@@ -5,16 +5,6 @@ namespace {
 using S = ChartSettings;
 using K = ChartKeyKind;
 
-struct LabelBox {
-  const char16_t* label;
-  int S::*field;
-};
-const LabelBox kLabelBoxes[] = {{u"左边配偶", &S::spouseLeft},
-                                {u"打印图形", &S::portraits},
-                                {u"从右浏览", &S::rightToLeft},
-                                {u"隐藏女", &S::hideFemaleMark},
-                                {u"文字横排", &S::horizontalText}};
-
 }  // namespace
 
 const ChartKeyTable<ChartSettings>& ChartSettings::Table() {
@@ -39,6 +29,14 @@ const ChartKeyTable<ChartSettings>& ChartSettings::Table() {
                                           {"LEFTPAGE_ESCAPEMENT", u"0", K::Flag, &S::pageAtTop},
                                           {"WIFE", u"0", K::Flag, &S::printSpouses},
                                           {"LISTNUM", u"0", K::Flag, &S::printRank},
+                                      },
+                                      {
+                                          {u"左边配偶", &S::spouseLeft},
+                                          {u"打印图形", &S::portraits},
+                                          {u"从右浏览", &S::rightToLeft},
+                                          {u"隐藏女", &S::hideFemaleMark},
+                                          {u"文字横排", &S::horizontalText},
+                                          {u"字体", nullptr, &S::fontFace},
                                       });
   return table;
 }
@@ -55,18 +53,8 @@ void ChartSettings::ApplyCancelValues() {
   escapement = 0;
 }
 
-ChartSettings ChartSettings::Read(const QString& keyIni) {
-  ChartSettings s;
-  Table().AssignAll(s, Table().ReadTexts(keyIni));
-  return s;
-}
+ChartSettings ChartSettings::Read(const QString& keyIni) { return Table().Read(keyIni); }
 
-bool ChartSettings::Write(const QString& keyIni) const { return Table().WriteTexts(Table().TextsOf(*this), keyIni); }
+bool ChartSettings::Write(const QString& keyIni) const { return Table().Write(*this, keyIni); }
 
-bool ChartSettings::Set(const QString& keyOrLabel, const QString& value) {
-  if (Table().Find(keyOrLabel)) return Table().Assign(*this, keyOrLabel, value), true;
-  for (const LabelBox& b : kLabelBoxes)
-    if (keyOrLabel == QString::fromUtf16(b.label)) return this->*b.field = value == u"1" ? 1 : 0, true;
-  if (keyOrLabel == u"字体") return fontFace = value, true;
-  return false;
-}
+bool ChartSettings::Set(const QString& keyOrLabel, const QString& value) { return Table().Set(*this, keyOrLabel, value); }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMargin = 7;
 constexpr int kRow = 16;
-constexpr int kLabelWidth = 52;
+constexpr int kLabelWidth = 58;
 constexpr int kFieldWidth = 60;
 constexpr int kColumn = kLabelWidth + kFieldWidth + 12;
 constexpr int kBoxWidth = 76;
