@@ -248,6 +248,29 @@ TEST_F(SuOtherLayouts, OnlyTheGenerationLayoutDrawsConnectorsOnTheFullPage) {
   }
 }
 
+TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageExceptInTheGenerationLayout) {
+  // A page 60 wide: the carried column of band 2 ends left of the back
+  // page's limit, though all of it fits. 子二 ends the block: no member
+  // needs room after him.
+  g.width = 60;
+  for (const int choice : {2, 6, 8}) {
+    LayOutOrder();
+    s.layoutChoice = choice;
+    SuLayoutContext& c = Context();
+    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
+    CSuPageFull pageFull(c, policies.pageFull);
+    SuBlockState block;
+    block.blockStart = 1;
+    SuBands<QString> carried;
+    carried[1] = QStringLiteral("文字");
+    int x = 0;
+    pageFull.Flush(block, carried, QStringLiteral("子二"), 2, x);
+    EXPECT_FALSE(run->aborted) << choice;
+    EXPECT_EQ(run->page.pageCounter, choice == 6 ? 2 : 3) << choice;
+    EXPECT_EQ(carried, SuBands<QString>{}) << choice;
+  }
+}
+
 TEST_F(SuOtherLayouts, ACarriedTextThatNeverFitsStopsTheRun) {
   struct Case {
     int choice;
