@@ -72,7 +72,8 @@ void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGene
   map.Build(tree_, scope);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
                                                      : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
-  // The rows have no room for the spouses' own columns.
+  // The rows have no room for the spouses' own columns; the print
+  // configuration keeps that until it is loaded again.
   if (s.layoutChoice == 7) tree_.m_strWifeList = QStringLiteral("0");
   CSuLayoutDriver driver(c);
   for (const SuBlock& block : blocks) {

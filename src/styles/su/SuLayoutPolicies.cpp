@@ -49,10 +49,6 @@ class RowDrawer {
   CSuHorizontalRows rows_;
 };
 
-}  // namespace
-
-namespace {
-
 SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowDrawer>& rows) {
   using P = SuPlacementPolicy;
   const SuLayoutSettings& s = c.settings;

@@ -181,7 +181,7 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
     if (b == 0) block.leftmostX = x;
     else block.leftmostX = rows ? std::max(block.leftmostX, x) : std::min(block.leftmostX, x);
     block.cursors[b] = x;
-    if (b < 4 || rows) x = 0;
+    if (b < 4) x = 0;
   }
   const bool carriedLeft = std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); });
   return RunAgain(block, name, g, carriedLeft, fullAgain);

@@ -37,6 +37,26 @@ class SuOtherLayouts : public SuLayoutPage {
     rs.Clear();
     CSuLayoutDriver(c).LayOutBlock(map.Generation(1), {1, 5});
   }
+  // Hands a full page of 父's family (page counter 1, front) to the
+  // page-full handling of the layout choice, at `name` of generation 2.
+  SuBlockState FlushPage(int choice, SuBands<QString>& carried, const QString& name,
+                         const QString& overflowAt = QString(), bool openSiblingLines = false) {
+    LayOutOrder();
+    s.layoutChoice = choice;
+    SuLayoutContext& c = Context(1, overflowAt);
+    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
+    CSuPageFull pageFull(c, policies.pageFull);
+    SuBlockState block;
+    block.blockStart = 1;
+    if (openSiblingLines)
+      for (size_t k = 1; k < 5; ++k) block.bandItems[k] = Item(QStringLiteral("子一"));
+    run->page.bandPageStart.fill(300);
+    rs.Clear();
+    heads.clear();
+    int x = 0;
+    pageFull.Flush(block, carried, name, 2, x);
+    return block;
+  }
   QStringList FirstMembers() const {
     QStringList first;
     for (const SuPageLog& page : run->pages) first << (page.members.isEmpty() ? QString() : page.members.first());
@@ -191,6 +211,7 @@ TEST_F(SuOtherLayouts, TheFirstPageOfADataBranchRunStandsItsColumnLeftOfTheRight
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_TRUE(heads[0].firstOfRun);
   EXPECT_TRUE(heads[0].full);
+  EXPECT_EQ(heads[0].parentName, QStringLiteral("陈氏"));
   EXPECT_EQ(heads[0].pageStartKind, 1);
   EXPECT_EQ(heads[0].layoutChoice, 2);
   // 485 + 40 - 60: band 1's page start is the column's x.
@@ -224,20 +245,8 @@ TEST_F(SuOtherLayouts, OnlyTheGenerationLayoutDrawsConnectorsOnTheFullPage) {
     int lines;
   };
   for (const Case t : {Case{2, 0}, Case{6, 4}, Case{8, 0}, Case{4, 0}, Case{7, 0}}) {
-    LayOutOrder();
-    s.layoutChoice = t.choice;
-    SuLayoutContext& c = Context();
-    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
-    CSuPageFull pageFull(c, policies.pageFull);
-    SuBlockState block;
-    block.blockStart = 1;
-    for (size_t k = 1; k < 5; ++k) block.bandItems[k] = Item(QStringLiteral("子一"));
-    run->page.bandPageStart.fill(300);
     SuBands<QString> carried;
-    int x = 0;
-    rs.Clear();
-    heads.clear();
-    pageFull.Flush(block, carried, QStringLiteral("子一"), 2, x);
+    const SuBlockState block = FlushPage(t.choice, carried, QStringLiteral("子一"), QString(), true);
     EXPECT_EQ(Lines().size(), t.lines) << t.choice;
     EXPECT_EQ(run->page.pageCounter, 2) << t.choice;
     ASSERT_EQ(heads.size(), 1u) << t.choice;
@@ -254,17 +263,9 @@ TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageExceptI
   // needs room after him.
   g.width = 60;
   for (const int choice : {2, 6, 8}) {
-    LayOutOrder();
-    s.layoutChoice = choice;
-    SuLayoutContext& c = Context();
-    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
-    CSuPageFull pageFull(c, policies.pageFull);
-    SuBlockState block;
-    block.blockStart = 1;
     SuBands<QString> carried;
     carried[1] = QStringLiteral("文字");
-    int x = 0;
-    pageFull.Flush(block, carried, QStringLiteral("子二"), 2, x);
+    FlushPage(choice, carried, QStringLiteral("子二"));
     EXPECT_FALSE(run->aborted) << choice;
     EXPECT_EQ(run->page.pageCounter, choice == 6 ? 2 : 3) << choice;
     EXPECT_EQ(carried, SuBands<QString>{}) << choice;
@@ -279,18 +280,10 @@ TEST_F(SuOtherLayouts, ACarriedTextThatNeverFitsStopsTheRun) {
   };
   for (const Case t : {Case{2, false, "photoColumn"}, Case{6, false, "photoColumn"}, Case{8, false, "fixedFont"},
                        Case{4, true, "photoColumn"}, Case{4, false, "photoColumn"}}) {
-    LayOutOrder();
-    s.layoutChoice = t.choice;
     g.cancelLineage = t.cancelLineage;
-    SuLayoutContext& c = Context(1, QString::fromUtf8(t.flow));
-    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
-    CSuPageFull pageFull(c, policies.pageFull);
-    SuBlockState block;
-    block.blockStart = 1;
     SuBands<QString> carried;
     carried[1] = QStringLiteral("很长的文字");
-    int x = 0;
-    pageFull.Flush(block, carried, QStringLiteral("子一"), 2, x);
+    FlushPage(t.choice, carried, QStringLiteral("子一"), QString::fromUtf8(t.flow));
     EXPECT_TRUE(run->aborted) << t.choice;
     EXPECT_EQ(run->abortMessage, QStringLiteral("内容无法排入页面，打印已停止！")) << t.choice;
     EXPECT_LE(run->page.pageCounter, 3) << t.choice;
