@@ -158,24 +158,27 @@ TEST_F(SuOtherLayouts, RowsArePlacedAsColumnsAreButToTheRight) {
   s.layoutChoice = 7;
   SuLayoutContext& c = Context(1);
   SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
+  SuBlockState block;
+  block.blockStart = 1;
+  block.lastGeneration = 1;
   std::vector<std::pair<QString, int>> starts;
-  policies.placement.drawRow = [&starts](const SuColumnInput& in, SuColumnState& state) {
+  std::vector<int> rightmost;  // the line of descent's rightmost end as each row begins
+  policies.placement.drawRow = [&](const SuColumnInput& in, SuColumnState& state) {
     starts.push_back({in.name, state.cursor});
+    rightmost.push_back(block.leftmostX);
     state.cursor = (state.cursor == 0 ? 100 : state.cursor) + 40 + (in.name == u"孙" ? 60 : 0);
   };
   CSuPageFull pageFull(c, policies.pageFull);
   CSuPlacement placement(c, policies.placement, pageFull);
-  SuBlockState block;
-  block.blockStart = 1;
-  block.lastGeneration = 1;
   placement.Place(Item(QStringLiteral("父")), block, block.carried);
 
   // The first child starts where his father did; 子二 one member spacing
   // right of the rightmost row of his band and the bands below (孙's, 200).
   const std::vector<std::pair<QString, int>> expected{{"父", 0}, {"子一", 0}, {"孙", 0}, {"子二", 240}};
   EXPECT_EQ(starts, expected);
+  // Down a line of descent the rightmost row end is kept, not the leftmost.
+  EXPECT_EQ(rightmost, (std::vector<int>{0, 140, 140, 200}));
   EXPECT_EQ(block.cursors, (SuBands<int>{140, 280, 200, 0, 0}));
-  // The line of descent keeps the rightmost row end, not the leftmost.
   EXPECT_EQ(block.leftmostX, 280);
   EXPECT_EQ(block.columnCount, 1);
   // A band's first row starts from the front margin, not from a right start.
