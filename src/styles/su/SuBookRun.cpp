@@ -6,7 +6,7 @@
 #include "store/TreeListData.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuMainLayout.h"
+#include "styles/su/SuLayoutDriver.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
     printerOpen = true;
   }
   if (const QString refusal = SuGeometryRefusal(s.geometry); !refusal.isEmpty()) return refusal;
-  if (!SuIsMainLayout(s.layoutChoice)) return QStringLiteral("该排版方式尚不能输出！");
   return {};
 }
 
@@ -73,7 +72,10 @@ void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGene
   map.Build(tree_, scope);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
                                                      : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
-  CSuMainLayout driver(c);
+  // The rows have no room for the spouses' own columns; the print
+  // configuration keeps that until it is loaded again.
+  if (s.layoutChoice == 7) tree_.m_strWifeList = QStringLiteral("0");
+  CSuLayoutDriver driver(c);
   for (const SuBlock& block : blocks) {
     if (c.run.aborted || c.run.stopWalk) break;
     const auto& members = map.Generation(block.first);

@@ -3,6 +3,7 @@
 #include "print/PrintRX.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuColumns.h"
+#include "styles/su/SuMemberHelpers.h"
 
 void SuLayoutContext::StartNextPage() {
   rx.EndPage();
@@ -21,6 +22,12 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
   head.openedByFlush = run.pageOpenedByFlush;
   head.layoutChoice = settings.layoutChoice;
   head.pageStartKind = run.pageStartKind;
+  if (settings.layoutChoice == 7) {
+    // The horizontal frame: a page with the generation labels has two
+    // label columns left of the rows, any other page one.
+    run.labelColumns = head.full;
+    run.rowAreaLeft = settings.FrontMargin() + (head.full ? 70 : 35);
+  }
   if (hooks.renderPage) hooks.renderPage(rx, head);
 }
 
@@ -34,6 +41,12 @@ CPen SuLayoutContext::LinePen() const {
 }
 
 int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settings.BodyFontSize()); }
+
+int SuLayoutContext::RowRoomLimit() const {
+  const SuLayoutSettings& s = settings;
+  return s.FrontMargin() + s.TextWidth() - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
+         s.geometry.leftDiffer;
+}
 
 bool SuLayoutContext::SingleDocument() const { return tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1; }
 

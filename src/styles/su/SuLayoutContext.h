@@ -56,6 +56,10 @@ struct SuRunState {
   int pageStartKind = 0;           // 1: first column at the right start, 2: one spacing left
   bool firstColumnPlaced = false;
   bool ouDataPageOpened = false;   // the 欧式资料 data stage opened a page for its text
+  // The horizontal layout's rows on the current page start right of the
+  // frame's label columns, when it has them (choice 7 only).
+  int rowAreaLeft = 0;
+  bool labelColumns = false;
   // Member -> the number printed on the page where he was first placed (顶部页码).
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
@@ -101,6 +105,10 @@ struct SuRunHooks {
   std::function<void(SuLayoutContext&, SuBlockState&, const TreeItem* lead)> walkOuData;
 };
 
+// A row start of the horizontal layout that, like 0, starts the row at the
+// row origin of its page: where a page filled up with nothing carried.
+inline constexpr int kSuRowRestart = 800;
+
 // Everything a layout piece works with in one run.
 struct SuLayoutContext {
   CPrintRX& rx;
@@ -122,6 +130,9 @@ struct SuLayoutContext {
   CPen LinePen() const;
   // The width of the reference glyph of the body font, points.
   int GlyphWidth() const;
+  // The horizontal layout: a row end at or right of it leaves no room for
+  // a further member on the page.
+  int RowRoomLimit() const;
   bool SingleDocument() const;
   // Notes the member as one whose column starts on the current page.
   void LogMember(const QString& name);

@@ -2,6 +2,8 @@
 
 #include "flows/MemberPortraits.h"
 #include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "print/ScopedSelection.h"
 #include "store/TreeListData.h"
 
 bool SuMemberHasChildren(const CTreeListData& tree, const QString& name) {
@@ -32,4 +34,17 @@ int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf) {
   if (pdf) return 10;
   if (dpi <= 0) return 0;
   return int(referenceWidth * (size / 50.0) * 72.0 / dpi);
+}
+
+int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width) {
+  if (rx.dpi <= 0) return 0;
+  LOGFONT font;
+  font.lfHeight = 2 * width;
+  font.lfWidth = width;
+  font.lfWeight = 300;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfFaceName = face;
+  CDC& dc = *rx.GetDC();
+  const ScopedSelection selected(dc, font);
+  return dc.GetTextExtent(QStringLiteral("孙")).width() * 72 / rx.dpi;
 }

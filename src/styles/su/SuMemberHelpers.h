@@ -3,6 +3,8 @@
 
 #include "print/DeviceContext.h"
 
+class CPrintRX;
+
 class CTreeListData;
 
 // The small member questions of the Su layout, over the open genealogy's
@@ -23,3 +25,7 @@ bool SuLoadMemberPhoto(const CTreeListData& tree, const QString& name, CDC& dc, 
 // The width in points of the reference glyph at a font size: 10 on PDF
 // pages, else the surface's reference width x (size / 50) x 72 / dpi.
 int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf);
+// The width in points of "孙" in a light font of `face`, `width` wide and
+// twice as high, measured on the print surface's device; 0 before a device
+// is open. The horizontal layout keeps its rows clear of the right edge by it.
+int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width);

@@ -20,16 +20,25 @@ SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& s) {
     p.decision = SuPageFullPolicy::Decision::Brief;
     p.drawCarried = &CSuColumns::DrawCarriedMemberColumnPaged;
   }
+  p.frameOnlyWhenBlockEnds = s.layoutChoice == 5 && p.decision == SuPageFullPolicy::Decision::Lineage;
   return p;
 }
 
 int CSuPageFull::EmptyBandX(bool front) const {
   const SuLayoutSettings& s = c_.settings;
+  if (p_.drawRow) return 0;
   if (!p_.plainOrigins) return s.RightStart(front) + 10;
   return front ? s.FrontMargin() + s.TextWidth() + 12 : s.BackMargin() + s.TextWidth() - 18;
 }
 
+int CSuPageFull::PageStart(bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  if (p_.drawRow) return 0;
+  return p_.plainOrigins ? s.PlainOrigin(front) : s.RightStart(front) + 10;
+}
+
 void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
+  if (!p_.closeLines) return;
   const SuLayoutSettings& s = c_.settings;
   const int h = c_.BandHeight(p_.raise);
   const int edge = block.front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
@@ -45,7 +54,17 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 
+int CSuPageFull::RoomNeeded(const QString& name, int bs, int g, bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  const bool portraits = s.geometry.printPictures && p_.roomForPortraits;
+  const int n = portraits ? CBlockWalkers(c_.tree).MeasureBlockContinuation(name, bs, g) : 0;
+  if (p_.room == SuPageFullPolicy::Room::Spacing) return n + s.FrontMargin() + 4 * s.MemberSpacing() + 8;
+  const int left = s.LeftEdge(front) + c_.GlyphWidth() + 5 + s.geometry.leftDiffer;
+  return portraits ? left + n + 15 : left + 30;
+}
+
 bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool carriedLeft, bool fullAgain) {
+  using Decision = SuPageFullPolicy::Decision;
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
   const bool front = block.front;
@@ -55,8 +74,22 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
   auto setBandStarts = [&](size_t from, int value) {
     std::fill(c_.run.page.bandPageStart.begin() + long(from), c_.run.page.bandPageStart.end(), value);
   };
-  const int pageStart = p_.plainOrigins ? s.PlainOrigin(front) : s.RightStart(front) + 10;
-  if (p_.decision == SuPageFullPolicy::Decision::Plain) {
+  const int pageStart = PageStart(front);
+  auto inLowerBands = [bs](int c) { return c >= bs + 1 && c <= bs + 4; };
+  if (p_.decision == Decision::Room || p_.decision == Decision::Rows) {
+    if (carriedLeft || (fullAgain && p_.againWhenFullAgain)) {
+      setBandStarts(p_.decision == Decision::Rows ? 0 : 1, pageStart);
+      return true;
+    }
+    const int c = walkers.FindBlockContinuationGene(name, bs, g);
+    const bool lacksRoom = p_.decision == Decision::Rows
+                               ? c_.run.page.NextRowX(c, bs, block.cursors) > c_.RowRoomLimit()
+                               : c_.run.page.NextColumnX(c, bs, front, block.cursors) < RoomNeeded(name, bs, g, front);
+    if (!lacksRoom || !inLowerBands(c)) return false;
+    setBandStarts(0, pageStart);
+    return true;
+  }
+  if (p_.decision == Decision::Plain) {
     if (carriedLeft || fullAgain) {
       setBandStarts(1, pageStart);
       return true;
@@ -67,24 +100,54 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
     setBandStarts(0, pageStart);
     return true;
   }
-  const int need = s.geometry.printPictures
-                       ? limit + walkers.MeasureBlockContinuation(name, bs, g) + gw + 5 + s.geometry.leftDiffer + 15
-                       : limit + gw + 5 + s.geometry.leftDiffer + 30;
+  const int need = RoomNeeded(name, bs, g, front);
   const int c = walkers.FindBlockContinuationGene(name, bs, g);
   const int free = c_.run.page.NextColumnX(c, bs, front, block.cursors);
   if (carriedLeft || fullAgain) {
     setBandStarts(1, s.RightStart(front));
-    return p_.decision == SuPageFullPolicy::Decision::Brief || free < need || c < bs;
+    return p_.decision == Decision::Brief || free < need || c < bs;
   }
-  if (free < need && c >= bs + 1 && c <= bs + 4) {
+  if (free < need && inLowerBands(c)) {
     setBandStarts(1, s.RightStart(front));
     return true;
   }
   return false;
 }
 
+bool CSuPageFull::FrameOnly(const QString& name, int bs, int g) const {
+  if (!p_.frameOnlyWhenBlockEnds || !c_.run.pageOpenedByFlush) return false;
+  int next = bs;
+  CBlockWalkers(c_.tree).FindBlockContinuationItemSu(name, bs, g, next, c_.settings.runEndGeneration);
+  return next == bs;
+}
+
+void CSuPageFull::DrawCarried(SuBlockState& block, SuBands<QString>& carried, size_t b, int& x,
+                              const SuBands<QString>& atPageStart) {
+  const int bs = block.blockStart;
+  SuColumnState column{x, false, {}};
+  if (p_.drawRow) {
+    SuRowInput row;
+    row.text = carried[b];
+    row.generation = bs + int(b);
+    row.blockFirstGeneration = bs;
+    row.isFront = true;
+    row.name = QStringLiteral("  ");
+    row.carried = true;
+    row.textA = atPageStart[3];
+    row.textB = atPageStart[4];
+    row.item = block.bandItems[4];
+    p_.drawRow(row, column);
+  } else {
+    (c_.columns.*p_.drawCarried)(SuColumnInput{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()},
+                                 column);
+  }
+  x = column.cursor;
+  carried[b] = column.carry;
+}
+
 bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g, int& x) {
   const SuLayoutSettings& s = c_.settings;
+  const bool rows = bool(p_.drawRow);
   const int bs = block.blockStart;
   block.columnCount = 0;
   CloseOpenLines(block);
@@ -96,25 +159,27 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
 
   c_.StartNextPage();
   block.columnX = 0;
-  c_.RenderPage({c_.run.page.FrontPage(), bs, block.parentName, block.birthOrder, block.rootName, false});
+  SuPageHead head{rows || c_.run.page.FrontPage(), bs, block.parentName, block.birthOrder, block.rootName, false};
+  head.frameOnly = FrameOnly(name, bs, g);
+  c_.RenderPage(head);
 
-  block.front = !block.front;
+  // Rows: every page is drawn as a front page and the side never turns.
+  if (!rows) block.front = !block.front;
   const bool front = block.front;
-  block.leftmostX = s.RightStart(front);
+  block.leftmostX = rows ? 0 : s.RightStart(front);
   x = 0;
   const int limit = s.LeftEdge(front);
+  const int rowsRight = s.FrontMargin() + s.TextWidth() + 20;
+  const SuBands<QString> atPageStart = carried;
   for (size_t b = 0; b < 5; ++b) {
     if (carried[b].isEmpty()) {
       block.cursors[b] = EmptyBandX(front);
       continue;
     }
-    SuColumnState column{x, false, {}};
-    (c_.columns.*p_.drawCarried)(SuColumnInput{QStringLiteral("[]") + carried[b], bs + int(b), bs, front, QString()},
-                                 column);
-    x = column.cursor;
-    carried[b] = column.carry;
-    if (column.carry.isEmpty() && x <= limit + gw + 20) fullAgain = true;
-    block.leftmostX = b == 0 ? x : std::min(block.leftmostX, x);
+    DrawCarried(block, carried, b, x, atPageStart);
+    if (carried[b].isEmpty() && (rows ? x + 5 >= rowsRight : x <= limit + gw + 20)) fullAgain = true;
+    if (b == 0) block.leftmostX = x;
+    else block.leftmostX = rows ? std::max(block.leftmostX, x) : std::min(block.leftmostX, x);
     block.cursors[b] = x;
     if (b < 4) x = 0;
   }
@@ -123,7 +188,6 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
 }
 
 void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g, int& x) {
-  const SuLayoutSettings& s = c_.settings;
   // Each page must place some carried text; a page that places none and
   // still asks for another would ask for ever.
   for (;;) {
@@ -135,7 +199,6 @@ void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QS
       break;
     }
   }
-  const int pageStart = p_.plainOrigins ? s.PlainOrigin(block.front) : s.RightStart(block.front) + 10;
-  c_.run.page.bandPageStart.fill(pageStart);
+  c_.run.page.bandPageStart.fill(PageStart(block.front));
   c_.run.pageFull = false;
 }

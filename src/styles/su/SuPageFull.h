@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 #include "styles/su/SuColumns.h"
+#include "styles/su/SuHorizontalRows.h"
 #include "styles/su/SuLayoutContext.h"
 
 // What tells one layout's page-full handling from another's: where the
@@ -14,6 +17,13 @@ struct SuPageFullPolicy {
     Plain,    // 取消世系: again while text is carried or the page filled up again
     Lineage,  // again only when the member continuing the block has no room
     Brief,    // carried text always again; else as Lineage
+    Room,     // as Plain, then again when the member continuing the block lacks `room`
+    Rows,     // the horizontal rows: as Room, measured to the right
+  };
+  // The room a member continuing the block needs on the new page (Room).
+  enum class Room {
+    Glyph,    // left of the glyph-width limit of the main family
+    Spacing,  // four member spacings right of the front margin, on either side
   };
   int lineStartOffset = 0;  // the open sibling lines start this far left of the band page start
   int raise = 0;            // band geometry raised by (the brief lineage's 48)
@@ -21,6 +31,17 @@ struct SuPageFullPolicy {
   bool plainOrigins = false;  // empty bands and page starts from the margin (取消世系), else the right start + 10
   Drawer drawCarried = &CSuColumns::DrawCarriedMemberColumn;
   Decision decision = Decision::Plain;
+  // ---- What the layouts other than the main ones change.
+  bool closeLines = true;          // extend the open sibling lines on the full page
+  Room room = Room::Glyph;
+  bool roomForPortraits = true;    // with 打印图形 the portraits along the continuation add to the room
+  bool againWhenFullAgain = true;  // Room: a page filled up by its carried texts asks for a further one
+  // The horizontal rows: carried rows drawn instead of columns, every page a
+  // front page, rows growing to the right from 0 (fresh) cursors.
+  std::function<void(const SuRowInput&, SuColumnState&)> drawRow;
+  // 欧式资料 with generation labels: a page opened with nothing carried
+  // whose block goes on in its first band carries the frame alone.
+  bool frameOnlyWhenBlockEnds = false;
 };
 
 // The page-full handling: closes the full page (extending the sibling lines
@@ -43,6 +64,11 @@ class CSuPageFull {
   void CloseOpenLines(const SuBlockState& block);
   bool RunAgain(SuBlockState& block, const QString& name, int generation, bool carriedLeft, bool fullAgain);
   int EmptyBandX(bool front) const;
+  int PageStart(bool front) const;
+  int RoomNeeded(const QString& name, int blockStart, int generation, bool front) const;
+  bool FrameOnly(const QString& name, int blockStart, int generation) const;
+  void DrawCarried(SuBlockState& block, SuBands<QString>& carried, size_t band, int& x,
+                   const SuBands<QString>& atPageStart);
 
   SuLayoutContext& c_;
   SuPageFullPolicy p_;

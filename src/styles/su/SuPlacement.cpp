@@ -86,36 +86,100 @@ void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlo
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 
+int CSuPlacement::FullLimit(const QString& name, int blockStart, int generation, bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  switch (p_.fullTest) {
+    case SuPlacementPolicy::FullTest::Main: return LeftLimit(name, blockStart, generation, front);
+    case SuPlacementPolicy::FullTest::Spacing:
+      return (front ? s.FrontMargin() + 38 : s.BackMargin() + 8) + 2 * s.MemberSpacing();
+    case SuPlacementPolicy::FullTest::Rows: return c_.RowRoomLimit();
+  }
+  return 0;
+}
+
+bool CSuPlacement::Past(int x, int limit) const {
+  return p_.fullTest == SuPlacementPolicy::FullTest::Rows ? x >= limit : x <= limit;
+}
+
+int CSuPlacement::NextX(int generation, SuBlockState& block) const {
+  const SuPageModel& page = c_.run.page;
+  switch (p_.nextChild) {
+    case SuPlacementPolicy::NextChild::Column:
+      return page.NextColumnX(generation, block.blockStart, block.front, block.cursors);
+    case SuPlacementPolicy::NextChild::Plain:
+      return page.NextColumnXPlain(generation, block.blockStart, block.front, block.cursors);
+    case SuPlacementPolicy::NextChild::Row: return page.NextRowX(generation, block.blockStart, block.cursors);
+  }
+  return 0;
+}
+
+void CSuPlacement::SetBandPageStart(int g, SuBlockState& block) {
+  SuPageModel& page = c_.run.page;
+  switch (p_.bandStart) {
+    case SuPlacementPolicy::BandStart::ByLineage:
+      page.SetBandPageStartByLineage(g, block.blockStart, block.columnX, block.front);
+      break;
+    case SuPlacementPolicy::BandStart::Half: page.SetBandPageStartHalf(g, block.blockStart, block.columnX); break;
+    case SuPlacementPolicy::BandStart::Left: page.SetBandPageStartLeft(g, block.blockStart, block.columnX); break;
+  }
+}
+
+void CSuPlacement::Draw(const SuColumnInput& in, SuColumnState& state) {
+  if (p_.drawRow) p_.drawRow(in, state);
+  else (c_.columns.*p_.draw)(in, state);
+}
+
 void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g, SuBlockState& block,
                                 SuBands<QString>& carried, int& x, bool overflow, const QString& rest) {
+  using FullTest = SuPlacementPolicy::FullTest;
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
-  const int limit = LeftLimit(name, bs, g, block.front);
+  const int limit = FullLimit(name, bs, g, block.front);
+  const bool rows = p_.fullTest == FullTest::Rows;
   const CBlockWalkers walkers(c_.tree);
+  // Where the member continuing the block would go; a member the walkers
+  // cannot tell of counts as none, the block's first band.
+  auto continuation = [&](int& next) {
+    next = bs;
+    walkers.FindBlockContinuationItemSu(name, bs, g, next, s.runEndGeneration);
+    return rows ? c_.run.page.NextRowX(next, bs, block.cursors) : c_.run.page.NextColumnX(next, bs, block.front, block.cursors);
+  };
   if (rest.isEmpty()) {
-    int g2 = bs;  // no continuing member: the block's first band
-    walkers.FindBlockContinuationItemSu(name, bs, g, g2, s.runEndGeneration);
-    const int x2 = c_.run.page.NextColumnX(g2, bs, block.front, block.cursors);
-    const bool full = s.geometry.printPictures
-                          ? std::any_of(block.cursors.begin(), block.cursors.end(), [limit](int c) { return c <= limit; })
-                          : block.leftmostX <= limit || x2 <= limit;
+    bool full = false;
+    if (p_.fullTest == FullTest::Main) {
+      int g2 = bs;
+      const int x2 = continuation(g2);
+      full = s.geometry.printPictures
+                 ? std::any_of(block.cursors.begin(), block.cursors.end(), [limit](int c) { return c <= limit; })
+                 : block.leftmostX <= limit || x2 <= limit;
+    } else if (p_.fullTest == FullTest::Spacing) {
+      int g1 = bs;
+      const int x1 = continuation(g1);
+      full = x <= limit || block.leftmostX <= limit || x1 < limit;
+    } else {
+      const int g1 = walkers.FindBlockContinuationGene(name, bs, g);
+      full = c_.run.page.NextRowX(g1, bs, block.cursors) >= limit || g1 < bs;
+    }
     if (full) {
       c_.run.pageFull = true;
       c_.run.pageFullNoCarry = AllEmpty(carried);
       overflow = true;
     }
-  }
-  if (overflow && !rest.isEmpty() && g - bs >= 0 && g - bs <= 4) {
-    carried[size_t(g - bs)] = rest;
+  } else if (rows && block.leftmostX >= limit) {
     c_.run.pageFull = true;
+    overflow = true;
   }
-  const bool endsLine = !item->firstChild || g == bs + 4 || g == s.runEndGeneration;
+  if (overflow && !rest.isEmpty() && g - bs >= 0 && g - bs <= 4) carried[size_t(g - bs)] = rest;
+  // A row that ran off the page fills it even when nothing of it is left.
+  if (overflow && (rows || !rest.isEmpty())) c_.run.pageFull = true;
+  const bool endsLine = !item->firstChild || g == bs + 4 || (p_.lineEndsAtRunEnd && g == s.runEndGeneration);
   if (!c_.run.pageFull || !endsLine || !(overflow || !item->nextSibling)) return;
   int g3 = bs;
-  walkers.FindBlockContinuationItemSu(name, bs, g, g3, s.runEndGeneration);
-  const int x3 = c_.run.page.NextColumnX(g3, bs, block.front, block.cursors);
-  if (!((x3 <= limit && g3 >= bs) || g3 == 0)) return;
+  const int x3 = continuation(g3);
+  if (!((Past(x3, limit) && g3 >= bs) || g3 == 0)) return;
   c_.run.pageFullNoCarry = AllEmpty(carried);
+  // Rows: the next row starts at the row origin of the page it lands on.
+  if (rows && c_.run.pageFullNoCarry) block.columnX = block.leftmostX = kSuRowRestart;
   if (c_.run.pageFullNoCarry && g3 == bs) return;
   pageFull_.Flush(block, carried, name, g, x);
 }
@@ -129,11 +193,11 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   const std::optional<QString> text = p_.text(name, bs, g);
   if (!text || g == bs + 5) return;
 
-  c_.run.page.SetBandPageStartByLineage(g, bs, block.columnX, block.front);
+  SetBandPageStart(g, block);
   if (s.layoutChoice == 0 && s.topPageNumber) c_.run.pageRefMap.emplace(name, c_.run.page.PrintedPageNumber());
 
   SuColumnState column{block.columnX, false, {}};
-  (c_.columns.*p_.draw)(SuColumnInput{*text, g, bs, block.front, name}, column);
+  Draw(SuColumnInput{*text, g, bs, block.front, name}, column);
   c_.LogMember(name);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);
@@ -142,26 +206,28 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
 
   const struInfo* member = c_.tree.FindMember(name);
   const int parentGene = member ? c_.tree.GetMemberGene(member->up) : 0;
+  const bool rows = p_.fullTest == SuPlacementPolicy::FullTest::Rows;
   if (g == block.lastGeneration + 1 || (parentGene > 0 && g - parentGene == 2))
-    block.leftmostX = std::min(block.leftmostX, x);
+    block.leftmostX = rows ? std::max(block.leftmostX, x) : std::min(block.leftmostX, x);
   else
     block.leftmostX = x;
 
-  if (block.lastGeneration != g) ConnectToFather(item, name, g, block);
+  if (p_.connectors && block.lastGeneration != g) ConnectToFather(item, name, g, block);
   block.lastGeneration = g;
 
   TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
   if (c_.run.aborted) return;
 
-  if (c_.tree.m_nPrintName == 1 && name == c_.tree.m_strMemberNameLabel) c_.run.stopWalk = true;
+  if (p_.stopTest && c_.tree.m_nPrintName == 1 && name == c_.tree.m_strMemberNameLabel) c_.run.stopWalk = true;
 
+  auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.aborted; };
   const TreeItem* child = item->firstChild;
-  while (child && g + 1 - bs < 5 && !c_.run.stopWalk && g < s.runEndGeneration && !c_.run.aborted) {
+  while (child && g + 1 - bs < 5 && !stopped() && g < s.runEndGeneration) {
     Place(child, block, carried);
     child = child->nextSibling;
-    if (!child || c_.run.stopWalk || c_.run.aborted) break;
-    ++block.columnCount;
-    block.columnX = c_.run.page.NextColumnX(g + 1, bs, block.front, block.cursors);
-    ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
+    if (!child || stopped()) break;
+    if (p_.countsSiblings) ++block.columnCount;
+    block.columnX = NextX(g + 1, block);
+    if (p_.connectors) ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
   }
 }

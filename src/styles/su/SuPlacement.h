@@ -30,6 +30,31 @@ struct SuPlacementPolicy {
   Fill fill = Fill::ByChildren;
   // Connectors in red on PDF pages.
   bool redLinesInPdf = false;
+
+  // ---- What the layouts other than the main ones change.
+  // Draws the member instead of `draw` when set (the horizontal rows).
+  std::function<void(const SuColumnInput&, SuColumnState&)> drawRow;
+  // The default of a band's page start when the member's column x is 0.
+  enum class BandStart { ByLineage, Half, Left };
+  BandStart bandStart = BandStart::ByLineage;
+  // Connector lines to the father and between siblings.
+  bool connectors = true;
+  // How a full page is told: the main family's glyph-width limit, the fixed
+  // spacing limit of the data-branch family (also judging the member's own
+  // column), or the right-hand limit of rows growing to the right.
+  enum class FullTest { Main, Spacing, Rows };
+  FullTest fullTest = FullTest::Main;
+  // A member of the run's last generation ends a line of descent.
+  bool lineEndsAtRunEnd = true;
+  // The stop member is looked for, and stops the children loops.
+  bool stopTest = true;
+  bool stopEndsChildren = true;
+  // Where a further child starts: left of the columns of his band and the
+  // bands below (as 取消世系 says, or always from the plain origin), or
+  // right of the rows of his band and the bands below.
+  enum class NextChild { Column, Plain, Row };
+  NextChild nextChild = NextChild::Column;
+  bool countsSiblings = true;
 };
 
 // The recursive placement of a member and his descendants within a block:
@@ -49,6 +74,12 @@ class CSuPlacement {
  private:
   int FillKind(const TreeItem* item, const QString& name) const;
   int LeftLimit(const QString& name, int blockStart, int generation, bool front) const;
+  // The limit of the page-full test: x at or past it does not fit.
+  int FullLimit(const QString& name, int blockStart, int generation, bool front) const;
+  bool Past(int x, int limit) const;
+  int NextX(int generation, SuBlockState& block) const;
+  void SetBandPageStart(int generation, SuBlockState& block);
+  void Draw(const SuColumnInput& in, SuColumnState& state);
   void ConnectToFather(const TreeItem* item, const QString& name, int generation, SuBlockState& block);
   void ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX);
   void TestPageFull(const TreeItem* item, const QString& name, int generation, SuBlockState& block,

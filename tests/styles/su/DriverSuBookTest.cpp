@@ -60,6 +60,31 @@ TEST_F(DriverSuBook, PrintsThePagesOfEachRun) {
   }
 }
 
+TEST_F(DriverSuBook, EveryLayoutChoicePrintsItsPages) {
+  // A second member at the top: the layouts that join pages put him beside
+  // 文华; 欧式资料 gives every member of a block's first generation pages of
+  // his own.
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文贵", "男"}).exitCode, 0);
+  const QStringList together{"pages=1", "1 文华 德昌 永安 德明 文贵"};
+  const RunCase cases[] = {
+      {"资料分支", {"--layout", "2"}, together},
+      {"资料简单", {"--layout", "4"}, together},
+      {"欧式资料", {"--layout", "5"}, {"pages=2", "1 文华 德昌 永安 德明", "2 文贵"}},
+      {"世代", {"--layout", "6"}, together},
+      {"横排", {"--layout", "7"}, together},
+      {"横排, rows a member spacing wider than the page: the page fills at 德明",
+       {"--layout", "7", "BROTHER_DIFFER=400"},
+       {"pages=3", "1 文华 德昌 永安", "2 德明", "3 文贵"}},
+      {"简单外框", {"--layout", "8"}, together},
+  };
+  for (const RunCase& c : cases) {
+    ForgetFormValues();
+    const ProcessOutput out = Driver(QStringList{"su-book", "陈氏", Pdf()} + c.options);
+    EXPECT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Pages(out), c.expected) << c.what << "\n" << out.out.toStdString();
+  }
+}
+
 TEST_F(DriverSuBook, ARefusedRunExitsWithItsMessage) {
   const ProcessOutput noSpacing = Driver({"su-book", "陈氏", Pdf(), "TEXT_DIFFER=0"});
   EXPECT_EQ(noSpacing.exitCode, 1);

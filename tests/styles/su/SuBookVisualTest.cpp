@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,15 +59,26 @@ class SuBookVisual : public ::testing::Test {
   QStringList members;
 };
 
+// An A4 page as the form is filled in for it (millimetres; font sizes in
+// points): 480 points of text, 11 glyphs a column.
+QStringList A4Form() {
+  return {"TOP=35.3",         "HIGHT=278.7",       "LEFT=14.12",      "RIGHT=17.64",
+          "WIDTH=185.21",     "TEXT_DIFFER=4.59",  "TEXT_COUNT=11",   "TEXT_HIGHT=4.24",
+          "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
+          "TOP_TITLE_WIDTH=10.8"};
+}
+
+// The PDF's text in drawing order without white space: a name drawn as one
+// run reads as one.
+QString PdfText(const QString& pdf) {
+  QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
 TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-  // An A4 page as the form is filled in for it (millimetres; font sizes in
-  // points): 480 points of text, 11 glyphs a column.
-  const ProcessOutput run = RunDriverIn(
-      dir.path(), {"su-book", "陈氏", pdf, "--layout", "0", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
-                   "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=11", "TEXT_HIGHT=4.24",
-                   "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
-                   "TOP_TITLE_WIDTH=10.8"});
+  const ProcessOutput run = RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + A4Form());
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   const QStringList lines = run.Lines();
   const QStringList counted = lines.filter(QRegularExpression(QStringLiteral("^pages=")));
@@ -93,8 +105,7 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
 
   // Every name is on the pages (read in drawing order: a name is drawn as one run),
   // and each page carries its number.
-  QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  const QString text = PdfText(pdf);
   for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << name.toStdString();
   for (int page = 1; page <= pages; ++page) {
     const QString pageText =
@@ -105,6 +116,22 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
 
   for (int page = 1; page <= 2; ++page)
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, 60), QStringLiteral("su-book-page-%1").arg(page)));
+}
+
+// Every other layout choice of the form prints the whole genealogy: each
+// member's name is on its pages, and its first page looks as blessed.
+TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
+  for (const int choice : {1, 2, 4, 5, 6, 7, 8}) {
+    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
+    const QString pdf = dir.filePath(QStringLiteral("layout-%1.pdf").arg(choice));
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", QString::number(choice)} + A4Form());
+    ASSERT_EQ(run.exitCode, 0) << choice << run.out.toStdString();
+    const QString text = PdfText(pdf);
+    for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << choice << name.toStdString();
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 60), QStringLiteral("su-book-layout-%1-page-1").arg(choice)))
+        << choice;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuMainLayout.h"
+#include "styles/su/SuLayoutDriver.h"
 #include "styles/su/SuPageFull.h"
 #include "styles/su/SuPlacement.h"
 
@@ -127,7 +127,7 @@ TEST_F(SuLayoutPage, TheFirstMemberOfEveryBlockOpensAPage) {
   run->pages.clear();
   PrintRecordMap map;
   map.AddMemberOfItem(family.tree, Item(QStringLiteral("父")));
-  CSuMainLayout driver(c);
+  CSuLayoutDriver driver(c);
   driver.LayOutBlock(map.Generation(1), {1, 5});
   driver.LayOutBlock(map.Generation(1), {1, 5});
   ASSERT_EQ(run->pages.size(), 2u);
@@ -253,7 +253,7 @@ TEST_F(SuLayoutPage, AFurtherFirstBandColumnGetsItsTopTextWhenItHasAFather) {
     map.AddMemberOfItem(family.tree, Item(QStringLiteral("伯")));
     map.AddMemberOfItem(family.tree, Item(QStringLiteral("叔")))->father = QString::fromUtf8(father);
     rs.Clear();
-    CSuMainLayout(c).LayOutBlock(map.Generation(1), {1, 5});
+    CSuLayoutDriver(c).LayOutBlock(map.Generation(1), {1, 5});
     ASSERT_EQ(run->pages.size(), 1u) << father;
     EXPECT_EQ(run->pages[0].members, QStringList({"伯", "叔"}));
     EXPECT_EQ(rs.Calls(QStringLiteral("text")).empty(), QString::fromUtf8(father).trimmed().isEmpty()) << father;

@@ -1,0 +1,73 @@
+#pragma once
+#include "booktext/PrintRecord.h"
+#include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuLayoutContext.h"
+
+class CSuPlacement;
+
+// What tells one layout choice's driver from another's: when a member of the
+// block's first generation joins the page and when he opens one, what is
+// written over a further first-band column, how a new page's bands and first
+// column are set and which page head it gets. The skeleton (CSuLayoutDriver)
+// is the same for every layout choice.
+struct SuDriverPolicy {
+  // The x a further first-band column must stay right of: the glyph-width
+  // limit of the main family, a limit of member spacings (portraits and a
+  // first-born add to it), or, for rows growing to the right, a right-hand one.
+  enum class Limit { Glyph, Spacing, Rows };
+  // The parent and rank over a further first-band column: the main layouts'
+  // forms, the joined form whenever the member has a father, or none.
+  enum class TopText { Main, Joined, None };
+  // How the page start kind the frames read is kept: by the main rule (取消世系
+  // pages only), on every page the driver opens, or not at all.
+  enum class StartKind { Main, Always, None };
+  // Where the first column of a page the driver opens stands.
+  enum class FirstColumn { Main, Branch, SimpleFrame, None };
+
+  Limit limit = Limit::Glyph;
+  TopText topText = TopText::Main;
+  StartKind startKind = StartKind::Main;
+  FirstColumn firstColumn = FirstColumn::Main;
+  bool stopTest = true;          // the stop member ends the walk of the block
+  bool childrenOnly = false;     // members without children are passed over (small-five)
+  bool firstBornRoom = false;    // a first-born (行一) needs 100 points more
+  bool keepsBandOneStart = true; // a new page leaves band 1's page start as it was
+  bool runFirstPages = false;    // the run's first generation gets its first-page frames
+  bool rows = false;             // the horizontal rows
+  bool ouData = false;           // each member on pages of his own, then his 欧式资料 data
+};
+
+// The driver policy of a layout choice.
+SuDriverPolicy SuDriverPolicyFor(int layoutChoice);
+
+// The driver of a Su layout choice: lays one generation block out from the
+// members of its first generation, deciding for each whether he joins the
+// page or opens a new one, drawing the top text over further first-band
+// columns and handing every member to the recursive placement. The first
+// member of every block opens a page; the last page of the block is ended
+// here.
+class CSuLayoutDriver {
+ public:
+  explicit CSuLayoutDriver(SuLayoutContext& context)
+      : c_(context), p_(SuDriverPolicyFor(context.settings.layoutChoice)) {}
+
+  void LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& block);
+
+  // 欧式资料: after the member's tree stage, where his data starts: on a page
+  // of the frame alone when the tree stage left less than 300 points, else on
+  // the same page left of it, under the data area's header rules.
+  void StartOuDataStage(SuBlockState& block);
+
+ private:
+  int JoinLimit(const PrintRecord& record, bool front) const;
+  bool JoinsPage(SuBlockState& block, bool front, int limit) const;
+  void JoinPage(SuBlockState& block, int gene);
+  void OpenPage(const PrintRecord& record, SuBlockState& block, int gene);
+  void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
+  void DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit);
+  void EndPage();
+
+  SuLayoutContext& c_;
+  SuDriverPolicy p_;
+  CSuPlacement* placement_ = nullptr;  // the block's, while LayOutBlock runs
+};
