@@ -33,6 +33,16 @@ int CheckBoxOf(const QString& label) {
   return 0;
 }
 
+// The heading edit of the form with this label; 0 for none.
+int HeadingOf(const QString& label) {
+  static const std::pair<const char*, int> kHeadings[] = {{"家谱名称", kSuBookName}, {"卷号", kSuVolume},
+                                                          {"堂号", kSuHallName},     {"地址", kSuAddress},
+                                                          {"续修日期", kSuFrontDate}, {"反面日期", kSuBackDate}};
+  for (const auto& [text, control] : kHeadings)
+    if (label == QString::fromUtf8(text)) return control;
+  return 0;
+}
+
 const PrinterChoice kBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
 
 // The page number the PDF pages' own bodies will print; until they do, a
@@ -45,7 +55,8 @@ void DrawPageNumber(CPrintRX& rx, const SuPageHead& head) {
 // [--layout-pass] [--cancel-after N] [--printer] [KEY=VALUE...]
 // KEY=VALUE: a key.ini [SPRINT] value as the form shows it (millimetres),
 // written before the form opens; GENE_START and GENE_END the run's
-// generations as typed into the form; a check box by its label (1 checked).
+// generations as typed into the form; a check box by its label (1 checked);
+// a heading (家谱名称, 卷号, 堂号, 地址, 续修日期, 反面日期) by its label.
 int SuBook(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -73,6 +84,7 @@ int SuBook(DriverContext& context) {
       const QString key = o.left(eq);
       const QString value = o.mid(eq + 1);
       if (const int box = CheckBoxOf(key)) boxes.append({box, value == u"1"});
+      else if (const int heading = HeadingOf(key)) typed.append({heading, value});
       else if (key == u"GENE_START") typed.append({kSuStartGeneration, value});
       else if (key == u"GENE_END") typed.append({kSuEndGeneration, value});
       else keys << o;

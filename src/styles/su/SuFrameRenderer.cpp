@@ -42,22 +42,21 @@ PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage&
   switch (kind) {
     case SuFrameKind::None: return {};
     case SuFrameKind::Main: return front ? SuFrontFrame(v, page) : SuBackFrame(v, page);
-    case SuFrameKind::Lineage: return front ? SuFrontLineageFrame(v, page) : SuBackLineageFrame(v, page);
+    case SuFrameKind::Lineage: return SuLineageFrame(v, page);
     case SuFrameKind::LineageIndex:
       return front ? SuFrontLineageIndexFrame(v, page) : SuBackLineageIndexFrame(v, page);
-    case SuFrameKind::BriefLineage:
-      return front ? SuFrontBriefLineageFrame(v, page) : SuBackBriefLineageFrame(v, page);
-    case SuFrameKind::Boxed: return front ? SuFrontBoxedFrame(v, page) : SuBackBoxedFrame(v, page);
+    case SuFrameKind::BriefLineage: return SuBriefLineageFrame(v, page);
+    case SuFrameKind::Boxed: return SuBoxedFrame(v, page);
     case SuFrameKind::OuData:
     case SuFrameKind::OuDataLineage:
     case SuFrameKind::DataSimple:
     case SuFrameKind::DataSimpleLineage:
-      return front ? SuFrontDataFrame(v, page, kind) : SuBackDataFrame(v, page, kind);
+      return SuDataFrame(v, page, kind);
     case SuFrameKind::Generation:
     case SuFrameKind::GenerationFirst:
     case SuFrameKind::DataBranch:
     case SuFrameKind::DataBranchFirst:
-      return front ? SuFrontStyleFrame(v, page, kind) : SuBackStyleFrame(v, page, kind);
+      return SuStyleFrame(v, page, kind);
     case SuFrameKind::SimpleFrame: return front ? SuFrontSimpleFrame(v, page, false) : SuBackSimpleFrame(v, page, false);
     case SuFrameKind::SimpleFrameFirst:
       return front ? SuFrontSimpleFrame(v, page, true) : SuBackSimpleFrame(v, page, true);

@@ -53,13 +53,6 @@ void EndLabelsBlack(PageFrame& f) {
 
 void EndInDialogFace(PageFrame& f, const SuFrameValues& v) { f.Add(QStringLiteral("main face"), FrameFace{v.fontFace}); }
 
-// The caption of the data pages: one column at the first column's place,
-// in the caption font, on every page something was carried to.
-SuFramePage DataPageCaption(SuFramePage page) {
-  if (!page.nothingCarried) page.captionMode = 1;
-  return page;
-}
-
 // Moves the label group (boxes and labels) `dx` points.
 void ShiftLabels(PageFrame& f, int dx) {
   for (int k = 1; k <= 5; ++k) {
@@ -93,197 +86,147 @@ void MoveCaption(PageFrame& f, int dx) {
   if (FrameText* t = f.Get<FrameText>(QStringLiteral("top caption"))) t->x += dx;
 }
 
+// Where a side's pieces stand: the member area between the inner frame
+// lines, the first member column, the address column's rule of a first page.
+struct Side {
+  int areaLeft;
+  int areaRight;
+  int columnRight;
+  int stripRule;
+  QString dateTyped;
+};
+
+Side SideOf(const SuFrameValues& v, bool front) {
+  if (front) {
+    const int x1 = v.left + 30, x2 = v.left + v.width + 20;
+    return {x1 + 8, x2 - 8, v.FrontTextRight(), x2 - 58, v.frontDateTyped};
+  }
+  const int xi = v.right + v.width - 10;
+  return {v.right + 8, xi - 8, v.BackTextRight(), xi - 58, v.backDateTyped};
+}
+
+PageFrame BaseFrame(const SuFrameValues& v, const SuFramePage& page) {
+  return page.front ? SuFrontFrame(v, page) : SuBackFrame(v, page);
+}
+
 }  // namespace
 
-// ---- Front pages.
-
-PageFrame SuFrontLineageFrame(const SuFrameValues& v, SuFramePage page) {
+PageFrame SuLineageFrame(const SuFrameValues& v, SuFramePage page) {
   page.labelled = true;
   if (page.captionMode == 2) page.captionMode = 0;
-  PageFrame f = SuFrontFrame(v, page);
+  PageFrame f = BaseFrame(v, page);
   SetFace(f, {"top caption", "second caption", "top page number"}, v.captionFont);
   SetFace(f, {"address"}, v.dateFont);
+  if (!page.front)
+    if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) hall->form = FrameText::Form::VerticalGdi;
   EndInDialogFace(f, v);
   return f;
 }
 
-PageFrame SuFrontBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
+PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
   page.captionMode = 0;
   page.labelled = false;
-  PageFrame f = SuFrontFrame(v, page);
+  PageFrame f = BaseFrame(v, page);
   f.Remove(QStringLiteral("header rule"));
-  // Octagonal label boxes on every page, the bands counted from the top
-  // inner rule.
-  const int x2 = v.left + v.width + 20;
-  page.labelled = true;
-  PageFrame labels;
-  AddLabelBoxes(labels, v, page, x2 - 40, v.top - 28, ((v.hight - 8) - (v.top - 63)) / 5, true);
-  for (const FrameElement& e : labels.Elements()) f.InsertBefore(QStringLiteral("address"), e.name, e.shape);
+  if (page.front) {
+    // Octagonal label boxes on every page, the bands counted from the top
+    // inner rule.
+    page.labelled = true;
+    PageFrame labels;
+    AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.top - 28, ((v.hight - 8) - (v.top - 63)) / 5, true);
+    for (const FrameElement& e : labels.Elements()) f.InsertBefore(QStringLiteral("address"), e.name, e.shape);
+  }
   // The page number goes into the date line, in Chinese digits.
   f.Remove(QStringLiteral("foot page number"));
   f.Remove(QStringLiteral("fold page number"));
   if (FrameText* date = f.Get<FrameText>(QStringLiteral("date"))) {
-    QString line = v.noPageNumber ? v.frontDateTyped : v.frontDateTyped + u' ' + page.pageNumberChinese;
-    date->text = v.fan ? v.Script(line) : line;
+    const QString typed = SideOf(v, page.front).dateTyped;
+    const QString line = v.noPageNumber ? typed : typed + u' ' + page.pageNumberChinese;
+    date->text = v.fan ? SuFrameValues::Script(line) : line;
   }
   return f;
 }
 
-PageFrame SuFrontBoxedFrame(const SuFrameValues& v, SuFramePage page) {
-  PageFrame f;
+PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
+  // A closed double frame: the fold line is the frame's line on the fold side.
+  const bool front = page.front;
   const int top = v.top, hight = v.hight;
-  const int x1 = v.left + 30, x2 = v.left + v.width + 20;
-  f.Add(QStringLiteral("fold line"), Thick(v, x1, top - 71, x1, hight));
-  f.Add(QStringLiteral("inner fold line"), Thin(v, x1 + 8, top - 63, x1 + 8, hight - 8));
-  f.Add(QStringLiteral("inner right line"), Thin(v, x2 - 8, top - 63, x2 - 8, hight - 8));
-  f.Add(QStringLiteral("outer right line"), Thick(v, x2, top - 71, x2, hight));
-  f.Add(QStringLiteral("top outer rule"), Thick(v, x1, top - 71, x2, top - 71));
-  f.Add(QStringLiteral("top inner rule"), Thin(v, x1 + 8, top - 63, x2 - 8, top - 63));
-  f.Add(QStringLiteral("bottom outer rule"), Thick(v, x1, hight, x2, hight));
-  f.Add(QStringLiteral("bottom inner rule"), Thin(v, x1 + 8, hight - 8, x2 - 8, hight - 8));
-  page.labelled = true;
-  AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep());
-  f.Add(QStringLiteral("address"), FoldText(v.address, x2 + 5, v.addressY, v.addressGlyph, QString()));
-  return f;
-}
-
-PageFrame SuFrontDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
-  const bool lineage = kind == SuFrameKind::OuDataLineage || kind == SuFrameKind::DataSimpleLineage;
-  const bool simple = kind == SuFrameKind::DataSimple || kind == SuFrameKind::DataSimpleLineage;
-  if (lineage) page.labelled = true;
-  page.topPageNumber.clear();
-  PageFrame f = SuFrontFrame(v, DataPageCaption(page));
-  // The caption stands at the first column's place whatever the page's
-  // opening, in the caption font.
-  if (FrameText* t = f.Get<FrameText>(QStringLiteral("top caption"))) t->x = v.FrontTextRight() + v.topShift - 10;
-  SetFace(f, {"top caption"}, v.captionFont);
-  f.Remove(QStringLiteral("second caption"));
-  f.Remove(QStringLiteral("top page number"));
-  EndLabelsBlack(f);
-  const int x1 = v.left + 30, x2 = v.left + v.width + 20;
-  if (simple) {
-    // The outer rules of the data-simple page are ordinary pen lines.
-    for (const char* name : {"top outer rule", "bottom outer rule"})
-      if (FrameLine* l = f.Get<FrameLine>(QString::fromUtf8(name))) l->stroke = FrameLine::Stroke::Pen;
-    if (lineage) AddBandRulesAmongLabels(f, v, x1 + 8, x2 - 8);
-    else AddBandRules(f, v, x1 + 8, x2 - 8, AfterRules(f));
-  } else if (FrameLine* stroke = f.Get<FrameLine>(QStringLiteral("lower fish tail stroke 2"))) {
-    stroke->to.y -= 1;
-  }
-  if (kind != SuFrameKind::DataSimple) EndInDialogFace(f, v);
-  return f;
-}
-
-PageFrame SuFrontStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
-  const bool first = kind == SuFrameKind::GenerationFirst || kind == SuFrameKind::DataBranchFirst;
-  const bool branch = kind == SuFrameKind::DataBranch || kind == SuFrameKind::DataBranchFirst;
-  page.topPageNumber.clear();
-  page.secondCaption.clear();
-  if (first && page.captionMode != 1) page.captionMode = 0;
-  PageFrame f = SuFrontFrame(v, page);
-  SetFace(f, {"top caption"}, v.captionFont);
-  f.Remove(QStringLiteral("address"));
-  const int x1 = v.left + 30, x2 = v.left + v.width + 20;
-  const int right = first ? x2 - 58 : x2 - 8;
-  if (first) {
-    MoveCaption(f, -50);
-    ShiftLabels(f, -50);
-    if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("header rule"))) l->to.x = right;
-    AddAddressColumn(f, v, x2 - 58, v.top - 63, v.hight - 8, v.addressGlyph);
-  }
-  if (branch) AddBandRules(f, v, x1 + 8, right, AfterRules(f));
-  EndInDialogFace(f, v);
-  return f;
-}
-
-// ---- Back pages.
-
-PageFrame SuBackLineageFrame(const SuFrameValues& v, SuFramePage page) {
-  page.labelled = true;
-  if (page.captionMode == 2) page.captionMode = 0;
-  PageFrame f = SuBackFrame(v, page);
-  SetFace(f, {"top caption", "second caption", "top page number"}, v.captionFont);
-  SetFace(f, {"address"}, v.dateFont);
-  if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) hall->form = FrameText::Form::VerticalGdi;
-  EndInDialogFace(f, v);
-  return f;
-}
-
-PageFrame SuBackBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
-  page.captionMode = 0;
-  page.labelled = false;
-  PageFrame f = SuBackFrame(v, page);
-  f.Remove(QStringLiteral("header rule"));
-  f.Remove(QStringLiteral("foot page number"));
-  f.Remove(QStringLiteral("fold page number"));
-  if (FrameText* date = f.Get<FrameText>(QStringLiteral("date"))) {
-    const QString line = v.noPageNumber ? v.backDateTyped : v.backDateTyped + u' ' + page.pageNumberChinese;
-    date->text = v.fan ? v.Script(line) : line;
-  }
-  return f;
-}
-
-PageFrame SuBackBoxedFrame(const SuFrameValues& v, SuFramePage page) {
+  const int outerLeft = front ? v.left + 30 : v.right;
+  const int outerRight = front ? v.left + v.width + 20 : v.right + v.width - 10;
+  const int foldX = front ? outerLeft : outerRight;
+  const int otherX = front ? outerRight : outerLeft;
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
-  f.Add(QStringLiteral("outer left line"), Thick(v, x0, t - 71, x0, b));
-  f.Add(QStringLiteral("inner left line"), Thin(v, x0 + 8, t - 63, x0 + 8, b - 8));
-  f.Add(QStringLiteral("fold line"), Thick(v, xi, t - 71, xi, b));
-  f.Add(QStringLiteral("inner fold line"), Thin(v, xi - 8, t - 63, xi - 8, b - 8));
-  f.Add(QStringLiteral("top outer rule"), Thick(v, x0, t - 71, xi, t - 71));
-  f.Add(QStringLiteral("top inner rule"), Thin(v, x0 + 8, t - 63, xi - 8, t - 63));
-  f.Add(QStringLiteral("bottom outer rule"), Thick(v, x0, b, xi, b));
-  f.Add(QStringLiteral("bottom inner rule"), Thin(v, x0 + 8, b - 8, xi - 8, b - 8));
+  if (front) {
+    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX + 8, top - 63, foldX + 8, hight - 8));
+    f.Add(QStringLiteral("inner right line"), Thin(v, otherX - 8, top - 63, otherX - 8, hight - 8));
+    f.Add(QStringLiteral("outer right line"), Thick(v, otherX, top - 71, otherX, hight));
+  } else {
+    f.Add(QStringLiteral("outer left line"), Thick(v, otherX, top - 71, otherX, hight));
+    f.Add(QStringLiteral("inner left line"), Thin(v, otherX + 8, top - 63, otherX + 8, hight - 8));
+    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX - 8, top - 63, foldX - 8, hight - 8));
+  }
+  f.Add(QStringLiteral("top outer rule"), Thick(v, outerLeft, top - 71, outerRight, top - 71));
+  f.Add(QStringLiteral("top inner rule"), Thin(v, outerLeft + 8, top - 63, outerRight - 8, top - 63));
+  f.Add(QStringLiteral("bottom outer rule"), Thick(v, outerLeft, hight, outerRight, hight));
+  f.Add(QStringLiteral("bottom inner rule"), Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
   page.labelled = true;
-  AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep());
-  FrameText address = FoldText(v.address, x0 - 5, v.addressY, v.addressGlyph, QString());
-  address.glyphsBack = 1;
-  address.measureSize = v.addressGlyph;
-  f.Add(QStringLiteral("address"), address);
+  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.right + v.width - 50, top + 20, v.BandStep());
+  // The address as on the base page.
+  const PageFrame base = BaseFrame(v, page);
+  if (const FrameElement* address = base.Find(QStringLiteral("address"))) f.Add(address->name, address->shape);
   return f;
 }
 
-PageFrame SuBackDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
+PageFrame SuDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
   const bool lineage = kind == SuFrameKind::OuDataLineage || kind == SuFrameKind::DataSimpleLineage;
   const bool simple = kind == SuFrameKind::DataSimple || kind == SuFrameKind::DataSimpleLineage;
+  const Side side = SideOf(v, page.front);
   if (lineage) page.labelled = true;
   page.topPageNumber.clear();
-  PageFrame f = SuBackFrame(v, DataPageCaption(page));
-  if (FrameText* t = f.Get<FrameText>(QStringLiteral("top caption"))) t->x = v.BackTextRight() + v.topShift - 10;
+  // One caption at the first column's place on every page something was
+  // carried to, whatever the page's opening, in the caption font.
+  if (!page.nothingCarried) page.captionMode = 1;
+  PageFrame f = BaseFrame(v, page);
   SetFace(f, {"top caption"}, v.captionFont);
   f.Remove(QStringLiteral("second caption"));
   f.Remove(QStringLiteral("top page number"));
   EndLabelsBlack(f);
-  const int x0 = v.right, xi = x0 + v.width - 10;
   if (simple) {
-    if (lineage) AddBandRulesAmongLabels(f, v, x0 + 8, xi - 8);
-    else AddBandRules(f, v, x0 + 8, xi - 8, AfterRules(f));
+    // The data-simple front page draws its outer rules as ordinary pen lines.
+    if (page.front)
+      for (const char* name : {"top outer rule", "bottom outer rule"})
+        if (FrameLine* l = f.Get<FrameLine>(QString::fromUtf8(name))) l->stroke = FrameLine::Stroke::Pen;
+    if (lineage) AddBandRulesAmongLabels(f, v, side.areaLeft, side.areaRight);
+    else AddBandRules(f, v, side.areaLeft, side.areaRight, AfterRules(f));
+  } else if (page.front) {
+    if (FrameLine* stroke = f.Get<FrameLine>(QStringLiteral("lower fish tail stroke 2"))) stroke->to.y -= 1;
   } else if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("bottom outer rule"))) {
     l->stroke = FrameLine::Stroke::Pen;
   }
-  EndInDialogFace(f, v);
+  if (!(page.front && kind == SuFrameKind::DataSimple)) EndInDialogFace(f, v);
   return f;
 }
 
-PageFrame SuBackStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
+PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
   const bool first = kind == SuFrameKind::GenerationFirst || kind == SuFrameKind::DataBranchFirst;
   const bool branch = kind == SuFrameKind::DataBranch || kind == SuFrameKind::DataBranchFirst;
+  const Side side = SideOf(v, page.front);
   page.topPageNumber.clear();
   page.secondCaption.clear();
   if (first && page.captionMode != 1) page.captionMode = 0;
-  PageFrame f = SuBackFrame(v, page);
+  PageFrame f = BaseFrame(v, page);
   SetFace(f, {"top caption"}, v.captionFont);
   f.Remove(QStringLiteral("address"));
-  const int x0 = v.right, xi = x0 + v.width - 10;
-  const int right = first ? xi - 58 : xi - 8;
+  const int right = first ? side.stripRule : side.areaRight;
   if (first) {
     MoveCaption(f, -50);
     ShiftLabels(f, -50);
     if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("header rule"))) l->to.x = right;
-    AddAddressColumn(f, v, xi - 58, v.top - 63, v.hight - 8, v.addressGlyph);
+    AddAddressColumn(f, v, side.stripRule, v.top - 63, v.hight - 8, v.addressGlyph);
   }
-  if (branch) AddBandRules(f, v, x0 + 8, right, AfterRules(f));
+  if (branch) AddBandRules(f, v, side.areaLeft, right, AfterRules(f));
   EndInDialogFace(f, v);
   return f;
 }

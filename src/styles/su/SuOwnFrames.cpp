@@ -86,6 +86,32 @@ void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& pa
   }
 }
 
+// The simple frame's lines between `left` and `right`: two thick frame
+// lines, wave rows along the top and the bottom, the band rules (to
+// `rulesEnd`) and the label column at the right edge; the first page of a
+// run has an address column right of its labels.
+void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int left, int right,
+                        bool first, int rulesEnd) {
+  const int t = v.top, b = v.hight;
+  const int y0 = t - 71, step = (b - y0) / 5;
+  f.Add(QStringLiteral("left frame line"), Thick(v, left, t - 74, left, b));
+  f.Add(QStringLiteral("right frame line"), Thick(v, right, t - 74, right, b));
+  if (first) {
+    f.Add(QStringLiteral("address column rule"), Thin(v, right - 43, t - 74, right - 43, b));
+    f.Add(QStringLiteral("label column rule"), Thin(v, right - 86, t - 74, right - 86, b));
+  }
+  f.Add(QStringLiteral("top waves"), FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(QStringLiteral("bottom waves"), FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  for (int k = 1; k <= 4; ++k)
+    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
+  if (first) {
+    AddSimpleLabels(f, v, page, right - 86, y0, step);
+  } else if (page.labelled) {
+    f.Add(QStringLiteral("label column rule"), Thin(v, right - 43, t - 74, right - 43, b));
+    AddSimpleLabels(f, v, page, right - 43, y0, step);
+  }
+}
+
 // The hall name in white on a black box; `boxTop` its top. The later pages'
 // box is one glyph taller than the name, which stands half a glyph lower.
 void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight, int boxTop, int textX, int textY,
@@ -206,24 +232,7 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   PageFrame f;
   const int t = v.top, b = v.hight;
   const int i = v.left + 30, o = v.left + v.width + 20;
-  const int y0 = t - 71, step = (b - y0) / 5;
-  f.Add(QStringLiteral("left frame line"), Thick(v, i, t - 74, i, b));
-  f.Add(QStringLiteral("right frame line"), Thick(v, o, t - 74, o, b));
-  if (first) {
-    f.Add(QStringLiteral("address column rule"), Thin(v, o - 43, t - 74, o - 43, b));
-    f.Add(QStringLiteral("label column rule"), Thin(v, o - 86, t - 74, o - 86, b));
-  }
-  f.Add(QStringLiteral("top waves"), FrameWave{i - 2, t - 81, o - i, v.bodyGlyph, v.addressGlyph, b - 10});
-  f.Add(QStringLiteral("bottom waves"), FrameWave{i - 2, b - 3, o - i, v.bodyGlyph, v.addressGlyph, b - 10});
-  const int ruleEnd = first ? o - 43 : o;
-  for (int k = 1; k <= 4; ++k)
-    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, i, y0 + k * step, ruleEnd, y0 + k * step));
-  if (first) {
-    AddSimpleLabels(f, v, page, o - 86, y0, step);
-  } else if (page.labelled) {
-    f.Add(QStringLiteral("label column rule"), Thin(v, o - 43, t - 74, o - 43, b));
-    AddSimpleLabels(f, v, page, o - 43, y0, step);
-  }
+  AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
   FrameText title = FoldText(v.bookTitle, i - 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
@@ -253,23 +262,7 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   PageFrame f;
   const int t = v.top, b = v.hight;
   const int x0 = v.right, xi = x0 + v.width - 10;
-  const int y1 = t - 71, step = (b - y1) / 5;
-  f.Add(QStringLiteral("left frame line"), Thick(v, x0, t - 74, x0, b));
-  f.Add(QStringLiteral("right frame line"), Thick(v, xi, t - 74, xi, b));
-  if (first) {
-    f.Add(QStringLiteral("address column rule"), Thin(v, xi - 43, t - 74, xi - 43, b));
-    f.Add(QStringLiteral("label column rule"), Thin(v, xi - 86, t - 74, xi - 86, b));
-  }
-  f.Add(QStringLiteral("top waves"), FrameWave{x0 - 2, t - 81, xi - x0, v.bodyGlyph, v.addressGlyph, b - 10});
-  f.Add(QStringLiteral("bottom waves"), FrameWave{x0 - 2, b - 3, xi - x0, v.bodyGlyph, v.addressGlyph, b - 10});
-  for (int k = 1; k <= 4; ++k)
-    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, x0, y1 + k * step, xi, y1 + k * step));
-  if (first) {
-    AddSimpleLabels(f, v, page, xi - 86, y1, step);
-  } else if (page.labelled) {
-    f.Add(QStringLiteral("label column rule"), Thin(v, xi - 43, t - 74, xi - 43, b));
-    AddSimpleLabels(f, v, page, xi - 43, y1, step);
-  }
+  AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
   f.Add(QStringLiteral("book title"),
         FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
   int volumeLength = 0;

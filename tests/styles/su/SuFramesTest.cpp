@@ -91,7 +91,9 @@ void ExpectText(const PageFrame& f, const char* name, int x, int y, const QStrin
   ASSERT_NE(t, nullptr) << name << "\n" << f.Names().join(", ").toStdString();
   EXPECT_EQ(t->x, x) << name;
   EXPECT_EQ(t->y, y) << name;
-  if (!face.isNull()) EXPECT_EQ(t->face, face) << name;
+  if (!face.isNull()) {
+    EXPECT_EQ(t->face, face) << name;
+  }
 }
 
 constexpr auto kThick = FrameLine::Stroke::Thick;
@@ -329,7 +331,7 @@ TEST(SuFrameVariants, LineagePagesCarryLabelsOnEveryPageAndEndInTheFormsFace) {
   p.captionMode = 2;
   for (bool front : {true, false}) {
     p.front = front;
-    const PageFrame f = front ? SuFrontLineageFrame(v, p) : SuBackLineageFrame(v, p);
+    const PageFrame f = SuLineageFrame(v, p);
     EXPECT_TRUE(f.Has("label box 3")) << front;
     EXPECT_FALSE(f.Has("top caption")) << front;  // only on a page opened first
     EXPECT_EQ(f.Get<FrameText>("address")->face, "黑体") << front;
@@ -338,16 +340,16 @@ TEST(SuFrameVariants, LineagePagesCarryLabelsOnEveryPageAndEndInTheFormsFace) {
   }
   p.captionMode = 1;
   p.front = true;
-  EXPECT_EQ(SuFrontLineageFrame(v, p).Get<FrameText>("top caption")->face, "楷体");
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("top caption")->face, "楷体");
   p.front = false;
-  EXPECT_EQ(SuBackLineageFrame(v, p).Get<FrameText>("hall name")->form, FrameText::Form::VerticalGdi);
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("hall name")->form, FrameText::Form::VerticalGdi);
 }
 
 TEST(SuFrameVariants, BriefLineagePutsThePageNumberIntoTheDateLine) {
   SuFrameValues v = Values();
   const SuFramePage front = Page(true);
   const PageFrame base = SuFrontFrame(v, front);
-  const PageFrame f = SuFrontBriefLineageFrame(v, front);
+  const PageFrame f = SuBriefLineageFrame(v, front);
   EXPECT_EQ(Removed(base, f), QStringList({"top caption", "header rule", "foot page number"}));
   EXPECT_EQ(f.Get<FrameText>("date")->text, "甲子年 三");
   EXPECT_EQ(f.Get<FrameBox>("label box 1")->form, FrameBox::Form::OctagonWhite);
@@ -355,18 +357,18 @@ TEST(SuFrameVariants, BriefLineagePutsThePageNumberIntoTheDateLine) {
   // Bands counted from the top inner rule: step (792 - 37) / 5 = 151.
   EXPECT_EQ(f.Get<FrameBox>("label box fill 2")->rect.top, 100 - 28 + 151 - 10);
   v.noPageNumber = true;
-  EXPECT_EQ(SuBackBriefLineageFrame(v, Page(false)).Get<FrameText>("date")->text, "乙丑年");
-  EXPECT_FALSE(SuBackBriefLineageFrame(v, Page(false)).Has("label box 1"));
+  EXPECT_EQ(SuBriefLineageFrame(v, Page(false)).Get<FrameText>("date")->text, "乙丑年");
+  EXPECT_FALSE(SuBriefLineageFrame(v, Page(false)).Has("label box 1"));
 }
 
 TEST(SuFrameVariants, BoxedPagesAreClosedFramesWithLabelsAndAddressOnly) {
-  const PageFrame front = SuFrontBoxedFrame(Values(), Page(true));
+  const PageFrame front = SuBoxedFrame(Values(), Page(true));
   ExpectLine(front, "top outer rule", {70, 29}, {540, 29}, kThick);
   ExpectLine(front, "fold line", {70, 29}, {70, 800}, kThick);
   EXPECT_FALSE(front.Has("header rule"));
   EXPECT_FALSE(front.Has("book title"));
   EXPECT_TRUE(front.Has("label 5"));
-  const PageFrame back = SuBackBoxedFrame(Values(), Page(false));
+  const PageFrame back = SuBoxedFrame(Values(), Page(false));
   ExpectLine(back, "fold line", {520, 29}, {520, 800}, kThick);
   ExpectLine(back, "top inner rule", {58, 37}, {512, 37}, kPen);
   EXPECT_TRUE(back.Has("address"));
@@ -379,15 +381,15 @@ TEST(SuFrameVariants, DataPages) {
   p.captionMode = 2;
   p.labelled = false;
   const PageFrame base = SuFrontFrame(v, p);
-  const PageFrame ou = SuFrontDataFrame(v, p, SuFrameKind::OuData);
+  const PageFrame ou = SuDataFrame(v, p, SuFrameKind::OuData);
   // The caption at the first column's place whatever the opening.
   EXPECT_EQ(ou.Get<FrameText>("top caption")->x, 465);
   EXPECT_EQ(ou.Get<FrameText>("top caption")->face, "楷体");
   EXPECT_FALSE(ou.Has("label box 1"));
   v.doubleFish = true;
-  EXPECT_EQ(SuFrontDataFrame(v, p, SuFrameKind::OuData).Get<FrameLine>("lower fish tail stroke 2")->to.y, 575);
+  EXPECT_EQ(SuDataFrame(v, p, SuFrameKind::OuData).Get<FrameLine>("lower fish tail stroke 2")->to.y, 575);
 
-  const PageFrame simple = SuFrontDataFrame(v, p, SuFrameKind::DataSimple);
+  const PageFrame simple = SuDataFrame(v, p, SuFrameKind::DataSimple);
   EXPECT_EQ(simple.Get<FrameLine>("top outer rule")->stroke, kPen);
   EXPECT_EQ(simple.Get<FrameLine>("fold line")->stroke, kThick);
   // Band rules at 85 + k x 141 from the inner fold line to the inner right line.
@@ -395,24 +397,24 @@ TEST(SuFrameVariants, DataPages) {
   ExpectLine(simple, "band rule 4", {78, 649}, {532, 649}, kPen);
 
   // The lineage twin draws the rules among the labels.
-  const QStringList names = SuFrontDataFrame(v, p, SuFrameKind::DataSimpleLineage).Names();
+  const QStringList names = SuDataFrame(v, p, SuFrameKind::DataSimpleLineage).Names();
   EXPECT_LT(names.indexOf("label 1"), names.indexOf("band rule 1"));
   EXPECT_LT(names.indexOf("band rule 1"), names.indexOf("label box fill 2"));
 
-  const PageFrame back = SuBackDataFrame(Values(), Page(false), SuFrameKind::OuData);
+  const PageFrame back = SuDataFrame(Values(), Page(false), SuFrameKind::OuData);
   EXPECT_EQ(back.Get<FrameLine>("bottom outer rule")->stroke, kPen);
   EXPECT_EQ(back.Get<FrameLine>("top outer rule")->stroke, kThick);
-  ExpectLine(SuBackDataFrame(Values(), Page(false), SuFrameKind::DataSimple), "band rule 2", {58, 367}, {512, 367},
+  ExpectLine(SuDataFrame(Values(), Page(false), SuFrameKind::DataSimple), "band rule 2", {58, 367}, {512, 367},
              kPen);
 }
 
 TEST(SuFrameVariants, FirstPagesOfAGenerationRunMakeRoomForTheAddress) {
   const SuFrameValues v = Values();
   const SuFramePage p = Page(true);
-  const PageFrame later = SuFrontStyleFrame(v, p, SuFrameKind::DataBranch);
+  const PageFrame later = SuStyleFrame(v, p, SuFrameKind::DataBranch);
   EXPECT_FALSE(later.Has("address"));
   ExpectLine(later, "band rule 1", {78, 226}, {532, 226}, kPen);
-  const PageFrame first = SuFrontStyleFrame(v, p, SuFrameKind::DataBranchFirst);
+  const PageFrame first = SuStyleFrame(v, p, SuFrameKind::DataBranchFirst);
   ExpectLine(first, "address strip rule", {482, 37}, {482, 792}, kPen);
   ExpectLine(first, "header rule", {78, 85}, {482, 85}, kPen);
   ExpectLine(first, "band rule 1", {78, 226}, {482, 226}, kPen);
@@ -427,16 +429,16 @@ TEST(SuFrameVariants, FirstPagesOfAGenerationRunMakeRoomForTheAddress) {
   EXPECT_EQ(address->y, 60);
   const QStringList names = first.Names();
   EXPECT_EQ(names.indexOf("address"), names.indexOf("book title") + 1);
-  EXPECT_FALSE(SuFrontStyleFrame(v, p, SuFrameKind::Generation).Has("band rule 1"));
+  EXPECT_FALSE(SuStyleFrame(v, p, SuFrameKind::Generation).Has("band rule 1"));
 
-  const PageFrame back = SuBackStyleFrame(v, Page(false), SuFrameKind::GenerationFirst);
+  const PageFrame back = SuStyleFrame(v, Page(false), SuFrameKind::GenerationFirst);
   ExpectLine(back, "address strip rule", {462, 37}, {462, 792}, kPen);
   EXPECT_EQ(back.Get<FrameBox>("label box fill 1")->rect.left, 430);
   EXPECT_EQ(back.Get<FrameText>("top caption")->x, 395);
   // A first page opened one member spacing left has no caption.
   SuFramePage shifted = Page(false);
   shifted.captionMode = 2;
-  EXPECT_FALSE(SuBackStyleFrame(v, shifted, SuFrameKind::GenerationFirst).Has("top caption"));
+  EXPECT_FALSE(SuStyleFrame(v, shifted, SuFrameKind::GenerationFirst).Has("top caption"));
 }
 
 TEST(SuFrameVariants, LineageIndexPagesHaveABoxedFoldStrip) {
