@@ -62,13 +62,14 @@ class SuBookVisual : public ::testing::Test {
 TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
   // An A4 page as the form is filled in for it (millimetres; font sizes in
-  // points): 480 points of text, 11 glyphs a column.
+  // points): 480 points of text, 10 glyphs a column; the headings of the
+  // fold strip and the address filled in.
   const ProcessOutput run = RunDriverIn(
       dir.path(), {"su-book", "陈氏", pdf, "--printer", "--layout", "0", "家谱名称=陈氏宗谱", "卷号=卷一",
                    "堂号=颍川堂", "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
-                   "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=11", "TEXT_HIGHT=4.24",
+                   "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=10", "TEXT_HIGHT=4.24",
                    "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
-                   "TOP_TITLE_WIDTH=10.8"});
+                   "TOP_TITLE_WIDTH=10.8", "GENE_HIGHT=100", "TANGHIGHT=232", "ADDR_HIGHT=25", "TITLE_WIDTH=10"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   const QStringList lines = run.Lines();
   const QStringList counted = lines.filter(QRegularExpression(QStringLiteral("^pages=")));
