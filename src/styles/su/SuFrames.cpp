@@ -71,6 +71,11 @@ void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, F
   f.Add(name + QStringLiteral(" stroke 2"), stroke2);
 }
 
+int VolumeLength(const SuFrameValues& v) {
+  const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
+  return perGlyph * int(v.volume.size());
+}
+
 static FrameText CaptionText(const QString& text, int x, int y, int size, const SuFrameValues& v) {
   FrameText t;
   t.form = FrameText::Form::Columns;
@@ -116,12 +121,6 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
 namespace {
 
 using namespace su_frame;
-
-// The length, points, of the volume column: the date follows it.
-int VolumeLength(const SuFrameValues& v) {
-  const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
-  return perGlyph * int(v.volume.size());
-}
 
 FrameText FootPageNumber(const SuFramePage& page, int x, bool rightAligned) {
   FrameText t;

@@ -85,6 +85,9 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);
+// The length, points, of the volume column in the fold strip: the date
+// follows it.
+int VolumeLength(const SuFrameValues& v);
 FrameLine Thick(const SuFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const SuFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);

@@ -270,8 +270,7 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
     f.Add(QStringLiteral("address"), Centred(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              50, v.bookNameGlyph, true));
     f.Add(QStringLiteral("volume"), FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
-    const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
-    volumeLength = perGlyph * int(v.volume.size());
+    volumeLength = VolumeLength(v);
   }
   f.Add(QStringLiteral("fold page number"), Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.width));
   f.Add(QStringLiteral("date"), FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
