@@ -2,6 +2,7 @@
 // variants, and which frame each page gets.
 #include <gtest/gtest.h>
 
+#include "../../booktext/MiniGenealogy.h"
 #include "PrintTestSupport.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
@@ -562,6 +563,89 @@ TEST(SuFrameOf, TheBackRendererOfTheHorizontalLayoutIsTheFrontOne) {
   EXPECT_EQ(SuFrameOf(SuFrameKind::Horizontal, v, Page(false)).Names(),
             SuFrameOf(SuFrameKind::Horizontal, v, Page(true)).Names());
   EXPECT_TRUE(SuFrameOf(SuFrameKind::None, v, Page(true)).IsEmpty());
+}
+
+
+// ---- The page's texts from the genealogy.
+
+class SuFramePageTexts : public ::testing::Test {
+ protected:
+  SuFramePageTexts() {
+    family.Add("陈德文明远", "男", "陈氏");
+    family.Add("陈长", "男", "陈德文明远");
+    family.Add("陈次", "男", "陈德文明远");
+    v.firstGeneration = 1;
+    head.front = true;
+    head.blockStart = 2;
+    head.parentName = "陈德文明远";
+    head.rootName = "陈次";
+    head.pageStartKind = 1;
+    head.full = true;
+    head.printedPage = 7;
+  }
+  MiniGenealogy family;
+  SuFrameValues v = Values();
+  SuPageHead head;
+};
+
+TEST_F(SuFramePageTexts, CaptionNamesTheHeadAndTheRank) {
+  const CTreeListData& tree = family.tree;
+  const QString rank = SuFramePageOf(tree, v, head).caption.section(u'T', -1);
+  ASSERT_FALSE(rank.isEmpty());
+  struct Case {
+    const char* what;
+    SuFrameKind kind;
+    bool front;
+    bool topRank;
+    int choice;
+    QString caption;
+    QString second;
+  };
+  const Case cases[] = {
+      // The head broken after TITLE_COUNT (4) characters, the rank in the next column.
+      {"main", SuFrameKind::Main, true, false, 1, "陈德文明T远T" + rank, ""},
+      {"main, rank apart", SuFrameKind::Main, true, true, 0, "陈德文明T远", rank},
+      {"rank apart only with choice 0", SuFrameKind::Main, true, true, 1, "陈德文明T远T" + rank, ""},
+      // The front lineage page breaks the head after three.
+      {"lineage front", SuFrameKind::Lineage, true, false, 1, "陈德文T明远T" + rank, ""},
+      {"lineage back", SuFrameKind::Lineage, false, false, 1, "陈德文明T远T" + rank, ""},
+      {"data pages never split", SuFrameKind::OuData, true, true, 0, "陈德文明T远T" + rank, ""},
+      {"no caption on brief lineage", SuFrameKind::BriefLineage, true, false, 1, "", ""},
+  };
+  for (const Case& c : cases) {
+    SuFrameValues values = v;
+    values.topRank = c.topRank;
+    values.layoutChoice = c.choice;
+    SuPageHead h = head;
+    h.front = c.front;
+    const SuFramePage page = SuFramePageOf(tree, values, h, c.kind);
+    EXPECT_EQ(page.caption, c.caption) << c.what;
+    EXPECT_EQ(page.secondCaption, c.second) << c.what;
+  }
+}
+
+TEST_F(SuFramePageTexts, ABlockAtTheFirstGenerationHasNoCaptionButTheIndexNamesTheFather) {
+  head.blockStart = 1;
+  head.parentName = "陈氏";
+  head.rootName = "陈长";
+  EXPECT_TRUE(SuFramePageOf(family.tree, v, head).caption.isEmpty());
+  const QString index = SuFramePageOf(family.tree, v, head, SuFrameKind::LineageIndex).caption;
+  EXPECT_TRUE(index.startsWith("陈德文明T远T")) << index.toStdString();
+}
+
+TEST_F(SuFramePageTexts, PageNumbersAndLabels) {
+  v.startPage = 5;
+  v.frontFirst = false;
+  head.printedPage = 12;
+  const SuFramePage page = SuFramePageOf(family.tree, v, head);
+  EXPECT_EQ(page.counter, 12 - 5 + 2);
+  EXPECT_EQ(page.pageNumberChinese, "一二");
+  // The simple frame counts counter + 起始页码 - 1 whatever the side began.
+  EXPECT_EQ(page.pageNumberNumerals, "十三");
+  EXPECT_EQ(page.labels.size(), 5u);
+  for (const QString& label : page.labels) EXPECT_EQ(label, label.trimmed());
+  EXPECT_TRUE(page.labelled);
+  EXPECT_EQ(page.captionMode, 1);
 }
 
 }  // namespace
