@@ -104,6 +104,11 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
         RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                               QString::number(page), pdf, QStringLiteral("-")});
     EXPECT_TRUE(pageText.split(u'\n').contains(QString::number(page))) << page;
+    // The fold strip's headings are on every page.
+    QString headings = pageText;
+    headings.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* heading : {"陈氏宗谱", "卷一", "颍川堂"})
+      EXPECT_TRUE(headings.contains(QString::fromUtf8(heading))) << page << " " << heading;
   }
 
   for (int page = 1; page <= 2; ++page)
