@@ -3,6 +3,7 @@
 #include "print/PrintRX.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuColumns.h"
+#include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuMemberHelpers.h"
 
 void SuLayoutContext::StartNextPage() {
@@ -25,9 +26,12 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
   if (settings.layoutChoice == 7) {
     // The horizontal frame: a page with the generation labels has two
     // label columns left of the rows, any other page one.
-    run.labelColumns = head.full;
-    run.rowAreaLeft = settings.FrontMargin() + (head.full ? 70 : 35);
+    const SuRowArea area = SuHorizontalRowArea(settings.FrontMargin(), head.full);
+    run.labelColumns = area.labelColumns;
+    run.rowAreaLeft = area.left;
   }
+  if (const auto found = run.pageRefMap.find(head.parentName); found != run.pageRefMap.end())
+    head.topPageRef = found->second;
   if (hooks.renderPage) hooks.renderPage(rx, head);
 }
 

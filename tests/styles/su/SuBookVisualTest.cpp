@@ -1,6 +1,7 @@
 // The Su tree book end to end: a genealogy of 60 members over 8 generations
-// printed by the driver's su-book into a PDF, its text read back with poppler
-// and its first pages compared with blessed pictures.
+// printed by the driver's su-book on the printer face into a PDF, its text
+// read back with poppler and its first pages, frames and all, compared with
+// blessed pictures.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -78,7 +79,15 @@ QString PdfText(const QString& pdf) {
 
 TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-  const ProcessOutput run = RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + A4Form());
+  // An A4 page as the form is filled in for it (millimetres; font sizes in
+  // points): 480 points of text, 10 glyphs a column; the headings of the
+  // fold strip and the address filled in.
+  const ProcessOutput run = RunDriverIn(
+      dir.path(), {"su-book", "陈氏", pdf, "--printer", "--layout", "0", "家谱名称=陈氏宗谱", "卷号=卷一",
+                   "堂号=颍川堂", "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
+                   "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=10", "TEXT_HIGHT=4.24",
+                   "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
+                   "TOP_TITLE_WIDTH=10.8", "GENE_HIGHT=100", "TANGHIGHT=232", "ADDR_HIGHT=25", "TITLE_WIDTH=10"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   const QStringList lines = run.Lines();
   const QStringList counted = lines.filter(QRegularExpression(QStringLiteral("^pages=")));
@@ -112,6 +121,11 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
         RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                               QString::number(page), pdf, QStringLiteral("-")});
     EXPECT_TRUE(pageText.split(u'\n').contains(QString::number(page))) << page;
+    // The fold strip's headings are on every page.
+    QString headings = pageText;
+    headings.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* heading : {"陈氏宗谱", "卷一", "颍川堂"})
+      EXPECT_TRUE(headings.contains(QString::fromUtf8(heading))) << page << " " << heading;
   }
 
   for (int page = 1; page <= 2; ++page)
