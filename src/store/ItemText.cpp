@@ -39,9 +39,16 @@ QString CTreeListData::GenerationToNumeral(const QString& gene) {
 }
 
 QString CTreeListData::InsertColumnBreak(const QString& text, int width) {
+  // n characters, a rare character outside the BMP (two UTF-16 units)
+  // counting one: the break never falls inside it.
   const qsizetype n = std::max(width / 3, 0);
-  if (text.size() <= n) return text;
-  return text.left(n) + u'T' + text.mid(n);
+  qsizetype at = 0;
+  for (qsizetype taken = 0; taken < n; ++taken) {
+    if (at >= text.size()) return text;
+    at += text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+  }
+  if (at >= text.size()) return text;
+  return text.left(at) + u'T' + text.mid(at);
 }
 
 QString CTreeListData::FormatItemText(const QString& name, const QString& wife,

@@ -1,5 +1,6 @@
 // clanbook-driver su-book: the Su tree book's print runs into a PDF file,
-// from the form as the dialog reads it.
+// from the form as the dialog reads it: in PDF output, or with --printer on
+// the printer face (the pages a printer would get, written to the file).
 #include <QFileInfo>
 
 #include "DriverCommand.h"
@@ -7,10 +8,13 @@
 #include "DriverSuForm.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuBookRun.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuFormRun.h"
+#include "styles/su/SuFrameRenderer.h"
+#include "styles/su/SuRunSettings.h"
 #include "styles/su/SuOutputSettings.h"
 
 namespace {
@@ -29,17 +33,30 @@ int CheckBoxOf(const QString& label) {
   return 0;
 }
 
-// The page number the book's frames will print; until they do, the run
-// writes it alone at the foot of each page.
+// The heading edit of the form with this label; 0 for none.
+int HeadingOf(const QString& label) {
+  static const std::pair<const char*, int> kHeadings[] = {{"家谱名称", kSuBookName}, {"卷号", kSuVolume},
+                                                          {"堂号", kSuHallName},     {"地址", kSuAddress},
+                                                          {"续修日期", kSuFrontDate}, {"反面日期", kSuBackDate}};
+  for (const auto& [text, control] : kHeadings)
+    if (label == QString::fromUtf8(text)) return control;
+  return 0;
+}
+
+const PrinterChoice kBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
+
+// The page number the PDF pages' own bodies will print; until they do, a
+// PDF run writes it alone at the foot of each page.
 void DrawPageNumber(CPrintRX& rx, const SuPageHead& head) {
   rx.DrawTextLineHeavy(head.front ? 520 : 60, 815, 10, 10, QString::number(head.printedPage));
 }
 
 // su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER]
-// [--layout-pass] [--cancel-after N] [KEY=VALUE...]
+// [--layout-pass] [--cancel-after N] [--printer] [KEY=VALUE...]
 // KEY=VALUE: a key.ini [SPRINT] value as the form shows it (millimetres),
 // written before the form opens; GENE_START and GENE_END the run's
-// generations as typed into the form; a check box by its label (1 checked).
+// generations as typed into the form; a check box by its label (1 checked);
+// a heading (家谱名称, 卷号, 堂号, 地址, 续修日期, 反面日期) by its label.
 int SuBook(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -48,6 +65,7 @@ int SuBook(DriverContext& context) {
   QString branch;
   bool layoutPass = false;
   int cancelAfter = 0;
+  bool printerFace = false;
   QList<std::pair<int, QString>> typed;  // form controls set after the form opens
   QList<std::pair<int, bool>> boxes;
   QStringList keys;  // key.ini values, written once the command line is read
@@ -60,11 +78,13 @@ int SuBook(DriverContext& context) {
     else if (o == u"--mode" && hasValue && ReadInt(a.at(i + 1), printMode)) ++i;
     else if (o == u"--branch" && hasValue) branch = a.at(++i);
     else if (o == u"--layout-pass") layoutPass = true;
+    else if (o == u"--printer") printerFace = true;
     else if (o == u"--cancel-after" && hasValue && ReadInt(a.at(i + 1), cancelAfter)) ++i;
     else if (const int eq = int(o.indexOf(u'=')); eq > 0) {
       const QString key = o.left(eq);
       const QString value = o.mid(eq + 1);
       if (const int box = CheckBoxOf(key)) boxes.append({box, value == u"1"});
+      else if (const int heading = HeadingOf(key)) typed.append({heading, value});
       else if (key == u"GENE_START") typed.append({kSuStartGeneration, value});
       else if (key == u"GENE_END") typed.append({kSuEndGeneration, value});
       else keys << o;
@@ -87,8 +107,10 @@ int SuBook(DriverContext& context) {
     }
     data.Tree().SelectItem(item);
   }
-  // The driver always writes a PDF file.
-  data.m_nPrintPdf = 1;
+  // The driver always writes a PDF file: in PDF output, or as the printer's
+  // one document.
+  data.m_nPrintPdf = printerFace ? 0 : 1;
+  if (printerFace) data.m_nPrintSingle = 1;
 
   // As the dialog does: the form opens, the user's edits, then the start of
   // every run reads and checks it.
@@ -103,18 +125,29 @@ int SuBook(DriverContext& context) {
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
   CPrintRX rx;
   rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(out); });
+  PrintSpooler spooler;
+  spooler.choose = [] { return std::optional<PrinterChoice>(kBookPrinter); };
+  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kBookPrinter.paper); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
   CSuBookRun runs(rx, data);
   SuRunHooks hooks;
-  hooks.renderPage = DrawPageNumber;
+  SuFrameRenderer frames(SuFrameValuesOf(settings, SuRunSettingsOf(settings), data), data);
+  frames.pdfBody = DrawPageNumber;
+  hooks.renderPage = frames;
   int started = 0;
   hooks.pageStarted = [&started, cancelAfter](int) { return cancelAfter <= 0 || ++started <= cancelAfter; };
   const bool isBranch = !branch.isEmpty();
   if (layoutPass) {
     const SuRunResult pass =
         RunSuForm(runs, settings, isBranch ? SuRunKind::LayoutBranch : SuRunKind::LayoutContinuous, hooks);
-    if (!pass.printed) return kDriverFailed;
+    if (!pass.printed) {
+      SetPrintSpooler(previousSpooler);
+      return kDriverFailed;
+    }
   }
   const SuRunResult r = RunSuForm(runs, settings, isBranch ? SuRunKind::Branch : SuRunKind::Continuous, hooks);
+  SetPrintSpooler(previousSpooler);
   if (!r.printed && !r.cancelled) return kDriverFailed;
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuPageLog& page : r.pages) PrintLine(QString::number(page.printedPage) + u' ' + page.members.join(u' '));
@@ -124,7 +157,7 @@ int SuBook(DriverContext& context) {
 
 DRIVER_COMMAND("su-book",
                "su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER] [--layout-pass] "
-               "[--cancel-after N] [KEY=VALUE...]",
+               "[--cancel-after N] [--printer] [KEY=VALUE...]",
                SuBook);
 
 }  // namespace

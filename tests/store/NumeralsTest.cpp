@@ -42,6 +42,9 @@ TEST(NumeralsTest, ColumnBreak) {
       {"陈甲", 1, "T陈甲"},             {"陈甲", 2, "T陈甲"},
       {"", 0, ""},                      {"陈甲乙丙丁", -6, "T陈甲乙丙丁"},
       {"陈甲乙丙丁乙丙丁", 6, "陈甲T乙丙丁乙丙丁"},
+      // A rare character (outside the BMP) is one character, never split.
+      {"陈𠀋乙丙丁", 12, "陈𠀋乙丙T丁"}, {"陈甲乙𠀋丁", 12, "陈甲乙𠀋T丁"},
+      {"陈甲乙𠀋", 12, "陈甲乙𠀋"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CTreeListData::InsertColumnBreak(QString::fromUtf8(c.text), c.width),

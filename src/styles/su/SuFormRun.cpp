@@ -1,6 +1,7 @@
 #include "styles/su/SuFormRun.h"
 
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuOutputSettings.h"
 #include "styles/su/SuRunSettings.h"
 
@@ -17,7 +18,11 @@ std::optional<SuRunKind> SuRunKindOfCommand(int command) {
 SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
                       const SuRunHooks& hooks) {
   SuLayoutSettings run = SuRunSettingsOf(settings);
-  SuRunResult result = runs.Run(kind, run, hooks);
+  // The book's own page frames unless the caller draws the pages itself.
+  SuRunHooks withFrames = hooks;
+  if (!withFrames.renderPage && settings.tree)
+    withFrames.renderPage = SuFrameRenderer(SuFrameValuesOf(settings, run, *settings.tree), *settings.tree);
+  SuRunResult result = runs.Run(kind, run, withFrames);
   settings.layoutChoice = run.layoutChoice;
   return result;
 }

@@ -12,6 +12,7 @@ std::optional<SuRunKind> SuRunKindOfCommand(int command);
 // One run of the form once ReadLayoutSettings has accepted it: the run's
 // layout settings are filled from the form, the run goes, and the layout
 // choice a layout pass sets is kept by the form (it shows it and the next
-// print run uses it).
+// print run uses it). Without a page hook of the caller's the pages get the
+// book's frames (SuFrameRenderer).
 SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
                       const SuRunHooks& hooks = {});

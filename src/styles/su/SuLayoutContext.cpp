@@ -21,6 +21,8 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
   head.openedByFlush = run.pageOpenedByFlush;
   head.layoutChoice = settings.layoutChoice;
   head.pageStartKind = run.pageStartKind;
+  if (const auto found = run.pageRefMap.find(head.parentName); found != run.pageRefMap.end())
+    head.topPageRef = found->second;
   if (hooks.renderPage) hooks.renderPage(rx, head);
 }
 

@@ -34,6 +34,9 @@ struct SuPageHead {
   int pageStartKind = 0;
   bool firstOfRun = false;  // choices 2, 6 and 8 draw the run's first page apart
   bool frameOnly = false;   // the furniture alone: 欧式资料 data running on
+  // The number printed on the page where the head (parentName) was first
+  // placed, for the caption's page reference (顶部页码); 0 when unknown.
+  int topPageRef = 0;
 };
 
 // One page of a run as the layout left it: its printed number and the

@@ -1,6 +1,7 @@
 // The Su tree book end to end: a genealogy of 60 members over 8 generations
-// printed by the driver's su-book into a PDF, its text read back with poppler
-// and its first pages compared with blessed pictures.
+// printed by the driver's su-book on the printer face into a PDF, its text
+// read back with poppler and its first pages, frames and all, compared with
+// blessed pictures.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -63,7 +64,8 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   // An A4 page as the form is filled in for it (millimetres; font sizes in
   // points): 480 points of text, 11 glyphs a column.
   const ProcessOutput run = RunDriverIn(
-      dir.path(), {"su-book", "陈氏", pdf, "--layout", "0", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
+      dir.path(), {"su-book", "陈氏", pdf, "--printer", "--layout", "0", "家谱名称=陈氏宗谱", "卷号=卷一",
+                   "堂号=颍川堂", "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
                    "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=11", "TEXT_HIGHT=4.24",
                    "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5", "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4",
                    "TOP_TITLE_WIDTH=10.8"});

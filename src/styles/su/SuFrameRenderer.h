@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+#include "styles/su/SuFrames.h"
+
+class CPrintRX;
+class CTreeListData;
+struct SuPageHead;
+
+// Which page a Su page is drawn as, by the layout choice, the page's side,
+// whether it is the first page of the run, and the switches that send a
+// page elsewhere (PDF output, 取消世系, the style code, 取消外框).
+SuFrameKind SuFrameKindOf(const SuFrameValues& v, const SuPageHead& head);
+
+// The frame of that kind for the page.
+PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page);
+
+// The page renderer the Su runs install as their page hook: it composes the
+// page's texts, picks the frame and draws it on the run's surface. Pages of
+// kind None (PDF output of the layouts that have a PDF body) go to
+// `pdfBody` when one is given.
+class SuFrameRenderer {
+ public:
+  SuFrameRenderer(SuFrameValues values, const CTreeListData& tree);
+  void operator()(CPrintRX& rx, const SuPageHead& head) const;
+
+  std::function<void(CPrintRX&, const SuPageHead&)> pdfBody;
+
+ private:
+  SuFrameValues values_;
+  const CTreeListData* tree_;
+};

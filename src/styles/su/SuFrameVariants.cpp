@@ -1,0 +1,232 @@
+// The Su pages told by their differences from the base front and back
+// pages: each takes the base frame and changes a few of its elements.
+#include "styles/su/SuFrameVariants.h"
+
+#include <algorithm>
+
+using namespace su_frame;
+
+namespace {
+
+void SetFace(PageFrame& f, std::initializer_list<const char*> names, const QString& face) {
+  for (const char* name : names)
+    if (FrameText* t = f.Get<FrameText>(QString::fromUtf8(name))) t->face = face;
+}
+
+// The four thin rules that divide the member area into the five label
+// bands, from x `from` to x `to`; inserted before `before` (at the end when
+// there is no such element).
+void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const QString& before) {
+  const int step = v.BandStep();
+  for (int k = 1; k <= 4; ++k) {
+    const int y = v.top - 15 + k * step;
+    f.InsertBefore(before, QStringLiteral("band rule ") + QString::number(k), Thin(v, from, y, to, y));
+  }
+}
+
+// The band rules among the label boxes: rule k right after the box (and
+// label) of band k.
+void AddBandRulesAmongLabels(PageFrame& f, const SuFrameValues& v, int from, int to) {
+  const int step = v.BandStep();
+  for (int k = 1; k <= 4; ++k) {
+    const QString next = QString::number(k + 1);
+    const QString before = f.Has(QStringLiteral("label box fill ") + next) ? QStringLiteral("label box fill ") + next
+                                                                            : QStringLiteral("label box ") + next;
+    const int y = v.top - 15 + k * step;
+    f.InsertBefore(before, QStringLiteral("band rule ") + QString::number(k), Thin(v, from, y, to, y));
+  }
+}
+
+// The first element after the label boxes (where band rules drawn before
+// them go).
+QString AfterRules(const PageFrame& f) {
+  for (const char* name : {"label colour", "label box fill 1", "label box 1", "address", "book title"})
+    if (f.Has(QString::fromUtf8(name))) return QString::fromUtf8(name);
+  return {};
+}
+
+// The text colour goes back to black after the boxes whatever the fill.
+void EndLabelsBlack(PageFrame& f) {
+  if (!f.Has(QStringLiteral("label box 1")) || f.Has(QStringLiteral("label colour end"))) return;
+  f.InsertBefore(QStringLiteral("address"), QStringLiteral("label colour end"), FrameTextColour{QColor(0, 0, 0)});
+}
+
+void EndInDialogFace(PageFrame& f, const SuFrameValues& v) { f.Add(QStringLiteral("main face"), FrameFace{v.fontFace}); }
+
+// Moves the label group (boxes and labels) `dx` points.
+void ShiftLabels(PageFrame& f, int dx) {
+  for (int k = 1; k <= 5; ++k) {
+    const QString n = QString::number(k);
+    for (const QString& name : {QStringLiteral("label box fill ") + n, QStringLiteral("label box ") + n}) {
+      if (FrameBox* b = f.Get<FrameBox>(name)) {
+        b->rect.left += dx;
+        b->rect.right += dx;
+      }
+    }
+    if (FrameText* t = f.Get<FrameText>(QStringLiteral("label ") + n)) t->x += dx;
+  }
+}
+
+// The first page of a 世代 / 资料分支 run: an address column 50 points wide
+// beside the right frame, the caption and labels 50 points further left.
+void AddAddressColumn(PageFrame& f, const SuFrameValues& v, int ruleX, int top, int bottom, int glyph) {
+  // The rule follows the frame's verticals.
+  const QString before = f.Has(QStringLiteral("top caption")) ? QStringLiteral("top caption") : QStringLiteral("top outer rule");
+  f.InsertBefore(before, QStringLiteral("address strip rule"), Thin(v, ruleX, top, ruleX, bottom));
+  FrameText address = FoldText(v.address, ruleX, v.top + v.bookNameOffset - 40, glyph, v.bookNameFont);
+  // Centred in the column for a glyph of the book title's size, measured in
+  // the face in force before the address's own.
+  address.centreSpan = 50;
+  address.measureSize = v.bookNameGlyph;
+  address.measureBeforeFace = true;
+  f.InsertBefore(QStringLiteral("upper fish tail"), QStringLiteral("address"), address);
+}
+
+void MoveCaption(PageFrame& f, int dx) {
+  if (FrameText* t = f.Get<FrameText>(QStringLiteral("top caption"))) t->x += dx;
+}
+
+// Where a side's pieces stand: the member area between the inner frame
+// lines, the first member column, the address column's rule of a first page.
+struct Side {
+  int areaLeft;
+  int areaRight;
+  int columnRight;
+  int stripRule;
+  QString dateTyped;
+};
+
+Side SideOf(const SuFrameValues& v, bool front) {
+  if (front) {
+    const int x1 = v.left + 30, x2 = v.left + v.width + 20;
+    return {x1 + 8, x2 - 8, v.FrontTextRight(), x2 - 58, v.frontDateTyped};
+  }
+  const int xi = v.right + v.width - 10;
+  return {v.right + 8, xi - 8, v.BackTextRight(), xi - 58, v.backDateTyped};
+}
+
+PageFrame BaseFrame(const SuFrameValues& v, const SuFramePage& page) {
+  return page.front ? SuFrontFrame(v, page) : SuBackFrame(v, page);
+}
+
+}  // namespace
+
+PageFrame SuLineageFrame(const SuFrameValues& v, SuFramePage page) {
+  page.labelled = true;
+  if (page.captionMode == 2) page.captionMode = 0;
+  PageFrame f = BaseFrame(v, page);
+  SetFace(f, {"top caption", "second caption", "top page number"}, v.captionFont);
+  SetFace(f, {"address"}, v.dateFont);
+  if (!page.front)
+    if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) hall->form = FrameText::Form::VerticalGdi;
+  EndInDialogFace(f, v);
+  return f;
+}
+
+PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
+  page.captionMode = 0;
+  page.labelled = false;
+  PageFrame f = BaseFrame(v, page);
+  f.Remove(QStringLiteral("header rule"));
+  if (page.front) {
+    // Octagonal label boxes on every page, the bands counted from the top
+    // inner rule.
+    page.labelled = true;
+    PageFrame labels;
+    AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.top - 28, ((v.hight - 8) - (v.top - 63)) / 5, true);
+    for (const FrameElement& e : labels.Elements()) f.InsertBefore(QStringLiteral("address"), e.name, e.shape);
+  }
+  // The page number goes into the date line, in Chinese digits.
+  f.Remove(QStringLiteral("foot page number"));
+  f.Remove(QStringLiteral("fold page number"));
+  if (FrameText* date = f.Get<FrameText>(QStringLiteral("date"))) {
+    const QString typed = SideOf(v, page.front).dateTyped;
+    const QString line = v.noPageNumber ? typed : typed + u' ' + page.pageNumberChinese;
+    date->text = v.fan ? SuFrameValues::Script(line) : line;
+  }
+  return f;
+}
+
+PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
+  // A closed double frame: the fold line is the frame's line on the fold side.
+  const bool front = page.front;
+  const int top = v.top, hight = v.hight;
+  const int outerLeft = front ? v.left + 30 : v.right;
+  const int outerRight = front ? v.left + v.width + 20 : v.right + v.width - 10;
+  const int foldX = front ? outerLeft : outerRight;
+  const int otherX = front ? outerRight : outerLeft;
+  PageFrame f;
+  if (front) {
+    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX + 8, top - 63, foldX + 8, hight - 8));
+    f.Add(QStringLiteral("inner right line"), Thin(v, otherX - 8, top - 63, otherX - 8, hight - 8));
+    f.Add(QStringLiteral("outer right line"), Thick(v, otherX, top - 71, otherX, hight));
+  } else {
+    f.Add(QStringLiteral("outer left line"), Thick(v, otherX, top - 71, otherX, hight));
+    f.Add(QStringLiteral("inner left line"), Thin(v, otherX + 8, top - 63, otherX + 8, hight - 8));
+    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX - 8, top - 63, foldX - 8, hight - 8));
+  }
+  f.Add(QStringLiteral("top outer rule"), Thick(v, outerLeft, top - 71, outerRight, top - 71));
+  f.Add(QStringLiteral("top inner rule"), Thin(v, outerLeft + 8, top - 63, outerRight - 8, top - 63));
+  f.Add(QStringLiteral("bottom outer rule"), Thick(v, outerLeft, hight, outerRight, hight));
+  f.Add(QStringLiteral("bottom inner rule"), Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
+  page.labelled = true;
+  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.right + v.width - 50, top + 20, v.BandStep());
+  // The address as on the base page.
+  const PageFrame base = BaseFrame(v, page);
+  if (const FrameElement* address = base.Find(QStringLiteral("address"))) f.Add(address->name, address->shape);
+  return f;
+}
+
+PageFrame SuDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
+  const bool lineage = kind == SuFrameKind::OuDataLineage || kind == SuFrameKind::DataSimpleLineage;
+  const bool simple = kind == SuFrameKind::DataSimple || kind == SuFrameKind::DataSimpleLineage;
+  const Side side = SideOf(v, page.front);
+  if (lineage) page.labelled = true;
+  page.topPageNumber.clear();
+  // One caption at the first column's place on every page something was
+  // carried to, whatever the page's opening, in the caption font.
+  if (!page.nothingCarried) page.captionMode = 1;
+  PageFrame f = BaseFrame(v, page);
+  SetFace(f, {"top caption"}, v.captionFont);
+  f.Remove(QStringLiteral("second caption"));
+  f.Remove(QStringLiteral("top page number"));
+  EndLabelsBlack(f);
+  if (simple) {
+    // The data-simple front page draws its outer rules as ordinary pen lines.
+    if (page.front)
+      for (const char* name : {"top outer rule", "bottom outer rule"})
+        if (FrameLine* l = f.Get<FrameLine>(QString::fromUtf8(name))) l->stroke = FrameLine::Stroke::Pen;
+    if (lineage) AddBandRulesAmongLabels(f, v, side.areaLeft, side.areaRight);
+    else AddBandRules(f, v, side.areaLeft, side.areaRight, AfterRules(f));
+  } else if (page.front) {
+    if (FrameLine* stroke = f.Get<FrameLine>(QStringLiteral("lower fish tail stroke 2"))) stroke->to.y -= 1;
+  } else if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("bottom outer rule"))) {
+    l->stroke = FrameLine::Stroke::Pen;
+  }
+  if (!(page.front && kind == SuFrameKind::DataSimple)) EndInDialogFace(f, v);
+  return f;
+}
+
+PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind) {
+  const bool first = kind == SuFrameKind::GenerationFirst || kind == SuFrameKind::DataBranchFirst;
+  const bool branch = kind == SuFrameKind::DataBranch || kind == SuFrameKind::DataBranchFirst;
+  const Side side = SideOf(v, page.front);
+  page.topPageNumber.clear();
+  page.secondCaption.clear();
+  if (first && page.captionMode != 1) page.captionMode = 0;
+  PageFrame f = BaseFrame(v, page);
+  SetFace(f, {"top caption"}, v.captionFont);
+  f.Remove(QStringLiteral("address"));
+  const int right = first ? side.stripRule : side.areaRight;
+  if (first) {
+    MoveCaption(f, -50);
+    ShiftLabels(f, -50);
+    if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("header rule"))) l->to.x = right;
+    AddAddressColumn(f, v, side.stripRule, v.top - 63, v.hight - 8, v.addressGlyph);
+  }
+  if (branch) AddBandRules(f, v, side.areaLeft, right, AfterRules(f));
+  EndInDialogFace(f, v);
+  return f;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "styles/su/SuFrames.h"
+
+// The Su page variants, each the base front or back frame with a few
+// elements changed, and the pages of their own. Each takes the page as
+// composed for its kind (SuFramePageOf) and applies what the kind forces
+// (labels on every page, no caption, ...) itself.
+
+// The side (front or back) is the page's.
+// Labels on every page; caption only on a page a driver opened first, in
+// the caption font; the lineage pages end in the form's face.
+PageFrame SuLineageFrame(const SuFrameValues& v, SuFramePage page);
+// No caption, no header rule (front: octagonal labels on every page); the
+// page number in Chinese digits inside the date line.
+PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page);
+// A closed double frame with the labels and the address only.
+PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page);
+// 欧式资料 and 资料简单 pages (and their lineage twins).
+PageFrame SuDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind);
+// 世代 and 资料分支 pages, later and first of a run.
+PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind);
+
+// Pages of their own.
+// Style codes 5 and 6: a closed frame beside a boxed fold strip.
+PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page);
+PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page);
+// Choice 8: two frame lines, wave rows for the horizontal edges.
+PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first);
+PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first);
+// Choice 7: the horizontal rows' page, both sides.
+PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page);
+// What the horizontal page leaves for its rows: where they end on the left
+// (right of the title and label columns when the page has them) and whether
+// it has the label columns.
+struct SuRowArea {
+  int left = 0;
+  bool labelColumns = false;
+};
+inline SuRowArea SuHorizontalRowArea(int frontMargin, bool labelled) {
+  return labelled ? SuRowArea{frontMargin + 70, true} : SuRowArea{frontMargin + 35, false};
+}

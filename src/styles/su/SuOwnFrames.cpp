@@ -1,0 +1,311 @@
+// The Su pages that are not variants of the base pages: the lineage-index
+// pages, the simple-frame pages and the horizontal page.
+#include "styles/su/SuFrameVariants.h"
+
+using namespace su_frame;
+
+namespace {
+
+FrameLine ThickAt(int width, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, width};
+}
+
+FrameBox Outline(int left, int top, int right, int bottom, int width) {
+  return {{left, top, right, bottom}, FrameBox::Form::Outline, 0, width};
+}
+
+// A black banner of the boxed fold strip: a six-point polygon from edge
+// (from) across to the other side, notched at the middle m.
+FrameFill Banner(int left, int right, int m, int edgeY, int sideY, int notchY) {
+  return {{{left, edgeY}, {right, edgeY}, {right, sideY}, {m, notchY}, {left, sideY}, {left, edgeY}}};
+}
+
+FrameLine Erase(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Erase, 15}; }
+
+// A heading centred in a strip `span` points wide that starts at x,
+// reckoned with the glyph width of `measureSize`.
+FrameText Centred(const QString& text, int x, int y, int size, const QString& face, int span, int measureSize,
+                  bool measureBeforeFace) {
+  FrameText t = FoldText(text, x, y, size, face);
+  t.centreSpan = span;
+  t.measureSize = measureSize;
+  t.measureBeforeFace = measureBeforeFace;
+  return t;
+}
+
+FrameText PageNumberLine(const QString& text, int x, int y, bool rightAligned, int glyphsBack) {
+  FrameText t;
+  t.form = rightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = t.h = 10;
+  t.glyphsBack = glyphsBack;
+  t.measureSize = 10;
+  return t;
+}
+
+FrameText Upward(const QString& text, int x, int y, int size, int foldWidth) {
+  FrameText t;
+  t.form = FrameText::Form::Upward;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.step = 15;
+  t.count = 100;
+  t.w = t.h = size;
+  t.bottom = foldWidth;
+  return t;
+}
+
+// The lineage-index pages' caption: only on the page a driver opened
+// first, never a head's page number.
+SuFramePage IndexCaption(SuFramePage page) {
+  if (page.captionMode != 1) page.captionMode = 0;
+  page.topPageNumber.clear();
+  page.labelled = true;
+  return page;
+}
+
+// The simple frame's labels, one per band in a cell `cell` points wide at x.
+void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int x, int y1, int step) {
+  const int glyphHeight = v.glyphHeight(v.nameGlyph);
+  for (int k = 0; k < 5; ++k) {
+    const QString& label = page.labels[size_t(k)];
+    if (label.isEmpty()) continue;
+    FrameText t;
+    t.form = FrameText::Form::CellNameSize;
+    t.text = label;
+    t.x = x;
+    t.y = y1 + k * step + (step - glyphHeight * int(label.size())) / 2;
+    t.step = 15;
+    t.count = 12;
+    t.w = t.h = v.geneFontWidth;
+    t.cellWidth = 43;
+    f.Add(QStringLiteral("label ") + QString::number(k + 1), t);
+  }
+}
+
+// The simple frame's lines between `left` and `right`: two thick frame
+// lines, wave rows along the top and the bottom, the band rules (to
+// `rulesEnd`) and the label column at the right edge; the first page of a
+// run has an address column right of its labels.
+void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int left, int right,
+                        bool first, int rulesEnd) {
+  const int t = v.top, b = v.hight;
+  const int y0 = t - 71, step = (b - y0) / 5;
+  f.Add(QStringLiteral("left frame line"), Thick(v, left, t - 74, left, b));
+  f.Add(QStringLiteral("right frame line"), Thick(v, right, t - 74, right, b));
+  if (first) {
+    f.Add(QStringLiteral("address column rule"), Thin(v, right - 43, t - 74, right - 43, b));
+    f.Add(QStringLiteral("label column rule"), Thin(v, right - 86, t - 74, right - 86, b));
+  }
+  f.Add(QStringLiteral("top waves"), FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(QStringLiteral("bottom waves"), FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  for (int k = 1; k <= 4; ++k)
+    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
+  if (first) {
+    AddSimpleLabels(f, v, page, right - 86, y0, step);
+  } else if (page.labelled) {
+    f.Add(QStringLiteral("label column rule"), Thin(v, right - 43, t - 74, right - 43, b));
+    AddSimpleLabels(f, v, page, right - 43, y0, step);
+  }
+}
+
+// The hall name in white on a black box; `boxTop` its top. The later pages'
+// box is one glyph taller than the name, which stands half a glyph lower.
+void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight, int boxTop, int textX, int textY,
+                bool extraGlyph) {
+  if (v.hallNameTyped.isEmpty()) return;
+  const int g1 = v.glyphWidth(int(v.hallGlyph * 1.21));
+  const int chars = int(v.hallNameTyped.size()) + (extraGlyph ? 1 : 0);
+  f.Add(QStringLiteral("hall colour"), FrameTextColour{QColor(255, 255, 255)});
+  f.Add(QStringLiteral("hall box"),
+        FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});
+  f.Add(QStringLiteral("hall name"),
+        FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), v.hallGlyph, v.hallFont));
+  f.Add(QStringLiteral("hall colour end"), FrameTextColour{QColor(0, 0, 0)});
+}
+
+}  // namespace
+
+PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
+  PageFrame f;
+  const int top = v.top, hight = v.hight, out = v.lineOut, in = v.lineInter;
+  const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  f.Add(QStringLiteral("fold line"), ThickAt(out, x1, top - 68, x1, hight));
+  f.Add(QStringLiteral("inner fold line"), ThickAt(in, x1 + 5, top - 63, x1 + 5, hight - 5));
+  f.Add(QStringLiteral("inner right line"), ThickAt(in, x2 - 5, top - 63, x2 - 5, hight - 5));
+  f.Add(QStringLiteral("outer right line"), ThickAt(out, x2, top - 68, x2, hight));
+  f.Add(QStringLiteral("top outer rule"), ThickAt(out, x1, top - 68, x2, top - 68));
+  f.Add(QStringLiteral("top inner rule"), ThickAt(in, x1 + 5, top - 63, x2 - 5, top - 63));
+  f.Add(QStringLiteral("header rule"), ThickAt(in, x1 + 5, top - 15, x2 - 5, top - 15));
+  f.Add(QStringLiteral("bottom outer rule"), ThickAt(out, x1, hight, x2, hight));
+  f.Add(QStringLiteral("bottom inner rule"), ThickAt(in, x1 + 5, hight - 5, x2 - 5, hight - 5));
+  if (!v.doubleFish) {
+    const int bh = v.bookNameOffset, g = v.fishTailY;
+    const int l = x0 + 5, r = x1 - 5, m = x0 + (r - l) / 2 + 5, b = hight - 5 - v.hallNameY;
+    f.Add(QStringLiteral("strip box"), Outline(x0, top - 68, x1, hight, out));
+    f.Add(QStringLiteral("title box"), Outline(l, top - 63, r, top + bh - 63, in));
+    f.Add(QStringLiteral("title banner top"), Banner(l, r, m, top - 63, top - 33, top - 43));
+    f.Add(QStringLiteral("title banner bottom"), Banner(l, r, m, top + bh - 63, top + bh - 93, top + bh - 83));
+    f.Add(QStringLiteral("hall box"), Outline(l, b, r, hight - 5, in));
+    f.Add(QStringLiteral("hall banner top"), Banner(l, r, m, b, b + 30, b + 20));
+    f.Add(QStringLiteral("hall banner top stroke 1"), Erase(l, b + 5, r, b + 5));
+    f.Add(QStringLiteral("hall banner top stroke 2"), Erase(l, b + 25, m, b + 15));
+    f.Add(QStringLiteral("hall banner top stroke 3"), Erase(m, b + 15, r, b + 25));
+    f.Add(QStringLiteral("hall banner bottom"), Banner(l, r, m, hight - 5, hight - 35, hight - 25));
+    f.Add(QStringLiteral("hall banner bottom stroke 1"), Erase(l, hight - 10, r, hight - 10));
+    f.Add(QStringLiteral("hall banner bottom stroke 2"), Erase(l, hight - 30, m, hight - 20));
+    f.Add(QStringLiteral("hall banner bottom stroke 3"), Erase(m, hight - 20, r, hight - 30));
+    f.Add(QStringLiteral("volume box"), Outline(l, top + bh - 58, r, top + bh - 58 + g, in));
+    f.Add(QStringLiteral("date box"), Outline(l, top + bh - 53 + g, r, b - 5, in));
+    const int span = x1 - x0 - 10;
+    f.Add(QStringLiteral("book title"), Centred(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
+                                                v.bookNameGlyph, true));
+    f.Add(QStringLiteral("volume"),
+          Centred(v.volume, l, top + bh - 53, v.volumeGlyph, v.dateFont, span, v.bookNameGlyph, true));
+    f.Add(QStringLiteral("date"),
+          Centred(v.frontDate, l, top + bh - 53 + g, v.dateGlyph, v.dateFont, span, v.dateGlyph, true));
+    f.Add(QStringLiteral("hall name"),
+          Centred(v.hallName, l, b + 35, v.hallGlyph, v.hallFont, span, v.bookNameGlyph, true));
+  }
+  page = IndexCaption(page);
+  AddCaption(f, v, page, v.FrontTextRight(), 0);
+  AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
+  const int chars = int(page.pageNumber.size());
+  f.Add(QStringLiteral("foot page number"), v.pageNumberLeft
+                                                ? PageNumberLine(page.pageNumber, x1, hight + 10, false, chars)
+                                                : PageNumberLine(page.pageNumber, x2, hight + 10, true, chars));
+  return f;
+}
+
+PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
+  PageFrame f;
+  const int t = v.top, b = v.hight, out = v.lineOut, in = v.lineInter;
+  const int x0 = v.right, xi = x0 + v.width - 10, xr = x0 + v.width + 20;
+  const int xs = xi + 5, xe = xr + 20, m = xs + 22;
+  f.Add(QStringLiteral("outer left line"), ThickAt(out, x0, t - 68, x0, b));
+  f.Add(QStringLiteral("outer right line"), ThickAt(out, xi, t - 68, xi, b));
+  f.Add(QStringLiteral("inner left line"), ThickAt(in, x0 + 5, t - 63, x0 + 5, b - 5));
+  f.Add(QStringLiteral("inner right line"), ThickAt(in, xi - 5, t - 63, xi - 5, b - 5));
+  f.Add(QStringLiteral("top outer rule"), ThickAt(out, x0, t - 68, xi, t - 68));
+  f.Add(QStringLiteral("top inner rule"), ThickAt(in, x0 + 5, t - 63, xi - 5, t - 63));
+  f.Add(QStringLiteral("header rule"), ThickAt(in, x0 + 5, t - 15, xi - 5, t - 15));
+  f.Add(QStringLiteral("bottom outer rule"), ThickAt(out, x0, b, xi, b));
+  f.Add(QStringLiteral("bottom inner rule"), ThickAt(in, x0 + 5, b - 5, xi - 5, b - 5));
+  if (!v.doubleFish) {
+    const int n = v.bookNameOffset, fy = v.fishTailY, h = v.hallNameY;
+    f.Add(QStringLiteral("strip box"), Outline(xi, t - 68, xr + 25, b, out));
+    f.Add(QStringLiteral("title box"), Outline(xs, t - 63, xe, t - 63 + n, in));
+    f.Add(QStringLiteral("title banner top"), Banner(xs, xe, m, t - 63, t - 33, t - 43));
+    f.Add(QStringLiteral("title banner bottom"), Banner(xs, xe, m, t + n - 63, t + n - 93, t + n - 83));
+    f.Add(QStringLiteral("hall box"), Outline(xs, b - 5 - h, xe, b - 5, in));
+    f.Add(QStringLiteral("hall banner top"), Banner(xs, xe, m, b - 5 - h, b - h + 25, b - h + 15));
+    f.Add(QStringLiteral("hall banner top stroke 1"), Erase(xs, b - h, xe, b - h));
+    f.Add(QStringLiteral("hall banner top stroke 2"), Erase(xs, b - h + 20, m, b - h + 10));
+    f.Add(QStringLiteral("hall banner top stroke 3"), Erase(m, b - h + 10, xe, b - h + 20));
+    f.Add(QStringLiteral("hall banner bottom"), Banner(xs, xe, m, b - 5, b - 35, b - 25));
+    f.Add(QStringLiteral("hall banner bottom stroke 1"), Erase(xs, b - 10, xe, b - 10));
+    f.Add(QStringLiteral("hall banner bottom stroke 2"), Erase(xs, b - 30, m, b - 20));
+    f.Add(QStringLiteral("hall banner bottom stroke 3"), Erase(m, b - 20, xe, b - 30));
+    f.Add(QStringLiteral("volume box"), Outline(xs, t + n - 58, xe, t + n + fy - 58, in));
+    f.Add(QStringLiteral("date box"), Outline(xs, t + n + fy - 53, xe, b - h - 10, in));
+    f.Add(QStringLiteral("book title"),
+          Centred(v.bookTitle, xs, t - 33, v.bookNameGlyph, v.bookNameFont, 45, v.bookNameGlyph, false));
+    f.Add(QStringLiteral("volume"),
+          Centred(v.volume, xs, t + n - 53, v.volumeGlyph, v.dateFont, 45, v.bookNameGlyph, false));
+    f.Add(QStringLiteral("date"),
+          Centred(v.frontDate, xs, t + n + fy - 53, v.dateGlyph, v.dateFont, 45, v.dateGlyph, false));
+    f.Add(QStringLiteral("hall name"),
+          Centred(v.hallName, xs, b - h + 30, v.hallGlyph, v.hallFont, 45, v.bookNameGlyph, false));
+  }
+  page = IndexCaption(page);
+  AddCaption(f, v, page, v.BackTextRight(), 0);
+  AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
+  f.Add(QStringLiteral("foot page number"), v.pageNumberLeft ? PageNumberLine(page.pageNumber, xi, b + 10, true, 0)
+                                                             : PageNumberLine(page.pageNumber, x0, b + 10, false, 0));
+  return f;
+}
+
+PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
+  PageFrame f;
+  const int t = v.top, b = v.hight;
+  const int i = v.left + 30, o = v.left + v.width + 20;
+  AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
+  FrameText title = FoldText(v.bookTitle, i - 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
+  title.glyphsBack = 1;
+  title.measureSize = v.bookNameGlyph;
+  f.Add(QStringLiteral("book title"), title);
+  if (first)
+    f.Add(QStringLiteral("address"), Centred(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+                                             43, v.bookNameGlyph, true));
+  FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.width);
+  number.glyphsBack = 1;
+  number.measureSize = v.dateGlyph;
+  f.Add(QStringLiteral("fold page number"), number);
+  FrameText date = FoldText(first ? v.frontDate : v.frontDateTyped, i - 15, v.fishTailY + 50, v.dateGlyph, v.dateFont);
+  date.glyphsBack = 1;
+  date.measureSize = v.dateGlyph;
+  f.Add(QStringLiteral("date"), date);
+  const int tw = v.glyphWidth(v.hallGlyph);
+  const int boxTop = t + v.hallNameY - 71;
+  AddHallBox(f, v, i - 25 - tw, i - 5, boxTop, i - 15, boxTop + 5, true);
+  if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) {
+    hall->glyphsBack = 1;
+    hall->measureSize = v.hallGlyph;
+  }
+  return f;
+}
+
+PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
+  PageFrame f;
+  const int t = v.top, b = v.hight;
+  const int x0 = v.right, xi = x0 + v.width - 10;
+  AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
+  f.Add(QStringLiteral("book title"),
+        FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
+  int volumeLength = 0;
+  if (first) {
+    f.Add(QStringLiteral("address"), Centred(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+                                             50, v.bookNameGlyph, true));
+    f.Add(QStringLiteral("volume"), FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
+    const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
+    volumeLength = perGlyph * int(v.volume.size());
+  }
+  f.Add(QStringLiteral("fold page number"), Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.width));
+  f.Add(QStringLiteral("date"), FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
+                                         v.dateGlyph, v.dateFont));
+  const int tw = v.glyphWidth(v.hallGlyph);
+  if (first) AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false);
+  else AddHallBox(f, v, xi + 5, xi + tw + 25, t + v.hallNameY - 71, xi + 15, t + v.hallNameY - 66, true);
+  return f;
+}
+
+PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
+  PageFrame f;
+  const int t = v.top, b = v.hight;
+  const int s = v.left, o = v.left + v.width + 20;
+  const int y0 = t - 71, step = (b - y0) / 5;
+  f.Add(QStringLiteral("left frame line"), Thick(v, s, t - 71, s, b));
+  f.Add(QStringLiteral("right frame line"), Thick(v, o, t - 71, o, b));
+  f.Add(QStringLiteral("top outer rule"), Thick(v, s, t - 71, o, t - 71));
+  f.Add(QStringLiteral("bottom outer rule"), Thick(v, s, b, o, b));
+  const int rulesFrom = page.labelled ? s + 35 : s;
+  if (page.labelled) {
+    f.Add(QStringLiteral("title column rule"), Thin(v, s + 35, t - 71, s + 35, b));
+    f.Add(QStringLiteral("label column rule"), Thin(v, s + 70, t - 71, s + 70, b));
+  }
+  for (int k = 1; k <= 4; ++k)
+    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
+  if (page.labelled) {
+    f.Add(QStringLiteral("book title"),
+          FoldText(v.bookTitleTyped, s + 5, t + v.bookNameOffset - 71, v.bookNameGlyph, v.bookNameFont));
+    const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
+    f.Add(QStringLiteral("date"), FoldText(span, s + 5, v.fishTailY + 50, v.dateGlyph, v.dateFont));
+  }
+  const bool odd = page.counter % 2 != 0;
+  f.Add(QStringLiteral("foot page number"),
+        PageNumberLine(QString::number(page.counter), odd ? s : o, b + 10, !odd, 0));
+  return f;
+}

@@ -1,0 +1,567 @@
+// The Su book's page frames: the base front and back frames, their
+// variants, and which frame each page gets.
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "styles/su/SuFrameRenderer.h"
+#include "styles/su/SuFrameVariants.h"
+#include "styles/su/SuLayoutContext.h"
+
+namespace {
+
+// A page layout in round numbers: front margin 40, back margin 50, top 100,
+// bottom 800, width value 480.
+SuFrameValues Values() {
+  SuFrameValues v;
+  v.left = 40;
+  v.right = 50;
+  v.top = 100;
+  v.hight = 800;
+  v.width = 480;
+  v.fishTailY = 300;
+  v.hallNameY = 600;
+  v.addressY = 80;
+  v.bookNameOffset = 0;
+  v.charsPerColumn = 6;
+  v.columnStep = 15;
+  v.memberSpacing = 25;
+  v.topTextGlyph = 60;
+  v.addressGlyph = 40;
+  v.bodyGlyph = 50;
+  v.nameGlyph = 60;
+  v.lineOut = 25;
+  v.lineInter = 15;
+  v.geneWidth = 10;
+  v.geneHeight = 5;
+  v.geneFontWidth = 50;
+  v.bookNameGlyph = 116;
+  v.volumeGlyph = 60;
+  v.dateGlyph = 60;
+  v.hallGlyph = 80;
+  v.titleCount = 4;
+  v.bookTitle = "陈氏宗谱";
+  v.volume = "卷一";
+  v.hallName = "颍川堂";
+  v.address = "福建";
+  v.frontDate = "甲子年";
+  v.backDate = "乙丑年";
+  v.bookTitleTyped = v.bookTitle;
+  v.hallNameTyped = v.hallName;
+  v.frontDateTyped = v.frontDate;
+  v.backDateTyped = v.backDate;
+  v.fontFace = "宋体";
+  v.bookNameFont = "隶书";
+  v.captionFont = "楷体";
+  v.dateFont = "黑体";
+  v.hallFont = "魏碑";
+  v.glyphWidth = [](int size) { return size / 4; };
+  v.glyphHeight = [](int size) { return size / 4; };
+  v.cancelLineage = true;
+  v.layoutChoice = 1;
+  return v;
+}
+
+SuFramePage Page(bool front) {
+  SuFramePage p;
+  p.front = front;
+  p.counter = front ? 3 : 4;
+  p.generation = 2;
+  p.captionMode = 1;
+  p.caption = "陈德一T长子";
+  p.labels = {"二世", "三世", "四世", "五世", "六世"};
+  p.labelled = true;
+  p.pageNumber = front ? "3" : "4";
+  p.pageNumberChinese = front ? "三" : "四";
+  p.pageNumberNumerals = p.pageNumberChinese;
+  return p;
+}
+
+void ExpectLine(const PageFrame& f, const char* name, POINT from, POINT to, FrameLine::Stroke stroke) {
+  const FrameLine* l = f.Get<FrameLine>(name);
+  ASSERT_NE(l, nullptr) << name << "\n" << f.Names().join(", ").toStdString();
+  EXPECT_EQ(l->from.x, from.x) << name;
+  EXPECT_EQ(l->from.y, from.y) << name;
+  EXPECT_EQ(l->to.x, to.x) << name;
+  EXPECT_EQ(l->to.y, to.y) << name;
+  EXPECT_EQ(l->stroke, stroke) << name;
+}
+
+void ExpectText(const PageFrame& f, const char* name, int x, int y, const QString& face = QString()) {
+  const FrameText* t = f.Get<FrameText>(name);
+  ASSERT_NE(t, nullptr) << name << "\n" << f.Names().join(", ").toStdString();
+  EXPECT_EQ(t->x, x) << name;
+  EXPECT_EQ(t->y, y) << name;
+  if (!face.isNull()) {
+    EXPECT_EQ(t->face, face) << name;
+  }
+}
+
+constexpr auto kThick = FrameLine::Stroke::Thick;
+constexpr auto kPen = FrameLine::Stroke::Pen;
+
+// ---- Base front page: x0 15, fold line x1 70, outer right line x2 540.
+
+TEST(SuFrontFrame, IsTheFrameOpenAtTheFoldWithTheFoldStripLeftOfIt) {
+  const PageFrame f = SuFrontFrame(Values(), Page(true));
+  ExpectLine(f, "fold line", {70, 39}, {70, 790}, kThick);
+  ExpectLine(f, "inner fold line", {78, 37}, {78, 792}, kPen);
+  ExpectLine(f, "inner right line", {532, 37}, {532, 792}, kPen);
+  ExpectLine(f, "outer right line", {540, 29}, {540, 800}, kThick);
+  ExpectLine(f, "top outer rule", {15, 29}, {540, 29}, kThick);
+  ExpectLine(f, "top inner rule", {15, 37}, {532, 37}, kPen);
+  ExpectLine(f, "header rule", {78, 85}, {532, 85}, kPen);
+  ExpectLine(f, "bottom outer rule", {15, 800}, {540, 800}, kThick);
+  ExpectLine(f, "bottom inner rule", {15, 792}, {532, 792}, kPen);
+  EXPECT_EQ(f.Get<FrameLine>("fold line")->width, 25);
+  EXPECT_EQ(f.Get<FrameLine>("inner fold line")->width, 15);
+
+  // The caption hangs on the first member column (frontTextRight 475).
+  ExpectText(f, "top caption", 465, 45);
+  ExpectText(f, "address", 545, 80);
+  // Fold-strip texts end 5 points left of the fold line, in their faces.
+  ExpectText(f, "book title", 65, 60, "隶书");
+  EXPECT_EQ(f.Get<FrameText>("book title")->glyphsBack, 1);
+  ExpectText(f, "volume", 65, 325, "黑体");
+  // The date follows the volume: 2 glyphs of 60 x 1.5 x 1.5 device units.
+  ExpectText(f, "date", 65, 300 + 2 * (135 * 72 / 600) + 25, "黑体");
+  ExpectText(f, "hall name", 65, 600, "魏碑");
+  const FrameFill* tail = f.Get<FrameFill>("upper fish tail");
+  ASSERT_NE(tail, nullptr);
+  EXPECT_EQ(tail->points.size(), 4u);
+  EXPECT_EQ(tail->points[2].x, 70);
+  EXPECT_EQ(tail->points[2].y, 328);
+  EXPECT_EQ(tail->points[3].y, 315);
+}
+
+TEST(SuFrontFrame, DrawsInTheOrderOfThePage) {
+  const PageFrame f = SuFrontFrame(Values(), Page(true));
+  const QStringList names = f.Names();
+  const QStringList order = {"fold line",   "outer right line", "top caption", "top outer rule", "bottom inner rule",
+                             "label box 1", "address",          "book title",  "upper fish tail", "volume",
+                             "date",        "hall name"};
+  int last = -1;
+  for (const QString& name : order) {
+    const int at = int(names.indexOf(name));
+    EXPECT_GT(at, last) << name.toStdString() << "\n" << names.join(", ").toStdString();
+    last = at;
+  }
+}
+
+TEST(SuFrontFrame, LabelBoxesSitInTheFiveBandsLeftOfTheRightLines) {
+  const PageFrame f = SuFrontFrame(Values(), Page(true));
+  // Band step ((800 - 8) - (100 - 15)) / 5 = 141; anchors 120, 261, ...
+  const FrameBox* fill = f.Get<FrameBox>("label box fill 2");
+  ASSERT_NE(fill, nullptr);
+  EXPECT_EQ(fill->form, FrameBox::Form::RoundFilled);
+  EXPECT_EQ(fill->rect.left, 500);
+  EXPECT_EQ(fill->rect.right, 525);
+  EXPECT_EQ(fill->rect.top, 261 - 10);
+  EXPECT_EQ(fill->rect.bottom, 261 + 95 - 10 + 5);
+  const FrameBox* outline = f.Get<FrameBox>("label box 5");
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->rect.left, 497);
+  EXPECT_EQ(outline->rect.top, 684 - 3 - 10);
+  // The label "二世" is centred in its box: 2 glyphs of 50 x 2.3 x 72 / 600.
+  const FrameText* label = f.Get<FrameText>("label 1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->form, FrameText::Form::Cell);
+  EXPECT_EQ(label->x, 500);
+  EXPECT_EQ(label->y, 120 - 10 + (5 + 95 - 27) / 2);
+  EXPECT_EQ(label->cellWidth, 25);
+  // White labels on black boxes, black again after them.
+  EXPECT_EQ(f.Get<FrameTextColour>("label colour")->colour, QColor(255, 255, 255));
+  EXPECT_EQ(f.Get<FrameTextColour>("label colour end")->colour, QColor(0, 0, 0));
+}
+
+TEST(SuFrontFrame, PageSettingsChangeItsElements) {
+  struct Case {
+    const char* what;
+    std::function<void(SuFrameValues&, SuFramePage&)> change;
+    QStringList present;
+    QStringList absent;
+  };
+  const Case cases[] = {
+      {"Arabic page number under the frame", [](SuFrameValues&, SuFramePage&) {}, {"foot page number"},
+       {"fold page number", "lower fish tail"}},
+      {"Chinese page number in the fold strip", [](SuFrameValues& v, SuFramePage&) { v.chineseDigits = true; },
+       {"fold page number"}, {"foot page number"}},
+      {"no page number", [](SuFrameValues& v, SuFramePage&) { v.noPageNumber = true; }, {"date"},
+       {"foot page number", "fold page number"}},
+      {"two fish tails", [](SuFrameValues& v, SuFramePage&) { v.doubleFish = true; },
+       {"lower fish tail", "lower fish tail stroke 2"}, {}},
+      {"a page the page-full handling opened", [](SuFrameValues&, SuFramePage& p) {
+         p.captionMode = 0;
+         p.labelled = false;
+       }, {"header rule"}, {"top caption", "label box 1", "label 1", "label colour"}},
+      {"nothing carried", [](SuFrameValues&, SuFramePage& p) { p.nothingCarried = true; }, {"label box 1"},
+       {"top caption"}},
+      {"hollow label boxes", [](SuFrameValues& v, SuFramePage&) { v.plainLabels = true; }, {"label box 1", "label 1"},
+       {"label box fill 1", "label colour"}},
+      {"hidden generations", [](SuFrameValues& v, SuFramePage&) { v.hideGenerations = true; },
+       {"label box fill 1", "label box 5"}, {"label 1", "label 5"}},
+  };
+  for (const Case& c : cases) {
+    SuFrameValues v = Values();
+    SuFramePage p = Page(true);
+    c.change(v, p);
+    const QStringList names = SuFrontFrame(v, p).Names();
+    for (const QString& name : c.present) EXPECT_TRUE(names.contains(name)) << c.what << ": " << name.toStdString();
+    for (const QString& name : c.absent) EXPECT_FALSE(names.contains(name)) << c.what << ": " << name.toStdString();
+  }
+}
+
+TEST(SuFrontFrame, FoldPageNumberStandsHigherAboveASecondFishTail) {
+  SuFrameValues v = Values();
+  v.chineseDigits = true;
+  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>("fold page number")->y, 600);
+  v.doubleFish = true;
+  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>("fold page number")->y, 564);
+}
+
+TEST(SuFrontFrame, CaptionPlaces) {
+  struct Case {
+    int captionMode;
+    bool topRank;
+    int layoutChoice;
+    int captionX;
+    bool second;
+  } cases[] = {
+      {1, false, 1, 465, false},
+      {2, false, 1, 40 + 480 + 2 - 25, false},  // one member spacing left
+      {1, true, 1, 465, false},                 // split only with choice 0
+      {2, true, 0, 465, true},                  // split, whatever the mode
+  };
+  for (const Case& c : cases) {
+    SuFrameValues v = Values();
+    v.topRank = c.topRank;
+    v.layoutChoice = c.layoutChoice;
+    SuFramePage p = Page(true);
+    p.captionMode = c.captionMode;
+    p.secondCaption = "长子";
+    const PageFrame f = SuFrontFrame(v, p);
+    ASSERT_NE(f.Get<FrameText>("top caption"), nullptr);
+    EXPECT_EQ(f.Get<FrameText>("top caption")->x, c.captionX) << c.captionMode << c.topRank << c.layoutChoice;
+    EXPECT_EQ(f.Has("second caption"), c.second);
+    if (c.second) {
+      EXPECT_EQ(f.Get<FrameText>("second caption")->x, 455);
+      EXPECT_EQ(f.Get<FrameText>("second caption")->w, 48);
+    }
+  }
+}
+
+// ---- Base back page: x0 50, xr 550, xi 520.
+
+TEST(SuBackFrame, IsTheFrameClosedAtTheMarginWithTheFoldBandRightOfIt) {
+  const PageFrame f = SuBackFrame(Values(), Page(false));
+  ExpectLine(f, "outer left line", {50, 29}, {50, 800}, kThick);
+  ExpectLine(f, "inner left line", {58, 37}, {58, 792}, kPen);
+  ExpectLine(f, "fold line", {520, 39}, {520, 790}, kThick);
+  ExpectLine(f, "inner fold line", {512, 37}, {512, 792}, kPen);
+  ExpectLine(f, "top outer rule", {50, 29}, {575, 29}, kThick);
+  ExpectLine(f, "top inner rule", {58, 37}, {575, 37}, kPen);
+  ExpectLine(f, "header rule", {58, 85}, {512, 85}, kPen);
+  ExpectLine(f, "bottom outer rule", {50, 800}, {575, 800}, kThick);
+  ExpectLine(f, "bottom inner rule", {58, 792}, {575, 792}, kPen);
+  // xc = 50 + 480 - 75.
+  ExpectText(f, "top caption", 445, 45);
+  ExpectText(f, "book title", 525, 60, "隶书");
+  ExpectText(f, "volume", 525, 325, "黑体");
+  ExpectText(f, "hall name", 525, 600, "魏碑");
+  ExpectText(f, "foot page number", 50, 810);
+  // The address stands left of the frame, one glyph of its size from it.
+  ExpectText(f, "address", 45, 80);
+  EXPECT_EQ(f.Get<FrameText>("address")->glyphsBack, 1);
+  const FrameFill* tail = f.Get<FrameFill>("upper fish tail");
+  ASSERT_NE(tail, nullptr);
+  EXPECT_EQ(tail->points[1].x, 575);
+  EXPECT_EQ(tail->points[2].y, 315);
+  EXPECT_EQ(tail->points[3].y, 328);
+  const FrameBox* box = f.Get<FrameBox>("label box fill 1");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->rect.left, 480);
+  EXPECT_EQ(box->rect.right, 505);
+}
+
+TEST(SuBackFrame, LeftPageNumberAlignsRightAtTheFoldLine) {
+  SuFrameValues v = Values();
+  v.pageNumberLeft = true;
+  const FrameText* t = SuBackFrame(v, Page(false)).Get<FrameText>("foot page number");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->form, FrameText::Form::LineRight);
+  EXPECT_EQ(t->x, 520);
+}
+
+TEST(SuFrames, DrawnOnAPrinterPageInTheirOrder) {
+  const PrinterChoice office{QStringLiteral("Office"), 1, QSizeF(595, 842)};
+  FakeSpooler spooler{office};
+  RecordedSurface rs{0};
+  rs.surface.SetMainFontName(QStringLiteral("宋体"));
+  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+  ASSERT_EQ(rs.surface.StartDoc(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  rs.Clear();
+  DrawPageFrame(rs.surface, SuFrontFrame(Values(), Page(true)));
+  const std::vector<RecordedCall> lines = rs.Calls("line");
+  ASSERT_GE(lines.size(), 9u);
+  // Fold line first, from (70, 39) to (70, 790) in device units.
+  EXPECT_EQ(lines[0].points, Pts({{583, 325}, {583, 6583}}));
+  EXPECT_EQ(lines[0].pen->width, 25);
+  // The fish tail's quadrilateral is filled black.
+  bool blackQuad = false;
+  for (const RecordedCall& c : rs.Calls("polygon")) blackQuad |= c.points.size() == 4 && c.fill == QColor(Qt::black);
+  EXPECT_TRUE(blackQuad);
+  EXPECT_EQ(rs.surface.mainFontName, "宋体");
+}
+
+// ---- Variants.
+
+QStringList Added(const PageFrame& base, const PageFrame& variant) {
+  QStringList added;
+  for (const QString& n : variant.Names())
+    if (!base.Has(n)) added << n;
+  return added;
+}
+
+QStringList Removed(const PageFrame& base, const PageFrame& variant) { return Added(variant, base); }
+
+TEST(SuFrameVariants, LineagePagesCarryLabelsOnEveryPageAndEndInTheFormsFace) {
+  SuFrameValues v = Values();
+  SuFramePage p = Page(true);
+  p.labelled = false;
+  p.captionMode = 2;
+  for (bool front : {true, false}) {
+    p.front = front;
+    const PageFrame f = SuLineageFrame(v, p);
+    EXPECT_TRUE(f.Has("label box 3")) << front;
+    EXPECT_FALSE(f.Has("top caption")) << front;  // only on a page opened first
+    EXPECT_EQ(f.Get<FrameText>("address")->face, "黑体") << front;
+    EXPECT_EQ(f.Elements().back().name, "main face");
+    EXPECT_EQ(std::get<FrameFace>(f.Elements().back().shape).face, "宋体");
+  }
+  p.captionMode = 1;
+  p.front = true;
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("top caption")->face, "楷体");
+  p.front = false;
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("hall name")->form, FrameText::Form::VerticalGdi);
+}
+
+TEST(SuFrameVariants, BriefLineagePutsThePageNumberIntoTheDateLine) {
+  SuFrameValues v = Values();
+  const SuFramePage front = Page(true);
+  const PageFrame base = SuFrontFrame(v, front);
+  const PageFrame f = SuBriefLineageFrame(v, front);
+  EXPECT_EQ(Removed(base, f), QStringList({"top caption", "header rule", "foot page number"}));
+  EXPECT_EQ(f.Get<FrameText>("date")->text, "甲子年 三");
+  EXPECT_EQ(f.Get<FrameBox>("label box 1")->form, FrameBox::Form::OctagonWhite);
+  EXPECT_EQ(f.Get<FrameBox>("label box fill 1")->form, FrameBox::Form::OctagonBlack);
+  // Bands counted from the top inner rule: step (792 - 37) / 5 = 151.
+  EXPECT_EQ(f.Get<FrameBox>("label box fill 2")->rect.top, 100 - 28 + 151 - 10);
+  v.noPageNumber = true;
+  EXPECT_EQ(SuBriefLineageFrame(v, Page(false)).Get<FrameText>("date")->text, "乙丑年");
+  EXPECT_FALSE(SuBriefLineageFrame(v, Page(false)).Has("label box 1"));
+}
+
+TEST(SuFrameVariants, BoxedPagesAreClosedFramesWithLabelsAndAddressOnly) {
+  const PageFrame front = SuBoxedFrame(Values(), Page(true));
+  ExpectLine(front, "top outer rule", {70, 29}, {540, 29}, kThick);
+  ExpectLine(front, "fold line", {70, 29}, {70, 800}, kThick);
+  EXPECT_FALSE(front.Has("header rule"));
+  EXPECT_FALSE(front.Has("book title"));
+  EXPECT_TRUE(front.Has("label 5"));
+  const PageFrame back = SuBoxedFrame(Values(), Page(false));
+  ExpectLine(back, "fold line", {520, 29}, {520, 800}, kThick);
+  ExpectLine(back, "top inner rule", {58, 37}, {512, 37}, kPen);
+  EXPECT_TRUE(back.Has("address"));
+  EXPECT_FALSE(back.Has("hall name"));
+}
+
+TEST(SuFrameVariants, DataPages) {
+  SuFrameValues v = Values();
+  SuFramePage p = Page(true);
+  p.captionMode = 2;
+  p.labelled = false;
+  const PageFrame base = SuFrontFrame(v, p);
+  const PageFrame ou = SuDataFrame(v, p, SuFrameKind::OuData);
+  // The caption at the first column's place whatever the opening.
+  EXPECT_EQ(ou.Get<FrameText>("top caption")->x, 465);
+  EXPECT_EQ(ou.Get<FrameText>("top caption")->face, "楷体");
+  EXPECT_FALSE(ou.Has("label box 1"));
+  v.doubleFish = true;
+  EXPECT_EQ(SuDataFrame(v, p, SuFrameKind::OuData).Get<FrameLine>("lower fish tail stroke 2")->to.y, 575);
+
+  const PageFrame simple = SuDataFrame(v, p, SuFrameKind::DataSimple);
+  EXPECT_EQ(simple.Get<FrameLine>("top outer rule")->stroke, kPen);
+  EXPECT_EQ(simple.Get<FrameLine>("fold line")->stroke, kThick);
+  // Band rules at 85 + k x 141 from the inner fold line to the inner right line.
+  ExpectLine(simple, "band rule 1", {78, 226}, {532, 226}, kPen);
+  ExpectLine(simple, "band rule 4", {78, 649}, {532, 649}, kPen);
+
+  // The lineage twin draws the rules among the labels.
+  const QStringList names = SuDataFrame(v, p, SuFrameKind::DataSimpleLineage).Names();
+  EXPECT_LT(names.indexOf("label 1"), names.indexOf("band rule 1"));
+  EXPECT_LT(names.indexOf("band rule 1"), names.indexOf("label box fill 2"));
+
+  const PageFrame back = SuDataFrame(Values(), Page(false), SuFrameKind::OuData);
+  EXPECT_EQ(back.Get<FrameLine>("bottom outer rule")->stroke, kPen);
+  EXPECT_EQ(back.Get<FrameLine>("top outer rule")->stroke, kThick);
+  ExpectLine(SuDataFrame(Values(), Page(false), SuFrameKind::DataSimple), "band rule 2", {58, 367}, {512, 367},
+             kPen);
+}
+
+TEST(SuFrameVariants, FirstPagesOfAGenerationRunMakeRoomForTheAddress) {
+  const SuFrameValues v = Values();
+  const SuFramePage p = Page(true);
+  const PageFrame later = SuStyleFrame(v, p, SuFrameKind::DataBranch);
+  EXPECT_FALSE(later.Has("address"));
+  ExpectLine(later, "band rule 1", {78, 226}, {532, 226}, kPen);
+  const PageFrame first = SuStyleFrame(v, p, SuFrameKind::DataBranchFirst);
+  ExpectLine(first, "address strip rule", {482, 37}, {482, 792}, kPen);
+  ExpectLine(first, "header rule", {78, 85}, {482, 85}, kPen);
+  ExpectLine(first, "band rule 1", {78, 226}, {482, 226}, kPen);
+  EXPECT_EQ(first.Get<FrameText>("top caption")->x, 415);
+  EXPECT_EQ(first.Get<FrameBox>("label box fill 1")->rect.left, 450);
+  EXPECT_EQ(first.Get<FrameBox>("label box 1")->rect.left, 447);
+  EXPECT_EQ(first.Get<FrameText>("label 1")->x, 450);
+  const FrameText* address = first.Get<FrameText>("address");
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->x, 482);
+  EXPECT_EQ(address->centreSpan, 50);
+  EXPECT_EQ(address->y, 60);
+  const QStringList names = first.Names();
+  EXPECT_EQ(names.indexOf("address"), names.indexOf("book title") + 1);
+  EXPECT_FALSE(SuStyleFrame(v, p, SuFrameKind::Generation).Has("band rule 1"));
+
+  const PageFrame back = SuStyleFrame(v, Page(false), SuFrameKind::GenerationFirst);
+  ExpectLine(back, "address strip rule", {462, 37}, {462, 792}, kPen);
+  EXPECT_EQ(back.Get<FrameBox>("label box fill 1")->rect.left, 430);
+  EXPECT_EQ(back.Get<FrameText>("top caption")->x, 395);
+  // A first page opened one member spacing left has no caption.
+  SuFramePage shifted = Page(false);
+  shifted.captionMode = 2;
+  EXPECT_FALSE(SuStyleFrame(v, shifted, SuFrameKind::GenerationFirst).Has("top caption"));
+}
+
+TEST(SuFrameVariants, LineageIndexPagesHaveABoxedFoldStrip) {
+  SuFrameValues v = Values();
+  const PageFrame front = SuFrontLineageIndexFrame(v, Page(true));
+  ExpectLine(front, "top outer rule", {70, 32}, {540, 32}, kThick);
+  EXPECT_EQ(front.Get<FrameLine>("inner fold line")->width, 15);
+  EXPECT_EQ(front.Get<FrameFill>("title banner top")->points.size(), 6u);
+  EXPECT_EQ(front.Get<FrameLine>("hall banner top stroke 1")->stroke, FrameLine::Stroke::Erase);
+  EXPECT_FALSE(front.Has("fold page number"));
+  EXPECT_TRUE(front.Has("foot page number"));
+  const PageFrame back = SuBackLineageIndexFrame(v, Page(false));
+  const FrameBox* strip = back.Get<FrameBox>("strip box");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->rect.left, 520);
+  EXPECT_EQ(strip->rect.right, 575);
+  v.doubleFish = true;
+  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has("strip box"));
+  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has("book title"));
+}
+
+TEST(SuFrameVariants, SimpleFramePages) {
+  const SuFrameValues v = Values();
+  SuFramePage later = Page(false);
+  later.labelled = false;
+  const PageFrame back = SuBackSimpleFrame(v, later, false);
+  // x0 50, xi 520; bands from 29, step (800 - 29) / 5 = 154.
+  ExpectLine(back, "left frame line", {50, 26}, {50, 800}, kThick);
+  ExpectLine(back, "band rule 1", {50, 183}, {520, 183}, kPen);
+  EXPECT_FALSE(back.Has("label column rule"));
+  const FrameWave* waves = back.Get<FrameWave>("top waves");
+  ASSERT_NE(waves, nullptr);
+  EXPECT_EQ(waves->span, 470);
+  EXPECT_EQ(waves->y, 19);
+  // Hall box one glyph taller than the name (3 + 1 glyphs of 96 / 4).
+  const FrameBox* hall = back.Get<FrameBox>("hall box");
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->rect.top, 100 + 600 - 71);
+  EXPECT_EQ(hall->rect.bottom - hall->rect.top, 4 * 24);
+  const PageFrame first = SuBackSimpleFrame(v, later, true);
+  EXPECT_TRUE(first.Has("label 1"));
+  EXPECT_EQ(first.Get<FrameText>("label 1")->x, 434);
+  EXPECT_EQ(first.Get<FrameBox>("hall box")->rect.bottom - first.Get<FrameBox>("hall box")->rect.top, 3 * 24);
+  SuFrameValues noHall = v;
+  noHall.hallNameTyped.clear();
+  EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has("hall colour"));
+}
+
+TEST(SuFrameVariants, HorizontalPageNumberChangesSideWithTheCounter) {
+  SuFramePage p = Page(true);
+  p.counter = 5;
+  const FrameText* odd = SuHorizontalFrame(Values(), p).Get<FrameText>("foot page number");
+  EXPECT_EQ(odd->text, "5");
+  EXPECT_EQ(odd->x, 40);
+  EXPECT_EQ(odd->form, FrameText::Form::Line);
+  p.counter = 6;
+  const FrameText* even = SuHorizontalFrame(Values(), p).Get<FrameText>("foot page number");
+  EXPECT_EQ(even->x, 540);
+  EXPECT_EQ(even->form, FrameText::Form::LineRight);
+  p.labels[0] = "二世";
+  p.labels[4] = "六世";
+  EXPECT_EQ(SuHorizontalFrame(Values(), p).Get<FrameText>("date")->text, "甲子年二世至六世");
+}
+
+// ---- The decision table.
+
+TEST(SuFrameKindOf, EveryLayoutChoiceGetsItsPage) {
+  struct Case {
+    int choice;
+    bool front;
+    bool firstOfRun;
+    bool cancelLineage;
+    int styleCode;
+    bool noOuterFrame;
+    bool pdf;
+    SuFrameKind kind;
+  };
+  using K = SuFrameKind;
+  const Case cases[] = {
+      {1, true, false, true, 0, false, false, K::Main},
+      {0, false, false, true, 0, false, false, K::Main},
+      {3, true, true, true, 0, false, false, K::Main},
+      {1, true, false, true, 0, false, true, K::None},
+      {1, true, false, false, 0, false, false, K::Lineage},
+      {1, false, false, false, 0, false, true, K::None},
+      {0, true, false, false, 5, true, false, K::LineageIndex},
+      {0, true, false, false, 7, true, false, K::BriefLineage},
+      {0, true, false, false, 0, true, false, K::Boxed},
+      {0, false, false, false, 9, false, false, K::LineageIndex},  // back pages only
+      {0, true, false, false, 9, false, false, K::Lineage},
+      {5, true, false, true, 0, false, false, K::OuData},
+      {5, false, false, false, 0, false, false, K::OuDataLineage},
+      {4, true, false, true, 0, false, false, K::DataSimple},
+      {4, false, false, false, 5, true, false, K::DataSimpleLineage},
+      {6, true, true, true, 0, false, false, K::GenerationFirst},
+      {6, false, false, false, 0, false, false, K::Generation},
+      {2, false, true, false, 0, false, false, K::DataBranchFirst},
+      {2, true, false, true, 0, false, false, K::DataBranch},
+      {2, true, true, true, 0, false, true, K::None},
+      {8, true, true, true, 0, false, false, K::SimpleFrameFirst},
+      {8, false, false, true, 0, false, true, K::SimpleFrame},  // no PDF body
+      {7, false, false, true, 0, false, true, K::Horizontal},
+  };
+  for (const Case& c : cases) {
+    SuFrameValues v = Values();
+    v.layoutChoice = c.choice;
+    v.cancelLineage = c.cancelLineage;
+    v.styleCode = c.styleCode;
+    v.noOuterFrame = c.noOuterFrame;
+    v.pdf = c.pdf;
+    SuPageHead head;
+    head.front = c.front;
+    head.firstOfRun = c.firstOfRun;
+    EXPECT_EQ(SuFrameKindOf(v, head), c.kind)
+        << "choice " << c.choice << " front " << c.front << " first " << c.firstOfRun << " style " << c.styleCode;
+  }
+}
+
+TEST(SuFrameOf, TheBackRendererOfTheHorizontalLayoutIsTheFrontOne) {
+  const SuFrameValues v = Values();
+  EXPECT_EQ(SuFrameOf(SuFrameKind::Horizontal, v, Page(false)).Names(),
+            SuFrameOf(SuFrameKind::Horizontal, v, Page(true)).Names());
+  EXPECT_TRUE(SuFrameOf(SuFrameKind::None, v, Page(true)).IsEmpty());
+}
+
+}  // namespace
