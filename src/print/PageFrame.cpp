@@ -87,6 +87,10 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
     case FrameText::Form::ColumnsPhoto:
       rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h);
       break;
+    case FrameText::Form::ColumnsSimple:
+      rx.DrawVerticalColumnsSimple(x, t.y, t.step, t.count, text, t.w, t.h);
+      break;
+    case FrameText::Form::LinePlain: rx.DrawTextLinePlain(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::Cell: rx.DrawCellColumn(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
     case FrameText::Form::Line: rx.DrawTextLine(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, t.y, t.w, t.h, text); break;

@@ -60,6 +60,8 @@ struct FrameText {
     VerticalGdi, // DrawVerticalTextGdi: the printer form of Vertical
     Columns,     // DrawVerticalColumns: the top caption
     ColumnsPhoto,  // DrawVerticalColumnsPhoto: the top caption of a PDF page
+    ColumnsSimple, // DrawVerticalColumnsSimple: the fold band of the older back page
+    LinePlain,   // DrawTextLinePlain
     Cell,        // DrawCellColumn: a generation label centred in its cell
     CellNameSize,  // DrawCellColumnNameSize: the same in the name font's size
     Line,        // DrawTextLine

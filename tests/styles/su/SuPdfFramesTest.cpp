@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLineageTitleFrames.h"
+#include "styles/su/SuOlderBackPages.h"
 #include "styles/su/SuPdfFrames.h"
 #include "booktext/BookText.h"
 
@@ -345,6 +346,32 @@ TEST_F(SuPdfPages, BlockTitlePagesNameTheLineageAndItsGenerations) {
     EXPECT_EQ(f.Get<FrameText>(QStringLiteral("generation range"))->y, 125 + 2 * 120 + 30) << c.front;
     EXPECT_EQ(f.Get<FrameLine>(QStringLiteral("outer right line"))->to.y, 750);
   }
+}
+
+TEST_F(SuPdfPages, TheOlderPagesKeepTheirForms) {
+  v.pdf = false;
+  v.lineOut = 20;
+  v.lineInter = 8;
+  page.pageNumberNumerals = QStringLiteral("十二");
+  // The older back page: its fold band from 530 to 560, the page number
+  // after the hall name, the generation boxes only when labelled.
+  PageFrame back = SuOlderBackFrame(v, page);
+  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("hall name"))->text, QStringLiteral("颍川堂     十二"));
+  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("hall name"))->form, FrameText::Form::ColumnsSimple);
+  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("book title"))->x, 535);
+  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("address"))->form, FrameText::Form::LinePlain);
+  EXPECT_TRUE(back.Has(QStringLiteral("label box 5")));
+  page.labelled = false;
+  back = SuOlderBackFrame(v, page);
+  EXPECT_FALSE(back.Has(QStringLiteral("label box 1")));
+  // The son's page: headed with father and son, five boxes 110 high.
+  const PageFrame son = SuSonLineageFrame(v, page, QStringLiteral("文华"), QStringLiteral("德昌"));
+  EXPECT_EQ(son.Get<FrameText>(QStringLiteral("heading"))->text, QStringLiteral("文华之子德昌"));
+  const auto* box = son.Get<FrameBox>(QStringLiteral("label box 2"));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->rect.left, 495);
+  EXPECT_EQ(box->rect.top, 125 + 130);
+  EXPECT_EQ(box->rect.bottom - box->rect.top, 110);
 }
 
 }  // namespace
