@@ -29,6 +29,15 @@ MemberTextOptions MemberTextOptions::SuLayout(int layoutChoice, int styleCode) {
   return o;
 }
 
+MemberTextOptions MemberTextOptions::OuData(bool hideParent) {
+  MemberTextOptions o;
+  o.form = Form::OuData;
+  o.hideParent = hideParent;
+  o.nameBlock = false;
+  o.spouseColumns = false;
+  return o;
+}
+
 namespace {
 
 bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
@@ -68,6 +77,7 @@ QString PrintNameOf(const CTreeListData& t, const QString& stored) {
 // and the rank title.
 QString RankText(const CTreeListData& t, const struInfo& r, int generation, int blockFirstGeneration,
                  const QString& title, const MemberTextOptions& o) {
+  if (o.form == Form::OuData) return {};
   const bool underMother = r.upsex == t.m_strFemale;
   if (o.form == Form::Horizontal) {
     if (!r.hight.isEmpty()) return title;
@@ -186,8 +196,11 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   const QString title = ShortForm(o.form) && o.cancelRank ? QString() : RankTitle(t, member, r, o.form);
   if (!o.hideSpouses) {
     MarriageStyle marriages = MarriageStyle::Su();
-    marriages.fallback = MarriageStyle::Fallback::None;
-    f.wife = CMarriageComposer(t).Compose(member, r.sex, 0, marriages);
+    const bool ouData = o.form == Form::OuData;
+    // The data entries take the spouse blocks of a wife field as the
+    // marriages text; the columns fall back to their own form of it.
+    if (!ouData) marriages.fallback = MarriageStyle::Fallback::None;
+    f.wife = CMarriageComposer(t).Compose(member, r.sex, ouData ? 1 : 0, marriages);
     if (f.wife.isEmpty()) f.wife = WifeFieldText(t, member, r, sons, spouseColumns, o);
   }
   if (ShortForm(o.form) && f.wife.isEmpty() && r.wife.isEmpty() && !sons) f.son.clear();

@@ -15,6 +15,7 @@ struct MemberTextOptions {
     Horizontal,  // the horizontal rows: native place as rank, a line with the memo at the end
     Name,        // the bracketed name alone
     NameSpouse,  // the bracketed name and the wife field as typed
+    OuData,      // the 欧式资料 entries: the fields and marriages, without name and lineage
   };
   Form form = Form::Full;
 
@@ -43,6 +44,10 @@ struct MemberTextOptions {
   // The options of the Su tree book's layout choice and style code (the
   // check boxes are set by the caller).
   static MemberTextOptions SuLayout(int layoutChoice, int styleCode);
+  // The text of a 欧式资料 data entry: its name has a column of its own and
+  // its lineage stands in the heading; the spouse names run inline and the
+  // wife field is written with its word, never as columns of its own.
+  static MemberTextOptions OuData(bool hideParent);
 };
 
 // A composed member text and the member's generation (unset for a name the

@@ -84,6 +84,13 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
       rx.DrawCellColumnNameSize(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
     case FrameText::Form::Columns: rx.DrawVerticalColumns(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::ColumnsPhoto:
+      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h);
+      break;
+    case FrameText::Form::ColumnsSimple:
+      rx.DrawVerticalColumnsSimple(x, t.y, t.step, t.count, text, t.w, t.h);
+      break;
+    case FrameText::Form::LinePlain: rx.DrawTextLinePlain(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::Cell: rx.DrawCellColumn(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
     case FrameText::Form::Line: rx.DrawTextLine(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, t.y, t.w, t.h, text); break;
@@ -188,6 +195,11 @@ void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
           else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s);
           else if constexpr (std::is_same_v<T, FrameTextColour>) rx.GetDC()->SetTextColor(s.colour);
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
+          else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
+          else if constexpr (std::is_same_v<T, FrameLabelBox>)
+            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()));
+          else if constexpr (std::is_same_v<T, FramePdfColour>)
+            s.white ? rx.PdfSetColor(1, 1, 1, 0) : rx.PdfSetColor(0, 0, 0, 0);
         },
         e.shape);
   }

@@ -59,6 +59,9 @@ struct FrameText {
     Vertical,    // DrawVerticalText: fold-strip texts, the address
     VerticalGdi, // DrawVerticalTextGdi: the printer form of Vertical
     Columns,     // DrawVerticalColumns: the top caption
+    ColumnsPhoto,  // DrawVerticalColumnsPhoto: the top caption of a PDF page
+    ColumnsSimple, // DrawVerticalColumnsSimple: the fold band of the older back page
+    LinePlain,   // DrawTextLinePlain
     Cell,        // DrawCellColumn: a generation label centred in its cell
     CellNameSize,  // DrawCellColumnNameSize: the same in the name font's size
     Line,        // DrawTextLine
@@ -115,8 +118,29 @@ struct FrameFace {
   QString face;
 };
 
-using FrameShape =
-    std::variant<FrameLine, FrameFill, FrameBox, FrameText, FrameWave, FrameTextColour, FrameFace>;
+// The pieces only a PDF page has. An open polyline through the points,
+// `width` in the surface's PDF line units (a fifth of a point).
+struct FramePolyline {
+  std::vector<POINT> points;
+  int width = 0;
+};
+
+// A reverse-video label box: the path filled black and outlined, the label
+// set in white as one column from the first point, glyph size `size`.
+struct FrameLabelBox {
+  std::vector<POINT> points;
+  int size = 0;
+  QString text;
+};
+
+// The PDF colour of strokes and texts from this element on: white (the
+// fish tails' strokes) or black again.
+struct FramePdfColour {
+  bool white = false;
+};
+
+using FrameShape = std::variant<FrameLine, FrameFill, FrameBox, FrameText, FrameWave, FrameTextColour, FrameFace,
+                                FramePolyline, FrameLabelBox, FramePdfColour>;
 
 struct FrameElement {
   QString name;

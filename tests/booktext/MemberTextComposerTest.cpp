@@ -106,6 +106,29 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
   }
 }
 
+// The 欧式资料 entries set the name and the lineage apart from the text: the
+// text holds neither, and a wife field is written with its word even where
+// the columns would give the spouse a column of its own.
+TEST_F(MemberTextComposer, DataEntryTextsLeaveNameAndLineageOut) {
+  const GoldenCase cases[] = {
+      {"second son", "德明", nullptr, "母王氏，生于1950年。"},
+      {"wife field with spouse columns on", "德明",
+       [](auto& f, auto&) {
+         f.Member("德明").wife = QStringLiteral("李氏");
+         f.g.tree.m_strWifeList = QStringLiteral("1");
+       },
+       "母王氏，生于1950年。配李氏。"},
+      {"隐藏母亲", "德明", [](auto&, auto& o) { o.hideParent = true; }, "生于1950年。"},
+      {"no field rows", "德明", [](auto& f, auto&) { f.g.tree.m_printFields.clear(); }, ""},
+  };
+  for (const GoldenCase& c : cases) {
+    Family f;
+    MemberTextOptions o = MemberTextOptions::OuData(false);
+    if (c.setUp) c.setUp(f, o);
+    EXPECT_EQ(f.Text(c.member, o, c.blockFirst), QString::fromUtf8(c.expected)) << c.what;
+  }
+}
+
 // A letter T typed into a field is a glyph, not a column break.
 TEST_F(MemberTextComposer, MarkCharactersOfFieldsAreEscaped) {
   Member("德明").bdate = QStringLiteral("1950T");

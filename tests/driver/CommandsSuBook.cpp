@@ -14,6 +14,7 @@
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuFormRun.h"
 #include "styles/su/SuFrameRenderer.h"
+#include "styles/su/SuPdfFrames.h"
 #include "styles/su/SuRunSettings.h"
 #include "styles/su/SuOutputSettings.h"
 
@@ -44,12 +45,6 @@ int HeadingOf(const QString& label) {
 }
 
 const PrinterChoice kBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
-
-// The page number the PDF pages' own bodies will print; until they do, a
-// PDF run writes it alone at the foot of each page.
-void DrawPageNumber(CPrintRX& rx, const SuPageHead& head) {
-  rx.DrawTextLineHeavy(head.front ? 520 : 60, 815, 10, 10, QString::number(head.printedPage));
-}
 
 // su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER]
 // [--layout-pass] [--cancel-after N] [--printer] [KEY=VALUE...]
@@ -132,8 +127,9 @@ int SuBook(DriverContext& context) {
   const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
   CSuBookRun runs(rx, data);
   SuRunHooks hooks;
-  SuFrameRenderer frames(SuFrameValuesOf(settings, SuRunSettingsOf(settings), data), data);
-  frames.pdfBody = DrawPageNumber;
+  const SuFrameValues frameValues = SuFrameValuesOf(settings, SuRunSettingsOf(settings), data);
+  SuFrameRenderer frames(frameValues, data);
+  frames.pdfBody = SuPdfPageRenderer(frameValues, data);
   hooks.renderPage = frames;
   int started = 0;
   hooks.pageStarted = [&started, cancelAfter](int) { return cancelAfter <= 0 || ++started <= cancelAfter; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintTestSupport.h"
+#include "TestSupport.h"
 #include "print/PageFrame.h"
 
 namespace {
@@ -161,6 +162,42 @@ TEST(WaveRow, OnASurfaceWithoutResolutionDrawsNothing) {
   f.Add("top waves", FrameWave{50, 20, 400, 50, 50, 800});
   DrawPageFrame(rs.surface, f);
   EXPECT_TRUE(rs.Calls("text").empty());
+}
+
+// A PDF page's own pieces: the open frame polyline, the reverse-video label
+// box and the white strokes between the two colour switches.
+TEST(PdfFramePieces, DrawThroughThePdfFaceInListOrder) {
+  ScriptedMessages messages;
+  RecordedSurface rs{1};
+  rs.surface.SetMainFontName(QStringLiteral("宋体"));
+  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  rs.Clear();
+  PageFrame f;
+  f.Add("outer frame", FramePolyline{{{30, 29}, {550, 29}, {550, 800}, {30, 800}}, 20})
+      .Add("label box 1", FrameLabelBox{{{510, 120}, {530, 120}, {530, 225}, {510, 225}, {510, 120}, {530, 120}},
+                                        50, QStringLiteral("一世")})
+      .Add("tail white", FramePdfColour{true})
+      .Add("tail stroke", FrameLine{{28, 303}, {59, 303}, FrameLine::Stroke::Pen, 10})
+      .Add("tail black", FramePdfColour{false})
+      .Add("rule", FrameLine{{68, 85}, {542, 85}, FrameLine::Stroke::Pen, 10});
+  DrawPageFrame(rs.surface, f);
+
+  const std::vector<RecordedCall> lines = rs.Calls("polyline");
+  ASSERT_FALSE(lines.empty()) << rs.Dump().toStdString();
+  // y turns upwards against the 842-point page; 20 units are 4 points.
+  EXPECT_EQ(lines[0].points, Pts({{30, 813}, {550, 813}, {550, 42}, {30, 42}}));
+  EXPECT_EQ(lines[0].pen->width, 4);
+  // The label box: filled black, its label in white.
+  EXPECT_EQ(rs.Only("polygon").fill, QColor(Qt::black));
+  const std::vector<RecordedCall> label = rs.Calls("text");
+  ASSERT_FALSE(label.empty());
+  EXPECT_EQ(label[0].colour, QColor(Qt::white));
+  const std::vector<RecordedCall> strokes = rs.Calls("line");
+  ASSERT_EQ(strokes.size(), 2u);
+  EXPECT_EQ(strokes[0].pen->colour, QColor(Qt::white));
+  EXPECT_EQ(strokes[1].pen->colour, QColor(Qt::black));
+  EXPECT_EQ(strokes[1].pen->width, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutDriver.h"
+#include "styles/su/SuOuData.h"
 
 namespace {
 
@@ -24,6 +25,18 @@ bool FiveGenerationWalk(SuRunKind kind, const SuLayoutSettings& s) {
     case SuRunKind::LayoutBranch: return !(s.layoutChoice == 6 || pages78);
   }
   return false;
+}
+
+// The 欧式资料 data stage draws itself unless the caller brought its own.
+SuRunHooks WithOuDataStage(SuRunHooks hooks, const SuLayoutSettings& s) {
+  if (!hooks.walkOuData)
+    hooks.walkOuData = [](SuLayoutContext& c, SuBlockState& block, const TreeItem* lead) {
+      block.lastGeneration = 0;
+      CSuOuDataStage(c).Walk(lead, block.ouDataX, block.lastGeneration, block.blockStart);
+    };
+  if (!hooks.drawOuDataRules)
+    hooks.drawOuDataRules = [&s](CPrintRX& rx, bool front, int x) { SuDrawOuDataRules(rx, s, front, x); };
+  return hooks;
 }
 
 }  // namespace
@@ -102,7 +115,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   run.page.StartRun();
   run.memberPages = memberPages;
   CSuColumns columns(rx_, tree_, s.geometry);
-  SuLayoutContext context{rx_, tree_, s, run, columns, hooks};
+  SuLayoutContext context{rx_, tree_, s, run, columns, WithOuDataStage(hooks, s)};
   const bool single = context.SingleDocument();
   if (single) rx_.StartDoc();
   CPageMaps maps(tree_);

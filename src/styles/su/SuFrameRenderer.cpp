@@ -3,6 +3,7 @@
 #include "flows/FoldFlows.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameVariants.h"
+#include "styles/su/SuPdfFrames.h"
 #include "styles/su/SuLayoutContext.h"
 
 namespace {
@@ -77,6 +78,11 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   v.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
   v.glyphHeight = [&rx](int size) { return rx.GlyphHeight(size); };
   const SuFrameKind kind = SuFrameKindOf(v, head);
+  if (head.frameOnly && kind != SuFrameKind::None) {
+    const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
+    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page));
+    return;
+  }
   if (kind == SuFrameKind::None) {
     if (pdfBody) pdfBody(rx, head);
     return;

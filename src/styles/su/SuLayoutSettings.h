@@ -21,6 +21,7 @@ struct SuLayoutSettings {
   int startPageNumber = 1;    // 起始页码
   int runStartGeneration = 1; // 起始世代
   int runEndGeneration = 1;   // 结束世代
+  int firstGeneration = 1;    // the genealogy's lowest generation
   int topTextFontSize = 0;    // 题头字号, half device units
   QString fontFace = QStringLiteral("宋体");  // 字体, the body font
 
@@ -30,6 +31,7 @@ struct SuLayoutSettings {
   bool nameSpouse = false;       // 普通苏式配偶
   bool fiveGenPageRefs = false;  // 小五代页码 (the marks are left out)
   bool currentNode = false;      // 当前节点
+  bool hideMothers = false;      // 隐藏母亲
 
   // Page layout in the names the layout speaks.
   int TopMargin() const { return geometry.top; }

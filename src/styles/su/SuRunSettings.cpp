@@ -56,6 +56,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   s.startPageNumber = v.startPageNumber;
   s.runStartGeneration = v.runStartGeneration;
   s.runEndGeneration = v.runEndGeneration;
+  s.firstGeneration = out.lowestGeneration;
   s.topTextFontSize = v.topTextFontSize;
   if (const QString face = form.Text(kSuFontCombo); !face.isEmpty()) s.fontFace = face;
   s.shortLines = form.Checked(kSuShortConnectors);
@@ -64,5 +65,6 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   s.nameSpouse = form.Checked(kSuPlainSpouses);
   s.fiveGenPageRefs = form.Checked(kSuSmallFivePageNumber);
   s.currentNode = form.Checked(kSuCurrentNode);
+  s.hideMothers = form.Checked(kSuHideMothers);
   return s;
 }

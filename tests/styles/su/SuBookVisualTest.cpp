@@ -148,4 +148,64 @@ TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
   }
 }
 
+// The same book written into a PDF, where the pages have bodies of their own:
+// every layout choice that prints, with and without the generation labels.
+TEST_F(SuBookVisual, TheGenealogyPrintsIntoAPdfInEveryLayoutChoice) {
+  struct Case {
+    const char* what;
+    QStringList options;
+    const char* blessed;  // the first two pages compared, or none
+  };
+  const Case cases[] = {
+      {"苏式带资料", {"--layout", "0", "取消世系=0"}, "su-pdf-layout0"},
+      {"苏式带资料, 取消世系", {"--layout", "0", "取消世系=1"}, nullptr},
+      {"普通苏式", {"--layout", "1", "取消世系=0"}, nullptr},
+      {"普通苏式, 取消世系", {"--layout", "1", "取消世系=1"}, "su-pdf-layout1-plain"},
+      {"small five after its layout pass", {"--layout-pass", "取消世系=0"}, nullptr},
+      {"small five after its layout pass, 取消世系", {"--layout-pass", "取消世系=1"}, nullptr},
+      {"资料分支", {"--layout", "2", "取消世系=0"}, nullptr},
+      {"资料分支, 取消世系", {"--layout", "2", "取消世系=1"}, nullptr},
+      {"资料简单", {"--layout", "4", "取消世系=0"}, nullptr},
+      {"资料简单, 取消世系", {"--layout", "4", "取消世系=1"}, nullptr},
+      {"欧式资料", {"--layout", "5", "取消世系=0"}, nullptr},
+      {"欧式资料, 取消世系", {"--layout", "5", "取消世系=1"}, nullptr},
+      {"世代", {"--layout", "6", "取消世系=0"}, nullptr},
+      {"世代, 取消世系", {"--layout", "6", "取消世系=1"}, nullptr},
+      {"横排", {"--layout", "7", "取消世系=0"}, nullptr},
+      {"横排, 取消世系", {"--layout", "7", "取消世系=1"}, nullptr},
+      {"简单外框", {"--layout", "8", "取消世系=0"}, nullptr},
+      {"简单外框, 取消世系", {"--layout", "8", "取消世系=1"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    // The print configuration of an A4 book (glyph sizes in points).
+    QFile ini(dir.filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[PRINT]\nBENAME_WIDTH=20\nDATE_WIDTH=11\nTANG_WIDTH=16\nJUAN_WIDTH=11\nGENE_FONT_WIDTH=10\n"
+              "GENE_WIDTH=2\nGENE_HEIGHT=0\nFISH=1\nPAGE=0\n");
+    ini.close();
+    const ProcessOutput run = RunDriverIn(
+        dir.path(), QStringList{"su-book", "陈氏", pdf, "家谱名称=陈氏宗谱", "卷号=卷一", "堂号=颍川堂",
+                                "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3",
+                                "HIGHT=278.7", "LEFT=14.12", "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59",
+                                "TEXT_COUNT=11", "TEXT_HIGHT=4.24", "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5",
+                                "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4", "TOP_TITLE_WIDTH=10.8", "TITLE_WIDTH=12",
+                                "GENE_HIGHT=90", "TANGHIGHT=215", "ADDR_HIGHT=40", "BENAME_HIGHT=5"} +
+                        c.options);
+    ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.out.toStdString();
+    const QString text = PdfText(pdf);
+    for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << c.what << " " << name.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("陈氏宗谱"))) << c.what;
+    // Every font the pages use is embedded.
+    const QStringList fonts = RunTool(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty()) << c.what;
+    for (const QString& font : fonts)
+      EXPECT_TRUE(font.simplified().split(u' ').contains(QStringLiteral("yes"))) << c.what << " " << font.toStdString();
+    if (!c.blessed) continue;
+    for (int page = 1; page <= 2; ++page)
+      EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, 60), QStringLiteral("%1-page-%2").arg(c.blessed).arg(page)))
+          << c.what;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,311 @@
+#include "styles/su/SuOuData.h"
+
+#include "booktext/BookText.h"
+#include "booktext/MarriageComposer.h"
+#include "booktext/MemberTextComposer.h"
+#include "booktext/PageMaps.h"
+#include "flows/OuFlows.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+}  // namespace
+
+CSuOuDataStage::CSuOuDataStage(SuLayoutContext& context, Flow flow) : c_(context), flow_(std::move(flow)) {
+  if (!flow_) flow_ = FlowVerticalTextOu;
+}
+
+SuOuDataSide CSuOuDataStage::Side(bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  const SuColumnGeometry& g = s.geometry;
+  const int gw = c_.GlyphWidth();
+  SuOuDataSide side;
+  if (front) {
+    side.limit = s.FrontMargin() + gw + 50 + g.leftDiffer;
+    side.flowLimit = s.FrontMargin() + g.leftDiffer2 + 35;
+    side.fold = s.FrontMargin() + 30;
+    side.outer = s.FrontMargin() + s.TextWidth() + 20;
+    side.margin = s.FrontMargin();
+    side.textRight = s.FrontRightStart();
+  } else {
+    side.limit = s.BackMargin() + gw + 20 + g.leftDiffer;
+    side.flowLimit = s.BackMargin() + g.leftDiffer2 + 5;
+    side.outer = s.BackMargin() + s.TextWidth() + 20;
+    side.fold = side.outer - 30;
+    side.margin = s.BackMargin();
+    side.textRight = s.BackRightStart();
+  }
+  return side;
+}
+
+QString CSuOuDataStage::InBookScript(const QString& text) const {
+  return c_.settings.geometry.fan ? ToDisplayText(WideToUtf8(text)) : text;
+}
+
+void CSuOuDataStage::Walk(const TreeItem* item, int& cursor, int& lastGeneration, int blockFirstGeneration) {
+  if (!item || c_.run.aborted) return;
+  blockFirstGeneration_ = blockFirstGeneration;
+  const QString name = c_.tree.GetItemMemberName(item->text);
+  const int generation = c_.tree.GetMemberGene(name);
+  QString carry;
+  PlaceMember(name, cursor, carry, lastGeneration);
+  if (generation + 1 - blockFirstGeneration >= 5 || generation >= c_.settings.runEndGeneration) return;
+  for (const TreeItem* child = item->firstChild; child && !c_.run.aborted; child = child->nextSibling)
+    Walk(child, cursor, lastGeneration, blockFirstGeneration);
+}
+
+void CSuOuDataStage::PlaceMember(const QString& name, int& cursor, QString& carry, int& lastGeneration) {
+  PlaceEntry(name, QString(), cursor, carry, lastGeneration);
+  const QString wife = c_.tree.GetMemberWife(name);
+  if (c_.tree.m_strWifeList != u"1" || wife.isEmpty()) return;
+  // An empty part (a wife field ending in a comma, say) names no spouse:
+  // it must not print the member's own entry a second time.
+  for (const QString& spouse : wife.split(u',')) {
+    if (c_.run.aborted) return;
+    if (!spouse.isEmpty()) PlaceEntry(name, spouse, cursor, carry, lastGeneration);
+  }
+}
+
+QString CSuOuDataStage::ComposeText(const QString& name) const {
+  return CMemberTextComposer(c_.tree).Compose(name, blockFirstGeneration_, MemberTextOptions::OuData(c_.settings.hideMothers)).text;
+}
+
+void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int& cursor, QString& carry,
+                                int& lastGeneration) {
+  CTreeListData& tree = c_.tree;
+  const struInfo* record = tree.FindMember(name);
+  const int generation = record ? WToI(record->gene) : 0;
+  const QString sex = record ? record->sex : QString();
+  const int order = WToI(tree.GetSpouseOrder(name, spouse));
+  const bool own = spouse.isEmpty();
+  QString text = own ? ComposeText(name) : CMarriageComposer(tree).ComposeOuParagraph(name, spouse);
+
+  int x0 = cursor;
+  bool front = c_.run.page.FrontPage();
+  if (own) {
+    if (lastGeneration != generation) {
+      DrawGenerationLabel(cursor, front, generation);
+      if (cursor <= Side(front).limit) {
+        front = StartPage();
+        cursor = 0;
+      }
+    }
+    x0 = cursor;
+    lastGeneration = generation;
+  }
+  const bool headFront = front;
+  if (tree.m_nPrintPage == 1) CPageMaps(tree).RecordMemberPage(name, c_.run.page.PrintedPageNumber());
+
+  bool overflow = false;
+  DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
+  c_.run.ouDataPageOpened = false;
+  auto heading = [&] {
+    if (own) {
+      DrawMemberHeading(name, x0 + 5, headFront);
+    } else {
+      const QString title = sex == tree.m_strMale ? WifeTitle(order, tree.CountWifeNames(name)) : HusbandTitle(order);
+      DrawSpouseHeading(title, x0, headFront);
+    }
+  };
+
+  if (overflow) {
+    heading();
+    while (overflow && !c_.run.aborted) {
+      overflow = false;
+      front = StartPage();
+      cursor = 0;
+      text = carry;
+      carry.clear();
+      DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
+      // A flow that places nothing on an empty page never will.
+      if (overflow && carry == text) {
+        c_.Abort(QStringLiteral("内容无法排入页面，打印已停止！"));
+        carry.clear();
+        return;
+      }
+    }
+    DrawClosingRule(cursor);
+    return;
+  }
+  heading();
+  if (cursor <= Side(front).limit) {
+    StartPage();
+    c_.run.ouDataPageOpened = true;
+    cursor = 0;
+  } else {
+    DrawClosingRule(cursor);
+  }
+}
+
+void CSuOuDataStage::DrawClosingRule(int cursor) {
+  const CPen pen(10, kBlack);
+  c_.rx.DrawLine(cursor - 5, c_.settings.TopMargin() - 63, cursor - 5, c_.settings.PageHeight() - 8, &pen);
+}
+
+void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front,
+                                      bool& overflow, QString& carry) {
+  const SuLayoutSettings& s = c_.settings;
+  const SuColumnGeometry& g = s.geometry;
+  const SuOuDataSide side = Side(front);
+  const int x = cursor == 0 ? side.textRight + 30 : cursor - 35;
+  const QString trimmed = name.trimmed();
+  QString column = CTreeListData::InsertColumnBreak(c_.tree.GetPrintName(trimmed), 9);
+  if (column.endsWith(u'T')) column.chop(1);
+  column = InBookScript(column);
+  c_.rx.DrawVerticalColumnsFace(x - 5, s.TopMargin() - 7, g.textDiffer, g.textCount, column, g.textWidth2,
+                                static_cast<int>(g.textWidth2 * 1.5), g.captionFont);
+  const int last = flow_(c_.rx, x, s.TopMargin() + 65, g.textDiffer, g.textCount, text, g.textWidth, g.textWidth,
+                         &overflow, &carry, nullptr, side.flowLimit, s.topTextFontSize);
+  // A name of three characters or more takes a wider column.
+  cursor = trimmed.toUtf8().size() > 6 && last > x - 35 ? last - 10 : last;
+}
+
+void CSuOuDataStage::DrawHeading(const QString& text, int h) {
+  const SuLayoutSettings& s = c_.settings;
+  const int size = s.topTextFontSize;
+  c_.rx.DrawVerticalColumnsBold(h, s.TopMargin() - 55, s.ColumnSpacing() / 2, s.CharsPerColumn(), InBookScript(text),
+                                size, size);
+}
+
+void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
+  const CTreeListData& tree = c_.tree;
+  const int h = x == 5 || x == 0 ? Side(front).textRight + 35 : x - 35;
+  const struInfo* record = tree.FindMember(name);
+  QString text;
+  if (record && WToI(record->gene) != c_.settings.firstGeneration) {
+    const CBookText words(tree);
+    const QString heir = tree.GetHeirName(name);
+    const QString rank = (heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir).trimmed();
+    const QString parent = tree.GetPrintName(record->up.trimmed());
+    text = parent.size() > 4 ? CTreeListData::InsertColumnBreak((parent + rank).trimmed(), 12)
+                             : parent + u'T' + rank;
+  }
+  DrawHeading(text, h);
+}
+
+void CSuOuDataStage::DrawSpouseHeading(const QString& title, int x, bool front) {
+  DrawHeading(title, x == 0 ? Side(front).textRight + 40 : x - 30);
+}
+
+QString CSuOuDataStage::WifeTitle(int order, int wifeCount) const {
+  const CTreeListData& tree = c_.tree;
+  if (wifeCount == 1) return tree.m_strWifeWord;
+  const auto found = tree.m_spouseOrderWords.find(order);
+  return found == tree.m_spouseOrderWords.end() ? tree.m_strWifeWord : found->second;
+}
+
+QString CSuOuDataStage::HusbandTitle(int order) const {
+  const CTreeListData& tree = c_.tree;
+  if (order == 0 || order == 1) return tree.m_strHusbandWord;
+  const auto found = tree.m_spouseOrderWords.find(order);
+  return found == tree.m_spouseOrderWords.end() ? tree.m_strHusbandWord : found->second;
+}
+
+bool CSuOuDataStage::StartPage() {
+  c_.StartNextPage();
+  SuPageHead head;
+  head.front = c_.run.page.FrontPage();
+  head.blockStart = blockFirstGeneration_;
+  head.frameOnly = true;
+  c_.RenderPage(head);
+  return head.front;
+}
+
+void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation) {
+  if (c_.settings.geometry.printPdf) {
+    DrawGenerationLabelPdf(cursor, front, generation);
+    return;
+  }
+  CPrintRX& rx = c_.rx;
+  const SuOuDataSide side = Side(front);
+  const int top = c_.settings.TopMargin();
+  const int bottom = c_.settings.PageHeight() - 8;
+  const CPen black(15, kBlack);
+  const CPen white(15, kWhite);
+  int l = 0;
+  if (cursor == 0) {
+    l = side.textRight + 28;
+    if (!front) {
+      rx.EraseThickLine(l, top - 15, side.fold - 5, top - 15, 15);
+      rx.DrawLine(side.fold - 8, top - 60, side.fold - 8, bottom, &black);
+    } else {
+      rx.EraseThickLine(l, top - 15, side.outer - 10, top - 15, 15);
+    }
+  } else {
+    l = cursor - 35;
+    // A label at the page's end takes the rest of the header rule with it.
+    const int from = l + 10 <= side.limit ? (front ? side.fold : side.margin) + 8 : l;
+    rx.DrawLine2(from, top - 15, cursor - 5, top - 15, &white);
+    rx.DrawLine(cursor - 5, top - 63, cursor - 5, bottom, &black);
+  }
+  if (l + 5 > side.limit) rx.DrawLine(l, top - 63, l, bottom, &black);
+
+  const bool plain = c_.tree.m_nPrintGene == 1;
+  rx.GetDC()->SetTextColor(plain ? kBlack : kWhite);
+  if (!plain) {
+    const RECT box{l, top - 63, cursor == 0 ? l + 28 : l + 30, top + 60};
+    rx.FillRect(&box, 0, 0);
+  }
+  const QString label = InBookScript(CBookText(c_.tree).FormatNumeralCompact(generation) + QStringLiteral("世"));
+  const int glyph = WToI(c_.tree.m_strGeneFontWidth);
+  const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
+  const int h = static_cast<int>(label.trimmed().size() * glyph * 2.3 * 72 / dpi);
+  rx.DrawCellColumn(l + 2, top - 63 + (123 - h) / 2, 15, 100, label, glyph, glyph, 25);
+  rx.GetDC()->SetTextColor(kBlack);
+  cursor = l + 5;
+}
+
+void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generation) {
+  CPrintRX& rx = c_.rx;
+  const SuOuDataSide side = Side(front);
+  const int top = c_.settings.TopMargin();
+  const int bottom = c_.settings.PageHeight() - 8;
+  const CPen black(15, kBlack);
+  auto erase = [&](int from, int to) {
+    rx.PdfSetColor(1, 1, 1, 0);
+    rx.DrawThickLine2(from, top - 15, to, top - 15, 35);
+    rx.PdfSetColor(0, 0, 0, 0);
+  };
+  int l = 0;
+  if (cursor == 0) {
+    l = side.textRight + 28;
+    if (!front) {
+      erase(l, side.fold - 5);
+      rx.DrawLine(side.fold - 8, top - 60, side.fold - 8, bottom, &black);
+    } else {
+      erase(l, side.outer - 8);
+    }
+  } else {
+    l = cursor - 35;
+    erase(l + 10 <= side.limit ? (front ? side.fold : side.margin) + 9 : l, cursor - 5);
+    rx.DrawLine(cursor - 5, top - 63, cursor - 5, bottom, &black);
+  }
+  if (l + 5 > side.limit) {
+    rx.PdfSetColor(0, 0, 0, 0);
+    rx.DrawLine(l, top - 63, l, bottom, &black);
+  }
+  const QString label =
+      InBookScript(u' ' + CBookText(c_.tree).FormatNumeralCompact(generation) + QStringLiteral("世"));
+  const int boxBottom = top + WToI(c_.tree.m_strGeneHeight) + 15;
+  const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
+                        {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
+  rx.PdfLabelBox(box, WToI(c_.tree.m_strGeneFontWidth), label, 6);
+  cursor = l + 5;
+}
+
+void SuDrawOuDataRules(CPrintRX& rx, const SuLayoutSettings& s, bool front, int x) {
+  const CPen black(15, kBlack);
+  const CPen white(15, kWhite);
+  const int top = s.TopMargin();
+  const int end = front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
+  rx.DrawLine(front ? x - 5 : x - 10, top - 15, end, top - 15, &white);
+  rx.DrawLine(x - 35, top - 15, end, top - 15, &black);
+  rx.DrawLine(x - 5, top + 60, end, top + 60, &black);
+}

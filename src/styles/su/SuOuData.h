@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "styles/su/SuLayoutContext.h"
+
+class CPrintRX;
+struct TreeItem;
+
+// The edges of one side of a 欧式资料 page, points.
+struct SuOuDataSide {
+  int limit = 0;      // an entry may not begin at or left of it
+  int flowLimit = 0;  // the text flow's limit x
+  int fold = 0;       // the fold line
+  int outer = 0;      // the outer right line
+  int margin = 0;     // the page side's margin
+  int textRight = 0;  // the right edge of the text area
+};
+
+// The data stage of the 欧式资料 layout: after the tree stage of a block, its
+// members as Ou-style data entries, right to left across the page, each a
+// heading (the parent and the member's rank, or a spouse's title), the name
+// column and the flowed text, separated by vertical rules, with a boxed
+// generation label wherever the generation changes. A full page goes on on
+// a frame-only page of the next side.
+class CSuOuDataStage {
+ public:
+  // The Ou-style member flow the texts are set with (flows/OuFlows.h); a
+  // test hands in one that records.
+  using Flow = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn, QString text,
+                                 int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
+                                 void* reserved, int limitX, int topTextSize)>;
+
+  explicit CSuOuDataStage(SuLayoutContext& context, Flow flow = {});
+
+  // The member of the item and his descendants, depth first, within the
+  // five generations of the block and the run's last generation. `cursor`
+  // is the x of the next entry (0: the page holds none yet); `lastGeneration`
+  // that of the last member entry (0 before the first).
+  void Walk(const TreeItem* item, int& cursor, int& lastGeneration, int blockFirstGeneration);
+  // The member's entry and, when spouses are printed as entries, one per
+  // spouse named in his wife field.
+  void PlaceMember(const QString& name, int& cursor, QString& carry, int& lastGeneration);
+  // One entry; `spouse` empty for the member's own.
+  void PlaceEntry(const QString& name, const QString& spouse, int& cursor, QString& carry, int& lastGeneration);
+  // The text of a member's own entry (its name stands in its own column).
+  QString ComposeText(const QString& name) const;
+
+  void DrawGenerationLabel(int& cursor, bool front, int generation);
+  void DrawMemberHeading(const QString& name, int x, bool front);
+  void DrawSpouseHeading(const QString& title, int x, bool front);
+  // The name column and the text from the cursor; moves the cursor to the
+  // last column and sets overflow and carry when the text did not fit.
+  void DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front, bool& overflow,
+                        QString& carry);
+  // Starts the next page with its frame-only furniture; true on a front page.
+  bool StartPage();
+
+  QString WifeTitle(int order, int wifeCount) const;
+  QString HusbandTitle(int order) const;
+  SuOuDataSide Side(bool front) const;
+
+ private:
+  void DrawGenerationLabelPdf(int& cursor, bool front, int generation);
+  void DrawHeading(const QString& text, int h);
+  void DrawClosingRule(int cursor);
+  QString InBookScript(const QString& text) const;
+
+  SuLayoutContext& c_;
+  Flow flow_;
+  int blockFirstGeneration_ = 0;
+};
+
+// The two header rules of a data area whose entries start at x: the data
+// header rule from x - 5 to the fold side, and a gap in the header rule
+// over the first entry's heading.
+void SuDrawOuDataRules(CPrintRX& rx, const SuLayoutSettings& settings, bool front, int x);

@@ -1,0 +1,254 @@
+// The 欧式资料 data stage on the numbers of SuLayoutPage (front text right
+// edge 485, back 465; top 75, so the header rule stands at 60 and the data
+// header rule at 135). The recording flow leaves every entry 40 left of its
+// text x unless a case says otherwise.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "SuLayoutPage.h"
+#include "print/PrintRX.h"
+#include "styles/su/SuOuData.h"
+
+namespace {
+
+struct OuFlowCall {
+  int x = 0;
+  QString text;
+  int limit = 0;
+};
+
+class SuOuData : public SuLayoutPage {
+ protected:
+  SuOuData() {
+    family.tree.m_strWifeWord = QStringLiteral("配");
+    family.tree.m_strHusbandWord = QStringLiteral("夫");
+    family.tree.m_strGeneFontWidth = QStringLiteral("50");
+  }
+
+  // A stage whose flow records its calls; `width` gives the entry's width
+  // by call number (40 when not listed), `overflowing` the calls that leave
+  // a carry (the whole text again when `stuck`).
+  CSuOuDataStage Stage(int counter = 1) {
+    Context(counter);
+    return CSuOuDataStage(*context, [this](CPrintRX&, int x, int, int, int, QString text, int, int, bool* overflow,
+                                           QString* remainder, void*, int limit, int) {
+      const int n = int(ou.size());
+      ou.push_back({x, text, limit});
+      *overflow = overflowing.count(n) > 0 || stuck;
+      // An overflowing flow places one glyph (the empty text: none, leaving "余下文字").
+      *remainder = stuck       ? text
+                   : !*overflow ? QString()
+                   : text.isEmpty() ? QStringLiteral("余下文字")
+                                    : text.mid(1);
+      const auto w = width.find(n);
+      return x - (w == width.end() ? 40 : w->second);
+    });
+  }
+
+  std::vector<int> FlowXs() const {
+    std::vector<int> xs;
+    for (const OuFlowCall& c : ou) xs.push_back(c.x);
+    return xs;
+  }
+
+  // The left edges of the label boxes, points.
+  std::vector<int> LabelBoxes() const {
+    std::vector<int> xs;
+    for (const RecordedCall& c : rs.Calls(QStringLiteral("rect"))) xs.push_back(qRound(c.points[0].x() * 72 / 600));
+    return xs;
+  }
+
+  QString Texts() const {
+    QString all;
+    for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) all += c.text;
+    return all;
+  }
+
+  std::vector<OuFlowCall> ou;
+  std::map<int, int> width;
+  std::set<int> overflowing;
+  bool stuck = false;
+};
+
+// 父, 子一, 孙, 子二: each entry 35 left of the last one's end, a label
+// 35 left of the cursor wherever the generation changes (also from 孙 back
+// to 子二's generation).
+TEST_F(SuOuData, EntriesFollowTheTreeDepthFirstWithALabelAtEachChangeOfGeneration) {
+  CSuOuDataStage stage = Stage();
+  int cursor = 0, last = 0;
+  stage.Walk(Item(QStringLiteral("父")), cursor, last, 1);
+  // The first label stands right of the text edge (485 + 28); each entry
+  // begins 5 right of its label's edge.
+  EXPECT_EQ(LabelBoxes(), std::vector<int>({513, 408, 303, 198}));
+  EXPECT_EQ(FlowXs(), std::vector<int>({483, 378, 273, 168}));
+  EXPECT_EQ(cursor, 128);
+  EXPECT_EQ(last, 2);
+  EXPECT_TRUE(heads.empty());
+  for (const OuFlowCall& c : ou) EXPECT_EQ(c.limit, 30 + 7 + 35);
+}
+
+TEST_F(SuOuData, TheWalkStopsAtTheBlocksFifthGenerationAndTheRunsLast) {
+  struct Case {
+    const char* what;
+    int blockFirst;
+    int runEnd;
+    size_t entries;
+  };
+  const Case cases[] = {
+      {"whole family", 1, 12, 4},
+      {"父 is the block's fifth generation", -3, 12, 1},
+      {"the run ends at generation 2", 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    ou.clear();
+    s.runEndGeneration = c.runEnd;
+    CSuOuDataStage stage = Stage();
+    int cursor = 0, last = 0;
+    stage.Walk(Item(QStringLiteral("父")), cursor, last, c.blockFirst);
+    EXPECT_EQ(ou.size(), c.entries) << c.what;
+  }
+}
+
+TEST_F(SuOuData, EachSpouseOfTheWifeFieldGetsAnEntryAndEmptyPartsNone) {
+  struct Case {
+    const char* what;
+    const char* wife;
+    const char* wifeList;
+    std::vector<QString> names;
+  };
+  const Case cases[] = {
+      {"two wives", "王氏,李氏", "1", {"王氏", "李氏"}},
+      {"a trailing comma names nobody", "王氏,", "1", {"王氏"}},
+      {"empty parts between", ",王氏,,", "1", {"王氏"}},
+      {"spouses not printed as entries", "王氏,李氏", "0", {}},
+  };
+  for (const Case& c : cases) {
+    ou.clear();
+    rs.Clear();
+    family.tree.theMemberMap[QStringLiteral("孙")].wife = QString::fromUtf8(c.wife);
+    family.tree.m_strWifeList = QString::fromUtf8(c.wifeList);
+    CSuOuDataStage stage = Stage();
+    int cursor = 0, last = 0;
+    QString carry;
+    stage.PlaceMember(QStringLiteral("孙"), cursor, carry, last);
+    EXPECT_EQ(ou.size(), 1 + c.names.size()) << c.what;
+    // The spouse entries carry no label: one box, for the member's own.
+    EXPECT_EQ(LabelBoxes().size(), 1u) << c.what;
+    for (const QString& name : c.names) EXPECT_TRUE(Texts().contains(name)) << c.what << " " << name.toStdString();
+  }
+}
+
+TEST_F(SuOuData, HeadingsNameTheParentAndRankOrTheSpousesTitle) {
+  family.tree.theMemberMap[QStringLiteral("子一")].son2 = QStringLiteral("嗣子");
+  family.tree.theMemberMap[QStringLiteral("子一")].wife = QStringLiteral("王氏");
+  family.tree.m_strWifeList = QStringLiteral("1");
+  s.firstGeneration = 1;
+  s.topTextFontSize = 40;
+  CSuOuDataStage stage = Stage();
+  int cursor = 0, last = 0;
+  QString carry;
+  stage.PlaceMember(QStringLiteral("父"), cursor, carry, last);
+  // The genealogy's first generation has no heading: only the label and the name.
+  EXPECT_EQ(Texts().remove(u' '), QStringLiteral("一世父"));
+  rs.Clear();
+  stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+  const QString texts = Texts().remove(u' ');
+  EXPECT_TRUE(texts.contains(QStringLiteral("父嗣子"))) << texts.toStdString();
+  // The spouse's entry: her name, then the heading of a single wife.
+  EXPECT_TRUE(texts.endsWith(QStringLiteral("王氏配"))) << texts.toStdString();
+}
+
+TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
+  family.tree.m_spouseOrderWords = {{2, QStringLiteral("继配")}, {3, QStringLiteral("三配")}};
+  CSuOuDataStage stage = Stage();
+  struct Case {
+    int order;
+    int wives;
+    const char* wife;
+    const char* husband;
+  };
+  const Case cases[] = {
+      {2, 1, "配", "继配"}, {2, 2, "继配", "继配"}, {5, 2, "配", "夫"}, {1, 2, "配", "夫"}, {0, 3, "配", "夫"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(stage.WifeTitle(c.order, c.wives), QString::fromUtf8(c.wife)) << c.order << "/" << c.wives;
+    EXPECT_EQ(stage.HusbandTitle(c.order), QString::fromUtf8(c.husband)) << c.order;
+  }
+}
+
+TEST_F(SuOuData, AnEntryEndingAtTheLimitOpensTheNextPageAtOnce) {
+  width[0] = 400;  // 父's entry runs from 483 to 83, left of the limit
+  CSuOuDataStage stage = Stage();
+  int cursor = 0, last = 0;
+  QString carry;
+  stage.PlaceMember(QStringLiteral("父"), cursor, carry, last);
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_TRUE(heads[0].frameOnly);
+  EXPECT_FALSE(heads[0].front);
+  EXPECT_TRUE(run->ouDataPageOpened);
+  EXPECT_EQ(cursor, 0);
+  // The next member on the back page: its label right of that side's text
+  // edge (465 + 28), the entry from there.
+  stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+  EXPECT_EQ(FlowXs(), std::vector<int>({483, 463}));
+  EXPECT_FALSE(run->ouDataPageOpened);
+}
+
+TEST_F(SuOuData, ATextThatDoesNotFitRunsOnOverFrameOnlyPages) {
+  overflowing = {0, 1};
+  CSuOuDataStage stage = Stage();
+  int cursor = 0, last = 0;
+  QString carry;
+  stage.PlaceMember(QStringLiteral("父"), cursor, carry, last);
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_TRUE(heads[0].frameOnly && heads[1].frameOnly);
+  EXPECT_EQ(heads[0].front, false);
+  EXPECT_EQ(heads[1].front, true);
+  // The rest of the text at the top of each new page, from its text edge.
+  ASSERT_EQ(ou.size(), 3u);
+  EXPECT_EQ(ou[1].x, 465 + 30);
+  EXPECT_EQ(ou[2].x, 485 + 30);
+  EXPECT_EQ(ou[1].text, QStringLiteral("余下文字"));
+  EXPECT_EQ(ou[2].text, QStringLiteral("下文字"));
+  EXPECT_TRUE(carry.isEmpty());
+  EXPECT_EQ(cursor, 475);
+  EXPECT_EQ(run->page.pageCounter, 3);
+}
+
+// A text the flow can place nothing of would start pages for ever.
+TEST_F(SuOuData, ATextThatNeverFitsEndsTheRunWithAMessage) {
+  stuck = true;
+  CSuOuDataStage stage = Stage();
+  int cursor = 0, last = 0;
+  stage.Walk(Item(QStringLiteral("父")), cursor, last, 1);
+  EXPECT_TRUE(run->aborted);
+  EXPECT_FALSE(run->abortMessage.isEmpty());
+  EXPECT_EQ(heads.size(), 1u);
+  EXPECT_EQ(ou.size(), 2u);
+}
+
+TEST_F(SuOuData, TheDataRulesLeaveAGapOverTheFirstHeading) {
+  struct Case {
+    bool front;
+    QStringList lines;  // white stroke first, then the two black ones
+  };
+  g.left = 30;
+  g.right = 40;
+  const Case cases[] = {
+      {true, {"395,60-68,60", "365,60-68,60", "395,135-68,135"}},
+      {false, {"390,60-48,60", "365,60-48,60", "395,135-48,135"}},
+  };
+  for (const Case& c : cases) {
+    rs.Clear();
+    Context();
+    SuDrawOuDataRules(rs.surface, s, c.front, 400);
+    EXPECT_EQ(Lines(), c.lines) << c.front;
+    const auto calls = rs.Calls(QStringLiteral("line"));
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].pen->colour, QColor(255, 255, 255));
+    EXPECT_EQ(calls[1].pen->colour, QColor(0, 0, 0));
+  }
+}
+
+}  // namespace
