@@ -7,6 +7,16 @@
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
 
+namespace {
+
+bool HasSurrogate(const QString& text) {
+  for (const QChar c : text)
+    if (c.isSurrogate()) return true;
+  return false;
+}
+
+}  // namespace
+
 RunValueSlots::Slot& RunValueSlots::At(std::size_t index) {
   if (index >= slots_.size()) slots_.resize(index + 1);
   return slots_[index];
@@ -20,6 +30,13 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
       case RunValue::Kind::Text: {
         const QString& text = *value.text_;
         slot.kind = Slot::Kind::Text;
+        // The encoder writes a lone surrogate as U+FFFD where toUtf8 writes
+        // '?': such a text takes the one-off way, so the bytes never differ.
+        if (HasSurrogate(text)) {
+          const QByteArray utf8 = text.toUtf8();
+          slot.bytes.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+          break;
+        }
         slot.bytes.resize(static_cast<std::size_t>(encoder_.requiredSpace(text.size())));
         char* end = encoder_.appendToBuffer(slot.bytes.data(), text);
         slot.bytes.resize(static_cast<std::size_t>(end - slot.bytes.data()));

@@ -33,7 +33,7 @@ class RunValue {
 // The values of a statement's places kept by the statement: texts encoded
 // once into buffers that are reused run after run, so a long run of rows
 // allocates nothing once the buffers have grown. A text's bytes are those of
-// QString::toUtf8.
+// QString::toUtf8 (a lone surrogate included).
 class RunValueSlots {
  public:
   // Copies the values into the slots from `first` (0-based) on.
