@@ -96,6 +96,8 @@ struct ParentCandidate {
   QString sex;
   QString wife;
   int gene = 0;
+  // The next candidate of the same trimmed name (set by the index).
+  ParentCandidate* next = nullptr;
 
   static ParentCandidate Of(const struInfo& record) {
     return {record.name, record.id, record.up, record.sex, record.wife, WToI(record.gene)};
@@ -104,23 +106,25 @@ struct ParentCandidate {
 
 // Members by their trimmed name, each name's records in the order of their
 // stored names, so the first that matches is the one a walk of the map in
-// name order would find.
+// name order would find. The records of a name are chained through the
+// records themselves, which must stay where they are.
 class ParentIndex {
  public:
   void Reserve(qsizetype names) { byName_.reserve(names); }
 
-  void Add(const ParentCandidate* candidate) {
-    auto& records = byName_[candidate->name.trimmed()];
-    auto at = records.end();
-    while (at != records.begin() && (*(at - 1))->name > candidate->name) --at;
-    records.insert(at, candidate);
+  void Add(ParentCandidate* candidate) {
+    // After every record whose name does not sort after the new one's.
+    ParentCandidate** at = &byName_[candidate->name.trimmed()];
+    while (*at && !((*at)->name > candidate->name)) at = &(*at)->next;
+    candidate->next = *at;
+    *at = candidate;
   }
 
   const ParentCandidate* Find(const QString& father, const QString& grandfather,
                               const QString& mother, int generation) const {
     const auto found = byName_.find(father.trimmed());
     if (found == byName_.end()) return nullptr;
-    for (const ParentCandidate* r : *found) {
+    for (const ParentCandidate* r = *found; r; r = r->next) {
       if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
         if (r->up.trimmed() != grandfather.trimmed()) continue;
@@ -133,8 +137,15 @@ class ParentIndex {
   }
 
  private:
-  QHash<QString, std::vector<const ParentCandidate*>> byName_;
+  QHash<QString, ParentCandidate*> byName_;
 };
+
+// Adds the text to the set; false when it was there already.
+bool InsertNew(QSet<QString>& set, const QString& text) {
+  const qsizetype before = set.size();
+  set.insert(text);
+  return set.size() != before;
+}
 
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
@@ -186,8 +197,7 @@ class MemberImport {
     const int generation = WToI(f[kGene]);
 
     const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
-    if (rowKeys_.contains(rowKey)) return true;
-    rowKeys_.insert(rowKey);
+    if (!InsertNew(rowKeys_, rowKey)) return true;
 
     QString upid = QStringLiteral("-1");
     QString upsex = data_.m_strMale;
@@ -254,10 +264,7 @@ class MemberImport {
   // children, once his own row (held with this one, or sent before) is in
   // the table.
   bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
-    if (!flagged_.contains(up)) {
-      flagged_.insert(up);
-      parentsToMark_.push_back(up);
-    }
+    if (InsertNew(flagged_, up)) parentsToMark_.push_back(up);
     if (insertTree_.Held() + 1 < kRowsPerInsert) return insertTree_.Add(row);
     return insertTree_.Add(row) && MarkParents();
   }
