@@ -1,13 +1,15 @@
 #include "exchange/MemberCsvImport.h"
 
+#include <QHash>
+#include <QSet>
+#include <deque>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "store/BulkWriteCache.h"
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -85,24 +87,45 @@ QString ExpandLineBreakMarks(QString memo) {
   return memo.replace(u'T', QStringLiteral("\r\n"));
 }
 
+// What a parent match reads of a member: a genealogy member or one
+// imported before from the same file.
+struct ParentCandidate {
+  QString name;
+  QString id;
+  QString up;
+  QString sex;
+  QString wife;
+  int gene = 0;
+  // The next candidate of the same trimmed name (set by the index).
+  ParentCandidate* next = nullptr;
+
+  static ParentCandidate Of(const struInfo& record) {
+    return {record.name, record.id, record.up, record.sex, record.wife, WToI(record.gene)};
+  }
+};
+
 // Members by their trimmed name, each name's records in the order of their
 // stored names, so the first that matches is the one a walk of the map in
-// name order would find.
+// name order would find. The records of a name are chained through the
+// records themselves, which must stay where they are.
 class ParentIndex {
  public:
-  void Add(const struInfo* record) {
-    auto& records = byName_[record->name.trimmed()];
-    auto at = records.end();
-    while (at != records.begin() && (*(at - 1))->name > record->name) --at;
-    records.insert(at, record);
+  void Reserve(qsizetype names) { byName_.reserve(names); }
+
+  void Add(ParentCandidate* candidate) {
+    // After every record whose name does not sort after the new one's.
+    ParentCandidate** at = &byName_[candidate->name.trimmed()];
+    while (*at && !((*at)->name > candidate->name)) at = &(*at)->next;
+    candidate->next = *at;
+    *at = candidate;
   }
 
-  const struInfo* Find(const QString& father, const QString& grandfather, const QString& mother,
-                       int generation) const {
+  const ParentCandidate* Find(const QString& father, const QString& grandfather,
+                              const QString& mother, int generation) const {
     const auto found = byName_.find(father.trimmed());
     if (found == byName_.end()) return nullptr;
-    for (const struInfo* r : found->second) {
-      if (WToI(r->gene) + 1 != generation) continue;
+    for (const ParentCandidate* r = *found; r; r = r->next) {
+      if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
         if (r->up.trimmed() != grandfather.trimmed()) continue;
       } else if (!mother.isEmpty() && r->wife != mother) {
@@ -114,8 +137,15 @@ class ParentIndex {
   }
 
  private:
-  std::unordered_map<QString, std::vector<const struInfo*>> byName_;
+  QHash<QString, ParentCandidate*> byName_;
 };
+
+// Adds the text to the set; false when it was there already.
+bool InsertNew(QSet<QString>& set, const QString& text) {
+  const qsizetype before = set.size();
+  set.insert(text);
+  return set.size() != before;
+}
 
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
@@ -130,16 +160,22 @@ class MemberImport {
   MemberImport(CTreeListData& data, CTransaction& tx)
       : data_(data),
         tx_(tx),
-        insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)"),
+        insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
+                    "(?,?,?,?,?,?,?,0)", kRowsPerInsert),
         insertInfo_(tx,
                     "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
                     "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
-                    "name2,face, hight,weight,guan,study, son2, statistic ) values "
-                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                    "name2,face, hight,weight,guan,study, son2, statistic ) values ",
+                    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", kRowsPerInsert),
         markParent_(tx, " update tre  set flag= 1 where bname=? and name =? ") {}
 
-  bool Prepare() {
-    for (const auto& [name, record] : data_.theMemberMap) members_.Add(&record);
+  // `lines`: about how many members the file holds.
+  bool Prepare(qsizetype lines) {
+    rowKeys_.reserve(lines);
+    taken_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
+    imported_.Reserve(lines);
+    for (const auto& [name, record] : data_.theMemberMap)
+      members_.Add(&genealogyMembers_.emplace_back(ParentCandidate::Of(record)));
     // Names of every stored member, those the open options hide included.
     const bool read = ForEachRow("select name, id from tre where bname=? ", {data_.GenealogyName()},
                                  [&](CQXDataBase& row) {
@@ -161,23 +197,23 @@ class MemberImport {
     const int generation = WToI(f[kGene]);
 
     const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
-    if (!rowKeys_.insert(rowKey).second) return true;
+    if (!InsertNew(rowKeys_, rowKey)) return true;
 
     QString upid = QStringLiteral("-1");
     QString upsex = data_.m_strMale;
     QString fatherName = f[kFather];
     int state = 0;
     const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
-    auto take = [&](const struInfo* parent) {
+    auto take = [&](const ParentCandidate* parent) {
       upid = parent->id;
       upsex = parent->sex;  // the parent's own sex
       fatherName = parent->name;
       state = strongKey ? 1 : 2;
     };
-    if (const struInfo* p = members_.Find(f[kFather], f[kGrandfather], f[kMother], generation))
+    if (const ParentCandidate* p = members_.Find(f[kFather], f[kGrandfather], f[kMother], generation))
       take(p);
     if (state != 1) {
-      if (const struInfo* p = imported_.Find(fatherName, f[kGrandfather], f[kMother], generation))
+      if (const ParentCandidate* p = imported_.Find(fatherName, f[kGrandfather], f[kMother], generation))
         take(p);
     }
 
@@ -187,48 +223,28 @@ class MemberImport {
     const QString up = f[kFather].isEmpty() || state == 0 ? genealogy : fatherName;
     if (state == 0) upid = QStringLiteral("-1");
 
+    const SqlValue idValue = SqlValue::Number(id);
+    const SqlValue upidValue = SqlValue::Number(upid);
     const bool written =
-        insertTree_.Exec({genealogy, name, f[kSex], up, SqlValue::Number(id), upsex, SqlValue::Number(upid)}) &&
-        MarkHasChildren(up) &&
-        insertInfo_.Exec({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
-                  f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
-                  f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
-                  f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation], f[kCourtesy],
-                  f[kStyleName], f[kNativePlace], f[kFormerName], f[kOccupation], f[kEducation],
-                  f[kHeir], f[kStatistic]});
+        AddTreeRow({genealogy, name, f[kSex], up, idValue, upsex, upidValue}, up) &&
+        insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
+                          f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
+                          f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
+                          f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation],
+                          f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
+                          f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
     if (!written) return false;
 
-    struInfo& r = importMap_[name];
-    r.id = id;
-    r.upid = upid;
-    r.name = name;
-    r.up = fatherName;
-    r.father = fatherName;
-    r.gene = f[kGene];
-    r.sex = f[kSex];
-    r.upsex = upsex;
-    r.wife = f[kWife];
-    r.bdate = f[kBirthDate];
-    r.date2 = f[kDeathDate];
-    r.listnum = WToI(f[kRank]);
-    r.mother = f[kMother];
-    r.sename = f[kSename];
-    r.memo = f[kMemo];
-    r.brother = f[kBrother];
-    r.sister = f[kSister];
-    r.son = f[kSon];
-    r.ad = f[kAddress];
-    r.ad2 = f[kBurial];
-    r.marry = f[kMarriage];
-    r.statistic = f[kStatistic];
-    r.son2 = f[kHeir];
-    imported_.Add(&r);
+    // What later lines' parent matches read of him.
+    imported_.Add(&importedMembers_.emplace_back(
+        ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation}));
     taken_.insert(name);
     ++count_;
     return true;
   }
 
-  bool Finish() { return true; }
+  // Sends the rows still held.
+  bool Finish() { return FlushTreeRows() && insertInfo_.Flush(); }
   int Count() const { return count_; }
   CTransaction& Transaction() { return tx_; }
 
@@ -237,30 +253,48 @@ class MemberImport {
   // first "*N" that neither the genealogy nor this import has given.
   QString UniqueName(const QString& read) {
     const QString trimmed = read.trimmed();
-    if (!taken_.count(trimmed) && !importMap_.count(trimmed)) return read;
+    if (!taken_.contains(trimmed)) return read;
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      if (!taken_.count(candidate) && !importMap_.count(candidate)) return candidate;
+      if (!taken_.contains(candidate)) return candidate;
     }
   }
 
-  bool MarkHasChildren(const QString& up) {
-    if (!flagged_.insert(up).second) return true;
-    return markParent_.Exec({data_.GenealogyName(), up});
+  // A tre row; the first time a parent is named he is marked as having
+  // children, once his own row (held with this one, or sent before) is in
+  // the table.
+  bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
+    if (InsertNew(flagged_, up)) parentsToMark_.push_back(up);
+    if (insertTree_.Held() + 1 < kRowsPerInsert) return insertTree_.Add(row);
+    return insertTree_.Add(row) && MarkParents();
+  }
+
+  bool FlushTreeRows() { return insertTree_.Flush() && MarkParents(); }
+
+  bool MarkParents() {
+    for (const QString& parent : parentsToMark_)
+      if (!markParent_.Exec({data_.GenealogyName(), parent})) return false;
+    parentsToMark_.clear();
+    return true;
   }
 
   CTreeListData& data_;
   CTransaction& tx_;
-  CPreparedWrite insertTree_;
-  CPreparedWrite insertInfo_;
+  // Rows go to the tables many to a statement.
+  static constexpr int kRowsPerInsert = 32;
+  CBatchInsert insertTree_;
+  CBatchInsert insertInfo_;
   CPreparedWrite markParent_;
+  std::vector<QString> parentsToMark_;
   ParentIndex members_;
   ParentIndex imported_;
-  // Node-based, so the records stay where imported_ points to them.
-  std::unordered_map<QString, struInfo> importMap_;
-  std::unordered_set<QString> rowKeys_;
-  std::unordered_set<QString> taken_;
-  std::unordered_set<QString> flagged_;
+  // Deques, so the records stay where the indexes point to them.
+  std::deque<ParentCandidate> genealogyMembers_;
+  std::deque<ParentCandidate> importedMembers_;
+  QSet<QString> rowKeys_;
+  // Every name stored: the genealogy's and those this import gave.
+  QSet<QString> taken_;
+  QSet<QString> flagged_;
   int maxId_ = 0;
   int count_ = 0;
 };
@@ -270,7 +304,7 @@ class SpouseImport {
  public:
   SpouseImport(CTreeListData& data, CTransaction& tx) : data_(data), tx_(tx) {}
 
-  bool Prepare() { return true; }
+  bool Prepare(qsizetype /*lines*/) { return true; }
 
   bool ImportLine(const CsvRecord& record, QString* message) {
     const std::optional<QStringList> checked =
@@ -333,7 +367,7 @@ bool RunImport(const QString& path, Importer& importer) {
   bool committed = false;
   {
     CTransaction& tx = importer.Transaction();
-    bool ok = tx.Active() && importer.Prepare();
+    bool ok = tx.Active() && importer.Prepare(text.count(u'\n'));
     while (ok && reader.Next(&record)) {
       if (!importer.ImportLine(record, &refusal)) {
         refused = !refusal.isEmpty();
@@ -357,6 +391,7 @@ template <typename Importer>
 std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
+  const CBulkWriteCache cache(db);
   CTransaction tx(db);
   Importer importer(data, tx);
   if (!RunImport(path, importer)) return std::nullopt;

@@ -75,30 +75,24 @@ void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member) {
     member->second.portrait = member.Key();
 }
 
-void ReadMemberFields(const MemberMap& members, MemberMap::const_iterator member,
-                      std::initializer_list<QString struInfo::*> fields, struInfo* into) {
-  const auto asked = [&](QString struInfo::*field) {
-    return std::find(fields.begin(), fields.end(), field) != fields.end();
-  };
+bool ReadPackedMemberUtf8(const MemberMap& members, MemberMap::const_iterator member,
+                          std::initializer_list<QString struInfo::*> fields, std::string_view* into) {
   const PackedMember* packed = members.PackedOnly(member);
-  if (!packed) {
-    for (QString struInfo::*field : fields) into->*field = member->second.*field;
-    return;
-  }
+  if (!packed) return false;
   // The texts are read in store order, up to the last one asked for.
   PackedTexts::Reader reader(members.PackedStore(), packed->offset);
-  size_t left = fields.size();
+  std::size_t left = fields.size();
   for (QString struInfo::*field : PackedMemberFields()) {
-    if (left == 0) return;
-    if (asked(field)) {
-      into->*field = reader.Next();
-      --left;
-    } else {
+    if (left == 0) break;
+    const auto asked = std::find(fields.begin(), fields.end(), field);
+    if (asked == fields.end()) {
       reader.Skip();
+      continue;
     }
+    into[asked - fields.begin()] = reader.NextUtf8();
+    --left;
   }
-  // Fields the packed form does not keep (the name is the key).
-  if (asked(&struInfo::name)) into->name = member.Key();
+  return true;
 }
 
 bool HasParent(const MemberMap& members, MemberMap::const_iterator member, const QString& parent) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "store/CompactRecordMap.h"
@@ -61,12 +62,13 @@ using SpouseMap = CompactRecordMap<SpouseRecordTraits>;
 int PackedMemberId(const MemberMap& members, MemberMap::const_iterator member, bool* hasId);
 void MarkMemberPortrait(MemberMap& members, MemberMap::iterator member);
 
-// Copies the asked fields of a member into `into` without building his
-// record (read from the packed texts while he was not reached); the other
-// fields of `into` are left as they were. For scans that need a few fields
-// of every member.
-void ReadMemberFields(const MemberMap& members, MemberMap::const_iterator member,
-                      std::initializer_list<QString struInfo::*> fields, struInfo* into);
+// The asked fields of a member whose record was not built yet, as views of
+// their UTF-8 bytes in the packed texts (into[i] for fields[i], valid while
+// the map is not changed), for scans that need a few fields of every member.
+// False, nothing read, once his record was built: read the record instead.
+// Only stored fields can be asked for (not the name, which is the key).
+bool ReadPackedMemberUtf8(const MemberMap& members, MemberMap::const_iterator member,
+                          std::initializer_list<QString struInfo::*> fields, std::string_view* into);
 
 // Whether the member's parent (up) is `parent`, read from the packed texts
 // when his record was not built yet, so that a scan for children builds

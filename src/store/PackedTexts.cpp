@@ -26,10 +26,15 @@ std::size_t PackedTexts::Reader::NextLength() {
 
 void PackedTexts::Reader::Skip() { at_ += NextLength(); }
 
-QString PackedTexts::Reader::Next() {
+std::string_view PackedTexts::Reader::NextUtf8() {
   const std::size_t length = NextLength();
-  const char* text = bytes_.data() + at_;
+  const std::string_view text(bytes_.data() + at_, length);
   at_ += length;
-  if (length == 0) return QString();
-  return QString::fromUtf8(text, static_cast<qsizetype>(length));
+  return text;
+}
+
+QString PackedTexts::Reader::Next() {
+  const std::string_view text = NextUtf8();
+  if (text.empty()) return QString();
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

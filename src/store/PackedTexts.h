@@ -20,6 +20,9 @@ class PackedTexts {
    public:
     Reader(const PackedTexts& texts, std::size_t offset) : bytes_(texts.bytes_), at_(offset) {}
     QString Next();
+    // The next text's UTF-8 bytes, read in place (valid while the store is
+    // not added to).
+    std::string_view NextUtf8();
     // Passes over the next text without decoding it.
     void Skip();
 

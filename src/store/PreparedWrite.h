@@ -1,10 +1,56 @@
 #pragma once
 #include <QString>
+#include <QStringEncoder>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "store/SqlValue.h"
 
 class CTransaction;
 struct sqlite3_stmt;
+
+// One value of a run bound in place: a text, a number or a SqlValue (null,
+// number, text or bytes). The value must live until the call returns.
+class RunValue {
+ public:
+  RunValue(const QString& text) : kind_(Kind::Text), text_(&text) {}
+  RunValue(int number) : kind_(Kind::Number), number_(number) {}
+  RunValue(std::int64_t number) : kind_(Kind::Number), number_(number) {}
+  RunValue(const SqlValue& value) : kind_(Kind::Value), value_(&value) {}
+
+ private:
+  friend class RunValueSlots;
+  enum class Kind { Text, Number, Value };
+  Kind kind_;
+  const QString* text_ = nullptr;
+  std::int64_t number_ = 0;
+  const SqlValue* value_ = nullptr;
+};
+
+// The values of a statement's places kept by the statement: texts encoded
+// once into buffers that are reused run after run, so a long run of rows
+// allocates nothing once the buffers have grown. A text's bytes are those of
+// QString::toUtf8 (a lone surrogate included).
+class RunValueSlots {
+ public:
+  // Copies the values into the slots from `first` (0-based) on.
+  void Store(std::size_t first, std::initializer_list<RunValue> values);
+  // Binds slots [0, count) to the statement's places 1..count, in place.
+  bool Bind(sqlite3_stmt* stmt, std::size_t count) const;
+
+ private:
+  struct Slot {
+    enum class Kind { Null, Number, Text, Bytes } kind = Kind::Null;
+    std::int64_t number = 0;
+    std::string bytes;
+  };
+  Slot& At(std::size_t index);
+  std::vector<Slot> slots_;
+  QStringEncoder encoder_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+};
 
 // One statement of a unit of writes that runs for many rows (an import, a
 // merge): prepared once, each run binds its own values. A run that fails
@@ -17,8 +63,47 @@ class CPreparedWrite {
   CPreparedWrite& operator=(const CPreparedWrite&) = delete;
 
   bool Exec(const SqlArgs& args);
+  // The same with the values read where they are (see RunValueSlots).
+  bool Exec(std::initializer_list<RunValue> values);
+  // Runs the statement with its places bound from `values`.
+  bool Exec(const RunValueSlots& values);
 
  private:
+  bool Step(bool bound);
+
   CTransaction& tx_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::size_t places_ = 0;
+  RunValueSlots slots_;
+};
+
+// The rows of one insert into one table, sent as statements of many rows
+// each: "<head> (row),(row),..." with `row` the places of one row. Rows reach
+// the table in the order they were added; Flush sends the rows still held.
+// A failed statement marks the unit failed.
+class CBatchInsert {
+ public:
+  CBatchInsert(CTransaction& tx, QString head, QString row, int rowsPerStatement);
+  ~CBatchInsert();
+  CBatchInsert(const CBatchInsert&) = delete;
+  CBatchInsert& operator=(const CBatchInsert&) = delete;
+
+  // Adds a row; sends the full statement once `rowsPerStatement` rows are
+  // held. False when a statement failed.
+  bool Add(std::initializer_list<RunValue> values);
+  bool Flush();
+  // Rows added and not yet sent.
+  int Held() const { return held_; }
+
+ private:
+  QString Statement(int rows) const;
+
+  CTransaction& tx_;
+  QString head_;
+  QString row_;
+  int rowsPerStatement_;
+  std::size_t placesPerRow_;
+  int held_ = 0;
+  RunValueSlots slots_;
+  std::unique_ptr<CPreparedWrite> full_;
 };

@@ -5,8 +5,10 @@
 #include "store/PackedRecords.h"
 #include "store/TreeListData.h"
 
-#include <QHash>
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,48 +25,104 @@ struct CountedMember {
   int spouses = 0;
 };
 
+int CountSpouseNamesUtf8(std::string_view wife) {
+  return wife.empty() ? 0 : static_cast<int>(std::count(wife.begin(), wife.end(), ',')) + 1;
+}
+
 CountedMember ReadCounted(const MemberMap& members, MemberMap::const_iterator member) {
-  static thread_local struInfo scratch;
-  ReadMemberFields(members, member,
-                   {&struInfo::gene, &struInfo::sex, &struInfo::wife, &struInfo::statistic, &struInfo::marry},
-                   &scratch);
-  return {WToI(scratch.gene), scratch.sex == QStringLiteral("男"), scratch.statistic == QStringLiteral("1"),
-          scratch.marry == QStringLiteral("已婚"), CountSpouseNames(scratch.wife)};
+  std::string_view f[5];
+  if (ReadPackedMemberUtf8(members, member,
+                           {&struInfo::gene, &struInfo::sex, &struInfo::wife, &struInfo::statistic,
+                            &struInfo::marry},
+                           f))
+    return {WToIUtf8(f[0]), f[1] == "男", f[3] == "1", f[4] == "已婚", CountSpouseNamesUtf8(f[2])};
+  const struInfo& r = member->second;
+  return {WToI(r.gene), r.sex == QStringLiteral("男"), r.statistic == QStringLiteral("1"),
+          r.marry == QStringLiteral("已婚"), CountSpouseNames(r.wife)};
 }
 
-// Every member's counted fields by name, read in one pass over the map.
-using CountedMembers = QHash<QString, CountedMember>;
-
-CountedMembers ReadAllCounted(const MemberMap& members) {
-  CountedMembers all;
-  all.reserve(static_cast<qsizetype>(members.size()));
-  for (auto it = members.begin(); it != members.end(); ++it) all.insert(it.Key(), ReadCounted(members, it));
-  return all;
+// The member name of an item's text, as GetItemMemberName gives it, without
+// a copy.
+QStringView ItemMemberName(const CTreeListData& tree, const QString& text) {
+  if (!tree.ShowsDetails()) return text;
+  const qsizetype bracket = text.indexOf(u'[');
+  return bracket < 0 ? QStringView(text) : QStringView(text).left(bracket);
 }
 
+std::optional<CountedMember> FindCountedByName(const MemberMap& members, QStringView name) {
+  const auto found = members.find(name.toString());
+  if (found == members.end()) return std::nullopt;
+  return ReadCounted(members, found);
+}
+
+// Every member's counted fields, read in one pass over the map and found by
+// the member id of a tree item: a walk of the whole tree then costs no name
+// lookup. The id only leads the way; the member found must bear the item's
+// name, else (ids shared or out of range) he is looked up by name.
+class CountedMembers {
+ public:
+  explicit CountedMembers(const MemberMap& members) : members_(members) {
+    entries_.reserve(members.size());
+    std::vector<int> ids;
+    ids.reserve(members.size());
+    const int limit = 4 * static_cast<int>(members.size()) + 1024;
+    int largest = -1;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+      entries_.push_back({&it.Key(), ReadCounted(members, it)});
+      bool hasId = false;
+      const int id = PackedMemberId(members, it, &hasId);
+      ids.push_back(hasId && id >= 0 && id < limit ? id : -1);
+      largest = std::max(largest, ids.back());
+    }
+    byId_.assign(static_cast<std::size_t>(largest + 1), -1);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      if (ids[i] >= 0 && byId_[static_cast<std::size_t>(ids[i])] < 0)
+        byId_[static_cast<std::size_t>(ids[i])] = static_cast<int>(i);
+  }
+
+  // The lowest generation among the members (0 when there are none).
+  int LowestGeneration() const {
+    int lowest = 0;
+    bool any = false;
+    for (const Entry& entry : entries_) {
+      if (!any || entry.counted.gene < lowest) lowest = entry.counted.gene;
+      any = true;
+    }
+    return lowest;
+  }
+
+  std::optional<CountedMember> Find(const CTreeListData& tree, const TreeItem* item) const {
+    const QStringView name = ItemMemberName(tree, item->text);
+    if (item->memberId >= 0 && static_cast<std::size_t>(item->memberId) < byId_.size()) {
+      const int at = byId_[static_cast<std::size_t>(item->memberId)];
+      if (at >= 0 && *entries_[static_cast<std::size_t>(at)].name == name)
+        return entries_[static_cast<std::size_t>(at)].counted;
+    }
+    return FindCountedByName(members_, name);
+  }
+
+ private:
+  struct Entry {
+    const QString* name;
+    CountedMember counted;
+  };
+  const MemberMap& members_;
+  std::vector<Entry> entries_;  // in map order
+  std::vector<int> byId_;       // member id -> entry, -1 for none
+};
+
+// Counts the branch below an item; `find` gives the member an item stands
+// for (none: the item and its branch are not counted).
+template <typename Find>
 struct BranchWalk {
-  const CTreeListData& tree;
-  // Every member read beforehand (the whole tree), else null: each member
-  // is looked up as the walk reaches him.
-  const CountedMembers* all;
+  Find find;
   int first;
   int count;
   bool flagged;
   BranchCounts& counts;
 
-  std::optional<CountedMember> Find(const QString& name) const {
-    if (all) {
-      const auto found = all->constFind(name);
-      if (found == all->constEnd()) return std::nullopt;
-      return *found;
-    }
-    const auto found = tree.theMemberMap.find(name);
-    if (found == tree.theMemberMap.end()) return std::nullopt;
-    return ReadCounted(tree.theMemberMap, found);
-  }
-
   void Count(const TreeItem* item) {
-    const std::optional<CountedMember> member = Find(tree.GetItemMemberName(item->text));
+    const std::optional<CountedMember> member = find(item);
     if (!member) return;
     if (member->flagged == flagged) {
       if (member->male) {
@@ -129,16 +187,11 @@ BranchCounts CountWholeTree(const CTreeListData& tree, bool flagged) {
   BranchCounts counts;
   const TreeItem* root = tree.Tree().GetRootItem();
   if (!root) return counts;
+  const CountedMembers all(tree.theMemberMap);
   // The lowest generation of the records loaded, read from memory rather
   // than by a scan of the table.
-  const CountedMembers all = ReadAllCounted(tree.theMemberMap);
-  int lowest = 0;
-  bool any = false;
-  for (const CountedMember& member : all) {
-    if (!any || member.gene < lowest) lowest = member.gene;
-    any = true;
-  }
-  BranchWalk walk{tree, &all, lowest, 250, flagged, counts};
+  const auto find = [&](const TreeItem* item) { return all.Find(tree, item); };
+  BranchWalk<decltype(find)> walk{find, all.LowestGeneration(), 250, flagged, counts};
   for (const TreeItem* top = root->firstChild; top; top = top->nextSibling) walk.Count(top);
   return counts;
 }
@@ -157,7 +210,10 @@ bool CountByMember(const CTreeListData& tree, const QString& name, const QString
     return false;
   }
   *counts = {};
-  BranchWalk walk{tree, nullptr, WToI(record->gene), WToI(generations), flagged, *counts};
+  const auto find = [&](const TreeItem* item) {
+    return FindCountedByName(tree.theMemberMap, ItemMemberName(tree, item->text));
+  };
+  BranchWalk<decltype(find)> walk{find, WToI(record->gene), WToI(generations), flagged, *counts};
   walk.Count(node->second);
   return true;
 }

@@ -164,6 +164,49 @@ TEST_F(CsvImport, ParentsAreFoundByFatherGenerationAndGrandfatherOrMother) {
   EXPECT_NE(data.FindMember("陈丙"), nullptr);
 }
 
+// A file longer than one statement's rows: a chain of fathers and sons in
+// which a father may still be held unsent when his son's line is read.
+TEST_F(CsvImport, ALongFileKeepsFileOrderLinksAndMarks) {
+  constexpr int kLines = 75;
+  QStringList lines;
+  for (int k = 1; k <= kLines; ++k)
+    lines << MemberLine(QStringLiteral("成员%1").arg(k),
+                        k == 1 ? QStringLiteral("陈氏") : QStringLiteral("成员%1").arg(k - 1),
+                        k == 1 ? QStringLiteral(" ") : QString(), QString::number(k));
+  int count = 0;
+  ASSERT_TRUE(ImportMembers(lines, &count));
+  EXPECT_EQ(count, kLines);
+  QStringList expected, stored;
+  for (int k = 1; k <= kLines; ++k)
+    expected << QStringLiteral("成员%1|%2|%3|%4")
+                    .arg(k)
+                    .arg(k == 1 ? QStringLiteral("陈氏") : QStringLiteral("成员%1").arg(k - 1))
+                    .arg(k == 1 ? -1 : k - 1)
+                    .arg(k == kLines ? 0 : 1);
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  ASSERT_TRUE(db.Open("select name||'|'||up||'|'||upid||'|'||flag as v from tre "
+                      "where bname='陈氏' and name<>'陈氏' order by rowid"));
+  for (; !db.Eof(); db.MoveNext()) stored << db.GetString("v");
+  EXPECT_EQ(stored, expected);
+  // The info rows follow in the same order, each with its generation.
+  QStringList info, infoExpected;
+  for (int k = 1; k <= kLines; ++k) infoExpected << QStringLiteral("成员%1|%1").arg(k);
+  ASSERT_TRUE(db.Open("select name||'|'||gene as v from info where bname='陈氏' order by rowid"));
+  for (; !db.Eof(); db.MoveNext()) info << db.GetString("v");
+  EXPECT_EQ(info, infoExpected);
+}
+
+TEST_F(CsvImport, AFailureInALaterStatementRollsTheWholeFileBack) {
+  t.Exec("create trigger refuse before insert on tre when new.name='成员70' "
+         "begin select raise(abort, 'refused'); end");
+  QStringList lines;
+  for (int k = 1; k <= 75; ++k) lines << MemberLine(QStringLiteral("成员%1").arg(k), "", "", "1");
+  EXPECT_FALSE(ImportMembers(lines));
+  EXPECT_EQ(t.messages.texts(), QStringList({"保存失败，数据未改变！"}));
+  EXPECT_EQ(Members(), 0);
+}
+
 TEST_F(CsvImport, AMotherMustBeTheFathersSpouse) {
   t.Add({.name = "陈父", .id = 1, .wife = "王氏"});
   t.Open(data);

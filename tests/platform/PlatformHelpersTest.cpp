@@ -10,9 +10,15 @@ namespace {
 
 TEST(NumberParse, BehavesLikeWtoi) {
   struct Case { const char* text; int expected; };
-  const Case cases[] = {{"", 0},      {"  42", 42}, {"-7x", -7}, {"+3", 3},
-                        {"abc", 0},   {"12 34", 12}, {" - 1", 0}, {"99999999999", 2147483647}};
-  for (const Case& c : cases) EXPECT_EQ(WToI(QString::fromUtf8(c.text)), c.expected) << c.text;
+  const Case cases[] = {{"", 0},        {"  42", 42},    {"-7x", -7},         {"+3", 3},
+                        {"abc", 0},     {"12 34", 12},   {" - 1", 0},         {"99999999999", 2147483647},
+                        {"3世", 3},     {"三", 0},       {"\t\n9", 9},        {"-99999999999", -2147483647 - 1},
+                        {"\xe3\x80\x80" "5", 0}};  // an ideographic space is no blank
+  for (const Case& c : cases) {
+    EXPECT_EQ(WToI(QString::fromUtf8(c.text)), c.expected) << c.text;
+    // Stored UTF-8 read in place gives the same number.
+    EXPECT_EQ(WToIUtf8(c.text), c.expected) << c.text;
+  }
 }
 
 TEST(WorkingFolderPaths, ResolveAgainstTheWorkingFolder) {

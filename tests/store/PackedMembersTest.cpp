@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <string_view>
 
 #include "GenealogyFixture.h"
 
@@ -186,6 +188,32 @@ TEST(PackedMembersTest, ChildScansBuildOnlyTheChildren) {
   EXPECT_FALSE(data.HasChildUpToId("陈丙", 3));
   EXPECT_FALSE(data.HasChildUpToId("陈丁", 99));
   EXPECT_EQ(data.theMemberMap.ReachedCount(), 3u);  // 陈丁 too
+}
+
+// A scan reading a few fields in place sees what the built record holds,
+// in the order asked for, and builds nothing; a built record is read instead.
+TEST(PackedMembersTest, FieldsReadInPlaceAreThoseOfTheRecord) {
+  GenealogyTest t;
+  AddFamily(t);
+  CTreeListData data;
+  t.Open(data);
+  const auto members = {&struInfo::wife, &struInfo::bdate, &struInfo::gene, &struInfo::up,
+                        &struInfo::memo};
+  std::map<QString, QStringList> inPlace;
+  for (auto it = data.theMemberMap.cbegin(); it != data.theMemberMap.cend(); ++it) {
+    std::string_view bytes[5];
+    ASSERT_TRUE(ReadPackedMemberUtf8(data.theMemberMap, it, members, bytes)) << it.Key().toStdString();
+    for (const std::string_view b : bytes)
+      inPlace[it.Key()] << QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+  }
+  EXPECT_EQ(data.theMemberMap.ReachedCount(), 0u);
+  for (const auto& [name, fields] : inPlace) {
+    const struInfo& r = data.theMemberMap.at(name);
+    EXPECT_EQ(fields, (QStringList{r.wife, r.bdate, r.gene, r.up, r.memo})) << name.toStdString();
+    std::string_view unused[5];
+    EXPECT_FALSE(ReadPackedMemberUtf8(data.theMemberMap, data.theMemberMap.find(name), members, unused))
+        << name.toStdString();
+  }
 }
 
 }  // namespace

@@ -83,6 +83,31 @@ TEST_F(MemberStatistics, CountsLeaveRecordsPackedAndSeeChangedRecords) {
   EXPECT_EQ(Of(CountWholeTree(tree, false)), expected);
 }
 
+// Members are found by the id their item carries, but the item's name
+// decides: an id that leads to another member, to none or out of range
+// changes nothing.
+TEST_F(MemberStatistics, TheWholeTreeCountsTheMemberAnItemNames) {
+  const std::vector<int> expected = Of(CountWholeTree(tree, false));
+  const auto item = [&](const char* name) {
+    return tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QString::fromUtf8(name), 1);
+  };
+  ASSERT_NE(item("陈叔"), nullptr);
+  TreeItem* shu = item("陈叔");
+  shu->memberId = item("陈乙")->memberId;  // a married daughter's id
+  item("陈甲")->memberId = 1 << 30;
+  item("陈丙")->memberId = 777;
+  EXPECT_EQ(Of(CountWholeTree(tree, false)), expected);
+  // With details shown the name ends at the bracket; without, the whole
+  // text is the name, and that names nobody.
+  shu->text += QStringLiteral("[字伯]");
+  tree.SetShowDetails(true);
+  EXPECT_EQ(Of(CountWholeTree(tree, false)), expected);
+  tree.SetShowDetails(false);
+  std::vector<int> without = expected;
+  --without[0];
+  EXPECT_EQ(Of(CountWholeTree(tree, false)), without);
+}
+
 TEST_F(MemberStatistics, ByMemberCountsTheGenerationsAskedFor) {
   const struct {
     const char *member, *generations;
