@@ -1,13 +1,58 @@
 // Loading the open genealogy into the member tree: one whole-genealogy query,
 // one record and one item per member, parents found through the id map. The
 // work grows with the number of members, never with its square.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <numeric>
+#include <vector>
+
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
+#include "store/ItemTextFormat.h"
 #include "store/QXDataBase.h"
-#include "store/TextPool.h"
+#include "store/SqlOrder.h"
 #include "store/TreeListData.h"
 
 namespace {
+
+// The items of a load by tre id. Ids are mostly small and dense: those are
+// found by position, the others through a hash. The ordered
+// theMemberNodeMap is filled once at the end, in id order, which costs far
+// less than keeping it ordered item by item.
+class ItemIndex {
+ public:
+  void Reserve(std::size_t rows) { dense_.assign(rows * 2 + 64, nullptr); }
+  // False (nothing changed) when the id has an item: the first one stays.
+  bool Add(int id, TreeItem* item) {
+    TreeItem** slot = Slot(id);
+    if (slot ? *slot != nullptr : !sparse_.try_emplace(id, item).second) return false;
+    if (slot) *slot = item;
+    added_.emplace_back(id, item);
+    return true;
+  }
+  TreeItem* Find(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[static_cast<std::size_t>(id)];
+    const auto found = sparse_.find(id);
+    return found == sparse_.end() ? nullptr : found->second;
+  }
+  void MoveInto(std::map<int, TreeItem*>& items) {
+    std::sort(added_.begin(), added_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, item] : added_) items.emplace_hint(items.end(), id, item);
+    added_.clear();
+  }
+
+ private:
+  TreeItem** Slot(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= dense_.size()) return nullptr;
+    return &dense_[static_cast<std::size_t>(id)];
+  }
+  std::vector<TreeItem*> dense_;
+  std::unordered_map<int, TreeItem*> sparse_;
+  std::vector<std::pair<int, TreeItem*>> added_;
+};
 
 // What every loader does with a row once it has it: the open options'
 // filters, the defaults, the record, the largest id and the item.
@@ -45,11 +90,17 @@ class TreeLoad {
     return false;
   }
 
-  // The defaults of a row that lacks a parent id, parent sex or generation.
+  // The value a row without a parent id, parent sex or generation gets.
+  QString DefaultOf(QString struInfo::*field, const QString& up) const {
+    if (field == &struInfo::upid) return d_.QueryMemberId(up);
+    if (field == &struInfo::upsex) return d_.m_strMale;
+    if (field == &struInfo::gene) return QStringLiteral("1");
+    return {};
+  }
+
   void FillDefaults(struInfo& row) const {
-    if (row.upid.isEmpty()) row.upid = d_.QueryMemberId(row.up);
-    if (row.upsex.isEmpty()) row.upsex = d_.m_strMale;
-    if (row.gene.isEmpty()) row.gene = QStringLiteral("1");
+    for (QString struInfo::*field : {&struInfo::upid, &struInfo::upsex, &struInfo::gene})
+      if ((row.*field).isEmpty()) row.*field = DefaultOf(field, row.up);
   }
 
   // A whole record (its defaults filled) goes into the member map.
@@ -63,6 +114,11 @@ class TreeLoad {
   // The item of a row whose record went into the member map packed; r holds
   // the fields the item needs, its defaults filled.
   void AddItem(const struInfo& r) {
+    AddItem(r, d_.FormatItemText(r.name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2));
+  }
+
+  // The same with the item text already made.
+  void AddItem(const struInfo& r, const QString& text) {
     const int id = WToI(r.id);
     const int upid = WToI(r.upid);
     d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
@@ -70,22 +126,23 @@ class TreeLoad {
     if (r.id == u"-1") {
       TreeItem* item = tree_.InsertItem(r.name, kImageMale, kImageSelected, tree_.GetRootItem());
       item->memberId = -1;
-      d_.theMemberNodeMap.emplace(-1, item);
+      items_.Add(-1, item);
       return;
     }
-    const QString text =
-        d_.FormatItemText(r.name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2);
     TreeItem* item = tree_.InsertItem(text, ImageOf(r.sex), kImageSelected, ParentItem(r, upid));
     item->memberId = id;
-    d_.theMemberNodeMap.emplace(id, item);
+    items_.Add(id, item);
   }
+
+  void Reserve(std::size_t rows) { items_.Reserve(rows); }
 
   void Finish(bool anyRow) {
     if (!anyRow) {
       TreeItem* item = tree_.InsertItem(d_.m_strGenealogy, kImageMale, kImageSelected, nullptr);
       item->memberId = -1;
-      d_.theMemberNodeMap.emplace(-1, item);
+      items_.Add(-1, item);
     }
+    items_.MoveInto(d_.theMemberNodeMap);
     RaiseToLargestStoredId();
   }
 
@@ -100,8 +157,7 @@ class TreeLoad {
 
   TreeItem* ParentItem(const struInfo& r, int upid) {
     if (r.upid.isEmpty()) return tree_.GetRootItem();  // a parent nobody can find
-    const auto found = d_.theMemberNodeMap.find(upid);
-    if (found != d_.theMemberNodeMap.end()) return found->second;
+    if (TreeItem* parent = items_.Find(upid)) return parent;
     // The parent has no item yet: a placeholder stands for it, and later
     // children of the same parent id attach to it.
     QString text = r.up;
@@ -114,7 +170,7 @@ class TreeLoad {
     TreeItem* placeholder =
         tree_.InsertItem(text, ImageOf(r.upsex), kImageSelected, tree_.GetRootItem());
     placeholder->memberId = upid;
-    d_.theMemberNodeMap.emplace(upid, placeholder);
+    items_.Add(upid, placeholder);
     return placeholder;
   }
 
@@ -132,75 +188,109 @@ class TreeLoad {
 
   CTreeListData& d_;
   TreeModel& tree_;
+  ItemIndex items_;
 };
+
+// One row of the member tree's join as read, before the rows are in order.
+struct ReadRow {
+  QString name;
+  QString text;            // its item text
+  std::size_t offset = 0;  // its texts in the member map's store
+  int rank = 0;            // the birth order as a number
+  bool counted = false;    // flagged for statistics (the simple load packs no statistic)
+  SqlOrderValue gene, listnum, id;
+};
+
+// The member tree's rows: members with a tre row, an info row and a word for
+// their birth order, joined as the vtre view joins them. The rows are read in
+// the order the tables give them and put in the tree's order (generation,
+// birth order, id) in memory: SQLite sorting the joined rows would cost more
+// than reading them.
+QString TreeRowsQuery(bool simple) {
+  QString columns = QStringLiteral(
+      "a.name,a.sex,a.up,a.upsex,a.id,a.upid,b.gene,b.wife,b.listnum,c.name as listnum_name,"
+      "b.bdate,b.date2");
+  if (!simple)
+    for (const InfoDetailColumn& column : InfoDetailColumns())
+      columns += QStringLiteral(",b.") + QLatin1String(column.name);
+  columns += QStringLiteral(
+      ",b.statistic,b.son2,a.flag,typeof(b.gene) as gene_type,typeof(b.listnum) as "
+      "listnum_type,typeof(a.id) as id_type");
+  return QStringLiteral("select ") + columns +
+         QStringLiteral(
+             " from info b cross join tre a cross join public c where b.bname=? and "
+             "a.bname=b.bname and a.name=b.name and c.bname=b.bname and c.type='listnum' and "
+             "c.v=b.listnum");
+}
 
 // The view loaders: the full record, or the reduced one of the simple load.
 bool LoadFromView(CTreeListData& d, bool simple) {
   TreeLoad load(d);
   CQXDataBase db;
   if (!db.Connection()) return false;
-  static const QString kFull =
-      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2," +
-      InfoDetailColumnList() +
-      ", statistic, son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
-  static const QString kSimple =
-      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,statistic, "
-      "son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
-  const QString order = d.m_nRightToLeft == 0 ? QString() : QStringLiteral("desc");
-  if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return false;
-  // Values that repeat from member to member (sex, generation, rank word,
-  // addresses) are read once and shared. Columns are looked up once, then
-  // read by position.
-  TextPool common;
+  if (!db.Open(TreeRowsQuery(simple), {d.m_strGenealogy})) return false;
+  // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
   const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"),
             son2 = at("son2"), id = at("id"), upid = at("upid"), upsex = at("upsex"),
             gene = at("gene"), wife = at("wife"), rankName = at("listnum_name"),
-            rank = at("listnum"), bdate = at("bdate"), date2 = at("date2");
+            rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
+            geneType = at("gene_type"), rankType = at("listnum_type"), idType = at("id_type");
   std::vector<int> details;
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns()) details.push_back(at(column.name));
-  auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
-  // The record is packed from the row's own bytes; only the fields the item
-  // and the filters need are decoded. A field whose default was filled is
-  // packed from the default.
+  // The record is packed from the row's own bytes, without decoding; a field
+  // left empty that has a default is packed from the default.
   PackedTexts& texts = d.theMemberMap.PackedStore();
-  const auto pack = [&](const QString& value, int index) {
+  const auto pack = [&](int index, QString struInfo::*field) {
     const std::string_view stored = db.TextAt(index);
-    if (stored.empty() && !value.isEmpty())
-      texts.Append(value);
-    else
-      texts.Append(stored);
+    if (stored.empty() && field) {
+      const QString value = load.DefaultOf(field, db.StringAt(up));
+      if (!value.isEmpty()) return texts.Append(value);
+    }
+    texts.Append(stored);
   };
-  bool anyRow = false;
+  // The item text is made from the row's bytes and decoded once.
+  std::string itemText;
+  std::vector<std::string> numerals;  // by generation, as UTF-8
+  const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::string_view {
+    if (d.m_nHideGeneration == 1) return {};
+    const long long generation =
+        stored.empty() ? 1
+        : value.IsInteger() ? value.Integer()
+                            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
+    if (generation <= 0 || generation > 1000) return {};
+    if (numerals.empty()) numerals.resize(1001);
+    std::string& numeral = numerals[static_cast<std::size_t>(generation)];
+    if (numeral.empty())
+      numeral = CTreeListData::GenerationToNumeral(QString::number(generation)).toStdString();
+    return numeral;
+  };
+  std::vector<ReadRow> rows;
   for (; !db.Eof(); db.MoveNext()) {
-    anyRow = true;
-    struInfo r;
-    r.name = db.StringAt(name);
-    r.sex = shared(sex);
-    r.statistic = shared(statistic);
-    r.up = db.StringAt(up);
-    if (!load.Keeps(r.name, r.sex, r.statistic, r.up)) continue;
-    r.son2 = shared(son2);
-    if (!load.KeepsHeir(r.name, r.son2)) continue;
-    r.id = db.StringAt(id);
-    r.upid = db.StringAt(upid);
-    r.upsex = shared(upsex);
-    r.gene = shared(gene);
-    r.wife = db.StringAt(wife);
-    r.listnum_name = shared(rankName);
-    r.bdate = db.StringAt(bdate);
-    r.date2 = db.StringAt(date2);
-    load.FillDefaults(r);
-
-    const PackedMember packed{texts.Size(), db.IntAt(rank), WToI(r.id), !r.id.isEmpty(), false};
+    ReadRow& row = rows.emplace_back();
+    row.name = db.StringAt(name);
+    row.offset = texts.Size();
+    row.rank = db.IntAt(rank);
+    row.counted = db.TextAt(statistic) == "1";
+    row.gene = SqlOrderValue(db.TextAt(geneType), db.TextAt(gene));
+    row.listnum = SqlOrderValue(db.TextAt(rankType), db.TextAt(rank));
+    row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(id));
+    if (d.m_bShowDetails) {
+      itemText.clear();
+      AppendItemText(itemText, db.TextAt(name), db.TextAt(wife), numeralOf(row.gene, db.TextAt(gene)),
+                     db.TextAt(rankName), db.TextAt(bdate), db.TextAt(date2));
+      row.text = QString::fromStdString(itemText);
+    } else {
+      row.text = row.name;
+    }
     // In the order of PackedMemberFields.
-    pack(r.id, id);
-    pack(r.upid, upid);
-    pack(r.up, up);
-    pack(r.gene, gene);
-    pack(r.sex, sex);
-    pack(r.upsex, upsex);
+    pack(id, nullptr);
+    pack(upid, &struInfo::upid);
+    pack(up, nullptr);
+    pack(gene, &struInfo::gene);
+    pack(sex, nullptr);
+    pack(upsex, &struInfo::upsex);
     for (const int index : {rankName, bdate, date2, wife}) texts.Append(db.TextAt(index));
     if (simple)
       texts.Append(std::string_view());  // statistic: read for the filter only
@@ -210,13 +300,68 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     for (const int index : details) texts.Append(db.TextAt(index));
     if (simple)
       for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
-    // The first row of a name is kept, as a map insert keeps it.
-    d.theMemberMap.EmplacePacked(r.name, packed);
-    load.AddItem(r);
   }
   const bool whole = !db.ReadFailed();
   db.Close();
-  load.Finish(anyRow);
+
+  // Rows whose three keys are integers (nearly all) are compared by a copy
+  // of those integers, the others as SQLite compares their values.
+  struct SortKey {
+    long long gene, listnum, id;
+    std::uint32_t row;
+    bool integers;
+  };
+  load.Reserve(rows.size());
+  std::vector<SortKey> order;
+  order.reserve(rows.size());
+  for (std::uint32_t i = 0; i < rows.size(); ++i) {
+    const ReadRow& r = rows[i];
+    order.push_back({r.gene.Integer(), r.listnum.Integer(), r.id.Integer(), i,
+                     r.gene.IsInteger() && r.listnum.IsInteger() && r.id.IsInteger()});
+  }
+  const bool descending = d.m_nRightToLeft != 0;
+  std::stable_sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
+    if (x.integers && y.integers) {
+      if (x.gene != y.gene) return x.gene < y.gene;
+      if (x.listnum != y.listnum) return descending ? x.listnum > y.listnum : x.listnum < y.listnum;
+      return x.id < y.id;
+    }
+    const ReadRow& a = rows[x.row];
+    const ReadRow& b = rows[y.row];
+    if (const int c = SqlOrderValue::Compare(a.gene, b.gene)) return c < 0;
+    if (const int c = SqlOrderValue::Compare(a.listnum, b.listnum)) return descending ? c > 0 : c < 0;
+    return SqlOrderValue::Compare(a.id, b.id) < 0;
+  });
+
+  // In the tree's order: the filters (a kept member needs his parent kept
+  // before him), the member map and the items. Only the fields the item and
+  // the filters need are decoded.
+  static const QString kCounted = QStringLiteral("1");
+  for (const SortKey& key : order) {
+    ReadRow& row = rows[key.row];
+    struInfo r;
+    r.name = std::move(row.name);
+    // The texts up to the parent's sex, in the order of PackedMemberFields;
+    // the heir mark only when heirs are hidden.
+    PackedTexts::Reader reader(texts, row.offset);
+    r.id = reader.Next();
+    r.upid = reader.Next();
+    r.up = reader.Next();
+    reader.Skip();  // gene: in the item text
+    r.sex = reader.Next();
+    r.upsex = reader.Next();
+    if (d.m_nHideHeirs != 0) {
+      for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
+      r.son2 = reader.Next();
+    }
+    if (!load.Keeps(r.name, r.sex, row.counted ? kCounted : QString(), r.up)) continue;
+    if (!load.KeepsHeir(r.name, r.son2)) continue;
+    // The first row of a name is kept, as a map insert keeps it.
+    d.theMemberMap.EmplacePacked(r.name,
+                                 PackedMember{row.offset, row.rank, WToI(r.id), !r.id.isEmpty(), false});
+    load.AddItem(r, row.text);
+  }
+  load.Finish(!rows.empty());
   return whole;
 }
 
@@ -238,6 +383,7 @@ bool CTreeListData::LoadTreeQuick() {
   whole = LoadInfoRowMap() && whole;
   whole = LoadRankNameMap() && whole;
   TreeLoad load(*this);
+  load.Reserve(m_infoRows.size());
   for (const struInfo& info : m_infoRows) {
     const QString up = GetTreeRowField(info.name, QStringLiteral("up"));
     if (!load.Keeps(info.name, info.sex, info.statistic, up)) continue;
