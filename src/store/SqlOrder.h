@@ -19,6 +19,7 @@ class SqlOrderValue {
 
   // Most stored numbers are integers: sorts compare those directly.
   bool IsInteger() const { return kind_ == kInteger; }
+  bool IsNull() const { return kind_ == kNull; }
   long long Integer() const { return integer_; }
 
  private:

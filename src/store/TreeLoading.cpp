@@ -2,6 +2,9 @@
 // one record and one item per member, parents found through the id map. The
 // work grows with the number of members, never with its square.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -201,56 +204,160 @@ struct ReadRow {
   SqlOrderValue gene, listnum, id;
 };
 
-// The member tree's rows: members with a tre row, an info row and a word for
-// their birth order, joined as the vtre view joins them. The rows are read in
-// the order the tables give them and put in the tree's order (generation,
-// birth order, id) in memory: SQLite sorting the joined rows would cost more
-// than reading them.
-QString TreeRowsQuery(bool simple) {
-  QString columns = QStringLiteral(
-      "a.name,a.sex,a.up,a.upsex,a.id,a.upid,b.gene,b.wife,b.listnum,c.name as listnum_name,"
-      "b.bdate,b.date2");
-  if (!simple)
-    for (const InfoDetailColumn& column : InfoDetailColumns())
-      columns += QStringLiteral(",b.") + QLatin1String(column.name);
-  columns += QStringLiteral(
-      ",b.statistic,b.son2,a.flag,typeof(b.gene) as gene_type,typeof(b.listnum) as "
-      "listnum_type,typeof(a.id) as id_type");
-  return QStringLiteral("select ") + columns +
-         QStringLiteral(
-             " from info b cross join tre a cross join public c where b.bname=? and "
-             "a.bname=b.bname and a.name=b.name and c.bname=b.bname and c.type='listnum' and "
-             "c.v=b.listnum");
-}
+// The tre rows of a genealogy, kept until the info rows are read: name, id,
+// upid, up, sex and upsex of each row, back to back in one byte string.
+class TreRows {
+ public:
+  enum Text { kName, kId, kUpid, kUp, kSex, kUpsex, kTexts };
+
+  bool Read(const QString& genealogy) {
+    CQXDataBase db;
+    if (!db.Connection()) return false;
+    if (!db.Open("select name, id, upid, up, sex, upsex, typeof(id) as id_type from tre "
+                 "where bname=? and name is not null",
+                 {genealogy}))
+      return false;
+    const int idType = db.ColumnIndex("id_type");
+    for (; !db.Eof(); db.MoveNext()) {
+      Row& row = rows_.emplace_back();
+      row.at = texts_.size();
+      for (int text = 0; text < kTexts; ++text) {
+        const std::string_view value = db.TextAt(text);
+        texts_.append(value);
+        row.size[text] = static_cast<std::uint32_t>(value.size());
+      }
+      row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(kId));
+    }
+    if (db.ReadFailed()) return false;
+    // Rows of one name are chained in the order read; the names are looked
+    // up in the finished byte string.
+    first_.reserve(rows_.size());
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+      const auto [entry, added] = first_.try_emplace(TextOf(row, kName), row);
+      if (!added) {
+        rows_[static_cast<std::size_t>(row)].next = entry->second;
+        entry->second = row;
+      }
+    }
+    return true;
+  }
+
+  std::size_t Size() const { return rows_.size(); }
+  // The first row of a name, then the next one of the same name; -1 ends.
+  int First(std::string_view name) const {
+    const auto found = first_.find(name);
+    return found == first_.end() ? -1 : found->second;
+  }
+  int Next(int row) const { return Get(row).next; }
+  std::string_view TextOf(int row, Text text) const {
+    const Row& r = Get(row);
+    std::size_t at = r.at;
+    for (int before = 0; before < text; ++before) at += r.size[before];
+    return std::string_view(texts_).substr(at, r.size[text]);
+  }
+  const SqlOrderValue& Id(int row) const { return Get(row).id; }
+
+ private:
+  struct Row {
+    std::size_t at = 0;
+    std::array<std::uint32_t, kTexts> size{};
+    SqlOrderValue id;
+    int next = -1;
+  };
+  const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+
+  std::string texts_;
+  std::vector<Row> rows_;
+  std::unordered_map<std::string_view, int> first_;
+};
+
+// The words of the birth orders, found as SQLite compares the birth order
+// with the word's value.
+class RankWords {
+ public:
+  bool Read(const QString& genealogy) {
+    CQXDataBase db;
+    if (!db.Connection()) return false;
+    if (!db.Open("select name, v, typeof(v) as v_type from public where bname=? and "
+                 "type='listnum'",
+                 {genealogy}))
+      return false;
+    for (; !db.Eof(); db.MoveNext()) {
+      const SqlOrderValue value(db.TextAt(2), db.TextAt(1));
+      if (value.IsNull()) continue;  // equal to nothing
+      const int word = static_cast<int>(words_.size());
+      words_.emplace_back(value, std::string(db.TextAt(0)));
+      if (value.IsInteger())
+        byInteger_[value.Integer()].push_back(word);
+      else
+        others_.push_back(word);
+    }
+    return !db.ReadFailed();
+  }
+
+  // Calls fn(word) for each word of the birth order, in the order read.
+  template <typename Fn>
+  void ForEach(const SqlOrderValue& rank, Fn&& fn) const {
+    if (rank.IsNull()) return;
+    if (rank.IsInteger()) {
+      const auto found = byInteger_.find(rank.Integer());
+      if (found != byInteger_.end())
+        for (const int word : found->second) fn(words_[static_cast<std::size_t>(word)].second);
+      return;
+    }
+    for (const int word : others_) {
+      const auto& [value, text] = words_[static_cast<std::size_t>(word)];
+      if (SqlOrderValue::Compare(value, rank) == 0) fn(text);
+    }
+  }
+
+ private:
+  std::vector<std::pair<SqlOrderValue, std::string>> words_;
+  std::unordered_map<long long, std::vector<int>> byInteger_;
+  std::vector<int> others_;  // reals and texts
+};
 
 // The view loaders: the full record, or the reduced one of the simple load.
+// The rows are those of the vtre view (members with a tre row, an info row
+// and a word for their birth order), joined here from one plain read of each
+// table and put in the tree's order (generation, birth order, id) in memory:
+// SQLite looking each member up and sorting the joined rows costs far more
+// than reading the rows.
 bool LoadFromView(CTreeListData& d, bool simple) {
   TreeLoad load(d);
+  TreRows tre;
+  RankWords rankWords;
+  if (!tre.Read(d.m_strGenealogy) || !rankWords.Read(d.m_strGenealogy)) return false;
   CQXDataBase db;
   if (!db.Connection()) return false;
-  if (!db.Open(TreeRowsQuery(simple), {d.m_strGenealogy})) return false;
+  QString sql = QStringLiteral("select name, gene, wife, listnum, bdate, date2, statistic, son2");
+  if (!simple)
+    for (const InfoDetailColumn& column : InfoDetailColumns())
+      sql += u',' + QLatin1String(column.name);
+  sql += QStringLiteral(
+      ", typeof(gene) as gene_type, typeof(listnum) as listnum_type from info where bname=? and "
+      "name is not null");
+  if (!db.Open(sql, {d.m_strGenealogy})) return false;
   // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
-  const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"),
-            son2 = at("son2"), id = at("id"), upid = at("upid"), upsex = at("upsex"),
-            gene = at("gene"), wife = at("wife"), rankName = at("listnum_name"),
-            rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
-            geneType = at("gene_type"), rankType = at("listnum_type"), idType = at("id_type");
+  const int name = at("name"), statistic = at("statistic"), son2 = at("son2"), gene = at("gene"),
+            wife = at("wife"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
+            geneType = at("gene_type"), rankType = at("listnum_type");
   std::vector<int> details;
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns()) details.push_back(at(column.name));
-  // The record is packed from the row's own bytes, without decoding; a field
+  // The record is packed from the rows' own bytes, without decoding; a field
   // left empty that has a default is packed from the default.
   PackedTexts& texts = d.theMemberMap.PackedStore();
-  const auto pack = [&](int index, QString struInfo::*field) {
-    const std::string_view stored = db.TextAt(index);
+  const auto pack = [&](std::string_view stored, QString struInfo::*field, std::string_view up) {
     if (stored.empty() && field) {
-      const QString value = load.DefaultOf(field, db.StringAt(up));
+      const QString value =
+          load.DefaultOf(field, QString::fromUtf8(up.data(), static_cast<qsizetype>(up.size())));
       if (!value.isEmpty()) return texts.Append(value);
     }
     texts.Append(stored);
   };
-  // The item text is made from the row's bytes and decoded once.
+  // The item text is made from the rows' bytes and decoded once.
   std::string itemText;
   std::vector<std::string> numerals;  // by generation, as UTF-8
   const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::string_view {
@@ -267,39 +374,54 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     return numeral;
   };
   std::vector<ReadRow> rows;
+  rows.reserve(tre.Size());
   for (; !db.Eof(); db.MoveNext()) {
-    ReadRow& row = rows.emplace_back();
-    row.name = db.StringAt(name);
-    row.offset = texts.Size();
-    row.rank = db.IntAt(rank);
-    row.counted = db.TextAt(statistic) == "1";
-    row.gene = SqlOrderValue(db.TextAt(geneType), db.TextAt(gene));
-    row.listnum = SqlOrderValue(db.TextAt(rankType), db.TextAt(rank));
-    row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(id));
-    if (d.m_bShowDetails) {
-      itemText.clear();
-      AppendItemText(itemText, db.TextAt(name), db.TextAt(wife), numeralOf(row.gene, db.TextAt(gene)),
-                     db.TextAt(rankName), db.TextAt(bdate), db.TextAt(date2));
-      row.text = QString::fromStdString(itemText);
-    } else {
-      row.text = row.name;
-    }
-    // In the order of PackedMemberFields.
-    pack(id, nullptr);
-    pack(upid, &struInfo::upid);
-    pack(up, nullptr);
-    pack(gene, &struInfo::gene);
-    pack(sex, nullptr);
-    pack(upsex, &struInfo::upsex);
-    for (const int index : {rankName, bdate, date2, wife}) texts.Append(db.TextAt(index));
-    if (simple)
-      texts.Append(std::string_view());  // statistic: read for the filter only
-    else
-      texts.Append(db.TextAt(statistic));
-    texts.Append(db.TextAt(son2));
-    for (const int index : details) texts.Append(db.TextAt(index));
-    if (simple)
-      for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
+    const std::string_view memberName = db.TextAt(name);
+    int first = tre.First(memberName);
+    if (first < 0) continue;
+    const SqlOrderValue geneValue(db.TextAt(geneType), db.TextAt(gene));
+    const SqlOrderValue rankValue(db.TextAt(rankType), db.TextAt(rank));
+    QString decodedName;
+    rankWords.ForEach(rankValue, [&](const std::string& rankWord) {
+      if (decodedName.isNull())
+        decodedName = QString::fromUtf8(memberName.data(), static_cast<qsizetype>(memberName.size()));
+      for (int t = first; t >= 0; t = tre.Next(t)) {
+        ReadRow& row = rows.emplace_back();
+        row.name = decodedName;
+        row.offset = texts.Size();
+        row.rank = db.IntAt(rank);
+        row.counted = db.TextAt(statistic) == "1";
+        row.gene = geneValue;
+        row.listnum = rankValue;
+        row.id = tre.Id(t);
+        if (d.m_bShowDetails) {
+          itemText.clear();
+          AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, db.TextAt(gene)),
+                         std::string_view(rankWord), db.TextAt(bdate), db.TextAt(date2));
+          row.text = QString::fromStdString(itemText);
+        } else {
+          row.text = row.name;
+        }
+        // In the order of PackedMemberFields.
+        const std::string_view up = tre.TextOf(t, TreRows::kUp);
+        pack(tre.TextOf(t, TreRows::kId), nullptr, up);
+        pack(tre.TextOf(t, TreRows::kUpid), &struInfo::upid, up);
+        pack(up, nullptr, up);
+        pack(db.TextAt(gene), &struInfo::gene, up);
+        pack(tre.TextOf(t, TreRows::kSex), nullptr, up);
+        pack(tre.TextOf(t, TreRows::kUpsex), &struInfo::upsex, up);
+        texts.Append(rankWord);
+        for (const int index : {bdate, date2, wife}) texts.Append(db.TextAt(index));
+        if (simple)
+          texts.Append(std::string_view());  // statistic: read for the filter only
+        else
+          texts.Append(db.TextAt(statistic));
+        texts.Append(db.TextAt(son2));
+        for (const int index : details) texts.Append(db.TextAt(index));
+        if (simple)
+          for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
+      }
+    });
   }
   const bool whole = !db.ReadFailed();
   db.Close();
