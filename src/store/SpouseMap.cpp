@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,12 +56,28 @@ bool CTreeListData::LoadSpouseMap() {
   const auto husbandOf = [&](std::size_t row) {
     return std::string_view(bytes).substr(rows[row].at, sizes[row * perRow]);
   };
-  // Spouses in the order "order by husband, marrylist" gives.
-  std::vector<std::uint32_t> order(rows.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    if (const int c = husbandOf(a).compare(husbandOf(b))) return c < 0;
-    return SqlOrderValue::Compare(rows[a].order, rows[b].order) < 0;
+  // Spouses in the order "order by husband, marrylist" gives. The first
+  // bytes of each name, kept beside the row number as numbers, settle most
+  // comparisons without reaching the names; the map then gets the husbands
+  // in name order, its cheapest order to fill.
+  struct Place {
+    std::uint64_t head[2];
+    std::uint32_t row;
+  };
+  std::vector<Place> order;
+  order.reserve(rows.size());
+  for (std::uint32_t row = 0; row < rows.size(); ++row) {
+    Place place{{0, 0}, row};
+    const std::string_view name = husbandOf(row);
+    for (std::size_t i = 0; i < std::min<std::size_t>(name.size(), 16); ++i)
+      place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
+    order.push_back(place);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    if (const int c = husbandOf(a.row).compare(husbandOf(b.row))) return c < 0;
+    return SqlOrderValue::Compare(rows[a.row].order, rows[b.row].order) < 0;
   });
 
   // The husbands' groups are packed without decoding: a husband's spouses
@@ -81,7 +96,8 @@ bool CTreeListData::LoadSpouseMap() {
     list.insert(list.end(), std::make_move_iterator(more.begin()),
                 std::make_move_iterator(more.end()));
   };
-  for (const std::uint32_t row : order) {
+  for (const Place& place : order) {
+    const std::uint32_t row = place.row;
     const std::string_view husbandText = husbandOf(row);
     // One name, one hidden test and one list per husband.
     if (!started || currentHusbandUtf8 != husbandText) {

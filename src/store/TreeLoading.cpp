@@ -229,26 +229,40 @@ class TreRows {
       row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(kId));
     }
     if (db.ReadFailed()) return false;
-    // Rows of one name are chained in the order read; the names are looked
-    // up in the finished byte string.
-    first_.reserve(rows_.size());
-    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
-      const auto [entry, added] = first_.try_emplace(TextOf(row, kName), row);
-      if (!added) {
-        rows_[static_cast<std::size_t>(row)].next = entry->second;
-        entry->second = row;
-      }
-    }
+    for (std::size_t row = 1; row < rows_.size() && sorted_; ++row)
+      sorted_ = NameOf(row - 1) <= NameOf(row);
     return true;
   }
 
   std::size_t Size() const { return rows_.size(); }
   // The first row of a name, then the next one of the same name; -1 ends.
-  int First(std::string_view name) const {
-    const auto found = first_.find(name);
-    return found == first_.end() ? -1 : found->second;
+  // The rows usually come in name order (the name index serves the query),
+  // and the info rows as well: then a name is found by stepping on from the
+  // last one found, or by a binary search; rows in any other order are
+  // hashed.
+  int First(std::string_view name) {
+    if (!sorted_) {
+      ChainByName();
+      const auto found = first_.find(name);
+      return found == first_.end() ? -1 : found->second;
+    }
+    std::size_t at = cursor_;
+    if (at > 0 && NameOf(at - 1) >= name) at = 0;
+    for (int step = 0; at < rows_.size() && NameOf(at) < name; ++at)
+      if (++step == 16) {
+        at = FirstNotBefore(name, at);
+        break;
+      }
+    cursor_ = at;
+    return at < rows_.size() && NameOf(at) == name ? static_cast<int>(at) : -1;
   }
-  int Next(int row) const { return Get(row).next; }
+  int Next(int row) const {
+    if (!sorted_) return Get(row).next;
+    const auto next = static_cast<std::size_t>(row) + 1;
+    return next < rows_.size() && NameOf(next) == NameOf(static_cast<std::size_t>(row))
+               ? static_cast<int>(next)
+               : -1;
+  }
   std::string_view TextOf(int row, Text text) const {
     const Row& r = Get(row);
     std::size_t at = r.at;
@@ -265,9 +279,39 @@ class TreRows {
     int next = -1;
   };
   const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  std::string_view NameOf(std::size_t row) const {
+    return std::string_view(texts_).substr(rows_[row].at, rows_[row].size[kName]);
+  }
+  // The first row from `from` on whose name is not before `name` (rows in
+  // name order).
+  std::size_t FirstNotBefore(std::string_view name, std::size_t from) const {
+    std::size_t low = from, high = rows_.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (NameOf(middle) < name)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return low;
+  }
+  // Rows of one name are chained in the order read.
+  void ChainByName() {
+    if (!first_.empty() || rows_.empty()) return;
+    first_.reserve(rows_.size());
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+      const auto [entry, added] = first_.try_emplace(NameOf(static_cast<std::size_t>(row)), row);
+      if (!added) {
+        rows_[static_cast<std::size_t>(row)].next = entry->second;
+        entry->second = row;
+      }
+    }
+  }
 
   std::string texts_;
   std::vector<Row> rows_;
+  bool sorted_ = true;
+  std::size_t cursor_ = 0;
   std::unordered_map<std::string_view, int> first_;
 };
 
@@ -455,6 +499,28 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     return SqlOrderValue::Compare(a.id, b.id) < 0;
   });
 
+  // Without the open options' filters every row is kept, and of rows of one
+  // name the first in the tree's order holds the name. When the rows came in
+  // name order (the name index serves the info query), such rows are
+  // neighbours, and the member map is filled in that order, its cheapest.
+  const bool filtered = d.m_nHideWomen == 1 || d.m_nHideCounted == 1 || d.m_nHideHeirs != 0;
+  bool byName = !filtered;
+  for (std::size_t i = 1; byName && i < rows.size(); ++i) byName = rows[i - 1].name <= rows[i].name;
+  if (byName) {
+    std::vector<std::uint32_t> place(rows.size());
+    for (std::uint32_t at = 0; at < order.size(); ++at) place[order[at].row] = at;
+    for (std::size_t first = 0; first < rows.size();) {
+      std::size_t holder = first, next = first + 1;
+      for (; next < rows.size() && rows[next].name == rows[first].name; ++next)
+        if (place[next] < place[holder]) holder = next;
+      const ReadRow& row = rows[holder];
+      const QString id = PackedTexts::Reader(texts, row.offset).Next();
+      d.theMemberMap.EmplacePacked(row.name,
+                                   PackedMember{row.offset, row.rank, WToI(id), !id.isEmpty(), false});
+      first = next;
+    }
+  }
+
   // In the tree's order: the filters (a kept member needs his parent kept
   // before him), the member map and the items. Only the fields the item and
   // the filters need are decoded.
@@ -479,8 +545,9 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     if (!load.Keeps(r.name, r.sex, row.counted ? kCounted : QString(), r.up)) continue;
     if (!load.KeepsHeir(r.name, r.son2)) continue;
     // The first row of a name is kept, as a map insert keeps it.
-    d.theMemberMap.EmplacePacked(r.name,
-                                 PackedMember{row.offset, row.rank, WToI(r.id), !r.id.isEmpty(), false});
+    if (!byName)
+      d.theMemberMap.EmplacePacked(
+          r.name, PackedMember{row.offset, row.rank, WToI(r.id), !r.id.isEmpty(), false});
     load.AddItem(r, row.text);
   }
   load.Finish(!rows.empty());
