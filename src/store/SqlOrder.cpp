@@ -14,7 +14,7 @@ SqlOrderValue::SqlOrderValue(std::string_view type, std::string_view text) {
     real_ = std::strtod(std::string(text).c_str(), nullptr);
   } else if (type == "text" || type == "blob") {
     kind_ = type == "text" ? kText : kBlob;
-    bytes_ = text;
+    bytes_ = std::make_shared<const std::string>(text);
   }
 }
 
@@ -43,10 +43,10 @@ int SqlOrderValue::Compare(const SqlOrderValue& a, const SqlOrderValue& b) {
       return x < y ? -1 : x > y;
     }
     default: {
-      const std::size_t common = std::min(a.bytes_.size(), b.bytes_.size());
-      const int bytes = common ? std::memcmp(a.bytes_.data(), b.bytes_.data(), common) : 0;
-      if (bytes != 0) return bytes;
-      return a.bytes_.size() < b.bytes_.size() ? -1 : a.bytes_.size() > b.bytes_.size();
+      const std::string_view x = a.bytes_ ? std::string_view(*a.bytes_) : std::string_view();
+      const std::string_view y = b.bytes_ ? std::string_view(*b.bytes_) : std::string_view();
+      const int bytes = x.compare(y);
+      return bytes < 0 ? -1 : bytes > 0;
     }
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,15 +21,19 @@ class SqlOrderValue {
   // Most stored numbers are integers: sorts compare those directly.
   bool IsInteger() const { return kind_ == kInteger; }
   bool IsNull() const { return kind_ == kNull; }
-  long long Integer() const { return integer_; }
+  long long Integer() const { return kind_ == kInteger ? integer_ : 0; }
 
  private:
   enum Kind : unsigned char { kNull, kInteger, kReal, kText, kBlob };
   // The rank of the kind among the four classes ORDER BY knows.
   static int ClassOf(Kind kind);
 
+  // Loaders keep one of these per row and column: numbers are kept in
+  // place, the rare texts and blobs apart.
   Kind kind_ = kNull;
-  long long integer_ = 0;
-  double real_ = 0;
-  std::string bytes_;  // texts and blobs only
+  union {
+    long long integer_ = 0;
+    double real_;
+  };
+  std::shared_ptr<const std::string> bytes_;  // texts and blobs only
 };

@@ -469,6 +469,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   }
   const bool whole = !db.ReadFailed();
   db.Close();
+  tre = TreRows();  // its texts were copied into the records
 
   // Rows whose three keys are integers (nearly all) are compared by a copy
   // of those integers, the others as SQLite compares their values.
