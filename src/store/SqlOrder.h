@@ -14,6 +14,7 @@ class SqlOrderValue {
   // From a column's typeof() ("null", "integer", "real", "text", "blob") and
   // its value as text.
   SqlOrderValue(std::string_view type, std::string_view text);
+  explicit SqlOrderValue(long long integer) : kind_(kInteger), integer_(integer) {}
 
   // <0, 0 or >0 as a sorts before, with or after b.
   static int Compare(const SqlOrderValue& a, const SqlOrderValue& b);

@@ -201,7 +201,15 @@ struct ReadRow {
   std::size_t offset = 0;  // its texts in the member map's store
   int rank = 0;            // the birth order as a number
   bool counted = false;    // flagged for statistics (the simple load packs no statistic)
-  SqlOrderValue gene, listnum, id;
+};
+
+// A row's place in the tree's order: generation, birth order and id. Nearly
+// all are integers, kept here; a row with another kind of value keeps its
+// three values apart (in `odd`), compared as SQLite compares them.
+struct SortKey {
+  long long gene, listnum, id;
+  std::uint32_t row;
+  std::int32_t odd;  // -1: all three are integers
 };
 
 // The tre rows of a genealogy, kept until the info rows are read: name, id,
@@ -419,6 +427,9 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   };
   std::vector<ReadRow> rows;
   rows.reserve(tre.Size());
+  std::vector<SortKey> order;
+  order.reserve(tre.Size());
+  std::vector<std::array<SqlOrderValue, 3>> odd;
   for (; !db.Eof(); db.MoveNext()) {
     const std::string_view memberName = db.TextAt(name);
     int first = tre.First(memberName);
@@ -435,9 +446,14 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         row.offset = texts.Size();
         row.rank = db.IntAt(rank);
         row.counted = db.TextAt(statistic) == "1";
-        row.gene = geneValue;
-        row.listnum = rankValue;
-        row.id = tre.Id(t);
+        const SqlOrderValue& id = tre.Id(t);
+        SortKey& key = order.emplace_back(
+            SortKey{geneValue.Integer(), rankValue.Integer(), id.Integer(),
+                    static_cast<std::uint32_t>(rows.size() - 1), -1});
+        if (!geneValue.IsInteger() || !rankValue.IsInteger() || !id.IsInteger()) {
+          key.odd = static_cast<std::int32_t>(odd.size());
+          odd.push_back({geneValue, rankValue, id});
+        }
         if (d.m_bShowDetails) {
           itemText.clear();
           AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, db.TextAt(gene)),
@@ -471,33 +487,25 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   db.Close();
   tre = TreRows();  // its texts were copied into the records
 
-  // Rows whose three keys are integers (nearly all) are compared by a copy
-  // of those integers, the others as SQLite compares their values.
-  struct SortKey {
-    long long gene, listnum, id;
-    std::uint32_t row;
-    bool integers;
-  };
   load.Reserve(rows.size());
-  std::vector<SortKey> order;
-  order.reserve(rows.size());
-  for (std::uint32_t i = 0; i < rows.size(); ++i) {
-    const ReadRow& r = rows[i];
-    order.push_back({r.gene.Integer(), r.listnum.Integer(), r.id.Integer(), i,
-                     r.gene.IsInteger() && r.listnum.IsInteger() && r.id.IsInteger()});
-  }
   const bool descending = d.m_nRightToLeft != 0;
+  const auto valuesOf = [&](const SortKey& key) {
+    return key.odd >= 0 ? odd[static_cast<std::size_t>(key.odd)]
+                        : std::array<SqlOrderValue, 3>{SqlOrderValue(key.gene),
+                                                       SqlOrderValue(key.listnum),
+                                                       SqlOrderValue(key.id)};
+  };
   std::stable_sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
-    if (x.integers && y.integers) {
+    if (x.odd < 0 && y.odd < 0) {
       if (x.gene != y.gene) return x.gene < y.gene;
       if (x.listnum != y.listnum) return descending ? x.listnum > y.listnum : x.listnum < y.listnum;
       return x.id < y.id;
     }
-    const ReadRow& a = rows[x.row];
-    const ReadRow& b = rows[y.row];
-    if (const int c = SqlOrderValue::Compare(a.gene, b.gene)) return c < 0;
-    if (const int c = SqlOrderValue::Compare(a.listnum, b.listnum)) return descending ? c > 0 : c < 0;
-    return SqlOrderValue::Compare(a.id, b.id) < 0;
+    const auto a = valuesOf(x);
+    const auto b = valuesOf(y);
+    if (const int c = SqlOrderValue::Compare(a[0], b[0])) return c < 0;
+    if (const int c = SqlOrderValue::Compare(a[1], b[1])) return descending ? c > 0 : c < 0;
+    return SqlOrderValue::Compare(a[2], b[2]) < 0;
   });
 
   // Without the open options' filters every row is kept, and of rows of one
