@@ -138,6 +138,7 @@ class TreeLoad {
   }
 
   void Reserve(std::size_t rows) { items_.Reserve(rows); }
+  bool HasItem(int id) const { return items_.Find(id) != nullptr; }
 
   void Finish(bool anyRow) {
     if (!anyRow) {
@@ -543,10 +544,16 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     PackedTexts::Reader reader(texts, row.offset);
     r.id = reader.Next();
     r.upid = reader.Next();
-    r.up = reader.Next();
+    // The parent's name and sex serve the filters and a placeholder for a
+    // parent without an item; most members need neither.
+    const bool parentTexts = filtered || (!r.upid.isEmpty() && !load.HasItem(WToI(r.upid)));
+    if (parentTexts)
+      r.up = reader.Next();
+    else
+      reader.Skip();
     reader.Skip();  // gene: in the item text
     r.sex = reader.Next();
-    r.upsex = reader.Next();
+    if (parentTexts) r.upsex = reader.Next();
     if (d.m_nHideHeirs != 0) {
       for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
       r.son2 = reader.Next();
