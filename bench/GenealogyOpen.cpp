@@ -37,9 +37,9 @@ void BM_SqliteReadsTheRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from info where bname='大族'", "select * from tre where bname='大族'"});
 }
 
-// Not the reference but its share of the open: SQLite's own join and sort of
-// the rows the tree loads, in the tree's order. What the open spends beyond
-// it is the loader's.
+// Not the reference: SQLite's own join and sort of the rows the tree loads,
+// in the tree's order, which the open leaves out by joining the plainly read
+// rows and sorting them in memory.
 void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/NumberParse.h"
+#include "store/ItemTextFormat.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -59,17 +60,6 @@ QString CTreeListData::FormatItemText(const QString& name, const QString& wife,
   QString text;
   text.reserve(name.size() + wife.size() + numeral.size() + rankName.size() + bdate.size() +
                date2.size() + 12);
-  text += name;
-  text += u'[';
-  text += wife;
-  text += u"][";
-  text += numeral;
-  text += u"世][";
-  text += rankName;
-  text += u"][";
-  text += bdate;
-  text += u'~';
-  text += date2;
-  text += u']';
+  AppendItemText(text, name, wife, numeral, rankName, bdate, date2);
   return text;
 }

@@ -90,7 +90,11 @@ sqlite3* OpenShared(const QString& path, bool create) {
     return nullptr;
   }
   sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // The cached connections are reached from one thread only (the cache
+  // itself has no lock), so SQLite's own per-call locking is left out: it
+  // costs a lock and an unlock on every column read of a large load.
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;

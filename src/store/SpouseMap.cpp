@@ -3,7 +3,14 @@
 // follows a change of a member's spouses (his spouse column, record and item).
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "store/QXDataBase.h"
+#include "store/SqlOrder.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
@@ -14,21 +21,71 @@ bool CTreeListData::LoadSpouseMap() {
   if (!db.Connection()) return false;
   QStringList names;
   for (const SpouseColumn& column : PackedSpouseColumns()) names << QString::fromLatin1(column.name);
+  // The rows are read in the table's order and grouped by husband in memory:
+  // the unary + keeps SQLite from walking the husband index, whose order
+  // costs a seek per row.
   if (!db.Open("select husband, " + names.join(u',') +
-                   " from wife  where bname=? order by husband, marrylist ",
+                   ", typeof(marrylist) as marrylist_type from wife where +bname=? ",
                {m_strGenealogy}))
     return false;
-  // The rows are packed as read, without decoding: a husband's spouses are
-  // built when someone reaches them. Columns are looked up once, then read
-  // by position.
   std::vector<int> columns;
   for (const SpouseColumn& column : PackedSpouseColumns())
     columns.push_back(db.ColumnIndex(column.name));
   const int husbandColumn = db.ColumnIndex("husband");
+  const int orderColumn = db.ColumnIndex("marrylist");
+  const int orderType = db.ColumnIndex("marrylist_type");
+  // Each row's texts back to back: the husband's, then the columns'.
+  struct Row {
+    std::size_t at;
+    SqlOrderValue order;
+  };
+  std::string bytes;
+  std::vector<std::uint32_t> sizes;  // 1 + columns per row
+  std::vector<Row> rows;
+  const std::size_t perRow = 1 + columns.size();
+  for (; !db.Eof(); db.MoveNext()) {
+    rows.push_back({bytes.size(), SqlOrderValue(db.TextAt(orderType), db.TextAt(orderColumn))});
+    for (int index = -1; index < static_cast<int>(columns.size()); ++index) {
+      const std::string_view text = db.TextAt(index < 0 ? husbandColumn : columns[index]);
+      bytes.append(text);
+      sizes.push_back(static_cast<std::uint32_t>(text.size()));
+    }
+  }
+  if (db.ReadFailed()) return false;
+  db.Close();
+  const auto husbandOf = [&](std::size_t row) {
+    return std::string_view(bytes).substr(rows[row].at, sizes[row * perRow]);
+  };
+  // Spouses in the order "order by husband, marrylist" gives. The first
+  // bytes of each name, kept beside the row number as numbers, settle most
+  // comparisons without reaching the names; the map then gets the husbands
+  // in name order, its cheapest order to fill.
+  struct Place {
+    std::uint64_t head[2];
+    std::uint32_t row;
+  };
+  std::vector<Place> order;
+  order.reserve(rows.size());
+  for (std::uint32_t row = 0; row < rows.size(); ++row) {
+    Place place{{0, 0}, row};
+    const std::string_view name = husbandOf(row);
+    for (std::size_t i = 0; i < std::min<std::size_t>(name.size(), 16); ++i)
+      place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
+    order.push_back(place);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    if (const int c = husbandOf(a.row).compare(husbandOf(b.row))) return c < 0;
+    return SqlOrderValue::Compare(rows[a.row].order, rows[b.row].order) < 0;
+  });
+
+  // The husbands' groups are packed without decoding: a husband's spouses
+  // are built when someone reaches them.
   PackedTexts& texts = theSpouseMap.PackedStore();
   PackedSpouses group;
   QString currentHusband;
-  std::string currentHusbandUtf8;
+  std::string_view currentHusbandUtf8;
   bool started = false, hidden = false;
   const auto closeGroup = [&] {
     if (!started || hidden || group.count == 0) return;
@@ -39,24 +96,29 @@ bool CTreeListData::LoadSpouseMap() {
     list.insert(list.end(), std::make_move_iterator(more.begin()),
                 std::make_move_iterator(more.end()));
   };
-  for (; !db.Eof(); db.MoveNext()) {
-    const std::string_view husbandText = db.TextAt(husbandColumn);
-    // Rows come grouped by husband: one name, one hidden test and one list
-    // per husband.
+  for (const Place& place : order) {
+    const std::uint32_t row = place.row;
+    const std::string_view husbandText = husbandOf(row);
+    // One name, one hidden test and one list per husband.
     if (!started || currentHusbandUtf8 != husbandText) {
       closeGroup();
       started = true;
       currentHusbandUtf8 = husbandText;
-      currentHusband = db.StringAt(husbandColumn);
+      currentHusband = QString::fromUtf8(husbandText.data(), static_cast<qsizetype>(husbandText.size()));
       hidden = IsHiddenHeir(currentHusband) || IsHiddenWoman(currentHusband);
       group = PackedSpouses{texts.Size(), 0};
     }
     if (hidden) continue;
-    for (const int column : columns) texts.Append(db.TextAt(column));
+    std::size_t at = rows[row].at + husbandText.size();
+    for (std::size_t column = 1; column < perRow; ++column) {
+      const std::uint32_t size = sizes[row * perRow + column];
+      texts.Append(std::string_view(bytes).substr(at, size));
+      at += size;
+    }
     ++group.count;
   }
   closeGroup();
-  return !db.ReadFailed();
+  return true;
 }
 
 std::optional<QString> CTreeListData::WriteSpouseColumn(CTransaction& tx, const QString& husband) {

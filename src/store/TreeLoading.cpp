@@ -1,13 +1,61 @@
 // Loading the open genealogy into the member tree: one whole-genealogy query,
 // one record and one item per member, parents found through the id map. The
 // work grows with the number of members, never with its square.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <numeric>
+#include <vector>
+
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
+#include "store/ItemTextFormat.h"
 #include "store/QXDataBase.h"
-#include "store/TextPool.h"
+#include "store/SqlOrder.h"
 #include "store/TreeListData.h"
 
 namespace {
+
+// The items of a load by tre id. Ids are mostly small and dense: those are
+// found by position, the others through a hash. The ordered
+// theMemberNodeMap is filled once at the end, in id order, which costs far
+// less than keeping it ordered item by item.
+class ItemIndex {
+ public:
+  void Reserve(std::size_t rows) { dense_.assign(rows * 2 + 64, nullptr); }
+  // False (nothing changed) when the id has an item: the first one stays.
+  bool Add(int id, TreeItem* item) {
+    TreeItem** slot = Slot(id);
+    if (slot ? *slot != nullptr : !sparse_.try_emplace(id, item).second) return false;
+    if (slot) *slot = item;
+    added_.emplace_back(id, item);
+    return true;
+  }
+  TreeItem* Find(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[static_cast<std::size_t>(id)];
+    const auto found = sparse_.find(id);
+    return found == sparse_.end() ? nullptr : found->second;
+  }
+  void MoveInto(std::map<int, TreeItem*>& items) {
+    std::sort(added_.begin(), added_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, item] : added_) items.emplace_hint(items.end(), id, item);
+    added_.clear();
+  }
+
+ private:
+  TreeItem** Slot(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= dense_.size()) return nullptr;
+    return &dense_[static_cast<std::size_t>(id)];
+  }
+  std::vector<TreeItem*> dense_;
+  std::unordered_map<int, TreeItem*> sparse_;
+  std::vector<std::pair<int, TreeItem*>> added_;
+};
 
 // What every loader does with a row once it has it: the open options'
 // filters, the defaults, the record, the largest id and the item.
@@ -45,11 +93,17 @@ class TreeLoad {
     return false;
   }
 
-  // The defaults of a row that lacks a parent id, parent sex or generation.
+  // The value a row without a parent id, parent sex or generation gets.
+  QString DefaultOf(QString struInfo::*field, const QString& up) const {
+    if (field == &struInfo::upid) return d_.QueryMemberId(up);
+    if (field == &struInfo::upsex) return d_.m_strMale;
+    if (field == &struInfo::gene) return QStringLiteral("1");
+    return {};
+  }
+
   void FillDefaults(struInfo& row) const {
-    if (row.upid.isEmpty()) row.upid = d_.QueryMemberId(row.up);
-    if (row.upsex.isEmpty()) row.upsex = d_.m_strMale;
-    if (row.gene.isEmpty()) row.gene = QStringLiteral("1");
+    for (QString struInfo::*field : {&struInfo::upid, &struInfo::upsex, &struInfo::gene})
+      if ((row.*field).isEmpty()) row.*field = DefaultOf(field, row.up);
   }
 
   // A whole record (its defaults filled) goes into the member map.
@@ -63,6 +117,11 @@ class TreeLoad {
   // The item of a row whose record went into the member map packed; r holds
   // the fields the item needs, its defaults filled.
   void AddItem(const struInfo& r) {
+    AddItem(r, d_.FormatItemText(r.name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2));
+  }
+
+  // The same with the item text already made.
+  void AddItem(const struInfo& r, const QString& text) {
     const int id = WToI(r.id);
     const int upid = WToI(r.upid);
     d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
@@ -70,22 +129,24 @@ class TreeLoad {
     if (r.id == u"-1") {
       TreeItem* item = tree_.InsertItem(r.name, kImageMale, kImageSelected, tree_.GetRootItem());
       item->memberId = -1;
-      d_.theMemberNodeMap.emplace(-1, item);
+      items_.Add(-1, item);
       return;
     }
-    const QString text =
-        d_.FormatItemText(r.name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2);
     TreeItem* item = tree_.InsertItem(text, ImageOf(r.sex), kImageSelected, ParentItem(r, upid));
     item->memberId = id;
-    d_.theMemberNodeMap.emplace(id, item);
+    items_.Add(id, item);
   }
+
+  void Reserve(std::size_t rows) { items_.Reserve(rows); }
+  bool HasItem(int id) const { return items_.Find(id) != nullptr; }
 
   void Finish(bool anyRow) {
     if (!anyRow) {
       TreeItem* item = tree_.InsertItem(d_.m_strGenealogy, kImageMale, kImageSelected, nullptr);
       item->memberId = -1;
-      d_.theMemberNodeMap.emplace(-1, item);
+      items_.Add(-1, item);
     }
+    items_.MoveInto(d_.theMemberNodeMap);
     RaiseToLargestStoredId();
   }
 
@@ -100,8 +161,7 @@ class TreeLoad {
 
   TreeItem* ParentItem(const struInfo& r, int upid) {
     if (r.upid.isEmpty()) return tree_.GetRootItem();  // a parent nobody can find
-    const auto found = d_.theMemberNodeMap.find(upid);
-    if (found != d_.theMemberNodeMap.end()) return found->second;
+    if (TreeItem* parent = items_.Find(upid)) return parent;
     // The parent has no item yet: a placeholder stands for it, and later
     // children of the same parent id attach to it.
     QString text = r.up;
@@ -114,7 +174,7 @@ class TreeLoad {
     TreeItem* placeholder =
         tree_.InsertItem(text, ImageOf(r.upsex), kImageSelected, tree_.GetRootItem());
     placeholder->memberId = upid;
-    d_.theMemberNodeMap.emplace(upid, placeholder);
+    items_.Add(upid, placeholder);
     return placeholder;
   }
 
@@ -132,91 +192,381 @@ class TreeLoad {
 
   CTreeListData& d_;
   TreeModel& tree_;
+  ItemIndex items_;
+};
+
+// One row of the member tree's join as read, before the rows are in order.
+struct ReadRow {
+  QString name;
+  QString text;            // its item text
+  std::size_t offset = 0;  // its texts in the member map's store
+  int rank = 0;            // the birth order as a number
+  bool counted = false;    // flagged for statistics (the simple load packs no statistic)
+};
+
+// A row's place in the tree's order: generation, birth order and id. Nearly
+// all are integers, kept here; a row with another kind of value keeps its
+// three values apart (in `odd`), compared as SQLite compares them.
+struct SortKey {
+  long long gene, listnum, id;
+  std::uint32_t row;
+  std::int32_t odd;  // -1: all three are integers
+};
+
+// The tre rows of a genealogy, kept until the info rows are read: name, id,
+// upid, up, sex and upsex of each row, back to back in one byte string.
+class TreRows {
+ public:
+  enum Text { kName, kId, kUpid, kUp, kSex, kUpsex, kTexts };
+
+  bool Read(const QString& genealogy) {
+    CQXDataBase db;
+    if (!db.Connection()) return false;
+    if (!db.Open("select name, id, upid, up, sex, upsex, typeof(id) as id_type from tre "
+                 "where bname=? and name is not null",
+                 {genealogy}))
+      return false;
+    const int idType = db.ColumnIndex("id_type");
+    for (; !db.Eof(); db.MoveNext()) {
+      Row& row = rows_.emplace_back();
+      row.at = texts_.size();
+      for (int text = 0; text < kTexts; ++text) {
+        const std::string_view value = db.TextAt(text);
+        texts_.append(value);
+        row.size[text] = static_cast<std::uint32_t>(value.size());
+      }
+      row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(kId));
+    }
+    if (db.ReadFailed()) return false;
+    for (std::size_t row = 1; row < rows_.size() && sorted_; ++row)
+      sorted_ = NameOf(row - 1) <= NameOf(row);
+    return true;
+  }
+
+  std::size_t Size() const { return rows_.size(); }
+  // The first row of a name, then the next one of the same name; -1 ends.
+  // The rows usually come in name order (the name index serves the query),
+  // and the info rows as well: then a name is found by stepping on from the
+  // last one found, or by a binary search; rows in any other order are
+  // hashed.
+  int First(std::string_view name) {
+    if (!sorted_) {
+      ChainByName();
+      const auto found = first_.find(name);
+      return found == first_.end() ? -1 : found->second;
+    }
+    std::size_t at = cursor_;
+    if (at > 0 && NameOf(at - 1) >= name) at = 0;
+    for (int step = 0; at < rows_.size() && NameOf(at) < name; ++at)
+      if (++step == 16) {
+        at = FirstNotBefore(name, at);
+        break;
+      }
+    cursor_ = at;
+    return at < rows_.size() && NameOf(at) == name ? static_cast<int>(at) : -1;
+  }
+  int Next(int row) const {
+    if (!sorted_) return Get(row).next;
+    const auto next = static_cast<std::size_t>(row) + 1;
+    return next < rows_.size() && NameOf(next) == NameOf(static_cast<std::size_t>(row))
+               ? static_cast<int>(next)
+               : -1;
+  }
+  std::string_view TextOf(int row, Text text) const {
+    const Row& r = Get(row);
+    std::size_t at = r.at;
+    for (int before = 0; before < text; ++before) at += r.size[before];
+    return std::string_view(texts_).substr(at, r.size[text]);
+  }
+  const SqlOrderValue& Id(int row) const { return Get(row).id; }
+
+ private:
+  struct Row {
+    std::size_t at = 0;
+    std::array<std::uint32_t, kTexts> size{};
+    SqlOrderValue id;
+    int next = -1;
+  };
+  const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  std::string_view NameOf(std::size_t row) const {
+    return std::string_view(texts_).substr(rows_[row].at, rows_[row].size[kName]);
+  }
+  // The first row from `from` on whose name is not before `name` (rows in
+  // name order).
+  std::size_t FirstNotBefore(std::string_view name, std::size_t from) const {
+    std::size_t low = from, high = rows_.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (NameOf(middle) < name)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return low;
+  }
+  // Rows of one name are chained in the order read.
+  void ChainByName() {
+    if (!first_.empty() || rows_.empty()) return;
+    first_.reserve(rows_.size());
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+      const auto [entry, added] = first_.try_emplace(NameOf(static_cast<std::size_t>(row)), row);
+      if (!added) {
+        rows_[static_cast<std::size_t>(row)].next = entry->second;
+        entry->second = row;
+      }
+    }
+  }
+
+  std::string texts_;
+  std::vector<Row> rows_;
+  bool sorted_ = true;
+  std::size_t cursor_ = 0;
+  std::unordered_map<std::string_view, int> first_;
+};
+
+// The words of the birth orders, found as SQLite compares the birth order
+// with the word's value.
+class RankWords {
+ public:
+  bool Read(const QString& genealogy) {
+    CQXDataBase db;
+    if (!db.Connection()) return false;
+    if (!db.Open("select name, v, typeof(v) as v_type from public where bname=? and "
+                 "type='listnum'",
+                 {genealogy}))
+      return false;
+    for (; !db.Eof(); db.MoveNext()) {
+      const SqlOrderValue value(db.TextAt(2), db.TextAt(1));
+      if (value.IsNull()) continue;  // equal to nothing
+      const int word = static_cast<int>(words_.size());
+      words_.emplace_back(value, std::string(db.TextAt(0)));
+      if (value.IsInteger())
+        byInteger_[value.Integer()].push_back(word);
+      else
+        others_.push_back(word);
+    }
+    return !db.ReadFailed();
+  }
+
+  // Calls fn(word) for each word of the birth order, in the order read.
+  template <typename Fn>
+  void ForEach(const SqlOrderValue& rank, Fn&& fn) const {
+    if (rank.IsNull()) return;
+    if (rank.IsInteger()) {
+      const auto found = byInteger_.find(rank.Integer());
+      if (found != byInteger_.end())
+        for (const int word : found->second) fn(words_[static_cast<std::size_t>(word)].second);
+      return;
+    }
+    for (const int word : others_) {
+      const auto& [value, text] = words_[static_cast<std::size_t>(word)];
+      if (SqlOrderValue::Compare(value, rank) == 0) fn(text);
+    }
+  }
+
+ private:
+  std::vector<std::pair<SqlOrderValue, std::string>> words_;
+  std::unordered_map<long long, std::vector<int>> byInteger_;
+  std::vector<int> others_;  // reals and texts
 };
 
 // The view loaders: the full record, or the reduced one of the simple load.
+// The rows are those of the vtre view (members with a tre row, an info row
+// and a word for their birth order), joined here from one plain read of each
+// table and put in the tree's order (generation, birth order, id) in memory:
+// SQLite looking each member up and sorting the joined rows costs far more
+// than reading the rows.
 bool LoadFromView(CTreeListData& d, bool simple) {
   TreeLoad load(d);
+  TreRows tre;
+  RankWords rankWords;
+  if (!tre.Read(d.m_strGenealogy) || !rankWords.Read(d.m_strGenealogy)) return false;
   CQXDataBase db;
   if (!db.Connection()) return false;
-  static const QString kFull =
-      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2," +
-      InfoDetailColumnList() +
-      ", statistic, son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
-  static const QString kSimple =
-      "select name,sex,up,upsex,id,upid,gene,wife,listnum,listnum_name,bdate, date2,statistic, "
-      "son2 , flag from vtre where bname=? order by gene, listnum %1,id ";
-  const QString order = d.m_nRightToLeft == 0 ? QString() : QStringLiteral("desc");
-  if (!db.Open((simple ? kSimple : kFull).arg(order), {d.m_strGenealogy})) return false;
-  // Values that repeat from member to member (sex, generation, rank word,
-  // addresses) are read once and shared. Columns are looked up once, then
-  // read by position.
-  TextPool common;
+  QString sql = QStringLiteral("select name, gene, wife, listnum, bdate, date2, statistic, son2");
+  if (!simple)
+    for (const InfoDetailColumn& column : InfoDetailColumns())
+      sql += u',' + QLatin1String(column.name);
+  sql += QStringLiteral(
+      ", typeof(gene) as gene_type, typeof(listnum) as listnum_type from info where bname=? and "
+      "name is not null");
+  if (!db.Open(sql, {d.m_strGenealogy})) return false;
+  // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
-  const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"),
-            son2 = at("son2"), id = at("id"), upid = at("upid"), upsex = at("upsex"),
-            gene = at("gene"), wife = at("wife"), rankName = at("listnum_name"),
-            rank = at("listnum"), bdate = at("bdate"), date2 = at("date2");
+  const int name = at("name"), statistic = at("statistic"), son2 = at("son2"), gene = at("gene"),
+            wife = at("wife"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
+            geneType = at("gene_type"), rankType = at("listnum_type");
   std::vector<int> details;
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns()) details.push_back(at(column.name));
-  auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
-  // The record is packed from the row's own bytes; only the fields the item
-  // and the filters need are decoded. A field whose default was filled is
-  // packed from the default.
+  // The record is packed from the rows' own bytes, without decoding; a field
+  // left empty that has a default is packed from the default.
   PackedTexts& texts = d.theMemberMap.PackedStore();
-  const auto pack = [&](const QString& value, int index) {
-    const std::string_view stored = db.TextAt(index);
-    if (stored.empty() && !value.isEmpty())
-      texts.Append(value);
-    else
-      texts.Append(stored);
+  const auto pack = [&](std::string_view stored, QString struInfo::*field, std::string_view up) {
+    if (stored.empty() && field) {
+      const QString value =
+          load.DefaultOf(field, QString::fromUtf8(up.data(), static_cast<qsizetype>(up.size())));
+      if (!value.isEmpty()) return texts.Append(value);
+    }
+    texts.Append(stored);
   };
-  bool anyRow = false;
+  // The item text is made from the rows' bytes and decoded once.
+  std::string itemText;
+  std::vector<std::string> numerals;  // by generation, as UTF-8
+  const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::string_view {
+    if (d.m_nHideGeneration == 1) return {};
+    const long long generation =
+        stored.empty() ? 1
+        : value.IsInteger() ? value.Integer()
+                            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
+    if (generation <= 0 || generation > 1000) return {};
+    if (numerals.empty()) numerals.resize(1001);
+    std::string& numeral = numerals[static_cast<std::size_t>(generation)];
+    if (numeral.empty())
+      numeral = CTreeListData::GenerationToNumeral(QString::number(generation)).toStdString();
+    return numeral;
+  };
+  std::vector<ReadRow> rows;
+  rows.reserve(tre.Size());
+  std::vector<SortKey> order;
+  order.reserve(tre.Size());
+  std::vector<std::array<SqlOrderValue, 3>> odd;
   for (; !db.Eof(); db.MoveNext()) {
-    anyRow = true;
-    struInfo r;
-    r.name = db.StringAt(name);
-    r.sex = shared(sex);
-    r.statistic = shared(statistic);
-    r.up = db.StringAt(up);
-    if (!load.Keeps(r.name, r.sex, r.statistic, r.up)) continue;
-    r.son2 = shared(son2);
-    if (!load.KeepsHeir(r.name, r.son2)) continue;
-    r.id = db.StringAt(id);
-    r.upid = db.StringAt(upid);
-    r.upsex = shared(upsex);
-    r.gene = shared(gene);
-    r.wife = db.StringAt(wife);
-    r.listnum_name = shared(rankName);
-    r.bdate = db.StringAt(bdate);
-    r.date2 = db.StringAt(date2);
-    load.FillDefaults(r);
-
-    const PackedMember packed{texts.Size(), db.IntAt(rank), WToI(r.id), !r.id.isEmpty(), false};
-    // In the order of PackedMemberFields.
-    pack(r.id, id);
-    pack(r.upid, upid);
-    pack(r.up, up);
-    pack(r.gene, gene);
-    pack(r.sex, sex);
-    pack(r.upsex, upsex);
-    for (const int index : {rankName, bdate, date2, wife}) texts.Append(db.TextAt(index));
-    if (simple)
-      texts.Append(std::string_view());  // statistic: read for the filter only
-    else
-      texts.Append(db.TextAt(statistic));
-    texts.Append(db.TextAt(son2));
-    for (const int index : details) texts.Append(db.TextAt(index));
-    if (simple)
-      for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
-    // The first row of a name is kept, as a map insert keeps it.
-    d.theMemberMap.EmplacePacked(r.name, packed);
-    load.AddItem(r);
+    const std::string_view memberName = db.TextAt(name);
+    int first = tre.First(memberName);
+    if (first < 0) continue;
+    const SqlOrderValue geneValue(db.TextAt(geneType), db.TextAt(gene));
+    const SqlOrderValue rankValue(db.TextAt(rankType), db.TextAt(rank));
+    QString decodedName;
+    rankWords.ForEach(rankValue, [&](const std::string& rankWord) {
+      if (decodedName.isNull())
+        decodedName = QString::fromUtf8(memberName.data(), static_cast<qsizetype>(memberName.size()));
+      for (int t = first; t >= 0; t = tre.Next(t)) {
+        ReadRow& row = rows.emplace_back();
+        row.name = decodedName;
+        row.offset = texts.Size();
+        row.rank = db.IntAt(rank);
+        row.counted = db.TextAt(statistic) == "1";
+        const SqlOrderValue& id = tre.Id(t);
+        SortKey& key = order.emplace_back(
+            SortKey{geneValue.Integer(), rankValue.Integer(), id.Integer(),
+                    static_cast<std::uint32_t>(rows.size() - 1), -1});
+        if (!geneValue.IsInteger() || !rankValue.IsInteger() || !id.IsInteger()) {
+          key.odd = static_cast<std::int32_t>(odd.size());
+          odd.push_back({geneValue, rankValue, id});
+        }
+        if (d.m_bShowDetails) {
+          itemText.clear();
+          AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, db.TextAt(gene)),
+                         std::string_view(rankWord), db.TextAt(bdate), db.TextAt(date2));
+          row.text = QString::fromStdString(itemText);
+        } else {
+          row.text = row.name;
+        }
+        // In the order of PackedMemberFields.
+        const std::string_view up = tre.TextOf(t, TreRows::kUp);
+        pack(tre.TextOf(t, TreRows::kId), nullptr, up);
+        pack(tre.TextOf(t, TreRows::kUpid), &struInfo::upid, up);
+        pack(up, nullptr, up);
+        pack(db.TextAt(gene), &struInfo::gene, up);
+        pack(tre.TextOf(t, TreRows::kSex), nullptr, up);
+        pack(tre.TextOf(t, TreRows::kUpsex), &struInfo::upsex, up);
+        texts.Append(rankWord);
+        for (const int index : {bdate, date2, wife}) texts.Append(db.TextAt(index));
+        if (simple)
+          texts.Append(std::string_view());  // statistic: read for the filter only
+        else
+          texts.Append(db.TextAt(statistic));
+        texts.Append(db.TextAt(son2));
+        for (const int index : details) texts.Append(db.TextAt(index));
+        if (simple)
+          for (size_t i = 0; i < InfoDetailColumns().size(); ++i) texts.Append(std::string_view());
+      }
+    });
   }
   const bool whole = !db.ReadFailed();
   db.Close();
-  load.Finish(anyRow);
+  tre = TreRows();  // its texts were copied into the records
+
+  load.Reserve(rows.size());
+  const bool descending = d.m_nRightToLeft != 0;
+  const auto valuesOf = [&](const SortKey& key) {
+    return key.odd >= 0 ? odd[static_cast<std::size_t>(key.odd)]
+                        : std::array<SqlOrderValue, 3>{SqlOrderValue(key.gene),
+                                                       SqlOrderValue(key.listnum),
+                                                       SqlOrderValue(key.id)};
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
+    if (x.odd < 0 && y.odd < 0) {
+      if (x.gene != y.gene) return x.gene < y.gene;
+      if (x.listnum != y.listnum) return descending ? x.listnum > y.listnum : x.listnum < y.listnum;
+      return x.id < y.id;
+    }
+    const auto a = valuesOf(x);
+    const auto b = valuesOf(y);
+    if (const int c = SqlOrderValue::Compare(a[0], b[0])) return c < 0;
+    if (const int c = SqlOrderValue::Compare(a[1], b[1])) return descending ? c > 0 : c < 0;
+    return SqlOrderValue::Compare(a[2], b[2]) < 0;
+  });
+
+  // Without the open options' filters every row is kept, and of rows of one
+  // name the first in the tree's order holds the name. When the rows came in
+  // name order (the name index serves the info query), such rows are
+  // neighbours, and the member map is filled in that order, its cheapest.
+  const bool filtered = d.m_nHideWomen == 1 || d.m_nHideCounted == 1 || d.m_nHideHeirs != 0;
+  bool byName = !filtered;
+  for (std::size_t i = 1; byName && i < rows.size(); ++i) byName = rows[i - 1].name <= rows[i].name;
+  if (byName) {
+    std::vector<std::uint32_t> place(rows.size());
+    for (std::uint32_t at = 0; at < order.size(); ++at) place[order[at].row] = at;
+    for (std::size_t first = 0; first < rows.size();) {
+      std::size_t holder = first, next = first + 1;
+      for (; next < rows.size() && rows[next].name == rows[first].name; ++next)
+        if (place[next] < place[holder]) holder = next;
+      const ReadRow& row = rows[holder];
+      const QString id = PackedTexts::Reader(texts, row.offset).Next();
+      d.theMemberMap.EmplacePacked(row.name,
+                                   PackedMember{row.offset, row.rank, WToI(id), !id.isEmpty(), false});
+      first = next;
+    }
+  }
+
+  // In the tree's order: the filters (a kept member needs his parent kept
+  // before him), the member map and the items. Only the fields the item and
+  // the filters need are decoded.
+  static const QString kCounted = QStringLiteral("1");
+  for (const SortKey& key : order) {
+    ReadRow& row = rows[key.row];
+    struInfo r;
+    r.name = std::move(row.name);
+    // The texts up to the parent's sex, in the order of PackedMemberFields;
+    // the heir mark only when heirs are hidden.
+    PackedTexts::Reader reader(texts, row.offset);
+    r.id = reader.Next();
+    r.upid = reader.Next();
+    // The parent's name and sex serve the filters and a placeholder for a
+    // parent without an item; most members need neither.
+    const bool parentTexts = filtered || (!r.upid.isEmpty() && !load.HasItem(WToI(r.upid)));
+    if (parentTexts)
+      r.up = reader.Next();
+    else
+      reader.Skip();
+    reader.Skip();  // gene: in the item text
+    r.sex = reader.Next();
+    if (parentTexts) r.upsex = reader.Next();
+    if (d.m_nHideHeirs != 0) {
+      for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
+      r.son2 = reader.Next();
+    }
+    if (!load.Keeps(r.name, r.sex, row.counted ? kCounted : QString(), r.up)) continue;
+    if (!load.KeepsHeir(r.name, r.son2)) continue;
+    // The first row of a name is kept, as a map insert keeps it.
+    if (!byName)
+      d.theMemberMap.EmplacePacked(
+          r.name, PackedMember{row.offset, row.rank, WToI(r.id), !r.id.isEmpty(), false});
+    load.AddItem(r, row.text);
+  }
+  load.Finish(!rows.empty());
   return whole;
 }
 
@@ -238,6 +588,7 @@ bool CTreeListData::LoadTreeQuick() {
   whole = LoadInfoRowMap() && whole;
   whole = LoadRankNameMap() && whole;
   TreeLoad load(*this);
+  load.Reserve(m_infoRows.size());
   for (const struInfo& info : m_infoRows) {
     const QString up = GetTreeRowField(info.name, QStringLiteral("up"));
     if (!load.Keeps(info.name, info.sex, info.statistic, up)) continue;

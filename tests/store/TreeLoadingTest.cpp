@@ -366,4 +366,50 @@ TEST(TreeLoadingTest, SyntheticGenealogyLoadsEveryMemberWithAllLoaders) {
   EXPECT_EQ(marked, stats.portraits);
 }
 
+// A name with two tre rows gives two items; its record is the row first in
+// the tree's order, whether the open options filter rows or not.
+TEST(TreeLoadingTest, ANameOfTwoRowsKeepsTheFirstInTreeOrder) {
+  for (const int hideHeirs : {0, 1}) {
+    GenealogyTest t;
+    t.Add({.name = "陈乙", .id = 2});
+    t.Add({.name = "陈甲", .id = 5, .gene = "2"});
+    t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
+           {t.genealogy, QStringLiteral("陈甲"), QStringLiteral("男"), t.genealogy, 3,
+            QStringLiteral("男"), -1});
+    CTreeListData data;
+    CTreeListOpenOptions options;
+    options.m_nHideHeirs = hideHeirs;
+    data.OpenGenealogy(t.genealogy, options);
+    EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
+              "陈氏\n"
+              "  陈乙[][一世][行一][~]\n"
+              "  陈甲[][二世][行一][~]\n"
+              "  陈甲[][二世][行一][~]")
+        << hideHeirs;
+    EXPECT_EQ(data.theMemberMap.at("陈甲").id, "3") << hideHeirs;
+    EXPECT_EQ(data.theMemberNodeMap.at(3)->nextSibling, data.theMemberNodeMap.at(5));
+    EXPECT_EQ(data.theMemberMap.size(), 2u);
+  }
+}
+
+// A husband's spouses are listed in spouse order however their rows lie in
+// the table, and spouses of another genealogy's member of the same name stay
+// out.
+TEST(TreeLoadingTest, SpousesScatteredInTheTableGroupByHusband) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈乙", .id = 2, .listnum = "2"});
+  t.AddSpouse("陈甲", "丙", 3);
+  t.AddSpouse("陈乙", "王", 1);
+  t.Exec("insert into wife (bname,husband,name,marrylist) values ('别谱','陈甲','外',0)");
+  t.AddSpouse("陈甲", "甲", 1);
+  t.AddSpouse("陈乙", "赵", 2);
+  t.AddSpouse("陈甲", "乙", 2);
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.GetSpouseNames("陈甲"), "甲,乙,丙");
+  EXPECT_EQ(data.GetSpouseNames("陈乙"), "王,赵");
+  EXPECT_EQ(data.theSpouseMap.size(), 2u);
+}
+
 }  // namespace

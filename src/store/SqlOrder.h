@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A stored value as an ORDER BY of SQLite ranks it, so that rows read in any
+// order can be sorted in memory exactly as the database would have sorted
+// them: NULL first, then numbers by value (integers and reals together), then
+// texts, then blobs; texts and blobs byte by byte, a shorter one first when
+// it is the start of the longer (the BINARY collation).
+class SqlOrderValue {
+ public:
+  SqlOrderValue() = default;
+  // From a column's typeof() ("null", "integer", "real", "text", "blob") and
+  // its value as text.
+  SqlOrderValue(std::string_view type, std::string_view text);
+  explicit SqlOrderValue(long long integer) : kind_(kInteger), integer_(integer) {}
+
+  // <0, 0 or >0 as a sorts before, with or after b.
+  static int Compare(const SqlOrderValue& a, const SqlOrderValue& b);
+
+  // Most stored numbers are integers: sorts compare those directly.
+  bool IsInteger() const { return kind_ == kInteger; }
+  bool IsNull() const { return kind_ == kNull; }
+  long long Integer() const { return kind_ == kInteger ? integer_ : 0; }
+
+ private:
+  enum Kind : unsigned char { kNull, kInteger, kReal, kText, kBlob };
+  // The rank of the kind among the four classes ORDER BY knows.
+  static int ClassOf(Kind kind);
+
+  // Loaders keep one of these per row and column: numbers are kept in
+  // place, the rare texts and blobs apart.
+  Kind kind_ = kNull;
+  union {
+    long long integer_ = 0;
+    double real_;
+  };
+  std::shared_ptr<const std::string> bytes_;  // texts and blobs only
+};
