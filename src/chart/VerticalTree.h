@@ -14,6 +14,7 @@
 #include "store/TreeModel.h"
 
 class CDC;
+class CPrintRX;
 class CTreeListData;
 
 // The lineage (pagoda) chart: the members of the open genealogy as items of a
@@ -97,6 +98,9 @@ class CVerticalTree {
   // The view a paint uses: the canvas when one is set, else the client.
   QSize ViewSize(const QSize& client) const;
 
+  // The print surface the chart prints through (printer output, made on first use).
+  CPrintRX& PrintSurface();
+
   ChartScroll& Scroll() { return scroll_; }
   const ChartScroll& Scroll() const { return scroll_; }
   // A click at a window point: the item of the painted box that contains it
@@ -145,6 +149,7 @@ class CVerticalTree {
   int charset_ = 134;
   bool export_ = false;
   ChartScroll scroll_;
+  std::unique_ptr<CPrintRX> printSurface_;
 
   ChartLayout layout_;
   bool layoutValid_ = false;

@@ -1,0 +1,35 @@
+#include "chart/ChartShapes.h"
+
+#include "print/DeviceContext.h"
+#include "print/ScopedSelection.h"
+
+namespace {
+
+int ToDevice(CDC& dc, int points) { return points * dc.unitsPerInch() / 72; }
+
+}  // namespace
+
+void FillChartQuad(CDC& dc, const int p[8]) {
+  const ScopedSelection<CBrush> brush(dc, CBrush(QColor(0, 0, 0)));
+  std::vector<POINT> corners;
+  for (int i = 0; i < 4; ++i) corners.push_back(POINT{ToDevice(dc, p[2 * i]), ToDevice(dc, p[2 * i + 1])});
+  dc.Polygon(corners);
+}
+
+void DrawChartLine(CDC& dc, int x1, int y1, int x2, int y2, const CPen& pen) {
+  const ScopedSelection<CPen> selected(dc, pen);
+  dc.MoveTo(ToDevice(dc, x1), ToDevice(dc, y1));
+  dc.LineTo(ToDevice(dc, x2), ToDevice(dc, y2));
+}
+
+int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
+  dc.SetBkMode(CDC::kTransparent);
+  LOGFONT font;
+  font.lfFaceName = face;
+  font.lfWeight = 700;
+  font.lfWidth = w;
+  font.lfHeight = 2 * w;
+  font.lfCharSet = charset;
+  const ScopedSelection<LOGFONT> selected(dc, font);
+  return dc.GetTextExtent(QStringLiteral("孙")).width();
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class CDC;
+class CPen;
+
+// The chart's own shapes on the print device context: coordinates in points,
+// turned into device units as point x the context's resolution / 72 (the
+// product first, truncating).
+
+// A black quadrilateral through four points (x0, y0 … x3, y3), outlined
+// with the selected pen.
+void FillChartQuad(CDC& dc, const int points[8]);
+// A straight line in the pen, which is selected only for the line.
+void DrawChartLine(CDC& dc, int x1, int y1, int x2, int y2, const CPen& pen);
+// The width of one full-width glyph ("孙") in the chart face in bold, w wide
+// and 2w high, in device units; the context's text background becomes
+// transparent.
+int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w);

@@ -1,0 +1,128 @@
+// clanbook-driver chart-pdf: 打印世系图 of a branch into a PDF file, with
+// the pages, print jobs, boxes, labels and frames the run produced.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "VisualCompare.h"
+
+namespace {
+
+class DriverChartPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}), 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈父", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "女"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丁", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈乙", "陈戊", "男"}), 0);
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                     "update info set wife='李氏' where name='陈甲';"}).exitCode,
+              0);
+  }
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
+  }
+  // chart-pdf of 陈父's branch into out.pdf with the settings given.
+  QStringList Print(const QStringList& settings, int exitCode = 0) {
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"chart-pdf", "陈氏", "陈父", pdf()} + settings);
+    EXPECT_EQ(run.exitCode, exitCode) << run.out.toStdString();
+    return run.Lines();
+  }
+  static QStringList With(const QStringList& lines, const QString& prefix) {
+    QStringList found;
+    for (const QString& line : lines)
+      if (line.startsWith(prefix)) found << line;
+    return found;
+  }
+  QString pdf() const { return dir.filePath("out.pdf"); }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverChartPrint, OnePagePrintShowsTheWholeBranch) {
+  const QStringList lines = Print({});
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+  EXPECT_EQ(With(lines, "jobs="), QStringList{"jobs=1"});
+  EXPECT_EQ(With(lines, "page="), QStringList{"page=1|陈丙|陈丁|陈甲|陈戊|陈乙|陈父"});
+  EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
+  EXPECT_TRUE(lines.contains("label=1|一世|100|450")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(With(lines, "frame=").isEmpty());
+  EXPECT_TRUE(QFile::exists(pdf()));
+}
+
+TEST_F(DriverChartPrint, SingleJobFlagSplitsPrintJobsNotTheFile) {
+  struct Case {
+    QStringList settings;
+    QString jobs;
+  };
+  const QStringList paged{"打印多页=1", "PAGE_WIDTH=900"};
+  const Case cases[] = {
+      {paged, "jobs=1"},
+      {paged + QStringList{"CONTENT.PRINT_ADOBE=0"}, "jobs=3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList lines = Print(c.settings);
+    EXPECT_EQ(With(lines, "pages="), QStringList{"pages=3"}) << lines.join('\n').toStdString();
+    EXPECT_EQ(With(lines, "jobs="), QStringList{c.jobs});
+    const ProcessOutput info = RunProgram("pdfinfo", {pdf()});
+    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+3"))) << info.out.toStdString();
+  }
+}
+
+TEST_F(DriverChartPrint, PagedPrintRepeatsTheContinuingAncestors) {
+  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=900"});
+  EXPECT_EQ(With(lines, "page="),
+            QStringList({"page=1|陈丙|陈丁|陈甲|陈父", "page=2|陈戊|陈乙|陈父", "page=3"}))
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
+}
+
+TEST_F(DriverChartPrint, FramesNumberTheirPages) {
+  struct Case {
+    QStringList settings;
+    QStringList frames;
+  };
+  const QStringList framed{"打印多页=1", "PAGE_WIDTH=900", "打印边框=1"};
+  const Case cases[] = {
+      {framed, {"frame=1|PaintFrontFrame|1", "frame=2|PaintBackFrame|2", "frame=3|PaintFrontFrame|3"}},
+      {framed + QStringList{"PRINT.PAGE=1"},
+       {"frame=1|PaintFrontFrame|一", "frame=2|PaintBackFrame|二", "frame=3|PaintFrontFrame|三"}},
+      {framed + QStringList{"PRINT.PRINT_DELETE_PAGE=1"},
+       {"frame=1|PaintFrontFrame|", "frame=2|PaintBackFrame|", "frame=3|PaintFrontFrame|"}},
+      {framed + QStringList{"横向边框=1"},
+       {"frame=1|PaintFrontHorizontalFrame|", "frame=2|PaintBackHorizontalFrame|",
+        "frame=3|PaintFrontHorizontalFrame|"}},
+      {framed + QStringList{"DOUBLE=反面", "SPRINT.PRINT_PAGE=7"},
+       {"frame=1|PaintBackFrame|7", "frame=2|PaintFrontFrame|8", "frame=3|PaintBackFrame|9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList lines = Print(c.settings);
+    EXPECT_EQ(With(lines, "frame="), c.frames) << lines.join('\n').toStdString();
+  }
+}
+
+TEST_F(DriverChartPrint, APageTooNarrowForOneBoxStopsWithAMessage) {
+  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=10"});
+  EXPECT_TRUE(lines.contains("box: 族谱编印|内容无法排入页面，打印已停止！") ||
+              !With(lines, "box: ").filter("内容无法排入页面").isEmpty())
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+}
+
+TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
+  const ProcessOutput run = RunDriverIn(dir.path(), {"chart-pdf", "陈氏", "无此人", pdf()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.contains("请在左边窗口树选择族人！")) << run.out.toStdString();
+}
+
+
+}  // namespace
