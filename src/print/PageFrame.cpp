@@ -1,0 +1,213 @@
+#include "print/PageFrame.h"
+
+#include <algorithm>
+
+#include "print/GlyphWalk.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+FrameUpwardFlow upwardFlow = nullptr;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+void DrawLine(CPrintRX& rx, const FrameLine& l) {
+  switch (l.stroke) {
+    case FrameLine::Stroke::Thick:
+      rx.DrawThickLine(l.from.x, l.from.y, l.to.x, l.to.y, l.width);
+      break;
+    case FrameLine::Stroke::Pen: {
+      const CPen pen(l.width, kBlack);
+      rx.DrawLine(l.from.x, l.from.y, l.to.x, l.to.y, &pen);
+      break;
+    }
+    case FrameLine::Stroke::White: {
+      const CPen pen(l.width, kWhite);
+      rx.DrawLine(l.from.x, l.from.y, l.to.x, l.to.y, &pen);
+      break;
+    }
+    case FrameLine::Stroke::Erase:
+      rx.EraseThickLine(l.from.x, l.from.y, l.to.x, l.to.y, l.width);
+      break;
+  }
+}
+
+void DrawFill(CPrintRX& rx, const FrameFill& f) {
+  if (f.points.size() == 4) rx.FillQuad(f.points.data());
+  else if (f.points.size() > 2) rx.FillPolygon(f.points.data(), int(f.points.size()));
+}
+
+void DrawBox(CPrintRX& rx, const FrameBox& b) {
+  switch (b.form) {
+    case FrameBox::Form::RoundFilled: rx.FillRoundRect(&b.rect, b.corner, b.corner); break;
+    case FrameBox::Form::RoundOutline: rx.FrameRoundRect(&b.rect, b.corner, b.corner); break;
+    case FrameBox::Form::OctagonWhite: rx.DrawOctagon(&b.rect, 0, 0, 1); break;
+    case FrameBox::Form::OctagonBlack: rx.DrawOctagon(&b.rect, 0, 0, 0); break;
+    case FrameBox::Form::Outline: rx.FrameRect(&b.rect, b.width); break;
+    case FrameBox::Form::Filled:
+      rx.FillRect(&b.rect, 0, 0);
+      break;
+  }
+}
+
+// Where a text with a measured offset starts.
+int TextX(CPrintRX& rx, const FrameText& t) {
+  if (t.glyphsBack == 0 && t.centreSpan == 0) return t.x;
+  const int g = rx.GlyphWidth(t.measureSize);
+  if (t.centreSpan != 0) return t.x + (t.centreSpan - g) / 2;
+  return t.x - t.glyphsBack * g;
+}
+
+// The text cut so that a vertical text stops above its limit.
+QString FittedText(const CPrintRX& rx, const FrameText& t) {
+  // A limit above the text's start is a layout that has placed the strip's
+  // pieces out of order: the text is drawn whole rather than lost.
+  if (t.limitY <= t.y || (t.form != FrameText::Form::Vertical && t.form != FrameText::Form::VerticalGdi))
+    return t.text;
+  const int advance = FrameGlyphAdvance(rx, t.w);
+  if (advance <= 0) return t.text;
+  return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+}
+
+void DrawTextShape(CPrintRX& rx, const FrameText& t) {
+  const QString text = FittedText(rx, t);
+  if (text.isEmpty()) return;
+  const bool ownFace = !t.face.isEmpty();
+  int x = t.measureBeforeFace ? TextX(rx, t) : 0;
+  const QString previous = ownFace ? rx.SetFontName(t.face) : QString();
+  if (!t.measureBeforeFace) x = TextX(rx, t);
+  switch (t.form) {
+    case FrameText::Form::Vertical: rx.DrawVerticalText(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::VerticalGdi: rx.DrawVerticalTextGdi(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::CellNameSize:
+      rx.DrawCellColumnNameSize(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::Columns: rx.DrawVerticalColumns(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::Cell: rx.DrawCellColumn(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
+    case FrameText::Form::Line: rx.DrawTextLine(x, t.y, t.w, t.h, text); break;
+    case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, t.y, t.w, t.h, text); break;
+    case FrameText::Form::LineRight: rx.DrawTextRight(x, t.y, t.w, t.h, text); break;
+    case FrameText::Form::Upward:
+      if (upwardFlow) {
+        int overflow = 0;
+        QString remainder;
+        upwardFlow(rx, x, t.y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
+      }
+      break;
+    case FrameText::Form::SpacedRow: {
+      unsigned char overflow = 0;
+      QString remainder;
+      rx.FlowTextBlockSpaced(x, t.y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth,
+                             t.cellWidth);
+      break;
+    }
+  }
+  if (ownFace) rx.SetFontName(previous);
+}
+
+void DrawWave(CPrintRX& rx, const FrameWave& w) {
+  const int signs = WaveSignCount(w.span, rx.GlyphWidth(w.glyph));
+  if (signs <= 0) return;
+  FrameText row;
+  row.form = FrameText::Form::SpacedRow;
+  row.text = QString(signs, QChar(0x2248));
+  row.x = w.x;
+  row.y = w.y;
+  row.w = w.glyph;
+  row.h = w.glyph;
+  row.count = 100;
+  row.cellWidth = w.nameGlyph;
+  row.bottom = w.bottom;
+  DrawTextShape(rx, row);
+}
+
+}  // namespace
+
+PageFrame& PageFrame::Add(QString name, FrameShape shape) {
+  elements_.push_back({std::move(name), std::move(shape)});
+  return *this;
+}
+
+FrameElement* PageFrame::Find(const QString& name) {
+  for (FrameElement& e : elements_)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+const FrameElement* PageFrame::Find(const QString& name) const {
+  for (const FrameElement& e : elements_)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+bool PageFrame::Remove(const QString& name) {
+  const auto gone = std::remove_if(elements_.begin(), elements_.end(),
+                                   [&](const FrameElement& e) { return e.name == name; });
+  const bool any = gone != elements_.end();
+  elements_.erase(gone, elements_.end());
+  return any;
+}
+
+int PageFrame::RemoveGroup(const QString& prefix) {
+  const auto gone = std::remove_if(elements_.begin(), elements_.end(),
+                                   [&](const FrameElement& e) { return e.name.startsWith(prefix); });
+  const int count = int(elements_.end() - gone);
+  elements_.erase(gone, elements_.end());
+  return count;
+}
+
+bool PageFrame::Replace(const QString& name, FrameShape shape) {
+  FrameElement* e = Find(name);
+  if (!e) return false;
+  e->shape = std::move(shape);
+  return true;
+}
+
+void PageFrame::InsertBefore(const QString& before, QString name, FrameShape shape) {
+  auto at = std::find_if(elements_.begin(), elements_.end(),
+                         [&](const FrameElement& e) { return e.name == before; });
+  elements_.insert(at, {std::move(name), std::move(shape)});
+}
+
+QStringList PageFrame::Names() const {
+  QStringList names;
+  for (const FrameElement& e : elements_) names << e.name;
+  return names;
+}
+
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
+  for (const FrameElement& e : frame.Elements()) {
+    std::visit(
+        [&rx](const auto& s) {
+          using T = std::decay_t<decltype(s)>;
+          if constexpr (std::is_same_v<T, FrameLine>) DrawLine(rx, s);
+          else if constexpr (std::is_same_v<T, FrameFill>) DrawFill(rx, s);
+          else if constexpr (std::is_same_v<T, FrameBox>) DrawBox(rx, s);
+          else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s);
+          else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s);
+          else if constexpr (std::is_same_v<T, FrameTextColour>) rx.GetDC()->SetTextColor(s.colour);
+          else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
+        },
+        e.shape);
+  }
+}
+
+void SetFrameUpwardFlow(FrameUpwardFlow flow) { upwardFlow = flow; }
+
+QString FirstGlyphs(const QString& text, int glyphs) {
+  int taken = 0;
+  for (const Glyph& g : GlyphWalk(text)) {
+    if (taken == glyphs) return text.left(g.index);
+    ++taken;
+  }
+  return text;
+}
+
+int WaveSignCount(int span, int glyphWidth) {
+  if (glyphWidth <= 0 || span <= 0) return 0;
+  const int n = span / glyphWidth + (span % glyphWidth != 0 ? 1 : 0);
+  return std::max(0, int(n * 1.5 - 4 - 8));
+}
+
+int FrameGlyphAdvance(const CPrintRX& rx, int size) { return rx.DeviceToPoints(int(size * 1.5 * 1.5)); }

@@ -1,0 +1,184 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+#include "print/PrintTypes.h"
+
+class CPrintRX;
+
+// The furniture of a printed page (frame rules, fold strip, fish tails,
+// label boxes, headings, page number) as an ordered list of named elements.
+// A book style builds its base frame as data, each variant of a layout
+// changes a few elements by name, and one renderer draws any frame through
+// the print surface, in list order. Positions are points, y down; line and
+// pen widths are device units; glyph sizes half device units, as the print
+// surface takes them.
+
+// A straight line.
+struct FrameLine {
+  enum class Stroke {
+    Thick,  // DrawThickLine at `width`
+    Pen,    // DrawLine with a solid black pen `width` wide
+    White,  // DrawLine with a solid white pen `width` wide (the fish tails' strokes)
+    Erase,  // EraseThickLine at `width`: a white stroke over what lies beneath
+  };
+  POINT from;
+  POINT to;
+  Stroke stroke = Stroke::Thick;
+  int width = 0;
+};
+
+// A filled black polygon: four points are a fish tail's quadrilateral
+// (FillQuad), any other count a banner (FillPolygon).
+struct FrameFill {
+  std::vector<POINT> points;
+};
+
+// A box: label boxes, the boxes of a boxed fold strip.
+struct FrameBox {
+  enum class Form {
+    RoundFilled,   // FillRoundRect, black
+    RoundOutline,  // FrameRoundRect
+    OctagonWhite,  // DrawOctagon filled white
+    OctagonBlack,  // DrawOctagon filled black
+    Outline,       // FrameRect at `width`
+    Filled,        // FillRectNoOutline, black
+  };
+  RECT rect;
+  Form form = Form::Outline;
+  int corner = 100;  // corner ellipse of the rounded forms, device units
+  int width = 1;     // pen of the outline form, device units
+};
+
+// A text of the furniture.
+struct FrameText {
+  enum class Form {
+    Vertical,    // DrawVerticalText: fold-strip texts, the address
+    VerticalGdi, // DrawVerticalTextGdi: the printer form of Vertical
+    Columns,     // DrawVerticalColumns: the top caption
+    Cell,        // DrawCellColumn: a generation label centred in its cell
+    CellNameSize,  // DrawCellColumnNameSize: the same in the name font's size
+    Line,        // DrawTextLine
+    LineHeavy,   // DrawTextLineHeavy
+    LineRight,   // DrawTextRight
+    Upward,      // the upward fold flow: a page number ending at (x, y)
+    SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
+  };
+  Form form = Form::Vertical;
+  QString text;
+  int x = 0;
+  int y = 0;
+  int step = 15;    // column step (Cell: first ignored argument)
+  int count = 100;  // glyphs per column (Cell: second ignored argument)
+  int w = 0;        // glyph width
+  int h = 0;        // glyph height
+  int cellWidth = 0;  // Cell: the cell's width. SpacedRow: the name glyph size
+  int bottom = 0;     // SpacedRow: no line at or below it. Upward: the fold width
+  // A face of its own, set before the text and the previous face set again
+  // after it; empty: the current face.
+  QString face;
+  // x moves left by `glyphsBack` glyph widths of `measureSize` (measured in
+  // the text's own face unless `measureBeforeFace`), e.g. so that a fold
+  // text's right edge keeps its distance from the fold line...
+  int glyphsBack = 0;
+  int measureSize = 0;
+  bool measureBeforeFace = false;
+  // ... or x moves right by half of what `centreSpan` points leave beside
+  // one glyph width of `measureSize`: a text centred in a strip.
+  int centreSpan = 0;
+  // A vertical text that would run below it is cut at the last whole glyph
+  // that fits (0, or a limit not below y: no limit).
+  int limitY = 0;
+};
+
+// A row of wave signs (≈) along a frame edge, as many as cover `span`
+// points at the glyph width of `glyph` (x 1.5, less 12), set as a spaced row.
+struct FrameWave {
+  int x = 0;
+  int y = 0;
+  int span = 0;
+  int glyph = 0;      // body glyph size
+  int nameGlyph = 0;  // name glyph size of the row
+  int bottom = 0;
+};
+
+// The printer text colour from this element on.
+struct FrameTextColour {
+  QColor colour;
+};
+
+// The main face from this element on (not restored).
+struct FrameFace {
+  QString face;
+};
+
+using FrameShape =
+    std::variant<FrameLine, FrameFill, FrameBox, FrameText, FrameWave, FrameTextColour, FrameFace>;
+
+struct FrameElement {
+  QString name;
+  FrameShape shape;
+};
+
+class PageFrame {
+ public:
+  PageFrame& Add(QString name, FrameShape shape);
+  // The first element of that name; nullptr when there is none.
+  FrameElement* Find(const QString& name);
+  const FrameElement* Find(const QString& name) const;
+  // The shape of the first element of that name if it is a T.
+  template <class T>
+  T* Get(const QString& name) {
+    FrameElement* e = Find(name);
+    return e ? std::get_if<T>(&e->shape) : nullptr;
+  }
+  template <class T>
+  const T* Get(const QString& name) const {
+    const FrameElement* e = Find(name);
+    return e ? std::get_if<T>(&e->shape) : nullptr;
+  }
+  // Every element of that name goes; false when there was none.
+  bool Remove(const QString& name);
+  // Removes every element whose name starts with `prefix` (a group such as
+  // the label boxes "label box 1" ... "label box 5").
+  int RemoveGroup(const QString& prefix);
+  // Puts the element in place of the first of that name; false when none.
+  bool Replace(const QString& name, FrameShape shape);
+  // Inserts before the first element named `before`, at the end when none.
+  void InsertBefore(const QString& before, QString name, FrameShape shape);
+  bool Has(const QString& name) const { return Find(name) != nullptr; }
+
+  const std::vector<FrameElement>& Elements() const { return elements_; }
+  QStringList Names() const;
+  bool IsEmpty() const { return elements_.empty(); }
+
+ private:
+  std::vector<FrameElement> elements_;
+};
+
+// Draws the frame's elements in order. Leaves the main face as it found it
+// unless a FrameFace element changed it, and the text colour as the last
+// FrameTextColour set it.
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame);
+
+// The upward fold flow lives above the print surface: the library that owns
+// it installs it (until then Upward texts draw nothing).
+using FrameUpwardFlow = int (*)(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                                QString text, int glyphWidth, int glyphStep, int* overflow,
+                                QString* remainder, void* reserved, int limitX, int foldWidth,
+                                int flag);
+void SetFrameUpwardFlow(FrameUpwardFlow flow);
+
+// The text cut to its first `glyphs` whole glyphs (a surrogate pair is one).
+QString FirstGlyphs(const QString& text, int glyphs);
+// How many wave signs cover `span` points at glyph width `glyphWidth`:
+// the smallest n with n x glyphWidth >= span, times 1.5, less 12, never
+// below 0; 0 when the glyph has no width.
+int WaveSignCount(int span, int glyphWidth);
+// The vertical advance, points, of one glyph of size s in a Vertical frame
+// text (glyph height s x 1.5): the measure the fold strip's lengths are
+// reckoned in.
+int FrameGlyphAdvance(const CPrintRX& rx, int size);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "print/PageFrame.h"
+
+namespace {
+
+const PrinterChoice kOffice{QStringLiteral("Office"), 1, QSizeF(595, 842)};
+
+// A printer page whose calls are recorded.
+class FramePage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rs.surface.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
+    rs.Clear();
+  }
+  // Every glyph the text calls drew, joined.
+  QString DrawnText() const {
+    QString all;
+    for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) all += c.text;
+    return all;
+  }
+
+  FakeSpooler spooler{kOffice};
+  RecordedSurface rs{0};
+};
+
+FrameText Column(const QString& text, int x, int y, int size) {
+  FrameText t;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = size;
+  t.h = int(size * 1.5);
+  return t;
+}
+
+TEST_F(FramePage, DrawsElementsInListOrderWithTheirStrokes) {
+  PageFrame f;
+  f.Add("rule", FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Thick, 25})
+      .Add("thin", FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15})
+      .Add("tail", FrameFill{{{0, 100}, {50, 100}, {50, 128}, {0, 115}}})
+      .Add("tail stroke", FrameLine{{0, 103}, {49, 103}, FrameLine::Stroke::White, 10});
+  DrawPageFrame(rs.surface, f);
+
+  const std::vector<RecordedCall> lines = rs.Calls("line");
+  ASSERT_EQ(lines.size(), 3u) << rs.Dump().toStdString();
+  EXPECT_EQ(lines[0].points, Pts({{83, 166}, {916, 166}}));
+  EXPECT_EQ(lines[0].pen->width, 25);
+  EXPECT_EQ(lines[1].pen->width, 15);
+  EXPECT_EQ(lines[1].pen->colour, QColor(Qt::black));
+  EXPECT_EQ(lines[2].pen->colour, QColor(Qt::white));
+  const RecordedCall quad = rs.Only("polygon");
+  EXPECT_EQ(quad.points.size(), 4u);
+  EXPECT_EQ(quad.fill, QColor(Qt::black));
+  // The white stroke comes after the quadrilateral it cuts into.
+  QStringList order;
+  for (const RecordedCall& c : *rs.log)
+    if (c.op == "line" || c.op == "polygon") order << c.op;
+  EXPECT_EQ(order, QStringList({"line", "line", "polygon", "line"}));
+}
+
+TEST_F(FramePage, VariantsChangeElementsByNameAndKeepTheOrder) {
+  PageFrame f;
+  f.Add("a", FrameFace{"A"}).Add("label 1", FrameFace{"1"}).Add("b", FrameFace{"B"}).Add("label 2", FrameFace{"2"});
+  EXPECT_EQ(f.RemoveGroup("label "), 2);
+  EXPECT_EQ(f.Names(), QStringList({"a", "b"}));
+  f.InsertBefore("b", "between", FrameFace{"X"});
+  f.InsertBefore("missing", "last", FrameFace{"Z"});
+  EXPECT_EQ(f.Names(), QStringList({"a", "between", "b", "last"}));
+  EXPECT_TRUE(f.Replace("b", FrameTextColour{Qt::white}));
+  EXPECT_NE(f.Get<FrameTextColour>("b"), nullptr);
+  EXPECT_EQ(f.Get<FrameFace>("b"), nullptr);
+  EXPECT_FALSE(f.Replace("nothing", FrameFace{}));
+  EXPECT_TRUE(f.Remove("a"));
+  EXPECT_FALSE(f.Remove("a"));
+  EXPECT_EQ(f.Names(), QStringList({"between", "b", "last"}));
+}
+
+TEST_F(FramePage, TextInItsOwnFaceLeavesTheFaceAsItWas) {
+  PageFrame f;
+  FrameText t = Column("谱", 100, 100, 28);
+  t.face = "黑体";
+  f.Add("title", t);
+  DrawPageFrame(rs.surface, f);
+  EXPECT_EQ(rs.Only("text").font.family, "黑体");
+  EXPECT_EQ(rs.surface.mainFontName, "宋体");
+}
+
+TEST_F(FramePage, GlyphsBackPutsTheRightEdgeAtX) {
+  const int g = rs.surface.GlyphWidth(28);
+  ASSERT_GT(g, 0);
+  FrameText moved = Column("谱", 100, 100, 28);
+  moved.glyphsBack = 1;
+  moved.measureSize = 28;
+  FrameText plain = Column("谱", 100 - g, 100, 28);
+  DrawPageFrame(rs.surface, PageFrame().Add("moved", moved));
+  const QPointF movedAt = rs.Only("text").points.at(0);
+  rs.Clear();
+  DrawPageFrame(rs.surface, PageFrame().Add("plain", plain));
+  EXPECT_EQ(rs.Only("text").points.at(0), movedAt);
+}
+
+TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
+  // Rare name characters outside the BMP are two UTF-16 units each.
+  const QString rare = QString::fromUtf8("𠀋𠀌𠀍𠀎");
+  const int advance = FrameGlyphAdvance(rs.surface, 28);
+  ASSERT_GT(advance, 0);
+  FrameText t = Column(rare, 100, 100, 28);
+  t.limitY = 100 + 2 * advance + advance / 2;
+  DrawPageFrame(rs.surface, PageFrame().Add("title", t));
+  EXPECT_EQ(DrawnText(), rare.left(4));
+  for (const QChar c : DrawnText()) EXPECT_TRUE(c.isSurrogate());
+}
+
+TEST_F(FramePage, ALimitAboveTheTextDrawsItWhole) {
+  FrameText t = Column("族谱", 100, 300, 28);
+  t.limitY = 200;
+  DrawPageFrame(rs.surface, PageFrame().Add("title", t));
+  EXPECT_EQ(DrawnText(), "族谱");
+}
+
+TEST(FirstGlyphs, CutsBetweenGlyphs) {
+  const QString rare = QString::fromUtf8("𠀋");
+  const struct {
+    QString text;
+    int glyphs;
+    QString expected;
+  } cases[] = {
+      {"族谱记", 2, "族谱"},
+      {"族谱", 5, "族谱"},
+      {"族谱", 0, ""},
+      {rare + rare + "谱", 1, rare},
+      {"谱" + rare + rare, 2, "谱" + rare},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstGlyphs(c.text, c.glyphs), c.expected) << c.text.toStdString();
+}
+
+TEST(WaveSigns, CoverTheSpanAndNeverDivideByZero) {
+  const struct {
+    int span;
+    int glyph;
+    int signs;
+  } cases[] = {
+      {400, 14, 31},  // 28.57 rounds up to 29 glyphs: 29 x 1.5 - 12
+      {420, 14, 33},  // exactly 30 glyphs
+      {400, 0, 0},    // a glyph without width
+      {400, -3, 0},
+      {20, 14, 0},    // fewer than the 12 the row gives up: none, not negative
+  };
+  for (const auto& c : cases) EXPECT_EQ(WaveSignCount(c.span, c.glyph), c.signs) << c.span << " / " << c.glyph;
+}
+
+TEST(WaveRow, OnASurfaceWithoutResolutionDrawsNothing) {
+  // Nothing opened: the surface measures every glyph 0 points wide.
+  RecordedSurface rs{0};
+  PageFrame f;
+  f.Add("top waves", FrameWave{50, 20, 400, 50, 50, 800});
+  DrawPageFrame(rs.surface, f);
+  EXPECT_TRUE(rs.Calls("text").empty());
+}
+
+}  // namespace
