@@ -101,41 +101,48 @@ class ChartPageDriver {
   }
 
   // The passes of one start member, a page each; false when the run stopped.
+  // A full page is changed only when a pass follows, so that a run never
+  // ends with an empty page.
   bool PagedPasses(int start, int* x) {
     while (!branch_.removed(start) && branch_.HasChildren(start)) {
-      const int pagesBefore = pageBoxes_;
-      const int boxesBefore = int(result_.log.boxes.size());
+      if (pendingPage_ && !ChangePage(x)) return false;
       const int next = layout_.PagedPass(start, *x);
-      pageBoxes_ += int(result_.log.boxes.size()) - boxesBefore;
+      const bool fresh = pageBoxes_ == 0;
+      pageBoxes_ += layout_.childlessInPass();
       if (!layout_.pageFull()) {
         *x = next;
         return true;
       }
-      // A page that holds nothing but the box that overflowed it will not
-      // hold anything on the next one either.
-      if (pagesBefore == 0 && layout_.removedInPass() <= 1) {
+      // A page whose first box already overflows it cannot take anything.
+      if (fresh && layout_.childlessInPass() <= 1) {
         ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning);
         return false;
       }
-      if (o_.a3 == 1 && page_.sheetHalf == 0) {
-        const ChartSheetGeometry& g = page_.sheet;
-        *x = o_.rightToLeft != 1 ? (g.left + 8) * Dpi() / 72 + 50
-                                 : (g.left + 8 + (g.width + 4) / 2 - g.fold) * Dpi() / 72 - 500;
-        pageBoxes_ = 0;
-        continue;
-      }
-      if (!NextPage()) return false;
-      pageBoxes_ = 0;
-      if (o_.a3 == 1) {
-        Frame();
-        *x = SheetStartX();
-      } else if (o_.framed == 1) {
-        page_.frontSide = page_.frontSide == 1 ? 0 : 1;
-        Frame();
-        *x = FramedStartX();
-      } else {
-        *x = o_.leftMargin + 500;
-      }
+      pendingPage_ = true;
+    }
+    return true;
+  }
+
+  // The next page (or the other half of an A3 sheet) and its start x.
+  bool ChangePage(int* x) {
+    pendingPage_ = false;
+    pageBoxes_ = 0;
+    if (o_.a3 == 1 && page_.sheetHalf == 0) {
+      const ChartSheetGeometry& g = page_.sheet;
+      *x = o_.rightToLeft != 1 ? (g.left + 8) * Dpi() / 72 + 50
+                               : (g.left + 8 + (g.width + 4) / 2 - g.fold) * Dpi() / 72 - 500;
+      return true;
+    }
+    if (!NextPage()) return false;
+    if (o_.a3 == 1) {
+      Frame();
+      *x = SheetStartX();
+    } else if (o_.framed == 1) {
+      page_.frontSide = page_.frontSide == 1 ? 0 : 1;
+      Frame();
+      *x = FramedStartX();
+    } else {
+      *x = o_.leftMargin + 500;
     }
     return true;
   }
@@ -150,6 +157,7 @@ class ChartPageDriver {
   ChartPrintLayout layout_;
   bool singleJob_ = true;
   int pageBoxes_ = 0;
+  bool pendingPage_ = false;
 
  public:
   const ChartPrintTree& branch() const { return branch_; }

@@ -339,6 +339,7 @@ int ChartPrintLayout::PagedPass(int node, int x) {
   }
   visited_.clear();
   removedInPass_ = 0;
+  childlessInPass_ = 0;
   passRoot_ = node;
   const int result = LayoutPagedItem(node, x, 0);
   // What the pass visited is printed, except the ancestors whose branch
@@ -357,6 +358,7 @@ int ChartPrintLayout::PagedPass(int node, int x) {
 }
 
 int ChartPrintLayout::ChildlessPaged(int node, int x, int c) {
+  ++childlessInPass_;
   if (PageFullAt(x)) {
     pageFull_ = true;
     MarkContinuing(node);

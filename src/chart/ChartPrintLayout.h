@@ -80,6 +80,8 @@ class ChartPrintLayout {
   bool pageFull() const { return pageFull_; }
   // How many members the last pass took out of the branch.
   int removedInPass() const { return removedInPass_; }
+  // How many childless boxes the last pass drew (the one that filled the page included).
+  int childlessInPass() const { return childlessInPass_; }
 
   // The labels of the compact layout, one per generation from the start
   // member's, at the page edge (turned at the page width with 文字方向).
@@ -143,5 +145,6 @@ class ChartPrintLayout {
   std::vector<bool> placed_;
   std::vector<bool> continuing_;
   int removedInPass_ = 0;
+  int childlessInPass_ = 0;
   int passRoot_ = 0;
 };

@@ -1,6 +1,7 @@
 // clanbook-driver chart-pdf: 打印世系图 of a branch into a PDF file, with
 // the pages, print jobs, boxes, labels and frames the run produced.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,25 +63,26 @@ TEST_F(DriverChartPrint, SingleJobFlagSplitsPrintJobsNotTheFile) {
     QStringList settings;
     QString jobs;
   };
-  const QStringList paged{"打印多页=1", "PAGE_WIDTH=900"};
+  const QStringList paged{"打印多页=1", "PAGE_WIDTH=800"};
   const Case cases[] = {
       {paged, "jobs=1"},
-      {paged + QStringList{"CONTENT.PRINT_ADOBE=0"}, "jobs=3"},
+      {paged + QStringList{"CONTENT.PRINT_ADOBE=0"}, "jobs=2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings.join(' ').toStdString());
     const QStringList lines = Print(c.settings);
-    EXPECT_EQ(With(lines, "pages="), QStringList{"pages=3"}) << lines.join('\n').toStdString();
+    EXPECT_EQ(With(lines, "pages="), QStringList{"pages=2"}) << lines.join('\n').toStdString();
     EXPECT_EQ(With(lines, "jobs="), QStringList{c.jobs});
     const ProcessOutput info = RunProgram("pdfinfo", {pdf()});
-    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+3"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+2"))) << info.out.toStdString();
   }
 }
 
 TEST_F(DriverChartPrint, PagedPrintRepeatsTheContinuingAncestors) {
-  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=900"});
-  EXPECT_EQ(With(lines, "page="),
-            QStringList({"page=1|陈丙|陈丁|陈甲|陈父", "page=2|陈戊|陈乙|陈父", "page=3"}))
+  // 陈丁 does not fit beside 陈丙: 陈甲's branch ends the page, 陈父 goes on
+  // on the next one over 陈乙's.
+  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=800"});
+  EXPECT_EQ(With(lines, "page="), QStringList({"page=1|陈丙|陈丁|陈甲|陈父", "page=2|陈戊|陈乙|陈父"}))
       << lines.join('\n').toStdString();
   EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
 }
@@ -90,18 +92,16 @@ TEST_F(DriverChartPrint, FramesNumberTheirPages) {
     QStringList settings;
     QStringList frames;
   };
-  const QStringList framed{"打印多页=1", "PAGE_WIDTH=900", "打印边框=1"};
+  // A frame 47 mm wide holds one box on a front page.
+  const QStringList framed{"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47"};
   const Case cases[] = {
-      {framed, {"frame=1|PaintFrontFrame|1", "frame=2|PaintBackFrame|2", "frame=3|PaintFrontFrame|3"}},
-      {framed + QStringList{"PRINT.PAGE=1"},
-       {"frame=1|PaintFrontFrame|一", "frame=2|PaintBackFrame|二", "frame=3|PaintFrontFrame|三"}},
-      {framed + QStringList{"PRINT.PRINT_DELETE_PAGE=1"},
-       {"frame=1|PaintFrontFrame|", "frame=2|PaintBackFrame|", "frame=3|PaintFrontFrame|"}},
+      {framed, {"frame=1|PaintFrontFrame|1", "frame=2|PaintBackFrame|2"}},
+      {framed + QStringList{"PRINT.PAGE=1"}, {"frame=1|PaintFrontFrame|一", "frame=2|PaintBackFrame|二"}},
+      {framed + QStringList{"PRINT.PRINT_DELETE_PAGE=1"}, {"frame=1|PaintFrontFrame|", "frame=2|PaintBackFrame|"}},
       {framed + QStringList{"横向边框=1"},
-       {"frame=1|PaintFrontHorizontalFrame|", "frame=2|PaintBackHorizontalFrame|",
-        "frame=3|PaintFrontHorizontalFrame|"}},
+       {"frame=1|PaintFrontHorizontalFrame|", "frame=2|PaintBackHorizontalFrame|"}},
       {framed + QStringList{"DOUBLE=反面", "SPRINT.PRINT_PAGE=7"},
-       {"frame=1|PaintBackFrame|7", "frame=2|PaintFrontFrame|8", "frame=3|PaintBackFrame|9"}},
+       {"frame=1|PaintBackFrame|7", "frame=2|PaintFrontFrame|8"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings.join(' ').toStdString());
