@@ -4,7 +4,9 @@
 #include "chart/ChartPageFrames.h"
 
 #include "booktext/BookText.h"
+#include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
+#include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -355,9 +357,42 @@ PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInput
   return f;
 }
 
+// Right-to-left sheets carry the generation labels of their rows twice: at
+// the sheet's right edge and at the left edge of the band.
+void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& o,
+                 const ChartPageState& page) {
+  const ChartSheetGeometry& g = page.sheet;
+  const int dpi = rx.dpi, C = g.left + (g.width + 4) / 2 + 8;
+  const int size = WToI(tree.m_strGeneFontWidth);
+  CDC& dc = *rx.GetDC();
+  LOGFONT font;
+  font.lfFaceName = o.fontFace;
+  font.lfHeight = 3 * size;
+  font.lfWidth = int(1.5 * size);
+  font.lfWeight = 700;
+  font.lfCharSet = chart.Charset();
+  const ScopedSelection<LOGFONT> selected(dc, font);
+  const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
+                                chart.GetNameWeight(o.fontFace)};
+  for (int i = 0; i < o.depthLimit; ++i) {
+    const QString number = QString::number(page.startGeneration + i + o.pageStartGeneration);
+    const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.m_strGenerationWord;
+    const QString text = Heading(tree, numeral + tree.GetCachedGenerationName(number));
+    const int y = i * 3 * o.ySpacing + o.topMargin + 200;
+    for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
+      if (o.chinese == 1) {
+        MeasureGlyphWidth(dc, o.fontFace, chart.Charset(), o.labelFontSize * 72 * 2 / dpi);
+        PrintLabelColumns(dc, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, size, size);
+      } else {
+        dc.TextOut(x, y, text);
+      }
+    }
+  }
+}
+
 }  // namespace
 
-void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree&, const CTreeListData& tree,
+void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log) {
   // Page numbers going up the band use the upward fold flow.
   SetFrameUpwardFlow(&FlowVerticalTextFoldUpward);
@@ -374,6 +409,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree&, const CTreeListData&
     const QString left = in.deletePage ? QString() : number(base + 2 * k - 1);
     DrawPageFrame(rx, SheetFrame(rx, tree, in, page.sheet, in.headings, page.su.width, right, left));
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
+    if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;
   }
   page.su = ChartPageGeometry::ReadSu(rx.dpi);

@@ -36,7 +36,8 @@ class ChartPageDriver {
   void Run() {
     const QString& text = branch_[0].text;
     const QString name = text.indexOf(u'T') < 0 ? QString() : text.left(text.indexOf(u'T'));
-    layout_.SetStartGeneration(WToI(tree_.QueryMemberGene(name)));
+    page_.startGeneration = WToI(tree_.QueryMemberGene(name));
+    layout_.SetStartGeneration(int(page_.startGeneration));
     page_.su = ChartPageGeometry::ReadSu(rx_.dpi);
     page_.sheet = ChartSheetGeometry::Read();
     if (!StartDocument() || !StartPage()) return;

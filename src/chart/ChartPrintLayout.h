@@ -46,6 +46,7 @@ struct ChartPageState {
   int frontFlag = 1;      // the side the run started with
   int frameCounter = 0;   // pages (sheets) the frames have numbered
   int sheetHalf = 0;      // A3: 1 when the next page is a new sheet
+  long long startGeneration = 0;  // the start member's generation
   ChartPageGeometry su;
   ChartSheetGeometry sheet;
 };

@@ -125,4 +125,38 @@ TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
 }
 
 
+// The printed pages of the fixture compared with their blessed pictures, and
+// the text of a page in drawing order.
+TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
+  struct Case {
+    const char* name;
+    QStringList settings;
+    int page;
+  };
+  const Case cases[] = {
+      {"chart-print-one-page", {"CHECK_WIFE=1", "CHECK_LISTNUM=1"}, 1},
+      {"chart-print-framed-front", {"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47"}, 1},
+      {"chart-print-framed-back", {"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47", "SPRINT.PRINT_PAGE=1"}, 2},
+      {"chart-print-horizontal-frame", {"打印边框=1", "横向边框=1"}, 1},
+      {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0"}, 1},
+      {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1"}, 1},
+      {"chart-print-a3", {"打印多页=1", "A3版面=1"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Print(c.settings);
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
+  }
+}
+
+TEST_F(DriverChartPrint, TextComesInDrawingOrder) {
+  Print({});
+  const ProcessOutput text = RunProgram("pdftotext", {"-raw", pdf(), "-"});
+  const QString flat = QString(text.out).remove(QRegularExpression("\\s"));
+  // Children before their parent; the label of a generation before its first box.
+  EXPECT_LT(flat.indexOf("一世"), flat.indexOf("陈父"));
+  EXPECT_LT(flat.indexOf("陈丙"), flat.indexOf("陈甲"));
+  EXPECT_LT(flat.indexOf("陈甲"), flat.indexOf("陈父"));
+}
+
 }  // namespace
