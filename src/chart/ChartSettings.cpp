@@ -1,70 +1,47 @@
 #include "chart/ChartSettings.h"
 
-#include <vector>
-
-#include "platform/IniFile.h"
-#include "platform/NumberParse.h"
-
 namespace {
 
-const QString kSection = QStringLiteral("GPRINT2");
-
-// The whole-number keys, each with the dialog's default text.
-struct NumberKey {
-  const char* key;
-  int ChartSettings::*field;
-  const char* fallback;
-};
-const std::vector<NumberKey>& NumberKeys() {
-  static const std::vector<NumberKey> keys = {
-      {"WIDTH", &ChartSettings::canvasWidth, "2000"},
-      {"HEIGHT", &ChartSettings::canvasHeight, "1000"},
-      {"WIDTH_FONT", &ChartSettings::fontSize, "15"},
-      {"XWIDTH", &ChartSettings::xSpacing, "41"},
-      {"YWIDTH", &ChartSettings::ySpacing, "150"},
-      {"WIDTH_NAME", &ChartSettings::nameDrop, "0"},
-      {"WIDTH_NAME2", &ChartSettings::connectorShift, "0"},
-      {"WIDTH_NAME_2", &ChartSettings::nameBottomGap, "0"},
-      {"WIFE_2", &ChartSettings::spouseFontSize, "15"},
-      {"WIDTH_GENE", &ChartSettings::generationMargin, "0"},
-      {"WIDTH_GENE_2", &ChartSettings::generations, "0"},
-      {"WIDTH_ESCAPEMENT", &ChartSettings::escapement, "0"},
-  };
-  return keys;
-}
-
-const std::vector<NumberKey>& FlagKeys() {
-  static const std::vector<NumberKey> keys = {
-      {"CHINESE", &ChartSettings::chinese, "1"},
-      {"ESCAPEMENT", &ChartSettings::textDirection, "0"},
-      {"LEFTPAGE_ESCAPEMENT", &ChartSettings::pageAtTop, "0"},
-      {"WIFE", &ChartSettings::printSpouses, "0"},
-      {"LISTNUM", &ChartSettings::printRank, "0"},
-  };
-  return keys;
-}
-
-struct TextKey {
-  const char* key;
-  QString ChartSettings::*field;
-};
-const TextKey kTextKeys[] = {{"TITLE_ESCAPEMENT", &ChartSettings::title},
-                             {"PAGE_ESCAPEMENT", &ChartSettings::pageText}};
+using S = ChartSettings;
+using K = ChartKeyKind;
 
 struct LabelBox {
   const char16_t* label;
-  int ChartSettings::*field;
+  int S::*field;
 };
-const LabelBox kLabelBoxes[] = {{u"左边配偶", &ChartSettings::spouseLeft},
-                                {u"打印图形", &ChartSettings::portraits},
-                                {u"从右浏览", &ChartSettings::rightToLeft},
-                                {u"隐藏女", &ChartSettings::hideFemaleMark},
-                                {u"文字横排", &ChartSettings::horizontalText}};
-
-// The section is read with the dialog's 50-character buffer.
-constexpr int kBuffer = 50;
+const LabelBox kLabelBoxes[] = {{u"左边配偶", &S::spouseLeft},
+                                {u"打印图形", &S::portraits},
+                                {u"从右浏览", &S::rightToLeft},
+                                {u"隐藏女", &S::hideFemaleMark},
+                                {u"文字横排", &S::horizontalText}};
 
 }  // namespace
+
+const ChartKeyTable<ChartSettings>& ChartSettings::Table() {
+  static const ChartKeyTable<S> table(QStringLiteral("GPRINT2"),
+                                      {
+                                          {"WIDTH", u"2000", K::Number, &S::canvasWidth},
+                                          {"HEIGHT", u"1000", K::Number, &S::canvasHeight},
+                                          {"WIDTH_FONT", u"15", K::Number, &S::fontSize},
+                                          {"XWIDTH", u"41", K::Number, &S::xSpacing},
+                                          {"YWIDTH", u"150", K::Number, &S::ySpacing},
+                                          {"WIDTH_NAME", u"0", K::Number, &S::nameDrop},
+                                          {"WIDTH_NAME2", u"0", K::Number, &S::connectorShift},
+                                          {"WIDTH_NAME_2", u"0", K::Number, &S::nameBottomGap},
+                                          {"WIFE_2", u"15", K::Number, &S::spouseFontSize},
+                                          {"WIDTH_GENE", u"0", K::Number, &S::generationMargin},
+                                          {"WIDTH_GENE_2", u"0", K::Number, &S::generations},
+                                          {"WIDTH_ESCAPEMENT", u"0", K::Number, &S::escapement},
+                                          {"TITLE_ESCAPEMENT", u"", K::Text, nullptr, &S::title},
+                                          {"PAGE_ESCAPEMENT", u"", K::Text, nullptr, &S::pageText},
+                                          {"CHINESE", u"1", K::Flag, &S::chinese},
+                                          {"ESCAPEMENT", u"0", K::Flag, &S::textDirection},
+                                          {"LEFTPAGE_ESCAPEMENT", u"0", K::Flag, &S::pageAtTop},
+                                          {"WIFE", u"0", K::Flag, &S::printSpouses},
+                                          {"LISTNUM", u"0", K::Flag, &S::printRank},
+                                      });
+  return table;
+}
 
 void ChartSettings::ApplyCancelValues() {
   canvasWidth = 2000;
@@ -80,33 +57,14 @@ void ChartSettings::ApplyCancelValues() {
 
 ChartSettings ChartSettings::Read(const QString& keyIni) {
   ChartSettings s;
-  for (const NumberKey& k : NumberKeys())
-    s.*k.field = WToI(IniFile::GetString(kSection, k.key, k.fallback, keyIni, kBuffer));
-  for (const TextKey& k : kTextKeys) s.*k.field = IniFile::GetString(kSection, k.key, {}, keyIni, kBuffer);
-  for (const NumberKey& k : FlagKeys())
-    s.*k.field = IniFile::GetString(kSection, k.key, k.fallback, keyIni, kBuffer) == u"1" ? 1 : 0;
+  Table().AssignAll(s, Table().ReadTexts(keyIni));
   return s;
 }
 
-bool ChartSettings::Write(const QString& keyIni) const {
-  bool ok = true;
-  for (const NumberKey& k : NumberKeys())
-    ok = IniFile::WriteString(kSection, k.key, QString::number(this->*k.field), keyIni) && ok;
-  for (const TextKey& k : kTextKeys) ok = IniFile::WriteString(kSection, k.key, this->*k.field, keyIni) && ok;
-  for (const NumberKey& k : FlagKeys())
-    ok = IniFile::WriteString(kSection, k.key, this->*k.field ? QStringLiteral("1") : QStringLiteral("0"),
-                              keyIni) && ok;
-  return ok;
-}
+bool ChartSettings::Write(const QString& keyIni) const { return Table().WriteTexts(Table().TextsOf(*this), keyIni); }
 
 bool ChartSettings::Set(const QString& keyOrLabel, const QString& value) {
-  const QString key = keyOrLabel.toUpper();
-  for (const NumberKey& k : NumberKeys())
-    if (key == QLatin1String(k.key)) return this->*k.field = WToI(value), true;
-  for (const NumberKey& k : FlagKeys())
-    if (key == QLatin1String(k.key)) return this->*k.field = value == u"1" ? 1 : 0, true;
-  for (const TextKey& k : kTextKeys)
-    if (key == QLatin1String(k.key)) return this->*k.field = value, true;
+  if (Table().Find(keyOrLabel)) return Table().Assign(*this, keyOrLabel, value), true;
   for (const LabelBox& b : kLabelBoxes)
     if (keyOrLabel == QString::fromUtf16(b.label)) return this->*b.field = value == u"1" ? 1 : 0, true;
   if (keyOrLabel == u"字体") return fontFace = value, true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "chart/ChartIniKeys.h"
+
 // The display settings of the expanded chart: the [GPRINT2] values of key.ini
 // as the chart settings dialog keeps them, and the boxes of that dialog that
 // have no key. A plain value: read from key.ini, written back, copied into
@@ -41,6 +43,9 @@ struct ChartSettings {
 
   // What the expand command sets when the settings dialog is cancelled.
   void ApplyCancelValues();
+
+  // The [GPRINT2] keys in the order the dialog reads them.
+  static const ChartKeyTable<ChartSettings>& Table();
 
   // Reads the [GPRINT2] keys (the boxes without a key stay unticked).
   static ChartSettings Read(const QString& keyIni = QStringLiteral(".\\key.ini"));
