@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "chart/ChartPrint.h"
+#include "chart/ChartPrintSettings.h"
 #include "chart/ChartPrintStoredOptions.h"
 #include "chart/dialog/DialogGene_2.h"
 #include "platform/MessageService.h"
@@ -41,7 +42,7 @@ void CMainFrame::InstallLineageChart() {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
     CVerticalTree& chart = lineage->Chart();
-    ChartPrintOptions options = StoredChartPrintOptions(tree_->TreeData());
+    ChartPrintOptions options = ChartPrintOptionsFrom(StoredChartPrintSettings(tree_->TreeData()));
     options.hideFemaleMark = chart.Settings().hideFemaleMark;
     PrintLineageChart(chart, tree_->TreeData(), chart.PrintSurface(), options);
   });

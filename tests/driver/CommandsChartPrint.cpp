@@ -9,6 +9,7 @@
 #include "DriverGenealogy.h"
 #include "chart/ChartCommands.h"
 #include "chart/ChartPrint.h"
+#include "chart/ChartPrintSettings.h"
 #include "chart/ChartPrintStoredOptions.h"
 #include "chart/VerticalTree.h"
 #include "platform/IniFile.h"
@@ -76,20 +77,16 @@ int ChartPdfCommand(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 3) return UsageError(context);
   // The settings first: the print configuration is read when the genealogy opens.
-  std::vector<std::pair<QString, bool>> boxes;
+  std::vector<std::pair<QString, QString>> typed;
   for (qsizetype i = 3; i < a.size(); ++i) {
     const qsizetype eq = a.at(i).indexOf(u'=');
     if (eq <= 0) return UsageError(context);
     const QString key = a.at(i).left(eq);
     const QString value = a.at(i).mid(eq + 1);
-    ChartPrintOptions probe;
-    if (SetChartPrintBox(probe, key, true)) {
-      boxes.emplace_back(key, value == u"1");
-      continue;
-    }
     const qsizetype dot = key.indexOf(u'.');
-    const QString section = dot > 0 ? key.left(dot) : QStringLiteral("GPRINT");
-    if (!IniFile::WriteString(section, dot > 0 ? key.mid(dot + 1) : key, value, QStringLiteral(".\\key.ini"))) {
+    if (dot < 0) {
+      typed.emplace_back(key, value);
+    } else if (!IniFile::WriteString(key.left(dot), key.mid(dot + 1), value, QStringLiteral(".\\key.ini"))) {
       PrintLine(QStringLiteral("key.ini not written"));
       return kDriverFailed;
     }
@@ -102,8 +99,21 @@ int ChartPdfCommand(DriverContext& context) {
   if (TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), a.at(1), 1)) tree.SelectItem(item);
   else PrintLine(QStringLiteral("unknown member: ") + a.at(1));
 
-  ChartPrintOptions options = StoredChartPrintOptions(data);
-  for (const auto& [label, ticked] : boxes) SetChartPrintBox(options, label, ticked);
+  // The settings dialog: the stored values, the typed ones on top; its OK
+  // stores the keyed ones.
+  ChartPrintSettings settings = StoredChartPrintSettings(data);
+  int hideFemaleMark = 0;
+  for (const auto& [key, value] : typed) {
+    if (key == u"隐藏女") {
+      hideFemaleMark = value == u"1" ? 1 : 0;
+    } else if (!settings.Set(key, value)) {
+      PrintLine(QStringLiteral("unknown setting: ") + key);
+      return kDriverFailed;
+    }
+  }
+  settings.Write();
+  ChartPrintOptions options = ChartPrintOptionsFrom(settings);
+  options.hideFemaleMark = hideFemaleMark;
 
   PrintSpooler spooler;
   spooler.choose = [] { return std::optional<PrinterChoice>(kChartPrinter); };

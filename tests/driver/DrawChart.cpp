@@ -38,23 +38,26 @@ DRAW_ROUTINE("PrintTurnedColumnsSpouseLeft", "iiiisii", Typesetter(PrintTypesett
 DRAW_ROUTINE("PrintRankColumns", "iiiisii", Typesetter(PrintTypesetter::Rank));
 
 // x y step limit text glyphWidth glyphSize (points)
-DRAW_ROUTINE("PrintLabelColumns", "iiiisii", [](DrawCall& c) {
+void LabelColumns(DrawCall& c) {
   const LabelTypesetFonts fonts{c.surface.mainFontName, c.surface.charset, 0, 400, 700};
   c.Result(QStringLiteral("result"), PrintLabelColumns(*c.surface.GetDC(), fonts, c.Int(0), c.Int(1), c.Int(2),
                                                        c.Int(3), c.Text(4), c.Int(5), c.Int(6)));
-});
+}
+DRAW_ROUTINE("PrintLabelColumns", "iiiisii", &LabelColumns);
 
 // x0 y0 x1 y1 x2 y2 x3 y3 (points)
-DRAW_ROUTINE("FillQuad", "iiiiiiii", [](DrawCall& c) {
+void Quad(DrawCall& c) {
   int points[8];
   for (int i = 0; i < 8; ++i) points[i] = c.Int(i);
   FillChartQuad(*c.surface.GetDC(), points);
-});
+}
+DRAW_ROUTINE("FillQuad", "iiiiiiii", &Quad);
 
 // glyphWidth
-DRAW_ROUTINE("MeasureGlyphWidth", "i", [](DrawCall& c) {
+void GlyphWidth(DrawCall& c) {
   c.Result(QStringLiteral("result"),
            MeasureGlyphWidth(*c.surface.GetDC(), c.surface.mainFontName, c.surface.charset, c.Int(0)));
-});
+}
+DRAW_ROUTINE("MeasureGlyphWidth", "i", &GlyphWidth);
 
 }  // namespace
