@@ -24,6 +24,9 @@ class DriverChartPrint : public ::testing::Test {
     ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                                      "update info set wife='李氏' where name='陈甲';"}).exitCode,
               0);
+    const char* headings[][2] = {{"家谱名称", "陈氏宗谱"}, {"卷号", "卷一"},          {"堂号", "颍川堂"},
+                                 {"续修日期", "二〇二六年"}, {"反面日期", "丙午年"}, {"地址", "福建"}};
+    for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
   }
   int Driver(const QStringList& args, QString* out = nullptr) {
     const ProcessOutput run = RunDriverIn(dir.path(), args);
@@ -63,9 +66,9 @@ TEST_F(DriverChartPrint, SingleJobFlagSplitsPrintJobsNotTheFile) {
     QStringList settings;
     QString jobs;
   };
-  const QStringList paged{"打印多页=1", "PAGE_WIDTH=800"};
+  const QStringList paged{"打印多页=1", "PAGE_WIDTH=800", "CONTENT.PRINT_SINGLE=MULTI"};
   const Case cases[] = {
-      {paged, "jobs=1"},
+      {paged + QStringList{"CONTENT.PRINT_ADOBE=1"}, "jobs=1"},
       {paged + QStringList{"CONTENT.PRINT_ADOBE=0"}, "jobs=2"},
   };
   for (const Case& c : cases) {
@@ -93,7 +96,10 @@ TEST_F(DriverChartPrint, FramesNumberTheirPages) {
     QStringList frames;
   };
   // A frame 47 mm wide holds one box on a front page.
-  const QStringList framed{"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47"};
+  // Every case sets what the others change: key.ini keeps what a run wrote.
+  const QStringList framed{"打印多页=1",        "打印边框=1",         "SPRINT.WIDTH=47",
+                           "PRINT.PAGE=0",      "PRINT.PRINT_DELETE_PAGE=0", "DOUBLE=正面",
+                           "SPRINT.PRINT_PAGE=1"};
   const Case cases[] = {
       {framed, {"frame=1|PaintFrontFrame|1", "frame=2|PaintBackFrame|2"}},
       {framed + QStringList{"PRINT.PAGE=1"}, {"frame=1|PaintFrontFrame|一", "frame=2|PaintBackFrame|二"}},
@@ -133,18 +139,25 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
     QStringList settings;
     int page;
   };
+  // Framed pages on the large sheets their frames are laid out for, the
+  // chart's rows moved down into the frame.
+  const QStringList su{"打印边框=1", "打印多页=1", "PAPER=1500x2250", "WIDTH_TOP=1300", "PRINT.FISH=1"};
   const Case cases[] = {
-      {"chart-print-one-page", {"CHECK_WIFE=1", "CHECK_LISTNUM=1"}, 1},
-      {"chart-print-framed-front", {"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47"}, 1},
-      {"chart-print-framed-back", {"打印多页=1", "打印边框=1", "SPRINT.WIDTH=47", "SPRINT.PRINT_PAGE=1"}, 2},
-      {"chart-print-horizontal-frame", {"打印边框=1", "横向边框=1"}, 1},
-      {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0"}, 1},
-      {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1"}, 1},
-      {"chart-print-a3", {"打印多页=1", "A3版面=1"}, 1},
+      {"chart-print-one-page", {"CHECK_WIFE=1", "CHECK_LISTNUM=1", "XWIDTH=130"}, 1},
+      {"chart-print-framed-front", su + QStringList{"DOUBLE=正面"}, 1},
+      {"chart-print-framed-back", su + QStringList{"DOUBLE=反面", "PRINT.PAGE=1"}, 1},
+      {"chart-print-horizontal-frame",
+       {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300", "DOUBLE=正面"}, 1},
+      {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0", "XWIDTH=130"}, 1},
+      {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
+      {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300"}, 1},
   };
+  // A run stores its keyed settings: each case starts from the defaults.
+  const QStringList defaults{"CHECK_WIFE=0", "CHECK_LISTNUM=0", "CHECK_DIFFER=0", "CHECK_HOR=0",  "CHINESE=1",
+                             "XWIDTH=65",    "WIDTH_TOP=250",   "DOUBLE=正面",    "PRINT.FISH=0", "PRINT.PAGE=0"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Print(c.settings);
+    Print(defaults + c.settings);
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
   }
 }

@@ -20,6 +20,8 @@
 
 namespace {
 
+// The printer's paper: A4 unless PAPER=WIDTHxHEIGHT (points) asks for the
+// large sheets the framed pages are laid out for.
 const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
 
 // A printer stand-in that counts the print documents it is asked for and
@@ -78,13 +80,18 @@ int ChartPdfCommand(DriverContext& context) {
   if (a.size() < 3) return UsageError(context);
   // The settings first: the print configuration is read when the genealogy opens.
   std::vector<std::pair<QString, QString>> typed;
+  PrinterChoice printer = kChartPrinter;
   for (qsizetype i = 3; i < a.size(); ++i) {
     const qsizetype eq = a.at(i).indexOf(u'=');
     if (eq <= 0) return UsageError(context);
     const QString key = a.at(i).left(eq);
     const QString value = a.at(i).mid(eq + 1);
     const qsizetype dot = key.indexOf(u'.');
-    if (dot < 0) {
+    if (key == u"PAPER") {
+      const QStringList size = value.split(u'x');
+      if (size.size() != 2) return UsageError(context);
+      printer.paper = QSizeF(size.at(0).toDouble(), size.at(1).toDouble());
+    } else if (dot < 0) {
       typed.emplace_back(key, value);
     } else if (!IniFile::WriteString(key.left(dot), key.mid(dot + 1), value, QStringLiteral(".\\key.ini"))) {
       PrintLine(QStringLiteral("key.ini not written"));
@@ -116,8 +123,8 @@ int ChartPdfCommand(DriverContext& context) {
   options.hideFemaleMark = hideFemaleMark;
 
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(kChartPrinter); };
-  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kChartPrinter.paper); };
+  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   PrintSpooler previous = SetPrintSpooler(std::move(spooler));
   const QString out = QFileInfo(a.at(2)).absoluteFilePath();
@@ -154,4 +161,4 @@ int ChartPdfCommand(DriverContext& context) {
 
 }  // namespace
 
-DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [KEY=VALUE...]", ChartPdfCommand);
+DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [KEY=VALUE...] [PAPER=WxH]", ChartPdfCommand);
