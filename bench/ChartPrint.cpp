@@ -83,7 +83,7 @@ void BM_OnePageLayout(benchmark::State& state) {
   OpenedChart opened(members);
   InstallPrinter();
   ChartPrintOptions options;
-  options.depthLimit = 1000;
+  options.generations = 1000;
   for (auto _ : state) {
     CPrintRX rx;
     rx.SetOutputFactory([](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<NullDevice>(); });
@@ -99,8 +99,8 @@ void BM_PagedPdf(benchmark::State& state) {
   OpenedChart opened(members);
   InstallPrinter();
   ChartPrintOptions options;
-  options.depthLimit = 1000;
-  options.paged = 1;
+  options.generations = 1000;
+  options.multiPage = 1;
   QTemporaryDir out;
   for (auto _ : state) {
     CPrintRX rx;

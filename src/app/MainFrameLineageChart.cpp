@@ -42,7 +42,7 @@ void CMainFrame::InstallLineageChart() {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
     CVerticalTree& chart = lineage->Chart();
-    ChartPrintOptions options = ChartPrintOptionsFrom(StoredChartPrintSettings(tree_->TreeData()));
+    ChartPrintOptions options(StoredChartPrintSettings(tree_->TreeData()));
     options.hideFemaleMark = chart.Settings().hideFemaleMark;
     PrintLineageChart(chart, tree_->TreeData(), chart.PrintSurface(), options);
   });

@@ -374,14 +374,14 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& 
   const ScopedSelection<LOGFONT> selected(dc, font);
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
-  for (int i = 0; i < o.depthLimit; ++i) {
-    const QString number = QString::number(page.startGeneration + i + o.pageStartGeneration);
+  for (int i = 0; i < o.generations; ++i) {
+    const QString number = QString::number(page.startGeneration + i + o.pageGenerations);
     const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.m_strGenerationWord;
     const QString text = Heading(tree, numeral + tree.GetCachedGenerationName(number));
-    const int y = i * 3 * o.ySpacing + o.topMargin + 200;
+    const int y = i * 3 * o.ySpacing + o.marginTop + 200;
     for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
       if (o.chinese == 1) {
-        MeasureGlyphWidth(dc, o.fontFace, chart.Charset(), o.labelFontSize * 72 * 2 / dpi);
+        MeasureGlyphWidth(dc, o.fontFace, chart.Charset(), o.generationFontSize * 72 * 2 / dpi);
         PrintLabelColumns(dc, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, size, size);
       } else {
         dc.TextOut(x, y, text);
@@ -415,7 +415,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
   page.su = ChartPageGeometry::ReadSu(rx.dpi);
   const SuFrameInputs in = ReadSuInputs(tree, page.su);
   const bool front = page.frontSide == 1;
-  if (options.horizontalFrame == 1) {
+  if (options.frameHorizontal == 1) {
     // Turned pages carry no page number and leave the counter alone.
     DrawPageFrame(rx, TurnedFrame(rx, tree, in, front));
     log.frames.push_back({page.page, front ? QStringLiteral("PaintFrontHorizontalFrame")

@@ -41,18 +41,18 @@ class ChartPageDriver {
     page_.su = ChartPageGeometry::ReadSu(rx_.dpi);
     page_.sheet = ChartSheetGeometry::Read();
     if (!StartDocument() || !StartPage()) return;
-    if (o_.framed == 1 || o_.a3 == 1) Frame();
-    if (o_.paged != 1) {
-      const int x = o_.leftMargin + 500;
+    if (o_.printFrame == 1 || o_.a3 == 1) Frame();
+    if (o_.multiPage != 1) {
+      const int x = o_.marginLeft + 500;
       if (o_.compact != 1) {
         layout_.LayoutPrintItem(0, x, 0);
       } else {
         layout_.LayoutCompactItem(0, x, 0);
-        if (!o_.SpouseLeftHorizontal()) layout_.SetGenerationLabels(0, o_.depthLimit, o_.textDirection == 1);
+        if (!o_.SpouseLeftHorizontal()) layout_.SetGenerationLabels(0, o_.generations, o_.textDirection == 1);
       }
     } else {
       int x = PagedStartX();
-      for (int entry : CollectStartItems(branch_, 0, o_.pageStartGeneration)) {
+      for (int entry : CollectStartItems(branch_, 0, o_.pageGenerations)) {
         if (!PagedPasses(entry, &x)) break;
         if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
       }
@@ -98,7 +98,7 @@ class ChartPageDriver {
   }
   int PagedStartX() const {
     if (o_.a3 == 1) return SheetStartX();
-    return o_.framed == 1 ? FramedStartX() : o_.leftMargin + 500;
+    return o_.printFrame == 1 ? FramedStartX() : o_.marginLeft + 500;
   }
 
   // The passes of one start member, a page each; false when the run stopped.
@@ -138,12 +138,12 @@ class ChartPageDriver {
     if (o_.a3 == 1) {
       Frame();
       *x = SheetStartX();
-    } else if (o_.framed == 1) {
+    } else if (o_.printFrame == 1) {
       page_.frontSide = page_.frontSide == 1 ? 0 : 1;
       Frame();
       *x = FramedStartX();
     } else {
-      *x = o_.leftMargin + 500;
+      *x = o_.marginLeft + 500;
     }
     return true;
   }
@@ -189,16 +189,16 @@ std::vector<int> CollectStartItems(const ChartPrintTree& branch, int start, int 
 ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options) {
   ChartPrintResult result;
-  if (options.depthLimit <= 0) options.depthLimit = 5;
+  if (options.generations <= 0) options.generations = 5;
   if (rx.OpenPrinter() != 0) {
     ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
     return result;
   }
-  if (options.framed == 1 && options.front == 1) {
-    options.leftMargin += 350;
-    options.pageLeft -= 30;
-  } else if (options.horizontalFrame == 1) {
-    options.leftMargin += 350;
+  if (options.printFrame == 1 && options.front == 1) {
+    options.marginLeft += 350;
+    options.leftPage -= 30;
+  } else if (options.frameHorizontal == 1) {
+    options.marginLeft += 350;
   }
   rx.SetFontMetrics(FontMetricsFromTexts(tree.m_fontMetricTexts));
   rx.SetBodySpacing(tree.m_fWordDiffer2);

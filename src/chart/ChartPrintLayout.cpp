@@ -63,7 +63,7 @@ ChartPrintLayout::Texts ChartPrintLayout::Preamble(int node) const {
     while (!spouse.isEmpty() && spouse.back().isSpace()) spouse.chop(1);
     t.spouse = tree_.StripChartDuplicateMarks(spouse);
   }
-  if (o_.spouseBreaks == 1) {
+  if (o_.spouseSpaceBreak == 1) {
     // Every run of blanks starts a new column.
     static const QRegularExpression kBlanks(QStringLiteral(" +"));
     t.spouse.replace(kBlanks, QStringLiteral("T"));
@@ -163,8 +163,8 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
     const int x = o_.pageWidth + 500;
     LOGFONT font;
     font.lfFaceName = o_.fontFace;
-    font.lfHeight = 2 * o_.labelFontSize;
-    font.lfWidth = o_.labelFontSize;
+    font.lfHeight = 2 * o_.generationFontSize;
+    font.lfWidth = o_.generationFontSize;
     font.lfWeight = 500;
     font.lfEscapement = 2700;
     font.lfCharSet = chart_.Charset();
@@ -181,19 +181,19 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
 
 int ChartPrintLayout::LabelX() const {
   if (policy_ != Policy::Paged)
-    return o_.textDirection == 1 ? o_.pageWidth + 500 : o_.leftMargin - o_.labelMargin - 150;
-  if (o_.framed != 1) return o_.leftMargin - o_.labelMargin - 150;
+    return o_.textDirection == 1 ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
+  if (o_.printFrame != 1) return o_.marginLeft - o_.generationMargin - 150;
   const int dpi = dc_.unitsPerInch();
   const ChartPageGeometry& g = page_.su;
   const bool front = page_.frontSide == 1;
-  if (o_.labelRule == 1) {
+  if (o_.generationFontBox == 1) {
     const int d = o_.chinese == 1 ? 30 : 50;
     const bool odd = page_.frameCounter % 2 == 1;
     const bool frontRule = (odd && page_.frontFlag == 1) || (!odd && page_.frontFlag != 1);
     return (frontRule ? g.frontMargin + g.width - d + 12 : g.backMargin + g.width - d - 18) * dpi / 72;
   }
   if (o_.a3 == 1)
-    return (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72 - o_.labelMargin;
+    return (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72 - o_.generationMargin;
   return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dpi / 72;
 }
 
@@ -221,17 +221,17 @@ void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
 PrintTypesetFonts ChartPrintLayout::BoxFonts() const {
   PrintTypesetFonts f;
   f.face = o_.fontFace;
-  f.spouseFace = o_.spouseFace;
-  f.rankFace = o_.rankFace;
+  f.spouseFace = o_.spouseFontFace;
+  f.rankFace = o_.rankFontFace;
   f.charset = chart_.Charset();
   f.spouseSize = o_.spouseFontSize;
   f.spouseLeft = o_.spouseLeft;
-  f.redSpouse = o_.redSpouse;
+  f.redSpouse = o_.spouseRed;
   f.stepFactor = tree_.m_fWordDiffer2;
   f.faceWeight = chart_.GetBodyWeight(o_.fontFace);
   f.faceRatio = chart_.GetBodyRatio(o_.fontFace);
-  f.spouseWeight = chart_.GetBodyWeight(o_.spouseFace);
-  f.spouseRatio = chart_.GetBodyRatio(o_.spouseFace);
+  f.spouseWeight = chart_.GetBodyWeight(o_.spouseFontFace);
+  f.spouseRatio = chart_.GetBodyRatio(o_.spouseFontFace);
   return f;
 }
 
@@ -287,10 +287,10 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
 void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns) {
   const auto found = chart_.theChartMemberMap.find(name);
   QString rank = found == chart_.theChartMemberMap.end() ? QString() : found->second.rankName;
-  if (o_.customRank != 1) rank = chart_.RankText(name);
+  if (o_.rankCustom != 1) rank = chart_.RankText(name);
   const long long generation = WToI64(chart_.GetMemberGeneration(name));
   if (generation == startGeneration_) return;
-  if (o_.paged == 1 && generation == startGeneration_ + o_.depthLimit) return;
+  if (o_.multiPage == 1 && generation == startGeneration_ + o_.generations) return;
   PrintTypesetFonts fonts = BoxFonts();
   if (o_.textDirection == 1) {
     SetPrintText(dc_, PrintTypesetter::TurnedColumns, fonts, int(x + 3.8 * o_.rankFontSize),
@@ -309,9 +309,9 @@ int ChartPrintLayout::GlyphWidthH() {
 
 void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
   const bool compact = Compact();
-  const int shift = o_.connectorShift;
+  const int shift = o_.nameShift;
   const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + o_.fontSize / 2 + 25 - shift;
-  const int py = depth * 3 * o_.ySpacing + 200 + 4 * o_.fontSize + o_.topMargin + 129;
+  const int py = depth * 3 * o_.ySpacing + 200 + 4 * o_.fontSize + o_.marginTop + 129;
   const ScopedSelection<CPen> pen(dc_, connectorPen_);
   for (int child : branch_[node].children) {
     // A paged pass joins only the children it placed, up to the first it did not.
@@ -388,10 +388,10 @@ bool ChartPrintLayout::PageFullAt(int x) {
     return (foldRight < x && x < bandRight) || x < limitLeft;
   }
   int limit = o_.pageWidth;
-  if (o_.framed == 1) {
+  if (o_.printFrame == 1) {
     const ChartPageGeometry& g = page_.su;
     const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
-    limit = edge * dpi / 72 + p - o_.labelMargin;
+    limit = edge * dpi / 72 + p - o_.generationMargin;
   }
   return x > limit;
 }
@@ -425,8 +425,8 @@ void ChartPrintLayout::SetGenerationLabels(int node, int count, bool turned) {
         o_.chinese == 1 ? chart_.GenerationNumeralText(number) : number + tree_.m_strGenerationWord;
     QString label = numeral + tree_.GetCachedGenerationName(number);
     if (tree_.m_nFan == 1) label = ToDisplayText(label);
-    const int x = turned ? o_.pageWidth + 500 : o_.leftMargin - o_.labelMargin - 150;
-    const int y = i * 3 * o_.ySpacing + o_.topMargin + 200;
+    const int x = turned ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
+    const int y = i * 3 * o_.ySpacing + o_.marginTop + 200;
     if (o_.chinese == 1) {
       const LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection,
                                     chart_.GetBodyWeight(o_.fontFace), chart_.GetNameWeight(o_.fontFace)};

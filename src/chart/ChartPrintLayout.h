@@ -109,13 +109,13 @@ class ChartPrintLayout {
   void Label(const QString& name, int depth);
   int LabelX() const;
   void DrawLabel(const QString& text, int x, int y);
-  int RowY(int depth) const { return depth * 3 * o_.ySpacing + 200 + o_.topMargin; }
+  int RowY(int depth) const { return depth * 3 * o_.ySpacing + 200 + o_.marginTop; }
   int Step() const { return o_.fontSize + o_.xSpacing; }
   void Connectors(int node, int boxX, int depth);
   bool Leftward() const { return policy_ == Policy::RightToLeft || policy_ == Policy::CompactRightToLeft; }
   bool Compact() const { return policy_ == Policy::Compact || policy_ == Policy::CompactRightToLeft; }
   bool LaysOutChildren(int node, int depth) const {
-    return branch_.HasChildren(node) && depth + 1 < o_.depthLimit;
+    return branch_.HasChildren(node) && depth + 1 < o_.generations;
   }
   int ChildlessPaged(int node, int x, int c);
   bool PageFullAt(int x);

@@ -10,6 +10,7 @@
 #include "chart/ChartMember.h"
 #include "chart/ChartScroll.h"
 #include "chart/ChartSettings.h"
+#include "print/PrintTypes.h"
 #include "store/MemberRecord.h"
 #include "store/TreeModel.h"
 
@@ -146,7 +147,9 @@ class CVerticalTree {
   const CTreeListData* memberTree_ = nullptr;
   ChartSettings settings_;
   int paged_ = 0;
-  int charset_ = 134;
+  // Before the open command sets it from the print configuration, fonts
+  // carry the default charset.
+  int charset_ = DEFAULT_CHARSET;
   bool export_ = false;
   ChartScroll scroll_;
   std::unique_ptr<CPrintRX> printSurface_;

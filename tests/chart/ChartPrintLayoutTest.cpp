@@ -110,7 +110,7 @@ TEST_F(ChartPrintLayoutTest, NextXFollowsTheFurtherColumnsOfABox) {
     SCOPED_TRACE(c.name);
     chart.DeleteAllItems();
     TreeItem* wu = Add(QStringLiteral("陈戊") + QString::number(&c - cases), nullptr, 4, QStringLiteral("男"), c.spouses);
-    o.spouseBreaks = c.spouseBreaks;
+    o.spouseSpaceBreak = c.spouseBreaks;
     int next = 0;
     Run([&](ChartPrintLayout& l) { next = l.LayoutPrintItem(0, 750, 0); }, wu);
     EXPECT_EQ(next, c.next);
@@ -129,12 +129,12 @@ TEST_F(ChartPrintLayoutTest, ParentWiderThanItsChildSetsTheNextX) {
 }
 
 TEST_F(ChartPrintLayoutTest, DepthLimitStopsTheRecursion) {
-  o.depthLimit = 2;
+  o.generations = 2;
   const ChartPrintLog log = Run([&](ChartPrintLayout& l) { l.LayoutPrintItem(0, 750, 0); });
   EXPECT_EQ(Box(log, QStringLiteral("陈丁")), nullptr);
   ASSERT_TRUE(Box(log, QStringLiteral("陈乙")));
   EXPECT_EQ(Box(log, QStringLiteral("陈乙"))->x, 750);
-  o.depthLimit = 1;
+  o.generations = 1;
   EXPECT_EQ(Run([&](ChartPrintLayout& l) { l.LayoutPrintItem(0, 750, 0); }).boxes.size(), 1u);
 }
 
@@ -156,7 +156,7 @@ TEST_F(ChartPrintLayoutTest, PagedPassStopsAtTheLimitAndKeepsTheContinuingAncest
   chart.DeleteAllItems();
   TreeItem* father = Add(QStringLiteral("陈父"), nullptr, 1);
   for (int i = 0; i < 6; ++i) Add(QStringLiteral("陈子%1").arg(i), father, 2);
-  o.paged = 1;
+  o.multiPage = 1;
   o.pageWidth = 1000;  // room for three boxes from 750
   ChartPrintLog log = Run([&](ChartPrintLayout& l) {
     l.PagedPass(0, 750);

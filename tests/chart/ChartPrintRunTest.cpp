@@ -16,7 +16,7 @@ class ChartPrintRunTest : public ChartFixture {
     tree.m_fWordDiffer2 = 2.25;
     father = Add(QStringLiteral("陈父"), nullptr, 1);
     for (int i = 0; i < 6; ++i) Add(QStringLiteral("陈子%1").arg(i), father, 2);
-    options.paged = 1;
+    options.multiPage = 1;
     options.pageWidth = 1000;  // three children a page
     options.fontFace = QStringLiteral("宋体");
   }

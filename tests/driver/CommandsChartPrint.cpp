@@ -119,7 +119,7 @@ int ChartPdfCommand(DriverContext& context) {
     }
   }
   settings.Write();
-  ChartPrintOptions options = ChartPrintOptionsFrom(settings);
+  ChartPrintOptions options(settings);
   options.hideFemaleMark = hideFemaleMark;
 
   PrintSpooler spooler;

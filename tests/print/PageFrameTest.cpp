@@ -86,7 +86,7 @@ TEST_F(FramePage, TextInItsOwnFaceLeavesTheFaceAsItWas) {
   t.face = "黑体";
   f.Add("title", t);
   DrawPageFrame(rs.surface, f);
-  EXPECT_EQ(rs.Only("text").font.family, "黑体");
+  EXPECT_EQ(rs.Only("text").font.face, "黑体");
   EXPECT_EQ(rs.surface.mainFontName, "宋体");
 }
 
