@@ -365,13 +365,7 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& 
   const int dpi = rx.dpi, C = g.left + (g.width + 4) / 2 + 8;
   const int size = WToI(tree.m_strGeneFontWidth);
   CDC& dc = *rx.GetDC();
-  LOGFONT font;
-  font.lfFaceName = o.fontFace;
-  font.lfHeight = 3 * size;
-  font.lfWidth = int(1.5 * size);
-  font.lfWeight = 700;
-  font.lfCharSet = chart.Charset();
-  const ScopedSelection<LOGFONT> selected(dc, font);
+  const ScopedSelection<LOGFONT> selected(dc, ChartFont(o.fontFace, chart.Charset(), 700, 1.5 * size, 3 * size));
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
   for (int i = 0; i < o.generations; ++i) {

@@ -161,14 +161,8 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
   const int y = RowY(depth);
   if (Leftward()) {
     const int x = o_.pageWidth + 500;
-    LOGFONT font;
-    font.lfFaceName = o_.fontFace;
-    font.lfHeight = 2 * o_.generationFontSize;
-    font.lfWidth = o_.generationFontSize;
-    font.lfWeight = 500;
-    font.lfEscapement = 2700;
-    font.lfCharSet = chart_.Charset();
-    const ScopedSelection<LOGFONT> selected(dc_, font);
+    const ScopedSelection<LOGFONT> selected(
+        dc_, ChartFont(o_.fontFace, chart_.Charset(), 500, o_.generationFontSize, 2 * o_.generationFontSize, 2700));
     dc_.TextOut(x, y, text);
     log_.labels.push_back({page_.page, text, x, y});
     return;
@@ -206,13 +200,8 @@ void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
     PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, w, w);
     return;
   }
-  LOGFONT font;
-  font.lfFaceName = o_.fontFace;
-  font.lfHeight = 3 * w;
-  font.lfWidth = int(1.5 * w);
-  font.lfWeight = policy_ == Policy::Paged ? 700 : int(chart_.GetNameWeight(o_.fontFace));
-  font.lfCharSet = chart_.Charset();
-  const ScopedSelection<LOGFONT> selected(dc_, font);
+  const double weight = policy_ == Policy::Paged ? 700 : chart_.GetNameWeight(o_.fontFace);
+  const ScopedSelection<LOGFONT> selected(dc_, ChartFont(o_.fontFace, chart_.Charset(), weight, 1.5 * w, 3 * w));
   dc_.TextOut(x, y, text);
 }
 
@@ -432,14 +421,8 @@ void ChartPrintLayout::SetGenerationLabels(int node, int count, bool turned) {
                                     chart_.GetBodyWeight(o_.fontFace), chart_.GetNameWeight(o_.fontFace)};
       PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, label, g, g);
     } else {
-      LOGFONT font;
-      font.lfFaceName = o_.fontFace;
-      font.lfWeight = 700;
-      font.lfWidth = int(1.5 * g);
-      font.lfHeight = 3 * g;
-      font.lfEscapement = turned ? 2700 : 0;
-      font.lfCharSet = chart_.Charset();
-      const ScopedSelection<LOGFONT> selected(dc_, font);
+      const ScopedSelection<LOGFONT> selected(
+          dc_, ChartFont(o_.fontFace, chart_.Charset(), 700, 1.5 * g, 3 * g, turned ? 2700 : 0));
       dc_.TextOut(x, y, label);
     }
     log_.labels.push_back({page_.page, label, x, y});

@@ -1,21 +1,10 @@
 #include "chart/ChartPrintTypesetters.h"
 
+#include "chart/ChartShapes.h"
 #include "print/DeviceContext.h"
 #include "print/GlyphWalk.h"
 
 namespace {
-
-LOGFONT MakeFont(const QString& face, int charset, double weight, double width, double height,
-                 int escapement) {
-  LOGFONT font;
-  font.lfFaceName = face;
-  font.lfCharSet = charset;
-  font.lfWeight = int(weight);
-  font.lfWidth = int(width);
-  font.lfHeight = int(height);
-  font.lfEscapement = escapement;
-  return font;
-}
 
 // The run state of one call of a box or rank typesetter. Positions are whole
 // device units; an advance with a fraction is computed in floating point and
@@ -28,15 +17,15 @@ class PrintRun {
     const bool turned = Turned();
     const int esc = turned ? 2700 : 0;
     if (form == PrintTypesetter::Rank) {
-      name_ = MakeFont(f.rankFace, f.charset, 500, gw, 2.0 * gw, 0);
-      heavy_ = MakeFont(f.rankFace, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
+      name_ = ChartFont(f.rankFace, f.charset, 500, gw, 2.0 * gw, 0);
+      heavy_ = ChartFont(f.rankFace, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
     } else {
-      name_ = MakeFont(f.face, f.charset, f.faceWeight, gw, double(f.faceRatio) * gw, esc);
-      small_ = MakeFont(f.face, f.charset, 500, gw * 2 / 3, gh * 4 / 3, esc);
-      spouse_ = MakeFont(f.spouseFace, f.charset, f.spouseWeight, f.spouseSize,
+      name_ = ChartFont(f.face, f.charset, f.faceWeight, gw, double(f.faceRatio) * gw, esc);
+      small_ = ChartFont(f.face, f.charset, 500, gw * 2 / 3, gh * 4 / 3, esc);
+      spouse_ = ChartFont(f.spouseFace, f.charset, f.spouseWeight, f.spouseSize,
                          double(f.spouseRatio) * f.spouseSize, esc);
-      heavy_ = turned ? MakeFont(f.face, f.charset, 3000, gw, 2.0 * gw, esc)
-                      : MakeFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
+      heavy_ = turned ? ChartFont(f.face, f.charset, 3000, gw, 2.0 * gw, esc)
+                      : ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
     }
     x_ = x;
     top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft) ? y : y - 30;
@@ -256,8 +245,8 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
 int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
                       const QString& text, int glyphWidth, int glyphSize) {
   const int previousMode = dc.SetBkMode(CDC::kTransparent);
-  const LOGFONT body = MakeFont(fonts.face, fonts.charset, fonts.bodyWeight, glyphWidth, 1.5 * glyphSize, 0);
-  const LOGFONT name = MakeFont(fonts.face, fonts.charset, fonts.nameWeight, 1.5 * glyphWidth,
+  const LOGFONT body = ChartFont(fonts.face, fonts.charset, fonts.bodyWeight, glyphWidth, 1.5 * glyphSize, 0);
+  const LOGFONT name = ChartFont(fonts.face, fonts.charset, fonts.nameWeight, 1.5 * glyphWidth,
                                 3.0 * glyphSize, fonts.turned == 1 ? 2700 : 0);
   const LOGFONT previous = dc.SelectFont(name);
   const int d = dc.unitsPerInch();

@@ -9,6 +9,17 @@ int ToDevice(CDC& dc, int points) { return points * dc.unitsPerInch() / 72; }
 
 }  // namespace
 
+LOGFONT ChartFont(const QString& face, int charset, double weight, double width, double height, int escapement) {
+  LOGFONT font;
+  font.lfFaceName = face;
+  font.lfCharSet = charset;
+  font.lfWeight = int(weight);
+  font.lfWidth = int(width);
+  font.lfHeight = int(height);
+  font.lfEscapement = escapement;
+  return font;
+}
+
 void FillChartQuad(CDC& dc, const int p[8]) {
   const ScopedSelection<CBrush> brush(dc, CBrush(QColor(0, 0, 0)));
   std::vector<POINT> corners;
@@ -24,12 +35,6 @@ void DrawChartLine(CDC& dc, int x1, int y1, int x2, int y2, const CPen& pen) {
 
 int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
   dc.SetBkMode(CDC::kTransparent);
-  LOGFONT font;
-  font.lfFaceName = face;
-  font.lfWeight = 700;
-  font.lfWidth = w;
-  font.lfHeight = 2 * w;
-  font.lfCharSet = charset;
-  const ScopedSelection<LOGFONT> selected(dc, font);
+  const ScopedSelection<LOGFONT> selected(dc, ChartFont(face, charset, 700, w, 2 * w));
   return dc.GetTextExtent(QStringLiteral("孙")).width();
 }

@@ -1,8 +1,16 @@
 #pragma once
 #include <QString>
 
+#include "print/PrintTypes.h"
+
 class CDC;
 class CPen;
+
+// A font of the chart: face, charset, weight, width and height (products
+// with a fraction truncated), escapement in tenths of a degree; every other
+// field 0.
+LOGFONT ChartFont(const QString& face, int charset, double weight, double width, double height,
+                  int escapement = 0);
 
 // The chart's own shapes on the print device context: coordinates in points,
 // turned into device units as point x the context's resolution / 72 (the

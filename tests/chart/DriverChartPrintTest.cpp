@@ -131,6 +131,36 @@ TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
 }
 
 
+// The chart's routines through the print surface's draw command.
+TEST(DriverChartDraw, ChartRoutinesDrawInDeviceUnits) {
+  struct Case {
+    QStringList args;
+    QStringList expected;  // lines that must be among the output
+  };
+  const Case cases[] = {
+      {{"PrintLabelColumns", "100", "200", "65", "12", "一世", "20", "20"},
+       {"result=100"}},
+      {{"FillQuad", "100", "200", "100", "260", "125", "260", "155", "200"}, {}},
+      {{"PrintColumns", "100", "200", "10", "10", "张三李四王五赵六孙七周八", "10", "10"},
+       {"result=97", "columns=1"}},
+      {{"PrintTurnedColumns", "100", "200", "10", "10", "张三李四王1950", "10", "10"},
+       {"columns=1", "endX=110"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.first().toStdString());
+    const ProcessOutput run = RunDriver(QStringList{"draw"} + c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    for (const QString& line : c.expected) EXPECT_TRUE(run.Lines().contains(line)) << run.out.toStdString();
+    if (c.args.first() == u"FillQuad") {
+      EXPECT_TRUE(run.out.contains("polygon @600 833,1666 833,2166 1041,2166 1291,1666")) << run.out.toStdString();
+    }
+    if (c.args.first() == u"PrintLabelColumns") {
+      EXPECT_TRUE(run.out.contains("833,1666")) << run.out.toStdString();
+      EXPECT_TRUE(run.out.contains("833,1726")) << run.out.toStdString();
+    }
+  }
+}
+
 // The printed pages of the fixture compared with their blessed pictures, and
 // the text of a page in drawing order.
 TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
