@@ -5,33 +5,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "DriverChartFixture.h"
 #include "DriverProcess.h"
 #include "VisualCompare.h"
 
 namespace {
 
-class DriverChartPrint : public ::testing::Test {
+// The fixture's genealogy with 陈戊 below 陈乙 and the book's headings.
+class DriverChartPrint : public DriverChartFixture {
  protected:
   void SetUp() override {
-    ASSERT_EQ(Driver({"init"}), 0);
-    ASSERT_EQ(Driver({"create", "陈氏"}), 0);
-    ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈父", "男"}), 0);
-    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
-    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "女"}), 0);
-    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "男"}), 0);
-    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丁", "男"}), 0);
+    DriverChartFixture::SetUp();
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈乙", "陈戊", "男"}), 0);
-    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
-                                     "update info set wife='李氏' where name='陈甲';"}).exitCode,
-              0);
     const char* headings[][2] = {{"家谱名称", "陈氏宗谱"}, {"卷号", "卷一"},          {"堂号", "颍川堂"},
                                  {"续修日期", "二〇二六年"}, {"反面日期", "丙午年"}, {"地址", "福建"}};
     for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
-  }
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
   }
   // chart-pdf of 陈父's branch into out.pdf with the settings given.
   QStringList Print(const QStringList& settings, int exitCode = 0) {
@@ -47,7 +35,6 @@ class DriverChartPrint : public ::testing::Test {
     return found;
   }
   QString pdf() const { return dir.filePath("out.pdf"); }
-  QTemporaryDir dir;
 };
 
 TEST_F(DriverChartPrint, OnePagePrintShowsTheWholeBranch) {
