@@ -27,12 +27,6 @@ void FillChartQuad(CDC& dc, const int p[8]) {
   dc.Polygon(corners);
 }
 
-void DrawChartLine(CDC& dc, int x1, int y1, int x2, int y2, const CPen& pen) {
-  const ScopedSelection<CPen> selected(dc, pen);
-  dc.MoveTo(ToDevice(dc, x1), ToDevice(dc, y1));
-  dc.LineTo(ToDevice(dc, x2), ToDevice(dc, y2));
-}
-
 int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
   dc.SetBkMode(CDC::kTransparent);
   const ScopedSelection<LOGFONT> selected(dc, ChartFont(face, charset, 700, w, 2 * w));

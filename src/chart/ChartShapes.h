@@ -4,7 +4,6 @@
 #include "print/PrintTypes.h"
 
 class CDC;
-class CPen;
 
 // A font of the chart: face, charset, weight, width and height (products
 // with a fraction truncated), escapement in tenths of a degree; every other
@@ -19,8 +18,6 @@ LOGFONT ChartFont(const QString& face, int charset, double weight, double width,
 // A black quadrilateral through four points (x0, y0 … x3, y3), outlined
 // with the selected pen.
 void FillChartQuad(CDC& dc, const int points[8]);
-// A straight line in the pen, which is selected only for the line.
-void DrawChartLine(CDC& dc, int x1, int y1, int x2, int y2, const CPen& pen);
 // The width of one full-width glyph ("孙") in the chart face in bold, w wide
 // and 2w high, in device units; the context's text background becomes
 // transparent.
