@@ -7,6 +7,9 @@
 #include "app/LineagePage.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "chart/ChartPrint.h"
+#include "chart/ChartPrintSettings.h"
+#include "chart/ChartPrintStoredOptions.h"
 #include "chart/dialog/DialogGene_2.h"
 #include "platform/MessageService.h"
 #include "settings/dialog/ChartSettingsOpeners.h"
@@ -29,6 +32,18 @@ void CMainFrame::InstallLineageChart() {
     if (!lineage) return;
     lineage->ExpandChart(RunChartSettingsDialog(this, tree_->TreeData()));
     form_->ShowOnlyPage(CFormTxt::kLineagePage);
+  });
+  // 打印世系图 (and 宝塔图输出): until the print settings dialog is built, the
+  // stored settings are taken as its OK would give them. The branch of the
+  // member selected in the member tree goes to the printer the print dialog
+  // chooses.
+  SetCommandHandler(ID_PRINT_LINEAGE_CHART, [this, page] {
+    CLineageInfoPage* lineage = page();
+    if (!lineage) return;
+    CVerticalTree& chart = lineage->Chart();
+    ChartPrintOptions options(StoredChartPrintSettings(tree_->TreeData()));
+    options.hideFemaleMark = chart.Settings().hideFemaleMark;
+    PrintLineageChart(chart, tree_->TreeData(), chart.PrintSurface(), options);
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
   SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });

@@ -12,7 +12,8 @@ struct ChartMember {
   QString gene;  // generation number, decimal
   QString wife;  // spouse names separated by ASCII commas
   QString son2;  // adoption mark
+  QString rankName;  // listnum_name: the rank word as typed
 
   ChartMember() = default;
-  explicit ChartMember(const struInfo& r) : sex(r.sex), upid(r.upid), gene(r.gene), wife(r.wife), son2(r.son2) {}
+  explicit ChartMember(const struInfo& r) : sex(r.sex), upid(r.upid), gene(r.gene), wife(r.wife), son2(r.son2), rankName(r.listnum_name) {}
 };

@@ -1,19 +1,13 @@
 #include "chart/ChartTypesetters.h"
 
+#include "chart/ChartShapes.h"
 #include "print/DeviceContext.h"
 #include "print/GlyphWalk.h"
 
 namespace {
 
 LOGFONT MakeFont(const ScreenFonts& fonts, int weight, double width, double height, int escapement) {
-  LOGFONT font;
-  font.lfFaceName = fonts.face;
-  font.lfWeight = weight;
-  font.lfWidth = int(width);
-  font.lfHeight = int(height);
-  font.lfEscapement = escapement;
-  font.lfCharSet = fonts.charset;
-  return font;
+  return ChartFont(fonts.face, fonts.charset, weight, width, height, escapement);
 }
 
 // The run state of one call.

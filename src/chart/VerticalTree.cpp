@@ -3,10 +3,16 @@
 #include <QStringList>
 #include <set>
 
+#include "print/PrintRX.h"
 #include "store/TreeListData.h"
 
 CVerticalTree::CVerticalTree() = default;
 CVerticalTree::~CVerticalTree() = default;
+
+CPrintRX& CVerticalTree::PrintSurface() {
+  if (!printSurface_) printSurface_ = std::make_unique<CPrintRX>();
+  return *printSurface_;
+}
 
 TreeItem* CVerticalTree::InsertItem(const QString& text, TreeItem* parent) {
   TreeItem* item = tree_.InsertItem(text, kImageMale, kImageSelected, parent);

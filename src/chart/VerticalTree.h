@@ -10,10 +10,12 @@
 #include "chart/ChartMember.h"
 #include "chart/ChartScroll.h"
 #include "chart/ChartSettings.h"
+#include "print/PrintTypes.h"
 #include "store/MemberRecord.h"
 #include "store/TreeModel.h"
 
 class CDC;
+class CPrintRX;
 class CTreeListData;
 
 // The lineage (pagoda) chart: the members of the open genealogy as items of a
@@ -97,6 +99,9 @@ class CVerticalTree {
   // The view a paint uses: the canvas when one is set, else the client.
   QSize ViewSize(const QSize& client) const;
 
+  // The print surface the chart prints through (printer output, made on first use).
+  CPrintRX& PrintSurface();
+
   ChartScroll& Scroll() { return scroll_; }
   const ChartScroll& Scroll() const { return scroll_; }
   // A click at a window point: the item of the painted box that contains it
@@ -142,9 +147,12 @@ class CVerticalTree {
   const CTreeListData* memberTree_ = nullptr;
   ChartSettings settings_;
   int paged_ = 0;
-  int charset_ = 134;
+  // Before the open command sets it from the print configuration, fonts
+  // carry the default charset.
+  int charset_ = DEFAULT_CHARSET;
   bool export_ = false;
   ChartScroll scroll_;
+  std::unique_ptr<CPrintRX> printSurface_;
 
   ChartLayout layout_;
   bool layoutValid_ = false;

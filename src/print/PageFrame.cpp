@@ -95,6 +95,13 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
     case FrameText::Form::Line: rx.DrawTextLine(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, t.y, t.w, t.h, text); break;
     case FrameText::Form::LineRight: rx.DrawTextRight(x, t.y, t.w, t.h, text); break;
+    case FrameText::Form::CellMedium:
+      rx.DrawCellColumnMedium(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::CellMarked:
+      rx.DrawCellColumnMarked(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, t.y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::Upward:
       if (upwardFlow) {
         int overflow = 0;

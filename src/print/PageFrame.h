@@ -69,6 +69,9 @@ struct FrameText {
     LineRight,   // DrawTextRight
     Upward,      // the upward fold flow: a page number ending at (x, y)
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
+    Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
+    CellMedium,  // DrawCellColumnMedium: a column centred in a band
+    CellMarked,  // DrawCellColumnMarked: the same, with the name-run marks
   };
   Form form = Form::Vertical;
   QString text;

@@ -66,6 +66,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_TEXT_WINDOW,                                // statistics, albums, pictures, text window
       ID_EXPORT_MEMBER_TREE,                         // tree-order member list
       ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART,  // lineage chart
+      ID_PRINT_LINEAGE_CHART,                        // lineage chart printing
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }

@@ -46,6 +46,7 @@ TEST_F(ChartItemsTest, SwapFontNameReturnsThePreviousFace) {
 }
 
 TEST_F(ChartItemsTest, CharsetNamesMatchExactly) {
+  EXPECT_EQ(chart.Charset(), 1) << "the default charset until the open command sets one";
   const std::pair<const char*, int> cases[] = {{"GB2312_CHARSET", 134}, {"HANGUL_CHARSET", 129},
                                                {"HANGEUL_CHARSET", 129}, {"ANSI_CHARSET", 0},
                                                {"DEFAULT_CHARSET", 1}, {"OEM_CHARSET", 255},

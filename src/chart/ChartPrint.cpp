@@ -1,0 +1,241 @@
+// The page driver of the chart print: one document (or one per page when
+// the print configuration asks for single-page jobs), the frame of every
+// framed page, one layout for the whole branch or one paged pass per page.
+#include "chart/ChartPrint.h"
+
+#include <set>
+
+#include "chart/ChartPageFrames.h"
+#include "chart/VerticalTree.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "print/StoredFontMetrics.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+const char16_t kStuck[] = u"内容无法排入页面，打印已停止！";
+
+class ChartPageDriver {
+ public:
+  ChartPageDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, const ChartPrintOptions& o,
+                  TreeItem* start, ChartPrintResult& result)
+      : chart_(chart),
+        tree_(tree),
+        rx_(rx),
+        o_(o),
+        branch_(start),
+        result_(result),
+        layout_(chart, tree, o, *rx.GetDC(), branch_, page_, result.log) {
+    page_.frontSide = page_.frontFlag = o.front;
+    // A single job holds every page unless the configuration asks for one per page.
+    singleJob_ = tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1;
+  }
+
+  void Run() {
+    const QString& text = branch_[0].text;
+    const QString name = text.indexOf(u'T') < 0 ? QString() : text.left(text.indexOf(u'T'));
+    page_.startGeneration = WToI(tree_.QueryMemberGene(name));
+    layout_.SetStartGeneration(int(page_.startGeneration));
+    page_.su = ChartPageGeometry::ReadSu(rx_.dpi);
+    page_.sheet = ChartSheetGeometry::Read();
+    if (!StartDocument() || !StartPage()) return;
+    if (o_.printFrame == 1 || o_.a3 == 1) Frame();
+    if (o_.multiPage != 1) {
+      const int x = o_.marginLeft + 500;
+      if (o_.compact != 1) {
+        layout_.LayoutPrintItem(0, x, 0);
+      } else {
+        layout_.LayoutCompactItem(0, x, 0);
+        if (!o_.SpouseLeftHorizontal()) layout_.SetGenerationLabels(0, o_.generations, o_.textDirection == 1);
+      }
+    } else {
+      int x = PagedStartX();
+      for (int entry : CollectStartItems(branch_, 0, o_.pageGenerations)) {
+        if (!PagedPasses(entry, &x)) break;
+        if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
+      }
+    }
+    rx_.EndPage();
+    rx_.EndDoc();
+    result_.printed = true;
+  }
+
+ private:
+  bool StartDocument() {
+    if (rx_.StartDoc() != 0) return false;
+    ++result_.log.jobs;
+    return true;
+  }
+  bool StartPage() {
+    if (rx_.StartPage() != 0) return false;
+    page_.page = ++result_.log.pages;
+    layout_.NewPage();
+    return true;
+  }
+  // Ends the page and starts the next (in a new job when pages are single jobs).
+  bool NextPage() {
+    rx_.EndPage();
+    if (!singleJob_) {
+      rx_.EndDoc();
+      if (!StartDocument()) return false;
+    }
+    return StartPage();
+  }
+  void Frame() { DrawChartPageFrame(rx_, chart_, tree_, o_, page_, result_.log); }
+
+  int Dpi() const { return rx_.dpi; }
+
+  int FramedStartX() const {
+    return page_.frontSide == 1 ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50
+                                : (page_.su.backMargin + 8) * Dpi() / 72 + 50;
+  }
+  int SheetStartX() const {
+    const ChartSheetGeometry& g = page_.sheet;
+    if (o_.rightToLeft != 1) return (g.left + 8 + (g.width + 4) / 2 + g.fold) * Dpi() / 72 + 50;
+    return (g.left + 12 + g.width) * Dpi() / 72 - 500;
+  }
+  int PagedStartX() const {
+    if (o_.a3 == 1) return SheetStartX();
+    return o_.printFrame == 1 ? FramedStartX() : o_.marginLeft + 500;
+  }
+
+  // The passes of one start member, a page each; false when the run stopped.
+  // A full page is changed only when a pass follows, so that a run never
+  // ends with an empty page.
+  bool PagedPasses(int start, int* x) {
+    while (!branch_.removed(start) && branch_.HasChildren(start)) {
+      if (pendingPage_ && !ChangePage(x)) return false;
+      const int next = layout_.PagedPass(start, *x);
+      const bool fresh = pageBoxes_ == 0;
+      pageBoxes_ += layout_.childlessInPass();
+      if (!layout_.pageFull()) {
+        *x = next;
+        return true;
+      }
+      // A page whose first box already overflows it cannot take anything.
+      if (fresh && layout_.childlessInPass() <= 1) {
+        ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning);
+        return false;
+      }
+      pendingPage_ = true;
+    }
+    return true;
+  }
+
+  // The next page (or the other half of an A3 sheet) and its start x.
+  bool ChangePage(int* x) {
+    pendingPage_ = false;
+    pageBoxes_ = 0;
+    if (o_.a3 == 1 && page_.sheetHalf == 0) {
+      const ChartSheetGeometry& g = page_.sheet;
+      *x = o_.rightToLeft != 1 ? (g.left + 8) * Dpi() / 72 + 50
+                               : (g.left + 8 + (g.width + 4) / 2 - g.fold) * Dpi() / 72 - 500;
+      return true;
+    }
+    if (!NextPage()) return false;
+    if (o_.a3 == 1) {
+      Frame();
+      *x = SheetStartX();
+    } else if (o_.printFrame == 1) {
+      page_.frontSide = page_.frontSide == 1 ? 0 : 1;
+      Frame();
+      *x = FramedStartX();
+    } else {
+      *x = o_.marginLeft + 500;
+    }
+    return true;
+  }
+
+  CVerticalTree& chart_;
+  const CTreeListData& tree_;
+  CPrintRX& rx_;
+  const ChartPrintOptions& o_;
+  ChartPrintTree branch_;
+  ChartPrintResult& result_;
+  ChartPageState page_;
+  ChartPrintLayout layout_;
+  bool singleJob_ = true;
+  int pageBoxes_ = 0;
+  bool pendingPage_ = false;
+
+ public:
+  const ChartPrintTree& branch() const { return branch_; }
+};
+
+}  // namespace
+
+std::vector<int> CollectStartItems(const ChartPrintTree& branch, int start, int targetDepth) {
+  if (targetDepth == 0) return {start};
+  std::vector<int> items;
+  // Pre-order below start, no deeper than the target depth.
+  std::vector<int> pending(branch[start].children.rbegin(), branch[start].children.rend());
+  const int base = branch[start].depth;
+  while (!pending.empty()) {
+    const int at = pending.back();
+    pending.pop_back();
+    const int depth = branch[at].depth - base;
+    if (depth == targetDepth) {
+      if (branch.HasChildren(at)) items.push_back(at);
+      continue;
+    }
+    const std::vector<int>& children = branch[at].children;
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
+  return items;
+}
+
+ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                            ChartPrintOptions options) {
+  ChartPrintResult result;
+  if (options.generations <= 0) options.generations = 5;
+  if (rx.OpenPrinter() != 0) {
+    ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
+    return result;
+  }
+  if (options.printFrame == 1 && options.front == 1) {
+    options.marginLeft += 350;
+    options.leftPage -= 30;
+  } else if (options.frameHorizontal == 1) {
+    options.marginLeft += 350;
+  }
+  rx.SetFontMetrics(FontMetricsFromTexts(tree.m_fontMetricTexts));
+  rx.SetBodySpacing(tree.m_fWordDiffer2);
+  rx.SetNameSpacing(tree.m_fNameDiffer2);
+  if (!start) {
+    ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
+    return result;
+  }
+  ChartPageDriver driver(chart, tree, rx, options, start, result);
+  driver.Run();
+  const ChartPrintTree& branch = driver.branch();
+  std::set<QString> shown;
+  for (const ChartPrintLog::Box& box : result.log.boxes) shown.insert(box.name);
+  for (int i = 0; i < branch.size(); ++i) {
+    const QString& text = branch[i].text;
+    const QString name = text.left(text.indexOf(u'T') < 0 ? text.size() : text.indexOf(u'T')).trimmed();
+    if (!shown.count(name)) result.unplaced.append(name);
+  }
+  return result;
+}
+
+ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
+                                   const ChartPrintOptions& options) {
+  if (!tree.IsGenealogyOpen()) {
+    ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+    return {};
+  }
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  if (!selected || selected == tree.Tree().GetRootItem()) {
+    ShowMessage(QStringLiteral("请在左边窗口树选择族人！"), AppTitle(), MessageIcon::Warning);
+    return {};
+  }
+  const QString name = tree.GetItemMemberName(selected->text);
+  TreeItem* start = tree.FindChartItemByName(chart.Tree(), chart.RootItem(), name, 1);
+  if (!start) {
+    ShowMessage(QStringLiteral("请打开右边宝塔图！"), AppTitle(), MessageIcon::Warning);
+    return {};
+  }
+  return PrintChart(chart, tree, rx, start, options);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "chart/ChartPrintLayout.h"
+#include "chart/ChartPrintOptions.h"
+
+class CPrintRX;
+class CTreeListData;
+class CVerticalTree;
+struct TreeItem;
+
+// What a print run did: the log of pages, boxes, labels and frames, the
+// members of the branch that no page shows, and whether it ran.
+struct ChartPrintResult {
+  bool printed = false;
+  ChartPrintLog log;
+  QStringList unplaced;
+};
+
+// 打印世系图 after its settings: checks that a genealogy is open, that a
+// member is selected in the member tree and that the chart holds it, then
+// prints the branch below that member's chart item through `rx` (the
+// printer dialog chooses the printer). The chart on screen is left as it is.
+ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
+                                   const ChartPrintOptions& options);
+
+// The print itself, from a chart item: opens the printer, lays the branch
+// out on one page or page by page and closes the job(s). The depth limit 0
+// prints five generations.
+ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                            ChartPrintOptions options);
+
+// The items where the pages of a paged print begin: the start item itself
+// for target depth 0, else every item that many generations below it that
+// has children, in tree order.
+std::vector<int> CollectStartItems(const ChartPrintTree& branch, int start, int targetDepth);

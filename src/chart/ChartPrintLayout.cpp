@@ -1,0 +1,430 @@
+// The print layouts of the chart. One skeleton places a member: label, then
+// the children (when it has any above the depth limit), then its box and
+// connectors, then the next free x. The policy decides the row direction,
+// where a parent stands over its children, how childless members are packed
+// and when a paged pass stops.
+#include "chart/ChartPrintLayout.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "booktext/BookText.h"
+#include "chart/ChartShapes.h"
+#include "chart/VerticalTree.h"
+#include "platform/NumberParse.h"
+#include "print/DeviceContext.h"
+#include "print/ScopedSelection.h"
+#include "store/ScriptConvert.h"
+#include "store/TreeListData.h"
+
+ChartPrintLayout::ChartPrintLayout(const CVerticalTree& chart, const CTreeListData& tree,
+                                   const ChartPrintOptions& options, CDC& dc, ChartPrintTree& branch,
+                                   ChartPageState& page, ChartPrintLog& log)
+    : chart_(chart), tree_(tree), o_(options), dc_(dc), branch_(branch), page_(page), log_(log) {
+  connectorPen_ = CPen(WToI(tree.m_strLineContent),
+                       tree.m_strDifferColor == u"1" ? QColor(0, 0, 0) : QColor(255, 0, 0));
+  placed_.assign(std::size_t(branch.size()), false);
+  continuing_.assign(std::size_t(branch.size()), false);
+}
+
+int ChartPrintLayout::LayoutPrintItem(int node, int x, int depth) {
+  if (o_.SpouseLeftHorizontal()) {
+    policy_ = Policy::RightToLeft;
+    return Place(node, o_.pageWidth, depth);
+  }
+  policy_ = Policy::Default;
+  return Place(node, x, depth);
+}
+
+int ChartPrintLayout::LayoutCompactItem(int node, int x, int depth) {
+  lastColumns_ = 0;
+  rightEdge_ = 0;
+  lastDrawn_ = -1;
+  if (o_.SpouseLeftHorizontal()) {
+    policy_ = Policy::CompactRightToLeft;
+    return Place(node, o_.pageWidth, depth);
+  }
+  policy_ = Policy::Compact;
+  return Place(node, x, depth);
+}
+
+int ChartPrintLayout::LayoutPagedItem(int node, int x, int depth) {
+  policy_ = Policy::Paged;
+  return Place(node, x, depth);
+}
+
+ChartPrintLayout::Texts ChartPrintLayout::Preamble(int node) const {
+  Texts t;
+  const QString& text = branch_[node].text;
+  const qsizetype mark = text.indexOf(u'T');
+  t.name = mark < 0 ? text : text.left(mark);
+  if (mark >= 0) {
+    QString spouse = text.mid(mark + 1);
+    while (!spouse.isEmpty() && spouse.back().isSpace()) spouse.chop(1);
+    t.spouse = tree_.StripChartDuplicateMarks(spouse);
+  }
+  if (o_.spouseSpaceBreak == 1) {
+    // Every run of blanks starts a new column.
+    static const QRegularExpression kBlanks(QStringLiteral(" +"));
+    t.spouse.replace(kBlanks, QStringLiteral("T"));
+  }
+  t.female = chart_.IsFemaleMember(t.name);
+  return t;
+}
+
+int ChartPrintLayout::Place(int node, int x, int depth) {
+  if (policy_ == Policy::Paged) {
+    if (pageFull_) return x;
+    visited_.push_back(node);
+    placed_[std::size_t(node)] = true;
+  }
+  const Texts t = Preamble(node);
+  if (!Compact() || policy_ == Policy::CompactRightToLeft) Label(t.name, depth);
+  const int y = RowY(depth);
+
+  if (!LaysOutChildren(node, depth)) {
+    if (policy_ == Policy::Compact) {
+      const int parent = branch_[node].parent;
+      if (parent != lastDrawn_ && rightEdge_ != 0) x = rightEdge_;
+      int bx = x;
+      const int previous = branch_.PreviousSibling(node);
+      if (!branch_[node].hadChildren && previous >= 0) {
+        const BoxRecord& s = records_[previous];
+        bx = s.x + Step() * (s.columns + 1);
+      }
+      const int c = DrawPrintBox(node, t.name, t.spouse, bx, y, t.female);
+      lastColumns_ = c;
+      lastDrawn_ = node;
+      const int right = bx + Step() * (c + 1);
+      if (bx >= x) {
+        rightEdge_ = right;
+        return rightEdge_;
+      }
+      rightEdge_ = std::max(rightEdge_, right);
+      return x;
+    }
+    int c = DrawPrintBox(node, t.name, t.spouse, x, y, t.female);
+    if (policy_ == Policy::Paged) return ChildlessPaged(node, x, c);
+    if (Leftward()) {
+      if (t.spouse.isEmpty()) c = 0;
+      return c > 0 ? x - Step() * (c + 1) : x - o_.fontSize - o_.xSpacing;
+    }
+    return c > 0 ? x + Step() * (c + 1) : x + o_.fontSize + o_.xSpacing;
+  }
+
+  const int x0 = x;
+  const std::vector<int>& children = branch_[node].children;
+  for (int child : children) x = Place(child, x, depth + 1);
+
+  if (Compact()) {
+    const int t0 = x - Step() * (lastColumns_ + 1);
+    const BoxRecord& first = records_[children.front()];
+    const BoxRecord& last = records_[children.back()];
+    const int bx = (last.x - first.x) / 2 + first.x;
+    const int c = DrawPrintBox(node, t.name, t.spouse, bx, y, t.female);
+    lastColumns_ = c;
+    Connectors(node, bx, depth);
+    if (policy_ == Policy::CompactRightToLeft) return std::min(x, bx - Step() * (c + 1));
+    rightEdge_ = std::max(rightEdge_, bx + Step() * (c + 1));
+    const bool lastIsChild = lastDrawn_ >= 0 && branch_[lastDrawn_].parent == node;
+    lastDrawn_ = node;
+    return lastIsChild ? t0 + Step() * (c + 1) : rightEdge_;
+  }
+
+  const int end = x - o_.xSpacing;
+  int bx = (end - x0) / 2 + x0 - o_.fontSize / 2;
+  if (bx < x0 + o_.xSpacing) bx = x0;
+  const int c = DrawPrintBox(node, t.name, t.spouse, bx, y, t.female);
+  Connectors(node, bx, depth);
+  if (Leftward() || (policy_ == Policy::Paged && o_.rightToLeft == 1))
+    return std::min(x, bx - Step() * (c + 1));
+  if (o_.fontSize * c + bx + o_.fontSize < end) return end + o_.xSpacing;
+  if (c > 0) return (c + 2) * o_.xSpacing + bx;
+  return bx + o_.fontSize + o_.xSpacing;
+}
+
+// ---- Generation labels ----
+
+void ChartPrintLayout::Label(const QString& name, int depth) {
+  const QString gene = chart_.GetMemberGeneration(name);
+  if (gene.isEmpty()) return;
+  const QString numeral =
+      o_.chinese == 1 ? chart_.GenerationNumeralText(gene) : gene + tree_.m_strGenerationWord;
+  if (numeral.isEmpty()) return;
+  // One label per generation and page, whatever the generation's number.
+  if (!labelled_.insert(WToI64(gene)).second) return;
+  const QString generationName = tree_.GetCachedGenerationName(gene);
+  QString text = numeral;
+  if (!generationName.isEmpty())
+    text = Leftward() ? QStringLiteral("%1（%2）").arg(numeral, generationName) : numeral + generationName;
+  if (tree_.m_nFan == 1) text = ToDisplayText(text);
+  const int y = RowY(depth);
+  if (Leftward()) {
+    const int x = o_.pageWidth + 500;
+    const ScopedSelection<LOGFONT> selected(
+        dc_, ChartFont(o_.fontFace, chart_.Charset(), 500, o_.generationFontSize, 2 * o_.generationFontSize, 2700));
+    dc_.TextOut(x, y, text);
+    log_.labels.push_back({page_.page, text, x, y});
+    return;
+  }
+  if (policy_ == Policy::Paged && o_.a3 == 1) return;
+  const int x = LabelX();
+  DrawLabel(text, x, y);
+  log_.labels.push_back({page_.page, text, x, y});
+}
+
+int ChartPrintLayout::LabelX() const {
+  if (policy_ != Policy::Paged)
+    return o_.textDirection == 1 ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
+  if (o_.printFrame != 1) return o_.marginLeft - o_.generationMargin - 150;
+  const int dpi = dc_.unitsPerInch();
+  const ChartPageGeometry& g = page_.su;
+  const bool front = page_.frontSide == 1;
+  if (o_.generationFontBox == 1) {
+    const int d = o_.chinese == 1 ? 30 : 50;
+    const bool odd = page_.frameCounter % 2 == 1;
+    const bool frontRule = (odd && page_.frontFlag == 1) || (!odd && page_.frontFlag != 1);
+    return (frontRule ? g.frontMargin + g.width - d + 12 : g.backMargin + g.width - d - 18) * dpi / 72;
+  }
+  if (o_.a3 == 1)
+    return (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72 - o_.generationMargin;
+  return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dpi / 72;
+}
+
+void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
+  const int w = WToI(tree_.m_strGeneFontWidth);
+  if (o_.chinese == 1) {
+    const int dpi = dc_.unitsPerInch();
+    LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection, chart_.GetBodyWeight(o_.fontFace),
+                            chart_.GetNameWeight(o_.fontFace)};
+    PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, w, w);
+    return;
+  }
+  const double weight = policy_ == Policy::Paged ? 700 : chart_.GetNameWeight(o_.fontFace);
+  const ScopedSelection<LOGFONT> selected(dc_, ChartFont(o_.fontFace, chart_.Charset(), weight, 1.5 * w, 3 * w));
+  dc_.TextOut(x, y, text);
+}
+
+// ---- Boxes and connectors ----
+
+PrintTypesetFonts ChartPrintLayout::BoxFonts() const {
+  PrintTypesetFonts f;
+  f.face = o_.fontFace;
+  f.spouseFace = o_.spouseFontFace;
+  f.rankFace = o_.rankFontFace;
+  f.charset = chart_.Charset();
+  f.spouseSize = o_.spouseFontSize;
+  f.spouseLeft = o_.spouseLeft;
+  f.redSpouse = o_.spouseRed;
+  f.stepFactor = tree_.m_fWordDiffer2;
+  f.faceWeight = chart_.GetBodyWeight(o_.fontFace);
+  f.faceRatio = chart_.GetBodyRatio(o_.fontFace);
+  f.spouseWeight = chart_.GetBodyWeight(o_.spouseFontFace);
+  f.spouseRatio = chart_.GetBodyRatio(o_.spouseFontFace);
+  return f;
+}
+
+int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString& spouseText, int x, int y,
+                                   int female) {
+  int columns = 0;
+  QString spouse = spouseText;
+  if (o_.spousePrefix == 1 && !spouse.isEmpty() && female == 0) spouse = chart_.ComposeSpousePrefixText(name, spouse);
+  QString trimmedName = name;
+  while (!trimmedName.isEmpty() && trimmedName.back().isSpace()) trimmedName.chop(1);
+  const QString printed = tree_.GetPrintName(trimmedName);
+  while (!spouse.isEmpty() && spouse.back().isSpace()) spouse.chop(1);
+  if (o_.printSpouses != 1) spouse.clear();
+
+  const bool mark = female == 1 && o_.hideFemaleMark != 1 && o_.printRank != 1;
+  const QString female_ = mark ? QStringLiteral("{女}") : QString();
+  const bool spouseFirst = o_.spouseLeft == 1 && o_.rightToLeft != 1;
+  QString text;
+  if (!spouse.isEmpty()) {
+    text = spouseFirst ? QStringLiteral("(%1)%2%3").arg(spouse, printed, female_)
+                       : QStringLiteral("%1%2(%3)").arg(printed, female_, spouse);
+  } else if (o_.printSpouses == 1 && spouseFirst) {
+    text = QStringLiteral("()%1%2").arg(printed, female_);
+  } else {
+    text = printed + female_;
+  }
+  if (tree_.m_nFan == 1) text = ToDisplayText(text);
+
+  const PrintTypesetFonts fonts = BoxFonts();
+  if (o_.textDirection != 1) {
+    SetPrintText(dc_, o_.rightToLeft == 1 ? PrintTypesetter::ColumnsRightToLeft : PrintTypesetter::Columns, fonts,
+                 x, y, 10, 10, text, o_.fontSize, o_.fontSize, &columns);
+  } else {
+    const PrintTypesetter form =
+        o_.SpouseLeftHorizontal() ? PrintTypesetter::TurnedColumnsSpouseLeft : PrintTypesetter::TurnedColumns;
+    SetPrintText(dc_, form, fonts, int(x + 2.5 * o_.fontSize), y, 10, 10, text, o_.fontSize, o_.fontSize,
+                 &columns);
+  }
+  if (o_.printRank == 1) DrawRank(name, x, y, &columns);
+
+  BoxRecord& r = records_[node];
+  r.x = x;
+  r.y = y;
+  r.width = o_.fontSize;
+  r.height = 2 * o_.fontSize;
+  r.columns = columns;
+  maxX_ = std::max(maxX_, x + r.width);
+  if (y + r.height > maxY_) maxY_ = y + 2 * r.height;
+  log_.boxes.push_back({page_.page, trimmedName, x, y, columns});
+  return columns;
+}
+
+void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns) {
+  const auto found = chart_.theChartMemberMap.find(name);
+  QString rank = found == chart_.theChartMemberMap.end() ? QString() : found->second.rankName;
+  if (o_.rankCustom != 1) rank = chart_.RankText(name);
+  const long long generation = WToI64(chart_.GetMemberGeneration(name));
+  if (generation == startGeneration_) return;
+  if (o_.multiPage == 1 && generation == startGeneration_ + o_.generations) return;
+  PrintTypesetFonts fonts = BoxFonts();
+  if (o_.textDirection == 1) {
+    SetPrintText(dc_, PrintTypesetter::TurnedColumns, fonts, int(x + 3.8 * o_.rankFontSize),
+                 y - 3 * o_.fontSize - o_.rankOffset, 10, 10, rank, o_.rankFontSize, o_.rankFontSize, columns);
+  } else {
+    SetPrintText(dc_, PrintTypesetter::Rank, fonts, int(x + 1.5 * o_.fontSize),
+                 int(y - 2.5 * o_.fontSize) - o_.rankOffset, 10, 10, rank, o_.rankFontSize, o_.rankFontSize,
+                 columns);
+  }
+}
+
+int ChartPrintLayout::GlyphWidthH() {
+  if (glyphH_ < 0) glyphH_ = MeasureGlyphWidth(dc_, o_.fontFace, chart_.Charset(), o_.fontSize);
+  return glyphH_;
+}
+
+void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
+  const bool compact = Compact();
+  const int shift = o_.nameShift;
+  const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + o_.fontSize / 2 + 25 - shift;
+  const int py = depth * 3 * o_.ySpacing + 200 + 4 * o_.fontSize + o_.marginTop + 129;
+  const ScopedSelection<CPen> pen(dc_, connectorPen_);
+  for (int child : branch_[node].children) {
+    // A paged pass joins only the children it placed, up to the first it did not.
+    if (policy_ == Policy::Paged && !placed_[std::size_t(child)]) break;
+    BoxRecord& r = records_[child];
+    r.width = o_.fontSize;
+    const QPoint a(px, py + o_.nameDrop);
+    const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + r.width / 2 + 25 - shift;
+    const QPoint b(bx, r.y + o_.nameBottomGap - 50);
+    const int m = (b.y() - a.y()) / 2 + a.y();
+    dc_.MoveTo(a.x(), a.y());
+    dc_.LineTo(a.x(), m);
+    dc_.LineTo(b.x(), m);
+    dc_.LineTo(b.x(), b.y());
+  }
+}
+
+// ---- Paged passes ----
+
+int ChartPrintLayout::PagedPass(int node, int x) {
+  pageFull_ = false;
+  for (int v : visited_) {
+    placed_[std::size_t(v)] = false;
+    continuing_[std::size_t(v)] = false;
+  }
+  visited_.clear();
+  removedInPass_ = 0;
+  childlessInPass_ = 0;
+  passRoot_ = node;
+  const int result = LayoutPagedItem(node, x, 0);
+  // What the pass visited is printed, except the ancestors whose branch
+  // goes on on the next page.
+  std::vector<int> keep;
+  for (int v : visited_) {
+    if (continuing_[std::size_t(v)]) {
+      keep.push_back(v);
+    } else if (!branch_.removed(v)) {
+      branch_.Remove(v);
+      ++removedInPass_;
+    }
+  }
+  for (int k : keep) branch_.Compact(k);
+  return result;
+}
+
+int ChartPrintLayout::ChildlessPaged(int node, int x, int c) {
+  ++childlessInPass_;
+  if (PageFullAt(x)) {
+    pageFull_ = true;
+    MarkContinuing(node);
+  }
+  const int advance = c > 0 ? Step() * (c + 1) : o_.fontSize + o_.xSpacing;
+  return o_.rightToLeft == 1 ? x - advance : x + advance;
+}
+
+bool ChartPrintLayout::PageFullAt(int x) {
+  const int dpi = dc_.unitsPerInch();
+  const int p = (o_.pageWidth - 8000) / 10;
+  if (o_.a3 == 1) {
+    const ChartSheetGeometry& g = page_.sheet;
+    const int half = (g.width + 4) / 2;
+    const int s = 3 * Step();
+    if (o_.rightToLeft != 1) {
+      const int foldLeft = (half + g.left - g.fold + 8) * dpi / 72;
+      const int bandLeft = foldLeft - s + p;
+      const int limitRight = (g.left + g.width + 12) * dpi / 72 - s + p;
+      page_.sheetHalf = x <= limitRight ? 1 : 0;
+      return (bandLeft < x && x < foldLeft) || x > limitRight;
+    }
+    const int foldRight = (half + g.left + g.fold + 8) * dpi / 72;
+    const int bandRight = foldRight + s - p;
+    const int limitLeft = (g.left + 8) * dpi / 72 + s - p;
+    page_.sheetHalf = x < limitLeft ? 1 : 0;
+    return (foldRight < x && x < bandRight) || x < limitLeft;
+  }
+  int limit = o_.pageWidth;
+  if (o_.printFrame == 1) {
+    const ChartPageGeometry& g = page_.su;
+    const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
+    limit = edge * dpi / 72 + p - o_.generationMargin;
+  }
+  return x > limit;
+}
+
+void ChartPrintLayout::MarkContinuing(int node) {
+  // Up from the member that filled the page to the pass's start member: the
+  // parent of the first item with a later sibling, and every ancestor above
+  // it, keep their branch for the next page.
+  bool marked = false;
+  int current = node;
+  while (current != passRoot_) {
+    const int parent = branch_[current].parent;
+    if (parent < 0) break;
+    if (branch_.NextSibling(current) >= 0 || marked) {
+      continuing_[std::size_t(parent)] = true;
+      marked = true;
+    }
+    current = parent;
+  }
+}
+
+void ChartPrintLayout::SetGenerationLabels(int node, int count, bool turned) {
+  const QString& text = branch_[node].text;
+  const QString name = text.left(text.indexOf(u'T') < 0 ? text.size() : text.indexOf(u'T'));
+  const long long first = WToI64(chart_.GetMemberGeneration(name));
+  const int g = WToI(tree_.m_strGeneFontWidth);
+  const int dpi = dc_.unitsPerInch();
+  for (int i = 0; i < count; ++i) {
+    const QString number = QString::number(first + i);
+    const QString numeral =
+        o_.chinese == 1 ? chart_.GenerationNumeralText(number) : number + tree_.m_strGenerationWord;
+    QString label = numeral + tree_.GetCachedGenerationName(number);
+    if (tree_.m_nFan == 1) label = ToDisplayText(label);
+    const int x = turned ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
+    const int y = i * 3 * o_.ySpacing + o_.marginTop + 200;
+    if (o_.chinese == 1) {
+      const LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection,
+                                    chart_.GetBodyWeight(o_.fontFace), chart_.GetNameWeight(o_.fontFace)};
+      PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, label, g, g);
+    } else {
+      const ScopedSelection<LOGFONT> selected(
+          dc_, ChartFont(o_.fontFace, chart_.Charset(), 700, 1.5 * g, 3 * g, turned ? 2700 : 0));
+      dc_.TextOut(x, y, label);
+    }
+    log_.labels.push_back({page_.page, label, x, y});
+  }
+}

@@ -1,0 +1,151 @@
+#pragma once
+#include <QString>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "chart/ChartPageGeometry.h"
+#include "chart/ChartPrintOptions.h"
+#include "chart/ChartPrintTree.h"
+#include "chart/ChartPrintTypesetters.h"
+#include "print/PrintTypes.h"
+
+class CDC;
+class CTreeListData;
+class CVerticalTree;
+
+// What a print run drew, page by page, in the order it was drawn.
+struct ChartPrintLog {
+  struct Box {
+    int page = 0;
+    QString name;
+    int x = 0, y = 0, columns = 0;
+  };
+  struct Label {
+    int page = 0;
+    QString text;
+    int x = 0, y = 0;
+  };
+  struct Frame {
+    int page = 0;
+    QString painter;
+    QString pageNumber;
+  };
+  std::vector<Box> boxes;
+  std::vector<Label> labels;
+  std::vector<Frame> frames;
+  int pages = 0;
+  int jobs = 0;
+};
+
+// The page a layout draws on: which side it is, the frame page counter and
+// the geometry read for it.
+struct ChartPageState {
+  int page = 1;           // the output page being drawn, from 1
+  int frontSide = 1;      // the current side (toggled per framed page)
+  int frontFlag = 1;      // the side the run started with
+  int frameCounter = 0;   // pages (sheets) the frames have numbered
+  int sheetHalf = 0;      // A3: 1 when the next page is a new sheet
+  long long startGeneration = 0;  // the start member's generation
+  ChartPageGeometry su;
+  ChartSheetGeometry sheet;
+};
+
+// The print layouts of the chart: one recursive skeleton over the branch
+// copy with a policy per family member. Each places an item with everything
+// below it down to the depth limit, draws its box and connectors and returns
+// the next free x along the row.
+class ChartPrintLayout {
+ public:
+  enum class Policy { Default, RightToLeft, Compact, CompactRightToLeft, Paged };
+
+  // Where a box was last drawn, in device units.
+  struct BoxRecord {
+    int x = 0, y = 0, width = 0, height = 0, columns = 0;
+  };
+
+  ChartPrintLayout(const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& options,
+                   CDC& dc, ChartPrintTree& branch, ChartPageState& page, ChartPrintLog& log);
+
+  void SetStartGeneration(int generation) { startGeneration_ = generation; }
+
+  // The layout for the start member of a page (depth 0); the right-to-left
+  // twins take over in the spouse-left horizontal mode.
+  int LayoutPrintItem(int node, int x, int depth);
+  int LayoutCompactItem(int node, int x, int depth);
+  int LayoutPagedItem(int node, int x, int depth);
+
+  // One paged pass: clears the pass state, lays out `node` and takes what
+  // it printed out of the branch. Returns the layout's x.
+  int PagedPass(int node, int x);
+  bool pageFull() const { return pageFull_; }
+  // How many members the last pass took out of the branch.
+  int removedInPass() const { return removedInPass_; }
+  // How many childless boxes the last pass drew (the one that filled the page included).
+  int childlessInPass() const { return childlessInPass_; }
+
+  // The labels of the compact layout, one per generation from the start
+  // member's, at the page edge (turned at the page width with 文字方向).
+  void SetGenerationLabels(int node, int count, bool turned);
+
+  // A new page: every generation is labelled again.
+  void NewPage() { labelled_.clear(); }
+
+  // One box's text set with the box typesetters; returns the further-column count.
+  int DrawPrintBox(int node, const QString& name, const QString& spouse, int x, int y, int female);
+
+  const std::unordered_map<int, BoxRecord>& records() const { return records_; }
+  int maxX() const { return maxX_; }
+  int maxY() const { return maxY_; }
+
+ private:
+  struct Texts {
+    QString name;
+    QString spouse;
+    int female = 0;
+  };
+  int Place(int node, int x, int depth);
+  Texts Preamble(int node) const;
+  void Label(const QString& name, int depth);
+  int LabelX() const;
+  void DrawLabel(const QString& text, int x, int y);
+  int RowY(int depth) const { return depth * 3 * o_.ySpacing + 200 + o_.marginTop; }
+  int Step() const { return o_.fontSize + o_.xSpacing; }
+  void Connectors(int node, int boxX, int depth);
+  bool Leftward() const { return policy_ == Policy::RightToLeft || policy_ == Policy::CompactRightToLeft; }
+  bool Compact() const { return policy_ == Policy::Compact || policy_ == Policy::CompactRightToLeft; }
+  bool LaysOutChildren(int node, int depth) const {
+    return branch_.HasChildren(node) && depth + 1 < o_.generations;
+  }
+  int ChildlessPaged(int node, int x, int c);
+  bool PageFullAt(int x);
+  void MarkContinuing(int node);
+  void DrawRank(const QString& name, int x, int y, int* columns);
+  PrintTypesetFonts BoxFonts() const;
+  int GlyphWidthH();
+
+  const CVerticalTree& chart_;
+  const CTreeListData& tree_;
+  const ChartPrintOptions& o_;
+  CDC& dc_;
+  ChartPrintTree& branch_;
+  ChartPageState& page_;
+  ChartPrintLog& log_;
+  Policy policy_ = Policy::Default;
+  int startGeneration_ = 0;
+  CPen connectorPen_;
+  std::set<long long> labelled_;
+  std::unordered_map<int, BoxRecord> records_;
+  int maxX_ = 0, maxY_ = 0;
+  int glyphH_ = -1;
+  // Compact state: the last further-column count, the right edge, the last drawn node.
+  int lastColumns_ = 0, rightEdge_ = 0, lastDrawn_ = -1;
+  // Paged pass state.
+  bool pageFull_ = false;
+  std::vector<int> visited_;
+  std::vector<bool> placed_;
+  std::vector<bool> continuing_;
+  int removedInPass_ = 0;
+  int childlessInPass_ = 0;
+  int passRoot_ = 0;
+};

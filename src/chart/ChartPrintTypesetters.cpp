@@ -1,0 +1,295 @@
+#include "chart/ChartPrintTypesetters.h"
+
+#include "chart/ChartShapes.h"
+#include "print/DeviceContext.h"
+#include "print/GlyphWalk.h"
+
+namespace {
+
+// The run state of one call of a box or rank typesetter. Positions are whole
+// device units; an advance with a fraction is computed in floating point and
+// truncated.
+class PrintRun {
+ public:
+  PrintRun(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& f, int x, int y, int step, int limit,
+           int gw, int gh, int* counter)
+      : dc_(dc), form_(form), f_(f), step_(step), limit_(limit), gw_(gw), gh_(gh), counter_(counter) {
+    const bool turned = Turned();
+    const int esc = turned ? 2700 : 0;
+    if (form == PrintTypesetter::Rank) {
+      name_ = ChartFont(f.rankFace, f.charset, 500, gw, 2.0 * gw, 0);
+      heavy_ = ChartFont(f.rankFace, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
+    } else {
+      name_ = ChartFont(f.face, f.charset, f.faceWeight, gw, double(f.faceRatio) * gw, esc);
+      small_ = ChartFont(f.face, f.charset, 500, gw * 2 / 3, gh * 4 / 3, esc);
+      spouse_ = ChartFont(f.spouseFace, f.charset, f.spouseWeight, f.spouseSize,
+                         double(f.spouseRatio) * f.spouseSize, esc);
+      heavy_ = turned ? ChartFont(f.face, f.charset, 3000, gw, 2.0 * gw, esc)
+                      : ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
+    }
+    x_ = x;
+    top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft) ? y : y - 30;
+    y_ = top_;
+    end_ = x;
+    w_ = gh;
+    previous_ = dc.SelectFont(name_);
+  }
+  ~PrintRun() { dc_.SelectFont(previous_); }
+
+  int Set(const QString& text) {
+    for (const Glyph& g : GlyphWalk(text)) {
+      if (!g.fullWidth() && Mark(char(g.codePoint))) continue;
+      if (g.fullWidth()) Full(g.text);
+      else Half(g.text, g.codePoint == u' ');
+    }
+    return end_;
+  }
+  int y() const { return y_; }
+
+ private:
+  bool Turned() const {
+    return form_ == PrintTypesetter::TurnedColumns || form_ == PrintTypesetter::TurnedColumnsSpouseLeft;
+  }
+  bool Leftward() const {
+    return form_ == PrintTypesetter::ColumnsRightToLeft || form_ == PrintTypesetter::TurnedColumnsSpouseLeft;
+  }
+  int s() const { return f_.spouseSize; }
+
+  bool Mark(char c) {
+    if (form_ == PrintTypesetter::Rank) return RankMark(c);
+    switch (c) {
+      case '[':
+        if (Turned()) {
+          w_ = gh_;
+          dc_.SelectFont(name_);
+        } else {
+          bracket_ = true;
+          w_ = 2 * gh_;
+          dc_.SelectFont(heavy_);
+        }
+        return true;
+      case ']':
+        w_ = gh_;
+        if (Turned()) {
+          dc_.SelectFont(heavy_);
+        } else {
+          bracket_ = false;
+          dc_.SelectFont(name_);
+        }
+        return true;
+      case '{':
+        brace_ = true;
+        w_ = gh_ * 2 / 3;
+        dc_.SelectFont(small_);
+        return true;
+      case '}':
+        brace_ = false;
+        w_ = gh_;
+        dc_.SelectFont(name_);
+        return true;
+      case '(':
+        if (f_.redSpouse == 1) dc_.SetTextColor(QColor(255, 0, 0));
+        dc_.SelectFont(spouse_);
+        if (Leftward() || f_.spouseLeft != 1) NewColumn(2 * w_);
+        count_ = 0;
+        spouse_mode_ = true;
+        return true;
+      case ')':
+        if (f_.redSpouse == 1) dc_.SetTextColor(QColor(0, 0, 0));
+        dc_.SelectFont(name_);
+        if (form_ == PrintTypesetter::ColumnsRightToLeft) {
+          // The name that follows starts again at the top of the spouse column.
+          y_ = top_;
+          count_ = 0;
+        } else if (!Leftward() && f_.spouseLeft == 1) {
+          NewColumn(Turned() ? 2 * w_ : 2 * s());
+        }
+        spouse_mode_ = false;
+        return true;
+      case 'T':
+        NewColumn(Turned() && !spouse_mode_ ? 2 * w_ : 2 * s());
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool RankMark(char c) {
+    switch (c) {
+      case '[':
+        w_ = 2 * gh_;
+        dc_.SelectFont(heavy_);
+        return true;
+      case ']':
+        w_ = gh_;
+        dc_.SelectFont(name_);
+        return true;
+      case '(':
+      case 'T':
+        NewColumn(2 * w_);
+        return true;
+      case ')':
+        Advance(double(2 * w_), 0.8, 2 * w_);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Full(const QString& glyph) {
+    if (form_ == PrintTypesetter::Rank) {
+      dc_.TextOut(int(x_ - 0.37 * gw_), y_, glyph);
+      Advance(double(2 * w_), 1, 2 * w_);
+      return;
+    }
+    if (Turned()) {
+      const double shift = brace_ ? 0.37 * gw_ + gw_ / 2 : 0.37 * gw_;
+      dc_.TextOut(int(x_ - shift), y_, glyph);
+      Advance(f_.stepFactor * w_, 1, 2 * w_);
+      return;
+    }
+    if (bracket_) dc_.TextOut(x_, y_, glyph);
+    else if (brace_) dc_.TextOut(x_ + w_ / 2, y_, glyph);
+    else dc_.TextOut(x_, y_, glyph);
+    Advance(f_.stepFactor * (spouse_mode_ ? s() : w_), 1, 2 * w_);
+  }
+
+  void Half(const QString& glyph, bool space) {
+    if (form_ == PrintTypesetter::Rank) {
+      dc_.TextOut(x_, y_, glyph);
+      Advance(double(2 * w_), 0.8, 2 * w_);
+      return;
+    }
+    if (Turned()) {
+      dc_.TextOut(x_, y_, glyph);
+      // From the first half-width glyph on a column holds seven.
+      limit_ = 7;
+      Advance(f_.stepFactor * w_ / 2, 0.8, w_);
+      return;
+    }
+    if (bracket_) dc_.TextOut(x_ + w_ / 2 + 5, y_ - w_ / 3, glyph);
+    else dc_.TextOut(x_ + w_ / 2 + 5, y_, glyph);
+    double along;
+    if (spouse_mode_) along = space ? f_.stepFactor * s() : f_.stepFactor * s() / 2;
+    else along = space ? f_.stepFactor * w_ : f_.stepFactor * w_ / 2 * 1.5;
+    Advance(along, 0.8, 2 * w_);
+  }
+
+  // Moves down by `along`, counts the glyph and breaks the column when full.
+  void Advance(double along, double cells, int breakStep) {
+    y_ = int(y_ + along);
+    count_ += cells;
+    if (count_ >= limit_) NewColumn(breakStep);
+  }
+
+  void NewColumn(int along) {
+    if (Leftward()) {
+      x_ -= along;
+      end_ -= step_;
+    } else {
+      x_ += along;
+      end_ += step_;
+    }
+    y_ = top_;
+    ++*counter_;
+    count_ = 0;
+  }
+
+  CDC& dc_;
+  PrintTypesetter form_;
+  const PrintTypesetFonts& f_;
+  int step_;
+  double limit_;
+  int gw_, gh_;
+  int* counter_;
+  LOGFONT name_, small_, spouse_, heavy_, previous_;
+  int x_ = 0, y_ = 0, top_ = 0, end_ = 0, w_ = 0;
+  double count_ = 0;
+  bool bracket_ = false, brace_ = false, spouse_mode_ = false;
+};
+
+// The spouse-left turned form sets the text with its leading spouse run
+// moved behind the name: (李氏)张三 becomes 张三(李氏).
+QString SpouseRunLast(const QString& text) {
+  const qsizetype close = text.indexOf(u')');
+  if (close < 0) return text;
+  return text.mid(close + 1) + text.left(close + 1);
+}
+
+}  // namespace
+
+int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, int x, int y, int step,
+                 int limit, const QString& text, int glyphWidth, int glyphHeight, int* counter,
+                 TypesetEnd* end) {
+  const QString set = form == PrintTypesetter::TurnedColumnsSpouseLeft ? SpouseRunLast(text) : text;
+  const int previousMode = dc.SetBkMode(CDC::kTransparent);
+  int ignored = 0;
+  int* columns = counter ? counter : &ignored;
+  int endPosition = 0;
+  int lastY = 0;
+  {
+    PrintRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, columns);
+    endPosition = run.Set(set);
+    lastY = run.y();
+  }
+  const bool turned = form == PrintTypesetter::TurnedColumns || form == PrintTypesetter::TurnedColumnsSpouseLeft;
+  if (turned) {
+    if (end) *end = TypesetEnd{endPosition, lastY};
+    // A box whose spouse run is empty, "()", counts no further column.
+    if (fonts.spouseLeft == 1 && set.indexOf(u')') == set.indexOf(u'(') + 1) *columns = 0;
+  }
+  dc.SetBkMode(previousMode);
+  return endPosition - 13;
+}
+
+int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                      const QString& text, int glyphWidth, int glyphSize) {
+  const int previousMode = dc.SetBkMode(CDC::kTransparent);
+  const LOGFONT body = ChartFont(fonts.face, fonts.charset, fonts.bodyWeight, glyphWidth, 1.5 * glyphSize, 0);
+  const LOGFONT name = ChartFont(fonts.face, fonts.charset, fonts.nameWeight, 1.5 * glyphWidth,
+                                3.0 * glyphSize, fonts.turned == 1 ? 2700 : 0);
+  const LOGFONT previous = dc.SelectFont(name);
+  const int d = dc.unitsPerInch();
+  int px = x * d / 72;
+  int py = y * d / 72;
+  const int top = py;
+  int end = x;
+  int v = glyphSize;
+  double count = 0;
+  const auto newColumn = [&](double along) {
+    px = int(px - along);
+    end -= step;
+    py = top;
+    count = 0;
+  };
+  for (const Glyph& g : GlyphWalk(text)) {
+    if (!g.fullWidth()) {
+      if (g.codePoint == u'[') {
+        v = 2 * glyphSize;
+        dc.SelectFont(name);
+        continue;
+      }
+      if (g.codePoint == u']') {
+        v = glyphSize;
+        dc.SelectFont(body);
+        continue;
+      }
+      if (g.codePoint == u'T') {
+        newColumn(2.5 * v);
+        continue;
+      }
+      dc.TextOut(px, py, g.text);
+      py = int(py + 2.25 * v);
+      count += 0.5;
+      if (count >= limit) newColumn(2 * v);
+      continue;
+    }
+    dc.TextOut(px, py, g.text);
+    py += 3 * v;
+    count += 1;
+    if (count >= limit) newColumn(2.5 * v);
+  }
+  dc.SelectFont(previous);
+  dc.SetBkMode(previousMode);
+  return end - glyphWidth + 20;
+}

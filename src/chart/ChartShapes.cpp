@@ -1,0 +1,34 @@
+#include "chart/ChartShapes.h"
+
+#include "print/DeviceContext.h"
+#include "print/ScopedSelection.h"
+
+namespace {
+
+int ToDevice(CDC& dc, int points) { return points * dc.unitsPerInch() / 72; }
+
+}  // namespace
+
+LOGFONT ChartFont(const QString& face, int charset, double weight, double width, double height, int escapement) {
+  LOGFONT font;
+  font.lfFaceName = face;
+  font.lfCharSet = charset;
+  font.lfWeight = int(weight);
+  font.lfWidth = int(width);
+  font.lfHeight = int(height);
+  font.lfEscapement = escapement;
+  return font;
+}
+
+void FillChartQuad(CDC& dc, const int p[8]) {
+  const ScopedSelection<CBrush> brush(dc, CBrush(QColor(0, 0, 0)));
+  std::vector<POINT> corners;
+  for (int i = 0; i < 4; ++i) corners.push_back(POINT{ToDevice(dc, p[2 * i]), ToDevice(dc, p[2 * i + 1])});
+  dc.Polygon(corners);
+}
+
+int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
+  dc.SetBkMode(CDC::kTransparent);
+  const ScopedSelection<LOGFONT> selected(dc, ChartFont(face, charset, 700, w, 2 * w));
+  return dc.GetTextExtent(QStringLiteral("孙")).width();
+}

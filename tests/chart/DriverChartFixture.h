@@ -1,0 +1,36 @@
+#pragma once
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+// A working folder with the genealogy 陈氏 made through the driver:
+//   陈父 ─ 陈甲 (spouse 李氏) ─ 陈丙, 陈丁
+//        └ 陈乙 (女)
+class DriverChartFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}), 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "陈父", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈甲", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "女"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丁", "男"}), 0);
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                     "update info set wife='李氏' where name='陈甲';"}).exitCode,
+              0);
+  }
+  int Driver(const QStringList& args, QString* out = nullptr) {
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (out) *out = run.out;
+    return run.exitCode;
+  }
+  QStringList Lines(const QStringList& args) {
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    return run.Lines();
+  }
+  QTemporaryDir dir;
+};

@@ -1,0 +1,192 @@
+// clanbook-driver chart-pdf: 打印世系图 of a branch into a PDF file, with
+// the pages, print jobs, boxes, labels and frames the run produced.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverChartFixture.h"
+#include "DriverProcess.h"
+#include "VisualCompare.h"
+
+namespace {
+
+// The fixture's genealogy with 陈戊 below 陈乙 and the book's headings.
+class DriverChartPrint : public DriverChartFixture {
+ protected:
+  void SetUp() override {
+    DriverChartFixture::SetUp();
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈乙", "陈戊", "男"}), 0);
+    const char* headings[][2] = {{"家谱名称", "陈氏宗谱"}, {"卷号", "卷一"},          {"堂号", "颍川堂"},
+                                 {"续修日期", "二〇二六年"}, {"反面日期", "丙午年"}, {"地址", "福建"}};
+    for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
+  }
+  // chart-pdf of 陈父's branch into out.pdf with the settings given.
+  QStringList Print(const QStringList& settings, int exitCode = 0) {
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"chart-pdf", "陈氏", "陈父", pdf()} + settings);
+    EXPECT_EQ(run.exitCode, exitCode) << run.out.toStdString();
+    return run.Lines();
+  }
+  static QStringList With(const QStringList& lines, const QString& prefix) {
+    QStringList found;
+    for (const QString& line : lines)
+      if (line.startsWith(prefix)) found << line;
+    return found;
+  }
+  QString pdf() const { return dir.filePath("out.pdf"); }
+};
+
+TEST_F(DriverChartPrint, OnePagePrintShowsTheWholeBranch) {
+  const QStringList lines = Print({});
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+  EXPECT_EQ(With(lines, "jobs="), QStringList{"jobs=1"});
+  EXPECT_EQ(With(lines, "page="), QStringList{"page=1|陈丙|陈丁|陈甲|陈戊|陈乙|陈父"});
+  EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
+  EXPECT_TRUE(lines.contains("label=1|一世|100|450")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(With(lines, "frame=").isEmpty());
+  EXPECT_TRUE(QFile::exists(pdf()));
+}
+
+TEST_F(DriverChartPrint, SingleJobFlagSplitsPrintJobsNotTheFile) {
+  struct Case {
+    QStringList settings;
+    QString jobs;
+  };
+  const QStringList paged{"打印多页=1", "PAGE_WIDTH=800", "CONTENT.PRINT_SINGLE=MULTI"};
+  const Case cases[] = {
+      {paged + QStringList{"CONTENT.PRINT_ADOBE=1"}, "jobs=1"},
+      {paged + QStringList{"CONTENT.PRINT_ADOBE=0"}, "jobs=2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList lines = Print(c.settings);
+    EXPECT_EQ(With(lines, "pages="), QStringList{"pages=2"}) << lines.join('\n').toStdString();
+    EXPECT_EQ(With(lines, "jobs="), QStringList{c.jobs});
+    const ProcessOutput info = RunProgram("pdfinfo", {pdf()});
+    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+2"))) << info.out.toStdString();
+  }
+}
+
+TEST_F(DriverChartPrint, PagedPrintRepeatsTheContinuingAncestors) {
+  // 陈丁 does not fit beside 陈丙: 陈甲's branch ends the page, 陈父 goes on
+  // on the next one over 陈乙's.
+  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=800"});
+  EXPECT_EQ(With(lines, "page="), QStringList({"page=1|陈丙|陈丁|陈甲|陈父", "page=2|陈戊|陈乙|陈父"}))
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
+}
+
+TEST_F(DriverChartPrint, FramesNumberTheirPages) {
+  struct Case {
+    QStringList settings;
+    QStringList frames;
+  };
+  // A frame 47 mm wide holds one box on a front page.
+  // Every case sets what the others change: key.ini keeps what a run wrote.
+  const QStringList framed{"打印多页=1",        "打印边框=1",         "SPRINT.WIDTH=47",
+                           "PRINT.PAGE=0",      "PRINT.PRINT_DELETE_PAGE=0", "DOUBLE=正面",
+                           "SPRINT.PRINT_PAGE=1"};
+  const Case cases[] = {
+      {framed, {"frame=1|PaintFrontFrame|1", "frame=2|PaintBackFrame|2"}},
+      {framed + QStringList{"PRINT.PAGE=1"}, {"frame=1|PaintFrontFrame|一", "frame=2|PaintBackFrame|二"}},
+      {framed + QStringList{"PRINT.PRINT_DELETE_PAGE=1"}, {"frame=1|PaintFrontFrame|", "frame=2|PaintBackFrame|"}},
+      {framed + QStringList{"横向边框=1"},
+       {"frame=1|PaintFrontHorizontalFrame|", "frame=2|PaintBackHorizontalFrame|"}},
+      {framed + QStringList{"DOUBLE=反面", "SPRINT.PRINT_PAGE=7"},
+       {"frame=1|PaintBackFrame|7", "frame=2|PaintFrontFrame|8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList lines = Print(c.settings);
+    EXPECT_EQ(With(lines, "frame="), c.frames) << lines.join('\n').toStdString();
+  }
+}
+
+TEST_F(DriverChartPrint, APageTooNarrowForOneBoxStopsWithAMessage) {
+  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=10"});
+  EXPECT_TRUE(lines.contains("box: 族谱编印|内容无法排入页面，打印已停止！") ||
+              !With(lines, "box: ").filter("内容无法排入页面").isEmpty())
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+}
+
+TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
+  const ProcessOutput run = RunDriverIn(dir.path(), {"chart-pdf", "陈氏", "无此人", pdf()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.contains("请在左边窗口树选择族人！")) << run.out.toStdString();
+}
+
+
+// The chart's routines through the print surface's draw command.
+TEST(DriverChartDraw, ChartRoutinesDrawInDeviceUnits) {
+  struct Case {
+    QStringList args;
+    QStringList expected;  // lines that must be among the output
+  };
+  const Case cases[] = {
+      {{"PrintLabelColumns", "100", "200", "65", "12", "一世", "20", "20"},
+       {"result=100"}},
+      {{"FillQuad", "100", "200", "100", "260", "125", "260", "155", "200"}, {}},
+      {{"PrintColumns", "100", "200", "10", "10", "张三李四王五赵六孙七周八", "10", "10"},
+       {"result=97", "columns=1"}},
+      {{"PrintTurnedColumns", "100", "200", "10", "10", "张三李四王1950", "10", "10"},
+       {"columns=1", "endX=110"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.first().toStdString());
+    const ProcessOutput run = RunDriver(QStringList{"draw"} + c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    for (const QString& line : c.expected) EXPECT_TRUE(run.Lines().contains(line)) << run.out.toStdString();
+    if (c.args.first() == u"FillQuad") {
+      EXPECT_TRUE(run.out.contains("polygon @600 833,1666 833,2166 1041,2166 1291,1666")) << run.out.toStdString();
+    }
+    if (c.args.first() == u"PrintLabelColumns") {
+      EXPECT_TRUE(run.out.contains("833,1666")) << run.out.toStdString();
+      EXPECT_TRUE(run.out.contains("833,1726")) << run.out.toStdString();
+    }
+  }
+}
+
+// The printed pages of the fixture compared with their blessed pictures, and
+// the text of a page in drawing order.
+TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
+  struct Case {
+    const char* name;
+    QStringList settings;
+    int page;
+  };
+  // Framed pages on the large sheets their frames are laid out for, the
+  // chart's rows moved down into the frame.
+  const QStringList su{"打印边框=1", "打印多页=1", "PAPER=1500x2250", "WIDTH_TOP=1300", "PRINT.FISH=1"};
+  const Case cases[] = {
+      {"chart-print-one-page", {"CHECK_WIFE=1", "CHECK_LISTNUM=1", "XWIDTH=130"}, 1},
+      {"chart-print-framed-front", su + QStringList{"DOUBLE=正面"}, 1},
+      {"chart-print-framed-back", su + QStringList{"DOUBLE=反面", "PRINT.PAGE=1"}, 1},
+      {"chart-print-horizontal-frame",
+       {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300", "DOUBLE=正面"}, 1},
+      {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0", "XWIDTH=130"}, 1},
+      {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
+      {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300"}, 1},
+  };
+  // A run stores its keyed settings: each case starts from the defaults.
+  const QStringList defaults{"CHECK_WIFE=0", "CHECK_LISTNUM=0", "CHECK_DIFFER=0", "CHECK_HOR=0",  "CHINESE=1",
+                             "XWIDTH=65",    "WIDTH_TOP=250",   "DOUBLE=正面",    "PRINT.FISH=0", "PRINT.PAGE=0"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Print(defaults + c.settings);
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
+  }
+}
+
+TEST_F(DriverChartPrint, TextComesInDrawingOrder) {
+  Print({});
+  const ProcessOutput text = RunProgram("pdftotext", {"-raw", pdf(), "-"});
+  const QString flat = QString(text.out).remove(QRegularExpression("\\s"));
+  // Children before their parent; the label of a generation before its first box.
+  EXPECT_LT(flat.indexOf("一世"), flat.indexOf("陈父"));
+  EXPECT_LT(flat.indexOf("陈丙"), flat.indexOf("陈甲"));
+  EXPECT_LT(flat.indexOf("陈甲"), flat.indexOf("陈父"));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// 打印世系图 from the command line: the genealogy's chart loaded as 打开世系图
+// loads it, a member selected in the member tree, and the print run into a
+// PDF file instead of the printer (the same printer pages, one file for the
+// whole run however many print jobs it started).
+#include <QFileInfo>
+#include <memory>
+
+#include "DriverCommand.h"
+#include "DriverGenealogy.h"
+#include "chart/ChartCommands.h"
+#include "chart/ChartPrint.h"
+#include "chart/ChartPrintSettings.h"
+#include "chart/ChartPrintStoredOptions.h"
+#include "chart/VerticalTree.h"
+#include "platform/IniFile.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+// The printer's paper: A4 unless PAPER=WIDTHxHEIGHT (points) asks for the
+// large sheets the framed pages are laid out for.
+const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
+
+// A printer stand-in that counts the print documents it is asked for and
+// writes all their pages into one PDF file.
+class JobCountingDevice : public PageDevice {
+ public:
+  explicit JobCountingDevice(const QString& path) : pdf_(path) {}
+  int jobs() const { return jobs_; }
+  bool Finish() { return !pdf_.IsDocumentOpen() || pdf_.EndDocument(); }
+
+  bool BeginDocument(const DocumentInfo& info) override {
+    ++jobs_;
+    open_ = true;
+    return pdf_.IsDocumentOpen() || pdf_.BeginDocument(info);
+  }
+  bool EndDocument() override {
+    if (pdf_.IsPageOpen()) pdf_.EndPage();
+    open_ = false;
+    return true;
+  }
+  bool IsDocumentOpen() const override { return open_; }
+  bool BeginPage(const QSizeF& size) override { return open_ && pdf_.BeginPage(size); }
+  bool EndPage() override { return pdf_.EndPage(); }
+  bool IsPageOpen() const override { return pdf_.IsPageOpen(); }
+  void SetUnits(const DeviceUnits& units) override { pdf_.SetUnits(units); }
+  DeviceUnits Units() const override { return pdf_.Units(); }
+  void DrawLine(const QPointF& a, const QPointF& b, const Pen& pen) override { pdf_.DrawLine(a, b, pen); }
+  void DrawPolyline(const std::vector<QPointF>& p, const Pen& pen) override { pdf_.DrawPolyline(p, pen); }
+  void DrawPolygon(const std::vector<QPointF>& p, const std::optional<Pen>& outline,
+                   const std::optional<QColor>& fill) override {
+    pdf_.DrawPolygon(p, outline, fill);
+  }
+  void DrawRect(const QPointF& a, const QPointF& b, const QSizeF& corner, const std::optional<Pen>& outline,
+                const std::optional<QColor>& fill) override {
+    pdf_.DrawRect(a, b, corner, outline, fill);
+  }
+  void DrawEllipse(const QPointF& c, double rx, double ry, const std::optional<Pen>& outline,
+                   const std::optional<QColor>& fill) override {
+    pdf_.DrawEllipse(c, rx, ry, outline, fill);
+  }
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font, const QString& text,
+                const QColor& colour) override {
+    pdf_.DrawText(at, anchor, font, text, colour);
+  }
+  QSizeF TextExtent(const FontSpec& font, const QString& text) override { return pdf_.TextExtent(font, text); }
+  void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
+
+ private:
+  PdfDevice pdf_;
+  int jobs_ = 0;
+  bool open_ = false;
+};
+
+int ChartPdfCommand(DriverContext& context) {
+  const QStringList& a = context.args;
+  if (a.size() < 3) return UsageError(context);
+  // The settings first: the print configuration is read when the genealogy opens.
+  std::vector<std::pair<QString, QString>> typed;
+  PrinterChoice printer = kChartPrinter;
+  for (qsizetype i = 3; i < a.size(); ++i) {
+    const qsizetype eq = a.at(i).indexOf(u'=');
+    if (eq <= 0) return UsageError(context);
+    const QString key = a.at(i).left(eq);
+    const QString value = a.at(i).mid(eq + 1);
+    const qsizetype dot = key.indexOf(u'.');
+    if (key == u"PAPER") {
+      const QStringList size = value.split(u'x');
+      if (size.size() != 2) return UsageError(context);
+      printer.paper = QSizeF(size.at(0).toDouble(), size.at(1).toDouble());
+    } else if (dot < 0) {
+      typed.emplace_back(key, value);
+    } else if (!IniFile::WriteString(key.left(dot), key.mid(dot + 1), value, QStringLiteral(".\\key.ini"))) {
+      PrintLine(QStringLiteral("key.ini not written"));
+      return kDriverFailed;
+    }
+  }
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
+  CVerticalTree chart;
+  if (!OpenLineageChart(chart, data, OpenChartOptions{})) PrintLine(QStringLiteral("chart not loaded"));
+  TreeModel& tree = data.Tree();
+  if (TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), a.at(1), 1)) tree.SelectItem(item);
+  else PrintLine(QStringLiteral("unknown member: ") + a.at(1));
+
+  // The settings dialog: the stored values, the typed ones on top; its OK
+  // stores the keyed ones.
+  ChartPrintSettings settings = StoredChartPrintSettings(data);
+  int hideFemaleMark = 0;
+  for (const auto& [key, value] : typed) {
+    if (key == u"隐藏女") {
+      hideFemaleMark = value == u"1" ? 1 : 0;
+    } else if (!settings.Set(key, value)) {
+      PrintLine(QStringLiteral("unknown setting: ") + key);
+      return kDriverFailed;
+    }
+  }
+  settings.Write();
+  ChartPrintOptions options(settings);
+  options.hideFemaleMark = hideFemaleMark;
+
+  PrintSpooler spooler;
+  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
+  const QString out = QFileInfo(a.at(2)).absoluteFilePath();
+  JobCountingDevice* device = nullptr;
+  CPrintRX rx;
+  rx.SetOutputFactory([&device, out](CPrintRX::OutputKind, const PrinterChoice&) {
+    auto made = std::make_unique<JobCountingDevice>(out);
+    device = made.get();
+    return std::unique_ptr<PageDevice>(std::move(made));
+  });
+  const ChartPrintResult result = PrintLineageChart(chart, data, rx, options);
+  const bool written = device && device->Finish();
+  SetPrintSpooler(std::move(previous));
+  if (!result.printed) return kDriverFailed;
+
+  const ChartPrintLog& log = result.log;
+  PrintLine(QStringLiteral("pages=%1").arg(log.pages));
+  PrintLine(QStringLiteral("jobs=%1").arg(device ? device->jobs() : 0));
+  for (int page = 1; page <= log.pages; ++page) {
+    QStringList names;
+    for (const ChartPrintLog::Box& box : log.boxes)
+      if (box.page == page) names.append(box.name);
+    PrintLine(QStringLiteral("page=%1|%2").arg(page).arg(names.join(u'|')));
+  }
+  for (const ChartPrintLog::Box& box : log.boxes)
+    PrintLine(QStringLiteral("box=%1|%2|%3|%4|%5").arg(box.page).arg(box.name).arg(box.x).arg(box.y).arg(box.columns));
+  for (const ChartPrintLog::Label& label : log.labels)
+    PrintLine(QStringLiteral("label=%1|%2|%3|%4").arg(label.page).arg(label.text).arg(label.x).arg(label.y));
+  for (const ChartPrintLog::Frame& frame : log.frames)
+    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(frame.page).arg(frame.painter, frame.pageNumber));
+  PrintLine(QStringLiteral("unplaced=") + result.unplaced.join(u'|'));
+  return written ? kDriverOk : kDriverFailed;
+}
+
+}  // namespace
+
+DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [KEY=VALUE...] [PAPER=WxH]", ChartPdfCommand);
