@@ -9,7 +9,6 @@
 #include "app/MemberTreePane.h"
 #include "chart/ChartPrint.h"
 #include "chart/ChartPrintSettings.h"
-#include "chart/ChartPrintStoredOptions.h"
 #include "chart/dialog/DialogGene_2.h"
 #include "platform/MessageService.h"
 #include "settings/dialog/ChartSettingsOpeners.h"
@@ -33,17 +32,22 @@ void CMainFrame::InstallLineageChart() {
     lineage->ExpandChart(RunChartSettingsDialog(this, tree_->TreeData()));
     form_->ShowOnlyPage(CFormTxt::kLineagePage);
   });
-  // 打印世系图 (and 宝塔图输出): until the print settings dialog is built, the
-  // stored settings are taken as its OK would give them. The branch of the
-  // member selected in the member tree goes to the printer the print dialog
-  // chooses.
+  // 打印世系图 (and 宝塔图输出): the member selected in the member tree must
+  // stand in the chart; then the print settings dialog. Its OK prints the
+  // branch to the printer the print dialog chooses; its hidden 打印图形
+  // ending only hands over the frame and page placement, which every
+  // printing run takes from the dialog again, so nothing is printed.
   SetCommandHandler(ID_PRINT_LINEAGE_CHART, [this, page] {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
     CVerticalTree& chart = lineage->Chart();
-    ChartPrintOptions options(StoredChartPrintSettings(tree_->TreeData()));
+    TreeItem* start = LineageChartPrintStart(chart, tree_->TreeData());
+    if (!start) return;
+    const std::optional<ChartPrintSettings> settings = RunChartPrintSettingsDialog(this, tree_->TreeData());
+    if (!settings || settings->printKind != 0) return;
+    ChartPrintOptions options(*settings);
     options.hideFemaleMark = chart.Settings().hideFemaleMark;
-    PrintLineageChart(chart, tree_->TreeData(), chart.PrintSurface(), options);
+    PrintChart(chart, tree_->TreeData(), chart.PrintSurface(), start, options);
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
   SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });

@@ -220,22 +220,25 @@ ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPr
   return result;
 }
 
-ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
-                                   const ChartPrintOptions& options) {
+TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree) {
   if (!tree.IsGenealogyOpen()) {
     ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
-    return {};
+    return nullptr;
   }
   const TreeItem* selected = tree.Tree().GetSelectedItem();
   if (!selected || selected == tree.Tree().GetRootItem()) {
     ShowMessage(QStringLiteral("请在左边窗口树选择族人！"), AppTitle(), MessageIcon::Warning);
-    return {};
+    return nullptr;
   }
   const QString name = tree.GetItemMemberName(selected->text);
   TreeItem* start = tree.FindChartItemByName(chart.Tree(), chart.RootItem(), name, 1);
-  if (!start) {
-    ShowMessage(QStringLiteral("请打开右边宝塔图！"), AppTitle(), MessageIcon::Warning);
-    return {};
-  }
+  if (!start) ShowMessage(QStringLiteral("请打开右边宝塔图！"), AppTitle(), MessageIcon::Warning);
+  return start;
+}
+
+ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
+                                   const ChartPrintOptions& options) {
+  TreeItem* start = LineageChartPrintStart(chart, tree);
+  if (!start) return {};
   return PrintChart(chart, tree, rx, start, options);
 }

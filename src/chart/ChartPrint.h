@@ -18,10 +18,14 @@ struct ChartPrintResult {
   QStringList unplaced;
 };
 
-// 打印世系图 after its settings: checks that a genealogy is open, that a
-// member is selected in the member tree and that the chart holds it, then
-// prints the branch below that member's chart item through `rx` (the
-// printer dialog chooses the printer). The chart on screen is left as it is.
+// What 打印世系图 checks before its settings dialog: a genealogy is open, a
+// member is selected in the member tree and the chart holds it. The chart
+// item of that member, or null after the refusal's message.
+TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree);
+
+// 打印世系图 after its settings: the checks above, then the branch below
+// that member's chart item printed through `rx` (the printer dialog chooses
+// the printer). The chart on screen is left as it is.
 ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
                                    const ChartPrintOptions& options);
 

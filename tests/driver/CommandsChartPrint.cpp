@@ -10,12 +10,12 @@
 #include "chart/ChartCommands.h"
 #include "chart/ChartPrint.h"
 #include "chart/ChartPrintSettings.h"
-#include "chart/ChartPrintStoredOptions.h"
 #include "chart/VerticalTree.h"
 #include "platform/IniFile.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
+#include "settings/ChartFormSpecs.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -106,19 +106,25 @@ int ChartPdfCommand(DriverContext& context) {
   if (TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), a.at(1), 1)) tree.SelectItem(item);
   else PrintLine(QStringLiteral("unknown member: ") + a.at(1));
 
-  // The settings dialog: the stored values, the typed ones on top; its OK
-  // stores the keyed ones.
-  ChartPrintSettings settings = StoredChartPrintSettings(data);
+  // The settings dialog as it opens, the typed values on top, then OK (a
+  // refused field ends the run with its message).
+  ChartForm form(ChartPrintFormSpec(), &data);
+  form.Open();
   int hideFemaleMark = 0;
   for (const auto& [key, value] : typed) {
     if (key == u"隐藏女") {
       hideFemaleMark = value == u"1" ? 1 : 0;
-    } else if (!settings.Set(key, value)) {
+      continue;
+    }
+    const ChartControl* control = form.Find(key);
+    if (!control) {
       PrintLine(QStringLiteral("unknown setting: ") + key);
       return kDriverFailed;
     }
+    form.Enter(*control, value);
   }
-  settings.Write();
+  if (!form.Ok()) return kDriverFailed;
+  const ChartPrintSettings settings = PrintSettingsOf(form, 0);
   ChartPrintOptions options(settings);
   options.hideFemaleMark = hideFemaleMark;
 

@@ -136,7 +136,12 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
 // member's name is on its pages, and its first page looks as blessed.
 TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
   for (const int choice : {1, 2, 4, 5, 6, 7, 8}) {
-    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
+    // The frame lines a new key.ini gets (the frames of choices 7 and 8 are
+    // drawn with them in a PDF too).
+    QFile ini(dir.filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n");
+    ini.close();
     const QString pdf = dir.filePath(QStringLiteral("layout-%1.pdf").arg(choice));
     const ProcessOutput run =
         RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", QString::number(choice)} + A4Form());
