@@ -207,6 +207,12 @@ TEST_F(FrameRoutingTest, TheLineageChartCommandsReachTheLineagePage) {
   EXPECT_TRUE(page->isVisible());
   EXPECT_FALSE(Frame()->Form()->GetPage(CFormTxt::kMemberPage)->PageWidget()->isVisible());
   EXPECT_TRUE(page->Chart().exportPending() || QFile::exists(folder.file(QStringLiteral("file/宝塔.bmp"))));
+
+  // Printing checks the member first: without one selected it refuses
+  // before its settings dialog opens.
+  messages.clear();
+  EXPECT_TRUE(Frame()->SendCommand(ID_PRINT_LINEAGE_CHART));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请在左边窗口树选择族人！")});
 }
 
 TEST_F(FrameRoutingTest, SomeLaunchersNeedNoGenealogy) {
