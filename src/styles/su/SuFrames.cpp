@@ -92,6 +92,17 @@ static FrameText CaptionText(const QString& text, int x, int y, int size, const 
 // The top caption and the head's page number, right of the first member
 // column (`columnRight`); `shiftedX` is where the caption of a page opened
 // one member spacing to the left stands.
+void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size) {
+  if (!v.topPageNumber || v.layoutChoice != 0 || page.topPageNumber.isEmpty()) return;
+  FrameText t;
+  t.form = FrameText::Form::LineHeavy;
+  t.text = page.topPageNumber;
+  t.x = columnRight - 10;
+  t.y = v.top - 25;
+  t.w = t.h = size / 12;
+  f.Add(QStringLiteral("top page number"), t);
+}
+
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX) {
   if (!page.ShowsCaption()) return;
   const int size = v.topTextGlyph;
@@ -105,15 +116,7 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
     const int x = page.captionMode == 2 ? shiftedX : columnRight + v.topShift - 10;
     f.Add(QStringLiteral("top caption"), CaptionText(page.caption, x, y - 55, size, v));
   }
-  if (v.topPageNumber && v.layoutChoice == 0 && !page.topPageNumber.isEmpty()) {
-    FrameText t;
-    t.form = FrameText::Form::LineHeavy;
-    t.text = page.topPageNumber;
-    t.x = columnRight - 10;
-    t.y = v.top - 25;
-    t.w = t.h = size / 12;
-    f.Add(QStringLiteral("top page number"), t);
-  }
+  AddTopPageNumber(f, v, page, columnRight, size);
 }
 
 }  // namespace su_frame

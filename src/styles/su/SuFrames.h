@@ -82,6 +82,9 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
 // the first member column `columnRight`; `shiftedX` is the caption's x on a
 // page opened one member spacing further left (captionMode 2).
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX);
+// The page number of the head member's first page, over the first member
+// column (the main layout's 顶部页码), at caption size `size`.
+void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size);
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);

@@ -61,15 +61,7 @@ void AddPdfCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
     second.form = at.form;
     f.Add(QStringLiteral("second caption"), second);
   }
-  if (v.topPageNumber && v.layoutChoice == 0 && !page.topPageNumber.isEmpty()) {
-    FrameText t;
-    t.form = FrameText::Form::LineHeavy;
-    t.text = page.topPageNumber;
-    t.x = columnRight - 10;
-    t.y = v.top - 25;
-    t.w = t.h = size / 12;
-    f.Add(QStringLiteral("top page number"), t);
-  }
+  AddTopPageNumber(f, v, page, columnRight, size);
 }
 
 // The five reverse-video label boxes, 20 points wide, from `left`; the
