@@ -22,6 +22,7 @@ void CMainFrame::InstallSuOutputDialog() {
       return RunOpenConfiguration(&dialog, dialog.m_settings.tree);
     };
     CSuBookRunner runner(dialog, *settings.tree);
+    runner.statusText = [this](const QString& text) { hint_->setText(text); };
     dialog.m_run = [&runner](int command) { runner.Run(command); };
     dialog.DoModal();
   });
