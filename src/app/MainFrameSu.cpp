@@ -1,4 +1,6 @@
 // The frame's link to the Su-style output dialog.
+#include <QLabel>
+
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"

@@ -69,7 +69,12 @@ TEST_F(SuBookRunnerTest, APdfRunReportsEachPageInTheStatusBarAndTheProgressWindo
     for (const CDialogPdfPage* window : dialog.findChildren<CDialogPdfPage*>())
       if (window->isVisible()) labels << window->PageLabel();
   };
-  Open(0);
+  // The small-five book (see below): a layout pass, then the print run.
+  Open(1);
+  dialog.SetDlgItemText(kSuEndGeneration, QStringLiteral("2"));
+  dialog.SendCommand(kSuContinuousLayout);
+  status.clear();
+  labels.clear();
   dialog.SendCommand(kSuContinuousPrint);
   ASSERT_FALSE(status.isEmpty());
   EXPECT_EQ(status.first(), QStringLiteral("打印页码,1"));
