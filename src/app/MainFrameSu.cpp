@@ -1,4 +1,6 @@
 // The frame's link to the Su-style output dialog.
+#include <QLabel>
+
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
@@ -22,6 +24,7 @@ void CMainFrame::InstallSuOutputDialog() {
       return RunOpenConfiguration(&dialog, dialog.m_settings.tree);
     };
     CSuBookRunner runner(dialog, *settings.tree);
+    runner.statusText = [this](const QString& text) { hint_->setText(text); };
     dialog.m_run = [&runner](int command) { runner.Run(command); };
     dialog.DoModal();
   });

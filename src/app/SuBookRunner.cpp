@@ -18,13 +18,18 @@ void CSuBookRunner::Run(int command) {
   // A PDF run shows the page it writes; closing the window ends the run
   // with a whole document. The window goes when the run ends.
   std::unique_ptr<CDialogPdfPage> progress;
+  SuPdfProgress pdfProgress;
   if (settings.tree && settings.tree->m_nPrintPdf == 1) {
     progress = std::make_unique<CDialogPdfPage>();
     progress->CreateModeless(&dialog_);
     progress->move(dialog_.geometry().center() - progress->rect().center());
     hooks.pageStarted = [window = progress.get()](int page) { return window->ShowPrintedPage(page); };
+    pdfProgress = [this, window = progress.get()](const QString& status, const QString& pageNumber) {
+      window->SetPageLabel(pageNumber);
+      if (statusText) statusText(status);
+    };
   }
-  RunSuForm(runs_, settings, *kind, hooks);
+  RunSuForm(runs_, settings, *kind, hooks, pdfProgress);
   // A layout pass may have taken the small-five choice: the form shows it.
   dialog_.ShowForm();
 }

@@ -59,6 +59,29 @@ TEST_F(SuBookRunnerTest, ContinuousPrintWritesTheBookAndClosesTheProgressWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Each PDF page is reported as it is written: the status bar's first pane
+// gets "打印页码,<number>", the progress window's text the number alone.
+TEST_F(SuBookRunnerTest, APdfRunReportsEachPageInTheStatusBarAndTheProgressWindow) {
+  QStringList status;
+  QStringList labels;
+  runner.statusText = [&](const QString& text) {
+    status << text;
+    for (const CDialogPdfPage* window : dialog.findChildren<CDialogPdfPage*>())
+      if (window->isVisible()) labels << window->PageLabel();
+  };
+  // The small-five book (see below): a layout pass, then the print run.
+  Open(1);
+  dialog.SetDlgItemText(kSuEndGeneration, QStringLiteral("2"));
+  dialog.SendCommand(kSuContinuousLayout);
+  status.clear();
+  labels.clear();
+  dialog.SendCommand(kSuContinuousPrint);
+  ASSERT_FALSE(status.isEmpty());
+  EXPECT_EQ(status.first(), QStringLiteral("打印页码,1"));
+  ASSERT_EQ(labels.size(), status.size());
+  for (int i = 0; i < status.size(); ++i) EXPECT_EQ(status[i], QStringLiteral("打印页码,") + labels[i]);
+}
+
 // The small-five book: its print run waits for a layout pass, which the
 // runner keeps for the print run after it. Ending at generation 2 leaves
 // 德昌's family to a later block: the pass records his page.

@@ -3,6 +3,7 @@
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuOutputSettings.h"
+#include "styles/su/SuPdfFrames.h"
 #include "styles/su/SuRunSettings.h"
 
 std::optional<SuRunKind> SuRunKindOfCommand(int command) {
@@ -16,12 +17,18 @@ std::optional<SuRunKind> SuRunKindOfCommand(int command) {
 }
 
 SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
-                      const SuRunHooks& hooks) {
+                      const SuRunHooks& hooks, const SuPdfProgress& pdfProgress) {
   SuLayoutSettings run = SuRunSettingsOf(settings);
   // The book's own page frames unless the caller draws the pages itself.
   SuRunHooks withFrames = hooks;
-  if (!withFrames.renderPage && settings.tree)
-    withFrames.renderPage = SuFrameRenderer(SuFrameValuesOf(settings, run, *settings.tree), *settings.tree);
+  if (!withFrames.renderPage && settings.tree) {
+    const SuFrameValues values = SuFrameValuesOf(settings, run, *settings.tree);
+    SuFrameRenderer frames(values, *settings.tree);
+    SuPdfPageRenderer pdfBody(values, *settings.tree);
+    pdfBody.progress = pdfProgress;
+    frames.pdfBody = pdfBody;
+    withFrames.renderPage = frames;
+  }
   SuRunResult result = runs.Run(kind, run, withFrames);
   settings.layoutChoice = run.layoutChoice;
   return result;
