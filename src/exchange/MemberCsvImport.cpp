@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/BulkWriteCache.h"
+#include "store/DeferredIndexes.h"
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -183,7 +184,9 @@ class MemberImport {
                                    maxId_ = std::max(maxId_, row.GetIntValue("id"));
                                  });
     maxId_ = std::max(maxId_, data_.theMaxMemberId);
-    return read || tx_.Fail();
+    if (!read) return tx_.Fail();
+    indexes_.emplace(tx_, QStringList{QStringLiteral("tre"), QStringLiteral("info")}, lines);
+    return tx_.Active();
   }
 
   // False with the line's message when it is refused, or when a write failed.
@@ -243,8 +246,12 @@ class MemberImport {
     return true;
   }
 
-  // Sends the rows still held.
-  bool Finish() { return FlushTreeRows() && insertInfo_.Flush(); }
+  // Sends the rows still held, builds the indexes set aside and marks the
+  // parents, whose rows the name index then finds.
+  bool Finish() {
+    return insertTree_.Flush() && insertInfo_.Flush() && (!indexes_ || indexes_->Rebuild()) &&
+           MarkParents();
+  }
   int Count() const { return count_; }
   CTransaction& Transaction() { return tx_; }
 
@@ -260,16 +267,12 @@ class MemberImport {
     }
   }
 
-  // A tre row; the first time a parent is named he is marked as having
-  // children, once his own row (held with this one, or sent before) is in
-  // the table.
+  // A tre row; the parent it names is marked as having children once
+  // every row is in.
   bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
     if (InsertNew(flagged_, up)) parentsToMark_.push_back(up);
-    if (insertTree_.Held() + 1 < kRowsPerInsert) return insertTree_.Add(row);
-    return insertTree_.Add(row) && MarkParents();
+    return insertTree_.Add(row);
   }
-
-  bool FlushTreeRows() { return insertTree_.Flush() && MarkParents(); }
 
   bool MarkParents() {
     for (const QString& parent : parentsToMark_)
@@ -285,6 +288,8 @@ class MemberImport {
   CBatchInsert insertTree_;
   CBatchInsert insertInfo_;
   CPreparedWrite markParent_;
+  // The tables' indexes, set aside while a large file's rows go in.
+  std::optional<CDeferredIndexes> indexes_;
   std::vector<QString> parentsToMark_;
   ParentIndex members_;
   ParentIndex imported_;

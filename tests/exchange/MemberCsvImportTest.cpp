@@ -165,7 +165,8 @@ TEST_F(CsvImport, ParentsAreFoundByFatherGenerationAndGrandfatherOrMother) {
 }
 
 // A file longer than one statement's rows: a chain of fathers and sons in
-// which a father may still be held unsent when his son's line is read.
+// which a father may still be held unsent when his son's line is read, every
+// father marked once all rows are in.
 TEST_F(CsvImport, ALongFileKeepsFileOrderLinksAndMarks) {
   constexpr int kLines = 75;
   QStringList lines;
@@ -173,9 +174,22 @@ TEST_F(CsvImport, ALongFileKeepsFileOrderLinksAndMarks) {
     lines << MemberLine(QStringLiteral("成员%1").arg(k),
                         k == 1 ? QStringLiteral("陈氏") : QStringLiteral("成员%1").arg(k - 1),
                         k == 1 ? QStringLiteral(" ") : QString(), QString::number(k));
+  // A file longer than the tables are has them indexed again afterwards.
+  auto indexes = [] {
+    QStringList found;
+    CQXDataBase db;
+    db.Connection();
+    db.Open("select name||'|'||sql as v from sqlite_master where type='index' and "
+            "tbl_name in ('tre','info') order by name");
+    for (; !db.Eof(); db.MoveNext()) found << db.GetString("v");
+    return found;
+  };
+  const QStringList indexesBefore = indexes();
+  ASSERT_FALSE(indexesBefore.isEmpty());
   int count = 0;
   ASSERT_TRUE(ImportMembers(lines, &count));
   EXPECT_EQ(count, kLines);
+  EXPECT_EQ(indexes(), indexesBefore);
   QStringList expected, stored;
   for (int k = 1; k <= kLines; ++k)
     expected << QStringLiteral("成员%1|%2|%3|%4")
