@@ -7,7 +7,6 @@
 #include <map>
 
 #include "chart/VerticalTree.h"
-#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 
@@ -152,14 +151,6 @@ class ChartBandDriver {
 
 ChartPrintResult PrintChartDirect(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
                                   ChartPrintOptions options) {
-  ChartPrintResult result;
-  if (!OpenChartPrinter(tree, rx, options)) return result;
-  if (!start) {
-    ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
-    return result;
-  }
-  ChartBandDriver driver(chart, tree, rx, options, start, result);
-  driver.Run();
-  result.unplaced = UnplacedMembers(driver.branch(), result.log);
-  return result;
+  if (!OpenChartPrinter(tree, rx, options)) return {};
+  return RunChartPrintDriver<ChartBandDriver>(chart, tree, rx, start, options);
 }

@@ -186,6 +186,10 @@ std::vector<int> CollectStartItems(const ChartPrintTree& branch, int start, int 
   return items;
 }
 
+void ReportNoStartItem() {
+  ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
+}
+
 void ReportChartStuck() { ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning); }
 
 void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx) {
@@ -224,17 +228,9 @@ QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& l
 
 ChartPrintResult PrintChartPages(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
                                  ChartPrintOptions options) {
-  ChartPrintResult result;
   if (options.generations <= 0) options.generations = 5;
   UseChartFontMetrics(tree, rx);
-  if (!start) {
-    ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
-    return result;
-  }
-  ChartPageDriver driver(chart, tree, rx, options, start, result);
-  driver.Run();
-  result.unplaced = UnplacedMembers(driver.branch(), result.log);
-  return result;
+  return RunChartPrintDriver<ChartPageDriver>(chart, tree, rx, start, options);
 }
 
 ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,

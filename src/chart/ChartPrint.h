@@ -48,6 +48,24 @@ void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx);
 QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& log);
 // Told when a page cannot take even one more box and the run stops.
 void ReportChartStuck();
+// Told when a print entry has no start item.
+void ReportNoStartItem();
+
+// Runs one page driver over the branch of `start` and notes the members no
+// page shows; without a start item nothing is printed.
+template <class Driver>
+ChartPrintResult RunChartPrintDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                                     const ChartPrintOptions& options) {
+  ChartPrintResult result;
+  if (!start) {
+    ReportNoStartItem();
+    return result;
+  }
+  Driver driver(chart, tree, rx, options, start, result);
+  driver.Run();
+  result.unplaced = UnplacedMembers(driver.branch(), result.log);
+  return result;
+}
 
 // The items where the pages of a paged print begin: the start item itself
 // for target depth 0, else every item that many generations below it that
