@@ -116,7 +116,7 @@ class ChartPageDriver {
       }
       // A page whose first box already overflows it cannot take anything.
       if (fresh && layout_.childlessInPass() <= 1) {
-        ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning);
+        ReportChartStuck();
         return false;
       }
       pendingPage_ = true;
@@ -186,13 +186,23 @@ std::vector<int> CollectStartItems(const ChartPrintTree& branch, int start, int 
   return items;
 }
 
-ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
-                            ChartPrintOptions options) {
-  ChartPrintResult result;
+void ReportNoStartItem() {
+  ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
+}
+
+void ReportChartStuck() { ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning); }
+
+void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx) {
+  rx.SetFontMetrics(FontMetricsFromTexts(tree.m_fontMetricTexts));
+  rx.SetBodySpacing(tree.m_fWordDiffer2);
+  rx.SetNameSpacing(tree.m_fNameDiffer2);
+}
+
+bool OpenChartPrinter(const CTreeListData& tree, CPrintRX& rx, ChartPrintOptions& options) {
   if (options.generations <= 0) options.generations = 5;
   if (rx.OpenPrinter() != 0) {
     ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
-    return result;
+    return false;
   }
   if (options.printFrame == 1 && options.front == 1) {
     options.marginLeft += 350;
@@ -200,24 +210,33 @@ ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPr
   } else if (options.frameHorizontal == 1) {
     options.marginLeft += 350;
   }
-  rx.SetFontMetrics(FontMetricsFromTexts(tree.m_fontMetricTexts));
-  rx.SetBodySpacing(tree.m_fWordDiffer2);
-  rx.SetNameSpacing(tree.m_fNameDiffer2);
-  if (!start) {
-    ShowMessage(QStringLiteral("请选择族人输出！"), AppTitle(), MessageIcon::Warning);
-    return result;
-  }
-  ChartPageDriver driver(chart, tree, rx, options, start, result);
-  driver.Run();
-  const ChartPrintTree& branch = driver.branch();
+  UseChartFontMetrics(tree, rx);
+  return true;
+}
+
+QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& log) {
   std::set<QString> shown;
-  for (const ChartPrintLog::Box& box : result.log.boxes) shown.insert(box.name);
+  for (const ChartPrintLog::Box& box : log.boxes) shown.insert(box.name);
+  QStringList unplaced;
   for (int i = 0; i < branch.size(); ++i) {
     const QString& text = branch[i].text;
     const QString name = text.left(text.indexOf(u'T') < 0 ? text.size() : text.indexOf(u'T')).trimmed();
-    if (!shown.count(name)) result.unplaced.append(name);
+    if (!shown.count(name)) unplaced.append(name);
   }
-  return result;
+  return unplaced;
+}
+
+ChartPrintResult PrintChartPages(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                                 ChartPrintOptions options) {
+  if (options.generations <= 0) options.generations = 5;
+  UseChartFontMetrics(tree, rx);
+  return RunChartPrintDriver<ChartPageDriver>(chart, tree, rx, start, options);
+}
+
+ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                            ChartPrintOptions options) {
+  if (!OpenChartPrinter(tree, rx, options)) return {};
+  return PrintChartPages(chart, tree, rx, start, options);
 }
 
 TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree) {

@@ -35,6 +35,42 @@ ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tr
 ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options);
 
+// The page driver on a print surface the caller has opened (no printer
+// dialog, no margin shifts of framed pages): the settings' fonts and
+// spacings, then one layout or the paged passes as PrintChart.
+ChartPrintResult PrintChartPages(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                                 ChartPrintOptions options);
+
+// What the print entries share before they lay anything out: five
+// generations for a depth limit of 0, the printer (dialog), the margins of
+// framed pages, the face table and glyph spacings. False, with the message
+// shown, when the printer does not open.
+bool OpenChartPrinter(const CTreeListData& tree, CPrintRX& rx, ChartPrintOptions& options);
+// Hands the member tree's face table and glyph spacings to the print surface.
+void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx);
+// The members of the branch that no box of the log shows.
+QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& log);
+// Told when a page cannot take even one more box and the run stops.
+void ReportChartStuck();
+// Told when a print entry has no start item.
+void ReportNoStartItem();
+
+// Runs one page driver over the branch of `start` and notes the members no
+// page shows; without a start item nothing is printed.
+template <class Driver>
+ChartPrintResult RunChartPrintDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+                                     const ChartPrintOptions& options) {
+  ChartPrintResult result;
+  if (!start) {
+    ReportNoStartItem();
+    return result;
+  }
+  Driver driver(chart, tree, rx, options, start, result);
+  driver.Run();
+  result.unplaced = UnplacedMembers(driver.branch(), result.log);
+  return result;
+}
+
 // The items where the pages of a paged print begin: the start item itself
 // for target depth 0, else every item that many generations below it that
 // has children, in tree order.

@@ -25,9 +25,12 @@ ChartPrintLayout::ChartPrintLayout(const CVerticalTree& chart, const CTreeListDa
                        tree.m_strDifferColor == u"1" ? QColor(0, 0, 0) : QColor(255, 0, 0));
   placed_.assign(std::size_t(branch.size()), false);
   continuing_.assign(std::size_t(branch.size()), false);
+  printed_.assign(std::size_t(branch.size()), false);
+  depthLimit_ = options.generations;
 }
 
 int ChartPrintLayout::LayoutPrintItem(int node, int x, int depth) {
+  depthLimit_ = o_.generations;
   if (o_.SpouseLeftHorizontal()) {
     policy_ = Policy::RightToLeft;
     return Place(node, o_.pageWidth, depth);
@@ -37,6 +40,7 @@ int ChartPrintLayout::LayoutPrintItem(int node, int x, int depth) {
 }
 
 int ChartPrintLayout::LayoutCompactItem(int node, int x, int depth) {
+  depthLimit_ = o_.generations;
   lastColumns_ = 0;
   rightEdge_ = 0;
   lastDrawn_ = -1;
@@ -49,8 +53,60 @@ int ChartPrintLayout::LayoutCompactItem(int node, int x, int depth) {
 }
 
 int ChartPrintLayout::LayoutPagedItem(int node, int x, int depth) {
+  depthLimit_ = o_.generations;
   policy_ = Policy::Paged;
   return Place(node, x, depth);
+}
+
+int ChartPrintLayout::LayoutLimitedItem(int node, int x, int depth, int depthLimit) {
+  depthLimit_ = depthLimit;
+  policy_ = Policy::Limited;
+  return Place(node, x, depth);
+}
+
+int ChartPrintLayout::LayoutUnprintedItem(int node, int x, int depth, int depthLimit) {
+  depthLimit_ = depthLimit;
+  policy_ = Policy::Unprinted;
+  return Place(node, x, depth);
+}
+
+void ChartPrintLayout::StartBandPass() {
+  NewPage();
+  placed_.assign(placed_.size(), false);
+  childlessInPass_ = 0;
+}
+
+void ChartPrintLayout::ClearBandState() {
+  printed_.assign(printed_.size(), false);
+  overflow_.clear();
+  stopped_ = false;
+}
+
+void ChartPrintLayout::UnmarkOverflowAncestors(int stop) {
+  for (int item : overflow_) {
+    int current = item;
+    // Up the line to the stop item, or to the top when the stop item is no
+    // ancestor (or is the overflow item itself).
+    for (;;) {
+      const int parent = branch_[current].parent;
+      if (parent < 0) break;
+      printed_[std::size_t(parent)] = false;
+      current = parent;
+      if (current == stop) break;
+    }
+  }
+  overflow_.clear();
+  stopped_ = false;
+}
+
+bool ChartPrintLayout::SkipsChild(int child) const {
+  if (!Banded()) return false;
+  return printed_[std::size_t(child)] || (policy_ == Policy::Limited && stopped_);
+}
+
+bool ChartPrintLayout::JoinsChild(int child) const {
+  // Band passes join only the children that have a box on this page.
+  return !Banded() || placed_[std::size_t(child)];
 }
 
 ChartPrintLayout::Texts ChartPrintLayout::Preamble(int node) const {
@@ -73,6 +129,12 @@ ChartPrintLayout::Texts ChartPrintLayout::Preamble(int node) const {
 }
 
 int ChartPrintLayout::Place(int node, int x, int depth) {
+  const int next = PlaceItem(node, x, depth);
+  if (Banded()) runningX_ = next;
+  return next;
+}
+
+int ChartPrintLayout::PlaceItem(int node, int x, int depth) {
   if (policy_ == Policy::Paged) {
     if (pageFull_) return x;
     visited_.push_back(node);
@@ -83,6 +145,13 @@ int ChartPrintLayout::Place(int node, int x, int depth) {
   const int y = RowY(depth);
 
   if (!LaysOutChildren(node, depth)) {
+    if (policy_ == Policy::Limited && x >= kBandLimit) {
+      // No room left on this page: the member waits for the next pass.
+      overflow_.insert(node);
+      stopped_ = true;
+      return x;
+    }
+    if (Banded()) ++childlessInPass_;
     if (policy_ == Policy::Compact) {
       const int parent = branch_[node].parent;
       if (parent != lastDrawn_ && rightEdge_ != 0) x = rightEdge_;
@@ -114,7 +183,10 @@ int ChartPrintLayout::Place(int node, int x, int depth) {
 
   const int x0 = x;
   const std::vector<int>& children = branch_[node].children;
-  for (int child : children) x = Place(child, x, depth + 1);
+  for (int child : children) {
+    if (SkipsChild(child)) continue;
+    x = Place(child, x, depth + 1);
+  }
 
   if (Compact()) {
     const int t0 = x - Step() * (lastColumns_ + 1);
@@ -261,6 +333,10 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   }
   if (o_.printRank == 1) DrawRank(name, x, y, &columns);
 
+  if (Banded()) {
+    placed_[std::size_t(node)] = true;
+    if (policy_ == Policy::Limited) printed_[std::size_t(node)] = true;
+  }
   BoxRecord& r = records_[node];
   r.x = x;
   r.y = y;
@@ -305,6 +381,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
   for (int child : branch_[node].children) {
     // A paged pass joins only the children it placed, up to the first it did not.
     if (policy_ == Policy::Paged && !placed_[std::size_t(child)]) break;
+    if (!JoinsChild(child)) continue;
     BoxRecord& r = records_[child];
     r.width = o_.fontSize;
     const QPoint a(px, py + o_.nameDrop);

@@ -57,7 +57,10 @@ struct ChartPageState {
 // the next free x along the row.
 class ChartPrintLayout {
  public:
-  enum class Policy { Default, RightToLeft, Compact, CompactRightToLeft, Paged };
+  enum class Policy { Default, RightToLeft, Compact, CompactRightToLeft, Paged, Limited, Unprinted };
+
+  // The x from which the generation-band pages take no more childless boxes.
+  static constexpr int kBandLimit = 4300;
 
   // Where a box was last drawn, in device units.
   struct BoxRecord {
@@ -74,6 +77,24 @@ class ChartPrintLayout {
   int LayoutPrintItem(int node, int x, int depth);
   int LayoutCompactItem(int node, int x, int depth);
   int LayoutPagedItem(int node, int x, int depth);
+
+  // The generation-band layouts: as LayoutPrintItem down to `depthLimit`
+  // generations, passing over members an earlier pass printed. The limited
+  // one stops at the first childless member at kBandLimit or beyond, which
+  // it keeps as an overflow item, and enters every member it draws as printed.
+  int LayoutLimitedItem(int node, int x, int depth, int depthLimit);
+  int LayoutUnprintedItem(int node, int x, int depth, int depthLimit);
+  // A new band pass on a new page: every generation labelled again, no box placed yet.
+  void StartBandPass();
+  // A new band member: nothing printed, no overflow.
+  void ClearBandState();
+  // Puts the ancestors of the overflow items, up to `stop`, back into play
+  // so that the next pass draws their line again, then forgets the overflow.
+  void UnmarkOverflowAncestors(int stop);
+  bool printed(int node) const { return printed_[std::size_t(node)]; }
+  const std::set<int>& overflow() const { return overflow_; }
+  // The x after the last member a band layout placed.
+  int runningX() const { return runningX_; }
 
   // One paged pass: clears the pass state, lays out `node` and takes what
   // it printed out of the branch. Returns the layout's x.
@@ -115,8 +136,12 @@ class ChartPrintLayout {
   bool Leftward() const { return policy_ == Policy::RightToLeft || policy_ == Policy::CompactRightToLeft; }
   bool Compact() const { return policy_ == Policy::Compact || policy_ == Policy::CompactRightToLeft; }
   bool LaysOutChildren(int node, int depth) const {
-    return branch_.HasChildren(node) && depth + 1 < o_.generations;
+    return branch_.HasChildren(node) && depth + 1 < depthLimit_;
   }
+  bool Banded() const { return policy_ == Policy::Limited || policy_ == Policy::Unprinted; }
+  bool SkipsChild(int child) const;
+  int PlaceItem(int node, int x, int depth);
+  bool JoinsChild(int child) const;
   int ChildlessPaged(int node, int x, int c);
   bool PageFullAt(int x);
   void MarkContinuing(int node);
@@ -133,6 +158,7 @@ class ChartPrintLayout {
   ChartPrintLog& log_;
   Policy policy_ = Policy::Default;
   int startGeneration_ = 0;
+  int depthLimit_ = 0;
   CPen connectorPen_;
   std::set<long long> labelled_;
   std::unordered_map<int, BoxRecord> records_;
@@ -148,4 +174,9 @@ class ChartPrintLayout {
   int removedInPass_ = 0;
   int childlessInPass_ = 0;
   int passRoot_ = 0;
+  // Generation-band state.
+  std::vector<bool> printed_;
+  std::set<int> overflow_;
+  bool stopped_ = false;
+  int runningX_ = 0;
 };

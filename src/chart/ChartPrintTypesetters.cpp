@@ -19,6 +19,11 @@ class PrintRun {
     if (form == PrintTypesetter::Rank) {
       name_ = ChartFont(f.rankFace, f.charset, 500, gw, 2.0 * gw, 0);
       heavy_ = ChartFont(f.rankFace, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
+    } else if (form == PrintTypesetter::RankChartFace) {
+      name_ = ChartFont(f.face, f.charset, 500, gw, gh, 0);
+      heavy_ = ChartFont(f.face, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
+    } else if (form == PrintTypesetter::ColumnsPlain) {
+      name_ = heavy_ = ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
     } else {
       name_ = ChartFont(f.face, f.charset, f.faceWeight, gw, double(f.faceRatio) * gw, esc);
       small_ = ChartFont(f.face, f.charset, 500, gw * 2 / 3, gh * 4 / 3, esc);
@@ -28,7 +33,10 @@ class PrintRun {
                       : ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
     }
     x_ = x;
-    top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft) ? y : y - 30;
+    top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft ||
+            form == PrintTypesetter::ColumnsPlain)
+               ? y
+               : y - 30;
     y_ = top_;
     end_ = x;
     w_ = gh;
@@ -54,9 +62,11 @@ class PrintRun {
     return form_ == PrintTypesetter::ColumnsRightToLeft || form_ == PrintTypesetter::TurnedColumnsSpouseLeft;
   }
   int s() const { return f_.spouseSize; }
+  bool Rank() const { return form_ == PrintTypesetter::Rank || form_ == PrintTypesetter::RankChartFace; }
 
   bool Mark(char c) {
-    if (form_ == PrintTypesetter::Rank) return RankMark(c);
+    if (Rank()) return RankMark(c);
+    if (form_ == PrintTypesetter::ColumnsPlain) return PlainMark(c);
     switch (c) {
       case '[':
         if (Turned()) {
@@ -114,6 +124,28 @@ class PrintRun {
     }
   }
 
+  bool PlainMark(char c) {
+    switch (c) {
+      case '(':
+        NewColumn(2 * w_);
+        [[fallthrough]];
+      case '[':
+        bracket_ = true;
+        dc_.SelectFont(heavy_);
+        return true;
+      case ')':
+      case ']':
+        bracket_ = false;
+        dc_.SelectFont(name_);
+        return true;
+      case 'T':
+        NewColumn(2 * w_);
+        return true;
+      default:
+        return false;
+    }
+  }
+
   bool RankMark(char c) {
     switch (c) {
       case '[':
@@ -137,7 +169,12 @@ class PrintRun {
   }
 
   void Full(const QString& glyph) {
-    if (form_ == PrintTypesetter::Rank) {
+    if (form_ == PrintTypesetter::ColumnsPlain) {
+      dc_.TextOut(x_, y_, glyph);
+      Advance(double(2 * w_), 1, 2 * w_);
+      return;
+    }
+    if (Rank()) {
       dc_.TextOut(int(x_ - 0.37 * gw_), y_, glyph);
       Advance(double(2 * w_), 1, 2 * w_);
       return;
@@ -155,7 +192,12 @@ class PrintRun {
   }
 
   void Half(const QString& glyph, bool space) {
-    if (form_ == PrintTypesetter::Rank) {
+    if (form_ == PrintTypesetter::ColumnsPlain) {
+      dc_.TextOut(x_ + w_ / 2 + 5, bracket_ ? y_ - w_ / 3 : y_ - w_ / 2 - 5, glyph);
+      Advance(space ? 2.0 * w_ : 1.5 * w_, 0.8, 2 * w_);
+      return;
+    }
+    if (Rank()) {
       dc_.TextOut(x_, y_, glyph);
       Advance(double(2 * w_), 0.8, 2 * w_);
       return;
@@ -242,13 +284,32 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   return endPosition - 13;
 }
 
-int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
-                      const QString& text, int glyphWidth, int glyphSize) {
+namespace {
+
+// How the label and heading setters differ: their fonts, which one they
+// start in, how far a glyph moves the point, and whether they set one line.
+struct LabelStyle {
+  double bodyWeight = 400, nameWeight = 700;
+  double bodyHeight = 1.5;                   // x glyph size
+  double nameWidth = 1.5, nameHeight = 3.0;  // x glyph width, x glyph size
+  int bodyEscapement = 0, nameEscapement = 0;
+  bool startInName = true;
+  double fullAdvance = 3.0;      // x the current size V
+  double fullAdvanceStep = 0.0;  // when set: x the column step instead
+  double halfAdvance = 2.25;     // x V
+  double halfCells = 0.5;
+  double halfBreak = 2.0;        // x step of a column broken by a half-width glyph, x V
+  bool line = false;             // one line along x: no marks, no columns
+};
+
+int SetLabelText(CDC& dc, const LabelTypesetFonts& fonts, const LabelStyle& style, int x, int y, int step,
+                 int limit, const QString& text, int glyphWidth, int glyphSize) {
   const int previousMode = dc.SetBkMode(CDC::kTransparent);
-  const LOGFONT body = ChartFont(fonts.face, fonts.charset, fonts.bodyWeight, glyphWidth, 1.5 * glyphSize, 0);
-  const LOGFONT name = ChartFont(fonts.face, fonts.charset, fonts.nameWeight, 1.5 * glyphWidth,
-                                3.0 * glyphSize, fonts.turned == 1 ? 2700 : 0);
-  const LOGFONT previous = dc.SelectFont(name);
+  const LOGFONT body = ChartFont(fonts.face, fonts.charset, style.bodyWeight, glyphWidth,
+                                style.bodyHeight * glyphSize, style.bodyEscapement);
+  const LOGFONT name = ChartFont(fonts.face, fonts.charset, style.nameWeight, style.nameWidth * glyphWidth,
+                                style.nameHeight * glyphSize, style.nameEscapement);
+  const LOGFONT previous = dc.SelectFont(style.startInName ? name : body);
   const int d = dc.unitsPerInch();
   int px = x * d / 72;
   int py = y * d / 72;
@@ -263,6 +324,12 @@ int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int
     count = 0;
   };
   for (const Glyph& g : GlyphWalk(text)) {
+    if (style.line) {
+      if (g.codePoint == u'[' || g.codePoint == u']') continue;
+      dc.TextOut(px, py, g.text);
+      px = int(px + (g.fullWidth() ? 2.0 : 1.5) * glyphSize);
+      continue;
+    }
     if (!g.fullWidth()) {
       if (g.codePoint == u'[') {
         v = 2 * glyphSize;
@@ -279,17 +346,60 @@ int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int
         continue;
       }
       dc.TextOut(px, py, g.text);
-      py = int(py + 2.25 * v);
-      count += 0.5;
-      if (count >= limit) newColumn(2 * v);
+      py = int(py + style.halfAdvance * v);
+      count += style.halfCells;
+      if (count >= limit) newColumn(style.halfBreak * v);
       continue;
     }
     dc.TextOut(px, py, g.text);
-    py += 3 * v;
+    py = int(py + (style.fullAdvanceStep > 0 ? style.fullAdvanceStep * step : style.fullAdvance * v));
     count += 1;
     if (count >= limit) newColumn(2.5 * v);
   }
   dc.SelectFont(previous);
   dc.SetBkMode(previousMode);
   return end - glyphWidth + 20;
+}
+
+// The headings: bold fonts of 1.5 and 2.25 times the size, upright.
+LabelStyle HeadingStyle() {
+  LabelStyle style;
+  style.bodyWeight = style.nameWeight = 700;
+  style.nameHeight = 2.25;
+  style.startInName = false;
+  style.fullAdvance = 1.5;
+  style.halfAdvance = 1.5;
+  return style;
+}
+
+}  // namespace
+
+int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                      const QString& text, int glyphWidth, int glyphSize) {
+  LabelStyle style;
+  style.bodyWeight = fonts.bodyWeight;
+  style.nameWeight = fonts.nameWeight;
+  style.nameEscapement = fonts.turned == 1 ? 2700 : 0;
+  return SetLabelText(dc, fonts, style, x, y, step, limit, text, glyphWidth, glyphSize);
+}
+
+int PrintHeadingColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                        const QString& text, int glyphWidth, int glyphSize) {
+  return SetLabelText(dc, fonts, HeadingStyle(), x, y, step, limit, text, glyphWidth, glyphSize);
+}
+
+int PrintLargeHeadingColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                             const QString& text, int glyphWidth, int glyphSize) {
+  LabelStyle style = HeadingStyle();
+  style.startInName = true;
+  style.fullAdvanceStep = 2.5;
+  return SetLabelText(dc, fonts, style, x, y, step, limit, text, glyphWidth, glyphSize);
+}
+
+int PrintHeadingLine(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                     const QString& text, int glyphWidth, int glyphSize) {
+  LabelStyle style = HeadingStyle();
+  style.bodyEscapement = style.nameEscapement = 900;
+  style.line = true;
+  return SetLabelText(dc, fonts, style, x, y, step, limit, text, glyphWidth, glyphSize);
 }

@@ -13,6 +13,12 @@ enum class PrintTypesetter {
   TurnedColumns,            // 文字方向: glyphs a quarter turn clockwise
   TurnedColumnsSpouseLeft,  // the same for spouse-left boxes, breaking to the left
   Rank,                     // the rank over a box
+  // Older forms: columns in two plain fonts (weight 500, 1.2 x the size)
+  // with "(" opening a column and a bracket run that ")" ends, no spouse
+  // font and no brace marks; and the rank in the chart face with a base
+  // font as high as the glyph size.
+  ColumnsPlain,
+  RankChartFace,
 };
 
 // What the typesetters take from the chart and the member tree.
@@ -56,3 +62,16 @@ struct LabelTypesetFonts {
 };
 int PrintLabelColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
                       const QString& text, int glyphWidth, int glyphSize);
+
+// The older heading setters, over the same walk as the label typesetter:
+// bold fonts (1.5 and 2.25 times the size, upright), starting in the body
+// font, a glyph moving down 1.5 times the size; the large form starts in
+// the name font and moves a full-width glyph 2.5 column steps; the line form
+// sets one line along x, turned a quarter counter-clockwise, "[" and "]"
+// skipped, every other character a glyph, no columns.
+int PrintHeadingColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                        const QString& text, int glyphWidth, int glyphSize);
+int PrintLargeHeadingColumns(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                             const QString& text, int glyphWidth, int glyphSize);
+int PrintHeadingLine(CDC& dc, const LabelTypesetFonts& fonts, int x, int y, int step, int limit,
+                     const QString& text, int glyphWidth, int glyphSize);

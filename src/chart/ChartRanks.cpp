@@ -113,6 +113,10 @@ int CVerticalTree::GetSiblingOrder(const QString& name, const QString& sex, cons
   if (!memberTree_) return 1;
   if (memberTree_->m_nRightToLeft == 1) return GetSiblingOrderReversed(name, sex, parentId);
   if (settings_.rightToLeft == 1) return GetChartSiblingOrderReversed(name, sex, parentId);
+  return OwnSiblingOrder(name, sex, parentId);
+}
+
+int CVerticalTree::OwnSiblingOrder(const QString& name, const QString& sex, const QString& parentId) const {
   const int total = CountSameSexSiblings(name);
   if (total == 1) return 100;
   const TreeItem* parent = FindNode(memberTree_->theMemberNodeMap, parentId);
@@ -143,12 +147,24 @@ QString CVerticalTree::GetRankTitle(int order, const QString& name) const {
   return {};
 }
 
-QString CVerticalTree::RankText(const QString& name) const {
+int CVerticalTree::GetMemberSiblingOrder(const QString& name) const {
+  if (!memberTree_) return 1;
+  if (CountSameSexSiblings(name) == -1) return -1;
+  const struInfo* record = Find(memberTree_->theMemberMap, name);
+  return OwnSiblingOrder(name, record ? record->sex : QString(), record ? record->upid : QString());
+}
+
+QString CVerticalTree::GetAdoptionText(const QString& name) const {
   const ChartMember* record = Find(theChartMemberMap, name);
-  if (record) {
-    const QString adoption = CBookText::CutAtDuplicateMark(record->son2);
-    if (!adoption.isEmpty() && adoption != u"0" && adoption != u"1") return adoption;
-  }
+  if (!record) return {};
+  const QString adoption = CBookText::CutAtDuplicateMark(record->son2);
+  return adoption == u"0" || adoption == u"1" ? QString() : adoption;
+}
+
+QString CVerticalTree::RankText(const QString& name) const {
+  const QString adoption = GetAdoptionText(name);
+  if (!adoption.isEmpty()) return adoption;
+  const ChartMember* record = Find(theChartMemberMap, name);
   const QString sex = record ? record->sex : QString();
   const QString upid = record ? record->upid : QString();
   return GetRankTitle(GetSiblingOrder(name, sex, upid), name);

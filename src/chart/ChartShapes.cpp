@@ -27,8 +27,25 @@ void FillChartQuad(CDC& dc, const int p[8]) {
   dc.Polygon(corners);
 }
 
-int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
+namespace {
+
+// The extent of "孙" in the chart face in bold, w wide and 2w high.
+QSize MeasureGlyph(CDC& dc, const QString& face, int charset, int w) {
   dc.SetBkMode(CDC::kTransparent);
   const ScopedSelection<LOGFONT> selected(dc, ChartFont(face, charset, 700, w, 2 * w));
-  return dc.GetTextExtent(QStringLiteral("孙")).width();
+  return dc.GetTextExtent(QStringLiteral("孙"));
+}
+
+}  // namespace
+
+int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w) {
+  return MeasureGlyph(dc, face, charset, w).width();
+}
+
+int MeasureGlyphHeight(CDC& dc, const QString& face, int charset, int w) {
+  return MeasureGlyph(dc, face, charset, w).height() * 72 / dc.unitsPerInch();
+}
+
+void DrawChartRect(CDC& dc, const RECT& r) {
+  dc.Rectangle(ToDevice(dc, r.left), ToDevice(dc, r.top), ToDevice(dc, r.right), ToDevice(dc, r.bottom));
 }

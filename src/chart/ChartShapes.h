@@ -22,3 +22,10 @@ void FillChartQuad(CDC& dc, const int points[8]);
 // and 2w high, in device units; the context's text background becomes
 // transparent.
 int MeasureGlyphWidth(CDC& dc, const QString& face, int charset, int w);
+// The height of the same glyph, in points (device units x 72 / the
+// context's resolution).
+int MeasureGlyphHeight(CDC& dc, const QString& face, int charset, int w);
+// A rectangle (left, top, right, bottom in points) with the pen and brush
+// that are selected. Filled round rectangles and thick lines are the print
+// surface's own (CPrintRX::FillRoundRect, CPrintRX::DrawThickLine).
+void DrawChartRect(CDC& dc, const RECT& points);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "chart/VerticalTree.h"
+#include "print/GlyphWalk.h"
 #include "store/TreeListData.h"
 
 QString CVerticalTree::GetMemberGeneration(const QString& name) const {
@@ -66,6 +67,24 @@ QString CVerticalTree::ComposeSpousePrefixText(const QString& member, const QStr
 QString CVerticalTree::CutAtLineBreak(const QString& text) {
   const qsizetype t = text.indexOf(u'T');
   return t < 0 ? text : text.left(t);
+}
+
+QString CVerticalTree::BreakEveryFourGlyphs(const QString& text) {
+  // Room is counted in half-width cells: a full-width glyph takes two.
+  int room = 0;
+  for (const Glyph& g : GlyphWalk(text)) room += g.fullWidth() ? 2 : 1;
+  if (room < 10) return text;
+  QString result;
+  int cells = 0;
+  for (const Glyph& g : GlyphWalk(text)) {
+    if (cells >= 8) {
+      result += u'T';
+      cells = 0;
+    }
+    result += g.text;
+    cells += g.fullWidth() ? 2 : 1;
+  }
+  return result;
 }
 
 QString CVerticalTree::GetChartItemName(const TreeItem* item) const {

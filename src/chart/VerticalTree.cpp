@@ -48,6 +48,15 @@ void CVerticalTree::DeleteAllItems() {
   Invalidate();
 }
 
+void CVerticalTree::DeleteSubtree(TreeItem* item) {
+  // Deleting an item takes its descendants with it; no item stands for all.
+  if (!item) {
+    DeleteAllItems();
+    return;
+  }
+  DeleteItem(item);
+}
+
 const CVerticalTree::ItemViewport* CVerticalTree::FindItemViewport(const TreeItem* item) const {
   const auto found = records_.find(item);
   return found == records_.end() ? nullptr : &found->second;

@@ -122,6 +122,9 @@ class CVerticalTree {
   QString ComposeSpousePrefixText(const QString& member, const QString& spouses) const;
   QString GetSpouseOrderWord(int position, int spouseCount) const;
   static QString CutAtLineBreak(const QString& text);
+  // A "T" (new column) after every four full-width glyphs, a half-width
+  // glyph counting half; texts under five glyphs' room come back unchanged.
+  static QString BreakEveryFourGlyphs(const QString& text);
   QString GetChartItemName(const TreeItem* item) const;
   // The label an item's box shows, and the member it stands for.
   QString ComposeLabel(const QString& itemText, QString* memberName, bool* female) const;
@@ -137,10 +140,21 @@ class CVerticalTree {
   QString GetRankTitle(int order, const QString& name) const;
   // The rank text above a member's box: an adoption text, else the title.
   QString RankText(const QString& name) const;
+  // The member's adoption text (继嗣 cut at the duplicate mark) unless it is
+  // empty, "0" or "1".
+  QString GetAdoptionText(const QString& name) const;
+  // The birth order from the member's own record, counted on the member
+  // tree: -1 for an adopted member, its stored code where the walk rules say so.
+  int GetMemberSiblingOrder(const QString& name) const;
+  // Deletes the item with everything below it; null deletes every item.
+  void DeleteSubtree(TreeItem* item);
 
  private:
   void Invalidate() { layoutValid_ = false; }
   void DropRecords(TreeItem* item);
+  // The sibling walk on the member tree from the eldest, with its fallbacks
+  // to the stored birth order.
+  int OwnSiblingOrder(const QString& name, const QString& sex, const QString& parentId) const;
 
   TreeModel tree_;
   std::unordered_map<const TreeItem*, ItemViewport> records_;

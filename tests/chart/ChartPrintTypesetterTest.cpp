@@ -205,4 +205,100 @@ TEST_F(PrintTypesetterTest, MeasureGlyphWidthLeavesTheFontAsItWas) {
   EXPECT_EQ(dc.bkMode(), CDC::kTransparent);
 }
 
+TEST_F(PrintTypesetterTest, HeadingSettersDifferInFontsAndSteps) {
+  const LabelTypesetFonts label{QStringLiteral("宋体"), 134, 0, 400, 700};
+  using Setter = int (*)(CDC&, const LabelTypesetFonts&, int, int, int, int, const QString&, int, int);
+  struct Case {
+    const char* name;
+    Setter set;
+    int secondX, secondY;  // where the second glyph of 一世 stands
+    int height;            // the first glyph's font height
+    int escapement;
+  };
+  const Case cases[] = {
+      // Down 1.5 x 10 in the bold body font, 1.5 x 10 high.
+      {"heading", PrintHeadingColumns, 833, 1666 + 15, 15, 0},
+      // Starts in the name font (2.25 x 10) and moves 2.5 column steps.
+      {"large heading", PrintLargeHeadingColumns, 833, 1666 + 162, 22, 0},
+      // Along x by 2 x 10, turned a quarter counter-clockwise.
+      {"heading line", PrintHeadingLine, 833 + 20, 1666, 15, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device.BeginPage(QSizeF(595, 842));
+    LOGFONT previous;
+    previous.lfFaceName = QStringLiteral("黑体");
+    previous.lfHeight = 33;
+    dc.SelectFont(previous);
+    const std::size_t before = Texts().size();
+    EXPECT_EQ(c.set(dc, label, 100, 200, 65, 12, QStringLiteral("一世"), 10, 10), 110);
+    const std::vector<Out> t = Texts();
+    ASSERT_EQ(t.size(), before + 2);
+    EXPECT_EQ(t[before].x, 833);
+    EXPECT_EQ(t[before].y, 1666);
+    EXPECT_EQ(t[before + 1].x, c.secondX);
+    EXPECT_EQ(t[before + 1].y, c.secondY);
+    EXPECT_TRUE(t[before].font.bold());
+    EXPECT_EQ(t[before].font.emSize, c.height);
+    EXPECT_EQ(t[before].font.rotation, c.escapement / 10.0);
+    EXPECT_EQ(dc.font().lfFaceName, u"黑体") << "the previous font is selected again";
+  }
+}
+
+TEST_F(PrintTypesetterTest, HeadingLineSkipsBracketsAndNeverBreaks) {
+  const LabelTypesetFonts label{QStringLiteral("宋体"), 134, 0, 400, 700};
+  EXPECT_EQ(PrintHeadingLine(dc, label, 100, 200, 65, 2, QStringLiteral("[一二三]T"), 10, 10), 110);
+  const std::vector<Out> t = Texts();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[2].x, 833 + 40);
+  EXPECT_EQ(t[3].text, u"T");
+  EXPECT_EQ(t[3].x, 833 + 60);
+  EXPECT_EQ(t[3].y, 1666);
+}
+
+TEST_F(PrintTypesetterTest, RectanglesAndGlyphHeightsTurnPointsIntoDeviceUnits) {
+  DrawChartRect(dc, RECT{100, 200, 125, 260});
+  const RecordedCall& call = device.log().back();
+  ASSERT_EQ(call.op, u"rect");
+  const std::vector<QPointF> expected{{833, 1666}, {1041, 2166}};
+  EXPECT_EQ(call.points, expected);
+  // The height comes back in points: the device height x 72 / 600.
+  const int points = MeasureGlyphHeight(dc, QStringLiteral("宋体"), 134, 60);
+  dc.SelectFont(ChartFont(QStringLiteral("宋体"), 134, 700, 60, 120));
+  EXPECT_EQ(points, dc.GetTextExtent(QStringLiteral("孙")).height() * 72 / 600);
+  EXPECT_GT(points, 0);
+}
+
+TEST_F(PrintTypesetterTest, PlainColumnsStepTwiceTheSizeAndLiftHalfWidthGlyphs) {
+  int counter = 0;
+  // 张 at the top, the digit lifted by w / 2 + 5, the spouse run in a column of its own.
+  EXPECT_EQ(Set(PrintTypesetter::ColumnsPlain, QStringLiteral("张1 (李)"), 10, &counter), 100 + 10 - 13);
+  const std::vector<Out> t = Texts();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].y, 200);
+  EXPECT_EQ(t[0].font.weight, 500);
+  EXPECT_EQ(t[0].font.emSize, 12);
+  EXPECT_EQ(t[1].x, 110);
+  EXPECT_EQ(t[1].y, 220 - 10);
+  EXPECT_EQ(t[2].y, 235 - 10) << "after a digit the point moves 1.5 x w";
+  // The space moved 2 x w; then "(" opened a column 20 to the right.
+  EXPECT_EQ(t[3].text, u"李");
+  EXPECT_EQ(t[3].x, 120);
+  EXPECT_EQ(t[3].y, 200);
+  EXPECT_EQ(counter, 1);
+}
+
+TEST_F(PrintTypesetterTest, RankInTheChartFaceHasABaseFontAsHighAsTheSize) {
+  fonts.rankFace = QStringLiteral("黑体");
+  Set(PrintTypesetter::RankChartFace, QStringLiteral("长子"), 10);
+  Set(PrintTypesetter::Rank, QStringLiteral("长子"), 10);
+  const std::vector<Out> t = Texts();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].font.face, u"宋体");
+  EXPECT_EQ(t[0].font.emSize, 10);
+  EXPECT_EQ(t[2].font.face, u"黑体");
+  EXPECT_EQ(t[2].font.emSize, 20);
+  EXPECT_EQ(t[1].y - t[0].y, t[3].y - t[2].y) << "both step 2 x w";
+}
+
 }  // namespace

@@ -198,4 +198,51 @@ TEST_F(ChartTextTest, RankTitlesFollowTheOrder) {
   }
 }
 
+TEST_F(ChartTextTest, EveryFourFullWidthGlyphsStartANewColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"陈阿大小", "陈阿大小"},          // eight cells: under ten, unchanged
+      {"陈阿大小a", "陈阿大小a"},        // nine cells
+      {"陈阿大小ab", "陈阿大小Tab"},     // ten: the break after four glyphs
+      {"ab陈阿大小", "ab陈阿大T小"},     // half-width glyphs count half
+      {"陈阿大小明孙子孙甲", "陈阿大小T明孙子孙T甲"},
+      {"𠀀陈阿大小", "𠀀陈阿大T小"},     // a glyph beyond the basic plane stays whole
+  };
+  for (const auto& [text, broken] : cases)
+    EXPECT_EQ(CVerticalTree::BreakEveryFourGlyphs(QString::fromUtf8(text)), QString::fromUtf8(broken)) << text;
+}
+
+TEST_F(ChartTextTest, AdoptionTextIsTheMarkedSon2Only) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""}, {"0", ""}, {"1", ""}, {"嗣子", "嗣子"}, {"嗣子*3", "嗣子"}};
+  for (const auto& [son2, text] : cases) {
+    chart.theChartMemberMap.clear();
+    Add(QStringLiteral("陈甲"), nullptr, 1);
+    chart.theChartMemberMap[QStringLiteral("陈甲")].son2 = QString::fromUtf8(son2);
+    EXPECT_EQ(chart.GetAdoptionText(QStringLiteral("陈甲")), QString::fromUtf8(text)) << son2;
+  }
+  EXPECT_EQ(chart.GetAdoptionText(QStringLiteral("无此人")), QString());
+}
+
+TEST_F(ChartTextTest, DeleteSubtreeOfNoItemEmptiesTheChart) {
+  TreeItem* a = Add(QStringLiteral("陈甲"), nullptr, 1);
+  Add(QStringLiteral("陈乙"), a, 2);
+  TreeItem* other = Add(QStringLiteral("陈丁"), nullptr, 1);
+  chart.DeleteSubtree(a);
+  EXPECT_EQ(chart.RecordCount(), 1u);
+  EXPECT_TRUE(chart.FindItemViewport(other));
+  chart.DeleteSubtree(nullptr);
+  EXPECT_EQ(chart.RecordCount(), 0u);
+  EXPECT_EQ(chart.Tree().GetCount(), 0);
+}
+
+TEST_F(SiblingOrderTest, MemberOrderReadsTheRecordAndIgnoresTheBrowseDirection) {
+  Children({{"C", "女", 13}, {"A", "男", 101}, {"B", "男", 102}});
+  tree.m_nRightToLeft = 1;
+  EXPECT_EQ(chart.GetMemberSiblingOrder(QStringLiteral("A")), 1);
+  EXPECT_EQ(chart.GetMemberSiblingOrder(QStringLiteral("B")), 2);
+  EXPECT_EQ(chart.GetMemberSiblingOrder(QStringLiteral("C")), 100);
+  tree.theMemberMap[QStringLiteral("B")].son2 = QStringLiteral("1");
+  EXPECT_EQ(chart.GetMemberSiblingOrder(QStringLiteral("B")), -1) << "an adopted member has no order";
+}
+
 }  // namespace
