@@ -286,7 +286,8 @@ TEST(SuBackFrame, IsTheFrameClosedAtTheMarginWithTheFoldBandRightOfIt) {
 TEST(SuBackFrame, LeftPageNumberAlignsRightAtTheFoldLine) {
   SuFrameValues v = Values();
   v.pageNumberLeft = true;
-  const FrameText* t = SuBackFrame(v, Page(false)).Get<FrameText>("foot page number");
+  const PageFrame frame = SuBackFrame(v, Page(false));
+  const FrameText* t = frame.Get<FrameText>("foot page number");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->form, FrameText::Form::LineRight);
   EXPECT_EQ(t->x, 520);
@@ -491,12 +492,14 @@ TEST(SuFrameVariants, SimpleFramePages) {
 TEST(SuFrameVariants, HorizontalPageNumberChangesSideWithTheCounter) {
   SuFramePage p = Page(true);
   p.counter = 5;
-  const FrameText* odd = SuHorizontalFrame(Values(), p).Get<FrameText>("foot page number");
+  const PageFrame oddFrame = SuHorizontalFrame(Values(), p);
+  const FrameText* odd = oddFrame.Get<FrameText>("foot page number");
   EXPECT_EQ(odd->text, "5");
   EXPECT_EQ(odd->x, 40);
   EXPECT_EQ(odd->form, FrameText::Form::Line);
   p.counter = 6;
-  const FrameText* even = SuHorizontalFrame(Values(), p).Get<FrameText>("foot page number");
+  const PageFrame evenFrame = SuHorizontalFrame(Values(), p);
+  const FrameText* even = evenFrame.Get<FrameText>("foot page number");
   EXPECT_EQ(even->x, 540);
   EXPECT_EQ(even->form, FrameText::Form::LineRight);
   p.labels[0] = "二世";
