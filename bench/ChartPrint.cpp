@@ -40,8 +40,8 @@ class NullDevice : public PageDevice {
   void DrawRect(const QPointF&, const QPointF&, const QSizeF&, const std::optional<Pen>&,
                 const std::optional<QColor>&) override {}
   void DrawEllipse(const QPointF&, double, double, const std::optional<Pen>&, const std::optional<QColor>&) override {}
-  void DrawText(const QPointF&, TextAnchor, const FontSpec&, const QString&, const QColor&) override {}
-  QSizeF TextExtent(const FontSpec& font, const QString& text) override {
+  void DrawText(const QPointF&, TextAnchor, const FontStyle&, const QString&, const QColor&) override {}
+  QSizeF TextExtent(const FontStyle& font, const QString& text) override {
     return QSizeF(font.emSize * text.size(), font.emSize);
   }
   void DrawImage(const QImage&, const QPointF&, const QPointF&) override {}

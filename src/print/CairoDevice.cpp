@@ -171,7 +171,7 @@ void CairoDevice::DrawEllipse(const QPointF& centre, double radiusX, double radi
   Finish(outline, fill);
 }
 
-void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font,
                            const QString& text, const QColor& colour) {
   const double em = Length(font.emSize);
   if (!cr_ || !(em > 0) || !(font.horizontalScale > 0) || text.isEmpty() || !Finite(at)) return;
@@ -199,7 +199,7 @@ void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontSpec&
   cairo_new_path(cr_);
 }
 
-QSizeF CairoDevice::TextExtent(const FontSpec& font, const QString& text) {
+QSizeF CairoDevice::TextExtent(const FontStyle& font, const QString& text) {
   const double em = Length(font.emSize);
   if (!(em > 0) || !(font.horizontalScale > 0) || text.isEmpty()) return {0, font.emSize > 0 ? font.emSize : 0};
   FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);

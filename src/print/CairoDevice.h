@@ -24,9 +24,9 @@ class CairoDevice : public PageDevice {
                 const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
   void DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
                    const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
-  void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font, const QString& text,
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                 const QColor& colour) override;
-  QSizeF TextExtent(const FontSpec& font, const QString& text) override;
+  QSizeF TextExtent(const FontStyle& font, const QString& text) override;
   void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override;
 
  protected:

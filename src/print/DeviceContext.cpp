@@ -83,8 +83,8 @@ void CDC::Ellipse(int left, int top, int right, int bottom) {
                        Fill());
 }
 
-FontSpec CDC::ToFontSpec(const LOGFONT& font) {
-  FontSpec result;
+FontStyle CDC::ToFontStyle(const LOGFONT& font) {
+  FontStyle result;
   result.face = font.lfFaceName;
   result.emSize = std::abs(font.lfHeight);
   result.horizontalScale =
@@ -97,7 +97,7 @@ FontSpec CDC::ToFontSpec(const LOGFONT& font) {
 }
 
 void CDC::TextOut(int x, int y, const QString& text) {
-  const FontSpec font = ToFontSpec(font_);
+  const FontStyle font = ToFontStyle(font_);
   // A font of no size is never made: such a text draws nothing.
   if (!(font.emSize > 0) || text.isEmpty() || !Ready()) return;
   if (IsVerticalFace(font)) return VerticalFaceText(x, y, font, text);
@@ -110,7 +110,7 @@ void CDC::TextOut(int x, int y, const QString& text) {
 }
 
 QSize CDC::GetTextExtent(const QString& text) {
-  const FontSpec font = ToFontSpec(font_);
+  const FontStyle font = ToFontStyle(font_);
   if (!(font.emSize > 0) || !Ready(false)) return {0, 0};
   const QSizeF extent = device_->TextExtent(font, text);
   return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
@@ -121,15 +121,15 @@ void CDC::StretchPicture(const QImage& picture, const RECT& rect) {
   device_->DrawImage(picture, QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom));
 }
 
-bool CDC::IsVerticalFace(const FontSpec& font) {
+bool CDC::IsVerticalFace(const FontStyle& font) {
   return font.face.startsWith(u'@') && font.rotation == 270;
 }
 
-void CDC::VerticalFaceText(int x, int y, const FontSpec& font, const QString& text) {
+void CDC::VerticalFaceText(int x, int y, const FontStyle& font, const QString& text) {
   // A line turned to run down the page: its cells lie left of x, one under
   // the other. A vertical face stands full-width glyphs upright in their
   // cells and leaves half-width ones turned with the line.
-  FontSpec upright = font;
+  FontStyle upright = font;
   upright.rotation = 0;
   double along = 0;
   for (const Glyph& g : GlyphWalk(text)) {

@@ -47,13 +47,13 @@ class CDC {
   void StretchPicture(const QImage& picture, const RECT& rect);
 
   // The font a LOGFONT stands for (its face taken as given).
-  static FontSpec ToFontSpec(const LOGFONT& font);
+  static FontStyle ToFontStyle(const LOGFONT& font);
 
  private:
   // A face named with a leading "@" set in a line turned a quarter turn
   // clockwise: the vertical form of the face.
-  static bool IsVerticalFace(const FontSpec& font);
-  void VerticalFaceText(int x, int y, const FontSpec& font, const QString& text);
+  static bool IsVerticalFace(const FontStyle& font);
+  void VerticalFaceText(int x, int y, const FontStyle& font, const QString& text);
   // Sets the device's units; false without a device, or without an open
   // page when drawing.
   bool Ready(bool drawing = true);

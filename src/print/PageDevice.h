@@ -29,7 +29,7 @@ struct Pen {
 };
 
 // A font as the device draws it.
-struct FontSpec {
+struct FontStyle {
   QString face;                // face name without the "*N" suffix; resolved through fontconfig
   double emSize = 0;           // em height in units; a font of 0 or less draws nothing
   double horizontalScale = 1;  // advances and glyphs are stretched across by this factor
@@ -38,7 +38,7 @@ struct FontSpec {
   double rotation = 0;         // degrees, counter-clockwise
   int charset = 1;
   bool bold() const { return weight >= 550; }
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontStyle&) const = default;
 };
 
 // Where a text's reference point sits: the top-left corner of its first glyph
@@ -88,10 +88,10 @@ class PageDevice {
   virtual void DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
                            const std::optional<Pen>& outline,
                            const std::optional<QColor>& fill) = 0;
-  virtual void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+  virtual void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font,
                         const QString& text, const QColor& colour) = 0;
   // The advance width and the cell height (one em) of a text, in units.
-  virtual QSizeF TextExtent(const FontSpec& font, const QString& text) = 0;
+  virtual QSizeF TextExtent(const FontStyle& font, const QString& text) = 0;
   // The image stretched over the rectangle between two opposite corners.
   virtual void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) = 0;
 };

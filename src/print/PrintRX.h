@@ -50,7 +50,7 @@ class CPrintRX {
   int pdfPageOpen = 0;
   int pdfPageWidth = 0;
   int pdfPageHeight = 0;  // points; every PDF operation flips y against it
-  FontSpec pdfFont;       // the PDF font last set (size in points)
+  FontStyle pdfFont;       // the PDF font last set (size in points)
   int copies = 1;
   int dpi = 0;  // 600 after a printer opens, 720 after a PDF opens
   int dpiY = 0;

@@ -134,7 +134,7 @@ int CPrintRX::PdfBlock(BlockMember member, BlockArgs& args, int direction) {
         const QByteArray utf8 = g.text.toUtf8();
         rx_.PdfShowText(g.x, y, utf8.constData());
       } else if (rx_.PdfReady()) {
-        FontSpec turned = rx_.pdfFont;
+        FontStyle turned = rx_.pdfFont;
         turned.rotation = 270;
         rx_.device_->DrawText(QPointF(g.x + 2, y + 5), TextAnchor::Baseline, turned, g.text,
                               rx_.pdfFill_);

@@ -233,7 +233,7 @@ void CPrintRX::PdfSetFont(const QString& face, int size) {
 void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
   if (!text || !PdfReady()) return;
   const auto& [a, b, c, d, e, f] = pdfMatrix;
-  FontSpec font = pdfFont;
+  FontStyle font = pdfFont;
   font.rotation = std::atan2(b, a) * 180 / M_PI;
   device_->DrawText(QPointF(a * x + c * y + e, b * x + d * y + f), TextAnchor::Baseline, font,
                     QString::fromUtf8(text), pdfFill_);
@@ -241,7 +241,7 @@ void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
 
 void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double degrees) {
   if (!text || !PdfReady()) return;
-  FontSpec turned = pdfFont;
+  FontStyle turned = pdfFont;
   turned.rotation = degrees;
   device_->DrawText(QPointF(x, y), TextAnchor::Baseline, turned, QString::fromUtf8(text),
                     pdfFill_);

@@ -124,7 +124,7 @@ void RecordingDevice::DrawEllipse(const QPointF& centre, double radiusX, double 
   call.fill = fill;
 }
 
-void RecordingDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+void RecordingDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font,
                                const QString& text, const QColor& colour) {
   RecordedCall& call = Add(QStringLiteral("text"));
   call.points = {at};
@@ -141,7 +141,7 @@ bool RecordingDevice::IsFullWidth(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-QSizeF RecordingDevice::TextExtent(const FontSpec& font, const QString& text) {
+QSizeF RecordingDevice::TextExtent(const FontStyle& font, const QString& text) {
   if (!(font.emSize > 0)) return {0, 0};
   double ems = 0;
   for (char32_t c : text.toUcs4()) ems += IsFullWidth(c) ? 1.0 : 0.5;

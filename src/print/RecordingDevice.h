@@ -14,7 +14,7 @@ struct RecordedCall {
   QSizeF size;                  // page size, rect corner size, ellipse radii
   std::optional<Pen> pen;
   std::optional<QColor> fill;
-  FontSpec font;
+  FontStyle font;
   TextAnchor anchor = TextAnchor::Baseline;
   QString text;  // the text drawn, or the document title
   QColor colour;
@@ -56,9 +56,9 @@ class RecordingDevice : public PageDevice {
                 const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
   void DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
                    const std::optional<Pen>& outline, const std::optional<QColor>& fill) override;
-  void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font, const QString& text,
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                 const QColor& colour) override;
-  QSizeF TextExtent(const FontSpec& font, const QString& text) override;
+  QSizeF TextExtent(const FontStyle& font, const QString& text) override;
   void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override;
 
   // True for the characters the layout rule counts one em wide.

@@ -29,14 +29,14 @@ bool Passes(ChartEntryCheck check, const QString& text) {
 
 }  // namespace
 
-ChartForm::ChartForm(const ChartFormSpec& spec, CTreeListData* tree)
-    : spec_(spec), tree_(tree), family_(spec.tab, {kBuiltInChartPreset}) {}
+ChartForm::ChartForm(const ChartFormLayout& layout, CTreeListData* tree)
+    : layout_(layout), tree_(tree), family_(layout.tab, {kBuiltInChartPreset}) {}
 
 void ChartForm::Open() {
   values_ = PrintSettingsForm();
   keyOrder_.clear();
   std::map<QString, ChartKeyText> stored;
-  for (const ChartKeyText& t : spec_.readTexts(kChartKeyIni)) {
+  for (const ChartKeyText& t : layout_.readTexts(kChartKeyIni)) {
     keyOrder_ << t.key;
     stored[t.key] = t;
   }
@@ -46,7 +46,7 @@ void ChartForm::Open() {
     if (tree_->IsGenealogyOpen()) tree_->LoadChartFonts(&fonts);
   }
   const QString faces[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
-  for (const ChartControl& c : spec_.controls) {
+  for (const ChartControl& c : layout_.controls) {
     const ChartKeyText key = c.key ? stored[QLatin1String(c.key)] : ChartKeyText();
     const QString& text = key.text;
     switch (c.kind) {
@@ -65,7 +65,7 @@ void ChartForm::Open() {
 
 const ChartControl* ChartForm::Find(const QString& labelOrKey) const {
   const ChartControl* labelled = nullptr;
-  for (const ChartControl& c : spec_.controls) {
+  for (const ChartControl& c : layout_.controls) {
     if (c.key && labelOrKey.compare(QLatin1String(c.key), Qt::CaseInsensitive) == 0) return &c;
     if (c.label && labelOrKey == QString::fromUtf16(c.label) &&
         (!labelled || (labelled->kind != ChartControlKind::Edit && c.kind == ChartControlKind::Edit)))
@@ -96,7 +96,7 @@ ChartKeyTexts ChartForm::KeyTexts() const {
 }
 
 QString ChartForm::FirstInvalidField() const {
-  for (const ChartControl& c : spec_.controls)
+  for (const ChartControl& c : layout_.controls)
     if (c.kind == ChartControlKind::Edit && !c.hidden && !Passes(c.check, values_.Text(c.id))) return NameOf(c);
   return {};
 }
@@ -110,10 +110,10 @@ bool ChartForm::CheckFields() const {
 
 bool ChartForm::Ok() {
   if (!CheckFields()) return false;
-  spec_.writeTexts(KeyTexts(), kChartKeyIni);
+  layout_.writeTexts(KeyTexts(), kChartKeyIni);
   if (tree_ && tree_->IsGenealogyOpen()) {
     QString faces[3];
-    for (const ChartControl& c : spec_.controls)
+    for (const ChartControl& c : layout_.controls)
       if (c.kind == ChartControlKind::FontBox)
         for (int i = 0; i < 3; ++i)
           if (QString::fromUtf16(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
@@ -123,17 +123,17 @@ bool ChartForm::Ok() {
 }
 
 void ChartForm::ApplyBuiltIn() {
-  for (const ChartPresetValue& v : spec_.builtIn) {
-    for (const ChartControl& c : spec_.controls)
+  for (const ChartPresetValue& v : layout_.builtIn) {
+    for (const ChartControl& c : layout_.controls)
       if (c.id == v.control) Enter(c, QString::fromUtf16(v.value));
   }
-  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"), QString::fromUtf16(spec_.geneFontWidth),
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"), QString::fromUtf16(layout_.geneFontWidth),
                        kChartKeyIni);
-  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(spec_.lineContent),
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(layout_.lineContent),
                        kChartKeyIni);
   if (tree_) {
-    tree_->m_strGeneFontWidth = QString::fromUtf16(spec_.treeGeneFontWidth);
-    tree_->m_strLineContent = QString::fromUtf16(spec_.treeLineContent);
+    tree_->m_strGeneFontWidth = QString::fromUtf16(layout_.treeGeneFontWidth);
+    tree_->m_strLineContent = QString::fromUtf16(layout_.treeLineContent);
   }
 }
 
@@ -146,14 +146,14 @@ bool ChartForm::ApplyPreset(int index, const QString& name) {
   const std::optional<StoredPreset> preset = family_.Load(name);
   if (!preset) return false;
   for (const PresetValue& v : preset->values)
-    for (const ChartPresetRow& r : spec_.presetRows)
+    for (const ChartPresetRow& r : layout_.presetRows)
       if (v.name == QString::fromUtf16(r.row)) values_.SetText(r.control, v.value);
   return true;
 }
 
 StoredPreset ChartForm::PresetOfForm() const {
   StoredPreset preset;
-  for (const ChartPresetRow& r : spec_.presetRows) preset.values.append({QString::fromUtf16(r.row), values_.Text(r.control)});
+  for (const ChartPresetRow& r : layout_.presetRows) preset.values.append({QString::fromUtf16(r.row), values_.Text(r.control)});
   return preset;
 }
 

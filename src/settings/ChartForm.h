@@ -42,7 +42,7 @@ struct ChartPresetValue {
   const char16_t* value;
 };
 
-struct ChartFormSpec {
+struct ChartFormLayout {
   QString tab;                              // the presets' infocfg tab
   std::vector<ChartControl> controls;       // in template order
   std::vector<ChartPresetRow> presetRows;   // in the order a preset is stored
@@ -66,9 +66,9 @@ class ChartForm {
  public:
   // tree: the open genealogy (its fonts, font list and print settings); may
   // be null, then no font is read or stored.
-  ChartForm(const ChartFormSpec& spec, CTreeListData* tree);
+  ChartForm(const ChartFormLayout& layout, CTreeListData* tree);
 
-  const ChartFormSpec& Spec() const { return spec_; }
+  const ChartFormLayout& Layout() const { return layout_; }
   void SetTree(CTreeListData* tree) { tree_ = tree; }
   PrintSettingsForm& Values() { return values_; }
   const PrintSettingsForm& Values() const { return values_; }
@@ -117,7 +117,7 @@ class ChartForm {
  private:
   void ApplyBuiltIn();
 
-  const ChartFormSpec& spec_;
+  const ChartFormLayout& layout_;
   CTreeListData* tree_;
   PrintPresetFamily family_;
   PrintSettingsForm values_;

@@ -12,7 +12,7 @@ namespace {
 struct Out {
   QString text;
   int x, y;
-  FontSpec font;
+  FontStyle font;
   QColor colour;
 };
 

@@ -13,7 +13,7 @@
 #include "chart/ChartImage.h"
 #include "chart/VerticalTree.h"
 #include "platform/WorkingFolder.h"
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
   }
   if (!OpenLineageChart(run->chart, run->data, options)) PrintLine(QStringLiteral("chart not loaded"));
   // The settings dialog: the stored values, the typed ones on top, then OK.
-  ChartForm form(ChartScreenFormSpec(), &run->data);
+  ChartForm form(ChartScreenFormLayout(), &run->data);
   form.Open();
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
     const ChartControl* control = form.Find(keys.at(i));

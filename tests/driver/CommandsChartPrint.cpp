@@ -15,7 +15,7 @@
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -62,11 +62,11 @@ class JobCountingDevice : public PageDevice {
                    const std::optional<QColor>& fill) override {
     pdf_.DrawEllipse(c, rx, ry, outline, fill);
   }
-  void DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font, const QString& text,
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                 const QColor& colour) override {
     pdf_.DrawText(at, anchor, font, text, colour);
   }
-  QSizeF TextExtent(const FontSpec& font, const QString& text) override { return pdf_.TextExtent(font, text); }
+  QSizeF TextExtent(const FontStyle& font, const QString& text) override { return pdf_.TextExtent(font, text); }
   void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
 
  private:
@@ -108,7 +108,7 @@ int ChartPdfCommand(DriverContext& context) {
 
   // The settings dialog as it opens, the typed values on top, then OK (a
   // refused field ends the run with its message).
-  ChartForm form(ChartPrintFormSpec(), &data);
+  ChartForm form(ChartPrintFormLayout(), &data);
   form.Open();
   int hideFemaleMark = 0;
   for (const auto& [key, value] : typed) {

@@ -4,14 +4,14 @@
 // every box.
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 #include "store/TreeListData.h"
 
 namespace {
 
-const ChartFormSpec* SpecNamed(const QString& which) {
-  if (which == u"screen") return &ChartScreenFormSpec();
-  if (which == u"print") return &ChartPrintFormSpec();
+const ChartFormLayout* LayoutNamed(const QString& which) {
+  if (which == u"screen") return &ChartScreenFormLayout();
+  if (which == u"print") return &ChartPrintFormLayout();
   return nullptr;
 }
 
@@ -21,9 +21,9 @@ void PrintPresets(const ChartForm& form) { PrintLine(QStringLiteral("presets=") 
 // font boxes.
 void PrintForm(const ChartForm& form) {
   for (const ChartKeyText& t : form.KeyTexts()) PrintLine(t.key + u'=' + t.text);
-  for (const ChartControl& c : form.Spec().controls)
+  for (const ChartControl& c : form.Layout().controls)
     if (c.kind == ChartControlKind::Check && !c.key) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
-  for (const ChartControl& c : form.Spec().controls)
+  for (const ChartControl& c : form.Layout().controls)
     if (c.kind == ChartControlKind::FontBox) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
 }
 
@@ -31,7 +31,7 @@ void PrintForm(const ChartForm& form) {
 template <class Record>
 void PrintOpenerValues(const ChartForm& form, const Record& values) {
   for (const ChartKeyText& t : Record::Table().TextsOf(values)) PrintLine(t.key + u'=' + t.text);
-  for (const ChartControl& c : form.Spec().controls) {
+  for (const ChartControl& c : form.Layout().controls) {
     if (c.key || c.kind == ChartControlKind::Edit) continue;
     Record probe = values;
     if (probe.Set(ChartForm::NameOf(c), form.Shown(c))) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
@@ -40,11 +40,11 @@ void PrintOpenerValues(const ChartForm& form, const Record& values) {
 
 int ChartSettingsCommand(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
-  const ChartFormSpec* spec = SpecNamed(context.args.at(0));
-  if (!spec) return UsageError(context);
+  const ChartFormLayout* layout = LayoutNamed(context.args.at(0));
+  if (!layout) return UsageError(context);
   CTreeListData data;
   if (!OpenNamedGenealogy(data, context.args.at(1))) return kDriverFailed;
-  ChartForm form(*spec, &data);
+  ChartForm form(*layout, &data);
   form.Open();
   PrintForm(form);
   PrintPresets(form);
@@ -54,12 +54,12 @@ int ChartSettingsCommand(DriverContext& context) {
 int ChartSettingsSetCommand(DriverContext& context) {
   const QStringList& args = context.args;
   if (args.size() < 2) return UsageError(context);
-  const ChartFormSpec* spec = SpecNamed(args.at(0));
-  if (!spec) return UsageError(context);
-  const bool print = spec == &ChartPrintFormSpec();
+  const ChartFormLayout* layout = LayoutNamed(args.at(0));
+  if (!layout) return UsageError(context);
+  const bool print = layout == &ChartPrintFormLayout();
   CTreeListData data;
   if (!OpenNamedGenealogy(data, args.at(1))) return kDriverFailed;
-  ChartForm form(*spec, &data);
+  ChartForm form(*layout, &data);
   form.Open();
   enum class End { Ok, Cancel, PrintGraphic } end = End::Ok;
   for (qsizetype i = 2; i < args.size(); ++i) {

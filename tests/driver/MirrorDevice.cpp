@@ -54,13 +54,13 @@ void MirrorDevice::DrawEllipse(const QPointF& centre, double radiusX, double rad
   second_->DrawEllipse(centre, radiusX, radiusY, outline, fill);
 }
 
-void MirrorDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontSpec& font,
+void MirrorDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font,
                             const QString& text, const QColor& colour) {
   first_->DrawText(at, anchor, font, text, colour);
   second_->DrawText(at, anchor, font, text, colour);
 }
 
-QSizeF MirrorDevice::TextExtent(const FontSpec& font, const QString& text) {
+QSizeF MirrorDevice::TextExtent(const FontStyle& font, const QString& text) {
   return first_->TextExtent(font, text);
 }
 

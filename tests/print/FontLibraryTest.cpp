@@ -28,7 +28,7 @@ TEST(FontLibrary, MissingGlyphsComeFromAChineseFace) {
 TEST(FontLibrary, MeasuresByTheSizeRule) {
   PdfDevice device{QString()};  // measures without a document
   device.SetUnits(DeviceUnits{600, false});
-  FontSpec font;
+  FontStyle font;
   font.face = QStringLiteral("宋体");
   font.emSize = 124;
   font.horizontalScale = 2.0 * 83 / 124;

@@ -66,7 +66,7 @@ TEST(ImageDevice, PagesScaleWithResolution) {
 TEST(ImageDevice, TurnedTextRunsDownFromItsCellCorner) {
   ImageDevice device(72);
   ASSERT_TRUE(device.BeginPage(QSizeF(120, 120)));
-  FontSpec font;
+  FontStyle font;
   font.face = QStringLiteral("黑体");
   font.emSize = 20;
   font.rotation = 270;  // an escapement of 2700

@@ -7,7 +7,7 @@
 
 #include "GenealogyFixture.h"
 #include "platform/IniFile.h"
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 #include "store/PrintHeadings.h"
 #include "store/StoreQuery.h"
 
@@ -25,8 +25,8 @@ class ChartFormTest : public ::testing::Test, public GenealogyTest {
   }
   QByteArray KeyIniBytes() const { return ReadFileBytes(KeyIni()); }
 
-  ChartForm Opened(const ChartFormSpec& spec) {
-    ChartForm form(spec, &tree);
+  ChartForm Opened(const ChartFormLayout& layout) {
+    ChartForm form(layout, &tree);
     form.Open();
     return form;
   }
@@ -75,8 +75,8 @@ TEST_F(ChartFormTest, WithoutASectionBothFormsShowTheirDefaults) {
       {true, "文字方向", "0"},     {true, "GENE_HIGHT", "300"}, {true, "页面宽度", "4000"},
       {true, "世代字体大小", "50"}, {true, "GENE_2", "0"},       {true, "打印边框", "0"},
   };
-  const ChartForm screen = Opened(ChartScreenFormSpec());
-  const ChartForm print = Opened(ChartPrintFormSpec());
+  const ChartForm screen = Opened(ChartScreenFormLayout());
+  const ChartForm print = Opened(ChartPrintFormLayout());
   for (const ShownCase& c : cases)
     EXPECT_EQ(Shown(c.print ? print : screen, c.name), QString::fromUtf8(c.shown)) << (c.print ? "print " : "screen ") << c.name;
 }
@@ -89,8 +89,8 @@ TEST_F(ChartFormTest, OddFlagTextsFollowEachKeysOwnRule) {
       {true, "世代显示中文", "0"}, {true, "文字方向", "1"}, {true, "打印配偶", "1"},
       {true, "打印方式选择", "反面"},
   };
-  const ChartForm screen = Opened(ChartScreenFormSpec());
-  const ChartForm print = Opened(ChartPrintFormSpec());
+  const ChartForm screen = Opened(ChartScreenFormLayout());
+  const ChartForm print = Opened(ChartPrintFormLayout());
   for (const ShownCase& c : cases)
     EXPECT_EQ(Shown(c.print ? print : screen, c.name), QString::fromUtf8(c.shown)) << c.name;
 }
@@ -98,16 +98,16 @@ TEST_F(ChartFormTest, OddFlagTextsFollowEachKeysOwnRule) {
 TEST_F(ChartFormTest, OkWritesExactlyTheSectionsKeysAsTyped) {
   WriteKeyIni("[PRINT]\nWIDTH=9\n");
   struct Case {
-    const ChartFormSpec& spec;
+    const ChartFormLayout& layout;
     const char* section;
     int keys;
     const char* field;
     const char* key;
   };
-  const Case cases[] = {{ChartScreenFormSpec(), "GPRINT2", 19, "横向间距", "XWIDTH"},
-                        {ChartPrintFormSpec(), "GPRINT", 35, "打印世代数", "GENEC"}};
+  const Case cases[] = {{ChartScreenFormLayout(), "GPRINT2", 19, "横向间距", "XWIDTH"},
+                        {ChartPrintFormLayout(), "GPRINT", 35, "打印世代数", "GENEC"}};
   for (const Case& c : cases) {
-    ChartForm form = Opened(c.spec);
+    ChartForm form = Opened(c.layout);
     Enter(form, QString::fromUtf8(c.field), "041");
     ASSERT_TRUE(form.Ok());
     EXPECT_EQ(IniFile::Keys(c.section, KeyIni()).size(), c.keys) << c.section;
@@ -115,16 +115,16 @@ TEST_F(ChartFormTest, OkWritesExactlyTheSectionsKeysAsTyped) {
   }
   EXPECT_EQ(IniFile::Keys("PRINT", KeyIni()), QStringList{"WIDTH"}) << "no other section touched";
   // The opener reads whole numbers.
-  ChartForm print = Opened(ChartPrintFormSpec());
+  ChartForm print = Opened(ChartPrintFormLayout());
   EXPECT_EQ(PrintSettingsOf(print, 0).generations, 41);
-  EXPECT_EQ(ScreenSettingsOf(Opened(ChartScreenFormSpec())).xSpacing, 41);
+  EXPECT_EQ(ScreenSettingsOf(Opened(ChartScreenFormLayout())).xSpacing, 41);
 }
 
 TEST_F(ChartFormTest, ScreenOkStoresItsFaceAndEmptiesTheOtherTwo) {
   ASSERT_TRUE(tree.SaveChartFonts({"楷体", "黑体", "隶书"}));
-  ChartForm print = Opened(ChartPrintFormSpec());
+  ChartForm print = Opened(ChartPrintFormLayout());
   EXPECT_EQ(Shown(print, "配偶字体"), QStringLiteral("黑体"));
-  ChartForm screen = Opened(ChartScreenFormSpec());
+  ChartForm screen = Opened(ChartScreenFormLayout());
   EXPECT_EQ(Shown(screen, "字体"), QStringLiteral("楷体"));
   Enter(screen, "字体", "宋体");
   ASSERT_TRUE(screen.Ok());
@@ -133,7 +133,7 @@ TEST_F(ChartFormTest, ScreenOkStoresItsFaceAndEmptiesTheOtherTwo) {
   EXPECT_EQ(stored.spouseFont, QString());
   EXPECT_EQ(stored.rankFont, QString());
   // The print form stores all three.
-  ChartForm again = Opened(ChartPrintFormSpec());
+  ChartForm again = Opened(ChartPrintFormLayout());
   Enter(again, "排行字体", "隶书");
   ASSERT_TRUE(again.Ok());
   EXPECT_EQ(StoredFonts().rankFont, QStringLiteral("隶书"));
@@ -164,7 +164,7 @@ TEST_F(ChartFormTest, AnInvalidFieldIsNamedAndNothingIsWritten) {
       {true, {{"左边距", "二百"}}, "左边距设置不正确，请修改！"},
   };
   for (const Case& c : cases) {
-    ChartForm form = Opened(c.print ? ChartPrintFormSpec() : ChartScreenFormSpec());
+    ChartForm form = Opened(c.print ? ChartPrintFormLayout() : ChartScreenFormLayout());
     for (const auto& [name, value] : c.typed) Enter(form, QString::fromUtf8(name), QString::fromUtf8(value));
     messages.clear();
     EXPECT_FALSE(form.Ok()) << c.message;
@@ -178,14 +178,14 @@ TEST_F(ChartFormTest, AnInvalidFieldIsNamedAndNothingIsWritten) {
   EXPECT_TRUE(PresetRows("gene").isEmpty());
   EXPECT_TRUE(PresetRows("gene2").isEmpty());
   // The drawing size keeps the chart's own check: 0 passes the form.
-  ChartForm screen = Opened(ChartScreenFormSpec());
+  ChartForm screen = Opened(ChartScreenFormLayout());
   Enter(screen, "图形宽度", "0");
   EXPECT_TRUE(screen.Ok());
 }
 
 TEST_F(ChartFormTest, PrintGraphicGivesWhatOkWouldAndWritesNothing) {
   const QByteArray before = KeyIniBytes();
-  ChartForm form = Opened(ChartPrintFormSpec());
+  ChartForm form = Opened(ChartPrintFormLayout());
   Enter(form, "打印边框", "1");
   Enter(form, "打印方式选择", "反面");
   Enter(form, "LEFT_PAGE", "70");
@@ -202,7 +202,7 @@ TEST_F(ChartFormTest, PrintGraphicGivesWhatOkWouldAndWritesNothing) {
 
 TEST_F(ChartFormTest, BuiltInPresetsSetTheirValuesAndWriteThePrintKeysAtOnce) {
   struct Case {
-    const ChartFormSpec& spec;
+    const ChartFormLayout& layout;
     std::vector<std::pair<const char*, const char*>> typed;     // before the preset
     std::vector<std::pair<const char*, const char*>> expected;  // after it
     const char* geneFontWidth;
@@ -211,13 +211,13 @@ TEST_F(ChartFormTest, BuiltInPresetsSetTheirValuesAndWriteThePrintKeysAtOnce) {
     const char* treeLine;
   };
   const Case cases[] = {
-      {ChartScreenFormSpec(),
+      {ChartScreenFormLayout(),
        {{"图形宽度", "777"}, {"打印排行", "1"}, {"打印配偶", "0"}, {"世代显示中文", "1"}},
        {{"字体大小", "15"}, {"横向间距", "20"}, {"名称底部间距", "8"}, {"配偶字体大小", "12"},
         {"x页码", "1"}, {"打印配偶", "1"}, {"世代显示中文", "0"}, {"字体", "宋体"},
         {"图形宽度", "777"}, {"打印排行", "1"}},
        "12", "1.5", "50", "12"},
-      {ChartPrintFormSpec(),
+      {ChartPrintFormLayout(),
        {{"打印配偶", "1"}, {"配偶字体", "黑体"}, {"GENE_2", "1"}},
        {{"字体大小", "50"}, {"打印世代数", "5"}, {"WIDTH_GENE", "460"}, {"排行字体大小", "30"},
         {"GENE_2", "0"}, {"世代显示中文", "0"}, {"字体", "宋体"}, {"打印配偶", "1"}, {"配偶字体", "黑体"}},
@@ -225,15 +225,15 @@ TEST_F(ChartFormTest, BuiltInPresetsSetTheirValuesAndWriteThePrintKeysAtOnce) {
   };
   for (const Case& c : cases) {
     WriteKeyIni("[PRINT]\nGENE_FONT_WIDTH=14\n");
-    ChartForm form = Opened(c.spec);
+    ChartForm form = Opened(c.layout);
     for (const auto& [name, value] : c.typed) Enter(form, QString::fromUtf8(name), QString::fromUtf8(value));
     messages.Answer(IDCANCEL);
     EXPECT_FALSE(form.ApplyPreset(0, kBuiltInChartPreset)) << "a declined confirmation changes nothing";
-    EXPECT_EQ(Shown(form, "字体大小"), c.spec.tab == u"gene" ? "15" : "65");
+    EXPECT_EQ(Shown(form, "字体大小"), c.layout.tab == u"gene" ? "15" : "65");
     EXPECT_EQ(IniFile::GetString("PRINT", "GENE_FONT_WIDTH", {}, KeyIni()), QStringLiteral("14"));
     ASSERT_TRUE(form.ApplyPreset(0, kBuiltInChartPreset));
     for (const auto& [name, value] : c.expected)
-      EXPECT_EQ(Shown(form, QString::fromUtf8(name)), QString::fromUtf8(value)) << c.spec.tab.toStdString() << " " << name;
+      EXPECT_EQ(Shown(form, QString::fromUtf8(name)), QString::fromUtf8(value)) << c.layout.tab.toStdString() << " " << name;
     // Written at once, kept though the dialog is then left with Esc.
     EXPECT_EQ(IniFile::GetString("PRINT", "GENE_FONT_WIDTH", {}, KeyIni()), QString::fromUtf8(c.geneFontWidth));
     EXPECT_EQ(IniFile::GetString("PRINT", "LINE_CONTENT", {}, KeyIni()), QString::fromUtf8(c.lineContent));
@@ -245,7 +245,7 @@ TEST_F(ChartFormTest, BuiltInPresetsSetTheirValuesAndWriteThePrintKeysAtOnce) {
 }
 
 TEST_F(ChartFormTest, NamedPresetsStoreApplyReplaceAndDelete) {
-  ChartForm form = Opened(ChartPrintFormSpec());
+  ChartForm form = Opened(ChartPrintFormLayout());
   Enter(form, "字体", "楷体");
   Enter(form, "字体大小", "70");
   Enter(form, "排行位置", "7");
@@ -290,7 +290,7 @@ TEST_F(ChartFormTest, NamedPresetsStoreApplyReplaceAndDelete) {
 }
 
 TEST_F(ChartFormTest, RefusedOrFailedPresetWritesKeepTheOldRows) {
-  ChartForm form = Opened(ChartScreenFormSpec());
+  ChartForm form = Opened(ChartScreenFormLayout());
   ASSERT_TRUE(form.AddPreset("家用"));
   EXPECT_EQ(PresetRows("gene").size(), 12);
   const QStringList before = PresetRows("gene");

@@ -18,7 +18,7 @@ constexpr int kBoxWidth = 76;
 
 }  // namespace
 
-DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, const QString& caption, int presetCombo,
+DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resourceId, const QString& caption, int presetCombo,
                                      bool withCancel, const QStringList& notes) {
   using namespace tpl;
   std::vector<ControlEntry> c;
@@ -28,7 +28,7 @@ DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, 
   c.push_back(Flat(kDeleteChartPreset, QStringLiteral("删除设置"), kMargin + 190, kMargin, 46, 14));
   int field = 0;
   int y = kMargin + 24;
-  for (const ChartControl& control : spec.controls) {
+  for (const ChartControl& control : layout.controls) {
     if (control.hidden || control.kind == ChartControlKind::Check) continue;
     const int x = kMargin + (field % 2) * kColumn;
     const int top = y + (field / 2) * kRow;
@@ -39,7 +39,7 @@ DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, 
   }
   y += ((field + 1) / 2) * kRow + 4;
   int box = 0;
-  for (const ChartControl& control : spec.controls) {
+  for (const ChartControl& control : layout.controls) {
     if (control.hidden || control.kind != ChartControlKind::Check) continue;
     c.push_back(Check(control.id, ChartForm::NameOf(control), kMargin + (box % 3) * kBoxWidth, y + (box / 3) * 14,
                       kBoxWidth - 4, 10));
@@ -50,7 +50,7 @@ DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, 
     c.push_back(Text(note, kMargin, y, 2 * kColumn, 8));
     y += 11;
   }
-  for (const ChartControl& control : spec.controls) {
+  for (const ChartControl& control : layout.controls) {
     if (!control.hidden) continue;
     switch (control.kind) {
       case ChartControlKind::Edit: c.push_back(Edit(control.id, 0, 0, 20, 12, kHidden)); break;
@@ -70,14 +70,14 @@ DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, 
   return Template(resourceId, caption, width, y + 4 + 14 + kMargin, std::move(c));
 }
 
-CChartSettingsDialog::CChartSettingsDialog(const ChartFormSpec& spec, const DialogTemplate& dialogTemplate,
+CChartSettingsDialog::CChartSettingsDialog(const ChartFormLayout& layout, const DialogTemplate& dialogTemplate,
                                            int presetCombo, QWidget* parent)
-    : CFeatureDialog(dialogTemplate, parent), form_(spec, nullptr), presetCombo_(presetCombo) {}
+    : CFeatureDialog(dialogTemplate, parent), form_(layout, nullptr), presetCombo_(presetCombo) {}
 
 bool CChartSettingsDialog::OnInitDialog() {
   form_.SetTree(m_pTreeList);
   form_.Open();
-  for (const ChartControl& c : form_.Spec().controls) {
+  for (const ChartControl& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     if (!w) continue;
     if (c.tip) w->setToolTip(QString::fromUtf16(c.tip));
@@ -101,7 +101,7 @@ bool CChartSettingsDialog::OnInitDialog() {
 }
 
 void CChartSettingsDialog::ReadForm() {
-  for (const ChartControl& c : form_.Spec().controls) {
+  for (const ChartControl& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) form_.Enter(c, edit->text());
     else if (auto* box = qobject_cast<QCheckBox*>(w)) form_.Enter(c, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -110,7 +110,7 @@ void CChartSettingsDialog::ReadForm() {
 }
 
 void CChartSettingsDialog::ShowForm() {
-  for (const ChartControl& c : form_.Spec().controls) {
+  for (const ChartControl& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     const QString shown = form_.Shown(c);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -18,7 +18,7 @@ class CChartSettingsDialog : public CFeatureDialog {
   const ChartForm& Form() const { return form_; }
 
  protected:
-  CChartSettingsDialog(const ChartFormSpec& spec, const DialogTemplate& dialogTemplate, int presetCombo,
+  CChartSettingsDialog(const ChartFormLayout& layout, const DialogTemplate& dialogTemplate, int presetCombo,
                        QWidget* parent);
 
   bool OnInitDialog() override;
@@ -41,7 +41,7 @@ class CChartSettingsDialog : public CFeatureDialog {
 // The controls of a chart settings form laid out as a dialog: the preset
 // list and its buttons on top, the visible fields in two columns, the boxes
 // below, the buttons at the foot; hidden controls stay hidden.
-DialogTemplate ChartSettingsTemplate(const ChartFormSpec& spec, int resourceId, const QString& caption, int presetCombo,
+DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resourceId, const QString& caption, int presetCombo,
                                      bool withCancel, const QStringList& notes);
 
 enum ChartDialogButtons { kAddChartPreset = 1419, kDeleteChartPreset = 1418 };

@@ -1,10 +1,10 @@
 #include "settings/dialog/DialogGene2.h"
 
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 
 CDialogGene2::CDialogGene2(QWidget* parent)
-    : CChartSettingsDialog(ChartScreenFormSpec(),
-                           ChartSettingsTemplate(ChartScreenFormSpec(), 248, QStringLiteral("设置图形宽度"), IDC_PRESETS,
+    : CChartSettingsDialog(ChartScreenFormLayout(),
+                           ChartSettingsTemplate(ChartScreenFormLayout(), 248, QStringLiteral("设置图形宽度"), IDC_PRESETS,
                                                  false, {}),
                            IDC_PRESETS, parent) {}
 

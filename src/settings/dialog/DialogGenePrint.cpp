@@ -1,13 +1,13 @@
 #include "settings/dialog/DialogGenePrint.h"
 
 #include "platform/dialog/TemplateControls.h"
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 
 namespace {
 
 DialogTemplate GenePrintTemplate() {
   DialogTemplate t = ChartSettingsTemplate(
-      ChartPrintFormSpec(), 246, QStringLiteral("世系打印设置"), CDialogGenePrint::IDC_PRESETS, true,
+      ChartPrintFormLayout(), 246, QStringLiteral("世系打印设置"), CDialogGenePrint::IDC_PRESETS, true,
       {QStringLiteral("1、选择上述按钮，打开世系图 2、展开世系图 3、打印世系图。"),
        QStringLiteral("展开世系图后需要拖拉左边树图的边框显示全世系图"),
        QStringLiteral("在展开世系图上选择某一族，并将族人展开打印 ")});
@@ -20,7 +20,7 @@ DialogTemplate GenePrintTemplate() {
 }  // namespace
 
 CDialogGenePrint::CDialogGenePrint(QWidget* parent)
-    : CChartSettingsDialog(ChartPrintFormSpec(), GenePrintTemplate(), IDC_PRESETS, parent) {}
+    : CChartSettingsDialog(ChartPrintFormLayout(), GenePrintTemplate(), IDC_PRESETS, parent) {}
 
 void CDialogGenePrint::TakeValues() { m_values = PrintSettingsOf(form_, 0); }
 

@@ -1,4 +1,4 @@
-#include "settings/ChartFormSpecs.h"
+#include "settings/ChartFormLayouts.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr bool kHidden = true;
 template <class Record>
 Record RecordOf(const ChartForm& form) {
   Record r;
-  for (const ChartControl& c : form.Spec().controls) {
+  for (const ChartControl& c : form.Layout().controls) {
     const QString name = c.key ? QString::fromLatin1(c.key) : ChartForm::NameOf(c);
     r.Set(name, form.Shown(c));  // controls the record does not keep are passed over
   }
@@ -19,8 +19,8 @@ Record RecordOf(const ChartForm& form) {
 
 }  // namespace
 
-const ChartFormSpec& ChartScreenFormSpec() {
-  static const ChartFormSpec spec{
+const ChartFormLayout& ChartScreenFormLayout() {
+  static const ChartFormLayout layout{
       QStringLiteral("gene"),
       {
           {1224, u"图形宽度", K::Edit, "WIDTH", false, C::None, u"横向版面，不能显示完全族人时，增加图形宽度"},
@@ -73,11 +73,11 @@ const ChartFormSpec& ChartScreenFormSpec() {
         return ChartSettings::Table().WriteTexts(texts, keyIni);
       },
   };
-  return spec;
+  return layout;
 }
 
-const ChartFormSpec& ChartPrintFormSpec() {
-  static const ChartFormSpec spec{
+const ChartFormLayout& ChartPrintFormLayout() {
+  static const ChartFormLayout layout{
       QStringLiteral("gene2"),
       {
           {1248, u"字体", K::FontBox, nullptr, false, C::None, u"族人名称字体"},
@@ -150,7 +150,7 @@ const ChartFormSpec& ChartPrintFormSpec() {
         return ChartPrintSettings::Table().WriteTexts(texts, keyIni);
       },
   };
-  return spec;
+  return layout;
 }
 
 ChartSettings ScreenSettingsOf(const ChartForm& form) { return RecordOf<ChartSettings>(form); }

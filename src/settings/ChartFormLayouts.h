@@ -6,8 +6,8 @@
 // The forms of the chart settings dialog (设置图形宽度, [GPRINT2], presets
 // under 'gene') and the chart print settings dialog (世系打印设置, [GPRINT],
 // presets under 'gene2'), and the values their openers read from them.
-const ChartFormSpec& ChartScreenFormSpec();
-const ChartFormSpec& ChartPrintFormSpec();
+const ChartFormLayout& ChartScreenFormLayout();
+const ChartFormLayout& ChartPrintFormLayout();
 
 // What the expand command reads after OK.
 ChartSettings ScreenSettingsOf(const ChartForm& form);
