@@ -161,7 +161,13 @@ class CompactRecordMap {
   const Store& PackedStore() const { return store_; }
   // Adds a packed record under a key not yet in the map; false (nothing
   // changed) when the key is taken.
+  // Loaders that add keys in ascending order get each placed at the end
+  // without a search; a key out of order is searched for as usual.
   bool EmplacePacked(const QString& key, const Packed& packed) {
+    if (slots_.empty() || slots_.rbegin()->first < key) {
+      slots_.emplace_hint(slots_.end(), key, Slot{})->second.packed = packed;
+      return true;
+    }
     const auto [slot, inserted] = slots_.try_emplace(key);
     if (inserted) slot->second.packed = packed;
     return inserted;

@@ -1,5 +1,7 @@
 #include "store/QXDataBase.h"
 
+#include <charconv>
+
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -323,6 +325,31 @@ QString CQXDataBase::StringAt(int index) {
   const std::string_view text = TextAt(index);
   if (text.empty()) return QStringLiteral("");  // as GetString gives NULL
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view CQXDataBase::TypeAt(int index) {
+  if (!stmt_ || eof_ || index < 0) return "null";
+  switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER: return "integer";
+    case SQLITE_FLOAT: return "real";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "blob";
+    default: return "null";
+  }
+}
+
+std::string_view CQXDataBase::TextAt(int index, std::string_view type,
+                                     std::array<char, 24>& scratch) {
+  if (type != "integer") return TextAt(index);
+  const auto [end, error] =
+      std::to_chars(scratch.data(), scratch.data() + scratch.size(), Int64At(index));
+  if (error != std::errc()) return TextAt(index);
+  return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+}
+
+long long CQXDataBase::Int64At(int index) {
+  if (!stmt_ || eof_ || index < 0) return 0;
+  return sqlite3_column_int64(stmt_, index);
 }
 
 int CQXDataBase::IntAt(int index) {

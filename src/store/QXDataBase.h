@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <QString>
 #include <map>
 #include <string>
@@ -53,6 +54,15 @@ class CQXDataBase {
   std::string_view TextAt(int index);  // valid until the next step
   QString StringAt(int index);
   int IntAt(int index);
+  long long Int64At(int index);
+  // The stored kind of a column's value as typeof() names it ("integer",
+  // "real", "text", "blob" or "null"); asked before the value is read, as
+  // reading it as text may convert it.
+  std::string_view TypeAt(int index);
+  // The text of a column whose kind the caller asked first: an integer is
+  // written out into `scratch` as SQLite writes it, sparing SQLite turning
+  // the stored value into text. Valid while `scratch` is.
+  std::string_view TextAt(int index, std::string_view type, std::array<char, 24>& scratch);
   QByteArray GetBlobValue(const char* column);
   // The number of rows of the current result set (works at any time after Open).
   long GetRecordCount();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +25,7 @@ bool CTreeListData::LoadSpouseMap() {
   // The rows are read in the table's order and grouped by husband in memory:
   // the unary + keeps SQLite from walking the husband index, whose order
   // costs a seek per row.
-  if (!db.Open("select husband, " + names.join(u',') +
-                   ", typeof(marrylist) as marrylist_type from wife where +bname=? ",
+  if (!db.Open("select husband, " + names.join(u',') + " from wife where +bname=? ",
                {m_strGenealogy}))
     return false;
   std::vector<int> columns;
@@ -33,42 +33,58 @@ bool CTreeListData::LoadSpouseMap() {
     columns.push_back(db.ColumnIndex(column.name));
   const int husbandColumn = db.ColumnIndex("husband");
   const int orderColumn = db.ColumnIndex("marrylist");
-  const int orderType = db.ColumnIndex("marrylist_type");
-  // Each row's texts back to back: the husband's, then the columns'.
+
+  // Each row is packed as it is read. A husband's spouses usually stand
+  // together in the table, in spouse order: such a run of rows is already
+  // his packed group. The husband of each run is kept once.
+  PackedTexts& texts = theSpouseMap.PackedStore();
   struct Row {
-    std::size_t at;
+    std::size_t offset;  // its texts in the store
+    std::uint32_t run;
     SqlOrderValue order;
   };
-  std::string bytes;
-  std::vector<std::uint32_t> sizes;  // 1 + columns per row
+  struct Run {
+    std::size_t at;  // its husband's bytes in `husbands`
+    std::uint32_t size, first, count;
+  };
+  std::string husbands;
   std::vector<Row> rows;
-  const std::size_t perRow = 1 + columns.size();
+  std::vector<Run> runs;
+  const auto husbandOf = [&](const Run& run) { return std::string_view(husbands).substr(run.at, run.size); };
+  bool inRuns = true;  // every run in spouse order
+  std::array<char, 24> scratch;
   for (; !db.Eof(); db.MoveNext()) {
-    rows.push_back({bytes.size(), SqlOrderValue(db.TextAt(orderType), db.TextAt(orderColumn))});
-    for (int index = -1; index < static_cast<int>(columns.size()); ++index) {
-      const std::string_view text = db.TextAt(index < 0 ? husbandColumn : columns[index]);
-      bytes.append(text);
-      sizes.push_back(static_cast<std::uint32_t>(text.size()));
+    const std::string_view orderType = db.TypeAt(orderColumn);
+    const std::string_view orderText = db.TextAt(orderColumn, orderType, scratch);
+    SqlOrderValue order(orderType, orderText);
+    const std::string_view husband = db.TextAt(husbandColumn);
+    if (runs.empty() || husbandOf(runs.back()) != husband) {
+      runs.push_back({husbands.size(), static_cast<std::uint32_t>(husband.size()),
+                      static_cast<std::uint32_t>(rows.size()), 0});
+      husbands.append(husband);
+    } else if (SqlOrderValue::Compare(rows.back().order, order) > 0) {
+      inRuns = false;
     }
+    ++runs.back().count;
+    rows.push_back({texts.Size(), static_cast<std::uint32_t>(runs.size() - 1), std::move(order)});
+    for (const int column : columns)
+      texts.Append(column == orderColumn ? orderText : db.TextAt(column));
   }
   if (db.ReadFailed()) return false;
   db.Close();
-  const auto husbandOf = [&](std::size_t row) {
-    return std::string_view(bytes).substr(rows[row].at, sizes[row * perRow]);
-  };
-  // Spouses in the order "order by husband, marrylist" gives. The first
-  // bytes of each name, kept beside the row number as numbers, settle most
-  // comparisons without reaching the names; the map then gets the husbands
-  // in name order, its cheapest order to fill.
+
+  // Husbands in name order, the map's cheapest order to fill. The first
+  // bytes of each name, kept beside the run as numbers, settle most
+  // comparisons without reaching the names.
   struct Place {
     std::uint64_t head[2];
-    std::uint32_t row;
+    std::uint32_t run;
   };
   std::vector<Place> order;
-  order.reserve(rows.size());
-  for (std::uint32_t row = 0; row < rows.size(); ++row) {
-    Place place{{0, 0}, row};
-    const std::string_view name = husbandOf(row);
+  order.reserve(runs.size());
+  for (std::uint32_t run = 0; run < runs.size(); ++run) {
+    Place place{{0, 0}, run};
+    const std::string_view name = husbandOf(runs[run]);
     for (std::size_t i = 0; i < std::min<std::size_t>(name.size(), 16); ++i)
       place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
     order.push_back(place);
@@ -76,48 +92,58 @@ bool CTreeListData::LoadSpouseMap() {
   std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    if (const int c = husbandOf(a.row).compare(husbandOf(b.row))) return c < 0;
-    return SqlOrderValue::Compare(rows[a.row].order, rows[b.row].order) < 0;
+    return husbandOf(runs[a.run]) < husbandOf(runs[b.run]);
   });
+  for (std::size_t i = 1; inRuns && i < order.size(); ++i)
+    inRuns = husbandOf(runs[order[i - 1].run]) != husbandOf(runs[order[i].run]);
 
-  // The husbands' groups are packed without decoding: a husband's spouses
-  // are built when someone reaches them.
-  PackedTexts& texts = theSpouseMap.PackedStore();
-  PackedSpouses group;
-  QString currentHusband;
-  std::string_view currentHusbandUtf8;
-  bool started = false, hidden = false;
-  const auto closeGroup = [&] {
-    if (!started || hidden || group.count == 0) return;
-    if (theSpouseMap.EmplacePacked(currentHusband, group)) return;
-    // The same husband under another spelling of his bytes: joined to his list.
-    auto more = SpouseRecordTraits::Expand(texts, group, currentHusband);
-    auto& list = theSpouseMap[currentHusband];
-    list.insert(list.end(), std::make_move_iterator(more.begin()),
-                std::make_move_iterator(more.end()));
-  };
-  for (const Place& place : order) {
-    const std::uint32_t row = place.row;
-    const std::string_view husbandText = husbandOf(row);
-    // One name, one hidden test and one list per husband.
-    if (!started || currentHusbandUtf8 != husbandText) {
-      closeGroup();
-      started = true;
-      currentHusbandUtf8 = husbandText;
-      currentHusband = QString::fromUtf8(husbandText.data(), static_cast<qsizetype>(husbandText.size()));
-      hidden = IsHiddenHeir(currentHusband) || IsHiddenWoman(currentHusband);
-      group = PackedSpouses{texts.Size(), 0};
+  // One group per husband: his run, or, when a husband's spouses are spread
+  // over the table or out of spouse order, his rows copied together in the
+  // order "order by husband, marrylist" gives into a fresh store.
+  std::vector<PackedSpouses> groups;
+  std::vector<std::uint32_t> groupRun;  // a run of the group's husband
+  if (inRuns) {
+    for (const Place& place : order) {
+      groups.push_back({rows[runs[place.run].first].offset, static_cast<int>(runs[place.run].count)});
+      groupRun.push_back(place.run);
     }
-    if (hidden) continue;
-    std::size_t at = rows[row].at + husbandText.size();
-    for (std::size_t column = 1; column < perRow; ++column) {
-      const std::uint32_t size = sizes[row * perRow + column];
-      texts.Append(std::string_view(bytes).substr(at, size));
-      at += size;
+  } else {
+    std::vector<std::uint32_t> byHusband;
+    byHusband.reserve(rows.size());
+    for (const Place& place : order)
+      for (std::uint32_t row = runs[place.run].first, n = 0; n < runs[place.run].count; ++row, ++n)
+        byHusband.push_back(row);
+    std::stable_sort(byHusband.begin(), byHusband.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const std::string_view x = husbandOf(runs[rows[a].run]), y = husbandOf(runs[rows[b].run]);
+      if (x != y) return x < y;
+      return SqlOrderValue::Compare(rows[a].order, rows[b].order) < 0;
+    });
+    PackedTexts together;
+    for (const std::uint32_t row : byHusband) {
+      const std::uint32_t run = rows[row].run;
+      if (groups.empty() || husbandOf(runs[groupRun.back()]) != husbandOf(runs[run])) {
+        groups.push_back({together.Size(), 0});
+        groupRun.push_back(run);
+      }
+      ++groups.back().count;
+      PackedTexts::Reader reader(texts, rows[row].offset);
+      for (std::size_t column = 0; column < columns.size(); ++column) together.Append(reader.NextUtf8());
     }
-    ++group.count;
+    texts = std::move(together);
   }
-  closeGroup();
+
+  // The husbands' groups are kept packed: a husband's spouses are built when
+  // someone reaches them.
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::string_view bytes = husbandOf(runs[groupRun[g]]);
+    const QString husband = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (IsHiddenHeir(husband) || IsHiddenWoman(husband)) continue;
+    if (theSpouseMap.EmplacePacked(husband, groups[g])) continue;
+    // The same husband under another spelling of his bytes: joined to his list.
+    auto more = SpouseRecordTraits::Expand(texts, groups[g], husband);
+    auto& list = theSpouseMap[husband];
+    list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  }
   return true;
 }
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "platform/NumberParse.h"
@@ -55,6 +57,11 @@ class ItemIndex {
   std::vector<TreeItem*> dense_;
   std::unordered_map<int, TreeItem*> sparse_;
   std::vector<std::pair<int, TreeItem*>> added_;
+};
+
+// The stored fields a member's item is made from, as UTF-8 bytes.
+struct ItemFields {
+  std::string_view id, upid, up, sex, upsex;
 };
 
 // What every loader does with a row once it has it: the open options'
@@ -122,23 +129,37 @@ class TreeLoad {
 
   // The same with the item text already made.
   void AddItem(const struInfo& r, const QString& text) {
-    const int id = WToI(r.id);
-    const int upid = WToI(r.upid);
+    const std::string id = r.id.toStdString(), upid = r.upid.toStdString(),
+                      up = r.up.toStdString(), sex = r.sex.toStdString(),
+                      upsex = r.upsex.toStdString();
+    AddItem(r.name, text, ItemFields{id, upid, up, sex, upsex});
+  }
+
+  // The same from the stored bytes of the fields, which most rows never
+  // need decoded.
+  void AddItem(const QString& name, QString text, const ItemFields& f) {
+    const int id = WToIUtf8(f.id);
+    const int upid = WToIUtf8(f.upid);
     d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
 
-    if (r.id == u"-1") {
-      TreeItem* item = tree_.InsertItem(r.name, kImageMale, kImageSelected, tree_.GetRootItem());
+    if (f.id == "-1") {
+      TreeItem* item = tree_.InsertItem(name, kImageMale, kImageSelected, tree_.GetRootItem());
       item->memberId = -1;
       items_.Add(-1, item);
       return;
     }
-    TreeItem* item = tree_.InsertItem(text, ImageOf(r.sex), kImageSelected, ParentItem(r, upid));
+    TreeItem* parent = ParentItem(f, upid);
+    TreeItem* item = tree_.InsertItem(std::move(text), ImageOf(f.sex), kImageSelected, parent);
     item->memberId = id;
     items_.Add(id, item);
   }
 
   void Reserve(std::size_t rows) { items_.Reserve(rows); }
   bool HasItem(int id) const { return items_.Find(id) != nullptr; }
+
+  // The largest parent id of the rows read, when every one of them is an
+  // integer or NULL; rows without a name were not read.
+  void KnowLargestUpidRead(std::optional<long long> largest) { largestUpidRead_ = largest; }
 
   void Finish(bool anyRow) {
     if (!anyRow) {
@@ -151,28 +172,29 @@ class TreeLoad {
   }
 
  private:
-  int ImageOf(const QString& sex) const {
-    return sex == d_.m_strMale ? kImageMale : kImageFemale;
+  int ImageOf(std::string_view sex) const {
+    return sex == male_ ? kImageMale : kImageFemale;
   }
 
   bool ParentLoaded(const QString& up) const {
     return up == d_.m_strGenealogy || d_.theMemberMap.count(up) > 0;
   }
 
-  TreeItem* ParentItem(const struInfo& r, int upid) {
-    if (r.upid.isEmpty()) return tree_.GetRootItem();  // a parent nobody can find
+  TreeItem* ParentItem(const ItemFields& f, int upid) {
+    if (f.upid.empty()) return tree_.GetRootItem();  // a parent nobody can find
     if (TreeItem* parent = items_.Find(upid)) return parent;
     // The parent has no item yet: a placeholder stands for it, and later
     // children of the same parent id attach to it.
-    QString text = r.up;
-    if (r.upid != u"-1" && d_.m_bShowDetails) {
-      const struInfo* parent = d_.FindMember(r.up);
-      text = parent ? d_.FormatItemText(r.up, parent->wife, parent->gene, parent->listnum_name,
+    const QString up = QString::fromUtf8(f.up.data(), static_cast<qsizetype>(f.up.size()));
+    QString text = up;
+    if (f.upid != "-1" && d_.m_bShowDetails) {
+      const struInfo* parent = d_.FindMember(up);
+      text = parent ? d_.FormatItemText(up, parent->wife, parent->gene, parent->listnum_name,
                                         parent->bdate, parent->date2)
-                    : d_.FormatItemText(r.up, {}, {}, {}, {}, {});
+                    : d_.FormatItemText(up, {}, {}, {}, {}, {});
     }
     TreeItem* placeholder =
-        tree_.InsertItem(text, ImageOf(r.upsex), kImageSelected, tree_.GetRootItem());
+        tree_.InsertItem(text, ImageOf(f.upsex), kImageSelected, tree_.GetRootItem());
     placeholder->memberId = upid;
     items_.Add(upid, placeholder);
     return placeholder;
@@ -180,9 +202,31 @@ class TreeLoad {
 
   // New ids are taken above theMaxMemberId, so it covers every tre row of the
   // genealogy, also members the open options left out.
+  // The largest id comes from the id index; the largest parent id from the
+  // rows already read and those without a name, unless a parent id that is
+  // no integer makes SQLite's own max() the one to ask.
   void RaiseToLargestStoredId() {
     CQXDataBase db;
     if (!db.Connection()) return;
+    if (largestUpidRead_) {
+      if (!db.Open("select max(id) as id from tre where bname=? ", {d_.m_strGenealogy})) return;
+      if (db.Eof()) return;
+      const int id = db.GetIntValue("id");
+      if (!db.Open("select max(upid) as upid, typeof(max(upid)) as upid_type from tre "
+                   "where bname=? and name is null",
+                   {d_.m_strGenealogy}))
+        return;
+      const std::string_view type = db.TextAt(db.ColumnIndex("upid_type"));
+      if (type == "integer" || type == "null") {
+        const long long largest =
+            type == "null" ? *largestUpidRead_
+                           : std::max(*largestUpidRead_,
+                                      SqlOrderValue(type, db.TextAt(db.ColumnIndex("upid"))).Integer());
+        // As SQLite hands a 64-bit value to a 32-bit reader.
+        d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, static_cast<int>(largest)});
+        return;
+      }
+    }
     if (!db.Open("select max(id) as id, max(upid) as upid from tre where bname=? ",
                  {d_.m_strGenealogy}))
       return;
@@ -192,6 +236,8 @@ class TreeLoad {
 
   CTreeListData& d_;
   TreeModel& tree_;
+  std::optional<long long> largestUpidRead_;
+  const std::string male_ = d_.m_strMale.toStdString();
   ItemIndex items_;
 };
 
@@ -222,20 +268,30 @@ class TreRows {
   bool Read(const QString& genealogy) {
     CQXDataBase db;
     if (!db.Connection()) return false;
-    if (!db.Open("select name, id, upid, up, sex, upsex, typeof(id) as id_type from tre "
-                 "where bname=? and name is not null",
+    if (!db.Open("select name, id, upid, up, sex, upsex from tre where bname=? and name is not null",
                  {genealogy}))
       return false;
-    const int idType = db.ColumnIndex("id_type");
+    std::array<char, 24> scratch;
     for (; !db.Eof(); db.MoveNext()) {
+      const std::string_view idType = db.TypeAt(kId), upidType = db.TypeAt(kUpid);
       Row& row = rows_.emplace_back();
       row.at = texts_.size();
       for (int text = 0; text < kTexts; ++text) {
-        const std::string_view value = db.TextAt(text);
+        const std::string_view value =
+            text == kId ? db.TextAt(text, idType, scratch)
+            : text == kUpid ? db.TextAt(text, upidType, scratch)
+                            : db.TextAt(text);
         texts_.append(value);
         row.size[text] = static_cast<std::uint32_t>(value.size());
       }
-      row.id = SqlOrderValue(db.TextAt(idType), db.TextAt(kId));
+      row.id = idType == "integer" ? SqlOrderValue(db.Int64At(kId))
+                                   : SqlOrderValue(idType, db.TextAt(kId));
+      if (upidType == "integer") {
+        const long long upid = db.Int64At(kUpid);
+        if (!largestUpid_ || upid > *largestUpid_) largestUpid_ = upid;
+      } else if (upidType != "null") {
+        upidsAreIntegers_ = false;
+      }
     }
     if (db.ReadFailed()) return false;
     for (std::size_t row = 1; row < rows_.size() && sorted_; ++row)
@@ -279,6 +335,12 @@ class TreRows {
     return std::string_view(texts_).substr(at, r.size[text]);
   }
   const SqlOrderValue& Id(int row) const { return Get(row).id; }
+  // The largest parent id read, when all of them were integers or NULL
+  // (LLONG_MIN when all were NULL).
+  std::optional<long long> LargestUpid() const {
+    if (!upidsAreIntegers_) return std::nullopt;
+    return largestUpid_.value_or(std::numeric_limits<long long>::min());
+  }
 
  private:
   struct Row {
@@ -321,6 +383,8 @@ class TreRows {
   std::vector<Row> rows_;
   bool sorted_ = true;
   std::size_t cursor_ = 0;
+  std::optional<long long> largestUpid_;
+  bool upidsAreIntegers_ = true;
   std::unordered_map<std::string_view, int> first_;
 };
 
@@ -387,15 +451,12 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns())
       sql += u',' + QLatin1String(column.name);
-  sql += QStringLiteral(
-      ", typeof(gene) as gene_type, typeof(listnum) as listnum_type from info where bname=? and "
-      "name is not null");
+  sql += QStringLiteral(" from info where bname=? and name is not null");
   if (!db.Open(sql, {d.m_strGenealogy})) return false;
   // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
   const int name = at("name"), statistic = at("statistic"), son2 = at("son2"), gene = at("gene"),
-            wife = at("wife"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2"),
-            geneType = at("gene_type"), rankType = at("listnum_type");
+            wife = at("wife"), rank = at("listnum"), bdate = at("bdate"), date2 = at("date2");
   std::vector<int> details;
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns()) details.push_back(at(column.name));
@@ -432,11 +493,18 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
   for (; !db.Eof(); db.MoveNext()) {
+    const std::string_view geneType = db.TypeAt(gene), rankType = db.TypeAt(rank);
     const std::string_view memberName = db.TextAt(name);
     int first = tre.First(memberName);
     if (first < 0) continue;
-    const SqlOrderValue geneValue(db.TextAt(geneType), db.TextAt(gene));
-    const SqlOrderValue rankValue(db.TextAt(rankType), db.TextAt(rank));
+    // The texts of these two numbers are kept apart: both are read again.
+    std::array<char, 24> geneScratch, rankScratch;
+    const std::string_view geneText = db.TextAt(gene, geneType, geneScratch);
+    const std::string_view rankText = db.TextAt(rank, rankType, rankScratch);
+    const SqlOrderValue geneValue =
+        geneType == "integer" ? SqlOrderValue(db.Int64At(gene)) : SqlOrderValue(geneType, geneText);
+    const SqlOrderValue rankValue =
+        rankType == "integer" ? SqlOrderValue(db.Int64At(rank)) : SqlOrderValue(rankType, rankText);
     QString decodedName;
     rankWords.ForEach(rankValue, [&](const std::string& rankWord) {
       if (decodedName.isNull())
@@ -457,7 +525,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         }
         if (d.m_bShowDetails) {
           itemText.clear();
-          AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, db.TextAt(gene)),
+          AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, geneText),
                          std::string_view(rankWord), db.TextAt(bdate), db.TextAt(date2));
           row.text = QString::fromStdString(itemText);
         } else {
@@ -468,7 +536,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         pack(tre.TextOf(t, TreRows::kId), nullptr, up);
         pack(tre.TextOf(t, TreRows::kUpid), &struInfo::upid, up);
         pack(up, nullptr, up);
-        pack(db.TextAt(gene), &struInfo::gene, up);
+        pack(geneText, &struInfo::gene, up);
         pack(tre.TextOf(t, TreRows::kSex), nullptr, up);
         pack(tre.TextOf(t, TreRows::kUpsex), &struInfo::upsex, up);
         texts.Append(rankWord);
@@ -486,6 +554,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   }
   const bool whole = !db.ReadFailed();
   db.Close();
+  load.KnowLargestUpidRead(tre.LargestUpid());
   tre = TreRows();  // its texts were copied into the records
 
   load.Reserve(rows.size());
@@ -524,9 +593,9 @@ bool LoadFromView(CTreeListData& d, bool simple) {
       for (; next < rows.size() && rows[next].name == rows[first].name; ++next)
         if (place[next] < place[holder]) holder = next;
       const ReadRow& row = rows[holder];
-      const QString id = PackedTexts::Reader(texts, row.offset).Next();
+      const std::string_view id = PackedTexts::Reader(texts, row.offset).NextUtf8();
       d.theMemberMap.EmplacePacked(row.name,
-                                   PackedMember{row.offset, row.rank, WToI(id), !id.isEmpty(), false});
+                                   PackedMember{row.offset, row.rank, WToIUtf8(id), !id.empty(), false});
       first = next;
     }
   }
@@ -535,36 +604,37 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   // before him), the member map and the items. Only the fields the item and
   // the filters need are decoded.
   static const QString kCounted = QStringLiteral("1");
+  const auto decode = [](std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  };
   for (const SortKey& key : order) {
     ReadRow& row = rows[key.row];
-    struInfo r;
-    r.name = std::move(row.name);
-    // The texts up to the parent's sex, in the order of PackedMemberFields;
-    // the heir mark only when heirs are hidden.
+    // The texts up to the parent's sex, in the order of PackedMemberFields,
+    // read in place: the store is not added to from here on.
     PackedTexts::Reader reader(texts, row.offset);
-    r.id = reader.Next();
-    r.upid = reader.Next();
-    // The parent's name and sex serve the filters and a placeholder for a
-    // parent without an item; most members need neither.
-    const bool parentTexts = filtered || (!r.upid.isEmpty() && !load.HasItem(WToI(r.upid)));
-    if (parentTexts)
-      r.up = reader.Next();
-    else
-      reader.Skip();
+    ItemFields f;
+    f.id = reader.NextUtf8();
+    f.upid = reader.NextUtf8();
+    f.up = reader.NextUtf8();
     reader.Skip();  // gene: in the item text
-    r.sex = reader.Next();
-    if (parentTexts) r.upsex = reader.Next();
-    if (d.m_nHideHeirs != 0) {
-      for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
-      r.son2 = reader.Next();
+    f.sex = reader.NextUtf8();
+    f.upsex = reader.NextUtf8();
+    // Only the filters need texts decoded.
+    if (filtered) {
+      QString son2;
+      if (d.m_nHideHeirs != 0) {
+        for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
+        son2 = decode(reader.NextUtf8());
+      }
+      if (!load.Keeps(row.name, decode(f.sex), row.counted ? kCounted : QString(), decode(f.up)))
+        continue;
+      if (!load.KeepsHeir(row.name, son2)) continue;
     }
-    if (!load.Keeps(r.name, r.sex, row.counted ? kCounted : QString(), r.up)) continue;
-    if (!load.KeepsHeir(r.name, r.son2)) continue;
     // The first row of a name is kept, as a map insert keeps it.
     if (!byName)
       d.theMemberMap.EmplacePacked(
-          r.name, PackedMember{row.offset, row.rank, WToI(r.id), !r.id.isEmpty(), false});
-    load.AddItem(r, row.text);
+          row.name, PackedMember{row.offset, row.rank, WToIUtf8(f.id), !f.id.empty(), false});
+    load.AddItem(row.name, std::move(row.text), f);
   }
   load.Finish(!rows.empty());
   return whole;

@@ -14,9 +14,13 @@ TreeModel::~TreeModel() {
 
 TreeItem* TreeModel::InsertItem(const QString& text, int image, int selectedImage,
                                 TreeItem* parent) {
+  return InsertItem(QString(text), image, selectedImage, parent);
+}
+
+TreeItem* TreeModel::InsertItem(QString&& text, int image, int selectedImage, TreeItem* parent) {
   TreeItem* holder = parent ? parent : &top_;
   auto* item = new TreeItem;
-  item->text = text;
+  item->text = std::move(text);
   item->image = image;
   item->selectedImage = selectedImage;
   item->female = image == kImageFemale;

@@ -50,6 +50,8 @@ class TreeModel {
 
   // Appends an item after the last child of parent (null: at the top level).
   TreeItem* InsertItem(const QString& text, int image, int selectedImage, TreeItem* parent);
+  // The same taking over the text (a large load never touches it again).
+  TreeItem* InsertItem(QString&& text, int image, int selectedImage, TreeItem* parent);
   void DeleteItem(TreeItem* item);
   void DeleteAllItems();
 

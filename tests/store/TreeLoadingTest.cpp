@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "GenealogyFixture.h"
 #include "store/SyntheticGenealogy.h"
@@ -410,6 +411,77 @@ TEST(TreeLoadingTest, SpousesScatteredInTheTableGroupByHusband) {
   EXPECT_EQ(data.GetSpouseNames("陈甲"), "甲,乙,丙");
   EXPECT_EQ(data.GetSpouseNames("陈乙"), "王,赵");
   EXPECT_EQ(data.theSpouseMap.size(), 2u);
+}
+
+// However the wife rows stand in the table, each husband gets his spouses in
+// spouse order (ties in table order), as "order by husband, marrylist" gives.
+TEST(TreeLoadingTest, SpouseGroupsDoNotDependOnTheTablesOrder) {
+  struct Row {
+    const char* husband;
+    const char* name;
+    const char* marrylist;  // SQL literal
+  };
+  const struct {
+    const char* layout;
+    std::vector<Row> rows;
+    const char* jia;
+    const char* yi;
+  } cases[] = {
+      {"each husband's rows together, in spouse order",
+       {{"陈乙", "王", "1"}, {"陈乙", "赵", "2"}, {"陈甲", "甲", "1"}, {"陈甲", "乙", "2"}},
+       "甲,乙", "王,赵"},
+      {"one husband's rows in two places, each in order",
+       {{"陈甲", "甲", "1"}, {"陈甲", "乙", "2"}, {"陈乙", "王", "1"}, {"陈甲", "丙", "3"}},
+       "甲,乙,丙", "王"},
+      {"a husband's rows together but out of order",
+       {{"陈甲", "乙", "2"}, {"陈甲", "甲", "1"}, {"陈乙", "王", "1"}},
+       "甲,乙", "王"},
+      {"equal spouse orders keep the table's order",
+       {{"陈甲", "乙", "1"}, {"陈甲", "甲", "1"}, {"陈乙", "赵", "1"}, {"陈乙", "王", "1"}},
+       "乙,甲", "赵,王"},
+      {"a text spouse order sorts after the numbers",
+       {{"陈甲", "乙", "'x'"}, {"陈甲", "甲", "7"}, {"陈乙", "王", "NULL"}, {"陈乙", "赵", "0"}},
+       "甲,乙", "王,赵"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    GenealogyTest t;
+    t.Add({.name = "陈甲", .id = 1});
+    t.Add({.name = "陈乙", .id = 2, .listnum = "2"});
+    for (const Row& row : c.rows)
+      t.Exec(QStringLiteral("insert into wife (bname,husband,name,marrylist) values ('陈氏',?,?,%1)")
+                 .arg(QString::fromLatin1(row.marrylist)),
+             {QString::fromUtf8(row.husband), QString::fromUtf8(row.name)});
+    CTreeListData data;
+    t.Open(data);
+    EXPECT_EQ(data.GetSpouseNames("陈甲"), QString::fromUtf8(c.jia));
+    EXPECT_EQ(data.GetSpouseNames("陈乙"), QString::fromUtf8(c.yi));
+    EXPECT_EQ(data.theSpouseMap.size(), 2u);
+  }
+}
+
+// New ids go above every stored id and parent id, also of rows without a
+// name; a parent id that is no number counts as SQLite's max() takes it.
+TEST(TreeLoadingTest, LargestIdCoversRowsWithoutANameAndOddParentIds) {
+  const struct {
+    const char* extraRow;  // values of (bname,name,id,upid)
+    int largest;
+  } cases[] = {
+      {"('陈氏',NULL,3,900)", 900},
+      {"('陈氏',NULL,3,NULL)", 4},
+      {"('陈氏',NULL,3,'77x')", 77},  // a text is the largest value of all
+      {"('陈氏','陈戊',5,'12x')", 12},
+      {"('别谱','陈己',800,9000)", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extraRow);
+    GenealogyTest t;
+    AddFamily(t);
+    t.Exec(QStringLiteral("insert into tre (bname,name,id,upid) values %1").arg(QString::fromUtf8(c.extraRow)));
+    CTreeListData data;
+    t.Open(data);
+    EXPECT_EQ(data.theMaxMemberId, c.largest);
+  }
 }
 
 }  // namespace
