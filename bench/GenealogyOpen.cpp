@@ -40,7 +40,9 @@ void BM_OpenGenealogy(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-// The reference: SQLite itself reading the same info and tre rows.
+// The reference: SQLite itself reading the same info and tre rows. The open
+// reads the spouse rows on a second thread: times are compared as elapsed
+// time.
 void BM_SqliteReadsTheRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from info where bname='大族'", "select * from tre where bname='大族'"});
 }
@@ -73,13 +75,14 @@ BENCHMARK(BM_SqliteSortsTheTreeRows)->Name("BM_SqliteSortsTheTreeRows_Million")-
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_OpenGenealogy)
+    ->UseRealTime()
     ->Arg(10000)
     ->Arg(30000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
-BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_Million")->Arg(1000000)
+BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_Million")->UseRealTime()->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

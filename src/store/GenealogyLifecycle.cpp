@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/SpouseRows.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
@@ -51,8 +52,10 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
   StartSession(name, options);
+  // The spouse rows are read beside the tree's.
+  std::future<SpouseRows> spouses = ReadSpouseRowsAside(m_strGenealogy);
   bool whole = LoadTree();
-  whole = LoadSpouseMap() && whole;
+  whole = LoadSpouseMap(spouses.get()) && whole;
   whole = LoadPortraitMarks() && whole;
   if (!whole) {
     m_tree.EndReset();

@@ -12,7 +12,7 @@ bool CTreeListData::LoadPortraitMarks() {
                {m_strGenealogy}))
     return false;
   for (; !db.Eof(); db.MoveNext()) {
-    const QString name = db.GetString("name");
+    const QString name = db.StringAt(0);
     if (IsHiddenHeir(name)) continue;
     if (IsHiddenWoman(name)) continue;
     const auto member = theMemberMap.find(name);

@@ -315,10 +315,7 @@ int CQXDataBase::ColumnIndex(const char* column) const {
 
 std::string_view CQXDataBase::TextAt(int index) {
   if (!stmt_ || eof_ || index < 0) return {};
-  const unsigned char* text = sqlite3_column_text(stmt_, index);
-  if (!text) return {};
-  return {reinterpret_cast<const char*>(text),
-          static_cast<size_t>(sqlite3_column_bytes(stmt_, index))};
+  return ColumnText(stmt_, index);
 }
 
 QString CQXDataBase::StringAt(int index) {
@@ -329,7 +326,19 @@ QString CQXDataBase::StringAt(int index) {
 
 std::string_view CQXDataBase::TypeAt(int index) {
   if (!stmt_ || eof_ || index < 0) return "null";
-  switch (sqlite3_column_type(stmt_, index)) {
+  return ColumnTypeName(stmt_, index);
+}
+
+std::string_view CQXDataBase::TextAt(int index, std::string_view type,
+                                     std::array<char, 24>& scratch) {
+  if (!stmt_ || eof_ || index < 0) return {};
+  return ColumnText(stmt_, index, type, scratch);
+}
+
+bool CQXDataBase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index) {
+  switch (sqlite3_column_type(stmt, index)) {
     case SQLITE_INTEGER: return "integer";
     case SQLITE_FLOAT: return "real";
     case SQLITE_TEXT: return "text";
@@ -338,12 +347,18 @@ std::string_view CQXDataBase::TypeAt(int index) {
   }
 }
 
-std::string_view CQXDataBase::TextAt(int index, std::string_view type,
-                                     std::array<char, 24>& scratch) {
-  if (type != "integer") return TextAt(index);
-  const auto [end, error] =
-      std::to_chars(scratch.data(), scratch.data() + scratch.size(), Int64At(index));
-  if (error != std::errc()) return TextAt(index);
+std::string_view ColumnText(sqlite3_stmt* stmt, int index) {
+  const unsigned char* text = sqlite3_column_text(stmt, index);
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))};
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
+                            std::array<char, 24>& scratch) {
+  if (type != "integer") return ColumnText(stmt, index);
+  const auto [end, error] = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
+                                          sqlite3_column_int64(stmt, index));
+  if (error != std::errc()) return ColumnText(stmt, index);
   return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
 }
 

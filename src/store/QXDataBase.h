@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <QString>
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -81,6 +81,9 @@ class CQXDataBase {
   // Rows changed by the last ExecSQL.
   int Changes() const;
   sqlite3* Handle() const { return db_; }
+  // Whether a transaction is open on the connection (its writes are seen
+  // by no other connection yet).
+  bool InTransaction() const;
 
   // Creates the database file (schema included) when it does not exist.
   static bool CreateDatabase(const QString& file = QStringLiteral("systeminfo.db"));
@@ -110,6 +113,13 @@ class CQXDataBase {
   std::map<std::string, int> columns_;
   std::string scratch_;
 };
+
+// The current row's column readers of CQXDataBase (TypeAt, TextAt) over any
+// statement, for readers with a connection of their own.
+std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index);
+std::string_view ColumnText(sqlite3_stmt* stmt, int index);
+std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
+                            std::array<char, 24>& scratch);
 
 // Binds the values to the statement's '?' places in order (for a statement
 // prepared once and run many times); false when one cannot be bound.

@@ -4,74 +4,30 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "store/QXDataBase.h"
+#include "store/SpouseRows.h"
 #include "store/SqlOrder.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
 
-bool CTreeListData::LoadSpouseMap() {
-  theSpouseMap.clear();
-  CQXDataBase db;
-  if (!db.Connection()) return false;
-  QStringList names;
-  for (const SpouseColumn& column : PackedSpouseColumns()) names << QString::fromLatin1(column.name);
-  // The rows are read in the table's order and grouped by husband in memory:
-  // the unary + keeps SQLite from walking the husband index, whose order
-  // costs a seek per row.
-  if (!db.Open("select husband, " + names.join(u',') + " from wife where +bname=? ",
-               {m_strGenealogy}))
-    return false;
-  std::vector<int> columns;
-  for (const SpouseColumn& column : PackedSpouseColumns())
-    columns.push_back(db.ColumnIndex(column.name));
-  const int husbandColumn = db.ColumnIndex("husband");
-  const int orderColumn = db.ColumnIndex("marrylist");
+bool CTreeListData::LoadSpouseMap() { return LoadSpouseMap(ReadSpouseRows(m_strGenealogy)); }
 
-  // Each row is packed as it is read. A husband's spouses usually stand
-  // together in the table, in spouse order: such a run of rows is already
-  // his packed group. The husband of each run is kept once.
+bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
+  theSpouseMap.clear();
+  if (!read.whole) return false;
+  const auto& runs = read.runs;
+  const auto& rows = read.rows;
+  bool inRuns = read.inRuns;
+  const auto husbandOf = [&](const SpouseRows::Run& run) { return read.HusbandOf(run); };
   PackedTexts& texts = theSpouseMap.PackedStore();
-  struct Row {
-    std::size_t offset;  // its texts in the store
-    std::uint32_t run;
-    SqlOrderValue order;
-  };
-  struct Run {
-    std::size_t at;  // its husband's bytes in `husbands`
-    std::uint32_t size, first, count;
-  };
-  std::string husbands;
-  std::vector<Row> rows;
-  std::vector<Run> runs;
-  const auto husbandOf = [&](const Run& run) { return std::string_view(husbands).substr(run.at, run.size); };
-  bool inRuns = true;  // every run in spouse order
-  std::array<char, 24> scratch;
-  for (; !db.Eof(); db.MoveNext()) {
-    const std::string_view orderType = db.TypeAt(orderColumn);
-    const std::string_view orderText = db.TextAt(orderColumn, orderType, scratch);
-    SqlOrderValue order(orderType, orderText);
-    const std::string_view husband = db.TextAt(husbandColumn);
-    if (runs.empty() || husbandOf(runs.back()) != husband) {
-      runs.push_back({husbands.size(), static_cast<std::uint32_t>(husband.size()),
-                      static_cast<std::uint32_t>(rows.size()), 0});
-      husbands.append(husband);
-    } else if (SqlOrderValue::Compare(rows.back().order, order) > 0) {
-      inRuns = false;
-    }
-    ++runs.back().count;
-    rows.push_back({texts.Size(), static_cast<std::uint32_t>(runs.size() - 1), std::move(order)});
-    for (const int column : columns)
-      texts.Append(column == orderColumn ? orderText : db.TextAt(column));
-  }
-  if (db.ReadFailed()) return false;
-  db.Close();
+  texts = std::move(read.texts);
+  const std::size_t columns = PackedSpouseColumns().size();
 
   // Husbands in name order, the map's cheapest order to fill. The first
   // bytes of each name, kept beside the run as numbers, settle most
@@ -127,7 +83,7 @@ bool CTreeListData::LoadSpouseMap() {
       }
       ++groups.back().count;
       PackedTexts::Reader reader(texts, rows[row].offset);
-      for (std::size_t column = 0; column < columns.size(); ++column) together.Append(reader.NextUtf8());
+      for (std::size_t column = 0; column < columns; ++column) together.Append(reader.NextUtf8());
     }
     texts = std::move(together);
   }

@@ -13,6 +13,8 @@
 #include "store/PrintHeadings.h"
 #include "store/TreeModel.h"
 
+struct SpouseRows;
+
 // The data side of the member tree: the open genealogy's session (its name,
 // open options, print settings and the member maps every other part reads),
 // the program's own display settings, and the tree of items the member tree
@@ -156,6 +158,8 @@ class CTreeListData : public GenealogySession {
   bool LoadTreeSimple();
   bool LoadTreeQuick();
   bool LoadSpouseMap();
+  // The same from rows already read (ReadSpouseRows, ReadSpouseRowsAside).
+  bool LoadSpouseMap(SpouseRows&& read);
   bool LoadPortraitMarks();
   // The portrait marks follow a renamed member (spouses: his spouse names
   // before the rename, whose portrait keys carry his name).

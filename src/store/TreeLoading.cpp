@@ -60,8 +60,19 @@ class ItemIndex {
 };
 
 // The stored fields a member's item is made from, as UTF-8 bytes.
+// The numbers and marks every item needs, kept beside each row read.
+struct ItemNumbers {
+  int id = 0, upid = 0;
+  bool hasId = false;
+  bool root = false;     // the genealogy's own row (id "-1")
+  bool hasUpid = false;  // a parent id, stored or found by the parent's name
+  bool male = false;
+};
+// With the parent's texts, which only a placeholder for a parent without an
+// item needs: they are read for those rows alone.
 struct ItemFields {
-  std::string_view id, upid, up, sex, upsex;
+  ItemNumbers n;
+  std::string_view upid, up, upsex;
 };
 
 // What every loader does with a row once it has it: the open options'
@@ -129,27 +140,28 @@ class TreeLoad {
 
   // The same with the item text already made.
   void AddItem(const struInfo& r, const QString& text) {
-    const std::string id = r.id.toStdString(), upid = r.upid.toStdString(),
-                      up = r.up.toStdString(), sex = r.sex.toStdString(),
+    const std::string upid = r.upid.toStdString(), up = r.up.toStdString(),
                       upsex = r.upsex.toStdString();
-    AddItem(r.name, text, ItemFields{id, upid, up, sex, upsex});
+    const ItemNumbers n{WToI(r.id), WToI(r.upid), !r.id.isEmpty(), r.id == u"-1", !r.upid.isEmpty(),
+                        r.sex == d_.m_strMale};
+    AddItem(r.name, text, ItemFields{n, upid, up, upsex});
   }
 
   // The same from the stored bytes of the fields, which most rows never
   // need decoded.
   void AddItem(const QString& name, QString text, const ItemFields& f) {
-    const int id = WToIUtf8(f.id);
-    const int upid = WToIUtf8(f.upid);
-    d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, upid});
+    const int id = f.n.id;
+    d_.theMaxMemberId = std::max({d_.theMaxMemberId, id, f.n.upid});
 
-    if (f.id == "-1") {
+    if (f.n.root) {
       TreeItem* item = tree_.InsertItem(name, kImageMale, kImageSelected, tree_.GetRootItem());
       item->memberId = -1;
       items_.Add(-1, item);
       return;
     }
-    TreeItem* parent = ParentItem(f, upid);
-    TreeItem* item = tree_.InsertItem(std::move(text), ImageOf(f.sex), kImageSelected, parent);
+    TreeItem* parent = ParentItem(f);
+    TreeItem* item = tree_.InsertItem(std::move(text), f.n.male ? kImageMale : kImageFemale,
+                                      kImageSelected, parent);
     item->memberId = id;
     items_.Add(id, item);
   }
@@ -180,8 +192,9 @@ class TreeLoad {
     return up == d_.m_strGenealogy || d_.theMemberMap.count(up) > 0;
   }
 
-  TreeItem* ParentItem(const ItemFields& f, int upid) {
-    if (f.upid.empty()) return tree_.GetRootItem();  // a parent nobody can find
+  TreeItem* ParentItem(const ItemFields& f) {
+    if (!f.n.hasUpid) return tree_.GetRootItem();  // a parent nobody can find
+    const int upid = f.n.upid;
     if (TreeItem* parent = items_.Find(upid)) return parent;
     // The parent has no item yet: a placeholder stands for it, and later
     // children of the same parent id attach to it.
@@ -248,6 +261,7 @@ struct ReadRow {
   std::size_t offset = 0;  // its texts in the member map's store
   int rank = 0;            // the birth order as a number
   bool counted = false;    // flagged for statistics (the simple load packs no statistic)
+  ItemNumbers item;
 };
 
 // A row's place in the tree's order: generation, birth order and id. Nearly
@@ -471,6 +485,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     }
     texts.Append(stored);
   };
+  const std::string male = d.m_strMale.toStdString();
   // The item text is made from the rows' bytes and decoded once.
   std::string itemText;
   std::vector<std::string> numerals;  // by generation, as UTF-8
@@ -533,8 +548,24 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         }
         // In the order of PackedMemberFields.
         const std::string_view up = tre.TextOf(t, TreRows::kUp);
-        pack(tre.TextOf(t, TreRows::kId), nullptr, up);
-        pack(tre.TextOf(t, TreRows::kUpid), &struInfo::upid, up);
+        const std::string_view idText = tre.TextOf(t, TreRows::kId);
+        row.item.id = WToIUtf8(idText);
+        row.item.hasId = !idText.empty();
+        row.item.root = idText == "-1";
+        row.item.male = tre.TextOf(t, TreRows::kSex) == male;
+        pack(idText, nullptr, up);
+        if (const std::string_view upid = tre.TextOf(t, TreRows::kUpid); !upid.empty()) {
+          texts.Append(upid);
+          row.item.upid = WToIUtf8(upid);
+          row.item.hasUpid = true;
+        } else {
+          // Found by the parent's name.
+          const QString found = load.DefaultOf(
+              &struInfo::upid, QString::fromUtf8(up.data(), static_cast<qsizetype>(up.size())));
+          texts.Append(found);
+          row.item.upid = WToI(found);
+          row.item.hasUpid = !found.isEmpty();
+        }
         pack(up, nullptr, up);
         pack(geneText, &struInfo::gene, up);
         pack(tre.TextOf(t, TreRows::kSex), nullptr, up);
@@ -593,9 +624,8 @@ bool LoadFromView(CTreeListData& d, bool simple) {
       for (; next < rows.size() && rows[next].name == rows[first].name; ++next)
         if (place[next] < place[holder]) holder = next;
       const ReadRow& row = rows[holder];
-      const std::string_view id = PackedTexts::Reader(texts, row.offset).NextUtf8();
-      d.theMemberMap.EmplacePacked(row.name,
-                                   PackedMember{row.offset, row.rank, WToIUtf8(id), !id.empty(), false});
+      d.theMemberMap.EmplacePacked(
+          row.name, PackedMember{row.offset, row.rank, row.item.id, row.item.hasId, false});
       first = next;
     }
   }
@@ -609,31 +639,35 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   };
   for (const SortKey& key : order) {
     ReadRow& row = rows[key.row];
-    // The texts up to the parent's sex, in the order of PackedMemberFields,
-    // read in place: the store is not added to from here on.
-    PackedTexts::Reader reader(texts, row.offset);
-    ItemFields f;
-    f.id = reader.NextUtf8();
-    f.upid = reader.NextUtf8();
-    f.up = reader.NextUtf8();
-    reader.Skip();  // gene: in the item text
-    f.sex = reader.NextUtf8();
-    f.upsex = reader.NextUtf8();
-    // Only the filters need texts decoded.
-    if (filtered) {
-      QString son2;
-      if (d.m_nHideHeirs != 0) {
-        for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
-        son2 = decode(reader.NextUtf8());
+    ItemFields f{row.item, {}, {}, {}};
+    // The parent's texts serve the filters and a placeholder for a parent
+    // without an item; most members need neither. They are read in place,
+    // in the order of PackedMemberFields: the store is not added to from
+    // here on.
+    if (filtered || (f.n.hasUpid && !load.HasItem(f.n.upid))) {
+      PackedTexts::Reader reader(texts, row.offset);
+      reader.Skip();  // id
+      f.upid = reader.NextUtf8();
+      f.up = reader.NextUtf8();
+      reader.Skip();  // gene: in the item text
+      const std::string_view sex = reader.NextUtf8();
+      f.upsex = reader.NextUtf8();
+      // Only the filters need texts decoded.
+      if (filtered) {
+        QString son2;
+        if (d.m_nHideHeirs != 0) {
+          for (int skipped = 0; skipped < 5; ++skipped) reader.Skip();  // rank word to statistic
+          son2 = decode(reader.NextUtf8());
+        }
+        if (!load.Keeps(row.name, decode(sex), row.counted ? kCounted : QString(), decode(f.up)))
+          continue;
+        if (!load.KeepsHeir(row.name, son2)) continue;
       }
-      if (!load.Keeps(row.name, decode(f.sex), row.counted ? kCounted : QString(), decode(f.up)))
-        continue;
-      if (!load.KeepsHeir(row.name, son2)) continue;
     }
     // The first row of a name is kept, as a map insert keeps it.
     if (!byName)
       d.theMemberMap.EmplacePacked(
-          row.name, PackedMember{row.offset, row.rank, WToIUtf8(f.id), !f.id.empty(), false});
+          row.name, PackedMember{row.offset, row.rank, f.n.id, f.n.hasId, false});
     load.AddItem(row.name, std::move(row.text), f);
   }
   load.Finish(!rows.empty());

@@ -5,6 +5,7 @@
 
 #include "GenealogyFixture.h"
 #include "store/SyntheticGenealogy.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -482,6 +483,26 @@ TEST(TreeLoadingTest, LargestIdCoversRowsWithoutANameAndOddParentIds) {
     t.Open(data);
     EXPECT_EQ(data.theMaxMemberId, c.largest);
   }
+}
+
+// The spouse rows are read on a second connection, which cannot see rows a
+// transaction of the shared connection has not committed yet: an open
+// inside such a transaction reads them through the shared connection.
+TEST(TreeLoadingTest, AnOpenInsideATransactionSeesItsSpouseRows) {
+  GenealogyTest t;
+  AddFamily(t);
+  t.AddSpouse("陈甲", "李氏", 1);
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  CTransaction tx(db);
+  ASSERT_TRUE(tx.Exec("insert into wife (bname,husband,name,marrylist) values ('陈氏','陈甲','王氏',2)"));
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.GetSpouseNames("陈甲"), "李氏,王氏");
+  tx.Rollback();
+  CTreeListData after;
+  t.Open(after);
+  EXPECT_EQ(after.GetSpouseNames("陈甲"), "李氏");
 }
 
 }  // namespace

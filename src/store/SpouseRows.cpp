@@ -1,0 +1,140 @@
+// Reading the wife rows of a genealogy, on the shared connection or on a
+// connection of the reading thread's own.
+#include "store/SpouseRows.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include <array>
+
+#include "store/PackedRecords.h"
+#include "store/QXDataBase.h"
+
+namespace {
+
+// The rows are read in the table's order and grouped by husband later: the
+// unary + keeps SQLite from walking the husband index, whose order costs a
+// seek per row.
+QString SpouseRowsSql() {
+  QStringList names;
+  for (const SpouseColumn& column : PackedSpouseColumns()) names << QString::fromLatin1(column.name);
+  return "select husband, " + names.join(u',') + " from wife where +bname=? ";
+}
+
+// Each row is packed as it is read. A husband's spouses usually stand
+// together in the table, in spouse order: such a run of rows is already his
+// packed group. The husband of each run is kept once.
+template <typename Cursor>
+void ReadRows(Cursor& cursor, SpouseRows& read) {
+  std::vector<int> columns;
+  for (const SpouseColumn& column : PackedSpouseColumns())
+    columns.push_back(cursor.ColumnIndex(column.name));
+  const int husbandColumn = cursor.ColumnIndex("husband");
+  const int orderColumn = cursor.ColumnIndex("marrylist");
+  std::array<char, 24> scratch;
+  for (; !cursor.Eof(); cursor.MoveNext()) {
+    const std::string_view orderType = cursor.TypeAt(orderColumn);
+    const std::string_view orderText = cursor.TextAt(orderColumn, orderType, scratch);
+    SqlOrderValue order(orderType, orderText);
+    const std::string_view husband = cursor.TextAt(husbandColumn);
+    if (read.runs.empty() || read.HusbandOf(read.runs.back()) != husband) {
+      read.runs.push_back({read.husbands.size(), static_cast<std::uint32_t>(husband.size()),
+                           static_cast<std::uint32_t>(read.rows.size()), 0});
+      read.husbands.append(husband);
+    } else if (SqlOrderValue::Compare(read.rows.back().order, order) > 0) {
+      read.inRuns = false;
+    }
+    ++read.runs.back().count;
+    read.rows.push_back({read.texts.Size(), static_cast<std::uint32_t>(read.runs.size() - 1),
+                         std::move(order)});
+    for (const int column : columns)
+      read.texts.Append(column == orderColumn ? orderText : cursor.TextAt(column));
+  }
+  read.whole = !cursor.ReadFailed();
+}
+
+// The few reads ReadRows makes, over a read-only connection of its own that
+// only the reading thread uses.
+class OwnConnectionCursor {
+ public:
+  explicit OwnConnectionCursor(const QString& path) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      return;
+    sqlite3_busy_timeout(db_, 5000);
+    opened_ = true;
+  }
+  ~OwnConnectionCursor() {
+    sqlite3_finalize(stmt_);
+    sqlite3_close(db_);
+  }
+  OwnConnectionCursor(const OwnConnectionCursor&) = delete;
+  OwnConnectionCursor& operator=(const OwnConnectionCursor&) = delete;
+
+  bool Open(const QString& sql, const QString& genealogy) {
+    if (!opened_) return false;
+    const QByteArray text = sql.toUtf8(), value = genealogy.toUtf8();
+    if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_bind_text(stmt_, 1, value.constData(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK)
+      return false;
+    for (int column = 0; column < sqlite3_column_count(stmt_); ++column)
+      names_.emplace_back(sqlite3_column_name(stmt_, column));
+    MoveNext();
+    return true;
+  }
+  int ColumnIndex(const char* name) const {
+    for (std::size_t column = 0; column < names_.size(); ++column)
+      if (names_[column] == name) return static_cast<int>(column);
+    return -1;
+  }
+  bool Eof() const { return !row_; }
+  void MoveNext() {
+    const int rc = sqlite3_step(stmt_);
+    row_ = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed_ = true;
+  }
+  bool ReadFailed() const { return failed_; }
+  std::string_view TypeAt(int index) const { return row_ && index >= 0 ? ColumnTypeName(stmt_, index) : "null"; }
+  std::string_view TextAt(int index) const {
+    return row_ && index >= 0 ? ColumnText(stmt_, index) : std::string_view();
+  }
+  std::string_view TextAt(int index, std::string_view type, std::array<char, 24>& scratch) const {
+    return row_ && index >= 0 ? ColumnText(stmt_, index, type, scratch) : std::string_view();
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool opened_ = false, row_ = false, failed_ = false;
+  std::vector<std::string> names_;
+};
+
+}  // namespace
+
+SpouseRows ReadSpouseRows(const QString& genealogy) {
+  SpouseRows read;
+  CQXDataBase db;
+  if (!db.Connection() || !db.Open(SpouseRowsSql(), {genealogy})) return read;
+  ReadRows(db, read);
+  return read;
+}
+
+std::future<SpouseRows> ReadSpouseRowsAside(const QString& genealogy) {
+  CQXDataBase db;
+  if (!db.Connection() || db.InTransaction()) {
+    std::promise<SpouseRows> now;
+    now.set_value(ReadSpouseRows(genealogy));
+    return now.get_future();
+  }
+  const QString path = CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db"));
+  return std::async(std::launch::async, [path, genealogy] {
+    SpouseRows read;
+    OwnConnectionCursor cursor(path);
+    if (cursor.Open(SpouseRowsSql(), genealogy)) ReadRows(cursor, read);
+    return read;
+  });
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/PackedTexts.h"
+#include "store/SqlOrder.h"
+
+// A genealogy's wife rows as read: packed in the table's order and cut into
+// runs of rows of one husband, before they are grouped into the spouse map.
+struct SpouseRows {
+  struct Row {
+    std::size_t offset;  // its texts in `texts`
+    std::uint32_t run;
+    SqlOrderValue order;  // its marrylist
+  };
+  struct Run {
+    std::size_t at;  // its husband's bytes in `husbands`
+    std::uint32_t size, first, count;
+  };
+  std::string_view HusbandOf(const Run& run) const {
+    return std::string_view(husbands).substr(run.at, run.size);
+  }
+
+  PackedTexts texts;  // the spouse columns of each row, in PackedSpouseColumns order
+  std::string husbands;
+  std::vector<Row> rows;
+  std::vector<Run> runs;
+  bool inRuns = true;  // every run in spouse order
+  bool whole = false;  // every row was read
+};
+
+// Reads them through the shared connection.
+SpouseRows ReadSpouseRows(const QString& genealogy);
+
+// Reads them on a connection of its own beside the caller's work. While the
+// shared connection has a transaction open, whose rows no other connection
+// sees, they are read at once through it instead.
+std::future<SpouseRows> ReadSpouseRowsAside(const QString& genealogy);
