@@ -92,40 +92,25 @@ QString ExpandLineBreakMarks(QString memo) {
 // imported before from the same file.
 struct ParentCandidate {
   QString name;
-  QString id;
+  SqlValue id;
   QString up;
   QString sex;
   QString wife;
   int gene = 0;
-  // The next candidate of the same trimmed name (set by the index).
+  // The next candidate of the same trimmed name, in the order of their
+  // stored names.
   ParentCandidate* next = nullptr;
 
   static ParentCandidate Of(const struInfo& record) {
-    return {record.name, record.id, record.up, record.sex, record.wife, WToI(record.gene)};
-  }
-};
-
-// Members by their trimmed name, each name's records in the order of their
-// stored names, so the first that matches is the one a walk of the map in
-// name order would find. The records of a name are chained through the
-// records themselves, which must stay where they are.
-class ParentIndex {
- public:
-  void Reserve(qsizetype names) { byName_.reserve(names); }
-
-  void Add(ParentCandidate* candidate) {
-    // After every record whose name does not sort after the new one's.
-    ParentCandidate** at = &byName_[candidate->name.trimmed()];
-    while (*at && !((*at)->name > candidate->name)) at = &(*at)->next;
-    candidate->next = *at;
-    *at = candidate;
+    return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
+            WToI(record.gene)};
   }
 
-  const ParentCandidate* Find(const QString& father, const QString& grandfather,
-                              const QString& mother, int generation) const {
-    const auto found = byName_.find(father.trimmed());
-    if (found == byName_.end()) return nullptr;
-    for (const ParentCandidate* r = *found; r; r = r->next) {
+  // The first of the chain from `first` that can be the parent of a member
+  // of the generation with that grandfather or mother.
+  static const ParentCandidate* Match(const ParentCandidate* first, const QString& grandfather,
+                                      const QString& mother, int generation) {
+    for (const ParentCandidate* r = first; r; r = r->next) {
       if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
         if (r->up.trimmed() != grandfather.trimmed()) continue;
@@ -137,8 +122,29 @@ class ParentIndex {
     return nullptr;
   }
 
- private:
-  QHash<QString, ParentCandidate*> byName_;
+  // Puts the candidate into the chain at `head`, after every candidate
+  // whose name does not sort after its own, so the first that matches is
+  // the one a walk of the members in name order would find.
+  void JoinChain(ParentCandidate** head) {
+    ParentCandidate** at = head;
+    while (*at && !((*at)->name > name)) at = &(*at)->next;
+    next = *at;
+    *at = this;
+  }
+};
+
+// What the import knows of one name: one table for every question it asks
+// of a name, so a line costs a few look-ups of the names it holds.
+struct NameUse {
+  // Members whose trimmed name this is: the genealogy's and those imported
+  // before from the file. The records must stay where they are.
+  ParentCandidate* genealogy = nullptr;
+  ParentCandidate* imported = nullptr;
+  // A stored member bears exactly this name.
+  bool taken = false;
+  // Members that name this one as their parent were added: his rows are
+  // marked as having children once every row is in.
+  bool parentToMark = false;
 };
 
 // Adds the text to the set; false when it was there already.
@@ -173,14 +179,15 @@ class MemberImport {
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
     rowKeys_.reserve(lines);
-    taken_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
-    imported_.Reserve(lines);
-    for (const auto& [name, record] : data_.theMemberMap)
-      members_.Add(&genealogyMembers_.emplace_back(ParentCandidate::Of(record)));
+    names_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
+    for (const auto& [name, record] : data_.theMemberMap) {
+      ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
+      member.JoinChain(&names_[member.name.trimmed()].genealogy);
+    }
     // Names of every stored member, those the open options hide included.
     const bool read = ForEachRow("select name, id from tre where bname=? ", {data_.GenealogyName()},
                                  [&](CQXDataBase& row) {
-                                   taken_.insert(row.GetString("name"));
+                                   names_[row.GetString("name")].taken = true;
                                    maxId_ = std::max(maxId_, row.GetIntValue("id"));
                                  });
     maxId_ = std::max(maxId_, data_.theMaxMemberId);
@@ -202,34 +209,39 @@ class MemberImport {
     const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
     if (!InsertNew(rowKeys_, rowKey)) return true;
 
-    QString upid = QStringLiteral("-1");
+    const SqlValue root(-1);
+    const SqlValue* upid = &root;
     QString upsex = data_.m_strMale;
     QString fatherName = f[kFather];
     int state = 0;
     const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
     auto take = [&](const ParentCandidate* parent) {
-      upid = parent->id;
+      upid = &parent->id;
       upsex = parent->sex;  // the parent's own sex
       fatherName = parent->name;
       state = strongKey ? 1 : 2;
     };
-    if (const ParentCandidate* p = members_.Find(f[kFather], f[kGrandfather], f[kMother], generation))
-      take(p);
-    if (state != 1) {
-      if (const ParentCandidate* p = imported_.Find(fatherName, f[kGrandfather], f[kMother], generation))
+    // A genealogy member found bears the father's trimmed name, so both
+    // searches read the same entry.
+    if (const auto father = names_.constFind(f[kFather].trimmed()); father != names_.cend()) {
+      if (const ParentCandidate* p =
+              ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
+      if (state != 1) {
+        if (const ParentCandidate* p =
+                ParentCandidate::Match(father->imported, f[kGrandfather], f[kMother], generation))
+          take(p);
+      }
     }
 
     const QString name = UniqueName(f[kName]);
-    const QString id = QString::number(++maxId_);
+    const SqlValue id(++maxId_);
     const QString& genealogy = data_.GenealogyName();
     const QString up = f[kFather].isEmpty() || state == 0 ? genealogy : fatherName;
-    if (state == 0) upid = QStringLiteral("-1");
+    if (state == 0) upid = &root;
 
-    const SqlValue idValue = SqlValue::Number(id);
-    const SqlValue upidValue = SqlValue::Number(upid);
     const bool written =
-        AddTreeRow({genealogy, name, f[kSex], up, idValue, upsex, upidValue}, up) &&
+        AddTreeRow({genealogy, name, f[kSex], up, id, upsex, *upid}, up) &&
         insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                           f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
                           f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
@@ -239,9 +251,16 @@ class MemberImport {
     if (!written) return false;
 
     // What later lines' parent matches read of him.
-    imported_.Add(&importedMembers_.emplace_back(
-        ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation}));
-    taken_.insert(name);
+    ParentCandidate& member = importedMembers_.emplace_back(
+        ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation});
+    if (const QString trimmed = name.trimmed(); trimmed.size() == name.size()) {
+      NameUse& use = names_[name];
+      use.taken = true;
+      member.JoinChain(&use.imported);
+    } else {
+      names_[name].taken = true;
+      member.JoinChain(&names_[trimmed].imported);
+    }
     ++count_;
     return true;
   }
@@ -260,17 +279,25 @@ class MemberImport {
   // first "*N" that neither the genealogy nor this import has given.
   QString UniqueName(const QString& read) {
     const QString trimmed = read.trimmed();
-    if (!taken_.contains(trimmed)) return read;
+    if (!Taken(trimmed)) return read;
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      if (!taken_.contains(candidate)) return candidate;
+      if (!Taken(candidate)) return candidate;
     }
+  }
+
+  bool Taken(const QString& name) const {
+    const auto found = names_.constFind(name);
+    return found != names_.cend() && found->taken;
   }
 
   // A tre row; the parent it names is marked as having children once
   // every row is in.
   bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
-    if (InsertNew(flagged_, up)) parentsToMark_.push_back(up);
+    if (bool& mark = names_[up].parentToMark; !mark) {
+      mark = true;
+      parentsToMark_.push_back(up);
+    }
     return insertTree_.Add(row);
   }
 
@@ -291,15 +318,11 @@ class MemberImport {
   // The tables' indexes, set aside while a large file's rows go in.
   std::optional<CDeferredIndexes> indexes_;
   std::vector<QString> parentsToMark_;
-  ParentIndex members_;
-  ParentIndex imported_;
-  // Deques, so the records stay where the indexes point to them.
+  // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ParentCandidate> importedMembers_;
+  QHash<QString, NameUse> names_;
   QSet<QString> rowKeys_;
-  // Every name stored: the genealogy's and those this import gave.
-  QSet<QString> taken_;
-  QSet<QString> flagged_;
   int maxId_ = 0;
   int count_ = 0;
 };
@@ -357,14 +380,14 @@ class SpouseImport {
 // Reads the genealogy again after a committed import.
 void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 
-// Runs one import over the data lines: every line through importLine inside
-// one transaction. A refused line shows its message, a failed write the
-// save-failed message; either leaves the database as it was.
+// Runs one import over the data lines of the file's text: every line
+// through importLine inside one transaction. A refused line shows its
+// message, a failed write the save-failed message; either leaves the
+// database as it was.
 template <typename Importer>
-bool RunImport(const QString& path, Importer& importer) {
-  QString text;
-  if (!ReadImportFile(path, &text)) return false;
-  CsvRecordReader reader(text);
+bool RunImport(const QString& text, Importer& importer) {
+  // The fields point into the text, which outlives the importer.
+  CsvRecordReader reader(text, CsvFieldText::Borrowed);
   CsvRecord record;
   reader.Next(&record);  // the header
   QString refusal;
@@ -394,12 +417,15 @@ bool RunImport(const QString& path, Importer& importer) {
 // of lines it wrote when it committed, nothing otherwise.
 template <typename Importer>
 std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
+  // Read first, so the text outlives everything that holds its fields.
+  QString text;
+  if (!ReadImportFile(path, &text)) return std::nullopt;
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
   const CBulkWriteCache cache(db);
   CTransaction tx(db);
   Importer importer(data, tx);
-  if (!RunImport(path, importer)) return std::nullopt;
+  if (!RunImport(text, importer)) return std::nullopt;
   return importer.Count();
 }
 
