@@ -1,10 +1,11 @@
 #include "exchange/MemberCsvImport.h"
 
 #include <QHash>
-#include <QSet>
 #include <deque>
 #include <set>
+#include <string>
 
+#include "exchange/CompactTextSet.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
 #include "platform/MessageService.h"
@@ -147,13 +148,6 @@ struct NameUse {
   bool parentToMark = false;
 };
 
-// Adds the text to the set; false when it was there already.
-bool InsertNew(QSet<QString>& set, const QString& text) {
-  const qsizetype before = set.size();
-  set.insert(text);
-  return set.size() != before;
-}
-
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
   if (ReadCsvFileText(path, text, &error)) return true;
@@ -178,7 +172,7 @@ class MemberImport {
 
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
-    rowKeys_.reserve(lines);
+    rowKeys_.Reserve(static_cast<std::size_t>(lines));
     names_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
     for (const auto& [name, record] : data_.theMemberMap) {
       ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
@@ -206,8 +200,13 @@ class MemberImport {
     f[kMemo] = ExpandLineBreakMarks(f[kMemo]);
     const int generation = WToI(f[kGene]);
 
-    const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
-    if (!InsertNew(rowKeys_, rowKey)) return true;
+    // A line whose fields read the same as an earlier line's, joined, is
+    // left out.
+    rowKey_.clear();
+    for (const int field : {kName, kFather, kGrandfather, kGene, kMother})
+      rowKey_.append(reinterpret_cast<const char16_t*>(f[field].constData()),
+                     static_cast<std::size_t>(f[field].size()));
+    if (!rowKeys_.Insert(QStringView(rowKey_))) return true;
 
     const SqlValue root(-1);
     const SqlValue* upid = &root;
@@ -322,7 +321,8 @@ class MemberImport {
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ParentCandidate> importedMembers_;
   QHash<QString, NameUse> names_;
-  QSet<QString> rowKeys_;
+  CompactTextSet rowKeys_;
+  std::u16string rowKey_;
   int maxId_ = 0;
   int count_ = 0;
 };
