@@ -4,9 +4,9 @@
 
 namespace {
 
-// Slots for that many texts with at most half of them used: a power of two,
-// so a hash finds its first slot by a mask.
-std::size_t SlotsFor(std::size_t texts) {
+// Places for that many texts with at most half of them used: a power of
+// two, so a hash finds its first place by a mask.
+std::size_t PlacesFor(std::size_t texts) {
   std::size_t size = 16;
   while (size < 2 * texts) size *= 2;
   return size;
@@ -15,37 +15,37 @@ std::size_t SlotsFor(std::size_t texts) {
 }  // namespace
 
 void CompactTextSet::Reserve(std::size_t texts) {
-  if (SlotsFor(texts) > slots_.size()) Rehash(SlotsFor(texts));
+  texts_.reserve(texts);
+  if (PlacesFor(texts) > places_.size()) Rehash(PlacesFor(texts));
 }
 
-QStringView CompactTextSet::At(const Slot& slot) const {
-  return QStringView(chars_.data() + slot.offset, static_cast<qsizetype>(slot.size));
+QStringView CompactTextSet::At(const Text& text) const {
+  return QStringView(chars_.data() + text.offset, static_cast<qsizetype>(text.size));
 }
 
 bool CompactTextSet::Insert(QStringView text) {
-  if (2 * (count_ + 1) > slots_.size()) Rehash(SlotsFor(count_ + 1));
+  if (2 * (texts_.size() + 1) > places_.size()) Rehash(PlacesFor(texts_.size() + 1));
   const std::size_t hash = qHash(text);
-  const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t tag = TagOf(hash);
+  const std::size_t mask = places_.size() - 1;
   std::size_t i = hash & mask;
-  for (; slots_[i].used; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.hash == hash && At(slot) == text) return false;
+  for (; places_[i].text; i = (i + 1) & mask) {
+    if (places_[i].tag != tag) continue;
+    const Text& other = texts_[places_[i].text - 1];
+    if (other.hash == hash && At(other) == text) return false;
   }
-  Slot& slot = slots_[i];
-  slot = {hash, chars_.size(), static_cast<std::size_t>(text.size()), true};
+  texts_.push_back({hash, chars_.size(), static_cast<std::size_t>(text.size())});
   chars_.insert(chars_.end(), text.utf16(), text.utf16() + text.size());
-  ++count_;
+  places_[i] = {tag, static_cast<std::uint32_t>(texts_.size())};
   return true;
 }
 
 void CompactTextSet::Rehash(std::size_t size) {
-  std::vector<Slot> old = std::move(slots_);
-  slots_.assign(size, Slot{});
+  places_.assign(size, Place{});
   const std::size_t mask = size - 1;
-  for (const Slot& slot : old) {
-    if (!slot.used) continue;
-    std::size_t i = slot.hash & mask;
-    while (slots_[i].used) i = (i + 1) & mask;
-    slots_[i] = slot;
+  for (std::size_t k = 0; k < texts_.size(); ++k) {
+    std::size_t i = texts_[k].hash & mask;
+    while (places_[i].text) i = (i + 1) & mask;
+    places_[i] = {TagOf(texts_[k].hash), static_cast<std::uint32_t>(k + 1)};
   }
 }
