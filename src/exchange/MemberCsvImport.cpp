@@ -101,6 +101,9 @@ struct ParentCandidate {
   // The next candidate of the same trimmed name, in the order of their
   // stored names.
   ParentCandidate* next = nullptr;
+  // Members naming him as their parent were added: his rows are marked as
+  // having children once every row is in.
+  bool toMark = false;
 
   static ParentCandidate Of(const struInfo& record) {
     return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
@@ -109,9 +112,9 @@ struct ParentCandidate {
 
   // The first of the chain from `first` that can be the parent of a member
   // of the generation with that grandfather or mother.
-  static const ParentCandidate* Match(const ParentCandidate* first, const QString& grandfather,
-                                      const QString& mother, int generation) {
-    for (const ParentCandidate* r = first; r; r = r->next) {
+  static ParentCandidate* Match(ParentCandidate* first, const QString& grandfather,
+                                const QString& mother, int generation) {
+    for (ParentCandidate* r = first; r; r = r->next) {
       if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
         if (r->up.trimmed() != grandfather.trimmed()) continue;
@@ -135,7 +138,7 @@ struct ParentCandidate {
 };
 
 // What the import knows of one name: one table for every question it asks
-// of a name, so a line costs a few look-ups of the names it holds.
+// of a name, so a line costs two look-ups: its father's name and its own.
 struct NameUse {
   // Members whose trimmed name this is: the genealogy's and those imported
   // before from the file. The records must stay where they are.
@@ -143,9 +146,6 @@ struct NameUse {
   ParentCandidate* imported = nullptr;
   // A stored member bears exactly this name.
   bool taken = false;
-  // Members that name this one as their parent were added: his rows are
-  // marked as having children once every row is in.
-  bool parentToMark = false;
 };
 
 bool ReadImportFile(const QString& path, QString* text) {
@@ -208,39 +208,58 @@ class MemberImport {
                      static_cast<std::size_t>(f[field].size()));
     if (!rowKeys_.Insert(QStringView(rowKey_))) return true;
 
-    const SqlValue root(-1);
-    const SqlValue* upid = &root;
-    QString upsex = data_.m_strMale;
-    QString fatherName = f[kFather];
+    ParentCandidate* parent = nullptr;
     int state = 0;
     const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
-    auto take = [&](const ParentCandidate* parent) {
-      upid = &parent->id;
-      upsex = parent->sex;  // the parent's own sex
-      fatherName = parent->name;
+    auto take = [&](ParentCandidate* p) {
+      parent = p;
       state = strongKey ? 1 : 2;
     };
     // A genealogy member found bears the father's trimmed name, so both
     // searches read the same entry.
     if (const auto father = names_.constFind(f[kFather].trimmed()); father != names_.cend()) {
-      if (const ParentCandidate* p =
+      if (ParentCandidate* p =
               ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
       if (state != 1) {
-        if (const ParentCandidate* p =
+        if (ParentCandidate* p =
                 ParentCandidate::Match(father->imported, f[kGrandfather], f[kMother], generation))
           take(p);
       }
     }
-
-    const QString name = UniqueName(f[kName]);
-    const SqlValue id(++maxId_);
+    static const SqlValue root(-1);
+    const SqlValue& upid = parent ? parent->id : root;
+    const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
+    const QString& fatherName = parent ? parent->name : f[kFather];
     const QString& genealogy = data_.GenealogyName();
-    const QString up = f[kFather].isEmpty() || state == 0 ? genealogy : fatherName;
-    if (state == 0) upid = &root;
+    const bool underRoot = f[kFather].isEmpty() || !parent;
+    const QString& up = underRoot ? genealogy : fatherName;
+    if (bool& mark = underRoot ? rootToMark_ : parent->toMark; !mark) {
+      mark = true;
+      parentsToMark_.push_back(up);
+    }
+
+    // What later lines read of him: his name taken, and he a parent
+    // candidate under his trimmed name.
+    const SqlValue id(++maxId_);
+    QString name = f[kName];
+    const QString trimmed = name.trimmed();
+    NameUse* use = &names_[trimmed];
+    if (use->taken) {
+      name = NumberedName(trimmed);
+      use = &names_[name];
+      use->taken = true;
+    } else if (trimmed.size() != name.size()) {
+      names_[name].taken = true;
+      use = &names_[trimmed];
+    } else {
+      use->taken = true;
+    }
+    importedMembers_.emplace_back(ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation})
+        .JoinChain(&use->imported);
 
     const bool written =
-        AddTreeRow({genealogy, name, f[kSex], up, id, upsex, *upid}, up) &&
+        insertTree_.Add({genealogy, name, f[kSex], up, id, upsex, upid}) &&
         insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                           f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
                           f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
@@ -248,18 +267,6 @@ class MemberImport {
                           f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
                           f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
     if (!written) return false;
-
-    // What later lines' parent matches read of him.
-    ParentCandidate& member = importedMembers_.emplace_back(
-        ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation});
-    if (const QString trimmed = name.trimmed(); trimmed.size() == name.size()) {
-      NameUse& use = names_[name];
-      use.taken = true;
-      member.JoinChain(&use.imported);
-    } else {
-      names_[name].taken = true;
-      member.JoinChain(&names_[trimmed].imported);
-    }
     ++count_;
     return true;
   }
@@ -274,30 +281,14 @@ class MemberImport {
   CTransaction& Transaction() { return tx_; }
 
  private:
-  // The name as read when nobody bears it; else its trimmed form with the
-  // first "*N" that neither the genealogy nor this import has given.
-  QString UniqueName(const QString& read) {
-    const QString trimmed = read.trimmed();
-    if (!Taken(trimmed)) return read;
+  // The trimmed name, which somebody bears, with the first "*N" that
+  // neither the genealogy nor this import has given.
+  QString NumberedName(const QString& trimmed) const {
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      if (!Taken(candidate)) return candidate;
+      const auto found = names_.constFind(candidate);
+      if (found == names_.cend() || !found->taken) return candidate;
     }
-  }
-
-  bool Taken(const QString& name) const {
-    const auto found = names_.constFind(name);
-    return found != names_.cend() && found->taken;
-  }
-
-  // A tre row; the parent it names is marked as having children once
-  // every row is in.
-  bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
-    if (bool& mark = names_[up].parentToMark; !mark) {
-      mark = true;
-      parentsToMark_.push_back(up);
-    }
-    return insertTree_.Add(row);
   }
 
   bool MarkParents() {
@@ -316,7 +307,9 @@ class MemberImport {
   CPreparedWrite markParent_;
   // The tables' indexes, set aside while a large file's rows go in.
   std::optional<CDeferredIndexes> indexes_;
+  // The names whose rows are marked as having children at the end.
   std::vector<QString> parentsToMark_;
+  bool rootToMark_ = false;
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ParentCandidate> importedMembers_;
