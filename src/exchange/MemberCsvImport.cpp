@@ -101,9 +101,11 @@ struct ParentCandidate {
   // The next candidate of the same trimmed name, in the order of their
   // stored names.
   ParentCandidate* next = nullptr;
-  // Members naming him as their parent were added: his rows are marked as
-  // having children once every row is in.
+  // Members naming him as their parent were added: his row is marked as
+  // having children.
   bool toMark = false;
+  // One of the file's members, whose tre row is written at the end.
+  bool imported = false;
 
   static ParentCandidate Of(const struInfo& record) {
     return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
@@ -137,6 +139,15 @@ struct ParentCandidate {
   }
 };
 
+// A member of the file: a parent candidate for later lines and the values
+// of his tre row, which is written once the file is read, when whether he
+// has children is known.
+struct ImportedMember : ParentCandidate {
+  QString treeUp;
+  QString upsex;
+  SqlValue upid;
+};
+
 // What the import knows of one name: one table for every question it asks
 // of a name, so a line costs two look-ups: its father's name and its own.
 struct NameUse {
@@ -162,7 +173,7 @@ class MemberImport {
       : data_(data),
         tx_(tx),
         insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
-                    "(?,?,?,?,?,?,?,0)", kRowsPerInsert),
+                    "(?,?,?,?,?,?,?,?)", kRowsPerInsert),
         insertInfo_(tx,
                     "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
                     "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
@@ -234,9 +245,11 @@ class MemberImport {
     const QString& genealogy = data_.GenealogyName();
     const bool underRoot = f[kFather].isEmpty() || !parent;
     const QString& up = underRoot ? genealogy : fatherName;
+    // A parent of the file has his row written marked; the others' rows
+    // are marked once every row is in.
     if (bool& mark = underRoot ? rootToMark_ : parent->toMark; !mark) {
       mark = true;
-      parentsToMark_.push_back(up);
+      if (underRoot || !parent->imported) parentsToMark_.push_back(up);
     }
 
     // What later lines read of him: his name taken, and he a parent
@@ -255,11 +268,15 @@ class MemberImport {
     } else {
       use->taken = true;
     }
-    importedMembers_.emplace_back(ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation})
-        .JoinChain(&use->imported);
+    ImportedMember& member = importedMembers_.emplace_back();
+    static_cast<ParentCandidate&>(member) = {name, id, fatherName, f[kSex], f[kWife], generation};
+    member.imported = true;
+    member.treeUp = up;
+    member.upsex = upsex;
+    member.upid = upid;
+    member.JoinChain(&use->imported);
 
     const bool written =
-        insertTree_.Add({genealogy, name, f[kSex], up, id, upsex, upid}) &&
         insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                           f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
                           f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
@@ -271,11 +288,17 @@ class MemberImport {
     return true;
   }
 
-  // Sends the rows still held, builds the indexes set aside and marks the
-  // parents, whose rows the name index then finds.
+  // Sends the info rows still held and the tre rows, builds the indexes set
+  // aside and marks the genealogy's parents, whose rows the name index then
+  // finds.
   bool Finish() {
-    return insertTree_.Flush() && insertInfo_.Flush() && (!indexes_ || indexes_->Rebuild()) &&
-           MarkParents();
+    if (!insertInfo_.Flush()) return false;
+    const QString& genealogy = data_.GenealogyName();
+    for (const ImportedMember& m : importedMembers_) {
+      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, m.toMark ? 1 : 0}))
+        return false;
+    }
+    return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
   }
   int Count() const { return count_; }
   CTransaction& Transaction() { return tx_; }
@@ -307,12 +330,12 @@ class MemberImport {
   CPreparedWrite markParent_;
   // The tables' indexes, set aside while a large file's rows go in.
   std::optional<CDeferredIndexes> indexes_;
-  // The names whose rows are marked as having children at the end.
+  // The names of the genealogy's rows marked as having children at the end.
   std::vector<QString> parentsToMark_;
   bool rootToMark_ = false;
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
-  std::deque<ParentCandidate> importedMembers_;
+  std::deque<ImportedMember> importedMembers_;
   QHash<QString, NameUse> names_;
   CompactTextSet rowKeys_;
   std::u16string rowKey_;
