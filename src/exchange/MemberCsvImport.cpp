@@ -295,7 +295,8 @@ class MemberImport {
     if (!insertInfo_.Flush()) return false;
     const QString& genealogy = data_.GenealogyName();
     for (const ImportedMember& m : importedMembers_) {
-      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, m.toMark ? 1 : 0}))
+      const int flag = m.toMark ? 1 : 0;
+      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, flag}))
         return false;
     }
     return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
