@@ -8,8 +8,13 @@ namespace {
 
 constexpr qsizetype kFlushBytes = 1 << 20;
 
-// The text from `from` up to the next comma or line end, CR dropped.
-QString UnquotedPart(const QString& text, qsizetype& pos) {
+}  // namespace
+
+// The text from the reader's place up to the next comma or line end, CR
+// dropped.
+QString CsvRecordReader::UnquotedPart() {
+  const QString& text = text_;
+  qsizetype& pos = pos_;
   const qsizetype start = pos;
   const qsizetype size = text.size();
   bool hasCr = false;
@@ -19,12 +24,12 @@ QString UnquotedPart(const QString& text, qsizetype& pos) {
     if (c == u'\r') hasCr = true;
     ++pos;
   }
-  QString part = text.mid(start, pos - start);
+  QString part = borrowed_ ? QString::fromRawData(text.constData() + start, pos - start)
+                           : text.mid(start, pos - start);
+  // Removing detaches a borrowed part into a copy of its own.
   if (hasCr) part.remove(u'\r');
   return part;
 }
-
-}  // namespace
 
 bool CsvRecordReader::Next(CsvRecord* record) {
   const QString& text = text_;
@@ -53,9 +58,9 @@ bool CsvRecordReader::Next(CsvRecord* record) {
         ++pos;
       }
       // Text after the closing quote belongs to the field as it stands.
-      field += UnquotedPart(text, pos);
+      field += UnquotedPart();
     } else {
-      field = UnquotedPart(text, pos);
+      field = UnquotedPart();
     }
     record->fields.append(field);
     if (pos < size && text.at(pos) == u',') {

@@ -26,16 +26,27 @@ struct CsvRecord {
 
 std::vector<CsvRecord> ParseCsvText(const QString& text);
 
+// How the fields of a reader's records hold their text.
+enum class CsvFieldText {
+  Copied,    // each field owns its characters
+  Borrowed,  // a field read as it stands points into the text: no copy per
+             // field, but the text must outlive every copy of the field
+};
+
 // The records of a text one at a time, so a long file is never held as
 // records all at once. The text must outlive the reader.
 class CsvRecordReader {
  public:
-  explicit CsvRecordReader(const QString& text) : text_(text) {}
+  explicit CsvRecordReader(const QString& text, CsvFieldText fields = CsvFieldText::Copied)
+      : text_(text), borrowed_(fields == CsvFieldText::Borrowed) {}
   // The next record into record (its field list reused); false at the end.
   bool Next(CsvRecord* record);
 
  private:
+  QString UnquotedPart();
+
   const QString& text_;
+  bool borrowed_;
   qsizetype pos_ = 0;
   int line_ = 1;
 };

@@ -1,10 +1,11 @@
 #include "exchange/MemberCsvImport.h"
 
 #include <QHash>
-#include <QSet>
 #include <deque>
 #include <set>
+#include <string>
 
+#include "exchange/CompactTextSet.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
 #include "platform/MessageService.h"
@@ -92,40 +93,30 @@ QString ExpandLineBreakMarks(QString memo) {
 // imported before from the same file.
 struct ParentCandidate {
   QString name;
-  QString id;
+  SqlValue id;
   QString up;
   QString sex;
   QString wife;
   int gene = 0;
-  // The next candidate of the same trimmed name (set by the index).
+  // The next candidate of the same trimmed name, in the order of their
+  // stored names.
   ParentCandidate* next = nullptr;
+  // Members naming him as their parent were added: his row is marked as
+  // having children.
+  bool toMark = false;
+  // One of the file's members, whose tre row is written at the end.
+  bool imported = false;
 
   static ParentCandidate Of(const struInfo& record) {
-    return {record.name, record.id, record.up, record.sex, record.wife, WToI(record.gene)};
-  }
-};
-
-// Members by their trimmed name, each name's records in the order of their
-// stored names, so the first that matches is the one a walk of the map in
-// name order would find. The records of a name are chained through the
-// records themselves, which must stay where they are.
-class ParentIndex {
- public:
-  void Reserve(qsizetype names) { byName_.reserve(names); }
-
-  void Add(ParentCandidate* candidate) {
-    // After every record whose name does not sort after the new one's.
-    ParentCandidate** at = &byName_[candidate->name.trimmed()];
-    while (*at && !((*at)->name > candidate->name)) at = &(*at)->next;
-    candidate->next = *at;
-    *at = candidate;
+    return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
+            WToI(record.gene)};
   }
 
-  const ParentCandidate* Find(const QString& father, const QString& grandfather,
-                              const QString& mother, int generation) const {
-    const auto found = byName_.find(father.trimmed());
-    if (found == byName_.end()) return nullptr;
-    for (const ParentCandidate* r = *found; r; r = r->next) {
+  // The first of the chain from `first` that can be the parent of a member
+  // of the generation with that grandfather or mother.
+  static ParentCandidate* Match(ParentCandidate* first, const QString& grandfather,
+                                const QString& mother, int generation) {
+    for (ParentCandidate* r = first; r; r = r->next) {
       if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
         if (r->up.trimmed() != grandfather.trimmed()) continue;
@@ -137,16 +128,36 @@ class ParentIndex {
     return nullptr;
   }
 
- private:
-  QHash<QString, ParentCandidate*> byName_;
+  // Puts the candidate into the chain at `head`, after every candidate
+  // whose name does not sort after its own, so the first that matches is
+  // the one a walk of the members in name order would find.
+  void JoinChain(ParentCandidate** head) {
+    ParentCandidate** at = head;
+    while (*at && !((*at)->name > name)) at = &(*at)->next;
+    next = *at;
+    *at = this;
+  }
 };
 
-// Adds the text to the set; false when it was there already.
-bool InsertNew(QSet<QString>& set, const QString& text) {
-  const qsizetype before = set.size();
-  set.insert(text);
-  return set.size() != before;
-}
+// A member of the file: a parent candidate for later lines and the values
+// of his tre row, which is written once the file is read, when whether he
+// has children is known.
+struct ImportedMember : ParentCandidate {
+  QString treeUp;
+  QString upsex;
+  SqlValue upid;
+};
+
+// What the import knows of one name: one table for every question it asks
+// of a name, so a line costs two look-ups: its father's name and its own.
+struct NameUse {
+  // Members whose trimmed name this is: the genealogy's and those imported
+  // before from the file. The records must stay where they are.
+  ParentCandidate* genealogy = nullptr;
+  ParentCandidate* imported = nullptr;
+  // A stored member bears exactly this name.
+  bool taken = false;
+};
 
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
@@ -162,7 +173,7 @@ class MemberImport {
       : data_(data),
         tx_(tx),
         insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
-                    "(?,?,?,?,?,?,?,0)", kRowsPerInsert),
+                    "(?,?,?,?,?,?,?,?)", kRowsPerInsert),
         insertInfo_(tx,
                     "insert into info (bname,name,sex,up,upsex,father,mother,gene,listnum, "
                     "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
@@ -172,15 +183,16 @@ class MemberImport {
 
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
-    rowKeys_.reserve(lines);
-    taken_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
-    imported_.Reserve(lines);
-    for (const auto& [name, record] : data_.theMemberMap)
-      members_.Add(&genealogyMembers_.emplace_back(ParentCandidate::Of(record)));
+    rowKeys_.Reserve(static_cast<std::size_t>(lines));
+    names_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
+    for (const auto& [name, record] : data_.theMemberMap) {
+      ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
+      member.JoinChain(&names_[member.name.trimmed()].genealogy);
+    }
     // Names of every stored member, those the open options hide included.
     const bool read = ForEachRow("select name, id from tre where bname=? ", {data_.GenealogyName()},
                                  [&](CQXDataBase& row) {
-                                   taken_.insert(row.GetString("name"));
+                                   names_[row.GetString("name")].taken = true;
                                    maxId_ = std::max(maxId_, row.GetIntValue("id"));
                                  });
     maxId_ = std::max(maxId_, data_.theMaxMemberId);
@@ -199,37 +211,72 @@ class MemberImport {
     f[kMemo] = ExpandLineBreakMarks(f[kMemo]);
     const int generation = WToI(f[kGene]);
 
-    const QString rowKey = f[kName] + f[kFather] + f[kGrandfather] + f[kGene] + f[kMother];
-    if (!InsertNew(rowKeys_, rowKey)) return true;
+    // A line whose fields read the same as an earlier line's, joined, is
+    // left out.
+    rowKey_.clear();
+    for (const int field : {kName, kFather, kGrandfather, kGene, kMother})
+      rowKey_.append(reinterpret_cast<const char16_t*>(f[field].constData()),
+                     static_cast<std::size_t>(f[field].size()));
+    if (!rowKeys_.Insert(QStringView(rowKey_))) return true;
 
-    QString upid = QStringLiteral("-1");
-    QString upsex = data_.m_strMale;
-    QString fatherName = f[kFather];
+    ParentCandidate* parent = nullptr;
     int state = 0;
     const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
-    auto take = [&](const ParentCandidate* parent) {
-      upid = parent->id;
-      upsex = parent->sex;  // the parent's own sex
-      fatherName = parent->name;
+    auto take = [&](ParentCandidate* p) {
+      parent = p;
       state = strongKey ? 1 : 2;
     };
-    if (const ParentCandidate* p = members_.Find(f[kFather], f[kGrandfather], f[kMother], generation))
-      take(p);
-    if (state != 1) {
-      if (const ParentCandidate* p = imported_.Find(fatherName, f[kGrandfather], f[kMother], generation))
+    // A genealogy member found bears the father's trimmed name, so both
+    // searches read the same entry.
+    if (const auto father = names_.constFind(f[kFather].trimmed()); father != names_.cend()) {
+      if (ParentCandidate* p =
+              ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
+      if (state != 1) {
+        if (ParentCandidate* p =
+                ParentCandidate::Match(father->imported, f[kGrandfather], f[kMother], generation))
+          take(p);
+      }
+    }
+    static const SqlValue root(-1);
+    const SqlValue& upid = parent ? parent->id : root;
+    const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
+    const QString& fatherName = parent ? parent->name : f[kFather];
+    const QString& genealogy = data_.GenealogyName();
+    const bool underRoot = f[kFather].isEmpty() || !parent;
+    const QString& up = underRoot ? genealogy : fatherName;
+    // A parent of the file has his row written marked; the others' rows
+    // are marked once every row is in.
+    if (bool& mark = underRoot ? rootToMark_ : parent->toMark; !mark) {
+      mark = true;
+      if (underRoot || !parent->imported) parentsToMark_.push_back(up);
     }
 
-    const QString name = UniqueName(f[kName]);
-    const QString id = QString::number(++maxId_);
-    const QString& genealogy = data_.GenealogyName();
-    const QString up = f[kFather].isEmpty() || state == 0 ? genealogy : fatherName;
-    if (state == 0) upid = QStringLiteral("-1");
+    // What later lines read of him: his name taken, and he a parent
+    // candidate under his trimmed name.
+    const SqlValue id(++maxId_);
+    QString name = f[kName];
+    const QString trimmed = name.trimmed();
+    NameUse* use = &names_[trimmed];
+    if (use->taken) {
+      name = NumberedName(trimmed);
+      use = &names_[name];
+      use->taken = true;
+    } else if (trimmed.size() != name.size()) {
+      names_[name].taken = true;
+      use = &names_[trimmed];
+    } else {
+      use->taken = true;
+    }
+    ImportedMember& member = importedMembers_.emplace_back();
+    static_cast<ParentCandidate&>(member) = {name, id, fatherName, f[kSex], f[kWife], generation};
+    member.imported = true;
+    member.treeUp = up;
+    member.upsex = upsex;
+    member.upid = upid;
+    member.JoinChain(&use->imported);
 
-    const SqlValue idValue = SqlValue::Number(id);
-    const SqlValue upidValue = SqlValue::Number(upid);
     const bool written =
-        AddTreeRow({genealogy, name, f[kSex], up, idValue, upsex, upidValue}, up) &&
         insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                           f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
                           f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
@@ -237,41 +284,35 @@ class MemberImport {
                           f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
                           f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
     if (!written) return false;
-
-    // What later lines' parent matches read of him.
-    imported_.Add(&importedMembers_.emplace_back(
-        ParentCandidate{name, id, fatherName, f[kSex], f[kWife], generation}));
-    taken_.insert(name);
     ++count_;
     return true;
   }
 
-  // Sends the rows still held, builds the indexes set aside and marks the
-  // parents, whose rows the name index then finds.
+  // Sends the info rows still held and the tre rows, builds the indexes set
+  // aside and marks the genealogy's parents, whose rows the name index then
+  // finds.
   bool Finish() {
-    return insertTree_.Flush() && insertInfo_.Flush() && (!indexes_ || indexes_->Rebuild()) &&
-           MarkParents();
+    if (!insertInfo_.Flush()) return false;
+    const QString& genealogy = data_.GenealogyName();
+    for (const ImportedMember& m : importedMembers_) {
+      const int flag = m.toMark ? 1 : 0;
+      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, flag}))
+        return false;
+    }
+    return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
   }
   int Count() const { return count_; }
   CTransaction& Transaction() { return tx_; }
 
  private:
-  // The name as read when nobody bears it; else its trimmed form with the
-  // first "*N" that neither the genealogy nor this import has given.
-  QString UniqueName(const QString& read) {
-    const QString trimmed = read.trimmed();
-    if (!taken_.contains(trimmed)) return read;
+  // The trimmed name, which somebody bears, with the first "*N" that
+  // neither the genealogy nor this import has given.
+  QString NumberedName(const QString& trimmed) const {
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      if (!taken_.contains(candidate)) return candidate;
+      const auto found = names_.constFind(candidate);
+      if (found == names_.cend() || !found->taken) return candidate;
     }
-  }
-
-  // A tre row; the parent it names is marked as having children once
-  // every row is in.
-  bool AddTreeRow(std::initializer_list<RunValue> row, const QString& up) {
-    if (InsertNew(flagged_, up)) parentsToMark_.push_back(up);
-    return insertTree_.Add(row);
   }
 
   bool MarkParents() {
@@ -290,16 +331,15 @@ class MemberImport {
   CPreparedWrite markParent_;
   // The tables' indexes, set aside while a large file's rows go in.
   std::optional<CDeferredIndexes> indexes_;
+  // The names of the genealogy's rows marked as having children at the end.
   std::vector<QString> parentsToMark_;
-  ParentIndex members_;
-  ParentIndex imported_;
-  // Deques, so the records stay where the indexes point to them.
+  bool rootToMark_ = false;
+  // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
-  std::deque<ParentCandidate> importedMembers_;
-  QSet<QString> rowKeys_;
-  // Every name stored: the genealogy's and those this import gave.
-  QSet<QString> taken_;
-  QSet<QString> flagged_;
+  std::deque<ImportedMember> importedMembers_;
+  QHash<QString, NameUse> names_;
+  CompactTextSet rowKeys_;
+  std::u16string rowKey_;
   int maxId_ = 0;
   int count_ = 0;
 };
@@ -357,14 +397,14 @@ class SpouseImport {
 // Reads the genealogy again after a committed import.
 void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 
-// Runs one import over the data lines: every line through importLine inside
-// one transaction. A refused line shows its message, a failed write the
-// save-failed message; either leaves the database as it was.
+// Runs one import over the data lines of the file's text: every line
+// through importLine inside one transaction. A refused line shows its
+// message, a failed write the save-failed message; either leaves the
+// database as it was.
 template <typename Importer>
-bool RunImport(const QString& path, Importer& importer) {
-  QString text;
-  if (!ReadImportFile(path, &text)) return false;
-  CsvRecordReader reader(text);
+bool RunImport(const QString& text, Importer& importer) {
+  // The fields point into the text, which outlives the importer.
+  CsvRecordReader reader(text, CsvFieldText::Borrowed);
   CsvRecord record;
   reader.Next(&record);  // the header
   QString refusal;
@@ -394,12 +434,15 @@ bool RunImport(const QString& path, Importer& importer) {
 // of lines it wrote when it committed, nothing otherwise.
 template <typename Importer>
 std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
+  // Read first, so the text outlives everything that holds its fields.
+  QString text;
+  if (!ReadImportFile(path, &text)) return std::nullopt;
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
   const CBulkWriteCache cache(db);
   CTransaction tx(db);
   Importer importer(data, tx);
-  if (!RunImport(path, importer)) return std::nullopt;
+  if (!RunImport(text, importer)) return std::nullopt;
   return importer.Count();
 }
 

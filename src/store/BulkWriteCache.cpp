@@ -8,12 +8,12 @@
 
 namespace {
 
-bool ReadCacheSize(sqlite3* db, long long* size) {
+bool ReadPragma(sqlite3* db, const char* sql, long long* value) {
   sqlite3_stmt* stmt = nullptr;
   bool read = false;
-  if (sqlite3_prepare_v2(db, "pragma cache_size", -1, &stmt, nullptr) == SQLITE_OK &&
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
       sqlite3_step(stmt) == SQLITE_ROW) {
-    *size = sqlite3_column_int64(stmt, 0);
+    *value = sqlite3_column_int64(stmt, 0);
     read = true;
   }
   sqlite3_finalize(stmt);
@@ -29,12 +29,18 @@ void SetCacheSize(sqlite3* db, long long size) {
 
 CBulkWriteCache::CBulkWriteCache(CQXDataBase& db, int kibibytes) : db_(db) {
   sqlite3* handle = db_.Handle();
-  if (!handle || !ReadCacheSize(handle, &before_)) return;
+  if (!handle || !ReadPragma(handle, "pragma cache_size", &cacheBefore_) ||
+      !ReadPragma(handle, "pragma wal_autocheckpoint", &checkpointBefore_))
+    return;
   // A negative size counts kibibytes, a positive one pages.
   SetCacheSize(handle, -static_cast<long long>(kibibytes));
+  sqlite3_wal_autocheckpoint(handle, 0);
   changed_ = true;
 }
 
 CBulkWriteCache::~CBulkWriteCache() {
-  if (changed_ && db_.Handle()) SetCacheSize(db_.Handle(), before_);
+  sqlite3* handle = db_.Handle();
+  if (!changed_ || !handle) return;
+  SetCacheSize(handle, cacheBefore_);
+  sqlite3_wal_autocheckpoint(handle, static_cast<int>(checkpointBefore_));
 }

@@ -2,10 +2,15 @@
 
 class CQXDataBase;
 
-// A larger page cache on the connection while one bulk write runs (an
-// import of many rows): the rows' pages stay in memory until the commit
-// instead of being spilled to the log and written again. The connection's
-// own cache size returns when the object goes.
+// The connection set for one bulk write (an import of many rows) while the
+// object lives:
+// - a larger page cache: the rows' pages stay in memory until the commit
+//   instead of being spilled to the log and written again;
+// - no automatic checkpoint at the commit: the commit is durable once the
+//   log is synced, and copying the log's pages into the database file is
+//   left to a later commit or to the close, so the import does not write
+//   every page twice before it returns.
+// The connection's own settings return when the object goes.
 class CBulkWriteCache {
  public:
   explicit CBulkWriteCache(CQXDataBase& db, int kibibytes = 64 * 1024);
@@ -15,6 +20,7 @@ class CBulkWriteCache {
 
  private:
   CQXDataBase& db_;
-  long long before_ = 0;
+  long long cacheBefore_ = 0;
+  long long checkpointBefore_ = 0;
   bool changed_ = false;
 };

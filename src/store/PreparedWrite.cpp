@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
@@ -16,6 +17,12 @@ bool HasSurrogate(const QString& text) {
 }
 
 }  // namespace
+
+void RunValueSlots::Slot::Assign(const char* data, std::size_t length) {
+  if (bytes.size() < length) bytes.resize(length);
+  if (length) std::memcpy(bytes.data(), data, length);
+  size = length;
+}
 
 RunValueSlots::Slot& RunValueSlots::At(std::size_t index) {
   if (index >= slots_.size()) slots_.resize(index + 1);
@@ -34,12 +41,14 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
         // '?': such a text takes the one-off way, so the bytes never differ.
         if (HasSurrogate(text)) {
           const QByteArray utf8 = text.toUtf8();
-          slot.bytes.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+          slot.Assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
           break;
         }
-        slot.bytes.resize(static_cast<std::size_t>(encoder_.requiredSpace(text.size())));
+        // The buffer only grows: its tail past `size` is never read.
+        const auto need = static_cast<std::size_t>(encoder_.requiredSpace(text.size()));
+        if (slot.bytes.size() < need) slot.bytes.resize(need);
         char* end = encoder_.appendToBuffer(slot.bytes.data(), text);
-        slot.bytes.resize(static_cast<std::size_t>(end - slot.bytes.data()));
+        slot.size = static_cast<std::size_t>(end - slot.bytes.data());
         break;
       }
       case RunValue::Kind::Number:
@@ -53,10 +62,10 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
           slot.number = *number;
         } else if (const auto* text = std::get_if<std::string>(&v)) {
           slot.kind = Slot::Kind::Text;
-          slot.bytes.assign(*text);
+          slot.Assign(text->data(), text->size());
         } else if (const auto* blob = std::get_if<SqlValue::Blob>(&v)) {
           slot.kind = Slot::Kind::Bytes;
-          slot.bytes.assign(blob->bytes.constData(), static_cast<std::size_t>(blob->bytes.size()));
+          slot.Assign(blob->bytes.constData(), static_cast<std::size_t>(blob->bytes.size()));
         } else {
           slot.kind = Slot::Kind::Null;
         }
@@ -80,11 +89,11 @@ bool RunValueSlots::Bind(sqlite3_stmt* stmt, std::size_t count) const {
         rc = sqlite3_bind_int64(stmt, place, slot.number);
         break;
       case Slot::Kind::Text:
-        rc = sqlite3_bind_text(stmt, place, slot.bytes.data(), static_cast<int>(slot.bytes.size()),
+        rc = sqlite3_bind_text(stmt, place, slot.bytes.data(), static_cast<int>(slot.size),
                                SQLITE_STATIC);
         break;
       case Slot::Kind::Bytes:
-        rc = sqlite3_bind_blob(stmt, place, slot.bytes.data(), static_cast<int>(slot.bytes.size()),
+        rc = sqlite3_bind_blob(stmt, place, slot.bytes.data(), static_cast<int>(slot.size),
                                SQLITE_STATIC);
         break;
     }

@@ -45,7 +45,10 @@ class RunValueSlots {
   struct Slot {
     enum class Kind { Null, Number, Text, Bytes } kind = Kind::Null;
     std::int64_t number = 0;
+    // A text's or bytes' value: the first `size` bytes of the buffer.
     std::string bytes;
+    std::size_t size = 0;
+    void Assign(const char* data, std::size_t length);
   };
   Slot& At(std::size_t index);
   std::vector<Slot> slots_;

@@ -29,6 +29,19 @@ TEST_P(CsvParse, ReadsRecordsWithTheLineTheyStartOn) {
   }
 }
 
+TEST_P(CsvParse, BorrowedFieldsReadTheSameWhileTheTextLives) {
+  const ParseCase& c = GetParam();
+  const QString text = QString::fromUtf8(c.text);
+  CsvRecordReader reader(text, CsvFieldText::Borrowed);
+  std::vector<CsvRecord> records;
+  for (CsvRecord record; reader.Next(&record);) records.push_back(record);
+  ASSERT_EQ(records.size(), c.records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].line, c.records[i].first) << i;
+    EXPECT_EQ(records[i].fields, c.records[i].second) << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParse,
     ::testing::Values(

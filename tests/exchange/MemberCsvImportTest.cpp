@@ -233,6 +233,19 @@ TEST_F(CsvImport, AMotherMustBeTheFathersSpouse) {
   EXPECT_EQ(Tre("陈丙", "up"), "陈氏");  // a generation that does not follow the father's
 }
 
+TEST_F(CsvImport, ParentsOfTheGenealogyAndOfTheFileAreMarked) {
+  t.Add({.name = "陈父", .id = 1});
+  t.Add({.name = "陈叔", .id = 2});
+  t.Open(data);
+  ASSERT_TRUE(ImportMembers({MemberLine("陈甲", "陈父", "", "2"), MemberLine("陈乙", "陈父", "", "2"),
+                             MemberLine("陈丙", "陈甲", "", "3")}));
+  EXPECT_EQ(Tre("陈父", "flag"), "1");
+  EXPECT_EQ(Tre("陈叔", "flag"), "0");
+  EXPECT_EQ(Tre("陈甲", "flag"), "1");
+  EXPECT_EQ(Tre("陈乙", "flag"), "0");
+  EXPECT_EQ(Tre("陈丙", "flag"), "0");
+}
+
 TEST_F(CsvImport, TheNewMembersUpsexIsTheSexOfTheMatchedParent) {
   ASSERT_TRUE(ImportMembers({MemberLine("陈母", "陈氏", " ", "1", "", "女"),
                              MemberLine("陈甲", "陈母", "", "2")}));

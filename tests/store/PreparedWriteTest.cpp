@@ -106,15 +106,25 @@ TEST_F(PreparedWrite, AFailedStatementFailsTheUnitAndLeavesNoRow) {
   EXPECT_TRUE(tx.Failed());
 }
 
-TEST_F(PreparedWrite, TheBulkCacheIsTheConnectionsOwnAgainAfterwards) {
+TEST_F(PreparedWrite, TheBulkSettingsAreTheConnectionsOwnAgainAfterwards) {
   CQXDataBase db;
   ASSERT_TRUE(db.Connection());
-  const QString before = t.Value("select cache_size as v from pragma_cache_size");
+  auto setting = [](const char* name) {
+    CQXDataBase read;
+    read.Connection();
+    read.Open(QStringLiteral("pragma ") + QString::fromLatin1(name));
+    return read.GetString(name);
+  };
+  const QString cacheBefore = setting("cache_size");
+  const QString checkpointBefore = setting("wal_autocheckpoint");
+  ASSERT_NE(checkpointBefore, "0");
   {
-    const CBulkWriteCache cache(db, 8192);
-    EXPECT_EQ(t.Value("select cache_size as v from pragma_cache_size"), "-8192");
+    const CBulkWriteCache bulk(db, 8192);
+    EXPECT_EQ(setting("cache_size"), "-8192");
+    EXPECT_EQ(setting("wal_autocheckpoint"), "0");
   }
-  EXPECT_EQ(t.Value("select cache_size as v from pragma_cache_size"), before);
+  EXPECT_EQ(setting("cache_size"), cacheBefore);
+  EXPECT_EQ(setting("wal_autocheckpoint"), checkpointBefore);
 }
 
 }  // namespace
