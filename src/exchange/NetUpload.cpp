@@ -46,19 +46,18 @@ bool SendPhotos(CAdoConnection& connection, int serverId, const PrintSetMap& rec
                 {genealogy}))
       for (; !db.Eof(); db.MoveNext()) owners.insert(db.GetString("name"));
   }
+  if (owners.empty()) return true;
   for (const auto& [name, list] : records) {
     if (list.empty()) continue;
     const struInfo_print& record = list.front();
-    const SqlArgs where = {serverId, SqlValue::Number(record.id), SqlValue::Number(record.page),
-                           record.name};
     const std::pair<const char*, QString> photos[] = {{"img", record.name},
                                                       {"wife_img", record.name + record.wife}};
     for (const auto& [column, owner] : photos) {
       if (!owners.count(owner)) continue;
       const std::optional<QByteArray> bytes = ReadPortrait(genealogy, owner);
       if (!bytes) continue;
-      SqlArgs args = {SqlValue::FromBlob(*bytes)};
-      args.insert(args.end(), where.begin(), where.end());
+      const SqlArgs args = {SqlValue::FromBlob(*bytes), serverId, SqlValue::Number(record.id),
+                            SqlValue::Number(record.page), record.name};
       if (!connection.Execute(PhotoUpdateSql(column), args)) return false;
     }
   }
