@@ -8,12 +8,12 @@ void AppendQuoted(std::string& out, const char* data, size_t size) {
   out += '"';
   const char* const end = data + size;
   for (;;) {
-    const char* special = std::find_if(data, end, [](char c) { return c == '"' || c == '\\'; });
-    out.append(data, special);
-    if (special == end) break;
+    const char* needsEscape = std::find_if(data, end, [](char c) { return c == '"' || c == '\\'; });
+    out.append(data, needsEscape);
+    if (needsEscape == end) break;
     out += '\\';
-    out += *special;
-    data = special + 1;
+    out += *needsEscape;
+    data = needsEscape + 1;
   }
   out += '"';
 }
