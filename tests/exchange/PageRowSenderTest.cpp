@@ -8,20 +8,25 @@
 
 namespace {
 
-// One row of the 26 inserted columns; the texts fill the text columns in turn.
+// One row of the 26 inserted columns: `text` in every text column, `id` as
+// id and sort, no name_status, and the extreme ints as the page references.
 SqlArgs Row(int fid, std::int64_t id, const SqlValue& parent, const QString& name,
             const QString& text, const SqlValue& numberStatus = QStringLiteral("2")) {
-  return {fid,  id,   text, parent, name, text, text,         7,    text, text, text, text, text,
-          text, numberStatus, text, text, text, text, text, text, id, SqlValue(), INT_MAX, INT_MIN,
-          text};
+  // fid, id, number, parent_id, name, wife, content, page, pre, row,
+  // daid, xiat, address, number_txt, number_status, title, bei, father,
+  // page_title, shang, xia, sort, name_status, shang_page, xia_page, jiguan
+  return {fid,  id,   text, parent, name, text,         text, 7,    text, text,
+          text, text, text, text,   numberStatus, text, text, text,
+          text, text, text, id,     SqlValue(),   INT_MAX, INT_MIN, text};
 }
 
 // The inserted columns of one genealogy's rows, one line each (line breaks
 // escaped), nulls told from empty texts.
 const char kRowsOf[] =
-    "select json_build_array(id, number, parent_id, name, wife, content, page, pre, row, daid, xiat, address,"
-    " number_txt, number_status, title, bei, father, page_title, shang, xia, sort, name_status,"
-    " shang_page, xia_page, jiguan) from zp_people where fid = %1 order by sort";
+    "select json_build_array(id, number, parent_id, name, wife, content, page, pre, row, daid,"
+    " xiat, address, number_txt, number_status, title, bei, father, page_title, shang, xia,"
+    " sort, name_status, shang_page, xia_page, jiguan) from zp_people where fid = %1"
+    " order by sort";
 
 class PageRowSenderTest : public NetServerTest {
  protected:
@@ -90,7 +95,8 @@ TEST_F(PageRowSenderTest, ATooLongTextIsRefusedNotCut) {
   Sql("alter table zp_people alter column wife type varchar(2)");
   for (PageRowForm form : {PageRowForm::Values, PageRowForm::ColumnArrays}) {
     messages.clear();
-    EXPECT_FALSE(Send(form, {Row(1, 1, 0, QStringLiteral("苏轼"), QStringLiteral("李氏夫人"))}));
+    const SqlArgs row = Row(1, 1, 0, QStringLiteral("苏轼"), QStringLiteral("李氏夫人"));
+    EXPECT_FALSE(Send(form, {row}));
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_EQ(messages.texts()[0], QStringLiteral(" error "));
     EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("insert into zp_people")));
