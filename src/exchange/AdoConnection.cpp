@@ -112,6 +112,15 @@ SQLRETURN ReadColumn(SQLHSTMT stmt, SQLUSMALLINT column, bool binary, NetValue& 
   }
 }
 
+// The server product the driver reports, e.g. "PostgreSQL" or "Microsoft SQL Server".
+QString DbmsName(SQLHDBC dbc) {
+  SQLWCHAR name[256] = {};
+  SQLSMALLINT length = 0;
+  if (!SQL_SUCCEEDED(SQLGetInfoW(dbc, SQL_DBMS_NAME, name, sizeof name, &length))) return QString();
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
+                            std::min<int>(length / int(sizeof(SQLWCHAR)), 255));
+}
+
 }  // namespace
 
 int NetResult::Column(const char* name) const {
@@ -182,6 +191,7 @@ bool CAdoConnection::Connect(const QString& connectionString) {
   }
   env_ = env;
   dbc_ = dbc;
+  postgreSql_ = DbmsName(dbc).startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive);
   return true;
 }
 
@@ -191,6 +201,7 @@ void CAdoConnection::CloseConnection() {
     SQLFreeHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
     dbc_ = nullptr;
   }
+  postgreSql_ = false;
   if (env_) {
     SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(env_));
     env_ = nullptr;

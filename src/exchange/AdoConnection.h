@@ -48,6 +48,9 @@ class CAdoConnection : public CNetDbSettings {
   // connection); quiet: LastError tells why it failed.
   bool Connect(const QString& connectionString);
   bool IsConnected() const { return dbc_ != nullptr; }
+  // Whether the connected server is PostgreSQL (asked once when connecting):
+  // it takes whole columns of rows as arrays in one statement.
+  bool IsPostgreSql() const { return postgreSql_; }
 
   // A statement that returns no rows. On failure the boxes " error " and the
   // statement, and false.
@@ -75,6 +78,7 @@ class CAdoConnection : public CNetDbSettings {
 
   void* env_ = nullptr;
   void* dbc_ = nullptr;
+  bool postgreSql_ = false;
   QString lastError_;
   QString lastConnection_;
 };

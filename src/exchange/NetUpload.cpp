@@ -6,6 +6,7 @@
 #include "booktext/BookText.h"
 #include "exchange/AdoConnection.h"
 #include "exchange/NetDatabaseSession.h"
+#include "exchange/PageRowSender.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/PictureStore.h"
@@ -13,20 +14,6 @@
 #include "store/TreeListData.h"
 
 namespace {
-
-// Rows go to the server in batches of one insert each: one round trip for
-// many rows. 80 rows of 26 values stay below SQL Server's 2,100 parameters.
-constexpr int kRowsPerInsert = 80;
-
-QString InsertSql(int rows) {
-  QString sql = QStringLiteral(
-      "insert into zp_people ( fid, id, number, parent_id, name, wife, content, page, pre , row , "
-      "daid, xiat, address , number_txt, number_status , title , bei , father, page_title , shang, "
-      "xia , sort , name_status , shang_page, xia_page , jiguan)  values ");
-  const QString row = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-  for (int i = 0; i < rows; ++i) sql += (i ? QStringLiteral(",") : QString()) + row;
-  return sql;
-}
 
 SqlArgs InsertArgs(int serverId, const struInfo_print& r, const PageReferences& refs) {
   return {serverId,          SqlValue::Number(r.id),   r.number,     SqlValue::Number(r.parent_id),
@@ -59,19 +46,18 @@ bool SendPhotos(CAdoConnection& connection, int serverId, const PrintSetMap& rec
                 {genealogy}))
       for (; !db.Eof(); db.MoveNext()) owners.insert(db.GetString("name"));
   }
+  if (owners.empty()) return true;
   for (const auto& [name, list] : records) {
     if (list.empty()) continue;
     const struInfo_print& record = list.front();
-    const SqlArgs where = {serverId, SqlValue::Number(record.id), SqlValue::Number(record.page),
-                           record.name};
     const std::pair<const char*, QString> photos[] = {{"img", record.name},
                                                       {"wife_img", record.name + record.wife}};
     for (const auto& [column, owner] : photos) {
       if (!owners.count(owner)) continue;
       const std::optional<QByteArray> bytes = ReadPortrait(genealogy, owner);
       if (!bytes) continue;
-      SqlArgs args = {SqlValue::FromBlob(*bytes)};
-      args.insert(args.end(), where.begin(), where.end());
+      const SqlArgs args = {SqlValue::FromBlob(*bytes), serverId, SqlValue::Number(record.id),
+                            SqlValue::Number(record.page), record.name};
       if (!connection.Execute(PhotoUpdateSql(column), args)) return false;
     }
   }
@@ -130,6 +116,8 @@ bool UploadPageRecords(CNetDatabaseSession& session, const QString& genealogyNam
     return false;
   }
   CAdoConnection& connection = session.Connection();
+  // Made before the transaction: it may ask the server about zp_people.
+  CPageRowSender rows(connection, PreferredPageRowForm(connection));
   if (!connection.BeginTransaction()) {
     ShowNetFailure(connection.LastError());
     return false;
@@ -142,23 +130,13 @@ bool UploadPageRecords(CNetDatabaseSession& session, const QString& genealogyNam
     return failed();
   // The rows first, in batches; then each member's photos into the row of
   // its first record.
-  SqlArgs batch;
-  int batchRows = 0;
-  auto flush = [&] {
-    if (batchRows == 0) return true;
-    const bool ok = connection.Execute(InsertSql(batchRows), batch);
-    batch.clear();
-    batchRows = 0;
-    return ok;
-  };
   for (const auto& [name, list] : records) {
     for (const struInfo_print& record : list) {
-      const SqlArgs row = InsertArgs(*serverId, record, ReferencesOf(records, record, tree));
-      batch.insert(batch.end(), row.begin(), row.end());
-      if (++batchRows == kRowsPerInsert && !flush()) return failed();
+      if (!rows.Add(InsertArgs(*serverId, record, ReferencesOf(records, record, tree))))
+        return failed();
     }
   }
-  if (!flush()) return failed();
+  if (!rows.Finish()) return failed();
   if (withPictures && !SendPhotos(connection, *serverId, records, tree.GenealogyName()))
     return failed();
   if (!connection.Commit()) {

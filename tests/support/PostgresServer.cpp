@@ -167,13 +167,15 @@ bool PostgresServer::Start(QString* error) {
     return *error = QStringLiteral("createdb failed: ") + output, false;
 
   // The ODBC set-up of the tests: the driver under the name config.ini's
-  // DRIVER uses, and the data source of the first database.
+  // DRIVER uses, and the data source of the first database. Its values travel
+  // apart from the statement (the driver's default), which the upload's
+  // column arrays need to be fast.
   const QString odbc = folder_ + QStringLiteral("/odbc");
   QDir().mkpath(odbc);
   if (!WriteText(odbc + QStringLiteral("/odbcinst.ini"),
                  QStringLiteral("[%1]\nDriver=%2\n").arg(QString::fromLatin1(kDriver), driver)) ||
       !WriteText(odbc + QStringLiteral("/odbc.ini"),
-                 QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nUseServerSidePrepare=0\n")
+                 QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nUseServerSidePrepare=1\n")
                      .arg(QString::fromLatin1(kDsn), QString::fromLatin1(kDriver),
                           QString::fromLatin1(kDatabase))))
     return *error = QStringLiteral("cannot write the ODBC files"), false;
