@@ -1,5 +1,7 @@
 #include "exchange/PageRowSender.h"
 
+#include <QRegularExpression>
+
 #include "exchange/AdoConnection.h"
 
 namespace {
@@ -51,7 +53,12 @@ QStringList ServerColumnTypes(CAdoConnection& connection) {
     size_t row = 0;
     while (row < result.rows.size() && result.Text(row, 0) != name) ++row;
     if (row == result.rows.size()) return {};
-    types << result.Text(row, 1);
+    // The type names go into the statement's text: only plain names are
+    // taken, anything else sends the rows as values.
+    const QString type = result.Text(row, 1);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*$"));
+    if (!plain.match(type).hasMatch()) return {};
+    types << type;
   }
   return types;
 }

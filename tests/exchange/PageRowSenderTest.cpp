@@ -115,6 +115,19 @@ TEST_F(PageRowSenderTest, WithoutTheColumnTypesTheRowsGoAsValues) {
   EXPECT_EQ(PreferredPageRowForm(connection), PageRowForm::Values);
 }
 
+// The server's type names become part of the statement's text: a name that
+// is not plain (here a quoted one of the server's own making) is not pasted
+// in, and the rows go as values, landing all the same.
+TEST_F(PageRowSenderTest, AnOddColumnTypeNameSendsTheRowsAsValues) {
+  Sql("create domain \"long name;\" as varchar(200)");
+  Sql("alter table zp_people alter column jiguan type \"long name;\"");
+  CPageRowSender sender(connection, PageRowForm::ColumnArrays);
+  EXPECT_EQ(sender.Form(), PageRowForm::Values);
+  ASSERT_TRUE(sender.Add(Row(1, 1, 0, QStringLiteral("苏轼"), QStringLiteral("眉山"))));
+  ASSERT_TRUE(sender.Finish());
+  EXPECT_EQ(Rows("select jiguan from zp_people"), QStringList{"眉山"});
+}
+
 TEST(PostgresArrayLiteral, QuotesTextsAndLeavesNullsAndNumbersBare) {
   CPostgresArrayLiteral literal;
   for (const SqlValue& v : SqlArgs{SqlValue(), -42, QStringLiteral("a\"b\\c"), QString(),
