@@ -1,5 +1,6 @@
 #include "chart/ChartPrintTypesetters.h"
 
+#include "chart/ChartGlyphSetting.h"
 #include "chart/ChartShapes.h"
 #include "print/DeviceContext.h"
 #include "print/GlyphWalk.h"
@@ -45,16 +46,14 @@ class PrintRun {
   ~PrintRun() { dc_.SelectFont(previous_); }
 
   int Set(const QString& text) {
-    for (const Glyph& g : GlyphWalk(text)) {
-      if (!g.fullWidth() && Mark(char(g.codePoint))) continue;
-      if (g.fullWidth()) Full(g.text);
-      else Half(g.text, g.codePoint == u' ');
-    }
+    SetChartGlyphs(*this, text);
     return end_;
   }
   int y() const { return y_; }
 
  private:
+  friend void ::SetChartGlyphs<PrintRun>(PrintRun&, const QString&);
+
   bool Turned() const {
     return form_ == PrintTypesetter::TurnedColumns || form_ == PrintTypesetter::TurnedColumnsSpouseLeft;
   }

@@ -1,8 +1,8 @@
 #include "chart/ChartTypesetters.h"
 
+#include "chart/ChartGlyphSetting.h"
 #include "chart/ChartShapes.h"
 #include "print/DeviceContext.h"
-#include "print/GlyphWalk.h"
 
 namespace {
 
@@ -30,15 +30,13 @@ class Run {
   ~Run() { dc_.SelectFont(previous_); }
 
   int Set(const QString& text) {
-    for (const Glyph& g : GlyphWalk(text)) {
-      if (!g.fullWidth() && Mark(char(g.codePoint))) continue;
-      if (g.fullWidth()) Full(g.text);
-      else Half(g.text, g.codePoint == u' ');
-    }
+    SetChartGlyphs(*this, text);
     return end_ - 13;
   }
 
  private:
+  friend void ::SetChartGlyphs<Run>(Run&, const QString&);
+
   bool lines() const { return form_ == ScreenTypesetter::Lines; }
 
   // Handles a mark; false for a character the form draws as a glyph.
