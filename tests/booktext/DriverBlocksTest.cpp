@@ -8,11 +8,7 @@ namespace {
 
 class DriverBlocks : public ::testing::Test {
  protected:
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
-  }
+  int Driver(const QStringList& args, QString* out = nullptr) { return DriverExitIn(dir.path(), args, out); }
   QTemporaryDir dir;
 };
 

@@ -20,11 +20,7 @@ class DriverSuText : public ::testing::Test {
                   .exitCode,
               0);
   }
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
-  }
+  int Driver(const QStringList& args, QString* out = nullptr) { return DriverExitIn(dir.path(), args, out); }
   QTemporaryDir dir;
 };
 

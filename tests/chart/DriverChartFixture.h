@@ -22,11 +22,7 @@ class DriverChartFixture : public ::testing::Test {
                                      "update info set wife='李氏' where name='陈甲';"}).exitCode,
               0);
   }
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
-  }
+  int Driver(const QStringList& args, QString* out = nullptr) { return DriverExitIn(dir.path(), args, out); }
   QStringList Lines(const QStringList& args) {
     const ProcessOutput run = RunDriverIn(dir.path(), args);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();

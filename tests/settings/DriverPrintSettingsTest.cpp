@@ -17,11 +17,7 @@ namespace {
 
 class DriverPrintSettings : public ::testing::Test {
  protected:
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
-  }
+  int Driver(const QStringList& args, QString* out = nullptr) { return DriverExitIn(dir.path(), args, out); }
   int Sql(const QString& statements) {
     return RunProgram("sqlite3", {dir.filePath("systeminfo.db"), statements}).exitCode;
   }

@@ -34,3 +34,9 @@ ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options) 
 ProcessOutput RunDriverIn(const QString& folder, const QStringList& args) {
   return RunDriver(QStringList{QStringLiteral("--dir"), folder} + args);
 }
+
+int DriverExitIn(const QString& folder, const QStringList& args, QString* out) {
+  const ProcessOutput run = RunDriverIn(folder, args);
+  if (out) *out = run.out;
+  return run.exitCode;
+}

@@ -23,3 +23,6 @@ ProcessOutput RunProgram(const QString& program, const QStringList& args,
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options = ProcessOptions());
 // Runs the driver on the working folder `folder` ("--dir FOLDER" before the arguments).
 ProcessOutput RunDriverIn(const QString& folder, const QStringList& args);
+// The same run's exit code, its output put in `out` when one is given: the
+// form most driver tests ask for.
+int DriverExitIn(const QString& folder, const QStringList& args, QString* out = nullptr);

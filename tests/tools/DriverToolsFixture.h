@@ -17,11 +17,7 @@ class DriverTools : public ::testing::Test {
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "女"}), 0);
     ASSERT_EQ(Driver({"add-member", "陈氏", "陈甲", "陈丙", "男"}), 0);
   }
-  int Driver(const QStringList& args, QString* out = nullptr) {
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
-    if (out) *out = run.out;
-    return run.exitCode;
-  }
+  int Driver(const QStringList& args, QString* out = nullptr) { return DriverExitIn(dir.path(), args, out); }
   // The driver's output of a run that must succeed.
   QString Out(const QStringList& args) {
     QString out;
