@@ -79,6 +79,9 @@ constexpr const char* kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS idx_tre_bname_name ON tre (bname, name)",
     "CREATE INDEX IF NOT EXISTS idx_tre_bname_up ON tre (bname, up)",
     "CREATE INDEX IF NOT EXISTS idx_tre_bname_id ON tre (bname, id)",
+    // A new member's id is taken above the largest id and parent id stored:
+    // with these two that is two index look-ups, not a walk of the genealogy.
+    "CREATE INDEX IF NOT EXISTS idx_tre_bname_upid ON tre (bname, upid)",
     "CREATE INDEX IF NOT EXISTS idx_info_bname_name ON info (bname, name)",
     "CREATE INDEX IF NOT EXISTS idx_info_bname_up ON info (bname, up)",
     "CREATE INDEX IF NOT EXISTS idx_wife_bname_husband ON wife (bname, husband)",

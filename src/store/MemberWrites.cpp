@@ -64,11 +64,17 @@ bool CTreeListData::InsertTreeRow(CTransaction& tx, const QString& name, const Q
 }
 
 bool CTreeListData::RaiseMaxMemberIdToStored() {
-  return ForEachRow("select max(id) as id, max(upid) as upid from tre where bname=? ",
-                    {m_strGenealogy}, [&](CQXDataBase& row) {
-                      theMaxMemberId = std::max(
-                          {theMaxMemberId, row.GetIntValue("id"), row.GetIntValue("upid")});
-                    });
+  // One max() a statement: SQLite then reads it off the end of the column's
+  // index (bname, id or bname, upid) instead of walking every row; both in
+  // one statement would walk them all. Texts sort above numbers, so only
+  // numbers are asked for: a stray text must not hide the largest id.
+  auto raise = [&](const char* sql) {
+    return ForEachRow(sql, {m_strGenealogy}, [&](CQXDataBase& row) {
+      theMaxMemberId = std::max(theMaxMemberId, row.GetIntValue("m"));
+    });
+  };
+  return raise("select max(id) as m from tre where bname=? and typeof(id) in ('integer','real')") &&
+         raise("select max(upid) as m from tre where bname=? and typeof(upid) in ('integer','real')");
 }
 
 std::optional<int> CTreeListData::CountChildrenAddedElsewhere(const QString& parent) const {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <vector>
 
 #include "GenealogyFixture.h"
 
@@ -32,6 +33,38 @@ TEST(ConcurrentWritesTest, CopiesOpenedTogetherNeverShareAnIdOrABirthOrder) {
                     "(select name, listnum from info where up='甲' order by listnum)"),
             "乙:1 丙:2 丁:3 戊:4");
   EXPECT_TRUE(t.messages.texts().isEmpty());
+}
+
+// Tree rows written by another copy after this one opened the genealogy:
+// the next member's id is above every number they hold as an id or as a
+// parent id, also beside values of other kinds, which sort above numbers.
+TEST(ConcurrentWritesTest, AnAddTakesItsIdAboveEveryNumberStoredSinceTheOpen) {
+  const struct {
+    const char* what;
+    std::vector<const char*> rows;  // id, upid
+    const char* expected;
+  } cases[] = {
+      {"a member added elsewhere", {"40,-1"}, "41"},
+      {"a parent id above every id", {"5,70"}, "71"},
+      {"a text id beside a larger number", {"'x',-1", "60,-1"}, "61"},
+      {"a text parent id beside a larger one", {"30,'abc'", "31,90"}, "91"},
+      {"a fractional id", {"50.5,-1"}, "51"},
+  };
+  for (const auto& c : cases) {
+    GenealogyTest t;
+    t.Add({.name = "甲", .id = 1});
+    CTreeListData data;
+    t.Open(data);
+    int n = 0;
+    for (const char* row : c.rows)
+      t.Exec(QStringLiteral("insert into tre (bname,name,sex,up,upsex,id,upid,flag) values "
+                            "(?,?,'男','甲','男',%1,0)")
+                 .arg(QLatin1String(row)),
+             {t.genealogy, QStringLiteral("外%1").arg(++n)});
+    GenealogyTest::Select(data, "甲");
+    ASSERT_TRUE(data.AddMember("新", 0)) << c.what;
+    EXPECT_EQ(t.Value("select id as v from tre where name='新'"), c.expected) << c.what;
+  }
 }
 
 // Another program holds the write lock past the busy timeout.

@@ -101,6 +101,7 @@ TEST(DatabaseSchemaTest, OlderFileGetsItsMissingIndexes) {
   ASSERT_TRUE(db.Connection());
   const QSet<QString> indexes = Objects(db, "index");
   EXPECT_TRUE(indexes.contains("idx_tre_bname_name"));
+  EXPECT_TRUE(indexes.contains("idx_tre_bname_upid"));
   EXPECT_TRUE(indexes.contains("idx_info_bname_name"));
   EXPECT_FALSE(indexes.contains("idx_wife_bname_husband"));
   // Tables stay as they were.
