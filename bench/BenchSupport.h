@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -90,6 +91,16 @@ inline void SqliteReadsEveryColumn(benchmark::State& state, std::initializer_lis
     benchmark::DoNotOptimize(bytes);
   }
   state.SetComplexityN(members);
+}
+
+// Runs the sqlite3 shell with the arguments (its output into the file when
+// one is given); its exit code.
+inline int RunShell(const QStringList& args, const QString& output = QString()) {
+  QProcess shell;
+  if (!output.isEmpty()) shell.setStandardOutputFile(output);
+  shell.start("sqlite3", args);
+  shell.waitForFinished(-1);
+  return shell.exitCode();
 }
 
 // The process's peak resident memory so far, KiB.

@@ -1,17 +1,23 @@
-// The exchange's speed beside the sqlite3 shell doing the bare copy of the
-// same rows: the member import of a 100,000-member file against
-// ".import --csv" (the reopen that ends the import apart), its export
-// against ".mode csv" output of the info rows, and the merge of two
-// 50,000-member genealogies (half the names taken) against "attach" and
-// "insert into ... select". Compare the medians of each pair
-// (--benchmark_repetitions=5).
+// The exchange's speed as the user waits for it, beside the sqlite3 shell
+// doing the bare copy of the same rows: the member import of a
+// 100,000-member file, the tree read again included, against ".import
+// --csv" of every line; the open of a 100,000-member genealogy and its
+// export by generation against the same open and the shell's "-csv" output
+// of its info rows; the merge of two 50,000-member genealogies (half the
+// names taken), the target opened afterwards included, against "attach" and
+// "insert into ... select" of the rows under the target's name. Run the
+// pairs interleaved (--benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true) and compare their medians.
+// The counter peak_MiB is the process's peak so far: for the memory of one
+// benchmark run it alone (--benchmark_filter) with CLANBOOK_BENCH_DATA set,
+// so the generated genealogy is made by an earlier process.
 #include <QFile>
-#include <QProcess>
 
 #include "BenchSupport.h"
 #include "exchange/GenealogyMerge.h"
 #include "exchange/MemberCsvExport.h"
 #include "exchange/MemberCsvImport.h"
+#include "store/DatabaseSchema.h"
 #include "store/SyntheticGenealogy.h"
 
 namespace {
@@ -41,14 +47,6 @@ QString WriteMemberFile(const QString& folder, int count) {
   return path;
 }
 
-int RunShell(const QStringList& args, const QString& output = QString()) {
-  QProcess shell;
-  if (!output.isEmpty()) shell.setStandardOutputFile(output);
-  shell.start("sqlite3", args);
-  shell.waitForFinished(-1);
-  return shell.exitCode();
-}
-
 // A fresh genealogy, opened in data, beside a member file of count lines.
 std::unique_ptr<QTemporaryDir> OpenBesideMemberFile(CTreeListData& data, int count, QString* file) {
   auto folder = FreshGenealogyFolder(kGenealogy);
@@ -62,9 +60,15 @@ void CloseImported(CTreeListData& data) {
   CQXDataBase::CloseAll();
 }
 
-// The import's own work: reading the file and writing its members in one
-// transaction. The member import then reads the genealogy again for the
-// tree; that reopen is measured on its own by BM_ReopenAfterImport.
+long long CountRows(const QString& sql) {
+  CQXDataBase db;
+  long long rows = -1;
+  if (db.Connection() && db.Open(sql) && !db.Eof()) rows = db.GetIntValue("n");
+  return rows;
+}
+
+// The import as the command runs it: the file read, its members written in
+// one transaction, and the genealogy read again for the tree.
 void BM_ImportMembers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -74,32 +78,17 @@ void BM_ImportMembers(benchmark::State& state) {
     auto folder = OpenBesideMemberFile(data, count, &file);
     state.ResumeTiming();
     int imported = 0;
-    if (!ImportMembersIntoDatabase(data, file, &imported) || imported != count)
+    if (!ImportMembersFromCsv(data, file, &imported) || imported != count ||
+        data.theMemberMap.size() != static_cast<std::size_t>(count))
       state.SkipWithError("the import failed");
     state.PauseTiming();
     CloseImported(data);
     state.ResumeTiming();
   }
+  state.counters["peak_MiB"] = PeakResidentKiB() / 1024.0;
 }
 
-// The reopen that ends the member import: the genealogy read again with
-// the imported members.
-void BM_ReopenAfterImport(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    CTreeListData data;
-    QString file;
-    auto folder = OpenBesideMemberFile(data, count, &file);
-    if (!ImportMembersIntoDatabase(data, file)) state.SkipWithError("the import failed");
-    state.ResumeTiming();
-    if (!data.OpenGenealogy()) state.SkipWithError("the reopen failed");
-    state.PauseTiming();
-    CloseImported(data);
-    state.ResumeTiming();
-  }
-}
-
+// Every line of the file into a new table (the header names its columns).
 void BM_ShellImportCsv(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -108,36 +97,74 @@ void BM_ShellImportCsv(benchmark::State& state) {
     const QString file = WriteMemberFile(folder->path(), count);
     CQXDataBase::CloseAll();
     state.ResumeTiming();
-    if (RunShell({folder->path() + "/systeminfo.db", ".import --csv --skip 1 " + file + " imported"}) != 0)
+    if (RunShell({folder->path() + "/systeminfo.db", ".import --csv " + file + " imported"}) != 0)
       state.SkipWithError("the shell failed");
+    state.PauseTiming();
+    if (CountRows("select count(*) as n from imported") != count)
+      state.SkipWithError("the shell left lines out");
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
   }
 }
 
-// A fresh genealogy of count members with their spouses, opened.
-std::unique_ptr<QTemporaryDir> GeneratedGenealogy(int count) {
-  auto folder = FreshGenealogyFolder(kGenealogy);
-  GenerateSyntheticMembers(kGenealogy, count);
+// The generated genealogy of count members (with their spouses), made the
+// working folder.
+QString GeneratedGenealogy(int count) {
+  const QString folder = SyntheticGenealogyFolder(count);
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(folder);
   return folder;
 }
 
-void BM_ExportMembers(benchmark::State& state) {
-  auto folder = GeneratedGenealogy(static_cast<int>(state.range(0)));
-  CTreeListData data;
-  data.OpenGenealogy(kGenealogy, data.OpenOptions());
+bool OpenGenerated(CTreeListData& data) { return data.OpenGenealogy(kGenealogy, data.OpenOptions()); }
+
+// What the user waits for: the genealogy opened, then every member written
+// by generation.
+void BM_OpenAndExportMembers(benchmark::State& state) {
+  GeneratedGenealogy(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (ExportMembersCsv(data, MemberCsvKind::Members).isEmpty()) state.SkipWithError("no file");
+    CTreeListData data;
+    if (!OpenGenerated(data)) state.SkipWithError("the open failed");
+    const QString file = ExportMembersCsv(data, MemberCsvKind::Members);
+    if (file.isEmpty()) state.SkipWithError("no file");
+    state.PauseTiming();
+    state.counters["built_records"] = static_cast<double>(data.theMemberMap.ReachedCount());
+    QFile::remove(file);
+    data.CloseGenealogy();
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
   }
-  data.Tree().DeleteAllItems();
-  CQXDataBase::CloseAll();
+  state.counters["peak_MiB"] = PeakResidentKiB() / 1024.0;
 }
 
-void BM_ShellExportCsv(benchmark::State& state) {
-  auto folder = GeneratedGenealogy(static_cast<int>(state.range(0)));
-  CQXDataBase::CloseAll();
+// The open alone, for the memory the export is held to and the reference.
+void BM_OpenGenealogy(benchmark::State& state) {
+  GeneratedGenealogy(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (RunShell({"-csv", folder->path() + "/systeminfo.db", "select * from info where bname='大族'"},
-                 folder->path() + "/shell.csv") != 0)
+    CTreeListData data;
+    if (!OpenGenerated(data)) state.SkipWithError("the open failed");
+    state.PauseTiming();
+    data.CloseGenealogy();
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
+  }
+  state.counters["peak_MiB"] = PeakResidentKiB() / 1024.0;
+}
+
+// The reference: the same open, then the shell's output of the same rows.
+void BM_OpenThenShellExportCsv(benchmark::State& state) {
+  const QString folder = GeneratedGenealogy(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CTreeListData data;
+    if (!OpenGenerated(data)) state.SkipWithError("the open failed");
+    if (RunShell({"-csv", folder + "/systeminfo.db",
+                  "select * from info where bname='大族' order by gene"},
+                 folder + "/shell.csv") != 0)
       state.SkipWithError("the shell failed");
+    state.PauseTiming();
+    data.CloseGenealogy();
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
   }
 }
 
@@ -156,32 +183,59 @@ std::unique_ptr<QTemporaryDir> TwoGenealogies(int count) {
   return folder;
 }
 
+// The merge as the command runs it: the rows copied, then the target
+// opened in the tree.
 void BM_MergeGenealogies(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto folder = TwoGenealogies(static_cast<int>(state.range(0)));
     const QString file = folder->path() + "/systeminfo.db";
+    CTreeListData data;
     state.ResumeTiming();
-    if (!MergeGenealogies({file, kGenealogy, file, "目标"})) state.SkipWithError("the merge failed");
+    if (!RunMergeCommand({file, kGenealogy, file, "目标"}, [&](const QString& target) {
+          if (!data.OpenGenealogy(target, data.OpenOptions())) state.SkipWithError("the open failed");
+        }))
+      state.SkipWithError("the merge failed");
     state.PauseTiming();
-    CQXDataBase::CloseAll();
+    if (data.GenealogyName() != "目标") state.SkipWithError("the target was not opened");
+    CloseImported(data);
     state.ResumeTiming();
   }
 }
 
+// The source's rows copied under the target's name, the tree ids past the
+// target's.
 void BM_ShellAttachInsertSelect(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto columns = [](const char* table) {
+    QStringList names, values;
+    for (const std::string& column : SchemaColumnNames(table)) {
+      names << QString::fromStdString(column);
+      values << (column == "bname" ? QStringLiteral("'目标'") : QString::fromStdString(column));
+    }
+    return std::pair(names.join(u','), values.join(u','));
+  };
+  QString sql;
+  for (const char* table : {"info", "wife"}) {
+    const auto [names, values] = columns(table);
+    sql += QStringLiteral("insert into %1 (%2) select %3 from s.%1 where bname='大族';").arg(table, names, values);
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = TwoGenealogies(static_cast<int>(state.range(0)));
+    auto folder = TwoGenealogies(count);
     CQXDataBase::CloseAll();
     QFile::copy(folder->path() + "/systeminfo.db", folder->path() + "/source.db");
     state.ResumeTiming();
-    const QString sql =
+    const QString script =
         "attach '" + folder->path() + "/source.db' as s; begin;"
-        "insert into tre select '目标',name,sex,up,id+120,upsex,upid+120,flag from s.tre where bname='大族';"
-        "insert into info select * from s.info where bname='大族';"
-        "insert into wife select * from s.wife where bname='大族'; commit;";
-    if (RunShell({folder->path() + "/systeminfo.db", sql}) != 0) state.SkipWithError("the shell failed");
+        "insert into tre select '目标',name,sex,up,id+120,upsex,upid+120,flag from s.tre where bname='大族';" +
+        sql + " commit;";
+    if (RunShell({folder->path() + "/systeminfo.db", script}) != 0) state.SkipWithError("the shell failed");
+    state.PauseTiming();
+    if (CountRows("select count(*) as n from info where bname='目标'") != 2LL * count)
+      state.SkipWithError("the rows did not go under the target");
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
   }
 }
 
@@ -189,9 +243,9 @@ void BM_ShellAttachInsertSelect(benchmark::State& state) {
 
 BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReopenAfterImport)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenAndExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenThenShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenGenealogy)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MergeGenealogies)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellAttachInsertSelect)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,15 +2,15 @@
 
 #include <QDir>
 
-#include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
 
 namespace {
 
+// Only the generation is read, so no record is built for the collection.
 void Collect(const CTreeListData& data, const TreeItem* item, GenerationBranch& branch) {
   const QString name = data.GetItemMemberName(item->text);
-  if (const struInfo* record = data.FindMember(name)) branch[WToI(record->gene)].push_back(name);
+  if (data.theMemberMap.contains(name)) branch[data.GetMemberGene(name)].push_back(name);
 }
 
 }  // namespace

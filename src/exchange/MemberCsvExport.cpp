@@ -9,6 +9,7 @@
 #include "exchange/MemberCsvImport.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "store/MemberRecordReads.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -56,8 +57,10 @@ QString WriteExportFile(const QString& prefix, const QStringList& header, const 
   return path;
 }
 
+// The rows are written from copies of the records (ReadMember): an export
+// of the whole genealogy leaves them packed as the open did.
 void WriteTreeRows(const CTreeListData& data, const TreeItem* item, CsvWriter& writer) {
-  if (const struInfo* member = data.FindMember(data.GetItemMemberName(item->text)))
+  if (const auto member = ReadMember(data, data.GetItemMemberName(item->text)))
     writer.WriteRow(MemberCsvValues(data, *member, false));
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling)
     WriteTreeRows(data, child, writer);
@@ -148,7 +151,7 @@ QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
     return WriteExportFile(QStringLiteral("族人列表"), MemberCsvHeader(label), "生成excel文件,%1",
                            [&](CsvWriter& writer) {
                              eachGeneration([&](const QString& name) {
-                               if (const struInfo* m = data.FindMember(name))
+                               if (const auto m = ReadMember(data, name))
                                  writer.WriteRow(MemberCsvValues(data, *m, true));
                              });
                            });
@@ -156,9 +159,7 @@ QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
   return WriteExportFile(QStringLiteral("配偶列表"), SpouseCsvHeader(label), "生成excel文件，%1",
                          [&](CsvWriter& writer) {
                            eachGeneration([&](const QString& name) {
-                             const auto spouses = data.theSpouseMap.find(name);
-                             if (spouses == data.theSpouseMap.end()) return;
-                             for (const struInfo& s : spouses->second)
+                             for (const struInfo& s : ReadSpouses(data, name))
                                writer.WriteRow(SpouseCsvValues(s));
                            });
                          });

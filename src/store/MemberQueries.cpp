@@ -1,6 +1,9 @@
 // Member records: getters on the member maps and small queries against the
 // database. None of them shows a message; a failure gives the empty result.
+// The one-field getters read a record nobody reached in its packed form and
+// leave it so.
 #include "platform/NumberParse.h"
+#include "store/MemberRecordReads.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
@@ -11,48 +14,39 @@ const struInfo* CTreeListData::FindMember(const QString& name) const {
 }
 
 int CTreeListData::GetMemberGene(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? WToI(r->gene) : 0;
+  return WToI(MemberField(*this, name, &struInfo::gene));
 }
 
 QString CTreeListData::GetMemberSex(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->sex : QString();
+  return MemberField(*this, name, &struInfo::sex);
 }
 
 QString CTreeListData::GetMemberWife(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->wife : QString();
+  return MemberField(*this, name, &struInfo::wife);
 }
 
 QString CTreeListData::GetMemberParent(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->up : QString();
+  return MemberField(*this, name, &struInfo::up);
 }
 
 QString CTreeListData::GetMemberFather(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->father : QString();
+  return MemberField(*this, name, &struInfo::father);
 }
 
 QString CTreeListData::GetMemberNativePlace(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->hight : QString();
+  return MemberField(*this, name, &struInfo::hight);
 }
 
 QString CTreeListData::GetMemberAddress(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->ad : QString();
+  return MemberField(*this, name, &struInfo::ad);
 }
 
 QString CTreeListData::GetMemberEthnicity(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->love : QString();
+  return MemberField(*this, name, &struInfo::love);
 }
 
 QString CTreeListData::GetMemberContact(const QString& name) const {
-  const struInfo* r = FindMember(name);
-  return r ? r->live : QString();
+  return MemberField(*this, name, &struInfo::live);
 }
 
 QString CTreeListData::GetSpouseNames(const QString& husband) const {

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <iterator>
 
 #include "../store/GenealogyFixture.h"
 #include "QStringPrinting.h"
 #include "exchange/CsvFile.h"
 #include "exchange/MemberCsvExport.h"
 #include "exchange/MemberCsvImport.h"
+#include "store/SyntheticGenealogy.h"
 
 namespace {
 
@@ -139,6 +143,42 @@ TEST_F(CsvExport, ReadBackIntoAnEmptyGenealogyGivesTheSameMembersAndSpouses) {
   QStringList expectedWife = rows("陈氏", wifeSql);
   for (QString& row : expectedWife) row.replace("李一,李二", "李一 李二").replace("贤,淑", "贤，淑");
   EXPECT_EQ(rows("新谱", wifeSql), expectedWife);
+}
+
+// A generated genealogy exported whole (by generation, in tree order, its
+// spouses) before any record was built gives the bytes of the same export
+// with every record built, as the member pages leave them, and builds none:
+// the export needs no more memory than the open.
+TEST(CsvExportOfManyRecords, PackedRecordsGiveTheBytesOfBuiltOnesAndStayPacked) {
+  GenealogyTest t;
+  ASSERT_TRUE(GenerateSyntheticMembers(t.genealogy, 400));
+  CTreeListData data;
+  data.LoadContactLabel();
+  t.Open(data);
+  const MemberCsvKind kinds[] = {MemberCsvKind::Members, MemberCsvKind::MembersTreeOrder,
+                                 MemberCsvKind::Spouses};
+  auto exportAll = [&] {
+    std::vector<QByteArray> files;
+    for (MemberCsvKind kind : kinds) {
+      GenealogyTest::Select(data, t.genealogy);
+      const QString path = ExportMembersCsv(data, kind);
+      files.push_back(ReadFileBytes(path));
+      QFile::remove(path);
+    }
+    return files;
+  };
+  const std::vector<QByteArray> packed = exportAll();
+  EXPECT_EQ(data.theMemberMap.ReachedCount(), 0u);
+  EXPECT_EQ(data.theSpouseMap.ReachedCount(), 0u);
+  EXPECT_EQ(packed[0].count("\r\n"), 401);
+  EXPECT_EQ(packed[1].count("\r\n"), 401);
+  EXPECT_GT(packed[2].count("\r\n"), 300);
+
+  for (auto& entry : data.theMemberMap) static_cast<void>(entry.second);
+  for (auto& entry : data.theSpouseMap) static_cast<void>(entry.second);
+  ASSERT_EQ(data.theMemberMap.ReachedCount(), 400u);
+  const std::vector<QByteArray> built = exportAll();
+  for (std::size_t k = 0; k < std::size(kinds); ++k) EXPECT_EQ(packed[k], built[k]) << k;
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "store/MemberRecordReads.h"
+
+#include <string_view>
+
+#include "store/TreeListData.h"
+
+std::optional<struInfo> ReadMember(const CTreeListData& data, const QString& name) {
+  const MemberMap& members = data.theMemberMap;
+  const auto it = members.find(name);
+  if (it == members.end()) return std::nullopt;
+  if (const PackedMember* packed = members.PackedOnly(it))
+    return MemberRecordTraits::Expand(members.PackedStore(), *packed, it.Key());
+  return it->second;
+}
+
+QString MemberField(const CTreeListData& data, const QString& name, QString struInfo::*field) {
+  const MemberMap& members = data.theMemberMap;
+  const auto it = members.find(name);
+  if (it == members.end()) return {};
+  std::string_view text;
+  if (ReadPackedMemberUtf8(members, it, {field}, &text))
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return it->second.*field;
+}
+
+std::vector<struInfo> ReadSpouses(const CTreeListData& data, const QString& husband) {
+  const SpouseMap& spouses = data.theSpouseMap;
+  const auto it = spouses.find(husband);
+  if (it == spouses.end()) return {};
+  if (const PackedSpouses* packed = spouses.PackedOnly(it))
+    return SpouseRecordTraits::Expand(spouses.PackedStore(), *packed, it.Key());
+  return it->second;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "store/MemberRecord.h"
+
+class CTreeListData;
+
+// Reads of the open genealogy's member records that leave them as the open
+// packed them. FindMember builds the record it reaches and keeps it: right
+// for the few members a page works on, but a read of every member (an
+// export, a scan) would leave the whole genealogy built.
+
+// A copy of the member's record as it stands; nothing for a name the map
+// does not hold.
+std::optional<struInfo> ReadMember(const CTreeListData& data, const QString& name);
+
+// One stored field of the member; empty for a name the map does not hold.
+QString MemberField(const CTreeListData& data, const QString& name, QString struInfo::*field);
+
+// A copy of the member's spouse records in spouse order; none for a name
+// the spouse map does not hold.
+std::vector<struInfo> ReadSpouses(const CTreeListData& data, const QString& husband);
