@@ -1,6 +1,7 @@
 #include "tools/BatchFieldUpdate.h"
 
 #include "platform/MessageService.h"
+#include "store/PackedReplace.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -36,6 +37,39 @@ QString struInfo::*RecordField(const QString& column) {
   return nullptr;
 }
 
+// The items of the members show their records again.
+void RelabelMemberItems(CTreeListData& tree, const std::vector<QString>& names) {
+  if (!tree.ShowsDetails()) return;
+  const MemberMap& members = tree.theMemberMap;
+  for (const QString& name : names) {
+    const auto member = members.find(name);
+    if (member == members.end()) continue;
+    bool hasId = false;
+    const auto node = tree.theMemberNodeMap.find(PackedMemberId(members, member, &hasId));
+    if (!hasId || node == tree.theMemberNodeMap.end() || tree.GetItemMemberName(node->second->text) != name)
+      continue;
+    // The fields the text shows, read from the packed texts when the record
+    // was not built.
+    QString wife, gene, rank, bdate, date2;
+    std::string_view texts[5];
+    if (ReadPackedMemberUtf8(members, member,
+                             {&struInfo::wife, &struInfo::gene, &struInfo::listnum_name,
+                              &struInfo::bdate, &struInfo::date2},
+                             texts)) {
+      QString* fields[] = {&wife, &gene, &rank, &bdate, &date2};
+      for (int k = 0; k < 5; ++k)
+        *fields[k] = QString::fromUtf8(texts[k].data(), static_cast<qsizetype>(texts[k].size()));
+    } else {
+      const struInfo& r = member->second;
+      wife = r.wife;
+      gene = r.gene;
+      rank = r.listnum_name;
+      bdate = r.bdate;
+      date2 = r.date2;
+    }
+    tree.Tree().SetItemText(node->second, tree.FormatItemText(name, wife, gene, rank, bdate, date2));
+  }
+}
 
 }  // namespace
 
@@ -78,16 +112,30 @@ std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, c
       }))
     return std::nullopt;
 
-  // The records the pages load from and compare with follow the table.
+  // The records the pages load from and compare with follow the table:
+  // those built are changed in place, the others in their packed texts, so
+  // none is built for it.
   auto follow = [&](struInfo& record) {
     QString& value = record.*recordField;
-    if (value.contains(oldText)) value.replace(oldText, newText);
+    if (!value.contains(oldText)) return false;
+    value.replace(oldText, newText);
+    return true;
   };
   if (spouse) {
-    for (auto& [husband, spouses] : tree.theSpouseMap)
-      for (struInfo& record : spouses) follow(record);
-  } else {
-    for (auto& [name, record] : tree.theMemberMap) follow(record);
+    for (auto it = tree.theSpouseMap.begin(); it != tree.theSpouseMap.end(); ++it)
+      if (!tree.theSpouseMap.PackedOnly(it))
+        for (struInfo& record : it->second) follow(record);
+    ReplaceInPackedSpouses(tree.theSpouseMap, recordField, oldText, newText);
+    return changed;
+  }
+  std::vector<QString> followed;
+  for (auto it = tree.theMemberMap.begin(); it != tree.theMemberMap.end(); ++it)
+    if (!tree.theMemberMap.PackedOnly(it) && follow(it->second)) followed.push_back(it.Key());
+  std::vector<QString> repacked = ReplaceInPackedMembers(tree.theMemberMap, recordField, oldText, newText);
+  // The dates are part of the item texts.
+  if (recordField == &struInfo::bdate || recordField == &struInfo::date2) {
+    RelabelMemberItems(tree, followed);
+    RelabelMemberItems(tree, repacked);
   }
   return changed;
 }

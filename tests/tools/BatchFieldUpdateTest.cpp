@@ -1,5 +1,9 @@
 // The batch field update over members and spouses.
+#include <iterator>
+
 #include "TextsFixture.h"
+#include "store/MemberRecordReads.h"
+#include "store/SyntheticGenealogy.h"
 #include "tools/BatchFieldUpdate.h"
 
 namespace {
@@ -69,6 +73,80 @@ TEST_F(BatchFieldUpdate, AFailingRowLeavesEveryRowAndRecordAsItWas) {
     EXPECT_EQ(tree.FindMember(QString::fromUtf8(name))->ad, QStringLiteral("县")) << name;
   }
   EXPECT_EQ(Member("ad", "陈甲"), QStringLiteral("福建县县城"));
+}
+
+// A generated genealogy (dates, addresses, spouses) opened with the item
+// details shown, a few records built before the update and the rest packed:
+// afterwards the records, built or not, and the item texts are those a
+// fresh open of the changed rows gives, and no record was built for it.
+class BatchFieldUpdateOfManyRecords : public TextsFixture {
+ protected:
+  BatchFieldUpdateOfManyRecords() {
+    for (const char* table : {"tre", "info", "wife"}) Exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    EXPECT_TRUE(GenerateSyntheticMembers(genealogy, 300));
+    tree.SetShowDetails(true);
+  }
+
+  // Every member's and spouse's fields and every item text, read without
+  // building a record.
+  static QStringList State(const CTreeListData& data) {
+    QStringList lines;
+    for (auto it = data.theMemberMap.begin(); it != data.theMemberMap.end(); ++it) {
+      const std::optional<struInfo> m = ReadMember(data, it.Key());
+      QStringList fields = {it.Key(), QString::number(m->listnum), m->portrait};
+      for (QString struInfo::*field : PackedMemberFields()) fields << (*m).*field;
+      lines << fields.join(u'|');
+    }
+    for (auto it = data.theSpouseMap.begin(); it != data.theSpouseMap.end(); ++it)
+      for (const struInfo& s : ReadSpouses(data, it.Key())) {
+        QStringList fields = {s.husband};
+        for (const SpouseColumn& column : PackedSpouseColumns()) fields << s.*column.field;
+        lines << fields.join(u'|');
+      }
+    const TreeModel& items = data.Tree();
+    for (TreeItem* top : items.TopLevelItems()) {
+      lines << top->text;
+      for (TreeItem* item = top->firstChild; item; item = TreeModel::NextBelow(item, top)) lines << item->text;
+    }
+    return lines;
+  }
+};
+
+TEST_F(BatchFieldUpdateOfManyRecords, RecordsAndItemTextsAreThoseOfAFreshOpen) {
+  const struct {
+    const char *field, *from, *to;
+    bool spouse;
+    const char* column;
+  } cases[] = {
+      {"家庭地址", "吉安", "泰和", false, "ad"},
+      {"出生日期", "-", "/", false, "bdate"},          // shown in the item texts
+      {"去世日期", "17", "一七", false, "date2"},       // also in the item texts, longer
+      {"其他描述信息", "事迹", "", false, "memo"},
+      {"出生地址", "江西", "赣", true, "ad"},
+  };
+  for (const auto& c : cases) {
+    const QString table = c.spouse ? QStringLiteral("wife") : QStringLiteral("info");
+    const int holding = Count(QStringLiteral("select count(*) as v from %1 where instr(%2,?)>0")
+                                  .arg(table, QLatin1String(c.column)),
+                              {QString::fromUtf8(c.from)});
+    ASSERT_GT(holding, 10) << c.field;
+    Open();
+    // A few records built and changed before, as the member page leaves them.
+    const QString built[] = {QStringLiteral("陈文武"), QStringLiteral("陈文德"), QStringLiteral("陈文仁")};
+    for (const QString& name : built) ASSERT_NE(tree.FindMember(name), nullptr) << name.toStdString();
+    tree.theSpouseMap.at(QStringLiteral("陈文武"));
+
+    EXPECT_EQ(ReplaceFieldText(tree, QString::fromUtf8(c.field), QString::fromUtf8(c.from),
+                               QString::fromUtf8(c.to), c.spouse),
+              holding)
+        << c.field;
+    EXPECT_EQ(tree.theMemberMap.ReachedCount(), std::size(built)) << c.field;
+    EXPECT_EQ(tree.theSpouseMap.ReachedCount(), 1u) << c.field;
+    CTreeListData reopened;
+    reopened.SetShowDetails(true);
+    ASSERT_TRUE(reopened.OpenGenealogy(genealogy, tree.OpenOptions()));
+    EXPECT_EQ(State(tree), State(reopened)) << c.field;
+  }
 }
 
 }  // namespace
