@@ -103,6 +103,15 @@ inline int RunShell(const QStringList& args, const QString& output = QString()) 
   return shell.exitCode();
 }
 
+// The processor seconds (user and system) of the finished child processes
+// so far: what the shell references cost beside the process's own time.
+inline double ChildCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The process's peak resident memory so far, KiB.
 inline long PeakResidentKiB() {
   rusage usage{};

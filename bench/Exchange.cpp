@@ -154,6 +154,7 @@ void BM_OpenGenealogy(benchmark::State& state) {
 // The reference: the same open, then the shell's output of the same rows.
 void BM_OpenThenShellExportCsv(benchmark::State& state) {
   const QString folder = GeneratedGenealogy(static_cast<int>(state.range(0)));
+  const double childCpu = ChildCpuSeconds();
   for (auto _ : state) {
     CTreeListData data;
     if (!OpenGenerated(data)) state.SkipWithError("the open failed");
@@ -166,6 +167,8 @@ void BM_OpenThenShellExportCsv(benchmark::State& state) {
     CQXDataBase::CloseAll();
     state.ResumeTiming();
   }
+  // The shell's own processor time a run, beside the CPU column of the open.
+  state.counters["shell_cpu_ms"] = (ChildCpuSeconds() - childCpu) * 1000 / static_cast<double>(state.iterations());
 }
 
 // Two genealogies of count members in one file; half of the target's

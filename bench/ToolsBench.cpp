@@ -70,6 +70,7 @@ void BM_BatchFieldUpdate(benchmark::State& state) {
 void BM_ShellUpdateReference(benchmark::State& state) {
   const QString folder = BatchFolder(static_cast<int>(state.range(0)));
   bool forward = true;
+  const double childCpu = ChildCpuSeconds();
   for (auto _ : state) {
     const BatchField f = FieldOfRun(state, forward);
     const QString column = BatchFieldColumn(f.field, false);
@@ -78,6 +79,8 @@ void BM_ShellUpdateReference(benchmark::State& state) {
     if (RunShell({folder + "/systeminfo.db", sql}) != 0) state.SkipWithError("the shell failed");
     forward = !forward;
   }
+  // The shell's own processor time a run, beside the CPU column of the update.
+  state.counters["shell_cpu_ms"] = (ChildCpuSeconds() - childCpu) * 1000 / static_cast<double>(state.iterations());
 }
 
 // One open genealogy of kMembers members for the counts.
