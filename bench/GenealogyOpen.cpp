@@ -54,6 +54,27 @@ void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }
 
+// The check the first open of the database file runs ("pragma quick_check"
+// on a fresh connection), against the open of the genealogy above: the
+// check adds this much to the start of the program.
+void BM_FirstConnectionWithCheck(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  SetWorkingFolder(folder);
+  for (auto _ : state) {
+    CQXDataBase::CloseAll();
+    CQXDataBase db;
+    benchmark::DoNotOptimize(db.Connection());
+  }
+  CQXDataBase::CloseAll();
+}
+
+BENCHMARK(BM_FirstConnectionWithCheck)
+    ->UseRealTime()
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 BENCHMARK(BM_SqliteReadsTheRows)
     ->Arg(10000)
     ->Arg(30000)
