@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/SyntheticGenealogy.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -54,21 +56,83 @@ void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }
 
-// The check the first open of the database file runs ("pragma quick_check"
-// on a fresh connection), against the open of the genealogy above: the
-// check adds this much to the start of the program.
-void BM_FirstConnectionWithCheck(benchmark::State& state) {
+// The check the first open of the database file runs: "pragma quick_check"
+// on a connection of its own. Compared with BM_OpenGenealogy it tells
+// whether the open could wait for it (it adds more than a fifth to the open
+// of 100,000 members, so it runs beside the open instead).
+void BM_QuickCheck(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(folder);
+  for (auto _ : state) benchmark::DoNotOptimize(QuickCheckDatabaseFile(DatabasePath(), 5000));
+}
+
+// The open of the genealogy as the program starts: the first connection
+// starts the quick check, which runs beside the tree load.
+void BM_OpenGenealogyAtStart(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  SetWorkingFolder(folder);
+  std::unique_ptr<CTreeListData> previous;
+  for (auto _ : state) {
+    state.PauseTiming();
+    previous.reset();
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
+    auto data = std::make_unique<CTreeListData>();
+    data->m_strGenealogy = QStringLiteral("大族");
+    data->OpenGenealogy();
+    benchmark::DoNotOptimize(data->theMemberMap.size());
+    previous = std::move(data);
+  }
+  CQXDataBase::CloseAll();
+}
+
+// Its reference: the same open on a fresh connection (its page cache empty,
+// as at start) whose check has answered before the timing starts.
+void BM_OpenGenealogyOnFreshConnection(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  SetWorkingFolder(folder);
+  std::unique_ptr<CTreeListData> previous;
+  for (auto _ : state) {
+    state.PauseTiming();
+    previous.reset();
+    CQXDataBase::CloseAll();
+    CQXDataBase db;
+    db.Connection();
+    AwaitDatabaseCheck();
+    state.ResumeTiming();
+    auto data = std::make_unique<CTreeListData>();
+    data->m_strGenealogy = QStringLiteral("大族");
+    data->OpenGenealogy();
+    benchmark::DoNotOptimize(data->theMemberMap.size());
+    previous = std::move(data);
+  }
+  CQXDataBase::CloseAll();
+}
+
+// The first connection alone (the file judged, the check started).
+void BM_FirstConnection(benchmark::State& state) {
   const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
   SetWorkingFolder(folder);
   for (auto _ : state) {
+    state.PauseTiming();
     CQXDataBase::CloseAll();
+    state.ResumeTiming();
     CQXDataBase db;
     benchmark::DoNotOptimize(db.Connection());
   }
   CQXDataBase::CloseAll();
 }
 
-BENCHMARK(BM_FirstConnectionWithCheck)
+BENCHMARK(BM_QuickCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstConnection)->UseRealTime()->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenGenealogyOnFreshConnection)
+    ->UseRealTime()
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_OpenGenealogyAtStart)
     ->UseRealTime()
     ->Arg(10000)
     ->Arg(100000)
