@@ -67,9 +67,11 @@ void BM_QuickCheck(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(QuickCheckDatabaseFile(DatabasePath(), 5000));
 }
 
-// The open of the genealogy as the program starts: the first connection
-// starts the quick check, which runs beside the tree load.
-void BM_OpenGenealogyAtStart(benchmark::State& state) {
+// The open of a genealogy on a fresh connection (its page cache empty, as
+// at start). With awaitCheck the connection's quick check has answered
+// before the timing starts; without it, the open's first read opens the
+// connection and the check runs beside the tree load.
+void OpenOnFreshConnection(benchmark::State& state, bool awaitCheck) {
   const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
   SetWorkingFolder(folder);
   std::unique_ptr<CTreeListData> previous;
@@ -77,6 +79,11 @@ void BM_OpenGenealogyAtStart(benchmark::State& state) {
     state.PauseTiming();
     previous.reset();
     CQXDataBase::CloseAll();
+    if (awaitCheck) {
+      CQXDataBase db;
+      db.Connection();
+      AwaitDatabaseCheck();
+    }
     state.ResumeTiming();
     auto data = std::make_unique<CTreeListData>();
     data->m_strGenealogy = QStringLiteral("大族");
@@ -87,28 +94,10 @@ void BM_OpenGenealogyAtStart(benchmark::State& state) {
   CQXDataBase::CloseAll();
 }
 
-// Its reference: the same open on a fresh connection (its page cache empty,
-// as at start) whose check has answered before the timing starts.
-void BM_OpenGenealogyOnFreshConnection(benchmark::State& state) {
-  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
-  SetWorkingFolder(folder);
-  std::unique_ptr<CTreeListData> previous;
-  for (auto _ : state) {
-    state.PauseTiming();
-    previous.reset();
-    CQXDataBase::CloseAll();
-    CQXDataBase db;
-    db.Connection();
-    AwaitDatabaseCheck();
-    state.ResumeTiming();
-    auto data = std::make_unique<CTreeListData>();
-    data->m_strGenealogy = QStringLiteral("大族");
-    data->OpenGenealogy();
-    benchmark::DoNotOptimize(data->theMemberMap.size());
-    previous = std::move(data);
-  }
-  CQXDataBase::CloseAll();
-}
+// The open as the program starts, the check beside it.
+void BM_OpenGenealogyAtStart(benchmark::State& state) { OpenOnFreshConnection(state, false); }
+// Its reference: the check answered before.
+void BM_OpenGenealogyOnFreshConnection(benchmark::State& state) { OpenOnFreshConnection(state, true); }
 
 // The first connection alone (the file judged, the check started).
 void BM_FirstConnection(benchmark::State& state) {
