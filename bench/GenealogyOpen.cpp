@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "store/DatabaseFileCheck.h"
 #include "store/SyntheticGenealogy.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -53,6 +55,78 @@ void BM_SqliteReadsTheRows(benchmark::State& state) {
 void BM_SqliteSortsTheTreeRows(benchmark::State& state) {
   SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
 }
+
+// The check the first open of the database file runs: "pragma quick_check"
+// on a connection of its own. Compared with BM_OpenGenealogy it tells
+// whether the open could wait for it (it adds more than a fifth to the open
+// of 100,000 members, so it runs beside the open instead).
+void BM_QuickCheck(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(folder);
+  for (auto _ : state) benchmark::DoNotOptimize(QuickCheckDatabaseFile(DatabasePath(), 5000));
+}
+
+// The open of a genealogy on a fresh connection (its page cache empty, as
+// at start). With awaitCheck the connection's quick check has answered
+// before the timing starts; without it, the open's first read opens the
+// connection and the check runs beside the tree load.
+void OpenOnFreshConnection(benchmark::State& state, bool awaitCheck) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  SetWorkingFolder(folder);
+  std::unique_ptr<CTreeListData> previous;
+  for (auto _ : state) {
+    state.PauseTiming();
+    previous.reset();
+    CQXDataBase::CloseAll();
+    if (awaitCheck) {
+      CQXDataBase db;
+      db.Connection();
+      AwaitDatabaseCheck();
+    }
+    state.ResumeTiming();
+    auto data = std::make_unique<CTreeListData>();
+    data->m_strGenealogy = QStringLiteral("大族");
+    data->OpenGenealogy();
+    benchmark::DoNotOptimize(data->theMemberMap.size());
+    previous = std::move(data);
+  }
+  CQXDataBase::CloseAll();
+}
+
+// The open as the program starts, the check beside it.
+void BM_OpenGenealogyAtStart(benchmark::State& state) { OpenOnFreshConnection(state, false); }
+// Its reference: the check answered before.
+void BM_OpenGenealogyOnFreshConnection(benchmark::State& state) { OpenOnFreshConnection(state, true); }
+
+// The first connection alone (the file judged, the check started).
+void BM_FirstConnection(benchmark::State& state) {
+  const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
+  SetWorkingFolder(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
+    CQXDataBase db;
+    benchmark::DoNotOptimize(db.Connection());
+  }
+  CQXDataBase::CloseAll();
+}
+
+BENCHMARK(BM_QuickCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstConnection)->UseRealTime()->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenGenealogyOnFreshConnection)
+    ->UseRealTime()
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_OpenGenealogyAtStart)
+    ->UseRealTime()
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK(BM_SqliteReadsTheRows)
     ->Arg(10000)

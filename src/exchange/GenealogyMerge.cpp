@@ -11,6 +11,7 @@
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -216,11 +217,23 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   CQXDataBase db;
   if (!db.Connection(choice.targetFile)) return ShowWriteFailure(), false;
   bool committed = false;
+  bool changedElsewhere = false;
   {
     CTransaction tx(db);
-    committed = tx.Active() && merge.Write(tx) && tx.Commit();
+    // Another copy of the program may have renamed or deleted the target
+    // since it was chosen: its members must not come back under the old name.
+    std::optional<bool> targetStored;
+    if (tx.Active()) {
+      CQXDataBase check;
+      if (check.Connection(choice.targetFile) &&
+          check.Open("select 1 from tre where bname=? limit 1", {choice.target}))
+        targetStored = !check.Eof();
+    }
+    changedElsewhere = targetStored && !*targetStored;
+    committed = targetStored && *targetStored && merge.Write(tx) && tx.Commit();
   }
   db.Close();
+  if (changedElsewhere) NoteChangedElsewhere();
   if (!committed) ShowWriteFailure();
   return committed;
 }

@@ -16,6 +16,7 @@
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 bool CheckGenealogyOpenForExchange(const CTreeListData& data) {
   if (data.IsGenealogyOpen()) return true;
@@ -441,6 +442,12 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
   const CBulkWriteCache cache(db);
   CTransaction tx(db);
+  // Another copy of the program may have renamed or deleted the genealogy.
+  if (!StillAsShown(data, tx)) {
+    tx.Rollback();
+    ReportFailedWrite(data);
+    return std::nullopt;
+  }
   Importer importer(data, tx);
   if (!RunImport(text, importer)) return std::nullopt;
   return importer.Count();

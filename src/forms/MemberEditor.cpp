@@ -9,6 +9,7 @@
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ MemberEditor::SaveOutcome MemberEditor::Save(const MemberFields& page, SaveMode 
   const bool propagate = HasOneSpouseAtMost(page.wife) && (button || page.son2.isEmpty());
   bool sexChanged = false;
   if (!WriteMember(page, *exists, *gene, *rankCode, propagate, &sexChanged)) {
-    ShowWriteFailure();
+    ReportFailedWrite(*tree_, false);
     return SaveOutcome::Failed;
   }
   parentName_ = page.up;
@@ -195,6 +196,7 @@ bool MemberEditor::WriteMember(const MemberFields& page, bool exists, int gene, 
   const QString& m = memberName_;
   const QString statistic = CheckText(page.statistic);
   return RunInTransaction(db, [&] {
+    if (!StillAsShown(*tree_, {m})) return false;
     if (!exists) {
       if (!db.ExecSQL(
               "insert into info (bname,name,sex,wife,father,mother,old,gene,sename,memo,bdate,"

@@ -10,6 +10,7 @@
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ bool CSpouseEditor::Save(SaveKind kind) {
     return false;
   }
   CTransaction tx(db);
+  StillAsShown(*m_pTreeList, tx, {m_strMemberName});
   const std::optional<bool> exists =
       HasRow(QStringLiteral("select name from wife where bname=? and husband=? and name=? "),
              {m_strGenealogy, m_strMemberName, rowName});
@@ -154,7 +156,7 @@ bool CSpouseEditor::Save(SaveKind kind) {
   std::optional<QString> spouses;
   if (kind != SaveKind::Quick && !tx.Failed()) spouses = m_pTreeList->WriteSpouseColumn(tx, m_strMemberName);
   if (!tx.Commit()) {
-    ShowWriteFailure();
+    ReportFailedWrite(*m_pTreeList, false);
     return false;
   }
 
@@ -201,13 +203,14 @@ bool CSpouseEditor::DeleteSpouse() {
   CTransaction tx(db);
   const QString column = SpouseParentColumn();
   std::optional<QString> spouses;
-  if (tx.Exec(QStringLiteral("delete from wife where bname=? and husband=? and name=? "),
+  if (StillAsShown(*m_pTreeList, tx, {m_strMemberName}) &&
+      tx.Exec(QStringLiteral("delete from wife where bname=? and husband=? and name=? "),
               {m_strGenealogy, m_strMemberName, name}) &&
       tx.Exec(QStringLiteral("update info set %1 ='' where bname=? and up=? and %1 = ? ").arg(column),
               {m_strGenealogy, m_strMemberName, name}))
     spouses = m_pTreeList->WriteSpouseColumn(tx, m_strMemberName);
   if (!tx.Commit()) {
-    ShowWriteFailure();
+    ReportFailedWrite(*m_pTreeList, false);
     return false;
   }
 

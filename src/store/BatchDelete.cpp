@@ -8,6 +8,7 @@
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool CTreeListData::OnBatchDeleteMembers() {
   CQXDataBase db;
   const bool deleted = db.Connection() && [&] {
     CTransaction tx(db);
+    if (!StillAsShown(*this, tx, {member})) return false;
     // A walk that could not read every row would leave children behind.
     const std::optional<QStringList> below = StoredDescendants(member);
     if (!below) return false;
@@ -57,7 +59,7 @@ bool CTreeListData::OnBatchDeleteMembers() {
   }();
   db.Close();
   if (!deleted) {
-    ShowWriteFailure();
+    ReportFailedWrite(*this);
     return false;
   }
 

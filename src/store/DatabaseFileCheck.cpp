@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "store/DatabaseSchema.h"
 
@@ -55,23 +58,71 @@ std::set<std::string> LowerColumnsOf(sqlite3* db, const char* table) {
   return columns;
 }
 
-// "pragma integrity_check" answers one row "ok" for a sound file.
-bool PassesIntegrityCheck(sqlite3* db) {
+constexpr const char* kGenealogyTables[] = {"tre",     "info",    "wife",    "public",
+                                            "bf",      "infocfg", "listinfo"};
+
+// Runs a statement and hands each row to onRow: SQLITE_OK when every row
+// was read, else the code of the failed prepare or step.
+int ForEachResultRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
   sqlite3_stmt* stmt = nullptr;
-  bool ok = sqlite3_prepare_v2(db, "pragma integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW;
-  if (ok) {
-    const unsigned char* first = sqlite3_column_text(stmt, 0);
-    ok = first && std::string(reinterpret_cast<const char*>(first)) == "ok" &&
-         sqlite3_step(stmt) == SQLITE_DONE;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  while (rc == SQLITE_OK) {
+    const int step = sqlite3_step(stmt);
+    if (step == SQLITE_DONE) break;
+    if (step != SQLITE_ROW) rc = step;
+    else onRow(stmt);
   }
   sqlite3_finalize(stmt);
-  return ok;
+  return rc;
+}
+
+std::string FirstColumn(sqlite3_stmt* stmt) {
+  const unsigned char* text = sqlite3_column_text(stmt, 0);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Runs "pragma integrity_check" or "pragma quick_check": SQLITE_OK when it
+// ran, with *sound telling whether it answered the one row "ok"; else the
+// code of the failed step.
+int RunFileCheck(sqlite3* db, const char* pragma, bool* sound) {
+  std::vector<std::string> rows;
+  const int rc = ForEachResultRow(db, pragma, [&](sqlite3_stmt* stmt) {
+    if (rows.size() < 2) rows.push_back(FirstColumn(stmt));
+  });
+  *sound = rc == SQLITE_OK && rows == std::vector<std::string>{"ok"};
+  return rc;
+}
+
+bool PassesIntegrityCheck(sqlite3* db) {
+  bool sound = false;
+  return RunFileCheck(db, "pragma integrity_check", &sound) == SQLITE_OK && sound;
+}
+
+// The tables every genealogy file has had, older ones included (the format
+// upgrades add the rest): a file without them belongs to another program.
+constexpr const char* kMemberTables[] = {"tre", "info"};
+
+// Reads the schema: SQLITE_OK with *count the number of member tables
+// present, else the failed step's code.
+int CountMemberTables(sqlite3* db, int* count) {
+  std::set<std::string> names;
+  const int rc = ForEachResultRow(
+      db, "select lower(name) from sqlite_master where type in ('table','view')",
+      [&](sqlite3_stmt* stmt) { names.insert(FirstColumn(stmt)); });
+  *count = 0;
+  for (const char* table : kMemberTables) *count += static_cast<int>(names.count(table));
+  return rc;
+}
+
+DatabaseVerdict VerdictOf(int rc) {
+  if (IsBusyCode(rc)) return DatabaseVerdict::Busy;
+  if (IsDamageCode(rc)) return DatabaseVerdict::Damaged;
+  return DatabaseVerdict::Unreadable;
 }
 
 // Every genealogy table is there with the columns the program reads.
 bool HoldsGenealogyTables(sqlite3* db) {
-  for (const char* table : {"tre", "info", "wife", "public", "bf", "infocfg", "listinfo"}) {
+  for (const char* table : kGenealogyTables) {
     const std::set<std::string> present = LowerColumnsOf(db, table);
     if (present.empty()) return false;
     for (std::string column : SchemaColumnNames(table)) {
@@ -95,4 +146,36 @@ bool IsGenealogyDatabaseFile(const QString& path) {
   const bool ok = PassesIntegrityCheck(db) && HoldsGenealogyTables(db);
   sqlite3_close(db);
   return ok;
+}
+
+bool IsDamageCode(int rc) {
+  return (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB;
+}
+
+bool IsBusyCode(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+DatabaseVerdict InspectOpenedDatabase(sqlite3* db) {
+  int tables = 0;
+  if (const int rc = CountMemberTables(db, &tables); rc != SQLITE_OK) return VerdictOf(rc);
+  if (tables != static_cast<int>(std::size(kMemberTables))) return DatabaseVerdict::Foreign;
+  return DatabaseVerdict::Sound;
+}
+
+DatabaseVerdict QuickCheckDatabase(sqlite3* db) {
+  bool sound = false;
+  if (const int rc = RunFileCheck(db, "pragma quick_check", &sound); rc != SQLITE_OK)
+    return VerdictOf(rc);
+  return sound ? DatabaseVerdict::Sound : DatabaseVerdict::Damaged;
+}
+
+DatabaseVerdict QuickCheckDatabaseFile(const QString& path, int busyTimeoutMs) {
+  sqlite3* db = nullptr;
+  DatabaseVerdict verdict = DatabaseVerdict::Unreadable;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    verdict = QuickCheckDatabase(db);
+  }
+  sqlite3_close(db);
+  return verdict;
 }

@@ -8,6 +8,7 @@
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
+#include "store/WriteChecks.h"
 
 bool CTreeListData::CreateGenealogy(const QString& typedName) {
   // Stored without blanks at its ends, the form every name check looks at.
@@ -113,9 +114,13 @@ bool CTreeListData::DeleteGenealogy(const QString& name) {
     return false;
   }
   bool deleted;
+  bool changedElsewhere = false;
   {
     CTransaction tx(db);
-    bool ok = true;
+    // Another copy of the program may have deleted or renamed it since.
+    const std::optional<bool> stored = GenealogyStored(name);
+    changedElsewhere = stored && !*stored;
+    bool ok = stored && *stored;
     for (const char* table :
          {"info", "tre", "bf", "history", "people", "public", "remark", "wife", "infocfg"})
       ok = ok && tx.Exec(QStringLiteral("delete from %1 where bname=? ").arg(QLatin1String(table)),
@@ -126,6 +131,7 @@ bool CTreeListData::DeleteGenealogy(const QString& name) {
   }
   db.Close();
   if (!deleted) {
+    if (changedElsewhere) NoteChangedElsewhere();
     ShowWriteFailure();
     return false;
   }

@@ -6,6 +6,7 @@
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
+#include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -125,9 +126,16 @@ bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& typed
   CQXDataBase db;
   if (!db.Connection()) return false;
   bool done;
+  bool changedElsewhere = false;
   {
     CTransaction tx(db);
-    bool ok = tx.Exec("update tre set bname=? where bname=? ", {newName, oldName});
+    // Another copy of the program may have renamed or deleted the genealogy,
+    // or taken the new name, since the names were checked.
+    const std::optional<bool> oldStored = GenealogyStored(oldName);
+    const std::optional<bool> newStored = GenealogyStored(newName);
+    changedElsewhere = oldStored && newStored && (!*oldStored || *newStored);
+    bool ok = oldStored && newStored && !changedElsewhere;
+    ok = ok && tx.Exec("update tre set bname=? where bname=? ", {newName, oldName});
     // The root row and the top members' parent name, in this genealogy only.
     ok = ok && tx.Exec("update tre set name=? where name=? and bname=? ",
                        {newName, oldName, newName});
@@ -150,7 +158,8 @@ bool CTreeListData::RenameGenealogy(const QString& oldName, const QString& typed
   }
   db.Close();
   if (!done) {
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    if (changedElsewhere) NoteChangedElsewhere();
+    ShowWriteFailure();
     return false;
   }
   ShowMessage(QStringLiteral("更新成功！"));

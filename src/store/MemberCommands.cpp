@@ -8,6 +8,7 @@
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
   CQXDataBase db;
   const bool written = db.Connection() && [&] {
     CTransaction tx(db);
+    if (!StillAsShown(*this, tx, {parent})) return false;
     if (!InsertTreeRow(tx, name, sex, parent, parentId, parentSex, id)) return false;
     if (!InsertInfoRow(tx, name, sex, parent, gene, rank, generationName, mother, home, birth,
                        father, &order))
@@ -117,7 +119,7 @@ bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
   }();
   db.Close();
   if (!written) {
-    SaveFailed();
+    ReportFailedWrite(*this);
     return false;
   }
 
@@ -241,6 +243,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   CQXDataBase db;
   const bool written = db.Connection() && [&] {
     CTransaction tx(db);
+    if (!StillAsShown(*this, tx, {oldName, oldParent, newParent})) return false;
     if (!UpdateMemberRows(tx, newParent, oldParent, oldName, newName, sex, id, parentId))
       return false;
     if (moved && !ApplyGenerationShift(tx)) return false;
@@ -249,7 +252,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   }();
   db.Close();
   if (!written) {
-    SaveFailed();
+    ReportFailedWrite(*this);
     return false;
   }
 
@@ -320,11 +323,11 @@ bool CTreeListData::DeleteMember() {
   CQXDataBase db;
   const bool deleted = db.Connection() && [&] {
     CTransaction tx(db);
-    return DeleteMemberRows(tx, name) && tx.Commit();
+    return StillAsShown(*this, tx, {name}) && DeleteMemberRows(tx, name) && tx.Commit();
   }();
   db.Close();
   if (!deleted) {
-    SaveFailed();
+    ReportFailedWrite(*this);
     return false;
   }
   // A member of the same name added later is another person: he inherits

@@ -11,6 +11,7 @@
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -343,14 +344,14 @@ QString CTreeListData::UpdateWifeColumn(const QString& husband) {
   const QString list = names.join(u',');
   const bool written = read && (list.isEmpty() || [&] {
                                   CTransaction tx(db);
-                                  return tx.Exec(
+                                  return StillAsShown(*this, tx, {husband}) && tx.Exec(
                                              "update info set wife = ?  where bname=? and name =? ",
                                              {list, m_strGenealogy, husband}) &&
                                          tx.Commit();
                                 }());
   if (!written) {
     // The caller would show a list the row does not hold.
-    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    ReportFailedWrite(*this);
     return {};
   }
   return list;

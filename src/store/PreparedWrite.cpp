@@ -7,6 +7,7 @@
 
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ CPreparedWrite::CPreparedWrite(CTransaction& tx, const QString& sql) : tx_(tx) {
 CPreparedWrite::~CPreparedWrite() { sqlite3_finalize(stmt_); }
 
 bool CPreparedWrite::Step(bool bound) {
-  const bool ok = bound && sqlite3_step(stmt_) == SQLITE_DONE;
+  const int rc = bound ? sqlite3_step(stmt_) : SQLITE_DONE;
+  if (bound && rc != SQLITE_DONE) NoteStepFailure(tx_.Db().Handle(), rc);
+  const bool ok = bound && rc == SQLITE_DONE;
   sqlite3_reset(stmt_);
   // Nothing stays bound to bytes that may be gone after the run.
   sqlite3_clear_bindings(stmt_);

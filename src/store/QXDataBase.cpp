@@ -6,21 +6,26 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
-#include <set>
+#include <future>
 
 #include "platform/MessageService.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
 #include "store/PrintDefaults.h"
 #include "store/Transaction.h"
+#include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
 
 struct SharedConnection {
   sqlite3* db = nullptr;
+  QString path;
   bool inTransaction = false;  // a Begin not yet ended by Commit or Rollback
   bool rollbackOnly = false;   // a write failed inside it: it cannot commit
+  // The quick check of the file running beside the program's work; writes
+  // wait for its answer.
+  std::future<DatabaseVerdict> check;
 };
 
 std::map<QString, SharedConnection>& Connections() {
@@ -46,45 +51,106 @@ int& BusyTimeout() {
   return milliseconds;
 }
 
-bool& LastWriteBusy() {
-  static bool busy = false;
-  return busy;
+// Why the last write (or the opening before it) failed, for the message
+// the caller shows.
+struct Failure {
+  enum Kind { None, Busy, Damaged, ChangedElsewhere } kind = None;
+  QString file;            // the damaged file
+  bool announced = false;  // its message has just been shown
+};
+
+Failure& LastFailure() {
+  static Failure failure;
+  return failure;
 }
 
-void NoteFailure(int rc) {
-  if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) LastWriteBusy() = true;
+QString DamagedText(const QString& path) {
+  return QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName();
+}
+
+// Files found damaged in this process (true once reported): every later
+// operation on them is refused.
+std::map<QString, bool>& DamagedFiles() {
+  static std::map<QString, bool> damaged;
+  return damaged;
+}
+
+// Marks a file damaged and says so the first time.
+void ReportDamaged(const QString& path) {
+  const auto it = DamagedFiles().try_emplace(path, false).first;
+  LastFailure() = {Failure::Damaged, path, false};
+  if (it->second) return;
+  it->second = true;
+  LastFailure().announced = true;
+  ShowMessage(DamagedText(path));
+}
+
+bool IsDamaged(sqlite3* db) {
+  const SharedConnection* c = Shared(db);
+  return c && DamagedFiles().count(c->path);
+}
+
+// Notes why a step failed: a lock held too long, or a damaged file, which
+// from now on refuses every operation.
+void NoteFailure(sqlite3* db, int rc) {
+  if (IsBusyCode(rc)) {
+    LastFailure() = {Failure::Busy, {}, false};
+  } else if (IsDamageCode(rc)) {
+    if (const SharedConnection* c = Shared(db)) ReportDamaged(c->path);
+  }
+}
+
+// Takes the answer of the file's quick check once it is there (waiting for
+// it unless only polling); false, with the damage said, when the file is
+// damaged.
+bool AwaitFileCheck(SharedConnection& c, bool poll = false) {
+  using namespace std::chrono_literals;
+  if (c.check.valid() && (!poll || c.check.wait_for(0s) == std::future_status::ready)) {
+    if (c.check.get() == DatabaseVerdict::Damaged)
+      DamagedFiles().try_emplace(c.path, false);
+    else
+      sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  }
+  if (!DamagedFiles().count(c.path)) return true;
+  ReportDamaged(c.path);
+  return false;
+}
+
+bool InWalMode(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool wal = false;
+  if (sqlite3_prepare_v2(db, "pragma journal_mode", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* mode = sqlite3_column_text(stmt, 0);
+    wal = mode && std::string_view(reinterpret_cast<const char*>(mode)) == "wal";
+  }
+  sqlite3_finalize(stmt);
+  return wal;
+}
+
+// What a look at the file found that refuses it: a lock outlasting the busy
+// timeout is said by the caller's write; damage and a file of another
+// program are said now.
+void NoteVerdict(DatabaseVerdict verdict, const QString& path) {
+  if (verdict == DatabaseVerdict::Busy) LastFailure() = {Failure::Busy, {}, false};
+  if (verdict == DatabaseVerdict::Damaged || verdict == DatabaseVerdict::Foreign)
+    ReportDamaged(path);
 }
 
 void ApplyPragmas(sqlite3* db) {
-  sqlite3_busy_timeout(db, BusyTimeout());
   sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
 }
 
-// Files found damaged in this process: reported once, then refused quietly.
-std::set<QString>& DamagedFiles() {
-  static std::set<QString> damaged;
-  return damaged;
-}
-
-// Whether the schema of an opened file can be read: a file of other bytes
-// under the database's name fails here.
-bool SchemaReadable(sqlite3* db) {
-  return sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) ==
-         SQLITE_OK;
-}
-
-void ReportDamaged(const QString& path) {
-  if (!DamagedFiles().insert(path).second) return;
-  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName());
-}
-
 sqlite3* OpenShared(const QString& path, bool create) {
+  if (DamagedFiles().count(path)) {
+    ReportDamaged(path);
+    return nullptr;
+  }
   auto& all = Connections();
   auto it = all.find(path);
-  if (it != all.end()) return it->second.db;
+  if (it != all.end()) return AwaitFileCheck(it->second, true) ? it->second.db : nullptr;
   if (!create && !QFileInfo(path).isFile()) return nullptr;
-  if (DamagedFiles().count(path)) return nullptr;
   // An existing file is looked at before anything is written to it: a file
   // that is no whole database is never opened for writing.
   if (!create && !HasWholeDatabaseHeader(path)) {
@@ -101,13 +167,36 @@ sqlite3* OpenShared(const QString& path, bool create) {
     sqlite3_close(db);
     return nullptr;
   }
-  if (!create && !SchemaReadable(db)) {
-    sqlite3_close(db);
-    ReportDamaged(path);
-    return nullptr;
+  // A lock of another program is waited for before the file is judged, and
+  // is no damage. Until the file is found sound, closing it must not copy a
+  // write-ahead log beside it into it.
+  sqlite3_busy_timeout(db, BusyTimeout());
+  std::future<DatabaseVerdict> check;
+  if (!create) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    DatabaseVerdict verdict = InspectOpenedDatabase(db);
+    // The quick check reads the whole file. On a file in WAL mode it runs
+    // beside the program's work (the open of a large genealogy would wait
+    // for it otherwise) and writes wait for its answer; a file in another
+    // mode is checked first, as switching it to WAL writes to it.
+    if (verdict == DatabaseVerdict::Sound && InWalMode(db)) {
+      check = std::async(std::launch::async, QuickCheckDatabaseFile, path, BusyTimeout());
+    } else if (verdict == DatabaseVerdict::Sound) {
+      verdict = QuickCheckDatabase(db);
+      if (verdict == DatabaseVerdict::Sound)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    if (verdict != DatabaseVerdict::Sound) {
+      sqlite3_close(db);
+      NoteVerdict(verdict, path);
+      return nullptr;
+    }
   }
   ApplyPragmas(db);
-  all[path].db = db;
+  SharedConnection& shared = all[path];
+  shared.db = db;
+  shared.path = path;
+  shared.check = std::move(check);
   return db;
 }
 
@@ -188,7 +277,11 @@ bool CQXDataBase::CreateDatabase(const QString& file) {
 
 void CQXDataBase::CloseAll() {
   for (auto& [path, c] : Connections()) {
-    sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A file found damaged gets nothing of the log copied into it.
+    if (c.check.valid() && c.check.get() == DatabaseVerdict::Damaged)
+      DamagedFiles().try_emplace(path, false);
+    if (!DamagedFiles().count(path))
+      sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close_v2(c.db);
   }
   Connections().clear();
@@ -242,13 +335,17 @@ int CQXDataBase::Open(const QString& sql, const SqlArgs& args) {
     recordCount_ = 0;
     return 1;
   }
+  NoteFailure(db_, rc);
   Finalize();
   return 0;
 }
 
 int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_stmt* stmt = nullptr;
-  if (!Prepare(sql, args, &stmt)) {
+  SharedConnection* shared = Shared(db_);
+  // A write outside a transaction waits for the file's check as Begin does.
+  const bool refused = shared && !shared->inTransaction ? !AwaitFileCheck(*shared) : IsDamaged(db_);
+  if (refused || !Prepare(sql, args, &stmt)) {
     if (SharedConnection* c = Shared(db_); c && c->inTransaction) c->rollbackOnly = true;
     return 0;
   }
@@ -258,7 +355,7 @@ int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_finalize(stmt);
   const bool ok = rc == SQLITE_DONE;
   if (!ok) {
-    NoteFailure(rc);
+    NoteFailure(db_, rc);
     if (SharedConnection* c = Shared(db_); c && c->inTransaction) c->rollbackOnly = true;
   }
   return ok ? 1 : 0;
@@ -271,7 +368,10 @@ void CQXDataBase::MoveNext() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return;
   eof_ = true;
-  if (rc != SQLITE_DONE) readError_ = rc;
+  if (rc != SQLITE_DONE) {
+    readError_ = rc;
+    NoteFailure(db_, rc);
+  }
 }
 
 const char* CQXDataBase::GetStringValue(const char* column, const char* fallback) {
@@ -404,14 +504,15 @@ bool CQXDataBase::Begin() {
   // A transaction already open on the connection is a caller's mistake: the
   // writes belong to that unit, which must be passed down instead.
   if (!c || c->inTransaction) return false;
+  if (!AwaitFileCheck(*c)) return false;
   const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    NoteFailure(rc);
+    NoteFailure(db_, rc);
     return false;
   }
   c->inTransaction = true;
   c->rollbackOnly = false;
-  LastWriteBusy() = false;
+  LastFailure() = {};
   return true;
 }
 
@@ -425,7 +526,7 @@ bool CQXDataBase::Commit() {
     return false;
   }
   if (const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-    NoteFailure(rc);
+    NoteFailure(db_, rc);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
@@ -451,9 +552,37 @@ void CQXDataBase::SetBusyTimeout(int milliseconds) {
   for (auto& [path, c] : Connections()) sqlite3_busy_timeout(c.db, milliseconds);
 }
 
-bool CQXDataBase::LastWriteWasBusy() { return LastWriteBusy(); }
+bool CQXDataBase::LastWriteWasBusy() { return LastFailure().kind == Failure::Busy; }
 
 void ShowWriteFailure() {
-  ShowMessage(LastWriteBusy() ? QStringLiteral("数据库正被其他程序使用，请稍后再试！")
-                              : QStringLiteral("保存失败，数据未改变！"));
+  Failure& failure = LastFailure();
+  switch (failure.kind) {
+    case Failure::Damaged:
+      // Said once only when the damage was found during this very write.
+      if (!failure.announced) ShowMessage(DamagedText(failure.file));
+      failure.announced = false;
+      break;
+    case Failure::Busy:
+      ShowMessage(QStringLiteral("数据库正被其他程序使用，请稍后再试！"));
+      failure = {};
+      break;
+    case Failure::ChangedElsewhere:
+      ShowMessage(QStringLiteral("族谱数据已被其他程序修改，请重新打开族谱！"));
+      failure = {};
+      break;
+    case Failure::None:
+      ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+      break;
+  }
+}
+
+void NoteChangedElsewhere() { LastFailure() = {Failure::ChangedElsewhere, {}, false}; }
+
+bool LastWriteFoundChangedElsewhere() { return LastFailure().kind == Failure::ChangedElsewhere; }
+
+void NoteStepFailure(sqlite3* db, int rc) { NoteFailure(db, rc); }
+
+bool AwaitDatabaseCheck() {
+  const auto it = Connections().find(CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db")));
+  return it == Connections().end() || AwaitFileCheck(it->second);
 }

@@ -93,6 +93,7 @@ int MergeCommand(DriverContext& context) {
   const MergeChoice choice{context.args.at(0), context.args.at(1), context.args.at(2),
                            context.args.at(3)};
   CTreeListData data;
+  HoldBeforeWrite();  // the names are chosen
   const bool ok = RunMergeCommand(choice, [&data](const QString& name) {
     if (OpenNamedGenealogy(data, name)) PrintLine(QStringLiteral("opened=") + name);
   });

@@ -1,5 +1,10 @@
 #include "DriverGenealogy.h"
 
+#include <QFileInfo>
+#include <QThread>
+
+#include "DriverCommand.h"
+
 #include "platform/MessageService.h"
 #include "store/TreeListData.h"
 
@@ -8,9 +13,31 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name) {
     ShowMessage(QStringLiteral("原家谱不存在，请重新填写"));
     return false;
   }
-  return data.OpenGenealogy(name, data.OpenOptions());
+  if (!data.OpenGenealogy(name, data.OpenOptions())) return false;
+  HoldBeforeWrite();
+  return true;
 }
 
 bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name) {
   return name.isEmpty() || OpenNamedGenealogy(data, name);
+}
+
+namespace {
+
+QString& HoldFile() {
+  static QString file;
+  return file;
+}
+
+}  // namespace
+
+void SetHoldFile(const QString& file) { HoldFile() = file; }
+
+void HoldBeforeWrite() {
+  if (HoldFile().isEmpty()) return;
+  PrintLine(QStringLiteral("held"));
+  // A minute at most, as the tests wait for a driver run.
+  for (int waited = 0; waited < 60000 && !QFileInfo::exists(HoldFile()); waited += 10)
+    QThread::msleep(10);
+  HoldFile().clear();
 }

@@ -9,3 +9,10 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name);
 // The same, where an empty name means that no genealogy is open (true, and
 // nothing opened).
 bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name);
+
+// --hold FILE: a command that opens a genealogy or chooses one to write to
+// prints "held" once it has, and waits until FILE exists before it writes,
+// so a test can let another copy of the program change the database in
+// between.
+void SetHoldFile(const QString& file);
+void HoldBeforeWrite();

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "DriverCommand.h"
+#include "DriverGenealogy.h"
 #include "platform/FontSetup.h"
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
 #if __has_include("store/QXDataBase.h")
 #include "store/QXDataBase.h"
+#include "store/WriteChecks.h"
 #define DRIVER_HAVE_STORE 1
 #endif
 
@@ -32,7 +34,7 @@ QString& CurrentUsage() {
 }
 
 void PrintHelp() {
-  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] COMMAND [ARGS...]"));
+  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] [--hold FILE] COMMAND [ARGS...]"));
   for (const auto& [name, entry] : Commands()) PrintLine(QStringLiteral("  ") + entry.usage);
 }
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       folder = args.takeFirst();
     } else if (option == QStringLiteral("--no")) {
       context.answerNo = true;
+    } else if (option == QStringLiteral("--hold") && !args.isEmpty()) {
+      SetHoldFile(args.takeFirst());
     } else {
       PrintHelp();
       return kDriverUsage;
@@ -102,10 +106,16 @@ int main(int argc, char** argv) {
     return IDOK;
   });
 #ifdef DRIVER_HAVE_STORE
-  // A damaged database fails every command, untouched (opening reports it).
+  // A damaged database fails every command, untouched (opening reports it);
+  // one held by another program past the busy timeout says so.
   if (QFileInfo(DatabasePath()).isFile()) {
     CQXDataBase db;
-    if (!db.Connection()) return kDriverFailed;
+    if (!db.Connection()) {
+      if (CQXDataBase::LastWriteWasBusy()) ShowWriteFailure();
+      return kDriverFailed;
+    }
+    // A command's run is short: it gives no answer before the check has.
+    if (!AwaitDatabaseCheck()) return kDriverFailed;
   }
 #endif
   const int rc = it->second.fn(context);

@@ -1,11 +1,17 @@
 #include "DriverProcess.h"
 
 #include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QUuid>
 
-ProcessOutput RunProgram(const QString& program, const QStringList& args,
-                         const ProcessOptions& options) {
-  QProcess process;
+namespace {
+
+const QString kDriver = QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver");
+
+void Launch(QProcess& process, const QString& program, const QStringList& args,
+            const ProcessOptions& options) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   for (const QString& entry : options.environment) {
@@ -15,20 +21,32 @@ ProcessOutput RunProgram(const QString& program, const QStringList& args,
   process.setProcessEnvironment(env);
   if (!options.startIn.isEmpty()) process.setWorkingDirectory(options.startIn);
   process.start(program, args);
-  ProcessOutput result;
+}
+
+// Waits up to a minute for the end; the exit code of a normal end.
+int Finish(QProcess& process) {
   if (!process.waitForFinished(60000)) {
     process.kill();
     process.waitForFinished();
-  } else if (process.exitStatus() == QProcess::NormalExit) {
-    result.exitCode = process.exitCode();
+    return -1;
   }
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+}  // namespace
+
+ProcessOutput RunProgram(const QString& program, const QStringList& args,
+                         const ProcessOptions& options) {
+  QProcess process;
+  Launch(process, program, args, options);
+  ProcessOutput result;
+  result.exitCode = Finish(process);
   result.out = QString::fromUtf8(process.readAllStandardOutput());
   return result;
 }
 
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options) {
-  return RunProgram(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"), args,
-                    options);
+  return RunProgram(kDriver, args, options);
 }
 
 ProcessOutput RunDriverIn(const QString& folder, const QStringList& args) {
@@ -39,4 +57,32 @@ int DriverExitIn(const QString& folder, const QStringList& args, QString* out) {
   const ProcessOutput run = RunDriverIn(folder, args);
   if (out) *out = run.out;
   return run.exitCode;
+}
+
+ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
+                              const std::function<void()>& meanwhile, bool* held) {
+  const QString go = QDir(folder).filePath(
+      QStringLiteral("go-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  QProcess process;
+  Launch(process, kDriver, QStringList{QStringLiteral("--dir"), folder, QStringLiteral("--hold"), go} + args,
+         ProcessOptions());
+  QByteArray out;
+  bool holding = false;
+  while (!holding && process.state() != QProcess::NotRunning &&
+         process.waitForReadyRead(60000)) {
+    out += process.readAllStandardOutput();
+    holding = out.startsWith("held\n") || out.contains("\nheld\n");
+  }
+  if (held) *held = holding;
+  if (holding) meanwhile();
+  {
+    QFile file(go);
+    (void)file.open(QIODevice::WriteOnly);
+  }
+  ProcessOutput result;
+  result.exitCode = Finish(process);
+  out += process.readAllStandardOutput();
+  QFile::remove(go);
+  result.out = QString::fromUtf8(out).replace(QStringLiteral("held\n"), QString());
+  return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What one run of a program printed and how it ended.
 struct ProcessOutput {
@@ -26,3 +27,9 @@ ProcessOutput RunDriverIn(const QString& folder, const QStringList& args);
 // The same run's exit code, its output put in `out` when one is given: the
 // form most driver tests ask for.
 int DriverExitIn(const QString& folder, const QStringList& args, QString* out = nullptr);
+// Runs a driver command on `folder` that stops once it has opened (or
+// chosen) its genealogy, runs `meanwhile` (another copy of the program at
+// work on the same folder) and lets the command go on. The output leaves
+// out the command's "held" line; `held` tells whether it got that far.
+ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
+                              const std::function<void()>& meanwhile, bool* held = nullptr);
