@@ -11,6 +11,7 @@
 #include "platform/WorkingFolder.h"
 #if __has_include("store/QXDataBase.h")
 #include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #define DRIVER_HAVE_STORE 1
 #endif
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     CQXDataBase db;
     if (!db.Connection()) return kDriverFailed;
   }
+  FinishPendingSettingsWrites();
 #endif
   const int rc = it->second.fn(context);
 #ifdef DRIVER_HAVE_STORE
