@@ -38,9 +38,11 @@ bool CsvRecordReader::Next(CsvRecord* record) {
   if (pos >= size) return false;
   record->line = line_;
   record->fields.clear();
+  record->quoted.clear();
   for (;;) {
     QString field;
-    if (pos < size && text.at(pos) == u'"') {
+    record->quoted.push_back(pos < size && text.at(pos) == u'"');
+    if (record->quoted.back()) {
       ++pos;
       while (pos < size) {
         const QChar c = text.at(pos);
@@ -103,6 +105,15 @@ bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* 
   return true;
 }
 
+namespace {
+
+QString Quoted(QString value) {
+  value.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + value + u'"';
+}
+
+}  // namespace
+
 QString CsvField(const QString& value) {
   bool quote = false;
   for (const QChar c : value) {
@@ -111,17 +122,14 @@ QString CsvField(const QString& value) {
       break;
     }
   }
-  if (!quote) return value;
-  QString quoted = value;
-  quoted.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + quoted + u'"';
+  return quote ? Quoted(value) : value;
 }
 
-QString CsvLine(const QStringList& values) {
+QString CsvLine(const QStringList& values, qsizetype quotedField) {
   QString line;
   for (qsizetype i = 0; i < values.size(); ++i) {
     if (i) line += u',';
-    line += CsvField(values.at(i));
+    line += i == quotedField ? Quoted(values.at(i)) : CsvField(values.at(i));
   }
   line += QStringLiteral("\r\n");
   return line;
@@ -136,8 +144,8 @@ bool CsvWriter::Open() {
   return !failed_;
 }
 
-void CsvWriter::WriteRow(const QStringList& values) {
-  buffer_ += CsvLine(values).toUtf8();
+void CsvWriter::WriteRow(const QStringList& values, qsizetype quotedField) {
+  buffer_ += CsvLine(values, quotedField).toUtf8();
   if (buffer_.size() >= kFlushBytes) Flush();
 }
 

@@ -22,6 +22,9 @@
 struct CsvRecord {
   int line = 0;
   QStringList fields;
+  // Per field: whether it began with a double quote in the file.
+  std::vector<bool> quoted;
+  bool Quoted(qsizetype field) const { return field < qsizetype(quoted.size()) && quoted[size_t(field)]; }
 };
 
 std::vector<CsvRecord> ParseCsvText(const QString& text);
@@ -61,8 +64,9 @@ bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* 
 
 // A value as it stands in a file: quoted when it must be.
 QString CsvField(const QString& value);
-// The values as one line, CR LF included.
-QString CsvLine(const QStringList& values);
+// The values as one line, CR LF included; the value at quotedField (when
+// given) is quoted even when it need not be.
+QString CsvLine(const QStringList& values, qsizetype quotedField = -1);
 
 // Writes a file line by line; the file is replaced when it exists. A write
 // that fails is remembered, so Close tells whether the whole file was written.
@@ -75,7 +79,7 @@ class CsvWriter {
 
   // False when the file cannot be created.
   bool Open();
-  void WriteRow(const QStringList& values);
+  void WriteRow(const QStringList& values, qsizetype quotedField = -1);
   // Flushes and closes; false when any part of the file could not be written.
   bool Close();
 

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
+#include "store/NameChecks.h"
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -105,6 +106,17 @@ class Merge {
     return WriteTree(tx) && WriteMembers(tx) && WriteSpouses(tx);
   }
 
+  // The refusal of the first source member whose name breaks the name rule
+  // of the target genealogy, with the name; empty when every name passes.
+  QString NameRefusal() const {
+    for (const Row& r : tree_) {
+      if (r[0] == choice_.source) continue;
+      if (const QString refusal = MemberNameRefusal(r[0], choice_.target); !refusal.isEmpty())
+        return refusal + QStringLiteral("：") + r[0];
+    }
+    return {};
+  }
+
  private:
   QString Renamed(const QString& name) const {
     const auto found = renames_.find(name);
@@ -199,6 +211,12 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
       return false;
     }
   }
+  // Into itself, a genealogy would hold every member twice.
+  if (choice.source == choice.target &&
+      QFileInfo(choice.sourceFile).canonicalFilePath() == QFileInfo(choice.targetFile).canonicalFilePath()) {
+    ShowMessage(QStringLiteral("不能将家谱合并到它自身！"), AppTitle());
+    return false;
+  }
   const std::optional<bool> hasSource = HasGenealogy(choice.sourceFile, choice.source);
   const std::optional<bool> hasTarget = HasGenealogy(choice.targetFile, choice.target);
   if (!hasSource || !hasTarget) {
@@ -212,6 +230,10 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   Merge merge(choice, progress);
   if (!merge.Load()) {
     ShowUnreadableDatabase();
+    return false;
+  }
+  if (const QString refusal = merge.NameRefusal(); !refusal.isEmpty()) {
+    ShowMessage(refusal, AppTitle());
     return false;
   }
   CQXDataBase db;

@@ -2,6 +2,7 @@
 
 #include "exchange/RowCopy.h"
 #include "platform/MessageService.h"
+#include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -72,6 +73,11 @@ bool SplitGenealogy(CTreeListData& data, const std::function<bool()>& confirm, Q
     return false;
   }
   const QString target = data.GetItemMemberName(selected->text) + QStringLiteral("支系");
+  // The new genealogy's name follows the rule every genealogy name does.
+  if (const QString refusal = GenealogyNameRefusal(target); !refusal.isEmpty()) {
+    ShowMessage(refusal + u' ' + target, AppTitle());
+    return false;
+  }
   if (data.GenealogyExists(target)) {
     ShowMessage(QStringLiteral(" 该家谱支系存在 "), AppTitle());
     return false;

@@ -18,9 +18,17 @@ const QString kFullWidthComma = QStringLiteral("，");
 
 QString CommasFullWidth(QString text) { return text.replace(u',', kFullWidthComma); }
 
-// Commas as "，", then every line break as the print texts' mark "T".
-QString MemoField(const QString& memo) {
-  return CommasFullWidth(memo).replace(QStringLiteral("\r\n"), QStringLiteral("T"));
+// Commas as "，"; line breaks stay (the field is quoted then).
+QString MemoField(const QString& memo) { return CommasFullWidth(memo); }
+
+// Where the memo stands in a member's and a spouse's row.
+constexpr qsizetype kMemberMemoColumn = 26;
+constexpr qsizetype kSpouseMemoColumn = 23;
+
+// A memo is written quoted whenever it holds a "T": unquoted, the imports
+// read "T" as a line break (the form of older files).
+void WriteRowWithMemo(CsvWriter& writer, const QStringList& values, qsizetype memoColumn) {
+  writer.WriteRow(values, values.value(memoColumn).contains(u'T') ? memoColumn : -1);
 }
 
 QStringList SplitHeader(const char* header, const QString& contactLabel) {
@@ -61,7 +69,7 @@ QString WriteExportFile(const QString& prefix, const QStringList& header, const 
 // of the whole genealogy leaves them packed as the open did.
 void WriteTreeRows(const CTreeListData& data, const TreeItem* item, CsvWriter& writer) {
   if (const auto member = ReadMember(data, data.GetItemMemberName(item->text)))
-    writer.WriteRow(MemberCsvValues(data, *member, false));
+    WriteRowWithMemo(writer, MemberCsvValues(data, *member, false), kMemberMemoColumn);
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling)
     WriteTreeRows(data, child, writer);
 }
@@ -152,7 +160,7 @@ QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
                            [&](CsvWriter& writer) {
                              eachGeneration([&](const QString& name) {
                                if (const auto m = ReadMember(data, name))
-                                 writer.WriteRow(MemberCsvValues(data, *m, true));
+                                 WriteRowWithMemo(writer, MemberCsvValues(data, *m, true), kMemberMemoColumn);
                              });
                            });
   }
@@ -160,7 +168,7 @@ QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
                          [&](CsvWriter& writer) {
                            eachGeneration([&](const QString& name) {
                              for (const struInfo& s : ReadSpouses(data, name))
-                               writer.WriteRow(SpouseCsvValues(s));
+                               WriteRowWithMemo(writer, SpouseCsvValues(s), kSpouseMemoColumn);
                            });
                          });
 }

@@ -8,8 +8,9 @@ struct struInfo;
 // The member and spouse lists of a branch as CSV files in the working
 // folder's "file" folder (made when missing), for a spreadsheet or for the
 // imports: every value as stored but for the marks the imports undo (commas
-// of the list fields as "，", line breaks of the memo as "T"), quoted when
-// it still holds a comma, a quote or a line break.
+// of the list fields as "，"), quoted when it holds a comma, a quote or a
+// line break, and a memo also when it holds a "T" (which the imports read as
+// a line break in an unquoted memo, the form of older files).
 enum class MemberCsvKind {
   Members,          // 输出族人资料: one row per member, by generation
   Spouses,          // 输出配偶资料: one row per spouse, by the husband's generation

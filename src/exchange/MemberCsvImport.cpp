@@ -8,6 +8,7 @@
 #include "exchange/CompactTextSet.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
+#include "store/NameChecks.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/BulkWriteCache.h"
@@ -85,8 +86,10 @@ const std::vector<CsvFieldRule>& SpouseRules() {
   return rules;
 }
 
-// The line-break mark of the print texts back to a line break.
-QString ExpandLineBreakMarks(QString memo) {
+// The line-break mark "T" of older files back to a line break. A quoted
+// memo holds its line breaks as they are, and its "T" is a letter.
+QString ExpandLineBreakMarks(const CsvRecord& record, qsizetype field, QString memo) {
+  if (record.Quoted(field)) return memo;
   return memo.replace(u'T', QStringLiteral("\r\n"));
 }
 
@@ -208,8 +211,14 @@ class MemberImport {
         CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
     if (!checked) return false;
     QStringList f = std::move(*checked);
+    // A file's member comes in by the name rule of add: the line is named
+    // and the whole file refused.
+    if (const QString refusal = MemberNameRefusal(f[kName], data_.GenealogyName()); !refusal.isEmpty()) {
+      *message = QStringLiteral("第%1行,").arg(record.line) + refusal;
+      return false;
+    }
     f[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
-    f[kMemo] = ExpandLineBreakMarks(f[kMemo]);
+    f[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
     const int generation = WToI(f[kGene]);
 
     // A line whose fields read the same as an earlier line's, joined, is
@@ -229,7 +238,10 @@ class MemberImport {
     };
     // A genealogy member found bears the father's trimmed name, so both
     // searches read the same entry.
-    if (const auto father = names_.constFind(f[kFather].trimmed()); father != names_.cend()) {
+    // An empty father names nobody: such a line goes under the genealogy.
+    const QString fatherKey = f[kFather].trimmed();
+    if (const auto father = fatherKey.isEmpty() ? names_.cend() : names_.constFind(fatherKey);
+        father != names_.cend()) {
       if (ParentCandidate* p =
               ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
@@ -359,7 +371,7 @@ class SpouseImport {
     if (!checked) return false;
     QStringList f = *checked;
     if (f[kSpOrder].isEmpty()) f[kSpOrder] = QStringLiteral("1");
-    f[kSpMemo] = ExpandLineBreakMarks(f[kSpMemo]);
+    f[kSpMemo] = ExpandLineBreakMarks(record, kSpMemo, f[kSpMemo]);
     const QString& genealogy = data_.GenealogyName();
     const bool written =
         tx_.Exec("delete from wife where bname =? and name =? and husband= ? ",

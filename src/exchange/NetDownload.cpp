@@ -12,6 +12,7 @@
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
 #include "store/DefaultRows.h"
+#include "store/NameChecks.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
@@ -165,6 +166,11 @@ std::optional<QString> DownloadGenealogy(CNetDatabaseSession& session, const QSt
     ShowMessage(QStringLiteral("请选择家谱名称！"));
     return std::nullopt;
   }
+  // A server genealogy comes in by the name rule of every genealogy here.
+  if (const QString refusal = GenealogyNameRefusal(name); !refusal.isEmpty()) {
+    ShowMessage(refusal + QStringLiteral("：") + name);
+    return std::nullopt;
+  }
   // The server id of the first listed genealogy of that name; 0 when none.
   const int gid = session.FindServerId(name).value_or(0);
   const std::optional<std::vector<NetPerson>> persons = FetchNetPersons(session.Connection(), gid);
@@ -173,6 +179,13 @@ std::optional<QString> DownloadGenealogy(CNetDatabaseSession& session, const QSt
     return std::nullopt;
   }
   const std::vector<LocalMember> members = PlanLocalMembers(*persons, name);
+  // So do its members: one name refused refuses the whole download.
+  for (const LocalMember& m : members) {
+    if (const QString refusal = MemberNameRefusal(m.name, name); !refusal.isEmpty()) {
+      ShowMessage(refusal + QStringLiteral("：") + m.name);
+      return std::nullopt;
+    }
+  }
   if (!WriteDownloadedGenealogy(name, *persons, members, tree.m_strMale)) {
     ShowWriteFailure();
     return std::nullopt;

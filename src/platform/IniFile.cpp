@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/IniFileText.h"
 #include "platform/TextFileDecode.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/KillPoint.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
@@ -57,12 +59,10 @@ std::map<QString, CachedFile>& Cache() {
   return cache;
 }
 
-Lines Parse(const QString& resolved) {
+Lines ParseBytes(const QByteArray& bytes) {
   Lines result;
-  QFile file(resolved);
-  if (!file.open(QIODevice::ReadOnly)) return result;
   result.exists = true;
-  QString text = DecodeTextFileBytes(file.readAll());
+  QString text = DecodeTextFileBytes(bytes);
   result.eol = text.contains(QStringLiteral("\r\n")) || !text.contains(u'\n')
                    ? QStringLiteral("\r\n")
                    : QStringLiteral("\n");
@@ -70,6 +70,18 @@ Lines Parse(const QString& resolved) {
   result.lines = text.split(u'\n');
   if (!result.lines.isEmpty() && result.lines.last().isEmpty()) result.lines.removeLast();
   return result;
+}
+
+Lines Parse(const QString& resolved) {
+  QFile file(resolved);
+  if (!file.open(QIODevice::ReadOnly)) return Lines();
+  return ParseBytes(file.readAll());
+}
+
+QByteArray BytesOf(const Lines& lines) {
+  QString text = lines.lines.join(lines.eol);
+  if (!lines.lines.isEmpty()) text += lines.eol;
+  return text.toUtf8();
 }
 
 Lines ReadLines(const QString& path) {
@@ -100,10 +112,10 @@ bool WriteLines(const QString& path, const Lines& lines) {
   const QString resolved = ResolvePath(path);
   QSaveFile file(resolved);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  QString text = lines.lines.join(lines.eol);
-  if (!lines.lines.isEmpty()) text += lines.eol;
-  file.write(text.toUtf8());
+  file.write(BytesOf(lines));
+  KillPoint();
   const bool written = file.commit();
+  KillPoint();
   std::lock_guard lock(CacheMutex());
   Cache().erase(resolved);
   return written;
@@ -183,16 +195,18 @@ int IniFile::GetInt(const QString& section, const QString& key, int defaultValue
   return WToI(value);
 }
 
-bool IniFile::WriteString(const QString& section, const QString& key,
-                          const std::optional<QString>& value, const QString& path) {
-  Lines file = ReadLines(path);
-  if (file.tooLarge) return false;
+namespace {
+
+// Sets (or with nullopt removes) one key in parsed lines by the rules of
+// WriteString; false when nothing changed.
+bool SetValue(Lines& file, const QString& section, const QString& key,
+              const std::optional<QString>& value) {
   auto [first, end] = FindSection(file.lines, section);
   if (first < 0) {
-    if (!value) return true;
+    if (!value) return false;
     file.lines << QStringLiteral("[%1]").arg(section);
     file.lines << key + u'=' + *value;
-    return WriteLines(path, file);
+    return true;
   }
   for (int i = first; i < end; ++i) {
     QString k, v;
@@ -201,15 +215,32 @@ bool IniFile::WriteString(const QString& section, const QString& key,
         file.lines[i] = k + u'=' + *value;
       else
         file.lines.removeAt(i);
-      return WriteLines(path, file);
+      return true;
     }
   }
-  if (!value) return true;
+  if (!value) return false;
   // Insert after the section's last non-blank line, so blank separators stay.
   int at = end;
   while (at > first && file.lines[at - 1].trimmed().isEmpty()) --at;
   file.lines.insert(at, key + u'=' + *value);
+  return true;
+}
+
+}  // namespace
+
+bool IniFile::WriteString(const QString& section, const QString& key,
+                          const std::optional<QString>& value, const QString& path) {
+  Lines file = ReadLines(path);
+  if (file.tooLarge) return false;
+  if (!SetValue(file, section, key, value)) return true;
   return WriteLines(path, file);
+}
+
+QByteArray IniTextWithValue(const QByteArray& text, const QString& section, const QString& key,
+                            const std::optional<QString>& value) {
+  Lines file = ParseBytes(text);
+  if (!SetValue(file, section, key, value)) return text;
+  return BytesOf(file);
 }
 
 bool IniFile::DeleteSection(const QString& section, const QString& path) {

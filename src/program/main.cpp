@@ -8,6 +8,7 @@
 #include "flows/InstallFlows.h"
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #include "tree/TreeList.h"
 #include "platform/WorkingFolder.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetWorkingFolder(QDir::currentPath());
   RemoveStaleBackupPieces();
+  FinishPendingSettingsWrites();
   LoadFontAliases();
   InstallMessageBoxResponder();
   InstallMemberFlows();

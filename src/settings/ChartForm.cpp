@@ -6,7 +6,9 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "store/PrintHeadings.h"
+#include "store/PrintHeadingRows.h"
+#include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -110,16 +112,19 @@ bool ChartForm::CheckFields() const {
 
 bool ChartForm::Ok() {
   if (!CheckFields()) return false;
-  layout_.writeTexts(KeyTexts(), kChartKeyIni);
-  if (tree_ && tree_->IsGenealogyOpen()) {
-    QString faces[3];
-    for (const ChartControl& c : layout_.controls)
-      if (c.kind == ChartControlKind::FontBox)
-        for (int i = 0; i < 3; ++i)
-          if (QString::fromUtf16(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
-    tree_->SaveChartFonts(ChartFonts{faces[0], faces[1], faces[2]});
-  }
-  return true;
+  SettingsWriteSet keys;
+  for (const ChartKeyText& t : KeyTexts()) keys.SetValue(kChartKeyIni, layout_.section(), t.key, t.text);
+  const bool fonts = tree_ && tree_->IsGenealogyOpen();
+  QString faces[3];
+  for (const ChartControl& c : layout_.controls)
+    if (c.kind == ChartControlKind::FontBox)
+      for (int i = 0; i < 3; ++i)
+        if (QString::fromUtf16(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
+  const bool saved =
+      fonts ? keys.Commit([&](CTransaction& tx) { return WriteChartFontRows(tx, tree_->GenealogyName(), ChartFonts{faces[0], faces[1], faces[2]}); })
+            : keys.Commit();
+  if (!saved) ShowWriteFailure();
+  return saved;
 }
 
 void ChartForm::ApplyBuiltIn() {

@@ -54,9 +54,9 @@ struct ChartFormLayout {
   const char16_t* treeGeneFontWidth;
   const char16_t* treeLineContent;
   // The section's stored texts (defaults when absent) in key-table order, and
-  // their writer.
+  // the section's name.
   ChartKeyTexts (*readTexts)(const QString& keyIni);
-  bool (*writeTexts)(const ChartKeyTexts& texts, const QString& keyIni);
+  const QString& (*section)();
 };
 
 inline const QString kBuiltInChartPreset = QStringLiteral("普通设置");
@@ -97,7 +97,8 @@ class ChartForm {
 
   // OK: refuses an invalid field ("<label>设置不正确，请修改！", nothing
   // written), else writes the section's keys as typed and the chart fonts
-  // (the screen dialog stores its face with empty spouse and rank faces).
+  // (the screen dialog stores its face with empty spouse and rank faces),
+  // both or neither.
   bool Ok();
 
   // The preset list: "普通设置", then the stored presets.

@@ -23,8 +23,8 @@ const ChartFormLayout& ChartScreenFormLayout() {
   static const ChartFormLayout layout{
       QStringLiteral("gene"),
       {
-          {1224, u"图形宽度", K::Edit, "WIDTH", false, C::None, u"横向版面，不能显示完全族人时，增加图形宽度"},
-          {1222, u"图形高度", K::Edit, "HEIGHT", false, C::None, u"竖向版面，不能显示完全族人时，增加图形高度"},
+          {1224, u"图形宽度", K::Edit, "WIDTH", false, C::AtLeast0, u"横向版面，不能显示完全族人时，增加图形宽度"},
+          {1222, u"图形高度", K::Edit, "HEIGHT", false, C::AtLeast0, u"竖向版面，不能显示完全族人时，增加图形高度"},
           {1233, u"打印代数", K::Edit, "WIDTH_GENE_2", false, C::AtLeast0, u"从选择的族人开始， 打印的代数"},
           {1248, u"字体", K::FontBox, nullptr, false, C::None, u"族人名称字体"},
           {1225, u"字体大小", K::Edit, "WIDTH_FONT", false, C::AtLeast1, u"族人名称字号大小"},
@@ -69,9 +69,7 @@ const ChartFormLayout& ChartScreenFormLayout() {
       u"50",
       u"12",
       [](const QString& keyIni) { return ChartSettings::Table().ReadTexts(keyIni); },
-      [](const ChartKeyTexts& texts, const QString& keyIni) {
-        return ChartSettings::Table().WriteTexts(texts, keyIni);
-      },
+      []() -> const QString& { return ChartSettings::Table().Section(); },
   };
   return layout;
 }
@@ -146,9 +144,7 @@ const ChartFormLayout& ChartPrintFormLayout() {
       u"25",
       u"0",
       [](const QString& keyIni) { return ChartPrintSettings::Table().ReadTexts(keyIni); },
-      [](const ChartKeyTexts& texts, const QString& keyIni) {
-        return ChartPrintSettings::Table().WriteTexts(texts, keyIni);
-      },
+      []() -> const QString& { return ChartPrintSettings::Table().Section(); },
   };
   return layout;
 }

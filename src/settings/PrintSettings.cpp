@@ -1,19 +1,17 @@
 #include "settings/PrintSettings.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <optional>
 
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "platform/WorkingFolder.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/QXDataBase.h"
 #include "store/ScriptConvert.h"
+#include "store/SettingsWriteSet.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
@@ -49,38 +47,11 @@ QString KeyValue(const PrintKeyControl& key, const PrintSettingsForm& form) {
   return form.Text(key.control);
 }
 
-bool WriteKeys(const PrintSettingsForm& form) {
-  for (const PrintKeyControl& key : PrintKeyControlTable()) {
-    if (!IniFile::WriteString(QLatin1String(key.section), QLatin1String(key.key),
-                              KeyValue(key, form), kKeyIni))
-      return false;
-  }
-  return true;
+// The dialog's key.ini keys, staged to be written with the rows.
+void StageKeys(const PrintSettingsForm& form, SettingsWriteSet& keys) {
+  for (const PrintKeyControl& key : PrintKeyControlTable())
+    keys.SetValue(kKeyIni, QLatin1String(key.section), QLatin1String(key.key), KeyValue(key, form));
 }
-
-// key.ini as it was before a save, so a save that fails can put it back.
-class KeyIniSnapshot {
- public:
-  KeyIniSnapshot() : path_(ResolvePath(kKeyIni)) {
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly)) bytes_ = file.readAll();
-    else if (file.exists()) unreadable_ = true;
-  }
-  bool Taken() const { return !unreadable_; }
-  void Restore() const {
-    if (!bytes_) {
-      QFile::remove(path_);
-      return;
-    }
-    QSaveFile file(path_);
-    if (file.open(QIODevice::WriteOnly) && file.write(*bytes_) == bytes_->size()) file.commit();
-  }
-
- private:
-  QString path_;
-  std::optional<QByteArray> bytes_;
-  bool unreadable_ = false;
-};
 
 bool IsNumber(const QString& text) {
   static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)\s*$)"));
@@ -162,18 +133,12 @@ bool SavePrintSettings(const PrintSettingsForm& form, const QString& presetName,
   }
   const PrintPresetFamily& presets = PrintConfigPresetFamily();
   const bool storePreset = presets.AcceptsName(presetName, true);
-  const KeyIniSnapshot before;
-  CQXDataBase db;
-  bool saved = false;
-  bool keysTouched = false;
-  if (before.Taken() && db.Connection()) {
-    CTransaction tx(db);
-    saved = WritePrintFieldRows(tx, form) &&
-            (!storePreset || presets.Store(tx, presetName, PrintPresetOf(form))) &&
-            (keysTouched = true, WriteKeys(form)) && tx.Commit();
-  }
+  SettingsWriteSet keys;
+  StageKeys(form, keys);
+  const bool saved = keys.Commit([&](CTransaction& tx) {
+    return WritePrintFieldRows(tx, form) && (!storePreset || presets.Store(tx, presetName, PrintPresetOf(form)));
+  });
   if (!saved) {
-    if (keysTouched) before.Restore();
     ShowWriteFailure();
     return false;
   }

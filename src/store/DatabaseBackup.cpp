@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/FileLocks.h"
 #include "platform/MessageService.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
@@ -81,16 +82,6 @@ class PartialLock {
   int fd_;
   bool locked_ = false;
 };
-
-// Whether a writer holds the partial copy now; a missing copy has none.
-bool BeingWritten(const QString& path) {
-  if (!QFileInfo::exists(path)) return false;
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-  ::close(fd);
-  return busy;
-}
 
 }  // namespace
 

@@ -9,13 +9,6 @@
 #include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
 
-namespace {
-
-// The genealogy name under which the print-field rows of every genealogy live.
-const QString kReservedName = QStringLiteral("normal");
-
-}  // namespace
-
 QStringList CTreeListData::ListGenealogies() {
   QStringList names;
   CQXDataBase db;
@@ -45,30 +38,8 @@ std::optional<bool> CTreeListData::GenealogyNameInUse(const QString& name) {
 
 bool CTreeListData::CheckNewGenealogyName(const QString& typed) const {
   const QString name = typed.trimmed();
-  if (name.isEmpty()) {
-    ShowMessage(QStringLiteral("名称不能为空！"));
-    return false;
-  }
-  if (name == kReservedName) {
-    ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
-    return false;
-  }
-  if (HasControlCharacter(name)) {
-    ShowMessage(QStringLiteral("名称不能含有换行等控制字符！"));
-    return false;
-  }
-  // The root item's text is the name, and its parsers end a name at "[".
-  if (name.contains(u'[') || name.contains(u']')) {
-    ShowMessage(QStringLiteral("名称不能含有 [ 或 ] ！"));
-    return false;
-  }
-  if (NameLength(name) > kMaxGenealogyNameLength) {
-    ShowMessage(QStringLiteral("名称不能超过 %1 个字！").arg(kMaxGenealogyNameLength));
-    return false;
-  }
-  // Genealogy names become file names of the outputs.
-  if (!IsSafeFileNameComponent(name)) {
-    ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
+  if (const QString refusal = GenealogyNameRefusal(name); !refusal.isEmpty()) {
+    ShowMessage(refusal);
     return false;
   }
   const std::optional<bool> inUse = GenealogyNameInUse(name);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxNameLength = 100;  // a name of this length or more is refused
 
 void Refuse(const char* text) { ShowMessage(QString::fromUtf8(text)); }
 
@@ -85,11 +84,8 @@ TreeItem* CTreeListData::GenealogyRootItem() const {
 bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
                                    const QString& typedName, int sexChoice, QString* storedName) {
   if (!CheckGenealogyOpenForMembers()) return false;
-  if (typedName == m_strGenealogy) return Refuse("不能为家谱名称"), false;
-  if (typedName.trimmed().isEmpty()) return Refuse("族人名称不能为空"), false;
-  if (!PassesMemberNameTest(typedName)) return Refuse("不能输入 [与 ]"), false;
-  if (HasControlCharacter(typedName)) return Refuse("不能输入换行等控制字符"), false;
-  if (typedName.size() >= kMaxNameLength) return Refuse("族人名称请缩短"), false;
+  if (const QString refusal = MemberNameRefusal(typedName, m_strGenealogy); !refusal.isEmpty())
+    return ShowMessage(refusal), false;
 
   QString name = typedName;
   const std::optional<bool> taken = IsMemberNameTaken(name);
@@ -182,7 +178,7 @@ bool CTreeListData::ModifyMember(const QString& typedName, const QString& newPar
   const QString sex = sexChoice == 0 ? m_strMale : m_strFemale;
   QString newName = typedName;
 
-  if (newName.size() >= kMaxNameLength) return Refuse("族人名称请缩短"), false;
+  if (newName.size() >= kMaxMemberNameLength) return Refuse("族人名称请缩短"), false;
   const bool renamed = newName != oldName;
   const bool moved = newParent != oldParent;
   if (!renamed && !moved && sex == oldSex) return false;

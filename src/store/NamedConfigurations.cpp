@@ -1,11 +1,12 @@
 #include "store/NamedConfigurations.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include "platform/MessageService.h"
+#include "store/NameChecks.h"
 #include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
@@ -15,6 +16,7 @@ namespace {
 
 // The genealogy name under which the print-field rows of every genealogy live.
 const QString kFieldRows = QStringLiteral("normal");
+constexpr int kMaxConfigurationNameLength = 50;
 
 }  // namespace
 
@@ -35,20 +37,6 @@ void SaveFailed() { ShowWriteFailure(); }
 
 QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
 
-// Writes bytes to a temporary file beside `path`; Commit renames it over the
-// file, so the file is replaced whole or not at all, and only when asked.
-class PendingFile {
- public:
-  explicit PendingFile(const QString& path) : file_(path) {}
-  bool Write(const QByteArray& bytes) {
-    return file_.open(QIODevice::WriteOnly) && file_.write(bytes) == bytes.size();
-  }
-  bool Commit() { return file_.commit(); }
-
- private:
-  QSaveFile file_;  // discards its temporary file unless committed
-};
-
 // The bytes of a file; an absent key.ini is an empty one (every value its
 // default). Nothing when it cannot be read.
 std::optional<QByteArray> ReadKeyIni() {
@@ -63,6 +51,16 @@ std::optional<QByteArray> ReadKeyIni() {
 bool CheckConfigurationName(const QString& name) {
   if (name.trimmed().isEmpty()) {
     ShowMessage(QStringLiteral("名称不能为空！"));
+    return false;
+  }
+  if (HasControlCharacter(name)) {
+    ShowMessage(QStringLiteral("名称不能含有换行等控制字符！"));
+    return false;
+  }
+  // The name becomes a file name, which (with the suffix of the new file
+  // written beside it) must stay under the file system's 255 bytes.
+  if (NameLength(name) > kMaxConfigurationNameLength) {
+    ShowMessage(QStringLiteral("名称不能超过 %1 个字！").arg(kMaxConfigurationNameLength));
     return false;
   }
   if (NamedConfigurationFile(name).isEmpty()) {
@@ -92,27 +90,23 @@ QStringList ListNamedConfigurations() {
 
 bool SaveNamedConfiguration(const QString& name) {
   if (!CheckConfigurationName(name)) return false;
-  QDir().mkpath(ResolvePath(QStringLiteral(".\\res")));
   const std::optional<QByteArray> keyIni = ReadKeyIni();
-  PendingFile copy(NamedConfigurationFile(name));
-  CQXDataBase db;
-  if (!keyIni || !copy.Write(*keyIni) || !db.Connection()) {
+  if (!keyIni) {
     SaveFailed();
     return false;
   }
-  bool saved;
-  {
-    CTransaction tx(db);
+  SettingsWriteSet copy;
+  copy.SetBytes(NamedConfigurationFile(name), *keyIni);
+  const bool saved = copy.Commit([&](CTransaction& tx) {
     // A configuration without rows would open as "no field printed": with
     // nothing to copy, nothing is saved.
-    saved = tx.Exec("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
-            tx.Exec("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
-                    "infocfg  where bname = ? and cfgname is null  ",
-                    {name, kFieldRows}) &&
-            (db.Changes() > 0 || tx.Fail()) && tx.Commit();
-  }
-  db.Close();
-  if (!saved || !copy.Commit()) {
+    return tx.Exec("delete from infocfg where cfgname =? and bname = ''  ", {name}) &&
+           tx.Exec("insert into infocfg select  '', name , listnum, inter, tab , ? from   "
+                   "infocfg  where bname = ? and cfgname is null  ",
+                   {name, kFieldRows}) &&
+           (tx.Db().Changes() > 0 || tx.Fail());
+  });
+  if (!saved) {
     SaveFailed();
     return false;
   }
@@ -138,25 +132,15 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
     ShowMessage(QStringLiteral("配置中没有打印字段，无法打开：%1").arg(name));
     return false;
   }
-
-  PendingFile key(KeyIniPath());
-  CQXDataBase db;
-  if (!key.Write(keyIni) || !db.Connection()) {
-    SaveFailed();
-    return false;
-  }
-  bool restored;
-  {
-    CTransaction tx(db);
-    restored = tx.Exec("delete from infocfg where bname = ? and cfgname is null  ", {kFieldRows}) &&
-               tx.Exec("insert into infocfg select  ?, name , listnum, inter, tab, null from   "
-                       "infocfg  where cfgname =? and bname = '' ",
-                       {kFieldRows, name}) &&
-               tx.Commit();
-  }
-  db.Close();
-  // key.ini is replaced only once the rows are in.
-  if (!restored || !key.Commit()) {
+  SettingsWriteSet key;
+  key.SetBytes(KeyIniPath(), keyIni);
+  const bool restored = key.Commit([&](CTransaction& tx) {
+    return tx.Exec("delete from infocfg where bname = ? and cfgname is null  ", {kFieldRows}) &&
+           tx.Exec("insert into infocfg select  ?, name , listnum, inter, tab, null from   "
+                   "infocfg  where cfgname =? and bname = '' ",
+                   {kFieldRows, name});
+  });
+  if (!restored) {
     SaveFailed();
     return false;
   }
@@ -167,20 +151,26 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
 
 bool DeleteNamedConfiguration(const QString& name) {
   if (!CheckConfigurationName(name)) return false;
-  CQXDataBase db;
-  if (!db.Connection()) return false;
-  bool deleted;
-  {
-    CTransaction tx(db);
-    deleted = tx.Exec("delete from infocfg where cfgname =? and bname = '' ", {name}) &&
-              tx.Commit();
+  const QString file = NamedConfigurationFile(name);
+  const std::optional<bool> hasRows =
+      HasRow("select name from infocfg where bname = '' and cfgname = ? ", {name});
+  if (!hasRows) {
+    SaveFailed();
+    return false;
   }
-  db.Close();
+  if (!*hasRows && !QFileInfo::exists(file)) {
+    ShowMessage(QStringLiteral("文件不存在：res/key_%1.ini").arg(name));
+    return false;
+  }
+  SettingsWriteSet removal;
+  removal.Remove(file);
+  const bool deleted = removal.Commit([&](CTransaction& tx) {
+    return tx.Exec("delete from infocfg where cfgname =? and bname = '' ", {name});
+  });
   if (!deleted) {
     SaveFailed();
     return false;
   }
-  QFile::remove(NamedConfigurationFile(name));
   ShowMessage(QStringLiteral("删除配置成功！"));
   return true;
 }

@@ -17,8 +17,10 @@ class CTreeListData;
 // Names the system keeps for itself: the built-in presets of the print
 // dialogs, 'normal' and the fixed per-book row sets.
 bool IsReservedSettingsName(const QString& name);
-// The checks every procedure makes first: "名称不能为空！", "名称不能含有 / \ 或 .. ！"
-// or "该名称为系统保留，请换一个名称！" (built-in presets and fixed names).
+// The checks every procedure makes first, before anything is written:
+// "名称不能为空！", control characters, more than 50 characters, "名称不能含有
+// / \ 或 .. ！" or "该名称为系统保留，请换一个名称！" (built-in presets and
+// fixed names).
 bool CheckConfigurationName(const QString& name);
 // ".\res\key_<name>.ini" as an absolute path; empty for a name that would
 // leave the folder.

@@ -3,6 +3,7 @@
 // value in `inter`. A save replaces the whole set in one transaction, so a
 // failed write keeps the rows saved before.
 #include "store/PrintHeadings.h"
+#include "store/PrintHeadingRows.h"
 
 #include <algorithm>
 #include <map>
@@ -42,24 +43,31 @@ void Assign(const std::map<int, QString>& rows, std::initializer_list<std::pair<
   }
 }
 
-// Deletes the genealogy's rows of cfgname and writes one row per value, all
-// or nothing; tells the user when nothing could be written.
+// Deletes the genealogy's rows of cfgname and writes one row per value, as
+// part of tx.
+bool WriteRows(CTransaction& tx, const QString& genealogy, const char* cfgname, const StoredRow* rows,
+               const QString* values, size_t count) {
+  bool ok = tx.Exec("delete from infocfg where bname=? and cfgname =? ", {genealogy, cfgname});
+  for (size_t i = 0; ok && i < count; ++i)
+    ok = rows[i].name
+             ? tx.Exec("insert into infocfg ( name,listnum,inter, bname,tab, cfgname ) "
+                       "values ( ?,?,?,?, '0', ? )",
+                       {rows[i].name, rows[i].listnum, values[i], genealogy, cfgname})
+             : tx.Exec("insert into infocfg ( cfgname,listnum,inter, bname,tab ) "
+                       "values ( ?,?,?,?, '0' )",
+                       {cfgname, rows[i].listnum, values[i], genealogy});
+  return ok;
+}
+
+// The same all or nothing in a transaction of its own; tells the user when
+// nothing could be written.
 bool ReplaceRows(const QString& genealogy, const char* cfgname, const StoredRow* rows,
                  const QString* values, size_t count) {
   CQXDataBase db;
   bool written = false;
   if (db.Connection()) {
     CTransaction tx(db);
-    bool ok = tx.Exec("delete from infocfg where bname=? and cfgname =? ", {genealogy, cfgname});
-    for (size_t i = 0; ok && i < count; ++i)
-      ok = rows[i].name
-               ? tx.Exec("insert into infocfg ( name,listnum,inter, bname,tab, cfgname ) "
-                         "values ( ?,?,?,?, '0', ? )",
-                         {rows[i].name, rows[i].listnum, values[i], genealogy, cfgname})
-               : tx.Exec("insert into infocfg ( cfgname,listnum,inter, bname,tab ) "
-                         "values ( ?,?,?,?, '0' )",
-                         {cfgname, rows[i].listnum, values[i], genealogy});
-    written = ok && tx.Commit();
+    written = WriteRows(tx, genealogy, cfgname, rows, values, count) && tx.Commit();
   }
   if (!written) ShowWriteFailure();
   return written;
@@ -79,6 +87,12 @@ bool CTreeListData::SavePrintHeadings(const PrintHeadings& h) {
   return ReplaceRows(m_strGenealogy, "printchinese", kHeadingRows, values, std::size(values));
 }
 
+bool WritePrintHeadingRows(CTransaction& tx, const QString& genealogy, const PrintHeadings& h) {
+  const QString values[] = {h.bookName, h.hallName, h.frontDate, h.backDate,
+                            h.address,  h.volume,   h.bodyFont};
+  return WriteRows(tx, genealogy, "printchinese", kHeadingRows, values, std::size(values));
+}
+
 void CTreeListData::LoadPrintHeadings(PrintHeadings* h) const {
   if (const auto rows = ReadRows(m_strGenealogy, "printchinese"))
     Assign(*rows, {{120, &h->bookName}, {121, &h->hallName}, {122, &h->frontDate},
@@ -89,6 +103,11 @@ void CTreeListData::LoadPrintHeadings(PrintHeadings* h) const {
 bool CTreeListData::SaveChartFonts(const ChartFonts& fonts) {
   const QString values[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
   return ReplaceRows(m_strGenealogy, "verticalTreechinese", kChartRows, values, std::size(values));
+}
+
+bool WriteChartFontRows(CTransaction& tx, const QString& genealogy, const ChartFonts& fonts) {
+  const QString values[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
+  return WriteRows(tx, genealogy, "verticalTreechinese", kChartRows, values, std::size(values));
 }
 
 void CTreeListData::LoadChartFonts(ChartFonts* fonts) const {

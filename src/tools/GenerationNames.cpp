@@ -35,6 +35,7 @@ std::optional<bool> CGenerationNames::Exists(int generation) const {
 }
 
 bool CGenerationNames::Add(const QString& name, const QString& text) {
+  if (name.trimmed().isEmpty()) return Notice("名称不能为空！"), false;
   const std::optional<int> generation = Generation(text);
   if (!generation) return false;
   if (*generation == 0) {
@@ -66,6 +67,7 @@ std::optional<int> CGenerationNames::ExistingGeneration(const QString& text) con
 }
 
 bool CGenerationNames::Modify(const QString& name, const QString& text) {
+  if (name.trimmed().isEmpty()) return Notice("名称不能为空！"), false;
   const std::optional<int> generation = ExistingGeneration(text);
   if (!generation ||
       !Write("update bf set name=? where bname=? and gene=? ", {name, genealogy_, *generation}))

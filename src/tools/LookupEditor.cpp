@@ -74,7 +74,18 @@ std::optional<bool> CLookupEditor::NumberTaken(int number) const {
                 With(WhereArgs(list_, genealogy_), {number}));
 }
 
+// An entry without a name would show as an empty line of the list and
+// store an empty value into the members that choose it.
+// (A list whose number is read from the name refuses an empty one as no
+// number.)
+bool CLookupEditor::RefusesEmptyName(const QString& name) const {
+  if (list_.numberFromName || !name.trimmed().isEmpty()) return false;
+  ShowNotice(QStringLiteral("名称不能为空！"));
+  return true;
+}
+
 bool CLookupEditor::Add(const QString& name, const QString& numberText, const QString& extra) {
+  if (RefusesEmptyName(name)) return false;
   const std::optional<int> number = Number(list_.numberFromName ? name : numberText);
   if (!number) return false;
   if (*number == 0) {
@@ -117,6 +128,7 @@ bool CLookupEditor::Delete(const QString& name, const QString& numberText) {
 }
 
 bool CLookupEditor::Modify(const QString& name, const QString& numberText, const QString& extra) {
+  if (RefusesEmptyName(name)) return false;
   const std::optional<int> number = Number(numberText);
   if (!number) return false;
   if (list_.numberFromName) return Renumber(name, *number);

@@ -54,6 +54,7 @@ class CLookupEditor {
   std::optional<bool> NumberTaken(int number) const;
   bool Renumber(const QString& name, int number);
   void ShowNotice(const QString& text) const;
+  bool RefusesEmptyName(const QString& name) const;
 
   LookupList list_;
   QString genealogy_;

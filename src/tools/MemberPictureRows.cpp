@@ -58,8 +58,8 @@ std::optional<std::vector<PictureRow>> ListGenealogyPictures(const CTreeListData
 PictureResult AddMemberPicture(const QString& genealogy, const QString& member, const QString& filePath) {
   if (genealogy.isEmpty()) return PictureResult::NothingToDo;
   const QFileInfo chosen(filePath);
-  // A file that cannot be read adds nothing, quietly.
-  if (!chosen.isFile() || !chosen.isReadable()) return PictureResult::NothingToDo;
+  // A file that cannot be read adds nothing, and the user is told.
+  if (!chosen.isFile() || !chosen.isReadable()) return PictureResult::Missing;
   const QString fileName = chosen.fileName();
   if (!InsertPictureFromFile(QStringLiteral("insert into listinfo values (?,?,?,'0',?);"),
                              {genealogy, member, fileName}, filePath))
@@ -79,14 +79,18 @@ PictureResult DeleteMemberPictures(const QString& genealogy, const std::vector<P
   if (rows.empty()) return PictureResult::NothingToDo;
   CQXDataBase db;
   if (!db.Connection(QStringLiteral("SystemInfo.db"))) return PictureResult::Failed;
+  int removed = 0;
   const bool deleted = RunInTransaction(db, [&] {
-    for (const PictureRow& row : rows)
+    for (const PictureRow& row : rows) {
       if (!db.ExecSQL(QStringLiteral("delete from listinfo  where bname =? and name=? and filename=? "),
                       {genealogy, row.name, row.fileName}))
         return false;
+      removed += db.Changes();
+    }
     return true;
   });
   if (!deleted) return PictureResult::Failed;
+  if (removed == 0) return PictureResult::Missing;
   CompactDatabase();
   return PictureResult::Done;
 }
@@ -104,6 +108,7 @@ PictureResult ExportMemberPictures(const QString& genealogy, const std::vector<P
   if (rows.empty()) return PictureResult::NothingToDo;
   for (const PictureRow& row : rows)
     if (PictureExportName(row, byGeneration).isEmpty()) return PictureResult::BadName;
+  int written = 0;
   for (const PictureRow& row : rows) {
     const QString out = OutputPath(PictureExportName(row, byGeneration));
     if (out.isEmpty()) return PictureResult::CannotWrite;
@@ -111,12 +116,16 @@ PictureResult ExportMemberPictures(const QString& genealogy, const std::vector<P
     if (!ReadPictureBlob(kRowSql, {genealogy, row.name, row.fileName})) continue;
     if (!SavePictureBlobToFile(kRowSql, {genealogy, row.name, row.fileName}, out))
       return PictureResult::CannotWrite;
+    ++written;
   }
-  return PictureResult::Done;
+  return written > 0 ? PictureResult::Done : PictureResult::Missing;
 }
 
-void ReportPictureResult(PictureResult result, const QString& successText) {
+void ReportPictureResult(PictureResult result, const QString& successText, const QString& missing) {
   switch (result) {
+    case PictureResult::Missing:
+      ShowMessage(QStringLiteral("文件不存在：") + missing, AppTitle());
+      break;
     case PictureResult::Done:
       ShowMessage(successText, AppTitle());
       break;

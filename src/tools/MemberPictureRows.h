@@ -25,7 +25,8 @@ int PictureOwnerGeneration(const CTreeListData& tree, const QString& name);
 std::optional<std::vector<PictureRow>> ListGenealogyPictures(const CTreeListData& tree,
                                                              const QString& genealogy);
 
-enum class PictureResult { Done, NothingToDo, BadName, CannotWrite, Failed };
+// Missing: the file to add, or the stored row to delete or write out, is not there.
+enum class PictureResult { Done, NothingToDo, BadName, CannotWrite, Failed, Missing };
 
 // Stores the file at `filePath` as a row of `member` (its own name, folder
 // dropped). A JPEG (".jpg" or ".JPG" in the name) is also written out as
@@ -43,5 +44,7 @@ QString PictureExportName(const PictureRow& row, bool byGeneration);
 // before anything is written.
 PictureResult ExportMemberPictures(const QString& genealogy, const std::vector<PictureRow>& rows,
                                    bool byGeneration);
-// Tells the user how a picture step ended; the success text is the step's own.
-void ReportPictureResult(PictureResult result, const QString& successText);
+// Tells the user how a picture step ended; the success text is the step's
+// own, `missing` the file name a Missing result names.
+void ReportPictureResult(PictureResult result, const QString& successText,
+                         const QString& missing = QString());

@@ -1,6 +1,8 @@
 // Member pictures and the two albums from the command line: the picture
 // window's list, add, delete and exports, and the albums' list and steps.
 // Messages are "box:" lines.
+#include <QFileInfo>
+
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "platform/MessageService.h"
@@ -26,7 +28,7 @@ int AddPicture(DriverContext& context) {
   CTreeListData data;
   if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
   const PictureResult result = AddMemberPicture(data.GenealogyName(), context.args.at(1), context.args.at(2));
-  ReportPictureResult(result, QStringLiteral("  添加成功   ！   "));
+  ReportPictureResult(result, QStringLiteral("  添加成功   ！   "), QFileInfo(context.args.at(2)).fileName());
   return result == PictureResult::Done ? kDriverOk : kDriverFailed;
 }
 
@@ -41,7 +43,7 @@ int DeletePicture(DriverContext& context) {
   if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
   const PictureResult result =
       DeleteMemberPictures(data.GenealogyName(), Chosen(data, context.args.at(1), context.args.at(2)));
-  ReportPictureResult(result, QStringLiteral(" 删除成功 ！   "));
+  ReportPictureResult(result, QStringLiteral(" 删除成功 ！   "), context.args.at(2));
   return result == PictureResult::Done ? kDriverOk : kDriverFailed;
 }
 
@@ -52,7 +54,7 @@ int ExportPicture(DriverContext& context) {
   if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
   const PictureResult result = ExportMemberPictures(
       data.GenealogyName(), Chosen(data, context.args.at(1), context.args.at(2)), byGeneration);
-  ReportPictureResult(result, QStringLiteral("导出成功！"));
+  ReportPictureResult(result, QStringLiteral("导出成功！"), context.args.at(2));
   return result == PictureResult::Done ? kDriverOk : kDriverFailed;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/WorkingFolder.h"
 #if __has_include("store/QXDataBase.h")
 #include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #include "store/WriteChecks.h"
 #define DRIVER_HAVE_STORE 1
 #endif
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     // A command's run is short: it gives no answer before the check has.
     if (!AwaitDatabaseCheck()) return kDriverFailed;
   }
+  FinishPendingSettingsWrites();
 #endif
   const int rc = it->second.fn(context);
 #ifdef DRIVER_HAVE_STORE

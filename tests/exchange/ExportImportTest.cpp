@@ -74,8 +74,52 @@ TEST_F(CsvExport, ValuesCarryTheirMarksAndAreQuotedOnlyWhenTheyStillMustBe) {
                                            "\"江西,吉安 \"\"老宅\"\"\r\n二街\",,")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(",\"字,\"\"松\"\"\",")));
-  EXPECT_TRUE(text.contains(QStringLiteral(",务农，善书T第二行,")));
+  // A memo keeps its line breaks, quoted.
+  EXPECT_TRUE(text.contains(QStringLiteral(",\"务农，善书\r\n第二行\",")));
   EXPECT_TRUE(text.endsWith(QStringLiteral(",备注\r\n")));
+}
+
+// "T" stands for a line break only in an unquoted memo (older files); a memo
+// the export writes comes back letter for letter.
+TEST_F(CsvExport, AMemoWithCapitalTComesBackAsItWasAndOldFilesStillReadTAsALineBreak) {
+  const struct {
+    const char* memo;
+    const char* stored;  // after export and import
+  } cases[] = {{"IT工程师，T恤", "IT工程师，T恤"}, {"T", "T"}, {"一\r\nT二", "一\r\nT二"}, {"无", "无"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.memo);
+    t.Exec("update info set memo=? where name='陈丙'", {QString::fromUtf8(c.memo)});
+    t.Exec("update wife set memo=? where name='王氏'", {QString::fromUtf8(c.memo)});
+    t.Open(data);
+    Export(MemberCsvKind::Members);
+    const QString members = path;
+    Export(MemberCsvKind::Spouses);
+    const QString spouses = path;
+    CTreeListData target;
+    ASSERT_TRUE(target.CreateGenealogy("新谱"));
+    target.LoadContactLabel();
+    ASSERT_TRUE(ImportMembersFromCsv(target, members));
+    ASSERT_TRUE(ImportSpousesFromCsv(target, spouses));
+    EXPECT_EQ(t.Value("select memo as v from info where bname='新谱' and name='陈丙'"), QString::fromUtf8(c.stored));
+    EXPECT_EQ(t.Value("select memo as v from wife where bname='新谱' and name='王氏'"), QString::fromUtf8(c.stored));
+    t.Exec("delete from tre where bname='新谱'");
+    t.Exec("delete from info where bname='新谱'");
+    t.Exec("delete from wife where bname='新谱'");
+    t.Exec("delete from public where bname='新谱'");
+    QDir(t.folder.file("file")).removeRecursively();
+  }
+  // A file of the older form: the unquoted memo's "T" is a line break.
+  const QString old = t.folder.file("old.csv");
+  QStringList fields(30);
+  fields[0] = "陈戊";
+  fields[1] = "男";
+  fields[6] = "1";
+  fields[8] = "1";
+  fields[26] = "一T二";
+  fields[29] = "备注";
+  WriteFileBytes(old, (MemberCsvHeader(data.m_strContactLabel).join(u',') + "\r\n" + fields.join(u',') + "\r\n").toUtf8());
+  ASSERT_TRUE(ImportMembersFromCsv(data, old)) << t.messages.texts().join("\n").toStdString();
+  EXPECT_EQ(t.Value("select memo as v from info where bname='陈氏' and name='陈戊'"), "一\r\n二");
 }
 
 TEST_F(CsvExport, SpousesFollowTheirHusbandsWithTheBrotherCommasAsBlanks) {
@@ -83,7 +127,7 @@ TEST_F(CsvExport, SpousesFollowTheirHusbandsWithTheBrotherCommasAsBlanks) {
   EXPECT_EQ(Names(spouses), QStringList({"李氏", "王氏"}));
   EXPECT_EQ(spouses[1].fields.at(9), "李一 李二");
   EXPECT_EQ(spouses[1].fields.at(13), "南昌,东湖");
-  EXPECT_EQ(spouses[1].fields.at(23), "贤，淑T二");
+  EXPECT_EQ(spouses[1].fields.at(23), "贤，淑\r\n二");
   EXPECT_EQ(t.messages.texts(), QStringList({"生成excel文件，" + path}));
 }
 

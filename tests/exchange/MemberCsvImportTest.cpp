@@ -109,8 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoMemo", Cut(MemberLine("陈乙", "", "", "1"), 26), "第3行,请填其他信息！"},
         RefusalCase{"TwentyEightCommas", Cut(MemberLine("陈乙", "", "", "1"), 28),
                     "第3行,请填统计信息！"},
-        RefusalCase{"ThirtyCommas", MemberLine("陈乙", "", "", "1") + ",多", "第3行,文件格式错误！"}),
+        RefusalCase{"ThirtyCommas", MemberLine("陈乙", "", "", "1") + ",多", "第3行,文件格式错误！"},
+        // Names come in by the rule of add.
+        RefusalCase{"EmptyName", MemberLine("", "", "", "1"), "第3行,族人名称不能为空"},
+        RefusalCase{"BlankName", MemberLine("  ", "", "", "1"), "第3行,族人名称不能为空"},
+        RefusalCase{"Brackets", MemberLine("陈[乙]", "", "", "1"), "第3行,不能输入 [与 ]"},
+        RefusalCase{"LineFeed", MemberLine("\"陈\n乙\"", "", "", "1"), "第3行,不能输入换行等控制字符"},
+        RefusalCase{"TheGenealogysName", MemberLine("陈氏", "", "", "1"), "第3行,不能为家谱名称"},
+        RefusalCase{"AHundredThousandCharacters", MemberLine(QString(100000, u'陈'), "", "", "1"),
+                    "第3行,族人名称请缩短"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(CsvImport, AnEmptyFatherLinksToNobodyEvenWhenAMemberHasAnEmptyName) {
+  // A member of an older file without a name.
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values ('陈氏','','男','陈氏',7,'男',-1)");
+  t.Exec("insert into info (bname,name,sex,up,upsex,gene) values ('陈氏','','男','陈氏','男',1)");
+  t.Open(data);
+  ASSERT_TRUE(ImportMembers({MemberLine("陈乙", "", "", "2")}));
+  EXPECT_EQ(Tre("陈乙", "upid"), "-1");
+  EXPECT_EQ(Tre("陈乙", "up"), "陈氏");
+}
 
 TEST_F(CsvImport, AMessageNamesTheLineWhereAQuotedRecordStarts) {
   QString spanning = MemberLine("陈甲", "", "", "1");

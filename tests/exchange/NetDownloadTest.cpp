@@ -129,4 +129,31 @@ TEST_F(NetDownload, RefusalsComeBeforeAnythingIsDeleted) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// A server genealogy or person whose name add would refuse refuses the
+// download, named, with nothing of it written.
+TEST_F(NetDownload, NamesThatAddWouldRefuseRefuseTheDownload) {
+  Sql("insert into tb_genealogy values (6, 'normal', '0'), (7, '../外', '0'), (8, '坏人谱', '0');"
+      "insert into tb_person (pid, parentid, pname, sex, lineage, generation, rank, birthday,"
+      " memo, spouse, photo, gid, isdelete) values"
+      " (20, 0, '好', '男', 1, '', 1, '', '', '', null, 6, 0),"
+      " (21, 0, '好', '男', 1, '', 1, '', '', '', null, 7, 0),"
+      " (22, 0, '好', '男', 1, '', 1, '', '', '', null, 8, 0),"
+      " (23, 20, '', '男', 1, '', 1, '', '', '', null, 8, 0),"
+      " (24, 20, '坏[人]', '男', 1, '', 1, '', '', '', null, 8, 0);");
+  ConnectAndList(session);
+  const struct {
+    const char* genealogy;
+    const char* message;
+  } cases[] = {{"normal", "该名称为系统保留，请换一个名称！：normal"},
+               {"../外", "名称不能含有 / \\ 或 .. ！：../外"},
+               {"坏人谱", "族人名称不能为空："}};
+  const QStringList before = Local("select count(*) r from tre");
+  for (const auto& c : cases) {
+    messages.clear();
+    EXPECT_FALSE(DownloadGenealogy(session, QString::fromUtf8(c.genealogy), tree));
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(Local("select count(*) r from tre"), before) << c.genealogy;
+  }
+}
+
 }  // namespace

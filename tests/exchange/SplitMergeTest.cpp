@@ -189,11 +189,12 @@ TEST_F(GenealogyMergeTest, ARefusedInsertLeavesTheTargetAsItWas) {
 
 TEST_F(GenealogyMergeTest, TheCommandOpensATargetOfTheWorkingDatabaseThenReports) {
   QStringList opened;
-  const MergeChoice intoItself{"systeminfo.db", "陈氏", t.folder.file("systeminfo.db"), "陈氏"};
-  ASSERT_TRUE(RunMergeCommand(intoItself, [&](const QString& name) { opened << name; }));
-  EXPECT_EQ(opened, QStringList({"陈氏"}));
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values ('李谱','李谱','男','李谱',-1,'男',-1,0)");
+  const MergeChoice intoWorking{"systeminfo.db", "陈氏", t.folder.file("systeminfo.db"), "李谱"};
+  ASSERT_TRUE(RunMergeCommand(intoWorking, [&](const QString& name) { opened << name; }));
+  EXPECT_EQ(opened, QStringList({"李谱"}));
   EXPECT_EQ(t.messages.texts(), QStringList({"族谱合并完成"}));
-  EXPECT_EQ(Rows("tre", "陈氏"), 9);  // every member a second time, renamed
+  EXPECT_EQ(Rows("tre", "李谱"), 5);  // the root and every member
   opened.clear();
   ASSERT_TRUE(RunMergeCommand(Choice(), [&](const QString& name) { opened << name; }));
   EXPECT_EQ(opened, QStringList());
@@ -227,6 +228,48 @@ TEST_F(PictureExportTest, KeysNeverLeaveTheFolderAndTheLastRowOfAKeyWins) {
   EXPECT_EQ(written, 4);
   EXPECT_EQ(Picture("陈_乙重名2.jpg"), "乙二");
   EXPECT_EQ(QDir(t.folder.file("bmp")).entryList(QDir::Files).size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GenealogyMergeTest, IntoItselfIsRefusedAndNothingIsWritten) {
+  QStringList opened;
+  for (const QString& sourceFile : {QStringLiteral("systeminfo.db"), t.folder.file("systeminfo.db")}) {
+    t.messages.clear();
+    const MergeChoice intoItself{sourceFile, "陈氏", t.folder.file("systeminfo.db"), "陈氏"};
+    EXPECT_FALSE(RunMergeCommand(intoItself, [&](const QString& name) { opened << name; }));
+    EXPECT_EQ(t.messages.texts(), QStringList({"不能将家谱合并到它自身！"}));
+  }
+  EXPECT_EQ(opened, QStringList());
+  EXPECT_EQ(Rows("tre", "陈氏"), 5);
+}
+
+TEST_F(GenealogyMergeTest, ASourceMemberNameThatAddWouldRefuseRefusesTheMerge) {
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {{"", "族人名称不能为空："}, {"陈[丁]", "不能输入 [与 ]：陈[丁]"}, {"王氏", "不能为家谱名称：王氏"}};
+  for (const auto& c : cases) {
+    t.messages.clear();
+    t.Exec("delete from tre where id=9");
+    t.Exec("delete from info where name not in ('陈父','陈甲','陈乙','陈丙')");
+    t.Add({.name = QString::fromUtf8(c.name), .up = "陈父", .id = 9, .upid = "1", .gene = "2"});
+    EXPECT_FALSE(MergeGenealogies(Choice()));
+    EXPECT_EQ(t.messages.texts(), QStringList({QString::fromUtf8(c.message)}));
+    EXPECT_EQ(TargetValue("select count(*) as v from tre"), "3");
+  }
+}
+
+TEST_F(GenealogySplitTest, ABranchWhoseNewNameBreaksTheNameRuleIsRefused) {
+  t.Add({.name = "a/b", .up = "陈父", .id = 8, .upid = "1", .gene = "2"});
+  t.Open(data);
+  t.messages.clear();
+  GenealogyTest::Select(data, "a/b");
+  EXPECT_FALSE(SplitGenealogy(data, [] { return true; }));
+  EXPECT_EQ(t.messages.texts(), QStringList({"该功能将拆分族谱   !", "名称不能含有 / \\ 或 .. ！ a/b支系"}));
+  EXPECT_EQ(t.Count("select count(distinct bname) as n from tre"), 1);
 }
 
 }  // namespace

@@ -182,7 +182,10 @@ TEST_F(NamedConfigurationsTest, DeleteRemovesRowsAndIniOfTheConfigurationOnly) {
   EXPECT_TRUE(ListNamedConfigurations().isEmpty());
   // The Su preset of the same name stays.
   EXPECT_EQ(t.Count("select count(*) as n from infocfg where cfgname='甲'"), 1);
-  EXPECT_TRUE(DeleteNamedConfiguration("无此配置"));
+  // A configuration that does not exist is not deleted "successfully".
+  t.messages.clear();
+  EXPECT_FALSE(DeleteNamedConfiguration("无此配置"));
+  EXPECT_EQ(t.messages.texts(), QStringList{"文件不存在：res/key_无此配置.ini"});
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST_F(MemberPictures, AddingStoresTheFileAndCopiesOnlyJpegNamesToTheBmpFolder) 
     }
   }
   EXPECT_EQ(QDir(folder.file("bmp")).entryList(QDir::Files).size(), 2);
-  // A file that cannot be read adds nothing.
-  EXPECT_EQ(AddMemberPicture(genealogy, QStringLiteral("陈甲"), folder.file("none.jpg")), PictureResult::NothingToDo);
+  // A file that cannot be read adds nothing, and says so.
+  EXPECT_EQ(AddMemberPicture(genealogy, QStringLiteral("陈甲"), folder.file("none.jpg")), PictureResult::Missing);
   EXPECT_EQ(AddMemberPicture(QString(), QStringLiteral("陈甲"), Chosen("x.jpg", "x")), PictureResult::NothingToDo);
   EXPECT_EQ(Count("select count(*) as v from listinfo"), 4);
 }
@@ -132,10 +132,11 @@ TEST_F(MemberPictures, EachResultIsReportedWithItsOwnMessage) {
   } cases[] = {{PictureResult::Done, "导出成功！"},
                {PictureResult::BadName, "名称不能含有 / \\ 或 .. ！"},
                {PictureResult::CannotWrite, "无法创建输出文件，请关闭正在使用它的程序后重试！"},
-               {PictureResult::Failed, "保存失败，数据未改变！"}};
+               {PictureResult::Failed, "保存失败，数据未改变！"},
+               {PictureResult::Missing, "文件不存在：a.jpg"}};
   for (const auto& c : cases) {
     messages.clear();
-    ReportPictureResult(c.result, QStringLiteral("导出成功！"));
+    ReportPictureResult(c.result, QStringLiteral("导出成功！"), QStringLiteral("a.jpg"));
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
   }
   messages.clear();

@@ -3,8 +3,9 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "store/PrintHeadings.h"
+#include "store/PrintHeadingRows.h"
 #include "store/QXDataBase.h"
+#include "store/SettingsWriteSet.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuFormControls.h"
 
@@ -15,10 +16,6 @@ constexpr int kBuffer = 50;
 
 QString Read(const char* key, const QString& fallback, int buffer = kBuffer) {
   return IniFile::GetString(kSection, QString::fromLatin1(key), fallback, SuKeyIni(), buffer);
-}
-
-bool Write(const char* key, const QString& value) {
-  return IniFile::WriteString(kSection, QString::fromLatin1(key), value, SuKeyIni());
 }
 
 bool KeyPresent(const char* key) {
@@ -99,18 +96,20 @@ bool SuOutputSettings::ReadLayoutSettings(int dpi) {
     ShowMessage(refusal);
     return false;
   }
-  if (tree) {
-    PrintHeadings headings;
-    headings.bookName = form.Text(kSuBookName);
-    headings.hallName = form.Text(kSuHallName);
-    headings.frontDate = form.Text(kSuFrontDate);
-    headings.backDate = form.Text(kSuBackDate);
-    headings.address = form.Text(kSuAddress);
-    headings.volume = form.Text(kSuVolume);
-    headings.bodyFont = form.Text(kSuFontCombo);
-    if (!tree->SavePrintHeadings(headings)) return false;
-  }
-  if (!WriteFormKeys()) {
+  PrintHeadings headings;
+  headings.bookName = form.Text(kSuBookName);
+  headings.hallName = form.Text(kSuHallName);
+  headings.frontDate = form.Text(kSuFrontDate);
+  headings.backDate = form.Text(kSuBackDate);
+  headings.address = form.Text(kSuAddress);
+  headings.volume = form.Text(kSuVolume);
+  headings.bodyFont = form.Text(kSuFontCombo);
+  // The headings and the form's keys are saved together or not at all.
+  SettingsWriteSet keys;
+  StageFormKeys(keys);
+  const bool saved = tree ? keys.Commit([&](CTransaction& tx) { return WritePrintHeadingRows(tx, tree->GenealogyName(), headings); })
+                          : keys.Commit();
+  if (!saved) {
     ShowWriteFailure();
     return false;
   }
@@ -125,19 +124,19 @@ bool SuOutputSettings::ReadLayoutSettings(int dpi) {
   return true;
 }
 
-bool SuOutputSettings::WriteFormKeys() const {
+void SuOutputSettings::StageFormKeys(SettingsWriteSet& keys) const {
+  const auto stage = [&](const char* key, const QString& value) {
+    keys.SetValue(SuKeyIni(), kSection, QString::fromLatin1(key), value);
+  };
   // Every edit goes back as typed, so the next opening shows what ran.
-  bool ok = true;
   for (const SuFormKey& key : SuFormKeys())
-    if (key.control) ok = Write(key.key, form.Text(key.control)) && ok;
+    if (key.control) stage(key.key, form.Text(key.control));
   // The separators have no control on this form: they are written empty.
-  ok = Write("INTER", QString()) && ok;
-  ok = Write("BROTHER_INTER", QString()) && ok;
-  ok = Write("GENE_START", form.Text(kSuStartGeneration)) && ok;
-  ok = Write("GENE_END", form.Text(kSuEndGeneration)) && ok;
-  ok = Write("DOUBLE", form.Text(kSuSideCombo)) && ok;
-  ok = Write("CHECK_RADIO", QString::number(layoutChoice)) && ok;
-  ok = Write("PRINT_NAME", form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0")) &&
-       ok;
-  return ok;
+  stage("INTER", QString());
+  stage("BROTHER_INTER", QString());
+  stage("GENE_START", form.Text(kSuStartGeneration));
+  stage("GENE_END", form.Text(kSuEndGeneration));
+  stage("DOUBLE", form.Text(kSuSideCombo));
+  stage("CHECK_RADIO", QString::number(layoutChoice));
+  stage("PRINT_NAME", form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0"));
 }

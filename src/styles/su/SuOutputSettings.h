@@ -8,6 +8,8 @@
 #include "styles/su/SuLayoutValues.h"
 #include "styles/su/SuPageModel.h"
 
+class SettingsWriteSet;
+
 class CTreeListData;
 
 // The Su-style output ("苏式树形输出") without a window: the form's values as
@@ -60,7 +62,7 @@ class SuOutputSettings {
   void AddMemberPage(const QString& name, int pageNumber) { memberPages[name].append(pageNumber); }
 
  private:
-  bool WriteFormKeys() const;
+  void StageFormKeys(SettingsWriteSet& keys) const;
 };
 
 // key.ini as the Su form reads and writes it.

@@ -1,6 +1,7 @@
 #include "tools/dialog/MemberPicturesDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <set>
@@ -61,6 +62,13 @@ void CDialog9::LoadList() {
   }
 }
 
+namespace {
+
+// The file a Missing result names: the first chosen row's.
+QString FirstFileName(const std::vector<PictureRow>& rows) { return rows.empty() ? QString() : rows.front().fileName; }
+
+}  // namespace
+
 std::vector<PictureRow> CDialog9::ListedRows() const { return rows_; }
 
 std::vector<PictureRow> CDialog9::SelectedRows() const {
@@ -81,19 +89,21 @@ void CDialog9::OnAdd() {
   const PictureResult result = AddMemberPicture(m_strGenealogy, m_strMemberName, path);
   if (result == PictureResult::NothingToDo) return;
   LoadList();
-  ReportPictureResult(result, QStringLiteral("  添加成功   ！   "));
+  ReportPictureResult(result, QStringLiteral("  添加成功   ！   "), QFileInfo(path).fileName());
 }
 
 void CDialog9::OnDelete() {
-  const PictureResult result = DeleteMemberPictures(m_strGenealogy, SelectedRows());
+  const std::vector<PictureRow> rows = SelectedRows();
+  const PictureResult result = DeleteMemberPictures(m_strGenealogy, rows);
   if (result == PictureResult::NothingToDo) return;
   LoadList();
-  ReportPictureResult(result, QStringLiteral(" 删除成功 ！   "));
+  ReportPictureResult(result, QStringLiteral(" 删除成功 ！   "), FirstFileName(rows));
 }
 
 void CDialog9::OnExport(bool byGeneration) {
-  ReportPictureResult(ExportMemberPictures(m_strGenealogy, SelectedRows(), byGeneration),
-                      QStringLiteral("导出成功！"));
+  const std::vector<PictureRow> rows = SelectedRows();
+  ReportPictureResult(ExportMemberPictures(m_strGenealogy, rows, byGeneration), QStringLiteral("导出成功！"),
+                      FirstFileName(rows));
 }
 
 void CDialog9::OnCommand(int id) {

@@ -1,0 +1,71 @@
+// Settings that live half in the database and half in ini files, written by
+// a child process that is killed at each write, sync and rename point (the
+// k-th point for every k until the command runs through). After each kill
+// and the next start, key.ini, the named configurations' files and the
+// print rows must be all as before or all as after the command.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "FolderSnapshot.h"
+
+namespace {
+
+ProcessOutput Driver(const QString& folder, const QStringList& args, const QStringList& env = {}) {
+  return RunDriver(QStringList{"--dir", folder} + args, ProcessOptions{QString(), env});
+}
+
+class SettingsKill : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A genealogy, a named configuration saved from one print configuration
+    // and another configuration in force.
+    for (const QStringList& step : {QStringList{"init"}, QStringList{"create", "甲谱"},
+                                     QStringList{"add-member", "甲谱", "甲谱", "甲一", "男"},
+                                     QStringList{"save-config", "旧配置"},
+                                     QStringList{"print-preset", "欧式普通设置"}})
+      ASSERT_EQ(Driver(start.path(), step).exitCode, 0) << step.join(' ').toStdString();
+  }
+  QTemporaryDir start;
+  QTemporaryDir output;  // what a command prints, outside the working folder
+};
+
+TEST_F(SettingsKill, EveryCommandLeavesSettingsWholeAtEveryKillPoint) {
+  const QStringList commands[] = {
+      {"print-preset", "苏氏普通设置"},
+      {"chart-settings-set", "screen", "甲谱", "图形宽度=777", "字体=黑体"},
+      {"chart-settings-set", "print", "甲谱", "字体大小=20", "字体=黑体"},
+      {"save-config", "新配置"},
+      {"save-config", "旧配置"},
+      {"open-config", "旧配置"},
+      {"delete-config", "旧配置"},
+      {"su-book", "甲谱", output.filePath("book.pdf"), "家谱名称=甲氏宗谱"},
+  };
+  const QString before = FolderSnapshot(start.path());
+  for (const QStringList& command : commands) {
+    const std::string name = command.join(' ').toStdString();
+    QTemporaryDir whole;
+    CopyFolder(start.path(), whole.path());
+    ASSERT_EQ(Driver(whole.path(), command).exitCode, 0) << name;
+    const QString after = FolderSnapshot(whole.path());
+    ASSERT_NE(after, before) << name;
+    int k = 1;
+    for (;; ++k) {
+      QTemporaryDir run;
+      CopyFolder(start.path(), run.path());
+      const ProcessOutput killed = Driver(run.path(), command, {QStringLiteral("CLANBOOK_KILL_AT=%1").arg(k)});
+      if (killed.exitCode != -1) {
+        EXPECT_EQ(killed.exitCode, 0) << name;
+        break;
+      }
+      // The next start finishes or discards what the killed run left.
+      ASSERT_EQ(Driver(run.path(), {"list"}).exitCode, 0) << name << " killed at " << k;
+      const QString found = FolderSnapshot(run.path());
+      EXPECT_TRUE(found == before || found == after)
+          << name << " killed at point " << k << ":\n" << found.toStdString();
+    }
+    EXPECT_GT(k, 3) << name << ": the command passed too few kill points";
+  }
+}
+
+}  // namespace
