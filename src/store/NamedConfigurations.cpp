@@ -31,7 +31,7 @@ bool IsReservedSettingsName(const QString& name) {
 
 namespace {
 
-void SaveFailed() { ShowWriteFailure(); }
+void ConfigurationSaveFailed() { ShowWriteFailure(); }
 
 QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
 
@@ -97,7 +97,7 @@ bool SaveNamedConfiguration(const QString& name) {
   PendingFile copy(NamedConfigurationFile(name));
   CQXDataBase db;
   if (!keyIni || !copy.Write(*keyIni) || !db.Connection()) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   bool saved;
@@ -113,7 +113,7 @@ bool SaveNamedConfiguration(const QString& name) {
   }
   db.Close();
   if (!saved || !copy.Commit()) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   ShowMessage(QStringLiteral("保存配置成功！"));
@@ -142,7 +142,7 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
   PendingFile key(KeyIniPath());
   CQXDataBase db;
   if (!key.Write(keyIni) || !db.Connection()) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   bool restored;
@@ -157,7 +157,7 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
   db.Close();
   // key.ini is replaced only once the rows are in.
   if (!restored || !key.Commit()) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   if (tree && tree->IsGenealogyOpen()) tree->LoadPrintConfig();
@@ -177,7 +177,7 @@ bool DeleteNamedConfiguration(const QString& name) {
   }
   db.Close();
   if (!deleted) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   QFile::remove(NamedConfigurationFile(name));
