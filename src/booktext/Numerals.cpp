@@ -4,14 +4,14 @@
 
 namespace {
 
-const QString kDigits = QStringLiteral("〇一二三四五六七八九");
+const QString kNumeralDigits = QStringLiteral("〇一二三四五六七八九");
 // The numeral tables run from 1 to this number.
 constexpr int kLastTableNumeral = 216;
 
 QString DigitByDigit(const QString& digits) {
   QString out;
   for (QChar c : digits)
-    if (c >= u'0' && c <= u'9') out += kDigits.at(c.unicode() - u'0');
+    if (c >= u'0' && c <= u'9') out += kNumeralDigits.at(c.unicode() - u'0');
   return out;
 }
 
@@ -26,7 +26,7 @@ QString NianNumeral(int n, int below) {
   if (n > 20 && n < below && n % 10 != 0) {
     static const QString kTens[] = {QString(), QString(), QStringLiteral("廿"), QStringLiteral("卅"),
                                     QStringLiteral("卌")};
-    return kTens[n / 10] + kDigits.at(n % 10);
+    return kTens[n / 10] + kNumeralDigits.at(n % 10);
   }
   return CTreeListData::GenerationToNumeral(QString::number(n));
 }
@@ -35,12 +35,12 @@ QString NianNumeral(int n, int below) {
 
 QString CBookText::OrdinaryNumeral(int n) {
   if (n < 1 || n > 99) return {};
-  if (n < 10) return kDigits.at(n);
+  if (n < 10) return kNumeralDigits.at(n);
   const int tens = n / 10;
   const int units = n % 10;
-  QString out = tens == 1 ? QString() : QString(kDigits.at(tens));
+  QString out = tens == 1 ? QString() : QString(kNumeralDigits.at(tens));
   out += u'十';
-  if (units) out += kDigits.at(units);
+  if (units) out += kNumeralDigits.at(units);
   return out;
 }
 
@@ -93,7 +93,7 @@ void CBookText::DigitRunToChinese(QString& run) const {
   const int v = run.toInt();
   const bool nian = tree_.m_nGeneLuoma == 1;
   if ((v >= 1 && v <= 20) || v == 30) run = OrdinaryNumeral(v);
-  else if (v >= 21 && v <= 29) run = (nian ? QStringLiteral("廿") : QStringLiteral("二十")) + kDigits.at(v - 20);
+  else if (v >= 21 && v <= 29) run = (nian ? QStringLiteral("廿") : QStringLiteral("二十")) + kNumeralDigits.at(v - 20);
   else if (v == 31) run = nian ? QStringLiteral("卅一") : QStringLiteral("三十一");
   else run = DigitByDigit(run);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kCellWidth = 20;
-constexpr int kCellHeight = 10;
+constexpr int kPaintCellWidth = 20;
+constexpr int kPaintCellHeight = 10;
 
 LOGFONT TextFont(const QString& face, int charset, int width, int height, int escapement) {
   LOGFONT font;
@@ -118,7 +118,7 @@ class ChartPainter {
     int columns = 0;
     const int fs = s_.fontSize;
     if (s_.portraits == 1)
-      SetScreenText(dc_, ScreenTypesetter::Name, fonts_, x, top - kCellHeight + 69, 10, 10, text, fs, fs, &columns);
+      SetScreenText(dc_, ScreenTypesetter::Name, fonts_, x, top - kPaintCellHeight + 69, 10, 10, text, fs, fs, &columns);
     else
       SetScreenText(dc_, s_.horizontalText == 1 ? ScreenTypesetter::Lines : ScreenTypesetter::Name, fonts_, x,
                     top, 10, 10, text, fs, fs, &columns);
@@ -128,8 +128,8 @@ class ChartPainter {
   void Portraits(const ChartBox& box, int x, int top) {
     const CTreeListData* tree = chart_.MemberTree();
     if (!tree || box.memberName.isEmpty()) return;
-    const int px = int(x - kCellWidth / 2.2 - 10);
-    const int py = top - kCellHeight - 15;
+    const int px = int(x - kPaintCellWidth / 2.2 - 10);
+    const int py = top - kPaintCellHeight - 15;
     if (!DrawMemberPortrait(*tree, box.memberName, dc_, RECT{px, py, px + 42, py + 54})) return;
     int slot = 1;
     for (const QString& spouse : tree->GetMemberWife(box.memberName).split(u',', Qt::SkipEmptyParts)) {
@@ -159,7 +159,7 @@ class ChartPainter {
     if (s_.spouseLeft == 1) segments = CVerticalTree::SplitSpouseSegments(box.label, &namePart);
     else namePart = CVerticalTree::CutAtLineBreak(box.label).trimmed();
     int top = y + voff_ + (int(namePart.size()) - 2) * 2 * fs;
-    if (s_.portraits == 1) top += 69 - kCellHeight;
+    if (s_.portraits == 1) top += 69 - kPaintCellHeight;
     int x = box.x + hoff_ + fs / 3;
     if (s_.spouseLeft == 1) x += int(std::max(1, segments) * fs * 1.5);
     const int size = int(0.7 * fs);

@@ -17,7 +17,7 @@ namespace {
 
 enum class BreakKind { Letter, LineEnd, AfterFull, AfterHalf };
 
-bool IsAscii(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
+bool IsAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
 
 // One walk over the tokens of a prepared text.
 class Walk {
@@ -169,10 +169,10 @@ class Walk {
     bool breaks = false;
     if (d_.alwaysHang) {
       if (!next) return;
-      breaks = IsAscii(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+      breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
     } else {
       if (next && TwoBytesFollow())
-        breaks = IsAscii(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+        breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
       if (rx_.printWord2 == u"0") breaks = true;
     }
     if (WhiteRunEndsBeforeBreakLetter()) breaks = false;

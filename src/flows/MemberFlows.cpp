@@ -6,7 +6,7 @@
 
 namespace {
 
-FlowArgs Args(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
+FlowArgs MemberArgs(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
               int glyphStep, int limitX) {
   return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
 }
@@ -18,12 +18,12 @@ int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
   return out.result;
 }
 
-int Printer(CPrintRX& rx, const FlowDescription& d, int x, int y, int columnStep, int perColumn,
+int MemberPrinter(CPrintRX& rx, const FlowDescription& d, int x, int y, int columnStep, int perColumn,
             QString text, int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
             int limitX) {
   return Finish(
       RunPrinterFlow(
-          rx, d, Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
+          rx, d, MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
       overflow, remainder);
 }
 
@@ -31,7 +31,7 @@ int Pdf(CPrintRX& rx, PdfTwin twin, int x, int y, int columnStep, int perColumn,
         int glyphWidth, int glyphStep, bool* overflow, QString* remainder, int limitX) {
   return Finish(
       RunPdfFlow(rx, twin,
-                 Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
+                 MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
       overflow, remainder);
 }
 
@@ -59,7 +59,7 @@ int FlowVerticalText(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -67,7 +67,7 @@ int FlowVerticalTextNoPhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -75,7 +75,7 @@ int FlowVerticalTextFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFont(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::FixedFont(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -83,7 +83,7 @@ int FlowVerticalTextOuStyle(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -91,13 +91,13 @@ int FlowVerticalTextNamePrefix(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextArrows(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, member_flows::Arrows(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::Arrows(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -105,7 +105,7 @@ int FlowVerticalTextBesidePhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -113,7 +113,7 @@ int FlowVerticalTextBesidePhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::BesidePhotoAligned(), x, y, columnStep, perColumn,
+  return MemberPrinter(rx, member_flows::BesidePhotoAligned(), x, y, columnStep, perColumn,
                  std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -121,7 +121,7 @@ int FlowVerticalTextNoPhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -129,7 +129,7 @@ int FlowVerticalTextCarriedColumn(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf2(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                 glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::CarriedColumn(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::CarriedColumn(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -137,7 +137,7 @@ int FlowVerticalTextCarriedColumnAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf2(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                 glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::CarriedColumnAligned(), x, y, columnStep, perColumn,
+  return MemberPrinter(rx, member_flows::CarriedColumnAligned(), x, y, columnStep, perColumn,
                  std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -145,7 +145,7 @@ int FlowVerticalTextWideStep(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -153,13 +153,13 @@ int FlowVerticalTextWideStepFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::WideStepFixedFont(), x, y, columnStep, perColumn,
+  return MemberPrinter(rx, member_flows::WideStepFixedFont(), x, y, columnStep, perColumn,
                  std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
 int FlowVerticalTextWideStepNoPdf(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, member_flows::WideStepNoPdf(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::WideStepNoPdf(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -167,7 +167,7 @@ int FlowVerticalTextFixedFontRedBold(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -177,7 +177,7 @@ int FlowVerticalTextFoldOptional(CPrintRX& rx, int x, int y, int columnStep, int
                                  int pullUpSwitch, int foldWidth) {
   const FlowOutcome out = RunPrinterFlow(
       rx, member_flows::FoldOptional(bandTest == 1, pullUpSwitch == 0, foldWidth),
-      Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX));
+      MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX));
   if (overflow) *overflow = out.code;
   if (remainder) *remainder = out.remainder;
   return out.result;
@@ -188,6 +188,6 @@ int FlowVerticalTextFixedFontPadded(CPrintRX& rx, CLANBOOK_FLOW_ARGS, int, int, 
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::FixedFontPadded(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::FixedFontPadded(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }

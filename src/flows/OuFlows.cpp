@@ -9,22 +9,22 @@ namespace {
 constexpr Marks kOuMarks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun;
 constexpr Marks kPlainMarks = Marks(Mark::BreakLetter) | Mark::LineEnd;
 
-FlowArgs Args(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
+FlowArgs OuArgs(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
               int glyphStep, int limitX) {
   return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
 }
 
-int T(double v) { return static_cast<int>(v); }
+int ToWhole(double v) { return static_cast<int>(v); }
 
 // The body font of the Ou shape: metrics of the main face, height from `base`.
 LOGFONT MetricsBody(const CPrintRX& rx, int base, int glyphWidth) {
   const QString& main = rx.mainFontName;
-  return FlowFont(rx, main, T(rx.GetBodyRatio(main) * base), glyphWidth,
-                  T(rx.GetBodyWeight(main)));
+  return FlowFont(rx, main, ToWhole(rx.GetBodyRatio(main) * base), glyphWidth,
+                  ToWhole(rx.GetBodyWeight(main)));
 }
 
 LOGFONT Rotated(const CPrintRX& rx, int glyphStep, int width) {
-  return FlowFont(rx, rx.mainFontName, T(1.8 * glyphStep), width, 0, 2700);
+  return FlowFont(rx, rx.mainFontName, ToWhole(1.8 * glyphStep), width, 0, 2700);
 }
 
 // Columns 2.5 glyph steps apart, a CR LF after an automatic break staying in
@@ -41,7 +41,7 @@ class OuColumns : public ColumnWalk {
     if (cause == ColumnCause::LineEnd && pending && !lineEndAlwaysMoves)
       pending = false;
     else
-      X = byColumnStep ? X - Device(args.columnStep) : T(X - 2.5 * h);
+      X = byColumnStep ? X - Device(args.columnStep) : ToWhole(X - 2.5 * h);
     if (cause == ColumnCause::AfterFull || cause == ColumnCause::AfterHalf) {
       pending = true;
       // A small run cut by the column goes on across the new column.
@@ -62,7 +62,7 @@ ColumnRules OuRules() {
   return r;
 }
 
-int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
+int OuFinish(const FlowOutcome& out, bool* overflow, QString* remainder) {
   if (out.refused) return 0;
   if (overflow) *overflow = out.stopped();
   if (remainder) *remainder = out.remainder;
@@ -98,7 +98,7 @@ class PlainColumns : public ColumnWalk {
     if (marked && joinsPending && pending) {
       pending = false;
     } else {
-      X = T(X - 2.5 * h);
+      X = ToWhole(X - 2.5 * h);
       if (++counter_ == growColumn) perColumn += growBy;
       Y0 = counter_ < growColumn ? y0a_ : y0b_;
     }
@@ -139,7 +139,7 @@ class Ou2Columns : public ColumnWalk {
     } else {
       // The step is in points, as the callers give it, so the columns stand
       // as far apart at any resolution.
-      X = alternate ? X - W - step : T(X - 2.5 * step);
+      X = alternate ? X - W - step : ToWhole(X - 2.5 * step);
       ++counter_;
       if (!marked) pending = true;
     }
@@ -167,7 +167,7 @@ class FixedFontColumns : public ColumnWalk {
  protected:
   void ColumnChange(ColumnCause cause) override {
     if (cause == ColumnCause::LineEnd)
-      X = T(X - 2.5 * h);
+      X = ToWhole(X - 2.5 * h);
     else if (cause != ColumnCause::AfterHalf || !AllConsumed())
       X -= Device(args.columnStep);
     Y = Y0;
@@ -182,29 +182,29 @@ int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                  glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   const QString& main = rx.mainFontName;
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
-  f.name = FlowFont(rx, main, T(rx.GetNameRatio(main) * glyphStep), glyphWidth,
-                    T(rx.GetNameWeight(main)));
+  f.name = FlowFont(rx, main, ToWhole(rx.GetNameRatio(main) * glyphStep), glyphWidth,
+                    ToWhole(rx.GetNameWeight(main)));
   f.rotated = Rotated(rx, glyphStep, glyphWidth);
   static const ColumnRules rules = OuRules();
   OuColumns walk(rx, rules, a, f);
-  return Finish(walk.Run(), overflow, remainder);
+  return OuFinish(walk.Run(), overflow, remainder);
 }
 
 int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                  glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   const QString& main = rx.mainFontName;
   ColumnFonts f;
   f.body = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
-  f.name = FlowFont(rx, main, T(2.25 * glyphStep), T(1.5 * glyphWidth), 3000);
-  f.upright = FlowFont(rx, main, T(1.8 * 0.8 * glyphStep), T(0.8 * glyphWidth), 0);
-  f.rotated = FlowFont(rx, main, T(1.8 * glyphStep), glyphWidth, 300, 2700);
+  f.name = FlowFont(rx, main, ToWhole(2.25 * glyphStep), ToWhole(1.5 * glyphWidth), 3000);
+  f.upright = FlowFont(rx, main, ToWhole(1.8 * 0.8 * glyphStep), ToWhole(0.8 * glyphWidth), 0);
+  f.rotated = FlowFont(rx, main, ToWhole(1.8 * glyphStep), glyphWidth, 300, 2700);
   static const ColumnRules rules = [] {
     ColumnRules r = OuRules();
     r.marks |= Mark::SmallRun;
@@ -215,7 +215,7 @@ int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   }();
   OuColumns walk(rx, rules, a, f);
   walk.byColumnStep = true;
-  return Finish(walk.Run(), overflow, remainder);
+  return OuFinish(walk.Run(), overflow, remainder);
 }
 
 int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
@@ -223,11 +223,11 @@ int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perCo
                            QString* remainder, void*, int limitX, int, int foldWidth) {
   // The PDF form is the printer form on the PDF page: the fold codes then
   // follow the fold width the caller gave.
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
-  f.name = FlowFont(rx, rx.mainFontName, T(2.25 * glyphStep), T(1.5 * glyphWidth), 3000);
-  f.rotated = Rotated(rx, glyphStep, T(1.5 * glyphWidth));
+  f.name = FlowFont(rx, rx.mainFontName, ToWhole(2.25 * glyphStep), ToWhole(1.5 * glyphWidth), 3000);
+  f.rotated = Rotated(rx, glyphStep, ToWhole(1.5 * glyphWidth));
   static const ColumnRules rules = [] {
     ColumnRules r = OuRules();
     r.brackets = BracketPlacement::HalfUp;
@@ -250,7 +250,7 @@ int RunPlain(CPrintRX& rx, const FlowArgs& a, const LOGFONT& body, bool fixedAdv
              FlowOutcome* outcome) {
   ColumnFonts f;
   f.body = body;
-  f.rotated = Rotated(rx, a.glyphStep, T(1.5 * a.glyphWidth));
+  f.rotated = Rotated(rx, a.glyphStep, ToWhole(1.5 * a.glyphWidth));
   static const ColumnRules spaced = PlainRules();
   static const ColumnRules doubled = [] {
     ColumnRules r = PlainRules();
@@ -274,21 +274,21 @@ int FlowVerticalTextOuPlain2(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn) {
   if (rx.outputMode == 1)
     return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                  glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   FlowOutcome out;
   RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, 4, 0, false, -1, &out);
-  return Finish(out, overflow, remainder);
+  return OuFinish(out, overflow, remainder);
 }
 
 int FlowVerticalTextOuPlainFixed(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn,
                                  int figureHeight) {
   (void)reserved;
   (void)topTextSize;
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   FlowOutcome out;
   RunPlain(rx, a, FlowFont(rx, rx.mainFontName, 2 * glyphStep, glyphWidth, 300), true, growColumn,
            4, figureHeight, true, -1, &out);
-  return Finish(out, overflow, remainder);
+  return OuFinish(out, overflow, remainder);
 }
 
 int FlowVerticalTextOuPlain(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn, int figureChars,
@@ -296,18 +296,18 @@ int FlowVerticalTextOuPlain(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn, int 
   if (rx.outputMode == 1)
     return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                  glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   FlowOutcome out;
   RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, figureChars + 4,
            figureHeight, true, -1, &out);
-  return Finish(out, overflow, remainder);
+  return OuFinish(out, overflow, remainder);
 }
 
 int FlowVerticalTextOu2Plain(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
                              QString text, int glyphWidth, int glyphStep, int* overflow,
                              QString* remainder, void*, int limitX, int, int growColumn,
                              int figureChars, int figureHeight, int pageWidth) {
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   FlowOutcome out;
   RunPlain(rx, a, MetricsBody(rx, glyphWidth, glyphWidth), false, growColumn, figureChars + 4,
            figureHeight, true, std::max(pageWidth, 0), &out);
@@ -319,11 +319,11 @@ namespace {
 int RunOu2(CPrintRX& rx, bool alternate, int x, int y, int columnStep, int perColumn,
            QString text, int glyphWidth, int glyphStep, int* overflow, QString* remainder,
            int limitX, int pageWidth) {
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
-  f.name = FlowFont(rx, rx.mainFontName, T(glyphStep * 2.25 * 1.5), T(1.5 * glyphWidth), 3000);
-  f.rotated = Rotated(rx, glyphStep, T(1.5 * glyphWidth));
+  f.name = FlowFont(rx, rx.mainFontName, ToWhole(glyphStep * 2.25 * 1.5), ToWhole(1.5 * glyphWidth), 3000);
+  f.rotated = Rotated(rx, glyphStep, ToWhole(1.5 * glyphWidth));
   static const ColumnRules rules = [] {
     ColumnRules r = OuRules();
     r.brackets = BracketPlacement::HalfUp;
@@ -357,13 +357,13 @@ int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perCo
 int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   (void)reserved;
   (void)topTextSize;
-  const FlowArgs a = Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
   const QString& main = rx.mainFontName;
   const int n = rx.nameFontSize;
   ColumnFonts f;
   f.body = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
-  f.name = FlowFont(rx, main, T(2.25 * n), n, 1000);
-  f.small = FlowFont(rx, main, T(n * 0.6 * 1.5 * 1.8), T(0.6 * n), 300);
+  f.name = FlowFont(rx, main, ToWhole(2.25 * n), n, 1000);
+  f.small = FlowFont(rx, main, ToWhole(n * 0.6 * 1.5 * 1.8), ToWhole(0.6 * n), 300);
   f.rotated = Rotated(rx, glyphStep, glyphWidth);
   static const ColumnRules rules = [] {
     ColumnRules r = OuRules();
@@ -380,5 +380,5 @@ int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     return r;
   }();
   FixedFontColumns walk(rx, rules, a, f);
-  return Finish(walk.Run(), overflow, remainder);
+  return OuFinish(walk.Run(), overflow, remainder);
 }

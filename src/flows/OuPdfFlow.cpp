@@ -10,12 +10,12 @@
 
 namespace {
 
-void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
+void ShowOuGlyph(CPrintRX& rx, double x, double y, const QString& glyph) {
   const QByteArray utf8 = glyph.toUtf8();
   rx.PdfShowText(x, y, utf8.constData());
 }
 
-bool IsAscii(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
+bool IsOuAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
 
 }  // namespace
 
@@ -60,10 +60,10 @@ int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
         break;
     }
     if (t.fullWidth) {
-      Show(rx, X, ClassOfGlyph(t.text) == GlyphClass::Opening ? Y - glyphStep : Y, t.text);
+      ShowOuGlyph(rx, X, ClassOfGlyph(t.text) == GlyphClass::Opening ? Y - glyphStep : Y, t.text);
     } else {
       rx.PdfSetMatrix(0, -1, 1, 0, 0, 0);
-      Show(rx, -Y - 5, X + 2, t.text);
+      ShowOuGlyph(rx, -Y - 5, X + 2, t.text);
       rx.PdfSetMatrix(1, 0, 0, 1, 0, 0);
     }
     Y -= glyphStep / 4;
@@ -71,7 +71,7 @@ int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     if (rows < perColumn || !next || next->kind == MarkupKind::BreakLetter) continue;
     bool breaks;
     if (t.fullWidth) {
-      breaks = IsAscii(*next) || !IsNoLineStart(next->text) || rows >= perColumn + 1;
+      breaks = IsOuAsciiToken(*next) || !IsNoLineStart(next->text) || rows >= perColumn + 1;
       if (rx.printWord2 == u"0") breaks = true;
     } else {
       breaks = !IsNoLineStart(next->text);

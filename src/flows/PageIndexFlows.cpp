@@ -7,7 +7,7 @@
 
 namespace {
 
-int T(double v) { return static_cast<int>(v); }
+int Truncated(double v) { return static_cast<int>(v); }
 
 ColumnRules IndexRules(bool stopMarks) {
   ColumnRules r;
@@ -27,11 +27,11 @@ ColumnRules IndexRules(bool stopMarks) {
 ColumnFonts IndexFonts(const CPrintRX& rx, int glyphWidth, int glyphStep, double rotatedWidth) {
   const QString& main = rx.mainFontName;
   ColumnFonts f;
-  f.body = FlowFont(rx, main, T(rx.GetBodyRatio(main) * glyphWidth), glyphWidth,
-                    T(rx.GetBodyWeight(main)));
-  f.name = FlowFont(rx, main, T(rx.GetNameRatio(main) * 1.5 * glyphWidth), T(1.5 * glyphWidth),
-                    T(rx.GetNameWeight(main)));
-  f.rotated = FlowFont(rx, main, T(1.8 * glyphStep), T(rotatedWidth * glyphWidth), 0, 2700);
+  f.body = FlowFont(rx, main, Truncated(rx.GetBodyRatio(main) * glyphWidth), glyphWidth,
+                    Truncated(rx.GetBodyWeight(main)));
+  f.name = FlowFont(rx, main, Truncated(rx.GetNameRatio(main) * 1.5 * glyphWidth), Truncated(1.5 * glyphWidth),
+                    Truncated(rx.GetNameWeight(main)));
+  f.rotated = FlowFont(rx, main, Truncated(1.8 * glyphStep), Truncated(rotatedWidth * glyphWidth), 0, 2700);
   f.dash = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
   return f;
 }
@@ -73,7 +73,7 @@ class IndexColumns : public ColumnWalk {
 
   int Step() const {
     if (kind == Kind::Fitted) return step_;
-    if (kind == Kind::Switching) return T(2.5 * h);
+    if (kind == Kind::Switching) return Truncated(2.5 * h);
     return Device(args.columnStep);
   }
 
@@ -90,7 +90,7 @@ class IndexColumns : public ColumnWalk {
     } else if (automatic && AllConsumed()) {
       moved = false;
     } else {
-      X = kind == Kind::Switching ? T(X - 2.5 * h) : X - Step();
+      X = kind == Kind::Switching ? Truncated(X - 2.5 * h) : X - Step();
     }
     if (automatic) pending = true;
     if (cause != ColumnCause::LineEnd || automatic) justStarted_ = true;
@@ -100,7 +100,7 @@ class IndexColumns : public ColumnWalk {
       if (cause != ColumnCause::AfterHalf && ++moves_ == switchCount && switchCount != 0) {
         perColumn = perColumnAfter;
         Y0 = Y = Device(topAfter);
-        X = T(X - 2.5 * h);
+        X = Truncated(X - 2.5 * h);
       }
       return StopAtLine();
     }

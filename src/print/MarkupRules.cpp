@@ -20,7 +20,7 @@ void ReplaceAll(QString& text, const Pair (&pairs)[N]) {
   for (const Pair& p : pairs) text.replace(QString::fromUtf16(p.first), QString::fromUtf16(p.second));
 }
 
-bool OneOf(const QString& glyph, const char16_t* set) {
+bool IsOneOf(const QString& glyph, const char16_t* set) {
   return glyph.size() == 1 && QString::fromUtf16(set).contains(glyph[0]);
 }
 
@@ -39,9 +39,9 @@ QString ApplyPrePass(QString text, PrePass pass) {
   return text;
 }
 
-bool IsNoLineStart(const QString& glyph) { return OneOf(glyph, u"；：，。、“”《》【】『』）「」"); }
-bool IsNoLineStartOfBlock(const QString& glyph) { return OneOf(glyph, u"；：，。、”》【】『』）「」"); }
-bool IsNoLineEnd(const QString& glyph) { return OneOf(glyph, u"《（“"); }
+bool IsNoLineStart(const QString& glyph) { return IsOneOf(glyph, u"；：，。、“”《》【】『』）「」"); }
+bool IsNoLineStartOfBlock(const QString& glyph) { return IsOneOf(glyph, u"；：，。、”》【】『』）「」"); }
+bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
 
 bool ExceedsMarkupLimit(const QString& text) { return text.size() > kMarkupTextLimit; }
 

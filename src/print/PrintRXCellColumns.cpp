@@ -63,7 +63,7 @@ const Style kCompact{nullptr, [](const CellInputs& i) { return Trunc(i.w * 1.5 *
                      [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.5 * 1.2); }, 500,
                      [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.68); },
                      [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.68); }};
-const Style kBlack{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 1000,
+const Style kBlackCell{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 1000,
                    [](const CellInputs& i) { return Trunc(2.25 * i.h); },
                    [](const CellInputs& i) { return Trunc(2.25 * i.h); }};
 const Style kMarked{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 3000, kStep.charStep,
@@ -159,7 +159,7 @@ void CPrintRX::DrawCellColumnCompact(int x, int y, int step, int, QString text, 
 
 void CPrintRX::DrawCellColumnBlack(int x, int y, int step, int, QString text, int w, int h,
                                    int cellWidth) {
-  CellColumn(kBlack, x, y, step, text, w, h, cellWidth);
+  CellColumn(kBlackCell, x, y, step, text, w, h, cellWidth);
 }
 
 void CPrintRX::DrawCellColumnMarked(int x, int y, int step, int, QString text, int w, int h,

@@ -19,8 +19,8 @@ struct FontRule {
   int weight = 0;
 };
 
-constexpr FontRule kMetricsBody{FontRule::Body, FontRule::Width, 1, FontRule::Width, 1, 0};
-constexpr FontRule kMetricsName{FontRule::Name, FontRule::NameSize, 1, FontRule::NameSize, 1, 0};
+constexpr FontRule kFamilyBody{FontRule::Body, FontRule::Width, 1, FontRule::Width, 1, 0};
+constexpr FontRule kFamilyName{FontRule::Name, FontRule::NameSize, 1, FontRule::NameSize, 1, 0};
 constexpr FontRule kNameOfWidth{FontRule::Name, FontRule::Width, 1, FontRule::Width, 1, 0};
 
 constexpr Marks kFamilyMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
@@ -47,27 +47,27 @@ namespace {
 using Variant = CPrintRX::FamilyVariant;
 using Spacing = CPrintRX::FamilyVariant::Spacing;
 
-const Variant kColumns{kMetricsBody, kMetricsName};
+const Variant kColumns{kFamilyBody, kFamilyName};
 const Variant kSimple{{FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 1, 700},
                       {FontRule::Fixed, FontRule::Width, 1.5, FontRule::Height, 1.5, 700},
                       true, 1, 1, Spacing::None, 2.5, false, 2.5, false, 1.2, true};
-const Variant kPhoto{kMetricsBody, kMetricsName, true, 2, 2, Spacing::None, 2.5, false, 2.5};
+const Variant kPhoto{kFamilyBody, kFamilyName, true, 2, 2, Spacing::None, 2.5, false, 2.5};
 const Variant kPdfForm{{FontRule::Body, FontRule::Width, 1, FontRule::Height, 1, 0},
                        {FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 1.5, 3000},
                        false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
-const Variant kEp2{kMetricsBody, kNameOfWidth, false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
-const Variant kNameSpacing{kMetricsBody, kNameOfWidth, false, 0, 0, Spacing::NameFactor, 1.5,
+const Variant kEp2{kFamilyBody, kNameOfWidth, false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
+const Variant kNameSpacing{kFamilyBody, kNameOfWidth, false, 0, 0, Spacing::NameFactor, 1.5,
                            false, 2.5};
-const Variant kFace{kMetricsBody, kMetricsName, true, 1.5, 1, Spacing::None, 2.5, true, 2.5,
+const Variant kFace{kFamilyBody, kFamilyName, true, 1.5, 1, Spacing::None, 2.5, true, 2.5,
                     true, 1.0};
-const Variant kFaceSpaced{kMetricsBody, kMetricsName, false, 0, 0, Spacing::RunFactor, 2.5, true,
+const Variant kFaceSpaced{kFamilyBody, kFamilyName, false, 0, 0, Spacing::RunFactor, 2.5, true,
                           2.5, true, 1.0};
-const Variant kFacePdf{kMetricsBody, kMetricsName, true, 1.5, 1, Spacing::None, 2, true, 2,
+const Variant kFacePdf{kFamilyBody, kFamilyName, true, 1.5, 1, Spacing::None, 2, true, 2,
                        true, 1.0};
 const Variant kBold{{FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 2, 1000},
                     {FontRule::Fixed, FontRule::Width, 1.5, FontRule::Height, 2.25, 3000},
                     true, 2, 1, Spacing::None, 2, false, 2.5};
-const Variant kFaceOu{kMetricsBody, kNameOfWidth, true, 2, 2, Spacing::None, 2, false, 2.5};
+const Variant kFaceOu{kFamilyBody, kNameOfWidth, true, 2, 2, Spacing::None, 2, false, 2.5};
 
 // The printer face: glyph cells by their top-left corner, y down.
 class FamilyPainter : public ColumnPainter {

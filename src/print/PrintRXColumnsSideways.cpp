@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
+constexpr Marks kSidewaysMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
 
 // Every glyph handed to the device one by one in the selected font.
 class PlainPainter : public ColumnPainter {
@@ -53,7 +53,7 @@ int CPrintRX::DrawVerticalTextTree(int x, int y, int step, int count, QString te
   start.trackerX = y;
   start.columnStep = step;
   start.perColumn = count;
-  start.honoured = kColumnMarks;
+  start.honoured = kSidewaysMarks;
   return SetColumns(text, geometry, start, painter).tracker - width + 20;
 }
 

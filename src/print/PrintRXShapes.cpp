@@ -2,8 +2,8 @@
 #include "print/ScopedSelection.h"
 
 namespace {
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+const QColor kShapeBlack(0, 0, 0);
+const QColor kShapeWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 }  // namespace
 
@@ -29,9 +29,9 @@ void CPrintRX::PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, b
   if (fillKind == 1)
     fill = CBrush(kRed);
   else if (fillKind == 2)
-    fill = CBrush(kBlack);
+    fill = CBrush(kShapeBlack);
   else if (fillKind == 0 && whiteForZero)
-    fill = CBrush(kWhite);
+    fill = CBrush(kShapeWhite);
   const ScopedSelection selectedPen(printerDC, pen);
   const ScopedSelection selectedBrush(printerDC, fill ? &*fill : nullptr);
   printerDC.Ellipse(ToDevice(rect.left), ToDevice(rect.top), ToDevice(rect.right),
@@ -60,7 +60,7 @@ int CPrintRX::DrawLine2(int x1, int y1, int x2, int y2, const CPen* pen) {
 
 int CPrintRX::DrawThickLine(int x1, int y1, int x2, int y2, int width) {
   if (IsPdf()) return PdfLine(x1, y1, x2, y2, width);
-  const CPen pen = CPen::Geometric(width, kBlack);
+  const CPen pen = CPen::Geometric(width, kShapeBlack);
   PrinterLine(x1, y1, x2, y2, &pen);
   return 0;
 }
@@ -73,12 +73,12 @@ int CPrintRX::EraseThickLine(int x1, int y1, int x2, int y2, int width) {
   if (IsPdf()) {
     // White in a PDF as on paper: the line is meant to cover what lies under it.
     const QColor stroke = pdfStroke_;
-    pdfStroke_ = kWhite;
+    pdfStroke_ = kShapeWhite;
     PdfLine(x1, y1, x2, y2, width);
     pdfStroke_ = stroke;
     return 0;
   }
-  const CPen pen = CPen::Geometric(width, kWhite);
+  const CPen pen = CPen::Geometric(width, kShapeWhite);
   PrinterLine(x1, y1, x2, y2, &pen);
   return 0;
 }
@@ -112,19 +112,19 @@ int CPrintRX::PdfLine(int x1, int y1, int x2, int y2, int width) {
 
 void CPrintRX::FillQuad(const POINT* points) {
   if (IsPdf()) return PdfFillQuad(points);
-  PrinterPolygon(points, 4, CPen(0, kBlack), CBrush(kBlack));
+  PrinterPolygon(points, 4, CPen(0, kShapeBlack), CBrush(kShapeBlack));
 }
 
 void CPrintRX::PdfFillQuad(const POINT* points) { PdfFillPolygon(points, 4); }
 
 void CPrintRX::FillPolygon(const POINT* points, int n) {
   // No PDF form: the printer form is drawn on the PDF page too.
-  PrinterPolygon(points, n, CPen(1, kBlack), CBrush(kBlack));
+  PrinterPolygon(points, n, CPen(1, kShapeBlack), CBrush(kShapeBlack));
 }
 
 void CPrintRX::PdfFillPolygon(const POINT* points, int n) {
   if (!points || n < 2 || !PdfReady()) return;
-  pdfFill_ = kBlack;
+  pdfFill_ = kShapeBlack;
   device_->DrawPolygon(PdfPoints(points, n), std::nullopt, pdfFill_);
 }
 
@@ -172,37 +172,37 @@ void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text) {
 void CPrintRX::PdfLabelBox(const POINT* points, int size, const QString& text, int n) {
   if (!points || n < 2 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
-  pdfFill_ = kBlack;
+  pdfFill_ = kShapeBlack;
   PdfClosedPolyline(points, 35, n);
-  pdfFill_ = pdfStroke_ = kWhite;
+  pdfFill_ = pdfStroke_ = kShapeWhite;
   PdfPolyline(points, 10, n);
   PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text);
-  pdfFill_ = pdfStroke_ = kBlack;
+  pdfFill_ = pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
 
 void CPrintRX::PdfLabelFrame(const POINT* points, int size, const QString& text, int n) {
   if (!points || n < 2 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
-  pdfStroke_ = kBlack;
+  pdfStroke_ = kShapeBlack;
   PdfPolyline(points, 10, n);
   PdfLabelText(points[0].x + 5, points[0].y + 8 + kFlowDrop, size, text);
-  pdfStroke_ = kBlack;
+  pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
 
 void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, int n) {
   if (!points || n < 3 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
-  pdfFill_ = kBlack;
+  pdfFill_ = kShapeBlack;
   PdfPolyline(points, 10, n);
   // The first point is the top-left, the second gives the right edge, the third the bottom.
   device_->DrawRect(QPointF(points[0].x, pdfPageHeight - points[2].y),
                     QPointF(points[1].x, pdfPageHeight - points[0].y), QSizeF(0, 0), std::nullopt,
                     pdfFill_);
-  pdfFill_ = pdfStroke_ = kWhite;
+  pdfFill_ = pdfStroke_ = kShapeWhite;
   PdfLabelText(points[0].x + 5, points[0].y + 20 + kFlowDrop, size, text);
-  pdfFill_ = pdfStroke_ = kBlack;
+  pdfFill_ = pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
 
@@ -225,7 +225,7 @@ void CPrintRX::PdfCircleA4(RECT rect, const CPen*, int) {
   const int radius = (rect.right - rect.left) / 3;
   pdfFill_ = pdfStroke_ = kRed;
   device_->DrawEllipse(QPointF(cx, cy), radius, radius, PdfPen(pdfLineWidth_), std::nullopt);
-  pdfFill_ = pdfStroke_ = kBlack;
+  pdfFill_ = pdfStroke_ = kShapeBlack;
 }
 
 void CPrintRX::PdfCircleA3(RECT rect, const CPen*, int) {
@@ -235,7 +235,7 @@ void CPrintRX::PdfCircleA3(RECT rect, const CPen*, int) {
   const int radius = (rect.bottom - rect.top) / 2;
   pdfFill_ = pdfStroke_ = kRed;
   device_->DrawEllipse(QPointF(cx, cy), radius, radius, PdfPen(pdfLineWidth_), std::nullopt);
-  pdfFill_ = pdfStroke_ = kBlack;
+  pdfFill_ = pdfStroke_ = kShapeBlack;
 }
 
 void CPrintRX::DrawEllipseGdi(RECT rect, const CPen* pen, int fillKind) {
@@ -246,15 +246,15 @@ void CPrintRX::DrawEllipseGdi(RECT rect, const CPen* pen, int fillKind) {
 
 void CPrintRX::FillRoundRect(const RECT* r, int cornerWidth, int cornerHeight) {
   if (!r) return;
-  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
-  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kShapeBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(kShapeBlack));
   printerDC.RoundRect(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom), cornerWidth, cornerHeight);
 }
 
 void CPrintRX::FrameRoundRect(const RECT* r, int cornerWidth, int cornerHeight) {
   if (!r) return;
-  const ScopedSelection selectedPen(printerDC, CPen(10, kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(10, kShapeBlack));
   // The hollow brush stays selected, so later frames draw hollow as well.
   printerDC.SelectBrush(CBrush::Hollow());
   printerDC.RoundRect(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
@@ -275,22 +275,22 @@ void CPrintRX::DrawRoundRectPen(const RECT* r, int cornerWidth, int cornerHeight
 
 void CPrintRX::FillRect(const RECT* r, int, int) {
   if (!r) return;
-  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
-  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kShapeBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(kShapeBlack));
   printerDC.Rectangle(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom));
 }
 
 void CPrintRX::FrameRect(const RECT* r, int penWidth) {
   if (!r) return;
-  const ScopedSelection selectedPen(printerDC, CPen(penWidth, kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(penWidth, kShapeBlack));
   printerDC.Rectangle(ToDevice(r->left), ToDevice(r->top), ToDevice(r->right),
                       ToDevice(r->bottom));
 }
 
 void CPrintRX::FillRectNoOutline(int left, int top, int right, int bottom) {
   const ScopedSelection selectedPen(printerDC, CPen::Null());
-  const ScopedSelection selectedBrush(printerDC, CBrush(kBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(kShapeBlack));
   printerDC.Rectangle(left, top - 3, right, bottom);
 }
 
@@ -301,8 +301,8 @@ void CPrintRX::DrawOctagon(const RECT* r, int, int, int white) {
   const int dx = (rt - l) / 5, dy = (b - t) / 10;
   const std::vector<POINT> points = {{l + dx, t}, {rt - dx, t}, {rt, t + dy}, {rt, b - dy},
                                      {rt - dx, b}, {l + dx, b}, {l, b - dy},  {l, t + dy}};
-  const ScopedSelection selectedPen(printerDC, CPen(1, kBlack));
-  const ScopedSelection selectedBrush(printerDC, CBrush(white != 0 ? kWhite : kBlack));
+  const ScopedSelection selectedPen(printerDC, CPen(1, kShapeBlack));
+  const ScopedSelection selectedBrush(printerDC, CBrush(white != 0 ? kShapeWhite : kShapeBlack));
   printerDC.Polygon(points);
 }
 

@@ -58,7 +58,7 @@ bool IsNumber(const QString& text) {
   return kNumber.match(text).hasMatch();
 }
 
-bool IsWholeNumber(const QString& text) {
+bool IsWholeNumberEntry(const QString& text) {
   static const QRegularExpression kWhole(QStringLiteral(R"(^\s*[-+]?\d+\s*$)"));
   return kWhole.match(text).hasMatch();
 }
@@ -89,7 +89,7 @@ void LoadPrintSettings(PrintSettingsForm& form) {
 QString FirstInvalidEntry(const PrintSettingsForm& form) {
   for (const PrintFieldControls& field : PrintFieldControlTable()) {
     const QString order = form.Text(field.order);
-    if (!order.isEmpty() && !IsWholeNumber(order)) return QString::fromUtf8(field.label);
+    if (!order.isEmpty() && !IsWholeNumberEntry(order)) return QString::fromUtf8(field.label);
   }
   for (const PrintKeyControl& key : PrintKeyControlTable()) {
     if (key.kind != PrintKeyControlKind::Measure) continue;

@@ -31,22 +31,22 @@ constexpr PrintFontControl kFonts[] = {{300, "家谱名称字体2", 1231},
                                        {303, "日期字体2", 1242},
                                        {304, "堂号字体2", 1243}};
 
-using K = PrintKeyControlKind;
+using PK = PrintKeyControlKind;
 
 PrintKeyControl Switch(const char* section, const char* key, int id, const char* fallback,
                        const char* label, int buffer = 50) {
-  return {section, key, id, K::Switch, fallback, buffer, label};
+  return {section, key, id, PK::Switch, fallback, buffer, label};
 }
 PrintKeyControl Measure(const char* key, int id, const char* fallback, const char* label) {
-  return {"PRINT", key, id, K::Measure, fallback, 50, label};
+  return {"PRINT", key, id, PK::Measure, fallback, 50, label};
 }
 
 const PrintKeyControl* BuildKeys(std::size_t* count) {
   static const PrintKeyControl keys[] = {
-      {"CONTENT", "FAN", 1267, K::Switch, "", 50, "简繁输出", "fan", "jian"},
-      {"CONTENT", "JIAN", 1446, K::Switch, "", 50, "简体输出", "jian", "fan"},
-      {"CONTENT", "PRINT_SINGLE", 1318, K::Switch, "SINGLE", 50, "单任务", "SINGLE", "MULTI"},
-      {"CONTENT", "PRINT_ADOBE", 1412, K::Switch, "0", 10, "Adobe打印机", "1", "0", true, true},
+      {"CONTENT", "FAN", 1267, PK::Switch, "", 50, "简繁输出", "fan", "jian"},
+      {"CONTENT", "JIAN", 1446, PK::Switch, "", 50, "简体输出", "jian", "fan"},
+      {"CONTENT", "PRINT_SINGLE", 1318, PK::Switch, "SINGLE", 50, "单任务", "SINGLE", "MULTI"},
+      {"CONTENT", "PRINT_ADOBE", 1412, PK::Switch, "0", 10, "Adobe打印机", "1", "0", true, true},
       Switch("CONTENT", "PRINT_PAGE", 1323, "0", "族人页码"),
       Switch("CONTENT", "PRINT_GENE", 1324, "0", "世系简单"),
       Switch("PRINT", "PRINT_DELETE_PAGE", 1331, "0", "取消页码"),
@@ -65,7 +65,7 @@ const PrintKeyControl* BuildKeys(std::size_t* count) {
       Measure("LINE_CONTENT", 1083, "2", "连线宽度"),
       Measure("GENE_WIDTH", 1084, "2", "世系位置"),
       Measure("GENE_HEIGHT", 1085, "0", "世系宽度"),
-      {"PRINT", "WIFE_INTER", kSpouseEndMark, K::Text, "", 50, "配偶末尾符号", "1", "0", false},
+      {"PRINT", "WIFE_INTER", kSpouseEndMark, PK::Text, "", 50, "配偶末尾符号", "1", "0", false},
       Measure("GENE_FONT_WIDTH", 1087, "14", "世系字体字号"),
       Measure("BENAME_WIDTH", 1092, "80", "家谱名称字号"),
       Measure("BENAME_HEIGHT", 1414, "46", "谱名高度a3"),
@@ -81,7 +81,7 @@ const PrintKeyControl* BuildKeys(std::size_t* count) {
       Measure("SU_POS", 1403, "0", "苏式竖向位置"),
       Measure("WORD_POS", 1245, "0", "英文文本位置"),
       Measure("TITLE_COUNT", 1492, "4", "题头换行字数"),
-      {"PRINT", "PRINT_NAME_WORD", 1491, K::Measure, "2", 10, "苏式名称位置低字数"},
+      {"PRINT", "PRINT_NAME_WORD", 1491, PK::Measure, "2", 10, "苏式名称位置低字数"},
       Switch("PRINT", "CHECK_NAME_SECOND", 1426, "1", "增加姓氏"),
       Switch("PRINT", "SON", 1214, "1", "输出儿女"),
       Switch("PRINT", "WIFELIST", 1268, "1", "并列配偶", 10),
@@ -92,7 +92,7 @@ const PrintKeyControl* BuildKeys(std::size_t* count) {
       Switch("PRINT", "ELLIPSE", 1272, "0", "打印圆珠"),
       Switch("PRINT", "ELLIPSE2", 1273, "0", "末代空心圆珠"),
       Switch("PRINT", "DIFFER_COLOR", 1327, "0", "连线黑色"),
-      {"CONTENT", "CHARSET", kCharsetCombo, K::Text, "DEFAULT_CHARSET", 50, "字符集"},
+      {"CONTENT", "CHARSET", kCharsetCombo, PK::Text, "DEFAULT_CHARSET", 50, "字符集"},
       Measure("WORD_DIFFER_2", 1452, "2.25", "字间距系数"),
       Measure("NAME_DIFFER_2", 1453, "2.25", "名称间距参数"),
       Measure("SU_TITLE_HEIGHT", 1468, "0", "顶部题头位置"),

@@ -33,7 +33,7 @@ bool IsReservedSettingsName(const QString& name) {
 
 namespace {
 
-void SaveFailed() { ShowWriteFailure(); }
+void ConfigurationSaveFailed() { ShowWriteFailure(); }
 
 QString KeyIniPath() { return ResolvePath(QStringLiteral(".\\key.ini")); }
 
@@ -92,7 +92,7 @@ bool SaveNamedConfiguration(const QString& name) {
   if (!CheckConfigurationName(name)) return false;
   const std::optional<QByteArray> keyIni = ReadKeyIni();
   if (!keyIni) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   SettingsWriteSet copy;
@@ -107,7 +107,7 @@ bool SaveNamedConfiguration(const QString& name) {
            (tx.Db().Changes() > 0 || tx.Fail());
   });
   if (!saved) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   ShowMessage(QStringLiteral("保存配置成功！"));
@@ -141,7 +141,7 @@ bool OpenNamedConfiguration(const QString& name, CTreeListData* tree) {
                    {kFieldRows, name});
   });
   if (!restored) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   if (tree && tree->IsGenealogyOpen()) tree->LoadPrintConfig();
@@ -155,7 +155,7 @@ bool DeleteNamedConfiguration(const QString& name) {
   const std::optional<bool> hasRows =
       HasRow("select name from infocfg where bname = '' and cfgname = ? ", {name});
   if (!hasRows) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   if (!*hasRows && !QFileInfo::exists(file)) {
@@ -168,7 +168,7 @@ bool DeleteNamedConfiguration(const QString& name) {
     return tx.Exec("delete from infocfg where cfgname =? and bname = '' ", {name});
   });
   if (!deleted) {
-    SaveFailed();
+    ConfigurationSaveFailed();
     return false;
   }
   ShowMessage(QStringLiteral("删除配置成功！"));

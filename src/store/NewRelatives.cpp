@@ -5,7 +5,7 @@
 
 namespace {
 
-void Warn(const char* text) {
+void WarnRelatives(const char* text) {
   ShowMessage(QString::fromUtf8(text), QStringLiteral("提示"), MessageIcon::Warning);
 }
 
@@ -13,11 +13,11 @@ void Warn(const char* text) {
 
 std::optional<CTreeListData::NewMemberParent> CTreeListData::ParentForNewRelative(
     Relative relative) const {
-  if (!IsGenealogyOpen()) return Warn("请先选择族人   !"), std::nullopt;
+  if (!IsGenealogyOpen()) return WarnRelatives("请先选择族人   !"), std::nullopt;
   TreeItem* selected = m_tree.GetSelectedItem();
   NewMemberParent parent;
   if (relative == Relative::Brother) {
-    if (!selected || !selected->parent) return Warn("请先在树上选择族人   !"), std::nullopt;
+    if (!selected || !selected->parent) return WarnRelatives("请先在树上选择族人   !"), std::nullopt;
     parent.item = selected->parent;
     parent.name = parent.item->text == m_strGenealogy ? m_strGenealogy
                                                       : GetItemMemberName(parent.item->text);

@@ -5,7 +5,7 @@ namespace {
 // The first code of each reading among GB2312's level-1 characters, which
 // the standard orders by reading: a level-1 code belongs to the last row
 // whose code is at most it.
-constexpr PinyinLevel1Row kRows[] = {
+constexpr PinyinLevel1Row kPinyinRows[] = {
     {1601, "a"}, {1603, "ai"}, {1616, "an"}, {1625, "ang"}, {1628, "ao"}, {1637, "ba"},
     {1655, "bai"}, {1663, "ban"}, {1678, "bang"}, {1690, "bao"}, {1713, "bei"}, {1728, "ben"},
     {1732, "beng"}, {1738, "bi"}, {1762, "bian"}, {1774, "biao"}, {1778, "bie"}, {1782, "bin"},
@@ -77,4 +77,4 @@ constexpr PinyinLevel1Row kRows[] = {
 
 }  // namespace
 
-std::span<const PinyinLevel1Row> PinyinLevel1Table() { return kRows; }
+std::span<const PinyinLevel1Row> PinyinLevel1Table() { return kPinyinRows; }

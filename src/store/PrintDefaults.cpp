@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kFieldRows = QStringLiteral("normal");
+const QString kDefaultFieldRows = QStringLiteral("normal");
 
 struct Row {
   const char* name;
@@ -15,7 +15,7 @@ struct Row {
 
 // The printed member fields in print order, with the separator that follows
 // each; `tab` stays NULL (no line break).
-constexpr Row kFields[] = {
+constexpr Row kDefaultFields[] = {
     {"listnum", 1, "，"}, {"mother", 2, "，"},  {"bename", 3, "，"}, {"name2", 4, "，"},
     {"weight", 5, "，"},  {"bdate", 6, "，"},   {"ad", 7, "，"},     {"happy", 8, "，"},
     {"date2", 9, "，"},   {"ad2", 10, "，"},    {"hight", 11, "，"}, {"face", 12, "，"},
@@ -90,13 +90,13 @@ constexpr KeyValue kPresetKeys[] = {
 
 bool WriteDefaultFieldRows(CTransaction& tx, const QString& bname) {
   return tx.Exec("delete from infocfg where bname=? ", {bname}) &&
-         InsertRows(tx, bname, kFields, std::size(kFields), false) &&
+         InsertRows(tx, bname, kDefaultFields, std::size(kDefaultFields), false) &&
          InsertRows(tx, bname, kMarks, std::size(kMarks), true);
 }
 
 bool WriteNewDatabasePrintRows(CTransaction& tx) {
-  return WriteDefaultFieldRows(tx, kFieldRows) &&
-         InsertRows(tx, kFieldRows, kLabels, std::size(kLabels), true);
+  return WriteDefaultFieldRows(tx, kDefaultFieldRows) &&
+         InsertRows(tx, kDefaultFieldRows, kLabels, std::size(kLabels), true);
 }
 
 bool WriteMissingPresetKeys() {

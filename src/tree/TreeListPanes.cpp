@@ -12,33 +12,33 @@
 
 namespace {
 
-CInfoPage* Page(CFormTxt* form, int index) { return form ? form->GetPage(index) : nullptr; }
+CInfoPage* FormPage(CFormTxt* form, int index) { return form ? form->GetPage(index) : nullptr; }
 
 }  // namespace
 
 void CTreeList::SavePages() {
-  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->AutoSave();
-  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) spouse->AutoSave();
+  if (CInfoPage* member = FormPage(form_, CFormTxt::kMemberPage)) member->AutoSave();
+  if (CInfoPage* spouse = FormPage(form_, CFormTxt::kSpousePage)) spouse->AutoSave();
 }
 
 void CTreeList::HandAllPagesTheTree() {
   for (int index = 0; index < CFormTxt::kPageCount; ++index)
-    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+    if (CInfoPage* page = FormPage(form_, index)) page->SetTreeList(this);
 }
 
 void CTreeList::TellPanes() {
   const TreeItem* selected = Tree().GetSelectedItem();
   if (!selected) return;
   const QString name = GetItemMemberName(selected->text);
-  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->SetTreeList(this);
+  if (CInfoPage* member = FormPage(form_, CFormTxt::kMemberPage)) member->SetTreeList(this);
   if (messages_) emit messages_->MemberSelectedToMemberPage();
-  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) {
+  if (CInfoPage* spouse = FormPage(form_, CFormTxt::kSpousePage)) {
     spouse->SetTreeList(this);
     spouse->SetMemberName(name);
   }
   if (messages_) emit messages_->PageResetToSpousePage();
   for (int index = CFormTxt::kMemberListPage; index < CFormTxt::kPageCount; ++index)
-    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+    if (CInfoPage* page = FormPage(form_, index)) page->SetTreeList(this);
   if (biography_) biography_->SetTree(this);
   if (messages_) emit messages_->MemberSelectedToBiography();
   m_strCurrentMember = name;
@@ -62,19 +62,19 @@ void CTreeList::OnLButtonDblClk() {
   if (!selected || selected == Tree().GetRootItem()) return;
   const QString name = GetItemMemberName(selected->text);
   if (name == GenealogyName()) return;
-  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) {
+  if (CInfoPage* member = FormPage(form_, CFormTxt::kMemberPage)) {
     member->AutoSave();
     member->SetTreeList(this);
     member->LoadSelection();
   }
-  if (CInfoPage* spouse = Page(form_, CFormTxt::kSpousePage)) {
+  if (CInfoPage* spouse = FormPage(form_, CFormTxt::kSpousePage)) {
     spouse->AutoSave();
     spouse->SetTreeList(this);
     spouse->SetMemberName(name);
     spouse->LoadSelection();
   }
   for (int index = CFormTxt::kMemberListPage; index < CFormTxt::kPageCount; ++index)
-    if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
+    if (CInfoPage* page = FormPage(form_, index)) page->SetTreeList(this);
   if (biography_) {
     biography_->SetTree(this);
     biography_->RefreshBiography();
@@ -112,14 +112,14 @@ void CTreeList::mouseDoubleClickEvent(QMouseEvent* event) {
 void CTreeList::OnGenealogyCreated() {
   if (messages_) emit messages_->GenealogyOpenedToMemberPage();
   for (int index = 0; index < CFormTxt::kPageCount; ++index)
-    if (CInfoPage* page = Page(form_, index)) page->ResetForNewGenealogy();
+    if (CInfoPage* page = FormPage(form_, index)) page->ResetForNewGenealogy();
   HandAllPagesTheTree();
   LoadPagesForGenealogy(true);
 }
 
 void CTreeList::LoadPagesForGenealogy(bool created) {
   for (int index = 0; index < CFormTxt::kPageCount; ++index)
-    if (CInfoPage* page = Page(form_, index)) page->LoadForGenealogy(created);
+    if (CInfoPage* page = FormPage(form_, index)) page->LoadForGenealogy(created);
 }
 
 void CTreeList::OnGenealogyOpened() {
@@ -133,5 +133,5 @@ void CTreeList::OnSelectionRestored() { OnNMClick(); }
 void CTreeList::OnMembersReloaded() {}
 
 void CTreeList::OnSpouseListChanged(const QString& /*husband*/, const QString& spouses) {
-  if (CInfoPage* member = Page(form_, CFormTxt::kMemberPage)) member->ShowSpouseList(spouses);
+  if (CInfoPage* member = FormPage(form_, CFormTxt::kMemberPage)) member->ShowSpouseList(spouses);
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-using Form = QString (CBookText::*)(int) const;
+using NumeralForm = QString (CBookText::*)(int) const;
 
 struct FormCase {
   const char* form;
-  Form format;
+  NumeralForm format;
   int n;
   const char* pageStyle;  // [PRINT] PAGE
   int luoma;              // numeral style flag
@@ -96,14 +96,14 @@ TEST(NumeralForms, LabelsUseTheConfiguredGenerationWord) {
   EXPECT_EQ(words.FormatNumber(300), QStringLiteral("300"));
 }
 
-struct DateCase {
+struct NumeralDateCase {
   const char* in;
   int luoma;
   const char* out;
 };
 
 TEST(NumeralForms, DateDigitRunsUnderBothFlags) {
-  const DateCase cases[] = {
+  const NumeralDateCase cases[] = {
       {"2000年05月31日", 0, "二〇〇〇年五月三十一日"}, {"2000年05月31日", 1, "二〇〇〇年五月卅一日"},
       {"1950-10-21", 0, "一九五〇-十-二十一"},         {"1950-10-21", 1, "一九五〇-十-廿一"},
       {"30日", 1, "三十日"},                           {"32 00", 0, "三二 〇〇"},
@@ -111,7 +111,7 @@ TEST(NumeralForms, DateDigitRunsUnderBothFlags) {
   };
   MiniGenealogy g;
   const CBookText words(g.tree);
-  for (const DateCase& c : cases) {
+  for (const NumeralDateCase& c : cases) {
     g.tree.m_nGeneLuoma = c.luoma;
     QString text = QString::fromUtf8(c.in);
     words.DigitsToChinese(text);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const PrinterChoice kPrinter{QStringLiteral("Hall"), 1, QSizeF(595, 842)};
+const PrinterChoice kHallPrinter{QStringLiteral("Hall"), 1, QSizeF(595, 842)};
 
 class ChartPrintRunTest : public ChartFixture {
  protected:
@@ -32,7 +32,7 @@ TEST_F(ChartPrintRunTest, SingleJobFlagDecidesJobsPerPage) {
   const Case cases[] = {{0, 1, 1}, {1, 0, 1}, {0, 0, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "single " << c.single << " adobe " << c.adobe);
-    FakeSpooler spooler{kPrinter};
+    FakeSpooler spooler{kHallPrinter};
     tree.m_nPrintSingle = c.single;
     tree.m_nPrintAdobe = c.adobe;
     CPrintRX rx;
@@ -44,7 +44,7 @@ TEST_F(ChartPrintRunTest, SingleJobFlagDecidesJobsPerPage) {
 }
 
 TEST_F(ChartPrintRunTest, PagedPrintLeavesTheChartWhole) {
-  FakeSpooler spooler{kPrinter};
+  FakeSpooler spooler{kHallPrinter};
   const int before = chart.Tree().GetCount();
   CPrintRX rx;
   const ChartPrintResult result = PrintChart(chart, tree, rx, father, options);

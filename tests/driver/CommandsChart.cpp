@@ -25,7 +25,7 @@ struct ChartRun {
   QSize view;
 };
 
-TreeItem* SelectMember(CTreeListData& data, const QString& name) {
+TreeItem* SelectChartMember(CTreeListData& data, const QString& name) {
   TreeModel& tree = data.Tree();
   TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), name, 1);
   if (!item) PrintLine(QStringLiteral("unknown member: ") + name);
@@ -44,7 +44,7 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
   for (qsizetype i = 1 + fixed; i < args.size(); ++i) {
     const QString& arg = args.at(i);
     if (arg == u"--branch" && i + 1 < args.size()) {
-      if (!SelectMember(run->data, args.at(++i))) return nullptr;
+      if (!SelectChartMember(run->data, args.at(++i))) return nullptr;
       options.browseBranch = 1;
     } else if (arg == u"--right-to-left") {
       options.rightToLeft = 1;
@@ -169,7 +169,7 @@ int ChartPngCommand(DriverContext& context) {
 
 // GENEALOGY MEMBER: the genealogy opened with the member selected.
 bool OpenWithSelection(const DriverContext& context, CTreeListData& data) {
-  return OpenNamedGenealogy(data, context.args.at(0)) && SelectMember(data, context.args.at(1));
+  return OpenNamedGenealogy(data, context.args.at(0)) && SelectChartMember(data, context.args.at(1));
 }
 
 int ChartStripCommand(DriverContext& context) {

@@ -26,7 +26,7 @@ bool ShowOnPage(CTreeListData& data, CDialogInfo& page, const QString& genealogy
 }
 
 // One line per value: newlines of the description are written as \n.
-QString OneLine(QString text) {
+QString OneLineText(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
   text.replace(u'\n', QStringLiteral("\\n"));
   return text;
@@ -37,7 +37,7 @@ void PrintPage(const CDialogInfo& page) {
   PrintLine(QStringLiteral("sex=") + page.GetDlgItemText(CDialogInfo::kSex));
   const MemberFields fields = page.ReadFields();
   for (const MemberFieldControl& control : MemberFieldControls())
-    PrintLine(QString::fromLatin1(control.column) + u'=' + OneLine(fields.*control.field));
+    PrintLine(QString::fromLatin1(control.column) + u'=' + OneLineText(fields.*control.field));
 }
 
 int ShowMember(DriverContext& context) {

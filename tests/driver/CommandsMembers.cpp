@@ -8,7 +8,7 @@
 namespace {
 
 // Selects the member's item (the genealogy's name selects the root item).
-bool SelectMember(CTreeListData& data, const QString& name) {
+bool SelectListedMember(CTreeListData& data, const QString& name) {
   TreeModel& tree = data.Tree();
   TreeItem* item = nullptr;
   if (name == data.m_strGenealogy) {
@@ -27,7 +27,7 @@ bool SelectMember(CTreeListData& data, const QString& name) {
 
 // Opens the genealogy of the first argument and selects the member of the second.
 bool Prepare(CTreeListData& data, const DriverContext& context) {
-  return OpenNamedGenealogy(data, context.args.at(0)) && SelectMember(data, context.args.at(1));
+  return OpenNamedGenealogy(data, context.args.at(0)) && SelectListedMember(data, context.args.at(1));
 }
 
 int AddMember(DriverContext& context) {

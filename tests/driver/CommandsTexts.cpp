@@ -116,7 +116,7 @@ int Relations(DriverContext& context) {
 }
 
 template <const TitledTextTable& table, int count, EntryStep step>
-int Entry(DriverContext& context) {
+int TableEntry(DriverContext& context) {
   return RunEntryStep(context, table, count, step);
 }
 
@@ -126,16 +126,16 @@ DRIVER_COMMAND("overview", "overview GENEALOGY", Overview);
 DRIVER_COMMAND("save-overview", "save-overview GENEALOGY TEXT", SaveOverview);
 // The chronicle page and the figures page take the same commands.
 static const DriverCommandRegistrar kEntryCommands[] = {
-    {"chronicle", "chronicle GENEALOGY", Entry<kChronicleTable, 0, ListTitles>},
-    {"chronicle-show", "chronicle-show GENEALOGY TITLE", Entry<kChronicleTable, 1, ShowEntry>},
-    {"chronicle-save", "chronicle-save GENEALOGY TITLE TEXT", Entry<kChronicleTable, 2, SaveEntry>},
-    {"chronicle-rename", "chronicle-rename GENEALOGY OLD NEW", Entry<kChronicleTable, 2, RenameEntry>},
-    {"chronicle-delete", "chronicle-delete GENEALOGY TITLE", Entry<kChronicleTable, 1, DeleteEntry>},
-    {"figures", "figures GENEALOGY", Entry<kFiguresTable, 0, ListTitles>},
-    {"figure-show", "figure-show GENEALOGY TITLE", Entry<kFiguresTable, 1, ShowEntry>},
-    {"figure-save", "figure-save GENEALOGY TITLE TEXT", Entry<kFiguresTable, 2, SaveEntry>},
-    {"figure-rename", "figure-rename GENEALOGY OLD NEW", Entry<kFiguresTable, 2, RenameEntry>},
-    {"figure-delete", "figure-delete GENEALOGY TITLE", Entry<kFiguresTable, 1, DeleteEntry>},
+    {"chronicle", "chronicle GENEALOGY", TableEntry<kChronicleTable, 0, ListTitles>},
+    {"chronicle-show", "chronicle-show GENEALOGY TITLE", TableEntry<kChronicleTable, 1, ShowEntry>},
+    {"chronicle-save", "chronicle-save GENEALOGY TITLE TEXT", TableEntry<kChronicleTable, 2, SaveEntry>},
+    {"chronicle-rename", "chronicle-rename GENEALOGY OLD NEW", TableEntry<kChronicleTable, 2, RenameEntry>},
+    {"chronicle-delete", "chronicle-delete GENEALOGY TITLE", TableEntry<kChronicleTable, 1, DeleteEntry>},
+    {"figures", "figures GENEALOGY", TableEntry<kFiguresTable, 0, ListTitles>},
+    {"figure-show", "figure-show GENEALOGY TITLE", TableEntry<kFiguresTable, 1, ShowEntry>},
+    {"figure-save", "figure-save GENEALOGY TITLE TEXT", TableEntry<kFiguresTable, 2, SaveEntry>},
+    {"figure-rename", "figure-rename GENEALOGY OLD NEW", TableEntry<kFiguresTable, 2, RenameEntry>},
+    {"figure-delete", "figure-delete GENEALOGY TITLE", TableEntry<kFiguresTable, 1, DeleteEntry>},
 };
 DRIVER_COMMAND("script-convert", "script-convert fan|jian TEXT", ScriptConvert);
 DRIVER_COMMAND("relations", "relations GENEALOGY MEMBER [--plain]", Relations);

@@ -16,7 +16,7 @@ void SetState(CPrintRX& rx, int glyphWidth) {
 }
 
 template <typename Overflow>
-void Report(DrawCall& c, int result, Overflow overflow, const QString& remainder) {
+void ReportIndex(DrawCall& c, int result, Overflow overflow, const QString& remainder) {
   c.Result(QStringLiteral("result"), result);
   c.Result(QStringLiteral("overflow"), static_cast<int>(overflow));
   c.Result(QStringLiteral("remainder"), remainder);
@@ -31,7 +31,7 @@ void Report(DrawCall& c, int result, Overflow overflow, const QString& remainder
     const int result = flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),   \
                             c.Int(5), c.Int(6), &overflow, &remainder, nullptr, c.Int(7),   \
                             c.Int(8) __VA_OPT__(, ) __VA_ARGS__);                           \
-    Report(c, result, overflow, remainder);                                                 \
+    ReportIndex(c, result, overflow, remainder);                                                 \
   }
 #define OU_CODE_CALL(flow, ...)                                                               \
   [](DrawCall& c) {                                                                         \
@@ -41,7 +41,7 @@ void Report(DrawCall& c, int result, Overflow overflow, const QString& remainder
     const int result = flow(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),   \
                             c.Int(5), c.Int(6), &overflow, &remainder, nullptr, c.Int(7),   \
                             c.Int(8), __VA_ARGS__);                                         \
-    Report(c, result, overflow, remainder);                                                 \
+    ReportIndex(c, result, overflow, remainder);                                                 \
   }
 
 DRAW_ROUTINE("FlowVerticalTextOu", "iiiisiiii", OU_CALL(FlowVerticalTextOu));
@@ -72,7 +72,7 @@ DRAW_ROUTINE("FlowVerticalTextIndexLines", "iiiisiiiii", [](DrawCall& c) {
                                                 c.Text(4), c.Int(5), c.Int(6), &overflow,
                                                 &remainder, nullptr, 0, 0, c.Int(7), c.Int(8),
                                                 c.Int(9));
-  Report(c, result, overflow, remainder);
+  ReportIndex(c, result, overflow, remainder);
 });
 
 // x y columnStep perColumn text glyphWidth glyphStep limitX topTextSize switchCount
@@ -86,7 +86,7 @@ DRAW_ROUTINE("FlowVerticalTextIndexPos", "iiiisiiiiiii", [](DrawCall& c) {
                                               c.Text(4), c.Int(5), c.Int(6), &overflow, &remainder,
                                               nullptr, c.Int(7), c.Int(8), c.Int(9), c.Int(10),
                                               c.Int(11));
-  Report(c, result, overflow, remainder);
+  ReportIndex(c, result, overflow, remainder);
   c.Result(QStringLiteral("y"), y);
 });
 
@@ -98,7 +98,7 @@ DRAW_ROUTINE("FlowVerticalTextIndexBoxed", "iiiisiiiiiii", [](DrawCall& c) {
   const int result = FlowVerticalTextIndexBoxed(
       c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6), &code,
       &remainder, QString(), c.Int(7), 0, c.Int(8), c.Int(9), c.Int(10), c.Int(11));
-  Report(c, result, code, remainder);
+  ReportIndex(c, result, code, remainder);
 });
 
 // leftX rightX y perColumn text glyphWidth glyphStep ruleFlag ruleTop ruleBottom leafMargin
@@ -109,7 +109,7 @@ DRAW_ROUTINE("FlowVerticalTextIndexBoxed2", "iiiisiiiiii", [](DrawCall& c) {
   const int result = FlowVerticalTextIndexBoxed2(
       c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6), &code,
       &remainder, QString(), 0, 0, 0, c.Int(7), c.Int(8), c.Int(9), c.Int(10));
-  Report(c, result, code, remainder);
+  ReportIndex(c, result, code, remainder);
 });
 
 // x y unit perColumn text glyphWidth glyphStep limitX foldWidth pitch
@@ -121,7 +121,7 @@ DRAW_ROUTINE("FlowVerticalTextBoxedOu", "iiiisiiiii", [](DrawCall& c) {
       FlowVerticalTextBoxedOu(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),
                               c.Int(5), c.Int(6), &code, &remainder, QString(), c.Int(7), 0,
                               c.Int(8), c.Int(9));
-  Report(c, result, code, remainder);
+  ReportIndex(c, result, code, remainder);
 });
 
 }  // namespace

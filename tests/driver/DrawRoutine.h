@@ -41,4 +41,4 @@ struct DrawRoutineRegistrar {
 };
 
 #define DRAW_ROUTINE(name, signature, fn) \
-  static DrawRoutineRegistrar DRIVER_CONCAT(drawRoutine_, __LINE__)(name, signature, fn)
+  static DrawRoutineRegistrar DRIVER_CONCAT(drawRoutine_, __COUNTER__)(name, signature, fn)

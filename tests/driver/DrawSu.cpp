@@ -27,7 +27,7 @@ SuColumnGeometry DriverGeometry() {
   return g;
 }
 
-void Report(DrawCall& c, const SuColumnState& state) {
+void ReportSu(DrawCall& c, const SuColumnState& state) {
   c.Result(QStringLiteral("cursor"), state.cursor);
   c.Result(QStringLiteral("overflow"), state.overflow ? 1 : 0);
   c.Result(QStringLiteral("carry"), state.carry);
@@ -42,7 +42,7 @@ DrawFunction Column(ColumnDraw draw) {
     CSuColumns columns(c.surface, tree, g);
     SuColumnState state{c.Int(3), false, {}};
     (columns.*draw)(SuColumnInput{c.Text(0), 1 + c.Int(1), 1, c.Int(2) != 0, QString()}, state);
-    Report(c, state);
+    ReportSu(c, state);
   };
 }
 
@@ -68,7 +68,7 @@ void HorizontalRow(DrawCall& c) {
   in.name = in.carried ? QStringLiteral("  ") : QStringLiteral("成员");
   SuColumnState state{c.Int(3), false, {}};
   rows.DrawMemberRow(in, state);
-  Report(c, state);
+  ReportSu(c, state);
 }
 
 DRAW_ROUTINE("SuMemberRowHorizontal", "siiii", HorizontalRow);

@@ -21,8 +21,9 @@ struct DriverCommandRegistrar {
 
 #define DRIVER_CONCAT2(a, b) a##b
 #define DRIVER_CONCAT(a, b) DRIVER_CONCAT2(a, b)
+// __COUNTER__, not __LINE__: sources of one batch share a translation unit.
 #define DRIVER_COMMAND(name, usage, fn) \
-  static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __LINE__)(name, usage, fn)
+  static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __COUNTER__)(name, usage, fn)
 
 // Prints one UTF-8 line on standard output.
 void PrintLine(const QString& line);

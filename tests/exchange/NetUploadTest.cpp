@@ -8,7 +8,7 @@
 
 namespace {
 
-struInfo_print Record(const QString& name, int page, const char* status, int sort) {
+struInfo_print UploadRecord(const QString& name, int page, const char* status, int sort) {
   struInfo_print r;
   r.id = QString::number(sort * 10);
   r.number = QStringLiteral("3");
@@ -40,10 +40,10 @@ class NetUpload : public NetServerTest {
                                                 SqlValue::FromBlob(wifePhoto)}));
     Sql("insert into zp_family values (7, '苏氏', now()), (8, '别谱', now());"
         "insert into zp_people (fid, id, name) values (7, 1, '旧行'), (8, 1, '别谱行');");
-    records[QStringLiteral("苏轼")] = {Record(QStringLiteral("苏轼"), 5, "1", 1),
-                                       Record(QStringLiteral("苏轼"), 9, "1", 2),
-                                       Record(QStringLiteral("苏轼"), 11, "0", 3)};
-    records[QStringLiteral("苏辙")] = {Record(QStringLiteral("苏辙"), 12, "1", 4)};
+    records[QStringLiteral("苏轼")] = {UploadRecord(QStringLiteral("苏轼"), 5, "1", 1),
+                                       UploadRecord(QStringLiteral("苏轼"), 9, "1", 2),
+                                       UploadRecord(QStringLiteral("苏轼"), 11, "0", 3)};
+    records[QStringLiteral("苏辙")] = {UploadRecord(QStringLiteral("苏辙"), 12, "1", 4)};
     ConnectAndList(session);
   }
 

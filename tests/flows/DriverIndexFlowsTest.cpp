@@ -5,7 +5,7 @@
 
 namespace {
 
-QString Driver(const QStringList& args) {
+QString IndexDriver(const QStringList& args) {
   return RunDriver(args).out;
 }
 
@@ -40,21 +40,21 @@ TEST(DriverIndexFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
     SCOPED_TRACE(r.name);
     QStringList args = head;
     if (!r.area.isEmpty()) args = r.area + head.mid(3);
-    const QString out = Driver(QStringList{"draw", "--pdf", r.name} + args + r.extra);
+    const QString out = IndexDriver(QStringList{"draw", "--pdf", r.name} + args + r.extra);
     EXPECT_TRUE(out.contains(QStringLiteral("\"甲\""))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("overflow=0\nremainder=\n"))) << out.toStdString();
   }
 }
 
 TEST(DriverIndexFlows, IndexPosReportsWhereItEnded) {
-  const QString out = Driver({"draw", "FlowVerticalTextIndexPos", "100", "50", "25", "10", "甲乙",
+  const QString out = IndexDriver({"draw", "FlowVerticalTextIndexPos", "100", "50", "25", "10", "甲乙",
                               "30", "30", "0", "0", "0", "10", "50"});
   // Two glyphs of 30 x 2 device units below 416: 536 device units = 64 points.
   EXPECT_TRUE(out.contains(QStringLiteral("y=64\n"))) << out.toStdString();
 }
 
 TEST(DriverIndexFlows, OuSmallSetsAPageNumberAcrossTheColumn) {
-  const QString out = Driver({"draw", "FlowVerticalTextOuSmall", "100", "50", "40", "10",
+  const QString out = IndexDriver({"draw", "FlowVerticalTextOuSmall", "100", "50", "40", "10",
                               "子<※12>乙", "30", "30", "0", "0"});
   // The two digits side by side, 24 device units apart, on one line.
   EXPECT_TRUE(out.contains(QStringLiteral("833,536 ")) && out.contains(QStringLiteral("857,536 ")))

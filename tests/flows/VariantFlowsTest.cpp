@@ -9,7 +9,7 @@ namespace {
 
 using Variants = FlowPage;
 
-struct PlacementCase {
+struct VariantCase {
   const char* what;
   FlowPage::Flow flow;
   const char16_t* text;
@@ -18,7 +18,7 @@ struct PlacementCase {
 };
 
 TEST_F(Variants, EachVariantPlacesByItsOwnRule) {
-  const PlacementCase cases[] = {
+  const VariantCase cases[] = {
       // Fixed fonts: every glyph two steps; columns at the top or two rows up.
       {"fixed font: later columns at the top", &FlowVerticalTextFixedFont, u"甲乙丙", 2,
        "甲@833,416 乙@833,476 丙@500,416"},
@@ -90,7 +90,7 @@ TEST_F(Variants, EachVariantPlacesByItsOwnRule) {
       {"red bold: a second [ moves a column", &FlowVerticalTextFixedFontRedBold, u"[甲][乙]", 10,
        "甲@833,416 乙@500,506"},
   };
-  for (const PlacementCase& c : cases) {
+  for (const VariantCase& c : cases) {
     SCOPED_TRACE(c.what);
     Run(c.flow, QString::fromUtf16(c.text), c.perColumn);
     EXPECT_EQ(Placed(), QString::fromUtf8(c.placed));

@@ -25,7 +25,7 @@ class FullColumns : public PrinterPage {
   }
 };
 
-struct Case {
+struct FullColumnCase {
   const char* what;
   QString text;
   QString printWord2;
@@ -36,7 +36,7 @@ struct Case {
 }  // namespace
 
 TEST_F(FullColumns, HangingPunctuationBreaksAndTurnedCharacters) {
-  const Case cases[] = {
+  const FullColumnCase cases[] = {
       {"empty", QString(), "1", {}, 99 - 10},
       {"a mark after a full column hangs below it", QStringLiteral("孙文李。王"), "1",
        {{"孙", {833, 416}}, {"文", {833, 436}}, {"李", {833, 456}}, {"。", {843, 466}},
@@ -70,7 +70,7 @@ TEST_F(FullColumns, HangingPunctuationBreaksAndTurnedCharacters) {
       {"a column filled by a character breaks unless a mark follows", QStringLiteral("孙文ab"),
        "1", {{"孙", {833, 416}}, {"文", {833, 436}}, {"a", {853, 456}}, {"b", {828, 416}}}, 86},
   };
-  for (const Case& c : cases) {
+  for (const FullColumnCase& c : cases) {
     rs.surface.SetPrintWord2(c.printWord2);
     EXPECT_EQ(Draw(c.text), c.result) << c.what;
     ExpectPlaced(Texts(), c.placed, c.what);

@@ -57,13 +57,13 @@ QString Describe(const QList<MarkupToken>& tokens) {
   return out.join(' ');
 }
 
-struct Case {
+struct ReaderCase {
   const char* in;
   Marks honoured;
   const char* out;
 };
 
-void Check(const Case& c) {
+void Check(const ReaderCase& c) {
   EXPECT_EQ(Describe(ReadMarkup(QString::fromUtf8(c.in), c.honoured)), QString::fromUtf8(c.out))
       << c.in;
 }
@@ -71,7 +71,7 @@ void Check(const Case& c) {
 const Marks kHorizontal = Mark::BreakLetter | Mark::LineEnd | Mark::NameRun;
 
 TEST(MarkupReader, ReadsEveryMarkWhenAllAreHonoured) {
-  const Case cases[] = {
+  const ReaderCase cases[] = {
       {"", kEveryMark, ""},
       {"甲T乙", kEveryMark, "甲 BREAK 乙"},
       {"T甲", kEveryMark, "BREAK 甲"},
@@ -87,11 +87,11 @@ TEST(MarkupReader, ReadsEveryMarkWhenAllAreHonoured) {
       // Runs nest and end independently.
       {"[甲{乙]丙}", kEveryMark, "NAME( 甲/n EMPH( 乙/ne )NAME 丙/e )EMPH"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const ReaderCase& c : cases) Check(c);
 }
 
 TEST(MarkupReader, LineEndIsCrLfTogetherOnly) {
-  const Case cases[] = {
+  const ReaderCase cases[] = {
       {"甲\r乙", kEveryMark, "甲 CR½ 乙"},
       {"甲\n乙", kEveryMark, "甲 LF½ 乙"},
       {"甲\n\r乙", kEveryMark, "甲 LF½ CR½ 乙"},
@@ -101,32 +101,32 @@ TEST(MarkupReader, LineEndIsCrLfTogetherOnly) {
       // A flow that does not honour CR LF draws both as glyphs.
       {"甲\r\n", Mark::BreakLetter | Mark::NameRun, "甲 CR½ LF½"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const ReaderCase& c : cases) Check(c);
 }
 
 TEST(MarkupReader, MarksAFlowDoesNotHonourArePlainGlyphs) {
-  const Case cases[] = {
+  const ReaderCase cases[] = {
       // The horizontal block flows print braces and the rest as characters.
       {"[甲]{乙}#$@&<>", kHorizontal, "NAME( 甲/n )NAME {½ 乙 }½ #½ $½ @½ &½ <½ >½"},
       {"＠甲＃≤乙≥▲▼", kHorizontal, "＠ 甲 ＃ ≤ 乙 ≥ ▲ ▼"},
       // The cell columns honour nothing.
       {"T[甲]\r\n", Marks(), "T½ [½ 甲 ]½ CR½ LF½"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const ReaderCase& c : cases) Check(c);
 }
 
 TEST(MarkupReader, FullWidthNumberSignEndsTheRedRunWhereRedRunsAreHonoured) {
-  const Case cases[] = {
+  const ReaderCase cases[] = {
       {"＠甲＃乙", Mark::RedRun | Mark::BlockEnd, "RED( 甲/r )RED 乙"},
       {"甲＃乙", Mark::RedRun | Mark::BlockEnd, "甲 )RED 乙"},
       {"甲＃乙#丙", Mark::BlockEnd, "甲 END 乙 END 丙"},
       {"甲＃乙#丙", Mark::RedRun, "甲 )RED 乙 #½ 丙"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const ReaderCase& c : cases) Check(c);
 }
 
 TEST(MarkupReader, UnclosedRunsLastToTheEnd) {
-  const Case cases[] = {
+  const ReaderCase cases[] = {
       {"[甲乙", kEveryMark, "NAME( 甲/n 乙/n"},
       {"{甲T乙", kEveryMark, "EMPH( 甲/e BREAK 乙/e"},
       {"＠甲", kEveryMark, "RED( 甲/r"},
@@ -134,7 +134,7 @@ TEST(MarkupReader, UnclosedRunsLastToTheEnd) {
       {"<甲", kEveryMark, "SMALL( 甲/s"},
       {"]甲", kEveryMark, ")NAME 甲"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const ReaderCase& c : cases) Check(c);
 }
 
 TEST(MarkupReader, ACharacterOutsideTheBmpIsOneGlyph) {
@@ -165,7 +165,7 @@ TEST(MarkupReader, RemainderReopensTheNameOrSmallRunItStoppedIn) {
   const QString text = QString::fromUtf8("甲[苏轼]乙<丙丁>");
   const QList<MarkupToken> tokens = ReadMarkup(text, kEveryMark);
   ASSERT_EQ(tokens.size(), 10);
-  struct Case {
+  struct ReaderCase {
     qsizetype next;
     const char* rest;
   } cases[] = {
@@ -174,7 +174,7 @@ TEST(MarkupReader, RemainderReopensTheNameOrSmallRunItStoppedIn) {
       {7, "<丙丁>"},            {8, "<丁>"},          {9, "<>"},
       {10, ""},
   };
-  for (const Case& c : cases)
+  for (const ReaderCase& c : cases)
     EXPECT_EQ(MarkupRemainder(text, tokens, c.next), QString::fromUtf8(c.rest)) << c.next;
   // A flow that does not honour name runs hands the rest back as it is.
   const QList<MarkupToken> plain = ReadMarkup(text, Mark::BreakLetter);

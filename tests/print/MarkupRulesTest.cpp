@@ -5,14 +5,14 @@
 
 namespace {
 
-struct Case {
+struct RuleCase {
   PrePass pass;
   const char* in;
   const char* out;
 };
 
 TEST(PrePass, ReplacesAsciiPunctuationPerFlowFamily) {
-  const Case cases[] = {
+  const RuleCase cases[] = {
       {PrePass::HorizontalBlock, "甲,乙;丙(丁):戊!己?.", "甲，乙；丙（丁）：戊！己？."},
       {PrePass::HorizontalBlock, "“甲”", "“甲”"},
       {PrePass::VerticalMember, "“甲,乙”(丙)", "『甲，乙』（丙）"},
@@ -20,7 +20,7 @@ TEST(PrePass, ReplacesAsciiPunctuationPerFlowFamily) {
       // Marks are no punctuation: they pass unchanged.
       {PrePass::VerticalMember, "T[甲]{乙}#$", "T[甲]{乙}#$"},
   };
-  for (const Case& c : cases)
+  for (const RuleCase& c : cases)
     EXPECT_EQ(ApplyPrePass(QString::fromUtf8(c.in), c.pass), QString::fromUtf8(c.out)) << c.in;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const PrinterChoice kOffice{QStringLiteral("Office"), 2, QSizeF(595, 842)};
+const PrinterChoice kOfficePrinter{QStringLiteral("Office"), 2, QSizeF(595, 842)};
 
 // A surface opened on a printer whose pages go to a recording device.
 class PrinterFace : public ::testing::Test {
@@ -19,7 +19,7 @@ class PrinterFace : public ::testing::Test {
   CPrintRX& surface() { return rs.surface; }
   RecordedCall Only(const QString& op) const { return rs.Only(op); }
 
-  FakeSpooler spooler{kOffice};
+  FakeSpooler spooler{kOfficePrinter};
   RecordedSurface rs{0};
 };
 
@@ -202,7 +202,7 @@ TEST_F(PrinterFace, GlyphMeasures) {
 }
 
 TEST(PrinterOpen, UnknownNameOrCancelledDialogRefuses) {
-  FakeSpooler spooler{kOffice};
+  FakeSpooler spooler{kOfficePrinter};
   RecordedSurface rs{0};
   EXPECT_EQ(rs.surface.OpenPrinter(QStringLiteral("Nowhere"), 1), -1);
   EXPECT_EQ(rs.surface.lastError, 8);

@@ -13,7 +13,7 @@ class SidewaysText : public PrinterPage {
   }
 };
 
-struct Case {
+struct SidewaysCase {
   const char* what;
   QString text;
   int count;
@@ -24,7 +24,7 @@ struct Case {
 }  // namespace
 
 TEST_F(SidewaysText, GlyphsRunAlongTheLineAndLinesGoUp) {
-  const Case cases[] = {
+  const SidewaysCase cases[] = {
       {"empty", QString(), 100, {}, 50 - 10 + 20},
       {"along the line", QStringLiteral("孙文"), 100, {{"孙", {833, 416}}, {"文", {848, 416}}},
        60},
@@ -43,7 +43,7 @@ TEST_F(SidewaysText, GlyphsRunAlongTheLineAndLinesGoUp) {
       {"name run: twice the spacing", QStringLiteral("[孙]文"), 100,
        {{"孙", {833, 416}}, {"文", {863, 416}}}, 60},
   };
-  for (const Case& c : cases) {
+  for (const SidewaysCase& c : cases) {
     EXPECT_EQ(Draw(c.text, c.count), c.result) << c.what;
     ExpectPlaced(Texts(), c.placed, c.what);
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QDateTime kMinute(QDate(2024, 3, 5), QTime(9, 7));
+const QDateTime kRestoreMinute(QDate(2024, 3, 5), QTime(9, 7));
 
 
 
@@ -41,7 +41,7 @@ class DatabaseRestoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Add({.name = "甲", .id = 1});
-    ASSERT_TRUE(BackupDatabase(&copy, BackupKind::Routine, kMinute));
+    ASSERT_TRUE(BackupDatabase(&copy, BackupKind::Routine, kRestoreMinute));
     ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
     t.Add({.name = "乙", .id = 2});
   }

@@ -9,14 +9,14 @@
 
 namespace {
 
-struct DriverRun {
+struct PrintConfigRun {
   int exitCode;
   QStringList lines;
 };
 
 class DriverPrintConfigTest : public ::testing::Test {
  protected:
-  DriverRun Driver(const QStringList& args) {
+  PrintConfigRun Driver(const QStringList& args) {
     const ProcessOutput run = RunDriverIn(dir.path(), args);
     return {run.exitCode, run.Lines()};
   }
@@ -31,7 +31,7 @@ TEST_F(DriverPrintConfigTest, PrintConfigListsEveryValueSortedByName) {
   WriteFileBytes(dir.filePath("key.ini"),
                  "[CONTENT]\r\nPRINT_ADOBE=0\r\nPRINT_SINGLE=MULTI\r\nJIAN=jian\r\n"
                  "[PRINT]\r\nLINE_OUT=25\r\nWORD_POS=2.5\r\n");
-  const DriverRun run = Driver({"print-config", "陈氏"});
+  const PrintConfigRun run = Driver({"print-config", "陈氏"});
   ASSERT_EQ(run.exitCode, 0);
   QStringList sorted = run.lines;
   std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {

@@ -9,14 +9,14 @@
 
 namespace {
 
-struct ProcessRun {
+struct TreeRun {
   int exitCode;
   QString out;
 };
 
 class DriverTreeTest : public ::testing::Test {
  protected:
-  ProcessRun Driver(const QStringList& args) {
+  TreeRun Driver(const QStringList& args) {
     ProcessOutput run = RunDriverIn(dir.path(), args);
     if (run.out.endsWith(u'\n')) run.out.chop(1);
     return {run.exitCode, run.out};
@@ -35,7 +35,7 @@ TEST_F(DriverTreeTest, AddChildAndAddBrotherPrintTheNewItem) {
   EXPECT_EQ(Driver({"add-child", "陈氏", "陈三", "陈五", "男"}).out, "陈五[][三世][行一][~]");
   EXPECT_EQ(Driver({"add-brother", "陈氏", "陈四", "陈六", "女"}).out, "陈六[][三世][行二][~]");
   EXPECT_TRUE(Driver({"add-child", "陈氏", "陈氏", "陈七", "男"}).out.startsWith("陈七[][一世]["));
-  const ProcessRun refused = Driver({"add-brother", "陈氏", "陈氏", "陈八", "男"});
+  const TreeRun refused = Driver({"add-brother", "陈氏", "陈氏", "陈八", "男"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "box: 提示|请先在树上选择族人   !");
   EXPECT_EQ(Driver({"add-child", "陈氏", "陈三", "陈九", "中"}).exitCode, 2);
@@ -58,7 +58,7 @@ TEST_F(DriverTreeTest, FindPrintsTheMatchesInTreeOrder) {
 }
 
 TEST_F(DriverTreeTest, BranchFileWritesTheBranchInsideTheFileFolder) {
-  const ProcessRun run = Driver({"branch-file", "陈氏", "陈二"});
+  const TreeRun run = Driver({"branch-file", "陈氏", "陈二"});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "file/陈二[][二世][行一][~].txt");
   QFile file(dir.filePath(run.out));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kFemale = QStringLiteral("女");
+const QString kWoman = QStringLiteral("女");
 
 int Rows(GenealogyTest& t, const QString& table, const QString& name) {
   return t.Count(QStringLiteral("select count(*) as n from %1 where bname=? and name=?").arg(table),
@@ -56,7 +56,7 @@ TEST(MemberCommandsTest, ANameOfAHiddenMemberIsTakenToo) {
     bool hideWomen;
   };
   const Case cases[] = {
-      {"hidden woman", {.name = "张三", .sex = kFemale, .id = 1}, true},
+      {"hidden woman", {.name = "张三", .sex = kWoman, .id = 1}, true},
       {"no birth-order word", {.name = "张三", .id = 1, .listnum = "999"}, false},
   };
   for (const Case& c : cases) {
@@ -379,7 +379,7 @@ TEST(MemberCommandsTest, ANewMemberOfADeletedNameInheritsNothing) {
 TEST(MemberCommandsTest, ParentSexFollowsMovesAndChangesOfSex) {
   GenealogyTest t;
   t.Add({.name = "张甲", .id = 1});
-  t.Add({.name = "张乙", .sex = kFemale, .id = 2, .listnum = "2"});
+  t.Add({.name = "张乙", .sex = kWoman, .id = 2, .listnum = "2"});
   t.Add({.name = "张丁", .up = "张乙", .id = 3, .upid = "2", .gene = "2"});
   t.Exec("update tre set upsex='女' where name='张丁'");
   t.Exec("update info set upsex='女', mother='张乙', father=null where name='张丁'");

@@ -7,7 +7,7 @@
 namespace {
 
 const QString kMale = QStringLiteral("男");
-const QString kFemale = QStringLiteral("女");
+const QString kFemaleSex = QStringLiteral("女");
 
 QString InfoOf(GenealogyTest& t, const QString& name, const char* column) {
   return t.Value(QStringLiteral("select %1 as v from info where bname=? and name=?")
@@ -66,7 +66,7 @@ TEST(MemberWritesTest, BirthOrderAndParentsOfANewChild) {
   t.Add({.name = "甲子", .up = "甲", .id = 2, .upid = "1", .gene = "2"});
   t.Add({.name = "甲女", .up = "甲", .id = 3, .upid = "1", .gene = "2", .listnum = "2"});
   t.Add({.name = "乙", .id = 4, .wife = "王氏,赵氏"});
-  t.Add({.name = "丙", .sex = kFemale, .id = 5});
+  t.Add({.name = "丙", .sex = kFemaleSex, .id = 5});
   struct Case {
     const char* parent;
     const char* child;
@@ -156,7 +156,7 @@ TEST(MemberWritesTest, RenamingAManMovesHisRowsPicturesAndMapKeys) {
   t.AddSpouse("甲", "李氏", 1);
   t.AddSpouse("甲", "王氏", 2);
   t.Add({.name = "子", .up = "甲", .id = 2, .upid = "1", .gene = "2"});
-  t.Add({.name = "女", .sex = kFemale, .up = "甲", .id = 3, .upid = "1", .gene = "2",
+  t.Add({.name = "女", .sex = kFemaleSex, .up = "甲", .id = 3, .upid = "1", .gene = "2",
          .listnum = "2"});
   for (const char* key : {"甲", "甲李氏", "甲王氏", "乙"})
     t.Exec("insert into listinfo values (?,?,'default.jpg','0',x'01')", {t.genealogy, key});
@@ -191,7 +191,7 @@ TEST(MemberWritesTest, RenamingAManMovesHisRowsPicturesAndMapKeys) {
 
 TEST(MemberWritesTest, RenamingAWomanRenamesHerChildrensMother) {
   GenealogyTest t;
-  t.Add({.name = "母", .sex = kFemale, .id = 1});
+  t.Add({.name = "母", .sex = kFemaleSex, .id = 1});
   t.Add({.name = "子", .up = "母", .id = 2, .upid = "1", .gene = "2"});
   t.Exec("update info set mother='母', father='某' where name='子'");
   CTreeListData data;

@@ -17,7 +17,7 @@
 namespace {
 
 // A tree whose name dialog answers from a script and that logs the page save.
-class ScriptedTree : public CTreeListData {
+class ScriptedCommandTree : public CTreeListData {
  public:
   QString name;
   int sex = 0;
@@ -44,7 +44,7 @@ class NewRelativeTest : public ::testing::Test {
     t.messages.clear();
   }
   GenealogyTest t;
-  ScriptedTree data;
+  ScriptedCommandTree data;
 };
 
 TEST_F(NewRelativeTest, BrotherAndChildGoWhereTheSelectionSays) {

@@ -10,7 +10,7 @@
 namespace {
 
 // 陈甲 (2 children: 陈丙 rank 2, 陈乙 rank 1) and 陈丁 under 陈乙.
-void AddFamily(GenealogyTest& t) {
+void AddLoadedFamily(GenealogyTest& t) {
   t.Add({.name = "陈甲", .id = 1, .wife = "李氏", .bdate = "1900", .date2 = "1980"});
   t.Add({.name = "陈丙", .up = "陈甲", .id = 3, .upid = "1", .gene = "2", .listnum = "2"});
   t.Add({.name = "陈乙", .sex = "女", .up = "陈甲", .id = 2, .upid = "1", .gene = "2"});
@@ -19,7 +19,7 @@ void AddFamily(GenealogyTest& t) {
 
 TEST(TreeLoadingTest, ItemTextsAndOrder) {
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   CTreeListData data;
   t.Open(data);
   EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
@@ -67,7 +67,7 @@ TEST(TreeLoadingTest, OpenOptionsChangeTheTree) {
        "      陈丁[][三世][行一][~]\n    陈丙[][二世][行二][~]"},
   };
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   for (const Case& c : cases) {
     CTreeListData data;
     c.set(data);
@@ -238,7 +238,7 @@ TEST(TreeLoadingTest, ARowThatCannotBeReadClosesTheGenealogy) {
   for (const Case& c : cases) {
     const std::string what = std::string(c.table) + (c.simple ? " simple" : c.quick ? " quick" : "");
     GenealogyTest t;
-    AddFamily(t);
+    AddLoadedFamily(t);
     t.AddSpouse("陈甲", "李氏", 1);
     t.AddSpouse("陈丙", "王氏", 1);
     t.AddSpouse("陈丁", "赵氏", 1);
@@ -259,7 +259,7 @@ TEST(TreeLoadingTest, ARowThatCannotBeReadClosesTheGenealogy) {
 
 TEST(TreeLoadingTest, SavedSelectionIsSelectedAgain) {
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   {
     CTreeListData data;
     t.Open(data);
@@ -277,7 +277,7 @@ TEST(TreeLoadingTest, SavedSelectionIsSelectedAgain) {
 
 TEST(TreeLoadingTest, GenerationNamesAndMemberQueries) {
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   const char* names[] = {"德", "才", "兼", "备", "承"};
   for (int gene = 1; gene <= 5; ++gene)
     t.Exec("insert into bf (bname,gene,name) values ('陈氏',?,?)", {gene, names[gene - 1]});
@@ -314,7 +314,7 @@ TEST(TreeLoadingTest, EveryDetailColumnFillsItsField) {
       {"weight", &struInfo::weight},   {"study", &struInfo::study},
   };
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   for (const auto& c : columns)
     t.Exec(QStringLiteral("update info set %1 = ? where bname = ? and name = ?").arg(c.column),
            {QStringLiteral("%1值").arg(c.column), t.genealogy, QStringLiteral("陈乙")});
@@ -477,7 +477,7 @@ TEST(TreeLoadingTest, LargestIdCoversRowsWithoutANameAndOddParentIds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extraRow);
     GenealogyTest t;
-    AddFamily(t);
+    AddLoadedFamily(t);
     t.Exec(QStringLiteral("insert into tre (bname,name,id,upid) values %1").arg(QString::fromUtf8(c.extraRow)));
     CTreeListData data;
     t.Open(data);
@@ -490,7 +490,7 @@ TEST(TreeLoadingTest, LargestIdCoversRowsWithoutANameAndOddParentIds) {
 // inside such a transaction reads them through the shared connection.
 TEST(TreeLoadingTest, AnOpenInsideATransactionSeesItsSpouseRows) {
   GenealogyTest t;
-  AddFamily(t);
+  AddLoadedFamily(t);
   t.AddSpouse("陈甲", "李氏", 1);
   CQXDataBase db;
   ASSERT_TRUE(db.Connection());

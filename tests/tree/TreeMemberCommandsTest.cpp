@@ -26,9 +26,9 @@
 
 namespace {
 
-class LoggingPage : public QWidget, public CInfoPage {
+class LoggingMemberPage : public QWidget, public CInfoPage {
  public:
-  LoggingPage(const QString& name, QStringList* log) : name_(name), log_(log) {}
+  LoggingMemberPage(const QString& name, QStringList* log) : name_(name), log_(log) {}
   QWidget* PageWidget() override { return this; }
   void AutoSave() override { *log_ << name_ + " save"; }
   void SetMemberName(const QString& member) override { *log_ << name_ + " member " + member; }
@@ -47,8 +47,8 @@ class TreeMemberCommands : public ::testing::Test {
     ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 12));
     tree_ = new CTreeList;
     ASSERT_TRUE(app_.InitInstance(tree_));
-    Frame()->Form()->SetPage(CFormTxt::kMemberPage, new LoggingPage("member", &log_));
-    Frame()->Form()->SetPage(CFormTxt::kSpousePage, new LoggingPage("spouse", &log_));
+    Frame()->Form()->SetPage(CFormTxt::kMemberPage, new LoggingMemberPage("member", &log_));
+    Frame()->Form()->SetPage(CFormTxt::kSpousePage, new LoggingMemberPage("spouse", &log_));
     CPaneMessages* messages = &Frame()->PaneMessages();
     QObject::connect(messages, &CPaneMessages::MemberSelectedToMemberPage, messages,
                      [this] { log_ << "member message"; }, Qt::QueuedConnection);

@@ -15,7 +15,7 @@ enum : int {
   kSourceCombo = 1238, kTargetCombo = 1234, kRenameCheck = 1266, kProgress = 1000
 };
 
-const DialogTemplate& Template() {
+const DialogTemplate& BfileTemplate() {
   static const DialogTemplate t{
       247, QStringLiteral("合并族谱"), 268, 191, QStringLiteral("MS Shell Dlg"), 8,
       {
@@ -37,7 +37,7 @@ const DialogTemplate& Template() {
 
 }  // namespace
 
-CDialogBfile::CDialogBfile(QWidget* parent) : CFeatureDialog(Template(), parent) {
+CDialogBfile::CDialogBfile(QWidget* parent) : CFeatureDialog(BfileTemplate(), parent) {
   m_chooseDatabase = [this] {
     return QFileDialog::getOpenFileName(this, QString(), WorkingFolder(),
                                         QStringLiteral("文件(*.db);;所有文件 (*.*)"));

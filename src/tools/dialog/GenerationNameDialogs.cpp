@@ -9,7 +9,7 @@ using namespace tpl;
 
 namespace {
 
-const QColor kFace(246, 246, 246);
+const QColor kDialogFace(246, 246, 246);
 constexpr int kFirstLabelId = 5001;
 
 }  // namespace
@@ -22,7 +22,7 @@ CDialogBf::CDialogBf(QWidget* parent)
                                Flat(kModify, "修改", 73, 102, 39), Flat(kDelete, "删除", 128, 102, 38),
                                Flat(2, "返回", 180, 102, 41)}),
                      parent) {
-  SetBackgroundColour(kFace);
+  SetBackgroundColour(kDialogFace);
 }
 
 void CDialogBf::OnCommand(int id) {
@@ -41,7 +41,7 @@ void CDialogBf::OnCommand(int id) {
 
 CDialogBfd::CDialogBfd(QWidget* parent)
     : CFeatureDialog(Template(194, "字辈显示", 630, 254, {Flat(2, "返回", 548, 230)}), parent) {
-  SetBackgroundColour(kFace);
+  SetBackgroundColour(kDialogFace);
 }
 
 bool CDialogBfd::OnInitDialog() {
