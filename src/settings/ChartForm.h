@@ -100,6 +100,8 @@ class ChartForm {
   // (the screen dialog stores its face with empty spouse and rank faces).
   bool Ok();
 
+  // Fills the form with "普通设置" (and writes what it writes beside the form).
+  void ApplyBuiltIn();
   // The preset list: "普通设置", then the stored presets.
   QStringList PresetEntries() const { return family_.ListEntries(); }
   // A list entry chosen: asks "默认参数设置？", then fills the form. False when
@@ -115,7 +117,6 @@ class ChartForm {
   StoredPreset PresetOfForm() const;
 
  private:
-  void ApplyBuiltIn();
 
   const ChartFormLayout& layout_;
   CTreeListData* tree_;
