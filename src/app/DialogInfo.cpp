@@ -208,9 +208,28 @@ void CDialogInfo::UploadPhoto() {
   if (UploadMemberPhoto(tree, editor_.MemberName(), path) == PhotoUpload::Stored) ShowPhoto();
 }
 
+void CDialogInfo::AddBrother() { AddRelative(CTreeListData::Relative::Brother); }
+
+void CDialogInfo::AddChild() { AddRelative(CTreeListData::Relative::Child); }
+
+void CDialogInfo::AddRelative(CTreeListData::Relative relative) {
+  CTreeListData* tree = editor_.TreeList();
+  if (!tree) {
+    ShowMessage(QStringLiteral("请先选择族人   !"), QStringLiteral("提示"), MessageIcon::Warning);
+    return;
+  }
+  // The tree saves this page's member first, runs the name dialog and
+  // selects the new member, whom every pane is then told of.
+  tree->AddRelative(relative);
+}
+
 void CDialogInfo::OnCommand(int id) {
   if (id == kUpload) {
     UploadPhoto();
+  } else if (id == kAddBrother) {
+    AddBrother();
+  } else if (id == kAddChild) {
+    AddChild();
   } else if (id == kNoAddressInherit || id == kNoPictures) {
     // Settings of the whole program: key.ini keeps them, the tree follows at once.
     const bool checked = IsDlgButtonChecked(id);

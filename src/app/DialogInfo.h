@@ -3,6 +3,7 @@
 #include "app/InfoPage.h"
 #include "forms/MemberEditor.h"
 #include "forms/MemberFields.h"
+#include "store/TreeListData.h"
 
 // The member page, the first tab "族人详细信息" of the information form: one
 // member's record with its lookup lists and photo. It moves values between
@@ -46,6 +47,10 @@ class CDialogInfo : public CDialogBase, public CInfoPage {
   // 上传: asks for a picture file (ChooseFileToOpen) and stores it as the
   // member's portrait.
   void UploadPhoto();
+  // 增加兄弟 / 增加子女: a brother or a child of the tree's selected member,
+  // added through the tree's name dialog and then shown.
+  void AddBrother();
+  void AddChild();
 
   MemberFields ReadFields() const;
   void ShowFields(const MemberFields& fields);
@@ -72,6 +77,7 @@ class CDialogInfo : public CDialogBase, public CInfoPage {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void AddRelative(CTreeListData::Relative relative);
   void FillMemberCombos();
   void ShowPhoto();
   void LayOut(int width, int height);

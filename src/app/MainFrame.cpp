@@ -109,6 +109,10 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   SetFirstPaneSize(nested_, initial.treeRowHeight);
 
   commands_.SetTree(&tree_->TreeData());
+  // The print dialogs open on the open genealogy's lowest and highest generation.
+  commands_.SetGenerationRangeSource([](const CTreeListData& tree) {
+    return std::pair<QString, QString>(tree.GetMinGene(), tree.GetMaxGene());
+  });
   biography_->SetTree(&tree_->TreeData());
   tree_->SetPanes(form_, biography_, &messages_);
   tree_->SetCommandRouter(&router_);

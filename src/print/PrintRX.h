@@ -106,6 +106,9 @@ class CPrintRX {
   // Closes an open page and finishes the PDF; -1, after a message, when the
   // file could not be written.
   int EndPdfDocument();
+  // Drops the document being made, unfinished: no file is written and no
+  // job is queued. The next run opens its printer or file again.
+  void DiscardOutput();
   // Draws on `device` from now on (a preview image, say); the surface's own
   // device, if any, is kept until the next open.
   bool AttachDC(PageDevice* device);

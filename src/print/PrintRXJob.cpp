@@ -193,6 +193,13 @@ int CPrintRX::EndPdfDocument() {
   return 0;
 }
 
+void CPrintRX::DiscardOutput() {
+  printerDC.Attach(nullptr);
+  device_ = nullptr;
+  ownDevice_.reset();
+  pdfPageOpen = 0;
+}
+
 void CPrintRX::ResetPdfGraphics() {
   pdfFill_ = Qt::black;
   pdfStroke_ = Qt::black;

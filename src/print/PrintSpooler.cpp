@@ -1,5 +1,7 @@
 #include "print/PrintSpooler.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <cups/cups.h>
 
 namespace {
@@ -8,7 +10,7 @@ PrintSpooler DefaultSpooler() {
   PrintSpooler spooler;
   spooler.choose = [] { return std::optional<PrinterChoice>(); };
   spooler.paperOf = CupsPrinterPaper;
-  spooler.submit = CupsSubmitJob;
+  spooler.submit = SubmitPrintJob;
   return spooler;
 }
 
@@ -57,4 +59,21 @@ bool CupsSubmitJob(const PrintJob& job) {
                                 title.constData(), count, options);
   cupsFreeOptions(count, options);
   return id > 0;
+}
+
+bool WriteJobToFile(const QString& pdfPath, const QString& target) {
+  QFile source(pdfPath);
+  if (target.isEmpty() || !source.open(QIODevice::ReadOnly)) return false;
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = source.readAll();
+  if (out.write(bytes) != bytes.size()) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
+}
+
+bool SubmitPrintJob(const PrintJob& job) {
+  return job.outputFile.isEmpty() ? CupsSubmitJob(job) : WriteJobToFile(job.pdfPath, job.outputFile);
 }

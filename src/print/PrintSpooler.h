@@ -10,6 +10,9 @@ struct PrinterChoice {
   QString name;
   int copies = 1;
   QSizeF paper{595, 842};
+  // Set when the print dialog's "print to file" was chosen: the finished
+  // PDF goes to this file instead of a queue.
+  QString outputFile = {};
 };
 
 // One finished PDF handed to the spooler.
@@ -18,6 +21,7 @@ struct PrintJob {
   QString pdfPath;
   QString title;
   int copies = 1;
+  QString outputFile = {};  // the print dialog's "print to file": the PDF goes there
 };
 
 // What the print surface asks of the system's printing: the window layer
@@ -37,6 +41,13 @@ struct PrintSpooler {
 const PrintSpooler& CurrentPrintSpooler();
 // Installs a spooler (missing members keep the current ones) and returns the previous set.
 PrintSpooler SetPrintSpooler(PrintSpooler spooler);
+
+// Puts a finished job's PDF at `target` whole (written beside it, then
+// renamed); false when it cannot be written.
+bool WriteJobToFile(const QString& pdfPath, const QString& target);
+// The default submit: a job with an output file goes to that file, any
+// other to its CUPS queue.
+bool SubmitPrintJob(const PrintJob& job);
 
 // The CUPS side, used by the default spooler.
 std::optional<QSizeF> CupsPrinterPaper(const QString& printer);

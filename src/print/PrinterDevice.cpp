@@ -15,8 +15,9 @@ bool PrinterDevice::BeginDocument(const DocumentInfo& info) {
 bool PrinterDevice::EndDocument() {
   if (!IsDocumentOpen()) return false;
   if (!PdfDevice::EndDocument()) return false;
-  const bool queued =
-      CurrentPrintSpooler().submit(PrintJob{printer_.name, path(), title_, printer_.copies});
+  // The dialog's "print to file" gets exactly the pages a queue would get.
+  const bool queued = CurrentPrintSpooler().submit(
+      PrintJob{printer_.name, path(), title_, printer_.copies, printer_.outputFile});
   QFile::remove(path());
   return queued;
 }

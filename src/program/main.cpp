@@ -11,6 +11,7 @@
 #include "store/SettingsWriteSet.h"
 #include "tree/TreeList.h"
 #include "platform/WorkingFolder.h"
+#include "print/dialog/PrintDialogChooser.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   CappApp theApp;
   // The main window takes ownership of the member tree.
   if (!theApp.InitInstance(new CTreeList)) return 1;
+  // Every printer run asks for its printer with the system's print dialog.
+  InstallPrintDialogChooser(theApp.MainFrame());
   // Features register their dialogs with theApp.MainFrame()->RegisterDialog
   // here as they are built.
   theApp.MainFrame()->show();

@@ -101,6 +101,8 @@ class ChartForm {
   // both or neither.
   bool Ok();
 
+  // Fills the form with "普通设置" (and writes what it writes beside the form).
+  void ApplyBuiltIn();
   // The preset list: "普通设置", then the stored presets.
   QStringList PresetEntries() const { return family_.ListEntries(); }
   // A list entry chosen: asks "默认参数设置？", then fills the form. False when
@@ -116,7 +118,6 @@ class ChartForm {
   StoredPreset PresetOfForm() const;
 
  private:
-  void ApplyBuiltIn();
 
   const ChartFormLayout& layout_;
   CTreeListData* tree_;

@@ -15,13 +15,14 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
   const QString name = typedName.trimmed();
   if (!CheckNewGenealogyName(name)) return false;
 
-  // The default lookup lists and the root row are written together: either
-  // the new genealogy exists whole or nothing of it does.
+  // The default lookup lists (with the print dialogs' font list) and the root
+  // row are written together: either the new genealogy exists whole or
+  // nothing of it does.
   CQXDataBase db;
   bool written = false;
   if (db.Connection()) {
     CTransaction tx(db);
-    written = WriteDefaultLookupLists(tx, name, false) &&
+    written = WriteDefaultLookupLists(tx, name, true) &&
               tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
                       {name, name, m_strMale, name, -1, m_strMale, -1}) &&
               tx.Commit();

@@ -130,6 +130,9 @@ void CTreeList::OnMemberAdded(TreeItem* /*item*/, const QString& name,
   for (int index = CFormTxt::kMemberListPage; index < CFormTxt::kPageCount; ++index)
     if (CInfoPage* page = Page(form_, index)) page->SetTreeList(this);
   if (biography_) biography_->SetTree(this);
+  // The biography follows the selection to the new member at once, not at
+  // his first save.
+  if (messages_) emit messages_->MemberSelectedToBiography();
   m_strCurrentMember = name;
 }
 

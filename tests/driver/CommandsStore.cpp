@@ -7,6 +7,7 @@
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
+#include "styles/su/NewFolderPrintKeys.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ int Init(DriverContext& context) {
   }
   QFile key(ResolvePath("key.ini"));
   if (!key.exists() && key.open(QIODevice::WriteOnly)) key.close();
+  if (!WriteNewFolderPrintKeys()) {
+    PrintLine(QStringLiteral("cannot write ") + ResolvePath("key.ini"));
+    return kDriverFailed;
+  }
   const QString source = QStringLiteral(CLANBOOK_SOURCE_DIR);
   const QString binary = QStringLiteral(CLANBOOK_BINARY_DIR);
   bool ok = true;

@@ -1,6 +1,7 @@
 #include "print/dialog/PrintDialogChooser.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,6 +11,7 @@ PrinterChoice ChoiceFromPrinter(const QPrinter& printer) {
   choice.name = printer.printerName();
   choice.copies = printer.copyCount() > 0 ? printer.copyCount() : 1;
   choice.paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+  if (printer.outputFormat() == QPrinter::PdfFormat) choice.outputFile = printer.outputFileName();
   return choice;
 }
 
@@ -19,10 +21,13 @@ void InstallPrintDialogChooser(QWidget* parent) {
   spooler.choose = [owner]() -> std::optional<PrinterChoice> {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
+    // The books are laid out for A4 unless the chosen printer says otherwise.
+    printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, owner.data());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted || printer.printerName().isEmpty()) return std::nullopt;
-    return ChoiceFromPrinter(printer);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const PrinterChoice choice = ChoiceFromPrinter(printer);
+    if (choice.name.isEmpty() && choice.outputFile.isEmpty()) return std::nullopt;
+    return choice;
   };
   SetPrintSpooler(std::move(spooler));
 }

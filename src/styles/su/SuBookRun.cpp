@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* const kNothingToPrint = "没有可打印的族人！";
+
 bool IsBranch(SuRunKind kind) { return kind == SuRunKind::Branch || kind == SuRunKind::LayoutBranch; }
 bool IsLayoutPass(SuRunKind kind) { return kind == SuRunKind::LayoutContinuous || kind == SuRunKind::LayoutBranch; }
 
@@ -79,7 +81,7 @@ void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s) {
   rx_.SetPrintWord2(tree_.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGeneration) {
+bool CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGeneration) {
   const SuLayoutSettings& s = c.settings;
   SuGenerationMap map;
   map.Build(tree_, scope);
@@ -89,12 +91,15 @@ void CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGene
   // configuration keeps that until it is loaded again.
   if (s.layoutChoice == 7) tree_.m_strWifeList = QStringLiteral("0");
   CSuLayoutDriver driver(c);
+  bool laidOut = false;
   for (const SuBlock& block : blocks) {
     if (c.run.aborted || c.run.stopWalk) break;
     const auto& members = map.Generation(block.first);
     if (members.empty()) continue;
     driver.LayOutBlock(members, block);
+    laidOut = true;
   }
+  return laidOut;
 }
 
 SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
@@ -121,7 +126,15 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   CPageMaps maps(tree_);
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
-  if (scope.below) Walk(context, scope, fiveGeneration);
+  const bool laidOut = scope.below && Walk(context, scope, fiveGeneration);
+  if (!laidOut && !run.aborted) {
+    // Nothing to print: no empty file, no empty job, no success.
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = QString::fromUtf8(kNothingToPrint);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
   // Whatever ended the walk, the document is closed whole.
   rx_.EndPage();
   if (single || !s.geometry.printPdf) rx_.EndDoc();

@@ -45,7 +45,8 @@ class CSuBookRun {
  private:
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings);
   void ConfigureSurface(const SuLayoutSettings& settings);
-  void Walk(SuLayoutContext& context, const SuRunScope& scope, bool fiveGeneration);
+  // False when no block had a member to lay out.
+  bool Walk(SuLayoutContext& context, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;
   CTreeListData& tree_;

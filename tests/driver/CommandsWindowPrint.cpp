@@ -1,0 +1,93 @@
+// clanbook-driver window-print: a print command run through the main window
+// offscreen, as a user runs it: the menu command, its dialog's fields typed
+// by label, its print button, and the system's print dialog answered with a
+// CUPS queue or a file. Messages are "box:" lines; then jobs=N and pages=N.
+#include <QDateTime>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "DriverCommand.h"
+#include "WindowPrint.h"
+#include "app/App.h"
+#include "app/MainFrame.h"
+#include "platform/WorkingFolder.h"
+#include "print/dialog/PrintDialogChooser.h"
+#include "tree/TreeList.h"
+
+namespace {
+
+// The chart print commands print the chart of the window's chart tab, which
+// 打开世系图 fills first.
+bool PrintsTheChart(const QString& command) {
+  return command == u"宝塔图输出" || command == u"打印世系图";
+}
+
+QDateTime Stamp(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() ? info.lastModified() : QDateTime();
+}
+
+// window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf]
+// [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]
+int WindowPrint(DriverContext& context) {
+  const QStringList& a = context.args;
+  if (a.size() < 2) return UsageError(context);
+  WindowPrintRequest request;
+  QString grab;  // the command's dialog as it opens, as a picture
+  request.command = a.at(0);
+  request.genealogy = a.at(1);
+  for (int i = 2; i < a.size(); ++i) {
+    const QString& o = a.at(i);
+    const bool hasValue = i + 1 < a.size();
+    if (o == u"--select" && hasValue) request.select = a.at(++i);
+    else if (o == u"--queue" && hasValue) request.queue = a.at(++i);
+    else if (o == u"--file" && hasValue) request.file = QFileInfo(a.at(++i)).absoluteFilePath();
+    else if (o == u"--button" && hasValue) request.buttons << a.at(++i);
+    else if (o == u"--cancel") request.cancelDialog = true;
+    else if (o == u"--grab" && hasValue) grab = QFileInfo(a.at(++i)).absoluteFilePath();
+    else if (const int eq = int(o.indexOf(u'=')); eq > 0) request.fields.append({o.left(eq), o.mid(eq + 1)});
+    else return UsageError(context);
+  }
+  if (!request.queue.isEmpty() && !request.file.isEmpty()) return UsageError(context);
+  request.cancelPrint = request.queue.isEmpty() && request.file.isEmpty();
+  if (!grab.isEmpty()) request.inspect = [grab](QDialog* dialog) { dialog->grab().save(grab); };
+
+  CappApp app;
+  if (!app.InitInstance(new CTreeList)) return kDriverFailed;
+  CMainFrame& frame = *app.MainFrame();
+  InstallPrintDialogChooser(&frame);
+  if (PrintsTheChart(request.command)) {
+    WindowPrintRequest open;
+    open.command = QStringLiteral("打开世系图");
+    open.genealogy = request.genealogy;
+    open.select = request.select;
+    RunWindowPrint(frame, open);
+  }
+  const QString pdf = ResolvePath(QStringLiteral(".\\file\\app.pdf"));
+  const QDateTime before = Stamp(pdf);
+  const WindowPrintResult r = RunWindowPrint(frame, request);
+  int pages = r.pages;
+  // A PDF-mode run writes the book into file/app.pdf instead of a job.
+  const bool pdfWritten = Stamp(pdf) != before && QFileInfo::exists(pdf);
+  if (pdfWritten) pages += PdfPageCount(pdf);
+  for (const QString& label : r.missingFields) PrintLine(QStringLiteral("no field: ") + label);
+  if (!r.commandFound) PrintLine(QStringLiteral("no enabled menu command: ") + request.command);
+  else if (!r.dialogOpened) PrintLine(QStringLiteral("no dialog opened"));
+  else if (!r.buttonFound) PrintLine(QStringLiteral("no button: ") + request.buttons.join(u','));
+  if (r.printDialogs > 0 && !request.queue.isEmpty())
+    PrintLine(QStringLiteral("queue listed=%1").arg(r.queueListed ? 1 : 0));
+  PrintLine(QStringLiteral("jobs=%1").arg(r.jobs));
+  PrintLine(QStringLiteral("pages=%1").arg(pages));
+  const bool cancelled = request.cancelDialog || request.cancelPrint;
+  const bool refused = !r.commandFound || !r.dialogOpened || !r.buttonFound || !r.missingFields.isEmpty() ||
+                       r.refusedJobs > 0 || (!cancelled && r.jobs == 0 && !pdfWritten);
+  return refused ? kDriverFailed : kDriverOk;
+}
+
+DRIVER_COMMAND("window-print",
+               "window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf] "
+               "[--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]",
+               WindowPrint);
+
+}  // namespace

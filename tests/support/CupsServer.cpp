@@ -1,0 +1,180 @@
+#include "CupsServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+QString startError;
+
+bool WriteText(const QString& path, const QString& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return file.write(text.toUtf8()) >= 0;
+}
+
+// A PostScript printer description whose one filter passes the PDF through
+// unchanged, with the papers the books print on.
+const char kDescription[] = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "CLANBOOK.PPD"
+*Manufacturer: "Clanbook"
+*Product: "(Clanbook Test)"
+*ModelName: "Clanbook PDF file"
+*ShortNickName: "Clanbook PDF file"
+*NickName: "Clanbook PDF file"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 gziptoany"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*ImageableArea A3/A3: "0 0 842 1191"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A3/A3: "842 1191"
+)ppd";
+
+// Stops the scheduler when the binary ends; runs after Qt is gone, so no QProcess.
+std::string stopCommand;
+void StopAtExit() {
+  if (!stopCommand.empty()) (void)std::system(stopCommand.c_str());
+}
+
+}  // namespace
+
+QString CupsServer::StartError() { return startError; }
+
+CupsServer* CupsServer::Instance() {
+  static std::unique_ptr<CupsServer> server;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    std::unique_ptr<CupsServer> candidate(new CupsServer);
+    if (candidate->Start(&startError)) server = std::move(candidate);
+  }
+  return server.get();
+}
+
+bool CupsServer::Start(QString* error) {
+  const QString daemon = QStringLiteral("/usr/sbin/cupsd");
+  if (!QFile::exists(daemon)) return *error = QStringLiteral("no cupsd"), false;
+  if (!QFile::exists(QStringLiteral("/usr/lib/cups/filter/gziptoany")))
+    return *error = QStringLiteral("no gziptoany filter"), false;
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/clanbook-cups-XXXXXX"));
+  dir.setAutoRemove(false);
+  if (!dir.isValid()) return *error = QStringLiteral("no temporary folder"), false;
+  folder_ = dir.path();
+  for (const char* sub : {"spool", "cache", "state", "tmp", "log", "out", "ppd"})
+    QDir(folder_).mkpath(QString::fromLatin1(sub));
+  // The filters run as an unprivileged user: they must reach these folders.
+  for (const char* sub : {"", "/tmp", "/out"})
+    QFile::setPermissions(folder_ + QString::fromLatin1(sub),
+                          QFileDevice::Permissions(0x7777));
+  const QString conf = QStringLiteral(
+                           "Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                           "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                           .arg(Socket());
+  const QString files = QStringLiteral(
+                            "ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                            "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+                            "PageLog %1/log/page_log\nFileDevice Yes\nServerBin /usr/lib/cups\n"
+                            "DataDir /usr/share/cups\n")
+                            .arg(folder_);
+  if (!WriteText(folder_ + QStringLiteral("/cupsd.conf"), conf) ||
+      !WriteText(folder_ + QStringLiteral("/cups-files.conf"), files) ||
+      !WriteText(folder_ + QStringLiteral("/clanbook.ppd"), QString::fromLatin1(kDescription)))
+    return *error = QStringLiteral("cannot write the configuration"), false;
+
+  qint64 pid = 0;
+  if (!QProcess::startDetached(daemon,
+                               {QStringLiteral("-f"), QStringLiteral("-c"), folder_ + QStringLiteral("/cupsd.conf"),
+                                QStringLiteral("-s"), folder_ + QStringLiteral("/cups-files.conf")},
+                               folder_, &pid))
+    return *error = QStringLiteral("cupsd did not start"), false;
+  stopCommand = QStringLiteral("kill %1 >/dev/null 2>&1; sleep 0.2; rm -rf '%2'").arg(pid).arg(folder_).toStdString();
+  std::atexit(StopAtExit);
+  qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
+
+  QElapsedTimer clock;
+  clock.start();
+  while (!QFile::exists(Socket()) && clock.elapsed() < 20000) QThread::msleep(50);
+  QString output;
+  bool added = false;
+  while (!added && clock.elapsed() < 30000) {
+    added = RunClient(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), QString::fromLatin1(kQueue), QStringLiteral("-E"), QStringLiteral("-v"),
+                       QStringLiteral("file://") + JobFile(), QStringLiteral("-P"),
+                       folder_ + QStringLiteral("/clanbook.ppd")},
+                      &output);
+    if (!added) QThread::msleep(100);
+  }
+  if (!added) {
+    QFile log(folder_ + QStringLiteral("/log/error_log"));
+    if (log.open(QIODevice::ReadOnly)) output += QString::fromUtf8(log.readAll().right(2000));
+    return *error = QStringLiteral("lpadmin failed: ") + output, false;
+  }
+  return true;
+}
+
+bool CupsServer::RunClient(const QString& tool, const QStringList& args, QString* output) const {
+  QProcess client;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("CUPS_SERVER"), Socket());
+  client.setProcessEnvironment(env);
+  client.setProcessChannelMode(QProcess::MergedChannels);
+  client.start(tool, args);
+  const bool ok = client.waitForFinished(60000) && client.exitStatus() == QProcess::NormalExit &&
+                  client.exitCode() == 0;
+  if (output) *output = QString::fromUtf8(client.readAll());
+  return ok;
+}
+
+void CupsServer::ClearJobFile() const { QFile::remove(JobFile()); }
+
+bool CupsServer::WaitUntilIdle(int milliseconds) const {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QString output;
+    if (RunClient(QStringLiteral("lpstat"), {QStringLiteral("-o"), QString::fromLatin1(kQueue)}, &output) &&
+        output.trimmed().isEmpty())
+      return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+bool CupsServer::SetAccepting(bool accepting) const {
+  return RunClient(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"),
+                   {QString::fromLatin1(kQueue)});
+}

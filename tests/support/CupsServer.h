@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// A CUPS scheduler of its own for the printing tests: started on first use in
+// a temporary folder, listening only on a unix socket there, with one queue
+// (kQueue) whose device is a file, so a job's PDF can be read back. The
+// process's CUPS_SERVER points at it; it is stopped when the test binary ends.
+class CupsServer {
+ public:
+  static constexpr char kQueue[] = "clanbook-file";
+  static constexpr char kUnavailable[] = "CUPS test scheduler unavailable: install cups";
+
+  // The running scheduler; null when it cannot run here, with the reason in StartError().
+  static CupsServer* Instance();
+  static QString StartError();
+
+  QString Socket() const { return folder_ + QStringLiteral("/cups.sock"); }
+  // The file the queue's device writes each job into (the last job's PDF).
+  QString JobFile() const { return folder_ + QStringLiteral("/out/job.pdf"); }
+  // Removes the last job's file.
+  void ClearJobFile() const;
+  // Waits until the queue has no job left to print; false on timeout.
+  bool WaitUntilIdle(int milliseconds = 60000) const;
+  // Stops the queue accepting jobs (a refusal), or lets it accept them again.
+  bool SetAccepting(bool accepting) const;
+
+ private:
+  CupsServer() = default;
+  bool Start(QString* error);
+  bool RunClient(const QString& tool, const QStringList& args, QString* output = nullptr) const;
+
+  QString folder_;
+};
+
+// Skips the current test when the scheduler cannot run.
+#define REQUIRE_CUPS()                                                                   \
+  CupsServer* const cups = CupsServer::Instance();                                       \
+  if (!cups) GTEST_SKIP() << CupsServer::kUnavailable << " (" << CupsServer::StartError().toStdString() << ")"

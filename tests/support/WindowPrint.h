@@ -1,0 +1,63 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+class CMainFrame;
+class QDialog;
+class QPrintDialog;
+
+// Prints through the main window as a user does: opens a genealogy, selects a
+// member, runs a menu command by its text, fills the dialog the command opens
+// by its labels, presses its print button, and answers the system's print
+// dialog with a queue, a file or Cancel. Shared by the window tests and the
+// driver's window-print command.
+struct WindowPrintRequest {
+  QString command;    // the menu text (exact, else the first enabled entry containing it)
+  QString genealogy;  // opened before the command
+  QString select;     // member selected in the member tree; empty: none
+  QString queue;      // the print dialog's answer: this CUPS queue,
+  QString file;       // ... or its "print to file" into this PDF,
+  bool cancelPrint = false;  // ... or Cancel
+  // Typed into the command's dialog: an edit or list by the label beside it,
+  // a check box by its own text ("1" ticks).
+  QList<std::pair<QString, QString>> fields;
+  // The buttons pressed in the command's dialog, each once the run of the one
+  // before has ended; empty: the command's print button (打印输出, or 确定
+  // for a dialog without one). 连续打印 and 世系分支打印 name the Su form's
+  // two 打印输出 buttons, 连续打印排版 and 世系分支排版 its layout passes.
+  QStringList buttons;
+  // Looks at the command's dialog as it opens, before anything is typed.
+  std::function<void(QDialog*)> inspect;
+  // Press 退出/取消 in the command's dialog instead of a print button.
+  bool cancelDialog = false;
+};
+
+struct WindowPrintResult {
+  bool commandFound = false;    // an enabled menu entry of that text exists
+  bool dialogOpened = false;    // the command opened its dialog
+  QStringList missingFields;    // labels that named no control
+  bool buttonFound = false;
+  int printDialogs = 0;         // times the print dialog was shown
+  bool queueListed = false;     // the print dialog listed the queue asked for
+  int jobs = 0;                 // print jobs handed to the spooler (queue or file)
+  int pages = 0;                // their pages
+  int refusedJobs = 0;          // jobs the spooler refused
+};
+
+// Runs the request on `frame` (whose member tree is a CTreeList). Message
+// boxes go to the installed message responder.
+WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& request);
+
+// The number of pages of a PDF file (pdfinfo); 0 when it is no PDF.
+int PdfPageCount(const QString& path);
+// The text of a PDF file in its drawing order (pdftotext -raw) without blanks,
+// so a name set in a vertical column reads as one word; empty when it cannot be read.
+QString PdfText(const QString& path);
+
+// Fills a control of `dialog` by its label; false when the label names none.
+bool FillDialogField(QDialog* dialog, const QString& label, const QString& value);
+// Answers the print dialog; returns whether its printer list held the queue.
+bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request);
