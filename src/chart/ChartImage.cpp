@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 
 #include "chart/VerticalTree.h"
 #include "platform/MessageService.h"
@@ -72,18 +73,97 @@ QByteArray Bitmap16Bytes(const QImage& source) {
   return bytes;
 }
 
-bool ExportChartBitmap(CVerticalTree& chart) {
-  const int w = chart.Settings().canvasWidth, h = chart.Settings().canvasHeight;
-  const QString tooLarge =
-      QStringLiteral("图形未生成， 图形宽度建议小于：100000， 图形高度建议小于：8000 ");
-  // The size is tested before any memory is taken for the picture.
-  if (w <= 0 || h <= 0 || w > kMaxBitmapWidth || h > kMaxBitmapHeight) {
-    ShowMessage(tooLarge);
-    return false;
+namespace {
+
+// Room left around the chart where the bitmap grows past the canvas.
+constexpr int kBitmapMargin = 20;
+
+bool IsPaper(QRgb pixel) { return (pixel & 0xffffff) == 0xffffff; }
+
+// The right and bottom edge (exclusive) of what is drawn on the white ground.
+QSize InkExtent(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_RGB32);
+  int right = 0, bottom = 0;
+  for (int y = 0; y < argb.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = argb.width() - 1; x >= 0; --x) {
+      if (IsPaper(line[x])) continue;
+      right = std::max(right, x + 1);
+      bottom = y + 1;
+      break;
+    }
   }
-  const QImage image = RenderChart(chart, QSize(w, h));
-  if (image.isNull()) {
-    ShowMessage(tooLarge);
+  return {right, bottom};
+}
+
+// Where the layout can draw: every box with its texts, every label.
+QRect LayoutReach(const ChartLayout& layout, int fontSize) {
+  QRect reach;
+  for (const ChartBox& box : layout.boxes) reach |= box.ink;
+  for (const ChartLabel& label : layout.labels)
+    reach |= QRect(label.x, label.y, int(label.text.size() + 1) * 2 * fontSize, 3 * fontSize);
+  return reach;
+}
+
+// Runs `paint` with the chart unscrolled and, where its texts reach left of
+// the canvas (a chart read from the right grows leftwards), the canvas
+// widened so that they come inside it; the chart is left as it was.
+template <typename Paint>
+auto Unscrolled(CVerticalTree& chart, Paint paint) {
+  const ChartScroll scroll = chart.Scroll();
+  const ChartSettings settings = chart.Settings();
+  chart.Scroll() = ChartScroll{};
+  const QRect reach = LayoutReach(chart.Layout(chart.ViewSize({})), settings.fontSize);
+  if (reach.left() < 0) {
+    ChartSettings widened = settings;
+    widened.canvasWidth += kBitmapMargin - reach.left();
+    chart.SetSettings(widened);
+  }
+  auto result = paint();
+  chart.Scroll() = scroll;
+  if (reach.left() < 0) chart.SetSettings(settings);
+  return result;
+}
+
+}  // namespace
+
+QImage RenderWholeChart(CVerticalTree& chart, bool* tooLarge) {
+  *tooLarge = false;
+  return Unscrolled(chart, [&]() -> QImage {
+    const QSize canvas = chart.ViewSize({});
+    const QRect reach = LayoutReach(chart.Layout(canvas), chart.Settings().fontSize);
+    // First every place the chart may reach, then cut to what it drew.
+    const QSize room = reach.isNull() ? canvas
+                                      : QSize(std::max(canvas.width(), reach.right() + 1 + kBitmapMargin),
+                                              std::max(canvas.height(), reach.bottom() + 1 + kBitmapMargin));
+    if (canvas.width() <= 0 || canvas.height() <= 0 || room.width() > kMaxBitmapWidth ||
+        room.height() > kMaxBitmapHeight) {
+      *tooLarge = true;
+      return {};
+    }
+    const QImage drawn = RenderChart(chart, room);
+    if (drawn.isNull()) {
+      *tooLarge = true;
+      return {};
+    }
+    // Grown only where something is drawn near or past the canvas edge.
+    const QSize ink = InkExtent(drawn);
+    const auto side = [](int canvasSide, int inkSide, int roomSide) {
+      return inkSide == 0 ? canvasSide : std::min(roomSide, std::max(canvasSide, inkSide + kBitmapMargin));
+    };
+    const QSize size(side(canvas.width(), ink.width(), room.width()),
+                     side(canvas.height(), ink.height(), room.height()));
+    return size == room ? drawn : drawn.copy(QRect(QPoint(0, 0), size));
+  });
+}
+
+bool ExportChartBitmap(CVerticalTree& chart) {
+  const QString tooLargeText =
+      QStringLiteral("图形未生成， 图形宽度建议小于：100000， 图形高度建议小于：8000 ");
+  bool tooLarge = false;
+  const QImage image = RenderWholeChart(chart, &tooLarge);
+  if (tooLarge || image.isNull()) {
+    ShowMessage(tooLargeText);
     return false;
   }
   if (!WriteOutputFile(QStringLiteral("宝塔.bmp"), Bitmap16Bytes(image))) {

@@ -17,9 +17,15 @@ QByteArray Bitmap16Bytes(const QImage& image);
 inline constexpr int kMaxBitmapWidth = 100000;
 inline constexpr int kMaxBitmapHeight = 8000;
 
-// Writes the painted chart (the canvas size) as ".\file\宝塔.bmp" and tells
-// the user where it went; a canvas that cannot be made or a file that cannot
-// be written is reported and writes nothing.
+// The whole chart painted unscrolled: the canvas, grown to the right and
+// downwards (and, for a chart read from the right, to the left) to hold
+// every box and label that lies beyond it. *tooLarge (and a null image)
+// when the canvas is empty or the picture would pass the largest size.
+QImage RenderWholeChart(CVerticalTree& chart, bool* tooLarge);
+
+// Writes the whole chart (at least the canvas size) as ".\file\宝塔.bmp" and
+// tells the user where it went; a canvas that cannot be made or a file that
+// cannot be written is reported and writes nothing.
 bool ExportChartBitmap(CVerticalTree& chart);
 
 // The top-left 2000 x 2000 pixels of the chart as ".\file\1.bmp" and

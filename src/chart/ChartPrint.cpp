@@ -3,19 +3,39 @@
 // framed page, one layout for the whole branch or one paged pass per page.
 #include "chart/ChartPrint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "chart/ChartPageFrames.h"
 #include "chart/VerticalTree.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "print/DrawnBounds.h"
 #include "print/PrintRX.h"
+#include "print/RecordingDevice.h"
 #include "print/StoredFontMetrics.h"
 #include "store/TreeListData.h"
 
 namespace {
 
 const char16_t kStuck[] = u"内容无法排入页面，打印已停止！";
+const char16_t kTooLarge[] = u"世系图太大，一页放不下，请选择打印多页或减少打印世代数！";
+
+// The smallest a one-page chart is made to fit its page; below it the
+// names could not be read and the print is refused.
+constexpr double kSmallestScale = 0.35;
+
+// The branch laid out on one page, labels and all.
+void LayOutOnePage(ChartPrintLayout& layout, const ChartPrintOptions& o) {
+  const int x = o.marginLeft + 500;
+  if (o.compact != 1) {
+    layout.LayoutPrintItem(0, x, 0);
+    return;
+  }
+  layout.LayoutCompactItem(0, x, 0);
+  if (!o.SpouseLeftHorizontal()) layout.SetGenerationLabels(0, o.generations, o.textDirection == 1);
+}
 
 class ChartPageDriver {
  public:
@@ -40,15 +60,20 @@ class ChartPageDriver {
     layout_.SetStartGeneration(int(page_.startGeneration));
     page_.su = ChartPageGeometry::ReadSu(rx_.dpi);
     page_.sheet = ChartSheetGeometry::Read();
+    if (o_.multiPage != 1 && !FitOnePage()) return;
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();
     if (o_.multiPage != 1) {
-      const int x = o_.marginLeft + 500;
-      if (o_.compact != 1) {
-        layout_.LayoutPrintItem(0, x, 0);
+      if (!refitted_) {
+        LayOutOnePage(layout_, o_);
       } else {
-        layout_.LayoutCompactItem(0, x, 0);
-        if (!o_.SpouseLeftHorizontal()) layout_.SetGenerationLabels(0, o_.generations, o_.textDirection == 1);
+        // The chart drawn smaller through a context of finer units, moved
+        // so that it lands where FitOnePage placed it; the frame stays as it is.
+        CDC smaller(onePageUnits_);
+        smaller.Attach(rx_.GetDC()->device());
+        ChartPrintLayout layout(chart_, tree_, fitted_, smaller, branch_, page_, result_.log);
+        layout.SetStartGeneration(int(page_.startGeneration));
+        LayOutOnePage(layout, fitted_);
       }
     } else {
       int x = PagedStartX();
@@ -86,6 +111,62 @@ class ChartPageDriver {
   void Frame() { DrawChartPageFrame(rx_, chart_, tree_, o_, page_, result_.log); }
 
   int Dpi() const { return rx_.dpi; }
+
+  // Where a one-page chart may draw: inside the frame, or the paper less an
+  // eighth of an inch all round.
+  QRectF OnePageArea() const {
+    const int dpi = Dpi();
+    if (o_.printFrame == 1 && o_.frameHorizontal != 1 && o_.a3 != 1) {
+      const ChartPageGeometry& g = page_.su;
+      // Between the inner rules of the fold and the page edge.
+      const bool front = page_.frontSide == 1;
+      const int left = (front ? g.frontMargin + 38 : g.backMargin + 8) * dpi / 72;
+      const int right = (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72;
+      return QRectF(QPointF(left, (g.top - 63) * dpi / 72), QPointF(right, (g.bottom - 8) * dpi / 72));
+    }
+    const double margin = dpi / 8.0;
+    return QRectF(QPointF(margin, margin), QPointF(rx_.deviceWidth - margin, rx_.deviceHeight - margin));
+  }
+
+  // Lays the chart out once without drawing; when it reaches past its page
+  // it is made smaller (and moved in) to fit. False, with a message, when it
+  // would have to become too small to read.
+  bool FitOnePage() {
+    RecordingDevice dry;
+    dry.BeginDocument({});
+    dry.BeginPage(QSizeF(1, 1));
+    CDC probe(Dpi());
+    probe.Attach(&dry);
+    ChartPageState page = page_;
+    ChartPrintLog log;
+    ChartPrintLayout layout(chart_, tree_, o_, probe, branch_, page, log);
+    layout.SetStartGeneration(int(page_.startGeneration));
+    LayOutOnePage(layout, o_);
+    const QRectF drawn = DrawnBounds(dry.log());
+    const QRectF area = OnePageArea();
+    if (drawn.isNull() || area.isEmpty() || area.contains(drawn)) return true;
+    const double scale = std::min({1.0, area.width() / drawn.width(), area.height() / drawn.height()});
+    if (scale < kSmallestScale) {
+      ShowMessage(QString::fromUtf16(kTooLarge), AppTitle(), MessageIcon::Warning);
+      return false;
+    }
+    // Finer units: a unit of the smaller chart is `scale` of a printer dot.
+    onePageUnits_ = int(std::ceil(Dpi() / scale));
+    onePageScale_ = double(Dpi()) / onePageUnits_;
+    // The chart keeps its place where it can, pushed inside the area.
+    const double w = drawn.width() * onePageScale_, h = drawn.height() * onePageScale_;
+    const double left = std::clamp(drawn.left(), area.left(), std::max(area.left(), area.right() - w));
+    const double top = std::clamp(drawn.top(), area.top(), std::max(area.top(), area.bottom() - h));
+    const int dx = int(std::lround(left / onePageScale_ - drawn.left()));
+    const int dy = int(std::lround(top / onePageScale_ - drawn.top()));
+    fitted_ = o_;
+    fitted_.marginLeft += dx;
+    fitted_.pageWidth += dx;
+    fitted_.marginTop += dy;
+    result_.log.scale = onePageScale_;
+    refitted_ = true;
+    return true;
+  }
 
   int FramedStartX() const {
     return page_.frontSide == 1 ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50
@@ -157,6 +238,11 @@ class ChartPageDriver {
   ChartPageState page_;
   ChartPrintLayout layout_;
   bool singleJob_ = true;
+  // A one-page chart made smaller: its options, units and scale.
+  ChartPrintOptions fitted_;
+  bool refitted_ = false;
+  int onePageUnits_ = 0;
+  double onePageScale_ = 1;
   int pageBoxes_ = 0;
   bool pendingPage_ = false;
 

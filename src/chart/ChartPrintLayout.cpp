@@ -13,6 +13,7 @@
 #include "chart/VerticalTree.h"
 #include "platform/NumberParse.h"
 #include "print/DeviceContext.h"
+#include "print/GlyphWalk.h"
 #include "print/ScopedSelection.h"
 #include "store/ScriptConvert.h"
 #include "store/TreeListData.h"
@@ -176,9 +177,9 @@ int ChartPrintLayout::PlaceItem(int node, int x, int depth) {
     if (policy_ == Policy::Paged) return ChildlessPaged(node, x, c);
     if (Leftward()) {
       if (t.spouse.isEmpty()) c = 0;
-      return c > 0 ? x - Step() * (c + 1) : x - o_.fontSize - o_.xSpacing;
+      return x - Step() * (c + 1);
     }
-    return c > 0 ? x + Step() * (c + 1) : x + o_.fontSize + o_.xSpacing;
+    return records_[node].right + o_.xSpacing;
   }
 
   const int x0 = x;
@@ -203,16 +204,17 @@ int ChartPrintLayout::PlaceItem(int node, int x, int depth) {
     return lastIsChild ? t0 + Step() * (c + 1) : rightEdge_;
   }
 
+  // The parent's column centred over the children's span (`end` is the
+  // right edge of the last child's branch).
   const int end = x - o_.xSpacing;
-  int bx = (end - x0) / 2 + x0 - o_.fontSize / 2;
+  int bx = (end - x0) / 2 + x0 - ColumnWidth() / 2;
   if (bx < x0 + o_.xSpacing) bx = x0;
   const int c = DrawPrintBox(node, t.name, t.spouse, bx, y, t.female);
   Connectors(node, bx, depth);
   if (Leftward() || (policy_ == Policy::Paged && o_.rightToLeft == 1))
     return std::min(x, bx - Step() * (c + 1));
-  if (o_.fontSize * c + bx + o_.fontSize < end) return end + o_.xSpacing;
-  if (c > 0) return (c + 2) * o_.xSpacing + bx;
-  return bx + o_.fontSize + o_.xSpacing;
+  // A parent wider than its children's span pushes the next sibling on.
+  return std::max(end, records_[node].right) + o_.xSpacing;
 }
 
 // ---- Generation labels ----
@@ -233,8 +235,9 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
   const int y = RowY(depth);
   if (Leftward()) {
     const int x = o_.pageWidth + 500;
-    const ScopedSelection<LOGFONT> selected(
-        dc_, ChartFont(o_.fontFace, chart_.Charset(), 500, o_.generationFontSize, 2 * o_.generationFontSize, 2700));
+    // A line turned down the page: each glyph takes twice the width, 1.5 x the size.
+    const int size = LabelSize(text, 2 * o_.generationFontSize / 3, true) * 3 / 2;
+    const ScopedSelection<LOGFONT> selected(dc_, ChartFont(o_.fontFace, chart_.Charset(), 500, size, 2 * size, 2700));
     dc_.TextOut(x, y, text);
     log_.labels.push_back({page_.page, text, x, y});
     return;
@@ -263,8 +266,28 @@ int ChartPrintLayout::LabelX() const {
   return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dpi / 72;
 }
 
+int ChartPrintLayout::LabelSize(const QString& text, int size, bool down) const {
+  // A third of the row stays clear above the next generation's label, so
+  // that the labels read one by one, each beside its own row.
+  const double room = 3.0 * o_.ySpacing * 2 / 3;
+  double length = 3;  // one line across: three times the size high
+  if (down) {
+    // The label typesetter's advances: 3 x the size for a full-width glyph,
+    // 2.25 x for another, and a new column after twelve cells.
+    length = 0;
+    double cells = 0;
+    for (const Glyph& g : GlyphWalk(text)) {
+      if (cells >= 12) break;
+      length += g.fullWidth() ? 3 : 2.25;
+      cells += g.fullWidth() ? 1 : 0.5;
+    }
+  }
+  if (length <= 0 || size * length <= room) return size;
+  return std::max(1, int(room / length));
+}
+
 void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
-  const int w = WToI(tree_.m_strGeneFontWidth);
+  const int w = LabelSize(text, WToI(tree_.m_strGeneFontWidth), o_.chinese == 1);
   if (o_.chinese == 1) {
     const int dpi = dc_.unitsPerInch();
     LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection, chart_.GetBodyWeight(o_.fontFace),
@@ -322,14 +345,15 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   if (tree_.m_nFan == 1) text = ToDisplayText(text);
 
   const PrintTypesetFonts fonts = BoxFonts();
+  TypesetEnd set;
   if (o_.textDirection != 1) {
     SetPrintText(dc_, o_.rightToLeft == 1 ? PrintTypesetter::ColumnsRightToLeft : PrintTypesetter::Columns, fonts,
-                 x, y, 10, 10, text, o_.fontSize, o_.fontSize, &columns);
+                 x, y, 10, 10, text, o_.fontSize, o_.fontSize, &columns, &set);
   } else {
     const PrintTypesetter form =
         o_.SpouseLeftHorizontal() ? PrintTypesetter::TurnedColumnsSpouseLeft : PrintTypesetter::TurnedColumns;
     SetPrintText(dc_, form, fonts, int(x + 2.5 * o_.fontSize), y, 10, 10, text, o_.fontSize, o_.fontSize,
-                 &columns);
+                 &columns, &set);
   }
   if (o_.printRank == 1) DrawRank(name, x, y, &columns);
 
@@ -343,7 +367,8 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   r.width = o_.fontSize;
   r.height = 2 * o_.fontSize;
   r.columns = columns;
-  maxX_ = std::max(maxX_, x + r.width);
+  r.right = std::max(x + ColumnWidth(), set.right);
+  maxX_ = std::max(maxX_, r.right);
   if (y + r.height > maxY_) maxY_ = y + 2 * r.height;
   log_.boxes.push_back({page_.page, trimmedName, x, y, columns});
   return columns;
@@ -375,7 +400,8 @@ int ChartPrintLayout::GlyphWidthH() {
 void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
   const bool compact = Compact();
   const int shift = o_.nameShift;
-  const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + o_.fontSize / 2 + 25 - shift;
+  // From the middle of the parent's first column to the middle of each child's.
+  const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + ColumnWidth() / 2 - shift;
   const int py = depth * 3 * o_.ySpacing + 200 + 4 * o_.fontSize + o_.marginTop + 129;
   const ScopedSelection<CPen> pen(dc_, connectorPen_);
   for (int child : branch_[node].children) {
@@ -385,7 +411,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
     BoxRecord& r = records_[child];
     r.width = o_.fontSize;
     const QPoint a(px, py + o_.nameDrop);
-    const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + r.width / 2 + 25 - shift;
+    const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + ColumnWidth() / 2 - shift;
     const QPoint b(bx, r.y + o_.nameBottomGap - 50);
     const int m = (b.y() - a.y()) / 2 + a.y();
     dc_.MoveTo(a.x(), a.y());
@@ -425,12 +451,14 @@ int ChartPrintLayout::PagedPass(int node, int x) {
 
 int ChartPrintLayout::ChildlessPaged(int node, int x, int c) {
   ++childlessInPass_;
-  if (PageFullAt(x)) {
+  const int right = records_[node].right;
+  // A box whose further columns reach past the limit fills the page as one
+  // that starts past it.
+  if (PageFullAt(o_.rightToLeft == 1 ? x : right - ColumnWidth())) {
     pageFull_ = true;
     MarkContinuing(node);
   }
-  const int advance = c > 0 ? Step() * (c + 1) : o_.fontSize + o_.xSpacing;
-  return o_.rightToLeft == 1 ? x - advance : x + advance;
+  return o_.rightToLeft == 1 ? x - Step() * (c + 1) : right + o_.xSpacing;
 }
 
 bool ChartPrintLayout::PageFullAt(int x) {
@@ -493,13 +521,14 @@ void ChartPrintLayout::SetGenerationLabels(int node, int count, bool turned) {
     if (tree_.m_nFan == 1) label = ToDisplayText(label);
     const int x = turned ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
     const int y = i * 3 * o_.ySpacing + o_.marginTop + 200;
+    const int size = LabelSize(label, g, o_.chinese == 1 || turned);
     if (o_.chinese == 1) {
       const LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection,
                                     chart_.GetBodyWeight(o_.fontFace), chart_.GetNameWeight(o_.fontFace)};
-      PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, label, g, g);
+      PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, label, size, size);
     } else {
       const ScopedSelection<LOGFONT> selected(
-          dc_, ChartFont(o_.fontFace, chart_.Charset(), 700, 1.5 * g, 3 * g, turned ? 2700 : 0));
+          dc_, ChartFont(o_.fontFace, chart_.Charset(), 700, 1.5 * size, 3 * size, turned ? 2700 : 0));
       dc_.TextOut(x, y, label);
     }
     log_.labels.push_back({page_.page, label, x, y});

@@ -36,6 +36,9 @@ struct ChartPrintLog {
   std::vector<Frame> frames;
   int pages = 0;
   int jobs = 0;
+  // A one-page chart too large for its page is drawn smaller: a unit of
+  // its boxes and labels is `scale` of a printer dot (1 when it fitted).
+  double scale = 1;
 };
 
 // The page a layout draws on: which side it is, the frame page counter and
@@ -62,9 +65,10 @@ class ChartPrintLayout {
   // The x from which the generation-band pages take no more childless boxes.
   static constexpr int kBandLimit = 4300;
 
-  // Where a box was last drawn, in device units.
+  // Where a box was last drawn, in device units; `right` is the right edge
+  // of its glyphs, further columns included.
   struct BoxRecord {
-    int x = 0, y = 0, width = 0, height = 0, columns = 0;
+    int x = 0, y = 0, width = 0, height = 0, columns = 0, right = 0;
   };
 
   ChartPrintLayout(const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& options,
@@ -131,7 +135,14 @@ class ChartPrintLayout {
   int LabelX() const;
   void DrawLabel(const QString& text, int x, int y);
   int RowY(int depth) const { return depth * 3 * o_.ySpacing + 200 + o_.marginTop; }
-  int Step() const { return o_.fontSize + o_.xSpacing; }
+  // One column of box text is a full-width glyph of the box font: twice
+  // the font size across. Neighbouring columns keep 横向间距 between them.
+  int ColumnWidth() const { return 2 * o_.fontSize; }
+  int Step() const { return ColumnWidth() + o_.xSpacing; }
+  // The glyph size of a generation label that stays inside its row: the
+  // base size `size`, made smaller when the label, set down the page
+  // (`down`) or as one line across, would run into the next row.
+  int LabelSize(const QString& text, int size, bool down) const;
   void Connectors(int node, int boxX, int depth);
   bool Leftward() const { return policy_ == Policy::RightToLeft || policy_ == Policy::CompactRightToLeft; }
   bool Compact() const { return policy_ == Policy::Compact || policy_ == Policy::CompactRightToLeft; }

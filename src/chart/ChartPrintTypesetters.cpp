@@ -5,7 +5,12 @@
 #include "print/DeviceContext.h"
 #include "print/GlyphWalk.h"
 
+#include <algorithm>
+
 namespace {
+
+// As the glyph walk counts it: every character from U+0080 up is full-width.
+bool IsFullWidthGlyph(const QString& glyph) { return !glyph.isEmpty() && glyph.front().unicode() >= 0x80; }
 
 // The run state of one call of a box or rank typesetter. Positions are whole
 // device units; an advance with a fraction is computed in floating point and
@@ -34,6 +39,7 @@ class PrintRun {
                       : ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
     }
     x_ = x;
+    right_ = x;
     top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft ||
             form == PrintTypesetter::ColumnsPlain)
                ? y
@@ -50,6 +56,8 @@ class PrintRun {
     return end_;
   }
   int y() const { return y_; }
+  // The right edge of the glyphs drawn (the x argument when none was).
+  int right() const { return right_; }
 
  private:
   friend void ::SetChartGlyphs<PrintRun>(PrintRun&, const QString&);
@@ -169,51 +177,61 @@ class PrintRun {
 
   void Full(const QString& glyph) {
     if (form_ == PrintTypesetter::ColumnsPlain) {
-      dc_.TextOut(x_, y_, glyph);
+      Out(x_, y_, glyph);
       Advance(double(2 * w_), 1, 2 * w_);
       return;
     }
     if (Rank()) {
-      dc_.TextOut(int(x_ - 0.37 * gw_), y_, glyph);
+      Out(int(x_ - 0.37 * gw_), y_, glyph);
       Advance(double(2 * w_), 1, 2 * w_);
       return;
     }
     if (Turned()) {
       const double shift = brace_ ? 0.37 * gw_ + gw_ / 2 : 0.37 * gw_;
-      dc_.TextOut(int(x_ - shift), y_, glyph);
+      Out(int(x_ - shift), y_, glyph);
       Advance(f_.stepFactor * w_, 1, 2 * w_);
       return;
     }
-    if (bracket_) dc_.TextOut(x_, y_, glyph);
-    else if (brace_) dc_.TextOut(x_ + w_ / 2, y_, glyph);
-    else dc_.TextOut(x_, y_, glyph);
+    if (bracket_) Out(x_, y_, glyph);
+    else if (brace_) Out(x_ + w_ / 2, y_, glyph);
+    else Out(x_, y_, glyph);
     Advance(f_.stepFactor * (spouse_mode_ ? s() : w_), 1, 2 * w_);
   }
 
   void Half(const QString& glyph, bool space) {
     if (form_ == PrintTypesetter::ColumnsPlain) {
-      dc_.TextOut(x_ + w_ / 2 + 5, bracket_ ? y_ - w_ / 3 : y_ - w_ / 2 - 5, glyph);
+      Out(x_ + w_ / 2 + 5, bracket_ ? y_ - w_ / 3 : y_ - w_ / 2 - 5, glyph);
       Advance(space ? 2.0 * w_ : 1.5 * w_, 0.8, 2 * w_);
       return;
     }
     if (Rank()) {
-      dc_.TextOut(x_, y_, glyph);
+      Out(x_, y_, glyph);
       Advance(double(2 * w_), 0.8, 2 * w_);
       return;
     }
     if (Turned()) {
-      dc_.TextOut(x_, y_, glyph);
+      Out(x_, y_, glyph);
       // From the first half-width glyph on a column holds seven.
       limit_ = 7;
       Advance(f_.stepFactor * w_ / 2, 0.8, w_);
       return;
     }
-    if (bracket_) dc_.TextOut(x_ + w_ / 2 + 5, y_ - w_ / 3, glyph);
-    else dc_.TextOut(x_ + w_ / 2 + 5, y_, glyph);
+    if (bracket_) Out(x_ + w_ / 2 + 5, y_ - w_ / 3, glyph);
+    else Out(x_ + w_ / 2 + 5, y_, glyph);
     double along;
     if (spouse_mode_) along = space ? f_.stepFactor * s() : f_.stepFactor * s() / 2;
     else along = space ? f_.stepFactor * w_ : f_.stepFactor * w_ / 2 * 1.5;
     Advance(along, 0.8, 2 * w_);
+  }
+
+  // Draws one glyph and notes how far right it reaches: a full-width glyph
+  // is twice the font's width wide, others once; a turned glyph lies left
+  // of its point.
+  void Out(int x, int y, const QString& glyph) {
+    dc_.TextOut(x, y, glyph);
+    const LOGFONT& font = dc_.font();
+    const int wide = font.lfEscapement != 0 ? 0 : (IsFullWidthGlyph(glyph) ? 2 : 1) * font.lfWidth;
+    right_ = std::max(right_, x + wide);
   }
 
   // Moves down by `along`, counts the glyph and breaks the column when full.
@@ -245,6 +263,7 @@ class PrintRun {
   int* counter_;
   LOGFONT name_, small_, spouse_, heavy_, previous_;
   int x_ = 0, y_ = 0, top_ = 0, end_ = 0, w_ = 0;
+  int right_ = 0;
   double count_ = 0;
   bool bracket_ = false, brace_ = false, spouse_mode_ = false;
 };
@@ -268,14 +287,20 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   int* columns = counter ? counter : &ignored;
   int endPosition = 0;
   int lastY = 0;
+  int right = x;
   {
     PrintRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, columns);
     endPosition = run.Set(set);
     lastY = run.y();
+    right = run.right();
   }
+  if (end) end->right = right;
   const bool turned = form == PrintTypesetter::TurnedColumns || form == PrintTypesetter::TurnedColumnsSpouseLeft;
   if (turned) {
-    if (end) *end = TypesetEnd{endPosition, lastY};
+    if (end) {
+      end->x = endPosition;
+      end->y = lastY;
+    }
     // A box whose spouse run is empty, "()", counts no further column.
     if (fonts.spouseLeft == 1 && set.indexOf(u')') == set.indexOf(u'(') + 1) *columns = 0;
   }

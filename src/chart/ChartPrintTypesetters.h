@@ -36,10 +36,13 @@ struct PrintTypesetFonts {
   float spouseWeight = 400, spouseRatio = 1.5f;
 };
 
-// Where a turned typesetter ended: the end position and the y after the last glyph.
+// Where a typesetter ended. The turned ones give the end position and the y
+// after the last glyph; every one gives the right edge of the upright
+// glyphs it drew (its x argument when it drew none).
 struct TypesetEnd {
   int x = 0;
   int y = 0;
+  int right = 0;
 };
 
 // Sets text from (x, y) in columns of at most `limit` glyphs (a half-width

@@ -80,7 +80,10 @@ class Run {
       dc_.TextOut(int(gx), int(y_), glyph);
       x_ += 2 * w_;
     } else if (brace_) {
-      dc_.TextOut(int(gx), int(y_ - 0.25 * w_), glyph);
+      // The small mark (the female 女 after a name) stands below the glyph
+      // before it, centred in the column: raised, it ran into that glyph.
+      const double narrower = (2.0 - 2 * 0.75) * gw_ / 2;
+      dc_.TextOut(int(gx + narrower), int(y_), glyph);
       y_ += 2 * w_ - 0.25 * w_;
     } else {
       dc_.TextOut(int(gx), int(y_), glyph);

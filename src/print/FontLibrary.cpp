@@ -126,6 +126,11 @@ cairo_font_face_t* FontLibrary::FallbackFor(Entry& entry, char32_t c) {
         chosen = *rank;
       } else {
         FcPattern* prepared = FcFontRenderPrepare(nullptr, entry.request, entry.ranked->fonts[i]);
+        // A stand-in face (the rare characters of clan names) is drawn as
+        // it is: thickened by a synthetic bold, its dense glyphs close up
+        // into blots.
+        FcPatternDel(prepared, FC_EMBOLDEN);
+        FcPatternAddBool(prepared, FC_EMBOLDEN, FcFalse);
         chosen = cairo_ft_font_face_create_for_pattern(prepared);
         FcPatternDestroy(prepared);
         entry.fallbackByRank.insert(i, chosen);

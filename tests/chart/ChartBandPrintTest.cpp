@@ -59,13 +59,14 @@ TEST_F(ChartBandLayoutTest, TheLimitedLayoutStopsAtTheBandLimitAndGoesOnWhereItS
   TreeItem* father = Add(QStringLiteral("陈父"), nullptr, 1);
   for (int i = 0; i < 6; ++i) Add(QStringLiteral("陈子%1").arg(i), father, 2);
   Start(father);
-  // Step 65 + 65: children at 4000, 4130, 4260; the fourth would stand at 4390.
-  layout->LayoutLimitedItem(0, 4000, 0, 5);
+  // A column 130 across and 65 between: children at 3900, 4095, 4290; the
+  // fourth would stand at 4485.
+  layout->LayoutLimitedItem(0, 3900, 0, 5);
   EXPECT_EQ(Names(), QStringList({"陈子0", "陈子1", "陈子2", "陈父"}));
   ASSERT_EQ(layout->overflow().size(), 1u);
   EXPECT_EQ(*layout->overflow().begin(), Node(QStringLiteral("陈子3")));
   // The father stands over the three placed children, joined to each.
-  EXPECT_EQ(log.boxes.back().x, 4130);
+  EXPECT_EQ(log.boxes.back().x, 4095);
   EXPECT_EQ(Lines(), 3 * 3);
 
   // The next pass draws the father again over the children still waiting.
@@ -78,7 +79,7 @@ TEST_F(ChartBandLayoutTest, TheLimitedLayoutStopsAtTheBandLimitAndGoesOnWhereItS
   EXPECT_EQ(Names(int(before)), QStringList({"陈子3", "陈子4", "陈子5", "陈父"}));
   EXPECT_TRUE(layout->overflow().empty());
   EXPECT_EQ(Lines() - lines, 3 * 3) << "no connector to a child printed on the page before";
-  EXPECT_EQ(layout->runningX(), 400 + 3 * 130);
+  EXPECT_EQ(layout->runningX(), 400 + 3 * 195);
 }
 
 TEST_F(ChartBandLayoutTest, UnmarkingWalksUpFromEachOverflowItemToTheStopItem) {
@@ -124,11 +125,11 @@ TEST_F(ChartBandLayoutTest, TheUnprintedLayoutPassesPrintedChildrenBy) {
   TreeItem* father = Add(QStringLiteral("陈父"), nullptr, 1);
   for (int i = 0; i < 6; ++i) Add(QStringLiteral("陈子%1").arg(i), father, 2);
   Start(father);
-  layout->LayoutLimitedItem(0, 4000, 0, 5);
+  layout->LayoutLimitedItem(0, 3900, 0, 5);
   layout->StartBandPass();
   const std::size_t before = log.boxes.size();
   const int next = layout->LayoutUnprintedItem(0, 400, 0, 5);
-  EXPECT_EQ(next, 400 + 3 * 130);
+  EXPECT_EQ(next, 400 + 3 * 195);
   EXPECT_EQ(layout->runningX(), next);
   EXPECT_EQ(Names(int(before)), QStringList({"陈子3", "陈子4", "陈子5", "陈父"}));
 }
@@ -188,10 +189,11 @@ TEST_F(ChartBandPrintTest, ABranchPastTheBandLimitGoesOnOnTheNextPage) {
   const ChartPrintResult r = PrintChartDirect(chart, tree, rx, father, o);
   const std::vector<QStringList> pages = Pages(r);
   ASSERT_EQ(pages.size(), 2u);
-  // From x 400 in steps of 130, thirty children stay under 4300.
-  EXPECT_EQ(pages[0].size(), 31);
-  EXPECT_EQ(pages[1].size(), 11);
-  EXPECT_EQ(pages[1].front(), u"陈子30");
+  // From x 400 in steps of 195 (a column 130 across, 65 between), twenty
+  // children stay under 4300.
+  EXPECT_EQ(pages[0].size(), 21);
+  EXPECT_EQ(pages[1].size(), 21);
+  EXPECT_EQ(pages[1].front(), u"陈子20");
   EXPECT_EQ(pages[1].back(), u"陈父") << "the father heads the second page again";
   EXPECT_TRUE(r.unplaced.isEmpty());
   EXPECT_EQ(chart.Tree().GetCount(), 41) << "the chart on screen keeps its members";
@@ -210,17 +212,19 @@ TEST_F(ChartBandPrintTest, PagesOnAnOpenedPrinterTakeNoMarginShift) {
   TreeItem* one = Add(QStringLiteral("陈一"), nullptr, 1);
   o.printFrame = 1;
   o.front = 1;
-  o.marginLeft = 250;
+  // Far enough right that the box stands inside the frame either way (a
+  // box left of the frame's inner rule is moved inside it).
+  o.marginLeft = 600;
   FakeSpooler spooler{kPrinter};
   CPrintRX dialog;
   const ChartPrintResult framed = PrintChart(chart, tree, dialog, one, o);
   ASSERT_FALSE(framed.log.boxes.empty());
-  EXPECT_EQ(framed.log.boxes.front().x, 250 + 350 + 500);
+  EXPECT_EQ(framed.log.boxes.front().x, 600 + 350 + 500);
   CPrintRX opened;
   ASSERT_EQ(opened.OpenPrinter(QStringLiteral("Hall")), 0);
   const ChartPrintResult direct = PrintChartPages(chart, tree, opened, one, o);
   ASSERT_FALSE(direct.log.boxes.empty());
-  EXPECT_EQ(direct.log.boxes.front().x, 250 + 500);
+  EXPECT_EQ(direct.log.boxes.front().x, 600 + 500);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The chart bitmap: 16-bit bytes, and the export with its messages.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -105,6 +106,61 @@ TEST_F(ChartExportTest, AnExistingBitmapIsReplaced) {
   WriteFileBytes(folder.file(QStringLiteral("file/宝塔.bmp")), QByteArray(5000, 'x'));
   ASSERT_TRUE(ExportChartBitmap(chart));
   EXPECT_EQ(QFile(Bmp()).size(), 54 + 20 * 10);
+}
+
+TEST_F(ChartExportTest, TheBitmapHoldsTheWholeChartBeyondTheCanvas) {
+  // 陈父 over ten sons, each with a son: wider and deeper than the canvas,
+  // and scrolled as the window left it.
+  const auto add = [this](const QString& name, TreeItem* parent, int gene) {
+    struInfo r;
+    r.name = name;
+    r.gene = QString::number(gene);
+    r.sex = QStringLiteral("男");
+    chart.theChartMemberMap.emplace(name, r);
+    return chart.InsertItem(name + u'T', parent);
+  };
+  TreeItem* father = add(QStringLiteral("陈父"), nullptr, 1);
+  for (int i = 0; i < 10; ++i)
+    add(QStringLiteral("陈孙%1").arg(i), add(QStringLiteral("陈子%1").arg(i), father, 2), 3);
+  chart.ExpandAll(father);
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    ChartSettings s = chart.Settings();
+    s.canvasWidth = 300;
+    s.canvasHeight = 200;
+    s.rightToLeft = rightToLeft ? 1 : 0;
+    chart.ApplyExpandSettings(s);
+    chart.Scroll().vertical = ChartScrollBar{true, 40, 500, 200};
+    ASSERT_TRUE(ExportChartBitmap(chart));
+    QImage image;
+    ASSERT_TRUE(image.load(Bmp(), "BMP"));
+    EXPECT_GT(image.width(), 300);
+    EXPECT_GT(image.height(), 200);
+    EXPECT_EQ(chart.Scroll().vertical.pos, 40) << "the window's scrolling is left as it was";
+    // Nothing cut at an edge: a white margin all round the chart.
+    const auto white = [&](const QRect& strip) {
+      for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+          if (qGray(image.pixel(x, y)) < 200) return false;
+      return true;
+    };
+    EXPECT_TRUE(white(QRect(0, 0, 5, image.height())));
+    EXPECT_TRUE(white(QRect(image.width() - 5, 0, 5, image.height())));
+    EXPECT_TRUE(white(QRect(0, image.height() - 5, image.width(), 5)));
+    if (rightToLeft) continue;
+    // Every box of the unscrolled chart inside the picture, with ink on it.
+    chart.Scroll() = ChartScroll{};
+    const ChartLayout layout = chart.LayoutWith(chart.ViewSize({}), 500);
+    ASSERT_EQ(layout.boxes.size(), 21u);
+    for (const ChartBox& box : layout.boxes) {
+      const QRect cell(box.x, box.y - 30, 2 * 15, 2 * 2 * 15);
+      EXPECT_TRUE(image.rect().contains(cell)) << box.label.toStdString();
+      int ink = 0;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ink += image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 20) << box.label.toStdString();
+    }
+  }
 }
 
 TEST_F(ChartExportTest, TheImageExportWritesIntoTheFileFolder) {

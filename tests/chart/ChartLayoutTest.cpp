@@ -1,6 +1,9 @@
 // The on-screen layout: rows, advances, centring, right to left, the depth
 // limit, the undrawn root, generation labels and the box labels.
 #include "ChartFixture.h"
+#include "print/DeviceContext.h"
+#include "print/DrawnBounds.h"
+#include "print/RecordingDevice.h"
 
 namespace {
 
@@ -229,3 +232,43 @@ TEST_F(ChartLayoutTest, WithoutAMemberTreeNothingIsLaidOut) {
 }
 
 }  // namespace
+
+// The female mark after a name painted on screen stands below the name's
+// last glyph, not over it.
+TEST(ChartPaintTest, TheFemaleMarkStandsBelowTheName) {
+  CTreeListData tree;
+  tree.m_strGenerationWord = QStringLiteral("世");
+  CVerticalTree chart;
+  chart.SetMemberTree(&tree);
+  ChartSettings s;
+  s.canvasWidth = 0;
+  chart.SetSettings(s);
+  for (const char* member : {"陈淑", "陈𪚥"}) {
+    SCOPED_TRACE(member);
+    chart.DeleteAllItems();
+    struInfo r;
+    r.name = QString::fromUtf8(member);
+    r.gene = QStringLiteral("1");
+    r.sex = QStringLiteral("女");
+    chart.theChartMemberMap.emplace(r.name, r);
+    chart.InsertItem(r.name + u'T', nullptr);
+    RecordingDevice device;
+    device.BeginDocument({});
+    device.BeginPage(QSizeF(400, 300));
+    CDC dc(72);
+    dc.Attach(&device);
+    chart.Paint(dc, QSize(400, 300));
+    std::vector<QRectF> name;
+    QRectF mark;
+    for (const RecordedCall& c : device.log()) {
+      if (c.op != u"text") continue;
+      if (c.text == u"女") mark = DrawnBounds(c);
+      else if (r.name.contains(c.text)) name.push_back(DrawnBounds(c));
+    }
+    ASSERT_FALSE(mark.isNull());
+    ASSERT_FALSE(name.empty());
+    EXPECT_GE(mark.top(), name.back().bottom()) << "the mark runs into the last glyph";
+    EXPECT_GE(mark.left(), name.back().left());
+    EXPECT_LE(mark.right(), name.back().right()) << "the mark stands in the name's column";
+  }
+}

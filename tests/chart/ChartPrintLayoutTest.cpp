@@ -3,10 +3,13 @@
 //   陈甲 (1) ── 陈乙 (2) ── 陈丁 (3)
 //            └─ 陈丙 (2)
 #include <QStringList>
+#include <algorithm>
+#include <map>
 
 #include "ChartFixture.h"
 #include "chart/ChartPrintLayout.h"
 #include "print/DeviceContext.h"
+#include "print/DrawnBounds.h"
 #include "print/RecordingDevice.h"
 
 namespace {
@@ -65,10 +68,11 @@ TEST_F(ChartPrintLayoutTest, OnePageLayoutCentresParentsOverTheirChildren) {
     const char* name;
     int x, y;
   };
-  // Rows at depth x 3 x 竖向间距 + 200 + 顶边距; a one-column box is 65 wide
-  // and each sits 65 from the next.
+  // Rows at depth x 3 x 竖向间距 + 200 + 顶边距; a one-column box is a
+  // full-width glyph of 字体大小 65 (130 across) and keeps 横向间距 65 from
+  // the next: 陈丙 at 750 + 130 + 65, 陈甲 centred over 750 .. 1075.
   const Expected expected[] = {
-      {"陈丁", 750, 2 * 591 + 450}, {"陈乙", 750, 591 + 450}, {"陈丙", 880, 591 + 450}, {"陈甲", 815, 450}};
+      {"陈丁", 750, 2 * 591 + 450}, {"陈乙", 750, 591 + 450}, {"陈丙", 945, 591 + 450}, {"陈甲", 847, 450}};
   ASSERT_EQ(log.boxes.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(expected[i].name);
@@ -76,14 +80,15 @@ TEST_F(ChartPrintLayoutTest, OnePageLayoutCentresParentsOverTheirChildren) {
     EXPECT_EQ(log.boxes[i].x, expected[i].x);
     EXPECT_EQ(log.boxes[i].y, expected[i].y);
   }
-  EXPECT_EQ(next, 1010);
-  // The first connector of 陈甲 runs down from its box, across and down to 陈乙.
+  EXPECT_EQ(next, 1140);
+  // The first connector of 陈甲 runs down from the middle of its column,
+  // across and down to the middle of 陈乙's.
   const std::vector<RecordedCall> lines = Lines();
   ASSERT_GE(lines.size(), 6u);
   const RecordedCall& down = lines[lines.size() - 6];
-  EXPECT_EQ(down.points.at(0), QPointF(872, 839));
-  EXPECT_EQ(down.points.at(1), QPointF(872, 915));
-  EXPECT_EQ(lines[lines.size() - 4].points.at(1), QPointF(807, 991));
+  EXPECT_EQ(down.points.at(0), QPointF(912, 839));
+  EXPECT_EQ(down.points.at(1), QPointF(912, 915));
+  EXPECT_EQ(lines[lines.size() - 4].points.at(1), QPointF(815, 991));
   EXPECT_EQ(down.pen->colour, QColor(255, 0, 0));
   // Labels: one per generation at the left margin - 150.
   ASSERT_EQ(log.labels.size(), 3u);
@@ -99,11 +104,12 @@ TEST_F(ChartPrintLayoutTest, NextXFollowsTheFurtherColumnsOfABox) {
     int spouseBreaks;
     int next;  // after the childless 陈戊 at 750
   };
+  // Each column of glyphs is 130 across; 横向间距 65 follows the last.
   const Case cases[] = {
-      {"no spouse: one slot", {}, 0, 750 + 130},
-      {"a spouse column", {QStringLiteral("李氏")}, 0, 750 + 2 * 130},
+      {"no spouse: one slot", {}, 0, 750 + 130 + 65},
+      {"a spouse column", {QStringLiteral("李氏")}, 0, 750 + 2 * 130 + 65},
       // Two names two blanks apart become two further columns.
-      {"spouse line breaks", {QStringLiteral("李氏  王氏")}, 1, 750 + 3 * 130},
+      {"spouse line breaks", {QStringLiteral("李氏  王氏")}, 1, 750 + 3 * 130 + 65},
   };
   o.printSpouses = 1;
   for (const Case& c : cases) {
@@ -118,14 +124,15 @@ TEST_F(ChartPrintLayoutTest, NextXFollowsTheFurtherColumnsOfABox) {
 }
 
 TEST_F(ChartPrintLayoutTest, ParentWiderThanItsChildSetsTheNextX) {
-  // 陈乙 with a spouse column over one narrow child: (c + 2) x 横向间距 + box x.
+  // 陈父 with a spouse column over one narrow child: the next member keeps
+  // 横向间距 from the father's spouse column.
   o.printSpouses = 1;
   chart.DeleteAllItems();
   TreeItem* father = Add(QStringLiteral("陈父"), nullptr, 1, QStringLiteral("男"), {QStringLiteral("李氏")});
   Add(QStringLiteral("陈子"), father, 2);
   int next = 0;
   Run([&](ChartPrintLayout& l) { next = l.LayoutPrintItem(0, 750, 0); }, father);
-  EXPECT_EQ(next, (1 + 2) * 65 + 750);
+  EXPECT_EQ(next, 750 + 2 * 130 + 65);
 }
 
 TEST_F(ChartPrintLayoutTest, DepthLimitStopsTheRecursion) {
@@ -145,10 +152,10 @@ TEST_F(ChartPrintLayoutTest, CompactLayoutPacksChildlessSiblings) {
   const ChartPrintLog log = Run([&](ChartPrintLayout& l) { l.LayoutCompactItem(0, 750, 0); }, father);
   ASSERT_EQ(log.boxes.size(), 4u);
   EXPECT_EQ(log.boxes[0].x, 750);
-  EXPECT_EQ(log.boxes[1].x, 880);
-  EXPECT_EQ(log.boxes[2].x, 1010);
+  EXPECT_EQ(log.boxes[1].x, 945);
+  EXPECT_EQ(log.boxes[2].x, 1140);
   // The parent midway between its first and last child; no labels.
-  EXPECT_EQ(log.boxes[3].x, 880);
+  EXPECT_EQ(log.boxes[3].x, 945);
   EXPECT_TRUE(log.labels.empty());
 }
 
@@ -197,6 +204,100 @@ TEST_F(ChartPrintLayoutTest, GenerationLabelsOfTheCompactLayout) {
     EXPECT_EQ(log.labels[i].text, QString::fromUtf8(texts[i]));
     EXPECT_EQ(log.labels[i].y, 250 + 200 + i * 3 * 197);
     EXPECT_EQ(log.labels[i].x, 100);
+  }
+}
+
+// The glyph cells drawn since `from` whose left edge is at or right of `left`
+// (boxes) or left of it (labels), from the recording device.
+std::vector<QRectF> Cells(const RecordingDevice& device, std::size_t from, bool boxes, int left = 750) {
+  std::vector<QRectF> cells;
+  for (std::size_t i = from; i < device.log().size(); ++i) {
+    const RecordedCall& c = device.log()[i];
+    if (c.op != u"text") continue;
+    const QRectF cell = DrawnBounds(c);
+    if ((cell.left() >= left) == boxes) cells.push_back(cell);
+  }
+  return cells;
+}
+
+TEST_F(ChartPrintLayoutTest, NeighbouringColumnsKeepTheHorizontalSpacing) {
+  // 陈父 over four children, the second with a spouse column, the third
+  // with a son: in every row the columns of glyphs stand 横向间距 apart.
+  chart.DeleteAllItems();
+  TreeItem* father = Add(QStringLiteral("陈父"), nullptr, 1);
+  Add(QStringLiteral("王月"), father, 2);
+  Add(QStringLiteral("王隆"), father, 2, QStringLiteral("男"), {QStringLiteral("李氏")});
+  TreeItem* third = Add(QStringLiteral("王淑"), father, 2, QStringLiteral("女"));
+  Add(QStringLiteral("王甲"), third, 3);
+  Add(QStringLiteral("王乙"), father, 2);
+  o.printSpouses = 1;
+  struct Case {
+    const char* name;
+    std::function<void(ChartPrintLayout&)> run;
+  };
+  const Case cases[] = {
+      {"one page", [](ChartPrintLayout& l) { l.LayoutPrintItem(0, 750, 0); }},
+      {"compact", [](ChartPrintLayout& l) { l.LayoutCompactItem(0, 750, 0); }},
+      {"paged", [this](ChartPrintLayout& l) {
+         o.multiPage = 1;
+         l.PagedPass(0, 750);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.multiPage = 0;
+    const std::size_t from = device.log().size();
+    Run(c.run, father);
+    // The cells of one row, joined where they touch (one box's columns).
+    std::map<int, std::vector<std::pair<double, double>>> rows;
+    for (const QRectF& cell : Cells(device, from, true)) rows[int(cell.top() - 450) / 591].push_back({cell.left(), cell.right()});
+    ASSERT_EQ(rows.size(), 3u);
+    for (auto& [row, spans] : rows) {
+      std::sort(spans.begin(), spans.end());
+      double right = spans.front().second;
+      for (const auto& [l, r] : spans) {
+        if (l > right) {
+          EXPECT_GE(l - right, o.xSpacing) << "row " << row << " at " << l;
+        }
+        right = std::max(right, r);
+      }
+    }
+  }
+}
+
+TEST_F(ChartPrintLayoutTest, GenerationLabelsStayInTheirRows) {
+  // Long labels (numeral and 字辈) in a base size far taller than a row.
+  tree.theGenerationNameMap = {{1, QStringLiteral("德")}, {2, QStringLiteral("文章")}, {3, QStringLiteral("学")}};
+  struct Case {
+    const char* name;
+    int chinese;
+    bool compact;
+  };
+  const Case cases[] = {{"Chinese numerals", 1, false}, {"Arabic numerals", 0, false}, {"compact", 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.chinese = c.chinese;
+    const std::size_t from = device.log().size();
+    const ChartPrintLog log = Run([&](ChartPrintLayout& l) {
+      if (c.compact) {
+        l.LayoutCompactItem(0, 750, 0);
+        l.SetGenerationLabels(0, 3, false);
+      } else {
+        l.LayoutPrintItem(0, 750, 0);
+      }
+    });
+    ASSERT_EQ(log.labels.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(log.labels[std::size_t(i)].y, 450 + i * 591) << "label " << i;
+    // Each glyph inside the row of its label: the labels neither overlap
+    // nor reach into the next generation's row.
+    const std::vector<QRectF> cells = Cells(device, from, false);
+    ASSERT_FALSE(cells.empty());
+    for (const QRectF& cell : cells) {
+      // The typesetter starts a label at its row's y in whole points (up to
+      // 600 / 72 units higher).
+      const int row = int(cell.top() - 450 + 600 / 72) / 591;
+      EXPECT_LE(cell.bottom(), 450 + (row + 1) * 591) << "a label glyph at " << cell.top() << " runs into the next row";
+    }
   }
 }
 

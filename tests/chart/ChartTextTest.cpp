@@ -91,12 +91,14 @@ TEST_F(ScreenTypesetterTest, AHalfWidthGlyphLowersTheColumnLimitToSeven) {
   EXPECT_EQ(columns, 1);
 }
 
-TEST_F(ScreenTypesetterTest, TheFemaleMarkIsSmallAndRaised) {
+TEST_F(ScreenTypesetterTest, TheFemaleMarkIsSmallAndStandsBelowTheName) {
   int columns = 0;
   SetScreenText(dc, ScreenTypesetter::Name, fonts, 100, 200, 10, 10, QStringLiteral("[陈]{女}"), 20, 20, &columns);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[1].points[0], QPointF(92, 206));  // y - 0.25 x (0.75 x 20), truncated
+  // Right under 陈 (170 + 2 x 20), centred in its column: the small glyph is
+  // 2 x 15 across in a column 2 x 20 across.
+  EXPECT_EQ(texts[1].points[0], QPointF(97, 210));
   EXPECT_EQ(texts[1].font.emSize, 30);
 }
 

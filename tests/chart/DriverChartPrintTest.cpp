@@ -179,6 +179,79 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
   }
 }
 
+// The fixture with 字辈 for its generations and forty children under 陈乙:
+// a chart far wider than an A4 page, whose labels are longer than a row.
+class DriverWideChart : public DriverChartPrint {
+ protected:
+  void SetUp() override {
+    DriverChartPrint::SetUp();
+    for (int i = 0; i < 40; ++i)
+      ASSERT_EQ(Driver({"add-member", "陈氏", "陈乙", QStringLiteral("陈%1").arg(QChar(0x4E00 + 0x100 + i)), "男"}), 0);
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                     "insert into bf (bname,gene,name) values ('陈氏',1,'德'),('陈氏',2,'文章'),"
+                                     "('陈氏',3,'学')"}).exitCode,
+              0);
+  }
+  // The words pdftotext finds on page 1, with their boxes in points.
+  struct Word {
+    QString text;
+    QRectF box;
+  };
+  std::vector<Word> Words() const {
+    const ProcessOutput run = RunProgram("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf(), "-"});
+    static const QRegularExpression kWord(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<Word> words;
+    for (auto m = kWord.globalMatch(run.out); m.hasNext();) {
+      const QRegularExpressionMatch w = m.next();
+      words.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+    }
+    return words;
+  }
+};
+
+TEST_F(DriverWideChart, AOnePageChartTooWideForThePageIsMadeSmaller) {
+  const QStringList lines = Print({});
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+  ASSERT_EQ(With(lines, "scale=").size(), 1);
+  const double scale = With(lines, "scale=").first().mid(6).toDouble();
+  EXPECT_LT(scale, 1.0);
+  EXPECT_GT(scale, 0.35);
+  EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="});
+  // Every glyph on the A4 page (595 x 842 points), every member's name there.
+  int surnames = 0;
+  for (const Word& word : Words()) {
+    EXPECT_TRUE(QRectF(0, 0, 595, 842).contains(word.box)) << word.text.toStdString();
+    surnames += int(word.text.count(u'陈'));
+  }
+  EXPECT_EQ(surnames, 6 + 40);
+}
+
+TEST_F(DriverWideChart, AChartThatWouldBecomeTooSmallToReadIsRefused) {
+  const QStringList lines = Print({"PAPER=200x842"}, 1);
+  EXPECT_TRUE(!With(lines, "box: ").filter("世系图太大，一页放不下，请选择打印多页或减少打印世代数！").isEmpty())
+      << lines.join('\n').toStdString();
+  EXPECT_TRUE(With(lines, "pages=").isEmpty()) << "nothing is printed";
+}
+
+TEST_F(DriverWideChart, PagesWithLabelsAndSiblingsLookLikeTheirBlessedPictures) {
+  struct Case {
+    const char* name;
+    QStringList settings;
+  };
+  const Case cases[] = {
+      {"chart-print-labels-one-page", {}},
+      {"chart-print-labels-paged-framed",
+       {"打印边框=1", "打印多页=1", "PAPER=1500x2250", "WIDTH_TOP=1300", "DOUBLE=正面"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Print(c.settings);
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), 1, 50), QString::fromUtf8(c.name)));
+  }
+}
+
 TEST_F(DriverChartPrint, TextComesInDrawingOrder) {
   Print({});
   const ProcessOutput text = RunProgram("pdftotext", {"-raw", pdf(), "-"});

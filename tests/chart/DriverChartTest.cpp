@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverChartFixture.h"
+#include "VisualCompare.h"
 #include "DriverProcess.h"
 
 namespace {
@@ -72,9 +73,16 @@ TEST_F(DriverChart, ClicksCloseAndReopenABranch) {
 }
 
 TEST_F(DriverChart, WritesTheBitmapOfTheCanvas) {
+  EXPECT_EQ(Lines({"chart-bmp", "陈氏", "WIDTH=1001", "HEIGHT=700"}),
+            QStringList{"box: 族谱编印|输出文件 宝塔.bmp， 文件保存到file目录 "});
+  EXPECT_EQ(QFile(dir.filePath("file/宝塔.bmp")).size(), 54 + 2004 * 700);
+  // A canvas lower than the chart: the bitmap grows to hold its last row.
   EXPECT_EQ(Lines({"chart-bmp", "陈氏", "WIDTH=1001", "HEIGHT=30"}),
             QStringList{"box: 族谱编印|输出文件 宝塔.bmp， 文件保存到file目录 "});
-  EXPECT_EQ(QFile(dir.filePath("file/宝塔.bmp")).size(), 54 + 2004 * 30);
+  QImage grown(dir.filePath("file/宝塔.bmp"), "BMP");
+  EXPECT_EQ(grown.width(), 1001);
+  EXPECT_GT(grown.height(), 30);
+  EXPECT_TRUE(MatchesBlessedPicture(grown, QStringLiteral("chart-bitmap-grown")));
   EXPECT_EQ(Lines({"chart-bmp", "陈氏", "WIDTH=0"}),
             QStringList{"box: 族谱编印|图形未生成， 图形宽度建议小于：100000， 图形高度建议小于：8000 "});
 }

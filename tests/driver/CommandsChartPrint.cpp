@@ -149,6 +149,7 @@ int ChartPdfCommand(DriverContext& context) {
   const ChartPrintLog& log = result.log;
   PrintLine(QStringLiteral("pages=%1").arg(log.pages));
   PrintLine(QStringLiteral("jobs=%1").arg(device ? device->jobs() : 0));
+  PrintLine(QStringLiteral("scale=%1").arg(log.scale));
   for (int page = 1; page <= log.pages; ++page) {
     QStringList names;
     for (const ChartPrintLog::Box& box : log.boxes)

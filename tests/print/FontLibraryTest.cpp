@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "print/FontLibrary.h"
+#include "print/ImageDevice.h"
 #include "print/PdfDevice.h"
 
 TEST(FontLibrary, StandInFacesResolveThroughTheAliases) {
@@ -122,4 +123,35 @@ TEST(FontLibrary, ReleasesItsFacesWhenDestroyed) {
   EXPECT_LT(cairo_font_face_get_reference_count(fallback), fallbackHeld);
   cairo_font_face_destroy(own);
   cairo_font_face_destroy(fallback);
+}
+
+namespace {
+
+// The dark pixels of one glyph drawn 96 pixels high.
+int InkOf(const QString& glyph, int weight) {
+  ImageDevice device(72);
+  device.BeginPage(QSizeF(120, 120));
+  FontStyle font;
+  font.face = QStringLiteral("宋体");
+  font.emSize = 96;
+  font.weight = weight;
+  device.DrawText(QPointF(10, 10), TextAnchor::CellTopLeft, font, glyph, Qt::black);
+  const QImage image = device.Page(0);
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+  return ink;
+}
+
+}  // namespace
+
+TEST(FontLibrary, StandInFacesAreNotThickenedIntoBlots) {
+  // The face's own bold is bolder than its regular; a rare glyph from the
+  // stand-in face, which has no bold, is drawn as it is rather than
+  // thickened until its strokes run together.
+  EXPECT_GT(InkOf(QStringLiteral("陈"), 700), InkOf(QStringLiteral("陈"), 400) * 11 / 10);
+  const QString rare = QString::fromUcs4(U"\U0002A6A5", 1);  // four dragons
+  const int regular = InkOf(rare, 400);
+  ASSERT_GT(regular, 200);
+  EXPECT_LE(InkOf(rare, 700), regular * 102 / 100);
 }

@@ -123,3 +123,27 @@ TEST_F(ChartPageTest, AClickClosesAndReopensABranch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A daughter and a son with a name from beyond the basic plane, drawn in
+// the chart's bold: the rare glyph keeps its strokes apart and the female
+// mark stands clear below the name.
+TEST_F(ChartPageTest, VisualRareNameAndFemaleMark) {
+  ChartSettings s = page.Chart().Settings();
+  s.printRank = 0;
+  s.fontSize = 20;
+  page.Chart().SetSettings(s);
+  page.Chart().DeleteAllItems();
+  TreeItem* top = Add(QStringLiteral("陈父"), nullptr, 1, {});
+  TreeItem* daughter = Add(QStringLiteral("陈淑"), top, 2, {});
+  page.Chart().theChartMemberMap[QStringLiteral("陈淑")].sex = QStringLiteral("女");
+  (void)daughter;
+  Add(QStringLiteral("陈𪚥"), top, 2, {});
+  page.Chart().ExpandAll(top);
+  const QImage shown = Render();
+  Save(shown, QStringLiteral("chart-view-rare-and-female"));
+  EXPECT_TRUE(MatchesBlessedPicture(shown, QStringLiteral("chart-view-rare-and-female")));
+}
+
+}  // namespace

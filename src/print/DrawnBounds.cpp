@@ -1,0 +1,57 @@
+#include "print/DrawnBounds.h"
+
+#include <QTransform>
+#include <cmath>
+
+namespace {
+
+QRectF AroundPoints(const std::vector<QPointF>& points, double pad) {
+  if (points.empty()) return {};
+  double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+  for (const QPointF& p : points) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  return QRectF(QPointF(left - pad, top - pad), QPointF(right + pad, bottom + pad));
+}
+
+QRectF TextCells(const RecordedCall& call) {
+  if (call.points.empty() || call.text.isEmpty() || !(call.font.emSize > 0)) return {};
+  RecordingDevice measure;
+  const QSizeF extent = measure.TextExtent(call.font, call.text);
+  const double em = call.font.emSize;
+  const double top = call.anchor == TextAnchor::CellTopLeft ? 0 : -kCellAscent * em;
+  const QRectF cells(0, top, extent.width(), em);
+  // Turned as the devices turn it: counter-clockwise on the page, about the anchor.
+  QTransform turn;
+  turn.translate(call.points.front().x(), call.points.front().y());
+  turn.rotate(-call.font.rotation);
+  return turn.mapRect(cells);
+}
+
+}  // namespace
+
+QRectF DrawnBounds(const RecordedCall& call) {
+  const double pad = call.pen ? call.pen->width / 2 : 0;
+  if (call.op == u"text") return TextCells(call);
+  if (call.op == u"line" || call.op == u"polyline" || call.op == u"polygon" || call.op == u"rect" ||
+      call.op == u"image")
+    return AroundPoints(call.points, pad);
+  if (call.op == u"ellipse" && !call.points.empty()) {
+    const QPointF c = call.points.front();
+    const double rx = std::abs(call.size.width()) + pad, ry = std::abs(call.size.height()) + pad;
+    return QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+  }
+  return {};
+}
+
+QRectF DrawnBounds(const CallLog& log) {
+  QRectF bounds;
+  for (const RecordedCall& call : log) {
+    const QRectF one = DrawnBounds(call);
+    if (!one.isNull()) bounds = bounds.isNull() ? one : bounds.united(one);
+  }
+  return bounds;
+}
