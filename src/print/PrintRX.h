@@ -224,6 +224,10 @@ class CPrintRX {
   int DrawVerticalTextGdi(int x, int y, int columnStep, int count, QString text, int w, int h);
   // The printer form in fixed bold fonts, without a metrics look-up.
   int DrawVerticalTextBold(int x, int y, int columnStep, int count, QString text, int w, int h);
+  // The printer form in the second face: body w x h, names 1.5w x 1.5h,
+  // weight 700; only the half-width parentheses are turned.
+  int DrawVerticalTextSecondFace(int x, int y, int columnStep, int count, QString text, int w,
+                                 int h);
   // The PDF form: columns one column step apart, every glyph upright.
   int PdfVerticalText(int x, int y, int columnStep, int count, QString text, int w, int h);
 
@@ -329,6 +333,10 @@ class CPrintRX {
                          QString face);
   int PdfVerticalColumnsB(int x, int y, int step, int count, QString text, int width, int height,
                           QString face);
+  // The plain twin at x, y in device units (x * dpi / 72), y not turned
+  // over against the page height, name runs at 1.5 x width / 5 points.
+  int PdfVerticalColumnsDevice(int x, int y, int step, int count, QString text, int width,
+                               int height);
   // A whole member text: punctuation pre-pass, the length limit, CR LF
   // breaks, turned half-width glyphs and hanging punctuation. Printer only;
   // returns the x of the last column less 10, 0 when the text is refused.
@@ -369,6 +377,19 @@ class CPrintRX {
   // align 1: the column starts 2 points right of x; 2: it ends 2 points left of x.
   void DrawCellColumnAligned(int x, int y, int step, int count, QString text, int w, int h,
                              int cellWidth, int align);
+  // A second DrawCellColumnSpace2.
+  void DrawCellColumnSpace2B(int x, int y, int step, int count, QString text, int w, int h,
+                             int cellWidth);
+  // A 2.25w x 2.25h font of weight 700; 2.5h after a character, 2h after a space.
+  void DrawCellColumnWide(int x, int y, int step, int count, QString text, int w, int h,
+                          int cellWidth);
+  // Two columns side by side in one cell, three equal gaps g = (W - 2cx) / 3
+  // around them: align 1 sets the left one (at X + g), align 2 the right one
+  // (at X + cx + 2g). The two members are the same.
+  void DrawCellColumnPair(int x, int y, int step, int count, QString text, int w, int h,
+                          int cellWidth, int align);
+  void DrawCellColumnPairB(int x, int y, int step, int count, QString text, int w, int h,
+                           int cellWidth, int align);
 
   // ---- The PDF member-text column flow the short columns hand over to in
   // PDF mode. Stops when a new column would begin at or left of limit + 5
@@ -421,10 +442,13 @@ class CPrintRX {
                        int escapement = 0) const;
   int FamilyColumns(const FamilyVariant& variant, int x, int y, int step, int count,
                     const QString& text, int width, int height, const QString& face);
-  int PdfFamilyColumns(bool doubledNameRuns, int x, int y, int step, int count,
-                       const QString& text, int width, int height);
+  // The plain twin, the twin whose name runs double U, and the device form.
+  enum class PdfTwinForm { Plain, DoubledNameRuns, DeviceUnits };
+  int PdfFamilyColumns(PdfTwinForm form, int x, int y, int step, int count, const QString& text,
+                       int width, int height);
+  enum class CellPlacement { Centred, RightOfX, LeftOfX, PairFirst, PairSecond };
   void CellColumn(const CellStyle& style, int x, int y, int step, const QString& text, int w,
-                  int h, int cellWidth, int align = 0);
+                  int h, int cellWidth, CellPlacement place = CellPlacement::Centred);
   // Draws a text with the printer face at device position (x, y) in `font`.
   void PrinterText(int x, int y, const LOGFONT& font, const QString& text);
   // Prepares a PDF drawing: false when no PDF page is open.
@@ -444,7 +468,7 @@ class CPrintRX {
   void ReportOutputFailure() const;
   struct ColumnFonts;
   int PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w, int h,
-                     const ColumnFonts& fonts);
+                     const ColumnFonts& fonts, bool turnsBrackets = true);
 
   CDC printerDC{kPrinterResolution};
   OutputFactory outputFactory_;

@@ -73,11 +73,13 @@ const Style kLight{nullptr, [](const CellInputs& i) { return i.w; },
                    [](const CellInputs& i) { return Trunc(2.1 * i.h); }, kStep.spaceStep};
 const Style kAligned{nullptr, kCell.fontWidth, kCell.fontHeight, 700, kCell.charStep,
                      kStep.spaceStep};
+const Style kWide{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 700,
+                  [](const CellInputs& i) { return Trunc(2.5 * i.h); }, kStep.spaceStep};
 
 }  // namespace
 
 void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const QString& text,
-                          int w, int h, int cellWidth, int align) {
+                          int w, int h, int cellWidth, CellPlacement place) {
   const CellInputs in{w, h, step, nameFontSize};
   const QString face = style.face ? QString::fromUtf16(style.face) : mainFontName;
   const LOGFONT column = MakeFaceFont(face, style.fontHeight(in), style.fontWidth(in), style.weight);
@@ -87,10 +89,26 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
   const ScopedSelection selected(printerDC, column);
   const int cx = printerDC.GetTextExtent(QStringLiteral("孙")).width();
   const int X = ToDevice(x);
+  const int W = ToDevice(cellWidth);
   const int margin = ToDevice(2);
-  const int x0 = align == 1   ? X + margin
-                 : align == 2 ? X - cx - margin
-                              : X + (ToDevice(cellWidth) - cx) / 2;
+  const int gap = (W - 2 * cx) / 3;  // a pair of columns: three equal gaps
+  int x0 = X + (W - cx) / 2;
+  switch (place) {
+    case CellPlacement::Centred:
+      break;
+    case CellPlacement::RightOfX:
+      x0 = X + margin;
+      break;
+    case CellPlacement::LeftOfX:
+      x0 = X - cx - margin;
+      break;
+    case CellPlacement::PairFirst:
+      x0 = X + gap;
+      break;
+    case CellPlacement::PairSecond:
+      x0 = X + cx + 2 * gap;
+      break;
+  }
   int Y = ToDevice(y);
   // No mark is read: an escaped data character is its plain character here.
   for (const MarkupToken& token : ReadMarkup(text, {})) {
@@ -179,5 +197,33 @@ void CPrintRX::DrawCellColumnLight(int x, int y, int step, int count, QString te
 void CPrintRX::DrawCellColumnAligned(int x, int y, int step, int, QString text, int w, int h,
                                      int cellWidth, int align) {
   // An align other than 1 or 2 centres the column in the cell.
-  CellColumn(kAligned, x, y, step, text, w, h, cellWidth, align == 1 || align == 2 ? align : 0);
+  const CellPlacement place = align == 1   ? CellPlacement::RightOfX
+                              : align == 2 ? CellPlacement::LeftOfX
+                                           : CellPlacement::Centred;
+  CellColumn(kAligned, x, y, step, text, w, h, cellWidth, place);
+}
+
+void CPrintRX::DrawCellColumnSpace2B(int x, int y, int step, int count, QString text, int w,
+                                     int h, int cellWidth) {
+  DrawCellColumnSpace2(x, y, step, count, std::move(text), w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnWide(int x, int y, int step, int, QString text, int w, int h,
+                                  int cellWidth) {
+  CellColumn(kWide, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnPair(int x, int y, int step, int, QString text, int w, int h,
+                                  int cellWidth, int align) {
+  // The font and steps of the aligned member; an align other than 1 or 2
+  // centres the column in the cell.
+  const CellPlacement place = align == 1   ? CellPlacement::PairFirst
+                              : align == 2 ? CellPlacement::PairSecond
+                                           : CellPlacement::Centred;
+  CellColumn(kAligned, x, y, step, text, w, h, cellWidth, place);
+}
+
+void CPrintRX::DrawCellColumnPairB(int x, int y, int step, int count, QString text, int w, int h,
+                                   int cellWidth, int align) {
+  DrawCellColumnPair(x, y, step, count, std::move(text), w, h, cellWidth, align);
 }

@@ -104,24 +104,39 @@ class FamilyPainter : public ColumnPainter {
   const LOGFONT& rotated_;
 };
 
-// The PDF twins: every glyph upright at its place; the five marks half a
-// cell right and half a cell up, where the printer face puts them.
+// The PDF twins (points, y up, text on its baseline): the glyphs upright; the
+// five marks half a cell right and half a cell up, and the six brackets
+// turned a quarter turn clockwise to lie along the column, as the printer
+// face sets them: laid over the glyph's em box (baseline an eighth of the
+// size in from the column's left edge, starting at the box's top), the
+// opening ones and every bracket of a name run half a step higher, and the
+// glyph after a bracket outside a name run a quarter step closer.
 class FamilyPdfPainter : public ColumnPainter {
  public:
-  FamilyPdfPainter(CPrintRX& rx, int height, bool doubled)
-      : rx_(rx), height_(height), doubled_(doubled) {}
+  FamilyPdfPainter(CPrintRX& rx, int width, std::optional<int> nameWidth)
+      : rx_(rx), width_(width), nameWidth_(nameWidth) {}
   int Draw(const ColumnGlyph& g) override {
-    const int u = doubled_ && g.inNameRun ? 2 * height_ : height_;
-    const int corner = IsCornerMark(g.text) ? u / 10 : 0;
-    rx_.PdfShowText(g.x + corner, g.y + corner, g.text.toUtf8().constData());
+    const QByteArray utf8 = g.text.toUtf8();
+    if (IsShortColumnBracket(g.text)) {
+      const double size = rx_.pdfFont.emSize;
+      const bool raised = g.inNameRun || g.text != u"）";
+      const double top = g.y + size * 7 / 8 + (raised ? g.step / 2 : 0);
+      rx_.PdfShowTextTurned(g.x + size / 8, top, utf8.constData(), -90);
+      return g.inNameRun ? 0 : g.step / 4;
+    }
+    const int corner = IsCornerMark(g.text) ? g.step / 2 : 0;
+    rx_.PdfShowText(g.x + corner, g.y + corner, utf8.constData());
     return 0;
   }
-  void NameRun(bool) override {}
+  // Only the device form sets its name runs in a font of their own.
+  void NameRun(bool inside) override {
+    if (nameWidth_) rx_.PdfSetFont(rx_.mainFontName, inside ? *nameWidth_ : width_);
+  }
 
  private:
   CPrintRX& rx_;
-  int height_;
-  bool doubled_;
+  int width_;
+  std::optional<int> nameWidth_;
 };
 
 }  // namespace
@@ -189,16 +204,20 @@ int CPrintRX::FamilyColumns(const FamilyVariant& v, int x, int y, int step, int 
   return v.resultWidthPlus20 ? rx - width + 20 : rx - memberSpacing;
 }
 
-int CPrintRX::PdfFamilyColumns(bool doubledNameRuns, int x, int y, int step, int count,
+int CPrintRX::PdfFamilyColumns(PdfTwinForm form, int x, int y, int step, int count,
                                const QString& text, int width, int height) {
   PdfSetFont(mainFontName, width);
-  FamilyPdfPainter painter(*this, height, doubledNameRuns);
+  const bool doubled = form == PdfTwinForm::DoubledNameRuns;
+  const bool device = form == PdfTwinForm::DeviceUnits;
+  FamilyPdfPainter painter(*this, width,
+                           device ? std::optional<int>(static_cast<int>(1.5 * width))
+                                  : std::nullopt);
   ColumnGeometry geometry;
   geometry.bodyStep = height / 5;
-  geometry.nameStep = doubledNameRuns ? 2 * height / 5 : height / 5;
+  geometry.nameStep = doubled ? 2 * height / 5 : height / 5;
   geometry.advance = -1;
   geometry.spaceIsGlyph = true;
-  if (doubledNameRuns) {
+  if (doubled) {
     // A new column lies one glyph step to the left; the result follows it.
     geometry.fullShift = geometry.halfShift = 1;
     geometry.breakShift = 1;
@@ -207,8 +226,11 @@ int CPrintRX::PdfFamilyColumns(bool doubledNameRuns, int x, int y, int step, int
     geometry.fixedShift = step;
   }
   ColumnStart start;
-  start.x = x;
-  start.top = pdfPageHeight - y - 8;
+  // The device form places the glyphs at the device's units without turning
+  // y over against the page height: for a caller that has set the PDF text
+  // matrix to map device units onto the page.
+  start.x = device ? x * dpi / 72 : x;
+  start.top = device ? y * dpi / 72 : pdfPageHeight - y - 8;
   start.trackerX = x;
   start.columnStep = step;
   start.perColumn = count;
@@ -300,10 +322,15 @@ int CPrintRX::DrawVerticalColumnsFaceOu(int x, int y, int step, int count, QStri
 
 int CPrintRX::PdfVerticalColumns(int x, int y, int step, int count, QString text, int width,
                                  int height, QString) {
-  return PdfFamilyColumns(false, x, y, step, count, text, width, height);
+  return PdfFamilyColumns(PdfTwinForm::Plain, x, y, step, count, text, width, height);
 }
 
 int CPrintRX::PdfVerticalColumnsB(int x, int y, int step, int count, QString text, int width,
                                   int height, QString) {
-  return PdfFamilyColumns(true, x, y, step, count, text, width, height);
+  return PdfFamilyColumns(PdfTwinForm::DoubledNameRuns, x, y, step, count, text, width, height);
+}
+
+int CPrintRX::PdfVerticalColumnsDevice(int x, int y, int step, int count, QString text, int width,
+                                       int height) {
+  return PdfFamilyColumns(PdfTwinForm::DeviceUnits, x, y, step, count, text, width, height);
 }

@@ -64,12 +64,23 @@ int CPrintRX::DrawVerticalTextBold(int x, int y, int columnStep, int count, QStr
   return PrinterColumns(x, y, columnStep, count, text, w, h, fonts);
 }
 
+int CPrintRX::DrawVerticalTextSecondFace(int x, int y, int columnStep, int count, QString text,
+                                         int w, int h) {
+  const QString& face = secondFontName;
+  const ColumnFonts fonts{MakeFaceFont(face, h, w, 700),
+                         MakeFaceFont(face, static_cast<int>(1.5 * h), static_cast<int>(1.5 * w),
+                                      700),
+                         MakeFaceFont(face, h, w, 0, 2700), MakeFaceFont(face, h, w, 0, 2700)};
+  return PrinterColumns(x, y, columnStep, count, text, w, h, fonts, false);
+}
+
 int CPrintRX::PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w,
-                             int h, const ColumnFonts& fonts) {
+                             int h, const ColumnFonts& fonts, bool turnsBrackets) {
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, fonts.body);
-  TurningColumnPainter painter(printerDC, {fonts.body, fonts.name, fonts.turned, fonts.turnedBold},
-                               h, {.sideways = false, .bodyAfterTurned = true});
+  TurningColumnPainter painter(
+      printerDC, {fonts.body, fonts.name, fonts.turned, fonts.turnedBold}, h,
+      {.sideways = false, .bodyAfterTurned = true, .turnsBrackets = turnsBrackets});
   ColumnGeometry geometry;
   geometry.bodyStep = h;
   geometry.nameStep = 2 * h;

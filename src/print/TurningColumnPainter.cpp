@@ -18,7 +18,7 @@ int TurningColumnPainter::Draw(const ColumnGlyph& g) {
   const int x = options_.sideways ? g.y : g.x;
   const int y = options_.sideways ? g.x : g.y;
   const int u = g.step;
-  if (g.fullWidth && IsBracket(g.text)) {
+  if (options_.turnsBrackets && g.fullWidth && IsBracket(g.text)) {
     if (IsClosingBracket(g.text))
       Turned(fonts_.bracket, x + static_cast<int>(1.5 * height_), y + u / 2, g.text);
     else

@@ -21,6 +21,8 @@ class TurningColumnPainter : public ColumnPainter {
     // After a turned glyph the body font comes back, also inside a name run
     // (the short column routines); otherwise the font in force does.
     bool bodyAfterTurned = false;
+    // The full-width brackets are turned too (else set upright in their cell).
+    bool turnsBrackets = true;
   };
 
   TurningColumnPainter(CDC& dc, const Fonts& fonts, int height, Options options)

@@ -12,9 +12,13 @@ DrawFunction Cells(CellRoutine routine) {
   };
 }
 
-void Aligned(DrawCall& c) {
-  c.surface.DrawCellColumnAligned(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5),
-                                  c.Int(6), c.Int(7), c.Int(8));
+using PlacedCellRoutine = void (CPrintRX::*)(int, int, int, int, QString, int, int, int, int);
+
+DrawFunction PlacedCells(PlacedCellRoutine routine) {
+  return [routine](DrawCall& c) {
+    (c.surface.*routine)(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5), c.Int(6),
+                         c.Int(7), c.Int(8));
+  };
 }
 
 void PlacePhoto(DrawCall& c) {
@@ -32,7 +36,11 @@ DRAW_ROUTINE("DrawCellColumnCompact", "iiiisiii", Cells(&CPrintRX::DrawCellColum
 DRAW_ROUTINE("DrawCellColumnBlack", "iiiisiii", Cells(&CPrintRX::DrawCellColumnBlack));
 DRAW_ROUTINE("DrawCellColumnMarked", "iiiisiii", Cells(&CPrintRX::DrawCellColumnMarked));
 DRAW_ROUTINE("DrawCellColumnLight", "iiiisiii", Cells(&CPrintRX::DrawCellColumnLight));
-DRAW_ROUTINE("DrawCellColumnAligned", "iiiisiiii", Aligned);
+DRAW_ROUTINE("DrawCellColumnAligned", "iiiisiiii", PlacedCells(&CPrintRX::DrawCellColumnAligned));
+DRAW_ROUTINE("DrawCellColumnSpace2B", "iiiisiii", Cells(&CPrintRX::DrawCellColumnSpace2B));
+DRAW_ROUTINE("DrawCellColumnWide", "iiiisiii", Cells(&CPrintRX::DrawCellColumnWide));
+DRAW_ROUTINE("DrawCellColumnPair", "iiiisiiii", PlacedCells(&CPrintRX::DrawCellColumnPair));
+DRAW_ROUTINE("DrawCellColumnPairB", "iiiisiiii", PlacedCells(&CPrintRX::DrawCellColumnPairB));
 DRAW_ROUTINE("PdfPlacePhoto", "sii", PlacePhoto);
 
 }  // namespace

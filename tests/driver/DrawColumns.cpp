@@ -26,6 +26,8 @@ DRAW_ROUTINE("DrawVerticalText", "iiiisii", Columns(&CPrintRX::DrawVerticalText)
 DRAW_ROUTINE("DrawVerticalTextGdi", "iiiisii", Columns(&CPrintRX::DrawVerticalTextGdi));
 DRAW_ROUTINE("DrawVerticalTextBold", "iiiisii", Columns(&CPrintRX::DrawVerticalTextBold));
 DRAW_ROUTINE("PdfVerticalText", "iiiisii", Columns(&CPrintRX::PdfVerticalText));
+DRAW_ROUTINE("DrawVerticalTextSecondFace", "iiiisii",
+             Columns(&CPrintRX::DrawVerticalTextSecondFace));
 DRAW_ROUTINE("DrawVerticalTitle", "iiiisii", Columns(&CPrintRX::DrawVerticalTitle));
 DRAW_ROUTINE("DrawVerticalTextTree", "iiiisii", Columns(&CPrintRX::DrawVerticalTextTree));
 DRAW_ROUTINE("DrawVerticalColumns", "iiiisii", Columns(&CPrintRX::DrawVerticalColumns));
@@ -48,5 +50,6 @@ DRAW_ROUTINE("DrawVerticalColumnsFull", "iiiisiis",
              FaceColumns(&CPrintRX::DrawVerticalColumnsFull));
 DRAW_ROUTINE("PdfVerticalColumns", "iiiisiis", FaceColumns(&CPrintRX::PdfVerticalColumns));
 DRAW_ROUTINE("PdfVerticalColumnsB", "iiiisiis", FaceColumns(&CPrintRX::PdfVerticalColumnsB));
+DRAW_ROUTINE("PdfVerticalColumnsDevice", "iiiisii", Columns(&CPrintRX::PdfVerticalColumnsDevice));
 
 }  // namespace

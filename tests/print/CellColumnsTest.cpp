@@ -40,6 +40,8 @@ TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
       {"DrawCellColumnBlack", &CPrintRX::DrawCellColumnBlack, 936, 22, 22, 22, 1000, "宋体"},
       {"DrawCellColumnMarked", &CPrintRX::DrawCellColumnMarked, 936, 46, 46, 22, 1000, "宋体"},
       {"DrawCellColumnLight", &CPrintRX::DrawCellColumnLight, 948, 21, 20, 25, 300, "宋体"},
+      {"DrawCellColumnSpace2B", &CPrintRX::DrawCellColumnSpace2B, 943, 23, 20, 22, 700, "宋体"},
+      {"DrawCellColumnWide", &CPrintRX::DrawCellColumnWide, 936, 25, 20, 22, 700, "宋体"},
   };
   for (const Row& row : rows) {
     rs.Clear();
@@ -102,6 +104,28 @@ TEST_F(CellColumns, AlignedColumnsStandEitherSideOfX) {
   rs.surface.DrawCellColumnAligned(100, 50, 20, 12, QStringLiteral("孙"), 10, 10, 30, 2);
   // 2 points are 16 device units; the column is 30 wide.
   ExpectPlaced(Texts(), {{"孙", {849, 416}}, {"孙", {787, 416}}}, "aligned");
+}
+
+// Two columns share the cell with three equal gaps: the column is 30 wide, the
+// cell 250, so g = (250 - 60) / 3 = 63. An align other than 1 or 2 centres.
+TEST_F(CellColumns, PairedColumnsShareTheCellWithThreeEqualGaps) {
+  using Paired = void (CPrintRX::*)(int, int, int, int, QString, int, int, int, int);
+  for (const Paired member : {&CPrintRX::DrawCellColumnPair, &CPrintRX::DrawCellColumnPairB}) {
+    rs.Clear();
+    for (int align : {1, 2, 0})
+      (rs.surface.*member)(100, 50, 20, 12, QStringLiteral("孙 二"), 10, 10, 30, align);
+    // Space 2h, character 2.3h, as the aligned member.
+    ExpectPlaced(Texts(),
+                 {{"孙", {833 + 63, 416}}, {"二", {833 + 63, 416 + 23 + 20}},
+                  {"孙", {833 + 30 + 126, 416}}, {"二", {833 + 30 + 126, 416 + 23 + 20}},
+                  {"孙", {943, 416}}, {"二", {943, 416 + 23 + 20}}},
+                 "paired");
+    const auto t = Texts();
+    if (!t.empty()) {
+      EXPECT_EQ(t[0].font.emSize, 22);
+      EXPECT_EQ(t[0].font.weight, 700);
+    }
+  }
 }
 
 TEST_F(CellColumns, TheContextGetsItsFontBackAndStaysTransparent) {

@@ -258,3 +258,53 @@ TEST_F(FamilyColumns, LongTextsAreSetWholeByEveryRoutine) {
     EXPECT_EQ(t.back().text, QString::fromUcs4(U"\U00020000")) << name;
   }
 }
+
+// The brackets of the PDF twins lie along the column as the printer face turns
+// them: a quarter turn clockwise over the glyph's em box (baseline 10 / 8 in
+// from the column's edge, starting 7/8 of the size above the baseline), the
+// opening ones half a step higher, the next glyph a quarter step closer; in a
+// name run every bracket half a step higher, the next glyph a whole step on.
+TEST_F(FamilyPdf, TwinsTurnTheirBracketsAsThePrinterFaceDoes) {
+  struct Row {
+    const char* what;
+    std::function<int(CPrintRX&)> draw;
+    std::vector<Placed> placed;
+    std::vector<double> rotations;
+  };
+  const Row rows[] = {
+      {"plain twin: step 8",
+       [](CPrintRX& s) { return s.PdfVerticalColumns(100, 55, 30, 100, "（孙）文", 50, 40, "宋体"); },
+       {{"（", {101.25, 779 + 8.75 + 4}}, {"孙", {100, 773}}, {"）", {101.25, 765 + 8.75}},
+        {"文", {100, 759}}},
+       {-90, 0, -90, 0}},
+      {"doubled twin in a name run: step 16",
+       [](CPrintRX& s) { return s.PdfVerticalColumnsB(100, 55, 30, 100, "[）]孙", 50, 40, "宋体"); },
+       {{"）", {101.25, 779 + 8.75 + 8}}, {"孙", {100, 763}}},
+       {-90, 0}},
+  };
+  for (const Row& row : rows) {
+    rs.Clear();
+    row.draw(rs.surface);
+    ExpectPlaced(Texts(), row.placed, row.what);
+    const auto t = Texts();
+    for (size_t i = 0; i < t.size() && i < row.rotations.size(); ++i)
+      EXPECT_EQ(t[i].font.rotation, row.rotations[i]) << row.what << " " << i;
+  }
+}
+
+// The device form: x and y in device units of the open document (720 to the
+// inch in PDF), y not turned over against the page height, names at 1.5 x
+// the size, columns the column step apart and U never doubled.
+TEST_F(FamilyPdf, DeviceFormPlacesGlyphsInDeviceUnitsWithoutTheFlip) {
+  rs.Clear();
+  const int result =
+      rs.surface.PdfVerticalColumnsDevice(10, 20, 30, 2, QStringLiteral("[孙]文李，"), 50, 40);
+  ExpectPlaced(Texts(),
+               {{"孙", {100, 200}}, {"文", {100, 192}}, {"李", {70, 200}}, {"，", {74, 196}}},
+               "device");
+  const auto t = Texts();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].font.emSize, 15);
+  EXPECT_EQ(t[1].font.emSize, 10);
+  EXPECT_EQ(result, 10 - 2 * 30 - 7);  // the full second column begins a third
+}

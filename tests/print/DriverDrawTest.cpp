@@ -73,7 +73,9 @@ TEST_F(DriverDraw, ListsTheRoutinesAndRefusesUnknownOnesAndWrongArguments) {
   for (const char* name :
        {"DrawVerticalText", "DrawVerticalTitle", "DrawVerticalTextTree", "DrawVerticalColumns",
         "DrawVerticalColumnsFaceOu", "DrawVerticalColumnsFull", "PdfVerticalColumnsB",
-        "FlowVerticalTextPdf3", "DrawCellColumn", "DrawCellColumnAligned", "PdfPlacePhoto"})
+        "FlowVerticalTextPdf3", "DrawCellColumn", "DrawCellColumnAligned", "PdfPlacePhoto",
+        "PdfVerticalColumnsDevice", "DrawCellColumnSpace2B", "DrawCellColumnWide",
+        "DrawCellColumnPair", "DrawCellColumnPairB", "DrawVerticalTextSecondFace"})
     EXPECT_TRUE(out.split(u'\n').contains(QString::fromUtf8(name))) << name;
   EXPECT_EQ(Driver({"draw", "NoSuchRoutine"}), 2);
   EXPECT_EQ(Driver({"draw", "DrawCellColumn", "1", "2"}), 2);

@@ -188,3 +188,27 @@ TEST_F(PdfColumns, NameRunSetsTheFontOneAndAHalfTimesLarger) {
   EXPECT_EQ(t[2].font.emSize, 10);
   EXPECT_EQ(t[0].units, (DeviceUnits{72, true}));
 }
+
+// The second face: body w x h and names 1.5w x 1.5h, weight 700; the
+// half-width parentheses turned off their cell, the full-width brackets set
+// upright in theirs.
+TEST_F(PrinterColumns, SecondFaceFormTurnsOnlyTheParentheses) {
+  rs.surface.SetSecondFontName(QStringLiteral("楷体*1"));
+  rs.Clear();
+  const int result = rs.surface.DrawVerticalTextSecondFace(100, 50, 40, 100,
+                                                           QStringLiteral("孙(文)【[李]"), 30, 20);
+  const auto t = Texts();
+  ExpectPlaced(t,
+               {{"孙", {833, 416}}, {"(", {857, 456}}, {"文", {833, 476}}, {")", {857, 516}},
+                {"【", {833, 536}}, {"李", {833, 566}}},
+               "second face");
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0].font.face, QStringLiteral("楷体"));
+  EXPECT_EQ(t[0].font.emSize, 20);
+  EXPECT_EQ(t[0].font.weight, 700);
+  EXPECT_EQ(t[1].font.rotation, 270);
+  EXPECT_EQ(t[4].font.rotation, 0);
+  EXPECT_EQ(t[5].font.emSize, 30);
+  EXPECT_DOUBLE_EQ(t[5].font.horizontalScale, 2.0 * 45 / 30);
+  EXPECT_EQ(result, 100 - 30 + 20);
+}
