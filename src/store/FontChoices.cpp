@@ -38,7 +38,8 @@ QStringList CTreeListData::LoadFontChoices() {
     const QString face = db.GetString("name");
     const QString metrics = db.GetString("name2");
     if (metrics.contains(u',')) m_fontMetricTexts.try_emplace(face, NormalisedMetrics(metrics));
-    faces << face;
+    // Every genealogy keeps its own font rows: a face they share is listed once.
+    if (!faces.contains(face)) faces << face;
   }
   return faces;
 }

@@ -50,6 +50,8 @@ class SuBookRunnerTest : public ::testing::Test {
 
 TEST_F(SuBookRunnerTest, ContinuousPrintWritesTheBookAndClosesTheProgressWindow) {
   Open(0);
+  // The continuous run prints the selected member's branch: the founder's is the whole book.
+  tree.Tree().SelectItem(tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QStringLiteral("文华")));
   dialog.SendCommand(kSuContinuousPrint);
   EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
   const QByteArray pdf = Pdf();

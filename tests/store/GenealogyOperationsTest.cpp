@@ -31,9 +31,9 @@ void FillEveryTable(GenealogyTest& t, const QString& g) {
 TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
   GenealogyTest t(QStringLiteral("陈氏"));
   const QString g = t.genealogy;
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname=?", {g}), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname=?", {g}), 129);
   const std::pair<const char*, int> lists[] = {
-      {"listnum", 100}, {"marry", 4}, {"study", 5}, {"wifelist", 12}};
+      {"listnum", 100}, {"marry", 4}, {"study", 5}, {"wifelist", 12}, {"word", 8}};
   for (const auto& [type, rows] : lists)
     EXPECT_EQ(t.Count("select count(*) as n from public where bname=? and type=?", {g, type}),
               rows)
@@ -99,7 +99,7 @@ TEST(GenealogyOperationsTest, CreationRefusesBadNamesAndWritesNothing) {
     EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(data.m_strGenealogy, "李氏");
   }
-  EXPECT_EQ(t.Count("select count(*) as n from public"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public"), 129);
   EXPECT_EQ(t.Count("select count(*) as n from tre"), 2);
 }
 
@@ -249,8 +249,8 @@ TEST(GenealogyOperationsTest, RenameRefusals) {
   data.m_strGenealogy = "A";
   EXPECT_FALSE(data.RenameGenealogy("A", "B"));
   EXPECT_EQ(t.messages.texts(), QStringList{"不能修改已经打开的家谱   !"});
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='C'"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='C'"), 129);
 }
 
 TEST(GenealogyOperationsTest, FailedRenameChangesNothing) {
@@ -263,7 +263,7 @@ TEST(GenealogyOperationsTest, FailedRenameChangesNothing) {
   EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
   EXPECT_EQ(t.Count("select count(*) as n from tre where bname='B'"), 0);
   EXPECT_EQ(t.Count("select count(*) as n from tre where bname='A' and name='A'"), 1);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
 }
 
 TEST(GenealogyOperationsTest, DeleteRemovesTheRowsButTheSavedSelectionAndPages) {
@@ -309,7 +309,7 @@ TEST(GenealogyOperationsTest, DeleteRefusals) {
     EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
   }
   EXPECT_EQ(t.Count("select count(*) as n from infocfg"), 2);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
 }
 
 TEST(GenealogyOperationsTest, GenerationRangeAndOverview) {

@@ -46,7 +46,7 @@ TEST_F(ToolsDialogsTest, EachWordListOpensWithItsCaptionAndEntries) {
   struct Case { const char* code; const char* caption; int entries; };
   for (const Case& c : {Case{"guan", "职业管理", 0}, Case{"marry", "婚姻管理", 4},
                         Case{"study", "学历管理", 5}, Case{"listnum", "排行管理", 100},
-                        Case{"wifelist", "配偶排行管理", 8}, Case{"word", "字体管理", 0},
+                        Case{"wifelist", "配偶排行管理", 8}, Case{"word", "字体管理", 8},
                         Case{"gene", "世代管理", 0}}) {
     CDialogLookup dialog(c.code);
     dialog.m_genealogyName = "陈氏";
