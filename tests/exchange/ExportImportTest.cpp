@@ -39,6 +39,18 @@ class CsvExport : public ::testing::Test {
     EXPECT_TRUE(ReadCsvFile(path, &records, nullptr));
     return records;
   }
+  // Exports every member and spouse, then imports both files into a new
+  // genealogy "新谱"; false when an import refused.
+  bool ExportIntoNewGenealogy() {
+    Export(MemberCsvKind::Members);
+    const QString members = path;
+    Export(MemberCsvKind::Spouses);
+    const QString spouses = path;
+    CTreeListData target;
+    if (!target.CreateGenealogy("新谱")) return false;
+    target.LoadContactLabel();
+    return ImportMembersFromCsv(target, members) && ImportSpousesFromCsv(target, spouses);
+  }
   static QStringList Names(const std::vector<CsvRecord>& records) {
     QStringList names;
     for (std::size_t i = 1; i < records.size(); ++i) names << records[i].fields.value(0);
@@ -91,15 +103,7 @@ TEST_F(CsvExport, AMemoWithCapitalTComesBackAsItWasAndOldFilesStillReadTAsALineB
     t.Exec("update info set memo=? where name='陈丙'", {QString::fromUtf8(c.memo)});
     t.Exec("update wife set memo=? where name='王氏'", {QString::fromUtf8(c.memo)});
     t.Open(data);
-    Export(MemberCsvKind::Members);
-    const QString members = path;
-    Export(MemberCsvKind::Spouses);
-    const QString spouses = path;
-    CTreeListData target;
-    ASSERT_TRUE(target.CreateGenealogy("新谱"));
-    target.LoadContactLabel();
-    ASSERT_TRUE(ImportMembersFromCsv(target, members));
-    ASSERT_TRUE(ImportSpousesFromCsv(target, spouses));
+    ASSERT_TRUE(ExportIntoNewGenealogy()) << t.messages.texts().join("\n").toStdString();
     EXPECT_EQ(t.Value("select memo as v from info where bname='新谱' and name='陈丙'"), QString::fromUtf8(c.stored));
     EXPECT_EQ(t.Value("select memo as v from wife where bname='新谱' and name='王氏'"), QString::fromUtf8(c.stored));
     t.Exec("delete from tre where bname='新谱'");
@@ -145,16 +149,7 @@ TEST_F(CsvExport, AFileThatCannotBeWrittenIsReportedInsteadOfTheCompletion) {
 }
 
 TEST_F(CsvExport, ReadBackIntoAnEmptyGenealogyGivesTheSameMembersAndSpouses) {
-  Export(MemberCsvKind::Members);
-  const QString members = path;
-  Export(MemberCsvKind::Spouses);
-  const QString spouses = path;
-
-  CTreeListData target;
-  ASSERT_TRUE(target.CreateGenealogy("新谱"));
-  target.LoadContactLabel();
-  ASSERT_TRUE(ImportMembersFromCsv(target, members)) << t.messages.texts().join("\n").toStdString();
-  ASSERT_TRUE(ImportSpousesFromCsv(target, spouses)) << t.messages.texts().join("\n").toStdString();
+  ASSERT_TRUE(ExportIntoNewGenealogy()) << t.messages.texts().join("\n").toStdString();
 
   auto rows = [&](const QString& genealogy, const QString& sql) {
     QStringList out;
