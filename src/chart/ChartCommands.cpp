@@ -58,3 +58,24 @@ std::vector<PhotoStripBox> PhotoStripMembers(const CTreeListData& tree) {
   return {{1117, nameOf(up[3])}, {1118, nameOf(up[2])}, {1120, nameOf(up[1])},
           {1122, nameOf(up[0])}, {1124, nameOf(selected)}, {1126, nameOf(selected ? selected->firstChild : nullptr)}};
 }
+
+namespace {
+
+QStringList ChildTexts(const TreeItem* parent, const TreeItem* leftOut) {
+  QStringList texts;
+  for (const TreeItem* child = parent ? parent->firstChild : nullptr; child; child = child->nextSibling)
+    if (child != leftOut) texts << child->text;
+  return texts;
+}
+
+}  // namespace
+
+QStringList SiblingLabelTexts(const CTreeListData& tree) {
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  return selected ? ChildTexts(selected->parent, selected) : QStringList();
+}
+
+QStringList GrandchildLabelTexts(const CTreeListData& tree) {
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  return selected ? ChildTexts(selected->firstChild, nullptr) : QStringList();
+}

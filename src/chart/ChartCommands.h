@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -48,3 +49,9 @@ struct PhotoStripBox {
   QString member;
 };
 std::vector<PhotoStripBox> PhotoStripMembers(const CTreeListData& tree);
+
+// The texts of the lineage page's label rows: the whole item texts of the
+// selected member's brothers and sisters (the selected member left out), and
+// of the children of its first child.
+QStringList SiblingLabelTexts(const CTreeListData& tree);
+QStringList GrandchildLabelTexts(const CTreeListData& tree);

@@ -30,6 +30,10 @@ class PrintRun {
       heavy_ = ChartFont(f.face, f.charset, 3000, 0.9 * gw, 2.0 * gh, 0);
     } else if (form == PrintTypesetter::ColumnsPlain) {
       name_ = heavy_ = ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
+    } else if (Lines()) {
+      name_ = ChartFont(f.face, f.charset, 500, gw, 2.0 * gh, 0);
+      heavy_ = ChartFont(f.face, f.charset, 500, gw, 1.2 * gh, 0);
+      spouse_ = ChartFont(f.spouseFace, f.charset, 500, f.spouseSize, 1.2 * f.spouseSize, 0);
     } else {
       name_ = ChartFont(f.face, f.charset, f.faceWeight, gw, double(f.faceRatio) * gw, esc);
       small_ = ChartFont(f.face, f.charset, 500, gw * 2 / 3, gh * 4 / 3, esc);
@@ -46,6 +50,12 @@ class PrintRun {
                : y - 30;
     y_ = top_;
     end_ = x;
+    if (Lines()) {
+      // A line starts at x; the end position follows the lines down from y.
+      top_ = x;
+      y_ = y;
+      end_ = y;
+    }
     w_ = gh;
     previous_ = dc.SelectFont(name_);
   }
@@ -70,10 +80,14 @@ class PrintRun {
   }
   int s() const { return f_.spouseSize; }
   bool Rank() const { return form_ == PrintTypesetter::Rank || form_ == PrintTypesetter::RankChartFace; }
+  bool Lines() const {
+    return form_ == PrintTypesetter::LinesPlain || form_ == PrintTypesetter::LinesPlainPoints;
+  }
+  bool Plain() const { return form_ == PrintTypesetter::ColumnsPlain || Lines(); }
 
   bool Mark(char c) {
     if (Rank()) return RankMark(c);
-    if (form_ == PrintTypesetter::ColumnsPlain) return PlainMark(c);
+    if (Plain()) return PlainMark(c);
     switch (c) {
       case '[':
         if (Turned()) {
@@ -135,7 +149,10 @@ class PrintRun {
     switch (c) {
       case '(':
         NewColumn(2 * w_);
-        [[fallthrough]];
+        bracket_ = true;
+        // The line form sets the spouse run in its spouse font.
+        dc_.SelectFont(Lines() ? spouse_ : heavy_);
+        return true;
       case '[':
         bracket_ = true;
         dc_.SelectFont(heavy_);
@@ -176,6 +193,11 @@ class PrintRun {
   }
 
   void Full(const QString& glyph) {
+    if (Lines()) {
+      Out(x_, y_, glyph);
+      Advance(double(2 * w_), 1, 2 * w_);
+      return;
+    }
     if (form_ == PrintTypesetter::ColumnsPlain) {
       Out(x_, y_, glyph);
       Advance(double(2 * w_), 1, 2 * w_);
@@ -199,6 +221,11 @@ class PrintRun {
   }
 
   void Half(const QString& glyph, bool space) {
+    if (Lines()) {
+      Out(x_, y_, glyph);
+      Advance(space ? 2.0 * w_ : 1.5 * w_, 0.8, 2 * w_);
+      return;
+    }
     if (form_ == PrintTypesetter::ColumnsPlain) {
       Out(x_ + w_ / 2 + 5, bracket_ ? y_ - w_ / 3 : y_ - w_ / 2 - 5, glyph);
       Advance(space ? 2.0 * w_ : 1.5 * w_, 0.8, 2 * w_);
@@ -234,14 +261,24 @@ class PrintRun {
     right_ = std::max(right_, x + wide);
   }
 
-  // Moves down by `along`, counts the glyph and breaks the column when full.
+  // Moves down (along a line: right) by `along`, counts the glyph and breaks
+  // the column (line) when full.
   void Advance(double along, double cells, int breakStep) {
-    y_ = int(y_ + along);
+    if (Lines()) x_ = int(x_ + along);
+    else y_ = int(y_ + along);
     count_ += cells;
     if (count_ >= limit_) NewColumn(breakStep);
   }
 
   void NewColumn(int along) {
+    if (Lines()) {
+      y_ += along;
+      end_ += step_;
+      x_ = top_;
+      ++*counter_;
+      count_ = 0;
+      return;
+    }
     if (Leftward()) {
       x_ -= along;
       end_ -= step_;
@@ -284,7 +321,13 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   const QString set = form == PrintTypesetter::TurnedColumnsSpouseLeft ? SpouseRunLast(text) : text;
   const int previousMode = dc.SetBkMode(CDC::kTransparent);
   int ignored = 0;
-  int* columns = counter ? counter : &ignored;
+  // The points form turns its place into device units and counts nothing.
+  const bool points = form == PrintTypesetter::LinesPlainPoints;
+  if (points) {
+    x = x * dc.unitsPerInch() / 72;
+    y = y * dc.unitsPerInch() / 72;
+  }
+  int* columns = counter && !points ? counter : &ignored;
   int endPosition = 0;
   int lastY = 0;
   int right = x;

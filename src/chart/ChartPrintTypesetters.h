@@ -19,6 +19,13 @@ enum class PrintTypesetter {
   // font as high as the glyph size.
   ColumnsPlain,
   RankChartFace,
+  // The older form set in lines: the point moves along x, a new line moves
+  // down 2 x the size back to x; the name font 2 x the glyph height, the
+  // spouse run in a spouse font of weight 500, s x 1.2 s. The second form
+  // takes x and y in points (turned into device units with the context's
+  // resolution) and counts no lines.
+  LinesPlain,
+  LinesPlainPoints,
 };
 
 // What the typesetters take from the chart and the member tree.

@@ -34,3 +34,17 @@ int ChartScroll::Step(int code, int pos, int page, int limit, int thumb) {
     default: return pos;
   }
 }
+
+int PageScrollStep(int code, int pos, int thumb) {
+  switch (code) {
+    case kLineUp: return pos - 1;
+    case kLineDown: return pos + 1;
+    case kPageUp: return pos - 10;
+    case kPageDown: return pos + 10;
+    case kThumbPosition:
+    case kThumbTrack: return thumb;
+    case kTop: return pos - 5;
+    case kBottom: return pos + 5;
+    default: return pos;
+  }
+}

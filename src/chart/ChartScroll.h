@@ -20,6 +20,8 @@ enum ChartScrollCode {
   kPageDown = 3,
   kThumbPosition = 4,
   kThumbTrack = 5,
+  kTop = 6,
+  kBottom = 7,
 };
 
 // The chart scrolls itself: its scroll bars follow the extents of the last
@@ -43,3 +45,8 @@ struct ChartScroll {
   // changes nothing.
   static int Step(int code, int pos, int page, int limit, int thumb);
 };
+
+// The lineage page's own vertical scroll step from pos: a line 1, a page 10,
+// top 5 back and bottom 5 on (steps from pos, not the ends), the thumb codes
+// the carried position; any other code changes nothing.
+int PageScrollStep(int code, int pos, int thumb);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <set>
+#include <vector>
 
 #include "print/PrintRX.h"
 #include "store/TreeListData.h"
@@ -20,6 +21,38 @@ TreeItem* CVerticalTree::InsertItem(const QString& text, TreeItem* parent) {
   records_.try_emplace(item, ItemViewport{item});
   Invalidate();
   return item;
+}
+
+namespace {
+
+// One sample item and the items below it, in the order they were made.
+struct SampleItem {
+  QString text;
+  std::vector<SampleItem> below;
+};
+
+std::vector<SampleItem> MakeSampleItems(int depth, const std::function<int()>& random) {
+  std::vector<SampleItem> made;
+  for (int i = 0; i < 4; ++i) {
+    SampleItem item;
+    item.text = random() < 8191
+                    ? QStringLiteral("Child some longer name ...%1.%2").arg(4 - depth).arg(i)
+                    : QStringLiteral("Child %1.%2").arg(4 - depth).arg(i);
+    if (depth > 0) item.below = MakeSampleItems(depth - 1, random);
+    made.push_back(std::move(item));
+  }
+  return made;
+}
+
+}  // namespace
+
+void CVerticalTree::FillSampleItems(TreeItem* parent, int depth, const std::function<int()>& random) {
+  // Each item was made its parent's first child, so the last made comes first.
+  const std::function<void(TreeItem*, const std::vector<SampleItem>&)> insert =
+      [&](TreeItem* under, const std::vector<SampleItem>& items) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) insert(InsertItem(it->text, under), it->below);
+      };
+  insert(parent, MakeSampleItems(depth, random));
 }
 
 void CVerticalTree::DropRecords(TreeItem* item) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QSize>
 #include <QString>
 #include <map>
@@ -44,6 +45,12 @@ class CVerticalTree {
   // Items. Every inserted item has exactly one record; deleting an item drops
   // the records of the item and of its descendants.
   TreeItem* InsertItem(const QString& text, TreeItem* parent);
+  // A sample chart below parent: four items "Child d.i" (d = 4 - depth, i =
+  // 0 to 3) or, when random() gives less than 8191 (of 0 to 32767), "Child
+  // some longer name ...d.i", each filled the same way with depth - 1 while
+  // depth > 0. Each was made the first of its siblings, so they stand last
+  // made first (after any children parent had).
+  void FillSampleItems(TreeItem* parent, int depth, const std::function<int()>& random);
   void DeleteItem(TreeItem* item);
   void DeleteAllItems();
   const ItemViewport* FindItemViewport(const TreeItem* item) const;

@@ -175,4 +175,9 @@ struct FlowDescription {
   // after a "T", "]" moving there, a white run's "&T" breaking once.
   bool boxed = false;
   bool boxedMetrics = false;  // name and pulled-back advances before the brace advance
+  // The body and rotated fonts in 宋体 whatever the main face.
+  bool simSunFace = false;
+  // The printer form only lays the text out: columns, stop and remainder,
+  // nothing drawn.
+  bool layoutOnly = false;
 };

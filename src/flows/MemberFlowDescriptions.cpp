@@ -140,6 +140,35 @@ const FlowDescription& FixedFontPadded() {
   return d;
 }
 
+const FlowDescription& Wide() {
+  static const FlowDescription d = [] {
+    FlowDescription d = FixedBase();
+    d.marks |= Mark::ColumnTop;
+    d.starts = kEveryTop;
+    return d;
+  }();
+  return d;
+}
+
+const FlowDescription& SimSun() {
+  static const FlowDescription d = [] {
+    FlowDescription d = Wide();
+    d.simSunFace = true;
+    d.layoutOnly = true;
+    return d;
+  }();
+  return d;
+}
+
+const FlowDescription& Short() {
+  static const FlowDescription d = [] {
+    FlowDescription d = Wide();
+    d.marks = Marks(Mark::BreakLetter) | Mark::NameRun;
+    return d;
+  }();
+  return d;
+}
+
 const FlowDescription& Arrows() {
   static const FlowDescription d = [] {
     FlowDescription d = FixedBase();

@@ -22,5 +22,11 @@ const FlowDescription& WideStep();
 const FlowDescription& WideStepFixedFont();
 const FlowDescription& WideStepNoPdf();
 const FlowDescription& FixedFontRedBold();
+// The plain fixed-font flows beside the Ou-style fixed-font flow: the wide
+// one reads "$" too; the 宋体 one only lays its text out; the short one reads
+// no more than "[", "]" and "T".
+const FlowDescription& Wide();
+const FlowDescription& SimSun();
+const FlowDescription& Short();
 
 }  // namespace member_flows

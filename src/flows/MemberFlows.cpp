@@ -171,6 +171,37 @@ int FlowVerticalTextFixedFontRedBold(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
+int FlowVerticalTextWide(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::Wide(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
+}
+
+int FlowVerticalTextSimSun(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
+  if (rx.outputMode == 1)
+    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                               glyphStep, overflow, remainder, reserved, limitX);
+  return Printer(rx, member_flows::SimSun(), x, y, columnStep, perColumn, std::move(text),
+                 glyphWidth, glyphStep, overflow, remainder, limitX);
+}
+
+int FlowVerticalTextShort(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
+                          int glyphWidth, int glyphStep) {
+  // No limit: the text is set whole, however many columns it takes.
+  constexpr int kNoLimit = -(1 << 24);
+  bool overflow = false;
+  QString remainder;
+  const int last =
+      rx.outputMode == 1
+          ? FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                glyphStep, &overflow, &remainder, nullptr, kNoLimit)
+          : Printer(rx, member_flows::Short(), x, y, columnStep, perColumn, std::move(text),
+                    glyphWidth, glyphStep, &overflow, &remainder, kNoLimit);
+  return last - rx.memberSpacing;
+}
+
 int FlowVerticalTextFoldOptional(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
                                  QString text, int glyphWidth, int glyphStep, int* overflow,
                                  QString* remainder, void*, int limitX, int bandTest, int,

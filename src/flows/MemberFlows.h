@@ -50,6 +50,16 @@ int FlowVerticalTextWideStep(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
 int FlowVerticalTextWideStepFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
 int FlowVerticalTextWideStepNoPdf(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
 int FlowVerticalTextFixedFontRedBold(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
+// Plain fixed-font flows. The wide one reads "$" (back to the column top)
+// besides the usual marks; the 宋体 one sets its body in 宋体 whatever the
+// main face and on the printer only lays the text out (columns, overflow and
+// remainder; nothing drawn). In PDF mode both hand over to the first PDF twin.
+int FlowVerticalTextWide(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
+int FlowVerticalTextSimSun(CPrintRX& rx, CLANBOOK_FLOW_ARGS);
+// Seven arguments, the marks "[", "]" and "T" only, never stopping: returns
+// the x of its last column less the member spacing.
+int FlowVerticalTextShort(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
+                          int glyphWidth, int glyphStep);
 
 // Fifteen arguments: the overflow output is a code (0 all placed, 1 stopped
 // in the band beside the centre fold, 2 stopped at the stop line); bandTest 1

@@ -60,8 +60,10 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
                                       const FlowArgs& a) {
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
   const QString& main = rx.mainFontName;
+  static const QString kSimSun = QStringLiteral("宋体");
+  const QString& bodyFace = d.simSunFace ? kSimSun : main;
   PrinterFlowFonts f;
-  f.rotated = Font(rx, main, static_cast<int>(1.8 * g), static_cast<int>(1.5 * gw), 0, 2700);
+  f.rotated = Font(rx, bodyFace, static_cast<int>(1.8 * g), static_cast<int>(1.5 * gw), 0, 2700);
   f.heavyRotated =
       Font(rx, main, static_cast<int>(1.5 * g), static_cast<int>(0.8 * gw), 1500, 2700);
   f.heavyUpright = Font(rx, main, static_cast<int>(d.heavyUprightHeight * g), gw, 1500);
@@ -81,7 +83,7 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
     case FontRecipe::Fixed:
     case FontRecipe::FixedMainName:
     case FontRecipe::FixedWideName:
-      f.body = Font(rx, main, 2 * g, gw, 300);
+      f.body = Font(rx, bodyFace, 2 * g, gw, 300);
       f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main, 2 * n, n,
                     d.fonts == FontRecipe::FixedWideName ? 8000 : 3000);
       break;
@@ -116,7 +118,10 @@ PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const F
       d_(d),
       fonts_(MakePrinterFlowFonts(rx, d, a)),
       dpi_(dc_.unitsPerInch()),
-      current_(&fonts_.body) {}
+      current_(&fonts_.body),
+      wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {}
+
+PrinterFlowFace::~PrinterFlowFace() { dc_.SetQuiet(wasQuiet_); }
 
 void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   dc_.SetBkMode(CDC::kTransparent);

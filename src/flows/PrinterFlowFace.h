@@ -35,6 +35,9 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
 class PrinterFlowFace : public FlowFace {
  public:
   PrinterFlowFace(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args);
+  ~PrinterFlowFace() override;
+  PrinterFlowFace(const PrinterFlowFace&) = delete;
+  PrinterFlowFace& operator=(const PrinterFlowFace&) = delete;
 
   void Begin(const FlowArgs& args, FlowState& state) override;
   int StopLine() const override { return stopLine_; }
@@ -68,4 +71,5 @@ class PrinterFlowFace : public FlowFace {
   const LOGFONT* current_;
   int stopLine_ = 0;
   int columnStep_ = 0;  // device units
+  bool wasQuiet_;       // the context's quiet state before the flow
 };

@@ -24,7 +24,7 @@ QColor CDC::SetTextColor(const QColor& colour) { return std::exchange(textColour
 int CDC::SetBkMode(int mode) { return std::exchange(bkMode_, mode); }
 
 bool CDC::Ready(bool drawing) {
-  if (!device_ || (drawing && !device_->IsPageOpen())) return false;
+  if (!device_ || (drawing && (quiet_ || !device_->IsPageOpen()))) return false;
   const DeviceUnits units{double(unitsPerInch_), false};
   if (!(device_->Units() == units)) device_->SetUnits(units);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSize>
+#include <utility>
 #include <vector>
 
 #include "print/PageDevice.h"
@@ -20,6 +21,8 @@ class CDC {
   void Attach(PageDevice* device) { device_ = device; }
   PageDevice* device() const { return device_; }
   int unitsPerInch() const { return unitsPerInch_; }
+  // A quiet context measures as usual and draws nothing (a layout pass).
+  bool SetQuiet(bool quiet) { return std::exchange(quiet_, quiet); }
 
   // Each Select returns what was selected before, to be selected again.
   CPen SelectPen(const CPen& pen);
@@ -68,5 +71,6 @@ class CDC {
   QColor textColour_ = Qt::black;
   QColor bkColour_ = Qt::white;
   int bkMode_ = kOpaque;
+  bool quiet_ = false;
   POINT position_;
 };

@@ -39,3 +39,9 @@ void CMemberMark::ReturnToMark(CTreeListData& tree) {
   tree.Tree().SelectItem(item);
   marked_.clear();
 }
+
+void CMemberMark::RedrawMark(CTreeListData& tree) const {
+  if (marked_.isEmpty()) return;
+  if (TreeItem* item = tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), marked_))
+    tree.Tree().SetItemImage(item, kImageMarked, kImageMarked);
+}

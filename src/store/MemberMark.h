@@ -17,6 +17,9 @@ class CMemberMark {
   // back and forgets the mark; when the member has no item any more, nothing
   // happens and the mark stays.
   void ReturnToMark(CTreeListData& tree);
+  // After the items were made again: the marked member's new item gets the
+  // mark picture back (nothing when it has no item).
+  void RedrawMark(CTreeListData& tree) const;
   // The marked member's stored name; empty when none is marked.
   const QString& MarkedMember() const { return marked_; }
 

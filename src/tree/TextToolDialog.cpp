@@ -4,6 +4,7 @@
 
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
+#include "tools/dialog/TextEditorSetup.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ DialogTemplate TextToolTemplate() {
 
 }  // namespace
 
-CDialogFan::CDialogFan(QWidget* parent) : CDialogBase(TextToolTemplate(), parent) {}
+CDialogFan::CDialogFan(QWidget* parent) : CDialogBase(TextToolTemplate(), parent) {
+  // A right click in the text shows the tool's own 复制 and 粘贴; pasting takes plain text.
+  AddCopyPasteMenu(Item<QTextEdit>(kText));
+}
 
 void CDialogFan::OnCommand(int id) {
   if (id == kTraditional) OnTraditional();

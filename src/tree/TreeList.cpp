@@ -275,6 +275,8 @@ void CTreeList::ScheduleChildren() {
 
 void CTreeList::Rebuild() {
   const QScopedValueRollback syncing(syncing_, true);
+  // The items are new: the marked member's gets its mark picture again.
+  memberMark_.RedrawMark(*this);
   clear();
   widgets_.clear();
   pendingChildren_.clear();

@@ -35,11 +35,13 @@ TEST_F(DriverTextServices, NumeralFormsOfOneNumber) {
   ASSERT_EQ(Driver({"numeral-forms", "41"}, &lines), 0);
   for (const char* line : {"compact.arabic=四一", "compact.arabic.luoma=卌一", "nian=四一", "zero=四一",
                            "nian-table.arabic=卌一", "label.chinese= 四一世 ", "number.arabic=41",
-                           "number.chinese=四一", "ordinary=四十一"})
+                           "number.chinese=四一", "ordinary=四十一", "marriage-order="})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join(u'\n').toStdString();
   ASSERT_EQ(Driver({"numeral-forms", "100"}, &lines), 0);
   EXPECT_TRUE(lines.contains(QStringLiteral("compact.chinese=一〇〇")));
   EXPECT_TRUE(lines.contains(QStringLiteral("compact.chinese.luoma=一百")));
+  ASSERT_EQ(Driver({"numeral-forms", "8"}, &lines), 0);
+  EXPECT_TRUE(lines.contains(QStringLiteral("marriage-order=八")));
   EXPECT_EQ(Driver({"numeral-forms", "x"}), 2);
 }
 

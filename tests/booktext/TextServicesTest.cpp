@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "booktext/BookText.h"
+#include "booktext/MarriageOrder.h"
 #include "platform/MarkupData.h"
 #include "MiniGenealogy.h"
 
@@ -94,6 +95,15 @@ TEST(Numerals, OrdinaryNumeralsUpToNinetyNine) {
   EXPECT_EQ(CBookText::OrdinaryNumeral(20), QStringLiteral("二十"));
   EXPECT_EQ(CBookText::OrdinaryNumeral(47), QStringLiteral("四十七"));
   EXPECT_EQ(CBookText::OrdinaryNumeral(100), QString());
+}
+
+TEST(Numerals, MarriageOrderCodesOneToEight) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1", "一"}, {"2", "二"}, {"5", "五"}, {"8", "八"}, {"0", ""}, {"9", ""},
+      {"", ""},    {"12", ""}, {"一", ""}, {" 3", ""}, {"３", ""}};
+  for (const auto& [code, numeral] : cases)
+    EXPECT_EQ(MarriageOrderNumeral(QString::fromUtf8(code)), QString::fromUtf8(numeral))
+        << code;
 }
 
 TEST(BrotherSeparator, TrimsOneAtEachEnd) {

@@ -166,6 +166,40 @@ TEST(ChartScrollTest, ScrollStepsFollowTheTable) {
     EXPECT_EQ(ChartScroll::Step(c.code, c.pos, 300, 1000, 77), c.expected) << c.code << " at " << c.pos;
 }
 
+// The lineage page's own steps: top and bottom move 5 from where it is.
+TEST(ChartScrollTest, PageStepsMoveByLinesOfOneAndPagesOfTen) {
+  const StepCase cases[] = {{kLineUp, 0, -1},      {kLineDown, 5, 6},  {kPageUp, 5, -5},
+                            {kPageDown, 5, 15},    {kThumbPosition, 5, 77}, {kThumbTrack, 5, 77},
+                            {kTop, 20, 15},        {kBottom, 20, 25},  {8, 5, 5}};
+  for (const StepCase& c : cases)
+    EXPECT_EQ(PageScrollStep(c.code, c.pos, 77), c.expected) << c.code << " at " << c.pos;
+}
+
+// Sample items: four a level, the last made first; the generator's number
+// below 8191 picks the long text. The generator is asked in the order the
+// items are made (depth first).
+TEST_F(ChartItemsTest, SampleItemsFillFourALevelLastMadeFirst) {
+  TreeItem* root = Root();
+  int draws = 0;
+  chart.FillSampleItems(root, 0, [&] { return draws++ == 1 ? 8190 : 8191; });
+  EXPECT_EQ(draws, 4);
+  QStringList texts;
+  for (TreeItem* c = root->firstChild; c; c = c->nextSibling) texts << c->text;
+  EXPECT_EQ(texts, (QStringList{"Child 4.3", "Child 4.2", "Child some longer name ...4.1", "Child 4.0"}));
+
+  chart.DeleteAllItems();
+  root = Root();
+  draws = 0;
+  // The fifth draw is the first item below "Child 3.0".
+  chart.FillSampleItems(root, 1, [&] { return draws++ == 1 ? 0 : 32767; });
+  EXPECT_EQ(chart.Tree().GetCount(), 1 + 20);
+  EXPECT_EQ(chart.RecordCount(), 21u);
+  const TreeItem* last = root->lastChild;
+  EXPECT_EQ(last->text, QStringLiteral("Child 3.0"));
+  EXPECT_EQ(last->lastChild->text, QStringLiteral("Child some longer name ...4.0"));
+  EXPECT_EQ(last->firstChild->text, QStringLiteral("Child 4.3"));
+}
+
 TEST(ChartScrollTest, BarsFollowTheExtentsAndOffsetsTheirPositions) {
   ChartScroll scroll;
   scroll.vertical.pos = 50;

@@ -8,6 +8,7 @@
 #include "chart/ChartCommands.h"
 #include "chart/ChartLoaders.h"
 #include "chart/VerticalTree.h"
+#include "store/MemberPictures.h"
 
 namespace {
 
@@ -134,6 +135,37 @@ TEST_F(ChartLoaderTest, ThePhotoStripShowsFourGenerationsUpAndTheFirstChild) {
     EXPECT_EQ(strip[i].box, expected[i].first);
     EXPECT_EQ(strip[i].member, expected[i].second) << strip[i].box;
   }
+}
+
+// The label rows: the selected member's brothers and sisters (itself left
+// out), and its first child's children, as their whole item texts.
+TEST_F(ChartLoaderTest, LabelRowsNameTheSiblingsAndTheFirstChildsChildren) {
+  const auto starts = [](const QStringList& texts) {
+    QStringList names;
+    for (const QString& text : texts) names << text.left(2);
+    return names;
+  };
+  GenealogyTest::Select(data, QStringLiteral("陈甲"));
+  EXPECT_EQ(starts(SiblingLabelTexts(data)), QStringList{QStringLiteral("陈乙")});
+  EXPECT_TRUE(GrandchildLabelTexts(data).isEmpty()) << "陈丙 has no children";
+  GenealogyTest::Select(data, QStringLiteral("陈父"));
+  EXPECT_TRUE(SiblingLabelTexts(data).isEmpty());
+  EXPECT_EQ(starts(GrandchildLabelTexts(data)), QStringList{QStringLiteral("陈丙")});
+}
+
+// The gallery takes the member's ".jpg" pictures in stored order, six at
+// most, and no other member's.
+TEST_F(ChartLoaderTest, TheGalleryTakesSixJpegPicturesOfTheMemberInOrder) {
+  const char* files[] = {"1.jpg", "a.png", "2.jpg", "3.JPG", "4.jpg", "5.jpg", "6.jpg", "7.jpg", "8.jpg"};
+  for (const char* file : files)
+    g.Exec("insert into listinfo values (?,?,?,'0',?)",
+           {g.genealogy, QStringLiteral("陈甲"), QString::fromLatin1(file), SqlValue::FromBlob(QByteArray(file))});
+  g.Exec("insert into listinfo values (?,?,'0.jpg','0',?)", {g.genealogy, QStringLiteral("陈乙"), SqlValue::FromBlob("x")});
+  const std::optional<std::vector<QByteArray>> pictures =
+      ReadMemberJpegPictures(g.genealogy, QStringLiteral("陈甲"), 6);
+  ASSERT_TRUE(pictures.has_value());
+  const std::vector<QByteArray> expected = {"1.jpg", "2.jpg", "4.jpg", "5.jpg", "6.jpg", "7.jpg"};
+  EXPECT_EQ(*pictures, expected);
 }
 
 }  // namespace

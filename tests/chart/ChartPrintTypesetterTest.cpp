@@ -288,6 +288,41 @@ TEST_F(PrintTypesetterTest, PlainColumnsStepTwiceTheSizeAndLiftHalfWidthGlyphs) 
   EXPECT_EQ(counter, 1);
 }
 
+// The older form in lines: along x, a line 2 x w below the last, back at x;
+// the end position follows the lines from y.
+TEST_F(PrintTypesetterTest, PlainLinesRunAlongXAndStepDownTwiceTheSize) {
+  int counter = 0;
+  EXPECT_EQ(Set(PrintTypesetter::LinesPlain, QStringLiteral("张1 (李)"), 10, &counter), 200 + 10 - 13);
+  const std::vector<Out> t = Texts();
+  ASSERT_EQ(t.size(), 4u);
+  const struct {
+    const char16_t* text;
+    int x, y, emSize;
+  } expected[] = {{u"张", 100, 200, 20}, {u"1", 120, 200, 20}, {u" ", 135, 200, 20}, {u"李", 100, 220, 12}};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_EQ(t[i].text, QString::fromUtf16(expected[i].text)) << i;
+    EXPECT_EQ(t[i].x, expected[i].x) << i;
+    EXPECT_EQ(t[i].y, expected[i].y) << i;
+    EXPECT_EQ(t[i].font.emSize, expected[i].emSize) << i;
+    EXPECT_EQ(t[i].font.weight, 500) << i;
+  }
+  EXPECT_EQ(counter, 1);
+
+  // In points, turned into device units; no line is counted.
+  device.shared_log()->clear();
+  counter = 0;
+  EXPECT_EQ(SetPrintText(dc, PrintTypesetter::LinesPlainPoints, fonts, 12, 24, 10, 10,
+                         QStringLiteral("张T李"), 10, 10, &counter),
+            200 + 10 - 13);
+  const std::vector<Out> p = Texts();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].x, 100);
+  EXPECT_EQ(p[0].y, 200);
+  EXPECT_EQ(p[1].x, 100);
+  EXPECT_EQ(p[1].y, 220);
+  EXPECT_EQ(counter, 0);
+}
+
 TEST_F(PrintTypesetterTest, RankInTheChartFaceHasABaseFontAsHighAsTheSize) {
   fonts.rankFace = QStringLiteral("黑体");
   Set(PrintTypesetter::RankChartFace, QStringLiteral("长子"), 10);

@@ -4,6 +4,7 @@
 #include "DriverGenealogy.h"
 #include "booktext/BiographyComposer.h"
 #include "booktext/BookText.h"
+#include "booktext/MarriageOrder.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
@@ -42,6 +43,7 @@ int NumeralForms(DriverContext& context) {
   PrintValue(QStringLiteral("nian"), words.FormatNumeralNian(n));
   PrintValue(QStringLiteral("zero"), words.FormatNumeralZero(n));
   PrintValue(QStringLiteral("ordinary"), CBookText::OrdinaryNumeral(n));
+  PrintValue(QStringLiteral("marriage-order"), MarriageOrderNumeral(context.args.first()));
   return kDriverOk;
 }
 

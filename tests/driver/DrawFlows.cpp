@@ -41,6 +41,15 @@ FLOW(FlowVerticalTextWideStep);
 FLOW(FlowVerticalTextWideStepFixedFont);
 FLOW(FlowVerticalTextWideStepNoPdf);
 FLOW(FlowVerticalTextFixedFontRedBold);
+FLOW(FlowVerticalTextWide);
+FLOW(FlowVerticalTextSimSun);
+
+// x y columnStep perColumn text glyphWidth glyphStep
+DRAW_ROUTINE("FlowVerticalTextShort", "iiiisii", [](DrawCall& c) {
+  SetFlowState(c.surface, c.Int(5));
+  c.Result(QStringLiteral("result"), FlowVerticalTextShort(c.surface, c.Int(0), c.Int(1), c.Int(2),
+                                                           c.Int(3), c.Text(4), c.Int(5), c.Int(6)));
+});
 
 // ... limitX bandTest unused pullUpSwitch foldWidth
 DRAW_ROUTINE("FlowVerticalTextFoldOptional", "iiiisiiiiiii", [](DrawCall& c) {

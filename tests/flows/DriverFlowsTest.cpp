@@ -34,7 +34,9 @@ const char* const kElevenArgumentFlows[] = {"FlowVerticalText",
                                             "FlowVerticalTextWideStep",
                                             "FlowVerticalTextWideStepFixedFont",
                                             "FlowVerticalTextWideStepNoPdf",
-                                            "FlowVerticalTextFixedFontRedBold"};
+                                            "FlowVerticalTextFixedFontRedBold",
+                                            "FlowVerticalTextWide",
+                                            "FlowVerticalTextSimSun"};
 
 TEST(DriverFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
   const QString listed = Driver({"draw", "--list"});
@@ -51,7 +53,8 @@ TEST(DriverFlows, EveryFlowIsADrawRoutineThatReportsItsOutputs) {
     EXPECT_TRUE(out.contains(QStringLiteral("overflow=1\nremainder=丙\n"))) << out.toStdString();
   }
   for (const char* name :
-       {"FlowVerticalTextFoldOptional", "FlowVerticalTextFixedFontPadded", "PdfPlacePhoto"})
+       {"FlowVerticalTextFoldOptional", "FlowVerticalTextFixedFontPadded", "PdfPlacePhoto",
+        "FlowVerticalTextShort"})
     EXPECT_TRUE(listed.contains(QString::fromUtf8(name) + u'\n')) << name;
 }
 

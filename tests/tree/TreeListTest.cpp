@@ -1,4 +1,10 @@
 // The member tree view: what it shows and what it tells the other panes.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -17,6 +23,7 @@
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
 #include "tree/TextToolDialog.h"
+#include "tree/TreeImages.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -242,9 +249,17 @@ TEST_F(TreeListView, TheMemberMarkOutlivesAReload) {
   EXPECT_TRUE(Frame()->SendCommand(ID_MARK_MEMBER));
   EXPECT_EQ(first->image, kImageMarked);
   Open();
+  // The member's new item shows the mark picture again, in the view too.
+  const TreeItem* reloaded = tree_->Tree().GetRootItem()->firstChild;
+  ASSERT_EQ(tree_->GetItemMemberName(reloaded->text), member);
+  EXPECT_EQ(reloaded->image, kImageMarked);
+  EXPECT_EQ(reloaded->selectedImage, kImageMarked);
+  ASSERT_TRUE(ItemOf(member));
+  EXPECT_EQ(ItemOf(member)->icon(0).cacheKey(), TreeItemIcon(kImageMarked, kImageMarked).cacheKey());
   tree_->Tree().SelectItem(tree_->Tree().GetRootItem());
   EXPECT_TRUE(Frame()->SendCommand(ID_BACK_TO_MARK));
   EXPECT_EQ(tree_->currentItem(), ItemOf(member));
+  EXPECT_NE(ItemOf(member)->icon(0).cacheKey(), TreeItemIcon(kImageMarked, kImageMarked).cacheKey());
   EXPECT_EQ(tree_->MemberMark().MarkedMember(), QString());
 }
 
@@ -264,6 +279,41 @@ TEST_F(TreeListView, TheTextToolConvertsItsWholeText) {
   EXPECT_TRUE(Frame()->SendCommand(ID_TRADITIONAL_TOOL));
   ASSERT_TRUE(tree_->TextToolDialog());
   EXPECT_EQ(tree_->TextToolDialog()->Item<QTextEdit>(CDialogFan::kText)->toPlainText(), QString());
+}
+
+// The tool's text has its own right-click menu: exactly 复制 and 粘贴, the
+// paste taking the clipboard's plain text only.
+TEST_F(TreeListView, TheTextToolsMenuCopiesAndPastesPlainText) {
+  EXPECT_TRUE(Frame()->SendCommand(ID_TRADITIONAL_TOOL));
+  CDialogFan* tool = tree_->TextToolDialog();
+  ASSERT_TRUE(tool);
+  auto* text = tool->Item<QTextEdit>(CDialogFan::kText);
+  auto* rich = new QMimeData;
+  rich->setHtml(QStringLiteral("<b>粗</b>"));
+  rich->setText(QStringLiteral("粗"));
+  QApplication::clipboard()->setMimeData(rich);
+  QStringList entries;
+  auto pick = [&](const QString& entry) {
+    QTimer::singleShot(50, [&, entry] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      entries.clear();
+      for (QAction* action : menu->actions()) entries << action->text();
+      for (QAction* action : menu->actions())
+        if (action->text() == entry) action->trigger();
+      menu->close();
+    });
+    emit text->customContextMenuRequested(QPoint(5, 5));
+  };
+  pick(QStringLiteral("粘贴(&P)"));
+  EXPECT_EQ(entries, (QStringList{QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)")}));
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("粗"));
+  EXPECT_FALSE(text->toHtml().contains(QStringLiteral("font-weight:700"))) << "pasted as plain text";
+  text->setPlainText(QStringLiteral("汉字"));
+  text->selectAll();
+  QApplication::clipboard()->clear();
+  pick(QStringLiteral("复制(&C)"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("汉字"));
 }
 
 // The tree's own handler, while it is the active pane, opens the merged text

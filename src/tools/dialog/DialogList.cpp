@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include "platform/dialog/TemplateControls.h"
@@ -66,6 +67,21 @@ void CDialogList::Query(bool spouses) {
   model_->SetRows(*rows);
 }
 
+void CDialogList::DeleteSelectedMember() {
+  const QModelIndexList selected = table_->selectionModel()->selectedRows();
+  if (selected.isEmpty() || !m_pTreeList) return;
+  const int row = selected.first().row();
+  const QString name = model_->Rows().at(row).at(0);
+  CTreeListData& tree = *m_pTreeList;
+  TreeItem* item = tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), name);
+  if (!item) return;
+  tree.Tree().SelectItem(item);
+  if (!tree.DeleteMember()) return;
+  MemberListRows rows = model_->Rows();
+  rows.erase(rows.begin() + row);
+  model_->SetRows(std::move(rows));
+}
+
 void CDialogList::OnCommand(int id) {
   // The tree holds the open genealogy; a page without a tree keeps its name.
   if (m_pTreeList) m_genealogyName = m_pTreeList->GenealogyName();
@@ -73,7 +89,8 @@ void CDialogList::OnCommand(int id) {
     case kQueryMembers: Query(false); break;
     case kQuerySpouses: Query(true); break;
     case kClearField:
-      ClearMemberField(m_genealogyName, GetDlgItemText(kFieldChoice), m_pTreeList, {});
+      ClearMemberField(m_genealogyName, GetDlgItemText(kFieldChoice), m_pTreeList,
+                       ClearConfirmation());
       break;
     case kCheckData:
       if (!m_pTreeList || m_genealogyName.isEmpty()) {
@@ -83,6 +100,7 @@ void CDialogList::OnCommand(int id) {
       }
       break;
     case kExport: ExportMemberList(m_genealogyName, model_->Rows()); break;
+    case kDeleteMember: DeleteSelectedMember(); break;
     default: break;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "platform/dialog/ProgramControls.h"
 
@@ -16,7 +17,9 @@ class CDialogList : public CFeatureDialog {
   explicit CDialogList(QWidget* parent = nullptr);
 
   enum ControlId { kQueryMembers = 1046, kQuerySpouses = 1401, kCount = 1218, kFieldChoice = 1077,
-                   kClearField = 1052, kCheckData = 1373, kExport = 1053 };
+                   kClearField = 1052, kCheckData = 1373, kExport = 1053,
+                   // Sent by id only: no control of the page has it.
+                   kDeleteMember = 1047 };
 
   // The member tree writes its genealogy and itself when one is opened.
   void SetTreeList(CTreeListData* tree);
@@ -29,10 +32,17 @@ class CDialogList : public CFeatureDialog {
  protected:
   void OnCommand(int id) override;
   void OnCancel() override {}
+  // Asks before 删除信息 empties a field; unset asks through a message box.
+  virtual std::function<bool()> ClearConfirmation() { return {}; }
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Query(bool spouses);
+  // Deletes the member of the first selected row as the member tree deletes
+  // a member (its confirmation, its refusal of a member with children, the
+  // tre, info and wife rows in one transaction, the tree and the maps), and
+  // drops the row when the member is gone.
+  void DeleteSelectedMember();
 
   MemberListModel* model_;
   QTableView* table_;

@@ -4,14 +4,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-void SetUpTextEditor(QTextEdit* edit, int maxLength) {
+void AddCopyPasteMenu(QTextEdit* edit) {
   if (!edit) return;
   edit->setAcceptRichText(false);
-  edit->setLineWrapMode(QTextEdit::WidgetWidth);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(14);
-  edit->setFont(font);
-  edit->setTextColor(Qt::black);
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& where) {
     QMenu menu;
@@ -19,6 +14,16 @@ void SetUpTextEditor(QTextEdit* edit, int maxLength) {
     menu.addAction(QStringLiteral("粘贴(&P)"), edit, &QTextEdit::paste);
     menu.exec(edit->viewport()->mapToGlobal(where));
   });
+}
+
+void SetUpTextEditor(QTextEdit* edit, int maxLength) {
+  if (!edit) return;
+  AddCopyPasteMenu(edit);
+  edit->setLineWrapMode(QTextEdit::WidgetWidth);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(14);
+  edit->setFont(font);
+  edit->setTextColor(Qt::black);
   if (maxLength <= 0) return;
   QObject::connect(edit, &QTextEdit::textChanged, edit, [edit, maxLength] {
     const QString text = edit->toPlainText();

@@ -1,15 +1,19 @@
 // The lineage page's windows: the open-chart options and the chart view
 // offscreen (painted, scrolled, clicked), compared with blessed pictures.
+#include <QBuffer>
 #include <QDir>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "VisualCompare.h"
+#include "chart/ChartScroll.h"
 #include "chart/dialog/ChartView.h"
 #include "chart/dialog/DialogGene_2.h"
 #include "chart/dialog/DialogPic.h"
+#include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -147,3 +151,111 @@ TEST_F(ChartPageTest, VisualRareNameAndFemaleMark) {
 }
 
 }  // namespace
+
+// The page's name labels, name list, own scroll position and gallery.
+TEST(LineagePageParts, NameLabelsTakeTheirPlacesIdsAndFont) {
+  CDialogPic page;
+  CTreeListData tree;
+  TreeModel& members = tree.Tree();
+  TreeItem* father = members.InsertItem(QStringLiteral("陈父"), 0, 0, nullptr);
+  TreeItem* first = members.InsertItem(QStringLiteral("陈甲"), 0, 0, father);
+  members.InsertItem(QStringLiteral("陈乙"), 0, 0, father);
+  members.InsertItem(QStringLiteral("陈丙"), 0, 0, father);
+  TreeItem* child = members.InsertItem(QStringLiteral("陈丁"), 0, 0, first);
+  members.InsertItem(QStringLiteral("陈戊"), 0, 0, child);
+  members.SelectItem(first);
+  page.SetMemberTree(&tree);
+
+  page.ClearNameLabels();
+  const QLabel* one = page.AddNameLabel(QStringLiteral("陈某"), 5, 7);
+  EXPECT_EQ(one->objectName(), QStringLiteral("5001"));
+  EXPECT_EQ(one->geometry(), QRect(5, 117, 150, 20));
+  EXPECT_EQ(one->font().pixelSize(), 14);
+  EXPECT_EQ(one->font().weight(), QFont::Thin);
+  page.AddSiblingLabels(30);      // 陈乙, 陈丙: ids 5002 and 5005, each followed by 2 more
+  page.AddGrandchildLabels(300);  // 陈戊, below the first child 陈丁: id 5008
+  const std::vector<QLabel*>& labels = page.NameLabels();
+  ASSERT_EQ(labels.size(), 4u);
+  const struct {
+    const char* text;
+    QRect at;
+    const char* id;
+  } expected[] = {{"陈某", {5, 117, 150, 20}, "5001"},
+                  {"陈乙", {20, 140, 150, 20}, "5002"},
+                  {"陈丙", {220, 140, 150, 20}, "5005"},
+                  {"陈戊", {20, 410, 150, 20}, "5008"}};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(labels[i]->text(), QString::fromUtf8(expected[i].text));
+    EXPECT_EQ(labels[i]->geometry(), expected[i].at) << expected[i].text;
+    EXPECT_EQ(labels[i]->objectName(), QString::fromUtf8(expected[i].id));
+  }
+  EXPECT_EQ(page.LabelIdCounter(), 5010);
+  page.ClearNameLabels();
+  EXPECT_TRUE(page.NameLabels().empty());
+  EXPECT_TRUE(page.findChildren<QLabel*>(QStringLiteral("5001")).isEmpty());
+  EXPECT_EQ(page.LabelIdCounter(), 5000);
+}
+
+TEST(LineagePageParts, NameListIsACopyAndScrollStepsMoveThePage) {
+  CDialogPic page;
+  QStringList names{QStringLiteral("甲"), QStringLiteral("乙")};
+  page.SetNameList(names);
+  names << QStringLiteral("丙");
+  EXPECT_EQ(page.NameList(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+  page.OnVScroll(kPageDown, 0);
+  page.OnVScroll(kLineUp, 0);
+  page.OnVScroll(kBottom, 0);
+  EXPECT_EQ(page.VerticalScrollPosition(), 14);
+  page.OnVScroll(kThumbTrack, 3);
+  page.OnVScroll(99, 40);
+  EXPECT_EQ(page.VerticalScrollPosition(), 3);
+}
+
+// Pictures go to the gallery boxes the page holds, in their order; a box the
+// page lacks is skipped.
+TEST(LineagePageParts, GalleryAndPhotoBoxesShowThePictures) {
+  TempWorkingFolder folder;
+  auto jpeg = [](QColor colour) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+  };
+  {
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    for (int i = 0; i < 7; ++i)
+      ASSERT_TRUE(db.ExecSQL("insert into listinfo values ('陈氏','陈甲',?,'0',?)",
+                             {QStringLiteral("%1.jpg").arg(i), SqlValue::FromBlob(jpeg(QColor(30 * i, 0, 0)))}));
+  }
+  QDir(folder.path()).mkpath(QStringLiteral("res"));
+  QImage fallback(8, 8, QImage::Format_RGB32);
+  fallback.fill(Qt::blue);
+  ASSERT_TRUE(fallback.save(folder.file(QStringLiteral("res/default.jpg"))));
+
+  CDialogPic page;
+  CTreeListData tree;
+  tree.m_strGenealogy = QStringLiteral("陈氏");
+  TreeItem* member = tree.Tree().InsertItem(QStringLiteral("陈甲"), 0, 0, nullptr);
+  tree.Tree().SelectItem(member);
+  page.SetMemberTree(&tree);
+  // The page holds three of the six gallery boxes.
+  for (int id : {1068, 1070, 1071}) {
+    auto* box = new QLabel(&page);
+    box->setObjectName(QString::number(id));
+    box->resize(8, 8);
+  }
+  page.ClearNameLabels();
+  page.DrawMemberPictures();
+  // 1068 takes the first picture, 1070 the third, 1071 the sixth; the seventh is never read.
+  const std::pair<int, int> shown[] = {{1068, 0}, {1070, 60}, {1071, 150}};
+  for (const auto& [id, red] : shown) {
+    const QPixmap pixmap = page.Box(id)->pixmap();
+    ASSERT_FALSE(pixmap.isNull()) << id;
+    EXPECT_NEAR(pixmap.toImage().pixelColor(4, 4).red(), red, 12) << id;
+  }
+  EXPECT_EQ(page.LabelIdCounter(), 5003);
+}

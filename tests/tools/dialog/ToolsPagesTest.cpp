@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -15,7 +17,9 @@
 #include "VisualCompare.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
+#include "tools/MemberListModel.h"
 #include "tools/dialog/BatchUpdateDialog.h"
+#include "tools/dialog/DialogList.h"
 #include "tools/dialog/MemberPicturesDialog.h"
 #include "tools/dialog/OverviewPage.h"
 #include "tools/dialog/PictureAlbumDialog.h"
@@ -216,3 +220,56 @@ TEST_F(ToolsPages, ThePictureDialogListsAddsAndDeletesTheSelectedRows) {
 }
 
 }  // namespace
+
+namespace {
+
+int RowOf(const CDialogList& page, const QString& name) {
+  for (int row = 0; row < page.Model().rowCount(); ++row)
+    if (page.Model().data(page.Model().index(row, 0)).toString() == name) return row;
+  return -1;
+}
+
+int Rows(const char* sql, const QString& name) {
+  CQXDataBase db;
+  if (!db.Connection() || !db.Open(QString::fromUtf8(sql), {name})) return -1;
+  return db.GetIntValue("n");
+}
+
+}  // namespace
+
+// Command 1047 deletes the selected row's member as the member tree does:
+// a member with children is refused and kept; a member without is gone from
+// tre, info, the tree, the maps and the table.
+TEST_F(ToolsPages, TheDeleteMemberCommandDeletesTheWholeMemberOrNothing) {
+  CDialogList page;
+  page.SetTreeList(&tree);
+  page.resize(760, 480);
+  page.show();
+  page.SendCommand(CDialogList::kQueryMembers);
+  ASSERT_EQ(page.Model().rowCount(), 3);
+  auto select = [&](const QString& name) {
+    page.Table()->selectionModel()->clearSelection();
+    page.Table()->selectRow(RowOf(page, name));
+  };
+  messages.Answer(IDOK);
+  select(QStringLiteral("陈父"));
+  page.SendCommand(CDialogList::kDeleteMember);
+  EXPECT_TRUE(messages.texts().contains(QStringLiteral("请先删除子节点 "))) << messages.texts().join(u'|').toStdString();
+  EXPECT_EQ(page.Model().rowCount(), 3);
+  EXPECT_EQ(Rows("select count(*) as n from info where bname='陈氏' and name=?", QStringLiteral("陈父")), 1);
+
+  messages.Answer(IDOK);
+  select(QStringLiteral("陈甲"));
+  page.SendCommand(CDialogList::kDeleteMember);
+  EXPECT_EQ(page.Model().rowCount(), 2);
+  EXPECT_EQ(RowOf(page, QStringLiteral("陈甲")), -1);
+  EXPECT_EQ(Rows("select count(*) as n from info where bname='陈氏' and name=?", QStringLiteral("陈甲")), 0);
+  EXPECT_EQ(Rows("select count(*) as n from tre where bname='陈氏' and name=?", QStringLiteral("陈甲")), 0);
+  EXPECT_EQ(tree.FindMember(QStringLiteral("陈甲")), nullptr);
+  EXPECT_EQ(tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QStringLiteral("陈甲")), nullptr);
+
+  // Nothing selected: nothing happens.
+  page.Table()->selectionModel()->clearSelection();
+  page.SendCommand(CDialogList::kDeleteMember);
+  EXPECT_EQ(page.Model().rowCount(), 2);
+}
