@@ -1,4 +1,5 @@
 #include "CupsServer.h"
+#include "TestServers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,13 +13,8 @@
 
 namespace {
 
-QString startError;
+QString cupsStartError;
 
-bool WriteText(const QString& path, const QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return file.write(text.toUtf8()) >= 0;
-}
 
 // A PostScript printer description whose one filter passes the PDF through
 // unchanged, with the papers the books print on.
@@ -62,15 +58,10 @@ const char kDescription[] = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A3/A3: "842 1191"
 )ppd";
 
-// Stops the scheduler when the binary ends; runs after Qt is gone, so no QProcess.
-std::string stopCommand;
-void StopAtExit() {
-  if (!stopCommand.empty()) (void)std::system(stopCommand.c_str());
-}
 
 }  // namespace
 
-QString CupsServer::StartError() { return startError; }
+QString CupsServer::StartError() { return cupsStartError; }
 
 CupsServer* CupsServer::Instance() {
   static std::unique_ptr<CupsServer> server;
@@ -78,7 +69,7 @@ CupsServer* CupsServer::Instance() {
   if (!tried) {
     tried = true;
     std::unique_ptr<CupsServer> candidate(new CupsServer);
-    if (candidate->Start(&startError)) server = std::move(candidate);
+    if (candidate->Start(&cupsStartError)) server = std::move(candidate);
   }
   return server.get();
 }
@@ -110,9 +101,9 @@ bool CupsServer::Start(QString* error) {
                             "PageLog %1/log/page_log\nFileDevice Yes\nServerBin /usr/lib/cups\n"
                             "DataDir /usr/share/cups\n")
                             .arg(folder_);
-  if (!WriteText(folder_ + QStringLiteral("/cupsd.conf"), conf) ||
-      !WriteText(folder_ + QStringLiteral("/cups-files.conf"), files) ||
-      !WriteText(folder_ + QStringLiteral("/clanbook.ppd"), QString::fromLatin1(kDescription)))
+  if (!WriteServerFile(folder_ + QStringLiteral("/cupsd.conf"), conf) ||
+      !WriteServerFile(folder_ + QStringLiteral("/cups-files.conf"), files) ||
+      !WriteServerFile(folder_ + QStringLiteral("/clanbook.ppd"), QString::fromLatin1(kDescription)))
     return *error = QStringLiteral("cannot write the configuration"), false;
 
   qint64 pid = 0;
@@ -121,8 +112,7 @@ bool CupsServer::Start(QString* error) {
                                 QStringLiteral("-s"), folder_ + QStringLiteral("/cups-files.conf")},
                                folder_, &pid))
     return *error = QStringLiteral("cupsd did not start"), false;
-  stopCommand = QStringLiteral("kill %1 >/dev/null 2>&1; sleep 0.2; rm -rf '%2'").arg(pid).arg(folder_).toStdString();
-  std::atexit(StopAtExit);
+  StopAtExit(QStringLiteral("kill %1 >/dev/null 2>&1; sleep 0.2; rm -rf '%2'").arg(pid).arg(folder_).toStdString());
   qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
 
   QElapsedTimer clock;

@@ -1,4 +1,5 @@
 #include "PostgresServer.h"
+#include "TestServers.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString startError;
+QString postgresStartError;
 
 QString FindBinaries() {
   QProcess config;
@@ -79,21 +80,11 @@ bool RunServerTool(const QString& program, const QStringList& args, QString* out
   return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-bool WriteText(const QString& path, const QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return file.write(text.toUtf8()) >= 0;
-}
 
-// Stops the server when the binary ends; runs after Qt is gone, so no QProcess.
-std::string stopCommand;
-void StopAtExit() {
-  if (!stopCommand.empty()) (void)std::system(stopCommand.c_str());
-}
 
 }  // namespace
 
-QString PostgresServer::StartError() { return startError; }
+QString PostgresServer::StartError() { return postgresStartError; }
 
 PostgresServer* PostgresServer::Instance() {
   static std::unique_ptr<PostgresServer> server;
@@ -101,7 +92,7 @@ PostgresServer* PostgresServer::Instance() {
   if (!tried) {
     tried = true;
     std::unique_ptr<PostgresServer> candidate(new PostgresServer);
-    if (candidate->Start(&startError)) server = std::move(candidate);
+    if (candidate->Start(&postgresStartError)) server = std::move(candidate);
   }
   return server.get();
 }
@@ -123,7 +114,7 @@ bool PostgresServer::Start(QString* error) {
   if (!dir.isValid()) return *error = QStringLiteral("no temporary folder"), false;
   folder_ = dir.path();
   const QString passwordFile = folder_ + QStringLiteral("/password");
-  if (!WriteText(passwordFile, QString::fromLatin1(kPassword) + u'\n'))
+  if (!WriteServerFile(passwordFile, QString::fromLatin1(kPassword) + u'\n'))
     return *error = QStringLiteral("cannot write the password file"), false;
   if (RunningAsRoot()) {
     const passwd* pw = ::getpwnam("postgres");
@@ -157,11 +148,10 @@ bool PostgresServer::Start(QString* error) {
   if (port_ == 0) return *error = QStringLiteral("pg_ctl start failed: ") + output, false;
   const QString prefix =
       RunningAsRoot() ? QStringLiteral("runuser -u postgres -- ") : QString();
-  stopCommand = (prefix + QStringLiteral("'%1/pg_ctl' -D '%2' -m immediate stop >/dev/null 2>&1; "
+  StopAtExit((prefix + QStringLiteral("'%1/pg_ctl' -D '%2' -m immediate stop >/dev/null 2>&1; "
                                              "rm -rf '%3'")
                               .arg(binaries_, data, folder_))
-                    .toStdString();
-  std::atexit(StopAtExit);
+                    .toStdString());
 
   if (!RunClient(QStringLiteral("createdb"), {QString::fromLatin1(kDatabase)}, &output))
     return *error = QStringLiteral("createdb failed: ") + output, false;
@@ -172,9 +162,9 @@ bool PostgresServer::Start(QString* error) {
   // column arrays need to be fast.
   const QString odbc = folder_ + QStringLiteral("/odbc");
   QDir().mkpath(odbc);
-  if (!WriteText(odbc + QStringLiteral("/odbcinst.ini"),
+  if (!WriteServerFile(odbc + QStringLiteral("/odbcinst.ini"),
                  QStringLiteral("[%1]\nDriver=%2\n").arg(QString::fromLatin1(kDriver), driver)) ||
-      !WriteText(odbc + QStringLiteral("/odbc.ini"),
+      !WriteServerFile(odbc + QStringLiteral("/odbc.ini"),
                  QStringLiteral("[%1]\nDriver=%2\nDatabase=%3\nUseServerSidePrepare=1\n")
                      .arg(QString::fromLatin1(kDsn), QString::fromLatin1(kDriver),
                           QString::fromLatin1(kDatabase))))
