@@ -1,6 +1,7 @@
 #include "flows/FlowEngine.h"
 
 #include "platform/MessageService.h"
+#include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
 #include "print/PrintRX.h"
 
@@ -75,8 +76,26 @@ class Walk {
         break;
     }
     if (t.fullWidth) return Full(t.text);
+    if (BreaksBeforeNumber()) {
+      NewColumn(BreakKind::AfterHalf);
+      if (st_.code != 0) {
+        st_.consumed = t.index;  // the number goes on with the remainder
+        return;
+      }
+    }
     // Marks a flow does not read are glyphs; ReadMarkup already made them so.
     Half(t.text);
+  }
+
+  // A number is not split between two columns: when the digits that begin
+  // at the current token do not fit in what is left of a begun column (and
+  // would fit in a column of their own), the column breaks before them.
+  bool BreaksBeforeNumber() const {
+    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text)) return false;
+    if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
+    int digits = 0;
+    for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
+    return digits > 1 && digits <= args_.perColumn && st_.rows + digits > args_.perColumn;
   }
 
   int AdvanceOf(int h) const {

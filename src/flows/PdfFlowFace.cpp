@@ -75,7 +75,9 @@ void PdfFlowFace::BraceRun(FlowState&, bool open) {
 
 void PdfFlowFace::RedRun(FlowState& st, bool open) { BraceRun(st, open); }
 
-void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { Show(rx_, st.X, st.Y, glyph); }
+// Full-width glyphs stand upright; the marks ，。 and their kind take their
+// vertical place in the cell.
+void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { rx_.PdfShowColumnGlyph(st.X, st.Y, glyph); }
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);

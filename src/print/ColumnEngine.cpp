@@ -1,8 +1,23 @@
 #include "print/ColumnEngine.h"
 
+#include "print/ColumnGlyphs.h"
+
 namespace {
 
 int Scaled(double factor, int base) { return static_cast<int>(factor * base); }
+
+bool IsDigitToken(const MarkupToken& token) { return token.isGlyph() && IsDigitGlyph(token.text); }
+
+// The digits of the number that starts at token i (0 when none starts there).
+qsizetype DigitsFrom(const QList<MarkupToken>& tokens, qsizetype i) {
+  qsizetype k = i;
+  while (k < tokens.size() && IsDigitToken(tokens[k])) ++k;
+  return k - i;
+}
+
+bool StartsNumber(const QList<MarkupToken>& tokens, qsizetype i) {
+  return IsDigitToken(tokens[i]) && (i == 0 || !IsDigitToken(tokens[i - 1]));
+}
 
 }  // namespace
 
@@ -60,6 +75,14 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     if (token.text == QLatin1String(" ") && !geometry.spaceIsGlyph) {
       at.y += geometry.spaceAdvance ? *geometry.spaceAdvance : Scaled(geometry.advance, step());
       continue;
+    }
+    // A number is not split between two columns: the column breaks before
+    // digits that do not fit in what is left of it.
+    if (count > 0 && StartsNumber(tokens, i)) {
+      const double digits = 0.5 * double(DigitsFrom(tokens, i));
+      if (digits > 0.5 && digits <= start.perColumn && count + digits > start.perColumn &&
+          !newColumn(shiftBy(geometry.halfShift)))
+        return stopBefore(i);
     }
     const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};
     const int extra = painter.Draw(glyph);

@@ -12,3 +12,10 @@ bool IsClosingBracket(const QString& glyph) { return OneOf(glyph, u"》】』」
 bool IsOpeningBracket(const QString& glyph) { return OneOf(glyph, u"《【『「（"); }
 bool IsShortColumnBracket(const QString& glyph) { return OneOf(glyph, u"（）《》【】"); }
 bool IsCornerMark(const QString& glyph) { return OneOf(glyph, u"。，、；："); }
+
+QString VerticalForm(const QString& glyph) {
+  static const char16_t kMarks[] = u"，、。：；！？";
+  if (glyph.size() != 1) return {};
+  const qsizetype at = QString::fromUtf16(kMarks).indexOf(glyph[0]);
+  return at < 0 ? QString() : QString(QChar(char16_t(0xFE10 + at)));
+}

@@ -13,3 +13,14 @@ inline bool IsBracket(const QString& glyph) {
 bool IsShortColumnBracket(const QString& glyph);
 // The five marks 。，、；： set in the upper right of their cell.
 bool IsCornerMark(const QString& glyph);
+
+// The vertical presentation form (U+FE10-FE16) of the marks ，、。：；！？,
+// which a vertical column sets in the upper right of their cell; empty for
+// any other glyph.
+QString VerticalForm(const QString& glyph);
+
+// True for a half-width Arabic digit: a run of them is a number that a
+// vertical column keeps together, upright.
+inline bool IsDigitGlyph(const QString& glyph) {
+  return glyph.size() == 1 && glyph[0] >= u'0' && glyph[0] <= u'9';
+}

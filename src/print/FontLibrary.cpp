@@ -183,3 +183,8 @@ QString FontLibrary::FileOf(const QString& face, bool bold, bool italic) {
 }
 
 bool FontLibrary::IsInstalled(const QString& face) { return Find(face, false, false).installed; }
+
+bool FontLibrary::Covers(const QString& face, char32_t c) {
+  const Entry& entry = Find(face, false, false);
+  return entry.coverage && FcCharSetHasChar(entry.coverage, c);
+}

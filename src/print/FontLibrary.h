@@ -45,6 +45,10 @@ class FontLibrary {
   // system's metric aliases); false when fontconfig only found a substitute.
   bool IsInstalled(const QString& face);
 
+  // True when the installed face that stands in for `face` has a glyph of its
+  // own for `c` (not one taken from a fallback face).
+  bool Covers(const QString& face, char32_t c);
+
  private:
   struct Entry;
   Entry& Find(const QString& face, bool bold, bool italic);

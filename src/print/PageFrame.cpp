@@ -33,6 +33,14 @@ void DrawLine(CPrintRX& rx, const FrameLine& l) {
   }
 }
 
+// The colour of the texts that follow: the printer's text colour, and in a
+// PDF the PDF colour the PDF text operations fill with (white text on a
+// black box would come out black on black otherwise).
+void SetTextColour(CPrintRX& rx, const QColor& colour) {
+  rx.GetDC()->SetTextColor(colour);
+  if (rx.outputMode == 1) rx.PdfSetColor(colour.red() > 127, colour.green() > 127, colour.blue() > 127, 0);
+}
+
 void DrawFill(CPrintRX& rx, const FrameFill& f) {
   if (f.points.size() == 4) rx.FillQuad(f.points.data());
   else if (f.points.size() > 2) rx.FillPolygon(f.points.data(), int(f.points.size()));
@@ -200,7 +208,7 @@ void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
           else if constexpr (std::is_same_v<T, FrameBox>) DrawBox(rx, s);
           else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s);
           else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s);
-          else if constexpr (std::is_same_v<T, FrameTextColour>) rx.GetDC()->SetTextColor(s.colour);
+          else if constexpr (std::is_same_v<T, FrameTextColour>) SetTextColour(rx, s.colour);
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
           else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
           else if constexpr (std::is_same_v<T, FrameLabelBox>)

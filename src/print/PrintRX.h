@@ -122,6 +122,11 @@ class CPrintRX {
   void PdfSetFont(const QString& face, int size);
   // UTF-8 text with its baseline starting at (x, y), PDF coordinates.
   void PdfShowText(double x, double y, const char* text, int ignored = 0);
+  // One glyph of a vertical column whose cell's baseline starts at (x, y):
+  // the marks ，、。：；！？ take their vertical form where the face has it,
+  // else they move half a cell right and up, into the cell's upper right, as
+  // a vertical column sets them.
+  void PdfShowColumnGlyph(double x, double y, const QString& glyph);
   void PdfSetColor(int c1, int c2, int c3, int c4);
   static std::u16string AnsiRoundTrip(const QString& text);
 

@@ -16,14 +16,13 @@ namespace {
 
 constexpr Marks kColumnMarks = Marks(Mark::BreakLetter) | Mark::NameRun;
 
-// The PDF face: points, y up, every glyph upright; a name run only changes
-// the font size.
+// The PDF face: points, y up, every glyph upright (the marks ，。 and their
+// kind in their vertical place); a name run only changes the font size.
 class PdfColumnPainter : public ColumnPainter {
  public:
   PdfColumnPainter(CPrintRX& rx, int w) : rx_(rx), w_(w) {}
   int Draw(const ColumnGlyph& g) override {
-    const QByteArray utf8 = g.text.toUtf8();
-    rx_.PdfShowText(g.x, g.y, utf8.constData());
+    rx_.PdfShowColumnGlyph(g.x, g.y, g.text);
     return 0;
   }
   void NameRun(bool inside) override {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/MessageService.h"
+#include "print/ColumnGlyphs.h"
 #include "print/FontLibrary.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
@@ -244,6 +245,15 @@ void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
   font.rotation = std::atan2(b, a) * 180 / M_PI;
   device_->DrawText(QPointF(a * x + c * y + e, b * x + d * y + f), TextAnchor::Baseline, font,
                     QString::fromUtf8(text), pdfFill_);
+}
+
+void CPrintRX::PdfShowColumnGlyph(double x, double y, const QString& glyph) {
+  const QString vertical = VerticalForm(glyph);
+  if (vertical.isEmpty()) return PdfShowText(x, y, glyph.toUtf8().constData());
+  if (FontLibrary::Instance().Covers(pdfFont.face, vertical.at(0).unicode()))
+    return PdfShowText(x, y, vertical.toUtf8().constData());
+  const double half = pdfFont.emSize / 2;
+  PdfShowText(x + half, y + half, glyph.toUtf8().constData());
 }
 
 void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double degrees) {

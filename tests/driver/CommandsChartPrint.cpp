@@ -12,6 +12,7 @@
 #include "chart/ChartPrintSettings.h"
 #include "chart/VerticalTree.h"
 #include "platform/IniFile.h"
+#include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
@@ -70,7 +71,7 @@ class JobCountingDevice : public PageDevice {
   void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
 
  private:
-  PdfDevice pdf_;
+  LayoutDumpPdf pdf_;
   int jobs_ = 0;
   bool open_ = false;
 };

@@ -4,6 +4,7 @@
 #include "DrawRoutine.h"
 #include "MirrorDevice.h"
 #include "platform/MessageService.h"
+#include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"
 #include "print/RecordingDevice.h"
 
@@ -131,7 +132,7 @@ int Draw(DriverContext& context) {
     auto recording = std::make_unique<RecordingDevice>(log);
     if (out.isEmpty()) return std::unique_ptr<PageDevice>(std::move(recording));
     return std::unique_ptr<PageDevice>(
-        std::make_unique<MirrorDevice>(std::move(recording), std::make_unique<PdfDevice>(out)));
+        std::make_unique<MirrorDevice>(std::move(recording), std::make_unique<LayoutDumpPdf>(out)));
   });
   int rc = kDriverOk;
   const bool opened = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
+#include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 
@@ -73,7 +74,7 @@ int PdfSample(DriverContext& context) {
   CPrintRX surface;
   surface.outputMode = 1;
   surface.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
-    return std::make_unique<PdfDevice>(out);
+    return std::make_unique<LayoutDumpPdf>(out);
   });
   surface.SetMainFontName(QStringLiteral("宋体"));
   if (surface.OpenPrinter() != 0 || surface.StartPage() != 0) return kDriverFailed;

@@ -6,6 +6,7 @@
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "DriverSuForm.h"
+#include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
@@ -119,7 +120,7 @@ int SuBook(DriverContext& context) {
 
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
   CPrintRX rx;
-  rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(out); });
+  rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<LayoutDumpPdf>(out); });
   PrintSpooler spooler;
   spooler.choose = [] { return std::optional<PrinterChoice>(kBookPrinter); };
   spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kBookPrinter.paper); };

@@ -29,5 +29,5 @@ TEST(Visual, ColumnPage) {
     s.DrawVerticalColumnsFace(200, 420, 30, 6, QStringLiteral("[孫乙]公，字子和。T居吉安"), 60,
                               60, QStringLiteral("宋体"));
   }));
-  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 72), QStringLiteral("column-page")));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QStringLiteral("column-page")));
 }

@@ -19,7 +19,7 @@ TEST(Visual, PdfSamplePage) {
   ASSERT_TRUE(driver.waitForFinished(60000));
   ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
   // 72 dpi: one pixel a point; every rule and glyph is still there.
-  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 72), QStringLiteral("pdf-sample")));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QStringLiteral("pdf-sample")));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(Visual, PdfTextBlocksPage) {
     rx.FlowTextBlockEp2(500, 400, 44, 44, QStringLiteral("右起左行"), &overflow, &rest, 800, 10,
                         50, 50);
   }));
-  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 72), QStringLiteral("pdf-text-blocks")));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QStringLiteral("pdf-text-blocks")));
 }
 
 }  // namespace

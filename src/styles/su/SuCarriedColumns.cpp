@@ -30,7 +30,7 @@ void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColu
   const int x = RightX(in, state.cursor, 10) - g_.textPos;
   int y = ColumnTop(in, false);
   if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
-  const int limit = Limit(in.isFront) + g_.leftDiffer2;
+  const int limit = DetailLimit(in.isFront);
   if (g_.printPdf) {
     // The "[]" of the empty name is not printed on a PDF page.
     state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
@@ -45,7 +45,7 @@ void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnS
   const int x = RightX(in, state.cursor, 10) - g_.textPos;
   int y = ColumnTop(in, true);
   if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
-  const int limit = Limit(in.isFront) + g_.leftDiffer2;
+  const int limit = DetailLimit(in.isFront);
   state.cursor = Flow(flows_.photoColumn, x, y, g_.printPdf ? in.text.mid(2) : in.text, limit, state);
 }
 
@@ -54,7 +54,7 @@ void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& stat
   const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
   int y = ColumnTop(in, false);
   if (g_.nameAlign) y += 20 - g_.textHight;
-  const int limit = Limit(in.isFront) + g_.leftDiffer2;
+  const int limit = DetailLimit(in.isFront);
   if (g_.nameAlign) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
   else state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
 }
@@ -64,5 +64,5 @@ void CSuColumns::DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuC
   const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.brotherDiffer / 2;
   int y = (g_.top - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
   if (g_.nameAlign) y += 20 - g_.textHight;
-  state.cursor = Flow(flows_.fixedFont, x0 - g_.textPos, y, in.text, Limit(in.isFront) + g_.leftDiffer2, state);
+  state.cursor = Flow(flows_.fixedFont, x0 - g_.textPos, y, in.text, DetailLimit(in.isFront), state);
 }

@@ -52,6 +52,14 @@ struct SuColumnGeometry {
   // Right edges of the member text area on front and back pages.
   int FrontTextRight() const { return left + width - 45; }
   int BackTextRight() const { return right + width - 75; }
+  // The x every glyph cell of a member column stays right of: the inner fold
+  // line of a front page (1 point wide at LEFT + 38) and the inner frame
+  // line of a back page (2 points wide at RIGHT + 8), with a point and a
+  // half to spare. The placement limits and the stop lines of the column
+  // flows come from the margins by rules of their own, which with a wide
+  // member spacing or a small LEFT_DIFFER would let a column stand on those
+  // lines; they never go left of this.
+  int ClearLeft(bool front) const { return front ? left + 40 : right + 10; }
   // Height of one of the five generation bands of a page.
   int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
   // The band height of the simple-frame and horizontal layouts.

@@ -77,6 +77,10 @@ class CSuColumns {
   int ColumnTop(const SuColumnInput& in, bool paged) const;
   int RightX(const SuColumnInput& in, int cursor, int step) const;
   int Limit(bool isFront) const;
+  // The limit x of the flows of a column's details: LEFT_DIFFER_2 left of
+  // the column limit, but never so far that a column could start on the
+  // frame (the flows stop a column that would start within 5 points of it).
+  int DetailLimit(bool isFront) const;
   int PointsToDevice(int v) const;
   int AlignedOffset() const;
   QString BracketName(const QString& name) const;

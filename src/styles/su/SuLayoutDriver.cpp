@@ -1,5 +1,7 @@
 #include "styles/su/SuLayoutDriver.h"
 
+#include <algorithm>
+
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
 #include "booktext/TextPieces.h"
@@ -78,7 +80,11 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   const QString previous = c_.rx.SetFontName(tree.m_strTitleFont);
   const int size = s.topTextFontSize;
   const int y = s.TopMargin() + tree.m_nSuTitleHeight;
-  const int columnX = block.columnX;
+  // The caption's columns run left from over the member column; the last of
+  // them stays clear of the frame.
+  const int captionColumns = int(first.count(u'T')) + 1;
+  const int clearX = s.geometry.ClearLeft(block.front) + 10 + (captionColumns - 1) * s.ColumnSpacing();
+  const int columnX = std::max(block.columnX, clearX - tree.m_nTopPos + 10);
   if (!record.father.trimmed().isEmpty()) {
     if (separate) {
       c_.rx.DrawVerticalColumns(columnX + tree.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
@@ -111,9 +117,12 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
     case SuDriverPolicy::Limit::Glyph: {
       const int x0 = s.LeftEdge(front);
       const int gw = c_.GlyphWidth();
-      return s.geometry.printPictures
-                 ? x0 + CBlockWalkers(c_.tree).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
-                 : x0 + gw + 5 + s.geometry.leftDiffer + 30;
+      const int limit = s.geometry.printPictures
+                            ? x0 + CBlockWalkers(c_.tree).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
+                            : x0 + gw + 5 + s.geometry.leftDiffer + 30;
+      // The test is made one member spacing right of where the column
+      // would stand: that place must be clear of the frame.
+      return std::max(limit, s.geometry.ClearLeft(front) + c_.columns.GlyphWidthPoints(s.geometry.textWidth2) + s.MemberSpacing());
     }
     case SuDriverPolicy::Limit::Spacing: {
       int limit = (front ? s.FrontMargin() + 38 : s.BackMargin() + 8) + 2 * s.MemberSpacing();

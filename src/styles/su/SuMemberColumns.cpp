@@ -1,5 +1,7 @@
 // The member columns of the Su tree book: one body with the variants of the
 // layout choices and style codes.
+#include <algorithm>
+
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
 #include "booktext/PortraitFiles.h"
@@ -39,6 +41,10 @@ int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
 }
 
 int CSuColumns::Limit(bool isFront) const { return isFront ? g_.left + 35 : g_.right + 5; }
+
+int CSuColumns::DetailLimit(bool isFront) const {
+  return std::max(Limit(isFront) + g_.leftDiffer2, g_.ClearLeft(isFront) - 5);
+}
 
 int CSuColumns::PointsToDevice(int v) const { return rx_.dpi > 0 ? v * rx_.dpi / 72 : v; }
 
@@ -85,7 +91,7 @@ void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& sta
 
 void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y) {
   const int textX = xR - g_.textPos;
-  const int detailLimit = Limit(in.isFront) + g_.leftDiffer2;
+  const int detailLimit = DetailLimit(in.isFront);
   const QString wrapped = WrapLongName(in.text);
   if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
   if (g_.nameAlign) {
@@ -164,7 +170,7 @@ void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnSta
   if (nameEnd >= 0) {
     const bool aligned = g_.nameAlign && body == Body::Standard;
     lastX = Flow(aligned ? flows_.besidePhotoAligned : flows_.besidePhoto, restX - g_.textPos, y,
-                 in.text.mid(nameEnd + 1), limit + g_.leftDiffer2, state);
+                 in.text.mid(nameEnd + 1), DetailLimit(in.isFront), state);
   }
   state.cursor = lastX;
 }

@@ -1,5 +1,7 @@
 #include "styles/su/SuOuData.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
 #include "booktext/MemberTextComposer.h"
@@ -28,15 +30,15 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
   const int gw = c_.GlyphWidth();
   SuOuDataSide side;
   if (front) {
-    side.limit = s.FrontMargin() + gw + 50 + g.leftDiffer;
-    side.flowLimit = s.FrontMargin() + g.leftDiffer2 + 35;
+    side.limit = std::max(s.FrontMargin() + gw + 50 + g.leftDiffer, g.ClearLeft(true));
+    side.flowLimit = std::max(s.FrontMargin() + g.leftDiffer2 + 35, g.ClearLeft(true) - 5);
     side.fold = s.FrontMargin() + 30;
     side.outer = s.FrontMargin() + s.TextWidth() + 20;
     side.margin = s.FrontMargin();
     side.textRight = s.FrontRightStart();
   } else {
-    side.limit = s.BackMargin() + gw + 20 + g.leftDiffer;
-    side.flowLimit = s.BackMargin() + g.leftDiffer2 + 5;
+    side.limit = std::max(s.BackMargin() + gw + 20 + g.leftDiffer, g.ClearLeft(false));
+    side.flowLimit = std::max(s.BackMargin() + g.leftDiffer2 + 5, g.ClearLeft(false) - 5);
     side.outer = s.BackMargin() + s.TextWidth() + 20;
     side.fold = side.outer - 30;
     side.margin = s.BackMargin();

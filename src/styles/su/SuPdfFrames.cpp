@@ -1,5 +1,7 @@
 #include "styles/su/SuPdfFrames.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "print/PrintRX.h"
 #include "store/TreeListData.h"
@@ -16,6 +18,16 @@ FrameLine PdfThick(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2},
 
 // A PDF glyph of size s is set s / 5 points wide.
 int PdfGlyph(int size) { return size / 5; }
+
+// The y of a fold-strip text that heads the strip: a PDF column sets its
+// first glyph with the baseline at y, the glyph's cell reaching 0.88 of its
+// size above, so a heading placed close to the top would sit on the top
+// rules; it goes down until its first glyph clears the inner top rule (2
+// points wide at TOP - 63) by a point.
+int BelowTopRules(const SuFrameValues& v, int y, int size) {
+  const int cellAscent = (PdfGlyph(size) * 88 + 99) / 100;
+  return std::max(y, v.top - 62 + 1 + cellAscent);
+}
 
 // A fish tail whose white strokes are drawn in the PDF colour.
 void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
@@ -160,18 +172,19 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
 
   const int g = v.fishTailY, h = v.hallNameY;
   auto foldX = [x1](int size) { return x1 - 5 - PdfGlyph(size); };
-  f.Add(QStringLiteral("book title"),
-        PdfFoldText(v.bookTitle, foldX(v.bookNameGlyph), t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
+  const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
+  f.Add(QStringLiteral("book title"), PdfFoldText(v.bookTitle, foldX(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont));
   if (first) {
     // The first page carries the address in the strip left of the labels.
-    f.Add(QStringLiteral("address"),
-          PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, t + v.bookNameOffset - 40,
-                      v.bookNameGlyph, v.bookNameFont));
+    f.Add(QStringLiteral("address"), PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+                                                 v.bookNameGlyph, v.bookNameFont));
   }
   AddPdfFishTail(f, QStringLiteral("upper fish tail"), {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
                  PdfThin(xl - 2, g + 3, x1 - 1, g + 3), PdfThin(xl, g + 22, x1 - 1, g + 51));
   f.Add(QStringLiteral("volume"), PdfFoldText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont));
-  const int dateX = body == SuPdfBody::Base ? foldX(v.dateGlyph) : x1 - PdfGlyph(v.dateGlyph);
+  // Every body sets the date 5 points clear of the fold line, as the other
+  // fold-strip texts: right against it, the 3-point line covers half a glyph.
+  const int dateX = foldX(v.dateGlyph);
   const int dateY = g + PdfVolumeLength(v) + 65;
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
@@ -202,20 +215,17 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
                 {v.top + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
-  if (body == SuPdfBody::Base)
+  // Outside the frame, 5 points clear of its 4-point outer line.
+  if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
     f.Add(QStringLiteral("address"), FoldText(v.address, x0 - PdfGlyph(v.addressGlyph) - 5, v.addressY, v.addressGlyph,
-                                              QString()));
-  else if (body == SuPdfBody::DataSimple)
-    f.Add(QStringLiteral("address"), FoldText(v.address, x0 - PdfGlyph(v.addressGlyph), v.addressY, v.addressGlyph,
                                               QString()));
 
   const int g = v.fishTailY, h = v.hallNameY;
-  f.Add(QStringLiteral("book title"),
-        PdfFoldText(v.bookTitle, xi + 5, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
+  const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
+  f.Add(QStringLiteral("book title"), PdfFoldText(v.bookTitle, xi + 5, titleY, v.bookNameGlyph, v.bookNameFont));
   if (first)
-    f.Add(QStringLiteral("address"),
-          PdfFoldText(v.address, xi - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, t + v.bookNameOffset - 40,
-                      v.bookNameGlyph, v.bookNameFont));
+    f.Add(QStringLiteral("address"), PdfFoldText(v.address, xi - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+                                                 v.bookNameGlyph, v.bookNameFont));
   AddPdfFishTail(f, QStringLiteral("upper fish tail"), {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
                  PdfThin(xi + 1, g + 3, xr + 2, g + 3), PdfThin(xi + 1, g + 51, xr, g + 22));
   f.Add(QStringLiteral("volume"), PdfFoldText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont));

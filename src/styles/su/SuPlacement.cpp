@@ -28,8 +28,11 @@ int CSuPlacement::FillKind(const TreeItem* item, const QString& name) const {
 int CSuPlacement::LeftLimit(const QString& name, int blockStart, int generation, bool front) const {
   const SuColumnGeometry& g = c_.settings.geometry;
   const int left = c_.settings.LeftEdge(front) + c_.GlyphWidth() + 5 + g.leftDiffer;
-  if (!g.printPictures) return left + 30;
-  return left + CBlockWalkers(c_.tree).MeasureBlockContinuation(name, blockStart, generation) + 15;
+  // A column at the limit or left of it does not go on this page; one right
+  // of it stands clear of the frame.
+  const int clear = g.ClearLeft(front) + c_.columns.GlyphWidthPoints(g.textWidth2);
+  if (!g.printPictures) return std::max(left + 30, clear);
+  return std::max(left + CBlockWalkers(c_.tree).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
 }
 
 void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {

@@ -76,5 +76,5 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
     Flow(flows_.fixedFont, x, mid - gh * static_cast<int>(text.size()) / 2, EscapeMarkupData(text), margin, scratch);
   }
 
-  state.cursor = Flow(flows_.fixedFont, x2, y0, WrapLongName(in.text), Limit(in.isFront) + g_.leftDiffer2, state);
+  state.cursor = Flow(flows_.fixedFont, x2, y0, WrapLongName(in.text), DetailLimit(in.isFront), state);
 }

@@ -1,58 +1,29 @@
 // The Su tree book end to end: a genealogy of 60 members over 8 generations
-// printed by the driver's su-book on the printer face into a PDF, its text
-// read back with poppler and its first pages, frames and all, compared with
-// blessed pictures.
+// printed by the driver's su-book on the printer face and into a PDF, its
+// text read back with poppler and its pages, frames and all, compared with
+// blessed pictures and layouts.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
+#include "SuBookFixture.h"
 #include "VisualCompare.h"
-#include "platform/WorkingFolder.h"
-#include "store/QXDataBase.h"
-#include "store/TreeListData.h"
 
 namespace {
-
-// Members per generation (60 in all); each member's parent is taken in turn
-// from the generation above, so families differ in size.
-constexpr int kPerGeneration[] = {1, 3, 6, 8, 10, 10, 11, 11};
-const char* const kGenerationWords[] = {"始", "德", "昌", "文", "武", "明", "光", "华"};
-const char* const kOrdinals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "甲"};
-
-QString MemberName(int generation, int n) {
-  return QStringLiteral("陈") + QString::fromUtf8(kGenerationWords[generation]) + QString::fromUtf8(kOrdinals[n]);
-}
 
 class SuBookVisual : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString previous = WorkingFolder();
-    CQXDataBase::CloseAll();
-    SetWorkingFolder(dir.path());
-    ASSERT_TRUE(CQXDataBase::CreateDatabase());
-    {
-      CTreeListData data;
-      ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
-      ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("陈氏"), data.OpenOptions()));
-      for (int g = 0; g < 8; ++g) {
-        for (int n = 0; n < kPerGeneration[g]; ++n) {
-          const QString parent = g == 0 ? QStringLiteral("陈氏") : MemberName(g - 1, n % kPerGeneration[g - 1]);
-          TreeItem* item = g == 0 ? data.Tree().GetRootItem()
-                                  : data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), parent);
-          ASSERT_NE(item, nullptr) << parent.toStdString();
-          data.Tree().SelectItem(item);
-          ASSERT_TRUE(data.AddMember(MemberName(g, n), 0));
-          members << MemberName(g, n);
-        }
-      }
-    }
-    CQXDataBase::CloseAll();
-    SetWorkingFolder(previous);
+    ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+    members = SuBookFixture::Members();
     ASSERT_EQ(members.size(), 60);
   }
 
@@ -129,7 +100,7 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   }
 
   for (int page = 1; page <= 2; ++page)
-    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, 60), QStringLiteral("su-book-page-%1").arg(page)));
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, kVisualPageDpi), QStringLiteral("su-book-page-%1").arg(page)));
 }
 
 // Every other layout choice of the form prints the whole genealogy: each
@@ -148,7 +119,7 @@ TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
     ASSERT_EQ(run.exitCode, 0) << choice << run.out.toStdString();
     const QString text = PdfText(pdf);
     for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << choice << name.toStdString();
-    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 60), QStringLiteral("su-book-layout-%1-page-1").arg(choice)))
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QStringLiteral("su-book-layout-%1-page-1").arg(choice)))
         << choice;
   }
 }
@@ -168,35 +139,24 @@ TEST_F(SuBookVisual, TheGenealogyPrintsIntoAPdfInEveryLayoutChoice) {
       {"普通苏式, 取消世系", {"--layout", "1", "取消世系=1"}, "su-pdf-layout1-plain"},
       {"small five after its layout pass", {"--layout-pass", "取消世系=0"}, nullptr},
       {"small five after its layout pass, 取消世系", {"--layout-pass", "取消世系=1"}, nullptr},
-      {"资料分支", {"--layout", "2", "取消世系=0"}, nullptr},
+      {"资料分支", {"--layout", "2", "取消世系=0"}, "su-pdf-layout2"},
       {"资料分支, 取消世系", {"--layout", "2", "取消世系=1"}, nullptr},
       {"资料简单", {"--layout", "4", "取消世系=0"}, nullptr},
       {"资料简单, 取消世系", {"--layout", "4", "取消世系=1"}, nullptr},
       {"欧式资料", {"--layout", "5", "取消世系=0"}, nullptr},
       {"欧式资料, 取消世系", {"--layout", "5", "取消世系=1"}, nullptr},
-      {"世代", {"--layout", "6", "取消世系=0"}, nullptr},
+      {"世代", {"--layout", "6", "取消世系=0"}, "su-pdf-layout6"},
       {"世代, 取消世系", {"--layout", "6", "取消世系=1"}, nullptr},
-      {"横排", {"--layout", "7", "取消世系=0"}, nullptr},
+      {"横排", {"--layout", "7", "取消世系=0"}, "su-pdf-layout7"},
       {"横排, 取消世系", {"--layout", "7", "取消世系=1"}, nullptr},
-      {"简单外框", {"--layout", "8", "取消世系=0"}, nullptr},
+      {"简单外框", {"--layout", "8", "取消世系=0"}, "su-pdf-layout8"},
       {"简单外框, 取消世系", {"--layout", "8", "取消世系=1"}, nullptr},
   };
   for (const Case& c : cases) {
     const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-    // The print configuration of an A4 book (glyph sizes in points).
-    QFile ini(dir.filePath(QStringLiteral("key.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("[PRINT]\nBENAME_WIDTH=20\nDATE_WIDTH=11\nTANG_WIDTH=16\nJUAN_WIDTH=11\nGENE_FONT_WIDTH=10\n"
-              "GENE_WIDTH=2\nGENE_HEIGHT=0\nFISH=1\nPAGE=0\n");
-    ini.close();
-    const ProcessOutput run = RunDriverIn(
-        dir.path(), QStringList{"su-book", "陈氏", pdf, "家谱名称=陈氏宗谱", "卷号=卷一", "堂号=颍川堂",
-                                "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3",
-                                "HIGHT=278.7", "LEFT=14.12", "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59",
-                                "TEXT_COUNT=11", "TEXT_HIGHT=4.24", "NAME_DIFFER=7.06", "BROTHER_DIFFER=18.5",
-                                "TEXT_WIDTH=12", "TEXT_WIDTH2=14.4", "TOP_TITLE_WIDTH=10.8", "TITLE_WIDTH=12",
-                                "GENE_HIGHT=90", "TANGHIGHT=215", "ADDR_HIGHT=40", "BENAME_HIGHT=5"} +
-                        c.options);
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf} + SuBookFixture::A4Book() + c.options);
     ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.out.toStdString();
     const QString text = PdfText(pdf);
     for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << c.what << " " << name.toStdString();
@@ -208,9 +168,70 @@ TEST_F(SuBookVisual, TheGenealogyPrintsIntoAPdfInEveryLayoutChoice) {
       EXPECT_TRUE(font.simplified().split(u' ').contains(QStringLiteral("yes"))) << c.what << " " << font.toStdString();
     if (!c.blessed) continue;
     for (int page = 1; page <= 2; ++page)
-      EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, 60), QStringLiteral("%1-page-%2").arg(c.blessed).arg(page)))
+      EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, page, kVisualPageDpi), QStringLiteral("%1-page-%2").arg(c.blessed).arg(page)))
           << c.what;
   }
+}
+
+// The comparison notices one name: the right half of the first page with
+// members of the last generation (the genealogy's leaves), blessed as
+// "su-missing-name-probe", fails when one glyph of a name is wiped out of
+// it, and fails when one of those members is deleted from the genealogy.
+TEST_F(SuBookVisual, AMissingNameFailsTheComparison) {
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  auto print = [&] {
+    EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    return RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + SuBookFixture::A4Book());
+  };
+  const ProcessOutput first = print();
+  ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
+  // The page and its leaves, from the driver's list of members by page.
+  int pageNumber = 0;
+  QStringList leaves;
+  for (const QString& line : first.Lines()) {
+    leaves = line.split(u' ').filter(QRegularExpression(QStringLiteral("^陈华")));
+    if (line.front().isDigit() && !leaves.isEmpty()) {
+      pageNumber = line.split(u' ').first().toInt();
+      break;
+    }
+  }
+  ASSERT_GT(pageNumber, 0) << first.out.toStdString();
+
+  // The member area right of the middle of the page, in points and pixels.
+  const QRectF area(300, 80, 260, 700);
+  const double perPoint = kVisualPageDpi / 72.0;
+  auto probe = [&] {
+    QImage half = RenderPdfPage(pdf, pageNumber, kVisualPageDpi)
+                      .copy(QRectF(area.topLeft() * perPoint, area.size() * perPoint).toRect());
+    half.setText(QStringLiteral("layout"), QString());  // the pixels alone
+    return half;
+  };
+  const QString name = QStringLiteral("su-missing-name-probe");
+  if (!qEnvironmentVariableIsEmpty("CLANBOOK_BLESS_VISUALS")) {
+    EXPECT_TRUE(MatchesBlessedPicture(probe(), name));
+    GTEST_SKIP() << "blessing";
+  }
+  const QImage page = probe();
+  ASSERT_TRUE(MatchesBlessedPicture(page, name));
+
+  // One glyph of a name wiped out.
+  QFile dump(pdf + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_GE(int(pages.size()), pageNumber);
+  std::optional<QRectF> glyph;
+  for (const LaidText& t : pages[pageNumber - 1].texts)
+    if (t.text == u"华" && area.contains(t.box)) glyph = t.box;
+  ASSERT_TRUE(glyph.has_value());
+  QImage wiped = page;
+  QPainter(&wiped).fillRect(QRectF((glyph->topLeft() - area.topLeft()) * perPoint, glyph->size() * perPoint),
+                            Qt::white);
+  EXPECT_FALSE(MatchesBlessedPicture(wiped, name)) << "a glyph wiped out passed";
+
+  // One of the page's leaves deleted from the genealogy.
+  ASSERT_EQ(RunDriverIn(dir.path(), {"delete-member", "陈氏", leaves.first()}).exitCode, 0);
+  ASSERT_EQ(print().exitCode, 0);
+  EXPECT_FALSE(MatchesBlessedPicture(probe(), name)) << leaves.first().toStdString() << " deleted passed";
 }
 
 }  // namespace

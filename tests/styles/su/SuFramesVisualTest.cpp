@@ -29,7 +29,7 @@ TEST(SuFramesVisual, PagesOfTheirOwnLookAsBlessed) {
     const ProcessOutput run = RunDriverIn(dir.path(), {"draw", "--set", "nameFontSize=60", "--out", pdf, "SuPageFrame", c.kind, c.side});
     ASSERT_EQ(run.exitCode, 0) << c.kind << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("error=")) << run.out.toStdString();
-    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, 60), QString::fromUtf8(c.picture)));
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));
   }
 }
 

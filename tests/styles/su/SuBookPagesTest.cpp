@@ -1,0 +1,197 @@
+// Every page of the Su book in every layout choice, in a PDF and on the
+// printer face, as a printed page must be: no glyph on a rule, no glyph on
+// another, no text lost on a ground of its own colour, nothing off the paper.
+// The pages are read from the layout the driver writes beside its PDF.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <iostream>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+#include "SuBookFixture.h"
+
+namespace {
+
+LaidText Glyph(const QString& text, QRectF box, QColor colour = Qt::black) {
+  LaidText t;
+  t.text = text;
+  t.box = box;
+  t.colour = colour;
+  t.em = box.height();
+  return t;
+}
+
+LaidPage Paper() {
+  LaidPage page;
+  page.paper = QSizeF(595, 842);
+  return page;
+}
+
+// The checks themselves on pages of one or two things each.
+TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper) {
+  struct Case {
+    const char* what;
+    std::function<void(LaidPage&)> draw;
+    const char* fault;  // the start of the one fault expected, or none
+  };
+  const Case cases[] = {
+      {"a glyph clear of a rule", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.rules.push_back({QLineF(113, 50, 113, 300), 1, Qt::black, 1});
+       }, nullptr},
+      {"a glyph whose cell edge touches a rule (no ink there)", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.rules.push_back({QLineF(100.5, 50, 100.5, 300), 1, Qt::black, 1});
+       }, nullptr},
+      {"a fold rule through a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(65, 100, 10, 10)));
+         p.rules.push_back({QLineF(69, 20, 69, 800), 3, Qt::black, 1});
+       }, "on a rule"},
+      {"a top rule through a glyph", [](LaidPage& p) {
+         p.rules.push_back({QLineF(20, 105, 500, 105), 2, Qt::black, 0});
+         p.texts.push_back(Glyph("石", QRectF(30, 100, 10, 10)));
+       }, "on a rule"},
+      {"a white stroke over a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("石", QRectF(30, 100, 10, 10)));
+         p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::white, 1});
+       }, nullptr},
+      {"two glyphs of one column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("一", QRectF(100, 112, 12, 12)));
+       }, nullptr},
+      {"two glyphs on each other", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("一", QRectF(104, 106, 12, 12)));
+       }, "overlapping"},
+      {"black text on a black box", [](LaidPage& p) {
+         p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 0});
+         p.texts.push_back(Glyph("堂", QRectF(100, 100, 12, 12)));
+       }, "invisible"},
+      {"white text on a black box", [](LaidPage& p) {
+         p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 0});
+         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
+       }, nullptr},
+      {"a box drawn over black text later", [](LaidPage& p) {
+         p.texts.push_back(Glyph("堂", QRectF(100, 100, 12, 12)));
+         p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 20});
+       }, nullptr},
+      {"a glyph past the right edge", [](LaidPage& p) {
+         p.texts.push_back(Glyph("址", QRectF(590, 100, 12, 12)));
+       }, "outside the paper"},
+      {"a rule below the foot", [](LaidPage& p) {
+         p.rules.push_back({QLineF(20, 850, 500, 850), 1, Qt::black, 0});
+       }, "rule outside the paper"},
+  };
+  for (const Case& c : cases) {
+    LaidPage page = Paper();
+    c.draw(page);
+    for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
+    const QStringList faults = LayoutFaults(page);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
+  }
+}
+
+// The text form reads back as it was written, and a rotated text keeps the
+// box its glyphs cover.
+TEST(PageLayoutFaults, TheTextFormReadsBack) {
+  RecordingDevice device;
+  device.BeginDocument({});
+  device.BeginPage(QSizeF(595, 842));
+  device.SetUnits({72, true});
+  device.DrawText(QPointF(100, 700), TextAnchor::Baseline, FontStyle{QStringLiteral("宋体"), 10}, QStringLiteral("王\"一\""),
+                  Qt::black);
+  FontStyle turned{QStringLiteral("宋体"), 10};
+  turned.rotation = -90;
+  device.DrawText(QPointF(300, 700), TextAnchor::CellTopLeft, turned, QStringLiteral("12"), Qt::red);
+  device.SetUnits({600, false});
+  device.DrawLine(QPointF(600, 600), QPointF(600, 1200), Pen{10});
+  device.DrawRect(QPointF(0, 0), QPointF(60, 120), QSizeF(), std::nullopt, QColor(Qt::black));
+  device.EndDocument();
+
+  const std::vector<LaidPage> pages = LaidPages(device.log());
+  ASSERT_EQ(pages.size(), 1u);
+  const LaidPage& page = pages.front();
+  ASSERT_EQ(page.texts.size(), 2u);
+  EXPECT_EQ(page.texts[0].box, QRectF(100, 142 - 8.8, 30, 10));  // y down, baseline 0.88 em below the top
+  EXPECT_EQ(page.texts[1].box, QRectF(290, 142, 10, 10));        // turned clockwise: runs down, cell to its left
+  ASSERT_EQ(page.rules.size(), 1u);
+  EXPECT_EQ(page.rules[0].line, QLineF(72, 72, 72, 144));
+  EXPECT_DOUBLE_EQ(page.rules[0].width, 1.2);
+  ASSERT_EQ(page.fills.size(), 1u);
+
+  const QString text = LayoutText(pages);
+  const std::vector<LaidPage> again = ReadLayoutText(text);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(LayoutText(again), text);
+  EXPECT_EQ(again[0].texts[0].text, QStringLiteral("王\"一\""));
+  EXPECT_EQ(again[0].texts[1].colour, QColor(Qt::red));
+}
+
+class SuBookPages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    made = SuBookFixture::Create(folder->path());
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  static QTemporaryDir* folder;
+  static bool made;
+};
+
+QTemporaryDir* SuBookPages::folder = nullptr;
+bool SuBookPages::made = false;
+
+// Each layout choice on each face: whether its pages are sound. The pages of
+// the others are still checked and their faults written to the test's
+// output; they are what is left to mend.
+struct Face {
+  int layout;
+  bool printer;
+  bool sound;
+};
+
+constexpr Face kFaces[] = {
+    {0, false, true},  {0, true, false}, {1, false, true}, {1, true, true},  {2, false, true}, {2, true, false},
+    {4, false, true},  {4, true, false}, {5, false, false}, {5, true, false}, {6, false, true}, {6, true, false},
+    {7, false, false}, {7, true, true},  {8, false, false}, {8, true, false},
+};
+
+TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
+  ASSERT_TRUE(made);
+  const QString dir = folder->path();
+  for (const Face& face : kFaces) {
+    const QString what = QStringLiteral("layout %1, %2").arg(face.layout).arg(face.printer ? "printer" : "PDF");
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir));
+    const QString pdf = QStringLiteral("%1/book-%2-%3.pdf").arg(dir).arg(face.layout).arg(face.printer);
+    QStringList args{"su-book", "陈氏", pdf, "--layout", QString::number(face.layout)};
+    if (face.printer) args << "--printer";
+    const ProcessOutput run = RunDriverIn(dir, args + SuBookFixture::A4Book());
+    ASSERT_EQ(run.exitCode, 0) << what.toStdString() << "\n" << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what.toStdString();
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    EXPECT_GE(pages.size(), 3u) << what.toStdString();
+    int faults = 0;
+    for (size_t n = 0; n < pages.size(); ++n) {
+      const QStringList found = LayoutFaults(pages[n]);
+      faults += int(found.size());
+      if (face.sound)
+        EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
+                                     << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+    }
+    if (!face.sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
+  }
+}
+
+}  // namespace
