@@ -175,7 +175,7 @@ int FlowVerticalTextWide(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::Wide(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::Wide(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -183,7 +183,7 @@ int FlowVerticalTextSimSun(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
     return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                glyphStep, overflow, remainder, reserved, limitX);
-  return Printer(rx, member_flows::SimSun(), x, y, columnStep, perColumn, std::move(text),
+  return MemberPrinter(rx, member_flows::SimSun(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
@@ -197,7 +197,7 @@ int FlowVerticalTextShort(CPrintRX& rx, int x, int y, int columnStep, int perCol
       rx.outputMode == 1
           ? FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
                                 glyphStep, &overflow, &remainder, nullptr, kNoLimit)
-          : Printer(rx, member_flows::Short(), x, y, columnStep, perColumn, std::move(text),
+          : MemberPrinter(rx, member_flows::Short(), x, y, columnStep, perColumn, std::move(text),
                     glyphWidth, glyphStep, &overflow, &remainder, kNoLimit);
   return last - rx.memberSpacing;
 }
