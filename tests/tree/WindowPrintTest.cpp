@@ -167,7 +167,9 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
     if (c.output == Output::File) {
       // The printer chosen once serves every run of the form.
       EXPECT_EQ(r.printDialogs, 1);
-      if (c.jobs == 1) EXPECT_EQ(r.pages, pages);
+      if (c.jobs == 1) {
+        EXPECT_EQ(r.pages, pages);
+      }
     }
     const QString text = PdfText(written);
     for (const QString& name : c.names) EXPECT_TRUE(text.contains(name)) << name.toStdString();
