@@ -186,9 +186,10 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     for (size_t n = 0; n < pages.size(); ++n) {
       const QStringList found = LayoutFaults(pages[n]);
       faults += int(found.size());
-      if (face.sound)
+      if (face.sound) {
         EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
                                      << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+      }
     }
     if (!face.sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
   }
