@@ -12,6 +12,10 @@ class DriverChartSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    // The forms here open on the program's own defaults, not on the preset a
+    // new folder's chart sections get.
+    IniFile::DeleteSection(QStringLiteral("GPRINT"), dir.filePath("key.ini"));
+    IniFile::DeleteSection(QStringLiteral("GPRINT2"), dir.filePath("key.ini"));
     ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }

@@ -56,12 +56,15 @@ TEST_F(DriverTools, TheEditorsButtonsAndClicks) {
             QStringList{"box: 提示|配偶排行添加完成   !"});
   EXPECT_EQ(Lines({"lookup-click", "陈氏", "wifelist", "九"}),
             QStringList({"name=九", "number=9", "printed=九配"}));
-  EXPECT_EQ(Lines({"lookup-add", "陈氏", "word", "宋体*1", "3", ",,1.5"}), QStringList{"box: 提示|字体添加完成   !"});
-  EXPECT_EQ(Lines({"lookup-click", "陈氏", "word", "宋体*1"}),
-            QStringList({"name=宋体*1", "number=3", "body_ratio=2.25", "body_weight=100",
+  // A new genealogy has the eight default fonts; a ninth is added beside them.
+  EXPECT_EQ(Lines({"lookup-add", "陈氏", "word", "仿宋*1", "9", ",,1.5"}), QStringList{"box: 提示|字体添加完成   !"});
+  EXPECT_EQ(Lines({"lookup-click", "陈氏", "word", "仿宋*1"}),
+            QStringList({"name=仿宋*1", "number=9", "body_ratio=2.25", "body_weight=100",
                          "name_ratio=1.5", "name_weight=300"}));
-  EXPECT_EQ(Lines({"lookup-modify", "陈氏", "word", "宋体*1", "3"}), QStringList{"box: 提示|修改完成   !"});
-  EXPECT_EQ(Lines({"lookup", "陈氏", "word"}), QStringList{"宋体*1|3|2.25,700,2.25,700"});
+  EXPECT_EQ(Lines({"lookup-modify", "陈氏", "word", "仿宋*1", "9"}), QStringList{"box: 提示|修改完成   !"});
+  const QStringList fonts = Lines({"lookup", "陈氏", "word"});
+  EXPECT_EQ(fonts.size(), 9);
+  EXPECT_TRUE(fonts.contains("仿宋*1|9|2.25,700,2.25,700")) << fonts.join(u' ').toStdString();
   EXPECT_EQ(Lines({"lookup-delete", "陈氏", "guan", "木匠", "7"}), QStringList{"box: 提示|删除完成   !"});
   EXPECT_EQ(Lines({"lookup", "陈氏", "guan"}), QStringList{});
   EXPECT_EQ(Lines({"lookup-add", "陈氏", "gene", "05", ""}), QStringList{"box: 提示|世代添加完成   !"});

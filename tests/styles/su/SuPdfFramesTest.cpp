@@ -104,11 +104,12 @@ TEST_F(SuPdfPages, EachBodyPlacesItsPiecesWhereItsLayoutsWantThem) {
     int dateX;
   };
   const Case cases[] = {
-      // 60 - 5 - 50 / 5 = 45 for the base's fold texts; the others' date at 60 - 10.
+      // 60 - 5 - 50 / 5 = 45 for every body's fold date: 5 pt clear of the
+      // fold line, as the other fold texts stand.
       {SuPdfBody::Base, 542, 510, 45, 10, false, true, 45},
-      {SuPdfBody::DataSimple, 542, 510, 55, 20, true, true, 50},
-      {SuPdfBody::Style, 542, 510, 55, 20, false, false, 50},
-      {SuPdfBody::First, 492, 460, 45, 20, false, false, 50},
+      {SuPdfBody::DataSimple, 542, 510, 55, 20, true, true, 45},
+      {SuPdfBody::Style, 542, 510, 55, 20, false, false, 45},
+      {SuPdfBody::First, 492, 460, 45, 20, false, false, 45},
   };
   for (const Case& c : cases) {
     const PageFrame f = SuPdfFrontFrame(v, page, c.body);
