@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -175,6 +176,9 @@ QImage RenderPdfPage(const QString& pdf, int page, int dpi) {
                   QString::number(page), QStringLiteral("-l"), QString::number(page),
                   QStringLiteral("-singlefile"), pdf, prefix});
   const bool finished = pdftoppm.waitForFinished(60000);
+  // A large sheet at this resolution is more than Qt's default limit for
+  // one picture read from a file.
+  QImageReader::setAllocationLimit(1024);
   QImage image = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
   EXPECT_TRUE(finished && pdftoppm.exitCode() == 0 && !image.isNull())
       << "pdftoppm failed on " << pdf.toStdString() << ": "
