@@ -9,7 +9,7 @@
 #include "app/MemberTreePane.h"
 #include "chart/ChartPrint.h"
 #include "chart/ChartPrintSettings.h"
-#include "chart/dialog/DialogGene_2.h"
+#include "chart/dialog/OpenChartOptionsDialog.h"
 #include "platform/MessageService.h"
 #include "settings/dialog/ChartSettingsOpeners.h"
 #include "shell/CommandIds.h"

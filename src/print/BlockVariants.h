@@ -10,15 +10,15 @@ enum class BlockMember : int {
   Bold,     // bold fixed face; its PDF form is PdfBold
   Spaced,   // glyphs 1.5 x step apart, body font widened
   Su,       // Su-style member row: counts lines, gives the widest line's end
-  Su2,      // Su2 title spread over a width, right to left
-  Su2B,     // the same, left to right
+  SpreadTitleEndingAtX,  // a title spread over a width, ending at x
+  SpreadTitleFromX,      // the same, starting at x
   Page,     // page-index texts
   Page2,    // page-index lines: only "T" breaks
   SuJp,     // Su jiapu style
   Ep2,      // right to left
   Wide,     // step 1.05 x h, lines 2.8 x step apart
   PdfBold,  // the PDF form of Bold
-  PdfSu,    // the PDF form of Su2 and Su2B
+  PdfSu,    // the PDF form of both spread titles
 };
 
 // The argument a font size is made from: the body or name glyph width or height.

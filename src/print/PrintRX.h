@@ -161,6 +161,8 @@ class CPrintRX {
 
   // ---- Lines (points; each returns 0).
   int DrawLine(int x1, int y1, int x2, int y2, const CPen* pen);
+  // DrawLine under the second name the sibling connectors and fish tails
+  // are drawn with; likewise DrawThickLine2 and GlyphWidth2.
   int DrawLine2(int x1, int y1, int x2, int y2, const CPen* pen);
   int DrawThickLine(int x1, int y1, int x2, int y2, int width);
   int DrawThickLine2(int x1, int y1, int x2, int y2, int width);
@@ -363,6 +365,7 @@ class CPrintRX {
                               int cellWidth);
   void DrawCellColumnStep(int x, int y, int step, int count, QString text, int w, int h,
                           int cellWidth);
+  // A cell column in the fixed face 黑体, heavy, whatever the main face.
   void DrawCellColumnHei(int x, int y, int step, int count, QString text, int w, int h,
                          int cellWidth);
   void DrawCellColumnSpace2(int x, int y, int step, int count, QString text, int w, int h,

@@ -220,14 +220,14 @@ int CPrintRX::FlowTextBlockSu2(int x, int y, int w, int h, QString text, unsigne
                                QString* remainder, int bottom, int perLine, int nw, int nh) {
   BLOCK_ARGS;
   if (IsPdf()) return PdfBlock(BlockMember::PdfSu, args, 0);
-  return PrinterBlock(BlockMember::Su2, args);
+  return PrinterBlock(BlockMember::SpreadTitleEndingAtX, args);
 }
 
 int CPrintRX::FlowTextBlockSu2B(int x, int y, int w, int h, QString text, unsigned char* overflow,
                                 QString* remainder, int bottom, int perLine, int nw, int nh) {
   BLOCK_ARGS;
   if (IsPdf()) return PdfBlock(BlockMember::PdfSu, args, 1);
-  return PrinterBlock(BlockMember::Su2B, args);
+  return PrinterBlock(BlockMember::SpreadTitleFromX, args);
 }
 
 int CPrintRX::FlowTextBlockPage(int x, int y, int w, int h, QString text, unsigned char* overflow,

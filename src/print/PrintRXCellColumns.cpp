@@ -49,9 +49,9 @@ const Style kNameSize{nullptr, [](const CellInputs& i) { return i.n; },
 const Style kStep{nullptr, kCell.fontWidth, kCell.fontHeight, 700,
                   [](const CellInputs& i) { return Trunc(2.3 * i.step); },
                   [](const CellInputs& i) { return 2 * i.h; }};
-const Style kHei{u"黑体", kCell.fontWidth, kCell.fontHeight, 1500,
-                 [](const CellInputs& i) { return Trunc(2 * i.h * 1.5); },
-                 [](const CellInputs& i) { return Trunc(i.h * 2.3 / 2); }};
+const Style kFixedHeiti{u"黑体", kCell.fontWidth, kCell.fontHeight, 1500,
+                        [](const CellInputs& i) { return Trunc(2 * i.h * 1.5); },
+                        [](const CellInputs& i) { return Trunc(i.h * 2.3 / 2); }};
 const Style kSpace2{nullptr, kCell.fontWidth, kCell.fontHeight, 700, kCell.charStep,
                     kStep.spaceStep};
 const Style kPdfCell{nullptr, [](const CellInputs& i) { return Trunc(2.25 * i.w); },
@@ -144,7 +144,7 @@ void CPrintRX::DrawCellColumnStep(int x, int y, int step, int, QString text, int
 
 void CPrintRX::DrawCellColumnHei(int x, int y, int step, int, QString text, int w, int h,
                                  int cellWidth) {
-  CellColumn(kHei, x, y, step, text, w, h, cellWidth);
+  CellColumn(kFixedHeiti, x, y, step, text, w, h, cellWidth);
 }
 
 void CPrintRX::DrawCellColumnSpace2(int x, int y, int step, int, QString text, int w, int h,

@@ -20,19 +20,19 @@ bool IsWholeNumber(const QString& text) {
   return kWhole.match(text).hasMatch();
 }
 
-bool Passes(ChartEntryCheck check, const QString& text) {
-  if (check == ChartEntryCheck::None) return true;
+bool Passes(FormEntryCheck check, const QString& text) {
+  if (check == FormEntryCheck::None) return true;
   if (!IsWholeNumber(text)) return false;
   const long long value = WToI64(text);
-  if (check == ChartEntryCheck::AtLeast0) return value >= 0;
-  if (check == ChartEntryCheck::AtLeast1) return value >= 1;
+  if (check == FormEntryCheck::AtLeast0) return value >= 0;
+  if (check == FormEntryCheck::AtLeast1) return value >= 1;
   return true;
 }
 
 }  // namespace
 
 ChartForm::ChartForm(const ChartFormLayout& layout, CTreeListData* tree)
-    : layout_(layout), tree_(tree), family_(layout.tab, {kBuiltInChartPreset}) {}
+    : layout_(layout), tree_(tree), family_(layout) {}
 
 void ChartForm::Open() {
   values_ = PrintSettingsForm();
@@ -48,58 +48,41 @@ void ChartForm::Open() {
     if (tree_->IsGenealogyOpen()) tree_->LoadChartFonts(&fonts);
   }
   const QString faces[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
-  for (const ChartControl& c : layout_.controls) {
+  for (const FormField& c : layout_.controls) {
     const ChartKeyText key = c.key ? stored[QLatin1String(c.key)] : ChartKeyText();
     const QString& text = key.text;
     switch (c.kind) {
-      case ChartControlKind::Edit: values_.SetText(c.id, text); break;
-      case ChartControlKind::Check: values_.SetChecked(c.id, c.key && ChartKeyValue(key.kind, text)); break;
-      case ChartControlKind::SideBox:
+      case FormFieldKind::Edit: values_.SetText(c.id, text); break;
+      case FormFieldKind::Check: values_.SetChecked(c.id, c.key && ChartKeyValue(key.kind, text)); break;
+      case FormFieldKind::SideBox:
         values_.SetText(c.id, ChartKeyStoredText(ChartKeyKind::Side, ChartKeyValue(ChartKeyKind::Side, text)));
         break;
-      case ChartControlKind::FontBox:
+      case FormFieldKind::FontBox:
         for (int i = 0; i < 3; ++i)
-          if (QString::fromUtf16(c.label) == kFontLabels[i]) values_.SetText(c.id, faces[i]);
+          if (QString::fromUtf8(c.label) == kFontLabels[i]) values_.SetText(c.id, faces[i]);
         break;
     }
   }
 }
 
-const ChartControl* ChartForm::Find(const QString& labelOrKey) const {
-  const ChartControl* labelled = nullptr;
-  for (const ChartControl& c : layout_.controls) {
-    if (c.key && labelOrKey.compare(QLatin1String(c.key), Qt::CaseInsensitive) == 0) return &c;
-    if (c.label && labelOrKey == QString::fromUtf16(c.label) &&
-        (!labelled || (labelled->kind != ChartControlKind::Edit && c.kind == ChartControlKind::Edit)))
-      labelled = &c;
-  }
-  return labelled;
-}
+const FormField* ChartForm::Find(const QString& labelOrKey) const { return layout_.Find(labelOrKey); }
 
-QString ChartForm::NameOf(const ChartControl& control) {
-  return control.label ? QString::fromUtf16(control.label) : QString::fromLatin1(control.key);
-}
+QString ChartForm::NameOf(const FormField& control) { return control.Name(); }
 
-QString ChartForm::Shown(const ChartControl& control) const {
-  if (control.kind == ChartControlKind::Check) return values_.Checked(control.id) ? QStringLiteral("1") : QStringLiteral("0");
-  return values_.Text(control.id);
-}
+QString ChartForm::Shown(const FormField& control) const { return FormValue(control, values_); }
 
-void ChartForm::Enter(const ChartControl& control, const QString& value) {
-  if (control.kind == ChartControlKind::Check) values_.SetChecked(control.id, value == u"1");
-  else values_.SetText(control.id, value);
-}
+void ChartForm::Enter(const FormField& control, const QString& value) { EnterFormValue(control, value, values_); }
 
 ChartKeyTexts ChartForm::KeyTexts() const {
   ChartKeyTexts texts;
   for (const QString& key : keyOrder_)
-    if (const ChartControl* c = Find(key)) texts.push_back({key, Shown(*c)});
+    if (const FormField* c = Find(key)) texts.push_back({key, Shown(*c)});
   return texts;
 }
 
 QString ChartForm::FirstInvalidField() const {
-  for (const ChartControl& c : layout_.controls)
-    if (c.kind == ChartControlKind::Edit && !c.hidden && !Passes(c.check, values_.Text(c.id))) return NameOf(c);
+  for (const FormField& c : layout_.controls)
+    if (c.kind == FormFieldKind::Edit && !c.hidden && !Passes(c.check, values_.Text(c.id))) return NameOf(c);
   return {};
 }
 
@@ -113,13 +96,13 @@ bool ChartForm::CheckFields() const {
 bool ChartForm::Ok() {
   if (!CheckFields()) return false;
   SettingsWriteSet keys;
-  for (const ChartKeyText& t : KeyTexts()) keys.SetValue(kChartKeyIni, layout_.section(), t.key, t.text);
+  for (const ChartKeyText& t : KeyTexts()) keys.SetValue(kChartKeyIni, layout_.section, t.key, t.text);
   const bool fonts = tree_ && tree_->IsGenealogyOpen();
   QString faces[3];
-  for (const ChartControl& c : layout_.controls)
-    if (c.kind == ChartControlKind::FontBox)
+  for (const FormField& c : layout_.controls)
+    if (c.kind == FormFieldKind::FontBox)
       for (int i = 0; i < 3; ++i)
-        if (QString::fromUtf16(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
+        if (QString::fromUtf8(c.label) == kFontLabels[i]) faces[i] = values_.Text(c.id);
   const bool saved =
       fonts ? keys.Commit([&](CTransaction& tx) { return WriteChartFontRows(tx, tree_->GenealogyName(), ChartFonts{faces[0], faces[1], faces[2]}); })
             : keys.Commit();
@@ -128,10 +111,7 @@ bool ChartForm::Ok() {
 }
 
 void ChartForm::ApplyBuiltIn() {
-  for (const ChartPresetValue& v : layout_.builtIn) {
-    for (const ChartControl& c : layout_.controls)
-      if (c.id == v.control) Enter(c, QString::fromUtf16(v.value));
-  }
+  family_.ApplyBuiltIn(0, values_);
   IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"), QString::fromUtf16(layout_.geneFontWidth),
                        kChartKeyIni);
   IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(layout_.lineContent),
@@ -150,15 +130,13 @@ bool ChartForm::ApplyPreset(int index, const QString& name) {
   }
   const std::optional<StoredPreset> preset = family_.Load(name);
   if (!preset) return false;
-  for (const PresetValue& v : preset->values)
-    for (const ChartPresetRow& r : layout_.presetRows)
-      if (v.name == QString::fromUtf16(r.row)) values_.SetText(r.control, v.value);
+  family_.ApplyValues(*preset, values_);
   return true;
 }
 
 StoredPreset ChartForm::PresetOfForm() const {
   StoredPreset preset;
-  for (const ChartPresetRow& r : layout_.presetRows) preset.values.append({QString::fromUtf16(r.row), values_.Text(r.control)});
+  preset.values = family_.ValuesOf(values_);
   return preset;
 }
 

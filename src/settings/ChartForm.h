@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart/ChartIniKeys.h"
+#include "settings/FormFields.h"
 #include "settings/PrintPresets.h"
 #include "settings/PrintSettingsForm.h"
 
@@ -14,49 +15,17 @@ class CTreeListData;
 // chart font rows and a preset family. This is that form without a window;
 // the dialogs only move its values to and from their widgets.
 
-enum class ChartControlKind { Edit, Check, FontBox, SideBox };
-
-// What OK and 增加设置 ask of a number edit before anything is written.
-enum class ChartEntryCheck { None, Whole, AtLeast0, AtLeast1 };
-
-struct ChartControl {
-  int id;
-  const char16_t* label;  // nullptr: an unlabelled hidden edit, named by its key
-  ChartControlKind kind;
-  const char* key = nullptr;  // its key.ini key, if it has one
-  bool hidden = false;
-  ChartEntryCheck check = ChartEntryCheck::None;
-  const char16_t* tip = nullptr;  // the control's tool tip
-};
-
-// A control's value in a chart preset, stored under `row`.
-struct ChartPresetRow {
-  const char16_t* row;
-  int control;
-};
-
-// A value the built-in preset puts into a control: the text of an edit or a
-// font box, "1"/"0" for a check box.
-struct ChartPresetValue {
-  int control;
-  const char16_t* value;
-};
-
-struct ChartFormLayout {
-  QString tab;                              // the presets' infocfg tab
-  std::vector<ChartControl> controls;       // in template order
-  std::vector<ChartPresetRow> presetRows;   // in the order a preset is stored
-  std::vector<ChartPresetValue> builtIn;    // "普通设置", in the order it is applied
+// The chart form's table (built-in preset "普通设置" only) and what is
+// particular to a chart form.
+struct ChartFormLayout : FormTable {
   // What "普通设置" writes beside the form: key.ini [PRINT] and the member
   // tree's generation-font and line-width settings.
   const char16_t* geneFontWidth;
   const char16_t* lineContent;
   const char16_t* treeGeneFontWidth;
   const char16_t* treeLineContent;
-  // The section's stored texts (defaults when absent) in key-table order, and
-  // the section's name.
+  // The section's stored texts (defaults when absent) in key-table order.
   ChartKeyTexts (*readTexts)(const QString& keyIni);
-  const QString& (*section)();
 };
 
 inline const QString kBuiltInChartPreset = QStringLiteral("普通设置");
@@ -81,13 +50,13 @@ class ChartForm {
 
   // A control by its label or its key.ini key (a label shared by an edit and
   // a box names the edit); nullptr for neither.
-  const ChartControl* Find(const QString& labelOrKey) const;
+  const FormField* Find(const QString& labelOrKey) const;
   // The name a message and the driver give the control: its label, else its key.
-  static QString NameOf(const ChartControl& control);
+  static QString NameOf(const FormField& control);
   // The control's value as shown: text, or "1"/"0" for a check box.
-  QString Shown(const ChartControl& control) const;
+  QString Shown(const FormField& control) const;
   // Types into a control or ticks it ("1" ticks).
-  void Enter(const ChartControl& control, const QString& value);
+  void Enter(const FormField& control, const QString& value);
 
   // The keyed values as key.ini receives them, in key-table order.
   ChartKeyTexts KeyTexts() const;

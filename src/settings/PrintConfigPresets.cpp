@@ -1,5 +1,6 @@
 #include "settings/PrintConfigPresets.h"
 
+#include <QSet>
 #include <iterator>
 
 #include "platform/NumberParse.h"
@@ -12,24 +13,19 @@ const QString kBuiltIn[] = {QStringLiteral("苏氏普通设置"), QStringLiteral
                             QStringLiteral("dedud设置")};
 
 // The value rows: the measures and display labels by name, and three
-// switches kept as 1 / 0.
-struct ValueRow {
-  const char* name;
-  int control;
-  bool check;
-};
-constexpr ValueRow kValueRows[] = {
-    {"外线宽度", 1081, false},   {"内线宽度", 1082, false},   {"连线宽度", 1083, false},
-    {"文本位置", 1241, false},   {"英文文本位置", 1245, false}, {"世系位置", 1084, false},
-    {"世系宽度", 1085, false},   {"世系字体字号", 1087, false}, {"苏氏竖向位置", 1403, false},
-    {"顶部文本位置", 1200, false}, {"家谱名称字号", 1092, false}, {"日期字号", 1093, false},
-    {"堂号字号", 1094, false},   {"卷号字号", 1466, false},   {"谱名字间距", 1413, false},
-    {"谱名高度", 1414, false},   {"图形边框间距", 1405, false}, {"名称边框间距", 1090, false},
-    {"文字边框间距", 1347, false}, {"字辈显示", 1238, false},   {"安葬地显示", 1235, false},
-    {"家庭住址显示", 1234, false}, {"出生地显示", 1236, false}, {"曾用名显示", 1239, false},
-    {"出生日期", 1246, false},   {"字显示", 1346, false},     {"号显示", 1499, false},
-    {"纪念日期", 1240, false},   {"输出儿女", 1214, true},    {"并列配偶", 1268, true},
-    {"地址前缀", 1376, true}};
+// switches kept as 1 / 0 (the field's kind says which).
+const std::vector<FormPresetRow> kValueRows = {
+    {"外线宽度", 1081}, {"内线宽度", 1082}, {"连线宽度", 1083},
+    {"文本位置", 1241}, {"英文文本位置", 1245}, {"世系位置", 1084},
+    {"世系宽度", 1085}, {"世系字体字号", 1087}, {"苏氏竖向位置", 1403},
+    {"顶部文本位置", 1200}, {"家谱名称字号", 1092}, {"日期字号", 1093},
+    {"堂号字号", 1094}, {"卷号字号", 1466}, {"谱名字间距", 1413},
+    {"谱名高度", 1414}, {"图形边框间距", 1405}, {"名称边框间距", 1090},
+    {"文字边框间距", 1347}, {"字辈显示", 1238}, {"安葬地显示", 1235},
+    {"家庭住址显示", 1234}, {"出生地显示", 1236}, {"曾用名显示", 1239},
+    {"出生日期", 1246}, {"字显示", 1346}, {"号显示", 1499},
+    {"纪念日期", 1240}, {"输出儿女", 1214}, {"并列配偶", 1268},
+    {"地址前缀", 1376}};
 
 // Key rows beside the field rows: the separator marks (numbered), the fonts
 // and the display labels (tagged 'cfg').
@@ -63,48 +59,39 @@ const KeyRow* FindRow(const KeyRow (&rows)[N], const QString& name) {
 // The built-in presets: one value per list position; nullptr leaves the
 // control alone. Switches are "1" / "0"; fonts select the first face that
 // begins with the text.
-enum class Put { Text, Check, Font };
-struct BuiltInValue {
-  int control;
-  Put put;
-  const char* value[3];
-};
-constexpr BuiltInValue kBuiltInValues[] = {
-    {1077, Put::Text, {"，", "，", "，"}},    {1078, Put::Text, {"，", "，", "，"}},
-    {1079, Put::Text, {"、", "、", "、"}},    {1080, Put::Text, {"。", "。", "。"}},
-    {1086, Put::Text, {"，", "，", "，"}},    {1427, Put::Text, {"", "", ""}},
-    {1412, Put::Check, {"0", "0", "0"}},     {1267, Put::Check, {"0", "0", "0"}},
-    {1318, Put::Check, {"1", "1", "1"}},     {1323, Put::Check, {"1", "1", "1"}},
-    {1324, Put::Check, {"0", "0", "0"}},     {1331, Put::Check, {"0", "0", "0"}},
-    {1338, Put::Check, {"0", "0", "0"}},     {1352, Put::Check, {"1", "1", "1"}},
-    {1371, Put::Check, {"0", "0", "0"}},     {1376, Put::Check, {"1", "1", "1"}},
-    {1377, Put::Check, {"1", "1", "1"}},     {1366, Put::Check, {"0", "0", "0"}},
-    {1231, Put::Font, {"宋体", "宋体", "宋体"}}, {1237, Put::Font, {"宋体", "宋体", "宋体"}},
-    {1242, Put::Font, {"宋体", "宋体", "宋体"}}, {1243, Put::Font, {"宋体", "宋体", "宋体"}},
-    {1244, Put::Font, {"宋体", "宋体", "宋体"}}, {1081, Put::Text, {"4", "4", "4"}},
-    {1082, Put::Text, {"2", "2", "2"}},      {1083, Put::Text, {"1.6", "1", "1.6"}},
-    {1084, Put::Text, {"2", "2", "2"}},      {1085, Put::Text, {"0", "0", "0"}},
-    {1451, Put::Text, {"生*子", nullptr, nullptr}},
-    {1238, Put::Text, {"字辈", "字辈", "字辈"}}, {1234, Put::Text, {"居于", "居于", "居于"}},
-    {1235, Put::Text, {"葬于", "葬于", "葬于"}},
-    {1236, Put::Text, {"出生地址", "出生地址", "出生地址"}},
-    {1239, Put::Text, {"曾用名", "曾用名", "曾用名"}}, {1246, Put::Text, {"生于", "生于", "生于"}},
-    {1240, Put::Text, {"殁于", "殁于", "殁于"}}, {1346, Put::Text, {"字", "字", "字"}},
-    {1499, Put::Text, {"号", "号", "号"}},     {1452, Put::Text, {"2.25", "2.25", "2.25"}},
-    {1453, Put::Text, {"2.25", "2.25", "2.25"}},
-    {1407, Put::Text, {"DEFAULT_CHARSET", "DEFAULT_CHARSET", "DEFAULT_CHARSET"}},
-    {1087, Put::Text, {"14", "14", "14"}},   {1092, Put::Text, {"28", "28", "28"}},
-    {1414, Put::Text, {"46", "46", "46"}},   {1413, Put::Text, {"62", "62", "62"}},
-    {1093, Put::Text, {"18", "18", "18"}},   {1094, Put::Text, {"28", "28", "28"}},
-    {1466, Put::Text, {"28", "28", "28"}},   {1090, Put::Text, {"0", "10", "5"}},
-    {1347, Put::Text, {"-5", "5", "-5"}},    {1405, Put::Text, {"20", "20", "20"}},
-    {1241, Put::Text, {"3", "3", "3"}},      {1245, Put::Text, {"2", "2", "2"}},
-    {1200, Put::Text, {"0", "0", "0"}},      {1403, Put::Text, {"0", "0", "-5"}},
-    {1337, Put::Text, {"", "", ""}},         {1214, Put::Check, {"1", "1", "1"}},
-    {1268, Put::Check, {"0", "0", "0"}},     {1269, Put::Check, {"0", "0", "0"}},
-    {1212, Put::Check, {"0", "0", "0"}},     {1271, Put::Check, {"1", "1", "1"}},
-    {1272, Put::Check, {"1", "1", "1"}},     {1273, Put::Check, {"1", "1", "1"}},
-    {1327, Put::Check, {"0", "0", "0"}}};
+const std::vector<FormPresetValue> kBuiltInValues = {
+    {1077, {"，", "，", "，"}}, {1078, {"，", "，", "，"}},
+    {1079, {"、", "、", "、"}}, {1080, {"。", "。", "。"}},
+    {1086, {"，", "，", "，"}}, {1427, {"", "", ""}},
+    {1412, {"0", "0", "0"}}, {1267, {"0", "0", "0"}},
+    {1318, {"1", "1", "1"}}, {1323, {"1", "1", "1"}},
+    {1324, {"0", "0", "0"}}, {1331, {"0", "0", "0"}},
+    {1338, {"0", "0", "0"}}, {1352, {"1", "1", "1"}},
+    {1371, {"0", "0", "0"}}, {1376, {"1", "1", "1"}},
+    {1377, {"1", "1", "1"}}, {1366, {"0", "0", "0"}},
+    {1231, {"宋体", "宋体", "宋体"}}, {1237, {"宋体", "宋体", "宋体"}},
+    {1242, {"宋体", "宋体", "宋体"}}, {1243, {"宋体", "宋体", "宋体"}},
+    {1244, {"宋体", "宋体", "宋体"}}, {1081, {"4", "4", "4"}},
+    {1082, {"2", "2", "2"}}, {1083, {"1.6", "1", "1.6"}},
+    {1084, {"2", "2", "2"}}, {1085, {"0", "0", "0"}},
+    {1451, {"生*子", nullptr, nullptr}}, {1238, {"字辈", "字辈", "字辈"}},
+    {1234, {"居于", "居于", "居于"}}, {1235, {"葬于", "葬于", "葬于"}},
+    {1236, {"出生地址", "出生地址", "出生地址"}}, {1239, {"曾用名", "曾用名", "曾用名"}},
+    {1246, {"生于", "生于", "生于"}}, {1240, {"殁于", "殁于", "殁于"}},
+    {1346, {"字", "字", "字"}}, {1499, {"号", "号", "号"}},
+    {1452, {"2.25", "2.25", "2.25"}}, {1453, {"2.25", "2.25", "2.25"}},
+    {1407, {"DEFAULT_CHARSET", "DEFAULT_CHARSET", "DEFAULT_CHARSET"}}, {1087, {"14", "14", "14"}},
+    {1092, {"28", "28", "28"}}, {1414, {"46", "46", "46"}},
+    {1413, {"62", "62", "62"}}, {1093, {"18", "18", "18"}},
+    {1094, {"28", "28", "28"}}, {1466, {"28", "28", "28"}},
+    {1090, {"0", "10", "5"}}, {1347, {"-5", "5", "-5"}},
+    {1405, {"20", "20", "20"}}, {1241, {"3", "3", "3"}},
+    {1245, {"2", "2", "2"}}, {1200, {"0", "0", "0"}},
+    {1403, {"0", "0", "-5"}}, {1337, {"", "", ""}},
+    {1214, {"1", "1", "1"}}, {1268, {"0", "0", "0"}},
+    {1269, {"0", "0", "0"}}, {1212, {"0", "0", "0"}},
+    {1271, {"1", "1", "1"}}, {1272, {"1", "1", "1"}},
+    {1273, {"1", "1", "1"}}, {1327, {"0", "0", "0"}}};
 
 // The built-in field order: every field with "，" after it.
 constexpr const char* kBuiltInFieldOrder[] = {
@@ -128,12 +115,57 @@ void ApplyKeyRow(const PresetKeyRow& row, PrintSettingsForm& form) {
   }
 }
 
+// A label or font row's name without the row suffix "2".
+QString RowLabel(const char* name) {
+  QString label = QString::fromUtf8(name);
+  if (label.endsWith(u'2')) label.chop(1);
+  return label;
+}
+
+// The dialog's value controls: the key.ini controls, then each print field's
+// order, separator and line break, then the label and font rows not already
+// named by a key.
+std::vector<FormField> PrintConfigFields() {
+  std::vector<FormField> fields;
+  QSet<int> named;
+  const auto add = [&](FormField field) {
+    if (named.contains(field.id)) return;
+    named.insert(field.id);
+    fields.push_back(field);
+  };
+  for (const PrintKeyControl& k : PrintKeyControlTable()) {
+    const FormFieldKind kind = k.kind == PrintKeyControlKind::Switch ? FormFieldKind::Check : FormFieldKind::Edit;
+    add({k.control, k.label, kind, k.key, false, FormEntryCheck::None, nullptr, k.section, k.fallback});
+  }
+  for (const PrintFieldControls& f : PrintFieldControlTable()) {
+    const QString label = QString::fromUtf8(f.label);
+    add({f.order, KeptText(label + QStringLiteral("顺序")), FormFieldKind::Edit});
+    add({f.separator, KeptText(label + QStringLiteral("分隔符")), FormFieldKind::Edit});
+    add({f.lineBreak, KeptText(label + QStringLiteral("换行")), FormFieldKind::Check});
+  }
+  for (const PrintLabelControl& l : PrintLabelControlTable())
+    add({l.edit, KeptText(RowLabel(l.name)), FormFieldKind::Edit});
+  for (const PrintFontControl& f : PrintFontControlTable())
+    add({f.combo, KeptText(RowLabel(f.name)), FormFieldKind::FontBox});
+  return fields;
+}
+
 }  // namespace
 
+const FormTable& PrintConfigFormTable() {
+  static const FormTable table{QStringLiteral("cfg"),
+                               QStringLiteral("PRINT"),
+                               {kBuiltIn[0], kBuiltIn[1], kBuiltIn[2]},
+                               PrintConfigFields(),
+                               kValueRows,
+                               kBuiltInValues,
+                               {kPresetCombo, kAddPresetButton, kDeletePresetButton},
+                               false};
+  return table;
+}
+
 const PrintPresetFamily& PrintConfigPresetFamily() {
-  static const PrintPresetFamily family(QStringLiteral("cfg"),
-                                        {kBuiltIn[0], kBuiltIn[1], kBuiltIn[2]},
-                                        QStringLiteral("abcdefg_12345678"));
+  static const PrintPresetFamily family(PrintConfigFormTable(), QStringLiteral("abcdefg_12345678"));
   return family;
 }
 
@@ -145,28 +177,11 @@ void ApplyBuiltInPrintPreset(int position, PrintSettingsForm& form) {
     form.SetText(field->order, QString::number(order++));
     form.SetText(field->separator, QStringLiteral("，"));
   }
-  for (const BuiltInValue& v : kBuiltInValues) {
-    const char* value = v.value[position];
-    if (!value) continue;
-    const QString text = QString::fromUtf8(value);
-    switch (v.put) {
-      case Put::Text: form.SetText(v.control, text); break;
-      case Put::Check: form.SetChecked(v.control, text == QLatin1String("1")); break;
-      case Put::Font: form.SelectFont(v.control, text); break;
-    }
-  }
+  PrintConfigPresetFamily().ApplyBuiltIn(position, form);
 }
 
 void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form) {
-  for (const PresetValue& value : preset.values) {
-    for (const ValueRow& row : kValueRows) {
-      if (value.name != QString::fromUtf8(row.name)) continue;
-      if (row.check)
-        form.SetChecked(row.control, value.value == QLatin1String("1"));
-      else
-        form.SetText(row.control, value.value);
-    }
-  }
+  PrintConfigPresetFamily().ApplyValues(preset, form);
   for (const PrintFieldControls& field : PrintFieldControlTable()) form.SetText(field.order, {});
   for (const PresetKeyRow& row : preset.keyRows) ApplyKeyRow(row, form);
 }
@@ -184,14 +199,7 @@ bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm&
 
 StoredPreset PrintPresetOf(const PrintSettingsForm& form) {
   StoredPreset preset;
-  for (const ValueRow& row : kValueRows) {
-    const QString name = QString::fromUtf8(row.name);
-    if (row.check) {
-      preset.values.append({name, form.Checked(row.control) ? QStringLiteral("1") : QStringLiteral("0")});
-    } else if (!form.Text(row.control).isEmpty()) {
-      preset.values.append({name, form.Text(row.control)});
-    }
-  }
+  preset.values = PrintConfigPresetFamily().ValuesOf(form);
   const QString tagged = QStringLiteral("cfg");
   for (const PrintFieldControls& field : PrintFieldControlTable()) {
     const QString order = form.Text(field.order);

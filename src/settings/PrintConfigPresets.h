@@ -5,6 +5,11 @@
 
 class PrintSettingsForm;
 
+// The print configuration dialog's form as a table: its value controls by
+// label and key.ini key, the value rows its presets keep, its built-in
+// presets and its preset list and buttons.
+const FormTable& PrintConfigFormTable();
+
 // The presets of the print configuration dialog: the built-in
 // "苏氏普通设置", "欧式普通设置" and "dedud设置" (list positions 0 to 2) and the
 // stored ones (value rows tagged 'cfg', key rows under name+"abcdefg_12345678").

@@ -1,5 +1,7 @@
 #include "settings/PrintPresets.h"
 
+#include <iterator>
+
 #include "platform/MessageService.h"
 #include "store/NamedConfigurations.h"
 #include "store/QXDataBase.h"
@@ -14,8 +16,8 @@ SqlValue TextOrNull(const QString& text) {
 
 }  // namespace
 
-PrintPresetFamily::PrintPresetFamily(QString tag, QStringList builtInNames, QString keySuffix)
-    : tag_(std::move(tag)), builtIns_(std::move(builtInNames)), keySuffix_(std::move(keySuffix)) {}
+PrintPresetFamily::PrintPresetFamily(const FormTable& form, QString keySuffix)
+    : form_(form), tag_(form.tab), builtIns_(form.builtInNames), keySuffix_(std::move(keySuffix)) {}
 
 QStringList PrintPresetFamily::StoredNames() const {
   QStringList names;
@@ -118,6 +120,37 @@ bool PrintPresetFamily::Remove(const QString& name) const {
   }
   ShowMessage(QStringLiteral("删除设置成功！"));
   return true;
+}
+
+void PrintPresetFamily::ApplyBuiltIn(int position, PrintSettingsForm& form) const {
+  if (position < 0 || position >= int(std::size(FormPresetValue{}.value))) return;
+  for (const FormPresetValue& v : form_.builtIn) {
+    const char* value = v.value[position];
+    const FormField* field = form_.FindId(v.control);
+    if (!value || !field) continue;
+    const QString text = QString::fromUtf8(value);
+    if (field->kind == FormFieldKind::FontBox) form.SelectFont(field->id, text);
+    else EnterFormValue(*field, text, form);
+  }
+}
+
+void PrintPresetFamily::ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const {
+  for (const PresetValue& value : preset.values)
+    for (const FormPresetRow& row : form_.presetRows)
+      if (value.name == QString::fromUtf8(row.row))
+        if (const FormField* field = form_.FindId(row.control)) EnterFormValue(*field, value.value, form);
+}
+
+QList<PresetValue> PrintPresetFamily::ValuesOf(const PrintSettingsForm& form) const {
+  QList<PresetValue> values;
+  for (const FormPresetRow& row : form_.presetRows) {
+    const FormField* field = form_.FindId(row.control);
+    if (!field) continue;
+    const QString value = FormValue(*field, form);
+    if (value.isEmpty() && !form_.storesEmptyTexts) continue;
+    values.append({QString::fromUtf8(row.row), value});
+  }
+  return values;
 }
 
 bool ConfirmApplyPreset() {

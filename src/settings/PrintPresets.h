@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "settings/FormFields.h"
+
 class CTransaction;
 
 // The presets of the print dialogs. Every print dialog with a "默认设置"
@@ -16,6 +18,8 @@ class CTransaction;
 //    dialog keeps its field, label and font rows), key rows under bname =
 //    name + the dialog's key suffix.
 // Names are bound values; nothing a user types ends up in a statement.
+// The dialog's form table says which control each value row fills and what
+// each built-in preset puts in; applying and collecting go through it.
 
 struct PresetValue {
   QString name;
@@ -36,7 +40,11 @@ struct StoredPreset {
 
 class PrintPresetFamily {
  public:
-  PrintPresetFamily(QString tag, QStringList builtInNames, QString keySuffix = QString());
+  // The family of the form's presets: its tab, its built-in names, its rows.
+  explicit PrintPresetFamily(const FormTable& form, QString keySuffix = QString());
+
+  const FormTable& Form() const { return form_; }
+  const QString& Tag() const { return tag_; }
 
   const QStringList& BuiltInNames() const { return builtIns_; }
   bool IsBuiltIn(const QString& name) const { return builtIns_.contains(name); }
@@ -61,9 +69,19 @@ class PrintPresetFamily {
   // "删除设置": removes the preset's rows (values and key rows) and reports.
   bool Remove(const QString& name) const;
 
+  // Puts the built-in preset at list position `position` into the form, as
+  // the table gives it (nothing for a position with no built-in preset).
+  void ApplyBuiltIn(int position, PrintSettingsForm& form) const;
+  // Puts a stored preset's value rows into their controls; names the table
+  // does not know are passed over.
+  void ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const;
+  // The value rows a preset keeps of the form, in the table's order.
+  QList<PresetValue> ValuesOf(const PrintSettingsForm& form) const;
+
  private:
   QString KeyOf(const QString& name) const { return name + keySuffix_; }
 
+  const FormTable& form_;
   QString tag_;
   QStringList builtIns_;
   QString keySuffix_;

@@ -64,4 +64,6 @@ enum PrintSettingsControlId {
   kCharsetCombo = 1407,  // "字符集"
   kSpouseEndMark = 1080, // label row 103, also written as PRINT WIFE_INTER
   kSimplifiedBox = 1446, // "简体输出": also switches the printed script
+  kAddPresetButton = 1419,    // "增加配置"
+  kDeletePresetButton = 1418, // "删除配置"
 };

@@ -201,6 +201,8 @@ class CTreeListData : public GenealogySession {
   void LoadChartFonts(ChartFonts* fonts) const;
   bool SaveGeneDiffer(const QString& totalGeneration, const QString& totalHeading);
   void LoadGeneDiffer(QString* totalGeneration, QString* totalHeading) const;
+  // The smallest of five integers (the printing-house book compares five
+  // widths at once).
   static int Min5(int a, int b, int c, int d, int e);
 
   // ---- Member fields for the print styles ----

@@ -63,7 +63,7 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
   ChartForm form(ChartScreenFormLayout(), &run->data);
   form.Open();
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
-    const ChartControl* control = form.Find(keys.at(i));
+    const FormField* control = form.Find(keys.at(i));
     if (!control) {
       PrintLine(QStringLiteral("unknown setting: ") + keys.at(i));
       return nullptr;

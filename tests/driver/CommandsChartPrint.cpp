@@ -117,7 +117,7 @@ int ChartPdfCommand(DriverContext& context) {
       hideFemaleMark = value == u"1" ? 1 : 0;
       continue;
     }
-    const ChartControl* control = form.Find(key);
+    const FormField* control = form.Find(key);
     if (!control) {
       PrintLine(QStringLiteral("unknown setting: ") + key);
       return kDriverFailed;

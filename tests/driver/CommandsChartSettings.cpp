@@ -21,18 +21,18 @@ void PrintPresets(const ChartForm& form) { PrintLine(QStringLiteral("presets=") 
 // font boxes.
 void PrintForm(const ChartForm& form) {
   for (const ChartKeyText& t : form.KeyTexts()) PrintLine(t.key + u'=' + t.text);
-  for (const ChartControl& c : form.Layout().controls)
-    if (c.kind == ChartControlKind::Check && !c.key) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
-  for (const ChartControl& c : form.Layout().controls)
-    if (c.kind == ChartControlKind::FontBox) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
+  for (const FormField& c : form.Layout().controls)
+    if (c.kind == FormFieldKind::Check && !c.key) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
+  for (const FormField& c : form.Layout().controls)
+    if (c.kind == FormFieldKind::FontBox) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
 }
 
 // What the opener reads, under the names of the form.
 template <class Record>
 void PrintOpenerValues(const ChartForm& form, const Record& values) {
   for (const ChartKeyText& t : Record::Table().TextsOf(values)) PrintLine(t.key + u'=' + t.text);
-  for (const ChartControl& c : form.Layout().controls) {
-    if (c.key || c.kind == ChartControlKind::Edit) continue;
+  for (const FormField& c : form.Layout().controls) {
+    if (c.key || c.kind == FormFieldKind::Edit) continue;
     Record probe = values;
     if (probe.Set(ChartForm::NameOf(c), form.Shown(c))) PrintLine(ChartForm::NameOf(c) + u'=' + form.Shown(c));
   }
@@ -82,7 +82,7 @@ int ChartSettingsSetCommand(DriverContext& context) {
     } else if (arg == u"--print-graphic" && print) {
       end = End::PrintGraphic;
     } else if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
-      const ChartControl* control = form.Find(arg.left(eq));
+      const FormField* control = form.Find(arg.left(eq));
       if (!control) {
         PrintLine(QStringLiteral("unknown control: ") + arg.left(eq));
         return kDriverFailed;

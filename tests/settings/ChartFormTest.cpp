@@ -31,11 +31,11 @@ class ChartFormTest : public ::testing::Test, public GenealogyTest {
     return form;
   }
   static QString Shown(const ChartForm& form, const QString& name) {
-    const ChartControl* c = form.Find(name);
+    const FormField* c = form.Find(name);
     return c ? form.Shown(*c) : QStringLiteral("<no control>");
   }
   static void Enter(ChartForm& form, const QString& name, const QString& value) {
-    const ChartControl* c = form.Find(name);
+    const FormField* c = form.Find(name);
     ASSERT_TRUE(c) << name.toStdString();
     form.Enter(*c, value);
   }

@@ -28,19 +28,19 @@ DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resource
   c.push_back(Flat(kDeleteChartPreset, QStringLiteral("删除设置"), kMargin + 190, kMargin, 46, 14));
   int field = 0;
   int y = kMargin + 24;
-  for (const ChartControl& control : layout.controls) {
-    if (control.hidden || control.kind == ChartControlKind::Check) continue;
+  for (const FormField& control : layout.controls) {
+    if (control.hidden || control.kind == FormFieldKind::Check) continue;
     const int x = kMargin + (field % 2) * kColumn;
     const int top = y + (field / 2) * kRow;
     c.push_back(Text(ChartForm::NameOf(control), x, top + 2, kLabelWidth, 8));
-    if (control.kind == ChartControlKind::Edit) c.push_back(Edit(control.id, x + kLabelWidth, top, kFieldWidth, 12));
+    if (control.kind == FormFieldKind::Edit) c.push_back(Edit(control.id, x + kLabelWidth, top, kFieldWidth, 12));
     else c.push_back(Combo(control.id, x + kLabelWidth, top, kFieldWidth, 120));
     ++field;
   }
   y += ((field + 1) / 2) * kRow + 4;
   int box = 0;
-  for (const ChartControl& control : layout.controls) {
-    if (control.hidden || control.kind != ChartControlKind::Check) continue;
+  for (const FormField& control : layout.controls) {
+    if (control.hidden || control.kind != FormFieldKind::Check) continue;
     c.push_back(Check(control.id, ChartForm::NameOf(control), kMargin + (box % 3) * kBoxWidth, y + (box / 3) * 14,
                       kBoxWidth - 4, 10));
     ++box;
@@ -50,11 +50,11 @@ DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resource
     c.push_back(Text(note, kMargin, y, 2 * kColumn, 8));
     y += 11;
   }
-  for (const ChartControl& control : layout.controls) {
+  for (const FormField& control : layout.controls) {
     if (!control.hidden) continue;
     switch (control.kind) {
-      case ChartControlKind::Edit: c.push_back(Edit(control.id, 0, 0, 20, 12, kHidden)); break;
-      case ChartControlKind::Check: c.push_back(Check(control.id, ChartForm::NameOf(control), 0, 0, 40, 10, kHidden)); break;
+      case FormFieldKind::Edit: c.push_back(Edit(control.id, 0, 0, 20, 12, kHidden)); break;
+      case FormFieldKind::Check: c.push_back(Check(control.id, ChartForm::NameOf(control), 0, 0, 40, 10, kHidden)); break;
       default: {
         ControlEntry combo = Combo(control.id, 0, 0, 40, 120);
         combo.style |= kHidden;
@@ -77,13 +77,13 @@ CChartSettingsDialog::CChartSettingsDialog(const ChartFormLayout& layout, const 
 bool CChartSettingsDialog::OnInitDialog() {
   form_.SetTree(m_pTreeList);
   form_.Open();
-  for (const ChartControl& c : form_.Layout().controls) {
+  for (const FormField& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     if (!w) continue;
     if (c.tip) w->setToolTip(QString::fromUtf16(c.tip));
     auto* combo = qobject_cast<QComboBox*>(w);
     if (!combo) continue;
-    if (c.kind == ChartControlKind::SideBox) {
+    if (c.kind == FormFieldKind::SideBox) {
       // A drop list: the side stored is always one of the two shown.
       combo->addItems({QStringLiteral("正面"), QStringLiteral("反面")});
     } else {
@@ -101,7 +101,7 @@ bool CChartSettingsDialog::OnInitDialog() {
 }
 
 void CChartSettingsDialog::ReadForm() {
-  for (const ChartControl& c : form_.Layout().controls) {
+  for (const FormField& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) form_.Enter(c, edit->text());
     else if (auto* box = qobject_cast<QCheckBox*>(w)) form_.Enter(c, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -110,7 +110,7 @@ void CChartSettingsDialog::ReadForm() {
 }
 
 void CChartSettingsDialog::ShowForm() {
-  for (const ChartControl& c : form_.Layout().controls) {
+  for (const FormField& c : form_.Layout().controls) {
     QWidget* w = GetDlgItem(c.id);
     const QString shown = form_.Shown(c);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -36,7 +36,7 @@ struct SuFramePage {
 // The page kinds of the Su book: the base pages and their variants.
 enum class SuFrameKind {
   None,              // nothing of its own: a PDF body draws the page
-  Main,              // 10.1 / 11.1 base pages
+  Main,              // the plain front and back pages every variant starts from
   Lineage,           // the labels on every page (取消世系 unticked)
   LineageIndex,      // style codes 5 and 6: closed frame, boxed fold strip
   BriefLineage,      // style codes 7 and 8

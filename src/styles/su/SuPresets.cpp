@@ -10,12 +10,84 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The values a form set keeps, by the name its row carries.
-struct SetRow {
-  const char* name;
+// The form's value controls by the labels the window shows.
+struct Labelled {
   int control;
+  const char* label;
+  FormFieldKind kind;
+  bool hidden;
 };
-constexpr SetRow kSetRows[] = {
+constexpr Labelled kLabelled[] = {
+    {kSuBookName, "家谱名称", FormFieldKind::Edit, false},
+    {kSuVolume, "卷号", FormFieldKind::Edit, false},
+    {kSuHallName, "堂号", FormFieldKind::Edit, false},
+    {kSuAddress, "地址", FormFieldKind::Edit, false},
+    {kSuFrontDate, "续修日期", FormFieldKind::Edit, false},
+    {kSuBackDate, "反面日期", FormFieldKind::Edit, false},
+    {kSuFontCombo, "字体选择", FormFieldKind::FontBox, false},
+    {kSuSideCombo, "打印方式选择", FormFieldKind::SideBox, false},
+    {kSuBranchTag, "公派", FormFieldKind::Edit, true},
+    {kSuBookNamePos, "家谱名称位置", FormFieldKind::Edit, false},
+    {kSuHallNamePos, "堂号位置", FormFieldKind::Edit, false},
+    {kSuFishTailPos, "鱼尾位置", FormFieldKind::Edit, false},
+    {kSuAddressPos, "地址位置", FormFieldKind::Edit, false},
+    {kSuTopTextFontSize, "顶部文本字号", FormFieldKind::Edit, false},
+    {kSuAddressFontSize, "地址字号", FormFieldKind::Edit, false},
+    {kSuNameFontSize, "名称字号", FormFieldKind::Edit, false},
+    {kSuBodyFontSize, "正文字号", FormFieldKind::Edit, false},
+    {kSuConnectorPos, "竖线连线位置", FormFieldKind::Edit, false},
+    {kSuBodyHeight, "正文高度", FormFieldKind::Edit, false},
+    {kSuFrontMargin, "正面页边距", FormFieldKind::Edit, false},
+    {kSuBackMargin, "反面页边距", FormFieldKind::Edit, false},
+    {kSuTopMargin, "页面顶边距", FormFieldKind::Edit, false},
+    {kSuPageWidth, "页面宽度", FormFieldKind::Edit, false},
+    {kSuPageHeight, "页面高度", FormFieldKind::Edit, false},
+    {kSuMemberSpacing, "族人间距", FormFieldKind::Edit, false},
+    {kSuStartPage, "起始页码", FormFieldKind::Edit, false},
+    {kSuCharsPerColumn, "竖行显示字数", FormFieldKind::Edit, false},
+    {kSuColumnSpacing, "竖行文字间距", FormFieldKind::Edit, false},
+    {kSuBlockGenerations, "x打印代数", FormFieldKind::Edit, true},
+    {kSuStartGeneration, "起始世代", FormFieldKind::Edit, false},
+    {kSuEndGeneration, "结束世代", FormFieldKind::Edit, false},
+    {kSuCurrentNode, "当前节点", FormFieldKind::Check, false}};
+
+// The [SPRINT] keys the form writes besides its keyed edits.
+struct ExtraKey {
+  int control;
+  const char* key;
+  const char* fallback;
+};
+constexpr ExtraKey kExtraKeys[] = {{kSuSideCombo, "DOUBLE", "正面"},
+                                   {kSuStartGeneration, "GENE_START", nullptr},
+                                   {kSuEndGeneration, "GENE_END", nullptr},
+                                   {kSuAlignNames, "PRINT_NAME", "1"}};
+
+FormField FieldOf(int control, const char* label, FormFieldKind kind, bool hidden) {
+  FormField field{control, label, kind};
+  field.hidden = hidden;
+  for (const SuFormKey& key : SuFormKeys())
+    if (key.control == control) {
+      field.key = key.key;
+      field.fallback = key.fallback;
+    }
+  for (const ExtraKey& key : kExtraKeys)
+    if (key.control == control) {
+      field.key = key.key;
+      field.fallback = key.fallback;
+    }
+  return field;
+}
+
+std::vector<FormField> SuFormFields() {
+  std::vector<FormField> fields;
+  for (const Labelled& l : kLabelled) fields.push_back(FieldOf(l.control, l.label, l.kind, l.hidden));
+  for (const SuCheckBox& box : SuCheckBoxes())
+    fields.push_back(FieldOf(box.control, box.label, FormFieldKind::Check, box.hidden));
+  return fields;
+}
+
+// The values a form set keeps, by the name its row carries.
+const std::vector<FormPresetRow> kSetRows = {
     {"页面宽度", kSuPageWidth},       {"页面高度", kSuPageHeight},
     {"页面左边距", kSuFrontMargin},   {"页面右边距", kSuBackMargin},
     {"页面顶边距", kSuTopMargin},     {"名称字号", kSuNameFontSize},
@@ -27,12 +99,10 @@ constexpr SetRow kSetRows[] = {
     {"日期位置", kSuFishTailPos},     {"房号位置", kSuHallNamePos},
     {"家谱名称位置", kSuBookNamePos}};
 
-// The edits a built-in preset sets; nullptr leaves the edit alone.
-struct EditValue {
-  int control;
-  const char* value[3];
-};
-constexpr EditValue kEditValues[] = {
+// What each built-in preset puts into the form; nullptr leaves the control
+// alone. What they write beside the form is ApplyBuiltInSuPreset's.
+const std::vector<FormPresetValue> kBuiltInValues = {
+    {kSuSideCombo, {"正面", "正面", nullptr}},
     {kSuAddressFontSize, {"24", "24", nullptr}}, {kSuBodyFontSize, {"12", "18", "18"}},
     {kSuNameFontSize, {"18", "26", "26"}},       {kSuFrontMargin, {"11", "11", nullptr}},
     {kSuBackMargin, {"17", "17", nullptr}},      {kSuTopMargin, {"35", "35", nullptr}},
@@ -40,7 +110,8 @@ constexpr EditValue kEditValues[] = {
     {kSuAddressPos, {"28", "28", nullptr}},      {kSuBookNamePos, {"-8", "0", nullptr}},
     {kSuBodyHeight, {"0", "0", nullptr}},        {kSuConnectorPos, {"33", "39", nullptr}},
     {kSuCharsPerColumn, {"7", "6", "6"}},        {kSuColumnSpacing, {"7", "8", "8"}},
-    {kSuTopTextFontSize, {"12", "12", nullptr}}, {kSuMemberSpacing, {"14", "6", "6"}}};
+    {kSuTopTextFontSize, {"12", "12", nullptr}}, {kSuMemberSpacing, {"14", "6", "6"}},
+    {kSuAlignNames, {nullptr, "0", "1"}},        {kSuPrintPortraits, {nullptr, "1", nullptr}}};
 
 // A key.ini [PRINT] value a built-in preset writes, and the text the tree's
 // loaded configuration holds for it in its own units.
@@ -140,18 +211,26 @@ void PlaceHeadingsPicture(SuOutputSettings& s, const CTreeListSettings& held) {
 
 }  // namespace
 
+const FormTable& SuFormTable() {
+  static const FormTable table{QStringLiteral("su"),
+                               QStringLiteral("SPRINT"),
+                               {U("普通设置"), U("图形设置"), U("名称对齐设置")},
+                               SuFormFields(),
+                               kSetRows,
+                               kBuiltInValues,
+                               {kSuPresetCombo, kSuAddPreset, kSuDeletePreset}};
+  return table;
+}
+
 const PrintPresetFamily& SuPresetFamily() {
-  static const PrintPresetFamily family(QStringLiteral("su"),
-                                        {U("普通设置"), U("图形设置"), U("名称对齐设置")});
+  static const PrintPresetFamily family(SuFormTable());
   return family;
 }
 
 void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
   if (position < 0 || position > 2) return;
   HeldSettings held(s.tree);
-  if (position < 2) s.form.SetText(kSuSideCombo, U("正面"));
-  for (const EditValue& e : kEditValues)
-    if (const char* value = e.value[position]) s.form.SetText(e.control, QString::fromUtf8(value));
+  SuPresetFamily().ApplyBuiltIn(position, s.form);
   WriteGeneFontWidth(*held);
   switch (position) {
     case 0:
@@ -164,25 +243,20 @@ void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
       held->m_fNameDiffer2 = 2.25;
       break;
     case 1:
-      s.form.SetChecked(kSuAlignNames, false);
       IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"),
                            SuKeyIni());
       WritePrintValues(kPicturePrintValues, *held);
       WriteSuPos(15, *held);
       PlaceHeadingsPicture(s, *held);
-      s.form.SetChecked(kSuPrintPortraits, true);
       break;
     default:
-      s.form.SetChecked(kSuAlignNames, true);
       WriteSuPos(0, *held);
       break;
   }
 }
 
 void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
-  for (const PresetValue& value : preset.values)
-    for (const SetRow& row : kSetRows)
-      if (value.name == U(row.name)) s.form.SetText(row.control, value.value);
+  SuPresetFamily().ApplyValues(preset, s.form);
 }
 
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
@@ -198,6 +272,6 @@ bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) 
 
 StoredPreset SuPresetOf(const SuOutputSettings& s) {
   StoredPreset preset;
-  for (const SetRow& row : kSetRows) preset.values.append({U(row.name), s.form.Text(row.control)});
+  preset.values = SuPresetFamily().ValuesOf(s.form);
   return preset;
 }

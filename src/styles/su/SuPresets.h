@@ -5,6 +5,11 @@
 
 class SuOutputSettings;
 
+// The Su-style output form as a table: its value controls by label and
+// [SPRINT] key, the values its form sets keep, its built-in presets and its
+// preset list and buttons.
+const FormTable& SuFormTable();
+
 // The presets of the Su-style output form: the built-in "普通设置",
 // "图形设置" and "名称对齐设置" (list positions 0 to 2) and the form sets the
 // user stores under names of his own (value rows tagged 'su').

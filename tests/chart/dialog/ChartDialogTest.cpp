@@ -11,7 +11,7 @@
 #include "VisualCompare.h"
 #include "chart/ChartScroll.h"
 #include "chart/dialog/ChartView.h"
-#include "chart/dialog/DialogGene_2.h"
+#include "chart/dialog/OpenChartOptionsDialog.h"
 #include "chart/dialog/DialogPic.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"

@@ -1,4 +1,4 @@
-#include "chart/dialog/DialogGene_2.h"
+#include "chart/dialog/OpenChartOptionsDialog.h"
 
 #include "platform/MessageService.h"
 #include "platform/dialog/TemplateControls.h"
@@ -13,9 +13,9 @@ DialogTemplate Gene2Template() {
   t.cx = 186;
   t.cy = 90;
   t.controls = {
-      Check(CDialogGene_2::IDC_RIGHT_TO_LEFT, QStringLiteral("从右到左浏览"), 20, 14, 90, 10),
-      Check(CDialogGene_2::IDC_HIDE_WOMEN, QStringLiteral("隐藏女性"), 20, 30, 90, 10),
-      Check(CDialogGene_2::IDC_BROWSE_BRANCH, QStringLiteral("浏览分支"), 20, 46, 90, 10),
+      Check(COpenChartOptionsDialog::IDC_RIGHT_TO_LEFT, QStringLiteral("从右到左浏览"), 20, 14, 90, 10),
+      Check(COpenChartOptionsDialog::IDC_HIDE_WOMEN, QStringLiteral("隐藏女性"), 20, 30, 90, 10),
+      Check(COpenChartOptionsDialog::IDC_BROWSE_BRANCH, QStringLiteral("浏览分支"), 20, 46, 90, 10),
       Flat(1, QStringLiteral("确定"), 124, 66, 50, 14),
   };
   t.controls.back().style |= kDefault;
@@ -24,9 +24,9 @@ DialogTemplate Gene2Template() {
 
 }  // namespace
 
-CDialogGene_2::CDialogGene_2(QWidget* parent) : CFeatureDialog(Gene2Template(), parent) {}
+COpenChartOptionsDialog::COpenChartOptionsDialog(QWidget* parent) : CFeatureDialog(Gene2Template(), parent) {}
 
-bool CDialogGene_2::OnInitDialog() {
+bool COpenChartOptionsDialog::OnInitDialog() {
   const std::pair<int, const char16_t*> tips[] = {
       {IDC_RIGHT_TO_LEFT, u"长子排在下面， 排行大的排在下面，排行小的排在上面"},
       {IDC_HIDE_WOMEN, u"女性不显示在宝塔树上"},
@@ -37,7 +37,7 @@ bool CDialogGene_2::OnInitDialog() {
   return true;
 }
 
-void CDialogGene_2::ReadOptions() {
+void COpenChartOptionsDialog::ReadOptions() {
   m_rightToLeft = IsDlgButtonChecked(IDC_RIGHT_TO_LEFT) ? 1 : 0;
   m_hideWomen = IsDlgButtonChecked(IDC_HIDE_WOMEN) ? 1 : 0;
   m_browseBranch = IsDlgButtonChecked(IDC_BROWSE_BRANCH) ? 1 : 0;
