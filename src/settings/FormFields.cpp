@@ -28,6 +28,22 @@ const FormField* FormTable::Find(const QString& name) const {
   return labelled;
 }
 
+QString FormTable::OutsideName(const FormField& field) const {
+  if (!field.label || Find(field.Name()) == &field || !field.key) return field.Name();
+  return SectionOf(field) + u'.' + QString::fromLatin1(field.key);
+}
+
+QStringList FormTable::Faults() const {
+  QStringList faults;
+  for (const FormPresetValue& v : builtIn)
+    if (!FindId(v.control)) faults << QStringLiteral("built-in value for no control %1").arg(v.control);
+  for (const FormPresetRow& r : presetRows)
+    if (!FindId(r.control)) faults << QStringLiteral("preset row %1 for no control").arg(QString::fromUtf8(r.row));
+  for (const FormField& f : controls)
+    if (Find(OutsideName(f)) != &f) faults << QStringLiteral("%1 finds another control").arg(OutsideName(f));
+  return faults;
+}
+
 QString FormValue(const FormField& field, const PrintSettingsForm& form) {
   if (field.kind == FormFieldKind::Check) return form.Checked(field.id) ? QStringLiteral("1") : QStringLiteral("0");
   return form.Text(field.id);

@@ -74,6 +74,13 @@ struct FormTable {
   const FormField* Find(const QString& name) const;
   // The key.ini section of a keyed control.
   QString SectionOf(const FormField& field) const;
+  // The name a field is known by from outside: its label when the label
+  // finds it, else SECTION.KEY (a label shared with an edit), else its label.
+  QString OutsideName(const FormField& field) const;
+  // What would make the table act on nothing or on the wrong control: a
+  // built-in value or preset row naming no control, a field its outside
+  // name does not find. Empty for a sound table.
+  QStringList Faults() const;
 };
 
 // A text built at run time for a table (a label made of other tables'

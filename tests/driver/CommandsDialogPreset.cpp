@@ -111,20 +111,14 @@ bool Type(CTemplateDialog& dialog, const FormField& field, const QString& value)
   return true;
 }
 
-// The name a field is printed under: its label when the label finds it,
-// else SECTION.KEY, so that every printed name can be typed back.
-QString PrintedName(const FormTable& table, const FormField& field) {
-  if (!field.label || table.Find(field.Name()) == &field || !field.key) return field.Name();
-  return table.SectionOf(field) + u'.' + QString::fromLatin1(field.key);
-}
-
+// Every field under the name that types into it again.
 void PrintFields(const CTemplateDialog& dialog, const FormTable& table) {
   for (const FormField& field : table.controls) {
     if (!dialog.GetDlgItem(field.id)) continue;
     const QString value = field.kind == FormFieldKind::Check
                               ? (dialog.IsDlgButtonChecked(field.id) ? QStringLiteral("1") : QStringLiteral("0"))
                               : dialog.GetDlgItemText(field.id);
-    PrintLine(PrintedName(table, field) + u'=' + value);
+    PrintLine(table.OutsideName(field) + u'=' + value);
   }
 }
 

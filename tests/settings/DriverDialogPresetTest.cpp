@@ -8,7 +8,7 @@
 
 namespace {
 
-// A new folder with the genealogy 陈氏 for every case.
+// A new folder with the genealogy 陈氏.
 class DriverDialogPreset : public ::testing::Test {
  protected:
   static void NewFolder(const QTemporaryDir& dir) {
@@ -61,11 +61,11 @@ TEST_F(DriverDialogPreset, EveryPrintDialogAnswersTheSameCommand) {
        {"box: 族谱编印|设置名称不能为默认设置名称！"},
        {"box: 族谱编印|增加设置成功！"}},
       {"su: a deleted set leaves the list",
-       {{"su", "add", "A4"}},
-       {"su", "delete", "A4"},
+       {{"su", "add", "B5"}},
+       {"su", "delete", "B5"},
        0,
-       {"box: 族谱编印|删除设置成功！", "preset=普通设置"},
-       {"preset=A4"}},
+       {"box: 族谱编印|删除设置成功！", "preset=普通设置", "preset=A4"},
+       {"preset=B5"}},
       {"cfg: a built-in preset by its list position",
        {},
        {"cfg", "apply", "欧式普通设置", "连线宽度=9"},
@@ -123,10 +123,11 @@ TEST_F(DriverDialogPreset, EveryPrintDialogAnswersTheSameCommand) {
       {"an unknown field", {}, {"su", "list", "无此=1"}, 1, {"unknown field: 无此"}, {}},
       {"an unknown preset", {}, {"cfg", "apply", "无此"}, 1, {"unknown preset: 无此"}, {kAsk}},
   };
+  // One folder for all: each case stores under names of its own.
+  QTemporaryDir dir;
+  NewFolder(dir);
   for (const PresetCase& c : cases) {
     SCOPED_TRACE(c.what);
-    QTemporaryDir dir;
-    NewFolder(dir);
     for (const QStringList& before : c.before)
       ASSERT_EQ(Run(dir, before).exitCode, 0) << before.join(' ').toStdString();
     const ProcessOutput out = Run(dir, c.args);

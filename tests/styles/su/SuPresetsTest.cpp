@@ -154,4 +154,18 @@ TEST_F(SuPresetsTest, OpeningAConfigurationWithoutItsIniCopyChangesNothing) {
   }
 }
 
+// The form table the presets and the driver go through: every value names a
+// control of it, and the keyed edits carry their [SPRINT] defaults.
+TEST(SuFormTable, EveryValueNamesAControlAndTheKeysCarryTheirDefaults) {
+  const FormTable& table = SuFormTable();
+  EXPECT_EQ(table.tab, "su");
+  EXPECT_EQ(table.Faults(), QStringList());
+  const FormField* width = table.Find("页面宽度");
+  ASSERT_TRUE(width);
+  EXPECT_EQ(table.Find("SPRINT.WIDTH"), width);
+  EXPECT_STREQ(width->fallback, "480");
+  EXPECT_EQ(table.Find("打印方式选择")->kind, FormFieldKind::SideBox);
+  EXPECT_EQ(table.Find("名称对齐")->kind, FormFieldKind::Check);
+}
+
 }  // namespace
