@@ -1,5 +1,7 @@
 #include "flows/FlowEngine.h"
 
+#include <algorithm>
+
 #include "platform/MessageService.h"
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
@@ -95,7 +97,52 @@ class Walk {
     if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
-    return digits > 1 && digits <= args_.perColumn && st_.rows + digits > args_.perColumn;
+    if (digits <= 1 || digits > RowsOfAColumn()) return false;
+    return st_.rows + digits > args_.perColumn || Below(st_.Y + (digits - 1) * AdvanceOf(st_.h) + Cell());
+  }
+
+  // The glyphs a column begun at the top holds: its count, or fewer where
+  // the floor comes first.
+  int RowsOfAColumn() const {
+    const int floor = Floor();
+    const int advance = AdvanceOf(st_.h);
+    if (floor == 0 || advance <= 0) return args_.perColumn;
+    return std::min(args_.perColumn, (floor - st_.Y0 - Cell()) / advance + 1);
+  }
+
+  // The floor of the column in the face's units; 0 without one. A floor
+  // that leaves no room for a single glyph below the column top is no floor.
+  int Floor() const {
+    if (args_.floor <= 0 || face_.Down() != 1 || face_.CellHeight(st_) <= 0) return 0;
+    const int floor = face_.FromPoints(args_.floor);
+    return floor >= st_.Y0 + Cell() ? floor : 0;
+  }
+  int Cell() const { return face_.CellHeight(st_); }
+  bool Below(int y) const {
+    const int floor = Floor();
+    return floor > 0 && y > floor;
+  }
+  // The column holds its count of glyphs, or the next one would reach below
+  // the floor.
+  bool ColumnFull() const { return st_.rows >= args_.perColumn || Below(st_.Y + Cell()); }
+  // Whether a mark that may not begin a column can hang below the glyph
+  // whose row ends at `y`: a pause mark, set in the upper half of its cell,
+  // where that half stays above the floor.
+  bool HangsAtFloor(const MarkupToken& mark, int y) const {
+    if (!Below(y + Cell())) return true;
+    return IsCornerMark(mark.text) && !Below(y + Cell() - st_.h / 2);
+  }
+  bool HangsAtFloor(const MarkupToken& next) const { return HangsAtFloor(next, st_.Y); }
+  // The floor ends the column after the next glyph, and the mark after that
+  // could neither hang below it nor begin a column: the column breaks now, so
+  // that the glyph and its mark begin the next one together.
+  bool PushesMarkOn() const {
+    if (Floor() == 0 || i_ + 2 >= tokens_.size()) return false;
+    const MarkupToken& next = tokens_[i_ + 1];
+    const MarkupToken& mark = tokens_[i_ + 2];
+    if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
+    const int y = st_.Y + AdvanceOf(st_.h);
+    return Below(y + Cell()) && !HangsAtFloor(mark, y);
   }
 
   int AdvanceOf(int h) const {
@@ -183,7 +230,8 @@ class Walk {
   bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text); }
 
   void ColumnEndAfterFull() {
-    if (st_.rows < args_.perColumn || NextIsBreakLetter()) return;
+    if (!ColumnFull() && PushesMarkOn()) return NewColumn(BreakKind::AfterFull);
+    if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     bool breaks = false;
     if (d_.alwaysHang) {
@@ -194,14 +242,15 @@ class Walk {
         breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
       if (rx_.printWord2 == u"0") breaks = true;
     }
+    if (next && !HangsAtFloor(*next)) breaks = true;
     if (WhiteRunEndsBeforeBreakLetter()) breaks = false;
     if (breaks && next) NewColumn(BreakKind::AfterFull);
   }
 
   void ColumnEndAfterHalf() {
-    if (st_.rows < args_.perColumn || NextIsBreakLetter()) return;
+    if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
-    if (!next || Hangs(*next)) return;
+    if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
     NewColumn(BreakKind::AfterHalf);
   }
 

@@ -17,6 +17,7 @@ struct FlowArgs {
   int glyphWidth = 0;
   int glyphStep = 0;
   int limitX = 0;  // no column begins at or left of the stop line derived from it
+  int floor = 0;   // points: no glyph cell reaches below it (0: none); see CPrintRX::columnFloor
 };
 
 // What a flow hands back.
@@ -82,6 +83,9 @@ class FlowFace {
   virtual void BraceRun(FlowState& state, bool open) = 0;
   virtual void DrawFull(FlowState& state, const QString& glyph) = 0;
   virtual void DrawHalf(FlowState& state, const QString& glyph) = 0;
+  // The height, in the face's units, of the cell the next glyph takes in the
+  // current font; 0 where the face keeps no floor.
+  virtual int CellHeight(const FlowState&) const { return 0; }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }

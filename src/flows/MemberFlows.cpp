@@ -21,10 +21,9 @@ int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
 int MemberPrinter(CPrintRX& rx, const FlowDescription& d, int x, int y, int columnStep, int perColumn,
             QString text, int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
             int limitX) {
-  return Finish(
-      RunPrinterFlow(
-          rx, d, MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
-      overflow, remainder);
+  FlowArgs args = MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+  args.floor = rx.columnFloor;
+  return Finish(RunPrinterFlow(rx, d, std::move(args)), overflow, remainder);
 }
 
 int Pdf(CPrintRX& rx, PdfTwin twin, int x, int y, int columnStep, int perColumn, QString text,

@@ -1,5 +1,8 @@
 #include "flows/PrinterFlowFace.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "print/PrintRX.h"
 
 LOGFONT FlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
@@ -286,3 +289,7 @@ FlowOutcome RunPreparedOnPrinter(CPrintRX& rx, const FlowDescription& descriptio
 }
 
 int PrinterFlowFace::NameFontSize() const { return rx_.nameFontSize; }
+
+int PrinterFlowFace::CellHeight(const FlowState& st) const {
+  return std::max({std::abs(current_->lfHeight), st.h, 0});
+}

@@ -50,6 +50,7 @@ class PrinterFlowFace : public FlowFace {
   void DrawFull(FlowState& state, const QString& glyph) override;
   void DrawHalf(FlowState& state, const QString& glyph) override;
   int FromPoints(int points) const override { return points * dpi_ / 72; }
+  int CellHeight(const FlowState&) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;
 

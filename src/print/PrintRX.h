@@ -77,6 +77,10 @@ class CPrintRX {
   double nameSpacing = 0;
   int printNameWord = 0;
   int wordPos = 0;
+  // The lowest y, points, a glyph of a printer member-text column may reach
+  // (the bottom of the band it stands in); a column breaks before a glyph
+  // that would pass it. 0: no such floor.
+  int columnFloor = 0;
   int halfStepMode = 0;
   static constexpr int kFontSlots = 10;
   static constexpr int kFontVariants = 4;

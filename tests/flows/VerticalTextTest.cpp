@@ -74,6 +74,41 @@ TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnUnlessHangingIsOff) {
   }
 }
 
+struct FloorCase {
+  const char* what;
+  const char16_t* text;
+  int floor;  // points
+  const char* placed;
+};
+
+// Rows 60 device units apart, body cells 67 high (2.25 x 30): from the top
+// at 416, three glyphs end at 603, four at 663 (a floor of 74 points is at
+// 616 device units, 78 at 650, 82 at 683). Digits are turned, a little right.
+TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
+  const FloorCase cases[] = {
+      {"three rows fit above 616", u"甲乙丙丁戊", 74, "甲@833,416 乙@833,476 丙@833,536 丁@500,416 戊@500,476"},
+      {"a pause mark whose upper half fits hangs below the last row", u"甲乙丙，丁", 78,
+       "甲@833,416 乙@833,476 丙@833,536 ，@863,566 丁@500,416"},
+      {"a glyph goes on with a mark that could not hang", u"甲乙丙，丁", 74,
+       "甲@833,416 乙@833,476 丙@500,416 ，@530,446 丁@500,536"},
+      {"a number goes on whole in the next column", u"甲乙1952", 82,
+       "甲@833,416 乙@833,476 1@554,416 9@554,476 5@554,536 2@554,596"},
+      {"a number longer than a column breaks where the column ends", u"甲乙1952", 74,
+       "甲@833,416 乙@833,476 1@887,536 9@554,416 5@554,476 2@554,536"},
+      {"a floor above the first row's foot is none", u"甲乙丙丁", 55,
+       "甲@833,416 乙@833,476 丙@833,536 丁@833,596"},
+      {"no floor", u"甲乙丙丁戊", 0, "甲@833,416 乙@833,476 丙@833,536 丁@833,596 戊@833,656"},
+  };
+  for (const FloorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    rx().columnFloor = c.floor;
+    Run(&FlowVerticalText, QString::fromUtf16(c.text), 10);
+    EXPECT_EQ(Placed().toStdString(), c.placed);
+    EXPECT_FALSE(overflow);
+  }
+  rx().columnFloor = 0;
+}
+
 TEST_F(VerticalText, ATextThatEndsWithAFullColumnStartsNoFurtherColumn) {
   EXPECT_EQ(Run(&FlowVerticalText, QStringLiteral("甲乙丙"), 3), 99);
   EXPECT_FALSE(overflow);

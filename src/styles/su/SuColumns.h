@@ -77,6 +77,25 @@ class CSuColumns {
   int ColumnTop(const SuColumnInput& in, bool paged) const;
   int RightX(const SuColumnInput& in, int cursor, int step) const;
   int Limit(bool isFront) const;
+  // The lowest y a glyph of the band's columns reaches: above the bar that
+  // joins the next band's brothers (15 points over its top, drawn with the
+  // connector pen) and above the frame's foot, so that text too long for
+  // the band's height goes on in a further column instead. Printer face
+  // only (0 in PDF output).
+  int BandFloor(const SuColumnInput& in) const;
+  // Sets the flows' column floor for the columns of one member, and puts
+  // back the one before when it ends.
+  class FloorScope {
+   public:
+    FloorScope(CPrintRX& rx, int floor);
+    ~FloorScope();
+    FloorScope(const FloorScope&) = delete;
+    FloorScope& operator=(const FloorScope&) = delete;
+
+   private:
+    CPrintRX& rx_;
+    int before_;
+  };
   // The limit x of the flows of a column's details: LEFT_DIFFER_2 left of
   // the column limit, but never so far that a column could start on the
   // frame (the flows stop a column that would start within 5 points of it).

@@ -1,6 +1,8 @@
 // The member columns of the Su tree book: one body with the variants of the
 // layout choices and style codes.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
@@ -41,6 +43,17 @@ int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
 }
 
 int CSuColumns::Limit(bool isFront) const { return isFront ? g_.left + 35 : g_.right + 5; }
+
+int CSuColumns::BandFloor(const SuColumnInput& in) const {
+  // The PDF twins set their columns by a geometry of their own.
+  if (g_.printPdf) return 0;
+  const int nextTop = g_.top + (Band(in) + 1) * g_.BandStep();
+  const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
+  return std::min(nextTop - 15, g_.hight - 8) - penHalf - 1;
+}
+
+CSuColumns::FloorScope::FloorScope(CPrintRX& rx, int floor) : rx_(rx), before_(std::exchange(rx.columnFloor, floor)) {}
+CSuColumns::FloorScope::~FloorScope() { rx_.columnFloor = before_; }
 
 int CSuColumns::DetailLimit(bool isFront) const {
   return std::max(Limit(isFront) + g_.leftDiffer2, g_.ClearLeft(isFront) - 5);
@@ -83,6 +96,7 @@ void CSuColumns::DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnSta
 }
 
 void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& state) {
+  const FloorScope floor(rx_, BandFloor(in));
   const int xR = RightX(in, state.cursor, CursorStep(body));
   const int y = ColumnTop(in, body == Body::Paged);
   if (g_.printPictures && !in.name.isEmpty()) DrawPhotoBranch(body, in, state, xR, y);

@@ -28,16 +28,19 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
   const SuLayoutSettings& s = c_.settings;
   const SuColumnGeometry& g = s.geometry;
   const int gw = c_.GlyphWidth();
+  // An entry's name column stands 40 points left of the cursor it begins
+  // at: the page ends before an entry would put it on the fold or frame line.
+  constexpr int kEntryReach = 40;
   SuOuDataSide side;
   if (front) {
-    side.limit = std::max(s.FrontMargin() + gw + 50 + g.leftDiffer, g.ClearLeft(true));
+    side.limit = std::max(s.FrontMargin() + gw + 50 + g.leftDiffer, g.ClearLeft(true) + kEntryReach);
     side.flowLimit = std::max(s.FrontMargin() + g.leftDiffer2 + 35, g.ClearLeft(true) - 5);
     side.fold = s.FrontMargin() + 30;
     side.outer = s.FrontMargin() + s.TextWidth() + 20;
     side.margin = s.FrontMargin();
     side.textRight = s.FrontRightStart();
   } else {
-    side.limit = std::max(s.BackMargin() + gw + 20 + g.leftDiffer, g.ClearLeft(false));
+    side.limit = std::max(s.BackMargin() + gw + 20 + g.leftDiffer, g.ClearLeft(false) + kEntryReach);
     side.flowLimit = std::max(s.BackMargin() + g.leftDiffer2 + 5, g.ClearLeft(false) - 5);
     side.outer = s.BackMargin() + s.TextWidth() + 20;
     side.fold = side.outer - 30;

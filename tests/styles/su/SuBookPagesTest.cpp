@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -167,10 +168,21 @@ constexpr Face kFaces[] = {
     {7, false, false}, {7, true, true},  {8, false, false}, {8, true, false},
 };
 
+// The layout choices whose pages are sound on the printer face, whatever the
+// table says of them.
+constexpr int kSoundOnThePrinter[] = {0, 1, 2, 4, 5, 6, 7};
+
+bool SoundFace(const Face& face) {
+  if (!face.printer) return face.sound;
+  return face.sound || std::find(std::begin(kSoundOnThePrinter), std::end(kSoundOnThePrinter), face.layout) !=
+                           std::end(kSoundOnThePrinter);
+}
+
 TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
   ASSERT_TRUE(made);
   const QString dir = folder->path();
   for (const Face& face : kFaces) {
+    const bool sound = SoundFace(face);
     const QString what = QStringLiteral("layout %1, %2").arg(face.layout).arg(face.printer ? "printer" : "PDF");
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir));
     const QString pdf = QStringLiteral("%1/book-%2-%3.pdf").arg(dir).arg(face.layout).arg(face.printer);
@@ -186,12 +198,15 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     for (size_t n = 0; n < pages.size(); ++n) {
       const QStringList found = LayoutFaults(pages[n]);
       faults += int(found.size());
-      if (face.sound) {
+      if (!sound && !found.isEmpty())
+        std::cout << what.toStdString() << ", page " << n + 1 << ":\n  " << found.join(QStringLiteral("\n  ")).toStdString()
+                  << "\n";
+      if (sound) {
         EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
                                      << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
       }
     }
-    if (!face.sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
+    if (!sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
   }
 }
 
