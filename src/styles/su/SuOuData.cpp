@@ -44,6 +44,10 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
     side.margin = s.BackMargin();
     side.textRight = s.BackRightStart();
   }
+  // The next entry's name column begins 40 points left of the cursor; with
+  // the fixed 10-point glyph of a PDF page the margin rules above leave it
+  // on the frame lines.
+  side.limit = std::max(side.limit, g.ClearLeft(front) + 40);
   return side;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -58,6 +59,14 @@ TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper)
          p.texts.push_back(Glyph("石", QRectF(30, 100, 10, 10)));
          p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::white, 1});
        }, nullptr},
+      {"a frame line meeting its wave border", [](LaidPage& p) {
+         p.texts.push_back(Glyph("≈", QRectF(68, 19, 12, 12)));
+         p.rules.push_back({QLineF(70, 26, 70, 790), 4, Qt::black, 1});
+       }, nullptr},
+      {"a wave border over a name", [](LaidPage& p) {
+         p.texts.push_back(Glyph("≈", QRectF(68, 19, 12, 12)));
+         p.texts.push_back(Glyph("陈", QRectF(70, 14, 10, 10)));
+       }, "overlapping"},
       {"two glyphs of one column", [](LaidPage& p) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("一", QRectF(100, 112, 12, 12)));
@@ -167,10 +176,22 @@ constexpr Face kFaces[] = {
     {7, false, false}, {7, true, true},  {8, false, false}, {8, true, false},
 };
 
+// The faces made sound since the list above: the PDF pages of 欧式资料,
+// 横排 and 简单外框, and the printer pages of 简单外框.
+bool Mended(const Face& face) {
+  constexpr int kPdf[] = {5, 7, 8};
+  constexpr int kPrinter[] = {8};
+  auto listed = [&](const auto& layouts) {
+    return std::find(std::begin(layouts), std::end(layouts), face.layout) != std::end(layouts);
+  };
+  return face.printer ? listed(kPrinter) : listed(kPdf);
+}
+
 TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
   ASSERT_TRUE(made);
   const QString dir = folder->path();
   for (const Face& face : kFaces) {
+    const bool sound = face.sound || Mended(face);
     const QString what = QStringLiteral("layout %1, %2").arg(face.layout).arg(face.printer ? "printer" : "PDF");
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir));
     const QString pdf = QStringLiteral("%1/book-%2-%3.pdf").arg(dir).arg(face.layout).arg(face.printer);
@@ -186,12 +207,15 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     for (size_t n = 0; n < pages.size(); ++n) {
       const QStringList found = LayoutFaults(pages[n]);
       faults += int(found.size());
-      if (face.sound) {
+      if (!sound && !found.isEmpty())
+        std::cout << what.toStdString() << ", page " << n + 1 << ":\n  "
+                  << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString() << "\n";
+      if (sound) {
         EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
                                      << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
       }
     }
-    if (!face.sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
+    if (!sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
   }
 }
 
