@@ -2,6 +2,7 @@
 
 #include "flows/FlowEngine.h"
 #include "flows/MemberFlowDescriptions.h"
+#include "flows/PdfFlowFace.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -70,10 +71,20 @@ int FlowVerticalTextNoPhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }
 
+// The simple frame sets its columns 15 points below a band rule. The first
+// twin begins each later column 25 points above the first one, which would
+// put those columns on the rule; in PDF this flow begins every column level
+// with the first, as its printer form begins every column at the column top.
 int FlowVerticalTextFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
+  if (rx.outputMode == 1) {
+    (void)reserved;
+    FlowDescription level = PdfTwinDescription(PdfTwin::First);
+    const ColumnLift none{ColumnLift::Fixed, false, 0};
+    level.starts = ColumnStarts{none, none, none, none};
+    return Finish(RunPdfFlow(rx, PdfTwin::First, level,
+                             MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
+                  overflow, remainder);
+  }
   return MemberPrinter(rx, member_flows::FixedFont(), x, y, columnStep, perColumn, std::move(text),
                  glyphWidth, glyphStep, overflow, remainder, limitX);
 }

@@ -129,7 +129,12 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
 }
 
 void DrawWave(CPrintRX& rx, const FrameWave& w) {
-  const int signs = WaveSignCount(w.span, rx.GlyphWidth(w.glyph));
+  // The row is set in its printer form, in printer device units on a PDF
+  // page too; measured at the PDF surface's finer resolution the glyph comes
+  // out narrower and the row would run past the frame.
+  int glyphWidth = rx.GlyphWidth(w.glyph);
+  if (rx.outputMode == 1) glyphWidth = glyphWidth * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution;
+  const int signs = WaveSignCount(w.span, glyphWidth);
   if (signs <= 0) return;
   FrameText row;
   row.form = FrameText::Form::SpacedRow;

@@ -326,7 +326,12 @@ int CPrintRX::GlyphHeight(int size) {
 
 int CPrintRX::DeviceToPoints(int v) const { return dpi > 0 ? v * 72 / dpi : 0; }
 
+// The text blocks that measure by it are drawn in their printer form on a
+// PDF page too, in device units of the printer's resolution; measured at the
+// PDF surface's finer resolution their rows would come out longer than the
+// room they were measured for.
 int CPrintRX::GlyphAdvancePoints(int width, int) {
   printerDC.SetBkMode(CDC::kTransparent);
-  return dpi > 0 ? 2 * width * 72 / dpi + 1 : 0;
+  const int resolution = IsPdf() ? kPrinterResolution : dpi;
+  return resolution > 0 ? 2 * width * 72 / resolution + 1 : 0;
 }

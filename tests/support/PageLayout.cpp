@@ -248,8 +248,10 @@ QStringList LayoutFaults(const LaidPage& page) {
     const LaidText& t = page.texts[i];
     if (ink[i].isNull()) continue;
     if (!paper.contains(ink[i])) faults << QStringLiteral("outside the paper: ") + Describe(t);
+    // A border of wave signs belongs to the frame: its lines meet it.
+    const bool frameWave = t.text == QStringLiteral("≈");
     for (const LaidRule& r : page.rules)
-      if (!IsWhite(r.colour) && r.line.length() >= kFrameRuleLength && Crosses(r, ink[i]))
+      if (!frameWave && !IsWhite(r.colour) && r.line.length() >= kFrameRuleLength && Crosses(r, ink[i]))
         faults << QStringLiteral("on a rule %1-%2: ").arg(PointText(r.line.p1()), PointText(r.line.p2())) + Describe(t);
     for (size_t j = i + 1; j < page.texts.size(); ++j)
       if (!ink[j].isNull() && ink[i].intersects(ink[j]))

@@ -1,5 +1,7 @@
 #include "styles/su/SuFrames.h"
 
+#include <algorithm>
+
 namespace su_frame {
 
 FrameLine Thick(const SuFrameValues& v, int x1, int y1, int x2, int y2) {
@@ -24,6 +26,11 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
   t.h = int(size * 1.5);
   t.face = face;
   return t;
+}
+
+int PdfBelowRule(int ruleBottom, int y, int size) {
+  const int cellAscent = (size / 5 * 88 + 99) / 100;
+  return std::max(y, ruleBottom + 1 + cellAscent);
 }
 
 void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,

@@ -70,6 +70,12 @@ namespace su_frame {
 // A fold-strip text of glyph size s: column step 15, 100 glyphs per column,
 // glyph height s x 1.5, in `face`.
 FrameText FoldText(const QString& text, int x, int y, int size, const QString& face);
+// The y of a vertical text of glyph size s that heads a PDF page under a
+// rule whose lower edge is at `ruleBottom`: a PDF column sets its first
+// glyph with the baseline at y, the glyph's cell reaching 0.88 of its size
+// (s / 5 points) above, so a text placed close under the rule would sit on
+// it; it goes down until its first glyph clears the rule by a point.
+int PdfBelowRule(int ruleBottom, int y, int size);
 // The five generation label boxes, the inner (filled) box's left edge at
 // `innerLeft`, band k anchored at firstY + k x step; the labels' colour
 // switch around them when the boxes are filled. Octagons: each box an outer

@@ -298,8 +298,11 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   for (int k = 1; k <= 4; ++k)
     f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
   if (page.labelled) {
-    f.Add(QStringLiteral("book title"),
-          FoldText(v.bookTitleTyped, s + 5, t + v.bookNameOffset - 71, v.bookNameGlyph, v.bookNameFont));
+    // On a PDF page the title's first glyph would stand on the top rule
+    // (4 points wide at TOP - 71).
+    int titleY = t + v.bookNameOffset - 71;
+    if (v.pdf) titleY = PdfBelowRule(t - 69, titleY, v.bookNameGlyph);
+    f.Add(QStringLiteral("book title"), FoldText(v.bookTitleTyped, s + 5, titleY, v.bookNameGlyph, v.bookNameFont));
     const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
     f.Add(QStringLiteral("date"), FoldText(span, s + 5, v.fishTailY + 50, v.dateGlyph, v.dateFont));
   }

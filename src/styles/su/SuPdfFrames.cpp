@@ -19,15 +19,9 @@ FrameLine PdfThick(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2},
 // A PDF glyph of size s is set s / 5 points wide.
 int PdfGlyph(int size) { return size / 5; }
 
-// The y of a fold-strip text that heads the strip: a PDF column sets its
-// first glyph with the baseline at y, the glyph's cell reaching 0.88 of its
-// size above, so a heading placed close to the top would sit on the top
-// rules; it goes down until its first glyph clears the inner top rule (2
-// points wide at TOP - 63) by a point.
-int BelowTopRules(const SuFrameValues& v, int y, int size) {
-  const int cellAscent = (PdfGlyph(size) * 88 + 99) / 100;
-  return std::max(y, v.top - 62 + 1 + cellAscent);
-}
+// The y of a fold-strip text that heads the strip: clear of the inner top
+// rule (2 points wide at TOP - 63).
+int BelowTopRules(const SuFrameValues& v, int y, int size) { return PdfBelowRule(v.top - 62, y, size); }
 
 // A fish tail whose white strokes are drawn in the PDF colour.
 void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,

@@ -31,15 +31,23 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
   const QString heading = CTreeListData::InsertColumnBreak(grandName, 6) + u'T' + label.trimmed() + u'T' +
                           CTreeListData::InsertColumnBreak(parentName, 6);
   const int gw = rx_.GlyphWidth(g_.textWidth);
+  // The heading and its bracket stand above the frame's wave border; a top
+  // margin too narrow for them would put them off the paper, so they are
+  // left out there (the member's own text names his father).
+  const int top = g_.top - 96 - gw;
+  if (top < 0) return;
+  // A PDF column sets its first glyph's baseline 12 points below y, its cell
+  // reaching 0.88 of the glyph size above: lifted by the difference, the
+  // heading's cells begin at y, as on the printer.
+  const int pdfLift = rx_.outputMode == 1 ? 12 - (g_.textWidth / 5 * 88 + 99) / 100 : 0;
   SuColumnState scratch;
-  Flow(flows_.fixedFont, x2 + 5, g_.top - 91 - gw, heading, margin, scratch);
+  Flow(flows_.fixedFont, x2 + 5, g_.top - 91 - gw - pdfLift, heading, margin, scratch);
 
   // A bracket open at the bottom over the heading's columns.
   const int wh = g_.textDiffer * (HeadingColumns(grandName) + HeadingColumns(parentName)) + 18;
   const CPen pen(5, QColor(0, 0, 0));
   const int right = x2 + gw + 10;
   const int left = x2 + gw + 5 - wh;
-  const int top = g_.top - 96 - gw;
   rx_.DrawLine(right, top, right, g_.top - 76, &pen);
   rx_.DrawLine(left, top, left, g_.top - 76, &pen);
   rx_.DrawLine(left, top, right, top, &pen);

@@ -6,9 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
-#include <iostream>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -59,6 +57,14 @@ TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper)
          p.texts.push_back(Glyph("石", QRectF(30, 100, 10, 10)));
          p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::white, 1});
        }, nullptr},
+      {"a frame line meeting its wave border", [](LaidPage& p) {
+         p.texts.push_back(Glyph("≈", QRectF(68, 19, 12, 12)));
+         p.rules.push_back({QLineF(70, 26, 70, 790), 4, Qt::black, 1});
+       }, nullptr},
+      {"a wave border over a name", [](LaidPage& p) {
+         p.texts.push_back(Glyph("≈", QRectF(68, 19, 12, 12)));
+         p.texts.push_back(Glyph("陈", QRectF(70, 14, 10, 10)));
+       }, "overlapping"},
       {"two glyphs of one column", [](LaidPage& p) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("一", QRectF(100, 112, 12, 12)));
@@ -153,36 +159,21 @@ class SuBookPages : public ::testing::Test {
 QTemporaryDir* SuBookPages::folder = nullptr;
 bool SuBookPages::made = false;
 
-// Each layout choice on each face: whether its pages are sound. The pages of
-// the others are still checked and their faults written to the test's
-// output; they are what is left to mend.
+// The layout choices a book prints in, each on both faces.
 struct Face {
   int layout;
   bool printer;
-  bool sound;
 };
 
 constexpr Face kFaces[] = {
-    {0, false, true},  {0, true, false}, {1, false, true}, {1, true, true},  {2, false, true}, {2, true, false},
-    {4, false, true},  {4, true, false}, {5, false, false}, {5, true, false}, {6, false, true}, {6, true, false},
-    {7, false, false}, {7, true, true},  {8, false, false}, {8, true, false},
+    {0, false}, {0, true}, {1, false}, {1, true}, {2, false}, {2, true}, {4, false}, {4, true},
+    {5, false}, {5, true}, {6, false}, {6, true}, {7, false}, {7, true}, {8, false}, {8, true},
 };
-
-// The layout choices whose pages are sound on the printer face, whatever the
-// table says of them.
-constexpr int kSoundOnThePrinter[] = {0, 1, 2, 4, 5, 6, 7};
-
-bool SoundFace(const Face& face) {
-  if (!face.printer) return face.sound;
-  return face.sound || std::find(std::begin(kSoundOnThePrinter), std::end(kSoundOnThePrinter), face.layout) !=
-                           std::end(kSoundOnThePrinter);
-}
 
 TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
   ASSERT_TRUE(made);
   const QString dir = folder->path();
   for (const Face& face : kFaces) {
-    const bool sound = SoundFace(face);
     const QString what = QStringLiteral("layout %1, %2").arg(face.layout).arg(face.printer ? "printer" : "PDF");
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir));
     const QString pdf = QStringLiteral("%1/book-%2-%3.pdf").arg(dir).arg(face.layout).arg(face.printer);
@@ -194,19 +185,11 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what.toStdString();
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     EXPECT_GE(pages.size(), 3u) << what.toStdString();
-    int faults = 0;
     for (size_t n = 0; n < pages.size(); ++n) {
       const QStringList found = LayoutFaults(pages[n]);
-      faults += int(found.size());
-      if (!sound && !found.isEmpty())
-        std::cout << what.toStdString() << ", page " << n + 1 << ":\n  " << found.join(QStringLiteral("\n  ")).toStdString()
-                  << "\n";
-      if (sound) {
-        EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
-                                     << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
-      }
+      EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
+                                   << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
     }
-    if (!sound) std::cout << what.toStdString() << ": " << faults << " faults left\n";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 #include "DriverProcess.h"
@@ -235,3 +236,74 @@ TEST_F(SuBookVisual, AMissingNameFailsTheComparison) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip of a rendered page from x0 to x1 and y0 to y1 (points), carrying
+// the layout of the whole page, so that the comparison also holds every text
+// and rule of the page exactly where it was.
+QImage PageStrip(const QImage& page, double x0, double x1, double y0, double y1) {
+  const double scale = kVisualPageDpi / 72.0;
+  QImage strip = page.copy(QRectF(x0 * scale, y0 * scale, (x1 - x0) * scale, (y1 - y0) * scale).toRect());
+  strip.setText(QStringLiteral("layout"), page.text(QStringLiteral("layout")));
+  return strip;
+}
+
+}  // namespace
+
+// The member columns nearest the left of the text area, on a front page
+// against the fold strip's inner rule and on a back page against the frame's
+// inner rule, stand clear of them; and a book title of six glyphs heads the
+// fold strip under its top rules.
+TEST_F(SuBookVisual, TheLeftmostColumnsAndTheFoldTitleStandClearOfTheRules) {
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+  const ProcessOutput run = RunDriverIn(
+      dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + SuBookFixture::A4Book() + QStringList{"家谱名称=石潭王氏族谱"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile dump(pdf + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_GE(pages.size(), 4u);
+
+  // The rules the columns keep clear of (LEFT 40 and RIGHT 50 points): the
+  // inner fold line at LEFT + 38 on a front page, the inner frame line at
+  // RIGHT + 8 on a back page. On each side the page whose leftmost member
+  // glyph comes nearest its rule is shown.
+  struct Side {
+    const char* blessed;
+    double rule;
+    bool front;
+    int page = 0;
+    double gap = 1e9;
+  };
+  Side sides[] = {{"su-pdf-column-at-the-fold", 78, true}, {"su-pdf-column-at-the-frame", 58, false}};
+  for (Side& side : sides) {
+    for (size_t n = 0; n < pages.size(); ++n) {
+      if ((n % 2 == 0) != side.front) continue;
+      for (const LaidText& t : pages[n].texts) {
+        if (t.box.left() < side.rule || t.text.trimmed().isEmpty()) continue;
+        if (t.box.left() - side.rule < side.gap) {
+          side.gap = t.box.left() - side.rule;
+          side.page = int(n) + 1;
+        }
+      }
+    }
+    ASSERT_GT(side.page, 0) << side.blessed;
+    EXPECT_GE(side.gap, 1) << side.blessed << ", page " << side.page;
+    const QImage page = RenderPdfPage(pdf, side.page, kVisualPageDpi);
+    EXPECT_TRUE(MatchesBlessedPicture(PageStrip(page, side.rule - 40, side.rule + 140, 0, 842), side.blessed))
+        << "page " << side.page;
+  }
+
+  // The fold strip of the first page from the paper's top to below the title.
+  const QImage first = RenderPdfPage(pdf, 1, kVisualPageDpi);
+  EXPECT_TRUE(MatchesBlessedPicture(PageStrip(first, 0, 120, 0, 260), QStringLiteral("su-pdf-fold-title")));
+  const LaidPage& page = pages.front();
+  double titleTop = 1e9;
+  for (const LaidText& t : page.texts)
+    if (t.text == QStringLiteral("石")) titleTop = std::min(titleTop, t.box.top());
+  ASSERT_LT(titleTop, 1e9) << "no title on the first page";
+  // The inner top rule is 2 points wide at TOP - 63 (TOP 100 points).
+  EXPECT_GE(titleTop, 38.0);
+}
