@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "PictureBytes.h"
 #include "TestSupport.h"
 #include "VisualCompare.h"
 #include "chart/ChartScroll.h"
@@ -214,15 +215,7 @@ TEST(LineagePageParts, NameListIsACopyAndScrollStepsMoveThePage) {
 }
 
 // An 8 x 8 JPEG of one colour, as a member's stored picture.
-static QByteArray LineagePageJpeg(QColor colour) {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
+static QByteArray LineagePageJpeg(QColor colour) { return PictureBytes(colour, "JPG"); }
 
 // The colour in the middle of a box's picture; invalid when it shows none.
 static QColor LineagePageBoxColour(const CDialogPic& page, int id) {
