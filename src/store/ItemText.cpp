@@ -39,6 +39,14 @@ QString CTreeListData::GenerationToNumeral(const QString& gene) {
   return Numerals()[n];
 }
 
+std::string_view GenerationNumeralsUtf8::Of(long long generation) {
+  if (generation <= 0 || generation > kLastNumeral) return {};
+  if (made_.empty()) made_.resize(kLastNumeral + 1);
+  std::string& numeral = made_[static_cast<std::size_t>(generation)];
+  if (numeral.empty()) numeral = Numerals()[static_cast<std::size_t>(generation)].toStdString();
+  return numeral;
+}
+
 QString CTreeListData::InsertColumnBreak(const QString& text, int width) {
   // n characters, a rare character outside the BMP (two UTF-16 units)
   // counting one: the break never falls inside it.

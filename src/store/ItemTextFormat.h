@@ -1,4 +1,18 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The generation numerals of the item texts (CTreeListData::
+// GenerationToNumeral) in UTF-8, each made once, for item texts made from
+// stored bytes; empty for a generation without one.
+class GenerationNumeralsUtf8 {
+ public:
+  std::string_view Of(long long generation);
+
+ private:
+  std::vector<std::string> made_;
+};
 
 // The member tree's item text with details:
 // name[spouses][numeral世][birth-order word][born~died].

@@ -11,8 +11,8 @@
 // built records are the caller's to change. The store is written anew only
 // when some record changes, and then holds nothing of the old texts.
 
-// The names of the members whose field changed, in key order.
-std::vector<QString> ReplaceInPackedMembers(MemberMap& members, QString struInfo::*field,
-                                            const QString& from, const QString& to);
+// The members whose field changed, in key order.
+std::vector<MemberMap::iterator> ReplaceInPackedMembers(MemberMap& members, QString struInfo::*field,
+                                                        const QString& from, const QString& to);
 void ReplaceInPackedSpouses(SpouseMap& spouses, QString struInfo::*field, const QString& from,
                             const QString& to);

@@ -12,8 +12,16 @@
 class PackedTexts {
  public:
   std::size_t Size() const { return bytes_.size(); }
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   void Append(std::string_view utf8);
   void Append(const QString& text);
+  // The stored form of the texts between two offsets (where a reader
+  // stood), and the same added whole: texts moved from one store to another
+  // without being read one by one.
+  std::string_view Stored(std::size_t from, std::size_t to) const {
+    return std::string_view(bytes_).substr(from, to - from);
+  }
+  void AppendStored(std::string_view stored) { bytes_.append(stored); }
 
   // Reads the texts written from an offset on, one at a time.
   class Reader {
@@ -25,6 +33,8 @@ class PackedTexts {
     std::string_view NextUtf8();
     // Passes over the next text without decoding it.
     void Skip();
+    // Where the next text starts.
+    std::size_t Offset() const { return at_; }
 
    private:
     std::size_t NextLength();

@@ -488,19 +488,13 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   const std::string male = d.m_strMale.toStdString();
   // The item text is made from the rows' bytes and decoded once.
   std::string itemText;
-  std::vector<std::string> numerals;  // by generation, as UTF-8
+  GenerationNumeralsUtf8 numerals;
   const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::string_view {
     if (d.m_nHideGeneration == 1) return {};
-    const long long generation =
-        stored.empty() ? 1
-        : value.IsInteger() ? value.Integer()
-                            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
-    if (generation <= 0 || generation > 1000) return {};
-    if (numerals.empty()) numerals.resize(1001);
-    std::string& numeral = numerals[static_cast<std::size_t>(generation)];
-    if (numeral.empty())
-      numeral = CTreeListData::GenerationToNumeral(QString::number(generation)).toStdString();
-    return numeral;
+    return numerals.Of(stored.empty() ? 1
+                       : value.IsInteger()
+                           ? value.Integer()
+                           : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()))));
   };
   std::vector<ReadRow> rows;
   rows.reserve(tre.Size());

@@ -1,6 +1,11 @@
 #include "tools/BatchFieldUpdate.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "store/ItemTextFormat.h"
 #include "store/PackedReplace.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -37,37 +42,43 @@ QString struInfo::*RecordField(const QString& column) {
   return nullptr;
 }
 
-// The items of the members show their records again.
-void RelabelMemberItems(CTreeListData& tree, const std::vector<QString>& names) {
+// Whether an item text is that of the named member (its text up to the
+// first bracket), compared in place.
+bool ItemShowsMember(const QString& text, const QString& name) {
+  const qsizetype bracket = text.indexOf(u'[');
+  return QStringView(text).left(bracket < 0 ? text.size() : bracket) == name;
+}
+
+// The items of the members show their records again. A record not built
+// gives its shown fields as stored bytes, and its text is made in UTF-8
+// and decoded once, as the open makes it.
+void RelabelMemberItems(CTreeListData& tree, const std::vector<MemberMap::iterator>& changed) {
   if (!tree.ShowsDetails()) return;
   const MemberMap& members = tree.theMemberMap;
-  for (const QString& name : names) {
-    const auto member = members.find(name);
-    if (member == members.end()) continue;
+  GenerationNumeralsUtf8 numerals;
+  std::string text;
+  for (const MemberMap::iterator member : changed) {
     bool hasId = false;
     const auto node = tree.theMemberNodeMap.find(PackedMemberId(members, member, &hasId));
-    if (!hasId || node == tree.theMemberNodeMap.end() || tree.GetItemMemberName(node->second->text) != name)
+    const QString& name = member.Key();
+    if (!hasId || node == tree.theMemberNodeMap.end() || !ItemShowsMember(node->second->text, name))
       continue;
-    // The fields the text shows, read from the packed texts when the record
-    // was not built.
-    QString wife, gene, rank, bdate, date2;
-    std::string_view texts[5];
-    if (ReadPackedMemberUtf8(members, member,
-                             {&struInfo::wife, &struInfo::gene, &struInfo::listnum_name,
-                              &struInfo::bdate, &struInfo::date2},
-                             texts)) {
-      QString* fields[] = {&wife, &gene, &rank, &bdate, &date2};
-      for (int k = 0; k < 5; ++k)
-        *fields[k] = QString::fromUtf8(texts[k].data(), static_cast<qsizetype>(texts[k].size()));
-    } else {
+    std::string_view shown[5];  // wife, gene, rank, bdate, date2
+    if (!ReadPackedMemberUtf8(members, member,
+                              {&struInfo::wife, &struInfo::gene, &struInfo::listnum_name,
+                               &struInfo::bdate, &struInfo::date2},
+                              shown)) {
       const struInfo& r = member->second;
-      wife = r.wife;
-      gene = r.gene;
-      rank = r.listnum_name;
-      bdate = r.bdate;
-      date2 = r.date2;
+      tree.Tree().SetItemText(node->second, tree.FormatItemText(name, r.wife, r.gene, r.listnum_name, r.bdate, r.date2));
+      continue;
     }
-    tree.Tree().SetItemText(node->second, tree.FormatItemText(name, wife, gene, rank, bdate, date2));
+    const std::string_view numeral =
+        tree.m_nHideGeneration == 1 ? std::string_view() : numerals.Of(WToIUtf8(shown[1]));
+    const QByteArray nameUtf8 = name.toUtf8();
+    text.clear();
+    AppendItemText(text, std::string_view(nameUtf8.constData(), static_cast<std::size_t>(nameUtf8.size())),
+                   shown[0], numeral, shown[2], shown[3], shown[4]);
+    tree.Tree().SetItemText(node->second, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
 }
 
@@ -128,10 +139,11 @@ std::optional<int> ReplaceFieldText(CTreeListData& tree, const QString& field, c
     ReplaceInPackedSpouses(tree.theSpouseMap, recordField, oldText, newText);
     return changed;
   }
-  std::vector<QString> followed;
+  std::vector<MemberMap::iterator> followed;
   for (auto it = tree.theMemberMap.begin(); it != tree.theMemberMap.end(); ++it)
-    if (!tree.theMemberMap.PackedOnly(it) && follow(it->second)) followed.push_back(it.Key());
-  std::vector<QString> repacked = ReplaceInPackedMembers(tree.theMemberMap, recordField, oldText, newText);
+    if (!tree.theMemberMap.PackedOnly(it) && follow(it->second)) followed.push_back(it);
+  const std::vector<MemberMap::iterator> repacked =
+      ReplaceInPackedMembers(tree.theMemberMap, recordField, oldText, newText);
   // The dates are part of the item texts.
   if (recordField == &struInfo::bdate || recordField == &struInfo::date2) {
     RelabelMemberItems(tree, followed);

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "GenealogyFixture.h"
+#include "PictureBytes.h"
 #include "platform/PictureFile.h"
 #include "store/FilePhy.h"
 #include "store/PictureStore.h"
@@ -165,15 +166,7 @@ TEST(BranchTextFileTest, AnItemTextThatWouldLeaveTheFolderIsRefused) {
   EXPECT_FALSE(QFileInfo::exists(t.folder.file("外.txt")));
 }
 
-QByteArray PngBytes(QColor colour) {
-  QImage image(4, 4, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
+QByteArray PngBytes(QColor colour) { return PictureBytes(colour, "PNG", QSize(4, 4)); }
 
 class PictureImportTest : public ::testing::Test {
  protected:

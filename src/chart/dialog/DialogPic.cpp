@@ -29,6 +29,12 @@ bool ShowPicture(QLabel* box, const QImage& picture) {
   return true;
 }
 
+// res/default.jpg below the member tree's folder prefix. The folder and the
+// file are joined one name at a time: a joined name may hold no separator.
+QString DefaultPicturePath(const QString& folderPrefix) {
+  return JoinInside(JoinInside(ResolvePath(folderPrefix), QStringLiteral("res")), QStringLiteral("default.jpg"));
+}
+
 }  // namespace
 
 CDialogPic::CDialogPic(QWidget* parent)
@@ -69,8 +75,7 @@ void CDialogPic::DrawPhotoBox(int id, const QString& member) {
     if (portrait && ShowPicture(box, QImage::fromData(*portrait))) return;
   }
   // The default picture missing: the box stays as it was.
-  ShowPicture(box, QImage(JoinInside(ResolvePath(memberTree_->m_strFolderPrefix),
-                                     QStringLiteral("res/default.jpg"))));
+  ShowPicture(box, QImage(DefaultPicturePath(memberTree_->m_strFolderPrefix)));
 }
 
 void CDialogPic::DrawAncestorPhotos() {

@@ -2,11 +2,14 @@
 // offscreen (painted, scrolled, clicked), compared with blessed pictures.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "PictureBytes.h"
 #include "TestSupport.h"
 #include "VisualCompare.h"
 #include "chart/ChartScroll.h"
@@ -211,19 +214,22 @@ TEST(LineagePageParts, NameListIsACopyAndScrollStepsMoveThePage) {
   EXPECT_EQ(page.VerticalScrollPosition(), 3);
 }
 
+// An 8 x 8 JPEG of one colour, as a member's stored picture.
+static QByteArray LineagePageJpeg(QColor colour) { return PictureBytes(colour, "JPG"); }
+
+// The colour in the middle of a box's picture; invalid when it shows none.
+static QColor LineagePageBoxColour(const CDialogPic& page, int id) {
+  const QPixmap pixmap = page.Box(id)->pixmap();
+  if (pixmap.isNull()) return {};
+  const QImage image = pixmap.toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 // Pictures go to the gallery boxes the page holds, in their order; a box the
 // page lacks is skipped.
 TEST(LineagePageParts, GalleryAndPhotoBoxesShowThePictures) {
   TempWorkingFolder folder;
-  auto jpeg = [](QColor colour) {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-  };
+  auto jpeg = LineagePageJpeg;
   {
     CQXDataBase db;
     ASSERT_TRUE(db.Connection());
@@ -258,4 +264,55 @@ TEST(LineagePageParts, GalleryAndPhotoBoxesShowThePictures) {
     EXPECT_NEAR(pixmap.toImage().pixelColor(4, 4).red(), red, 12) << id;
   }
   EXPECT_EQ(page.LabelIdCounter(), 5003);
+}
+
+// Four generations: 陈祖's portrait does not decode, 陈父 has none, 陈甲
+// (selected, without children) has his own. Every box without a portrait to
+// show gets res/default.jpg; with that file missing, such boxes keep what
+// they showed.
+TEST(LineagePageParts, PhotoBoxesShowPortraitsElseTheDefaultPicture) {
+  TempWorkingFolder folder;
+  {
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    const char* insert = "insert into listinfo values ('陈氏',?,'default.jpg','0',?)";
+    ASSERT_TRUE(db.ExecSQL(insert, {QStringLiteral("陈甲"), SqlValue::FromBlob(LineagePageJpeg(Qt::green))}));
+    ASSERT_TRUE(db.ExecSQL(insert, {QStringLiteral("陈祖"), SqlValue::FromBlob(QByteArray("not a picture"))}));
+  }
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("res")));
+  ASSERT_TRUE(QImage::fromData(LineagePageJpeg(Qt::blue)).save(folder.file(QStringLiteral("res/default.jpg"))));
+
+  CDialogPic page;
+  CTreeListData tree;
+  tree.m_strGenealogy = QStringLiteral("陈氏");
+  TreeModel& members = tree.Tree();
+  TreeItem* grandfather = members.InsertItem(QStringLiteral("陈祖"), 0, 0, nullptr);
+  TreeItem* father = members.InsertItem(QStringLiteral("陈父"), 0, 0, grandfather);
+  members.SelectItem(members.InsertItem(QStringLiteral("陈甲"), 0, 0, father));
+  page.SetMemberTree(&tree);
+
+  auto isColour = [](QColor shown, QColor expected) {
+    return shown.isValid() && std::abs(shown.red() - expected.red()) < 40 &&
+           std::abs(shown.green() - expected.green()) < 40 && std::abs(shown.blue() - expected.blue()) < 40;
+  };
+  const QColor yellow(Qt::yellow);
+  for (const bool defaultPictureThere : {true, false}) {
+    SCOPED_TRACE(defaultPictureThere ? "default picture there" : "default picture missing");
+    if (!defaultPictureThere) {
+      ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("res/default.jpg"))));
+      for (int id : CDialogPic::kPhotoBoxes) {
+        QPixmap before(8, 8);
+        before.fill(yellow);
+        page.Box(id)->setPixmap(before);
+      }
+    }
+    page.DrawAncestorPhotos();
+    const QColor fallback = defaultPictureThere ? QColor(Qt::blue) : yellow;
+    // 1117 and 1118: no member that far up; 1120: 陈祖; 1122: 陈父; 1124: 陈甲; 1126: no child.
+    const std::pair<int, QColor> expected[] = {{1117, fallback}, {1118, fallback}, {1120, fallback},
+                                               {1122, fallback}, {1124, QColor(Qt::green)}, {1126, fallback}};
+    for (const auto& [id, colour] : expected)
+      EXPECT_TRUE(isColour(LineagePageBoxColour(page, id), colour))
+          << id << " shows " << LineagePageBoxColour(page, id).name().toStdString();
+  }
 }
