@@ -9,6 +9,8 @@
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuNameWrap.h"
 
+#include <algorithm>
+
 namespace {
 
 // Columns a print name takes in the heading (a break after two characters).
@@ -66,11 +68,15 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
 
   const int cx = x2 + rx_.GlyphWidth(rx_.nameFontSize) / 2;
   const int yBottom = g_.top + (band + 1) * s8 - 76;
-  if (CBlockWalkers(tree_).HasTreeChildren(in.name)) rx_.DrawLine(cx, y0 + g_.nameDiffer, cx, yBottom, &pen);
+  // The descent line runs down the middle of the name's column: it begins
+  // below the name, also where the name is longer than NAME_DIFFER allows.
+  const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
+  const int lineTop = std::max(y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4);
+  if (CBlockWalkers(tree_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
   // Contact, native place and ethnicity centred on the descent line.
-  const int mid = y0 + g_.nameDiffer + (yBottom - y0 - g_.nameDiffer) / 2;
+  const int mid = lineTop + (yBottom - lineTop) / 2;
   const int gw = rx_.GlyphWidth(g_.textWidth);
   const int gh = rx_.GlyphHeight(g_.textWidth);
   const std::pair<QString, int> fields[] = {

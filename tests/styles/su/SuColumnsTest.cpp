@@ -262,3 +262,37 @@ TEST_F(SuCarriedText, ContinuesAtTheBandTopOfTheNextPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The simple frame's descent line runs down the middle of the name column:
+// it begins NAME_DIFFER below the column top, or below the name where the
+// name is longer than that.
+TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
+  family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
+  family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
+  const int nameRow = rs.surface.GlyphHeight(rs.surface.nameFontSize);
+  struct Case {
+    int nameDiffer;
+    int expectedGap;
+  };
+  const Case cases[] = {{0, 3 * nameRow + 4}, {3 * nameRow + 40, 3 * nameRow + 40}};
+  for (const Case& c : cases) {
+    g.nameDiffer = c.nameDiffer;
+    rs.Clear();
+    SuColumnState state;
+    Run(&CSuColumns::DrawMemberColumnSimpleFrame, {QStringLiteral("[陈始一]T生一子"), 2, 2, true, QStringLiteral("陈始一")},
+        state);
+    const RecordedCall circle = rs.Only(QStringLiteral("ellipse"));
+    const RecordedCall line = rs.Only(QStringLiteral("line"));
+    ASSERT_FALSE(circle.points.empty());
+    ASSERT_EQ(line.points.size(), 2u);
+    // Recorded in device units; the circle stands 4 to 10 points above the column top.
+    const double toPoints = 72.0 / circle.units.perInch;
+    const double columnTop = circle.points[0].y() * toPoints + 7;
+    EXPECT_NEAR(std::min(line.points[0].y(), line.points[1].y()) * toPoints - columnTop, c.expectedGap, 0.5)
+        << "NAME_DIFFER " << c.nameDiffer << "\n" << rs.Dump().toStdString();
+  }
+}
+
+}  // namespace
