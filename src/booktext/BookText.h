@@ -26,6 +26,9 @@ class CBookText {
   QString FormatNumeralNian(int n) const;
   // Digit by digit (10 一〇, 300 三〇〇), always in Chinese digits.
   QString FormatNumeralZero(int n) const;
+  // The same without a genealogy: every decimal digit of n (the sign
+  // dropped) as its Chinese digit.
+  static QString DigitByDigitChinese(int n);
   // The numeral and the generation word: " 五世 " with a blank at each side
   // below 100, "一〇〇世" from 100 on. The 廿卅卌 form when the numeral style
   // flag is set.

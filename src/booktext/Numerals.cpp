@@ -69,6 +69,8 @@ QString CBookText::FormatNumeralNian(int n) const {
 // fallback outside the table.
 QString CBookText::FormatNumeralZero(int n) const { return ChineseDigits(n); }
 
+QString CBookText::DigitByDigitChinese(int n) { return ChineseDigits(n); }
+
 QString CBookText::FormatGenerationLabel(int n) const {
   if (tree_.m_nGeneLuoma == 1) return FormatNianLabelPadded(n);
   return GenerationLabel(n, CTreeListData::GenerationToNumeral(QString::number(n)));

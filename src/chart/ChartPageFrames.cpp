@@ -3,11 +3,11 @@
 // and the A3 sheet. Geometry and headings are read again for every page.
 #include "chart/ChartPageFrames.h"
 
-#include "booktext/BookText.h"
 #include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
 #include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
+#include "pages/PageNumber.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
@@ -396,11 +396,9 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
     // Each sheet carries two pages, the lower number on the right half.
     ++page.frameCounter;
     const int k = page.frameCounter, base = page.sheet.pageBase;
-    const auto number = [&](int n) {
-      return in.pageDigits == u"0" ? QString::number(n) : CBookText(tree).FormatNumeralZero(n);
-    };
-    const QString right = in.deletePage ? QString() : number(base + 2 * k - 2);
-    const QString left = in.deletePage ? QString() : number(base + 2 * k - 1);
+    const auto number = [&](int n) { return PageNumberText(n, PageDigitsOf(in.pageDigits)); };
+    const QString right = in.deletePage ? QString() : number(PrintedPageNumber(2 * k - 1, base));
+    const QString left = in.deletePage ? QString() : number(PrintedPageNumber(2 * k, base));
     DrawPageFrame(rx, SheetFrame(rx, tree, in, page.sheet, in.headings, page.su.width, right, left));
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
@@ -417,8 +415,8 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
     return;
   }
   ++page.frameCounter;
-  const int number = page.frameCounter + page.su.pageBase - 1;
-  const QString text = in.deletePage ? QString() : CBookText(tree).FormatNumber(number);
+  const int number = PrintedPageNumber(page.frameCounter, page.su.pageBase);
+  const QString text = in.deletePage ? QString() : PageNumberText(number, PageDigitsOf(in.pageDigits));
   DrawPageFrame(rx, UprightFrame(rx, tree, in, front, text));
   log.frames.push_back(
       {page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text});

@@ -93,7 +93,7 @@ bool CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGene
   CSuLayoutDriver driver(c);
   bool laidOut = false;
   for (const SuBlock& block : blocks) {
-    if (c.run.aborted || c.run.stopWalk) break;
+    if (c.run.sequence.aborted || c.run.stopWalk) break;
     const auto& members = map.Generation(block.first);
     if (members.empty()) continue;
     driver.LayOutBlock(members, block);
@@ -117,7 +117,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
                                           : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
   if (scope.below) s.runStartGeneration = scope.startGeneration;
   SuRunState run(s);
-  run.page.StartRun();
+  run.sequence.StartRun();
   run.memberPages = memberPages;
   CSuColumns columns(rx_, tree_, s.geometry);
   SuLayoutContext context{rx_, tree_, s, run, columns, WithOuDataStage(hooks, s)};
@@ -127,7 +127,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
   const bool laidOut = scope.below && Walk(context, scope, fiveGeneration);
-  if (!laidOut && !run.aborted) {
+  if (!laidOut && !run.sequence.aborted) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();
     printerOpen = false;
@@ -141,12 +141,12 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   if (s.geometry.printPdf) rx_.EndPdfDocument();
   if (IsLayoutPass(kind)) memberPages = run.memberPages;
 
-  result.pages = run.pages;
-  result.cancelled = run.aborted && run.abortMessage.isEmpty();
-  result.printed = !run.aborted;
-  if (!run.abortMessage.isEmpty()) {
-    result.message = run.abortMessage;
-    ShowMessage(run.abortMessage, AppTitle());
+  result.pages = run.sequence.pages;
+  result.cancelled = run.sequence.Cancelled();
+  result.printed = !run.sequence.aborted;
+  if (!run.sequence.abortMessage.isEmpty()) {
+    result.message = run.sequence.abortMessage;
+    ShowMessage(run.sequence.abortMessage, AppTitle());
   } else if (result.printed && s.geometry.printPdf) {
     result.message = IsLayoutPass(kind) ? QStringLiteral("输出文件 app.pdf， 文件保存到file目录！， ")
                                         : QStringLiteral("输出文件 app.pdf， 文件保存到file目录！ ");

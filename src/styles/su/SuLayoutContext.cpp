@@ -6,20 +6,10 @@
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuMemberHelpers.h"
 
-void SuLayoutContext::StartNextPage() {
-  rx.EndPage();
-  if (!SingleDocument()) {
-    rx.EndDoc();
-    rx.StartDoc();
-  }
-  rx.StartPage();
-  ++run.page.pageCounter;
-  run.pages.push_back({run.page.PrintedPageNumber(), {}});
-  if (hooks.pageStarted && !hooks.pageStarted(run.page.PrintedPageNumber())) run.aborted = true;
-}
+void SuLayoutContext::StartNextPage() { run.sequence.StartNextPage(rx, SingleDocument(), hooks.pageStarted); }
 
 void SuLayoutContext::RenderPage(SuPageHead head) {
-  head.printedPage = run.page.PrintedPageNumber();
+  head.printedPage = run.sequence.PrintedPageNumber();
   head.openedByFlush = run.pageOpenedByFlush;
   head.layoutChoice = settings.layoutChoice;
   head.pageStartKind = run.pageStartKind;
@@ -54,11 +44,6 @@ int SuLayoutContext::RowRoomLimit() const {
 
 bool SuLayoutContext::SingleDocument() const { return tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1; }
 
-void SuLayoutContext::LogMember(const QString& name) {
-  if (!run.pages.empty()) run.pages.back().members.push_back(name);
-}
+void SuLayoutContext::LogMember(const QString& name) { run.sequence.LogMember(name); }
 
-void SuLayoutContext::Abort(const QString& message) {
-  run.aborted = true;
-  if (run.abortMessage.isEmpty()) run.abortMessage = message;
-}
+void SuLayoutContext::Abort(const QString& message) { run.sequence.Abort(message); }

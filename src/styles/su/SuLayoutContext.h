@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "pages/BookPageSequence.h"
 #include "print/PrintTypes.h"
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuPageModel.h"
@@ -39,18 +40,16 @@ struct SuPageHead {
   int topPageRef = 0;
 };
 
-// One page of a run as the layout left it: its printed number and the
-// members whose columns start on it.
-struct SuPageLog {
-  int printedPage = 0;
-  QStringList members;
-};
+using SuPageLog = BookPageLog;
 
 // The state of one run (print run or layout pass), shared by the block
 // walk, the drivers, the placers and the page-full handling.
 struct SuRunState {
-  explicit SuRunState(const SuLayoutSettings& settings) : page(settings) {}
+  explicit SuRunState(const SuLayoutSettings& settings)
+      : sequence(settings.startPageNumber, settings.frontSideFirst), page(settings) {}
 
+  // The page counter and side, printed numbers, page log and abort.
+  BookPageSequence sequence;
   SuPageModel page;
   bool stopWalk = false;           // the stop member has been placed
   bool pageFull = false;           // a placer found the page full
@@ -67,11 +66,6 @@ struct SuRunState {
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
   SuMemberPageLists memberPages;
-  // Set when the run must end early: cancelled from the progress window, or
-  // a text that can never fit (with the message shown at the end).
-  bool aborted = false;
-  QString abortMessage;
-  std::vector<SuPageLog> pages;
 };
 
 // The state one driver call owns for one generation block; placers and the

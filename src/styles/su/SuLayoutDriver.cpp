@@ -151,7 +151,7 @@ bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) cons
 void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
-  const bool front = c_.run.page.FrontPage();
+  const bool front = c_.run.sequence.FrontPage();
   block.bandItems.fill(nullptr);
   if (p_.rows) {
     block.columnX = c_.run.page.NextRowX(bs, bs, block.cursors);
@@ -175,7 +175,7 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   block.columnX = block.leftmostX = block.columnCount = 0;
   block.lastGeneration = gene;
   run.pageOpenedByFlush = false;
-  const bool front = run.page.FrontPage();
+  const bool front = run.sequence.FrontPage();
   const size_t firstBand = p_.keepsBandOneStart ? 1 : 0;
   if (p_.rows) {
     block.cursors.fill(0);
@@ -223,12 +223,12 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
 
 void CSuLayoutDriver::StartOuDataStage(SuBlockState& block) {
   const SuLayoutSettings& s = c_.settings;
-  const bool front = c_.run.page.FrontPage();
+  const bool front = c_.run.sequence.FrontPage();
   if (block.leftmostX < 300) {
     block.columnX = 0;
     block.lastGeneration = 0;
     c_.StartNextPage();
-    SuPageHead head{c_.run.page.FrontPage(), block.blockStart, block.parentName, block.birthOrder, block.rootName,
+    SuPageHead head{c_.run.sequence.FrontPage(), block.blockStart, block.parentName, block.birthOrder, block.rootName,
                     false};
     head.frameOnly = true;
     c_.RenderPage(head);
@@ -251,12 +251,12 @@ void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeIt
   SuRunState& run = c_.run;
   // A page the data stage opened and left empty, and a page the placement
   // left full with nothing carried, are not counted twice.
-  if (run.ouDataPageOpened) --run.page.pageCounter;
-  if (run.pageFullNoCarry) --run.page.pageCounter;
+  if (run.ouDataPageOpened) --run.sequence.pageCounter;
+  if (run.pageFullNoCarry) --run.sequence.pageCounter;
   run.ouDataPageOpened = false;
   OpenPage(record, block, gene);
   placement_->Place(item, block, block.carried);
-  if (run.aborted) return;
+  if (run.sequence.aborted) return;
   StartOuDataStage(block);
   block.lastGeneration = 0;
   if (c_.hooks.walkOuData) c_.hooks.walkOuData(c_, block, item);
@@ -281,7 +281,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
 
   for (const auto& record : members) {
     // The stop member ends the run: the page and the document end below.
-    if ((p_.stopTest && run.stopWalk) || run.aborted) break;
+    if ((p_.stopTest && run.stopWalk) || run.sequence.aborted) break;
     const QString& name = record->name;
     if (p_.childrenOnly && !walkers.HasTreeChildren(name)) continue;
     const struInfo* member = c_.tree.FindMember(name);
@@ -297,7 +297,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
       LayOutOuDataMember(*record, item, block, gene);
       continue;
     }
-    const bool front = run.page.FrontPage();
+    const bool front = run.sequence.FrontPage();
     const int limit = JoinLimit(*record, front);
     if (JoinsPage(block, front, limit)) {
       // Joins the page: a further first-band column.

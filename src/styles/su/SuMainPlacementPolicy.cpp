@@ -8,14 +8,14 @@
 #include "booktext/TextPieces.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
+#include "pages/PageNumber.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuPlacement.h"
 
 namespace {
 
-// A mark's page as PAGE asks for it: decimal, or Chinese digits one by one.
 QString PageText(const CTreeListData& tree, int page) {
-  return tree.m_strPageNumerals == u"0" ? QString::number(page) : CBookText(tree).FormatNumber(page);
+  return PageNumberText(page, PageDigitsOf(tree.m_strPageNumerals));
 }
 
 // "承7页T" (black) or "{承7页}T" (red), as DIFFER_COLOR asks; nothing for a
@@ -48,8 +48,8 @@ class MainTexts {
   // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
     CPageMaps maps(c_.tree);
-    if (indexEntry) maps.AddIndexEntry(name, c_.run.page.PrintedPageNumber());
-    else maps.RecordMemberPage(name, c_.run.page.PrintedPageNumber());
+    if (indexEntry) maps.AddIndexEntry(name, c_.run.sequence.PrintedPageNumber());
+    else maps.RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
   }
 
   std::optional<QString> Main(const QString& name, int bs, int& g) const {
@@ -69,7 +69,7 @@ class MainTexts {
     std::optional<int> ref;
     auto findRef = [&] {
       if (s_.geometry.layoutPass) {
-        c_.run.memberPages.Add(name, c_.run.page.PageIndex());
+        c_.run.memberPages.Add(name, c_.run.sequence.PageIndex());
         ref = 0;
       } else {
         ref = LookupMemberPageRef(c_.run.memberPages, name, bs, g, s_.runStartGeneration);
@@ -77,7 +77,7 @@ class MainTexts {
     };
     auto printed = [&]() -> std::optional<int> {
       if (!ref) return std::nullopt;
-      return *ref + s_.startPageNumber - 1;
+      return PrintedPageNumber(*ref, s_.startPageNumber);
     };
     if (g == bs && g != s_.runStartGeneration) {
       findRef();

@@ -55,14 +55,14 @@ QString CSuOuDataStage::InBookScript(const QString& text) const {
 }
 
 void CSuOuDataStage::Walk(const TreeItem* item, int& cursor, int& lastGeneration, int blockFirstGeneration) {
-  if (!item || c_.run.aborted) return;
+  if (!item || c_.run.sequence.aborted) return;
   blockFirstGeneration_ = blockFirstGeneration;
   const QString name = c_.tree.GetItemMemberName(item->text);
   const int generation = c_.tree.GetMemberGene(name);
   QString carry;
   PlaceMember(name, cursor, carry, lastGeneration);
   if (generation + 1 - blockFirstGeneration >= 5 || generation >= c_.settings.runEndGeneration) return;
-  for (const TreeItem* child = item->firstChild; child && !c_.run.aborted; child = child->nextSibling)
+  for (const TreeItem* child = item->firstChild; child && !c_.run.sequence.aborted; child = child->nextSibling)
     Walk(child, cursor, lastGeneration, blockFirstGeneration);
 }
 
@@ -73,7 +73,7 @@ void CSuOuDataStage::PlaceMember(const QString& name, int& cursor, QString& carr
   // An empty part (a wife field ending in a comma, say) names no spouse:
   // it must not print the member's own entry a second time.
   for (const QString& spouse : wife.split(u',')) {
-    if (c_.run.aborted) return;
+    if (c_.run.sequence.aborted) return;
     if (!spouse.isEmpty()) PlaceEntry(name, spouse, cursor, carry, lastGeneration);
   }
 }
@@ -93,7 +93,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   QString text = own ? ComposeText(name) : CMarriageComposer(tree).ComposeOuParagraph(name, spouse);
 
   int x0 = cursor;
-  bool front = c_.run.page.FrontPage();
+  bool front = c_.run.sequence.FrontPage();
   if (own) {
     if (lastGeneration != generation) {
       DrawGenerationLabel(cursor, front, generation);
@@ -106,7 +106,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     lastGeneration = generation;
   }
   const bool headFront = front;
-  if (tree.m_nPrintPage == 1) CPageMaps(tree).RecordMemberPage(name, c_.run.page.PrintedPageNumber());
+  if (tree.m_nPrintPage == 1) CPageMaps(tree).RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
 
   bool overflow = false;
   DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
@@ -122,7 +122,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
 
   if (overflow) {
     heading();
-    while (overflow && !c_.run.aborted) {
+    while (overflow && !c_.run.sequence.aborted) {
       overflow = false;
       front = StartPage();
       cursor = 0;
@@ -216,7 +216,7 @@ QString CSuOuDataStage::HusbandTitle(int order) const {
 bool CSuOuDataStage::StartPage() {
   c_.StartNextPage();
   SuPageHead head;
-  head.front = c_.run.page.FrontPage();
+  head.front = c_.run.sequence.FrontPage();
   head.blockStart = blockFirstGeneration_;
   head.frameOnly = true;
   c_.RenderPage(head);

@@ -1,7 +1,5 @@
 #pragma once
-#include <QList>
 #include <QString>
-#include <map>
 #include <optional>
 
 #include "settings/PrintSettingsForm.h"
@@ -35,9 +33,6 @@ class SuOutputSettings {
   int branchRun = 0;
   int stopWalk = 0;
   int pageFull = 0;
-  // Member name -> the pages the member stands on, in the order recorded;
-  // emptied at the start of each layout pass.
-  std::map<QString, QList<int>> memberPages;
 
   // Fills the form as the dialog opens: the stored headings, the key.ini
   // [SPRINT] values (their defaults when missing), the run generations and
@@ -57,9 +52,6 @@ class SuOutputSettings {
   bool ReadLayoutSettings(int dpi = 600);
   // The refusal the form's geometry gets now; empty when it can be laid out.
   QString Refusal(int dpi = 600) const;
-
-  // Records that the member stands on the page (duplicates kept).
-  void AddMemberPage(const QString& name, int pageNumber) { memberPages[name].append(pageNumber); }
 
  private:
   void StageFormKeys(SettingsWriteSet& keys) const;

@@ -159,7 +159,7 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
 
   c_.StartNextPage();
   block.columnX = 0;
-  SuPageHead head{rows || c_.run.page.FrontPage(), bs, block.parentName, block.birthOrder, block.rootName, false};
+  SuPageHead head{rows || c_.run.sequence.FrontPage(), bs, block.parentName, block.birthOrder, block.rootName, false};
   head.frameOnly = FrameOnly(name, bs, g);
   c_.RenderPage(head);
 
@@ -193,7 +193,7 @@ void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QS
   for (;;) {
     const SuBands<QString> before = carried;
     const bool again = FlushOnce(block, carried, name, g, x);
-    if (!again || c_.run.aborted) break;
+    if (!again || c_.run.sequence.aborted) break;
     if (carried == before) {
       c_.Abort(QStringLiteral("内容无法排入页面，打印已停止！"));
       break;

@@ -31,14 +31,9 @@ SuPageModel::SuPageModel(const SuLayoutSettings& s) : hideLineage(s.geometry.can
   v_.runEndGeneration = s.runEndGeneration;
 }
 
-void SuPageModel::NewPage(SuBands<int>* cursors) {
-  ++pageCounter;
-  bandPageStart.fill(PageRightStart());
-  if (cursors) cursors->fill(PageRightStart() + 10);
-}
-
-int SuPageModel::PrintedPageNumber() const {
-  return pageCounter + v_.startPageNumber - (v_.frontSideFirst ? 1 : 2);
+void SuPageModel::NewPage(bool front, SuBands<int>* cursors) {
+  bandPageStart.fill(RightStart(front));
+  if (cursors) cursors->fill(RightStart(front) + 10);
 }
 
 void SuPageModel::SetBandCursor(int value, int generation, int blockStart, SuBands<int>& cursors) {
@@ -96,24 +91,19 @@ void SuPageModel::StoreBandPageStart(int generation, int blockStart, int x, int 
   if (band > 0) bandPageStart[size_t(band - 1)] = x != 0 ? x : fallback;
 }
 
-void SuPageModel::SetBandPageStart(int generation, int blockStart, int x) {
-  StoreBandPageStart(generation, blockStart, x, PageRightStart());
+void SuPageModel::SetBandPageStart(int generation, int blockStart, int x, bool front) {
+  StoreBandPageStart(generation, blockStart, x, RightStart(front));
 }
 
-void SuPageModel::SetBandPageStartHalf(int generation, int blockStart, int x) {
-  StoreBandPageStart(generation, blockStart, x, PageRightStart() + v_.memberSpacing / 2);
-}
-
-void SuPageModel::SetBandPageStartByLineage(int generation, int blockStart, int x) {
-  if (hideLineage)
-    SetBandPageStartHalf(generation, blockStart, x);
-  else
-    SetBandPageStart(generation, blockStart, x);
+void SuPageModel::SetBandPageStartHalf(int generation, int blockStart, int x, bool front) {
+  StoreBandPageStart(generation, blockStart, x, RightStart(front) + v_.memberSpacing / 2);
 }
 
 void SuPageModel::SetBandPageStartByLineage(int generation, int blockStart, int x, bool front) {
-  StoreBandPageStart(generation, blockStart, x,
-                     RightStart(front) + (hideLineage ? v_.memberSpacing / 2 : 0));
+  if (hideLineage)
+    SetBandPageStartHalf(generation, blockStart, x, front);
+  else
+    SetBandPageStart(generation, blockStart, x, front);
 }
 
 void SuPageModel::SetBandPageStartLeft(int generation, int blockStart, int x) {

@@ -4,7 +4,7 @@
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuLayoutValues.h"
 
-// The page model of the Su-style tree book: five consecutive generations
+// The bands of the Su-style tree book's pages: five consecutive generations
 // share a set of pages, one horizontal band per generation; member columns
 // run from right to left. Band k (1 to 5) of a member of generation g in the
 // block that starts at generation s is (g - s + 1) mod 5, 0 meaning band 5.
@@ -26,21 +26,10 @@ class SuPageModel {
   // 取消世系: pages without generation labels place columns from the margin.
   bool hideLineage = false;
 
-  // ---- Page counter ----
-  // The pages started in the run, plus one when it begins with a back page.
-  int pageCounter = 0;
-  void StartRun() { pageCounter = v_.frontSideFirst ? 0 : 1; }
-  // A new page: the counter grows, the band page starts go to the page's
-  // right start and the cursors, when given, to the right start + 10.
-  void NewPage(SuBands<int>* cursors = nullptr);
-  bool FrontPage() const { return pageCounter % 2 == 1; }
-  // The number printed on the page being filled: the first page of a run
-  // carries the start page number whichever side it begins on.
-  int PrintedPageNumber() const;
-  // The page's place in the run, counted from 1 whichever side begins.
-  int PageIndex() const { return v_.frontSideFirst ? pageCounter : pageCounter - 1; }
-  // The right start of the page being filled.
-  int PageRightStart() const { return RightStart(FrontPage()); }
+  // A new page of the given side: the band page starts go to the page's
+  // right start and the cursors, when given, to the right start + 10. The
+  // page counter and the side are the run's page sequence's.
+  void NewPage(bool front, SuBands<int>* cursors = nullptr);
   int RightStart(bool front) const { return front ? v_.frontRightStart : v_.backRightStart; }
 
   // ---- Band cursors (x of the leftmost column placed in each band; 0 fresh) ----
@@ -63,11 +52,10 @@ class SuPageModel {
 
   // ---- Band page starts (x of the first column of each band on the page) ----
   SuBands<int> bandPageStart{};
-  // Each stores x into the band's page start, or its default when x is 0.
-  void SetBandPageStart(int generation, int blockStart, int x);
-  void SetBandPageStartHalf(int generation, int blockStart, int x);
-  void SetBandPageStartByLineage(int generation, int blockStart, int x);
-  // The same for a page of the given side, whatever the counter says.
+  // Each stores x into the band's page start, or its default on a page of
+  // the given side when x is 0.
+  void SetBandPageStart(int generation, int blockStart, int x, bool front);
+  void SetBandPageStartHalf(int generation, int blockStart, int x, bool front);
   void SetBandPageStartByLineage(int generation, int blockStart, int x, bool front);
   void SetBandPageStartLeft(int generation, int blockStart, int x);
   // *out = the band's page start; a negative remainder leaves it unchanged.

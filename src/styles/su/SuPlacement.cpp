@@ -122,7 +122,7 @@ void CSuPlacement::SetBandPageStart(int g, SuBlockState& block) {
     case SuPlacementPolicy::BandStart::ByLineage:
       page.SetBandPageStartByLineage(g, block.blockStart, block.columnX, block.front);
       break;
-    case SuPlacementPolicy::BandStart::Half: page.SetBandPageStartHalf(g, block.blockStart, block.columnX); break;
+    case SuPlacementPolicy::BandStart::Half: page.SetBandPageStartHalf(g, block.blockStart, block.columnX, c_.run.sequence.FrontPage()); break;
     case SuPlacementPolicy::BandStart::Left: page.SetBandPageStartLeft(g, block.blockStart, block.columnX); break;
   }
 }
@@ -188,7 +188,7 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
 }
 
 void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried) {
-  if (c_.run.aborted) return;
+  if (c_.run.sequence.aborted) return;
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
   const QString name = c_.tree.GetItemMemberName(item->text);
@@ -197,7 +197,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   if (!text || g == bs + 5) return;
 
   SetBandPageStart(g, block);
-  if (s.layoutChoice == 0 && s.topPageNumber) c_.run.pageRefMap.emplace(name, c_.run.page.PrintedPageNumber());
+  if (s.layoutChoice == 0 && s.topPageNumber) c_.run.pageRefMap.emplace(name, c_.run.sequence.PrintedPageNumber());
 
   SuColumnState column{block.columnX, false, {}};
   Draw(SuColumnInput{*text, g, bs, block.front, name}, column);
@@ -219,11 +219,11 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   block.lastGeneration = g;
 
   TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
-  if (c_.run.aborted) return;
+  if (c_.run.sequence.aborted) return;
 
   if (p_.stopTest && c_.tree.m_nPrintName == 1 && name == c_.tree.m_strMemberNameLabel) c_.run.stopWalk = true;
 
-  auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.aborted; };
+  auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.sequence.aborted; };
   const TreeItem* child = item->firstChild;
   while (child && g + 1 - bs < 5 && !stopped() && g < s.runEndGeneration) {
     Place(child, block, carried);

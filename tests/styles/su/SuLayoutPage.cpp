@@ -19,8 +19,8 @@ SuLayoutPage::SuLayoutPage() {
 SuLayoutContext& SuLayoutPage::Context(int counter, const QString& overflowAt) {
   s.geometry = g;
   run = std::make_unique<SuRunState>(s);
-  run->page.pageCounter = counter;
-  run->pages.push_back({run->page.PrintedPageNumber(), {}});
+  run->sequence.pageCounter = counter;
+  run->sequence.pages.push_back({run->sequence.PrintedPageNumber(), {}});
   columns = std::make_unique<CSuColumns>(rs.surface, family.tree, s.geometry, RecordingFlows(overflowAt));
   SuRunHooks hooks;
   hooks.renderPage = [this](CPrintRX&, const SuPageHead& head) { heads.push_back(head); };

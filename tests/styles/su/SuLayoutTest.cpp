@@ -66,7 +66,7 @@ TEST_F(SuLayoutPage, ChildrenAreJoinedToTheirFatherAndToEachOther) {
   // above his band from 子一's column and a drop to 8 below the band top.
   EXPECT_EQ(Lines(), QStringList({"485,92-485,219", "485,228-485,355", "485,196-390,196", "390,196-390,219"}))
       << rs.Dump().toStdString();
-  EXPECT_EQ(run->pages.back().members, QStringList({"父", "子一", "孙", "子二"}));
+  EXPECT_EQ(run->sequence.pages.back().members, QStringList({"父", "子一", "孙", "子二"}));
   EXPECT_EQ(block.columnX, 390);
 }
 
@@ -86,7 +86,7 @@ TEST_F(SuLayoutPage, APageFullWithNothingCarriedStartsExactlyOnePage) {
   pageFull.Flush(block, carried, QStringLiteral("子一"), 2, x);
 
   EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 1u) << rs.Dump().toStdString();
-  EXPECT_EQ(run->page.pageCounter, 2);
+  EXPECT_EQ(run->sequence.pageCounter, 2);
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_FALSE(heads[0].front);
   EXPECT_TRUE(heads[0].openedByFlush);
@@ -117,21 +117,21 @@ TEST_F(SuLayoutPage, ATextThatCanNeverFitStopsTheRunWithAMessage) {
   pageFull.Flush(block, carried, QStringLiteral("子一"), 2, x);
   // The first page places part of it, the second places nothing: stop.
   EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 2u);
-  EXPECT_TRUE(run->aborted);
-  EXPECT_EQ(run->abortMessage, QStringLiteral("内容无法排入页面，打印已停止！"));
+  EXPECT_TRUE(run->sequence.aborted);
+  EXPECT_EQ(run->sequence.abortMessage, QStringLiteral("内容无法排入页面，打印已停止！"));
 }
 
 TEST_F(SuLayoutPage, TheFirstMemberOfEveryBlockOpensAPage) {
   LayOutOrder();
   SuLayoutContext& c = Context(0);
-  run->pages.clear();
+  run->sequence.pages.clear();
   PrintRecordMap map;
   map.AddMemberOfItem(family.tree, Item(QStringLiteral("父")));
   CSuLayoutDriver driver(c);
   driver.LayOutBlock(map.Generation(1), {1, 5});
   driver.LayOutBlock(map.Generation(1), {1, 5});
-  ASSERT_EQ(run->pages.size(), 2u);
-  for (const SuPageLog& page : run->pages) EXPECT_EQ(page.members.first(), QStringLiteral("父"));
+  ASSERT_EQ(run->sequence.pages.size(), 2u);
+  for (const SuPageLog& page : run->sequence.pages) EXPECT_EQ(page.members.first(), QStringLiteral("父"));
   ASSERT_EQ(heads.size(), 2u);
   EXPECT_TRUE(heads[0].full);
   EXPECT_TRUE(heads[0].front);
@@ -157,7 +157,7 @@ TEST_F(SuLayoutPage, TheTopPageNumberIsTheNumberPrintedOnThePage) {
     s.frontSideFirst = t.frontSideFirst;
     PlaceFather(t.counter);
     EXPECT_EQ(run->pageRefMap.at(QStringLiteral("父")), t.expected) << t.what;
-    EXPECT_EQ(run->page.PrintedPageNumber(), t.expected) << t.what;
+    EXPECT_EQ(run->sequence.PrintedPageNumber(), t.expected) << t.what;
   }
 }
 
@@ -248,14 +248,14 @@ TEST_F(SuLayoutPage, AFurtherFirstBandColumnGetsItsTopTextWhenItHasAFather) {
     RecordLayoutVisit(family.tree, QStringLiteral("叔"));
     s.topTextFontSize = 40;
     SuLayoutContext& c = Context(0);
-    run->pages.clear();
+    run->sequence.pages.clear();
     PrintRecordMap map;
     map.AddMemberOfItem(family.tree, Item(QStringLiteral("伯")));
     map.AddMemberOfItem(family.tree, Item(QStringLiteral("叔")))->father = QString::fromUtf8(father);
     rs.Clear();
     CSuLayoutDriver(c).LayOutBlock(map.Generation(1), {1, 5});
-    ASSERT_EQ(run->pages.size(), 1u) << father;
-    EXPECT_EQ(run->pages[0].members, QStringList({"伯", "叔"}));
+    ASSERT_EQ(run->sequence.pages.size(), 1u) << father;
+    EXPECT_EQ(run->sequence.pages[0].members, QStringList({"伯", "叔"}));
     EXPECT_EQ(rs.Calls(QStringLiteral("text")).empty(), QString::fromUtf8(father).trimmed().isEmpty()) << father;
   }
 }

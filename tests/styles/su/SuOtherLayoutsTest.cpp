@@ -28,9 +28,9 @@ class SuOtherLayouts : public SuLayoutPage {
     SuLayoutContext& c = Context(counter);
     c.hooks.drawOuDataRules = [this](CPrintRX&, bool, int x) { rules.push_back(x); };
     c.hooks.walkOuData = [this](SuLayoutContext& ctx, SuBlockState& block, const TreeItem* lead) {
-      walks.push_back({ctx.tree.GetItemMemberName(lead->text), int(ctx.run.pages.size()), block.ouDataX});
+      walks.push_back({ctx.tree.GetItemMemberName(lead->text), int(ctx.run.sequence.pages.size()), block.ouDataX});
     };
-    run->pages.clear();
+    run->sequence.pages.clear();
     heads.clear();
     PrintRecordMap map;
     for (const char* name : members) map.AddMemberOfItem(family.tree, Item(QString::fromUtf8(name)));
@@ -59,7 +59,7 @@ class SuOtherLayouts : public SuLayoutPage {
   }
   QStringList FirstMembers() const {
     QStringList first;
-    for (const SuPageLog& page : run->pages) first << (page.members.isEmpty() ? QString() : page.members.first());
+    for (const SuPageLog& page : run->sequence.pages) first << (page.members.isEmpty() ? QString() : page.members.first());
     return first;
   }
 
@@ -98,7 +98,7 @@ TEST_F(SuOtherLayouts, OuDataStartsWhereTheTreeStageLeftRoom) {
     heads.clear();
     CSuLayoutDriver(c).StartOuDataStage(block);
     EXPECT_EQ(block.ouDataX, t.entryX) << t.what;
-    EXPECT_EQ(run->page.pageCounter, t.framePage ? 2 : 1) << t.what;
+    EXPECT_EQ(run->sequence.pageCounter, t.framePage ? 2 : 1) << t.what;
     ASSERT_EQ(heads.size(), t.framePage ? 1u : 0u) << t.what;
     if (t.framePage) {
       EXPECT_TRUE(heads[0].frameOnly) << t.what;
@@ -113,9 +113,9 @@ TEST_F(SuOtherLayouts, OuDataStartsWhereTheTreeStageLeftRoom) {
 TEST_F(SuOtherLayouts, OuDataGivesEveryFirstGenerationMemberPagesOfHisOwn) {
   AddBrothers();
   LayOut(5, {"伯", "父", "叔"});
-  ASSERT_GE(run->pages.size(), 3u);
+  ASSERT_GE(run->sequence.pages.size(), 3u);
   EXPECT_EQ(FirstMembers(), QStringList({"伯", "父", "叔"}));
-  EXPECT_EQ(run->pages[1].members, QStringList({"父", "子一", "孙", "子二"}));
+  EXPECT_EQ(run->sequence.pages[1].members, QStringList({"父", "子一", "孙", "子二"}));
   // Each member's data follows his own tree stage, on his page.
   ASSERT_EQ(walks.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -146,7 +146,7 @@ TEST_F(SuOtherLayouts, OnlyThePlacersThatLookForTheStopMemberEndTheBlockAtHim) {
     g.cancelLineage = t.cancelLineage;
     LayOut(t.choice, {"伯", "叔"});
     QStringList placed;
-    for (const SuPageLog& page : run->pages) placed += page.members;
+    for (const SuPageLog& page : run->sequence.pages) placed += page.members;
     EXPECT_EQ(placed, t.placed) << t.what;
   }
 }
@@ -233,7 +233,7 @@ TEST_F(SuOtherLayouts, TheJoinedTopTextIsWrittenWhateverPrintKuangSays) {
     s.topTextFontSize = 40;
     s.topPageNumber = true;
     LayOut(t.choice, {"伯", "叔"});
-    ASSERT_EQ(run->pages.size(), 1u) << t.choice;
+    ASSERT_EQ(run->sequence.pages.size(), 1u) << t.choice;
     // The recording flows draw no text: every text drawn is the top text (one
     // call per column of it), never a top page number.
     const auto texts = rs.Calls(QStringLiteral("text"));
@@ -251,7 +251,7 @@ TEST_F(SuOtherLayouts, OnlyTheGenerationLayoutDrawsConnectorsOnTheFullPage) {
     SuBands<QString> carried;
     const SuBlockState block = FlushPage(t.choice, carried, QStringLiteral("子一"), QString(), true);
     EXPECT_EQ(Lines().size(), t.lines) << t.choice;
-    EXPECT_EQ(run->page.pageCounter, 2) << t.choice;
+    EXPECT_EQ(run->sequence.pageCounter, 2) << t.choice;
     ASSERT_EQ(heads.size(), 1u) << t.choice;
     // The rows draw every page with the front frame and never turn the side.
     EXPECT_EQ(heads[0].front, t.choice == 7) << t.choice;
@@ -269,8 +269,8 @@ TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageExceptI
     SuBands<QString> carried;
     carried[1] = QStringLiteral("文字");
     FlushPage(choice, carried, QStringLiteral("子二"));
-    EXPECT_FALSE(run->aborted) << choice;
-    EXPECT_EQ(run->page.pageCounter, choice == 6 ? 2 : 3) << choice;
+    EXPECT_FALSE(run->sequence.aborted) << choice;
+    EXPECT_EQ(run->sequence.pageCounter, choice == 6 ? 2 : 3) << choice;
     EXPECT_EQ(carried, SuBands<QString>{}) << choice;
   }
 }
@@ -287,9 +287,9 @@ TEST_F(SuOtherLayouts, ACarriedTextThatNeverFitsStopsTheRun) {
     SuBands<QString> carried;
     carried[1] = QStringLiteral("很长的文字");
     FlushPage(t.choice, carried, QStringLiteral("子一"), QString::fromUtf8(t.flow));
-    EXPECT_TRUE(run->aborted) << t.choice;
-    EXPECT_EQ(run->abortMessage, QStringLiteral("内容无法排入页面，打印已停止！")) << t.choice;
-    EXPECT_LE(run->page.pageCounter, 3) << t.choice;
+    EXPECT_TRUE(run->sequence.aborted) << t.choice;
+    EXPECT_EQ(run->sequence.abortMessage, QStringLiteral("内容无法排入页面，打印已停止！")) << t.choice;
+    EXPECT_LE(run->sequence.pageCounter, 3) << t.choice;
   }
 }
 

@@ -213,7 +213,7 @@ TEST_F(SuOuData, ATextThatDoesNotFitRunsOnOverFrameOnlyPages) {
   EXPECT_EQ(ou[2].text, QStringLiteral("下文字"));
   EXPECT_TRUE(carry.isEmpty());
   EXPECT_EQ(cursor, 475);
-  EXPECT_EQ(run->page.pageCounter, 3);
+  EXPECT_EQ(run->sequence.pageCounter, 3);
 }
 
 // A text the flow can place nothing of would start pages for ever.
@@ -222,8 +222,8 @@ TEST_F(SuOuData, ATextThatNeverFitsEndsTheRunWithAMessage) {
   CSuOuDataStage stage = Stage();
   int cursor = 0, last = 0;
   stage.Walk(Item(QStringLiteral("父")), cursor, last, 1);
-  EXPECT_TRUE(run->aborted);
-  EXPECT_FALSE(run->abortMessage.isEmpty());
+  EXPECT_TRUE(run->sequence.aborted);
+  EXPECT_FALSE(run->sequence.abortMessage.isEmpty());
   EXPECT_EQ(heads.size(), 1u);
   EXPECT_EQ(ou.size(), 2u);
 }

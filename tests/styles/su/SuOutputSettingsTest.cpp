@@ -217,11 +217,4 @@ TEST_F(SuOutputSettingsTest, TheFormAndTheRunRefuseTheSameValues) {
   }
 }
 
-TEST_F(SuOutputSettingsTest, MemberPagesKeepEveryRecordInOrder) {
-  settings.AddMemberPage("陈甲", 3);
-  settings.AddMemberPage("陈甲", 3);
-  settings.AddMemberPage("陈甲", 1);
-  EXPECT_EQ(settings.memberPages["陈甲"], (QList<int>{3, 3, 1}));
-}
-
 }  // namespace

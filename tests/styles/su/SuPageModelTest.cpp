@@ -2,6 +2,7 @@
 // column goes, page sides and printed page numbers, and 对称.
 #include <gtest/gtest.h>
 
+#include "pages/BookPageSequence.h"
 #include "styles/su/SuPageModel.h"
 
 namespace {
@@ -86,11 +87,15 @@ TEST_P(SuPageNumbers, FirstPageCarriesTheStartPage) {
   v.frontSideFirst = QString::fromUtf8(p.side) == QStringLiteral("正面");
   v.startPageNumber = p.startPage;
   SuPageModel page(v);
-  page.StartRun();
+  BookPageSequence sequence(v.startPageNumber, v.frontSideFirst);
+  sequence.StartRun();
   SuBands<int> cursors{};
-  for (int i = 0; i < p.pages; ++i) page.NewPage(&cursors);
-  EXPECT_EQ(page.FrontPage(), p.front);
-  EXPECT_EQ(page.PrintedPageNumber(), p.printed);
+  for (int i = 0; i < p.pages; ++i) {
+    sequence.CountPage();
+    page.NewPage(sequence.FrontPage(), &cursors);
+  }
+  EXPECT_EQ(sequence.FrontPage(), p.front);
+  EXPECT_EQ(sequence.PrintedPageNumber(), p.printed);
   const int rightStart = p.front ? 445 : 432;
   EXPECT_EQ(page.bandPageStart, (SuBands<int>{rightStart, rightStart, rightStart, rightStart,
                                               rightStart}));
@@ -107,16 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Sides, SuPageNumbers,
 
 TEST(SuBandPageStart, ZeroStoresTheDefaultOfThePageSide) {
   SuPageModel page(Geometry());
-  page.pageCounter = 3;  // front
-  page.SetBandPageStart(11, 10, 0);
-  page.SetBandPageStartHalf(12, 10, 0);
+  page.SetBandPageStart(11, 10, 0, true);
+  page.SetBandPageStartHalf(12, 10, 0, true);
   page.SetBandPageStartLeft(13, 10, 0);
-  page.SetBandPageStart(14, 10, 222);
-  page.SetBandPageStart(7, 10, 999);  // negative remainder: nothing
+  page.SetBandPageStart(14, 10, 222, true);
+  page.SetBandPageStart(7, 10, 999, true);  // negative remainder: nothing
   EXPECT_EQ(page.bandPageStart, (SuBands<int>{0, 445, 445 + 14, 31, 222}));
-  page.pageCounter = 4;  // back
   page.hideLineage = true;
-  page.SetBandPageStartByLineage(10, 10, 0);
+  page.SetBandPageStartByLineage(10, 10, 0, false);
   EXPECT_EQ(page.bandPageStart[0], 432 + 14);
   int out = -1;
   page.GetBandPageStart(8, 10, &out);
@@ -159,16 +162,16 @@ TEST(SuPageModelFromRunSettings, CountsPageIndexFromOneOnEitherSide) {
     int pages, index;
   } cases[] = {{true, 1, 1}, {true, 3, 3}, {false, 1, 1}, {false, 4, 4}};
   for (const auto& c : cases) {
-    SuPageModel page(RunSettings(false, c.frontFirst));
-    page.StartRun();
-    for (int i = 0; i < c.pages; ++i) page.NewPage();
-    EXPECT_EQ(page.PageIndex(), c.index) << c.frontFirst << ' ' << c.pages;
+    const SuLayoutSettings s = RunSettings(false, c.frontFirst);
+    BookPageSequence sequence(s.startPageNumber, s.frontSideFirst);
+    sequence.StartRun();
+    for (int i = 0; i < c.pages; ++i) sequence.CountPage();
+    EXPECT_EQ(sequence.PageIndex(), c.index) << c.frontFirst << ' ' << c.pages;
   }
 }
 
 TEST(SuPageModelFromRunSettings, BandPageStartByLineageTakesTheGivenSide) {
   SuPageModel page(RunSettings(true, true));
-  page.pageCounter = 1;  // the counter says front; the column stands on a back page
   page.SetBandPageStartByLineage(11, 10, 0, false);
   page.SetBandPageStartByLineage(12, 10, 0, true);
   page.SetBandPageStartByLineage(13, 10, 300, false);

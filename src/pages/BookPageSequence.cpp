@@ -1,0 +1,34 @@
+#include "pages/BookPageSequence.h"
+
+#include "pages/PageNumber.h"
+#include "print/PrintRX.h"
+
+int BookPageSequence::PrintedPageNumber() const {
+  return ::PrintedPageNumber(PageIndex(), startPageNumber_);
+}
+
+void BookPageSequence::StartNextPage(CPrintRX& rx, bool singleDocument,
+                                     const std::function<bool(int printedPage)>& pageStarted) {
+  rx.EndPage();
+  if (!singleDocument) {
+    rx.EndDoc();
+    rx.StartDoc();
+  }
+  rx.StartPage();
+  CountPage(pageStarted);
+}
+
+void BookPageSequence::CountPage(const std::function<bool(int printedPage)>& pageStarted) {
+  ++pageCounter;
+  pages.push_back({PrintedPageNumber(), {}});
+  if (pageStarted && !pageStarted(PrintedPageNumber())) aborted = true;
+}
+
+void BookPageSequence::LogMember(const QString& name) {
+  if (!pages.empty()) pages.back().members.push_back(name);
+}
+
+void BookPageSequence::Abort(const QString& message) {
+  aborted = true;
+  if (abortMessage.isEmpty()) abortMessage = message;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class CPrintRX;
+
+// One page of a run as the layout left it: its printed number and the
+// members whose columns start on it.
+struct BookPageLog {
+  int printedPage = 0;
+  QStringList members;
+};
+
+// The page sequence of one print run or layout pass, whatever the book
+// style: the page counter and the side it gives, the number each page
+// prints (the first page of a run carries 起始页码 whichever side it begins
+// on), the page log, and the run's abort.
+class BookPageSequence {
+ public:
+  BookPageSequence() = default;
+  BookPageSequence(int startPageNumber, bool frontSideFirst)
+      : startPageNumber_(startPageNumber), frontSideFirst_(frontSideFirst) {}
+
+  // ---- Counter and side ----
+  // The pages started in the run, plus one when it begins with a back page
+  // (正面 pages are the odd counts).
+  int pageCounter = 0;
+  void StartRun() { pageCounter = frontSideFirst_ ? 0 : 1; }
+  bool FrontPage() const { return pageCounter % 2 == 1; }
+  // The page's place in the run, counted from 1 whichever side begins.
+  int PageIndex() const { return frontSideFirst_ ? pageCounter : pageCounter - 1; }
+  // The number printed on the page being filled.
+  int PrintedPageNumber() const;
+  int StartPageNumber() const { return startPageNumber_; }
+  bool FrontSideFirst() const { return frontSideFirst_; }
+
+  // Ends the current page on `rx` and starts the next (each page its own
+  // printer document unless `singleDocument`), then counts it. Nothing is
+  // rendered.
+  void StartNextPage(CPrintRX& rx, bool singleDocument,
+                     const std::function<bool(int printedPage)>& pageStarted);
+  // Counts a page just started: advances the counter, logs the page and
+  // tells `pageStarted` (the progress window), which cancels the run by
+  // answering false.
+  void CountPage(const std::function<bool(int printedPage)>& pageStarted = {});
+
+  // ---- Page log ----
+  std::vector<BookPageLog> pages;
+  // Notes the member as one whose column starts on the current page.
+  void LogMember(const QString& name);
+
+  // ---- Abort ----
+  // Set when the run must end early: cancelled from the progress window, or
+  // a text that can never fit (with the message shown at the end).
+  bool aborted = false;
+  QString abortMessage;
+  // Ends the run with a message; the first message stays.
+  void Abort(const QString& message);
+  // Ended from the progress window rather than by a message.
+  bool Cancelled() const { return aborted && abortMessage.isEmpty(); }
+
+ private:
+  int startPageNumber_ = 1;
+  bool frontSideFirst_ = true;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// How printed page numbers are written, as the PAGE print setting asks:
+// "0" for decimal digits, anything else Chinese digits one by one (一〇五).
+enum class PageDigits { Decimal, Chinese };
+PageDigits PageDigitsOf(const QString& pageSetting);
+
+// The text a page number prints as.
+QString PageNumberText(int number, PageDigits digits);
+
+// The number printed on the page at `pageIndex` (counted from 1) of a run
+// whose first page carries `startPageNumber` (起始页码).
+constexpr int PrintedPageNumber(int pageIndex, int startPageNumber) {
+  return pageIndex + startPageNumber - 1;
+}
