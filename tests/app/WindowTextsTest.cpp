@@ -3,7 +3,6 @@
 // combo entry is cut, wrapped where it should stand on one line, or lies
 // under a neighbouring control.
 #include <QComboBox>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -62,19 +61,6 @@ class WindowTexts : public ::testing::Test {
     ASSERT_TRUE(tree_.OpenGenealogy());
     tree_.Tree().SelectItem(tree_.FindItemByMemberName(tree_.Tree(), tree_.Tree().GetRootItem(), QStringLiteral("陈甲")));
   }
-  // Shows the window at its template size; fails with what it cuts, but for
-  // the findings that contain one of `known`.
-  static ::testing::AssertionResult ShowsItsTextsWhole(QWidget& window, const QStringList& known = {}) {
-    window.show();
-    QStringList found = ClippedTexts(window);
-    window.hide();
-    found.removeIf([&](const QString& finding) {
-      return std::any_of(known.begin(), known.end(), [&](const QString& k) { return finding.contains(k); });
-    });
-    if (found.isEmpty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\n" << found.join(u'\n').toStdString();
-  }
-
   TempWorkingFolder folder_;
   ScriptedMessages messages_;
   CTreeListData tree_;

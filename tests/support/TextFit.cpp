@@ -14,6 +14,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace {
 
@@ -168,4 +169,15 @@ QStringList ClippedTexts(const QWidget& window) {
     }
   }
   return findings.list();
+}
+
+::testing::AssertionResult ShowsItsTextsWhole(QWidget& window, const QStringList& known) {
+  window.show();
+  QStringList found = ClippedTexts(window);
+  window.hide();
+  found.removeIf([&](const QString& finding) {
+    return std::any_of(known.begin(), known.end(), [&](const QString& k) { return finding.contains(k); });
+  });
+  if (found.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\n" << found.join(u'\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 class QWidget;
 
@@ -13,3 +14,7 @@ class QWidget;
 // a control named by its object name (the template id) or, without one, by
 // its kind and position.
 QStringList ClippedTexts(const QWidget& window);
+
+// Shows `window` at its own size and fails with the texts it cuts, but for
+// the findings that contain one of `known`.
+::testing::AssertionResult ShowsItsTextsWhole(QWidget& window, const QStringList& known = {});
