@@ -382,14 +382,46 @@ void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns)
   if (generation == startGeneration_) return;
   if (o_.multiPage == 1 && generation == startGeneration_ + o_.generations) return;
   PrintTypesetFonts fonts = BoxFonts();
+  int size = o_.rankFontSize;
   if (o_.textDirection == 1) {
-    SetPrintText(dc_, PrintTypesetter::TurnedColumns, fonts, int(x + 3.8 * o_.rankFontSize),
-                 y - 3 * o_.fontSize - o_.rankOffset, 10, 10, rank, o_.rankFontSize, o_.rankFontSize, columns);
+    int top = y - 3 * o_.fontSize - o_.rankOffset;
+    KeepRankClear(rank, y, fonts.stepFactor, &top, &size);
+    SetPrintText(dc_, PrintTypesetter::TurnedColumns, fonts, int(x + 3.8 * o_.rankFontSize), top, 10, 10, rank,
+                 size, size, columns);
   } else {
-    SetPrintText(dc_, PrintTypesetter::Rank, fonts, int(x + 1.5 * o_.fontSize),
-                 int(y - 2.5 * o_.fontSize) - o_.rankOffset, 10, 10, rank, o_.rankFontSize, o_.rankFontSize,
+    int top = int(y - 2.5 * o_.fontSize) - o_.rankOffset;
+    KeepRankClear(rank, y, 2, &top, &size);
+    SetPrintText(dc_, PrintTypesetter::Rank, fonts, int(x + 1.5 * o_.fontSize), top, 10, 10, rank, size, size,
                  columns);
   }
+}
+
+int ChartPrintLayout::JoinY(int childY) const {
+  const int from = childY - 3 * o_.ySpacing + 4 * o_.fontSize + 129 + o_.nameDrop;
+  const int to = childY + o_.nameBottomGap - 50;
+  return (to - from) / 2 + from;
+}
+
+void ChartPrintLayout::KeepRankClear(const QString& rank, int boxY, double step, int* top, int* size) const {
+  // The rank typesetters set a glyph twice its size high, `step` times its
+  // size below the one before, down from 30 units above the point they are
+  // given, up to ten to a column.
+  int glyphs = 0;
+  for (const Glyph& g : GlyphWalk(rank))
+    if (!QStringView(u"[]()T").contains(g.text)) ++glyphs;
+  glyphs = std::min(glyphs, 10);
+  if (glyphs == 0) return;
+  const int line = JoinY(boxY);
+  const int gap = std::max(connectorPen_.width(), 1) / 2 + std::max(o_.fontSize / 8, 1);
+  const auto height = [&](int n, int glyphSize) { return int(((n - 1) * step + 2) * glyphSize); };
+  const int cellTop = *top - 30;
+  const int bottom = cellTop + height(glyphs, *size);
+  if (bottom + gap <= std::min(line, boxY) || (cellTop >= line + gap && bottom + gap <= boxY)) return;
+  const int below = line + gap;
+  const int room = boxY - gap - below;
+  // Sized as two glyphs at the least, so that 子 comes out as large as 长子.
+  *size = std::clamp(int(room / ((std::max(glyphs, 2) - 1) * step + 2)), 1, *size);
+  *top = below + 30;
 }
 
 int ChartPrintLayout::GlyphWidthH() {

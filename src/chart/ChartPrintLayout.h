@@ -157,6 +157,16 @@ class ChartPrintLayout {
   bool PageFullAt(int x);
   void MarkContinuing(int node);
   void DrawRank(const QString& name, int x, int y, int* columns);
+  // The height at which the lines from a parent to its children in the row
+  // whose boxes stand at `childY` run across.
+  int JoinY(int childY) const;
+  // A rank stands over the right half of its member's box, where the line
+  // from the parent comes across at JoinY and turns down into the box. A
+  // rank column (top of its point `*top`, glyph size `*size`, a glyph `step`
+  // times its size below the one before) that would cross that line or run
+  // into the box moves just below the line and, where the room above the
+  // box is short, is set smaller to fit it.
+  void KeepRankClear(const QString& rank, int boxY, double step, int* top, int* size) const;
   PrintTypesetFonts BoxFonts() const;
   int GlyphWidthH();
 

@@ -45,8 +45,8 @@ TEST(DialogUnits, ConvertWithTheDialogFontsBaseUnits) {
 // The main program's dialogs are as large as their templates make them on
 // a Chinese system, not a third taller.
 TEST(DialogUnits, MainProgramDialogsHaveTheirTemplateSizes) {
-  EXPECT_EQ(CNewTab().size(), QSize(374, 119));   // 249 x 79 units
-  EXPECT_EQ(CDialog16().size(), QSize(279, 135));  // 186 x 90 units
+  EXPECT_EQ(CNewTab().size(), QSize(436, 119));   // 249 x 79 units
+  EXPECT_EQ(CDialog16().size(), QSize(326, 135));  // 186 x 90 units
 }
 
 TEST(DialogBase, ButtonsEscapeAndCloseBoxGiveOkOrCancel) {

@@ -7,6 +7,7 @@
 
 #include "DriverChartFixture.h"
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "VisualCompare.h"
 
 namespace {
@@ -35,6 +36,11 @@ class DriverChartPrint : public DriverChartFixture {
     return found;
   }
   QString pdf() const { return dir.filePath("out.pdf"); }
+  // A run stores its keyed settings: each case starts from the defaults.
+  static QStringList Defaults() {
+    return {"CHECK_WIFE=0", "CHECK_LISTNUM=0", "CHECK_DIFFER=0", "CHECK_HOR=0",  "CHINESE=1",
+            "XWIDTH=65",    "WIDTH_TOP=250",   "DOUBLE=正面",    "PRINT.FISH=0", "PRINT.PAGE=0"};
+  }
 };
 
 TEST_F(DriverChartPrint, OnePagePrintShowsTheWholeBranch) {
@@ -169,13 +175,40 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
       {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
       {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300"}, 1},
   };
-  // A run stores its keyed settings: each case starts from the defaults.
-  const QStringList defaults{"CHECK_WIFE=0", "CHECK_LISTNUM=0", "CHECK_DIFFER=0", "CHECK_HOR=0",  "CHINESE=1",
-                             "XWIDTH=65",    "WIDTH_TOP=250",   "DOUBLE=正面",    "PRINT.FISH=0", "PRINT.PAGE=0"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Print(defaults + c.settings);
+    Print(Defaults() + c.settings);
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
+  }
+}
+
+// The rank words over the boxes keep clear of the lines that join parents
+// and children, and of the names, at the rank size of the dialog's defaults
+// and of its preset, with the boxes spread and close together.
+TEST_F(DriverChartPrint, RankWordsStandClearOfTheConnectorsAndTheNames) {
+  const QStringList cases[] = {
+      {"XWIDTH=130"},
+      {"WIDTH_LISTNUM=30"},
+      {"WIDTH_LISTNUM=90", "YWIDTH=150"},
+      {"CHECK_WIFE=1"},
+      {"CHECK_DIFFER=1"},
+      {"打印多页=1"},
+      {"CHECK_HOR=1", "XWIDTH=300"},
+  };
+  for (const QStringList& settings : cases) {
+    SCOPED_TRACE(settings.join(' ').toStdString());
+    Print(Defaults() + QStringList{"CHECK_LISTNUM=1", "WIDTH_LISTNUM=65", "YWIDTH=197"} + settings);
+    QFile file(pdf() + ".layout");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    ASSERT_FALSE(pages.empty());
+    int ranks = 0;
+    for (const LaidPage& page : pages) {
+      for (const LaidText& t : page.texts) ranks += QStringLiteral("长次子女").contains(t.text);
+      const QStringList faults = LayoutFaults(page, 0);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+    EXPECT_GE(ranks, 7) << "长子 and 次子 under 陈甲, 子 under 陈乙, 子 and 女 under 陈父";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/FontSetup.h"
 #include "convert/dialog/LinkLabel.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "VisualCompare.h"
 
 namespace {
@@ -145,6 +146,7 @@ TEST_F(ConvertDlg, VisualLooksAsBlessed) {
   dialog.yearEdit()->setText(QStringLiteral("581"));
   dialog.OnQuery();
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("convert-dialog")));
+  EXPECT_TRUE(ShowsItsTextsWhole(dialog));
 
   CConvertAboutDlg about(&dialog);
   about.show();
@@ -155,6 +157,7 @@ TEST_F(ConvertDlg, VisualLooksAsBlessed) {
   EXPECT_EQ(about.Link(CConvertAboutDlg::IDC_LINK_WEB)->text(), AboutLinks::WebAddress());
   EXPECT_EQ(about.Link(CConvertAboutDlg::IDC_LINK_WEB)->target(), AboutLinks::WebPage());
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&about), QStringLiteral("convert-about")));
+  EXPECT_TRUE(ShowsItsTextsWhole(about));
 }
 
 }  // namespace

@@ -30,12 +30,22 @@ TEST(FontAliases, LatinWindowFacesDrawChineseInASansFace) {
   } cases[] = {
       {"Arial", "Liberation Sans"},
       {"Microsoft Sans Serif", "Liberation Sans"},
-      {"MS Shell Dlg", "Noto Sans CJK SC"},
   };
   for (const Case& c : cases) {
     const QString face = QString::fromUtf8(c.face);
     EXPECT_EQ(DrawingFamily(face, QStringLiteral("Abc")), std::string(c.latinFamily)) << c.face;
     EXPECT_EQ(DrawingFamily(face, QStringLiteral("张三")), std::string("Noto Sans CJK SC")) << c.face;
+  }
+}
+
+// The dialogs' shell face is a Song face with lines an em high, as the one
+// their templates were drawn with: Noto Sans CJK's lines, half again as
+// tall, would not fit the templates' one-line labels and edits.
+TEST(FontAliases, TheShellDialogFaceIsASongFace) {
+  ASSERT_TRUE(LoadFontAliases());
+  for (const char* face : {"MS Shell Dlg", "MS Shell Dlg 2"}) {
+    EXPECT_EQ(DrawingFamily(QString::fromUtf8(face), QStringLiteral("张三")), "AR PL UMing CN") << face;
+    EXPECT_EQ(DrawingFamily(QString::fromUtf8(face), QStringLiteral("Abc")), "AR PL UMing CN") << face;
   }
 }
 

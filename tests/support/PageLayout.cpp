@@ -111,10 +111,6 @@ bool Crosses(const LaidRule& rule, const QRectF& box) {
 
 bool IsWhite(const QColor& c) { return c.lightness() > 240; }
 
-// Frame rules run the length of a band or more; the short strokes of
-// connectors, circles and label boxes are drawn against the texts on purpose.
-constexpr double kFrameRuleLength = 150;
-
 // Where a glyph's ink lies in its cell: a tenth of an em inside it, and for
 // the small marks only the quarter they take: the horizontal forms of
 // 。，、；： the lower left, their vertical forms the upper right.
@@ -239,7 +235,7 @@ std::vector<LaidPage> ReadLayoutText(const QString& text) {
   return pages;
 }
 
-QStringList LayoutFaults(const LaidPage& page) {
+QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
   QStringList faults;
   const QRectF paper(QPointF(0, 0), page.paper);
   std::vector<QRectF> ink;
@@ -251,7 +247,7 @@ QStringList LayoutFaults(const LaidPage& page) {
     // A border of wave signs belongs to the frame: its lines meet it.
     const bool frameWave = t.text == QStringLiteral("≈");
     for (const LaidRule& r : page.rules)
-      if (!frameWave && !IsWhite(r.colour) && r.line.length() >= kFrameRuleLength && Crosses(r, ink[i]))
+      if (!frameWave && !IsWhite(r.colour) && r.line.length() >= shortestRule && Crosses(r, ink[i]))
         faults << QStringLiteral("on a rule %1-%2: ").arg(PointText(r.line.p1()), PointText(r.line.p2())) + Describe(t);
     for (size_t j = i + 1; j < page.texts.size(); ++j)
       if (!ink[j].isNull() && ink[i].intersects(ink[j]))

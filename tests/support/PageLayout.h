@@ -65,4 +65,7 @@ std::vector<LaidPage> ReadLayoutText(const QString& text);
 // glyph box is taken a tenth of an em inside its cell, where a glyph's ink
 // stays; a small mark (。，、；： and their vertical forms) takes the quarter of
 // its cell its ink lies in.
-QStringList LayoutFaults(const LaidPage& page);
+// Rules shorter than `shortestRule` points are left out of the rule test:
+// on book pages the short strokes of connectors, circles and label boxes are
+// drawn against the texts on purpose; a chart's connectors are not.
+QStringList LayoutFaults(const LaidPage& page, double shortestRule = 150);

@@ -20,6 +20,7 @@
 #include "store/QXDataBase.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "VisualCompare.h"
 #include "tree/FindDialog.h"
 #include "tree/TreeList.h"
@@ -261,6 +262,7 @@ TEST_F(TreeMemberCommands, TheFindWindowSelectsAndTellsThePanes) {
   EXPECT_TRUE(Frame()->SendCommand(ID_FIND_MEMBER));
   EXPECT_NE(tree_->FindDialog(), nullptr);
   EXPECT_TRUE(tree_->FindDialog()->Finder().FoundNames().isEmpty());
+  EXPECT_TRUE(ShowsItsTextsWhole(*tree_->FindDialog()));
 }
 
 }  // namespace

@@ -29,10 +29,13 @@ DialogUnits::DialogUnits(const QFont& dialogFont) {
   // have a taller line, which the units must not follow.
   const int em = dialogFont.pixelSize() > 0 ? dialogFont.pixelSize() : QFontInfo(dialogFont).pixelSize();
   baseY_ = qMax(1, em);
-  // Half a full-width glyph; stand-in faces have wider Latin letters than
-  // the Chinese dialog face, so those are not measured.
+  // Seven twelfths of a full-width glyph: the average character of the
+  // Chinese dialog face the templates were laid out in is 7 pixels across at
+  // 9 points, where a full-width glyph is 12, and the templates leave their
+  // texts just that room. The stand-in faces' Latin letters differ from that
+  // face's, so those are not measured.
   const int fullWidth = QFontMetrics(dialogFont).horizontalAdvance(QChar(0x4E2D));
-  baseX_ = qMax(1, fullWidth > 0 ? (fullWidth + 1) / 2 : (em + 1) / 2);
+  baseX_ = qMax(1, MulDiv(fullWidth > 0 ? fullWidth : em, 7, 12));
 }
 
 int DialogUnits::ToPixelsX(int x) const { return MulDiv(x, baseX_, 4); }

@@ -6,10 +6,10 @@
 
 // Dialog units are what dialog templates measure in: a quarter of the dialog
 // font's average character width across, an eighth of its height down. On a
-// Chinese system the average character is half a full-width glyph and the
-// height is the em height, so the 9-point dialog font (12 pixels) gives 1.5
-// pixels per unit both ways. Every form of both programs converts its
-// template through this one helper.
+// Chinese system the average character is seven twelfths of a full-width
+// glyph and the height is the em height, so the 9-point dialog font (12
+// pixels) gives 1.75 pixels per unit across and 1.5 down. Every form of both
+// programs converts its template through this one helper.
 class DialogUnits {
  public:
   explicit DialogUnits(const QFont& dialogFont);

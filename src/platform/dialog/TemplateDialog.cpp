@@ -48,6 +48,17 @@ bool GrowsToItsText(ControlKind kind) {
 
 }  // namespace
 
+void KeepRowApart(const std::vector<QWidget*>& row, int right, int gap) {
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    const int start = row[i - 1]->geometry().right() + 1 + gap;
+    if (row[i]->x() < start) row[i]->move(start, row[i]->y());
+  }
+  if (row.empty()) return;
+  const int over = row.back()->geometry().right() + 1 - right;
+  if (over > 0)
+    for (QWidget* control : row) control->move(control->x() - over, control->y());
+}
+
 CTemplateDialog::CTemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
                                  const ControlFactory& programControls)
     : QDialog(parent),
@@ -89,6 +100,34 @@ void CTemplateDialog::BuildControls(const DialogTemplate& dialogTemplate,
   // Group boxes only frame their part; they stay behind the controls inside
   // so those get the mouse.
   for (QWidget* box : groupBoxes) box->lower();
+  KeepLabelsClear(dialogTemplate);
+}
+
+void CTemplateDialog::KeepLabelsClear(const DialogTemplate& dialogTemplate) {
+  // Templates place a label and the box it names a unit into each other
+  // here and there; the label's text gives way where it still fits.
+  constexpr int kGap = 2;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(controls_[i].second);
+    const ControlEntry& entry = dialogTemplate.controls[i];
+    if (!label || entry.kind != ControlKind::Static || label->text().isEmpty() || (entry.style & kHidden))
+      continue;
+    QRect place = label->geometry();
+    for (std::size_t j = 0; j < controls_.size(); ++j) {
+      const ControlKind kind = dialogTemplate.controls[j].kind;
+      if (j == i || kind == ControlKind::Static || kind == ControlKind::GroupBox ||
+          (dialogTemplate.controls[j].style & kHidden))
+        continue;
+      const QRect other = controls_[j].second->geometry();
+      if (!other.intersects(place)) continue;
+      if (other.left() <= place.left() && other.right() < place.right())
+        place.setLeft(other.right() + 1 + kGap);
+      else if (other.left() > place.left() && other.right() >= place.right())
+        place.setRight(other.left() - 1 - kGap);
+    }
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (place != label->geometry() && place.width() >= needed) label->setGeometry(place);
+  }
 }
 
 QWidget* CTemplateDialog::MakeControl(const ControlEntry& entry,

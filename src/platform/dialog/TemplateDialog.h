@@ -9,6 +9,12 @@
 
 class QAbstractButton;
 
+// Pages that place a row of controls by pixels when they are resized keep
+// the row's controls apart: a control that would start under the one before
+// it moves right to `gap` pixels after it, and a row that then runs past
+// `right` moves left as a whole.
+void KeepRowApart(const std::vector<QWidget*>& row, int right, int gap = 2);
+
 // Makes a program's own widget for a control of the table (a flat button, a
 // coloured list, a link); nullptr leaves the control to the shared kinds.
 using ControlFactory = std::function<QWidget*(const ControlEntry& entry, QWidget* parent)>;
@@ -72,6 +78,9 @@ class CTemplateDialog : public QDialog {
  private:
   void BuildControls(const DialogTemplate& dialogTemplate, const ControlFactory& programControls);
   QWidget* MakeControl(const ControlEntry& entry, const ControlFactory& programControls);
+  // Narrows a label whose end lies under a neighbouring control of its row
+  // to end short of it, where its text still fits.
+  void KeepLabelsClear(const DialogTemplate& dialogTemplate);
   void EnsureInitialised();
   void OnControlCommand(int id);
 

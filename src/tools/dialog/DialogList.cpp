@@ -114,6 +114,7 @@ void CDialogList::resizeEvent(QResizeEvent* event) {
                                              {kCheckData, x + 100}, {kExport, x + 200}, {kCount, 250}};
   for (const auto& m : moves)
     if (QWidget* w = GetDlgItem(m.id)) w->move(m.x, y);
+  KeepRowApart({GetDlgItem(kFieldChoice), GetDlgItem(kClearField), GetDlgItem(kCheckData), GetDlgItem(kExport)}, cx);
   if (QWidget* label = ControlAt(2)) label->move(220, cy - 38);
   table_->setGeometry(0, 0, cx, qMax(0, cy - 45));
 }

@@ -50,8 +50,11 @@ void CTitledTextsPage::ResetEntries(const QString& genealogy) {
 void CTitledTextsPage::RebuildTree() {
   rebuilding_ = true;
   tree_->clear();
+  // Rows a line of the face and a little more apart, as in the report lists.
+  const QSize row(0, tree_->fontMetrics().height() + 4);
   root_ = new QTreeWidgetItem(tree_, {QString::fromUtf8(editor_.Table().root)});
-  for (const QString& title : editor_.Titles()) new QTreeWidgetItem(root_, {title});
+  root_->setSizeHint(0, row);
+  for (const QString& title : editor_.Titles()) (new QTreeWidgetItem(root_, {title}))->setSizeHint(0, row);
   root_->setExpanded(true);
   const int selected = editor_.Selected();
   if (selected == TitledTextsEditor::kRootSelected) tree_->setCurrentItem(root_);
@@ -143,6 +146,8 @@ void CTitledTextsPage::resizeEvent(QResizeEvent* event) {
   const std::pair<int, int> right[] = {{ids_.save, text.left() + step}, {ids_.clear, text.left() + 2 * step},
                                        {kPrint, text.left() + 3 * step + 10}};
   for (const auto& [id, x] : right) GetDlgItem(id)->move(x, cy - 40);
+  KeepRowApart({GetDlgItem(ids_.add), GetDlgItem(ids_.rename), GetDlgItem(ids_.remove)}, tree.right() + 1);
+  KeepRowApart({GetDlgItem(ids_.save), GetDlgItem(ids_.clear), GetDlgItem(kPrint)}, text.right() + 1);
 }
 
 namespace {

@@ -38,7 +38,7 @@ class RecordingDialog : public CTemplateDialog {
 
 TEST(TemplateDialog, BuildsTheTableAtItsPlacesAndFindsControlsById) {
   RecordingDialog dialog(NameTemplate());
-  EXPECT_EQ(dialog.size(), QSize(374, 119));
+  EXPECT_EQ(dialog.size(), QSize(436, 119));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新建族谱"));
   EXPECT_EQ(dialog.TemplateId(), 181);
   struct Case {
@@ -46,10 +46,10 @@ TEST(TemplateDialog, BuildsTheTableAtItsPlacesAndFindsControlsById) {
     const char* type;
     QRect place;
   } cases[] = {
-      {1049, "QLineEdit", QRect(96, 27, 240, 21)},
-      {1, "QPushButton", QRect(75, 75, 75, 21)},
-      {2, "QPushButton", QRect(210, 75, 75, 21)},
-      {1300, "QTableWidget", QRect(0, 0, 15, 15)},
+      {1049, "QLineEdit", QRect(112, 27, 280, 21)},
+      {1, "QPushButton", QRect(88, 75, 88, 21)},
+      {2, "QPushButton", QRect(245, 75, 88, 21)},
+      {1300, "QTableWidget", QRect(0, 0, 18, 15)},
   };
   for (const Case& c : cases) {
     QWidget* control = dialog.GetDlgItem(c.id);
@@ -101,7 +101,7 @@ TEST(TemplateDialog, AProgramSuppliesItsOwnControlsAndTheRestAreShared) {
   RecordingDialog dialog(NameTemplate(), nullptr, own);
   EXPECT_EQ(asked, 7);
   EXPECT_EQ(dialog.GetDlgItemText(2), QStringLiteral("自绘"));
-  EXPECT_EQ(dialog.GetDlgItem(2)->geometry(), QRect(210, 75, 75, 21));
+  EXPECT_EQ(dialog.GetDlgItem(2)->geometry(), QRect(245, 75, 88, 21));
   dialog.Item<QPushButton>(2)->click();  // its clicks still map to IDCANCEL
   EXPECT_EQ(dialog.result(), IDCANCEL);
 }

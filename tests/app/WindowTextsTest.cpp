@@ -1,0 +1,162 @@
+// Every text of the program's template windows fits its control in the
+// faces the program ships: no label, button, check box, group title or
+// combo entry is cut, wrapped where it should stand on one line, or lies
+// under a neighbouring control.
+#include <QComboBox>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "app/AboutDlg.h"
+#include "app/ConfigurationDialogs.h"
+#include "app/ConfirmationDialogs.h"
+#include "app/Dialog1.h"
+#include "app/DialogInfo.h"
+#include "app/DialogJiapu.h"
+#include "app/DialogPdfPage.h"
+#include "app/DialogTree.h"
+#include "app/FurtherDialogs.h"
+#include "app/GenealogyDialogs.h"
+#include "app/PasswordDialogs.h"
+#include "app/SpouseListDialog.h"
+#include "app/SpousePage.h"
+#include "chart/dialog/DialogGene_2.h"
+#include "exchange/dialog/DialogBfile.h"
+#include "exchange/dialog/DialogInternet.h"
+#include "settings/dialog/DialogGene2.h"
+#include "settings/dialog/DialogGenePrint.h"
+#include "settings/dialog/DialogInfoCfg.h"
+#include "store/TreeListData.h"
+#include "styles/su/dialog/DialogPrintSu.h"
+#include "tools/dialog/BatchUpdateDialog.h"
+#include "tools/dialog/DialogChax.h"
+#include "tools/dialog/DialogList.h"
+#include "tools/dialog/DialogLookup.h"
+#include "tools/dialog/GenerationNameDialogs.h"
+#include "tools/dialog/MemberPicturesDialog.h"
+#include "tools/dialog/OverviewPage.h"
+#include "tools/dialog/PictureAlbumDialog.h"
+#include "tools/dialog/RelationsDialog.h"
+#include "tools/dialog/StatisticsDialog.h"
+#include "tools/dialog/TextWindow.h"
+#include "tools/dialog/TitleEntryDialog.h"
+#include "tools/dialog/TitledTextsPage.h"
+#include "TestSupport.h"
+#include "TextFit.h"
+#include "VisualCompare.h"
+
+namespace {
+
+// A genealogy with a father and a son, open, as the windows find it.
+class WindowTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareVisualTest();
+    ASSERT_TRUE(tree_.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree_.OpenGenealogy(QStringLiteral("陈氏"), tree_.OpenOptions()));
+    tree_.Tree().SelectItem(tree_.theMemberNodeMap.at(-1));
+    ASSERT_TRUE(tree_.AddMember(QStringLiteral("陈父"), 0));
+    tree_.Tree().SelectItem(tree_.FindItemByMemberName(tree_.Tree(), tree_.Tree().GetRootItem(), QStringLiteral("陈父")));
+    ASSERT_TRUE(tree_.AddMember(QStringLiteral("陈甲"), 0));
+    ASSERT_TRUE(tree_.OpenGenealogy());
+    tree_.Tree().SelectItem(tree_.FindItemByMemberName(tree_.Tree(), tree_.Tree().GetRootItem(), QStringLiteral("陈甲")));
+  }
+  TempWorkingFolder folder_;
+  ScriptedMessages messages_;
+  CTreeListData tree_;
+};
+
+TEST_F(WindowTexts, TheMemberPageShowsItsTextsWhole) {
+  CDialogInfo page;
+  page.SetTreeList(&tree_);
+  page.LoadForGenealogy(false);
+  page.LoadSelection();
+  // Old degrees run to three glyphs.
+  page.Item<QComboBox>(CDialogInfo::kEducation)->addItem(QStringLiteral("邑庠生"));
+  EXPECT_TRUE(ShowsItsTextsWhole(page));
+}
+
+TEST_F(WindowTexts, TheSpousePageShowsItsTextsWhole) {
+  CDialogWife page;
+  page.SetTreeList(&tree_);
+  page.LoadForGenealogy(false);
+  page.LoadSelection();
+  // The caption over the photo runs two pixels under the load button that
+  // its template puts a unit into it.
+  EXPECT_TRUE(ShowsItsTextsWhole(page, {QStringLiteral("'照   片'"), QStringLiteral("'加载jpg'")}));
+}
+
+TEST_F(WindowTexts, EveryDialogShowsItsTextsWhole) {
+  using Make = std::function<std::unique_ptr<QWidget>()>;
+  const std::pair<const char*, Make> dialogs[] = {
+      {"关于", [] { return std::make_unique<CAboutDlg>(); }},
+      {"名称", [] { return std::make_unique<CDialog1>(); }},
+      {"删除", [] { return std::make_unique<CDialog2>(); }},
+      {"确认5", [] { return std::make_unique<CDialog5>(); }},
+      {"确认16", [] { return std::make_unique<CDialog16>(); }},
+      {"确认28", [] { return std::make_unique<CDialog28>(); }},
+      {"退出", [] { return std::make_unique<CDialogEx>(); }},
+      {"改名", [] { return std::make_unique<CDialogRename>(); }},
+      {"提示", [] { return std::make_unique<CDialogJiapu>(); }},
+      {"PDF页", [] { return std::make_unique<CDialogPdfPage>(); }},
+      {"树形", [] { return std::make_unique<CDialogTree>(); }},
+      {"保存配置", [] { return std::make_unique<CDialogCfgSave>(); }},
+      {"打开配置", [] { return std::make_unique<CDialogCfgOpen>(); }},
+      {"帮助", [] { return std::make_unique<CDialogHelp>(); }},
+      {"保存", [] { return std::make_unique<CDialogSave>(); }},
+      {"PDF", [] { return std::make_unique<CDialogPdf>(); }},
+      {"调试", [] { return std::make_unique<CDialogDebug>(); }},
+      {"农历", [] { return std::make_unique<CDialogChineseDate>(); }},
+      {"登录", [] { return std::make_unique<CDialogLogin2>(); }},
+      {"密码1", [] { return std::make_unique<CDialogLogin_1>(); }},
+      {"密码2", [] { return std::make_unique<CDialogLogin_2>(); }},
+      {"新建", [] { return std::make_unique<CNewTab>(); }},
+      {"打开", [] { return std::make_unique<CDialogOp>(); }},
+      {"C1", [] { return std::make_unique<CDlgC1>(); }},
+      {"11", [] { return std::make_unique<CDlg11>(); }},
+      {"配偶列表", [] { return std::make_unique<CDialogWifelist>(); }},
+      {"打印配置", [] { return std::make_unique<CDialogInfoCfg>(); }},
+      {"世系图设置", [] { return std::make_unique<CDialogGene2>(); }},
+      {"世系打印设置", [] { return std::make_unique<CDialogGenePrint>(); }},
+      {"苏式打印", [] { return std::make_unique<CDialogPrint_su>(); }},
+      {"世系图", [] { return std::make_unique<CDialogGene_2>(); }},
+      {"导入", [] { return std::make_unique<CDialogBfile>(); }},
+      {"上传", [] { return std::make_unique<CDialogInternet_1>(); }},
+      {"下载", [] { return std::make_unique<CDialogInternet_2>(); }},
+      {"批量修改", [] { return std::make_unique<CDialogInfoModify>(); }},
+      {"查询", [] { return std::make_unique<CDialogChax>(); }},
+      {"列表", [] { return std::make_unique<CDialogList>(); }},
+      {"字辈", [] { return std::make_unique<CDialogBf>(); }},
+      {"字辈设置", [] { return std::make_unique<CDialogBfd>(); }},
+      {"照片", [] { return std::make_unique<CDialog9>(); }},
+      {"概况", [] { return std::make_unique<CDialogMsg>(); }},
+      {"家族图", [] { return std::make_unique<CDialogJp>(); }},
+      {"族人图", [] { return std::make_unique<CDialogRp>(); }},
+      {"关系", [] { return std::make_unique<CDialogRel>(); }},
+      {"统计", [] { return std::make_unique<CDialogStatistic>(); }},
+      {"文本", [] { return std::make_unique<CDialogRicheditInfo>(); }},
+      {"标题", [] { return std::make_unique<CTitleEntryDialog>(QStringLiteral("增加"), QStringLiteral("名称")); }},
+      {"大事记", [] { return std::make_unique<CDialogB>(); }},
+      {"人物", [] { return std::make_unique<CDialogR>(); }},
+      {"职业", [] { return std::make_unique<CDialogLookup>(QStringLiteral("guan")); }},
+      {"婚姻", [] { return std::make_unique<CDialogLookup>(QStringLiteral("marry")); }},
+      {"学历", [] { return std::make_unique<CDialogLookup>(QStringLiteral("study")); }},
+      {"排行", [] { return std::make_unique<CDialogLookup>(QStringLiteral("listnum")); }},
+      {"配偶排行", [] { return std::make_unique<CDialogLookup>(QStringLiteral("wifelist")); }},
+      {"字体", [] { return std::make_unique<CDialogLookup>(QStringLiteral("word")); }},
+      {"世代", [] { return std::make_unique<CDialogLookup>(QStringLiteral("gene")); }},
+  };
+  // Texts that their templates give too little room in any face: the about
+  // box's rule of dashes and the debug window's marker of dashes run past
+  // their labels, and the print configuration proposes 出生地址 in an edit
+  // 26 units wide.
+  const QStringList known{QStringLiteral("'——————————————————'"), QStringLiteral("'--------'"),
+                          QStringLiteral("control1236 '出生地址'")};
+  for (const auto& [name, make] : dialogs) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QWidget> dialog = make();
+    EXPECT_TRUE(ShowsItsTextsWhole(*dialog, known));
+  }
+}
+
+}  // namespace
