@@ -20,7 +20,7 @@
 #include "app/PasswordDialogs.h"
 #include "app/SpouseListDialog.h"
 #include "app/SpousePage.h"
-#include "chart/dialog/DialogGene_2.h"
+#include "chart/dialog/OpenChartOptionsDialog.h"
 #include "exchange/dialog/DialogBfile.h"
 #include "exchange/dialog/DialogInternet.h"
 #include "settings/dialog/DialogGene2.h"
@@ -119,7 +119,7 @@ TEST_F(WindowTexts, EveryDialogShowsItsTextsWhole) {
       {"世系图设置", [] { return std::make_unique<CDialogGene2>(); }},
       {"世系打印设置", [] { return std::make_unique<CDialogGenePrint>(); }},
       {"苏式打印", [] { return std::make_unique<CDialogPrint_su>(); }},
-      {"世系图", [] { return std::make_unique<CDialogGene_2>(); }},
+      {"世系图", [] { return std::make_unique<COpenChartOptionsDialog>(); }},
       {"导入", [] { return std::make_unique<CDialogBfile>(); }},
       {"上传", [] { return std::make_unique<CDialogInternet_1>(); }},
       {"下载", [] { return std::make_unique<CDialogInternet_2>(); }},
