@@ -55,20 +55,28 @@ int FlowVerticalTextPdf3(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
              glyphStep, overflow, remainder, limitX);
 }
 
-int FlowVerticalText(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
+namespace {
+
+// Most member flows are one description on the printer and the first PDF
+// twin in a PDF.
+int FirstTwinOrPrinter(CPrintRX& rx, const FlowDescription& d, CLANBOOK_FLOW_ARGS) {
   if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow,
+                               remainder, reserved, limitX);
+  return MemberPrinter(rx, d, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow,
+                       remainder, limitX);
+}
+
+}  // namespace
+
+int FlowVerticalText(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
+  return FirstTwinOrPrinter(rx, member_flows::VerticalText(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextNoPhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::NoPhoto(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 // The simple frame sets its columns 15 points below a band rule. The first
@@ -90,19 +98,13 @@ int FlowVerticalTextFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
 }
 
 int FlowVerticalTextOuStyle(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::OuStyle(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextNamePrefix(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::NamePrefix(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextArrows(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
@@ -112,11 +114,8 @@ int FlowVerticalTextArrows(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
 }
 
 int FlowVerticalTextBesidePhoto(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::BesidePhoto(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextBesidePhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
@@ -128,11 +127,8 @@ int FlowVerticalTextBesidePhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
 }
 
 int FlowVerticalTextNoPhotoAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::NoPhotoAligned(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextCarriedColumn(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
@@ -152,11 +148,8 @@ int FlowVerticalTextCarriedColumnAligned(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
 }
 
 int FlowVerticalTextWideStep(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::WideStep(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextWideStepFixedFont(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
@@ -174,27 +167,18 @@ int FlowVerticalTextWideStepNoPdf(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
 }
 
 int FlowVerticalTextFixedFontRedBold(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::FixedFontRedBold(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextWide(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::Wide(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::Wide(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextSimSun(CPrintRX& rx, CLANBOOK_FLOW_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                               glyphStep, overflow, remainder, reserved, limitX);
-  return MemberPrinter(rx, member_flows::SimSun(), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
+  return FirstTwinOrPrinter(rx, member_flows::SimSun(), x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                            glyphStep, overflow, remainder, reserved, limitX);
 }
 
 int FlowVerticalTextShort(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
