@@ -25,9 +25,9 @@ void CDialogPdfPage::SetPageLabel(const QString& label) { SetDlgItemText(kPageLa
 
 QString CDialogPdfPage::PageLabel() const { return GetDlgItemText(kPageLabel); }
 
-bool CDialogPdfPage::ShowPrintedPage(int page) {
+bool CDialogPdfPage::ShowProgress(const QString& text) {
   if (!isVisible()) return false;
-  SetPageLabel(QStringLiteral("第%1页").arg(page));
+  SetPageLabel(text);
   QCoreApplication::processEvents();
   return isVisible();
 }

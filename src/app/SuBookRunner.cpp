@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/DialogPdfPage.h"
+#include "pages/BookPageSequence.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuFormRun.h"
 #include "styles/su/dialog/DialogPrintSu.h"
@@ -23,7 +24,9 @@ void CSuBookRunner::Run(int command) {
     progress = std::make_unique<CDialogPdfPage>();
     progress->CreateModeless(&dialog_);
     progress->move(dialog_.geometry().center() - progress->rect().center());
-    hooks.pageStarted = [window = progress.get()](int page) { return window->ShowPrintedPage(page); };
+    hooks.pageStarted = [window = progress.get()](int page) {
+      return window->ShowProgress(BookPageSequence::ProgressText(page));
+    };
     pdfProgress = [this, window = progress.get()](const QString& status, const QString& pageNumber) {
       window->SetPageLabel(pageNumber);
       if (statusText) statusText(status);

@@ -7,6 +7,7 @@
 #include "chart/VerticalTree.h"
 #include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
+#include "pages/BookFrame.h"
 #include "pages/PageNumber.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -16,48 +17,101 @@
 
 namespace {
 
-// What every Su-style painter reads: the geometry, the headings and the
-// print configuration's widths, sizes, switches and fonts.
+using namespace frame_element;
+
+// The sheet's own elements.
+const QString kFrontDate = QStringLiteral("front date");
+const QString kBackDate = QStringLiteral("back date");
+const QString kLeftPageNumber = QStringLiteral("left page number");
+const QString kRightPageNumber = QStringLiteral("right page number");
+
+// Page numbers going up the fold strip are set with the upward fold flow.
+const FrameFlows kChartFrameFlows{&FlowVerticalTextFoldUpward};
+
+// What every Su-style painter reads: the geometry, the headings as typed,
+// and the base frame's values (headings in the book's script, the print
+// configuration's widths, sizes, switches and fonts).
 struct SuFrameInputs {
   ChartPageGeometry g;
   PrintHeadings headings;
-  int lineOut = 0, lineInter = 0;
-  int bookSize = 0, volumeSize = 0, dateSize = 0, hallSize = 0;
+  BookFrameValues frame;
   QString pageDigits, fish;
-  bool deletePage = false;
-  QString bookFont, dateFont, hallFont;
+  int bookNameHeight = 0, bookNameStep = 0;  // the A3 sheet's book title and hall name
 };
 
 QString Heading(const CTreeListData& tree, const QString& text) {
   return tree.m_nFan == 1 ? ToDisplayText(text) : text;
 }
 
-SuFrameInputs ReadSuInputs(const CTreeListData& tree, const ChartPageGeometry& g) {
+int Chars(const QString& text) { return int(text.size()); }
+
+// The chart's pages are the Su-style pages without the header rule, with
+// the fold-strip texts uncut, the front page's outer rules pen lines, the
+// back page's outer rules first, the volume in the book title's face and
+// the address in the date's.
+BookFrameStyle ChartFrameStyle() {
+  BookFrameStyle s;
+  s.headerRule = false;
+  s.cutFoldTexts = false;
+  s.frontOuterRules = FrameLine::Stroke::Pen;
+  s.backOuterRulesFirst = true;
+  s.volumeInBookFont = true;
+  s.addressInDateFont = true;
+  s.lowerTailNumberRaise = 46;
+  return s;
+}
+
+SuFrameInputs ReadSuInputs(const CTreeListData& tree, const ChartPageGeometry& g, int dpi) {
   SuFrameInputs in;
   in.g = g;
   // Emptied before the load: a heading the genealogy has no row for prints
   // nothing rather than another genealogy's.
   tree.LoadPrintHeadings(&in.headings);
-  in.lineOut = WToI(tree.m_strLineOut);
-  in.lineInter = WToI(tree.m_strLineInter);
-  in.bookSize = WToI(tree.m_strBenameWidth);
-  in.volumeSize = WToI(tree.m_strJuanWidth);
-  in.dateSize = WToI(tree.m_strDateWidth);
-  in.hallSize = WToI(tree.m_strTangWidth);
   in.pageDigits = tree.m_strPageNumerals;
   in.fish = tree.m_strFish;
-  in.deletePage = tree.m_nPrintDeletePage == 1;
-  in.bookFont = tree.m_strBookNameFont;
-  in.dateFont = tree.m_strDateFont;
-  in.hallFont = tree.m_strHallFont;
+  in.bookNameHeight = WToI(tree.m_strBenameHeight);
+  in.bookNameStep = WToI(tree.m_strBenameWordDiffer);
+  BookFrameValues& v = in.frame;
+  v.left = g.frontMargin;
+  v.right = g.backMargin;
+  v.top = g.top;
+  v.hight = g.bottom;
+  v.width = g.width;
+  v.fishTailY = g.fishY;
+  v.hallNameY = g.hallY;
+  v.addressY = g.addressY;
+  v.bookNameOffset = g.bookNameOffset;
+  v.addressGlyph = g.headingSize;
+  // The foot page number stands by the fold on both sides.
+  v.pageNumberLeft = true;
+  v.bookTitle = Heading(tree, in.headings.bookName);
+  v.volume = Heading(tree, in.headings.volume);
+  v.hallName = Heading(tree, in.headings.hallName);
+  v.address = Heading(tree, in.headings.address);
+  v.frontDate = Heading(tree, in.headings.frontDate);
+  v.backDate = Heading(tree, in.headings.backDate);
+  // The date steps over the volume as typed.
+  v.volumeGlyphs = Chars(in.headings.volume);
+  v.lineOut = WToI(tree.m_strLineOut);
+  v.lineInter = WToI(tree.m_strLineInter);
+  v.bookNameGlyph = WToI(tree.m_strBenameWidth);
+  v.volumeGlyph = WToI(tree.m_strJuanWidth);
+  v.dateGlyph = WToI(tree.m_strDateWidth);
+  v.hallGlyph = WToI(tree.m_strTangWidth);
+  v.doubleFish = in.fish != u"0";
+  v.chineseDigits = in.pageDigits != u"0";
+  v.noPageNumber = tree.m_nPrintDeletePage == 1;
+  v.bookNameFont = tree.m_strBookNameFont;
+  v.dateFont = tree.m_strDateFont;
+  v.hallFont = tree.m_strHallFont;
+  v.dpi = dpi;
+  v.style = ChartFrameStyle();
   return in;
 }
 
 FrameLine Line(int x1, int y1, int x2, int y2, FrameLine::Stroke stroke, int width) {
   return FrameLine{POINT{x1, y1}, POINT{x2, y2}, stroke, width};
 }
-
-FrameFill Quad(std::initializer_list<POINT> points) { return FrameFill{points}; }
 
 // A heading column of glyph size `size` (height 1.5 x size), in its own face,
 // at x less `back` glyph widths of that size.
@@ -76,121 +130,14 @@ FrameText Column(FrameText::Form form, const QString& text, const QString& face,
   return t;
 }
 
-int Chars(const QString& text) { return int(text.size()); }
-
-// The upright front or back page.
-PageFrame UprightFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, bool front,
-                       const QString& pageNumber) {
-  using S = FrameLine::Stroke;
-  const ChartPageGeometry& g = in.g;
-  const int T = g.top, B = g.bottom, G = g.fishY, H = g.hallY;
-  const int out = in.lineOut, inter = in.lineInter;
-  PageFrame f;
-  // The band runs from bandLeft to bandRight; its texts stand at textX,
-  // less one glyph width on the front (right-aligned to the band's inner rule).
-  int bandLeft, bandRight, textX, back;
-  if (front) {
-    const int xA = g.frontMargin - 25, xB = g.frontMargin + 30, xC = g.frontMargin + g.width + 20;
-    bandLeft = xA;
-    bandRight = xB;
-    textX = xB - 5;
-    back = 1;
-    f.Add("fold rule", Line(xB, T - 61, xB, B - 10, S::Thick, out));
-    f.Add("fold inner rule", Line(xB + 8, T - 63, xB + 8, B - 8, S::Pen, inter));
-    f.Add("edge inner rule", Line(xC - 8, T - 63, xC - 8, B - 8, S::Pen, inter));
-    f.Add("edge rule", Line(xC, T - 71, xC, B, S::Thick, out));
-    f.Add("top rule", Line(xA, T - 71, xC, T - 71, S::Pen, out));
-    f.Add("top inner rule", Line(xA, T - 63, xC - 8, T - 63, S::Pen, inter));
-    f.Add("bottom rule", Line(xA, B, xC, B, S::Pen, out));
-    f.Add("bottom inner rule", Line(xA, B - 8, xC - 8, B - 8, S::Pen, inter));
-    f.Add("address", Column(FrameText::Form::Vertical, Heading(tree, in.headings.address), in.dateFont, xC + 5,
-                            g.addressY, g.headingSize));
-  } else {
-    const int x0 = g.backMargin, x2 = g.backMargin + g.width + 45, x1 = x2 - 55;
-    bandLeft = x1;
-    bandRight = x2;
-    textX = x1 + 5;
-    back = 0;
-    f.Add("edge rule", Line(x0, T - 71, x0, B, S::Thick, out));
-    f.Add("edge inner rule", Line(x0 + 8, T - 63, x0 + 8, B - 8, S::Pen, inter));
-    f.Add("fold rule", Line(x1, T - 61, x1, B - 10, S::Thick, out));
-    f.Add("fold inner rule", Line(x1 - 8, T - 63, x1 - 8, B - 8, S::Pen, inter));
-    f.Add("top rule", Line(x0, T - 71, x2, T - 71, S::Thick, out));
-    f.Add("bottom rule", Line(x0, B, x2, B, S::Thick, out));
-    f.Add("top inner rule", Line(x0 + 8, T - 63, x2, T - 63, S::Pen, inter));
-    f.Add("bottom inner rule", Line(x0 + 8, B - 8, x2, B - 8, S::Pen, inter));
-    f.Add("address", Column(FrameText::Form::Vertical, Heading(tree, in.headings.address), in.dateFont, x0 - 5,
-                            g.addressY, g.headingSize, 1));
-  }
-  const int xA = bandLeft, xB = bandRight;
-  f.Add("book name", Column(FrameText::Form::Vertical, Heading(tree, in.headings.bookName), in.bookFont, textX,
-                            T + g.bookNameOffset - 40, in.bookSize, back));
-  if (front) {
-    f.Add("upper fish tail", Quad({{xA, G}, {xB, G}, {xB, G + 28}, {xA, G + 15}}));
-    f.Add("upper fish stroke", Line(xA - 2, G + 3, xB - 1, G + 3, S::White, 10));
-    f.Add("upper fish stroke", Line(xA, G + 12, xB - 1, G + 24, S::White, 10));
-  } else {
-    f.Add("upper fish tail", Quad({{xA, G}, {xB, G}, {xB, G + 15}, {xA, G + 28}}));
-    f.Add("upper fish stroke", Line(xA + 1, G + 3, xB + 2, G + 3, S::White, 10));
-    f.Add("upper fish stroke", Line(xA + 1, G + 24, xB, G + 12, S::White, 10));
-  }
-  f.Add("volume", Column(FrameText::Form::Vertical, Heading(tree, in.headings.volume), in.bookFont, textX, G + 25,
-                         in.volumeSize, back));
-  const int volumeExtent = rx.DeviceToPoints(int(in.volumeSize * 1.5 * 1.5)) * Chars(in.headings.volume);
-  const QString date = Heading(tree, front ? in.headings.frontDate : in.headings.backDate);
-  const FrameText dateColumn =
-      Column(FrameText::Form::Vertical, date, in.dateFont, textX, G + volumeExtent + 25, in.dateSize, back);
-  if (in.pageDigits == u"0") {
-    if (!pageNumber.isEmpty()) {
-      FrameText number;
-      number.text = pageNumber;
-      number.y = B + 10;
-      number.w = number.h = 10;
-      if (front) {
-        number.form = FrameText::Form::Line;
-        number.x = xB;
-        number.glyphsBack = Chars(pageNumber);
-        number.measureSize = 10;
-      } else {
-        number.form = FrameText::Form::LineRight;
-        number.x = xA;
-      }
-      f.Add("page number", number);
-    }
-    f.Add("date", dateColumn);
-  } else {
-    f.Add("date", dateColumn);
-    if (!pageNumber.isEmpty()) {
-      FrameText number = Column(FrameText::Form::Upward, pageNumber, in.dateFont, textX,
-                                in.fish == u"0" ? H : H - 46, in.dateSize, back);
-      number.h = in.dateSize;
-      number.bottom = g.width;
-      f.Add("page number", number);
-    }
-  }
-  if (in.fish != u"0") {
-    if (front) {
-      f.Add("lower fish tail", Quad({{xA, H}, {xB, H}, {xB, H - 28}, {xA, H - 15}}));
-      f.Add("lower fish stroke", Line(xA - 2, H - 3, xB - 1, H - 3, S::White, 10));
-      f.Add("lower fish stroke", Line(xA, H - 12, xB - 1, H - 24, S::White, 10));
-    } else {
-      f.Add("lower fish tail", Quad({{xA, H}, {xB, H}, {xB, H - 15}, {xA, H - 28}}));
-      f.Add("lower fish stroke", Line(xA + 1, H - 3, xB, H - 3, S::White, 10));
-      f.Add("lower fish stroke", Line(xA + 1, H - 24, xB, H - 12, S::White, 10));
-    }
-  }
-  f.Add("hall name", Column(FrameText::Form::Vertical, Heading(tree, in.headings.hallName), in.hallFont, textX, H,
-                            in.hallSize, back));
-  return f;
-}
-
 // The page turned a quarter turn: what runs across the upright page runs
 // down this one; the band lies at the lower end (front) or the upper end (back).
-PageFrame TurnedFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, bool front) {
+PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
   using S = FrameLine::Stroke;
   const ChartPageGeometry& g = in.g;
+  const BookFrameValues& v = in.frame;
   const int T = g.top, B = g.bottom, G = g.fishY, H = g.hallY;
-  const int out = in.lineOut, inter = in.lineInter;
+  const int out = v.lineOut, inter = v.lineInter;
   const int P = rx.deviceHeight * 72 / (rx.dpiY ? rx.dpiY : 600);
   PageFrame f;
   int bandTop, bandBottom, textY, addressY;
@@ -198,102 +145,97 @@ PageFrame TurnedFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInpu
     const int yF = P - (g.frontMargin + g.width + 20), yC = yF + g.width + 45, yB = yC - 55;
     bandTop = yB;
     bandBottom = yC;
-    f.Add("top rule", Line(T - 71, yF, T - 71, yC, S::Thick, out));
-    f.Add("top inner rule", Line(T - 63, yF + 8, T - 63, yC, S::Pen, inter));
-    f.Add("bottom rule", Line(B, yF, B, yC, S::Thick, out));
-    f.Add("bottom inner rule", Line(B - 8, yF + 8, B - 8, yC, S::Pen, inter));
-    f.Add("edge rule", Line(T - 71, yF, B, yF, S::Pen, out));
-    f.Add("edge inner rule", Line(T - 63, yF + 8, B - 8, yF + 8, S::Pen, inter));
-    f.Add("fold rule", Line(T - 61, yB, B - 10, yB, S::Pen, out));
-    f.Add("fold inner rule", Line(T - 63, yB - 8, B - 8, yB - 8, S::Pen, inter));
+    f.Add(kTopOuterRule, Line(T - 71, yF, T - 71, yC, S::Thick, out));
+    f.Add(kTopInnerRule, Line(T - 63, yF + 8, T - 63, yC, S::Pen, inter));
+    f.Add(kBottomOuterRule, Line(B, yF, B, yC, S::Thick, out));
+    f.Add(kBottomInnerRule, Line(B - 8, yF + 8, B - 8, yC, S::Pen, inter));
+    f.Add(kOuterRightLine, Line(T - 71, yF, B, yF, S::Pen, out));
+    f.Add(kInnerRightLine, Line(T - 63, yF + 8, B - 8, yF + 8, S::Pen, inter));
+    f.Add(kFoldLine, Line(T - 61, yB, B - 10, yB, S::Pen, out));
+    f.Add(kInnerFoldLine, Line(T - 63, yB - 8, B - 8, yB - 8, S::Pen, inter));
     addressY = yF - 5;
-    textY = yB + 2 * rx.DeviceToPoints(in.bookSize) + 5;
+    textY = yB + 2 * rx.DeviceToPoints(v.bookNameGlyph) + 5;
   } else {
     const int yF = P - g.backMargin - (g.width + 20), yC = yF + g.width + 45;
     bandTop = yF;
     bandBottom = yF + 55;
-    f.Add("top rule", Line(T - 71, yF, T - 71, yC, S::Thick, out));
-    f.Add("top inner rule", Line(T - 63, yF, T - 63, yC - 8, S::Pen, inter));
-    f.Add("bottom rule", Line(B, yF, B, yC, S::Thick, out));
-    f.Add("bottom inner rule", Line(B - 8, yF, B - 8, yC - 8, S::Pen, inter));
-    f.Add("edge rule", Line(T - 71, yC, B, yC, S::Pen, out));
-    f.Add("edge inner rule", Line(T - 63, yC - 8, B - 8, yC - 8, S::Pen, inter));
-    f.Add("fold rule", Line(T - 61, yF + 55, B - 10, yF + 55, S::Pen, out));
-    f.Add("fold inner rule", Line(T - 63, yF + 63, B - 8, yF + 63, S::Pen, inter));
+    f.Add(kTopOuterRule, Line(T - 71, yF, T - 71, yC, S::Thick, out));
+    f.Add(kTopInnerRule, Line(T - 63, yF, T - 63, yC - 8, S::Pen, inter));
+    f.Add(kBottomOuterRule, Line(B, yF, B, yC, S::Thick, out));
+    f.Add(kBottomInnerRule, Line(B - 8, yF, B - 8, yC - 8, S::Pen, inter));
+    f.Add(kOuterLeftLine, Line(T - 71, yC, B, yC, S::Pen, out));
+    f.Add(kInnerLeftLine, Line(T - 63, yC - 8, B - 8, yC - 8, S::Pen, inter));
+    f.Add(kFoldLine, Line(T - 61, yF + 55, B - 10, yF + 55, S::Pen, out));
+    f.Add(kInnerFoldLine, Line(T - 63, yF + 63, B - 8, yF + 63, S::Pen, inter));
     addressY = yC + 2 * rx.DeviceToPoints(g.headingSize) + 5;
     textY = yF + 50;
   }
-  const auto sideways = [&](const QString& text, const QString& face, int x, int y, int size) {
-    return Column(FrameText::Form::Sideways, Heading(tree, text), face, x, y, size);
+  const auto sideways = [](const QString& text, const QString& face, int x, int y, int size) {
+    return Column(FrameText::Form::Sideways, text, face, x, y, size);
   };
-  f.Add("address", sideways(in.headings.address, in.dateFont, g.addressY, addressY, g.headingSize));
-  f.Add("book name", sideways(in.headings.bookName, in.bookFont, T + g.bookNameOffset - 40, textY, in.bookSize));
+  const auto white = [](int x1, int y1, int x2, int y2) { return book_frame::WhiteStroke(x1, y1, x2, y2); };
+  f.Add(kAddress, sideways(v.address, v.dateFont, g.addressY, addressY, g.headingSize));
+  f.Add(kBookTitle, sideways(v.bookTitle, v.bookNameFont, T + g.bookNameOffset - 40, textY, v.bookNameGlyph));
   const int y0 = bandTop, y1 = bandBottom;
   if (front) {
-    f.Add("upper fish tail", Quad({{G, y0}, {G, y1}, {G + 25, y1}, {G + 55, y0}}));
-    f.Add("upper fish stroke", Line(G + 3, y0, G + 3, y1, S::White, 10));
-    f.Add("upper fish stroke", Line(G + 52, y0, G + 22, y1, S::White, 10));
+    book_frame::AddFishTail(f, kUpperFishTail, {POINT{G, y0}, {G, y1}, {G + 25, y1}, {G + 55, y0}},
+                            white(G + 3, y0, G + 3, y1), white(G + 52, y0, G + 22, y1));
   } else {
-    f.Add("upper fish tail", Quad({{G, y0}, {G, y1}, {G + 55, y1}, {G + 25, y0}}));
-    f.Add("upper fish stroke", Line(G + 3, y0, G + 3, y1, S::White, 10));
-    f.Add("upper fish stroke", Line(G + 22, y0, G + 52, y1, S::White, 10));
+    book_frame::AddFishTail(f, kUpperFishTail, {POINT{G, y0}, {G, y1}, {G + 55, y1}, {G + 25, y0}},
+                            white(G + 3, y0, G + 3, y1), white(G + 22, y0, G + 52, y1));
   }
-  f.Add("volume", sideways(in.headings.volume, in.bookFont, G + 50, textY, in.volumeSize));
+  f.Add(kVolume, sideways(v.volume, v.bookNameFont, G + 50, textY, v.volumeGlyph));
   // The volume's extent is reckoned in the book-name size on turned pages.
-  const int volumeExtent = rx.DeviceToPoints(int(in.bookSize * 1.5 * 1.5)) * Chars(in.headings.volume);
-  f.Add("date", sideways(in.headings.frontDate, in.dateFont, G + volumeExtent + 50, textY, in.dateSize));
-  if (in.fish != u"0") {
+  const int volumeExtent = rx.DeviceToPoints(int(v.bookNameGlyph * 1.5 * 1.5)) * v.volumeGlyphs;
+  f.Add(kDate, sideways(v.frontDate, v.dateFont, G + volumeExtent + 50, textY, v.dateGlyph));
+  if (v.doubleFish) {
     if (front) {
-      f.Add("lower fish tail", Quad({{H, y0}, {H, y1}, {H - 25, y1}, {H - 55, y0}}));
-      f.Add("lower fish stroke", Line(H - 3, y0, H - 3, y1, S::White, 10));
-      f.Add("lower fish stroke", Line(H - 52, y0, H - 22, y1, S::White, 10));
+      book_frame::AddFishTail(f, kLowerFishTail, {POINT{H, y0}, {H, y1}, {H - 25, y1}, {H - 55, y0}},
+                              white(H - 3, y0, H - 3, y1), white(H - 52, y0, H - 22, y1));
     } else {
-      f.Add("lower fish tail", Quad({{H, y0}, {H, y1}, {H - 55, y1}, {H - 25, y0}}));
-      f.Add("lower fish stroke", Line(H - 3, y0, H - 3, y1, S::White, 10));
-      f.Add("lower fish stroke", Line(H - 22, y0, H - 52, y1, S::White, 10));
+      book_frame::AddFishTail(f, kLowerFishTail, {POINT{H, y0}, {H, y1}, {H - 55, y1}, {H - 25, y0}},
+                              white(H - 3, y0, H - 3, y1), white(H - 22, y0, H - 52, y1));
     }
   }
-  f.Add("hall name", sideways(in.headings.hallName, in.hallFont, H, textY, in.hallSize));
+  f.Add(kHallName, sideways(v.hallName, v.hallFont, H, textY, v.hallGlyph));
   return f;
 }
 
-
 // The A3 sheet: a double-ruled border with the centre band in the middle,
 // its fish tails, headings and the numbers of both half-pages.
-PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, const ChartSheetGeometry& g,
-                     const PrintHeadings& h, int suWidth, const QString& right, const QString& left) {
+PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int suWidth, const QString& right,
+                     const QString& left) {
   using S = FrameLine::Stroke;
+  const BookFrameValues& v = in.frame;
   const int X = g.left, Y0 = g.top, Y1 = g.bottom, F = g.fold, G = g.fishY, H = g.hallY;
   const int x0 = X, x2 = X + g.width + 20, C = X + (g.width + 4) / 2 + 8;
-  const int out = in.lineOut, inter = in.lineInter;
+  const int out = v.lineOut, inter = v.lineInter;
   PageFrame f;
-  f.Add("left rule", Line(x0 + 3, Y0 - 68, x0 + 3, Y1 - 3, S::Thick, out));
-  f.Add("left inner rule", Line(x0 + 8, Y0 - 63, x0 + 8, Y1 - 8, S::Thick, inter));
-  f.Add("right inner rule", Line(x2 - 8, Y0 - 63, x2 - 8, Y1 - 8, S::Thick, inter));
-  f.Add("right rule", Line(x2 - 3, Y0 - 68, x2 - 3, Y1 - 3, S::Thick, out));
+  f.Add(kOuterLeftLine, Line(x0 + 3, Y0 - 68, x0 + 3, Y1 - 3, S::Thick, out));
+  f.Add(kInnerLeftLine, Line(x0 + 8, Y0 - 63, x0 + 8, Y1 - 8, S::Thick, inter));
+  f.Add(kInnerRightLine, Line(x2 - 8, Y0 - 63, x2 - 8, Y1 - 8, S::Thick, inter));
+  f.Add(kOuterRightLine, Line(x2 - 3, Y0 - 68, x2 - 3, Y1 - 3, S::Thick, out));
   const auto foldLines = [&](PageFrame& frame) {
-    frame.Add("fold line", Line(C - F, Y0 - 62, C - F, Y1 - 9, S::Pen, inter));
-    frame.Add("fold line", Line(C + F, Y0 - 62, C + F, Y1 - 9, S::Pen, inter));
+    frame.Add(kFoldLine, Line(C - F, Y0 - 62, C - F, Y1 - 9, S::Pen, inter));
+    frame.Add(kFoldLine, Line(C + F, Y0 - 62, C + F, Y1 - 9, S::Pen, inter));
   };
   foldLines(f);
-  f.Add("top rule", Line(x0 + 3, Y0 - 68, x2 - 3, Y0 - 68, S::Thick, out));
-  f.Add("top inner rule", Line(x0 + 8, Y0 - 63, x2 - 8, Y0 - 63, S::Thick, inter));
-  f.Add("bottom rule", Line(x0 + 3, Y1 - 3, x2 - 3, Y1 - 3, S::Thick, out));
-  f.Add("bottom inner rule", Line(x0 + 8, Y1 - 8, x2 - 8, Y1 - 8, S::Thick, inter));
-  f.Add("upper fish tail", FrameFill{{{C - F, G}, {C + F, G}, {C + F, G + 36}, {C, G + 23}, {C - F, G + 36}, {C - F, G}}});
-  f.Add("upper fish stroke", Line(C - F, G + 3, C + F, G + 3, S::White, 25));
-  f.Add("upper fish stroke", Line(C - F, G + 33, C, G + 20, S::White, 25));
-  f.Add("upper fish stroke", Line(C, G + 20, C + F, G + 33, S::White, 25));
+  f.Add(kTopOuterRule, Line(x0 + 3, Y0 - 68, x2 - 3, Y0 - 68, S::Thick, out));
+  f.Add(kTopInnerRule, Line(x0 + 8, Y0 - 63, x2 - 8, Y0 - 63, S::Thick, inter));
+  f.Add(kBottomOuterRule, Line(x0 + 3, Y1 - 3, x2 - 3, Y1 - 3, S::Thick, out));
+  f.Add(kBottomInnerRule, Line(x0 + 8, Y1 - 8, x2 - 8, Y1 - 8, S::Thick, inter));
+  f.Add(kUpperFishTail, FrameFill{{{C - F, G}, {C + F, G}, {C + F, G + 36}, {C, G + 23}, {C - F, G + 36}, {C - F, G}}});
+  f.Add(FishTailStroke(kUpperFishTail, 1), Line(C - F, G + 3, C + F, G + 3, S::White, 25));
+  f.Add(FishTailStroke(kUpperFishTail, 2), Line(C - F, G + 33, C, G + 20, S::White, 25));
+  f.Add(FishTailStroke(kUpperFishTail, 3), Line(C, G + 20, C + F, G + 33, S::White, 25));
   if (in.fish == u"0") foldLines(f);
-  const int E = (g.volumeHeight * 2 * 72 / 600) * Chars(h.volume) + 26;
-  FrameText front = Column(FrameText::Form::Vertical, Heading(tree, h.frontDate), in.dateFont, C + F - 5, G + E + 35,
-                           in.dateSize, 1);
-  front.h = in.dateSize;
-  f.Add("front date", front);
-  FrameText back = Column(FrameText::Form::Vertical, Heading(tree, h.backDate), in.dateFont, C - F + 5, G + E + 35,
-                          in.dateSize);
-  back.h = in.dateSize;
-  f.Add("back date", back);
+  const int E = (g.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
+  FrameText front = Column(FrameText::Form::Vertical, v.frontDate, v.dateFont, C + F - 5, G + E + 35, v.dateGlyph, 1);
+  front.h = v.dateGlyph;
+  f.Add(kFrontDate, front);
+  FrameText back = Column(FrameText::Form::Vertical, v.backDate, v.dateFont, C - F + 5, G + E + 35, v.dateGlyph);
+  back.h = v.dateGlyph;
+  f.Add(kBackDate, back);
   const auto cell = [&](FrameText::Form form, const QString& text, const QString& face, int y, int step, int w,
                         int height) {
     FrameText t;
@@ -308,23 +250,24 @@ PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInput
     t.cellWidth = 2 * F;
     return t;
   };
-  const int bookHeight = WToI(tree.m_strBenameHeight), bookStep = WToI(tree.m_strBenameWordDiffer);
-  f.Add("volume", cell(FrameText::Form::CellMedium, h.volume, in.hallFont, G + 35, 15, g.volumeWidth, g.volumeHeight));
-  f.Add("hall name", cell(FrameText::Form::CellMarked, Heading(tree, h.hallName), in.hallFont, H, bookStep,
-                          in.bookSize, bookHeight));
-  f.Add("book name", cell(FrameText::Form::CellMarked, Heading(tree, h.bookName), in.bookFont,
-                          Y0 + g.bookNameOffset - 5, bookStep, in.bookSize, bookHeight));
+  // The volume as typed, in the hall name's face.
+  f.Add(kVolume, cell(FrameText::Form::CellMedium, in.headings.volume, v.hallFont, G + 35, 15, g.volumeWidth,
+                      g.volumeHeight));
+  f.Add(kHallName, cell(FrameText::Form::CellMarked, v.hallName, v.hallFont, H, in.bookNameStep, v.bookNameGlyph,
+                        in.bookNameHeight));
+  f.Add(kBookTitle, cell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, Y0 + g.bookNameOffset - 5,
+                         in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
   const bool lowerTail = in.fish == u"1";
   if (lowerTail) {
-    f.Add("lower fish tail",
+    f.Add(kLowerFishTail,
           FrameFill{{{C - F, H}, {C + F, H}, {C + F, H - 36}, {C, H - 23}, {C - F, H - 36}, {C - F, H}}});
-    f.Add("lower fish stroke", Line(C - F, H - 3, C + F, H - 3, S::White, 25));
-    f.Add("lower fish stroke", Line(C - F, H - 33, C, H - 20, S::White, 25));
-    f.Add("lower fish stroke", Line(C, H - 20, C + F, H - 33, S::White, 25));
+    f.Add(FishTailStroke(kLowerFishTail, 1), Line(C - F, H - 3, C + F, H - 3, S::White, 25));
+    f.Add(FishTailStroke(kLowerFishTail, 2), Line(C - F, H - 33, C, H - 20, S::White, 25));
+    f.Add(FishTailStroke(kLowerFishTail, 3), Line(C, H - 20, C + F, H - 33, S::White, 25));
     foldLines(f);
   }
   if (!right.isEmpty()) {
-    if (in.pageDigits == u"0") {
+    if (!v.chineseDigits) {
       FrameText l;
       l.form = FrameText::Form::LineRight;
       l.text = left;
@@ -333,27 +276,26 @@ PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInput
       l.measureSize = 10;
       l.y = Y1 + 10;
       l.w = l.h = 10;
-      f.Add("left page number", l);
+      f.Add(kLeftPageNumber, l);
       FrameText r = l;
       r.form = FrameText::Form::Line;
       r.text = right;
       r.x = C + F + 5;
       r.glyphsBack = 0;
       r.measureSize = 0;
-      f.Add("right page number", r);
+      f.Add(kRightPageNumber, r);
     } else {
       const int y = lowerTail ? H - 46 : H;
-      FrameText r = Column(FrameText::Form::Upward, right, QString(), C + F - 5, y, in.dateSize, 1);
-      r.h = in.dateSize;
+      FrameText r = Column(FrameText::Form::Upward, right, QString(), C + F - 5, y, v.dateGlyph, 1);
+      r.h = v.dateGlyph;
       r.bottom = suWidth;
-      f.Add("right page number", r);
-      FrameText l = Column(FrameText::Form::Upward, left, QString(), C - F + 5, y, in.dateSize);
-      l.h = in.dateSize;
+      f.Add(kRightPageNumber, r);
+      FrameText l = Column(FrameText::Form::Upward, left, QString(), C - F + 5, y, v.dateGlyph);
+      l.h = v.dateGlyph;
       l.bottom = suWidth;
-      f.Add("left page number", l);
+      f.Add(kLeftPageNumber, l);
     }
   }
-  (void)rx;
   return f;
 }
 
@@ -388,36 +330,36 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& 
 
 void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log) {
-  // Page numbers going up the band use the upward fold flow.
-  SetFrameUpwardFlow(&FlowVerticalTextFoldUpward);
   if (options.a3 == 1) {
     page.sheet = ChartSheetGeometry::Read();
-    const SuFrameInputs in = ReadSuInputs(tree, page.su);
+    const SuFrameInputs in = ReadSuInputs(tree, page.su, rx.dpi);
     // Each sheet carries two pages, the lower number on the right half.
-    ++page.frameCounter;
-    const int k = page.frameCounter, base = page.sheet.pageBase;
+    page.numbering.CountPage();
+    const int k = page.numbering.PageIndex(), base = page.numbering.StartPageNumber();
     const auto number = [&](int n) { return PageNumberText(n, PageDigitsOf(in.pageDigits)); };
-    const QString right = in.deletePage ? QString() : number(PrintedPageNumber(2 * k - 1, base));
-    const QString left = in.deletePage ? QString() : number(PrintedPageNumber(2 * k, base));
-    DrawPageFrame(rx, SheetFrame(rx, tree, in, page.sheet, in.headings, page.su.width, right, left));
+    const bool numbered = !in.frame.noPageNumber;
+    const QString right = numbered ? number(PrintedPageNumber(2 * k - 1, base)) : QString();
+    const QString left = numbered ? number(PrintedPageNumber(2 * k, base)) : QString();
+    DrawPageFrame(rx, SheetFrame(in, page.sheet, page.su.width, right, left), kChartFrameFlows);
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;
   }
   page.su = ChartPageGeometry::ReadSu(rx.dpi);
-  const SuFrameInputs in = ReadSuInputs(tree, page.su);
+  const SuFrameInputs in = ReadSuInputs(tree, page.su, rx.dpi);
   const bool front = page.frontSide == 1;
   if (options.frameHorizontal == 1) {
-    // Turned pages carry no page number and leave the counter alone.
-    DrawPageFrame(rx, TurnedFrame(rx, tree, in, front));
+    // Turned pages carry no page number and leave the numbering alone.
+    DrawPageFrame(rx, TurnedFrame(rx, in, front), kChartFrameFlows);
     log.frames.push_back({page.page, front ? QStringLiteral("PaintFrontHorizontalFrame")
                                            : QStringLiteral("PaintBackHorizontalFrame"), QString()});
     return;
   }
-  ++page.frameCounter;
-  const int number = PrintedPageNumber(page.frameCounter, page.su.pageBase);
-  const QString text = in.deletePage ? QString() : PageNumberText(number, PageDigitsOf(in.pageDigits));
-  DrawPageFrame(rx, UprightFrame(rx, tree, in, front, text));
+  page.numbering.CountPage();
+  const QString text = in.frame.noPageNumber
+                           ? QString()
+                           : PageNumberText(page.numbering.PrintedPageNumber(), PageDigitsOf(in.pageDigits));
+  DrawPageFrame(rx, front ? BookFrontFrame(in.frame, text) : BookBackFrame(in.frame, text), kChartFrameFlows);
   log.frames.push_back(
       {page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text});
 }

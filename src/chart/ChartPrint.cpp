@@ -48,7 +48,7 @@ class ChartPageDriver {
         branch_(start),
         result_(result),
         layout_(chart, tree, o, *rx.GetDC(), branch_, page_, result.log) {
-    page_.frontSide = page_.frontFlag = o.front;
+    page_.frontSide = o.front;
     // A single job holds every page unless the configuration asks for one per page.
     singleJob_ = tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1;
   }
@@ -60,6 +60,8 @@ class ChartPageDriver {
     layout_.SetStartGeneration(int(page_.startGeneration));
     page_.su = ChartPageGeometry::ReadSu(rx_.dpi);
     page_.sheet = ChartSheetGeometry::Read();
+    page_.numbering = BookPageSequence(o_.a3 == 1 ? page_.sheet.pageBase : page_.su.pageBase, o_.front == 1);
+    page_.numbering.StartRun();
     if (o_.multiPage != 1 && !FitOnePage()) return;
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();

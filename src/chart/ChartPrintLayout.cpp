@@ -257,8 +257,8 @@ int ChartPrintLayout::LabelX() const {
   const bool front = page_.frontSide == 1;
   if (o_.generationFontBox == 1) {
     const int d = o_.chinese == 1 ? 30 : 50;
-    const bool odd = page_.frameCounter % 2 == 1;
-    const bool frontRule = (odd && page_.frontFlag == 1) || (!odd && page_.frontFlag != 1);
+    // The side the numbering has reached, whatever side the page is drawn as.
+    const bool frontRule = page_.numbering.FrontPage();
     return (frontRule ? g.frontMargin + g.width - d + 12 : g.backMargin + g.width - d - 18) * dpi / 72;
   }
   if (o_.a3 == 1)

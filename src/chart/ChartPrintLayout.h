@@ -8,6 +8,7 @@
 #include "chart/ChartPrintOptions.h"
 #include "chart/ChartPrintTree.h"
 #include "chart/ChartPrintTypesetters.h"
+#include "pages/BookPageSequence.h"
 #include "print/PrintTypes.h"
 
 class CDC;
@@ -41,13 +42,14 @@ struct ChartPrintLog {
   double scale = 1;
 };
 
-// The page a layout draws on: which side it is, the frame page counter and
-// the geometry read for it.
+// The page a layout draws on: which side it is, the numbering of the framed
+// pages and the geometry read for it.
 struct ChartPageState {
   int page = 1;           // the output page being drawn, from 1
   int frontSide = 1;      // the current side (toggled per framed page)
-  int frontFlag = 1;      // the side the run started with
-  int frameCounter = 0;   // pages (sheets) the frames have numbered
+  // The pages (A3: sheets) the frames have numbered, from the side the run
+  // started with; turned pages are not numbered and leave it alone.
+  BookPageSequence numbering;
   int sheetHalf = 0;      // A3: 1 when the next page is a new sheet
   long long startGeneration = 0;  // the start member's generation
   ChartPageGeometry su;

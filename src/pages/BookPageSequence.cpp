@@ -24,6 +24,8 @@ void BookPageSequence::CountPage(const std::function<bool(int printedPage)>& pag
   if (pageStarted && !pageStarted(PrintedPageNumber())) aborted = true;
 }
 
+QString BookPageSequence::ProgressText(int printedPage) { return QStringLiteral("第%1页").arg(printedPage); }
+
 void BookPageSequence::LogMember(const QString& name) {
   if (!pages.empty()) pages.back().members.push_back(name);
 }

@@ -16,7 +16,7 @@ struct BookPageLog {
 // The page sequence of one print run or layout pass, whatever the book
 // style: the page counter and the side it gives, the number each page
 // prints (the first page of a run carries 起始页码 whichever side it begins
-// on), the page log, and the run's abort.
+// on), the page log, the progress text and the run's abort.
 class BookPageSequence {
  public:
   BookPageSequence() = default;
@@ -45,6 +45,12 @@ class BookPageSequence {
   // tells `pageStarted` (the progress window), which cancels the run by
   // answering false.
   void CountPage(const std::function<bool(int printedPage)>& pageStarted = {});
+
+  // ---- Progress ----
+  // What the progress window shows while the page that prints `printedPage`
+  // is written ("第12页"), and the same for the page being filled.
+  static QString ProgressText(int printedPage);
+  QString ProgressText() const { return ProgressText(PrintedPageNumber()); }
 
   // ---- Page log ----
   std::vector<BookPageLog> pages;

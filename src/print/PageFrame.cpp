@@ -7,8 +7,6 @@
 
 namespace {
 
-FrameUpwardFlow upwardFlow = nullptr;
-
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
@@ -78,7 +76,7 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
 }
 
-void DrawTextShape(CPrintRX& rx, const FrameText& t) {
+void DrawTextShape(CPrintRX& rx, const FrameText& t, const FrameFlows& flows) {
   const QString text = FittedText(rx, t);
   if (text.isEmpty()) return;
   const bool ownFace = !t.face.isEmpty();
@@ -111,10 +109,10 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
       break;
     case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, t.y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::Upward:
-      if (upwardFlow) {
+      if (flows.upward) {
         int overflow = 0;
         QString remainder;
-        upwardFlow(rx, x, t.y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
+        flows.upward(rx, x, t.y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
       }
       break;
     case FrameText::Form::SpacedRow: {
@@ -128,7 +126,7 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
   if (ownFace) rx.SetFontName(previous);
 }
 
-void DrawWave(CPrintRX& rx, const FrameWave& w) {
+void DrawWave(CPrintRX& rx, const FrameWave& w, const FrameFlows& flows) {
   // The row is set in its printer form, in printer device units on a PDF
   // page too; measured at the PDF surface's finer resolution the glyph comes
   // out narrower and the row would run past the frame.
@@ -146,7 +144,7 @@ void DrawWave(CPrintRX& rx, const FrameWave& w) {
   row.count = 100;
   row.cellWidth = w.nameGlyph;
   row.bottom = w.bottom;
-  DrawTextShape(rx, row);
+  DrawTextShape(rx, row, flows);
 }
 
 }  // namespace
@@ -191,10 +189,16 @@ bool PageFrame::Replace(const QString& name, FrameShape shape) {
   return true;
 }
 
+std::vector<FrameElement>::iterator PageFrame::FirstNamed(const QString& name) {
+  return std::find_if(elements_.begin(), elements_.end(), [&](const FrameElement& e) { return e.name == name; });
+}
+
 void PageFrame::InsertBefore(const QString& before, QString name, FrameShape shape) {
-  auto at = std::find_if(elements_.begin(), elements_.end(),
-                         [&](const FrameElement& e) { return e.name == before; });
-  elements_.insert(at, {std::move(name), std::move(shape)});
+  elements_.insert(FirstNamed(before), {std::move(name), std::move(shape)});
+}
+
+void PageFrame::InsertBefore(const QString& before, const PageFrame& group) {
+  elements_.insert(FirstNamed(before), group.elements_.begin(), group.elements_.end());
 }
 
 QStringList PageFrame::Names() const {
@@ -203,16 +207,16 @@ QStringList PageFrame::Names() const {
   return names;
 }
 
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FrameFlows& flows) {
   for (const FrameElement& e : frame.Elements()) {
     std::visit(
-        [&rx](const auto& s) {
+        [&rx, &flows](const auto& s) {
           using T = std::decay_t<decltype(s)>;
           if constexpr (std::is_same_v<T, FrameLine>) DrawLine(rx, s);
           else if constexpr (std::is_same_v<T, FrameFill>) DrawFill(rx, s);
           else if constexpr (std::is_same_v<T, FrameBox>) DrawBox(rx, s);
-          else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s);
-          else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s);
+          else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s, flows);
+          else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s, flows);
           else if constexpr (std::is_same_v<T, FrameTextColour>) SetTextColour(rx, s.colour);
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
           else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
@@ -224,8 +228,6 @@ void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
         e.shape);
   }
 }
-
-void SetFrameUpwardFlow(FrameUpwardFlow flow) { upwardFlow = flow; }
 
 QString FirstGlyphs(const QString& text, int glyphs) {
   int taken = 0;

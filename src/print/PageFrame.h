@@ -176,6 +176,8 @@ class PageFrame {
   bool Replace(const QString& name, FrameShape shape);
   // Inserts before the first element named `before`, at the end when none.
   void InsertBefore(const QString& before, QString name, FrameShape shape);
+  // The same for the elements of `group`, in their order.
+  void InsertBefore(const QString& before, const PageFrame& group);
   bool Has(const QString& name) const { return Find(name) != nullptr; }
 
   const std::vector<FrameElement>& Elements() const { return elements_; }
@@ -183,21 +185,27 @@ class PageFrame {
   bool IsEmpty() const { return elements_.empty(); }
 
  private:
+  std::vector<FrameElement>::iterator FirstNamed(const QString& name);
   std::vector<FrameElement> elements_;
+};
+
+// A flow that sets a text going up from (x, y), its last glyph there: the
+// upward fold flow, which lives above the print surface.
+using FrameUpwardFlow = int (*)(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                                QString text, int glyphWidth, int glyphStep, int* overflow,
+                                QString* remainder, void* reserved, int limitX, int foldWidth,
+                                int flag);
+
+// The flows a frame's texts are set with, handed in by the caller that owns
+// them: an Upward text draws nothing without `upward`.
+struct FrameFlows {
+  FrameUpwardFlow upward = nullptr;
 };
 
 // Draws the frame's elements in order. Leaves the main face as it found it
 // unless a FrameFace element changed it, and the text colour as the last
 // FrameTextColour set it.
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame);
-
-// The upward fold flow lives above the print surface: the library that owns
-// it installs it (until then Upward texts draw nothing).
-using FrameUpwardFlow = int (*)(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                                QString text, int glyphWidth, int glyphStep, int* overflow,
-                                QString* remainder, void* reserved, int limitX, int foldWidth,
-                                int flag);
-void SetFrameUpwardFlow(FrameUpwardFlow flow);
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FrameFlows& flows = {});
 
 // The text cut to its first `glyphs` whole glyphs (a surrogate pair is one).
 QString FirstGlyphs(const QString& text, int glyphs);

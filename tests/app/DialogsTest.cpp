@@ -20,6 +20,7 @@
 #include "platform/MessageService.h"
 #include "TestSupport.h"
 #include "app/UrlOpener.h"
+#include "pages/BookPageSequence.h"
 #include "app/VxPushButton.h"
 
 namespace {
@@ -240,10 +241,10 @@ TEST(PdfPageWindow, ARunReportingItsPagesStopsOnceTheWindowIsClosed) {
   CDialogPdfPage window;
   window.CreateModeless(nullptr);
   window.show();
-  EXPECT_TRUE(window.ShowPrintedPage(7));
+  EXPECT_TRUE(window.ShowProgress(BookPageSequence::ProgressText(7)));
   EXPECT_EQ(window.PageLabel(), QStringLiteral("第7页"));
   window.SendCommand(2);
-  EXPECT_FALSE(window.ShowPrintedPage(8));
+  EXPECT_FALSE(window.ShowProgress(BookPageSequence::ProgressText(8)));
   EXPECT_EQ(window.PageLabel(), QStringLiteral("第7页"));
 }
 

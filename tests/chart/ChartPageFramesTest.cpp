@@ -111,12 +111,12 @@ TEST_F(ChartFramePageTest, PageNumbersFollowTheSwitches) {
     ASSERT_EQ(log.frames.size(), 3u);
     EXPECT_EQ(log.frames[2].pageNumber, c.third);
     // The counter goes on whether or not the number is drawn, but not on turned pages.
-    EXPECT_EQ(page.frameCounter, c.horizontal ? 0 : 3);
+    EXPECT_EQ(page.numbering.PageIndex(), c.horizontal ? 0 : 3);
   }
 }
 
 TEST_F(ChartFramePageTest, ArabicNumberStandsBelowTheBottomRule) {
-  page.frameCounter = 2;
+  page.numbering.pageCounter = 2;
   Draw(1);
   const std::vector<RecordedCall> texts = surface.Calls(QStringLiteral("text"));
   const auto three = std::find_if(texts.begin(), texts.end(), [](const RecordedCall& c) { return c.text == u"3"; });

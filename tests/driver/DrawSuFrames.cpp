@@ -81,7 +81,6 @@ void DrawFrame(DrawCall& c) {
     c.Result(QStringLiteral("error"), QStringLiteral("no frame ") + name);
     return;
   }
-  SetFrameUpwardFlow(&FlowVerticalTextFoldUpward);
   SuFrameValues v = DriverValues(c.surface);
   // The lineage-index page boxes its fold strip only with one fish tail.
   v.doubleFish = kind->second != SuFrameKind::LineageIndex;
@@ -106,7 +105,8 @@ void DrawFrame(DrawCall& c) {
   page.pageNumberChinese = page.front ? QStringLiteral("三") : QStringLiteral("四");
   page.pageNumberNumerals = page.pageNumberChinese;
   const PageFrame frame = SuFrameOf(kind->second, v, page);
-  DrawPageFrame(c.surface, frame);
+  // Page numbers going up the fold strip are set with the upward fold flow.
+  DrawPageFrame(c.surface, frame, FrameFlows{&FlowVerticalTextFoldUpward});
   c.Result(QStringLiteral("elements"), frame.Names().join(u','));
 }
 

@@ -1,4 +1,5 @@
 #include "booktext/BookText.h"
+#include "pages/PageNumber.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/TreeListData.h"
@@ -71,9 +72,9 @@ SuFramePage SuFramePageOf(const CTreeListData& tree, const SuFrameValues& v, con
   page.nothingCarried = head.openedByFlush;
   page.labelled = head.full;
   page.firstOfRun = head.firstOfRun;
-  page.pageNumber = words.FormatNumber(head.printedPage);
-  page.pageNumberChinese = words.FormatNumeralZero(head.printedPage);
-  page.pageNumberNumerals = QString::number(page.counter + v.startPage - 1);
+  page.pageNumber = PageNumberText(head.printedPage, PageDigitsOf(tree.m_strPageNumerals));
+  page.pageNumberChinese = PageNumberText(head.printedPage, PageDigits::Chinese);
+  page.pageNumberNumerals = QString::number(PrintedPageNumber(page.counter, v.startPage));
   words.DigitsToChinese(page.pageNumberNumerals);
   if (head.topPageRef > 0) page.topPageNumber = QString::number(head.topPageRef);
   for (int k = 0; k < 5; ++k) {

@@ -66,10 +66,11 @@ PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage&
   return {};
 }
 
+// Page numbers going up the fold strip are set with the upward fold flow.
+const FrameFlows kSuFrameFlows{&FlowVerticalTextFoldUpward};
+
 SuFrameRenderer::SuFrameRenderer(SuFrameValues values, const CTreeListData& tree)
-    : values_(std::move(values)), tree_(&tree) {
-  SetFrameUpwardFlow(&FlowVerticalTextFoldUpward);
-}
+    : values_(std::move(values)), tree_(&tree) {}
 
 void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   SuFrameValues v = values_;
@@ -80,12 +81,12 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   const SuFrameKind kind = SuFrameKindOf(v, head);
   if (head.frameOnly && kind != SuFrameKind::None) {
     const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
-    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page));
+    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), kSuFrameFlows);
     return;
   }
   if (kind == SuFrameKind::None) {
     if (pdfBody) pdfBody(rx, head);
     return;
   }
-  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)));
+  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)), kSuFrameFlows);
 }

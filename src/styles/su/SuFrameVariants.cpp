@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
+using namespace book_frame;
+using namespace frame_element;
 using namespace su_frame;
 
 namespace {
 
-void SetFace(PageFrame& f, std::initializer_list<const char*> names, const QString& face) {
-  for (const char* name : names)
-    if (FrameText* t = f.Get<FrameText>(QString::fromUtf8(name))) t->face = face;
+void SetFace(PageFrame& f, std::initializer_list<QString> names, const QString& face) {
+  for (const QString& name : names)
+    if (FrameText* t = f.Get<FrameText>(name)) t->face = face;
 }
 
 // The four thin rules that divide the member area into the five label
@@ -20,7 +22,7 @@ void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const 
   const int step = v.BandStep();
   for (int k = 1; k <= 4; ++k) {
     const int y = v.top - 15 + k * step;
-    f.InsertBefore(before, QStringLiteral("band rule ") + QString::number(k), Thin(v, from, y, to, y));
+    f.InsertBefore(before, Numbered(kBandRule, k), Thin(v, from, y, to, y));
   }
 }
 
@@ -29,41 +31,39 @@ void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const 
 void AddBandRulesAmongLabels(PageFrame& f, const SuFrameValues& v, int from, int to) {
   const int step = v.BandStep();
   for (int k = 1; k <= 4; ++k) {
-    const QString next = QString::number(k + 1);
-    const QString before = f.Has(QStringLiteral("label box fill ") + next) ? QStringLiteral("label box fill ") + next
-                                                                            : QStringLiteral("label box ") + next;
+    const QString fill = Numbered(kLabelBoxFill, k + 1);
+    const QString before = f.Has(fill) ? fill : Numbered(kLabelBox, k + 1);
     const int y = v.top - 15 + k * step;
-    f.InsertBefore(before, QStringLiteral("band rule ") + QString::number(k), Thin(v, from, y, to, y));
+    f.InsertBefore(before, Numbered(kBandRule, k), Thin(v, from, y, to, y));
   }
 }
 
 // The first element after the label boxes (where band rules drawn before
 // them go).
 QString AfterRules(const PageFrame& f) {
-  for (const char* name : {"label colour", "label box fill 1", "label box 1", "address", "book title"})
-    if (f.Has(QString::fromUtf8(name))) return QString::fromUtf8(name);
+  for (const QString& name : {kLabelColour, Numbered(kLabelBoxFill, 1), Numbered(kLabelBox, 1), kAddress, kBookTitle})
+    if (f.Has(name)) return name;
   return {};
 }
 
 // The text colour goes back to black after the boxes whatever the fill.
 void EndLabelsBlack(PageFrame& f) {
-  if (!f.Has(QStringLiteral("label box 1")) || f.Has(QStringLiteral("label colour end"))) return;
-  f.InsertBefore(QStringLiteral("address"), QStringLiteral("label colour end"), FrameTextColour{QColor(0, 0, 0)});
+  if (!f.Has(Numbered(kLabelBox, 1)) || f.Has(kLabelColourEnd)) return;
+  f.InsertBefore(kAddress, kLabelColourEnd, FrameTextColour{QColor(0, 0, 0)});
 }
 
-void EndInDialogFace(PageFrame& f, const SuFrameValues& v) { f.Add(QStringLiteral("main face"), FrameFace{v.fontFace}); }
+void EndInDialogFace(PageFrame& f, const SuFrameValues& v) { f.Add(kMainFace, FrameFace{v.fontFace}); }
 
 // Moves the label group (boxes and labels) `dx` points.
 void ShiftLabels(PageFrame& f, int dx) {
   for (int k = 1; k <= 5; ++k) {
-    const QString n = QString::number(k);
-    for (const QString& name : {QStringLiteral("label box fill ") + n, QStringLiteral("label box ") + n}) {
+    for (const QString& name : {Numbered(kLabelBoxFill, k), Numbered(kLabelBox, k)}) {
       if (FrameBox* b = f.Get<FrameBox>(name)) {
         b->rect.left += dx;
         b->rect.right += dx;
       }
     }
-    if (FrameText* t = f.Get<FrameText>(QStringLiteral("label ") + n)) t->x += dx;
+    if (FrameText* t = f.Get<FrameText>(Numbered(kLabel, k))) t->x += dx;
   }
 }
 
@@ -71,19 +71,19 @@ void ShiftLabels(PageFrame& f, int dx) {
 // beside the right frame, the caption and labels 50 points further left.
 void AddAddressColumn(PageFrame& f, const SuFrameValues& v, int ruleX, int top, int bottom, int glyph) {
   // The rule follows the frame's verticals.
-  const QString before = f.Has(QStringLiteral("top caption")) ? QStringLiteral("top caption") : QStringLiteral("top outer rule");
-  f.InsertBefore(before, QStringLiteral("address strip rule"), Thin(v, ruleX, top, ruleX, bottom));
+  const QString before = f.Has(kTopCaption) ? kTopCaption : kTopOuterRule;
+  f.InsertBefore(before, kAddressStripRule, Thin(v, ruleX, top, ruleX, bottom));
   FrameText address = FoldText(v.address, ruleX, v.top + v.bookNameOffset - 40, glyph, v.bookNameFont);
   // Centred in the column for a glyph of the book title's size, measured in
   // the face in force before the address's own.
   address.centreSpan = 50;
   address.measureSize = v.bookNameGlyph;
   address.measureBeforeFace = true;
-  f.InsertBefore(QStringLiteral("upper fish tail"), QStringLiteral("address"), address);
+  f.InsertBefore(kUpperFishTail, kAddress, address);
 }
 
 void MoveCaption(PageFrame& f, int dx) {
-  if (FrameText* t = f.Get<FrameText>(QStringLiteral("top caption"))) t->x += dx;
+  if (FrameText* t = f.Get<FrameText>(kTopCaption)) t->x += dx;
 }
 
 // Where a side's pieces stand: the member area between the inner frame
@@ -115,10 +115,10 @@ PageFrame SuLineageFrame(const SuFrameValues& v, SuFramePage page) {
   page.labelled = true;
   if (page.captionMode == 2) page.captionMode = 0;
   PageFrame f = BaseFrame(v, page);
-  SetFace(f, {"top caption", "second caption", "top page number"}, v.captionFont);
-  SetFace(f, {"address"}, v.dateFont);
+  SetFace(f, {kTopCaption, kSecondCaption, kTopPageNumber}, v.captionFont);
+  SetFace(f, {kAddress}, v.dateFont);
   if (!page.front)
-    if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) hall->form = FrameText::Form::VerticalGdi;
+    if (FrameText* hall = f.Get<FrameText>(kHallName)) hall->form = FrameText::Form::VerticalGdi;
   EndInDialogFace(f, v);
   return f;
 }
@@ -127,19 +127,19 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
   page.captionMode = 0;
   page.labelled = false;
   PageFrame f = BaseFrame(v, page);
-  f.Remove(QStringLiteral("header rule"));
+  f.Remove(kHeaderRule);
   if (page.front) {
     // Octagonal label boxes on every page, the bands counted from the top
     // inner rule.
     page.labelled = true;
     PageFrame labels;
     AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.top - 28, ((v.hight - 8) - (v.top - 63)) / 5, true);
-    for (const FrameElement& e : labels.Elements()) f.InsertBefore(QStringLiteral("address"), e.name, e.shape);
+    for (const FrameElement& e : labels.Elements()) f.InsertBefore(kAddress, e.name, e.shape);
   }
   // The page number goes into the date line, in Chinese digits.
-  f.Remove(QStringLiteral("foot page number"));
-  f.Remove(QStringLiteral("fold page number"));
-  if (FrameText* date = f.Get<FrameText>(QStringLiteral("date"))) {
+  f.Remove(kFootPageNumber);
+  f.Remove(kFoldPageNumber);
+  if (FrameText* date = f.Get<FrameText>(kDate)) {
     const QString typed = SideOf(v, page.front).dateTyped;
     const QString line = v.noPageNumber ? typed : typed + u' ' + page.pageNumberChinese;
     date->text = v.fan ? SuFrameValues::Script(line) : line;
@@ -157,25 +157,25 @@ PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
   const int otherX = front ? outerRight : outerLeft;
   PageFrame f;
   if (front) {
-    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
-    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX + 8, top - 63, foldX + 8, hight - 8));
-    f.Add(QStringLiteral("inner right line"), Thin(v, otherX - 8, top - 63, otherX - 8, hight - 8));
-    f.Add(QStringLiteral("outer right line"), Thick(v, otherX, top - 71, otherX, hight));
+    f.Add(kFoldLine, Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(kInnerFoldLine, Thin(v, foldX + 8, top - 63, foldX + 8, hight - 8));
+    f.Add(kInnerRightLine, Thin(v, otherX - 8, top - 63, otherX - 8, hight - 8));
+    f.Add(kOuterRightLine, Thick(v, otherX, top - 71, otherX, hight));
   } else {
-    f.Add(QStringLiteral("outer left line"), Thick(v, otherX, top - 71, otherX, hight));
-    f.Add(QStringLiteral("inner left line"), Thin(v, otherX + 8, top - 63, otherX + 8, hight - 8));
-    f.Add(QStringLiteral("fold line"), Thick(v, foldX, top - 71, foldX, hight));
-    f.Add(QStringLiteral("inner fold line"), Thin(v, foldX - 8, top - 63, foldX - 8, hight - 8));
+    f.Add(kOuterLeftLine, Thick(v, otherX, top - 71, otherX, hight));
+    f.Add(kInnerLeftLine, Thin(v, otherX + 8, top - 63, otherX + 8, hight - 8));
+    f.Add(kFoldLine, Thick(v, foldX, top - 71, foldX, hight));
+    f.Add(kInnerFoldLine, Thin(v, foldX - 8, top - 63, foldX - 8, hight - 8));
   }
-  f.Add(QStringLiteral("top outer rule"), Thick(v, outerLeft, top - 71, outerRight, top - 71));
-  f.Add(QStringLiteral("top inner rule"), Thin(v, outerLeft + 8, top - 63, outerRight - 8, top - 63));
-  f.Add(QStringLiteral("bottom outer rule"), Thick(v, outerLeft, hight, outerRight, hight));
-  f.Add(QStringLiteral("bottom inner rule"), Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
+  f.Add(kTopOuterRule, Thick(v, outerLeft, top - 71, outerRight, top - 71));
+  f.Add(kTopInnerRule, Thin(v, outerLeft + 8, top - 63, outerRight - 8, top - 63));
+  f.Add(kBottomOuterRule, Thick(v, outerLeft, hight, outerRight, hight));
+  f.Add(kBottomInnerRule, Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
   page.labelled = true;
   AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.right + v.width - 50, top + 20, v.BandStep());
   // The address as on the base page.
   const PageFrame base = BaseFrame(v, page);
-  if (const FrameElement* address = base.Find(QStringLiteral("address"))) f.Add(address->name, address->shape);
+  if (const FrameElement* address = base.Find(kAddress)) f.Add(address->name, address->shape);
   return f;
 }
 
@@ -189,20 +189,20 @@ PageFrame SuDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind
   // carried to, whatever the page's opening, in the caption font.
   if (!page.nothingCarried) page.captionMode = 1;
   PageFrame f = BaseFrame(v, page);
-  SetFace(f, {"top caption"}, v.captionFont);
-  f.Remove(QStringLiteral("second caption"));
-  f.Remove(QStringLiteral("top page number"));
+  SetFace(f, {kTopCaption}, v.captionFont);
+  f.Remove(kSecondCaption);
+  f.Remove(kTopPageNumber);
   EndLabelsBlack(f);
   if (simple) {
     // The data-simple front page draws its outer rules as ordinary pen lines.
     if (page.front)
-      for (const char* name : {"top outer rule", "bottom outer rule"})
-        if (FrameLine* l = f.Get<FrameLine>(QString::fromUtf8(name))) l->stroke = FrameLine::Stroke::Pen;
+      for (const QString& name : {kTopOuterRule, kBottomOuterRule})
+        if (FrameLine* l = f.Get<FrameLine>(name)) l->stroke = FrameLine::Stroke::Pen;
     if (lineage) AddBandRulesAmongLabels(f, v, side.areaLeft, side.areaRight);
     else AddBandRules(f, v, side.areaLeft, side.areaRight, AfterRules(f));
   } else if (page.front) {
-    if (FrameLine* stroke = f.Get<FrameLine>(QStringLiteral("lower fish tail stroke 2"))) stroke->to.y -= 1;
-  } else if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("bottom outer rule"))) {
+    if (FrameLine* stroke = f.Get<FrameLine>(FishTailStroke(kLowerFishTail, 2))) stroke->to.y -= 1;
+  } else if (FrameLine* l = f.Get<FrameLine>(kBottomOuterRule)) {
     l->stroke = FrameLine::Stroke::Pen;
   }
   if (!(page.front && kind == SuFrameKind::DataSimple)) EndInDialogFace(f, v);
@@ -217,13 +217,13 @@ PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kin
   page.secondCaption.clear();
   if (first && page.captionMode != 1) page.captionMode = 0;
   PageFrame f = BaseFrame(v, page);
-  SetFace(f, {"top caption"}, v.captionFont);
-  f.Remove(QStringLiteral("address"));
+  SetFace(f, {kTopCaption}, v.captionFont);
+  f.Remove(kAddress);
   const int right = first ? side.stripRule : side.areaRight;
   if (first) {
     MoveCaption(f, -50);
     ShiftLabels(f, -50);
-    if (FrameLine* l = f.Get<FrameLine>(QStringLiteral("header rule"))) l->to.x = right;
+    if (FrameLine* l = f.Get<FrameLine>(kHeaderRule)) l->to.x = right;
     AddAddressColumn(f, v, side.stripRule, v.top - 63, v.hight - 8, v.addressGlyph);
   }
   if (branch) AddBandRules(f, v, side.areaLeft, right, AfterRules(f));

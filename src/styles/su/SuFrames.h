@@ -59,23 +59,15 @@ enum class SuFrameKind {
 SuFramePage SuFramePageOf(const CTreeListData& tree, const SuFrameValues& v, const SuPageHead& head,
                           SuFrameKind kind = SuFrameKind::Main);
 
-// The base frames every Su page variant is told from: the front page of the
-// main layout (frame open at the fold, fold strip at the left) and its back
-// page (frame closed at the back margin, fold band at the right).
+// The base frames every Su page variant is told from: the book's base front
+// page (frame open at the fold, fold strip at the left) and back page (frame
+// closed at the back margin, fold strip at the right) with the Su pages'
+// caption over the first member column and their generation label boxes.
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page);
 
-// Shared pieces of the Su frames.
+// The pieces of the Su frames that show the page's own texts.
 namespace su_frame {
-// A fold-strip text of glyph size s: column step 15, 100 glyphs per column,
-// glyph height s x 1.5, in `face`.
-FrameText FoldText(const QString& text, int x, int y, int size, const QString& face);
-// The y of a vertical text of glyph size s that heads a PDF page under a
-// rule whose lower edge is at `ruleBottom`: a PDF column sets its first
-// glyph with the baseline at y, the glyph's cell reaching 0.88 of its size
-// (s / 5 points) above, so a text placed close under the rule would sit on
-// it; it goes down until its first glyph clears the rule by a point.
-int PdfBelowRule(int ruleBottom, int y, int size);
 // The five generation label boxes, the inner (filled) box's left edge at
 // `innerLeft`, band k anchored at firstY + k x step; the labels' colour
 // switch around them when the boxes are filled. Octagons: each box an outer
@@ -91,13 +83,4 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
 // The page number of the head member's first page, over the first member
 // column (the main layout's 顶部页码), at caption size `size`.
 void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size);
-// A black fish tail and its two white strokes.
-void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
-                 FrameLine stroke2);
-// The length, points, of the volume column in the fold strip: the date
-// follows it.
-int VolumeLength(const SuFrameValues& v);
-FrameLine Thick(const SuFrameValues& v, int x1, int y1, int x2, int y2);
-FrameLine Thin(const SuFrameValues& v, int x1, int y1, int x2, int y2);
-FrameLine WhiteStroke(int x1, int y1, int x2, int y2);
 }  // namespace su_frame

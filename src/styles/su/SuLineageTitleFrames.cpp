@@ -10,7 +10,7 @@ constexpr int kWidth = 500;
 FrameLine Stroke(int width, int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width}; }
 
 FrameText TitleColumn(const QString& text, int x, int y, int size) {
-  FrameText t = su_frame::FoldText(text, x, y, size, QString());
+  FrameText t = book_frame::FoldText(text, x, y, size, QString());
   t.h = size;
   return t;
 }
@@ -75,7 +75,7 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
                                           : std::array<POINT, 4>{POINT{r - 30, y2}, {r, y2}, {r, y2 + 15}, {r - 30, y2 + 25}};
   f.Add(QStringLiteral("fish tail"), FrameFill{{tail.begin(), tail.end()}});
   f.Add(QStringLiteral("fish tail stroke"),
-        su_frame::WhiteStroke(strip + 1, y2 + 3, front ? l + 29 : r - 3, y2 + 3));
+        book_frame::WhiteStroke(strip + 1, y2 + 3, front ? l + 29 : r - 3, y2 + 3));
   f.Add(QStringLiteral("generation range"), TitleColumn(generationRange, strip + 5, y2 + 30, size));
   f.Add(QStringLiteral("hall rule 1"), Stroke(in, strip + 1, y4, strip + 29, y4));
   f.Add(QStringLiteral("hall rule 2"), Stroke(in, strip + 1, y4 + 5, strip + 29, y4 + 5));

@@ -2,6 +2,7 @@
 
 namespace {
 
+using namespace book_frame;
 using namespace su_frame;
 
 FrameLine Outer(const SuFrameValues& v, int x1, int y1, int x2, int y2) {

@@ -2,6 +2,7 @@
 // pages, the simple-frame pages and the horizontal page.
 #include "styles/su/SuFrameVariants.h"
 
+using namespace book_frame;
 using namespace su_frame;
 
 namespace {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace book_frame;
+using namespace frame_element;
 using namespace su_frame;
 
 // On a PDF page every thin line comes out 1 point wide and the fold line 3
@@ -28,8 +30,8 @@ void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad
                     FrameLine stroke2) {
   f.Add(name, FrameFill{{quad.begin(), quad.end()}});
   f.Add(name + QStringLiteral(" white"), FramePdfColour{true});
-  f.Add(name + QStringLiteral(" stroke 1"), stroke1);
-  f.Add(name + QStringLiteral(" stroke 2"), stroke2);
+  f.Add(FishTailStroke(name, 1), stroke1);
+  f.Add(FishTailStroke(name, 2), stroke2);
   f.Add(name + QStringLiteral(" black"), FramePdfColour{false});
 }
 
@@ -60,12 +62,12 @@ void AddPdfCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   FrameText caption = CaptionColumns(page.caption, columnRight + v.topShift - 10, at.y - 55, at.step,
                                      v.charsPerColumn, size);
   caption.form = at.form;
-  f.Add(QStringLiteral("top caption"), caption);
+  f.Add(kTopCaption, caption);
   if (!page.secondCaption.isEmpty()) {
     FrameText second = CaptionColumns(page.secondCaption, columnRight + v.topShift - 20, at.y - 43, at.step,
                                       v.charsPerColumn, size * 4 / 5);
     second.form = at.form;
-    f.Add(QStringLiteral("second caption"), second);
+    f.Add(kSecondCaption, second);
   }
   AddTopPageNumber(f, v, page, columnRight, size);
 }
@@ -78,14 +80,13 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
   for (int k = 0; k < 5; ++k) {
     const int y = v.top + 20 + k * step;
     const int top = y - v.geneWidth, bottom = y + 65 - v.geneWidth + v.geneHeight;
-    const QString n = QString::number(k + 1);
-    f.Add(QStringLiteral("label box ") + n,
+    f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
                         v.geneFontWidth,
                         page.labels[size_t(k)]});
     if (body == SuPdfBody::DataSimple && k < 4) {
       const int ry = v.top - 15 + (k + 1) * step;
-      f.Add(QStringLiteral("band rule ") + n, PdfThin(ruleLeft, ry, ruleRight, ry));
+      f.Add(Numbered(kBandRule, k + 1), PdfThin(ruleLeft, ry, ruleRight, ry));
     }
   }
 }
@@ -95,7 +96,7 @@ void AddBranchBandRules(PageFrame& f, const SuFrameValues& v, SuPdfBody body, in
   if ((body != SuPdfBody::Style && body != SuPdfBody::First) || v.layoutChoice != 2) return;
   for (int k = 1; k <= 4; ++k) {
     const int y = v.top - 15 + k * v.BandStep();
-    f.Add(QStringLiteral("band rule ") + QString::number(k), PdfThin(left, y, right, y));
+    f.Add(Numbered(kBandRule, k), PdfThin(left, y, right, y));
   }
 }
 
@@ -148,12 +149,12 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   const int xl = v.left, x1 = v.left + 30, x2 = v.left + v.width + 20;
   const bool first = body == SuPdfBody::First;
   const int bandRight = first ? x2 - 58 : x2 - 8;
-  f.Add(QStringLiteral("outer frame"), FramePolyline{{{xl, t - 71}, {x2, t - 71}, {x2, b}, {xl, b}}, 20});
-  f.Add(QStringLiteral("inner frame"), FramePolyline{{{xl, t - 63}, {x2 - 8, t - 63}, {x2 - 8, b - 8}, {xl, b - 8}}, 10});
-  f.Add(QStringLiteral("header rule"), PdfThin(x1 + 8, t - 15, bandRight, t - 15));
-  f.Add(QStringLiteral("fold line"), PdfThick(x1, t - 63, x1, b - 8));
-  f.Add(QStringLiteral("inner fold line"), PdfThin(x1 + 8, t - 63, x1 + 8, b - 8));
-  if (first) f.Add(QStringLiteral("address strip rule"), PdfThin(x2 - 58, t - 63, x2 - 58, b - 8));
+  f.Add(kOuterFrame, FramePolyline{{{xl, t - 71}, {x2, t - 71}, {x2, b}, {xl, b}}, 20});
+  f.Add(kInnerFrame, FramePolyline{{{xl, t - 63}, {x2 - 8, t - 63}, {x2 - 8, b - 8}, {xl, b - 8}}, 10});
+  f.Add(kHeaderRule, PdfThin(x1 + 8, t - 15, bandRight, t - 15));
+  f.Add(kFoldLine, PdfThick(x1, t - 63, x1, b - 8));
+  f.Add(kInnerFoldLine, PdfThin(x1 + 8, t - 63, x1 + 8, b - 8));
+  if (first) f.Add(kAddressStripRule, PdfThin(x2 - 58, t - 63, x2 - 58, b - 8));
   // The photo form sets the caption's columns 12 points apart in a PDF.
   const bool raised = body == SuPdfBody::DataSimple || body == SuPdfBody::Style;
   AddPdfCaption(f, v, page, v.FrontTextRight(),
@@ -162,20 +163,20 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   AddBranchBandRules(f, v, body, x1 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? x2 - 90 : x2 - 40, body, x1 + 8, x2 - 8);
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
-    f.Add(QStringLiteral("address"), FoldText(v.address, x2 + 5, v.addressY, v.addressGlyph, QString()));
+    f.Add(kAddress, FoldText(v.address, x2 + 5, v.addressY, v.addressGlyph, QString()));
 
   const int g = v.fishTailY, h = v.hallNameY;
   auto foldX = [x1](int size) { return x1 - 5 - PdfGlyph(size); };
   const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
-  f.Add(QStringLiteral("book title"), PdfFoldText(v.bookTitle, foldX(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont));
+  f.Add(kBookTitle, PdfFoldText(v.bookTitle, foldX(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont));
   if (first) {
     // The first page carries the address in the strip left of the labels.
-    f.Add(QStringLiteral("address"), PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+    f.Add(kAddress, PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
                                                  v.bookNameGlyph, v.bookNameFont));
   }
-  AddPdfFishTail(f, QStringLiteral("upper fish tail"), {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
+  AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
                  PdfThin(xl - 2, g + 3, x1 - 1, g + 3), PdfThin(xl, g + 22, x1 - 1, g + 51));
-  f.Add(QStringLiteral("volume"), PdfFoldText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont));
+  f.Add(kVolume, PdfFoldText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont));
   // Every body sets the date 5 points clear of the fold line, as the other
   // fold-strip texts: right against it, the 3-point line covers half a glyph.
   const int dateX = foldX(v.dateGlyph);
@@ -183,14 +184,14 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const int right = body == SuPdfBody::Base ? x2 - 20 - 2 * n : x2;
-    f.Add(QStringLiteral("foot page number"), v.pageNumberLeft ? PdfFootNumber(page.pageNumber, v.left + 20, b + 10, false)
+    f.Add(kFootPageNumber, v.pageNumberLeft ? PdfFootNumber(page.pageNumber, v.left + 20, b + 10, false)
                                                                : PdfFootNumber(page.pageNumber, right, b + 10, true));
   }
-  f.Add(QStringLiteral("date"), PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
+  f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
-    AddPdfFishTail(f, QStringLiteral("lower fish tail"), {POINT{xl, h}, {x1, h}, {x1, h - 55}, {xl, h - 25}},
+    AddPdfFishTail(f, kLowerFishTail, {POINT{xl, h}, {x1, h}, {x1, h - 55}, {xl, h - 25}},
                    PdfThin(xl - 2, h - 3, x1 - 1, h - 3), PdfThin(xl, h - 22, x1 - 1, h - 51));
-  f.Add(QStringLiteral("hall name"), PdfFoldText(v.hallName, foldX(v.hallGlyph), h + 30, v.hallGlyph, v.hallFont));
+  f.Add(kHallName, PdfFoldText(v.hallName, foldX(v.hallGlyph), h + 30, v.hallGlyph, v.hallFont));
   return f;
 }
 
@@ -200,42 +201,42 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
   const bool first = body == SuPdfBody::First;
   const int bandRight = first ? xi - 58 : xi - 8;
-  f.Add(QStringLiteral("outer frame"), FramePolyline{{{xr, t - 71}, {x0, t - 71}, {x0, b}, {xr, b}}, 20});
-  f.Add(QStringLiteral("inner frame"), FramePolyline{{{xr, t - 63}, {x0 + 8, t - 63}, {x0 + 8, b - 8}, {xr, b - 8}}, 10});
-  f.Add(QStringLiteral("header rule"), PdfThin(x0 + 8, t - 15, bandRight, t - 15));
-  f.Add(QStringLiteral("fold line"), PdfThick(xi, t - 63, xi, b - 8));
-  f.Add(QStringLiteral("inner fold line"), PdfThin(xi - 8, t - 63, xi - 8, b - 8));
+  f.Add(kOuterFrame, FramePolyline{{{xr, t - 71}, {x0, t - 71}, {x0, b}, {xr, b}}, 20});
+  f.Add(kInnerFrame, FramePolyline{{{xr, t - 63}, {x0 + 8, t - 63}, {x0 + 8, b - 8}, {xr, b - 8}}, 10});
+  f.Add(kHeaderRule, PdfThin(x0 + 8, t - 15, bandRight, t - 15));
+  f.Add(kFoldLine, PdfThick(xi, t - 63, xi, b - 8));
+  f.Add(kInnerFoldLine, PdfThin(xi - 8, t - 63, xi - 8, b - 8));
   AddPdfCaption(f, v, page, v.BackTextRight(),
                 {v.top + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
-    f.Add(QStringLiteral("address"), FoldText(v.address, x0 - PdfGlyph(v.addressGlyph) - 5, v.addressY, v.addressGlyph,
+    f.Add(kAddress, FoldText(v.address, x0 - PdfGlyph(v.addressGlyph) - 5, v.addressY, v.addressGlyph,
                                               QString()));
 
   const int g = v.fishTailY, h = v.hallNameY;
   const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
-  f.Add(QStringLiteral("book title"), PdfFoldText(v.bookTitle, xi + 5, titleY, v.bookNameGlyph, v.bookNameFont));
+  f.Add(kBookTitle, PdfFoldText(v.bookTitle, xi + 5, titleY, v.bookNameGlyph, v.bookNameFont));
   if (first)
-    f.Add(QStringLiteral("address"), PdfFoldText(v.address, xi - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+    f.Add(kAddress, PdfFoldText(v.address, xi - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
                                                  v.bookNameGlyph, v.bookNameFont));
-  AddPdfFishTail(f, QStringLiteral("upper fish tail"), {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
+  AddPdfFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
                  PdfThin(xi + 1, g + 3, xr + 2, g + 3), PdfThin(xi + 1, g + 51, xr, g + 22));
-  f.Add(QStringLiteral("volume"), PdfFoldText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont));
+  f.Add(kVolume, PdfFoldText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont));
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const bool base = body == SuPdfBody::Base;
-    f.Add(QStringLiteral("foot page number"),
+    f.Add(kFootPageNumber,
           v.pageNumberLeft ? PdfFootNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
                            : PdfFootNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
-  f.Add(QStringLiteral("date"), PdfFoldText(DateWithNumber(v, v.backDate, page), xi + 5,
+  f.Add(kDate, PdfFoldText(DateWithNumber(v, v.backDate, page), xi + 5,
                                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
-    AddPdfFishTail(f, QStringLiteral("lower fish tail"), {POINT{xi, h}, {xr, h}, {xr, h - 25}, {xi, h - 55}},
+    AddPdfFishTail(f, kLowerFishTail, {POINT{xi, h}, {xr, h}, {xr, h - 25}, {xi, h - 55}},
                    PdfThin(xi + 1, h - 3, xr, h - 3), PdfThin(xi + 1, h - 51, xr, h - 22));
-  f.Add(QStringLiteral("hall name"), PdfFoldText(v.hallName, xi + 5, h + 30, v.hallGlyph, v.hallFont));
+  f.Add(kHallName, PdfFoldText(v.hallName, xi + 5, h + 30, v.hallGlyph, v.hallFont));
   return f;
 }
 
@@ -246,15 +247,15 @@ PageFrame SuFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& page)
   PageFrame f = SuFrontFrame(v, bare);
   const int t = v.top, b = v.hight;
   const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
-  f.Replace(QStringLiteral("fold line"), Thick(v, x1, t - 61, x1, b - 11));
-  f.InsertBefore(QStringLiteral("bottom outer rule"), QStringLiteral("data header rule"),
+  f.Replace(kFoldLine, Thick(v, x1, t - 61, x1, b - 11));
+  f.InsertBefore(kBottomOuterRule, kDataHeaderRule,
                  Thin(v, x1 + 8, t + 60, x2 - 8, t + 60));
-  f.InsertBefore(QStringLiteral("address"), QStringLiteral("text colour"), FrameTextColour{QColor(0, 0, 0)});
+  f.InsertBefore(kAddress, kTextColour, FrameTextColour{QColor(0, 0, 0)});
   const int g = v.fishTailY, h = v.hallNameY;
-  f.Replace(QStringLiteral("upper fish tail stroke 1"), WhiteStroke(x0 - 1, g + 3, x1 - 1, g + 3));
-  f.Replace(QStringLiteral("upper fish tail stroke 2"), WhiteStroke(x0 - 1, g + 12, x1 - 1, g + 25));
-  if (f.Has(QStringLiteral("lower fish tail")))
-    f.Replace(QStringLiteral("lower fish tail stroke 2"), WhiteStroke(x0 - 2, h - 12, x1 - 1, h - 25));
+  f.Replace(FishTailStroke(kUpperFishTail, 1), WhiteStroke(x0 - 1, g + 3, x1 - 1, g + 3));
+  f.Replace(FishTailStroke(kUpperFishTail, 2), WhiteStroke(x0 - 1, g + 12, x1 - 1, g + 25));
+  if (f.Has(kLowerFishTail))
+    f.Replace(FishTailStroke(kLowerFishTail, 2), WhiteStroke(x0 - 2, h - 12, x1 - 1, h - 25));
   return f;
 }
 
@@ -265,16 +266,16 @@ PageFrame SuFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page) 
   PageFrame f = SuBackFrame(v, bare);
   const int t = v.top, b = v.hight;
   const int x0 = v.right, x2 = x0 + v.width + 20, x1 = x2 - 30;
-  f.Replace(QStringLiteral("outer left line"), FrameLine{{x0, t - 71}, {x0, b}, FrameLine::Stroke::Pen, v.lineOut});
-  f.Replace(QStringLiteral("fold line"), Thick(v, x1, t - 61, x1, b - 11));
-  f.InsertBefore(QStringLiteral("bottom outer rule"), QStringLiteral("data header rule"),
+  f.Replace(kOuterLeftLine, FrameLine{{x0, t - 71}, {x0, b}, FrameLine::Stroke::Pen, v.lineOut});
+  f.Replace(kFoldLine, Thick(v, x1, t - 61, x1, b - 11));
+  f.InsertBefore(kBottomOuterRule, kDataHeaderRule,
                  Thin(v, x0 + 8, t + 60, x1 - 8, t + 60));
-  f.InsertBefore(QStringLiteral("address"), QStringLiteral("text colour"), FrameTextColour{QColor(0, 0, 0)});
+  f.InsertBefore(kAddress, kTextColour, FrameTextColour{QColor(0, 0, 0)});
   const int g = v.fishTailY, h = v.hallNameY;
-  f.Replace(QStringLiteral("upper fish tail stroke 1"), WhiteStroke(x1 + 1, g + 3, x2 + 25, g + 3));
-  f.Replace(QStringLiteral("upper fish tail stroke 2"), WhiteStroke(x1 + 1, g + 25, x2 + 25, g + 12));
-  if (f.Has(QStringLiteral("lower fish tail")))
-    f.Replace(QStringLiteral("lower fish tail stroke 2"), WhiteStroke(x1 + 1, h - 25, x2 + 25, h - 12));
+  f.Replace(FishTailStroke(kUpperFishTail, 1), WhiteStroke(x1 + 1, g + 3, x2 + 25, g + 3));
+  f.Replace(FishTailStroke(kUpperFishTail, 2), WhiteStroke(x1 + 1, g + 25, x2 + 25, g + 12));
+  if (f.Has(kLowerFishTail))
+    f.Replace(FishTailStroke(kLowerFishTail, 2), WhiteStroke(x1 + 1, h - 25, x2 + 25, h - 12));
   return f;
 }
 
@@ -284,26 +285,26 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
   PageFrame f = SuPdfFrontFrame(v, bare, SuPdfBody::Base);
   const int t = v.top, b = v.hight;
   const int x0 = v.left, x1 = v.left + 30, x2 = v.left + v.width + 20;
-  f.InsertBefore(QStringLiteral("fold line"), QStringLiteral("data header rule"), PdfThin(x1 + 8, t + 60, x2 - 8, t + 60));
-  if (FrameText* address = f.Get<FrameText>(QStringLiteral("address"))) address->face = v.bookNameFont;
+  f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x1 + 8, t + 60, x2 - 8, t + 60));
+  if (FrameText* address = f.Get<FrameText>(kAddress)) address->face = v.bookNameFont;
   const int g = v.fishTailY, h = v.hallNameY;
-  f.Replace(QStringLiteral("upper fish tail stroke 1"), PdfThin(x0 - 1, g + 3, x1 - 1, g + 3));
-  f.Replace(QStringLiteral("upper fish tail stroke 2"), PdfThin(x0 - 1, g + 20, x1 - 1, g + 50));
-  f.Replace(QStringLiteral("lower fish tail stroke 2"), PdfThin(x0 - 2, h - 20, x1 - 1, h - 50));
+  f.Replace(FishTailStroke(kUpperFishTail, 1), PdfThin(x0 - 1, g + 3, x1 - 1, g + 3));
+  f.Replace(FishTailStroke(kUpperFishTail, 2), PdfThin(x0 - 1, g + 20, x1 - 1, g + 50));
+  f.Replace(FishTailStroke(kLowerFishTail, 2), PdfThin(x0 - 2, h - 20, x1 - 1, h - 50));
   const QString date = v.hideGenerations ? QString() : v.frontDate;
   const int dateY = g + PdfVolumeLength(v) + 65;
-  f.Remove(QStringLiteral("foot page number"));
+  f.Remove(kFootPageNumber);
   if (!v.chineseDigits) {
     if (!v.noPageNumber)
-      f.InsertBefore(QStringLiteral("date"), QStringLiteral("foot page number"),
+      f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? PdfFootNumber(page.pageNumber, x0 + 20, b + 10, false)
                                       : PdfFootNumber(page.pageNumber, x2, b + 10, true));
-    f.Replace(QStringLiteral("date"), PdfFoldText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont));
+    f.Replace(kDate, PdfFoldText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont));
   } else {
-    f.Replace(QStringLiteral("date"), PdfFoldText(v.noPageNumber ? date : page.pageNumber,
+    f.Replace(kDate, PdfFoldText(v.noPageNumber ? date : page.pageNumber,
                                                   x1 - 5 - PdfGlyph(v.dateGlyph), dateY, v.dateGlyph, v.dateFont));
   }
-  f.Replace(QStringLiteral("hall name"),
+  f.Replace(kHallName,
             PdfFoldText(v.hallName, x0 + 25 - PdfGlyph(v.hallGlyph), h + 25, v.hallGlyph, v.hallFont));
   return f;
 }
@@ -314,24 +315,24 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   PageFrame f = SuPdfBackFrame(v, bare, SuPdfBody::Base);
   const int t = v.top, b = v.hight;
   const int x0 = v.right, x2 = x0 + v.width + 20, x1 = x2 - 30;
-  f.InsertBefore(QStringLiteral("fold line"), QStringLiteral("data header rule"), PdfThin(x0 + 8, t + 60, x1 - 8, t + 60));
-  f.Replace(QStringLiteral("address"), FoldText(v.address, x0 - 25, v.addressY, v.addressGlyph, QString()));
+  f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x0 + 8, t + 60, x1 - 8, t + 60));
+  f.Replace(kAddress, FoldText(v.address, x0 - 25, v.addressY, v.addressGlyph, QString()));
   const int g = v.fishTailY, h = v.hallNameY;
-  f.Replace(QStringLiteral("upper fish tail stroke 1"), PdfThin(x1 + 1, g + 3, x2, g + 3));
+  f.Replace(FishTailStroke(kUpperFishTail, 1), PdfThin(x1 + 1, g + 3, x2, g + 3));
   const QString date = v.hideGenerations ? QString() : v.backDate;
   const int dateY = g + PdfVolumeLength(v) + 65;
-  f.Remove(QStringLiteral("foot page number"));
+  f.Remove(kFootPageNumber);
   if (!v.chineseDigits) {
     if (!v.noPageNumber)
-      f.InsertBefore(QStringLiteral("date"), QStringLiteral("foot page number"),
+      f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? PdfFootNumber(page.pageNumber, x2 - 20, b + 10, true)
                                       : PdfFootNumber(page.pageNumber, x0, b + 10, false));
-    f.Replace(QStringLiteral("date"), PdfFoldText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont));
+    f.Replace(kDate, PdfFoldText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont));
   } else {
-    f.Replace(QStringLiteral("date"),
+    f.Replace(kDate,
               PdfFoldText(v.noPageNumber ? date : page.pageNumber, x1 + 5, dateY, v.dateGlyph, v.dateFont));
   }
-  f.Replace(QStringLiteral("hall name"), PdfFoldText(v.hallName, x1 + 5, h + 25, v.hallGlyph, v.hallFont));
+  f.Replace(kHallName, PdfFoldText(v.hallName, x1 + 5, h + 25, v.hallGlyph, v.hallFont));
   return f;
 }
 

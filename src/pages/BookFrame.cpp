@@ -1,0 +1,204 @@
+#include "pages/BookFrame.h"
+
+#include <algorithm>
+
+using namespace frame_element;
+using namespace book_frame;
+
+QString frame_element::Numbered(const QString& group, int k) { return group + u' ' + QString::number(k); }
+
+QString frame_element::FishTailStroke(const QString& tail, int k) {
+  return tail + QStringLiteral(" stroke ") + QString::number(k);
+}
+
+namespace book_frame {
+
+FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, v.lineOut};
+}
+
+FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, v.lineInter};
+}
+
+FrameLine WhiteStroke(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::White, 10}; }
+
+FrameText FoldText(const QString& text, int x, int y, int size, const QString& face) {
+  FrameText t;
+  t.form = FrameText::Form::Vertical;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.step = 15;
+  t.count = 100;
+  t.w = size;
+  t.h = int(size * 1.5);
+  t.face = face;
+  return t;
+}
+
+int PdfBelowRule(int ruleBottom, int y, int size) {
+  const int cellAscent = (size / 5 * 88 + 99) / 100;
+  return std::max(y, ruleBottom + 1 + cellAscent);
+}
+
+void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+                 FrameLine stroke2) {
+  f.Add(name, FrameFill{{quad.begin(), quad.end()}});
+  f.Add(FishTailStroke(name, 1), stroke1);
+  f.Add(FishTailStroke(name, 2), stroke2);
+}
+
+int VolumeLength(const BookFrameValues& v) {
+  const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
+  return perGlyph * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(v.volume.size()));
+}
+
+}  // namespace book_frame
+
+namespace {
+
+// Where one side's fold strip stands: its texts at `textX` (a front page's
+// stepped back one glyph of their own size, so that their right edges keep
+// 5 points from the fold line), its fish tails between `left` and `right`,
+// the foot page number at `footX`.
+struct StripPlace {
+  bool front = true;
+  int textX = 0;
+  int left = 0;
+  int right = 0;
+  int footX = 0;
+  bool footRightAligned = false;
+
+  FrameText Text(const QString& text, int y, int size, const QString& face, int limitY) const {
+    FrameText t = FoldText(text, textX, y, size, face);
+    if (front) {
+      t.glyphsBack = 1;
+      t.measureSize = size;
+    }
+    t.limitY = limitY;
+    return t;
+  }
+};
+
+FrameLine OuterRule(const BookFrameValues& v, FrameLine::Stroke stroke, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, stroke, v.lineOut};
+}
+
+// The fish tails of a front page taper towards the fold side's edge, a back
+// page's the other way round.
+void AddTail(PageFrame& f, const QString& name, const StripPlace& at, int y, int dir) {
+  const int l = at.left, r = at.right;
+  if (at.front) {
+    AddFishTail(f, name, {POINT{l, y}, {r, y}, {r, y + dir * 28}, {l, y + dir * 15}},
+                WhiteStroke(l - 2, y + dir * 3, r - 1, y + dir * 3), WhiteStroke(l, y + dir * 12, r - 1, y + dir * 24));
+  } else {
+    // The upper tail's first stroke reaches two points past the strip.
+    const int reach = dir > 0 ? 2 : 0;
+    AddFishTail(f, name, {POINT{l, y}, {r, y}, {r, y + dir * 15}, {l, y + dir * 28}},
+                WhiteStroke(l + 1, y + dir * 3, r + reach, y + dir * 3),
+                WhiteStroke(l + 1, y + dir * 24, r, y + dir * 12));
+  }
+}
+
+void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNumber, const StripPlace& at) {
+  const BookFrameStyle& s = v.style;
+  const int g = v.fishTailY, h = v.hallNameY;
+  const bool cut = s.cutFoldTexts;
+  f.Add(kBookTitle, at.Text(v.bookTitle, v.top + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont, cut ? g : 0));
+  AddTail(f, kUpperFishTail, at, g, 1);
+  f.Add(kVolume, at.Text(v.volume, g + 25, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont,
+                         cut ? h : 0));
+  const FrameText date =
+      at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + 25, v.dateGlyph, v.dateFont, cut ? h : 0);
+  if (!v.chineseDigits) {
+    if (!v.noPageNumber) {
+      FrameText foot;
+      foot.form = at.footRightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
+      foot.text = pageNumber;
+      foot.x = at.footX;
+      foot.y = v.hight + 10;
+      foot.w = foot.h = 10;
+      if (at.front) {
+        foot.glyphsBack = int(pageNumber.size());
+        foot.measureSize = 10;
+      }
+      f.Add(kFootPageNumber, foot);
+    }
+    f.Add(kDate, date);
+  } else {
+    f.Add(kDate, date);
+    if (!v.noPageNumber) {
+      // Going up the fold strip, its last glyph above the hall name.
+      FrameText fold = at.Text(pageNumber, v.doubleFish ? h - s.lowerTailNumberRaise : h, v.dateGlyph, v.dateFont, 0);
+      fold.form = FrameText::Form::Upward;
+      fold.h = v.dateGlyph;
+      fold.bottom = v.width;
+      f.Add(kFoldPageNumber, fold);
+    }
+  }
+  if (v.doubleFish) AddTail(f, kLowerFishTail, at, h, -1);
+  f.Add(kHallName, at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.hight - 8 : 0));
+}
+
+FrameText Address(const BookFrameValues& v, int x) {
+  return FoldText(v.address, x, v.addressY, v.addressGlyph, v.style.addressInDateFont ? v.dateFont : QString());
+}
+
+}  // namespace
+
+PageFrame BookFrontFrame(const BookFrameValues& v, const QString& pageNumber) {
+  const BookFrameStyle& s = v.style;
+  PageFrame f;
+  const int top = v.top, hight = v.hight;
+  const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  f.Add(kFoldLine, Thick(v, x1, top - 61, x1, hight - 10));
+  f.Add(kInnerFoldLine, Thin(v, x1 + 8, top - 63, x1 + 8, hight - 8));
+  f.Add(kInnerRightLine, Thin(v, x2 - 8, top - 63, x2 - 8, hight - 8));
+  f.Add(kOuterRightLine, Thick(v, x2, top - 71, x2, hight));
+  f.Add(kTopOuterRule, OuterRule(v, s.frontOuterRules, x0, top - 71, x2, top - 71));
+  f.Add(kTopInnerRule, Thin(v, x0, top - 63, x2 - 8, top - 63));
+  if (s.headerRule) f.Add(kHeaderRule, Thin(v, x1 + 8, top - 15, x2 - 8, top - 15));
+  f.Add(kBottomOuterRule, OuterRule(v, s.frontOuterRules, x0, hight, x2, hight));
+  f.Add(kBottomInnerRule, Thin(v, x0, hight - 8, x2 - 8, hight - 8));
+  f.Add(kAddress, Address(v, x2 + 5));
+  StripPlace at;
+  at.front = true;
+  at.textX = x1 - 5;
+  at.left = x0;
+  at.right = x1;
+  at.footX = v.pageNumberLeft ? x1 : x2;
+  at.footRightAligned = !v.pageNumberLeft;
+  AddFoldStrip(f, v, pageNumber, at);
+  return f;
+}
+
+PageFrame BookBackFrame(const BookFrameValues& v, const QString& pageNumber) {
+  const BookFrameStyle& s = v.style;
+  PageFrame f;
+  const int t = v.top, b = v.hight;
+  const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
+  f.Add(kOuterLeftLine, Thick(v, x0, t - 71, x0, b));
+  f.Add(kInnerLeftLine, Thin(v, x0 + 8, t - 63, x0 + 8, b - 8));
+  f.Add(kFoldLine, Thick(v, xi, t - 61, xi, b - 10));
+  f.Add(kInnerFoldLine, Thin(v, xi - 8, t - 63, xi - 8, b - 8));
+  f.Add(kTopOuterRule, Thick(v, x0, t - 71, xr + 25, t - 71));
+  if (s.backOuterRulesFirst) f.Add(kBottomOuterRule, Thick(v, x0, b, xr + 25, b));
+  f.Add(kTopInnerRule, Thin(v, x0 + 8, t - 63, xr + 25, t - 63));
+  if (s.headerRule) f.Add(kHeaderRule, Thin(v, x0 + 8, t - 15, xi - 8, t - 15));
+  if (!s.backOuterRulesFirst) f.Add(kBottomOuterRule, Thick(v, x0, b, xr + 25, b));
+  f.Add(kBottomInnerRule, Thin(v, x0 + 8, b - 8, xr + 25, b - 8));
+  FrameText address = Address(v, x0 - 5);
+  address.glyphsBack = 1;
+  address.measureSize = v.addressGlyph;
+  f.Add(kAddress, address);
+  StripPlace at;
+  at.front = false;
+  at.textX = xi + 5;
+  at.left = xi;
+  at.right = xr + 25;
+  at.footX = v.pageNumberLeft ? xi : x0;
+  at.footRightAligned = v.pageNumberLeft;
+  AddFoldStrip(f, v, pageNumber, at);
+  return f;
+}

@@ -1,0 +1,156 @@
+#pragma once
+#include <QString>
+#include <array>
+
+#include "print/PageFrame.h"
+
+// The names of the frame elements the book styles share. A variant that
+// edits an element names it through these, so that a misspelt element does
+// not compile rather than edit nothing.
+namespace frame_element {
+// The verticals: the fold line and its inner rule, the edge away from the
+// fold (right on a front page, left on a back page) and its inner rule.
+inline const QString kFoldLine = QStringLiteral("fold line");
+inline const QString kInnerFoldLine = QStringLiteral("inner fold line");
+inline const QString kOuterRightLine = QStringLiteral("outer right line");
+inline const QString kInnerRightLine = QStringLiteral("inner right line");
+inline const QString kOuterLeftLine = QStringLiteral("outer left line");
+inline const QString kInnerLeftLine = QStringLiteral("inner left line");
+// The horizontal rules.
+inline const QString kTopOuterRule = QStringLiteral("top outer rule");
+inline const QString kTopInnerRule = QStringLiteral("top inner rule");
+inline const QString kHeaderRule = QStringLiteral("header rule");
+inline const QString kBottomOuterRule = QStringLiteral("bottom outer rule");
+inline const QString kBottomInnerRule = QStringLiteral("bottom inner rule");
+inline const QString kDataHeaderRule = QStringLiteral("data header rule");
+inline const QString kAddressStripRule = QStringLiteral("address strip rule");
+// A PDF page's frame, two open polylines.
+inline const QString kOuterFrame = QStringLiteral("outer frame");
+inline const QString kInnerFrame = QStringLiteral("inner frame");
+// The fold strip and the texts beside the frame.
+inline const QString kAddress = QStringLiteral("address");
+inline const QString kBookTitle = QStringLiteral("book title");
+inline const QString kUpperFishTail = QStringLiteral("upper fish tail");
+inline const QString kLowerFishTail = QStringLiteral("lower fish tail");
+inline const QString kVolume = QStringLiteral("volume");
+inline const QString kDate = QStringLiteral("date");
+inline const QString kHallName = QStringLiteral("hall name");
+inline const QString kFootPageNumber = QStringLiteral("foot page number");
+inline const QString kFoldPageNumber = QStringLiteral("fold page number");
+// The header texts over the member area.
+inline const QString kTopCaption = QStringLiteral("top caption");
+inline const QString kSecondCaption = QStringLiteral("second caption");
+inline const QString kTopPageNumber = QStringLiteral("top page number");
+// The generation labels: the colour switch around them, and the groups
+// numbered 1 to 5 (Numbered).
+inline const QString kLabelColour = QStringLiteral("label colour");
+inline const QString kLabelColourEnd = QStringLiteral("label colour end");
+inline const QString kLabelBox = QStringLiteral("label box");
+inline const QString kLabelBoxFill = QStringLiteral("label box fill");
+inline const QString kLabel = QStringLiteral("label");
+inline const QString kBandRule = QStringLiteral("band rule");
+// Colour and face switches.
+inline const QString kTextColour = QStringLiteral("text colour");
+inline const QString kMainFace = QStringLiteral("main face");
+
+// The k-th member of a numbered group: Numbered(kLabelBox, 3) is "label box 3".
+QString Numbered(const QString& group, int k);
+// A fish tail's k-th white stroke: "upper fish tail stroke 1".
+QString FishTailStroke(const QString& tail, int k);
+}  // namespace frame_element
+
+// Where the styles' base frames differ; the defaults are the clan book's
+// own pages.
+struct BookFrameStyle {
+  // The thin rule under the header, across the member area.
+  bool headerRule = true;
+  // A fold-strip text stops above the piece below it (the book title above
+  // the upper fish tail, ...) rather than running on.
+  bool cutFoldTexts = true;
+  // The stroke of the front page's outer top and bottom rules.
+  FrameLine::Stroke frontOuterRules = FrameLine::Stroke::Thick;
+  // The back page draws both outer rules before the inner ones.
+  bool backOuterRulesFirst = false;
+  // The volume in the book title's face rather than the date's.
+  bool volumeInBookFont = false;
+  // The address in the date's face rather than the face in force.
+  bool addressInDateFont = false;
+  // How far above the hall name a page number going up the fold strip
+  // ends when a lower fish tail is drawn, points.
+  int lowerTailNumberRaise = 36;
+};
+
+// What the base frame of a bound book's page shows: the frame, the fold
+// strip with its fish tails, the book title, volume, date and hall name, the
+// address beside the frame and the page number. Points, y down; rule widths
+// device units; glyph sizes half device units.
+struct BookFrameValues {
+  // Page layout.
+  int left = 0;    // front margin
+  int right = 0;   // back margin
+  int top = 0;
+  int hight = 0;   // y of the bottom outer rule
+  int width = 0;   // page width less 45
+  int fishTailY = 0;
+  int hallNameY = 0;
+  int addressY = 0;
+  int bookNameOffset = 0;
+  int addressGlyph = 0;
+  bool pageNumberLeft = false;
+
+  // The headings as printed (in the book's script).
+  QString bookTitle;
+  QString volume;
+  QString hallName;
+  QString address;
+  QString frontDate;
+  QString backDate;
+  // How many glyphs of the volume the date steps over; -1: the printed
+  // volume's own length.
+  int volumeGlyphs = -1;
+
+  // Print configuration.
+  int lineOut = 0;
+  int lineInter = 0;
+  int bookNameGlyph = 0;
+  int volumeGlyph = 0;
+  int dateGlyph = 0;
+  int hallGlyph = 0;
+  bool doubleFish = false;     // a lower fish tail too
+  bool chineseDigits = false;  // the page number goes up the fold strip
+  bool noPageNumber = false;
+  QString bookNameFont;
+  QString dateFont;
+  QString hallFont;
+
+  int dpi = 600;  // of the surface the page is drawn on
+  BookFrameStyle style;
+};
+
+// The base front page (frame open at the fold, fold strip at its left) and
+// back page (frame closed at the back margin, fold strip at its right), the
+// page number `pageNumber` at the foot or up the fold strip.
+PageFrame BookFrontFrame(const BookFrameValues& v, const QString& pageNumber);
+PageFrame BookBackFrame(const BookFrameValues& v, const QString& pageNumber);
+
+// Pieces of the book frames.
+namespace book_frame {
+// A fold-strip text of glyph size s: column step 15, 100 glyphs per column,
+// glyph height s x 1.5, in `face`.
+FrameText FoldText(const QString& text, int x, int y, int size, const QString& face);
+// The y of a vertical text of glyph size s that heads a PDF page under a
+// rule whose lower edge is at `ruleBottom`: a PDF column sets its first
+// glyph with the baseline at y, the glyph's cell reaching 0.88 of its size
+// (s / 5 points) above, so a text placed close under the rule would sit on
+// it; it goes down until its first glyph clears the rule by a point.
+int PdfBelowRule(int ruleBottom, int y, int size);
+// A black fish tail and its two white strokes.
+void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+                 FrameLine stroke2);
+// The length, points, of the volume column in the fold strip: the date
+// follows it.
+int VolumeLength(const BookFrameValues& v);
+FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
+FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
+FrameLine WhiteStroke(int x1, int y1, int x2, int y2);
+}  // namespace book_frame
