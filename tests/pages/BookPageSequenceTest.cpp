@@ -92,4 +92,14 @@ TEST(BookPageSequence, LogsMembersOnTheirPageAndKeepsTheFirstAbortMessage) {
   EXPECT_EQ(sequence.abortMessage, QStringLiteral("第一"));
 }
 
+TEST(BookPageSequence, TheProgressTextNamesThePrintedPage) {
+  EXPECT_EQ(BookPageSequence::ProgressText(7), QStringLiteral("第7页"));
+  // The page being filled: a back-first run from 起始页码 5, its second page.
+  BookPageSequence sequence(5, false);
+  sequence.StartRun();
+  sequence.CountPage();
+  sequence.CountPage();
+  EXPECT_EQ(sequence.ProgressText(), QStringLiteral("第6页"));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "booktext/BookText.h"
 
+using namespace frame_element;
+
 namespace {
 
 constexpr int kBottom = 750;
@@ -38,15 +40,15 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
   const int bandLeft = front ? l + 30 : l + 5;
   const int bandRight = front ? r - 5 : r - 30;
 
-  f.Add(QStringLiteral("outer left line"), Stroke(out, l, t, l, b));
+  f.Add(kOuterLeftLine, Stroke(out, l, t, l, b));
   if (front) {
-    f.Add(QStringLiteral("fold line"), Stroke(in, l + 30, t, l + 30, b));
-    f.Add(QStringLiteral("inner right line"), Stroke(in, r - 5, t + 5, r - 5, b - 5));
+    f.Add(kFoldLine, Stroke(in, l + 30, t, l + 30, b));
+    f.Add(kInnerRightLine, Stroke(in, r - 5, t + 5, r - 5, b - 5));
   } else {
-    f.Add(QStringLiteral("inner left line"), Stroke(in, l + 5, t + 5, l + 5, b - 5));
-    f.Add(QStringLiteral("fold line"), Stroke(in, r - 30, t, r - 30, b));
+    f.Add(kInnerLeftLine, Stroke(in, l + 5, t + 5, l + 5, b - 5));
+    f.Add(kFoldLine, Stroke(in, r - 30, t, r - 30, b));
   }
-  f.Add(QStringLiteral("outer right line"), Stroke(out, r, t, r, b));
+  f.Add(kOuterRightLine, Stroke(out, r, t, r, b));
   FrameText title;
   title.form = FrameText::Form::Line;
   title.text = script(lineageName + QStringLiteral("世系"));
@@ -54,12 +56,12 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
   title.y = t - 18;
   title.w = title.h = 10;
   f.Add(QStringLiteral("title line"), title);
-  f.Add(QStringLiteral("top outer rule"), Stroke(out, l, t, r, t));
-  f.Add(QStringLiteral("top inner rule"), Stroke(in, bandLeft, t + 5, bandRight, t + 5));
-  f.Add(QStringLiteral("bottom outer rule"), Stroke(out, l, b, r, b));
-  f.Add(QStringLiteral("bottom inner rule"), Stroke(in, bandLeft, b - 5, bandRight, b - 5));
+  f.Add(kTopOuterRule, Stroke(out, l, t, r, t));
+  f.Add(kTopInnerRule, Stroke(in, bandLeft, t + 5, bandRight, t + 5));
+  f.Add(kBottomOuterRule, Stroke(out, l, b, r, b));
+  f.Add(kBottomInnerRule, Stroke(in, bandLeft, b - 5, bandRight, b - 5));
   for (int k = 1; k <= 4; ++k)
-    f.Add(QStringLiteral("band rule ") + QString::number(k),
+    f.Add(Numbered(kBandRule, k),
           Stroke(in, bandLeft, t + 5 + k * ruleStep, bandRight, t + 5 + k * ruleStep));
 
   FrameText address = TitleColumn(v.address, front ? l + 510 : l - 5, row(1), size);
@@ -68,8 +70,8 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
     address.glyphsBack = 1;
     address.measureSize = v.addressGlyph;
   }
-  f.Add(QStringLiteral("address"), address);
-  f.Add(QStringLiteral("book title"), TitleColumn(v.bookTitle, strip + 5, t + 55, size));
+  f.Add(kAddress, address);
+  f.Add(kBookTitle, TitleColumn(v.bookTitle, strip + 5, t + 55, size));
   const int y2 = row(2), y4 = row(4);
   const std::array<POINT, 4> tail = front ? std::array<POINT, 4>{POINT{l, y2}, {l + 30, y2}, {l + 30, y2 + 25}, {l, y2 + 15}}
                                           : std::array<POINT, 4>{POINT{r - 30, y2}, {r, y2}, {r, y2 + 15}, {r - 30, y2 + 25}};
@@ -79,6 +81,6 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
   f.Add(QStringLiteral("generation range"), TitleColumn(generationRange, strip + 5, y2 + 30, size));
   f.Add(QStringLiteral("hall rule 1"), Stroke(in, strip + 1, y4, strip + 29, y4));
   f.Add(QStringLiteral("hall rule 2"), Stroke(in, strip + 1, y4 + 5, strip + 29, y4 + 5));
-  f.Add(QStringLiteral("hall name"), TitleColumn(v.hallName, strip + 5, y4 + 15, size));
+  f.Add(kHallName, TitleColumn(v.hallName, strip + 5, y4 + 15, size));
   return f;
 }

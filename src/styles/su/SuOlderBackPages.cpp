@@ -3,6 +3,7 @@
 namespace {
 
 using namespace book_frame;
+using namespace frame_element;
 using namespace su_frame;
 
 FrameLine Outer(const SuFrameValues& v, int x1, int y1, int x2, int y2) {
@@ -23,33 +24,33 @@ PageFrame SuOlderBackFrame(const SuFrameValues& v, const SuFramePage& page) {
   PageFrame f;
   const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
   const int t = v.top, b = v.hight, g = v.fishTailY, h = v.hallNameY;
-  f.Add(QStringLiteral("outer left line"), Outer(v, x0, t - 55, x0, b));
-  f.Add(QStringLiteral("inner left line"), Thin(v, x0 + 5, t - 50, x0 + 5, b - 5));
-  f.Add(QStringLiteral("fold line"), Outer(v, xi, t - 48, xi, b - 7));
-  f.Add(QStringLiteral("inner fold line"), Thin(v, xi - 5, t - 50, xi - 5, b - 5));
-  f.Add(QStringLiteral("top outer rule"), Outer(v, x0, t - 55, xr, t - 55));
-  f.Add(QStringLiteral("top inner rule"), Thin(v, x0 + 5, t - 50, xr, t - 50));
-  f.Add(QStringLiteral("bottom outer rule"), Outer(v, x0, b, xr, b));
-  f.Add(QStringLiteral("bottom inner rule"), Thin(v, x0 + 5, b - 5, xr, b - 5));
-  f.Add(QStringLiteral("header rule"), Thin(v, x0 + 5, t - 15, xi - 5, t - 15));
+  f.Add(kOuterLeftLine, Outer(v, x0, t - 55, x0, b));
+  f.Add(kInnerLeftLine, Thin(v, x0 + 5, t - 50, x0 + 5, b - 5));
+  f.Add(kFoldLine, Outer(v, xi, t - 48, xi, b - 7));
+  f.Add(kInnerFoldLine, Thin(v, xi - 5, t - 50, xi - 5, b - 5));
+  f.Add(kTopOuterRule, Outer(v, x0, t - 55, xr, t - 55));
+  f.Add(kTopInnerRule, Thin(v, x0 + 5, t - 50, xr, t - 50));
+  f.Add(kBottomOuterRule, Outer(v, x0, b, xr, b));
+  f.Add(kBottomInnerRule, Thin(v, x0 + 5, b - 5, xr, b - 5));
+  f.Add(kHeaderRule, Thin(v, x0 + 5, t - 15, xi - 5, t - 15));
   if (page.labelled) AddLabelBoxes(f, v, page, xr - 65, t + 20, (b - t + 10) / 5);
-  AddFishTail(f, QStringLiteral("upper fish tail"), {POINT{xi, g}, {xr, g}, {xr, g + 15}, {xi, g + 25}},
+  AddFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 15}, {xi, g + 25}},
               WhiteStroke(xi + 1, g + 3, xr, g + 3), WhiteStroke(xi + 1, g + 22, xr, g + 12));
   f.Add(QStringLiteral("hall rule 1"), Thin(v, xi + 1, h, xr - 1, h));
   f.Add(QStringLiteral("hall rule 2"), Thin(v, xi + 1, h + 5, xr - 1, h + 5));
   const int size = v.addressGlyph, tall = int(size * 1.5);
-  f.Add(QStringLiteral("book title"), Column(FrameText::Form::ColumnsSimple, v.bookTitle, xi + 5, t, 100, size, tall));
-  f.Add(QStringLiteral("hall name"), Column(FrameText::Form::ColumnsSimple,
+  f.Add(kBookTitle, Column(FrameText::Form::ColumnsSimple, v.bookTitle, xi + 5, t, 100, size, tall));
+  f.Add(kHallName, Column(FrameText::Form::ColumnsSimple,
                                             v.hallName + QStringLiteral("     ") + page.pageNumberNumerals, xi + 5,
                                             g + 30, 100, size, tall));
-  f.Add(QStringLiteral("date"), Column(FrameText::Form::ColumnsSimple, v.backDate, xi + 5, h + 15, 100, size, tall));
+  f.Add(kDate, Column(FrameText::Form::ColumnsSimple, v.backDate, xi + 5, h + 15, 100, size, tall));
   FrameText address;
   address.form = FrameText::Form::LinePlain;
   address.text = v.address;
   address.x = x0 + 25;
   address.y = v.addressY;
   address.w = address.h = size / 4;
-  f.Add(QStringLiteral("address"), address);
+  f.Add(kAddress, address);
   return f;
 }
 
@@ -60,14 +61,14 @@ PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, con
   const int t = v.top, b = v.hight;
   const int step = (b - t - 50) / 5;
   auto row = [&](int k) { return t + 25 + k * step; };
-  f.Add(QStringLiteral("outer left line"), Outer(v, x0, t, x0, b));
-  f.Add(QStringLiteral("inner left line"), Thin(v, x0 + 5, t + 5, x0 + 5, b - 5));
-  f.Add(QStringLiteral("fold line"), Thin(v, xi, t, xi, b));
-  f.Add(QStringLiteral("outer right line"), Outer(v, xr, t, xr, b));
-  f.Add(QStringLiteral("top outer rule"), Outer(v, x0, t, xr, t));
-  f.Add(QStringLiteral("top inner rule"), Thin(v, x0 + 5, t + 5, xr, t + 5));
-  f.Add(QStringLiteral("bottom outer rule"), Outer(v, x0, b, xr, b));
-  f.Add(QStringLiteral("bottom inner rule"), Thin(v, x0 + 5, b - 5, xr, b - 5));
+  f.Add(kOuterLeftLine, Outer(v, x0, t, x0, b));
+  f.Add(kInnerLeftLine, Thin(v, x0 + 5, t + 5, x0 + 5, b - 5));
+  f.Add(kFoldLine, Thin(v, xi, t, xi, b));
+  f.Add(kOuterRightLine, Outer(v, xr, t, xr, b));
+  f.Add(kTopOuterRule, Outer(v, x0, t, xr, t));
+  f.Add(kTopInnerRule, Thin(v, x0 + 5, t + 5, xr, t + 5));
+  f.Add(kBottomOuterRule, Outer(v, x0, b, xr, b));
+  f.Add(kBottomInnerRule, Thin(v, x0 + 5, b - 5, xr, b - 5));
   FrameText heading;
   heading.form = FrameText::Form::Line;
   heading.text = QStringLiteral("%1之子%2").arg(father, member);
@@ -76,18 +77,17 @@ PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, con
   heading.y = t - 18;
   heading.w = heading.h = v.topTextGlyph;
   f.Add(QStringLiteral("heading"), heading);
-  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {
-    const QString n = QString::number(k + 1);
-    f.Add(QStringLiteral("label box ") + n, FrameBox{RECT{xr - 55, row(k), xr - 35, row(k) + 110}, FrameBox::Form::RoundFilled, 100, 1});
-    f.Add(QStringLiteral("label ") + n, Column(FrameText::Form::Vertical, page.labels[size_t(k)], xr - 55, row(k) + 28, 12,
+    f.Add(Numbered(kLabelBox, k + 1), FrameBox{RECT{xr - 55, row(k), xr - 35, row(k) + 110}, FrameBox::Form::RoundFilled, 100, 1});
+    f.Add(Numbered(kLabel, k + 1), Column(FrameText::Form::Vertical, page.labels[size_t(k)], xr - 55, row(k) + 28, 12,
                                               v.bodyGlyph, v.bodyGlyph));
   }
-  f.Add(QStringLiteral("label colour end"), FrameTextColour{QColor(0, 0, 0)});
+  f.Add(kLabelColourEnd, FrameTextColour{QColor(0, 0, 0)});
   const int size = v.addressGlyph, y2 = row(2), y4 = row(4);
-  f.Add(QStringLiteral("book title"), Column(FrameText::Form::Vertical, v.bookTitle, xi + 5, t + 55, 100, size, size));
-  f.Add(QStringLiteral("date"), Column(FrameText::Form::Vertical, v.backDate, xi + 5, y2 + 30, 100, size, size));
-  f.Add(QStringLiteral("hall name"), Column(FrameText::Form::Vertical, v.hallName, xi + 5, y4 + 15, 100, size, size));
+  f.Add(kBookTitle, Column(FrameText::Form::Vertical, v.bookTitle, xi + 5, t + 55, 100, size, size));
+  f.Add(kDate, Column(FrameText::Form::Vertical, v.backDate, xi + 5, y2 + 30, 100, size, size));
+  f.Add(kHallName, Column(FrameText::Form::Vertical, v.hallName, xi + 5, y4 + 15, 100, size, size));
   f.Add(QStringLiteral("fish tail"), FrameFill{{{xi, y2}, {xr, y2}, {xr, y2 + 15}, {xi, y2 + 25}}});
   f.Add(QStringLiteral("fish tail stroke"), WhiteStroke(xi + 1, y2 + 3, xr - 3, y2 + 3));
   f.Add(QStringLiteral("hall rule 1"), Thin(v, xi + 1, y4, xr - 1, y4));
@@ -95,6 +95,6 @@ PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, con
   FrameText address = Column(FrameText::Form::Vertical, v.address, x0 - 5, row(1), 100, size, size);
   address.glyphsBack = 1;
   address.measureSize = size;
-  f.Add(QStringLiteral("address"), address);
+  f.Add(kAddress, address);
   return f;
 }

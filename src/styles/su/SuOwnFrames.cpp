@@ -3,6 +3,7 @@
 #include "styles/su/SuFrameVariants.h"
 
 using namespace book_frame;
+using namespace frame_element;
 using namespace su_frame;
 
 namespace {
@@ -83,7 +84,7 @@ void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& pa
     t.count = 12;
     t.w = t.h = v.geneFontWidth;
     t.cellWidth = 43;
-    f.Add(QStringLiteral("label ") + QString::number(k + 1), t);
+    f.Add(Numbered(kLabel, k + 1), t);
   }
 }
 
@@ -104,7 +105,7 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
   f.Add(QStringLiteral("top waves"), FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   f.Add(QStringLiteral("bottom waves"), FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   for (int k = 1; k <= 4; ++k)
-    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
+    f.Add(Numbered(kBandRule, k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
   if (first) {
     AddSimpleLabels(f, v, page, right - 86, y0, step);
   } else if (page.labelled) {
@@ -123,7 +124,7 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
   f.Add(QStringLiteral("hall colour"), FrameTextColour{QColor(255, 255, 255)});
   f.Add(QStringLiteral("hall box"),
         FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});
-  f.Add(QStringLiteral("hall name"),
+  f.Add(kHallName,
         FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), v.hallGlyph, v.hallFont));
   f.Add(QStringLiteral("hall colour end"), FrameTextColour{QColor(0, 0, 0)});
 }
@@ -134,15 +135,15 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   PageFrame f;
   const int top = v.top, hight = v.hight, out = v.lineOut, in = v.lineInter;
   const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
-  f.Add(QStringLiteral("fold line"), ThickAt(out, x1, top - 68, x1, hight));
-  f.Add(QStringLiteral("inner fold line"), ThickAt(in, x1 + 5, top - 63, x1 + 5, hight - 5));
-  f.Add(QStringLiteral("inner right line"), ThickAt(in, x2 - 5, top - 63, x2 - 5, hight - 5));
-  f.Add(QStringLiteral("outer right line"), ThickAt(out, x2, top - 68, x2, hight));
-  f.Add(QStringLiteral("top outer rule"), ThickAt(out, x1, top - 68, x2, top - 68));
-  f.Add(QStringLiteral("top inner rule"), ThickAt(in, x1 + 5, top - 63, x2 - 5, top - 63));
-  f.Add(QStringLiteral("header rule"), ThickAt(in, x1 + 5, top - 15, x2 - 5, top - 15));
-  f.Add(QStringLiteral("bottom outer rule"), ThickAt(out, x1, hight, x2, hight));
-  f.Add(QStringLiteral("bottom inner rule"), ThickAt(in, x1 + 5, hight - 5, x2 - 5, hight - 5));
+  f.Add(kFoldLine, ThickAt(out, x1, top - 68, x1, hight));
+  f.Add(kInnerFoldLine, ThickAt(in, x1 + 5, top - 63, x1 + 5, hight - 5));
+  f.Add(kInnerRightLine, ThickAt(in, x2 - 5, top - 63, x2 - 5, hight - 5));
+  f.Add(kOuterRightLine, ThickAt(out, x2, top - 68, x2, hight));
+  f.Add(kTopOuterRule, ThickAt(out, x1, top - 68, x2, top - 68));
+  f.Add(kTopInnerRule, ThickAt(in, x1 + 5, top - 63, x2 - 5, top - 63));
+  f.Add(kHeaderRule, ThickAt(in, x1 + 5, top - 15, x2 - 5, top - 15));
+  f.Add(kBottomOuterRule, ThickAt(out, x1, hight, x2, hight));
+  f.Add(kBottomInnerRule, ThickAt(in, x1 + 5, hight - 5, x2 - 5, hight - 5));
   if (!v.doubleFish) {
     const int bh = v.bookNameOffset, g = v.fishTailY;
     const int l = x0 + 5, r = x1 - 5, m = x0 + (r - l) / 2 + 5, b = hight - 5 - v.hallNameY;
@@ -162,20 +163,20 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
     f.Add(QStringLiteral("volume box"), Outline(l, top + bh - 58, r, top + bh - 58 + g, in));
     f.Add(QStringLiteral("date box"), Outline(l, top + bh - 53 + g, r, b - 5, in));
     const int span = x1 - x0 - 10;
-    f.Add(QStringLiteral("book title"), Centred(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
+    f.Add(kBookTitle, Centred(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
                                                 v.bookNameGlyph, true));
-    f.Add(QStringLiteral("volume"),
+    f.Add(kVolume,
           Centred(v.volume, l, top + bh - 53, v.volumeGlyph, v.dateFont, span, v.bookNameGlyph, true));
-    f.Add(QStringLiteral("date"),
+    f.Add(kDate,
           Centred(v.frontDate, l, top + bh - 53 + g, v.dateGlyph, v.dateFont, span, v.dateGlyph, true));
-    f.Add(QStringLiteral("hall name"),
+    f.Add(kHallName,
           Centred(v.hallName, l, b + 35, v.hallGlyph, v.hallFont, span, v.bookNameGlyph, true));
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.FrontTextRight(), 0);
   AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
   const int chars = int(page.pageNumber.size());
-  f.Add(QStringLiteral("foot page number"), v.pageNumberLeft
+  f.Add(kFootPageNumber, v.pageNumberLeft
                                                 ? PageNumberLine(page.pageNumber, x1, hight + 10, false, chars)
                                                 : PageNumberLine(page.pageNumber, x2, hight + 10, true, chars));
   return f;
@@ -186,15 +187,15 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   const int t = v.top, b = v.hight, out = v.lineOut, in = v.lineInter;
   const int x0 = v.right, xi = x0 + v.width - 10, xr = x0 + v.width + 20;
   const int xs = xi + 5, xe = xr + 20, m = xs + 22;
-  f.Add(QStringLiteral("outer left line"), ThickAt(out, x0, t - 68, x0, b));
-  f.Add(QStringLiteral("outer right line"), ThickAt(out, xi, t - 68, xi, b));
-  f.Add(QStringLiteral("inner left line"), ThickAt(in, x0 + 5, t - 63, x0 + 5, b - 5));
-  f.Add(QStringLiteral("inner right line"), ThickAt(in, xi - 5, t - 63, xi - 5, b - 5));
-  f.Add(QStringLiteral("top outer rule"), ThickAt(out, x0, t - 68, xi, t - 68));
-  f.Add(QStringLiteral("top inner rule"), ThickAt(in, x0 + 5, t - 63, xi - 5, t - 63));
-  f.Add(QStringLiteral("header rule"), ThickAt(in, x0 + 5, t - 15, xi - 5, t - 15));
-  f.Add(QStringLiteral("bottom outer rule"), ThickAt(out, x0, b, xi, b));
-  f.Add(QStringLiteral("bottom inner rule"), ThickAt(in, x0 + 5, b - 5, xi - 5, b - 5));
+  f.Add(kOuterLeftLine, ThickAt(out, x0, t - 68, x0, b));
+  f.Add(kOuterRightLine, ThickAt(out, xi, t - 68, xi, b));
+  f.Add(kInnerLeftLine, ThickAt(in, x0 + 5, t - 63, x0 + 5, b - 5));
+  f.Add(kInnerRightLine, ThickAt(in, xi - 5, t - 63, xi - 5, b - 5));
+  f.Add(kTopOuterRule, ThickAt(out, x0, t - 68, xi, t - 68));
+  f.Add(kTopInnerRule, ThickAt(in, x0 + 5, t - 63, xi - 5, t - 63));
+  f.Add(kHeaderRule, ThickAt(in, x0 + 5, t - 15, xi - 5, t - 15));
+  f.Add(kBottomOuterRule, ThickAt(out, x0, b, xi, b));
+  f.Add(kBottomInnerRule, ThickAt(in, x0 + 5, b - 5, xi - 5, b - 5));
   if (!v.doubleFish) {
     const int n = v.bookNameOffset, fy = v.fishTailY, h = v.hallNameY;
     f.Add(QStringLiteral("strip box"), Outline(xi, t - 68, xr + 25, b, out));
@@ -212,19 +213,19 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
     f.Add(QStringLiteral("hall banner bottom stroke 3"), Erase(m, b - 20, xe, b - 30));
     f.Add(QStringLiteral("volume box"), Outline(xs, t + n - 58, xe, t + n + fy - 58, in));
     f.Add(QStringLiteral("date box"), Outline(xs, t + n + fy - 53, xe, b - h - 10, in));
-    f.Add(QStringLiteral("book title"),
+    f.Add(kBookTitle,
           Centred(v.bookTitle, xs, t - 33, v.bookNameGlyph, v.bookNameFont, 45, v.bookNameGlyph, false));
-    f.Add(QStringLiteral("volume"),
+    f.Add(kVolume,
           Centred(v.volume, xs, t + n - 53, v.volumeGlyph, v.dateFont, 45, v.bookNameGlyph, false));
-    f.Add(QStringLiteral("date"),
+    f.Add(kDate,
           Centred(v.frontDate, xs, t + n + fy - 53, v.dateGlyph, v.dateFont, 45, v.dateGlyph, false));
-    f.Add(QStringLiteral("hall name"),
+    f.Add(kHallName,
           Centred(v.hallName, xs, b - h + 30, v.hallGlyph, v.hallFont, 45, v.bookNameGlyph, false));
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.BackTextRight(), 0);
   AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
-  f.Add(QStringLiteral("foot page number"), v.pageNumberLeft ? PageNumberLine(page.pageNumber, xi, b + 10, true, 0)
+  f.Add(kFootPageNumber, v.pageNumberLeft ? PageNumberLine(page.pageNumber, xi, b + 10, true, 0)
                                                              : PageNumberLine(page.pageNumber, x0, b + 10, false, 0));
   return f;
 }
@@ -237,22 +238,22 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   FrameText title = FoldText(v.bookTitle, i - 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
-  f.Add(QStringLiteral("book title"), title);
+  f.Add(kBookTitle, title);
   if (first)
-    f.Add(QStringLiteral("address"), Centred(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+    f.Add(kAddress, Centred(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              43, v.bookNameGlyph, true));
   FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.width);
   number.glyphsBack = 1;
   number.measureSize = v.dateGlyph;
-  f.Add(QStringLiteral("fold page number"), number);
+  f.Add(kFoldPageNumber, number);
   FrameText date = FoldText(first ? v.frontDate : v.frontDateTyped, i - 15, v.fishTailY + 50, v.dateGlyph, v.dateFont);
   date.glyphsBack = 1;
   date.measureSize = v.dateGlyph;
-  f.Add(QStringLiteral("date"), date);
+  f.Add(kDate, date);
   const int tw = v.glyphWidth(v.hallGlyph);
   const int boxTop = t + v.hallNameY - 71;
   AddHallBox(f, v, i - 25 - tw, i - 5, boxTop, i - 15, boxTop + 5, true);
-  if (FrameText* hall = f.Get<FrameText>(QStringLiteral("hall name"))) {
+  if (FrameText* hall = f.Get<FrameText>(kHallName)) {
     hall->glyphsBack = 1;
     hall->measureSize = v.hallGlyph;
   }
@@ -264,17 +265,17 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   const int t = v.top, b = v.hight;
   const int x0 = v.right, xi = x0 + v.width - 10;
   AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
-  f.Add(QStringLiteral("book title"),
+  f.Add(kBookTitle,
         FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
   int volumeLength = 0;
   if (first) {
-    f.Add(QStringLiteral("address"), Centred(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+    f.Add(kAddress, Centred(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              50, v.bookNameGlyph, true));
-    f.Add(QStringLiteral("volume"), FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
+    f.Add(kVolume, FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
     volumeLength = VolumeLength(v);
   }
-  f.Add(QStringLiteral("fold page number"), Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.width));
-  f.Add(QStringLiteral("date"), FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
+  f.Add(kFoldPageNumber, Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.width));
+  f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
                                          v.dateGlyph, v.dateFont));
   const int tw = v.glyphWidth(v.hallGlyph);
   if (first) AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false);
@@ -289,26 +290,26 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int y0 = t - 71, step = (b - y0) / 5;
   f.Add(QStringLiteral("left frame line"), Thick(v, s, t - 71, s, b));
   f.Add(QStringLiteral("right frame line"), Thick(v, o, t - 71, o, b));
-  f.Add(QStringLiteral("top outer rule"), Thick(v, s, t - 71, o, t - 71));
-  f.Add(QStringLiteral("bottom outer rule"), Thick(v, s, b, o, b));
+  f.Add(kTopOuterRule, Thick(v, s, t - 71, o, t - 71));
+  f.Add(kBottomOuterRule, Thick(v, s, b, o, b));
   const int rulesFrom = page.labelled ? s + 35 : s;
   if (page.labelled) {
     f.Add(QStringLiteral("title column rule"), Thin(v, s + 35, t - 71, s + 35, b));
     f.Add(QStringLiteral("label column rule"), Thin(v, s + 70, t - 71, s + 70, b));
   }
   for (int k = 1; k <= 4; ++k)
-    f.Add(QStringLiteral("band rule ") + QString::number(k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
+    f.Add(Numbered(kBandRule, k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
   if (page.labelled) {
     // On a PDF page the title's first glyph would stand on the top rule
     // (4 points wide at TOP - 71).
     int titleY = t + v.bookNameOffset - 71;
     if (v.pdf) titleY = PdfBelowRule(t - 69, titleY, v.bookNameGlyph);
-    f.Add(QStringLiteral("book title"), FoldText(v.bookTitleTyped, s + 5, titleY, v.bookNameGlyph, v.bookNameFont));
+    f.Add(kBookTitle, FoldText(v.bookTitleTyped, s + 5, titleY, v.bookNameGlyph, v.bookNameFont));
     const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
-    f.Add(QStringLiteral("date"), FoldText(span, s + 5, v.fishTailY + 50, v.dateGlyph, v.dateFont));
+    f.Add(kDate, FoldText(span, s + 5, v.fishTailY + 50, v.dateGlyph, v.dateFont));
   }
   const bool odd = page.counter % 2 != 0;
-  f.Add(QStringLiteral("foot page number"),
+  f.Add(kFootPageNumber,
         PageNumberLine(QString::number(page.counter), odd ? s : o, b + 10, !odd, 0));
   return f;
 }

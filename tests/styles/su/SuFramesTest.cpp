@@ -651,4 +651,25 @@ TEST_F(SuFramePageTexts, PageNumbersAndLabels) {
   EXPECT_EQ(page.captionMode, 1);
 }
 
+// 起始页码 may be 0 or below, so a page may print 0 or a negative number:
+// Arabic digits keep the sign, Chinese digits write the digits alone.
+TEST_F(SuFramePageTexts, PageNumbersAtAndBelowZero) {
+  struct Case {
+    const char* digits;
+    int printed;
+    const char* number;
+    const char* chinese;
+  } const cases[] = {
+      {"0", 0, "0", "〇"}, {"0", -2, "-2", "二"}, {"0", -13, "-13", "一三"},
+      {"1", 0, "〇", "〇"}, {"1", -2, "二", "二"}, {"1", 3, "三", "三"},
+  };
+  for (const Case& c : cases) {
+    family.tree.m_strPageNumerals = QString::fromUtf8(c.digits);
+    head.printedPage = c.printed;
+    const SuFramePage page = SuFramePageOf(family.tree, v, head);
+    EXPECT_EQ(page.pageNumber, QString::fromUtf8(c.number)) << c.digits << ' ' << c.printed;
+    EXPECT_EQ(page.pageNumberChinese, QString::fromUtf8(c.chinese)) << c.digits << ' ' << c.printed;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,173 @@
+// The base frame of a bound book's page built from plain values: where the
+// styles' switches change it and what they leave alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pages/BookFrame.h"
+
+namespace {
+
+using namespace frame_element;
+
+// Round numbers: front margin 40, back margin 50, top 100, bottom 800,
+// width 480; fish tail at 300, hall name at 600.
+BookFrameValues Values() {
+  BookFrameValues v;
+  v.left = 40;
+  v.right = 50;
+  v.top = 100;
+  v.hight = 800;
+  v.width = 480;
+  v.fishTailY = 300;
+  v.hallNameY = 600;
+  v.addressY = 80;
+  v.addressGlyph = 40;
+  v.lineOut = 25;
+  v.lineInter = 15;
+  v.bookNameGlyph = 116;
+  v.volumeGlyph = 60;
+  v.dateGlyph = 60;
+  v.hallGlyph = 80;
+  v.bookTitle = QStringLiteral("陈氏宗谱");
+  v.volume = QStringLiteral("卷一");
+  v.hallName = QStringLiteral("颍川堂");
+  v.address = QStringLiteral("福建");
+  v.frontDate = QStringLiteral("甲子年");
+  v.backDate = QStringLiteral("乙丑年");
+  v.bookNameFont = QStringLiteral("隶书");
+  v.dateFont = QStringLiteral("黑体");
+  v.hallFont = QStringLiteral("魏碑");
+  return v;
+}
+
+PageFrame Frame(const BookFrameValues& v, bool front) {
+  return front ? BookFrontFrame(v, QStringLiteral("12")) : BookBackFrame(v, QStringLiteral("12"));
+}
+
+const FrameText& Text(const PageFrame& f, const QString& name) {
+  static const FrameText none;
+  const FrameText* t = f.Get<FrameText>(name);
+  EXPECT_NE(t, nullptr) << name.toStdString() << "\n" << f.Names().join(u',').toStdString();
+  return t ? *t : none;
+}
+
+TEST(BookFrame, TheClanBookPagesInTheirDrawingOrder) {
+  const QStringList frontOrder = {kFoldLine, kInnerFoldLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
+                                  kTopInnerRule, kHeaderRule, kBottomOuterRule, kBottomInnerRule, kAddress,
+                                  kBookTitle, kUpperFishTail, FishTailStroke(kUpperFishTail, 1),
+                                  FishTailStroke(kUpperFishTail, 2), kVolume, kFootPageNumber, kDate, kHallName};
+  EXPECT_EQ(Frame(Values(), true).Names(), frontOrder);
+  const QStringList backOrder = {kOuterLeftLine, kInnerLeftLine, kFoldLine, kInnerFoldLine, kTopOuterRule,
+                                 kTopInnerRule, kHeaderRule, kBottomOuterRule, kBottomInnerRule, kAddress,
+                                 kBookTitle, kUpperFishTail, FishTailStroke(kUpperFishTail, 1),
+                                 FishTailStroke(kUpperFishTail, 2), kVolume, kFootPageNumber, kDate, kHallName};
+  EXPECT_EQ(Frame(Values(), false).Names(), backOrder);
+  // Chinese digits: the number goes up the fold strip after the date, and
+  // stands clear of the lower fish tail.
+  BookFrameValues v = Values();
+  v.chineseDigits = true;
+  v.doubleFish = true;
+  const PageFrame f = Frame(v, true);
+  EXPECT_EQ(f.Names().indexOf(kFoldPageNumber), f.Names().indexOf(kDate) + 1);
+  EXPECT_FALSE(f.Has(kFootPageNumber));
+  EXPECT_EQ(Text(f, kFoldPageNumber).form, FrameText::Form::Upward);
+  EXPECT_EQ(Text(f, kFoldPageNumber).y, 600 - 36);
+  EXPECT_TRUE(f.Has(kLowerFishTail));
+  v.noPageNumber = true;
+  EXPECT_FALSE(Frame(v, true).Has(kFoldPageNumber));
+}
+
+TEST(BookFrame, EachStyleSwitchChangesWhatItNames) {
+  struct Case {
+    const char* what;
+    std::function<void(BookFrameValues&)> set;
+    std::function<void(const PageFrame& front, const PageFrame& back)> check;
+  };
+  const Case cases[] = {
+      {"no header rule", [](BookFrameValues& v) { v.style.headerRule = false; },
+       [](const PageFrame& front, const PageFrame& back) {
+         EXPECT_FALSE(front.Has(kHeaderRule));
+         EXPECT_FALSE(back.Has(kHeaderRule));
+       }},
+      {"the front page's outer rules as pen lines",
+       [](BookFrameValues& v) { v.style.frontOuterRules = FrameLine::Stroke::Pen; },
+       [](const PageFrame& front, const PageFrame& back) {
+         EXPECT_EQ(front.Get<FrameLine>(kTopOuterRule)->stroke, FrameLine::Stroke::Pen);
+         EXPECT_EQ(front.Get<FrameLine>(kBottomOuterRule)->stroke, FrameLine::Stroke::Pen);
+         EXPECT_EQ(front.Get<FrameLine>(kOuterRightLine)->stroke, FrameLine::Stroke::Thick);
+         EXPECT_EQ(back.Get<FrameLine>(kTopOuterRule)->stroke, FrameLine::Stroke::Thick);
+       }},
+      {"the back page's outer rules first", [](BookFrameValues& v) { v.style.backOuterRulesFirst = true; },
+       [](const PageFrame& front, const PageFrame& back) {
+         EXPECT_EQ(back.Names().mid(4, 4),
+                   QStringList({kTopOuterRule, kBottomOuterRule, kTopInnerRule, kHeaderRule}));
+         EXPECT_EQ(front.Names().mid(4, 4),
+                   QStringList({kTopOuterRule, kTopInnerRule, kHeaderRule, kBottomOuterRule}));
+       }},
+      {"fold-strip texts cut above the next piece (the default)", [](BookFrameValues&) {},
+       [](const PageFrame& front, const PageFrame& back) {
+         for (const PageFrame* f : {&front, &back}) {
+           EXPECT_EQ(Text(*f, kBookTitle).limitY, 300);
+           EXPECT_EQ(Text(*f, kVolume).limitY, 600);
+           EXPECT_EQ(Text(*f, kDate).limitY, 600);
+           EXPECT_EQ(Text(*f, kHallName).limitY, 792);
+         }
+       }},
+      {"fold-strip texts uncut", [](BookFrameValues& v) { v.style.cutFoldTexts = false; },
+       [](const PageFrame& front, const PageFrame& back) {
+         for (const PageFrame* f : {&front, &back})
+           for (const QString& name : {kBookTitle, kVolume, kDate, kHallName}) EXPECT_EQ(Text(*f, name).limitY, 0);
+       }},
+      {"faces: volume in the book title's, address in the date's",
+       [](BookFrameValues& v) {
+         v.style.volumeInBookFont = true;
+         v.style.addressInDateFont = true;
+       },
+       [](const PageFrame& front, const PageFrame& back) {
+         for (const PageFrame* f : {&front, &back}) {
+           EXPECT_EQ(Text(*f, kVolume).face, QStringLiteral("隶书"));
+           EXPECT_EQ(Text(*f, kAddress).face, QStringLiteral("黑体"));
+         }
+         EXPECT_EQ(Text(front, kDate).face, QStringLiteral("黑体"));
+       }},
+      {"the date steps over the volume's glyphs as told",
+       [](BookFrameValues& v) { v.volumeGlyphs = 5; },
+       [](const PageFrame& front, const PageFrame&) {
+         // 60 x 1.5 x 1.5 device units a glyph at 600 dpi.
+         EXPECT_EQ(Text(front, kDate).y, 300 + 5 * (135 * 72 / 600) + 25);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookFrameValues v = Values();
+    c.set(v);
+    c.check(Frame(v, true), Frame(v, false));
+  }
+  // By default the date follows the volume's own two glyphs, in the date's
+  // face, and the address has no face of its own.
+  const PageFrame plain = Frame(Values(), true);
+  EXPECT_EQ(Text(plain, kDate).y, 300 + 2 * (135 * 72 / 600) + 25);
+  EXPECT_EQ(Text(plain, kVolume).face, QStringLiteral("黑体"));
+  EXPECT_TRUE(Text(plain, kAddress).face.isEmpty());
+}
+
+TEST(BookFrame, ALowerFishTailRaisesTheFoldPageNumberAsTheStyleSays) {
+  for (const int raise : {36, 46}) {
+    BookFrameValues v = Values();
+    v.chineseDigits = true;
+    v.doubleFish = true;
+    v.style.lowerTailNumberRaise = raise;
+    EXPECT_EQ(Text(Frame(v, false), kFoldPageNumber).y, 600 - raise);
+    v.doubleFish = false;
+    EXPECT_EQ(Text(Frame(v, false), kFoldPageNumber).y, 600);
+  }
+}
+
+TEST(FrameElementNames, NumberedGroupsAndFishTailStrokes) {
+  EXPECT_EQ(Numbered(kLabelBox, 3), QStringLiteral("label box 3"));
+  EXPECT_EQ(Numbered(kBandRule, 1), QStringLiteral("band rule 1"));
+  EXPECT_EQ(FishTailStroke(kLowerFishTail, 2), QStringLiteral("lower fish tail stroke 2"));
+}
+
+}  // namespace
