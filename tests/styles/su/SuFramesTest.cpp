@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../booktext/MiniGenealogy.h"
+#include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
@@ -10,51 +11,27 @@
 
 namespace {
 
-// A page layout in round numbers: front margin 40, back margin 50, top 100,
-// bottom 800, width value 480.
+// A page layout in round numbers (the base frame's values as the page
+// kit's tests have them) with the Su pages' own.
 SuFrameValues Values() {
   SuFrameValues v;
-  v.left = 40;
-  v.right = 50;
-  v.top = 100;
-  v.hight = 800;
-  v.width = 480;
-  v.fishTailY = 300;
-  v.hallNameY = 600;
-  v.addressY = 80;
-  v.bookNameOffset = 0;
+  static_cast<BookFrameValues&>(v) = RoundBookFrameValues();
   v.charsPerColumn = 6;
   v.columnStep = 15;
   v.memberSpacing = 25;
   v.topTextGlyph = 60;
-  v.addressGlyph = 40;
   v.bodyGlyph = 50;
   v.nameGlyph = 60;
-  v.lineOut = 25;
-  v.lineInter = 15;
   v.geneWidth = 10;
   v.geneHeight = 5;
   v.geneFontWidth = 50;
-  v.bookNameGlyph = 116;
-  v.volumeGlyph = 60;
-  v.dateGlyph = 60;
-  v.hallGlyph = 80;
   v.titleCount = 4;
-  v.bookTitle = "陈氏宗谱";
-  v.volume = "卷一";
-  v.hallName = "颍川堂";
-  v.address = "福建";
-  v.frontDate = "甲子年";
-  v.backDate = "乙丑年";
   v.bookTitleTyped = v.bookTitle;
   v.hallNameTyped = v.hallName;
   v.frontDateTyped = v.frontDate;
   v.backDateTyped = v.backDate;
   v.fontFace = "宋体";
-  v.bookNameFont = "隶书";
   v.captionFont = "楷体";
-  v.dateFont = "黑体";
-  v.hallFont = "魏碑";
   v.glyphWidth = [](int size) { return size / 4; };
   v.glyphHeight = [](int size) { return size / 4; };
   v.cancelLineage = true;
