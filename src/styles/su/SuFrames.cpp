@@ -91,30 +91,34 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
 
 using namespace su_frame;
 
-PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
-  PageFrame f = BookFrontFrame(v, page.pageNumber);
-  // The caption over the member area, drawn after the verticals.
+namespace {
+
+// The book's base frame with the Su page's caption, hung on the first
+// member column `columnRight`, drawn after the verticals, and its label
+// boxes (the inner boxes' left edge at `labelsLeft`) after the rules.
+PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFramePage& page, int columnRight,
+                               int shiftedX, int labelsLeft) {
   PageFrame caption;
-  AddCaption(caption, v, page, v.FrontTextRight(), v.left + v.width + 2 - v.memberSpacing + v.topShift);
+  AddCaption(caption, v, page, columnRight, shiftedX);
   f.InsertBefore(kTopOuterRule, caption);
   if (page.labelled) {
     PageFrame labels;
-    AddLabelBoxes(labels, v, page, v.left + v.width + 20 - 40, v.top + 20, v.BandStep());
+    AddLabelBoxes(labels, v, page, labelsLeft, v.top + 20, v.BandStep());
     f.InsertBefore(kAddress, labels);
   }
   return f;
 }
 
+}  // namespace
+
+PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
+  const int outerRightLine = v.left + v.width + 20;
+  return WithCaptionAndLabels(BookFrontFrame(v, page.pageNumber), v, page, v.FrontTextRight(),
+                              v.left + v.width + 2 - v.memberSpacing + v.topShift, outerRightLine - 40);
+}
+
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page) {
-  PageFrame f = BookBackFrame(v, page.pageNumber);
-  const int x0 = v.right, xr = x0 + v.width + 20;
-  PageFrame caption;
-  AddCaption(caption, v, page, v.BackTextRight(), x0 + v.width - 18 - v.memberSpacing + v.topShift - 10);
-  f.InsertBefore(kTopOuterRule, caption);
-  if (page.labelled) {
-    PageFrame labels;
-    AddLabelBoxes(labels, v, page, xr - 70, v.top + 20, v.BandStep());
-    f.InsertBefore(kAddress, labels);
-  }
-  return f;
+  const int foldLine = v.right + v.width - 10;
+  return WithCaptionAndLabels(BookBackFrame(v, page.pageNumber), v, page, v.BackTextRight(),
+                              v.right + v.width - 18 - v.memberSpacing + v.topShift - 10, foldLine + 30 - 70);
 }
