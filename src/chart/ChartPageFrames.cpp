@@ -5,6 +5,7 @@
 
 #include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
+#include "flows/MemberFlowServices.h"
 #include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
 #include "pages/PageNumber.h"
@@ -399,7 +400,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
     const auto number = [&](int n) { return PageNumberText(n, PageDigitsOf(in.pageDigits)); };
     const QString right = in.deletePage ? QString() : number(PrintedPageNumber(2 * k - 1, base));
     const QString left = in.deletePage ? QString() : number(PrintedPageNumber(2 * k, base));
-    DrawPageFrame(rx, SheetFrame(rx, tree, in, page.sheet, in.headings, page.su.width, right, left));
+    DrawPageFrame(rx, SheetFrame(rx, tree, in, page.sheet, in.headings, page.su.width, right, left), MemberFlowServices());
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;
@@ -409,7 +410,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
   const bool front = page.frontSide == 1;
   if (options.frameHorizontal == 1) {
     // Turned pages carry no page number and leave the counter alone.
-    DrawPageFrame(rx, TurnedFrame(rx, tree, in, front));
+    DrawPageFrame(rx, TurnedFrame(rx, tree, in, front), MemberFlowServices());
     log.frames.push_back({page.page, front ? QStringLiteral("PaintFrontHorizontalFrame")
                                            : QStringLiteral("PaintBackHorizontalFrame"), QString()});
     return;
@@ -417,7 +418,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
   ++page.frameCounter;
   const int number = PrintedPageNumber(page.frameCounter, page.su.pageBase);
   const QString text = in.deletePage ? QString() : PageNumberText(number, PageDigitsOf(in.pageDigits));
-  DrawPageFrame(rx, UprightFrame(rx, tree, in, front, text));
+  DrawPageFrame(rx, UprightFrame(rx, tree, in, front, text), MemberFlowServices());
   log.frames.push_back(
       {page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text});
 }

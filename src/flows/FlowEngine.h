@@ -18,6 +18,12 @@ struct FlowArgs {
   int glyphStep = 0;
   int limitX = 0;  // no column begins at or left of the stop line derived from it
   int floor = 0;   // points: no glyph cell reaches below it (0: none); see CPrintRX::columnFloor
+
+  // What only some flows read (0 where a flow does not).
+  int foldWidth = 0;     // the fold-optional flow: the centre fold's width, points
+  int bandTest = 0;      // the fold-optional flow: 1 tests new columns against the band
+  int pullUpSwitch = 0;  // the fold-optional flow: 0 starts later columns two rows up
+  int counter = 0;       // the counted flows: the column slot the text begins in
 };
 
 // What a flow hands back.
@@ -31,6 +37,8 @@ struct FlowOutcome {
   qsizetype consumed = 0;
   // Cut inside a red run: the remainder begins with "＠".
   bool redPrefixed = false;
+  // The counted flows: the column slot after the text.
+  int counter = 0;
   bool stopped() const { return code != 0; }
 };
 

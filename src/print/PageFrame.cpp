@@ -78,7 +78,7 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
 }
 
-void DrawTextShape(CPrintRX& rx, const FrameText& t) {
+void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
   const QString text = FittedText(rx, t);
   if (text.isEmpty()) return;
   const bool ownFace = !t.face.isEmpty();
@@ -93,7 +93,7 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t) {
       break;
     case FrameText::Form::Columns: rx.DrawVerticalColumns(x, t.y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::ColumnsPhoto:
-      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h);
+      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h, flows);
       break;
     case FrameText::Form::ColumnsSimple:
       rx.DrawVerticalColumnsSimple(x, t.y, t.step, t.count, text, t.w, t.h);
@@ -146,7 +146,7 @@ void DrawWave(CPrintRX& rx, const FrameWave& w) {
   row.count = 100;
   row.cellWidth = w.nameGlyph;
   row.bottom = w.bottom;
-  DrawTextShape(rx, row);
+  DrawTextShape(rx, row, FlowServices{});
 }
 
 }  // namespace
@@ -203,21 +203,21 @@ QStringList PageFrame::Names() const {
   return names;
 }
 
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame) {
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flows) {
   for (const FrameElement& e : frame.Elements()) {
     std::visit(
-        [&rx](const auto& s) {
+        [&rx, &flows](const auto& s) {
           using T = std::decay_t<decltype(s)>;
           if constexpr (std::is_same_v<T, FrameLine>) DrawLine(rx, s);
           else if constexpr (std::is_same_v<T, FrameFill>) DrawFill(rx, s);
           else if constexpr (std::is_same_v<T, FrameBox>) DrawBox(rx, s);
-          else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s);
+          else if constexpr (std::is_same_v<T, FrameText>) DrawTextShape(rx, s, flows);
           else if constexpr (std::is_same_v<T, FrameWave>) DrawWave(rx, s);
           else if constexpr (std::is_same_v<T, FrameTextColour>) SetTextColour(rx, s.colour);
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
           else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
           else if constexpr (std::is_same_v<T, FrameLabelBox>)
-            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()));
+            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()), flows);
           else if constexpr (std::is_same_v<T, FramePdfColour>)
             s.white ? rx.PdfSetColor(1, 1, 1, 0) : rx.PdfSetColor(0, 0, 0, 0);
         },

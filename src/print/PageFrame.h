@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "print/FlowServices.h"
 #include "print/PrintTypes.h"
 
 class CPrintRX;
@@ -189,7 +190,8 @@ class PageFrame {
 // Draws the frame's elements in order. Leaves the main face as it found it
 // unless a FrameFace element changed it, and the text colour as the last
 // FrameTextColour set it.
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame);
+// Texts that need a flow (the label boxes, the PDF caption) take it from `flows`.
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flows);
 
 // The upward fold flow lives above the print surface: the library that owns
 // it installs it (until then Upward texts draw nothing).

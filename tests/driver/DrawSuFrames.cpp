@@ -8,6 +8,7 @@
 // only then.
 #include "DrawRoutine.h"
 #include "flows/FoldFlows.h"
+#include "flows/MemberFlowServices.h"
 #include "styles/su/SuFrameRenderer.h"
 
 namespace {
@@ -106,7 +107,7 @@ void DrawFrame(DrawCall& c) {
   page.pageNumberChinese = page.front ? QStringLiteral("三") : QStringLiteral("四");
   page.pageNumberNumerals = page.pageNumberChinese;
   const PageFrame frame = SuFrameOf(kind->second, v, page);
-  DrawPageFrame(c.surface, frame);
+  DrawPageFrame(c.surface, frame, MemberFlowServices());
   c.Result(QStringLiteral("elements"), frame.Names().join(u','));
 }
 

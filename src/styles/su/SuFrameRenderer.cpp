@@ -1,6 +1,7 @@
 #include "styles/su/SuFrameRenderer.h"
 
 #include "flows/FoldFlows.h"
+#include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuPdfFrames.h"
@@ -80,12 +81,12 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   const SuFrameKind kind = SuFrameKindOf(v, head);
   if (head.frameOnly && kind != SuFrameKind::None) {
     const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
-    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page));
+    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());
     return;
   }
   if (kind == SuFrameKind::None) {
     if (pdfBody) pdfBody(rx, head);
     return;
   }
-  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)));
+  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)), MemberFlowServices());
 }

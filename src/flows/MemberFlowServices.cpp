@@ -1,0 +1,9 @@
+#include "flows/MemberFlowServices.h"
+
+#include "flows/MemberFlows.h"
+#include "flows/OuFlows.h"
+
+const FlowServices& MemberFlowServices() {
+  static const FlowServices services{&FlowVerticalTextPdf3, &OuLabelColumn};
+  return services;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "flows/FlowEngine.h"
+
+// The one way to run a flow: by its name, with its arguments in a FlowArgs.
+// The positional entries (MemberFlows.h, CountedFlows.h, OuFlows.h) are thin
+// entries over RunFlow that unpack what it hands back.
+enum class FlowId {
+  // The member flows of MemberFlows.h.
+  VerticalText,
+  NoPhoto,
+  FixedFont,
+  OuStyle,
+  NamePrefix,
+  Arrows,
+  BesidePhoto,
+  BesidePhotoAligned,
+  NoPhotoAligned,
+  CarriedColumn,
+  CarriedColumnAligned,
+  WideStep,
+  WideStepFixedFont,
+  WideStepNoPdf,
+  FixedFontRedBold,
+  Wide,
+  SimSun,
+  FixedFontPadded,
+  // Never stops: no limit, and the result less the member spacing.
+  Short,
+  // Reads foldWidth, bandTest and pullUpSwitch; no PDF form.
+  FoldOptional,
+  // The PDF twins, in either mode.
+  Pdf,
+  Pdf2,
+  Pdf3,
+  // The counted flows (CountedFlows.h): read and hand back the column slot.
+  Counted,
+  CountedMarkup,
+  // The Ou-style PDF flow, in either mode.
+  OuPdf,
+};
+
+// Runs the flow on the open page of `rx`. A text over the length limit is
+// reported and comes back refused, nothing drawn.
+FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
