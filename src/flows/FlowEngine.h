@@ -24,6 +24,10 @@ struct FlowArgs {
   int bandTest = 0;      // the fold-optional flow: 1 tests new columns against the band
   int pullUpSwitch = 0;  // the fold-optional flow: 0 starts later columns two rows up
   int counter = 0;       // the counted flows: the column slot the text begins in
+  int flag = 0;          // the fold-shape flows' thirteenth argument (FoldFlows.h)
+  int pitch = 0;         // the boxed flows: body glyphs this many tenths of a point apart
+  int limitMargin = 0;   // the boxed flows: moves the stop line right
+  int bandExtension = 0; // the boxed flows: moves the fold band's right end
 };
 
 // What a flow hands back.
@@ -39,6 +43,9 @@ struct FlowOutcome {
   bool redPrefixed = false;
   // The counted flows: the column slot after the text.
   int counter = 0;
+  // The carry and continuation flows on the printer: the text read (a
+  // refused text reads nothing and leaves this empty).
+  std::optional<QString> read;
   bool stopped() const { return code != 0; }
 };
 

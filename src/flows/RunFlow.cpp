@@ -108,6 +108,21 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
       return RunCountedFlow(rx, true, args);
     case FlowId::OuPdf:
       return RunOuPdfFlow(rx, args);
+    case FlowId::FoldMetrics:
+    case FlowId::FoldPdf:
+    case FlowId::FoldUpward:
+    case FlowId::FoldMember:
+    case FlowId::FoldMemberBesidePhoto:
+    case FlowId::FoldFixedFont:
+    case FlowId::FoldWideStep:
+    case FlowId::FoldRedBold:
+    case FlowId::FoldCrossRef:
+    case FlowId::FoldCarry:
+    case FlowId::FoldExtra:
+    case FlowId::Boxed:
+    case FlowId::Boxed2:
+    case FlowId::BoxedMetrics:
+      return RunFoldFlow(rx, id, std::move(args));
     case FlowId::Short: {
       // No limit: the text is set whole, however many columns it takes.
       constexpr int kNoLimit = -(1 << 24);

@@ -32,6 +32,22 @@ enum class FlowId {
   Pdf,
   Pdf2,
   Pdf3,
+  // The fold-shape flows (FoldFlows.h): read foldWidth and flag; the boxed
+  // ones pitch, limitMargin and bandExtension too.
+  FoldMetrics,
+  FoldPdf,
+  FoldUpward,
+  FoldMember,
+  FoldMemberBesidePhoto,
+  FoldFixedFont,
+  FoldWideStep,
+  FoldRedBold,
+  FoldCrossRef,
+  FoldCarry,  // hands back what it read and whether it stopped in a red run
+  FoldExtra,  // hands back what it read
+  Boxed,
+  Boxed2,
+  BoxedMetrics,
   // The counted flows (CountedFlows.h): read and hand back the column slot.
   Counted,
   CountedMarkup,
