@@ -28,6 +28,13 @@ struct FlowArgs {
   int pitch = 0;         // the boxed flows: body glyphs this many tenths of a point apart
   int limitMargin = 0;   // the boxed flows: moves the stop line right
   int bandExtension = 0; // the boxed flows: moves the fold band's right end
+  // The plain Ou-style flows: from column growColumn on the columns begin
+  // higher and hold figureChars + 4 more glyphs; figureHeight lowers the
+  // first columns (points). pageWidth: the A3 flows' page, for the fold codes.
+  int growColumn = 0;
+  int figureChars = 0;
+  int figureHeight = 0;
+  int pageWidth = 0;
 };
 
 // What a flow hands back.

@@ -8,5 +8,7 @@ FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args);
 FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
+// The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.
+FlowOutcome RunOuFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
 // The upward fold flow's printer form.
 FlowOutcome RunUpwardFlow(CPrintRX& rx, const FlowArgs& args);

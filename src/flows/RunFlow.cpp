@@ -123,6 +123,20 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
     case FlowId::Boxed2:
     case FlowId::BoxedMetrics:
       return RunFoldFlow(rx, id, std::move(args));
+    case FlowId::Ou:
+    case FlowId::OuSmall:
+    case FlowId::OuFold:
+    case FlowId::OuPlain2:
+    case FlowId::OuPlainFixed:
+    case FlowId::OuPlain:
+    case FlowId::Ou2Plain:
+    case FlowId::Ou2:
+    case FlowId::Ou2Alt:
+    case FlowId::OuFixedFont:
+      if (rx.outputMode == 1 && (id == FlowId::Ou || id == FlowId::OuSmall ||
+                                 id == FlowId::OuPlain2 || id == FlowId::OuPlain))
+        return RunOuPdfFlow(rx, args);
+      return RunOuFlow(rx, id, args);
     case FlowId::Short: {
       // No limit: the text is set whole, however many columns it takes.
       constexpr int kNoLimit = -(1 << 24);

@@ -53,6 +53,18 @@ enum class FlowId {
   CountedMarkup,
   // The Ou-style PDF flow, in either mode.
   OuPdf,
+  // The Ou-style printer flows (OuFlows.h); those with a PDF form hand over
+  // to OuPdf in PDF mode.
+  Ou,
+  OuSmall,
+  OuFold,        // reads foldWidth
+  OuPlain2,      // reads growColumn
+  OuPlainFixed,  // reads growColumn and figureHeight
+  OuPlain,       // reads growColumn, figureChars and figureHeight
+  Ou2Plain,      // reads growColumn, figureChars, figureHeight and pageWidth
+  Ou2,           // reads pageWidth
+  Ou2Alt,        // reads pageWidth
+  OuFixedFont,
 };
 
 // Runs the flow on the open page of `rx`. A text over the length limit is
