@@ -35,6 +35,19 @@ struct FlowArgs {
   int figureChars = 0;
   int figureHeight = 0;
   int pageWidth = 0;
+  // The index flows: a rule between columns from sepTop to sepBottom when
+  // separator is 1 (the lined flow: its rule flag, top and bottom); the
+  // fitted flows set their columns between leftX and x, each leaf less
+  // leafMargin; after switchCount column moves the columns hold
+  // perColumnAfter glyphs and begin at topAfter.
+  int separator = 0;
+  int sepTop = 0;
+  int sepBottom = 0;
+  int leftX = 0;
+  int leafMargin = 0;
+  int switchCount = 0;
+  int perColumnAfter = 0;
+  int topAfter = 0;
 };
 
 // What a flow hands back.
@@ -53,6 +66,8 @@ struct FlowOutcome {
   // The carry and continuation flows on the printer: the text read (a
   // refused text reads nothing and leaves this empty).
   std::optional<QString> read;
+  // The switching index flow on the printer: the y, points, it ended at.
+  std::optional<int> endY;
   bool stopped() const { return code != 0; }
 };
 

@@ -10,5 +10,8 @@ FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args);
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 // The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.
 FlowOutcome RunOuFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+// The index flows' printer forms, FlowId::Index to FlowId::BoxedOu.
+FlowOutcome RunIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+FlowOutcome RunBoxedIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
 // The upward fold flow's printer form.
 FlowOutcome RunUpwardFlow(CPrintRX& rx, const FlowArgs& args);

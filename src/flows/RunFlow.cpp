@@ -137,6 +137,16 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
                                  id == FlowId::OuPlain2 || id == FlowId::OuPlain))
         return RunOuPdfFlow(rx, args);
       return RunOuFlow(rx, id, args);
+    case FlowId::Index:
+    case FlowId::IndexPos:
+      if (rx.outputMode == 1) return RunOuPdfFlow(rx, args);
+      return RunIndexFlow(rx, id, args);
+    case FlowId::IndexLines:
+      return RunIndexFlow(rx, id, args);
+    case FlowId::IndexBoxed:
+    case FlowId::IndexBoxed2:
+    case FlowId::BoxedOu:
+      return RunBoxedIndexFlow(rx, id, args);
     case FlowId::Short: {
       // No limit: the text is set whole, however many columns it takes.
       constexpr int kNoLimit = -(1 << 24);
@@ -146,6 +156,9 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
       return out;
     }
     default:
-      return RunMember(rx, kMemberFlows[static_cast<std::size_t>(id)], std::move(args));
+      break;
   }
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kMemberFlows)) return FlowOutcome{};
+  return RunMember(rx, kMemberFlows[row], std::move(args));
 }

@@ -65,6 +65,14 @@ enum class FlowId {
   Ou2,           // reads pageWidth
   Ou2Alt,        // reads pageWidth
   OuFixedFont,
+  // The index flows (PageIndexFlows.h); Index and IndexPos hand over to
+  // OuPdf in PDF mode, the others draw their printer form.
+  Index,           // reads separator, sepTop, sepBottom
+  IndexLines,      // reads leftX (x the right edge) and the separator
+  IndexPos,        // reads switchCount, perColumnAfter, topAfter; hands back endY
+  IndexBoxed,      // reads foldWidth and the separator
+  IndexBoxed2,     // reads leftX, leafMargin and the separator as the rule
+  BoxedOu,         // reads foldWidth and pitch; columnStep is the unit
 };
 
 // Runs the flow on the open page of `rx`. A text over the length limit is
