@@ -224,14 +224,6 @@ FlowOutcome BoxedOu(CPrintRX& rx, const FlowArgs& a) {
   return walk.Run();
 }
 
-// The code outputs; a refused text leaves them as they were.
-int BoxedOutputs(const FlowOutcome& out, int* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
 }  // namespace
 
 FlowOutcome RunBoxedIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& a) {
@@ -254,7 +246,7 @@ int FlowVerticalTextIndexBoxed(CPrintRX& rx, int x, int y, int columnStep, int p
   a.separator = separator;
   a.sepTop = sepTop;
   a.sepBottom = sepBottom;
-  return BoxedOutputs(RunFlow(rx, FlowId::IndexBoxed, std::move(a)), overflow, remainder);
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexBoxed, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextIndexBoxed2(CPrintRX& rx, int leftX, int rightX, int y, int perColumn,
@@ -267,7 +259,7 @@ int FlowVerticalTextIndexBoxed2(CPrintRX& rx, int leftX, int rightX, int y, int 
   a.separator = ruleFlag;
   a.sepTop = ruleTop;
   a.sepBottom = ruleBottom;
-  return BoxedOutputs(RunFlow(rx, FlowId::IndexBoxed2, std::move(a)), overflow, remainder);
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexBoxed2, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextBoxedOu(CPrintRX& rx, int x, int y, int unit, int perColumn, QString text,
@@ -276,5 +268,5 @@ int FlowVerticalTextBoxedOu(CPrintRX& rx, int x, int y, int unit, int perColumn,
   FlowArgs a{x, y, unit, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
   a.foldWidth = foldWidth;
   a.pitch = pitch;
-  return BoxedOutputs(RunFlow(rx, FlowId::BoxedOu, std::move(a)), overflow, remainder);
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::BoxedOu, std::move(a)), overflow, remainder);
 }

@@ -322,26 +322,10 @@ FlowArgs OuArgs(int x, int y, int columnStep, int perColumn, QString text, int g
   return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
 }
 
-int OuFinish(const FlowOutcome& out, bool* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
-int FinishCode(const FlowOutcome& out, int* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
-int OuEntry(CPrintRX& rx, FlowId id, FlowArgs args, bool* overflow, QString* remainder) {
-  return OuFinish(RunFlow(rx, id, std::move(args)), overflow, remainder);
-}
-
-int OuCodeEntry(CPrintRX& rx, FlowId id, FlowArgs args, int* overflow, QString* remainder) {
-  return FinishCode(RunFlow(rx, id, std::move(args)), overflow, remainder);
+// `Overflow` is bool (stopped or not) or int (the code).
+template <typename Overflow>
+int OuEntry(CPrintRX& rx, FlowId id, FlowArgs args, Overflow* overflow, QString* remainder) {
+  return OutputsUnlessRefused(RunFlow(rx, id, std::move(args)), overflow, remainder);
 }
 
 }  // namespace
@@ -365,7 +349,7 @@ int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perCo
                            QString* remainder, void*, int limitX, int, int foldWidth) {
   FlowArgs a = OuArgs(OU_ARGS_PASSED);
   a.foldWidth = foldWidth;
-  return OuCodeEntry(rx, FlowId::OuFold, std::move(a), overflow, remainder);
+  return OuEntry(rx, FlowId::OuFold, std::move(a), overflow, remainder);
 }
 
 int FlowVerticalTextOuPlain2(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn) {
@@ -406,7 +390,7 @@ int FlowVerticalTextOu2Plain(CPrintRX& rx, int x, int y, int columnStep, int per
   a.figureChars = figureChars;
   a.figureHeight = figureHeight;
   a.pageWidth = pageWidth;
-  return OuCodeEntry(rx, FlowId::Ou2Plain, std::move(a), overflow, remainder);
+  return OuEntry(rx, FlowId::Ou2Plain, std::move(a), overflow, remainder);
 }
 
 int FlowVerticalTextOu2(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
@@ -414,7 +398,7 @@ int FlowVerticalTextOu2(CPrintRX& rx, int x, int y, int columnStep, int perColum
                         int limitX, int, int pageWidth) {
   FlowArgs a = OuArgs(OU_ARGS_PASSED);
   a.pageWidth = pageWidth;
-  return OuCodeEntry(rx, FlowId::Ou2, std::move(a), overflow, remainder);
+  return OuEntry(rx, FlowId::Ou2, std::move(a), overflow, remainder);
 }
 
 int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
@@ -422,7 +406,7 @@ int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perCo
                            QString* remainder, void*, int limitX, int, int pageWidth) {
   FlowArgs a = OuArgs(OU_ARGS_PASSED);
   a.pageWidth = pageWidth;
-  return OuCodeEntry(rx, FlowId::Ou2Alt, std::move(a), overflow, remainder);
+  return OuEntry(rx, FlowId::Ou2Alt, std::move(a), overflow, remainder);
 }
 
 int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {

@@ -92,14 +92,10 @@ FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args) {
 int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   (void)reserved;
   (void)topTextSize;
-  const FlowOutcome out = RunFlow(
-      rx, FlowId::OuPdf,
-      FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX});
-  // A refused text leaves the outputs as they were.
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-  return out.result;
+  return OutputsUnlessRefused(
+      RunFlow(rx, FlowId::OuPdf,
+              FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX}),
+      overflow, remainder);
 }
 
 void OuLabelColumn(CPrintRX& rx, int x, int baselineFromTop, int size, const QString& text) {

@@ -179,19 +179,6 @@ FlowOutcome RunIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& a) {
   return out;
 }
 
-namespace {
-
-// A refused text (only the PDF form has a length limit) leaves the outputs
-// as they were.
-int IndexOutputs(const FlowOutcome& out, bool* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
-}  // namespace
-
 int FlowVerticalTextIndex(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
                           int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
                           void*, int limitX, int, int separator, int sepTop, int sepBottom) {
@@ -199,7 +186,7 @@ int FlowVerticalTextIndex(CPrintRX& rx, int x, int y, int columnStep, int perCol
   a.separator = separator;
   a.sepTop = sepTop;
   a.sepBottom = sepBottom;
-  return IndexOutputs(RunFlow(rx, FlowId::Index, std::move(a)), overflow, remainder);
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::Index, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextIndexLines(CPrintRX& rx, int leftX, int rightX, int y, int perColumn,
@@ -211,7 +198,7 @@ int FlowVerticalTextIndexLines(CPrintRX& rx, int leftX, int rightX, int y, int p
   a.separator = separator;
   a.sepTop = sepTop;
   a.sepBottom = sepBottom;
-  return IndexOutputs(RunFlow(rx, FlowId::IndexLines, std::move(a)), overflow, remainder);
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexLines, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextIndexPos(CPrintRX& rx, int x, int* y, int columnStep, int perColumn,
@@ -223,7 +210,7 @@ int FlowVerticalTextIndexPos(CPrintRX& rx, int x, int* y, int columnStep, int pe
   a.perColumnAfter = perColumnAfter;
   a.topAfter = topAfter;
   const FlowOutcome out = RunFlow(rx, FlowId::IndexPos, std::move(a));
-  const int result = IndexOutputs(out, overflow, remainder);
+  const int result = OutputsUnlessRefused(out, overflow, remainder);
   if (y && out.endY) *y = *out.endY;
   return result;
 }

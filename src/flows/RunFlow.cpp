@@ -162,3 +162,17 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   if (row >= std::size(kMemberFlows)) return FlowOutcome{};
   return RunMember(rx, kMemberFlows[row], std::move(args));
 }
+
+int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder) {
+  if (out.refused) return 0;
+  if (overflow) *overflow = out.stopped();
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
+int OutputsUnlessRefused(const FlowOutcome& out, int* code, QString* remainder) {
+  if (out.refused) return 0;
+  if (code) *code = out.code;
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}

@@ -78,3 +78,9 @@ enum class FlowId {
 // Runs the flow on the open page of `rx`. A text over the length limit is
 // reported and comes back refused, nothing drawn.
 FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
+
+// For the positional entries whose refused text leaves the outputs as they
+// were: writes the overflow flag (or code) and the remainder unless `out` was
+// refused, and gives the result (0 when refused).
+int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder);
+int OutputsUnlessRefused(const FlowOutcome& out, int* code, QString* remainder);
