@@ -5,6 +5,7 @@
 
 #include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
+#include "flows/MemberFlowServices.h"
 #include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
 #include "pages/BookFrame.h"
@@ -24,9 +25,6 @@ const QString kFrontDate = QStringLiteral("front date");
 const QString kBackDate = QStringLiteral("back date");
 const QString kLeftPageNumber = QStringLiteral("left page number");
 const QString kRightPageNumber = QStringLiteral("right page number");
-
-// Page numbers going up the fold strip are set with the upward fold flow.
-const FrameFlows kChartFrameFlows{&FlowVerticalTextFoldUpward};
 
 // What every Su-style painter reads: the geometry, the headings as typed,
 // and the base frame's values (headings in the book's script, the print
@@ -340,7 +338,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
     const bool numbered = !in.frame.noPageNumber;
     const QString right = numbered ? number(PrintedPageNumber(2 * k - 1, base)) : QString();
     const QString left = numbered ? number(PrintedPageNumber(2 * k, base)) : QString();
-    DrawPageFrame(rx, SheetFrame(in, page.sheet, page.su.width, right, left), kChartFrameFlows);
+    DrawPageFrame(rx, SheetFrame(in, page.sheet, page.su.width, right, left), MemberFlowServices());
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;
@@ -350,7 +348,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
   const bool front = page.frontSide == 1;
   if (options.frameHorizontal == 1) {
     // Turned pages carry no page number and leave the numbering alone.
-    DrawPageFrame(rx, TurnedFrame(rx, in, front), kChartFrameFlows);
+    DrawPageFrame(rx, TurnedFrame(rx, in, front), MemberFlowServices());
     log.frames.push_back({page.page, front ? QStringLiteral("PaintFrontHorizontalFrame")
                                            : QStringLiteral("PaintBackHorizontalFrame"), QString()});
     return;
@@ -359,7 +357,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeLis
   const QString text = in.frame.noPageNumber
                            ? QString()
                            : PageNumberText(page.numbering.PrintedPageNumber(), PageDigitsOf(in.pageDigits));
-  DrawPageFrame(rx, front ? BookFrontFrame(in.frame, text) : BookBackFrame(in.frame, text), kChartFrameFlows);
+  DrawPageFrame(rx, front ? BookFrontFrame(in.frame, text) : BookBackFrame(in.frame, text), MemberFlowServices());
   log.frames.push_back(
       {page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text});
 }

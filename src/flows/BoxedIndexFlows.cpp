@@ -1,4 +1,5 @@
 #include "flows/ColumnWalk.h"
+#include "flows/FlowRunners.h"
 #include "flows/PageIndexFlows.h"
 #include "flows/PrinterFlowFace.h"
 #include "print/PrintRX.h"
@@ -174,49 +175,33 @@ class BoxedOuColumns : public ColumnWalk {
   }
 };
 
-}  // namespace
-
-int FlowVerticalTextIndexBoxed(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                               QString text, int glyphWidth, int glyphStep, int* overflow,
-                               QString* remainder, QString, int limitX, int, int foldWidth,
-                               int separator, int sepTop, int sepBottom) {
-  const FlowArgs a{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+FlowOutcome IndexBoxed(CPrintRX& rx, const FlowArgs& a) {
   static const ColumnRules rules = BoxedRules();
-  BoxedColumns walk(rx, rules, a, BoxedFonts(rx, glyphWidth, glyphStep));
-  walk.foldWidth = foldWidth;
-  walk.separator = separator;
-  walk.sepTop = sepTop;
-  walk.sepBottom = sepBottom;
-  const FlowOutcome out = walk.Run();
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
+  BoxedColumns walk(rx, rules, a, BoxedFonts(rx, a.glyphWidth, a.glyphStep));
+  walk.foldWidth = a.foldWidth;
+  walk.separator = a.separator;
+  walk.sepTop = a.sepTop;
+  walk.sepBottom = a.sepBottom;
+  return walk.Run();
 }
 
-int FlowVerticalTextIndexBoxed2(CPrintRX& rx, int leftX, int rightX, int y, int perColumn,
-                                QString text, int glyphWidth, int glyphStep, int* overflow,
-                                QString* remainder, QString, int, int, int, int ruleFlag,
-                                int ruleTop, int ruleBottom, int leafMargin) {
-  const FlowArgs a{rightX, y, 0, perColumn, text, glyphWidth, glyphStep, 0};
+FlowOutcome IndexBoxed2(CPrintRX& rx, const FlowArgs& a) {
   static const ColumnRules rules = BoxedRules();
-  LinedColumns walk(rx, rules, a, BoxedFonts(rx, glyphWidth, glyphStep));
-  walk.leftX = leftX;
-  walk.rightX = rightX;
-  walk.margin = leafMargin;
-  walk.ruleFlag = ruleFlag;
-  walk.ruleTop = ruleTop;
-  walk.ruleBottom = ruleBottom;
+  LinedColumns walk(rx, rules, a, BoxedFonts(rx, a.glyphWidth, a.glyphStep));
+  walk.leftX = a.leftX;
+  walk.rightX = a.x;
+  walk.margin = a.leafMargin;
+  walk.ruleFlag = a.separator;
+  walk.ruleTop = a.sepTop;
+  walk.ruleBottom = a.sepBottom;
   FlowOutcome out = walk.Run();
-  if (walk.refused) out.remainder = text;
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
+  // A leaf too narrow for a column leaves the whole text over.
+  if (walk.refused) out.remainder = a.text;
+  return out;
 }
 
-int FlowVerticalTextBoxedOu(CPrintRX& rx, int x, int y, int unit, int perColumn, QString text,
-                            int glyphWidth, int glyphStep, int* overflow, QString* remainder,
-                            QString, int limitX, int, int foldWidth, int pitch) {
-  const FlowArgs a{x, y, unit, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+FlowOutcome BoxedOu(CPrintRX& rx, const FlowArgs& a) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   const QString& main = rx.mainFontName;
   ColumnFonts f;
   f.body = FlowFont(rx, main, T(rx.GetBodyRatio(main) * glyphStep), glyphWidth,
@@ -231,14 +216,57 @@ int FlowVerticalTextBoxedOu(CPrintRX& rx, int x, int y, int unit, int perColumn,
   rules.reverseBoxes = true;
   rules.nameSpacing = false;
   rules.advance = GlyphAdvance::Fixed;
-  rules.fixedPitch = (pitch * rx.GetDC()->unitsPerInch() / 72) / 10;
+  rules.fixedPitch = (a.pitch * rx.GetDC()->unitsPerInch() / 72) / 10;
   rules.halfBreakWaitsForLetter = rules.halfBreakWaitsForEnd = false;
   rules.nameRunPrefix = rules.reversePrefix = true;
   BoxedOuColumns walk(rx, rules, a, f);
-  walk.foldWidth = foldWidth;
-  const FlowOutcome out = walk.Run();
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
+  walk.foldWidth = a.foldWidth;
+  return walk.Run();
+}
+
+}  // namespace
+
+FlowOutcome RunBoxedIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& a) {
+  switch (id) {
+    case FlowId::IndexBoxed:
+      return IndexBoxed(rx, a);
+    case FlowId::IndexBoxed2:
+      return IndexBoxed2(rx, a);
+    default:
+      return BoxedOu(rx, a);
+  }
+}
+
+int FlowVerticalTextIndexBoxed(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                               QString text, int glyphWidth, int glyphStep, int* overflow,
+                               QString* remainder, QString, int limitX, int, int foldWidth,
+                               int separator, int sepTop, int sepBottom) {
+  FlowArgs a{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+  a.foldWidth = foldWidth;
+  a.separator = separator;
+  a.sepTop = sepTop;
+  a.sepBottom = sepBottom;
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexBoxed, std::move(a)), overflow, remainder);
+}
+
+int FlowVerticalTextIndexBoxed2(CPrintRX& rx, int leftX, int rightX, int y, int perColumn,
+                                QString text, int glyphWidth, int glyphStep, int* overflow,
+                                QString* remainder, QString, int, int, int, int ruleFlag,
+                                int ruleTop, int ruleBottom, int leafMargin) {
+  FlowArgs a{rightX, y, 0, perColumn, std::move(text), glyphWidth, glyphStep, 0};
+  a.leftX = leftX;
+  a.leafMargin = leafMargin;
+  a.separator = ruleFlag;
+  a.sepTop = ruleTop;
+  a.sepBottom = ruleBottom;
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexBoxed2, std::move(a)), overflow, remainder);
+}
+
+int FlowVerticalTextBoxedOu(CPrintRX& rx, int x, int y, int unit, int perColumn, QString text,
+                            int glyphWidth, int glyphStep, int* overflow, QString* remainder,
+                            QString, int limitX, int, int foldWidth, int pitch) {
+  FlowArgs a{x, y, unit, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+  a.foldWidth = foldWidth;
+  a.pitch = pitch;
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::BoxedOu, std::move(a)), overflow, remainder);
 }

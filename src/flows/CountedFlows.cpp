@@ -1,7 +1,8 @@
 #include "flows/CountedFlows.h"
 
-#include "flows/FlowEngine.h"
+#include "flows/FlowRunners.h"
 #include "flows/PrinterFlowFace.h"
+#include "flows/RunFlow.h"
 #include "print/MarkupReader.h"
 #include "print/PrintRX.h"
 
@@ -164,18 +165,12 @@ class CountedWalk {
   int code_ = 0;
 };
 
-int RunCounted(CPrintRX& rx, bool markup, int x, int y, int columnStep, int perColumn,
-               const QString& text, int w, int h, int* overflow, QString* remainder,
-               int* columnCounter) {
-  int localCounter = 0;
-  int* counter = columnCounter ? columnCounter : &localCounter;
-  FlowOutcome out;
-  if (const std::optional<QString> prepared = PrepareFlowText(text)) {
-    CDC& dc = *rx.GetDC();
-    const LOGFONT before = dc.font();
-    out = CountedWalk(rx, markup, x, y, columnStep, perColumn, w, h, counter).Run(*prepared);
-    dc.SelectFont(before);
-  }
+int Counted(CPrintRX& rx, FlowId id, int x, int y, int columnStep, int perColumn,
+            QString text, int w, int h, int* overflow, QString* remainder, int* columnCounter) {
+  FlowArgs args{x, y, columnStep, perColumn, std::move(text), w, h};
+  args.counter = columnCounter ? *columnCounter : 0;
+  const FlowOutcome out = RunFlow(rx, id, std::move(args));
+  if (columnCounter) *columnCounter = out.counter;
   if (overflow) *overflow = out.code;
   if (remainder) *remainder = out.remainder;
   return 0;
@@ -183,16 +178,34 @@ int RunCounted(CPrintRX& rx, bool markup, int x, int y, int columnStep, int perC
 
 }  // namespace
 
+FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args) {
+  FlowOutcome out;
+  out.counter = args.counter;
+  if (const std::optional<QString> prepared = PrepareFlowText(args.text)) {
+    CDC& dc = *rx.GetDC();
+    const LOGFONT before = dc.font();
+    int counter = args.counter;
+    out = CountedWalk(rx, markup, args.x, args.y, args.columnStep, args.perColumn,
+                      args.glyphWidth, args.glyphStep, &counter)
+              .Run(*prepared);
+    out.counter = counter;
+    dc.SelectFont(before);
+  } else {
+    out.refused = true;
+  }
+  return out;
+}
+
 int FlowVerticalTextCounted(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
                             int w, int h, int* overflow, QString* remainder, int,
                             int* columnCounter, int, int) {
-  return RunCounted(rx, false, x, y, columnStep, perColumn, text, w, h, overflow, remainder,
-                    columnCounter);
+  return Counted(rx, FlowId::Counted, x, y, columnStep, perColumn, std::move(text), w, h,
+                 overflow, remainder, columnCounter);
 }
 
 int FlowVerticalTextCountedMarkup(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
                                   QString text, int w, int h, int* overflow, QString* remainder,
                                   int, int* columnCounter, int, int) {
-  return RunCounted(rx, true, x, y, columnStep, perColumn, text, w, h, overflow, remainder,
-                    columnCounter);
+  return Counted(rx, FlowId::CountedMarkup, x, y, columnStep, perColumn, std::move(text), w, h,
+                 overflow, remainder, columnCounter);
 }

@@ -18,6 +18,36 @@ struct FlowArgs {
   int glyphStep = 0;
   int limitX = 0;  // no column begins at or left of the stop line derived from it
   int floor = 0;   // points: no glyph cell reaches below it (0: none); see CPrintRX::columnFloor
+
+  // What only some flows read (0 where a flow does not).
+  int foldWidth = 0;     // the fold-optional flow: the centre fold's width, points
+  int bandTest = 0;      // the fold-optional flow: 1 tests new columns against the band
+  int pullUpSwitch = 0;  // the fold-optional flow: 0 starts later columns two rows up
+  int counter = 0;       // the counted flows: the column slot the text begins in
+  int flag = 0;          // the fold-shape flows' thirteenth argument (FoldFlows.h)
+  int pitch = 0;         // the boxed flows: body glyphs this many tenths of a point apart
+  int limitMargin = 0;   // the boxed flows: moves the stop line right
+  int bandExtension = 0; // the boxed flows: moves the fold band's right end
+  // The plain Ou-style flows: from column growColumn on the columns begin
+  // higher and hold figureChars + 4 more glyphs; figureHeight lowers the
+  // first columns (points). pageWidth: the A3 flows' page, for the fold codes.
+  int growColumn = 0;
+  int figureChars = 0;
+  int figureHeight = 0;
+  int pageWidth = 0;
+  // The index flows: a rule between columns from sepTop to sepBottom when
+  // separator is 1 (the lined flow: its rule flag, top and bottom); the
+  // fitted flows set their columns between leftX and x, each leaf less
+  // leafMargin; after switchCount column moves the columns hold
+  // perColumnAfter glyphs and begin at topAfter.
+  int separator = 0;
+  int sepTop = 0;
+  int sepBottom = 0;
+  int leftX = 0;
+  int leafMargin = 0;
+  int switchCount = 0;
+  int perColumnAfter = 0;
+  int topAfter = 0;
 };
 
 // What a flow hands back.
@@ -31,6 +61,13 @@ struct FlowOutcome {
   qsizetype consumed = 0;
   // Cut inside a red run: the remainder begins with "＠".
   bool redPrefixed = false;
+  // The counted flows: the column slot after the text.
+  int counter = 0;
+  // The carry and continuation flows on the printer: the text read (a
+  // refused text reads nothing and leaves this empty).
+  std::optional<QString> read;
+  // The switching index flow on the printer: the y, points, it ended at.
+  std::optional<int> endY;
   bool stopped() const { return code != 0; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "flows/FlowRunners.h"
 #include "flows/FoldFlowDescriptions.h"
 #include "flows/FoldFlowRun.h"
 #include "platform/MarkupData.h"
@@ -15,24 +16,6 @@ int FinishFold(const FlowOutcome& out, int* overflow, QString* remainder) {
 
 namespace {
 
-FlowArgs Args(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
-              int glyphStep, int limitX) {
-  return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
-}
-
-#define FOLD_ARGS_PASSED                                                                    \
-  x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, \
-      reserved, limitX, foldWidth, flag
-
-int Printer(CPrintRX& rx, const FlowDescription& d, int x, int y, int columnStep, int perColumn,
-            QString text, int glyphWidth, int glyphStep, int* overflow, QString* remainder,
-            int limitX) {
-  return FinishFold(
-      RunPrinterFlow(
-          rx, d, Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
-      overflow, remainder);
-}
-
 // The stand-in for "＃" while the carry flow walks: it is no mark there, only
 // "＠" is (a red run to the end of the text or the cut).
 const QChar kPlainHash(static_cast<char16_t>(
@@ -42,7 +25,7 @@ QString RestoreHash(QString text) { return text.replace(kPlainHash, QChar(u'＃'
 
 // The carry and continuation flows: the prepared text, the walk, and what it read.
 FlowOutcome RunConsuming(CPrintRX& rx, const FlowDescription& d, const FlowArgs& args,
-                         bool hashIsPlain, QString* consumed) {
+                         bool hashIsPlain) {
   std::optional<QString> prepared = PrepareFlowText(args.text);
   if (!prepared) {
     FlowOutcome refused;
@@ -52,82 +35,132 @@ FlowOutcome RunConsuming(CPrintRX& rx, const FlowDescription& d, const FlowArgs&
   if (hashIsPlain) prepared->replace(QChar(u'＃'), kPlainHash);
   FlowOutcome out = RunPreparedOnPrinter(rx, d, args, *prepared);
   out.remainder = RestoreHash(out.remainder);
-  if (consumed) *consumed += RestoreHash(prepared->left(out.consumed));
+  out.read = RestoreHash(prepared->left(out.consumed));
   return out;
+}
+
+FlowDescription BoxedDescription(CPrintRX& rx, const FlowArgs& args, FlowId id) {
+  const int dpi = rx.GetDC()->unitsPerInch();
+  fold_flows::BoxedArgs a;
+  a.foldWidth = args.foldWidth;
+  a.pitch = args.pitch;
+  a.limitMargin = args.limitMargin;
+  a.bandExtension = args.bandExtension;
+  // The column step as the band sees it: to device units and back.
+  a.columnStepPoints = args.columnStep * dpi / 72 * 72 / dpi;
+  return id == FlowId::Boxed    ? fold_flows::Boxed(a)
+         : id == FlowId::Boxed2 ? fold_flows::Boxed2(a)
+                                : fold_flows::BoxedMetrics(a, args.flag != 0);
+}
+
+// The printer description of a fold-shape flow that walks an unchanged text.
+FlowDescription FoldPrinterDescription(CPrintRX& rx, FlowId id, const FlowArgs& a) {
+  const bool pullUp = a.flag == 0;
+  switch (id) {
+    case FlowId::FoldMetrics:
+      return fold_flows::Metrics(a.foldWidth);
+    case FlowId::FoldMember:
+      return fold_flows::Member(a.foldWidth, pullUp);
+    case FlowId::FoldMemberBesidePhoto:
+      return fold_flows::MemberBesidePhoto(a.foldWidth, pullUp);
+    case FlowId::FoldFixedFont:
+      return fold_flows::FixedFont(a.foldWidth, pullUp);
+    case FlowId::FoldWideStep:
+      return fold_flows::WideStep(a.foldWidth, pullUp);
+    case FlowId::FoldRedBold:
+      return fold_flows::RedBold(a.foldWidth, pullUp);
+    case FlowId::FoldCrossRef:
+      return fold_flows::CrossRef(a.foldWidth);
+    default:
+      return BoxedDescription(rx, a, id);
+  }
+}
+
+// The flows whose printer form is drawn on a PDF page too.
+bool HasNoPdfForm(FlowId id) {
+  return id == FlowId::FoldWideStep || id == FlowId::FoldRedBold || id == FlowId::Boxed ||
+         id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
 }
 
 }  // namespace
 
-int FlowVerticalTextFoldPdf(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
+FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
+  const bool pdf = rx.outputMode == 1 && !HasNoPdfForm(id);
+  if (id == FlowId::FoldPdf || pdf) {
+    // The continuation flow's twin begins 25 points lower.
+    if (id == FlowId::FoldExtra) args.y += 25;
+    const int foldWidth = args.foldWidth;
+    return RunPdfFlow(rx, PdfTwin::Fold, fold_flows::Pdf(foldWidth), std::move(args));
+  }
+  switch (id) {
+    case FlowId::FoldUpward:
+      return RunUpwardFlow(rx, args);
+    case FlowId::FoldCarry:
+      return RunConsuming(rx, fold_flows::Carry(args.foldWidth), args, true);
+    case FlowId::FoldExtra:
+      return RunConsuming(rx, fold_flows::Extra(args.foldWidth, args.flag == 0), args, false);
+    default:
+      return RunPrinterFlow(rx, FoldPrinterDescription(rx, id, args), std::move(args));
+  }
+}
+
+namespace {
+
+FlowArgs FoldArgs(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
+                  int glyphStep, int limitX, int foldWidth, int flag) {
+  FlowArgs args{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+  args.foldWidth = foldWidth;
+  args.flag = flag;
+  return args;
+}
+
+int Fold(CPrintRX& rx, FlowId id, CLANBOOK_FOLD_FLOW_ARGS) {
   (void)reserved;
-  (void)flag;
-  return FinishFold(
-      RunPdfFlow(rx, PdfTwin::Fold, fold_flows::Pdf(foldWidth),
-                 Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX)),
-      overflow, remainder);
+  return FinishFold(RunFlow(rx, id,
+                            FoldArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                     glyphStep, limitX, foldWidth, flag)),
+                    overflow, remainder);
 }
 
-int FlowVerticalTextFoldMetrics(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  return Printer(rx, fold_flows::Metrics(foldWidth), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
-}
+}  // namespace
 
-int FlowVerticalTextFoldMember(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  return Printer(rx, fold_flows::Member(foldWidth, flag == 0), x, y, columnStep, perColumn,
-                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
-}
+// Thin entries over RunFlow.
+#define CLANBOOK_FOLD_ENTRY(name, id)                                                        \
+  int name(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {                                          \
+    return Fold(rx, FlowId::id, x, y, columnStep, perColumn, std::move(text), glyphWidth,    \
+                glyphStep, overflow, remainder, reserved, limitX, foldWidth, flag);          \
+  }
 
-int FlowVerticalTextFoldMemberBesidePhoto(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  return Printer(rx, fold_flows::MemberBesidePhoto(foldWidth, flag == 0), x, y, columnStep,
-                 perColumn, std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
-}
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldPdf, FoldPdf)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldMetrics, FoldMetrics)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldUpward, FoldUpward)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldMember, FoldMember)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldMemberBesidePhoto, FoldMemberBesidePhoto)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldFixedFont, FoldFixedFont)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldWideStep, FoldWideStep)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldRedBold, FoldRedBold)
+CLANBOOK_FOLD_ENTRY(FlowVerticalTextFoldCrossRef, FoldCrossRef)
 
-int FlowVerticalTextFoldFixedFont(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  return Printer(rx, fold_flows::FixedFont(foldWidth, flag == 0), x, y, columnStep, perColumn,
-                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
-}
-
-int FlowVerticalTextFoldWideStep(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, fold_flows::WideStep(foldWidth, flag == 0), x, y, columnStep, perColumn,
-                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
-}
-
-int FlowVerticalTextFoldRedBold(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  (void)reserved;  // no PDF form: the printer form is drawn on a PDF page too
-  return Printer(rx, fold_flows::RedBold(foldWidth, flag == 0), x, y, columnStep, perColumn,
-                 std::move(text), glyphWidth, glyphStep, overflow, remainder, limitX);
-}
-
-int FlowVerticalTextFoldCrossRef(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  return Printer(rx, fold_flows::CrossRef(foldWidth), x, y, columnStep, perColumn, std::move(text),
-                 glyphWidth, glyphStep, overflow, remainder, limitX);
-}
+#undef CLANBOOK_FOLD_ENTRY
 
 int FlowVerticalTextFoldCarry(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS, int* redRun,
                               QString* consumed) {
-  if (rx.outputMode == 1) return FlowVerticalTextFoldPdf(rx, FOLD_ARGS_PASSED);
-  const FlowOutcome out = RunConsuming(
-      rx, fold_flows::Carry(foldWidth),
-      Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX), true,
-      consumed);
-  if (redRun && !out.refused) *redRun = out.redPrefixed ? 1 : 0;
+  (void)reserved;
+  const FlowOutcome out = RunFlow(rx, FlowId::FoldCarry,
+                                  FoldArgs(x, y, columnStep, perColumn, std::move(text),
+                                           glyphWidth, glyphStep, limitX, foldWidth, flag));
+  if (out.read) {
+    if (consumed) *consumed += *out.read;
+    if (redRun) *redRun = out.redPrefixed ? 1 : 0;
+  }
   return FinishFold(out, overflow, remainder);
 }
 
 int FlowVerticalTextFoldExtra(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS, QString* consumed) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextFoldPdf(rx, x, y + 25, columnStep, perColumn, std::move(text),
-                                   glyphWidth, glyphStep, overflow, remainder, reserved, limitX,
-                                   foldWidth, flag);
-  const FlowOutcome out = RunConsuming(
-      rx, fold_flows::Extra(foldWidth, flag == 0),
-      Args(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX), false,
-      consumed);
+  (void)reserved;
+  const FlowOutcome out = RunFlow(rx, FlowId::FoldExtra,
+                                  FoldArgs(x, y, columnStep, perColumn, std::move(text),
+                                           glyphWidth, glyphStep, limitX, foldWidth, flag));
+  if (out.read && consumed) *consumed += *out.read;
   return FinishFold(out, overflow, remainder);
 }

@@ -1,6 +1,7 @@
 #include "flows/OuFlows.h"
 
 #include "flows/ColumnWalk.h"
+#include "flows/FlowRunners.h"
 #include "flows/PrinterFlowFace.h"
 #include "print/PrintRX.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 constexpr Marks kOuMarks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun;
 constexpr Marks kPlainMarks = Marks(Mark::BreakLetter) | Mark::LineEnd;
-
-FlowArgs OuArgs(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
-              int glyphStep, int limitX) {
-  return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
-}
 
 int ToWhole(double v) { return static_cast<int>(v); }
 
@@ -60,20 +56,6 @@ ColumnRules OuRules() {
   r.marks = kOuMarks;
   r.halfAcross = 2.0;
   return r;
-}
-
-int OuFinish(const FlowOutcome& out, bool* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
-int FinishCode(const FlowOutcome& out, int* overflow, QString* remainder) {
-  if (out.refused) return 0;
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
 }
 
 // The plain members: a column counter, the first columns at Y0a, from
@@ -176,13 +158,8 @@ class FixedFontColumns : public ColumnWalk {
   }
 };
 
-}  // namespace
-
-int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+FlowOutcome Ou(CPrintRX& rx, const FlowArgs& a) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   const QString& main = rx.mainFontName;
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
@@ -191,14 +168,11 @@ int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   f.rotated = Rotated(rx, glyphStep, glyphWidth);
   static const ColumnRules rules = OuRules();
   OuColumns walk(rx, rules, a, f);
-  return OuFinish(walk.Run(), overflow, remainder);
+  return walk.Run();
 }
 
-int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+FlowOutcome OuSmall(CPrintRX& rx, const FlowArgs& a) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   const QString& main = rx.mainFontName;
   ColumnFonts f;
   f.body = FlowFont(rx, main, 2 * glyphStep, glyphWidth, 300);
@@ -215,15 +189,13 @@ int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   }();
   OuColumns walk(rx, rules, a, f);
   walk.byColumnStep = true;
-  return OuFinish(walk.Run(), overflow, remainder);
+  return walk.Run();
 }
 
-int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                           QString text, int glyphWidth, int glyphStep, int* overflow,
-                           QString* remainder, void*, int limitX, int, int foldWidth) {
-  // The PDF form is the printer form on the PDF page: the fold codes then
-  // follow the fold width the caller gave.
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+// The PDF form is the printer form on the PDF page: the fold codes then
+// follow the fold width the caller gave.
+FlowOutcome OuFold(CPrintRX& rx, const FlowArgs& a) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
   f.name = FlowFont(rx, rx.mainFontName, ToWhole(2.25 * glyphStep), ToWhole(1.5 * glyphWidth), 3000);
@@ -239,15 +211,12 @@ int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perCo
   }();
   OuColumns walk(rx, rules, a, f);
   walk.lineEndAlwaysMoves = true;
-  walk.foldWidth = foldWidth;
-  return FinishCode(walk.Run(), overflow, remainder);
+  walk.foldWidth = a.foldWidth;
+  return walk.Run();
 }
 
-namespace {
-
-int RunPlain(CPrintRX& rx, const FlowArgs& a, const LOGFONT& body, bool fixedAdvance,
-             int growColumn, int growBy, int figureHeight, bool raised, int pageWidth,
-             FlowOutcome* outcome) {
+FlowOutcome RunPlain(CPrintRX& rx, const FlowArgs& a, const LOGFONT& body, bool fixedAdvance,
+                     int growBy, bool raised, int pageWidth) {
   ColumnFonts f;
   f.body = body;
   f.rotated = Rotated(rx, a.glyphStep, ToWhole(1.5 * a.glyphWidth));
@@ -258,68 +227,17 @@ int RunPlain(CPrintRX& rx, const FlowArgs& a, const LOGFONT& body, bool fixedAdv
     return r;
   }();
   PlainColumns walk(rx, fixedAdvance ? doubled : spaced, a, f);
-  walk.growColumn = growColumn;
+  walk.growColumn = a.growColumn;
   walk.growBy = growBy;
-  walk.figureHeight = figureHeight;
+  walk.figureHeight = a.figureHeight;
   walk.raisedGrown = raised;
   walk.pageWidth = pageWidth;
   walk.joinsPending = pageWidth >= 0;
-  *outcome = walk.Run();
-  return outcome->result;
+  return walk.Run();
 }
 
-}  // namespace
-
-int FlowVerticalTextOuPlain2(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
-  FlowOutcome out;
-  RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, 4, 0, false, -1, &out);
-  return OuFinish(out, overflow, remainder);
-}
-
-int FlowVerticalTextOuPlainFixed(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn,
-                                 int figureHeight) {
-  (void)reserved;
-  (void)topTextSize;
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
-  FlowOutcome out;
-  RunPlain(rx, a, FlowFont(rx, rx.mainFontName, 2 * glyphStep, glyphWidth, 300), true, growColumn,
-           4, figureHeight, true, -1, &out);
-  return OuFinish(out, overflow, remainder);
-}
-
-int FlowVerticalTextOuPlain(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn, int figureChars,
-                            int figureHeight) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
-  FlowOutcome out;
-  RunPlain(rx, a, MetricsBody(rx, glyphStep, glyphWidth), false, growColumn, figureChars + 4,
-           figureHeight, true, -1, &out);
-  return OuFinish(out, overflow, remainder);
-}
-
-int FlowVerticalTextOu2Plain(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                             QString text, int glyphWidth, int glyphStep, int* overflow,
-                             QString* remainder, void*, int limitX, int, int growColumn,
-                             int figureChars, int figureHeight, int pageWidth) {
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
-  FlowOutcome out;
-  RunPlain(rx, a, MetricsBody(rx, glyphWidth, glyphWidth), false, growColumn, figureChars + 4,
-           figureHeight, true, std::max(pageWidth, 0), &out);
-  return FinishCode(out, overflow, remainder);
-}
-
-namespace {
-
-int RunOu2(CPrintRX& rx, bool alternate, int x, int y, int columnStep, int perColumn,
-           QString text, int glyphWidth, int glyphStep, int* overflow, QString* remainder,
-           int limitX, int pageWidth) {
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+FlowOutcome RunOu2(CPrintRX& rx, const FlowArgs& a, bool alternate) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   ColumnFonts f;
   f.body = MetricsBody(rx, glyphStep, glyphWidth);
   f.name = FlowFont(rx, rx.mainFontName, ToWhole(glyphStep * 2.25 * 1.5), ToWhole(1.5 * glyphWidth), 3000);
@@ -333,31 +251,13 @@ int RunOu2(CPrintRX& rx, bool alternate, int x, int y, int columnStep, int perCo
     return r;
   }();
   Ou2Columns walk(rx, rules, a, f);
-  walk.pageWidth = pageWidth;
+  walk.pageWidth = a.pageWidth;
   walk.alternate = alternate;
-  return FinishCode(walk.Run(), overflow, remainder);
+  return walk.Run();
 }
 
-}  // namespace
-
-int FlowVerticalTextOu2(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                        int glyphWidth, int glyphStep, int* overflow, QString* remainder, void*,
-                        int limitX, int, int pageWidth) {
-  return RunOu2(rx, false, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep,
-                overflow, remainder, limitX, pageWidth);
-}
-
-int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                           QString text, int glyphWidth, int glyphStep, int* overflow,
-                           QString* remainder, void*, int limitX, int, int pageWidth) {
-  return RunOu2(rx, true, x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep,
-                overflow, remainder, limitX, pageWidth);
-}
-
-int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
-  (void)reserved;
-  (void)topTextSize;
-  const FlowArgs a = OuArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX);
+FlowOutcome OuFixedFont(CPrintRX& rx, const FlowArgs& a) {
+  const int glyphWidth = a.glyphWidth, glyphStep = a.glyphStep;
   const QString& main = rx.mainFontName;
   const int n = rx.nameFontSize;
   ColumnFonts f;
@@ -380,5 +280,139 @@ int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     return r;
   }();
   FixedFontColumns walk(rx, rules, a, f);
-  return OuFinish(walk.Run(), overflow, remainder);
+  return walk.Run();
 }
+
+}  // namespace
+
+FlowOutcome RunOuFlow(CPrintRX& rx, FlowId id, const FlowArgs& a) {
+  switch (id) {
+    case FlowId::Ou:
+      return Ou(rx, a);
+    case FlowId::OuSmall:
+      return OuSmall(rx, a);
+    case FlowId::OuFold:
+      return OuFold(rx, a);
+    case FlowId::OuPlain2:
+      return RunPlain(rx, a, MetricsBody(rx, a.glyphStep, a.glyphWidth), false, 4, false, -1);
+    case FlowId::OuPlainFixed:
+      return RunPlain(rx, a, FlowFont(rx, rx.mainFontName, 2 * a.glyphStep, a.glyphWidth, 300),
+                      true, 4, true, -1);
+    case FlowId::OuPlain:
+      return RunPlain(rx, a, MetricsBody(rx, a.glyphStep, a.glyphWidth), false,
+                      a.figureChars + 4, true, -1);
+    case FlowId::Ou2Plain:
+      return RunPlain(rx, a, MetricsBody(rx, a.glyphWidth, a.glyphWidth), false,
+                      a.figureChars + 4, true, std::max(a.pageWidth, 0));
+    case FlowId::Ou2:
+      return RunOu2(rx, a, false);
+    case FlowId::Ou2Alt:
+      return RunOu2(rx, a, true);
+    default:
+      return OuFixedFont(rx, a);
+  }
+}
+
+// Thin entries over RunFlow. A refused text leaves the outputs as they were.
+
+namespace {
+
+FlowArgs OuArgs(int x, int y, int columnStep, int perColumn, QString text, int glyphWidth,
+                int glyphStep, int limitX) {
+  return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+}
+
+// `Overflow` is bool (stopped or not) or int (the code).
+template <typename Overflow>
+int OuEntry(CPrintRX& rx, FlowId id, FlowArgs args, Overflow* overflow, QString* remainder) {
+  return OutputsUnlessRefused(RunFlow(rx, id, std::move(args)), overflow, remainder);
+}
+
+}  // namespace
+
+#define OU_ARGS_PASSED x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX
+
+int FlowVerticalTextOu(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  (void)reserved;
+  (void)topTextSize;
+  return OuEntry(rx, FlowId::Ou, OuArgs(OU_ARGS_PASSED), overflow, remainder);
+}
+
+int FlowVerticalTextOuSmall(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  (void)reserved;
+  (void)topTextSize;
+  return OuEntry(rx, FlowId::OuSmall, OuArgs(OU_ARGS_PASSED), overflow, remainder);
+}
+
+int FlowVerticalTextOuFold(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                           QString text, int glyphWidth, int glyphStep, int* overflow,
+                           QString* remainder, void*, int limitX, int, int foldWidth) {
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.foldWidth = foldWidth;
+  return OuEntry(rx, FlowId::OuFold, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOuPlain2(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn) {
+  (void)reserved;
+  (void)topTextSize;
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.growColumn = growColumn;
+  return OuEntry(rx, FlowId::OuPlain2, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOuPlainFixed(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn,
+                                 int figureHeight) {
+  (void)reserved;
+  (void)topTextSize;
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.growColumn = growColumn;
+  a.figureHeight = figureHeight;
+  return OuEntry(rx, FlowId::OuPlainFixed, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOuPlain(CPrintRX& rx, CLANBOOK_OU_ARGS, int growColumn, int figureChars,
+                            int figureHeight) {
+  (void)reserved;
+  (void)topTextSize;
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.growColumn = growColumn;
+  a.figureChars = figureChars;
+  a.figureHeight = figureHeight;
+  return OuEntry(rx, FlowId::OuPlain, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOu2Plain(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                             QString text, int glyphWidth, int glyphStep, int* overflow,
+                             QString* remainder, void*, int limitX, int, int growColumn,
+                             int figureChars, int figureHeight, int pageWidth) {
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.growColumn = growColumn;
+  a.figureChars = figureChars;
+  a.figureHeight = figureHeight;
+  a.pageWidth = pageWidth;
+  return OuEntry(rx, FlowId::Ou2Plain, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOu2(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
+                        int glyphWidth, int glyphStep, int* overflow, QString* remainder, void*,
+                        int limitX, int, int pageWidth) {
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.pageWidth = pageWidth;
+  return OuEntry(rx, FlowId::Ou2, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
+                           QString text, int glyphWidth, int glyphStep, int* overflow,
+                           QString* remainder, void*, int limitX, int, int pageWidth) {
+  FlowArgs a = OuArgs(OU_ARGS_PASSED);
+  a.pageWidth = pageWidth;
+  return OuEntry(rx, FlowId::Ou2Alt, std::move(a), overflow, remainder);
+}
+
+int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  (void)reserved;
+  (void)topTextSize;
+  return OuEntry(rx, FlowId::OuFixedFont, OuArgs(OU_ARGS_PASSED), overflow, remainder);
+}
+
+#undef OU_ARGS_PASSED

@@ -55,5 +55,6 @@ int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perCo
 // glyph of a name small. No PDF form.
 int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS);
 
-// Sets the PDF label boxes' text with the Ou-style PDF flow.
-void InstallOuLabelFlow();
+// A PDF label box's one column through the Ou-style PDF flow: x, the y of
+// its first baseline from the page top, the glyph size and the text.
+void OuLabelColumn(CPrintRX& rx, int x, int baselineFromTop, int size, const QString& text);

@@ -1,7 +1,9 @@
 // The Ou-style PDF flow: points, y up from the page bottom; every column
 // begins at the same top; full-width glyphs upright, half-width glyphs turned
 // a quarter turn by the text matrix.
+#include "flows/FlowRunners.h"
 #include "flows/OuFlows.h"
+#include "flows/RunFlow.h"
 #include "flows/PrinterFlowFace.h"
 #include "platform/MessageService.h"
 #include "print/MarkupReader.h"
@@ -19,17 +21,19 @@ bool IsOuAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && 
 
 }  // namespace
 
-int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
-  (void)reserved;
-  (void)topTextSize;
-  const QString prepared = ApplyPrePass(text, PrePass::OuTwin);
+FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args) {
+  FlowOutcome out;
+  const QString prepared = ApplyPrePass(args.text, PrePass::OuTwin);
   if (ExceedsMarkupLimit(prepared)) {
     ShowMessage(MarkupTooLongMessage(prepared), AppTitle());
-    return 0;
+    out.refused = true;
+    return out;
   }
+  const int x = args.x, columnStep = args.columnStep, perColumn = args.perColumn;
+  const int glyphWidth = args.glyphWidth, glyphStep = args.glyphStep;
   const QString face = CPrintRX::StripFontName(rx.mainFontName);
-  const int top = rx.pdfPageHeight - y - 10;
-  const int stopLine = limitX + 5;
+  const int top = rx.pdfPageHeight - args.y - 10;
+  const int stopLine = args.limitX + 5;
   int X = x, Y = top, rows = 0;
   bool stopped = false, inName = false;
   qsizetype consumed = 0;
@@ -78,21 +82,25 @@ int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
     }
     if (breaks) newColumn();
   }
-  if (overflow) *overflow = stopped;
-  if (remainder) *remainder = stopped ? prepared.mid(consumed) : QString();
-  return X - 10;
+  out.code = stopped ? 2 : 0;
+  out.consumed = consumed;
+  if (stopped) out.remainder = prepared.mid(consumed);
+  out.result = X - 10;
+  return out;
 }
 
-namespace {
+int FlowVerticalTextOuPdf(CPrintRX& rx, CLANBOOK_OU_ARGS) {
+  (void)reserved;
+  (void)topTextSize;
+  return OutputsUnlessRefused(
+      RunFlow(rx, FlowId::OuPdf,
+              FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX}),
+      overflow, remainder);
+}
 
-// The label's one column, its first glyph cell hanging from cellTop.
-void LabelColumn(CPrintRX& rx, int x, int baselineFromTop, int size, const QString& text) {
+void OuLabelColumn(CPrintRX& rx, int x, int baselineFromTop, int size, const QString& text) {
   bool overflow = false;
   QString remainder;
   FlowVerticalTextOuPdf(rx, x, baselineFromTop - 10, 0, 10, text, size, size, &overflow,
                         &remainder, nullptr, 0, 0);
 }
-
-}  // namespace
-
-void InstallOuLabelFlow() { CPrintRX::SetLabelFlow(&LabelColumn); }

@@ -1,7 +1,7 @@
 #include "flows/PageIndexFlows.h"
 
 #include "flows/ColumnWalk.h"
-#include "flows/OuFlows.h"
+#include "flows/FlowRunners.h"
 #include "flows/PrinterFlowFace.h"
 #include "print/PrintRX.h"
 
@@ -147,71 +147,70 @@ class IndexColumns : public ColumnWalk {
   int moves_ = 0, columns_ = 0, step_ = 0, gap_ = 0, count_ = 0;
 };
 
-void Outputs(const FlowOutcome& out, bool* overflow, QString* remainder) {
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-}
-
 }  // namespace
+
+FlowOutcome RunIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& a) {
+  static const ColumnRules stopping = IndexRules(true);
+  static const ColumnRules switching = [] {
+    ColumnRules r = IndexRules(false);
+    r.dropLeadingLineEnd = false;
+    return r;
+  }();
+  const bool switches = id == FlowId::IndexPos;
+  IndexColumns walk(rx, switches ? switching : stopping, a,
+                    IndexFonts(rx, a.glyphWidth, a.glyphStep, switches ? 1.5 : 1.0));
+  walk.separator = a.separator;
+  walk.sepTop = a.sepTop;
+  walk.sepBottom = a.sepBottom;
+  if (id == FlowId::IndexLines) {
+    walk.kind = IndexColumns::Kind::Fitted;
+    walk.leftX = a.leftX;
+    walk.rightX = a.x;
+  } else if (switches) {
+    walk.kind = IndexColumns::Kind::Switching;
+    walk.switchCount = a.switchCount;
+    walk.perColumnAfter = a.perColumnAfter;
+    walk.topAfter = a.topAfter;
+  }
+  FlowOutcome out = walk.Run();
+  // An area too narrow for a column leaves the whole text over.
+  if (walk.refused) out.remainder = a.text;
+  if (switches) out.endY = walk.FinalY();
+  return out;
+}
 
 int FlowVerticalTextIndex(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
                           int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
-                          void* reserved, int limitX, int topTextSize, int separator, int sepTop,
-                          int sepBottom) {
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
-  static const ColumnRules rules = IndexRules(true);
-  IndexColumns walk(rx, rules, a, IndexFonts(rx, glyphWidth, glyphStep, 1.0));
-  walk.separator = separator;
-  walk.sepTop = sepTop;
-  walk.sepBottom = sepBottom;
-  const FlowOutcome out = walk.Run();
-  Outputs(out, overflow, remainder);
-  return out.result;
+                          void*, int limitX, int, int separator, int sepTop, int sepBottom) {
+  FlowArgs a{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+  a.separator = separator;
+  a.sepTop = sepTop;
+  a.sepBottom = sepBottom;
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::Index, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextIndexLines(CPrintRX& rx, int leftX, int rightX, int y, int perColumn,
                                QString text, int glyphWidth, int glyphStep, bool* overflow,
                                QString* remainder, void*, int, int, int separator, int sepTop,
                                int sepBottom) {
-  const FlowArgs a{rightX, y, 0, perColumn, text, glyphWidth, glyphStep, 0};
-  static const ColumnRules rules = IndexRules(true);
-  IndexColumns walk(rx, rules, a, IndexFonts(rx, glyphWidth, glyphStep, 1.0));
-  walk.kind = IndexColumns::Kind::Fitted;
-  walk.leftX = leftX;
-  walk.rightX = rightX;
-  walk.separator = separator;
-  walk.sepTop = sepTop;
-  walk.sepBottom = sepBottom;
-  FlowOutcome out = walk.Run();
-  if (walk.refused) out.remainder = text;
-  Outputs(out, overflow, remainder);
-  return out.result;
+  FlowArgs a{rightX, y, 0, perColumn, std::move(text), glyphWidth, glyphStep, 0};
+  a.leftX = leftX;
+  a.separator = separator;
+  a.sepTop = sepTop;
+  a.sepBottom = sepBottom;
+  return OutputsUnlessRefused(RunFlow(rx, FlowId::IndexLines, std::move(a)), overflow, remainder);
 }
 
 int FlowVerticalTextIndexPos(CPrintRX& rx, int x, int* y, int columnStep, int perColumn,
                              QString text, int glyphWidth, int glyphStep, bool* overflow,
-                             QString* remainder, void* reserved, int limitX, int topTextSize,
-                             int switchCount, int perColumnAfter, int topAfter) {
-  const int top = y ? *y : 0;
-  if (rx.outputMode == 1)
-    return FlowVerticalTextOuPdf(rx, x, top, columnStep, perColumn, std::move(text), glyphWidth,
-                                 glyphStep, overflow, remainder, reserved, limitX, topTextSize);
-  const FlowArgs a{x, top, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
-  static const ColumnRules rules = [] {
-    ColumnRules r = IndexRules(false);
-    r.dropLeadingLineEnd = false;
-    return r;
-  }();
-  IndexColumns walk(rx, rules, a, IndexFonts(rx, glyphWidth, glyphStep, 1.5));
-  walk.kind = IndexColumns::Kind::Switching;
-  walk.switchCount = switchCount;
-  walk.perColumnAfter = perColumnAfter;
-  walk.topAfter = topAfter;
-  const FlowOutcome out = walk.Run();
-  Outputs(out, overflow, remainder);
-  if (y) *y = walk.FinalY();
-  return out.result;
+                             QString* remainder, void*, int limitX, int, int switchCount,
+                             int perColumnAfter, int topAfter) {
+  FlowArgs a{x, y ? *y : 0, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
+  a.switchCount = switchCount;
+  a.perColumnAfter = perColumnAfter;
+  a.topAfter = topAfter;
+  const FlowOutcome out = RunFlow(rx, FlowId::IndexPos, std::move(a));
+  const int result = OutputsUnlessRefused(out, overflow, remainder);
+  if (y && out.endY) *y = *out.endY;
+  return result;
 }

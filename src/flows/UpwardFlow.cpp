@@ -43,16 +43,8 @@ QString ReversedByGlyph(const QString& text) {
 
 }  // namespace
 
-int FlowVerticalTextFoldUpward(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS) {
-  (void)reserved;
-  (void)flag;
-  // The PDF twin sets the caller's text downwards from its column top.
-  if (rx.outputMode == 1)
-    return FlowVerticalTextFoldPdf(rx, x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                   glyphStep, overflow, remainder, nullptr, limitX, foldWidth, 0);
+FlowOutcome RunUpwardFlow(CPrintRX& rx, const FlowArgs& args) {
   // No length limit: the text is walked whatever its length.
-  const QString prepared = ReversedByGlyph(ApplyPrePass(text, PrePass::VerticalMember));
-  const FlowArgs args{x, y, columnStep, perColumn, text, glyphWidth, glyphStep, limitX};
-  return FinishFold(RunPreparedOnPrinter(rx, fold_flows::Upward(foldWidth), args, prepared),
-                    overflow, remainder);
+  const QString prepared = ReversedByGlyph(ApplyPrePass(args.text, PrePass::VerticalMember));
+  return RunPreparedOnPrinter(rx, fold_flows::Upward(args.foldWidth), args, prepared);
 }

@@ -76,7 +76,7 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
 }
 
-void DrawTextShape(CPrintRX& rx, const FrameText& t, const FrameFlows& flows) {
+void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
   const QString text = FittedText(rx, t);
   if (text.isEmpty()) return;
   const bool ownFace = !t.face.isEmpty();
@@ -91,7 +91,7 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FrameFlows& flows) {
       break;
     case FrameText::Form::Columns: rx.DrawVerticalColumns(x, t.y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::ColumnsPhoto:
-      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h);
+      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h, flows);
       break;
     case FrameText::Form::ColumnsSimple:
       rx.DrawVerticalColumnsSimple(x, t.y, t.step, t.count, text, t.w, t.h);
@@ -126,7 +126,7 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FrameFlows& flows) {
   if (ownFace) rx.SetFontName(previous);
 }
 
-void DrawWave(CPrintRX& rx, const FrameWave& w, const FrameFlows& flows) {
+void DrawWave(CPrintRX& rx, const FrameWave& w, const FlowServices& flows) {
   // The row is set in its printer form, in printer device units on a PDF
   // page too; measured at the PDF surface's finer resolution the glyph comes
   // out narrower and the row would run past the frame.
@@ -207,7 +207,7 @@ QStringList PageFrame::Names() const {
   return names;
 }
 
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FrameFlows& flows) {
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flows) {
   for (const FrameElement& e : frame.Elements()) {
     std::visit(
         [&rx, &flows](const auto& s) {
@@ -221,7 +221,7 @@ void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FrameFlows& flows
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
           else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
           else if constexpr (std::is_same_v<T, FrameLabelBox>)
-            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()));
+            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()), flows);
           else if constexpr (std::is_same_v<T, FramePdfColour>)
             s.white ? rx.PdfSetColor(1, 1, 1, 0) : rx.PdfSetColor(0, 0, 0, 0);
         },

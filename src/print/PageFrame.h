@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "print/FlowServices.h"
 #include "print/PrintTypes.h"
 
 class CPrintRX;
@@ -189,23 +190,13 @@ class PageFrame {
   std::vector<FrameElement> elements_;
 };
 
-// A flow that sets a text going up from (x, y), its last glyph there: the
-// upward fold flow, which lives above the print surface.
-using FrameUpwardFlow = int (*)(CPrintRX& rx, int x, int y, int columnStep, int perColumn,
-                                QString text, int glyphWidth, int glyphStep, int* overflow,
-                                QString* remainder, void* reserved, int limitX, int foldWidth,
-                                int flag);
-
-// The flows a frame's texts are set with, handed in by the caller that owns
-// them: an Upward text draws nothing without `upward`.
-struct FrameFlows {
-  FrameUpwardFlow upward = nullptr;
-};
 
 // Draws the frame's elements in order. Leaves the main face as it found it
 // unless a FrameFace element changed it, and the text colour as the last
 // FrameTextColour set it.
-void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FrameFlows& flows = {});
+// Texts that need a flow (upward page numbers, the label boxes, the PDF
+// caption) take it from `flows`.
+void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flows);
 
 // The text cut to its first `glyphs` whole glyphs (a surrogate pair is one).
 QString FirstGlyphs(const QString& text, int glyphs);

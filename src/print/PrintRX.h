@@ -8,6 +8,7 @@
 #include <string>
 
 #include "print/DeviceContext.h"
+#include "print/FlowServices.h"
 #include "print/FontMetrics.h"
 #include "print/PageDevice.h"
 #include "print/PrintSpooler.h"
@@ -183,9 +184,14 @@ class CPrintRX {
   void PdfFillPolygon(const POINT* points, int n);
   void PdfPolyline(const POINT* points, int width, int n);
   void PdfClosedPolyline(const POINT* points, int width, int n);
-  void PdfLabelBox(const POINT* points, int size, const QString& text, int n);
-  void PdfLabelFrame(const POINT* points, int size, const QString& text, int n);
-  void PdfLabelRect(const POINT* points, int size, const QString& text, int n);
+  // The label text goes through the flows' label column; without one, one
+  // plain upright column.
+  void PdfLabelBox(const POINT* points, int size, const QString& text, int n,
+                   const FlowServices& flows);
+  void PdfLabelFrame(const POINT* points, int size, const QString& text, int n,
+                     const FlowServices& flows);
+  void PdfLabelRect(const POINT* points, int size, const QString& text, int n,
+                    const FlowServices& flows);
   void DrawEllipse(RECT rect, const CPen* pen, int fillKind);
   void PdfCircleA4(RECT rect, const CPen* pen, int fillKind);
   void PdfCircleA3(RECT rect, const CPen* pen, int fillKind);
@@ -320,8 +326,10 @@ class CPrintRX {
   int DrawVerticalColumns(int x, int y, int step, int count, QString text, int width, int height);
   int DrawVerticalColumnsSimple(int x, int y, int step, int count, QString text, int width,
                                 int height);
+  // In PDF mode the text goes to the flows' PDF column flow (12 points a
+  // column); without one, the printer form on the PDF page.
   int DrawVerticalColumnsPhoto(int x, int y, int step, int count, QString text, int width,
-                               int height);
+                               int height, const FlowServices& flows);
   int DrawVerticalColumnsPdf(int x, int y, int step, int count, QString text, int width,
                              int height);
   int DrawVerticalColumnsEp2(int x, int y, int step, int count, QString text, int width,
@@ -374,8 +382,10 @@ class CPrintRX {
                          int cellWidth);
   void DrawCellColumnSpace2(int x, int y, int step, int count, QString text, int w, int h,
                             int cellWidth);
+  // In PDF mode the whole text goes to the flows' PDF column flow, 10 points
+  // right of x; without one, the printer form on the PDF page.
   void DrawCellColumnPdf(int x, int y, int step, int count, QString text, int w, int h,
-                         int cellWidth);
+                         int cellWidth, const FlowServices& flows);
   void DrawCellColumnMedium(int x, int y, int step, int count, QString text, int w, int h,
                             int cellWidth);
   void DrawCellColumnCompact(int x, int y, int step, int count, QString text, int w, int h,
@@ -403,20 +413,6 @@ class CPrintRX {
   void DrawCellColumnPairB(int x, int y, int step, int count, QString text, int w, int h,
                            int cellWidth, int align);
 
-  // ---- The PDF member-text column flow the short columns hand over to in
-  // PDF mode. Stops when a new column would begin at or left of limit + 5
-  // points (*stopped true, *remainder the rest); returns the x of the column
-  // the next glyph would take. `flag` is not read.
-  int FlowVerticalTextPdf3(int x, int y, int step, int count, QString text, int width, int height,
-                           bool* stopped, QString* remainder, bool* flag, int limit);
-  // The member-text flows serve FlowVerticalTextPdf3 once they are installed
-  // (the flows sit above the print surface, which cannot call them itself);
-  // until then the column engine's own form above serves.
-  using PdfColumnFlow = std::function<int(CPrintRX& rx, int x, int y, int step, int count,
-                                          QString text, int width, int height, bool* stopped,
-                                          QString* remainder, int limit)>;
-  static void SetPdfColumnFlow(PdfColumnFlow flow);
-
   // ---- Turned glyphs and pictures in PDF.
   // As PdfShowText, the text turned `degrees` counter-clockwise about (x, y)
   // (-90: a quarter turn clockwise, reading down the page).
@@ -430,21 +426,12 @@ class CPrintRX {
   struct FamilyVariant;
   struct CellStyle;
 
-  // The column a PDF label box's text is set in: x, the y of its first
-  // baseline from the page top, the glyph size and the text. The flows
-  // library installs the Ou-style PDF flow (the surface cannot reach it);
-  // until then the labels set a plain upright column.
-  using LabelFlow = void (*)(CPrintRX& rx, int x, int baselineFromTop, int size,
-                             const QString& text);
-  static void SetLabelFlow(LabelFlow flow) { labelFlow_ = flow; }
-
   // PDF colour and line state, as the PDF operations leave it.
   const QColor& PdfFillColor() const { return pdfFill_; }
   const QColor& PdfStrokeColor() const { return pdfStroke_; }
   int PdfLineWidth() const { return pdfLineWidth_; }
 
  private:
-  static inline LabelFlow labelFlow_ = nullptr;
   bool IsPdf() const { return outputMode == 1; }
   // A point value in printer device units.
   static int ToDevice(int v) { return v * kPrinterResolution / 72; }
@@ -470,7 +457,7 @@ class CPrintRX {
   std::vector<QPointF> PdfPoints(const POINT* points, int n) const;
   // The label text of the PDF label boxes: one upright column whose first
   // cell has its top-left corner at (x, cellTop), points from the page top.
-  void PdfLabelText(int x, int cellTop, int size, const QString& text);
+  void PdfLabelText(int x, int cellTop, int size, const QString& text, const FlowServices& flows);
   void PrinterLine(int x1, int y1, int x2, int y2, const CPen* pen);
   void PrinterPolygon(const POINT* points, int n, const CPen& pen, const CBrush& brush);
   void PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, bool whiteForZero);

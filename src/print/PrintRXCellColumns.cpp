@@ -153,13 +153,13 @@ void CPrintRX::DrawCellColumnSpace2(int x, int y, int step, int, QString text, i
 }
 
 void CPrintRX::DrawCellColumnPdf(int x, int y, int step, int count, QString text, int w, int h,
-                                 int cellWidth) {
-  if (IsPdf()) {
+                                 int cellWidth, const FlowServices& flows) {
+  if (IsPdf() && flows.pdfColumn) {
     // The single column is set whole: no limit stops it.
-    bool stopped = false, flag = false;
+    bool stopped = false;
     QString remainder;
-    FlowVerticalTextPdf3(x + 10, y, step, count, text, w, h, &stopped, &remainder, &flag,
-                         -(1 << 20));
+    flows.pdfColumn(*this, x + 10, y, step, count, text, w, h, &stopped, &remainder, nullptr,
+                    -(1 << 20));
     return;
   }
   CellColumn(kPdfCell, x, y, step, text, w, h, cellWidth);

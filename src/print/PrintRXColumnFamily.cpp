@@ -249,12 +249,12 @@ int CPrintRX::DrawVerticalColumnsSimple(int x, int y, int step, int count, QStri
 }
 
 int CPrintRX::DrawVerticalColumnsPhoto(int x, int y, int step, int count, QString text,
-                                       int width, int height) {
-  if (IsPdf()) {
-    bool stopped = false, flag = false;
+                                       int width, int height, const FlowServices& flows) {
+  if (IsPdf() && flows.pdfColumn) {
+    bool stopped = false;
     QString remainder;
-    return FlowVerticalTextPdf3(x, y, 12, count, text, width, height, &stopped, &remainder, &flag,
-                                0);
+    return flows.pdfColumn(*this, x, y, 12, count, text, width, height, &stopped, &remainder,
+                           nullptr, 0);
   }
   return FamilyColumns(kPhoto, x, y, step, count, text, width, height, mainFontName);
 }

@@ -151,13 +151,14 @@ constexpr int kFlowDrop = 10;
 constexpr int kBoxInset = 5;
 }  // namespace
 
-void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text) {
+void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text,
+                            const FlowServices& flows) {
   // The least of the Ou-style column flow the labels need: the glyphs set
   // upright, top-down, in one column a quarter of the size apart, the first
   // glyph cell hanging from `cellTop` so that the label stays in its box.
   PdfSetFont(mainFontName, size);
-  if (labelFlow_)
-    return labelFlow_(*this, x, qRound(cellTop + kCellAscent * pdfFont.emSize), size, text);
+  if (flows.labelColumn)
+    return flows.labelColumn(*this, x, qRound(cellTop + kCellAscent * pdfFont.emSize), size, text);
   double baseline = pdfPageHeight - cellTop - kCellAscent * pdfFont.emSize;
   const double step = size / 4;
   for (char32_t c : text.toUcs4()) {
@@ -169,29 +170,32 @@ void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text) {
   }
 }
 
-void CPrintRX::PdfLabelBox(const POINT* points, int size, const QString& text, int n) {
+void CPrintRX::PdfLabelBox(const POINT* points, int size, const QString& text, int n,
+                           const FlowServices& flows) {
   if (!points || n < 2 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
   pdfFill_ = kShapeBlack;
   PdfClosedPolyline(points, 35, n);
   pdfFill_ = pdfStroke_ = kShapeWhite;
   PdfPolyline(points, 10, n);
-  PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text);
+  PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text, flows);
   pdfFill_ = pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
 
-void CPrintRX::PdfLabelFrame(const POINT* points, int size, const QString& text, int n) {
+void CPrintRX::PdfLabelFrame(const POINT* points, int size, const QString& text, int n,
+                             const FlowServices& flows) {
   if (!points || n < 2 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
   pdfStroke_ = kShapeBlack;
   PdfPolyline(points, 10, n);
-  PdfLabelText(points[0].x + 5, points[0].y + 8 + kFlowDrop, size, text);
+  PdfLabelText(points[0].x + 5, points[0].y + 8 + kFlowDrop, size, text, flows);
   pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }
 
-void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, int n) {
+void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, int n,
+                            const FlowServices& flows) {
   if (!points || n < 3 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
   pdfFill_ = kShapeBlack;
@@ -201,7 +205,7 @@ void CPrintRX::PdfLabelRect(const POINT* points, int size, const QString& text, 
                     QPointF(points[1].x, pdfPageHeight - points[0].y), QSizeF(0, 0), std::nullopt,
                     pdfFill_);
   pdfFill_ = pdfStroke_ = kShapeWhite;
-  PdfLabelText(points[0].x + 5, points[0].y + 20 + kFlowDrop, size, text);
+  PdfLabelText(points[0].x + 5, points[0].y + 20 + kFlowDrop, size, text, flows);
   pdfFill_ = pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }

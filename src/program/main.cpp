@@ -5,7 +5,6 @@
 #include "platform/FontSetup.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxResponder.h"
-#include "flows/InstallFlows.h"
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
   FinishPendingSettingsWrites();
   LoadFontAliases();
   InstallMessageBoxResponder();
-  InstallMemberFlows();
   CappApp theApp;
   // The main window takes ownership of the member tree.
   if (!theApp.InitInstance(new CTreeList)) return 1;

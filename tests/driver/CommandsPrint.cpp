@@ -3,6 +3,7 @@
 
 #include "DriverCommand.h"
 #include "LayoutDumpPdf.h"
+#include "flows/MemberFlowServices.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 
@@ -54,7 +55,7 @@ void DrawSamplePage(CPrintRX& surface) {
   surface.FillQuad(quad);
   const POINT box[5] = {{480, 110}, {520, 110}, {520, 200}, {480, 200}, {480, 110}};
   surface.SetMainFontName(QStringLiteral("黑体"));
-  surface.PdfLabelBox(box, 80, QStringLiteral("世系"), 5);
+  surface.PdfLabelBox(box, 80, QStringLiteral("世系"), 5, MemberFlowServices());
   surface.SetMainFontName(QStringLiteral("宋体"));
 
   // Printer-face frames drawn on the PDF page, scaled from device units.

@@ -1,4 +1,5 @@
 #include "DrawRoutine.h"
+#include "flows/MemberFlowServices.h"
 
 // The cell columns and the portrait placement of the print surface.
 namespace {
@@ -30,7 +31,10 @@ DRAW_ROUTINE("DrawCellColumnNameSize", "iiiisiii", Cells(&CPrintRX::DrawCellColu
 DRAW_ROUTINE("DrawCellColumnStep", "iiiisiii", Cells(&CPrintRX::DrawCellColumnStep));
 DRAW_ROUTINE("DrawCellColumnHei", "iiiisiii", Cells(&CPrintRX::DrawCellColumnHei));
 DRAW_ROUTINE("DrawCellColumnSpace2", "iiiisiii", Cells(&CPrintRX::DrawCellColumnSpace2));
-DRAW_ROUTINE("DrawCellColumnPdf", "iiiisiii", Cells(&CPrintRX::DrawCellColumnPdf));
+DRAW_ROUTINE("DrawCellColumnPdf", "iiiisiii", [](DrawCall& c) {
+  c.surface.DrawCellColumnPdf(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5),
+                              c.Int(6), c.Int(7), MemberFlowServices());
+});
 DRAW_ROUTINE("DrawCellColumnMedium", "iiiisiii", Cells(&CPrintRX::DrawCellColumnMedium));
 DRAW_ROUTINE("DrawCellColumnCompact", "iiiisiii", Cells(&CPrintRX::DrawCellColumnCompact));
 DRAW_ROUTINE("DrawCellColumnBlack", "iiiisiii", Cells(&CPrintRX::DrawCellColumnBlack));

@@ -1,4 +1,5 @@
 #include "DrawRoutine.h"
+#include "flows/MemberFlowServices.h"
 
 // The vertical column routines of the print surface.
 namespace {
@@ -32,7 +33,11 @@ DRAW_ROUTINE("DrawVerticalTitle", "iiiisii", Columns(&CPrintRX::DrawVerticalTitl
 DRAW_ROUTINE("DrawVerticalTextTree", "iiiisii", Columns(&CPrintRX::DrawVerticalTextTree));
 DRAW_ROUTINE("DrawVerticalColumns", "iiiisii", Columns(&CPrintRX::DrawVerticalColumns));
 DRAW_ROUTINE("DrawVerticalColumnsSimple", "iiiisii", Columns(&CPrintRX::DrawVerticalColumnsSimple));
-DRAW_ROUTINE("DrawVerticalColumnsPhoto", "iiiisii", Columns(&CPrintRX::DrawVerticalColumnsPhoto));
+DRAW_ROUTINE("DrawVerticalColumnsPhoto", "iiiisii", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"),
+           c.surface.DrawVerticalColumnsPhoto(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),
+                                              c.Int(5), c.Int(6), MemberFlowServices()));
+});
 DRAW_ROUTINE("DrawVerticalColumnsPdf", "iiiisii", Columns(&CPrintRX::DrawVerticalColumnsPdf));
 DRAW_ROUTINE("DrawVerticalColumnsEp2", "iiiisii", Columns(&CPrintRX::DrawVerticalColumnsEp2));
 DRAW_ROUTINE("DrawVerticalColumnsNameSpacing", "iiiisii",

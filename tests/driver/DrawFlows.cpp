@@ -1,6 +1,5 @@
 #include "DrawRoutine.h"
 #include "FlowState.h"
-#include "flows/InstallFlows.h"
 #include "flows/MemberFlows.h"
 
 // The member-text flows, with the engine state of FlowState.h.
@@ -77,8 +76,5 @@ DRAW_ROUTINE("FlowVerticalTextFixedFontPadded", "iiiisiiiiiiiiiii", [](DrawCall&
   c.Result(QStringLiteral("overflow"), overflow ? 1 : 0);
   c.Result(QStringLiteral("remainder"), remainder);
 });
-
-// The surface's PDF column routines hand member texts to the flows.
-const bool flowsInstalled = (InstallMemberFlows(), true);
 
 }  // namespace

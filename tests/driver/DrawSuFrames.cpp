@@ -7,7 +7,7 @@
 // fish tails, but one on the lineage-index page, whose fold strip is boxed
 // only then.
 #include "DrawRoutine.h"
-#include "flows/FoldFlows.h"
+#include "flows/MemberFlowServices.h"
 #include "styles/su/SuFrameRenderer.h"
 
 namespace {
@@ -105,8 +105,7 @@ void DrawFrame(DrawCall& c) {
   page.pageNumberChinese = page.front ? QStringLiteral("三") : QStringLiteral("四");
   page.pageNumberNumerals = page.pageNumberChinese;
   const PageFrame frame = SuFrameOf(kind->second, v, page);
-  // Page numbers going up the fold strip are set with the upward fold flow.
-  DrawPageFrame(c.surface, frame, FrameFlows{&FlowVerticalTextFoldUpward});
+  DrawPageFrame(c.surface, frame, MemberFlowServices());
   c.Result(QStringLiteral("elements"), frame.Names().join(u','));
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
-#include "flows/InstallFlows.h"
+#include "flows/MemberFlowServices.h"
 #include "flows/OuFlows.h"
 #include "flows/PageIndexFlows.h"
 
@@ -144,12 +144,11 @@ TEST_F(IndexFlowPage, CharactersBeyondTheBasicPlaneAreOneGlyphEach) {
 
 namespace {
 
-// With the flows installed, the label boxes set their text with the Ou-style
-// PDF flow: a half-width glyph comes out turned, as in every Ou-style column.
+// Given the flows, the label boxes set their text with the Ou-style PDF flow:
+// a half-width glyph comes out turned, as in every Ou-style column.
 TEST_F(OuPdfPage, LabelBoxTextGoesThroughTheOuStylePdfFlow) {
-  InstallMemberFlows();
   const POINT box[] = {{100, 100}, {130, 100}, {130, 300}, {100, 300}};
-  rx().PdfLabelBox(box, 60, QStringLiteral("甲3"), 4);
+  rx().PdfLabelBox(box, 60, QStringLiteral("甲3"), 4, MemberFlowServices());
   const std::vector<RecordedCall> texts = Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].font.rotation, 0);

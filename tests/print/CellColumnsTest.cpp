@@ -1,4 +1,6 @@
 // The cell columns: one short column centred in a cell.
+#include <functional>
+
 #include "ColumnPages.h"
 #include "platform/MarkupData.h"
 
@@ -15,7 +17,7 @@ class CellColumns : public PrinterPage {
   }
 };
 
-using Member = void (CPrintRX::*)(int, int, int, int, QString, int, int, int);
+using Member = std::function<void(CPrintRX&, int, int, int, int, QString, int, int, int)>;
 
 }  // namespace
 
@@ -34,7 +36,11 @@ TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
       {"DrawCellColumnStep", &CPrintRX::DrawCellColumnStep, 943, 46, 20, 22, 700, "宋体"},
       {"DrawCellColumnHei", &CPrintRX::DrawCellColumnHei, 943, 30, 11, 22, 1000, "黑体"},
       {"DrawCellColumnSpace2", &CPrintRX::DrawCellColumnSpace2, 943, 23, 20, 22, 700, "宋体"},
-      {"DrawCellColumnPdf", &CPrintRX::DrawCellColumnPdf, 936, 20, 20, 22, 700, "宋体"},
+      {"DrawCellColumnPdf",
+       [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int cell) {
+         rx.DrawCellColumnPdf(x, y, step, count, text, w, h, cell, FlowServices{});
+       },
+       936, 20, 20, 22, 700, "宋体"},
       {"DrawCellColumnMedium", &CPrintRX::DrawCellColumnMedium, 936, 20, 20, 22, 500, "宋体"},
       {"DrawCellColumnCompact", &CPrintRX::DrawCellColumnCompact, 936, 25, 25, 27, 500, "宋体"},
       {"DrawCellColumnBlack", &CPrintRX::DrawCellColumnBlack, 936, 22, 22, 22, 1000, "宋体"},
@@ -45,7 +51,7 @@ TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
   };
   for (const Row& row : rows) {
     rs.Clear();
-    (rs.surface.*row.member)(100, 50, 20, 12, QStringLiteral("二十 世"), 10, 10, 30);
+    row.member(rs.surface, 100, 50, 20, 12, QStringLiteral("二十 世"), 10, 10, 30);
     const auto t = Texts();
     const double x0 = row.x0;
     ExpectPlaced(t,
@@ -137,14 +143,11 @@ TEST_F(CellColumns, TheContextGetsItsFontBackAndStaysTransparent) {
 
 class CellColumnsPdf : public PdfPage {};
 
+// DrawCellColumnPdf hands its text to the flow it is given (tests/flows).
 TEST_F(CellColumnsPdf, TheTwoMembersWithAPdfFormHandTheTextOn) {
   rs.Clear();
   rs.surface.DrawCellColumnLight(100, 50, 20, 12, QStringLiteral("孙文"), 50, 40, 30);
   ExpectPlaced(Texts(), {{"孙", {100, 792}}, {"文", {100, 782}}}, "light: the PDF columns");
-  rs.Clear();
-  rs.surface.DrawCellColumnPdf(100, 50, 20, 1, QStringLiteral("孙文"), 50, 40, 30);
-  // The whole column, 10 points right of x, however many glyphs a column holds.
-  ExpectPlaced(Texts(), {{"孙", {110, 784}}, {"文", {90, 784}}}, "pdf: the PDF flow");
   rs.Clear();
   rs.surface.DrawCellColumn(100, 50, 20, 12, QStringLiteral("孙"), 10, 10, 30);
   ASSERT_EQ(Texts().size(), 1u);

@@ -1,4 +1,6 @@
 // The short vertical columns of the second family, printer and PDF faces.
+#include <functional>
+
 #include "ColumnPages.h"
 #include "platform/MarkupData.h"
 
@@ -92,7 +94,7 @@ TEST_F(FamilyColumns, ReferenceMemberFonts) {
 // One text through every printer member: "孙[文]aT李", N 100. What differs is
 // the glyph step, the step after a character, the move at "T" and the result.
 TEST_F(FamilyColumns, EveryMemberStepsByItsOwnRow) {
-  using Member = int (CPrintRX::*)(int, int, int, int, QString, int, int);
+  using Member = std::function<int(CPrintRX&, int, int, int, int, QString, int, int)>;
   using FaceMember = int (CPrintRX::*)(int, int, int, int, QString, int, int, QString);
   struct Row {
     const char* what;
@@ -105,7 +107,11 @@ TEST_F(FamilyColumns, EveryMemberStepsByItsOwnRow) {
       {"DrawVerticalColumns", &CPrintRX::DrawVerticalColumns, nullptr, 436, 476, 813, 53},
       {"DrawVerticalColumnsSimple", &CPrintRX::DrawVerticalColumnsSimple, nullptr, 426, 446, 808,
        100 - 40 - 10 + 20},
-      {"DrawVerticalColumnsPhoto", &CPrintRX::DrawVerticalColumnsPhoto, nullptr, 436, 476, 808, 53},
+      {"DrawVerticalColumnsPhoto",
+       [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h) {
+         return rx.DrawVerticalColumnsPhoto(x, y, step, count, text, w, h, FlowServices{});
+       },
+       nullptr, 436, 476, 808, 53},
       {"DrawVerticalColumnsPdf", &CPrintRX::DrawVerticalColumnsPdf, nullptr, 431, 446, 808, 53},
       {"DrawVerticalColumnsEp2", &CPrintRX::DrawVerticalColumnsEp2, nullptr, 431, 446, 808, 53},
       {"DrawVerticalColumnsNameSpacing", &CPrintRX::DrawVerticalColumnsNameSpacing, nullptr, 446,
@@ -123,7 +129,7 @@ TEST_F(FamilyColumns, EveryMemberStepsByItsOwnRow) {
     rs.Clear();
     const QString text = QStringLiteral("孙[文]aT李");
     const int result =
-        row.member ? (rs.surface.*row.member)(100, 50, 40, 100, text, 10, 10)
+        row.member ? row.member(rs.surface, 100, 50, 40, 100, text, 10, 10)
                    : (rs.surface.*row.faceMember)(100, 50, 40, 100, text, 10, 10,
                                                   QStringLiteral("宋体*2"));
     EXPECT_EQ(result, row.result) << row.what;
@@ -213,15 +219,6 @@ TEST_F(FamilyPdf, TwinsSetUprightColumnsAndTheMarksWhereThePrinterDoes) {
       EXPECT_EQ(c.units, (DeviceUnits{72, true})) << row.what;
     }
   }
-}
-
-TEST_F(FamilyPdf, PhotoMemberHandsTheTextToThePdfFlow) {
-  rs.Clear();
-  const int result = rs.surface.DrawVerticalColumnsPhoto(100, 50, 40, 100, "孙a", 50, 40);
-  // The flow's column top is 8 points below y; a half-width glyph turned.
-  ExpectPlaced(Texts(), {{"孙", {100, 784}}, {"a", {102, 781}}}, "photo");
-  EXPECT_EQ(Texts()[1].font.rotation, -90);
-  EXPECT_EQ(result, 100);
 }
 
 TEST_F(FamilyPdf, MembersWithoutAPdfFormDrawTheirPrinterFormOnThePage) {

@@ -45,7 +45,7 @@ TEST_F(FramePage, DrawsElementsInListOrderWithTheirStrokes) {
       .Add("thin", FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15})
       .Add("tail", FrameFill{{{0, 100}, {50, 100}, {50, 128}, {0, 115}}})
       .Add("tail stroke", FrameLine{{0, 103}, {49, 103}, FrameLine::Stroke::White, 10});
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, FlowServices{});
 
   const std::vector<RecordedCall> lines = rs.Calls("line");
   ASSERT_EQ(lines.size(), 3u) << rs.Dump().toStdString();
@@ -86,7 +86,7 @@ TEST_F(FramePage, TextInItsOwnFaceLeavesTheFaceAsItWas) {
   FrameText t = Column("谱", 100, 100, 28);
   t.face = "黑体";
   f.Add("title", t);
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, FlowServices{});
   EXPECT_EQ(rs.Only("text").font.face, "黑体");
   EXPECT_EQ(rs.surface.mainFontName, "宋体");
 }
@@ -98,10 +98,10 @@ TEST_F(FramePage, GlyphsBackPutsTheRightEdgeAtX) {
   moved.glyphsBack = 1;
   moved.measureSize = 28;
   FrameText plain = Column("谱", 100 - g, 100, 28);
-  DrawPageFrame(rs.surface, PageFrame().Add("moved", moved));
+  DrawPageFrame(rs.surface, PageFrame().Add("moved", moved), FlowServices{});
   const QPointF movedAt = rs.Only("text").points.at(0);
   rs.Clear();
-  DrawPageFrame(rs.surface, PageFrame().Add("plain", plain));
+  DrawPageFrame(rs.surface, PageFrame().Add("plain", plain), FlowServices{});
   EXPECT_EQ(rs.Only("text").points.at(0), movedAt);
 }
 
@@ -112,7 +112,7 @@ TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
   ASSERT_GT(advance, 0);
   FrameText t = Column(rare, 100, 100, 28);
   t.limitY = 100 + 2 * advance + advance / 2;
-  DrawPageFrame(rs.surface, PageFrame().Add("title", t));
+  DrawPageFrame(rs.surface, PageFrame().Add("title", t), FlowServices{});
   EXPECT_EQ(DrawnText(), rare.left(4));
   for (const QChar c : DrawnText()) EXPECT_TRUE(c.isSurrogate());
 }
@@ -120,7 +120,7 @@ TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
 TEST_F(FramePage, ALimitAboveTheTextDrawsItWhole) {
   FrameText t = Column("族谱", 100, 300, 28);
   t.limitY = 200;
-  DrawPageFrame(rs.surface, PageFrame().Add("title", t));
+  DrawPageFrame(rs.surface, PageFrame().Add("title", t), FlowServices{});
   EXPECT_EQ(DrawnText(), "族谱");
 }
 
@@ -160,7 +160,7 @@ TEST(WaveRow, OnASurfaceWithoutResolutionDrawsNothing) {
   RecordedSurface rs{0};
   PageFrame f;
   f.Add("top waves", FrameWave{50, 20, 400, 50, 50, 800});
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, FlowServices{});
   EXPECT_TRUE(rs.Calls("text").empty());
 }
 
@@ -181,7 +181,7 @@ TEST(PdfFramePieces, DrawThroughThePdfFaceInListOrder) {
       .Add("tail stroke", FrameLine{{28, 303}, {59, 303}, FrameLine::Stroke::Pen, 10})
       .Add("tail black", FramePdfColour{false})
       .Add("rule", FrameLine{{68, 85}, {542, 85}, FrameLine::Stroke::Pen, 10});
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, FlowServices{});
 
   const std::vector<RecordedCall> lines = rs.Calls("polyline");
   ASSERT_FALSE(lines.empty()) << rs.Dump().toStdString();

@@ -212,7 +212,7 @@ TEST_F(PdfFace, FillsAndLabelBoxes) {
 
   rs.Clear();
   const POINT box[4] = {{100, 100}, {140, 100}, {140, 200}, {100, 200}};
-  surface().PdfLabelBox(box, 50, QStringLiteral("世 系"), 4);
+  surface().PdfLabelBox(box, 50, QStringLiteral("世 系"), 4, FlowServices{});
   polygon = Only(QStringLiteral("polygon"));
   EXPECT_EQ(polygon.pen->width, 7);
   EXPECT_EQ(polygon.pen->join, LineJoin::Round);
@@ -236,7 +236,7 @@ TEST_F(PdfFace, FillsAndLabelBoxes) {
   EXPECT_EQ(surface().PdfFillColor(), QColor(Qt::black));
 
   rs.Clear();
-  surface().PdfLabelRect(box, 50, QStringLiteral("谱"), 4);
+  surface().PdfLabelRect(box, 50, QStringLiteral("谱"), 4, FlowServices{});
   const RecordedCall rect = Only(QStringLiteral("rect"));
   EXPECT_EQ(rect.points, Pts({{100, 642}, {140, 742}}));
   EXPECT_EQ(rect.fill, QColor(Qt::black));

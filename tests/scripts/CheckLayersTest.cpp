@@ -45,6 +45,14 @@ const IncludeCase kCases[] = {
     {"styles/su/Up.cpp", "#include \"shell/CommandIds.h\"", "styles may not include shell"},
     {"shell/Up.cpp", "#include \"tree/TreeList.h\"", "shell may not include tree"},
     {"convert/Up.cpp", "#include \"store/Pinyin.h\"", "convert may not include store"},
+    // The walkers of text and the page kit stay below the styles, the chart and the settings.
+    {"flows/Walk.cpp", "#include \"print/PrintRX.h\"", ""},
+    {"pages/Kit.cpp", "#include \"booktext/BookText.h\"", ""},
+    {"flows/Style.cpp", "#include \"styles/su/SuBook.h\"", "flows may not include styles"},
+    {"flows/Chart.cpp", "#include \"chart/ChartLayout.h\"", "flows may not include chart"},
+    {"flows/Settings.cpp", "#include \"settings/PrintSettings.h\"", "flows may not include settings"},
+    {"pages/Settings.cpp", "#include \"settings/PrintSettings.h\"", "pages may not include settings"},
+    {"booktext/Chart.cpp", "#include \"chart/ChartLayout.h\"", "booktext may not include chart"},
     // Windows outside window folders.
     {"store/Window.cpp", "#include <QWidget>", "window headers only in app, tree, dialog/ and program/ folders"},
     {"shell/Window.h", "#include <QtWidgets/QLabel>", "window headers only in app, tree, dialog/ and program/ folders"},

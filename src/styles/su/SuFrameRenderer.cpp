@@ -1,6 +1,6 @@
 #include "styles/su/SuFrameRenderer.h"
 
-#include "flows/FoldFlows.h"
+#include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuPdfFrames.h"
@@ -66,9 +66,6 @@ PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage&
   return {};
 }
 
-// Page numbers going up the fold strip are set with the upward fold flow.
-const FrameFlows kSuFrameFlows{&FlowVerticalTextFoldUpward};
-
 SuFrameRenderer::SuFrameRenderer(SuFrameValues values, const CTreeListData& tree)
     : values_(std::move(values)), tree_(&tree) {}
 
@@ -81,12 +78,12 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   const SuFrameKind kind = SuFrameKindOf(v, head);
   if (head.frameOnly && kind != SuFrameKind::None) {
     const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
-    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), kSuFrameFlows);
+    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());
     return;
   }
   if (kind == SuFrameKind::None) {
     if (pdfBody) pdfBody(rx, head);
     return;
   }
-  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)), kSuFrameFlows);
+  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)), MemberFlowServices());
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "booktext/BookText.h"
+#include "flows/MemberFlowServices.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -84,6 +85,6 @@ void CSuOlderLineageChart::StartTitledDocument(SuOlderChartPosition& at) {
   rx_.StartDoc();
   rx_.StartPage();
   const QString range = SuLineageTitleRange(CBookText(tree_), at.blockStart);
-  DrawPageFrame(rx_, SuLineageTitleFrame(v_, at.frontTitle, at.title, range));
+  DrawPageFrame(rx_, SuLineageTitleFrame(v_, at.frontTitle, at.title, range), MemberFlowServices());
   at.frontTitle = !at.frontTitle;
 }

@@ -6,6 +6,7 @@
 #include "booktext/MarriageComposer.h"
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PageMaps.h"
+#include "flows/MemberFlowServices.h"
 #include "flows/OuFlows.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -301,7 +302,7 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
   const int boxBottom = top + WToI(c_.tree.m_strGeneHeight) + 15;
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
-  rx.PdfLabelBox(box, WToI(c_.tree.m_strGeneFontWidth), label, 6);
+  rx.PdfLabelBox(box, WToI(c_.tree.m_strGeneFontWidth), label, 6, MemberFlowServices());
   cursor = l + 5;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booktext/BookText.h"
+#include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuLayoutContext.h"
@@ -347,11 +348,11 @@ void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   // The PDF labels are set as composed, blanks included.
   for (int k = 0; k < 5; ++k) page.labels[size_t(k)] = words.FormatGenerationLabel(head.blockStart + k);
   if (head.frameOnly) {
-    DrawPageFrame(rx, head.front ? SuPdfFrameOnlyFrontFrame(v, page) : SuPdfFrameOnlyBackFrame(v, page));
+    DrawPageFrame(rx, head.front ? SuPdfFrameOnlyFrontFrame(v, page) : SuPdfFrameOnlyBackFrame(v, page), MemberFlowServices());
   } else {
     const SuPdfChoice choice = SuPdfChoiceOf(v, head);
     page.labelled = choice.labelled;
-    DrawPageFrame(rx, head.front ? SuPdfFrontFrame(v, page, choice.body) : SuPdfBackFrame(v, page, choice.body));
+    DrawPageFrame(rx, head.front ? SuPdfFrontFrame(v, page, choice.body) : SuPdfBackFrame(v, page, choice.body), MemberFlowServices());
   }
   if (progress) progress(SuPdfProgressText(page.pageNumber), page.pageNumber);
 }

@@ -5,6 +5,7 @@
 #include "../../booktext/MiniGenealogy.h"
 #include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
+#include "flows/MemberFlowServices.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuLayoutContext.h"
@@ -279,7 +280,7 @@ TEST(SuFrames, DrawnOnAPrinterPageInTheirOrder) {
   ASSERT_EQ(rs.surface.StartDoc(), 0);
   ASSERT_EQ(rs.surface.StartPage(), 0);
   rs.Clear();
-  DrawPageFrame(rs.surface, SuFrontFrame(Values(), Page(true)));
+  DrawPageFrame(rs.surface, SuFrontFrame(Values(), Page(true)), MemberFlowServices());
   const std::vector<RecordedCall> lines = rs.Calls("line");
   ASSERT_GE(lines.size(), 9u);
   // Fold line first, from (70, 39) to (70, 790) in device units.

@@ -8,6 +8,7 @@
 #include "../../booktext/MiniGenealogy.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "flows/MemberFlowServices.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLineageTitleFrames.h"
 #include "styles/su/SuOlderBackPages.h"
@@ -78,7 +79,7 @@ class SuPdfPages : public ::testing::Test {
 };
 
 TEST_F(SuPdfPages, TheFrontPageIsTwoOpenPolylinesWithAThreePointFoldLine) {
-  DrawPageFrame(rs.surface, SuPdfFrontFrame(v, page, SuPdfBody::Base));
+  DrawPageFrame(rs.surface, SuPdfFrontFrame(v, page, SuPdfBody::Base), MemberFlowServices());
   // The outer frame (4 points) and the inner one (2 points), open at LEFT.
   EXPECT_EQ(PolylineDown(0), Pts({{30, 29}, {550, 29}, {550, 800}, {30, 800}}));
   EXPECT_EQ(rs.Calls(QStringLiteral("polyline")).at(0).pen->width, 4);
@@ -148,7 +149,7 @@ TEST_F(SuPdfPages, EachBodyPlacesItsPiecesWhereItsLayoutsWantThem) {
 
 TEST_F(SuPdfPages, TheBackPageMirrorsTheFoldBandAndOpensAtTheFold) {
   const PageFrame f = SuPdfBackFrame(v, page, SuPdfBody::Base);
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, MemberFlowServices());
   EXPECT_EQ(PolylineDown(0), Pts({{560, 29}, {40, 29}, {40, 800}, {560, 800}}));
   EXPECT_EQ(PolylineDown(1), Pts({{560, 37}, {48, 37}, {48, 792}, {560, 792}}));
   EXPECT_EQ(f.Get<FrameLabelBox>(QStringLiteral("label box 1"))->points[0].x, 560 - 70);
@@ -218,7 +219,7 @@ TEST_F(SuPdfPages, ALongBookTitleIsWrittenWhole) {
   v.bookTitle = QString(40, QChar(0x8C31));  // 40 x 谱: 120 bytes of UTF-8
   PageFrame f;
   f.Add(QStringLiteral("book title"), *SuPdfFrontFrame(v, page, SuPdfBody::Base).Get<FrameText>(QStringLiteral("book title")));
-  DrawPageFrame(rs.surface, f);
+  DrawPageFrame(rs.surface, f, MemberFlowServices());
   QString drawn;
   for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) drawn += c.text;
   EXPECT_EQ(drawn.count(QChar(0x8C31)), 40);

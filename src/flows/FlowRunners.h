@@ -1,0 +1,17 @@
+#pragma once
+#include "flows/FlowEngine.h"
+#include "flows/RunFlow.h"
+
+// The flows RunFlow runs besides the described ones. For RunFlow only; call
+// RunFlow.
+FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args);
+FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args);
+// The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
+FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
+// The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.
+FlowOutcome RunOuFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+// The index flows' printer forms, FlowId::Index to FlowId::BoxedOu.
+FlowOutcome RunIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+FlowOutcome RunBoxedIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+// The upward fold flow's printer form.
+FlowOutcome RunUpwardFlow(CPrintRX& rx, const FlowArgs& args);

@@ -1,0 +1,178 @@
+#include "flows/RunFlow.h"
+
+#include <array>
+
+#include "flows/FlowRunners.h"
+#include "flows/MemberFlowDescriptions.h"
+#include "flows/PdfFlowFace.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+// What a member flow does in PDF mode.
+enum class PdfForm {
+  None,        // its printer form, on the PDF page too
+  First,       // the first PDF twin
+  FirstLevel,  // the first PDF twin, every column level with the first
+  Second,      // the second PDF twin
+  Third,       // the third PDF twin
+};
+
+struct MemberFlow {
+  FlowId id;
+  const FlowDescription& (*printer)();  // null: the PDF form in either mode
+  PdfForm pdf;
+};
+
+// One row per member flow, in FlowId order.
+constexpr MemberFlow kMemberFlows[] = {
+    {FlowId::VerticalText, &member_flows::VerticalText, PdfForm::First},
+    {FlowId::NoPhoto, &member_flows::NoPhoto, PdfForm::First},
+    // The simple frame sets its columns 15 points below a band rule. The
+    // first twin begins each later column 25 points above the first one,
+    // which would put those columns on the rule; in PDF this flow begins
+    // every column level with the first, as its printer form begins every
+    // column at the column top.
+    {FlowId::FixedFont, &member_flows::FixedFont, PdfForm::FirstLevel},
+    {FlowId::OuStyle, &member_flows::OuStyle, PdfForm::First},
+    {FlowId::NamePrefix, &member_flows::NamePrefix, PdfForm::First},
+    {FlowId::Arrows, &member_flows::Arrows, PdfForm::None},
+    {FlowId::BesidePhoto, &member_flows::BesidePhoto, PdfForm::First},
+    {FlowId::BesidePhotoAligned, &member_flows::BesidePhotoAligned, PdfForm::First},
+    {FlowId::NoPhotoAligned, &member_flows::NoPhotoAligned, PdfForm::First},
+    {FlowId::CarriedColumn, &member_flows::CarriedColumn, PdfForm::Second},
+    {FlowId::CarriedColumnAligned, &member_flows::CarriedColumnAligned, PdfForm::Second},
+    {FlowId::WideStep, &member_flows::WideStep, PdfForm::First},
+    {FlowId::WideStepFixedFont, &member_flows::WideStepFixedFont, PdfForm::First},
+    {FlowId::WideStepNoPdf, &member_flows::WideStepNoPdf, PdfForm::None},
+    {FlowId::FixedFontRedBold, &member_flows::FixedFontRedBold, PdfForm::First},
+    {FlowId::Wide, &member_flows::Wide, PdfForm::First},
+    {FlowId::SimSun, &member_flows::SimSun, PdfForm::First},
+    {FlowId::FixedFontPadded, &member_flows::FixedFontPadded, PdfForm::First},
+    {FlowId::Short, &member_flows::Short, PdfForm::First},
+    {FlowId::FoldOptional, nullptr, PdfForm::None},
+    {FlowId::Pdf, nullptr, PdfForm::First},
+    {FlowId::Pdf2, nullptr, PdfForm::Second},
+    {FlowId::Pdf3, nullptr, PdfForm::Third},
+};
+
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < std::size(kMemberFlows); ++i)
+    if (static_cast<std::size_t>(kMemberFlows[i].id) != i) return false;
+  return true;
+}
+static_assert(InIdOrder(), "kMemberFlows lists the member flows in FlowId order");
+
+// The PDF twins' descriptions, built once.
+const FlowDescription& TwinDescription(PdfForm form) {
+  static const std::array<FlowDescription, 4> twins = [] {
+    FlowDescription level = PdfTwinDescription(PdfTwin::First);
+    const ColumnLift none{ColumnLift::Fixed, false, 0};
+    level.starts = ColumnStarts{none, none, none, none};
+    return std::array<FlowDescription, 4>{PdfTwinDescription(PdfTwin::First), level,
+                                          PdfTwinDescription(PdfTwin::Second),
+                                          PdfTwinDescription(PdfTwin::Third)};
+  }();
+  return twins[static_cast<std::size_t>(form) - 1];
+}
+
+PdfTwin TwinOf(PdfForm form) {
+  switch (form) {
+    case PdfForm::Second:
+      return PdfTwin::Second;
+    case PdfForm::Third:
+      return PdfTwin::Third;
+    default:
+      return PdfTwin::First;
+  }
+}
+
+FlowOutcome RunMember(CPrintRX& rx, const MemberFlow& flow, FlowArgs args) {
+  if (flow.id == FlowId::FoldOptional)
+    return RunPrinterFlow(
+        rx, member_flows::FoldOptional(args.bandTest == 1, args.pullUpSwitch == 0, args.foldWidth),
+        std::move(args));
+  if (!flow.printer || (rx.outputMode == 1 && flow.pdf != PdfForm::None))
+    return RunPdfFlow(rx, TwinOf(flow.pdf), TwinDescription(flow.pdf), std::move(args));
+  args.floor = rx.columnFloor;
+  return RunPrinterFlow(rx, flow.printer(), std::move(args));
+}
+
+}  // namespace
+
+FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
+  switch (id) {
+    case FlowId::Counted:
+      return RunCountedFlow(rx, false, args);
+    case FlowId::CountedMarkup:
+      return RunCountedFlow(rx, true, args);
+    case FlowId::OuPdf:
+      return RunOuPdfFlow(rx, args);
+    case FlowId::FoldMetrics:
+    case FlowId::FoldPdf:
+    case FlowId::FoldUpward:
+    case FlowId::FoldMember:
+    case FlowId::FoldMemberBesidePhoto:
+    case FlowId::FoldFixedFont:
+    case FlowId::FoldWideStep:
+    case FlowId::FoldRedBold:
+    case FlowId::FoldCrossRef:
+    case FlowId::FoldCarry:
+    case FlowId::FoldExtra:
+    case FlowId::Boxed:
+    case FlowId::Boxed2:
+    case FlowId::BoxedMetrics:
+      return RunFoldFlow(rx, id, std::move(args));
+    case FlowId::Ou:
+    case FlowId::OuSmall:
+    case FlowId::OuFold:
+    case FlowId::OuPlain2:
+    case FlowId::OuPlainFixed:
+    case FlowId::OuPlain:
+    case FlowId::Ou2Plain:
+    case FlowId::Ou2:
+    case FlowId::Ou2Alt:
+    case FlowId::OuFixedFont:
+      if (rx.outputMode == 1 && (id == FlowId::Ou || id == FlowId::OuSmall ||
+                                 id == FlowId::OuPlain2 || id == FlowId::OuPlain))
+        return RunOuPdfFlow(rx, args);
+      return RunOuFlow(rx, id, args);
+    case FlowId::Index:
+    case FlowId::IndexPos:
+      if (rx.outputMode == 1) return RunOuPdfFlow(rx, args);
+      return RunIndexFlow(rx, id, args);
+    case FlowId::IndexLines:
+      return RunIndexFlow(rx, id, args);
+    case FlowId::IndexBoxed:
+    case FlowId::IndexBoxed2:
+    case FlowId::BoxedOu:
+      return RunBoxedIndexFlow(rx, id, args);
+    case FlowId::Short: {
+      // No limit: the text is set whole, however many columns it takes.
+      constexpr int kNoLimit = -(1 << 24);
+      args.limitX = kNoLimit;
+      FlowOutcome out = RunMember(rx, kMemberFlows[static_cast<std::size_t>(id)], std::move(args));
+      out.result -= rx.memberSpacing;
+      return out;
+    }
+    default:
+      break;
+  }
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kMemberFlows)) return FlowOutcome{};
+  return RunMember(rx, kMemberFlows[row], std::move(args));
+}
+
+int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder) {
+  if (out.refused) return 0;
+  if (overflow) *overflow = out.stopped();
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
+int OutputsUnlessRefused(const FlowOutcome& out, int* code, QString* remainder) {
+  if (out.refused) return 0;
+  if (code) *code = out.code;
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include "flows/FlowEngine.h"
+
+// The one way to run a flow: by its name, with its arguments in a FlowArgs.
+// The positional entries (MemberFlows.h, CountedFlows.h, OuFlows.h) are thin
+// entries over RunFlow that unpack what it hands back.
+enum class FlowId {
+  // The member flows of MemberFlows.h.
+  VerticalText,
+  NoPhoto,
+  FixedFont,
+  OuStyle,
+  NamePrefix,
+  Arrows,
+  BesidePhoto,
+  BesidePhotoAligned,
+  NoPhotoAligned,
+  CarriedColumn,
+  CarriedColumnAligned,
+  WideStep,
+  WideStepFixedFont,
+  WideStepNoPdf,
+  FixedFontRedBold,
+  Wide,
+  SimSun,
+  FixedFontPadded,
+  // Never stops: no limit, and the result less the member spacing.
+  Short,
+  // Reads foldWidth, bandTest and pullUpSwitch; no PDF form.
+  FoldOptional,
+  // The PDF twins, in either mode.
+  Pdf,
+  Pdf2,
+  Pdf3,
+  // The fold-shape flows (FoldFlows.h): read foldWidth and flag; the boxed
+  // ones pitch, limitMargin and bandExtension too.
+  FoldMetrics,
+  FoldPdf,
+  FoldUpward,
+  FoldMember,
+  FoldMemberBesidePhoto,
+  FoldFixedFont,
+  FoldWideStep,
+  FoldRedBold,
+  FoldCrossRef,
+  FoldCarry,  // hands back what it read and whether it stopped in a red run
+  FoldExtra,  // hands back what it read
+  Boxed,
+  Boxed2,
+  BoxedMetrics,
+  // The counted flows (CountedFlows.h): read and hand back the column slot.
+  Counted,
+  CountedMarkup,
+  // The Ou-style PDF flow, in either mode.
+  OuPdf,
+  // The Ou-style printer flows (OuFlows.h); those with a PDF form hand over
+  // to OuPdf in PDF mode.
+  Ou,
+  OuSmall,
+  OuFold,        // reads foldWidth
+  OuPlain2,      // reads growColumn
+  OuPlainFixed,  // reads growColumn and figureHeight
+  OuPlain,       // reads growColumn, figureChars and figureHeight
+  Ou2Plain,      // reads growColumn, figureChars, figureHeight and pageWidth
+  Ou2,           // reads pageWidth
+  Ou2Alt,        // reads pageWidth
+  OuFixedFont,
+  // The index flows (PageIndexFlows.h); Index and IndexPos hand over to
+  // OuPdf in PDF mode, the others draw their printer form.
+  Index,           // reads separator, sepTop, sepBottom
+  IndexLines,      // reads leftX (x the right edge) and the separator
+  IndexPos,        // reads switchCount, perColumnAfter, topAfter; hands back endY
+  IndexBoxed,      // reads foldWidth and the separator
+  IndexBoxed2,     // reads leftX, leafMargin and the separator as the rule
+  BoxedOu,         // reads foldWidth and pitch; columnStep is the unit
+};
+
+// Runs the flow on the open page of `rx`. A text over the length limit is
+// reported and comes back refused, nothing drawn.
+FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
+
+// For the positional entries whose refused text leaves the outputs as they
+// were: writes the overflow flag (or code) and the remainder unless `out` was
+// refused, and gives the result (0 when refused).
+int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder);
+int OutputsUnlessRefused(const FlowOutcome& out, int* code, QString* remainder);

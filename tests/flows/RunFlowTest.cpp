@@ -1,0 +1,77 @@
+// RunFlow, the one way to run a flow by name: which form each flow draws in
+// PDF mode, and how a text over the length limit comes back.
+#include "FlowTestSupport.h"
+#include "flows/RunFlow.h"
+#include "print/MarkupRules.h"
+
+namespace {
+
+using RunFlowPdf = PdfFlowPage;
+using RunFlowPrinter = FlowPage;
+
+struct FlowCase {
+  const char* what;
+  FlowId id;
+  bool pdfForm;      // in PDF mode: points, y up; otherwise the printer form's device units
+  bool lengthLimit;  // on the printer a text over the limit is refused
+};
+
+const FlowCase kFlows[] = {
+    {"VerticalText", FlowId::VerticalText, true, true},
+    {"NoPhoto", FlowId::NoPhoto, true, true},
+    {"FixedFont", FlowId::FixedFont, true, true},
+    {"Arrows", FlowId::Arrows, false, true},
+    {"CarriedColumn", FlowId::CarriedColumn, true, true},
+    {"WideStepNoPdf", FlowId::WideStepNoPdf, false, true},
+    {"SimSun", FlowId::SimSun, true, true},
+    {"FoldOptional", FlowId::FoldOptional, false, true},
+    {"Pdf3", FlowId::Pdf3, true, true},
+    {"FoldMetrics", FlowId::FoldMetrics, true, true},
+    {"FoldUpward", FlowId::FoldUpward, true, false},
+    {"FoldWideStep", FlowId::FoldWideStep, false, true},
+    {"FoldCarry", FlowId::FoldCarry, true, true},
+    {"Boxed", FlowId::Boxed, false, true},
+    {"Counted", FlowId::Counted, false, true},
+    {"OuPdf", FlowId::OuPdf, true, true},
+    {"Ou", FlowId::Ou, true, true},
+    {"OuFold", FlowId::OuFold, false, true},
+    {"Ou2", FlowId::Ou2, false, true},
+    {"OuFixedFont", FlowId::OuFixedFont, false, true},
+    {"Index", FlowId::Index, true, false},  // on the printer a text of any length
+    {"IndexBoxed", FlowId::IndexBoxed, false, false},
+    {"BoxedOu", FlowId::BoxedOu, false, true},
+};
+
+FlowArgs Args(QString text) {
+  FlowArgs args{100, 50, 40, 10, std::move(text), 30, 30, 0};
+  args.foldWidth = 40;
+  args.pageWidth = 800;
+  args.pitch = 300;
+  return args;
+}
+
+}  // namespace
+
+TEST_F(RunFlowPdf, EachFlowDrawsItsOwnFormOnAPdfPage) {
+  for (const FlowCase& c : kFlows) {
+    rs.Clear();
+    RunFlow(rx(), c.id, Args(QStringLiteral("孙")));
+    const std::vector<RecordedCall> texts = Texts();
+    ASSERT_FALSE(texts.empty()) << c.what;
+    EXPECT_EQ(texts[0].units, c.pdfForm ? (DeviceUnits{72, true}) : (DeviceUnits{600, false}))
+        << c.what;
+  }
+}
+
+TEST_F(RunFlowPrinter, ATextOverTheLimitIsRefusedAndDrawsNothing) {
+  const QString tooLong(kMarkupTextLimit + 1, QChar(u'孙'));
+  for (const FlowCase& c : kFlows) {
+    if (!c.lengthLimit) continue;
+    rs.Clear();
+    const FlowOutcome out = RunFlow(rx(), c.id, Args(tooLong));
+    EXPECT_TRUE(out.refused) << c.what;
+    EXPECT_TRUE(out.remainder.isEmpty()) << c.what;
+    EXPECT_TRUE(Texts().empty()) << c.what;
+  }
+  EXPECT_FALSE(messages.shown().empty());
+}
