@@ -8,7 +8,6 @@
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/SuOutputTemplate.h"
-#include "styles/su/dialog/SuOutputTips.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ CDialogPrint_su::CDialogPrint_su(QWidget* parent) : CFeatureDialog(SuOutputTempl
 
 bool CDialogPrint_su::OnInitDialog() {
   SetBackgroundColour(QColor(248, 214, 163));
-  InstallSuOutputTips(*this);
+  InstallFormTips(*this, SuFormTable());
   FillSideBoxes(*this, SuFormTable());
   LoadControls();
   ArrangeForMode(m_settings.printMode);
