@@ -130,15 +130,11 @@ bool ChartForm::ApplyPreset(int index, const QString& name) {
   }
   const std::optional<StoredPreset> preset = family_.Load(name);
   if (!preset) return false;
-  family_.ApplyValues(*preset, values_);
+  family_.ApplyStored(*preset, values_);
   return true;
 }
 
-StoredPreset ChartForm::PresetOfForm() const {
-  StoredPreset preset;
-  preset.values = family_.ValuesOf(values_);
-  return preset;
-}
+StoredPreset ChartForm::PresetOfForm() const { return family_.PresetOf(values_); }
 
 bool ChartForm::AddPreset(const QString& name) {
   // The fields first, then the name (the family checks it as it stores).

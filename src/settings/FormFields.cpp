@@ -2,6 +2,8 @@
 
 #include <list>
 
+#include "platform/NumberParse.h"
+
 const FormField* FormTable::FindId(int id) const {
   for (const FormField& f : controls)
     if (f.id == id) return &f;
@@ -58,4 +60,56 @@ const char* KeptText(const QString& text) {
   static std::list<QByteArray> kept;
   kept.push_back(text.toUtf8());
   return kept.back().constData();
+}
+
+namespace {
+
+const FormRow* RowFor(std::span<const FormRow> rows, const PresetKeyRow& stored) {
+  for (const FormRow& row : rows)
+    if ((row.kind == FormRowKind::Field || row.listnum == 0) && stored.name == QString::fromUtf8(row.name))
+      return &row;
+  const int number = WToI(stored.listnum);
+  for (const FormRow& row : rows)
+    if (row.kind != FormRowKind::Field && row.listnum != 0 && row.listnum == number) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+QList<PresetKeyRow> RowsOfForm(std::span<const FormRow> rows, const PrintSettingsForm& form) {
+  QList<PresetKeyRow> kept;
+  for (const FormRow& row : rows) {
+    const QString name = QString::fromUtf8(row.name);
+    if (row.kind != FormRowKind::Field) {
+      kept.append({name, row.listnum ? QString::number(row.listnum) : QString(), form.Text(row.control),
+                   QString::fromLatin1(row.tab)});
+      continue;
+    }
+    const QString order = form.Text(row.control);
+    if (order.isEmpty()) continue;
+    kept.append({name, row.orderAsNumber ? QString::number(WToI(order)) : order,
+                 row.separatorKept ? form.Text(row.separator) : QString(),
+                 form.Checked(row.lineBreak) ? QStringLiteral("1") : QStringLiteral("0")});
+  }
+  return kept;
+}
+
+void ApplyRowsToForm(std::span<const FormRow> rows, const QList<PresetKeyRow>& stored, PrintSettingsForm& form) {
+  for (const FormRow& row : rows)
+    if (row.kind == FormRowKind::Field) form.SetText(row.control, {});
+  for (const PresetKeyRow& s : stored) {
+    const FormRow* row = RowFor(rows, s);
+    if (!row) continue;
+    switch (row->kind) {
+      case FormRowKind::Field:
+        form.SetText(row->control, s.listnum);
+        form.SetText(row->separator, s.inter);
+        if (s.tab == QLatin1String("1")) form.SetChecked(row->lineBreak, true);
+        break;
+      case FormRowKind::Text:
+        form.SetText(row->control, s.inter.isEmpty() && row->whenEmpty ? QString::fromUtf8(row->whenEmpty) : s.inter);
+        break;
+      case FormRowKind::Font: form.SelectFont(row->control, s.inter); break;
+    }
+  }
 }

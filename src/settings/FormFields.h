@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 #include "settings/PrintSettingsForm.h"
@@ -58,6 +60,45 @@ struct FormPresetCommands {
   int remove;
 };
 
+// A row a form keeps in infocfg beside its values (the print
+// configuration's field, mark, label and font rows), as stored.
+struct PresetKeyRow {
+  QString name;
+  QString listnum;  // empty: NULL
+  QString inter;
+  QString tab;
+};
+
+enum class FormRowKind {
+  Field,  // a printed field: listnum its order (no order: no row), inter its
+          // separator, tab "1" when a line break follows it
+  Text,   // inter: the edit's text
+  Font,   // inter: the face of the font box
+};
+
+// How a form's control is kept as such a row. A stored row goes back to the
+// field or numberless row of its name, else to the row of its number.
+struct FormRow {
+  const char* name;  // UTF-8
+  FormRowKind kind;
+  int control;       // Field: the order edit
+  int listnum = 0;   // Text, Font: the row's number; 0: none (NULL)
+  const char* tab = "0";
+  int separator = 0;  // Field: the separator edit
+  int lineBreak = 0;  // Field: the line-break box
+  bool separatorKept = true;        // Field: false writes no separator
+  bool orderAsNumber = false;       // Field: the order kept as its number, not as typed
+  const char* whenEmpty = nullptr;  // Text: shown when the row holds nothing (UTF-8)
+};
+
+// The form's rows, in the list's order.
+QList<PresetKeyRow> RowsOfForm(std::span<const FormRow> rows, const PrintSettingsForm& form);
+// Puts stored rows into their controls, in their order; the field orders
+// are emptied first, so a field the rows lack stays unprinted. Rows the list
+// does not know are passed over.
+void ApplyRowsToForm(std::span<const FormRow> rows, const QList<PresetKeyRow>& stored,
+                     PrintSettingsForm& form);
+
 struct FormTable {
   QString tab;               // the presets' infocfg tab
   QString section;           // the key.ini section of a keyed control naming none
@@ -67,6 +108,8 @@ struct FormTable {
   std::vector<FormPresetValue> builtIn;    // in the order they are applied
   FormPresetCommands commands{};
   bool storesEmptyTexts = true;  // false: an empty edit is left out of a preset
+  std::vector<FormRow> savedRows = {};      // the rows the form is saved as
+  std::vector<FormRow> presetKeyRows = {};  // the rows a preset keeps beside its values
 
   const FormField* FindId(int id) const;
   // A control by its label, its key or SECTION.KEY (a label shared by an

@@ -153,6 +153,15 @@ QList<PresetValue> PrintPresetFamily::ValuesOf(const PrintSettingsForm& form) co
   return values;
 }
 
+void PrintPresetFamily::ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const {
+  ApplyValues(preset, form);
+  ApplyRowsToForm(form_.presetKeyRows, preset.keyRows, form);
+}
+
+StoredPreset PrintPresetFamily::PresetOf(const PrintSettingsForm& form) const {
+  return {ValuesOf(form), RowsOfForm(form_.presetKeyRows, form)};
+}
+
 bool ConfirmApplyPreset() {
   return ShowMessage(QStringLiteral("默认参数设置？"), QStringLiteral("参数设置"),
                      MessageIcon::Question, MessageButtons::OkCancel) != IDCANCEL;

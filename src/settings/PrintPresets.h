@@ -26,13 +26,6 @@ struct PresetValue {
   QString value;
 };
 
-struct PresetKeyRow {
-  QString name;
-  QString listnum;  // empty: NULL
-  QString inter;
-  QString tab;
-};
-
 struct StoredPreset {
   QList<PresetValue> values;
   QList<PresetKeyRow> keyRows;
@@ -77,6 +70,11 @@ class PrintPresetFamily {
   void ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const;
   // The value rows a preset keeps of the form, in the table's order.
   QList<PresetValue> ValuesOf(const PrintSettingsForm& form) const;
+  // A stored preset into the form: its value rows, then its key rows as the
+  // table keeps them.
+  void ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const;
+  // What a preset keeps of the form: its value rows and key rows.
+  StoredPreset PresetOf(const PrintSettingsForm& form) const;
 
  private:
   QString KeyOf(const QString& name) const { return name + keySuffix_; }

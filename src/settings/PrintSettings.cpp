@@ -20,26 +20,6 @@ namespace {
 
 const QString kFieldRows = QStringLiteral("normal");
 const QString kKeyIni = QStringLiteral(".\\key.ini");
-constexpr int kGenerationWordRow = 117;
-
-void ApplyStoredRow(const QString& name, const QString& listnum, const QString& inter,
-                    const QString& tab, PrintSettingsForm& form) {
-  if (const PrintFieldControls* field = FindPrintField(name)) {
-    form.SetText(field->order, listnum);
-    form.SetText(field->separator, inter);
-    if (tab == QLatin1String("1")) form.SetChecked(field->lineBreak, true);
-    return;
-  }
-  const int number = WToI(listnum);
-  for (const PrintLabelControl& label : PrintLabelControlTable()) {
-    if (label.listnum != number) continue;
-    const bool generationWord = number == kGenerationWordRow && inter.isEmpty();
-    form.SetText(label.edit, generationWord ? QStringLiteral("世") : inter);
-    return;
-  }
-  for (const PrintFontControl& font : PrintFontControlTable())
-    if (font.listnum == number) form.SelectFont(font.combo, inter);
-}
 
 QString KeyValue(const PrintKeyControl& key, const PrintSettingsForm& form) {
   if (key.kind == PrintKeyControlKind::Switch)
@@ -66,13 +46,14 @@ bool IsWholeNumberEntry(const QString& text) {
 }  // namespace
 
 void LoadPrintSettings(PrintSettingsForm& form) {
+  QList<PresetKeyRow> rows;
   ForEachRow(
       "select name, listnum, inter, tab from infocfg where bname=? and cfgname is null order by "
       "listnum ",
       {kFieldRows}, [&](CQXDataBase& db) {
-        ApplyStoredRow(db.GetString("name"), db.GetString("listnum"), db.GetString("inter"),
-                       db.GetString("tab"), form);
+        rows.append({db.GetString("name"), db.GetString("listnum"), db.GetString("inter"), db.GetString("tab")});
       });
+  ApplyRowsToForm(PrintConfigFormTable().savedRows, rows, form);
   for (const PrintKeyControl& key : PrintKeyControlTable()) {
     if (!key.read) continue;
     const QString value = IniFile::GetString(QLatin1String(key.section), QLatin1String(key.key),
@@ -102,23 +83,9 @@ QString FirstInvalidEntry(const PrintSettingsForm& form) {
 bool WritePrintFieldRows(CTransaction& tx, const PrintSettingsForm& form) {
   if (!tx.Exec("delete from infocfg where bname=? and cfgname is null ", {kFieldRows}))
     return false;
-  for (const PrintFieldControls& field : PrintFieldControlTable()) {
-    const QString order = form.Text(field.order);
-    if (order.isEmpty()) continue;
-    const bool spouse = QLatin1String(field.key) == QLatin1String("wife");
+  for (const PresetKeyRow& row : RowsOfForm(PrintConfigFormTable().savedRows, form)) {
     if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,? )",
-                 {field.key, WToI(order), spouse ? QString() : form.Text(field.separator),
-                  kFieldRows, form.Checked(field.lineBreak) ? "1" : "0"}))
-      return false;
-  }
-  for (const PrintLabelControl& label : PrintLabelControlTable()) {
-    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
-                 {label.name, label.listnum, form.Text(label.edit), kFieldRows}))
-      return false;
-  }
-  for (const PrintFontControl& font : PrintFontControlTable()) {
-    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
-                 {font.name, font.listnum, form.Text(font.combo), kFieldRows}))
+                 {row.name, row.listnum, row.inter, kFieldRows, row.tab}))
       return false;
   }
   return true;

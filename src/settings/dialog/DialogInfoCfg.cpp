@@ -12,7 +12,6 @@
 #include "settings/dialog/FormWidgets.h"
 #include "settings/dialog/PresetList.h"
 #include "settings/dialog/PrintConfigTemplate.h"
-#include "settings/dialog/PrintConfigTips.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -29,7 +28,7 @@ bool CDialogInfoCfg::OnInitDialog() {
   SetBackgroundColour(QColor(248, 214, 163));
   const QStringList faces = m_pTreeList ? m_pTreeList->LoadFontChoices() : QStringList();
   FillFontBoxes(*this, PrintConfigFormTable(), faces, FontEntry::ChosenOrTyped);
-  InstallPrintConfigTips(*this);
+  InstallFormTips(*this, PrintConfigFormTable());
   auto* charset = Item<QComboBox>(kCharsetCombo);
   charset->setEditable(true);
   for (const char* name : kCharsets) charset->addItem(QString::fromLatin1(name));

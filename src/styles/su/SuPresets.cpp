@@ -258,7 +258,7 @@ void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
 }
 
 void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
-  SuPresetFamily().ApplyValues(preset, s.form);
+  SuPresetFamily().ApplyStored(preset, s.form);
 }
 
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
@@ -272,8 +272,4 @@ bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) 
   return true;
 }
 
-StoredPreset SuPresetOf(const SuOutputSettings& s) {
-  StoredPreset preset;
-  preset.values = SuPresetFamily().ValuesOf(s.form);
-  return preset;
-}
+StoredPreset SuPresetOf(const SuOutputSettings& s) { return SuPresetFamily().PresetOf(s.form); }
