@@ -41,6 +41,10 @@ QStringList FormTable::Faults() const {
     if (!FindId(v.control)) faults << QStringLiteral("built-in value for no control %1").arg(v.control);
   for (const FormPresetRow& r : presetRows)
     if (!FindId(r.control)) faults << QStringLiteral("preset row %1 for no control").arg(QString::fromUtf8(r.row));
+  for (const auto& rows : {savedRows, presetKeyRows})
+    for (const FormRow& r : rows)
+      for (int id : {r.control, r.separator, r.lineBreak})
+        if (id && !FindId(id)) faults << QStringLiteral("row %1 for no control %2").arg(QString::fromUtf8(r.name)).arg(id);
   for (const FormField& f : controls)
     if (Find(OutsideName(f)) != &f) faults << QStringLiteral("%1 finds another control").arg(OutsideName(f));
   return faults;

@@ -121,7 +121,7 @@ struct FormTable {
   // finds it, else SECTION.KEY (a label shared with an edit), else its label.
   QString OutsideName(const FormField& field) const;
   // What would make the table act on nothing or on the wrong control: a
-  // built-in value or preset row naming no control, a field its outside
+  // built-in value, preset row or kept row naming no control, a field its outside
   // name does not find. Empty for a sound table.
   QStringList Faults() const;
 };

@@ -6,11 +6,17 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "FormTableCheck.h"
 #include "platform/dialog/TemplateControls.h"
 #include "platform/dialog/TemplateDialog.h"
+#include "settings/ChartFormLayouts.h"
 #include "settings/FormFields.h"
+#include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettingsForm.h"
+#include "settings/dialog/DialogGene2.h"
+#include "settings/dialog/DialogGenePrint.h"
 #include "settings/dialog/FormWidgets.h"
+#include "settings/dialog/PrintConfigTemplate.h"
 
 namespace {
 
@@ -114,6 +120,24 @@ TEST_F(FormWidgetsTest, TipsComeFromTheTable) {
   EXPECT_EQ(dialog.GetDlgItem(kEdit)->toolTip(), QStringLiteral("宽度说明"));
   EXPECT_EQ(dialog.GetDlgItem(kSide)->toolTip(), QStringLiteral("左右"));
   EXPECT_EQ(dialog.GetDlgItem(kCheck)->toolTip(), QString());
+}
+
+// The print dialogs' windows and tables describe the same controls, so the
+// binder shows, reads and saves every one of them.
+TEST(FormWidgetsTables, EachPrintDialogsTableDescribesItsWindow) {
+  const struct {
+    const char* dialog;
+    DialogTemplate window;
+    const FormTable& table;
+  } cases[] = {{"打印配置", PrintConfigTemplate(), PrintConfigFormTable()},
+               {"设置图形宽度",
+                ChartSettingsTemplate(ChartScreenFormLayout(), 248, {}, CDialogGene2::IDC_PRESETS, false, {}),
+                ChartScreenFormLayout()},
+               {"世系打印设置",
+                ChartSettingsTemplate(ChartPrintFormLayout(), 246, {}, CDialogGenePrint::IDC_PRESETS, true, {}),
+                ChartPrintFormLayout()}};
+  for (const auto& c : cases) EXPECT_EQ(FormTableGaps(c.window, c.table), QStringList()) << c.dialog;
+  EXPECT_FALSE(FormTableGaps(TestTemplate(), Table()).isEmpty());  // its extra edit is found
 }
 
 }  // namespace
