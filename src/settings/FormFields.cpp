@@ -2,7 +2,9 @@
 
 #include <list>
 
+#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
+#include "store/SettingsWriteSet.h"
 
 const FormField* FormTable::FindId(int id) const {
   for (const FormField& f : controls)
@@ -58,6 +60,26 @@ QString FormValue(const FormField& field, const PrintSettingsForm& form) {
 void EnterFormValue(const FormField& field, const QString& value, PrintSettingsForm& form) {
   if (field.kind == FormFieldKind::Check) form.SetChecked(field.id, value == u"1");
   else form.SetText(field.id, value);
+}
+
+void LoadKeyedValues(const FormTable& table, const QString& iniFile, PrintSettingsForm& form) {
+  for (const FormField& f : table.controls) {
+    if (!f.key || !f.loaded) continue;
+    const QString value = IniFile::GetString(table.SectionOf(f), QString::fromLatin1(f.key),
+                                             QString::fromUtf8(f.fallback), iniFile, f.buffer);
+    if (f.kind == FormFieldKind::Check) form.SetChecked(f.id, !f.shownUnticked && value == QLatin1String(f.on));
+    else form.SetText(f.id, value);
+  }
+}
+
+void StageKeyedValues(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
+                      SettingsWriteSet& keys) {
+  for (const FormField& f : table.controls) {
+    if (!f.key) continue;
+    const QString value = f.kind == FormFieldKind::Check ? QString::fromLatin1(form.Checked(f.id) ? f.on : f.off)
+                                                         : form.Text(f.id);
+    keys.SetValue(iniFile, table.SectionOf(f), QString::fromLatin1(f.key), value);
+  }
 }
 
 const char* KeptText(const QString& text) {

@@ -34,6 +34,14 @@ struct FormField {
   const char16_t* tip = nullptr;       // the control's tool tip
   const char* section = nullptr;       // its key.ini section when not the form's own
   const char* fallback = nullptr;  // UTF-8, shown when key.ini lacks the key
+  // How a keyed control is kept in key.ini: a check box's texts when ticked
+  // and not, the characters read (buffer - 1), whether the key is read back
+  // at all, and whether the box starts unticked whatever the file holds.
+  const char* on = "1";
+  const char* off = "0";
+  int buffer = 50;
+  bool loaded = true;
+  bool shownUnticked = false;
 
   // The name a message and the driver give the control: its label, else its key.
   QString Name() const { return label ? QString::fromUtf8(label) : QString::fromLatin1(key); }
@@ -129,6 +137,15 @@ struct FormTable {
 // A text built at run time for a table (a label made of other tables'
 // names), kept as UTF-8 for the program's life.
 const char* KeptText(const QString& text);
+
+class SettingsWriteSet;
+
+// The table's keyed controls read from the ini file, their fallbacks where
+// it lacks a key.
+void LoadKeyedValues(const FormTable& table, const QString& iniFile, PrintSettingsForm& form);
+// Every keyed control's value staged to be written to the ini file.
+void StageKeyedValues(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
+                      SettingsWriteSet& keys);
 
 // The control's value in the form as shown: text, or "1"/"0" for a check box.
 QString FormValue(const FormField& field, const PrintSettingsForm& form);

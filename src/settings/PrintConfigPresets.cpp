@@ -194,7 +194,13 @@ std::vector<FormField> PrintConfigFields() {
   };
   for (const PrintKeyControl& k : PrintKeyControlTable()) {
     const FormFieldKind kind = k.kind == PrintKeyControlKind::Switch ? FormFieldKind::Check : FormFieldKind::Edit;
-    add({k.control, k.label, kind, k.key, false, FormEntryCheck::None, TipOf(k.control), k.section, k.fallback});
+    FormField field{k.control, k.label, kind, k.key, false, FormEntryCheck::None, TipOf(k.control), k.section, k.fallback};
+    field.on = k.on;
+    field.off = k.off;
+    field.buffer = k.buffer;
+    field.loaded = k.read;
+    field.shownUnticked = k.shownOff;
+    add(field);
   }
   for (const PrintFieldControls& f : PrintFieldControlTable()) {
     const QString label = QString::fromUtf8(f.label);

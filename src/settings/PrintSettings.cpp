@@ -21,18 +21,6 @@ namespace {
 const QString kFieldRows = QStringLiteral("normal");
 const QString kKeyIni = QStringLiteral(".\\key.ini");
 
-QString KeyValue(const PrintKeyControl& key, const PrintSettingsForm& form) {
-  if (key.kind == PrintKeyControlKind::Switch)
-    return QString::fromLatin1(form.Checked(key.control) ? key.on : key.off);
-  return form.Text(key.control);
-}
-
-// The dialog's key.ini keys, staged to be written with the rows.
-void StageKeys(const PrintSettingsForm& form, SettingsWriteSet& keys) {
-  for (const PrintKeyControl& key : PrintKeyControlTable())
-    keys.SetValue(kKeyIni, QLatin1String(key.section), QLatin1String(key.key), KeyValue(key, form));
-}
-
 bool IsNumber(const QString& text) {
   static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)\s*$)"));
   return kNumber.match(text).hasMatch();
@@ -54,15 +42,7 @@ void LoadPrintSettings(PrintSettingsForm& form) {
         rows.append({db.GetString("name"), db.GetString("listnum"), db.GetString("inter"), db.GetString("tab")});
       });
   ApplyRowsToForm(PrintConfigFormTable().savedRows, rows, form);
-  for (const PrintKeyControl& key : PrintKeyControlTable()) {
-    if (!key.read) continue;
-    const QString value = IniFile::GetString(QLatin1String(key.section), QLatin1String(key.key),
-                                             QString::fromUtf8(key.fallback), kKeyIni, key.buffer);
-    if (key.kind == PrintKeyControlKind::Switch)
-      form.SetChecked(key.control, !key.shownOff && value == QLatin1String(key.on));
-    else
-      form.SetText(key.control, value);
-  }
+  LoadKeyedValues(PrintConfigFormTable(), kKeyIni, form);
   form.SetText(kLiveLabel, IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("IDC_LIVE"),
                                               QStringLiteral("通讯方式"), kKeyIni, 50));
 }
@@ -101,7 +81,7 @@ bool SavePrintSettings(const PrintSettingsForm& form, const QString& presetName,
   const PrintPresetFamily& presets = PrintConfigPresetFamily();
   const bool storePreset = presets.AcceptsName(presetName, true);
   SettingsWriteSet keys;
-  StageKeys(form, keys);
+  StageKeyedValues(PrintConfigFormTable(), form, kKeyIni, keys);
   const bool saved = keys.Commit([&](CTransaction& tx) {
     return WritePrintFieldRows(tx, form) && (!storePreset || presets.Store(tx, presetName, PrintPresetOf(form)));
   });

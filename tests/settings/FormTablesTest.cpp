@@ -3,6 +3,10 @@
 // prints it under.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "store/SettingsWriteSet.h"
+
 #include "settings/ChartFormLayouts.h"
 #include "settings/PrintConfigPresets.h"
 
@@ -127,6 +131,60 @@ TEST(FormRows, ThePrintConfigurationRoundTripsThroughItsSavedAndPresetRows) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Keyed controls as key.ini keeps them: a box with texts of its own, a box
+// that starts unticked, an edit written but not read back, an edit with a
+// fallback, one in a section of its own.
+FormTable KeyedTable() {
+  FormTable table{QStringLiteral("k"), QStringLiteral("S"), {}, {}, {}, {}, {}};
+  FormField script{1, "简繁", FormFieldKind::Check, "FAN"};
+  script.on = "fan";
+  script.off = "jian";
+  FormField adobe{2, "Adobe", FormFieldKind::Check, "ADOBE"};
+  adobe.shownUnticked = true;
+  FormField written{3, "写", FormFieldKind::Edit, "ONLY_WRITTEN"};
+  written.loaded = false;
+  FormField width{4, "宽", FormFieldKind::Edit, "WIDTH", false, FormEntryCheck::None, nullptr, nullptr, "50"};
+  FormField other{5, "他", FormFieldKind::Edit, "OTHER", false, FormEntryCheck::None, nullptr, "T", ""};
+  FormField unkeyed{6, "无键", FormFieldKind::Edit};
+  table.controls = {script, adobe, written, width, other, unkeyed};
+  return table;
+}
+
+TEST(FormKeys, KeyedControlsAreReadAndWrittenAsTheTableSays) {
+  TempWorkingFolder folder;
+  const QString ini = folder.file("key.ini");
+  for (const auto& [key, value] : {std::pair{"FAN", "fan"}, {"ADOBE", "1"}, {"ONLY_WRITTEN", "旧"}})
+    ASSERT_TRUE(IniFile::WriteString("S", key, QString::fromUtf8(value), ini));
+  ASSERT_TRUE(IniFile::WriteString("T", "OTHER", QStringLiteral("七"), ini));
+  const FormTable table = KeyedTable();
+  PrintSettingsForm form;
+  LoadKeyedValues(table, ini, form);
+  EXPECT_TRUE(form.Checked(1));
+  EXPECT_FALSE(form.Checked(2));  // starts unticked whatever the file holds
+  EXPECT_EQ(form.Text(3), QString());  // not read back
+  EXPECT_EQ(form.Text(4), "50");  // the fallback
+  EXPECT_EQ(form.Text(5), "七");
+
+  form.SetChecked(1, false);
+  form.SetText(3, QStringLiteral("新"));
+  form.SetText(6, QStringLiteral("不写"));
+  SettingsWriteSet keys;
+  StageKeyedValues(table, form, ini, keys);
+  ASSERT_TRUE(keys.Commit());
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+  } written[] = {{"S", "FAN", "jian"}, {"S", "ADOBE", "0"}, {"S", "ONLY_WRITTEN", "新"}, {"S", "WIDTH", "50"}, {"T", "OTHER", "七"}};
+  for (const auto& w : written)
+    EXPECT_EQ(IniFile::GetString(w.section, w.key, "-", ini, 50), QString::fromUtf8(w.value)) << w.key;
+  EXPECT_EQ(IniFile::Keys("S", ini).size(), 4);  // the unkeyed edit writes nothing
 }
 
 }  // namespace
