@@ -124,14 +124,7 @@ void ChartForm::ApplyBuiltIn() {
 
 bool ChartForm::ApplyPreset(int index, const QString& name) {
   if (!ConfirmApplyPreset()) return false;
-  if (index == 0) {
-    ApplyBuiltIn();
-    return true;
-  }
-  const std::optional<StoredPreset> preset = family_.Load(name);
-  if (!preset) return false;
-  family_.ApplyStored(*preset, values_);
-  return true;
+  return family_.ApplyEntry(index, name, values_, [this](int) { ApplyBuiltIn(); });
 }
 
 StoredPreset ChartForm::PresetOfForm() const { return family_.PresetOf(values_); }

@@ -298,14 +298,8 @@ void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form)
 }
 
 bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm& form) {
-  if (position >= 0 && position < int(std::size(kBuiltIn))) {
-    ApplyBuiltInPrintPreset(position, form);
-    return true;
-  }
-  const std::optional<StoredPreset> preset = PrintConfigPresetFamily().Load(name);
-  if (!preset) return false;
-  ApplyStoredPrintPreset(*preset, form);
-  return true;
+  return PrintConfigPresetFamily().ApplyEntry(position, name, form,
+                                              [&](int builtIn) { ApplyBuiltInPrintPreset(builtIn, form); });
 }
 
 StoredPreset PrintPresetOf(const PrintSettingsForm& form) { return PrintConfigPresetFamily().PresetOf(form); }

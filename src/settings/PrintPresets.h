@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "settings/FormFields.h"
@@ -75,6 +76,11 @@ class PrintPresetFamily {
   void ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const;
   // What a preset keeps of the form: its value rows and key rows.
   StoredPreset PresetOf(const PrintSettingsForm& form) const;
+  // The list entry at `position` named `name` chosen: a built-in preset is
+  // put in by `builtIn` (given its position), a stored one is read by name
+  // and put into the form. False when the stored preset cannot be read.
+  bool ApplyEntry(int position, const QString& name, PrintSettingsForm& form,
+                  const std::function<void(int position)>& builtIn) const;
 
  private:
   QString KeyOf(const QString& name) const { return name + keySuffix_; }

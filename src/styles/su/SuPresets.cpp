@@ -262,14 +262,7 @@ void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
 }
 
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
-  if (position >= 0 && position < int(SuPresetFamily().BuiltInNames().size())) {
-    ApplyBuiltInSuPreset(position, s);
-    return true;
-  }
-  const std::optional<StoredPreset> preset = SuPresetFamily().Load(name);
-  if (!preset) return false;
-  ApplyStoredSuPreset(*preset, s);
-  return true;
+  return SuPresetFamily().ApplyEntry(position, name, s.form, [&](int builtIn) { ApplyBuiltInSuPreset(builtIn, s); });
 }
 
 StoredPreset SuPresetOf(const SuOutputSettings& s) { return SuPresetFamily().PresetOf(s.form); }
