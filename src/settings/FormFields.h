@@ -8,8 +8,9 @@
 #include "settings/PrintSettingsForm.h"
 
 // A print dialog's form described as data: its controls (id, label, kind,
-// key.ini section and key, default), the values its presets keep, the values
-// its built-in presets put in, and the ids of its preset list and buttons.
+// key.ini section and key, default, tip), the values its presets keep, the
+// values its built-in presets put in, the ids of its preset list and buttons,
+// and the infocfg rows it is saved as and its presets keep beside values.
 // A dialog is such a table plus its own commands; the preset family applies
 // and collects presets through the table, and the driver types into the
 // dialog's fields by the labels and keys it names.

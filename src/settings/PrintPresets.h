@@ -66,11 +66,6 @@ class PrintPresetFamily {
   // Puts the built-in preset at list position `position` into the form, as
   // the table gives it (nothing for a position with no built-in preset).
   void ApplyBuiltIn(int position, PrintSettingsForm& form) const;
-  // Puts a stored preset's value rows into their controls; names the table
-  // does not know are passed over.
-  void ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const;
-  // The value rows a preset keeps of the form, in the table's order.
-  QList<PresetValue> ValuesOf(const PrintSettingsForm& form) const;
   // A stored preset into the form: its value rows, then its key rows as the
   // table keeps them.
   void ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const;
@@ -83,6 +78,11 @@ class PrintPresetFamily {
                   const std::function<void(int position)>& builtIn) const;
 
  private:
+  // Puts a stored preset's value rows into their controls; names the table
+  // does not know are passed over.
+  void ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const;
+  // The value rows a preset keeps of the form, in the table's order.
+  QList<PresetValue> ValuesOf(const PrintSettingsForm& form) const;
   QString KeyOf(const QString& name) const { return name + keySuffix_; }
 
   const FormTable& form_;

@@ -5,7 +5,6 @@
 
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "platform/NumberParse.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
