@@ -124,21 +124,10 @@ void ChartForm::ApplyBuiltIn() {
 
 bool ChartForm::ApplyPreset(int index, const QString& name) {
   if (!ConfirmApplyPreset()) return false;
-  if (index == 0) {
-    ApplyBuiltIn();
-    return true;
-  }
-  const std::optional<StoredPreset> preset = family_.Load(name);
-  if (!preset) return false;
-  family_.ApplyValues(*preset, values_);
-  return true;
+  return family_.ApplyEntry(index, name, values_, [this](int) { ApplyBuiltIn(); });
 }
 
-StoredPreset ChartForm::PresetOfForm() const {
-  StoredPreset preset;
-  preset.values = family_.ValuesOf(values_);
-  return preset;
-}
+StoredPreset ChartForm::PresetOfForm() const { return family_.PresetOf(values_); }
 
 bool ChartForm::AddPreset(const QString& name) {
   // The fields first, then the name (the family checks it as it stores).

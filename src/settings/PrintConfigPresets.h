@@ -6,8 +6,10 @@
 class PrintSettingsForm;
 
 // The print configuration dialog's form as a table: its value controls by
-// label and key.ini key, the value rows its presets keep, its built-in
-// presets and its preset list and buttons.
+// label and key.ini key (with their tips), the value rows its presets keep,
+// its built-in presets (the built-in field order first), its preset list and
+// buttons, and the field, mark, label and font rows it is saved as and a
+// preset keeps beside its values.
 const FormTable& PrintConfigFormTable();
 
 // The presets of the print configuration dialog: the built-in

@@ -153,6 +153,27 @@ QList<PresetValue> PrintPresetFamily::ValuesOf(const PrintSettingsForm& form) co
   return values;
 }
 
+void PrintPresetFamily::ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const {
+  ApplyValues(preset, form);
+  ApplyRowsToForm(form_.presetKeyRows, preset.keyRows, form);
+}
+
+StoredPreset PrintPresetFamily::PresetOf(const PrintSettingsForm& form) const {
+  return {ValuesOf(form), RowsOfForm(form_.presetKeyRows, form)};
+}
+
+bool PrintPresetFamily::ApplyEntry(int position, const QString& name, PrintSettingsForm& form,
+                                   const std::function<void(int position)>& builtIn) const {
+  if (position >= 0 && position < int(builtIns_.size())) {
+    builtIn(position);
+    return true;
+  }
+  const std::optional<StoredPreset> preset = Load(name);
+  if (!preset) return false;
+  ApplyStored(*preset, form);
+  return true;
+}
+
 bool ConfirmApplyPreset() {
   return ShowMessage(QStringLiteral("默认参数设置？"), QStringLiteral("参数设置"),
                      MessageIcon::Question, MessageButtons::OkCancel) != IDCANCEL;

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "settings/FormFields.h"
@@ -24,13 +25,6 @@ class CTransaction;
 struct PresetValue {
   QString name;
   QString value;
-};
-
-struct PresetKeyRow {
-  QString name;
-  QString listnum;  // empty: NULL
-  QString inter;
-  QString tab;
 };
 
 struct StoredPreset {
@@ -72,13 +66,23 @@ class PrintPresetFamily {
   // Puts the built-in preset at list position `position` into the form, as
   // the table gives it (nothing for a position with no built-in preset).
   void ApplyBuiltIn(int position, PrintSettingsForm& form) const;
+  // A stored preset into the form: its value rows, then its key rows as the
+  // table keeps them.
+  void ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const;
+  // What a preset keeps of the form: its value rows and key rows.
+  StoredPreset PresetOf(const PrintSettingsForm& form) const;
+  // The list entry at `position` named `name` chosen: a built-in preset is
+  // put in by `builtIn` (given its position), a stored one is read by name
+  // and put into the form. False when the stored preset cannot be read.
+  bool ApplyEntry(int position, const QString& name, PrintSettingsForm& form,
+                  const std::function<void(int position)>& builtIn) const;
+
+ private:
   // Puts a stored preset's value rows into their controls; names the table
   // does not know are passed over.
   void ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const;
   // The value rows a preset keeps of the form, in the table's order.
   QList<PresetValue> ValuesOf(const PrintSettingsForm& form) const;
-
- private:
   QString KeyOf(const QString& name) const { return name + keySuffix_; }
 
   const FormTable& form_;

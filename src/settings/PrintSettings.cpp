@@ -5,7 +5,6 @@
 
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
-#include "platform/NumberParse.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/PrintSettingsControls.h"
 #include "settings/PrintSettingsForm.h"
@@ -20,38 +19,6 @@ namespace {
 
 const QString kFieldRows = QStringLiteral("normal");
 const QString kKeyIni = QStringLiteral(".\\key.ini");
-constexpr int kGenerationWordRow = 117;
-
-void ApplyStoredRow(const QString& name, const QString& listnum, const QString& inter,
-                    const QString& tab, PrintSettingsForm& form) {
-  if (const PrintFieldControls* field = FindPrintField(name)) {
-    form.SetText(field->order, listnum);
-    form.SetText(field->separator, inter);
-    if (tab == QLatin1String("1")) form.SetChecked(field->lineBreak, true);
-    return;
-  }
-  const int number = WToI(listnum);
-  for (const PrintLabelControl& label : PrintLabelControlTable()) {
-    if (label.listnum != number) continue;
-    const bool generationWord = number == kGenerationWordRow && inter.isEmpty();
-    form.SetText(label.edit, generationWord ? QStringLiteral("世") : inter);
-    return;
-  }
-  for (const PrintFontControl& font : PrintFontControlTable())
-    if (font.listnum == number) form.SelectFont(font.combo, inter);
-}
-
-QString KeyValue(const PrintKeyControl& key, const PrintSettingsForm& form) {
-  if (key.kind == PrintKeyControlKind::Switch)
-    return QString::fromLatin1(form.Checked(key.control) ? key.on : key.off);
-  return form.Text(key.control);
-}
-
-// The dialog's key.ini keys, staged to be written with the rows.
-void StageKeys(const PrintSettingsForm& form, SettingsWriteSet& keys) {
-  for (const PrintKeyControl& key : PrintKeyControlTable())
-    keys.SetValue(kKeyIni, QLatin1String(key.section), QLatin1String(key.key), KeyValue(key, form));
-}
 
 bool IsNumber(const QString& text) {
   static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[-+]?(\d+(\.\d*)?|\.\d+)\s*$)"));
@@ -66,22 +33,15 @@ bool IsWholeNumberEntry(const QString& text) {
 }  // namespace
 
 void LoadPrintSettings(PrintSettingsForm& form) {
+  QList<PresetKeyRow> rows;
   ForEachRow(
       "select name, listnum, inter, tab from infocfg where bname=? and cfgname is null order by "
       "listnum ",
       {kFieldRows}, [&](CQXDataBase& db) {
-        ApplyStoredRow(db.GetString("name"), db.GetString("listnum"), db.GetString("inter"),
-                       db.GetString("tab"), form);
+        rows.append({db.GetString("name"), db.GetString("listnum"), db.GetString("inter"), db.GetString("tab")});
       });
-  for (const PrintKeyControl& key : PrintKeyControlTable()) {
-    if (!key.read) continue;
-    const QString value = IniFile::GetString(QLatin1String(key.section), QLatin1String(key.key),
-                                             QString::fromUtf8(key.fallback), kKeyIni, key.buffer);
-    if (key.kind == PrintKeyControlKind::Switch)
-      form.SetChecked(key.control, !key.shownOff && value == QLatin1String(key.on));
-    else
-      form.SetText(key.control, value);
-  }
+  ApplyRowsToForm(PrintConfigFormTable().savedRows, rows, form);
+  LoadKeyedValues(PrintConfigFormTable(), kKeyIni, form);
   form.SetText(kLiveLabel, IniFile::GetString(QStringLiteral("CONTENT"), QStringLiteral("IDC_LIVE"),
                                               QStringLiteral("通讯方式"), kKeyIni, 50));
 }
@@ -102,23 +62,9 @@ QString FirstInvalidEntry(const PrintSettingsForm& form) {
 bool WritePrintFieldRows(CTransaction& tx, const PrintSettingsForm& form) {
   if (!tx.Exec("delete from infocfg where bname=? and cfgname is null ", {kFieldRows}))
     return false;
-  for (const PrintFieldControls& field : PrintFieldControlTable()) {
-    const QString order = form.Text(field.order);
-    if (order.isEmpty()) continue;
-    const bool spouse = QLatin1String(field.key) == QLatin1String("wife");
+  for (const PresetKeyRow& row : RowsOfForm(PrintConfigFormTable().savedRows, form)) {
     if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,? )",
-                 {field.key, WToI(order), spouse ? QString() : form.Text(field.separator),
-                  kFieldRows, form.Checked(field.lineBreak) ? "1" : "0"}))
-      return false;
-  }
-  for (const PrintLabelControl& label : PrintLabelControlTable()) {
-    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
-                 {label.name, label.listnum, form.Text(label.edit), kFieldRows}))
-      return false;
-  }
-  for (const PrintFontControl& font : PrintFontControlTable()) {
-    if (!tx.Exec("insert into infocfg ( name,listnum,inter,bname,tab ) values ( ?,?,?,?,'0' )",
-                 {font.name, font.listnum, form.Text(font.combo), kFieldRows}))
+                 {row.name, row.listnum, row.inter, kFieldRows, row.tab}))
       return false;
   }
   return true;
@@ -134,7 +80,7 @@ bool SavePrintSettings(const PrintSettingsForm& form, const QString& presetName,
   const PrintPresetFamily& presets = PrintConfigPresetFamily();
   const bool storePreset = presets.AcceptsName(presetName, true);
   SettingsWriteSet keys;
-  StageKeys(form, keys);
+  StageKeyedValues(PrintConfigFormTable(), form, kKeyIni, keys);
   const bool saved = keys.Commit([&](CTransaction& tx) {
     return WritePrintFieldRows(tx, form) && (!storePreset || presets.Store(tx, presetName, PrintPresetOf(form)));
   });

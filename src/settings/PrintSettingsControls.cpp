@@ -16,21 +16,6 @@ constexpr PrintFieldControls kFields[] = {
     {"son", "子女", 1066, 1065, 1276},       {"brother", "兄弟", 1068, 1067, 1261},
     {"memo", "其他信息", 1070, 1069, 1262},  {"wife", "配偶", 1072, 1071, 1263}};
 
-constexpr PrintLabelControl kLabels[] = {
-    {105, "生几子前符号", 1427}, {100, "生几子后符号", 1077}, {101, "生兄弟后符号", 1078},
-    {102, "兄弟间隔符号", 1079}, {103, "配偶末尾符号", 1080}, {104, "配偶名称符号", 1086},
-    {106, "生几子显示2", 1451},  {107, "曾用名显示2", 1239},  {108, "出生日期2", 1246},
-    {109, "族人名称2", 1337},    {110, "字辈显示2", 1238},    {111, "字显示2", 1346},
-    {112, "纪念日期2", 1240},    {113, "家庭地址显示2", 1234}, {114, "出生地显示2", 1236},
-    {115, "安葬地显示2", 1235},  {116, "姓氏2", 1425},        {117, "世派显示2", 1464},
-    {118, "号显示2", 1499}};
-
-constexpr PrintFontControl kFonts[] = {{300, "家谱名称字体2", 1231},
-                                       {301, "题头字体2", 1237},
-                                       {302, "名称字体2", 1244},
-                                       {303, "日期字体2", 1242},
-                                       {304, "堂号字体2", 1243}};
-
 using PK = PrintKeyControlKind;
 
 PrintKeyControl Switch(const char* section, const char* key, int id, const char* fallback,
@@ -110,8 +95,6 @@ const PrintFieldControls* FindPrintField(const QString& key) {
   return nullptr;
 }
 
-std::span<const PrintLabelControl> PrintLabelControlTable() { return kLabels; }
-std::span<const PrintFontControl> PrintFontControlTable() { return kFonts; }
 
 std::span<const PrintKeyControl> PrintKeyControlTable() {
   std::size_t count = 0;

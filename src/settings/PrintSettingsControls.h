@@ -3,7 +3,8 @@
 #include <span>
 
 // The controls of the print configuration dialog (258) and what each one
-// stands for: a print field row, a label or font row, or a key.ini key.
+// stands for: a print field row or a key.ini key (the label and font rows
+// are the form table's).
 // Ids are the dialog's control ids; every table is in the order the dialog
 // writes it.
 
@@ -18,22 +19,6 @@ struct PrintFieldControls {
 std::span<const PrintFieldControls> PrintFieldControlTable();
 // The field of that infocfg name; nullptr for any other name.
 const PrintFieldControls* FindPrintField(const QString& key);
-
-// A label row (100 to 118) and the edit holding its text.
-struct PrintLabelControl {
-  int listnum;
-  const char* name;
-  int edit;
-};
-std::span<const PrintLabelControl> PrintLabelControlTable();
-
-// A font row (300 to 304) and the font list holding its face.
-struct PrintFontControl {
-  int listnum;
-  const char* name;
-  int combo;
-};
-std::span<const PrintFontControl> PrintFontControlTable();
 
 enum class PrintKeyControlKind {
   Switch,   // check box: `on` when ticked, `off` when not

@@ -15,6 +15,7 @@
 #include "settings/dialog/DialogGene2.h"
 #include "settings/dialog/DialogGenePrint.h"
 #include "settings/dialog/DialogInfoCfg.h"
+#include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
@@ -113,13 +114,10 @@ bool Type(CTemplateDialog& dialog, const FormField& field, const QString& value)
 
 // Every field under the name that types into it again.
 void PrintFields(const CTemplateDialog& dialog, const FormTable& table) {
-  for (const FormField& field : table.controls) {
-    if (!dialog.GetDlgItem(field.id)) continue;
-    const QString value = field.kind == FormFieldKind::Check
-                              ? (dialog.IsDlgButtonChecked(field.id) ? QStringLiteral("1") : QStringLiteral("0"))
-                              : dialog.GetDlgItemText(field.id);
-    PrintLine(table.OutsideName(field) + u'=' + value);
-  }
+  PrintSettingsForm shown;
+  ReadFormValues(dialog, table, shown);
+  for (const FormField& field : table.controls)
+    if (dialog.GetDlgItem(field.id)) PrintLine(table.OutsideName(field) + u'=' + FormValue(field, shown));
 }
 
 // dialog-preset TAG GENEALOGY apply|add|delete|list [NAME] [FIELD=VALUE...]

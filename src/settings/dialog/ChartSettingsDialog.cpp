@@ -1,10 +1,9 @@
 #include "settings/dialog/ChartSettingsDialog.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 
 #include "platform/dialog/TemplateControls.h"
+#include "settings/dialog/FormWidgets.h"
 #include "settings/dialog/PresetList.h"
 
 namespace {
@@ -77,22 +76,12 @@ CChartSettingsDialog::CChartSettingsDialog(const ChartFormLayout& layout, const 
 bool CChartSettingsDialog::OnInitDialog() {
   form_.SetTree(m_pTreeList);
   form_.Open();
-  for (const FormField& c : form_.Layout().controls) {
-    QWidget* w = GetDlgItem(c.id);
-    if (!w) continue;
-    if (c.tip) w->setToolTip(QString::fromUtf16(c.tip));
-    auto* combo = qobject_cast<QComboBox*>(w);
-    if (!combo) continue;
-    if (c.kind == FormFieldKind::SideBox) {
-      // A drop list: the side stored is always one of the two shown.
-      combo->addItems({QStringLiteral("正面"), QStringLiteral("反面")});
-    } else {
-      combo->setEditable(true);
-      QStringList faces = form_.Faces();
-      faces.sort();
-      combo->addItems(faces);
-    }
-  }
+  InstallFormTips(*this, form_.Layout());
+  // The side box is a drop list: the side stored is always one of the two shown.
+  FillSideBoxes(*this, form_.Layout());
+  QStringList faces = form_.Faces();
+  faces.sort();
+  FillFontBoxes(*this, form_.Layout(), faces, FontEntry::Typed);
   ShowForm();
   auto* presets = Item<QComboBox>(presetCombo_);
   FillPresetList(*presets, form_.Family());
@@ -100,28 +89,10 @@ bool CChartSettingsDialog::OnInitDialog() {
   return true;
 }
 
-void CChartSettingsDialog::ReadForm() {
-  for (const FormField& c : form_.Layout().controls) {
-    QWidget* w = GetDlgItem(c.id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) form_.Enter(c, edit->text());
-    else if (auto* box = qobject_cast<QCheckBox*>(w)) form_.Enter(c, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) form_.Enter(c, combo->currentText());
-  }
-}
+void CChartSettingsDialog::ReadForm() { ReadFormValues(*this, form_.Layout(), form_.Values()); }
 
 void CChartSettingsDialog::ShowForm() {
-  for (const FormField& c : form_.Layout().controls) {
-    QWidget* w = GetDlgItem(c.id);
-    const QString shown = form_.Shown(c);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      edit->setText(shown);
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
-      box->setChecked(shown == u"1");
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      if (combo->isEditable()) combo->setEditText(shown);
-      else combo->setCurrentIndex(std::max(0, combo->findText(shown)));
-    }
-  }
+  ShowFormValues(*this, form_.Layout(), form_.Values(), UnlistedText::FirstEntry);
 }
 
 void CChartSettingsDialog::ApplyPreset(int index) {

@@ -21,7 +21,7 @@ constexpr SuCheckBox kChecks[] = {
     {kSuHideRank, "取消排行", false},        {kSuAlignNames, "名称对齐", false},
     {kSuPlainSpouses, "普通苏式配偶", false}, {kSuTopRank, "顶部排行", false},
     {kSuTopPageNumber, "顶部页码", false},   {kSuHideSpouses, "隐藏配偶", false},
-    {kSuPrintPortraits, "打印图形", false},  {kSuLeftPageNumber, "左边页码", false},
+    {kSuPrintPortraits, "打印图形", false, u"勾选，打印输出族人图形"},  {kSuLeftPageNumber, "左边页码", false},
     {kSuShortConnectors, "短线", false},     {kSuSmallFivePageNumber, "小五代页码", true}};
 
 }  // namespace

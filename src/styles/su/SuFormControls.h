@@ -86,6 +86,7 @@ struct SuCheckBox {
   int control;
   const char* label;
   bool hidden;
+  const char16_t* tip = nullptr;
 };
 
 // In the order the form shows them, top down (当前节点 stands with the

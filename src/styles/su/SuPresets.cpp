@@ -16,36 +16,37 @@ struct Labelled {
   const char* label;
   FormFieldKind kind;
   bool hidden;
+  const char16_t* tip = nullptr;
 };
 constexpr Labelled kLabelled[] = {
-    {kSuBookName, "家谱名称", FormFieldKind::Edit, false},
-    {kSuVolume, "卷号", FormFieldKind::Edit, false},
-    {kSuHallName, "堂号", FormFieldKind::Edit, false},
-    {kSuAddress, "地址", FormFieldKind::Edit, false},
-    {kSuFrontDate, "续修日期", FormFieldKind::Edit, false},
-    {kSuBackDate, "反面日期", FormFieldKind::Edit, false},
-    {kSuFontCombo, "字体选择", FormFieldKind::FontBox, false},
-    {kSuSideCombo, "打印方式选择", FormFieldKind::SideBox, false},
+    {kSuBookName, "家谱名称", FormFieldKind::Edit, false, u"边框上面家谱名称"},
+    {kSuVolume, "卷号", FormFieldKind::Edit, false, u"边框中间卷号信息"},
+    {kSuHallName, "堂号", FormFieldKind::Edit, false, u"边框底部堂号信息"},
+    {kSuAddress, "地址", FormFieldKind::Edit, false, u"边框外边栏地址信息"},
+    {kSuFrontDate, "续修日期", FormFieldKind::Edit, false, u"边框中间文字信息"},
+    {kSuBackDate, "反面日期", FormFieldKind::Edit, false, u"反面边框中间文字信息"},
+    {kSuFontCombo, "字体选择", FormFieldKind::FontBox, false, u"正文信息，字体选择"},
+    {kSuSideCombo, "打印方式选择", FormFieldKind::SideBox, false, u"打印鱼尾在左面或者在右面"},
     {kSuBranchTag, "公派", FormFieldKind::Edit, true},
-    {kSuBookNamePos, "家谱名称位置", FormFieldKind::Edit, false},
-    {kSuHallNamePos, "堂号位置", FormFieldKind::Edit, false},
-    {kSuFishTailPos, "鱼尾位置", FormFieldKind::Edit, false},
-    {kSuAddressPos, "地址位置", FormFieldKind::Edit, false},
-    {kSuTopTextFontSize, "顶部文本字号", FormFieldKind::Edit, false},
-    {kSuAddressFontSize, "地址字号", FormFieldKind::Edit, false},
-    {kSuNameFontSize, "名称字号", FormFieldKind::Edit, false},
-    {kSuBodyFontSize, "正文字号", FormFieldKind::Edit, false},
-    {kSuConnectorPos, "竖线连线位置", FormFieldKind::Edit, false},
+    {kSuBookNamePos, "家谱名称位置", FormFieldKind::Edit, false, u"边框上面家谱名称，上下位置"},
+    {kSuHallNamePos, "堂号位置", FormFieldKind::Edit, false, u"边框下面堂号名称，上下位置"},
+    {kSuFishTailPos, "鱼尾位置", FormFieldKind::Edit, false, u"边框中间文字信息，上下位置"},
+    {kSuAddressPos, "地址位置", FormFieldKind::Edit, false, u"边框外边栏地址上下位置"},
+    {kSuTopTextFontSize, "顶部文本字号", FormFieldKind::Edit, false, u"顶部某某之子，字号大小"},
+    {kSuAddressFontSize, "地址字号", FormFieldKind::Edit, false, u"边框外边栏地址，字号大小"},
+    {kSuNameFontSize, "名称字号", FormFieldKind::Edit, false, u"族人名称，字号大小"},
+    {kSuBodyFontSize, "正文字号", FormFieldKind::Edit, false, u"正文信息，字号大小"},
+    {kSuConnectorPos, "竖线连线位置", FormFieldKind::Edit, false, u"族人名称连线的长度"},
     {kSuBodyHeight, "正文高度", FormFieldKind::Edit, false},
-    {kSuFrontMargin, "正面页边距", FormFieldKind::Edit, false},
-    {kSuBackMargin, "反面页边距", FormFieldKind::Edit, false},
-    {kSuTopMargin, "页面顶边距", FormFieldKind::Edit, false},
-    {kSuPageWidth, "页面宽度", FormFieldKind::Edit, false},
-    {kSuPageHeight, "页面高度", FormFieldKind::Edit, false},
-    {kSuMemberSpacing, "族人间距", FormFieldKind::Edit, false},
+    {kSuFrontMargin, "正面页边距", FormFieldKind::Edit, false, u"外框离页面的左边距"},
+    {kSuBackMargin, "反面页边距", FormFieldKind::Edit, false, u"反面外框离页面的左边距"},
+    {kSuTopMargin, "页面顶边距", FormFieldKind::Edit, false, u"外框离页面的顶边距"},
+    {kSuPageWidth, "页面宽度", FormFieldKind::Edit, false, u"输出外框的宽度"},
+    {kSuPageHeight, "页面高度", FormFieldKind::Edit, false, u"输出外框的高度"},
+    {kSuMemberSpacing, "族人间距", FormFieldKind::Edit, false, u"两个族人信息之间的间距"},
     {kSuStartPage, "起始页码", FormFieldKind::Edit, false},
-    {kSuCharsPerColumn, "竖行显示字数", FormFieldKind::Edit, false},
-    {kSuColumnSpacing, "竖行文字间距", FormFieldKind::Edit, false},
+    {kSuCharsPerColumn, "竖行显示字数", FormFieldKind::Edit, false, u"一列的字数"},
+    {kSuColumnSpacing, "竖行文字间距", FormFieldKind::Edit, false, u"两列正文之间的间距"},
     {kSuBlockGenerations, "x打印代数", FormFieldKind::Edit, true},
     {kSuStartGeneration, "起始世代", FormFieldKind::Edit, false},
     {kSuEndGeneration, "结束世代", FormFieldKind::Edit, false},
@@ -62,9 +63,10 @@ constexpr ExtraKey kExtraKeys[] = {{kSuSideCombo, "DOUBLE", "正面"},
                                    {kSuEndGeneration, "GENE_END", nullptr},
                                    {kSuAlignNames, "PRINT_NAME", "1"}};
 
-FormField FieldOf(int control, const char* label, FormFieldKind kind, bool hidden) {
+FormField FieldOf(int control, const char* label, FormFieldKind kind, bool hidden, const char16_t* tip) {
   FormField field{control, label, kind};
   field.hidden = hidden;
+  field.tip = tip;
   for (const SuFormKey& key : SuFormKeys())
     if (key.control == control) {
       field.key = key.key;
@@ -80,9 +82,9 @@ FormField FieldOf(int control, const char* label, FormFieldKind kind, bool hidde
 
 std::vector<FormField> SuFormFields() {
   std::vector<FormField> fields;
-  for (const Labelled& l : kLabelled) fields.push_back(FieldOf(l.control, l.label, l.kind, l.hidden));
+  for (const Labelled& l : kLabelled) fields.push_back(FieldOf(l.control, l.label, l.kind, l.hidden, l.tip));
   for (const SuCheckBox& box : SuCheckBoxes())
-    fields.push_back(FieldOf(box.control, box.label, FormFieldKind::Check, box.hidden));
+    fields.push_back(FieldOf(box.control, box.label, FormFieldKind::Check, box.hidden, box.tip));
   return fields;
 }
 
@@ -256,22 +258,11 @@ void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
 }
 
 void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
-  SuPresetFamily().ApplyValues(preset, s.form);
+  SuPresetFamily().ApplyStored(preset, s.form);
 }
 
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
-  if (position >= 0 && position < int(SuPresetFamily().BuiltInNames().size())) {
-    ApplyBuiltInSuPreset(position, s);
-    return true;
-  }
-  const std::optional<StoredPreset> preset = SuPresetFamily().Load(name);
-  if (!preset) return false;
-  ApplyStoredSuPreset(*preset, s);
-  return true;
+  return SuPresetFamily().ApplyEntry(position, name, s.form, [&](int builtIn) { ApplyBuiltInSuPreset(builtIn, s); });
 }
 
-StoredPreset SuPresetOf(const SuOutputSettings& s) {
-  StoredPreset preset;
-  preset.values = SuPresetFamily().ValuesOf(s.form);
-  return preset;
-}
+StoredPreset SuPresetOf(const SuOutputSettings& s) { return SuPresetFamily().PresetOf(s.form); }

@@ -1,16 +1,13 @@
 #include "styles/su/dialog/DialogPrintSu.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 
 #include "settings/dialog/ConfigurationMenu.h"
+#include "settings/dialog/FormWidgets.h"
 #include "settings/dialog/PresetList.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/SuOutputTemplate.h"
-#include "styles/su/dialog/SuOutputTips.h"
 
 namespace {
 
@@ -24,8 +21,8 @@ CDialogPrint_su::CDialogPrint_su(QWidget* parent) : CFeatureDialog(SuOutputTempl
 
 bool CDialogPrint_su::OnInitDialog() {
   SetBackgroundColour(QColor(248, 214, 163));
-  InstallSuOutputTips(*this);
-  Item<QComboBox>(kSuSideCombo)->addItems({QStringLiteral("正面"), QStringLiteral("反面")});
+  InstallFormTips(*this, SuFormTable());
+  FillSideBoxes(*this, SuFormTable());
   LoadControls();
   ArrangeForMode(m_settings.printMode);
   auto* presets = Item<QComboBox>(kSuPresetCombo);
@@ -36,40 +33,18 @@ bool CDialogPrint_su::OnInitDialog() {
 
 void CDialogPrint_su::LoadControls() {
   m_settings.LoadForm();
-  auto* fonts = Item<QComboBox>(kSuFontCombo);
-  fonts->clear();
-  const QStringList faces = m_settings.form.FontList().value_or(QStringList());
-  fonts->addItems(faces);
-  fonts->setEditable(faces.isEmpty());  // without a font list any face can be typed
+  FillFontBoxes(*this, SuFormTable(), m_settings.form.FontList().value_or(QStringList()), FontEntry::ChosenOrTyped);
   ShowForm();
 }
 
 void CDialogPrint_su::ReadForm() {
-  for (const ControlEntry& entry : SuOutputTemplate().controls) {
-    QWidget* w = entry.id > 2 ? GetDlgItem(entry.id) : nullptr;
-    if (!w || entry.id == kSuPresetCombo) continue;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) m_settings.form.SetText(entry.id, edit->text());
-    else if (auto* box = qobject_cast<QCheckBox*>(w)) m_settings.form.SetChecked(entry.id, box->isChecked());
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) m_settings.form.SetText(entry.id, combo->currentText());
-  }
+  ReadFormValues(*this, SuFormTable(), m_settings.form);
   for (int choice = 0; choice < int(std::size(kSuLayoutRadios)); ++choice)
     if (IsDlgButtonChecked(kSuLayoutRadios[choice])) m_settings.layoutChoice = choice;
 }
 
 void CDialogPrint_su::ShowForm() {
-  for (const ControlEntry& entry : SuOutputTemplate().controls) {
-    QWidget* w = entry.id > 2 ? GetDlgItem(entry.id) : nullptr;
-    if (!w || entry.id == kSuPresetCombo) continue;
-    const QString text = m_settings.form.Text(entry.id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      edit->setText(text);
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
-      box->setChecked(m_settings.form.Checked(entry.id));
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      if (combo->isEditable()) combo->setEditText(text);
-      else if (combo->findText(text) >= 0) combo->setCurrentIndex(combo->findText(text));
-    }
-  }
+  ShowFormValues(*this, SuFormTable(), m_settings.form, UnlistedText::KeepChoice);
   const int choice = m_settings.layoutChoice;
   if (choice >= 0 && choice < int(std::size(kSuLayoutRadios)))
     CheckDlgButton(kSuLayoutRadios[choice], true);

@@ -2,6 +2,7 @@
 
 #include "platform/dialog/TemplateControls.h"
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuPresets.h"
 
 using namespace tpl;
 
@@ -9,17 +10,21 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
+// A value control as the form table describes it: its label, and whether it is hidden.
+QString LabelOf(int id) { return SuFormTable().FindId(id)->Name(); }
+unsigned StyleOf(int id) { return SuFormTable().FindId(id)->hidden ? unsigned(kHidden) : 0u; }
+
 // A column of labelled edits, one every 14 units.
 struct LabelledColumn {
   std::vector<ControlEntry>& c;
   int x, y, labelWidth, editWidth;
-  void Add(const char* label, int id, unsigned style = 0) {
-    c.push_back(Text(U(label), x, y + 2, labelWidth, 8, style));
-    c.push_back(Edit(id, x + labelWidth + 2, y, editWidth, 12, style));
+  void Add(int id) {
+    c.push_back(Text(LabelOf(id), x, y + 2, labelWidth, 8, StyleOf(id)));
+    c.push_back(Edit(id, x + labelWidth + 2, y, editWidth, 12, StyleOf(id)));
     y += 14;
   }
-  void AddCombo(const char* label, int id) {
-    c.push_back(Text(U(label), x, y + 2, labelWidth, 8));
+  void AddCombo(int id) {
+    c.push_back(Text(LabelOf(id), x, y + 2, labelWidth, 8));
     c.push_back(Combo(id, x + labelWidth + 2, y, editWidth, 100));
     y += 14;
   }
@@ -49,58 +54,58 @@ void LayoutChoices(std::vector<ControlEntry>& c) {
 void Settings(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("输出设置"), 132, 4, 424, 178, 0});
   LabelledColumn headings{c, 138, 16, 50, 52};
-  headings.Add("家谱名称", kSuBookName);
-  headings.Add("卷号", kSuVolume);
-  headings.Add("堂号", kSuHallName);
-  headings.Add("地址", kSuAddress);
-  headings.Add("续修日期", kSuFrontDate);
-  headings.Add("反面日期", kSuBackDate);
-  headings.AddCombo("字体选择", kSuFontCombo);
-  headings.AddCombo("打印方式选择", kSuSideCombo);
-  headings.Add("公派", kSuBranchTag, kHidden);
+  headings.Add(kSuBookName);
+  headings.Add(kSuVolume);
+  headings.Add(kSuHallName);
+  headings.Add(kSuAddress);
+  headings.Add(kSuFrontDate);
+  headings.Add(kSuBackDate);
+  headings.AddCombo(kSuFontCombo);
+  headings.AddCombo(kSuSideCombo);
+  headings.Add(kSuBranchTag);
 
   LabelledColumn places{c, 246, 16, 52, 30};
-  places.Add("家谱名称位置", kSuBookNamePos);
-  places.Add("堂号位置", kSuHallNamePos);
-  places.Add("鱼尾位置", kSuFishTailPos);
-  places.Add("地址位置", kSuAddressPos);
-  places.Add("顶部文本字号", kSuTopTextFontSize);
-  places.Add("地址字号", kSuAddressFontSize);
-  places.Add("名称字号", kSuNameFontSize);
-  places.Add("正文字号", kSuBodyFontSize);
-  places.Add("竖线连线位置", kSuConnectorPos);
-  places.Add("正文高度", kSuBodyHeight);
+  places.Add(kSuBookNamePos);
+  places.Add(kSuHallNamePos);
+  places.Add(kSuFishTailPos);
+  places.Add(kSuAddressPos);
+  places.Add(kSuTopTextFontSize);
+  places.Add(kSuAddressFontSize);
+  places.Add(kSuNameFontSize);
+  places.Add(kSuBodyFontSize);
+  places.Add(kSuConnectorPos);
+  places.Add(kSuBodyHeight);
 
   LabelledColumn page{c, 336, 16, 52, 30};
-  page.Add("正面页边距", kSuFrontMargin);
-  page.Add("反面页边距", kSuBackMargin);
+  page.Add(kSuFrontMargin);
+  page.Add(kSuBackMargin);
   c.push_back(Push(kSuSymmetric, U("对称"), 422, 30, 0, 22, 12));
-  page.Add("页面顶边距", kSuTopMargin);
-  page.Add("页面宽度", kSuPageWidth);
-  page.Add("页面高度", kSuPageHeight);
-  page.Add("族人间距", kSuMemberSpacing);
-  page.Add("起始页码", kSuStartPage);
-  page.Add("竖行显示字数", kSuCharsPerColumn);
-  page.Add("竖行文字间距", kSuColumnSpacing);
-  page.Add("x打印代数", kSuBlockGenerations, kHidden);
+  page.Add(kSuTopMargin);
+  page.Add(kSuPageWidth);
+  page.Add(kSuPageHeight);
+  page.Add(kSuMemberSpacing);
+  page.Add(kSuStartPage);
+  page.Add(kSuCharsPerColumn);
+  page.Add(kSuColumnSpacing);
+  page.Add(kSuBlockGenerations);
 
   int y = 16;
   for (const SuCheckBox& k : SuCheckBoxes()) {
-    c.push_back(Check(k.control, U(k.label), 452, k.hidden ? 16 : y, 100, 10, k.hidden ? kHidden : 0u));
+    c.push_back(Check(k.control, LabelOf(k.control), 452, k.hidden ? 16 : y, 100, 10, k.hidden ? kHidden : 0u));
     if (!k.hidden) y += 13;
   }
 }
 
 void Runs(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("连续打印"), 4, 186, 200, 34, 0});
-  c.push_back(Text(U("起始世代"), 10, 201, 32, 8));
+  c.push_back(Text(LabelOf(kSuStartGeneration), 10, 201, 32, 8));
   c.push_back(Edit(kSuStartGeneration, 44, 199, 30, 12));
-  c.push_back(Text(U("结束世代"), 80, 201, 32, 8));
+  c.push_back(Text(LabelOf(kSuEndGeneration), 80, 201, 32, 8));
   c.push_back(Edit(kSuEndGeneration, 114, 199, 30, 12));
   c.push_back(Push(kSuContinuousPrint, U("打印输出"), 150, 198, kDefault, 48));
   c.push_back({-1, ControlKind::GroupBox, U("世系分支打印"), 208, 186, 348, 34, 0});
   c.push_back(Text(U("在左窗口族人树上选择一个族人，然后打印"), 214, 201, 160, 8));
-  c.push_back(Check(kSuCurrentNode, U("当前节点"), 378, 200, 50, 10));
+  c.push_back(Check(kSuCurrentNode, LabelOf(kSuCurrentNode), 378, 200, 50, 10));
   c.push_back(Push(kSuBranchPrint, U("打印输出"), 500, 198, 0, 48));
 
   c.push_back(Text(U("默认设置"), 8, 233, 34, 8));

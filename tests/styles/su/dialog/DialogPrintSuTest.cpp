@@ -6,12 +6,15 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "FormTableCheck.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
+#include "styles/su/dialog/SuOutputTemplate.h"
 
 namespace {
 
@@ -162,6 +165,16 @@ TEST_F(DialogPrintSuTest, AddedSetsAreListedOnceAndDeletedByName) {
   dialog.SendCommand(kSuDeletePreset);
   EXPECT_EQ(presets->count(), 3);
   EXPECT_EQ(messages.texts().last(), "删除设置成功！");
+}
+
+}  // namespace
+
+namespace {
+
+// The Su form's window and table describe the same controls, so the binder
+// shows, reads and saves every one of them.
+TEST(SuFormWindow, TheFormTableDescribesTheWindow) {
+  EXPECT_EQ(FormTableGaps(SuOutputTemplate(), SuFormTable()), QStringList());
 }
 
 }  // namespace
