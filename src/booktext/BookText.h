@@ -2,16 +2,18 @@
 #include <QString>
 #include <optional>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // The clan-book text services the composers share: numerals, closing and
 // duplicate marks, kinship and rank words, the children sentence of a
 // marriage, the marriages text of a member and the field sequencers. They
-// read the open genealogy's maps, its member tree and the print
-// configuration the tree holds, and write nothing.
+// read the open genealogy's maps and its member tree, and the print
+// configuration they are given (a print run's copy, or the genealogy's own),
+// and write nothing.
 class CBookText {
  public:
-  explicit CBookText(const CTreeListData& tree) : tree_(tree) {}
+  CBookText(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page
@@ -170,5 +172,6 @@ class CBookText {
   std::optional<MarriageChildren> GatherMarriageChildren(const QString& member, const QString& spouse,
                                                          ChildrenLinks links, bool soleMarriage = false) const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
 };

@@ -2,7 +2,8 @@
 #include <QString>
 #include <optional>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // How one clan-book style writes a member's column text. The Su tree book
 // picks its values from its form; the other column books pick their own.
@@ -64,7 +65,7 @@ struct MemberText {
 // writes nothing. Data values are escaped, the layout marks are not.
 class CMemberTextComposer {
  public:
-  explicit CMemberTextComposer(const CTreeListData& tree) : tree_(tree) {}
+  CMemberTextComposer(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
 
   // `blockFirstGeneration` is the generation of the first band of the block
   // the member stands in.
@@ -78,5 +79,6 @@ class CMemberTextComposer {
   MemberText ComposeName(const QString& member, const MemberTextOptions& options) const;
   QString NameBlock(const QString& member) const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
 };

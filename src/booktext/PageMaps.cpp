@@ -7,19 +7,19 @@
 #include "store/Pinyin.h"
 #include "store/QXDataBase.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
 constexpr int kPlacesPerSeries = 99;
 
 // The generation a member's pages are kept under; 0 for an unknown member.
-int GenerationOf(const CTreeListData& tree, const QString& member) {
+int GenerationOf(const GenealogyData& tree, const QString& member) {
   const struInfo* r = tree.FindMember(member);
   return r ? WToI(r->gene) : 0;
 }
 
-int LookupGeneration(const CTreeListData& tree, const QString& gene, const QString& member) {
+int LookupGeneration(const GenealogyData& tree, const QString& gene, const QString& member) {
   if (!gene.isEmpty()) return WToI(gene);
   const struInfo* r = tree.FindMember(member);
   return r ? WToI(r->gene) : 0;

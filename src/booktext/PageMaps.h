@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // Records on which page each member stands while a clan book is laid out or
 // printed, in the page maps of the open genealogy's session (read back by
@@ -13,7 +14,7 @@ class CTreeListData;
 // of the genealogy do not hold is recorded under generation 0.
 class CPageMaps {
  public:
-  explicit CPageMaps(CTreeListData& tree) : tree_(tree) {}
+  explicit CPageMaps(GenealogyData& tree) : tree_(tree) {}
 
   // One more entry for the member in the generation page map: keyed by the
   // pinyin of its print name and a series number, so entries list by pinyin
@@ -47,5 +48,5 @@ class CPageMaps {
   static QString PinyinOf(const QString& name);
 
  private:
-  CTreeListData& tree_;
+  GenealogyData& tree_;
 };

@@ -18,7 +18,7 @@ bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const Ope
   else loaded = LoadLineage(chart, tree, options.hideWomen, options.rightToLeft == 1);
   chart.SetRightToLeft(options.rightToLeft);
   chart.SetMemberTree(&tree);
-  chart.SetCharsetByName(tree.m_strCharset);
+  chart.SetCharsetByName(tree.Config().m_strCharset);
   return loaded;
 }
 

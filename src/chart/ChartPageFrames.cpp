@@ -12,7 +12,7 @@
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -28,28 +28,28 @@ struct SuFrameInputs {
   QString bookFont, dateFont, hallFont;
 };
 
-QString Heading(const CTreeListData& tree, const QString& text) {
-  return tree.m_nFan == 1 ? ToDisplayText(text) : text;
+QString Heading(const GenealogyData& tree, const QString& text) {
+  return tree.Config().m_nFan == 1 ? ToDisplayText(text) : text;
 }
 
-SuFrameInputs ReadSuInputs(const CTreeListData& tree, const ChartPageGeometry& g) {
+SuFrameInputs ReadSuInputs(const GenealogyData& tree, const ChartPageGeometry& g) {
   SuFrameInputs in;
   in.g = g;
   // Emptied before the load: a heading the genealogy has no row for prints
   // nothing rather than another genealogy's.
   tree.LoadPrintHeadings(&in.headings);
-  in.lineOut = WToI(tree.m_strLineOut);
-  in.lineInter = WToI(tree.m_strLineInter);
-  in.bookSize = WToI(tree.m_strBenameWidth);
-  in.volumeSize = WToI(tree.m_strJuanWidth);
-  in.dateSize = WToI(tree.m_strDateWidth);
-  in.hallSize = WToI(tree.m_strTangWidth);
-  in.pageDigits = tree.m_strPageNumerals;
-  in.fish = tree.m_strFish;
-  in.deletePage = tree.m_nPrintDeletePage == 1;
-  in.bookFont = tree.m_strBookNameFont;
-  in.dateFont = tree.m_strDateFont;
-  in.hallFont = tree.m_strHallFont;
+  in.lineOut = WToI(tree.Config().m_strLineOut);
+  in.lineInter = WToI(tree.Config().m_strLineInter);
+  in.bookSize = WToI(tree.Config().m_strBenameWidth);
+  in.volumeSize = WToI(tree.Config().m_strJuanWidth);
+  in.dateSize = WToI(tree.Config().m_strDateWidth);
+  in.hallSize = WToI(tree.Config().m_strTangWidth);
+  in.pageDigits = tree.Config().m_strPageNumerals;
+  in.fish = tree.Config().m_strFish;
+  in.deletePage = tree.Config().m_nPrintDeletePage == 1;
+  in.bookFont = tree.Config().m_strBookNameFont;
+  in.dateFont = tree.Config().m_strDateFont;
+  in.hallFont = tree.Config().m_strHallFont;
   return in;
 }
 
@@ -79,7 +79,7 @@ FrameText Column(FrameText::Form form, const QString& text, const QString& face,
 int Chars(const QString& text) { return int(text.size()); }
 
 // The upright front or back page.
-PageFrame UprightFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, bool front,
+PageFrame UprightFrame(CPrintRX& rx, const GenealogyData& tree, const SuFrameInputs& in, bool front,
                        const QString& pageNumber) {
   using S = FrameLine::Stroke;
   const ChartPageGeometry& g = in.g;
@@ -186,7 +186,7 @@ PageFrame UprightFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInp
 
 // The page turned a quarter turn: what runs across the upright page runs
 // down this one; the band lies at the lower end (front) or the upper end (back).
-PageFrame TurnedFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, bool front) {
+PageFrame TurnedFrame(CPrintRX& rx, const GenealogyData& tree, const SuFrameInputs& in, bool front) {
   using S = FrameLine::Stroke;
   const ChartPageGeometry& g = in.g;
   const int T = g.top, B = g.bottom, G = g.fishY, H = g.hallY;
@@ -260,7 +260,7 @@ PageFrame TurnedFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInpu
 
 // The A3 sheet: a double-ruled border with the centre band in the middle,
 // its fish tails, headings and the numbers of both half-pages.
-PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInputs& in, const ChartSheetGeometry& g,
+PageFrame SheetFrame(CPrintRX& rx, const GenealogyData& tree, const SuFrameInputs& in, const ChartSheetGeometry& g,
                      const PrintHeadings& h, int suWidth, const QString& right, const QString& left) {
   using S = FrameLine::Stroke;
   const int X = g.left, Y0 = g.top, Y1 = g.bottom, F = g.fold, G = g.fishY, H = g.hallY;
@@ -308,7 +308,7 @@ PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInput
     t.cellWidth = 2 * F;
     return t;
   };
-  const int bookHeight = WToI(tree.m_strBenameHeight), bookStep = WToI(tree.m_strBenameWordDiffer);
+  const int bookHeight = WToI(tree.Config().m_strBenameHeight), bookStep = WToI(tree.Config().m_strBenameWordDiffer);
   f.Add("volume", cell(FrameText::Form::CellMedium, h.volume, in.hallFont, G + 35, 15, g.volumeWidth, g.volumeHeight));
   f.Add("hall name", cell(FrameText::Form::CellMarked, Heading(tree, h.hallName), in.hallFont, H, bookStep,
                           in.bookSize, bookHeight));
@@ -359,18 +359,18 @@ PageFrame SheetFrame(CPrintRX& rx, const CTreeListData& tree, const SuFrameInput
 
 // Right-to-left sheets carry the generation labels of their rows twice: at
 // the sheet's right edge and at the left edge of the band.
-void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& o,
+void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& o,
                  const ChartPageState& page) {
   const ChartSheetGeometry& g = page.sheet;
   const int dpi = rx.dpi, C = g.left + (g.width + 4) / 2 + 8;
-  const int size = WToI(tree.m_strGeneFontWidth);
+  const int size = WToI(tree.Config().m_strGeneFontWidth);
   CDC& dc = *rx.GetDC();
   const ScopedSelection<LOGFONT> selected(dc, ChartFont(o.fontFace, chart.Charset(), 700, 1.5 * size, 3 * size));
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
   for (int i = 0; i < o.generations; ++i) {
     const QString number = QString::number(page.startGeneration + i + o.pageGenerations);
-    const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.m_strGenerationWord;
+    const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.Config().m_strGenerationWord;
     const QString text = Heading(tree, numeral + tree.GetCachedGenerationName(number));
     const int y = i * 3 * o.ySpacing + o.marginTop + 200;
     for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
@@ -386,7 +386,7 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& 
 
 }  // namespace
 
-void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree,
+void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log) {
   // Page numbers going up the band use the upward fold flow.
   SetFrameUpwardFlow(&FlowVerticalTextFoldUpward);

@@ -6,7 +6,8 @@
 
 #include "store/MemberRecord.h"
 #include "store/PackedRecords.h"
-#include "store/TreeListSettings.h"
+#include "store/GenealogyOpenOptions.h"
+#include "store/PrintConfig.h"
 #include "store/TreeModel.h"
 
 // Everything the program holds about the one open genealogy: its name, the
@@ -18,12 +19,16 @@
 //
 // Settings of the program rather than of a genealogy (display flags, folder
 // prefix, database password) are kept outside, by the member tree itself.
-struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
+struct GenealogySession : CTreeListOpenOptions {
   GenealogySession() = default;
   GenealogySession(const QString& name, const CTreeListOpenOptions& options)
       : CTreeListOpenOptions(options), m_strGenealogy(name) {}
 
   QString m_strGenealogy;
+
+  // The print settings LoadPrintConfig read for this genealogy. Print runs
+  // copy them; the settings dialogs that store a value also set it here.
+  PrintConfig m_printConfig;
 
   // The label of the member field live (key.ini [CONTENT] IDC_LIVE).
   QString m_strContactLabel;

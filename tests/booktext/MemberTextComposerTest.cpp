@@ -18,15 +18,15 @@ struct Family {
     CTreeListData& t = g.tree;
     t.m_strWifeWord = QStringLiteral("配");
     t.m_strHusbandWord = QStringLiteral("适");
-    t.m_strSpouseNameMark = QStringLiteral("，");
-    t.m_strSpouseEndMark = QStringLiteral("。");
-    t.m_strSon = QStringLiteral("0");
-    t.m_strWifeList = QStringLiteral("0");
-    t.m_strBirthDateLabel = QStringLiteral("生于");
+    t.Config().m_strSpouseNameMark = QStringLiteral("，");
+    t.Config().m_strSpouseEndMark = QStringLiteral("。");
+    t.Config().m_strSon = QStringLiteral("0");
+    t.Config().m_strWifeList = QStringLiteral("0");
+    t.Config().m_strBirthDateLabel = QStringLiteral("生于");
     t.m_strContactLabel = QStringLiteral("通讯方式");
     t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.m_strSonsAfterMark = QStringLiteral("：");
-    t.m_strBrotherSeparator = QStringLiteral("、");
+    t.Config().m_strSonsAfterMark = QStringLiteral("：");
+    t.Config().m_strBrotherSeparator = QStringLiteral("、");
     g.Fields({{"listnum", "，", "0"}, {"mother", "，", "0"}, {"bdate", "。", "0"}, {"wife", "", "0"}});
     g.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
     g.Add(QStringLiteral("德昌"), QStringLiteral("男"), QStringLiteral("文华"), QStringLiteral("王氏")).gene =
@@ -43,7 +43,7 @@ struct Family {
   struInfo& Member(const char* name) { return g.tree.theMemberMap[QString::fromUtf8(name)]; }
 
   QString Text(const char* name, const MemberTextOptions& options, int blockFirst = 1) {
-    return CMemberTextComposer(g.tree).Compose(QString::fromUtf8(name), blockFirst, options).text;
+    return CMemberTextComposer(g.tree, g.tree.Config()).Compose(QString::fromUtf8(name), blockFirst, options).text;
   }
 
   MiniGenealogy g;
@@ -73,14 +73,14 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
       {"spouse in a column of its own, aligned", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
-         f.g.tree.m_nNameAlign = 1;
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_nNameAlign = 1;
        },
        "[德明]T文华次子，母王氏，生于1950年。T[李氏]T。"},
       {"spouse column indented", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
        },
        "[德明]T文华次子，母王氏，生于1950年。T  [李氏]T。"},
       {"lowest band of the block", "德明", nullptr, "[德明]T母王氏，生于1950年。", 2},
@@ -115,7 +115,7 @@ TEST_F(MemberTextComposer, DataEntryTextsLeaveNameAndLineageOut) {
       {"wife field with spouse columns on", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
        },
        "母王氏，生于1950年。配李氏。"},
       {"隐藏母亲", "德明", [](auto&, auto& o) { o.hideParent = true; }, "生于1950年。"},
@@ -184,7 +184,7 @@ TEST_F(MemberTextComposer, FormsOfTheLayoutChoicesAndStyleCodes) {
 }
 
 TEST_F(MemberTextComposer, AbsentMembersHaveNoGeneration) {
-  CMemberTextComposer composer(g.tree);
+  CMemberTextComposer composer(g.tree, g.tree.Config());
   const QString absent = QStringLiteral("无此人");
   const MemberText full = composer.Compose(absent, 1, MemberTextOptions::SuLayout(0, 0));
   EXPECT_FALSE(full.generation.has_value());
@@ -196,7 +196,7 @@ TEST_F(MemberTextComposer, AbsentMembersHaveNoGeneration) {
 }
 
 TEST_F(MemberTextComposer, ChildrenSentenceFollowsTheTypedSpouse) {
-  g.tree.m_strSon = QStringLiteral("1");
+  g.tree.Config().m_strSon = QStringLiteral("1");
   Member("文华").wife = QStringLiteral("王氏");
   const MemberTextOptions o = MemberTextOptions::SuLayout(0, 0);
   EXPECT_EQ(Text("文华", o), QStringLiteral("[文华]T配王氏，生二子：德昌、德明生一女：秀英。"));
@@ -207,7 +207,7 @@ TEST_F(MemberTextComposer, ChildrenSentenceFollowsTheTypedSpouse) {
 
 TEST_F(MemberTextComposer, StatisticsFlagDefaultsToZero) {
   Member("德明").statistic = QStringLiteral("1");
-  CMemberTextComposer composer(g.tree);
+  CMemberTextComposer composer(g.tree, g.tree.Config());
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("德明")), QStringLiteral("1"));
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("德昌")), QStringLiteral("0"));
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("无此人")), QStringLiteral("0"));

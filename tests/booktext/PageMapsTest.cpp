@@ -11,7 +11,7 @@ namespace {
 
 class PageMaps : public ::testing::Test {
  protected:
-  PageMaps() : pages(g.tree), words(g.tree) {
+  PageMaps() : pages(g.tree), words(g.tree, g.tree.Config()) {
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
   }
   // A member of generation 2 under 陈父.

@@ -46,7 +46,7 @@ int SuText(DriverContext& context) {
   data.LoadContactLabel();
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
   // The Su form's 名称对齐 reaches every composer through the tree.
-  data.m_nNameAlign = nameAlign ? 1 : 0;
+  data.Config().m_nNameAlign = nameAlign ? 1 : 0;
   const struInfo* member = data.FindMember(a.at(1));
   if (!member) {
     PrintLine(QStringLiteral("no member ") + a.at(1));
@@ -61,7 +61,7 @@ int SuText(DriverContext& context) {
   options.hideParent = flags.hideParent;
   options.hideSpouses = flags.hideSpouses;
   options.cancelRank = flags.cancelRank;
-  const MemberText text = CMemberTextComposer(data).Compose(member->name, block, options);
+  const MemberText text = CMemberTextComposer(data, data.Config()).Compose(member->name, block, options);
   for (const QString& line : text.text.split(QStringLiteral("\r\n"))) PrintLine(ShownMarkup(line));
   return kDriverOk;
 }

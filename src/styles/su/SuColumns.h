@@ -5,7 +5,8 @@
 #include "styles/su/SuColumnGeometry.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // What a placer hands a member column: the member's composed text, its
 // generation, the first generation of the block (band index = generation -
@@ -35,7 +36,8 @@ struct SuColumnState {
 // leaves the new cursor, the overflow flag and the carry in the state.
 class CSuColumns {
  public:
-  CSuColumns(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
+  // `config`: the print settings of the run (outlives the columns).
+  CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config, const SuColumnGeometry& geometry,
              SuColumnFlows flows = SuColumnFlows::Standard());
 
   // ---- Member columns.
@@ -105,7 +107,8 @@ class CSuColumns {
   QString BracketName(const QString& name) const;
 
   CPrintRX& rx_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
   const SuColumnGeometry& g_;
   SuColumnFlows flows_;
 };

@@ -4,7 +4,7 @@
 
 #include "styles/su/SuLayoutSettings.h"
 
-class CTreeListData;
+class GenealogyData;
 class SuOutputSettings;
 
 // Everything the furniture of a Su tree-book page reads, gathered once per
@@ -99,4 +99,4 @@ struct SuFrameValues {
 
 // The values of a run: the form as read for the run, the run's layout
 // settings and the genealogy's print configuration.
-SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const CTreeListData& tree);
+SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const GenealogyData& tree);

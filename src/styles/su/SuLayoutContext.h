@@ -14,7 +14,8 @@
 class CPrintRX;
 
 class CSuColumns;
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 struct TreeItem;
 
 // What the furniture of a page just started is drawn with: the page's side,
@@ -109,7 +110,9 @@ inline constexpr int kSuRowRestart = 800;
 // Everything a layout piece works with in one run.
 struct SuLayoutContext {
   CPrintRX& rx;
-  CTreeListData& tree;
+  GenealogyData& tree;
+  // The print settings of this run: the run's own copy of the genealogy's.
+  const PrintConfig& config;
   const SuLayoutSettings& settings;
   SuRunState& run;
   CSuColumns& columns;

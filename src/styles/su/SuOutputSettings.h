@@ -8,7 +8,7 @@
 
 class SettingsWriteSet;
 
-class CTreeListData;
+class GenealogyData;
 
 // The Su-style output ("苏式树形输出") without a window: the form's values as
 // typed, the layout values a run reads from them, the page model they feed
@@ -17,7 +17,7 @@ class CTreeListData;
 class SuOutputSettings {
  public:
   // Set by the opener.
-  CTreeListData* tree = nullptr;  // the open genealogy's member tree; not owned
+  GenealogyData* tree = nullptr;  // the open genealogy's member tree; not owned
   QString genealogyName;
   int printMode = -1;  // 0-8; anything else arranges nothing
   int lowestGeneration = 0;

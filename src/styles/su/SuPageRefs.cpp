@@ -1,7 +1,7 @@
 #include "styles/su/SuPageRefs.h"
 
 #include "booktext/BlockWalkers.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
   const auto found = pages_.find(member);
@@ -22,13 +22,13 @@ std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QSt
   return (*pages)[static_cast<size_t>(entry)];
 }
 
-std::optional<int> LookupPageFromPageMap(const CTreeListData& tree, const QString& member,
+std::optional<int> LookupPageFromPageMap(const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation) {
   QString key;
   if (generation == blockFirstGeneration) {
     if (const struInfo* r = tree.FindMember(member)) key = r->up;
   } else {
-    key = CBlockWalkers(tree).GetFirstChildName(member);
+    key = CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
   }
   if (key.isEmpty()) return std::nullopt;
   const auto entries = tree.m_pageMap.find(tree.GetMemberGene(key));

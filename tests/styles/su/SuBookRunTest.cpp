@@ -37,8 +37,8 @@ class SuBookRuns : public SuLayoutPage {
 };
 
 TEST_F(SuBookRuns, TheStopMemberEndsThePageAndTheDocumentAndStops) {
-  family.tree.m_nPrintName = 1;
-  family.tree.m_strMemberNameLabel = QStringLiteral("子一");
+  family.tree.Config().m_nPrintName = 1;
+  family.tree.Config().m_strMemberNameLabel = QStringLiteral("子一");
   const SuRunResult r = Run(SuRunKind::Continuous);
   EXPECT_TRUE(r.printed);
   EXPECT_EQ(Members(r), QStringList({"父", "子一"}));

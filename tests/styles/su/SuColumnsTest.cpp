@@ -24,7 +24,7 @@ class SuColumns : public SuColumnPage {
   // Draws with recording flows and gives the calls as "flow(x,y limit L)".
   QString Run(Draw draw, const SuColumnInput& in, SuColumnState& state) {
     calls.clear();
-    CSuColumns columns(rs.surface, family.tree, g, RecordingFlows());
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
     (columns.*draw)(in, state);
     return Describe(calls);
   }
@@ -109,7 +109,7 @@ TEST_F(SuColumns, CarriedPdfTextLeavesOutTheEmptyName) {
 
 TEST_F(SuColumns, OverflowAndCarryComeBackFromTheFlow) {
   SuColumnState state;
-  CSuColumns columns(rs.surface, family.tree, g, RecordingFlows(QStringLiteral("noPhoto")));
+  CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows(QStringLiteral("noPhoto")));
   columns.DrawMemberColumn(Band(1), state);
   EXPECT_TRUE(state.overflow);
   EXPECT_EQ(state.carry, QStringLiteral("余下"));
@@ -152,7 +152,7 @@ class SuCrossPageMarks : public SuColumns {
 TEST_F(SuCrossPageMarks, ArrowsStandBeforeTheTextInTheCaptionFont) {
   CPageMaps(family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
   CPageMaps(family.tree).RecordMemberPage(QStringLiteral("子安"), 30);
-  const CSuColumns columns(rs.surface, family.tree, g);
+  const CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
   const int a = static_cast<int>(1.3 * columns.GlyphWidthPoints(30));
   const int b = static_cast<int>(1.6 * columns.GlyphWidthPoints(60));
   EXPECT_EQ(Paged("德明", 2, 2),
@@ -241,7 +241,7 @@ class SuCarriedText : public SuColumnPage {
 
 TEST_F(SuCarriedText, ContinuesAtTheBandTopOfTheNextPage) {
   g.textCount = 5;
-  CSuColumns columns(rs.surface, family.tree, g);
+  CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
   SuColumnState state;
   columns.DrawMemberColumn({QStringLiteral("[德明]T") + QString(200, u'文'), 2, 1, true, QString()}, state);
   ASSERT_TRUE(state.overflow);

@@ -165,8 +165,8 @@ TEST_F(SuLayoutPage, ASmallFiveMarkWithoutAKnownPageIsLeftOut) {
   LayOutOrder();
   s.layoutChoice = 3;
   s.runStartGeneration = 1;
-  family.tree.m_strPageNumerals = QStringLiteral("0");
-  family.tree.m_strDifferColor = QStringLiteral("1");
+  family.tree.Config().m_strPageNumerals = QStringLiteral("0");
+  family.tree.Config().m_strDifferColor = QStringLiteral("1");
   SuLayoutContext& c = Context();
   const SuPlacementPolicy policy = SuMainPlacementPolicy(c);
   int g = 0;
