@@ -3,6 +3,7 @@
 #include <optional>
 
 class GenealogyData;
+struct BookPageRecords;
 struct PrintConfig;
 
 // The clan-book text services the composers share: numerals, closing and
@@ -13,7 +14,10 @@ struct PrintConfig;
 // and write nothing.
 class CBookText {
  public:
-  CBookText(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
+  // `pages`: the page records the page links and page reads look up (none:
+  // every page is 0).
+  CBookText(const GenealogyData& tree, const PrintConfig& config, const BookPageRecords* pages = nullptr)
+      : tree_(tree), config_(config), pages_(pages) {}
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page
@@ -116,7 +120,7 @@ class CBookText {
   QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                      ChildrenLinks links) const;
 
-  // ---- Page numbers of the last layout pass (read side) ----
+  // ---- Page numbers of the page records (read side) ----
   // The first page recorded for the member in its generation (`gene`, or the
   // member's own when empty); 0 when none.
   int GetMemberPage(const QString& gene, const QString& member) const;
@@ -174,4 +178,5 @@ class CBookText {
 
   const GenealogyData& tree_;
   const PrintConfig& config_;
+  const BookPageRecords* pages_;
 };

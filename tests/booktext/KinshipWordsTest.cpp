@@ -10,10 +10,11 @@ namespace {
 
 class KinshipWords : public ::testing::Test {
  protected:
-  KinshipWords() : words(g.tree, g.tree.Config()) {
+  KinshipWords() : words(g.tree, g.tree.Config(), &pages) {
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏"));
   }
   MiniGenealogy g;
+  BookPageRecords pages;
   CBookText words;
 };
 
@@ -205,7 +206,7 @@ class LinkedChildren : public KinshipWords {
     g.tree.SplitChildrenLabel(QStringLiteral("生*子"));
     g.Add(QStringLiteral("甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
     g.Add(QStringLiteral("乙"), QStringLiteral("女"), QStringLiteral("陈父"), QStringLiteral("王氏"));
-    CPageMaps(g.tree).RecordMemberFirstPage(QStringLiteral("甲"), 7);
+    CPageMaps(pages, g.tree).RecordMemberFirstPage(QStringLiteral("甲"), 7);
   }
 };
 

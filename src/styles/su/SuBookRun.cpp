@@ -46,7 +46,7 @@ SuRunHooks WithOuDataStage(SuRunHooks hooks, const SuLayoutSettings& s) {
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
-  CPageMaps maps(tree_);
+  CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
     if (s.printMode == 7 || s.printMode == 8) maps.ClearGenerationPages();
@@ -122,11 +122,11 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   SuRunState run(s);
   run.sequence.StartRun();
   run.memberPages = memberPages;
-  CSuColumns columns(rx_, tree_, config, s.geometry);
-  SuLayoutContext context{rx_, tree_, config, s, run, columns, WithOuDataStage(hooks, s)};
+  CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
+  SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, WithOuDataStage(hooks, s)};
   const bool single = context.SingleDocument();
   if (single) rx_.StartDoc();
-  CPageMaps maps(tree_);
+  CPageMaps maps(pageRecords, tree_);
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
   const bool laidOut = scope.below && Walk(context, config, scope, fiveGeneration);

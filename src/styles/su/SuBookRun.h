@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "booktext/BookPageRecords.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLayoutSettings.h"
@@ -45,6 +46,8 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
+  // The page maps the runs record and a later run's page marks read.
+  BookPageRecords pageRecords;
 
  private:
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings);

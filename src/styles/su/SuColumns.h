@@ -6,6 +6,7 @@
 
 class CPrintRX;
 class GenealogyData;
+struct BookPageRecords;
 struct PrintConfig;
 
 // What a placer hands a member column: the member's composed text, its
@@ -36,9 +37,10 @@ struct SuColumnState {
 // leaves the new cursor, the overflow flag and the carry in the state.
 class CSuColumns {
  public:
-  // `config`: the print settings of the run (outlives the columns).
+  // `config`: the print settings of the run; `pages`: the page records the
+  // page marks read (none: no marks). Both outlive the columns.
   CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config, const SuColumnGeometry& geometry,
-             SuColumnFlows flows = SuColumnFlows::Standard());
+             SuColumnFlows flows = SuColumnFlows::Standard(), const BookPageRecords* pages = nullptr);
 
   // ---- Member columns.
   // The standard body, or with 取消世系 the compact one.
@@ -111,4 +113,7 @@ class CSuColumns {
   const PrintConfig& config_;
   const SuColumnGeometry& g_;
   SuColumnFlows flows_;
+  const BookPageRecords* pages_;
+
+  const BookPageRecords& Pages() const;
 };

@@ -15,6 +15,7 @@ class CPrintRX;
 
 class CSuColumns;
 class GenealogyData;
+struct BookPageRecords;
 struct PrintConfig;
 struct TreeItem;
 
@@ -113,6 +114,8 @@ struct SuLayoutContext {
   GenealogyData& tree;
   // The print settings of this run: the run's own copy of the genealogy's.
   const PrintConfig& config;
+  // The pages this run records, kept by the run's owner for the runs after it.
+  BookPageRecords& pages;
   const SuLayoutSettings& settings;
   SuRunState& run;
   CSuColumns& columns;

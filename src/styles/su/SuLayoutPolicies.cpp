@@ -27,7 +27,7 @@ std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(SuLa
     if (!t.generation) return std::nullopt;
     g = *t.generation;
     if (recordsPages && g != bs + 5 && c.config.m_nPrintPage == 1)
-      CPageMaps(c.tree).RecordMemberPage(name, c.run.sequence.PrintedPageNumber());
+      CPageMaps(c.pages, c.tree).RecordMemberPage(name, c.run.sequence.PrintedPageNumber());
     return t.text;
   };
 }

@@ -47,7 +47,7 @@ class MainTexts {
   // Layout choices other than the small-five one, and the brief lineage's
   // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
-    CPageMaps maps(c_.tree);
+    CPageMaps maps(c_.pages, c_.tree);
     if (indexEntry) maps.AddIndexEntry(name, c_.run.sequence.PrintedPageNumber());
     else maps.RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
   }
@@ -120,7 +120,7 @@ class MainTexts {
         RecordPage(name, false);
         return 0;
       }
-      return LookupPageFromPageMap(c_.tree, name, bs, g);
+      return LookupPageFromPageMap(c_.pages, c_.tree, name, bs, g);
     };
     // The composer reads only whether a reference is there (the lineage then
     // follows the name); the page itself is drawn beside the column by the

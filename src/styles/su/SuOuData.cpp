@@ -106,7 +106,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     lastGeneration = generation;
   }
   const bool headFront = front;
-  if (c_.config.m_nPrintPage == 1) CPageMaps(tree).RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
+  if (c_.config.m_nPrintPage == 1) CPageMaps(c_.pages, tree).RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
 
   bool overflow = false;
   DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);

@@ -1,6 +1,7 @@
 #include "styles/su/SuPageRefs.h"
 
 #include "booktext/BlockWalkers.h"
+#include "booktext/BookPageRecords.h"
 #include "store/GenealogyData.h"
 
 const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
@@ -22,7 +23,7 @@ std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QSt
   return (*pages)[static_cast<size_t>(entry)];
 }
 
-std::optional<int> LookupPageFromPageMap(const GenealogyData& tree, const QString& member,
+std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation) {
   QString key;
   if (generation == blockFirstGeneration) {
@@ -31,8 +32,8 @@ std::optional<int> LookupPageFromPageMap(const GenealogyData& tree, const QStrin
     key = CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
   }
   if (key.isEmpty()) return std::nullopt;
-  const auto entries = tree.m_pageMap.find(tree.GetMemberGene(key));
-  if (entries == tree.m_pageMap.end()) return std::nullopt;
+  const auto entries = records.m_pageMap.find(tree.GetMemberGene(key));
+  if (entries == records.m_pageMap.end()) return std::nullopt;
   std::optional<int> page;
   // Entries of one name follow each other in recording order: the last wins.
   for (const auto& [entryKey, entry] : entries->second)
