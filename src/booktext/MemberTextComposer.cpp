@@ -13,22 +13,6 @@
 
 using Form = MemberTextOptions::Form;
 
-MemberTextOptions MemberTextOptions::SuLayout(int layoutChoice, int styleCode) {
-  MemberTextOptions o;
-  if (layoutChoice == 1 || layoutChoice == 5) {
-    o.form = Form::Name;
-  } else if (layoutChoice == 7) {
-    o.form = Form::Horizontal;
-    o.nameBlock = false;
-  } else if (styleCode == 7) {
-    o.form = Form::Brief;
-    o.briefEnding = true;
-  }
-  // The lineage index pages show names only.
-  o.namesOnly = styleCode == 5 || styleCode == 6;
-  return o;
-}
-
 MemberTextOptions MemberTextOptions::OuData(bool hideParent) {
   MemberTextOptions o;
   o.form = Form::OuData;

@@ -42,9 +42,6 @@ struct MemberTextOptions {
   // Brief: the page reference the caller recomposes a first-band member with.
   QString pageReference;
 
-  // The options of the Su tree book's layout choice and style code (the
-  // check boxes are set by the caller).
-  static MemberTextOptions SuLayout(int layoutChoice, int styleCode);
   // The text of a 欧式资料 data entry: its name has a column of its own and
   // its lineage stands in the heading; the spouse names run inline and the
   // wife field is written with its word, never as columns of its own.

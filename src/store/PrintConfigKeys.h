@@ -25,12 +25,12 @@ struct PrintConfigKey {
   const char* fallback;
   int kept;  // characters of the value that survive the read
   PrintKeyKind kind;
-  const char* on = nullptr;                       // Flag: the one text that sets it
-  double factor = 1;                              // Measure
-  QString PrintConfig::*text = nullptr;     // Text, Measure, TextAndInt
-  int PrintConfig::*integer = nullptr;      // Flag, Int, TextAndInt
-  double PrintConfig::*number = nullptr;    // Double
-  const char* integerName = nullptr;              // TextAndInt: the int's own name
+  const char* on = nullptr;               // Flag: the one text that sets it
+  double factor = 1;                      // Measure
+  QString PrintConfig::*text = nullptr;   // Text, Measure, TextAndInt
+  int PrintConfig::*integer = nullptr;    // Flag, Int, TextAndInt
+  double PrintConfig::*number = nullptr;  // Double
+  const char* integerName = nullptr;      // TextAndInt: the int's own name
 };
 
 std::span<const PrintConfigKey> PrintConfigKeys();

@@ -8,6 +8,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ int SuText(DriverContext& context) {
     for (const auto& [name, record] : data.theMemberMap) lowest = std::min(lowest, WToI(record.gene));
     block = lowest + (WToI(member->gene) - lowest) / 5 * 5;
   }
-  MemberTextOptions options = MemberTextOptions::SuLayout(layout, style);
+  MemberTextOptions options = SuLayoutTextOptions(layout, style);
   options.hideParent = flags.hideParent;
   options.hideSpouses = flags.hideSpouses;
   options.cancelRank = flags.cancelRank;

@@ -9,6 +9,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuNameWrap.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const TreeItem* CSuHorizontalRows::ItemOf(const QString& member) const {
 
 int CSuHorizontalRows::ComposedWidth(const QString& member) const {
   const MemberText text =
-      CMemberTextComposer(tree_, config_).Compose(member, 0, MemberTextOptions::SuLayout(7, g_.styleCode));
+      CMemberTextComposer(tree_, config_).Compose(member, 0, SuLayoutTextOptions(7, g_.styleCode));
   return RowGlyphsPerLine(text.text);
 }
 

@@ -8,6 +8,7 @@
 #include "store/GenealogyData.h"
 #include "styles/su/SuHorizontalRows.h"
 #include "styles/su/SuLayoutPolicies.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool MainLayout(int layoutChoice) {
 std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(SuLayoutContext& c, bool recordsPages) {
   return [&c, recordsPages](const QString& name, int bs, int& g) -> std::optional<QString> {
     const SuLayoutSettings& s = c.settings;
-    MemberTextOptions o = MemberTextOptions::SuLayout(s.layoutChoice, s.printMode);
+    MemberTextOptions o = SuLayoutTextOptions(s.layoutChoice, s.printMode);
     o.cancelLineage = s.geometry.cancelLineage;
     const MemberText t = CMemberTextComposer(c.tree, c.config).Compose(name, bs, o);
     if (!t.generation) return std::nullopt;

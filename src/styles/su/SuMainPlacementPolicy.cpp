@@ -11,6 +11,7 @@
 #include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuPlacement.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class MainTexts {
   explicit MainTexts(SuLayoutContext& c) : c_(c), s_(c.settings) {}
 
   MemberTextOptions Options() const {
-    MemberTextOptions o = MemberTextOptions::SuLayout(s_.layoutChoice, s_.printMode);
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, s_.printMode);
     if ((s_.layoutChoice == 1 || s_.layoutChoice == 5) && s_.nameSpouse) o.form = MemberTextOptions::Form::NameSpouse;
     o.cancelLineage = s_.geometry.cancelLineage;
     return o;
@@ -108,7 +109,7 @@ class MainTexts {
   // The brief lineage of print modes 7 and 8: 承 at a block's first band and
   // 接 at its fifth, from the pages a layout pass recorded.
   std::optional<QString> Brief(const QString& name, int bs, int& g) const {
-    MemberTextOptions o = MemberTextOptions::SuLayout(s_.layoutChoice, 7);
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, 7);
     o.cancelLineage = s_.geometry.cancelLineage;
     MemberTextOptions composeOptions = s_.printMode == 8 ? Options() : o;
     if (s_.printMode == 8) composeOptions.form = MemberTextOptions::Form::Full;

@@ -139,7 +139,8 @@ TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
   EXPECT_EQ(Ini("GENE_START"), "3");
   EXPECT_EQ(Ini("INTER"), "");
   EXPECT_EQ(Ini("LIVE_ADDR"), "<none>");
-  EXPECT_EQ(tree.Config().m_nNameAlign, 0);
+  EXPECT_EQ(SuRunSettingsOf(settings).nameAlign, std::optional<int>(0));
+  EXPECT_EQ(tree.Config().m_nNameAlign, 0) << "the genealogy's print settings keep theirs";
   PrintHeadings stored;
   tree.LoadPrintHeadings(&stored);
   EXPECT_EQ(stored.hallName, "新堂");
