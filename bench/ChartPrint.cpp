@@ -57,7 +57,7 @@ struct OpenedChart {
     CQXDataBase::CloseAll();
     SetWorkingFolder(folder);
     tree.m_strGenealogy = kGenealogy;
-    tree.m_fWordDiffer2 = 2.25;
+    tree.Config().m_fWordDiffer2 = 2.25;
     chart.SetMemberTree(&tree);
     LoadLineage(chart, tree, 0, false);
     start = chart.RootItem();

@@ -9,7 +9,7 @@
 CFormWife::CFormWife(QWidget* parent)
     : QWidget(parent),
       text_(new QTextEdit(this)),
-      composer_([](CTreeListData* tree) { return tree ? ComposeBiographyText(*tree) : QString(); }) {
+      composer_([](CTreeListData* tree) { return tree ? ComposeBiographyText(*tree, tree->Config()) : QString(); }) {
   QPalette p = palette();
   p.setColor(QPalette::Window, colours::kFace);
   setPalette(p);

@@ -51,7 +51,10 @@ void CMainFrame::InstallLineageChart() {
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
   SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
-  SetCommandHandler(ID_BRANCH_CHART_TEXT, [this] { ExportBranchChartText(tree_->TreeData()); });
+  SetCommandHandler(ID_BRANCH_CHART_TEXT, [this] {
+    CTreeListData& data = tree_->TreeData();
+    ExportBranchChartText(data, [&data] { return data.WriteBranchTextFile(); });
+  });
   SetCommandHandler(ID_OPEN_MERGED_TEXT, [this] {
     const QString path = MergedTextFilePath(tree_->TreeData());
     if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));

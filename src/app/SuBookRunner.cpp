@@ -8,7 +8,7 @@
 #include "styles/su/SuFormRun.h"
 #include "styles/su/dialog/DialogPrintSu.h"
 
-CSuBookRunner::CSuBookRunner(CDialogPrint_su& dialog, CTreeListData& tree)
+CSuBookRunner::CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree)
     : dialog_(dialog), runs_(rx_, tree) {}
 
 void CSuBookRunner::Run(int command) {
@@ -20,7 +20,7 @@ void CSuBookRunner::Run(int command) {
   // with a whole document. The window goes when the run ends.
   std::unique_ptr<CDialogPdfPage> progress;
   SuPdfProgress pdfProgress;
-  if (settings.tree && settings.tree->m_nPrintPdf == 1) {
+  if (settings.tree && settings.tree->Config().m_nPrintPdf == 1) {
     progress = std::make_unique<CDialogPdfPage>();
     progress->CreateModeless(&dialog_);
     progress->move(dialog_.geometry().center() - progress->rect().center());

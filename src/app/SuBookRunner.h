@@ -6,7 +6,7 @@
 #include "styles/su/SuBookRun.h"
 
 class CDialogPrint_su;
-class CTreeListData;
+class GenealogyData;
 
 // Serves the run buttons of the Su form while it is open: one print surface
 // for the form's life (the printer the first printer run chooses is kept,
@@ -16,7 +16,7 @@ class CTreeListData;
 class CSuBookRunner {
  public:
   // `tree` is the open genealogy's member tree the form's settings name.
-  CSuBookRunner(CDialogPrint_su& dialog, CTreeListData& tree);
+  CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree);
   // The run of a run button's command id; other ids do nothing.
   void Run(int command);
   CPrintRX& Surface() { return rx_; }

@@ -6,7 +6,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "booktext/TextPieces.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -14,25 +14,25 @@ namespace {
 // clan books' composer in its Su form), or, when the member has neither
 // spouse records nor spouse names, the sentence about the children without
 // a recorded other parent.
-QString SpousesText(const CTreeListData& t, const QString& key, const struInfo& r) {
-  const QString spouses = CMarriageComposer(t).Compose(key, r.sex, 0, MarriageStyle::Su());
-  if (!spouses.isEmpty() || t.m_strSon != u"1") return spouses;
-  return CBookText(t).ComposeChildrenText2(key, QString());
+QString SpousesText(const GenealogyData& t, const PrintConfig& config, const QString& key, const struInfo& r) {
+  const QString spouses = CMarriageComposer(t, config).Compose(key, r.sex, 0, MarriageStyle::Su());
+  if (!spouses.isEmpty() || config.m_strSon != u"1") return spouses;
+  return CBookText(t, config).ComposeChildrenText2(key, QString());
 }
 
 }  // namespace
 
-QString ComposeBiographyText(const CTreeListData& tree) {
+QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config) {
   const TreeItem* item = tree.Tree().GetSelectedItem();
   if (!item) return {};
-  return ComposeMemberBiographyText(tree, tree.GetItemMemberName(item->text));
+  return ComposeMemberBiographyText(tree, config, tree.GetItemMemberName(item->text));
 }
 
-CBookText::MemberFields ComposeBiographyFields(const CTreeListData& t, const QString& key) {
+CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const PrintConfig& config, const QString& key) {
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
   const struInfo& r = *found;
-  const CBookText words(t);
+  const CBookText words(t, config);
   const bool underMother = r.upsex == t.m_strFemale;
 
   QString parent = TrimmedRight(underMother ? r.father : r.mother);
@@ -54,31 +54,31 @@ CBookText::MemberFields ComposeBiographyFields(const CTreeListData& t, const QSt
   CBookText::MemberFields f;
   f.listnum = topAncestor ? (underMother ? rankLead : QString()) : rankLead;
   f.mother = parent;
-  f.bename = r.sename.isEmpty() ? QString() : r.sename + t.m_strGenerationNameLabel;
-  f.name2 = Labelled(t.m_strCourtesyNameLabel, r.name2);
-  f.weight = Labelled(t.m_strFormerNameLabel, r.weight);
-  f.bdate = Labelled(t.m_strBirthDateLabel, r.bdate);
-  f.date2 = Labelled(t.m_strMemorialDateLabel, r.date2);
-  f.ad = Labelled(t.m_strBirthPlaceLabel, r.happy);
-  f.happy = Labelled(t.m_strHomeAddressLabel, r.ad);
-  f.ad2 = Labelled(t.m_strBurialPlaceLabel, r.ad2);
+  f.bename = r.sename.isEmpty() ? QString() : r.sename + config.m_strGenerationNameLabel;
+  f.name2 = Labelled(config.m_strCourtesyNameLabel, r.name2);
+  f.weight = Labelled(config.m_strFormerNameLabel, r.weight);
+  f.bdate = Labelled(config.m_strBirthDateLabel, r.bdate);
+  f.date2 = Labelled(config.m_strMemorialDateLabel, r.date2);
+  f.ad = Labelled(config.m_strBirthPlaceLabel, r.happy);
+  f.happy = Labelled(config.m_strHomeAddressLabel, r.ad);
+  f.ad2 = Labelled(config.m_strBurialPlaceLabel, r.ad2);
   f.guan = r.guan;
   f.love = r.love;
   f.live = contact;
   f.study = r.study;
-  f.face = Labelled(t.m_strStyleNameLabel, r.face);
+  f.face = Labelled(config.m_strStyleNameLabel, r.face);
   f.hight = Labelled(QStringLiteral("籍贯"), r.hight);
   f.memo = r.memo;
   f.brother = r.brother;
-  f.wife = SpousesText(t, key, r);
+  f.wife = SpousesText(t, config, key, r);
   f.son = r.son;
   return f;
 }
 
-QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
+QString ComposeMemberBiographyText(const GenealogyData& t, const PrintConfig& config, const QString& key) {
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
-  const CBookText::MemberFields f = ComposeBiographyFields(t, key);
+  const CBookText::MemberFields f = ComposeBiographyFields(t, config, key);
   const QString father = found->father.trimmed();
   const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
 
@@ -88,10 +88,10 @@ QString ComposeMemberBiographyText(const CTreeListData& t, const QString& key) {
     text += f.mother + f.bename + f.name2 + f.face + f.weight + f.bdate + f.date2 + f.ad + f.happy +
             f.ad2 + f.guan + f.love + f.live + f.study + f.hight + f.memo + f.brother + f.wife + f.son;
   } else {
-    text = CBookText(t).SequenceMemberFields(f, 0);
+    text = CBookText(t, config).SequenceMemberFields(f, 0);
   }
 
-  if (t.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+  if (config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
   CBookText::CloseSentence(text);
   text.replace(u'T', QStringLiteral("\r\n"));
   // Names and words the text services escaped read as typed here.

@@ -3,19 +3,21 @@
 
 #include "booktext/BookText.h"
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // The biography the view under the member tree shows for the tree's
 // selected member: one running text from the member's record, the print
 // configuration and the clan-book text services. Empty when nothing, the
 // genealogy's own item or an unknown name is selected. Line breaks are
 // CR LF (every letter T of the composed text becomes one).
-QString ComposeBiographyText(const CTreeListData& tree);
+QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config);
 
 // The same for a member named directly, as if its item were selected.
-QString ComposeMemberBiographyText(const CTreeListData& tree, const QString& memberKey);
+QString ComposeMemberBiographyText(const GenealogyData& tree, const PrintConfig& config, const QString& memberKey);
 
 // The field texts the biography sequences for a member (labels joined, the
 // rank lead and the spouses-and-children text composed); empty for an
 // unknown name.
-CBookText::MemberFields ComposeBiographyFields(const CTreeListData& tree, const QString& memberKey);
+CBookText::MemberFields ComposeBiographyFields(const GenealogyData& tree, const PrintConfig& config,
+                                               const QString& memberKey);

@@ -5,15 +5,15 @@
 #include "booktext/TextPieces.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-void RecordLayoutVisit(CTreeListData& tree, const QString& member) {
+void RecordLayoutVisit(GenealogyData& tree, const QString& member) {
   tree.theLayoutMemberList.push_back(member);
   const auto it = tree.theMemberMap.find(member);
   if (it != tree.theMemberMap.end()) it->second.layoutPosition = static_cast<int>(tree.theLayoutMemberList.size());
 }
 
-void ClearLayoutVisits(CTreeListData& tree) { tree.theLayoutMemberList.clear(); }
+void ClearLayoutVisits(GenealogyData& tree) { tree.theLayoutMemberList.clear(); }
 
 TreeItem* CBlockWalkers::ItemOf(const QString& member) const {
   const struInfo* r = tree_.FindMember(member);
@@ -33,7 +33,7 @@ QString CBlockWalkers::GetFirstChildName(const QString& member) const {
   return tree_.GetItemMemberName(item->firstChild->text);
 }
 
-int CBlockWalkers::ColumnWidth() const { return WToI(tree_.m_strLeftDifferPic); }
+int CBlockWalkers::ColumnWidth() const { return WToI(config_.m_strLeftDifferPic); }
 
 CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member, int g, int gene, Scan scan,
                                                           int lastGeneration) const {

@@ -1,16 +1,17 @@
 #pragma once
 #include <QString>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 struct TreeItem;
 
 // Appends a member to the print-ordered list of the running layout pass and
 // writes its place there, as every layout pass does for each member it
 // visits; the walkers below read both.
-void RecordLayoutVisit(CTreeListData& tree, const QString& member);
+void RecordLayoutVisit(GenealogyData& tree, const QString& member);
 // Starts a new layout pass: the list is emptied (positions of members the
 // pass does not visit keep their older values).
-void ClearLayoutVisits(CTreeListData& tree);
+void ClearLayoutVisits(GenealogyData& tree);
 
 // The walkers of the five-generation blocks of the Su-style books. A block
 // starting at generation g holds the bands g to g + 4; while a layout pass
@@ -22,7 +23,7 @@ void ClearLayoutVisits(CTreeListData& tree);
 // genealogy was loaded is reported ("关闭窗口，重新排版打印！").
 class CBlockWalkers {
  public:
-  explicit CBlockWalkers(const CTreeListData& tree) : tree_(tree) {}
+  CBlockWalkers(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
 
   // How the scan after the member's entry picks the continuation member.
   enum class Scan {
@@ -74,5 +75,6 @@ class CBlockWalkers {
   TreeItem* ItemOf(const QString& member) const;
   int ColumnWidth() const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
 };

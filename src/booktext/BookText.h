@@ -2,16 +2,22 @@
 #include <QString>
 #include <optional>
 
-class CTreeListData;
+class GenealogyData;
+struct BookPageRecords;
+struct PrintConfig;
 
 // The clan-book text services the composers share: numerals, closing and
 // duplicate marks, kinship and rank words, the children sentence of a
 // marriage, the marriages text of a member and the field sequencers. They
-// read the open genealogy's maps, its member tree and the print
-// configuration the tree holds, and write nothing.
+// read the open genealogy's maps and its member tree, and the print
+// configuration they are given (a print run's copy, or the genealogy's own),
+// and write nothing.
 class CBookText {
  public:
-  explicit CBookText(const CTreeListData& tree) : tree_(tree) {}
+  // `pages`: the page records the page links and page reads look up (none:
+  // every page is 0).
+  CBookText(const GenealogyData& tree, const PrintConfig& config, const BookPageRecords* pages = nullptr)
+      : tree_(tree), config_(config), pages_(pages) {}
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page
@@ -114,7 +120,7 @@ class CBookText {
   QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                      ChildrenLinks links) const;
 
-  // ---- Page numbers of the last layout pass (read side) ----
+  // ---- Page numbers of the page records (read side) ----
   // The first page recorded for the member in its generation (`gene`, or the
   // member's own when empty); 0 when none.
   int GetMemberPage(const QString& gene, const QString& member) const;
@@ -170,5 +176,7 @@ class CBookText {
   std::optional<MarriageChildren> GatherMarriageChildren(const QString& member, const QString& spouse,
                                                          ChildrenLinks links, bool soleMarriage = false) const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
+  const BookPageRecords* pages_;
 };

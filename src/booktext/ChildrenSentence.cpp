@@ -3,7 +3,7 @@
 #include "booktext/BookText.h"
 #include "booktext/TextPieces.h"
 #include "platform/MarkupData.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
     const QString& member, const QString& spouse, ChildrenLinks links, bool soleMarriage) const {
@@ -12,7 +12,7 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
   const TreeItem* item = ItemOfId(record->id);
   if (!item) return std::nullopt;
   const bool man = record->sex == tree_.m_strMale;
-  const QString& separator = tree_.m_strBrotherSeparator;
+  const QString& separator = config_.m_strBrotherSeparator;
   MarriageChildren children;
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
     const QString childName = tree_.GetItemMemberName(child->text);
@@ -45,14 +45,13 @@ QString CBookText::ComposeChildrenText(const QString& member, const QString& spo
   const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
-  const CTreeListData& t = tree_;
   QString text;
   if (sonCount > 0)
-    text += t.m_strSonsBeforeMark + t.m_strSonsCountPart1 + FormatNumeralCompact(sonCount) +
-            t.m_strSonsCountPart2 + t.m_strSonsAfterMark + sons + t.m_strBrothersAfterMark;
+    text += config_.m_strSonsBeforeMark + config_.m_strSonsCountPart1 + FormatNumeralCompact(sonCount) +
+            config_.m_strSonsCountPart2 + config_.m_strSonsAfterMark + sons + config_.m_strBrothersAfterMark;
   if (daughterCount > 0)
-    text += t.m_strSonsBeforeMark + t.m_strSonsCountPart3 + FormatNumeralCompact(daughterCount) +
-            t.m_strSonsCountPart4 + t.m_strSonsAfterMark + daughters + t.m_strBrothersAfterMark;
+    text += config_.m_strSonsBeforeMark + config_.m_strSonsCountPart3 + FormatNumeralCompact(daughterCount) +
+            config_.m_strSonsCountPart4 + config_.m_strSonsAfterMark + daughters + config_.m_strBrothersAfterMark;
   return text;
 }
 
@@ -67,14 +66,13 @@ QString CBookText::ComposeChildrenTextLinked(const QString& member, const QStrin
   const auto children = GatherMarriageChildren(member, spouse, links);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
-  const CTreeListData& t = tree_;
   QString text;
   if (sonCount > 0)
-    text += t.m_strSonsBeforeMark + u'子' + FormatNumeralCompact(sonCount) + t.m_strSonsAfterMark + sons +
-            t.m_strBrothersAfterMark;
+    text += config_.m_strSonsBeforeMark + u'子' + FormatNumeralCompact(sonCount) + config_.m_strSonsAfterMark + sons +
+            config_.m_strBrothersAfterMark;
   if (daughterCount > 0)
-    text += t.m_strSonsBeforeMark + u'女' + FormatNumeralCompact(daughterCount) + t.m_strSonsAfterMark +
-            daughters + t.m_strBrothersAfterMark;
+    text += config_.m_strSonsBeforeMark + u'女' + FormatNumeralCompact(daughterCount) + config_.m_strSonsAfterMark +
+            daughters + config_.m_strBrothersAfterMark;
   return text;
 }
 
@@ -83,12 +81,11 @@ QString CBookText::ComposeChildrenTextLinked2(const QString& member, const QStri
   const auto children = GatherMarriageChildren(member, spouse, links);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
-  const CTreeListData& t = tree_;
   QString text;
   if (sonCount > 0)
-    text += u'子' + FormatNumeralCompact(sonCount) + t.m_strSonsAfterMark + sons + t.m_strBrothersAfterMark;
+    text += u'子' + FormatNumeralCompact(sonCount) + config_.m_strSonsAfterMark + sons + config_.m_strBrothersAfterMark;
   if (daughterCount > 0)
-    text += u'女' + FormatNumeralCompact(daughterCount) + t.m_strSonsAfterMark + daughters +
-            t.m_strBrothersAfterMark;
+    text += u'女' + FormatNumeralCompact(daughterCount) + config_.m_strSonsAfterMark + daughters +
+            config_.m_strBrothersAfterMark;
   return text;
 }

@@ -2,7 +2,7 @@
 
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ QString CChineseDates::ConvertMarkedDate(const QString& date) {
   return result + part + u'日';
 }
 
-bool CChineseDates::UpdateGenealogyDates(const CTreeListData& tree, const Converter& convert) {
+bool CChineseDates::UpdateGenealogyDates(const GenealogyData& tree, const Converter& convert) {
   CQXDataBase db;
   if (!db.Connection()) return false;
   auto converted = [&](const QString& date) { return date.isEmpty() ? QString() : convert(date); };

@@ -2,7 +2,8 @@
 #include <QString>
 #include <functional>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // Dates written with Arabic digits rewritten in Chinese numerals
 // (1990-5-3 or 1990年5月3日 becomes 一九九〇年五月三日).
@@ -27,7 +28,7 @@ class CChineseDates {
   // conversion is empty keeps its text. The member maps are not changed.
   // False (nothing written) when the database cannot be reached or a write
   // fails.
-  static bool UpdateGenealogyDates(const CTreeListData& tree, const Converter& convert);
+  static bool UpdateGenealogyDates(const GenealogyData& tree, const Converter& convert);
 };
 
 // A whole number in Chinese numerals with unit words up to 万 (101 is

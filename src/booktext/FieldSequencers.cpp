@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ bool PutPlainField(FieldWriter& writer, std::span<const PlainField> fields, cons
 namespace {
 
 // The member form's walk; the break rule is the writer's.
-QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookText::MemberFields f,
+QString SequenceMember(const CBookText& text, const GenealogyData& tree, const PrintConfig& config, CBookText::MemberFields f,
                        int closedChildren, bool breakAfter) {
   QString result;
   FieldWriter writer{result, breakAfter};
-  if (tree.m_nChineseDate == 1) {
+  if (config.m_nChineseDate == 1) {
     text.DigitsToChinese(f.bdate);
     text.DigitsToChinese(f.date2);
     text.DigitsToChinese(f.memo);
@@ -91,7 +91,7 @@ QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookTe
         CBookText::CloseSentence(result);
       }
       const bool closed = f.wife.endsWith(u'。') || f.wife.endsWith(u'，');
-      writer.Put(f.wife, closed ? QString() : tree.m_strSpouseEndMark, columnBreak, false);
+      writer.Put(f.wife, closed ? QString() : config.m_strSpouseEndMark, columnBreak, false);
     } else if (key == u"son") {
       if (f.son.trimmed().isEmpty()) continue;
       if (closedChildren == 1) writer.Put(f.son, QString(), columnBreak, false);
@@ -105,12 +105,12 @@ QString SequenceMember(const CBookText& text, const CTreeListData& tree, CBookTe
 }  // namespace
 
 QString CBookText::SequenceMemberFields(MemberFields fields, int closedChildren) const {
-  if (tree_.m_nPrintWordNext == 1) return SequenceMemberFieldsNext(std::move(fields), closedChildren);
-  return SequenceMember(*this, tree_, std::move(fields), closedChildren, false);
+  if (config_.m_nPrintWordNext == 1) return SequenceMemberFieldsNext(std::move(fields), closedChildren);
+  return SequenceMember(*this, tree_, config_, std::move(fields), closedChildren, false);
 }
 
 QString CBookText::SequenceMemberFieldsNext(MemberFields fields, int closedChildren) const {
-  return SequenceMember(*this, tree_, std::move(fields), closedChildren, true);
+  return SequenceMember(*this, tree_, config_, std::move(fields), closedChildren, true);
 }
 
 namespace {
@@ -171,23 +171,23 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
 }  // namespace
 
 QString CBookText::SequenceParagraphFields(ParagraphFields fields, int closedChildren) const {
-  if (tree_.m_nPrintWordNext == 1) return SequenceParagraphFieldsNext(std::move(fields), closedChildren);
+  if (config_.m_nPrintWordNext == 1) return SequenceParagraphFieldsNext(std::move(fields), closedChildren);
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, false, ParagraphForm::First);
+                           config_.m_nChineseDate == 1, false, ParagraphForm::First);
 }
 
 QString CBookText::SequenceParagraphFieldsNext(ParagraphFields fields, int closedChildren) const {
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, true, ParagraphForm::First);
+                           config_.m_nChineseDate == 1, true, ParagraphForm::First);
 }
 
 QString CBookText::SequenceParagraphFields2(ParagraphFields fields, int closedChildren) const {
-  if (tree_.m_nPrintWordNext == 1) return SequenceParagraphFields2Next(std::move(fields), closedChildren);
+  if (config_.m_nPrintWordNext == 1) return SequenceParagraphFields2Next(std::move(fields), closedChildren);
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, false, ParagraphForm::Second);
+                           config_.m_nChineseDate == 1, false, ParagraphForm::Second);
 }
 
 QString CBookText::SequenceParagraphFields2Next(ParagraphFields fields, int closedChildren) const {
   return SequenceParagraph(*this, tree_.m_printFields, std::move(fields), closedChildren,
-                           tree_.m_nChineseDate == 1, true, ParagraphForm::Second);
+                           config_.m_nChineseDate == 1, true, ParagraphForm::Second);
 }

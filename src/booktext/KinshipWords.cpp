@@ -2,7 +2,7 @@
 #include "booktext/BookText.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 const TreeItem* CBookText::ItemOfId(const QString& id) const {
   const auto it = tree_.theMemberNodeMap.find(WToI(id));
@@ -86,13 +86,13 @@ QString CBookText::RankTitle(int order, const QString& nameOrFemale, RankStyle s
   }
   const QString suffix = sex == tree_.m_strFemale ? QStringLiteral("女") : QStringLiteral("子");
   const bool withHeir = style == RankStyle::WithHeir;
-  const bool traditional = withHeir || tree_.m_nListnumFan == 1;
+  const bool traditional = withHeir || config_.m_nListnumFan == 1;
   const bool numeric = style == RankStyle::Numeric || style == RankStyle::NumericRecount;
   if (order == 1) return (traditional ? QStringLiteral("長") : QStringLiteral("长")) + suffix;
   if (order == 2) return (numeric ? QStringLiteral("二") : QStringLiteral("次")) + suffix;
   if (order >= 3 && order <= 99) return OrdinaryNumeral(order) + suffix;
   if (order == 100) {
-    const bool prefixed = withHeir || (style == RankStyle::Plain && tree_.m_nListnumSonPre == 1);
+    const bool prefixed = withHeir || (style == RankStyle::Plain && config_.m_nListnumSonPre == 1);
     return (prefixed ? QStringLiteral("之") : QString()) + suffix;
   }
   if (order == 101 && !withHeir) return QStringLiteral("幼子");

@@ -7,7 +7,7 @@
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 MarriageStyle MarriageStyle::Su() { return {}; }
 
@@ -54,7 +54,7 @@ MarriageStyle MarriageStyle::OuOrder() {
 namespace {
 
 // The spouse's display name: trailing blanks and the duplicate mark gone.
-QString DisplayName(const CTreeListData& t, const QString& stored) {
+QString DisplayName(const GenealogyData& t, const QString& stored) {
   return EscapeMarkupData(t.StripDuplicateMark(TrimmedRight(stored)));
 }
 
@@ -62,38 +62,38 @@ QString DisplayName(const CTreeListData& t, const QString& stored) {
 
 QString CMarriageComposer::Particulars(const QString& memberName, const struInfo& s, bool soleMarriage,
                                        const MarriageStyle& style, bool birthplaceInBlock) const {
-  const CTreeListData& t = tree_;
+  const GenealogyData& t = tree_;
   auto value = [](const QString& v) { return EscapeMarkupData(v); };
   auto labelled = [&](const QString& label, const QString& v) { return Labelled(label, value(v)); };
   auto dated = [&](QString piece) {
-    if (t.m_nChineseDate == 1) words_.DigitsToChinese(piece);
+    if (config_.m_nChineseDate == 1) words_.DigitsToChinese(piece);
     return piece;
   };
-  const QString& mark = t.m_strSpouseNameMark;
+  const QString& mark = config_.m_strSpouseNameMark;
 
   CBookText::ParagraphFields p;
   QString father = labelled(QStringLiteral("父"), s.father);
   if (style.fatherFirst && !father.isEmpty()) father += mark;
   p.mother = labelled(QStringLiteral("母"), s.mother);
-  p.bename = s.sename.isEmpty() ? QString() : value(s.sename) + t.m_strGenerationNameLabel;
-  p.name2 = labelled(t.m_strCourtesyNameLabel, s.name2);
-  p.weight = labelled(t.m_strFormerNameLabel, s.weight);
-  p.bdate = dated(labelled(t.m_strBirthDateLabel, s.bdate));
-  p.date2 = dated(labelled(t.m_strMemorialDateLabel, s.date2));
-  if (!birthplaceInBlock) p.ad = labelled(t.m_strBirthPlaceLabel, s.ad);
-  p.ad2 = labelled(t.m_strBurialPlaceLabel, s.happy);
+  p.bename = s.sename.isEmpty() ? QString() : value(s.sename) + config_.m_strGenerationNameLabel;
+  p.name2 = labelled(config_.m_strCourtesyNameLabel, s.name2);
+  p.weight = labelled(config_.m_strFormerNameLabel, s.weight);
+  p.bdate = dated(labelled(config_.m_strBirthDateLabel, s.bdate));
+  p.date2 = dated(labelled(config_.m_strMemorialDateLabel, s.date2));
+  if (!birthplaceInBlock) p.ad = labelled(config_.m_strBirthPlaceLabel, s.ad);
+  p.ad2 = labelled(config_.m_strBurialPlaceLabel, s.happy);
   p.guan = style.occupationWord ? labelled(QStringLiteral("职业"), s.guan) : value(s.guan);
   p.love = value(s.love);
   if (t.m_strContactLabel != u"支系名称") p.live = labelled(t.m_strContactLabel, s.live);
   p.study = value(s.study);
-  p.face = labelled(t.m_strStyleNameLabel, s.face);
+  p.face = labelled(config_.m_strStyleNameLabel, s.face);
   p.hight = labelled(QStringLiteral("籍贯"), s.hight);
   p.memo = dated(value(style.ouParticulars ? s.gene : s.memo));
   p.sisters = value(s.sister);
   p.brothers = value(s.brother);
   // The other parent is the spouse as stored; a woman's child whose father
   // was never filled in belongs to her marriage when she has only one.
-  if (t.m_strSon == u"1")
+  if (config_.m_strSon == u"1")
     p.son = words_.ComposeChildrenText(memberName, s.name, CBookText::ChildrenLinks::None, soleMarriage);
 
   if (t.m_printFields.empty())
@@ -110,14 +110,14 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
 QString CMarriageComposer::Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                                    const MarriageStyle& style) const {
   using NameBlock = MarriageStyle::NameBlock;
-  const CTreeListData& t = tree_;
+  const GenealogyData& t = tree_;
   const struInfo* member = t.FindMember(memberName);
   const bool wifeTitles = memberSex == t.m_strMale || (member && member->son == u"1");
-  const bool wifeList = t.m_strWifeList == u"1";
+  const bool wifeList = config_.m_strWifeList == u"1";
   const bool columnNames = wifeList && inlineNames == 0 && style.nameBlock != NameBlock::Heading;
   const bool birthplaceInBlock =
-      !wifeList && t.m_nWifeAddr == 1 && style.nameBlock != NameBlock::Heading;
-  const QString& mark = t.m_strSpouseNameMark;
+      !wifeList && config_.m_nWifeAddr == 1 && style.nameBlock != NameBlock::Heading;
+  const QString& mark = config_.m_strSpouseNameMark;
 
   QString text;
   const auto spouses = t.theSpouseMap.find(memberName);
@@ -142,11 +142,11 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
       if (style.nameBlock == NameBlock::Heading) {
         block = QStringLiteral("T[") + title + n + QStringLiteral("] ");
       } else if (columnNames && style.nameBlock == NameBlock::Column) {
-        block = (t.m_nNameAlign ? QStringLiteral("T[") : QStringLiteral("T  [")) + n + QStringLiteral("]T");
+        block = (config_.m_nNameAlign ? QStringLiteral("T[") : QStringLiteral("T  [")) + n + QStringLiteral("]T");
         if (!(wifeTitles && name1.isEmpty())) block += name1 + mark;
       } else if (columnNames && style.nameBlock == NameBlock::Tall) {
         block = QStringLiteral("TT[") + n + u']' +
-                (t.m_strWifeNum == u"1" ? QStringLiteral("≤") + title + QStringLiteral("≥") : QString()) +
+                (config_.m_strWifeNum == u"1" ? QStringLiteral("≤") + title + QStringLiteral("≥") : QString()) +
                 QStringLiteral("TT");
       } else if (columnNames) {
         block = QStringLiteral("TT[") + n + QStringLiteral("]T");
@@ -175,19 +175,19 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
 
 QString CMarriageComposer::ComposeSpouseBlock(const QString& memberName, const QString& memberSex,
                                               int inlineNames, bool flat) const {
-  const CTreeListData& t = tree_;
+  const GenealogyData& t = tree_;
   const struInfo* member = t.FindMember(memberName);
   if (!member || member->wife.isEmpty()) return {};
   const bool man = memberSex == t.m_strMale;
   const QString word = EscapeMarkupData(man ? t.m_strWifeWord : t.m_strHusbandWord);
-  const QString& mark = t.m_strSpouseNameMark;
-  const QString columnOpen = flat || t.m_nNameAlign ? QStringLiteral("T[") : QStringLiteral("T  [");
+  const QString& mark = config_.m_strSpouseNameMark;
+  const QString columnOpen = flat || config_.m_nNameAlign ? QStringLiteral("T[") : QStringLiteral("T  [");
   QString result;
   // Every comma ends a piece; a trailing comma leaves a last, empty piece.
   for (const QString& piece : member->wife.split(u',')) {
     const QString n = EscapeMarkupData(t.StripDuplicateMark(piece));
-    const QString children = t.m_strSon == u"1" ? words_.ComposeChildrenText(memberName, piece) : QString();
-    if (inlineNames == 0 && (flat || t.m_strWifeList == u"1")) {
+    const QString children = config_.m_strSon == u"1" ? words_.ComposeChildrenText(memberName, piece) : QString();
+    if (inlineNames == 0 && (flat || config_.m_strWifeList == u"1")) {
       result += columnOpen + n + QStringLiteral("]T") + children;
     } else if (inlineNames == 0 && man && words_.GetSonFieldFlag() == u"1") {
       result += word + n + mark + u'T' + children;
@@ -200,7 +200,7 @@ QString CMarriageComposer::ComposeSpouseBlock(const QString& memberName, const Q
 
 QString CMarriageComposer::ComposeOuParagraph(const QString& memberName, const QString& spouseName,
                                               bool secondSequencer) const {
-  const CTreeListData& t = tree_;
+  const GenealogyData& t = tree_;
   const struInfo* member = t.FindMember(memberName);
   const bool man = member && member->sex == t.m_strMale;
   MarriageStyle style = MarriageStyle::Ou();
@@ -219,18 +219,18 @@ QString CMarriageComposer::ComposeOuParagraph(const QString& memberName, const Q
       text += Particulars(memberName, s, sole, style, false);
     }
   }
-  if (!matched && man && t.m_strSon == u"1") text = words_.ComposeChildrenText(memberName, spouseName);
-  if (t.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+  if (!matched && man && config_.m_strSon == u"1") text = words_.ComposeChildrenText(memberName, spouseName);
+  if (config_.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
   CBookText::CloseSentence(text);
   return text;
 }
 
 void CBookText::ComposeMemberBiography(const QString& memberName, QString& result, const QString& memberSex,
                                        int inlineNames) const {
-  result = CMarriageComposer(tree_).Compose(memberName, memberSex, inlineNames, MarriageStyle::Su());
+  result = CMarriageComposer(tree_, config_).Compose(memberName, memberSex, inlineNames, MarriageStyle::Su());
 }
 
 void CBookText::ComposeSpouseBlock(const QString& memberName, QString& result, const QString& memberSex,
                                    int inlineNames) const {
-  result = CMarriageComposer(tree_).ComposeSpouseBlock(memberName, memberSex, inlineNames, false);
+  result = CMarriageComposer(tree_, config_).ComposeSpouseBlock(memberName, memberSex, inlineNames, false);
 }

@@ -3,7 +3,8 @@
 
 #include "booktext/BookText.h"
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // The switches that tell the clan-book styles' marriages texts apart. One
 // composer writes them all; a style picks its switches, it does not copy the
@@ -60,7 +61,8 @@ struct MarriageStyle {
 // own (column books).
 class CMarriageComposer {
  public:
-  explicit CMarriageComposer(const CTreeListData& tree) : tree_(tree), words_(tree) {}
+  CMarriageComposer(const GenealogyData& tree, const PrintConfig& config)
+      : tree_(tree), config_(config), words_(tree, config) {}
 
   QString Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                   const MarriageStyle& style) const;
@@ -78,6 +80,7 @@ class CMarriageComposer {
   QString Particulars(const QString& memberName, const struct struInfo& spouse, bool soleMarriage,
                       const MarriageStyle& style, bool birthplaceInBlock) const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
   CBookText words_;
 };

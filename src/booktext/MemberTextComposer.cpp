@@ -9,25 +9,9 @@
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 using Form = MemberTextOptions::Form;
-
-MemberTextOptions MemberTextOptions::SuLayout(int layoutChoice, int styleCode) {
-  MemberTextOptions o;
-  if (layoutChoice == 1 || layoutChoice == 5) {
-    o.form = Form::Name;
-  } else if (layoutChoice == 7) {
-    o.form = Form::Horizontal;
-    o.nameBlock = false;
-  } else if (styleCode == 7) {
-    o.form = Form::Brief;
-    o.briefEnding = true;
-  }
-  // The lineage index pages show names only.
-  o.namesOnly = styleCode == 5 || styleCode == 6;
-  return o;
-}
 
 MemberTextOptions MemberTextOptions::OuData(bool hideParent) {
   MemberTextOptions o;
@@ -43,12 +27,12 @@ namespace {
 bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
 
 // The text in the book's script when the print configuration asks for it.
-QString InBookScript(const CTreeListData& t, const QString& text) {
-  return t.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+QString InBookScript(const PrintConfig& config, const QString& text) {
+  return config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
 }
 
 // "父…" or "母…": the parent the member tree does not show.
-QString ParentText(const CTreeListData& t, const struInfo& r) {
+QString ParentText(const GenealogyData& t, const struInfo& r) {
   const bool underMother = r.upsex == t.m_strFemale;
   const QString parent = TrimmedRight(underMother ? r.father : r.mother);
   if (parent.isEmpty()) return {};
@@ -57,8 +41,9 @@ QString ParentText(const CTreeListData& t, const struInfo& r) {
 }
 
 // The member's place among its siblings (长子, 次女 ...), or its heir text.
-QString RankTitle(const CTreeListData& t, const QString& member, const struInfo& r, Form form) {
-  const CBookText words(t);
+QString RankTitle(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
+                  Form form) {
+  const CBookText words(t, config);
   if (form == Form::Horizontal) {
     if (!r.hight.isEmpty()) return EscapeMarkupData(r.hight);
     const int order = t.m_nHideHeirs == 1 ? r.listnum : words.GetSiblingOrderByParent(member, r.sex, r.upid);
@@ -69,13 +54,13 @@ QString RankTitle(const CTreeListData& t, const QString& member, const struInfo&
   return words.GetRankTitle(words.GetSiblingOrderByParent(member, r.sex, r.upid), member);
 }
 
-QString PrintNameOf(const CTreeListData& t, const QString& stored) {
+QString PrintNameOf(const GenealogyData& t, const QString& stored) {
   return EscapeMarkupData(t.GetPrintName(stored.trimmed()));
 }
 
 // The lineage words: the print name of the parent the member hangs under
 // and the rank title.
-QString RankText(const CTreeListData& t, const struInfo& r, int generation, int blockFirstGeneration,
+QString RankText(const GenealogyData& t, const struInfo& r, int generation, int blockFirstGeneration,
                  const QString& title, const MemberTextOptions& o) {
   if (o.form == Form::OuData) return {};
   const bool underMother = r.upsex == t.m_strFemale;
@@ -94,19 +79,19 @@ QString RankText(const CTreeListData& t, const struInfo& r, int generation, int 
 
 // The spouse text made from the member's own wife field (members without
 // spouse records).
-QString WifeFieldText(const CTreeListData& t, const QString& member, const struInfo& r, bool sons,
-                      bool spouseColumns, const MemberTextOptions& o) {
-  const CBookText words(t);
+QString WifeFieldText(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
+                      bool sons, bool spouseColumns, const MemberTextOptions& o) {
+  const CBookText words(t, config);
   if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
   const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
   const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
   if (spouseColumns)
-    return (t.m_nNameAlign == 1 ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
+    return (config.m_nNameAlign == 1 ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
            children;
   const QString word = EscapeMarkupData(r.sex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord);
-  if (children.isEmpty()) return word + spouse + t.m_strSpouseEndMark;
+  if (children.isEmpty()) return word + spouse + config.m_strSpouseEndMark;
   const bool ownColumn = o.form == Form::Full && r.sex == t.m_strMale && words.GetSonFieldFlag() == u"1";
-  return word + spouse + t.m_strSpouseNameMark + (ownColumn ? QStringLiteral("T") : QString()) + children;
+  return word + spouse + config.m_strSpouseNameMark + (ownColumn ? QStringLiteral("T") : QString()) + children;
 }
 
 }  // namespace
@@ -140,14 +125,14 @@ MemberText CMemberTextComposer::ComposeName(const QString& member, const MemberT
     result.text = u'[' + EscapeMarkupData(tree_.GetPrintName(TrimmedRight(member))) + QStringLiteral("]T");
     if (o.form == Form::NameSpouse) result.text += EscapeMarkupData(r->wife);
   }
-  result.text = InBookScript(tree_, result.text);
+  result.text = InBookScript(config_, result.text);
   CBookText::CloseSentence(result.text);
   return result;
 }
 
 MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFirstGeneration,
                                               const MemberTextOptions& o) const {
-  const CTreeListData& t = tree_;
+  const GenealogyData& t = tree_;
   MemberText result;
   const struInfo* found = t.FindMember(member);
   if (!found) {
@@ -158,9 +143,9 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   const struInfo& r = *found;
   const int generation = WToI(r.gene);
   result.generation = generation;
-  const CBookText words(t);
-  const bool sons = o.childrenSentences.value_or(t.m_strSon == u"1");
-  const bool spouseColumns = o.spouseColumns.value_or(t.m_strWifeList == u"1");
+  const CBookText words(t, config_);
+  const bool sons = o.childrenSentences.value_or(config_.m_strSon == u"1");
+  const bool spouseColumns = o.spouseColumns.value_or(config_.m_strWifeList == u"1");
   auto value = [](const QString& v) { return EscapeMarkupData(v); };
   auto labelled = [&](const QString& label, const QString& v) { return Labelled(label, value(v)); };
 
@@ -168,40 +153,40 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.mother = o.hideParent ? QString() : ParentText(t, r);
   f.bename = r.sename.isEmpty() || (ShortForm(o.form) && o.cancelLineage)
                  ? QString()
-                 : value(r.sename) + t.m_strGenerationNameLabel;
-  f.name2 = labelled(t.m_strCourtesyNameLabel, r.name2);
-  f.weight = labelled(t.m_strFormerNameLabel, r.weight);
-  f.bdate = labelled(t.m_strBirthDateLabel, r.bdate);
-  f.date2 = labelled(t.m_strMemorialDateLabel, r.date2);
-  if (o.chineseDates || t.m_nChineseDate == 1) {
+                 : value(r.sename) + config_.m_strGenerationNameLabel;
+  f.name2 = labelled(config_.m_strCourtesyNameLabel, r.name2);
+  f.weight = labelled(config_.m_strFormerNameLabel, r.weight);
+  f.bdate = labelled(config_.m_strBirthDateLabel, r.bdate);
+  f.date2 = labelled(config_.m_strMemorialDateLabel, r.date2);
+  if (o.chineseDates || config_.m_nChineseDate == 1) {
     words.DigitsToChinese(f.bdate);
     words.DigitsToChinese(f.date2);
   }
   // The print configuration keeps the birthplace row under the key ad and
   // the home-address row under happy.
-  f.ad = labelled(t.m_strBirthPlaceLabel, r.happy);
-  f.happy = labelled(t.m_strHomeAddressLabel, r.ad);
-  f.ad2 = labelled(t.m_strBurialPlaceLabel, r.ad2);
+  f.ad = labelled(config_.m_strBirthPlaceLabel, r.happy);
+  f.happy = labelled(config_.m_strHomeAddressLabel, r.ad);
+  f.ad2 = labelled(config_.m_strBurialPlaceLabel, r.ad2);
   f.guan = value(r.guan);
   f.love = value(r.love);
   // With the caption 支系名称 the contact field holds the branch name.
   if (t.m_strContactLabel != u"支系名称") f.live = labelled(t.m_strContactLabel, r.live);
   f.study = value(r.study);
-  f.face = labelled(t.m_strStyleNameLabel, r.face);
+  f.face = labelled(config_.m_strStyleNameLabel, r.face);
   f.hight = labelled(QStringLiteral("籍贯"), r.hight);
   f.memo = value(r.memo);
   f.brother = value(r.brother);
   f.son = value(r.son);
 
-  const QString title = ShortForm(o.form) && o.cancelRank ? QString() : RankTitle(t, member, r, o.form);
+  const QString title = ShortForm(o.form) && o.cancelRank ? QString() : RankTitle(t, config_, member, r, o.form);
   if (!o.hideSpouses) {
     MarriageStyle marriages = MarriageStyle::Su();
     const bool ouData = o.form == Form::OuData;
     // The data entries take the spouse blocks of a wife field as the
     // marriages text; the columns fall back to their own form of it.
     if (!ouData) marriages.fallback = MarriageStyle::Fallback::None;
-    f.wife = CMarriageComposer(t).Compose(member, r.sex, ouData ? 1 : 0, marriages);
-    if (f.wife.isEmpty()) f.wife = WifeFieldText(t, member, r, sons, spouseColumns, o);
+    f.wife = CMarriageComposer(t, config_).Compose(member, r.sex, ouData ? 1 : 0, marriages);
+    if (f.wife.isEmpty()) f.wife = WifeFieldText(t, config_, member, r, sons, spouseColumns, o);
   }
   if (ShortForm(o.form) && f.wife.isEmpty() && r.wife.isEmpty() && !sons) f.son.clear();
 
@@ -224,7 +209,7 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
     result.text = text;
     return result;
   }
-  text = InBookScript(t, text);
+  text = InBookScript(config_, text);
   CBookText::CloseSentence(text);
   if (o.form == Form::Horizontal) text += QStringLiteral("\r\n") + value(r.memo);
   result.text = text;

@@ -2,7 +2,8 @@
 #include <QString>
 #include <optional>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // How one clan-book style writes a member's column text. The Su tree book
 // picks its values from its form; the other column books pick their own.
@@ -41,9 +42,6 @@ struct MemberTextOptions {
   // Brief: the page reference the caller recomposes a first-band member with.
   QString pageReference;
 
-  // The options of the Su tree book's layout choice and style code (the
-  // check boxes are set by the caller).
-  static MemberTextOptions SuLayout(int layoutChoice, int styleCode);
   // The text of a 欧式资料 data entry: its name has a column of its own and
   // its lineage stands in the heading; the spouse names run inline and the
   // wife field is written with its word, never as columns of its own.
@@ -64,7 +62,7 @@ struct MemberText {
 // writes nothing. Data values are escaped, the layout marks are not.
 class CMemberTextComposer {
  public:
-  explicit CMemberTextComposer(const CTreeListData& tree) : tree_(tree) {}
+  CMemberTextComposer(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
 
   // `blockFirstGeneration` is the generation of the first band of the block
   // the member stands in.
@@ -78,5 +76,6 @@ class CMemberTextComposer {
   MemberText ComposeName(const QString& member, const MemberTextOptions& options) const;
   QString NameBlock(const QString& member) const;
 
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
 };

@@ -1,6 +1,6 @@
 // Numbers written in Chinese for printed texts.
 #include "booktext/BookText.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ QString NianNumeral(int n, int below) {
                                     QStringLiteral("卌")};
     return kTens[n / 10] + kNumeralDigits.at(n % 10);
   }
-  return CTreeListData::GenerationToNumeral(QString::number(n));
+  return GenealogyData::GenerationToNumeral(QString::number(n));
 }
 
 }  // namespace
@@ -46,13 +46,13 @@ QString CBookText::OrdinaryNumeral(int n) {
 
 QString CBookText::FormatNumber(int n) const {
   const QString text = QString::number(n);
-  if (tree_.m_strPageNumerals == u"0") return text;
+  if (config_.m_strPageNumerals == u"0") return text;
   return DigitByDigit(text);
 }
 
 QString CBookText::FormatNumeralCompact(int n) const {
-  if (tree_.m_nGeneLuoma == 1) return FormatNumeralNianTable(n);
-  return CTreeListData::GenerationToNumeral(QString::number(n));
+  if (config_.m_nGeneLuoma == 1) return FormatNumeralNianTable(n);
+  return GenealogyData::GenerationToNumeral(QString::number(n));
 }
 
 QString CBookText::FormatNumeralNianTable(int n) const {
@@ -72,8 +72,8 @@ QString CBookText::FormatNumeralZero(int n) const { return ChineseDigits(n); }
 QString CBookText::DigitByDigitChinese(int n) { return ChineseDigits(n); }
 
 QString CBookText::FormatGenerationLabel(int n) const {
-  if (tree_.m_nGeneLuoma == 1) return FormatNianLabelPadded(n);
-  return GenerationLabel(n, CTreeListData::GenerationToNumeral(QString::number(n)));
+  if (config_.m_nGeneLuoma == 1) return FormatNianLabelPadded(n);
+  return GenerationLabel(n, GenealogyData::GenerationToNumeral(QString::number(n)));
 }
 
 QString CBookText::FormatNianLabelPadded(int n) const {
@@ -81,7 +81,7 @@ QString CBookText::FormatNianLabelPadded(int n) const {
 }
 
 QString CBookText::GenerationLabel(int n, const QString& numeral) const {
-  const QString word = tree_.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : tree_.m_strGenerationWord;
+  const QString word = config_.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : config_.m_strGenerationWord;
   // Two- and one-digit labels are padded so they take the width of three.
   if (n < 100) return u' ' + numeral + word + u' ';
   return numeral + word;
@@ -93,7 +93,7 @@ void CBookText::DigitRunToChinese(QString& run) const {
     return;
   }
   const int v = run.toInt();
-  const bool nian = tree_.m_nGeneLuoma == 1;
+  const bool nian = config_.m_nGeneLuoma == 1;
   if ((v >= 1 && v <= 20) || v == 30) run = OrdinaryNumeral(v);
   else if (v >= 21 && v <= 29) run = (nian ? QStringLiteral("廿") : QStringLiteral("二十")) + kNumeralDigits.at(v - 20);
   else if (v == 31) run = nian ? QStringLiteral("卅一") : QStringLiteral("三十一");
@@ -123,7 +123,7 @@ void CBookText::DigitsToChinese(QString& text) const {
 }
 
 void CBookText::TrimBrotherSeparator(QString& text) const {
-  const QString& s = tree_.m_strBrotherSeparator;
+  const QString& s = config_.m_strBrotherSeparator;
   if (s.isEmpty()) return;
   const qsizetype k = s.size();
   const bool leading = text.left(k) == s;

@@ -7,19 +7,19 @@
 #include "store/Pinyin.h"
 #include "store/QXDataBase.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
 constexpr int kPlacesPerSeries = 99;
 
 // The generation a member's pages are kept under; 0 for an unknown member.
-int GenerationOf(const CTreeListData& tree, const QString& member) {
+int GenerationOf(const GenealogyData& tree, const QString& member) {
   const struInfo* r = tree.FindMember(member);
   return r ? WToI(r->gene) : 0;
 }
 
-int LookupGeneration(const CTreeListData& tree, const QString& gene, const QString& member) {
+int LookupGeneration(const GenealogyData& tree, const QString& gene, const QString& member) {
   if (!gene.isEmpty()) return WToI(gene);
   const struInfo* r = tree.FindMember(member);
   return r ? WToI(r->gene) : 0;
@@ -45,7 +45,7 @@ void CPageMaps::AddGenerationPageEntry(const QString& member, int page) {
   const QString printName = tree_.GetPrintName(member);
   const QString pinyin = PinyinOf(printName);
   const struPage entry{member, printName, page};
-  auto& entries = tree_.m_pageMap[GenerationOf(tree_, member)];
+  auto& entries = records_.m_pageMap[GenerationOf(tree_, member)];
   auto keyOf = [&](int series, int place) { return pinyin + SeriesKey(series, place); };
 
   // Walk the series in use: the entry joins the series of its print name,
@@ -71,25 +71,25 @@ void CPageMaps::AddGenerationPageEntry(const QString& member, int page) {
 }
 
 void CPageMaps::RecordMemberFirstPage(const QString& member, int page) {
-  tree_.m_pageByName[GenerationOf(tree_, member)].emplace(member, page);
+  records_.m_pageByName[GenerationOf(tree_, member)].emplace(member, page);
 }
 
 void CPageMaps::AddIndexEntry(const QString& member, int page) {
   const int gene = GenerationOf(tree_, member);
-  const QString key = PinyinOf(member) + QString::number(++tree_.m_nIndexCounter);
-  tree_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page});
+  const QString key = PinyinOf(member) + QString::number(++records_.m_nIndexCounter);
+  records_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page});
 }
 
-void CPageMaps::ClearGenerationPages() { tree_.m_pageMap.clear(); }
+void CPageMaps::ClearGenerationPages() { records_.m_pageMap.clear(); }
 
-void CPageMaps::ClearFirstPages() { tree_.m_pageByName.clear(); }
+void CPageMaps::ClearFirstPages() { records_.m_pageByName.clear(); }
 
 void CPageMaps::ClearIndexPages() {
-  tree_.m_pageIndex.clear();
+  records_.m_pageIndex.clear();
   ResetIndexNumber();
 }
 
-void CPageMaps::ResetIndexNumber() { tree_.m_nIndexCounter = 0; }
+void CPageMaps::ResetIndexNumber() { records_.m_nIndexCounter = 0; }
 
 bool CPageMaps::DeletePageTable() const {
   CQXDataBase db;
@@ -98,15 +98,17 @@ bool CPageMaps::DeletePageTable() const {
 }
 
 int CBookText::GetMemberPage(const QString& gene, const QString& member) const {
-  const auto generation = tree_.m_pageByName.find(LookupGeneration(tree_, gene, member));
-  if (generation == tree_.m_pageByName.end()) return 0;
+  if (!pages_) return 0;
+  const auto generation = pages_->m_pageByName.find(LookupGeneration(tree_, gene, member));
+  if (generation == pages_->m_pageByName.end()) return 0;
   const auto found = generation->second.find(member);
   return found == generation->second.end() ? 0 : found->second;
 }
 
 int CBookText::GetMemberIndexPage(const QString& gene, const QString& member) const {
-  const auto generation = tree_.m_pageIndex.find(LookupGeneration(tree_, gene, member));
-  if (generation == tree_.m_pageIndex.end()) return 0;
+  if (!pages_) return 0;
+  const auto generation = pages_->m_pageIndex.find(LookupGeneration(tree_, gene, member));
+  if (generation == pages_->m_pageIndex.end()) return 0;
   int page = 0;
   for (const auto& [key, entry] : generation->second)
     if (entry.name == member) page = entry.page;

@@ -1,19 +1,20 @@
 #pragma once
 #include <QString>
 
-class CTreeListData;
+#include "booktext/BookPageRecords.h"
+
+class GenealogyData;
 
 // Records on which page each member stands while a clan book is laid out or
-// printed, in the page maps of the open genealogy's session (read back by
+// printed, in the page records of the run (read back by
 // CBookText::GetMemberPage and GetMemberIndexPage, and walked by the page
-// index). The maps live in memory only and go with the session when another
-// genealogy is opened or created.
+// index). The records live in memory only, as long as their run keeps them.
 //
 // Generations are the member's stored generation number; a member the maps
 // of the genealogy do not hold is recorded under generation 0.
 class CPageMaps {
  public:
-  explicit CPageMaps(CTreeListData& tree) : tree_(tree) {}
+  CPageMaps(BookPageRecords& records, const GenealogyData& tree) : records_(records), tree_(tree) {}
 
   // One more entry for the member in the generation page map: keyed by the
   // pinyin of its print name and a series number, so entries list by pinyin
@@ -47,5 +48,6 @@ class CPageMaps {
   static QString PinyinOf(const QString& name);
 
  private:
-  CTreeListData& tree_;
+  BookPageRecords& records_;
+  const GenealogyData& tree_;
 };

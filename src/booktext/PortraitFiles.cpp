@@ -5,15 +5,15 @@
 
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-std::optional<QByteArray> MemberPortraitBytes(const CTreeListData& tree, const QString& member) {
+std::optional<QByteArray> MemberPortraitBytes(const GenealogyData& tree, const QString& member) {
   const struInfo* record = tree.FindMember(member);
   if (record && record->portrait != member) return std::nullopt;
   return ReadPortrait(tree.GenealogyName(), member);
 }
 
-std::optional<QByteArray> SpousePortraitBytes(const CTreeListData& tree, const QString& key) {
+std::optional<QByteArray> SpousePortraitBytes(const GenealogyData& tree, const QString& key) {
   if (!tree.m_spousePortraits.count(key)) return std::nullopt;
   return ReadPortrait(tree.GenealogyName(), key);
 }
@@ -25,7 +25,7 @@ QString PortraitFilePath(const QString& member) {
   return JoinInside(ResolvePath(QStringLiteral(".\\bmp")), member + QStringLiteral(".jpg"));
 }
 
-bool ExportPortraitFile(const CTreeListData& tree, const QString& member) {
+bool ExportPortraitFile(const GenealogyData& tree, const QString& member) {
   const QString path = PortraitFilePath(member);
   if (path.isEmpty()) return false;
   const std::optional<QByteArray> bytes = ReadPortrait(tree.GenealogyName(), member);

@@ -3,7 +3,8 @@
 #include <QString>
 #include <optional>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // The stored portraits of the open genealogy as the clan books use them:
 // the bytes of a member's or a spouse's portrait behind the marks read when
@@ -11,10 +12,10 @@ class CTreeListData;
 
 // The member's portrait bytes; nothing when the member's record says it has
 // no portrait (a name that is no member is still looked up) or none is stored.
-std::optional<QByteArray> MemberPortraitBytes(const CTreeListData& tree, const QString& member);
+std::optional<QByteArray> MemberPortraitBytes(const GenealogyData& tree, const QString& member);
 // A spouse's portrait bytes by its key (member name and spouse name); nothing
 // when the genealogy was opened without a portrait of that key.
-std::optional<QByteArray> SpousePortraitBytes(const CTreeListData& tree, const QString& key);
+std::optional<QByteArray> SpousePortraitBytes(const GenealogyData& tree, const QString& key);
 
 // The file ".\bmp\<member>.jpg" the PDF pages place a portrait from.
 // Empty when the member's name cannot be a file name inside that folder.
@@ -23,4 +24,4 @@ QString PortraitFilePath(const QString& member);
 // the folder when it is missing and replacing an older file. True only when
 // the file was written: no portrait, a name that would leave the folder or a
 // file that cannot be written give false, and the caller places no photo.
-bool ExportPortraitFile(const CTreeListData& tree, const QString& member);
+bool ExportPortraitFile(const GenealogyData& tree, const QString& member);

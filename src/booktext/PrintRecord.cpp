@@ -1,7 +1,7 @@
 #include "booktext/PrintRecord.h"
 
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 PrintRecord& PrintRecordMap::Add(int gene, PrintRecord record, PrintRecord* parent) {
   record.parent = parent;
@@ -11,7 +11,7 @@ PrintRecord& PrintRecordMap::Add(int gene, PrintRecord record, PrintRecord* pare
   return *records.back();
 }
 
-PrintRecord* PrintRecordMap::AddMemberOfItem(const CTreeListData& tree, const TreeItem* item) {
+PrintRecord* PrintRecordMap::AddMemberOfItem(const GenealogyData& tree, const TreeItem* item) {
   if (!item) return nullptr;
   const QString name = tree.GetItemMemberName(item->text);
   const struInfo* member = tree.FindMember(name);
@@ -24,7 +24,7 @@ PrintRecord* PrintRecordMap::AddMemberOfItem(const CTreeListData& tree, const Tr
   return &Add(WToI(member->gene), std::move(record));
 }
 
-void PrintRecordMap::AddDescendantsOf(const CTreeListData& tree, const TreeItem* item) {
+void PrintRecordMap::AddDescendantsOf(const GenealogyData& tree, const TreeItem* item) {
   if (!item) return;
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
     AddMemberOfItem(tree, child);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 struct TreeItem;
 
 // What an output style keeps of one member it lays out.
@@ -36,9 +37,9 @@ class PrintRecordMap {
   PrintRecord& Add(int gene, PrintRecord record, PrintRecord* parent = nullptr);
   // The member an item stands for: name, parent, father and birth-order
   // code, under its stored generation. Null for an item without a record.
-  PrintRecord* AddMemberOfItem(const CTreeListData& tree, const TreeItem* item);
+  PrintRecord* AddMemberOfItem(const GenealogyData& tree, const TreeItem* item);
   // The same for every descendant of the item, depth first in tree order.
-  void AddDescendantsOf(const CTreeListData& tree, const TreeItem* item);
+  void AddDescendantsOf(const GenealogyData& tree, const TreeItem* item);
 
   const std::map<int, Records>& Generations() const { return generations_; }
   // The records of one generation; empty when it has none.

@@ -4,7 +4,7 @@
 // words are data of the genealogy and print as they were typed.
 #include "booktext/BookText.h"
 #include "platform/MarkupData.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 QString CBookText::GetSpouseTitle(int count, int code) const {
   if (count == 1)

@@ -1,6 +1,6 @@
 // Closing a composed text and cutting duplicate-name marks.
 #include "booktext/BookText.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 void CBookText::CloseSentence(QString& text) {
   if (text.endsWith(u'，')) text.back() = u'。';

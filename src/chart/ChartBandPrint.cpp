@@ -18,7 +18,7 @@ constexpr int kBandStartX = 300;
 
 class ChartBandDriver {
  public:
-  ChartBandDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, const ChartPrintOptions& o,
+  ChartBandDriver(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, const ChartPrintOptions& o,
                   TreeItem* start, ChartPrintResult& result)
       : chart_(chart),
         rx_(rx),
@@ -149,7 +149,7 @@ class ChartBandDriver {
 
 }  // namespace
 
-ChartPrintResult PrintChartDirect(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChartDirect(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                                   ChartPrintOptions options) {
   if (!OpenChartPrinter(tree, rx, options)) return {};
   return RunChartPrintDriver<ChartBandDriver>(chart, tree, rx, start, options);

@@ -6,5 +6,5 @@
 // of its first generation down `GENE_INTER` generations, every member on a
 // page of its own and a page break whenever its branch runs past the band
 // limit. Every page is a print job of its own. No menu command offers it.
-ChartPrintResult PrintChartDirect(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChartDirect(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                                   ChartPrintOptions options);

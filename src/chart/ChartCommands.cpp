@@ -4,21 +4,21 @@
 #include "chart/VerticalTree.h"
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-bool CheckChartGenealogyOpen(const CTreeListData& tree) {
+bool CheckChartGenealogyOpen(const GenealogyData& tree) {
   if (tree.IsGenealogyOpen()) return true;
   ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
   return false;
 }
 
-bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const OpenChartOptions& options) {
+bool OpenLineageChart(CVerticalTree& chart, const GenealogyData& tree, const OpenChartOptions& options) {
   bool loaded = false;
   if (options.browseBranch == 1) loaded = LoadLineageFromBranch(chart, tree, options.hideWomen);
   else loaded = LoadLineage(chart, tree, options.hideWomen, options.rightToLeft == 1);
   chart.SetRightToLeft(options.rightToLeft);
   chart.SetMemberTree(&tree);
-  chart.SetCharsetByName(tree.m_strCharset);
+  chart.SetCharsetByName(tree.Config().m_strCharset);
   return loaded;
 }
 
@@ -28,24 +28,24 @@ void ExpandLineageChart(CVerticalTree& chart, const std::optional<ChartSettings>
   chart.ExpandAll(from);
 }
 
-QString ExportBranchChartText(CTreeListData& tree) {
+QString ExportBranchChartText(const GenealogyData& tree, const std::function<QString()>& writeBranchText) {
   if (!CheckChartGenealogyOpen(tree)) return {};
-  const QString path = tree.WriteBranchTextFile();
+  const QString path = writeBranchText();
   if (!path.isEmpty()) ShowMessage(QStringLiteral("支系图填写完毕!"), QStringLiteral("提示"), MessageIcon::Warning);
   return path;
 }
 
-void ExportBranchChartWord(const CTreeListData& tree) {
+void ExportBranchChartWord(const GenealogyData& tree) {
   if (!CheckChartGenealogyOpen(tree)) return;
   ShowMessage(QStringLiteral("创建Word2003服务失败!"), AppTitle());
 }
 
-QString MergedTextFilePath(const CTreeListData& tree) {
+QString MergedTextFilePath(const GenealogyData& tree) {
   const QString text = tree.Tree().GetItemText(tree.Tree().GetSelectedItem());
   return JoinInside(ResolvePath(tree.m_strFolderPrefix), text + QStringLiteral("_合并.txt"));
 }
 
-std::vector<PhotoStripBox> PhotoStripMembers(const CTreeListData& tree) {
+std::vector<PhotoStripBox> PhotoStripMembers(const GenealogyData& tree) {
   const TreeModel& members = tree.Tree();
   const TreeItem* selected = members.GetSelectedItem();
   const auto nameOf = [&](const TreeItem* item) {
@@ -70,12 +70,12 @@ QStringList ChildTexts(const TreeItem* parent, const TreeItem* leftOut) {
 
 }  // namespace
 
-QStringList SiblingLabelTexts(const CTreeListData& tree) {
+QStringList SiblingLabelTexts(const GenealogyData& tree) {
   const TreeItem* selected = tree.Tree().GetSelectedItem();
   return selected ? ChildTexts(selected->parent, selected) : QStringList();
 }
 
-QStringList GrandchildLabelTexts(const CTreeListData& tree) {
+QStringList GrandchildLabelTexts(const GenealogyData& tree) {
   const TreeItem* selected = tree.Tree().GetSelectedItem();
   return selected ? ChildTexts(selected->firstChild, nullptr) : QStringList();
 }

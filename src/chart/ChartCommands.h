@@ -1,13 +1,14 @@
 #pragma once
 #include <QStringList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "chart/ChartSettings.h"
 
 class CVerticalTree;
-class CTreeListData;
+class GenealogyData;
 
 // The main window's lineage chart commands without the window: what runs
 // after their dialogs, so the window and the test driver share it.
@@ -20,26 +21,27 @@ struct OpenChartOptions {
 };
 
 // "请先打开族谱   !" and false when no genealogy is open.
-bool CheckChartGenealogyOpen(const CTreeListData& tree);
+bool CheckChartGenealogyOpen(const GenealogyData& tree);
 
 // 打开世系图 after OK: loads the branch, the descending or the ascending chart
 // and hands the chart the member tree, the right-to-left choice and the
 // charset.
-bool OpenLineageChart(CVerticalTree& chart, const CTreeListData& tree, const OpenChartOptions& options);
+bool OpenLineageChart(CVerticalTree& chart, const GenealogyData& tree, const OpenChartOptions& options);
 
 // 展开世系图 after its dialog: the confirmed settings (OK: the next paint
 // also writes the bitmap) or none (Cancel: fixed values), then every item
 // below the selected one (or the first) opened.
 void ExpandLineageChart(CVerticalTree& chart, const std::optional<ChartSettings>& confirmed);
 
-// The branch text chart of the member tree's selected item (32931): the file
+// The branch text chart of the member tree's selected item (32931), written
+// by `writeBranchText` (the member tree's branch text file): the file
 // written, empty when it could not be; "支系图填写完毕!" follows a written file.
-QString ExportBranchChartText(CTreeListData& tree);
+QString ExportBranchChartText(const GenealogyData& tree, const std::function<QString()>& writeBranchText);
 // The Word branch chart (32923, 32925): Word cannot be created here.
-void ExportBranchChartWord(const CTreeListData& tree);
+void ExportBranchChartWord(const GenealogyData& tree);
 // The merged text file of the selected item (32932), inside the working
 // folder; empty when its name would leave the folder.
-QString MergedTextFilePath(const CTreeListData& tree);
+QString MergedTextFilePath(const GenealogyData& tree);
 
 // The six photo boxes of the lineage page with the members they show for the
 // member selected in the member tree: four generations up, the member and
@@ -48,10 +50,10 @@ struct PhotoStripBox {
   int box = 0;
   QString member;
 };
-std::vector<PhotoStripBox> PhotoStripMembers(const CTreeListData& tree);
+std::vector<PhotoStripBox> PhotoStripMembers(const GenealogyData& tree);
 
 // The texts of the lineage page's label rows: the whole item texts of the
 // selected member's brothers and sisters (the selected member left out), and
 // of the children of its first child.
-QStringList SiblingLabelTexts(const CTreeListData& tree);
-QStringList GrandchildLabelTexts(const CTreeListData& tree);
+QStringList SiblingLabelTexts(const GenealogyData& tree);
+QStringList GrandchildLabelTexts(const GenealogyData& tree);

@@ -7,7 +7,7 @@
 #include "chart/VerticalTree.h"
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -43,12 +43,12 @@ class ChartLayoutBuilder {
     const int n = WToI(gene);
     // Every generation from 0 up is labelled once, by its first member.
     if (n < 0 || !labelled_.insert(n).second) return;
-    const CTreeListData& tree = *chart_.memberTree_;
-    QString text = s_.chinese == 1 ? chart_.GenerationNumeralText(gene) : gene + tree.m_strGenerationWord;
+    const GenealogyData& tree = *chart_.memberTree_;
+    QString text = s_.chinese == 1 ? chart_.GenerationNumeralText(gene) : gene + tree.Config().m_strGenerationWord;
     if (text.isEmpty()) return;
     const auto name = tree.theGenerationNameMap.find(n);
     if (name != tree.theGenerationNameMap.end()) text = QStringLiteral("%1（%2）").arg(text, name->second);
-    if (tree.m_nFan == 1) text = ToDisplayText(text.toStdString());
+    if (tree.Config().m_nFan == 1) text = ToDisplayText(text.toStdString());
     if (tree.m_nHideGeneration == 1) return;
     ChartLabel label;
     label.generation = n;

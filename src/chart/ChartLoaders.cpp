@@ -5,7 +5,7 @@
 #include "platform/NumberParse.h"
 #include "store/QXDataBase.h"
 #include "store/TextPool.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QString SpouseLines(QString wife) {
 // Places members in the chart by their parent's id.
 class ChartPlacer {
  public:
-  ChartPlacer(CVerticalTree& chart, const CTreeListData& tree) : chart_(chart), tree_(tree) {
+  ChartPlacer(CVerticalTree& chart, const GenealogyData& tree) : chart_(chart), tree_(tree) {
     chart.DeleteAllItems();
     chart.theChartNodeMap.clear();
     chart.theChartMemberMap.clear();
@@ -69,7 +69,7 @@ class ChartPlacer {
   }
 
   CVerticalTree& chart_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
 };
 
 }  // namespace
@@ -84,7 +84,7 @@ QString ReverseItemLines(const QString& text) {
   return rest + result;
 }
 
-bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen, bool descending) {
+bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen, bool descending) {
   ChartPlacer placer(chart, tree);
   const QString genealogy = tree.GenealogyName();
   CQXDataBase db;
@@ -131,7 +131,7 @@ bool LoadLineage(CVerticalTree& chart, const CTreeListData& tree, int hideWomen,
   return whole;
 }
 
-bool LoadLineageFromBranch(CVerticalTree& chart, const CTreeListData& tree, int hideWomen) {
+bool LoadLineageFromBranch(CVerticalTree& chart, const GenealogyData& tree, int hideWomen) {
   if (!tree.IsGenealogyOpen()) {
     ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
     return false;

@@ -14,7 +14,7 @@
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ struct SuFrameInputs {
   int bookNameHeight = 0, bookNameStep = 0;  // the A3 sheet's book title and hall name
 };
 
-QString Heading(const CTreeListData& tree, const QString& text) {
-  return tree.m_nFan == 1 ? ToDisplayText(text) : text;
+QString Heading(const GenealogyData& tree, const QString& text) {
+  return tree.Config().m_nFan == 1 ? ToDisplayText(text) : text;
 }
 
 int Chars(const QString& text) { return int(text.size()); }
@@ -59,16 +59,16 @@ BookFrameStyle ChartFrameStyle() {
   return s;
 }
 
-SuFrameInputs ReadSuInputs(const CTreeListData& tree, const ChartPageGeometry& g, int dpi) {
+SuFrameInputs ReadSuInputs(const GenealogyData& tree, const ChartPageGeometry& g, int dpi) {
   SuFrameInputs in;
   in.g = g;
   // Emptied before the load: a heading the genealogy has no row for prints
   // nothing rather than another genealogy's.
   tree.LoadPrintHeadings(&in.headings);
-  in.pageDigits = tree.m_strPageNumerals;
-  in.fish = tree.m_strFish;
-  in.bookNameHeight = WToI(tree.m_strBenameHeight);
-  in.bookNameStep = WToI(tree.m_strBenameWordDiffer);
+  in.pageDigits = tree.Config().m_strPageNumerals;
+  in.fish = tree.Config().m_strFish;
+  in.bookNameHeight = WToI(tree.Config().m_strBenameHeight);
+  in.bookNameStep = WToI(tree.Config().m_strBenameWordDiffer);
   BookFrameValues& v = in.frame;
   v.left = g.frontMargin;
   v.right = g.backMargin;
@@ -90,18 +90,18 @@ SuFrameInputs ReadSuInputs(const CTreeListData& tree, const ChartPageGeometry& g
   v.backDate = Heading(tree, in.headings.backDate);
   // The date steps over the volume as typed.
   v.volumeGlyphs = Chars(in.headings.volume);
-  v.lineOut = WToI(tree.m_strLineOut);
-  v.lineInter = WToI(tree.m_strLineInter);
-  v.bookNameGlyph = WToI(tree.m_strBenameWidth);
-  v.volumeGlyph = WToI(tree.m_strJuanWidth);
-  v.dateGlyph = WToI(tree.m_strDateWidth);
-  v.hallGlyph = WToI(tree.m_strTangWidth);
+  v.lineOut = WToI(tree.Config().m_strLineOut);
+  v.lineInter = WToI(tree.Config().m_strLineInter);
+  v.bookNameGlyph = WToI(tree.Config().m_strBenameWidth);
+  v.volumeGlyph = WToI(tree.Config().m_strJuanWidth);
+  v.dateGlyph = WToI(tree.Config().m_strDateWidth);
+  v.hallGlyph = WToI(tree.Config().m_strTangWidth);
   v.doubleFish = in.fish != u"0";
   v.chineseDigits = in.pageDigits != u"0";
-  v.noPageNumber = tree.m_nPrintDeletePage == 1;
-  v.bookNameFont = tree.m_strBookNameFont;
-  v.dateFont = tree.m_strDateFont;
-  v.hallFont = tree.m_strHallFont;
+  v.noPageNumber = tree.Config().m_nPrintDeletePage == 1;
+  v.bookNameFont = tree.Config().m_strBookNameFont;
+  v.dateFont = tree.Config().m_strDateFont;
+  v.hallFont = tree.Config().m_strHallFont;
   v.dpi = dpi;
   v.style = ChartFrameStyle();
   return in;
@@ -299,18 +299,18 @@ PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int s
 
 // Right-to-left sheets carry the generation labels of their rows twice: at
 // the sheet's right edge and at the left edge of the band.
-void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& o,
+void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& o,
                  const ChartPageState& page) {
   const ChartSheetGeometry& g = page.sheet;
   const int dpi = rx.dpi, C = g.left + (g.width + 4) / 2 + 8;
-  const int size = WToI(tree.m_strGeneFontWidth);
+  const int size = WToI(tree.Config().m_strGeneFontWidth);
   CDC& dc = *rx.GetDC();
   const ScopedSelection<LOGFONT> selected(dc, ChartFont(o.fontFace, chart.Charset(), 700, 1.5 * size, 3 * size));
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
   for (int i = 0; i < o.generations; ++i) {
     const QString number = QString::number(page.startGeneration + i + o.pageGenerations);
-    const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.m_strGenerationWord;
+    const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.Config().m_strGenerationWord;
     const QString text = Heading(tree, numeral + tree.GetCachedGenerationName(number));
     const int y = i * 3 * o.ySpacing + o.marginTop + 200;
     for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
@@ -326,7 +326,7 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& 
 
 }  // namespace
 
-void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree,
+void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log) {
   if (options.a3 == 1) {
     page.sheet = ChartSheetGeometry::Read();

@@ -4,7 +4,7 @@
 #include "chart/ChartPrintLayout.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 class CVerticalTree;
 
 // The frame of a framed chart page, drawn after the page has started and
@@ -13,5 +13,5 @@ class CVerticalTree;
 // [SPRINT2_JIAPU]. Reads the geometry and the book's headings again for
 // every page, numbers the page (upright pages and sheets only) and logs the
 // painter and the page number drawn.
-void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const CTreeListData& tree,
+void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log);

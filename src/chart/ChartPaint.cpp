@@ -9,7 +9,7 @@
 #include "platform/NumberParse.h"
 #include "print/DeviceContext.h"
 #include "store/ScriptConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ class ChartPainter {
   }
 
   void Connectors(const ChartLayout& layout) {
-    const CTreeListData* tree = chart_.MemberTree();
-    const QColor colour = tree && tree->m_strDifferColor == u"1" ? Qt::black : Qt::red;
-    const CPen previous = dc_.SelectPen(CPen(tree ? WToI(tree->m_strLineContent) / 6 : 0, colour));
+    const GenealogyData* tree = chart_.MemberTree();
+    const QColor colour = tree && tree->Config().m_strDifferColor == u"1" ? Qt::black : Qt::red;
+    const CPen previous = dc_.SelectPen(CPen(tree ? WToI(tree->Config().m_strLineContent) / 6 : 0, colour));
     for (const ChartLine& line : layout.lines) {
       const QPoint from = line.from + QPoint(hoff_, voff_), to = line.to + QPoint(hoff_, voff_);
       if (!area_.intersects(QRect(from, to).normalized().adjusted(-1, -1, 1, 1))) continue;
@@ -112,8 +112,8 @@ class ChartPainter {
     dc_.SelectPen(pen);
     dc_.SelectBrush(brush);
     dc_.SetTextColor(Qt::black);
-    const CTreeListData* tree = chart_.MemberTree();
-    const QString text = tree && tree->m_nFan == 1 ? ToDisplayText(label.toStdString()) : label;
+    const GenealogyData* tree = chart_.MemberTree();
+    const QString text = tree && tree->Config().m_nFan == 1 ? ToDisplayText(label.toStdString()) : label;
     if (s_.portraits == 1) Portraits(box, x, top);
     int columns = 0;
     const int fs = s_.fontSize;
@@ -126,7 +126,7 @@ class ChartPainter {
   }
 
   void Portraits(const ChartBox& box, int x, int top) {
-    const CTreeListData* tree = chart_.MemberTree();
+    const GenealogyData* tree = chart_.MemberTree();
     if (!tree || box.memberName.isEmpty()) return;
     const int px = int(x - kPaintCellWidth / 2.2 - 10);
     const int py = top - kPaintCellHeight - 15;

@@ -15,7 +15,7 @@
 #include "print/PrintRX.h"
 #include "print/RecordingDevice.h"
 #include "print/StoredFontMetrics.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void LayOutOnePage(ChartPrintLayout& layout, const ChartPrintOptions& o) {
 
 class ChartPageDriver {
  public:
-  ChartPageDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, const ChartPrintOptions& o,
+  ChartPageDriver(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, const ChartPrintOptions& o,
                   TreeItem* start, ChartPrintResult& result)
       : chart_(chart),
         tree_(tree),
@@ -50,7 +50,7 @@ class ChartPageDriver {
         layout_(chart, tree, o, *rx.GetDC(), branch_, page_, result.log) {
     page_.frontSide = o.front;
     // A single job holds every page unless the configuration asks for one per page.
-    singleJob_ = tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1;
+    singleJob_ = tree.Config().m_nPrintSingle == 1 || tree.Config().m_nPrintAdobe == 1;
   }
 
   void Run() {
@@ -232,7 +232,7 @@ class ChartPageDriver {
   }
 
   CVerticalTree& chart_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
   CPrintRX& rx_;
   const ChartPrintOptions& o_;
   ChartPrintTree branch_;
@@ -280,13 +280,13 @@ void ReportNoStartItem() {
 
 void ReportChartStuck() { ShowMessage(QString::fromUtf16(kStuck), AppTitle(), MessageIcon::Warning); }
 
-void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx) {
-  rx.SetFontMetrics(FontMetricsFromTexts(tree.m_fontMetricTexts));
-  rx.SetBodySpacing(tree.m_fWordDiffer2);
-  rx.SetNameSpacing(tree.m_fNameDiffer2);
+void UseChartFontMetrics(const GenealogyData& tree, CPrintRX& rx) {
+  rx.SetFontMetrics(FontMetricsFromTexts(tree.Config().m_fontMetricTexts));
+  rx.SetBodySpacing(tree.Config().m_fWordDiffer2);
+  rx.SetNameSpacing(tree.Config().m_fNameDiffer2);
 }
 
-bool OpenChartPrinter(const CTreeListData& tree, CPrintRX& rx, ChartPrintOptions& options) {
+bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options) {
   if (options.generations <= 0) options.generations = 5;
   if (rx.OpenPrinter() != 0) {
     ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
@@ -314,20 +314,20 @@ QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& l
   return unplaced;
 }
 
-ChartPrintResult PrintChartPages(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChartPages(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                                  ChartPrintOptions options) {
   if (options.generations <= 0) options.generations = 5;
   UseChartFontMetrics(tree, rx);
   return RunChartPrintDriver<ChartPageDriver>(chart, tree, rx, start, options);
 }
 
-ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options) {
   if (!OpenChartPrinter(tree, rx, options)) return {};
   return PrintChartPages(chart, tree, rx, start, options);
 }
 
-TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree) {
+TreeItem* LineageChartPrintStart(CVerticalTree& chart, const GenealogyData& tree) {
   if (!tree.IsGenealogyOpen()) {
     ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
     return nullptr;
@@ -343,7 +343,7 @@ TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree
   return start;
 }
 
-ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
+ChartPrintResult PrintLineageChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx,
                                    const ChartPrintOptions& options) {
   TreeItem* start = LineageChartPrintStart(chart, tree);
   if (!start) return {};

@@ -6,7 +6,7 @@
 #include "chart/ChartPrintOptions.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 class CVerticalTree;
 struct TreeItem;
 
@@ -21,33 +21,33 @@ struct ChartPrintResult {
 // What 打印世系图 checks before its settings dialog: a genealogy is open, a
 // member is selected in the member tree and the chart holds it. The chart
 // item of that member, or null after the refusal's message.
-TreeItem* LineageChartPrintStart(CVerticalTree& chart, const CTreeListData& tree);
+TreeItem* LineageChartPrintStart(CVerticalTree& chart, const GenealogyData& tree);
 
 // 打印世系图 after its settings: the checks above, then the branch below
 // that member's chart item printed through `rx` (the printer dialog chooses
 // the printer). The chart on screen is left as it is.
-ChartPrintResult PrintLineageChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx,
+ChartPrintResult PrintLineageChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx,
                                    const ChartPrintOptions& options);
 
 // The print itself, from a chart item: opens the printer, lays the branch
 // out on one page or page by page and closes the job(s). The depth limit 0
 // prints five generations.
-ChartPrintResult PrintChart(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options);
 
 // The page driver on a print surface the caller has opened (no printer
 // dialog, no margin shifts of framed pages): the settings' fonts and
 // spacings, then one layout or the paged passes as PrintChart.
-ChartPrintResult PrintChartPages(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult PrintChartPages(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                                  ChartPrintOptions options);
 
 // What the print entries share before they lay anything out: five
 // generations for a depth limit of 0, the printer (dialog), the margins of
 // framed pages, the face table and glyph spacings. False, with the message
 // shown, when the printer does not open.
-bool OpenChartPrinter(const CTreeListData& tree, CPrintRX& rx, ChartPrintOptions& options);
+bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options);
 // Hands the member tree's face table and glyph spacings to the print surface.
-void UseChartFontMetrics(const CTreeListData& tree, CPrintRX& rx);
+void UseChartFontMetrics(const GenealogyData& tree, CPrintRX& rx);
 // The members of the branch that no box of the log shows.
 QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& log);
 // Told when a page cannot take even one more box and the run stops.
@@ -58,7 +58,7 @@ void ReportNoStartItem();
 // Runs one page driver over the branch of `start` and notes the members no
 // page shows; without a start item nothing is printed.
 template <class Driver>
-ChartPrintResult RunChartPrintDriver(CVerticalTree& chart, const CTreeListData& tree, CPrintRX& rx, TreeItem* start,
+ChartPrintResult RunChartPrintDriver(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                                      const ChartPrintOptions& options) {
   ChartPrintResult result;
   if (!start) {

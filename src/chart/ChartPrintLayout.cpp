@@ -16,14 +16,14 @@
 #include "print/GlyphWalk.h"
 #include "print/ScopedSelection.h"
 #include "store/ScriptConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-ChartPrintLayout::ChartPrintLayout(const CVerticalTree& chart, const CTreeListData& tree,
+ChartPrintLayout::ChartPrintLayout(const CVerticalTree& chart, const GenealogyData& tree,
                                    const ChartPrintOptions& options, CDC& dc, ChartPrintTree& branch,
                                    ChartPageState& page, ChartPrintLog& log)
     : chart_(chart), tree_(tree), o_(options), dc_(dc), branch_(branch), page_(page), log_(log) {
-  connectorPen_ = CPen(WToI(tree.m_strLineContent),
-                       tree.m_strDifferColor == u"1" ? QColor(0, 0, 0) : QColor(255, 0, 0));
+  connectorPen_ = CPen(WToI(tree.Config().m_strLineContent),
+                       tree.Config().m_strDifferColor == u"1" ? QColor(0, 0, 0) : QColor(255, 0, 0));
   placed_.assign(std::size_t(branch.size()), false);
   continuing_.assign(std::size_t(branch.size()), false);
   printed_.assign(std::size_t(branch.size()), false);
@@ -223,7 +223,7 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
   const QString gene = chart_.GetMemberGeneration(name);
   if (gene.isEmpty()) return;
   const QString numeral =
-      o_.chinese == 1 ? chart_.GenerationNumeralText(gene) : gene + tree_.m_strGenerationWord;
+      o_.chinese == 1 ? chart_.GenerationNumeralText(gene) : gene + tree_.Config().m_strGenerationWord;
   if (numeral.isEmpty()) return;
   // One label per generation and page, whatever the generation's number.
   if (!labelled_.insert(WToI64(gene)).second) return;
@@ -231,7 +231,7 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
   QString text = numeral;
   if (!generationName.isEmpty())
     text = Leftward() ? QStringLiteral("%1（%2）").arg(numeral, generationName) : numeral + generationName;
-  if (tree_.m_nFan == 1) text = ToDisplayText(text);
+  if (tree_.Config().m_nFan == 1) text = ToDisplayText(text);
   const int y = RowY(depth);
   if (Leftward()) {
     const int x = o_.pageWidth + 500;
@@ -287,7 +287,7 @@ int ChartPrintLayout::LabelSize(const QString& text, int size, bool down) const 
 }
 
 void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
-  const int w = LabelSize(text, WToI(tree_.m_strGeneFontWidth), o_.chinese == 1);
+  const int w = LabelSize(text, WToI(tree_.Config().m_strGeneFontWidth), o_.chinese == 1);
   if (o_.chinese == 1) {
     const int dpi = dc_.unitsPerInch();
     LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection, chart_.GetBodyWeight(o_.fontFace),
@@ -311,7 +311,7 @@ PrintTypesetFonts ChartPrintLayout::BoxFonts() const {
   f.spouseSize = o_.spouseFontSize;
   f.spouseLeft = o_.spouseLeft;
   f.redSpouse = o_.spouseRed;
-  f.stepFactor = tree_.m_fWordDiffer2;
+  f.stepFactor = tree_.Config().m_fWordDiffer2;
   f.faceWeight = chart_.GetBodyWeight(o_.fontFace);
   f.faceRatio = chart_.GetBodyRatio(o_.fontFace);
   f.spouseWeight = chart_.GetBodyWeight(o_.spouseFontFace);
@@ -342,7 +342,7 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   } else {
     text = printed + female_;
   }
-  if (tree_.m_nFan == 1) text = ToDisplayText(text);
+  if (tree_.Config().m_nFan == 1) text = ToDisplayText(text);
 
   const PrintTypesetFonts fonts = BoxFonts();
   TypesetEnd set;
@@ -543,14 +543,14 @@ void ChartPrintLayout::SetGenerationLabels(int node, int count, bool turned) {
   const QString& text = branch_[node].text;
   const QString name = text.left(text.indexOf(u'T') < 0 ? text.size() : text.indexOf(u'T'));
   const long long first = WToI64(chart_.GetMemberGeneration(name));
-  const int g = WToI(tree_.m_strGeneFontWidth);
+  const int g = WToI(tree_.Config().m_strGeneFontWidth);
   const int dpi = dc_.unitsPerInch();
   for (int i = 0; i < count; ++i) {
     const QString number = QString::number(first + i);
     const QString numeral =
-        o_.chinese == 1 ? chart_.GenerationNumeralText(number) : number + tree_.m_strGenerationWord;
+        o_.chinese == 1 ? chart_.GenerationNumeralText(number) : number + tree_.Config().m_strGenerationWord;
     QString label = numeral + tree_.GetCachedGenerationName(number);
-    if (tree_.m_nFan == 1) label = ToDisplayText(label);
+    if (tree_.Config().m_nFan == 1) label = ToDisplayText(label);
     const int x = turned ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
     const int y = i * 3 * o_.ySpacing + o_.marginTop + 200;
     const int size = LabelSize(label, g, o_.chinese == 1 || turned);

@@ -12,7 +12,7 @@
 #include "print/PrintTypes.h"
 
 class CDC;
-class CTreeListData;
+class GenealogyData;
 class CVerticalTree;
 
 // What a print run drew, page by page, in the order it was drawn.
@@ -73,7 +73,7 @@ class ChartPrintLayout {
     int x = 0, y = 0, width = 0, height = 0, columns = 0, right = 0;
   };
 
-  ChartPrintLayout(const CVerticalTree& chart, const CTreeListData& tree, const ChartPrintOptions& options,
+  ChartPrintLayout(const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& options,
                    CDC& dc, ChartPrintTree& branch, ChartPageState& page, ChartPrintLog& log);
 
   void SetStartGeneration(int generation) { startGeneration_ = generation; }
@@ -173,7 +173,7 @@ class ChartPrintLayout {
   int GlyphWidthH();
 
   const CVerticalTree& chart_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
   const ChartPrintOptions& o_;
   CDC& dc_;
   ChartPrintTree& branch_;

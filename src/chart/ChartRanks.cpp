@@ -3,7 +3,7 @@
 #include "booktext/BookText.h"
 #include "chart/VerticalTree.h"
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ QString CVerticalTree::GetRankTitle(int order, const QString& name) const {
       u"长", u"次", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十", u"十一",
       u"十二", u"十三", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九", u"二十", u"二十一", u"二十二"};
   if (order >= 1 && order <= 22) return QString::fromUtf16(kFormats[order - 1]) + word;
-  if (order == 100) return (memberTree_ && memberTree_->m_nListnumSonPre == 1 ? QStringLiteral("之") : QString()) + word;
+  if (order == 100) return (memberTree_ && memberTree_->Config().m_nListnumSonPre == 1 ? QStringLiteral("之") : QString()) + word;
   return {};
 }
 

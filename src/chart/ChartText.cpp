@@ -4,7 +4,7 @@
 
 #include "chart/VerticalTree.h"
 #include "print/GlyphWalk.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 QString CVerticalTree::GetMemberGeneration(const QString& name) const {
   const auto found = theChartMemberMap.find(name);
@@ -18,8 +18,8 @@ int CVerticalTree::IsFemaleMember(const QString& name) const {
 }
 
 QString CVerticalTree::GenerationNumeralText(const QString& gene) const {
-  const QString word = memberTree_ ? memberTree_->m_strGenerationWord : QString();
-  return CTreeListData::GenerationToNumeral(gene) + word;
+  const QString word = memberTree_ ? memberTree_->Config().m_strGenerationWord : QString();
+  return GenealogyData::GenerationToNumeral(gene) + word;
 }
 
 int CVerticalTree::CountLineBreaks(const QString& text) {

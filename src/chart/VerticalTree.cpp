@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 CVerticalTree::CVerticalTree() = default;
 CVerticalTree::~CVerticalTree() = default;
@@ -113,7 +113,7 @@ void CVerticalTree::ExpandAll(TreeItem* item) {
   }
 }
 
-void CVerticalTree::SetMemberTree(const CTreeListData* tree) {
+void CVerticalTree::SetMemberTree(const GenealogyData* tree) {
   memberTree_ = tree;
   Invalidate();
 }
@@ -169,10 +169,10 @@ namespace {
 
 // The four metrics of a face in the member tree's font table
 // ("bodyRatio,bodyWeight,nameRatio,nameWeight"), or the chart's defaults.
-float FaceMetric(const CTreeListData* tree, const QString& face, int index, float fallback) {
+float FaceMetric(const GenealogyData* tree, const QString& face, int index, float fallback) {
   if (!tree) return fallback;
-  const auto found = tree->m_fontMetricTexts.find(face);
-  if (found == tree->m_fontMetricTexts.end()) return fallback;
+  const auto found = tree->Config().m_fontMetricTexts.find(face);
+  if (found == tree->Config().m_fontMetricTexts.end()) return fallback;
   const QStringList parts = found->second.split(u',');
   bool ok = false;
   const float value = index < parts.size() ? parts.at(index).trimmed().toFloat(&ok) : 0;

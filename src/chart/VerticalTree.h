@@ -17,7 +17,7 @@
 
 class CDC;
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 
 // The lineage (pagoda) chart: the members of the open genealogy as items of a
 // tree, drawn top-down as a family chart. It keeps one layout record per
@@ -69,8 +69,8 @@ class CVerticalTree {
   std::map<int, TreeItem*> theChartNodeMap;
 
   // Links and settings.
-  void SetMemberTree(const CTreeListData* tree);
-  const CTreeListData* MemberTree() const { return memberTree_; }
+  void SetMemberTree(const GenealogyData* tree);
+  const GenealogyData* MemberTree() const { return memberTree_; }
   void SetSettings(const ChartSettings& settings);
   const ChartSettings& Settings() const { return settings_; }
   void SetRightToLeft(int rightToLeft);
@@ -165,7 +165,7 @@ class CVerticalTree {
 
   TreeModel tree_;
   std::unordered_map<const TreeItem*, ItemViewport> records_;
-  const CTreeListData* memberTree_ = nullptr;
+  const GenealogyData* memberTree_ = nullptr;
   ChartSettings settings_;
   int paged_ = 0;
   // Before the open command sets it from the print configuration, fonts

@@ -85,7 +85,7 @@ PageReferences ReferencesOf(const PrintSetMap& map, const struInfo_print& record
   if (!record.mark1.isEmpty()) {
     const int p = FindPrintSetPage(map, record.name, true);
     if (p != -1) {
-      refs.pre = QStringLiteral("上見%1頁").arg(CBookText(tree).FormatNumeralNian(p));
+      refs.pre = QStringLiteral("上見%1頁").arg(CBookText(tree, tree.Config()).FormatNumeralNian(p));
       refs.shangPage = p;
     }
   }

@@ -5,7 +5,7 @@
 
 #include "booktext/PortraitFiles.h"
 #include "platform/WorkingFolder.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ bool DrawBytes(const std::optional<QByteArray>& bytes, CDC& dc, const RECT& rect
 
 }  // namespace
 
-bool DrawMemberPortrait(const CTreeListData& tree, const QString& member, CDC& dc, const RECT& rect) {
-  if (tree.m_nPrintPdf == 1) return false;
+bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
+  if (tree.Config().m_nPrintPdf == 1) return false;
   return DrawBytes(MemberPortraitBytes(tree, member), dc, rect);
 }
 
-bool DrawSpousePortrait(const CTreeListData& tree, const QString& key, CDC& dc, const RECT& rect) {
+bool DrawSpousePortrait(const GenealogyData& tree, const QString& key, CDC& dc, const RECT& rect) {
   return DrawBytes(SpousePortraitBytes(tree, key), dc, rect);
 }
 
-bool MeasureMemberPortrait(const CTreeListData& tree, const QString& member) {
+bool MeasureMemberPortrait(const GenealogyData& tree, const QString& member) {
   const std::optional<QByteArray> bytes = MemberPortraitBytes(tree, member);
   return bytes && !QImage::fromData(*bytes).isNull();
 }

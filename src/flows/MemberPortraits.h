@@ -3,7 +3,7 @@
 
 #include "print/DeviceContext.h"
 
-class CTreeListData;
+class GenealogyData;
 
 // Portraits beside the member texts of the printer pages: the stored picture
 // stretched over the caller's rectangle (its shape not kept). True when a
@@ -11,11 +11,11 @@ class CTreeListData;
 
 // Nothing in PDF mode (the PDF pages place the exported file instead) or
 // for a member whose record has no portrait.
-bool DrawMemberPortrait(const CTreeListData& tree, const QString& member, CDC& dc, const RECT& rect);
+bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect);
 // A spouse's portrait by its key (member name and spouse name).
-bool DrawSpousePortrait(const CTreeListData& tree, const QString& key, CDC& dc, const RECT& rect);
+bool DrawSpousePortrait(const GenealogyData& tree, const QString& key, CDC& dc, const RECT& rect);
 // True when the member's portrait is stored and decodes; draws nothing.
-bool MeasureMemberPortrait(const CTreeListData& tree, const QString& member);
+bool MeasureMemberPortrait(const GenealogyData& tree, const QString& member);
 // A picture file of the folder ".\bmp" (its name with extension); nothing
 // when it is missing, does not decode or names a place outside the folder.
 void DrawBmpFolderPicture(const QString& fileName, CDC& dc, const RECT& rect);

@@ -117,8 +117,8 @@ void ChartForm::ApplyBuiltIn() {
   IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(layout_.lineContent),
                        kChartKeyIni);
   if (tree_) {
-    tree_->m_strGeneFontWidth = QString::fromUtf16(layout_.treeGeneFontWidth);
-    tree_->m_strLineContent = QString::fromUtf16(layout_.treeLineContent);
+    tree_->Config().m_strGeneFontWidth = QString::fromUtf16(layout_.treeGeneFontWidth);
+    tree_->Config().m_strLineContent = QString::fromUtf16(layout_.treeLineContent);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "store/TreeListSettings.h"
+#include "store/GenealogyOpenOptions.h"
 
 class CTreeListData;
 

@@ -28,8 +28,8 @@ QString NormalisedMetrics(const QString& text) {
 
 }  // namespace
 
-QStringList CTreeListData::LoadFontChoices() {
-  m_fontMetricTexts.clear();
+QStringList GenealogyData::LoadFontChoices() {
+  m_printConfig.m_fontMetricTexts.clear();
   QStringList faces;
   CQXDataBase db;
   if (!db.Connection()) return faces;
@@ -37,7 +37,7 @@ QStringList CTreeListData::LoadFontChoices() {
   for (; !db.Eof(); db.MoveNext()) {
     const QString face = db.GetString("name");
     const QString metrics = db.GetString("name2");
-    if (metrics.contains(u',')) m_fontMetricTexts.try_emplace(face, NormalisedMetrics(metrics));
+    if (metrics.contains(u',')) m_printConfig.m_fontMetricTexts.try_emplace(face, NormalisedMetrics(metrics));
     // Every genealogy keeps its own font rows: a face they share is listed once.
     if (!faces.contains(face)) faces << face;
   }

@@ -6,24 +6,29 @@
 
 #include "store/MemberRecord.h"
 #include "store/PackedRecords.h"
-#include "store/TreeListSettings.h"
+#include "store/GenealogyOpenOptions.h"
+#include "store/PrintConfig.h"
 #include "store/TreeModel.h"
 
 // Everything the program holds about the one open genealogy: its name, the
-// options it was opened with, its print settings, and every map, cache and
-// page map filled from its rows. The member tree replaces the whole value
+// options it was opened with, its print settings, and every map and cache
+// filled from its rows. The member tree replaces the whole value
 // when a genealogy is opened, created or closed, so nothing of one genealogy
 // can be read while another is open, and a cache added here is emptied with
 // the rest without being listed anywhere. An empty name means none is open.
 //
 // Settings of the program rather than of a genealogy (display flags, folder
 // prefix, database password) are kept outside, by the member tree itself.
-struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
+struct GenealogySession : CTreeListOpenOptions {
   GenealogySession() = default;
   GenealogySession(const QString& name, const CTreeListOpenOptions& options)
       : CTreeListOpenOptions(options), m_strGenealogy(name) {}
 
   QString m_strGenealogy;
+
+  // The print settings LoadPrintConfig read for this genealogy. Print runs
+  // copy them; the settings dialogs that store a value also set it here.
+  PrintConfig m_printConfig;
 
   // The label of the member field live (key.ini [CONTENT] IDC_LIVE).
   QString m_strContactLabel;
@@ -45,13 +50,6 @@ struct GenealogySession : CTreeListSettings, CTreeListOpenOptions {
   std::map<QString, int> m_spousePortraits;
   std::map<QString, struInfo> m_importMembers;
   std::map<QString, struInfo> m_importNames;
-
-  // Page numbers of the last layout pass.
-  std::map<int, std::map<QString, struPage>> m_pageMap;   // generation -> entry key -> entry
-  std::map<int, std::map<QString, int>> m_pageByName;     // generation -> member -> first page
-  std::map<int, std::map<QString, struPage>> m_pageIndex; // generation -> index key -> entry
-  int m_nIndexCounter = 0;
-  int m_nPageIndexReady = 0;
 
   // Whole-table row maps of the quick loader.
   std::map<QString, struTreTable> m_treeRowsByName;

@@ -33,7 +33,7 @@ const std::array<QString, kLastNumeral + 1>& Numerals() {
 
 }  // namespace
 
-QString CTreeListData::GenerationToNumeral(const QString& gene) {
+QString GenealogyData::GenerationToNumeral(const QString& gene) {
   const int n = WToI(gene);
   if (n <= 0 || n > kLastNumeral) return {};
   return Numerals()[n];
@@ -47,7 +47,7 @@ std::string_view GenerationNumeralsUtf8::Of(long long generation) {
   return numeral;
 }
 
-QString CTreeListData::InsertColumnBreak(const QString& text, int width) {
+QString GenealogyData::InsertColumnBreak(const QString& text, int width) {
   // n characters, a rare character outside the BMP (two UTF-16 units)
   // counting one: the break never falls inside it.
   const qsizetype n = std::max(width / 3, 0);

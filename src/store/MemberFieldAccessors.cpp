@@ -2,11 +2,11 @@
 // marks of stored settings.
 #include "store/TreeListData.h"
 
-QString CTreeListData::GetMemberStatistic(const QString& name) const {
+QString GenealogyData::GetMemberStatistic(const QString& name) const {
   const struInfo* member = FindMember(name);
   return member ? member->statistic : QString();
 }
 
-void CTreeListData::ExpandSpaceMarks(QString& text) { text.replace(u'q', u' '); }
+void GenealogyData::ExpandSpaceMarks(QString& text) { text.replace(u'q', u' '); }
 
-void CTreeListData::CompressSpaceMarks(QString& text) { text.replace(u' ', u'q'); }
+void GenealogyData::CompressSpaceMarks(QString& text) { text.replace(u' ', u'q'); }

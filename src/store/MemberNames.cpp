@@ -3,38 +3,38 @@
 // unique within a genealogy.
 #include "store/TreeListData.h"
 
-QString CTreeListData::GetItemMemberName(const QString& text) const {
+QString GenealogyData::GetItemMemberName(const QString& text) const {
   if (!m_bShowDetails) return text;
   const qsizetype bracket = text.indexOf(u'[');
   return bracket < 0 ? text : text.left(bracket);
 }
 
-QString CTreeListData::DuplicateBaseName(const QString& name) {
+QString GenealogyData::DuplicateBaseName(const QString& name) {
   const qsizetype star = name.indexOf(u'*');
   return star < 0 ? name : name.left(star);
 }
 
-QString CTreeListData::StripDuplicateMark(const QString& text) const {
+QString GenealogyData::StripDuplicateMark(const QString& text) const {
   if (!m_bShowDetails) return text;
   return DuplicateBaseName(text).trimmed();
 }
 
-QString CTreeListData::GetPrintName(const QString& text) const {
+QString GenealogyData::GetPrintName(const QString& text) const {
   if (!m_bShowDetails) return text;
   QString name = DuplicateBaseName(text);
-  if (!m_strSurname.isEmpty()) {
-    if (m_strCheckNameSecond == u"1") {
-      name = m_strSurname + name.trimmed();
+  if (!m_printConfig.m_strSurname.isEmpty()) {
+    if (m_printConfig.m_strCheckNameSecond == u"1") {
+      name = m_printConfig.m_strSurname + name.trimmed();
     } else {
       name = name.trimmed();
       // Only a one-character surname can equal the first character.
-      if (!name.isEmpty() && QString(name.at(0)) == m_strSurname) name.remove(0, 1);
+      if (!name.isEmpty() && QString(name.at(0)) == m_printConfig.m_strSurname) name.remove(0, 1);
     }
   }
   return name.trimmed();
 }
 
-QString CTreeListData::StripChartDuplicateMarks(const QString& text) const {
+QString GenealogyData::StripChartDuplicateMarks(const QString& text) const {
   if (!m_bShowDetails) return text;
   QString result = text;
   for (qsizetype star = result.indexOf(u'*'); star >= 0; star = result.indexOf(u'*')) {

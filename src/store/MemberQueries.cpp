@@ -8,48 +8,48 @@
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 
-const struInfo* CTreeListData::FindMember(const QString& name) const {
+const struInfo* GenealogyData::FindMember(const QString& name) const {
   const auto it = theMemberMap.find(name);
   return it == theMemberMap.end() ? nullptr : &it->second;
 }
 
-int CTreeListData::GetMemberGene(const QString& name) const {
+int GenealogyData::GetMemberGene(const QString& name) const {
   return WToI(MemberField(*this, name, &struInfo::gene));
 }
 
-QString CTreeListData::GetMemberSex(const QString& name) const {
+QString GenealogyData::GetMemberSex(const QString& name) const {
   return MemberField(*this, name, &struInfo::sex);
 }
 
-QString CTreeListData::GetMemberWife(const QString& name) const {
+QString GenealogyData::GetMemberWife(const QString& name) const {
   return MemberField(*this, name, &struInfo::wife);
 }
 
-QString CTreeListData::GetMemberParent(const QString& name) const {
+QString GenealogyData::GetMemberParent(const QString& name) const {
   return MemberField(*this, name, &struInfo::up);
 }
 
-QString CTreeListData::GetMemberFather(const QString& name) const {
+QString GenealogyData::GetMemberFather(const QString& name) const {
   return MemberField(*this, name, &struInfo::father);
 }
 
-QString CTreeListData::GetMemberNativePlace(const QString& name) const {
+QString GenealogyData::GetMemberNativePlace(const QString& name) const {
   return MemberField(*this, name, &struInfo::hight);
 }
 
-QString CTreeListData::GetMemberAddress(const QString& name) const {
+QString GenealogyData::GetMemberAddress(const QString& name) const {
   return MemberField(*this, name, &struInfo::ad);
 }
 
-QString CTreeListData::GetMemberEthnicity(const QString& name) const {
+QString GenealogyData::GetMemberEthnicity(const QString& name) const {
   return MemberField(*this, name, &struInfo::love);
 }
 
-QString CTreeListData::GetMemberContact(const QString& name) const {
+QString GenealogyData::GetMemberContact(const QString& name) const {
   return MemberField(*this, name, &struInfo::live);
 }
 
-QString CTreeListData::GetSpouseNames(const QString& husband) const {
+QString GenealogyData::GetSpouseNames(const QString& husband) const {
   QString names;
   const auto it = theSpouseMap.find(husband);
   if (it != theSpouseMap.end()) {
@@ -62,18 +62,18 @@ QString CTreeListData::GetSpouseNames(const QString& husband) const {
   return names;
 }
 
-int CTreeListData::CountWifeNames(const QString& name) const {
+int GenealogyData::CountWifeNames(const QString& name) const {
   const QString wife = GetMemberWife(name);
   return wife.isEmpty() ? 0 : static_cast<int>(wife.count(u',')) + 1;
 }
 
-int CTreeListData::CountSpouses(const QString& name) const {
+int GenealogyData::CountSpouses(const QString& name) const {
   const auto it = theSpouseMap.find(name);
   const int count = it == theSpouseMap.end() ? 0 : static_cast<int>(it->second.size());
   return count > 0 ? count : CountWifeNames(name);
 }
 
-QString CTreeListData::GetSpouseOrder(const QString& husband, const QString& spouse) const {
+QString GenealogyData::GetSpouseOrder(const QString& husband, const QString& spouse) const {
   const auto it = theSpouseMap.find(husband);
   if (it == theSpouseMap.end()) return {};
   for (const struInfo& record : it->second)
@@ -81,12 +81,12 @@ QString CTreeListData::GetSpouseOrder(const QString& husband, const QString& spo
   return {};
 }
 
-QString CTreeListData::GetCachedGenerationName(const QString& gene) const {
+QString GenealogyData::GetCachedGenerationName(const QString& gene) const {
   const auto it = theGenerationNameMap.find(WToI(gene));
   return it == theGenerationNameMap.end() ? QString() : it->second;
 }
 
-QString CTreeListData::GetHeirName(const QString& name) const {
+QString GenealogyData::GetHeirName(const QString& name) const {
   const struInfo* r = FindMember(name);
   if (!r) return {};
   const QString heir = DuplicateBaseName(r->son2).trimmed();
@@ -102,21 +102,21 @@ bool CTreeListData::IsHiddenHeir(const QString& name) const {
   return m_nHideHeirs != 0 && (!GetHeirName(name).isEmpty() || m_hiddenHeirs.count(name));
 }
 
-bool CTreeListData::HasChildUpToId(const QString& name, int id) const {
+bool GenealogyData::HasChildUpToId(const QString& name, int id) const {
   return AnyChildRecord(theMemberMap, name,
                         [id](const struInfo& record) { return WToI(record.id) <= id; });
 }
 
-QString CTreeListData::QueryMemberGene(const QString& name) const {
+QString GenealogyData::QueryMemberGene(const QString& name) const {
   return LastValue("select gene from info where bname=? and name=? ", {m_strGenealogy, name},
                    "gene");
 }
 
-QString CTreeListData::QueryMemberId(const QString& name) const {
+QString GenealogyData::QueryMemberId(const QString& name) const {
   return LastValue("select id from tre where bname=? and name=? ", {m_strGenealogy, name}, "id");
 }
 
-QString CTreeListData::QueryGenerationName(int gene) const {
+QString GenealogyData::QueryGenerationName(int gene) const {
   return LastValue("select name from bf where bname=? and gene= ? ", {m_strGenealogy, gene},
                    "name");
 }

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-std::optional<struInfo> ReadMember(const CTreeListData& data, const QString& name) {
+std::optional<struInfo> ReadMember(const GenealogyData& data, const QString& name) {
   const MemberMap& members = data.theMemberMap;
   const auto it = members.find(name);
   if (it == members.end()) return std::nullopt;
@@ -13,7 +13,7 @@ std::optional<struInfo> ReadMember(const CTreeListData& data, const QString& nam
   return it->second;
 }
 
-QString MemberField(const CTreeListData& data, const QString& name, QString struInfo::*field) {
+QString MemberField(const GenealogyData& data, const QString& name, QString struInfo::*field) {
   const MemberMap& members = data.theMemberMap;
   const auto it = members.find(name);
   if (it == members.end()) return {};
@@ -23,7 +23,7 @@ QString MemberField(const CTreeListData& data, const QString& name, QString stru
   return it->second.*field;
 }
 
-std::vector<struInfo> ReadSpouses(const CTreeListData& data, const QString& husband) {
+std::vector<struInfo> ReadSpouses(const GenealogyData& data, const QString& husband) {
   const SpouseMap& spouses = data.theSpouseMap;
   const auto it = spouses.find(husband);
   if (it == spouses.end()) return {};

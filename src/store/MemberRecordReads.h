@@ -5,7 +5,7 @@
 
 #include "store/MemberRecord.h"
 
-class CTreeListData;
+class GenealogyData;
 
 // Reads of the open genealogy's member records that leave them as the open
 // packed them. FindMember builds the record it reaches and keeps it: right
@@ -14,11 +14,11 @@ class CTreeListData;
 
 // A copy of the member's record as it stands; nothing for a name the map
 // does not hold.
-std::optional<struInfo> ReadMember(const CTreeListData& data, const QString& name);
+std::optional<struInfo> ReadMember(const GenealogyData& data, const QString& name);
 
 // One stored field of the member; empty for a name the map does not hold.
-QString MemberField(const CTreeListData& data, const QString& name, QString struInfo::*field);
+QString MemberField(const GenealogyData& data, const QString& name, QString struInfo::*field);
 
 // A copy of the member's spouse records in spouse order; none for a name
 // the spouse map does not hold.
-std::vector<struInfo> ReadSpouses(const CTreeListData& data, const QString& husband);
+std::vector<struInfo> ReadSpouses(const GenealogyData& data, const QString& husband);

@@ -2,7 +2,7 @@
 #include <QString>
 #include <span>
 
-#include "store/TreeListSettings.h"
+#include "store/PrintConfig.h"
 
 // The key.ini settings of the print configuration, in the order they are
 // read, with the default every print style sees when the file, section or
@@ -25,25 +25,25 @@ struct PrintConfigKey {
   const char* fallback;
   int kept;  // characters of the value that survive the read
   PrintKeyKind kind;
-  const char* on = nullptr;                       // Flag: the one text that sets it
-  double factor = 1;                              // Measure
-  QString CTreeListSettings::*text = nullptr;     // Text, Measure, TextAndInt
-  int CTreeListSettings::*integer = nullptr;      // Flag, Int, TextAndInt
-  double CTreeListSettings::*number = nullptr;    // Double
-  const char* integerName = nullptr;              // TextAndInt: the int's own name
+  const char* on = nullptr;               // Flag: the one text that sets it
+  double factor = 1;                      // Measure
+  QString PrintConfig::*text = nullptr;   // Text, Measure, TextAndInt
+  int PrintConfig::*integer = nullptr;    // Flag, Int, TextAndInt
+  double PrintConfig::*number = nullptr;  // Double
+  const char* integerName = nullptr;      // TextAndInt: the int's own name
 };
 
 std::span<const PrintConfigKey> PrintConfigKeys();
 
 // The value a key is held as, as text (a TextAndInt key: its text).
-QString HeldValue(const CTreeListSettings& settings, const PrintConfigKey& key);
+QString HeldValue(const PrintConfig& settings, const PrintConfigKey& key);
 
 // The configuration texts of the infocfg rows numbered 100 to 118 and 300 to
 // 304 (stored under 'normal'), each with the member that holds it.
 struct PrintConfigText {
   int number;
   const char* rowName;
-  QString CTreeListSettings::*text;
+  QString PrintConfig::*text;
   const char* memberName;
 };
 

@@ -1,9 +1,9 @@
-// The print configuration the member tree holds for every composer and
-// print style: the field-order rows and the configuration texts of the
+// The print configuration of the open genealogy (its PrintConfig, which the
+// print runs copy): the field-order rows and the configuration texts of the
 // infocfg rows stored under 'normal' (one set for every genealogy), the
 // key.ini switches and measures, and the genealogy's total-genealogy pair.
 // Loaded when a genealogy is opened or created and after the print settings
-// are saved; print commands read what the last load left.
+// are saved; print commands start from what the last load left.
 #include <cmath>
 
 #include "platform/IniFile.h"
@@ -23,7 +23,7 @@ constexpr double kPointsToHalfDots = 600.0 / 72.0 / 2.0;
 constexpr double kPointsToDots = 600.0 / 72.0;
 constexpr double kMillimetresToPoints = 72.0 / 25.4;
 
-using S = CTreeListSettings;
+using S = PrintConfig;
 using K = PrintKeyKind;
 
 constexpr PrintConfigKey Flag(const char* section, const char* key, const char* fallback, int kept,
@@ -150,7 +150,7 @@ QString ReadKey(const PrintConfigKey& k) {
 std::span<const PrintConfigKey> PrintConfigKeys() { return kKeys; }
 std::span<const PrintConfigText> PrintConfigTexts() { return kTexts; }
 
-QString HeldValue(const CTreeListSettings& settings, const PrintConfigKey& k) {
+QString HeldValue(const PrintConfig& settings, const PrintConfigKey& k) {
   switch (k.kind) {
     case PrintKeyKind::Flag:
     case PrintKeyKind::Int: return QString::number(settings.*k.integer);
@@ -192,18 +192,18 @@ double LeadingDecimal(const QString& text) {
 
 void CTreeListData::SplitChildrenLabel(const QString& label) {
   const qsizetype star = label.indexOf(u'*');
-  m_strSonsCountPart1 = star < 0 ? label : label.left(star);
-  m_strSonsCountPart2 = star < 0 ? QString() : label.mid(star + 1);
-  m_strSonsCountPart3 = m_strSonsCountPart1;
-  m_strSonsCountPart3.replace(u'子', u'女');
-  m_strSonsCountPart4 = m_strSonsCountPart2;
-  m_strSonsCountPart4.replace(u'子', u'女');
+  m_printConfig.m_strSonsCountPart1 = star < 0 ? label : label.left(star);
+  m_printConfig.m_strSonsCountPart2 = star < 0 ? QString() : label.mid(star + 1);
+  m_printConfig.m_strSonsCountPart3 = m_printConfig.m_strSonsCountPart1;
+  m_printConfig.m_strSonsCountPart3.replace(u'子', u'女');
+  m_printConfig.m_strSonsCountPart4 = m_printConfig.m_strSonsCountPart2;
+  m_printConfig.m_strSonsCountPart4.replace(u'子', u'女');
 }
 
 void CTreeListData::StoreConfigurationText(int number, const QString& text) {
   for (const PrintConfigText& t : kTexts) {
     if (t.number != number) continue;
-    this->*t.text = number == 117 && text.isEmpty() ? QStringLiteral("世") : text;
+    m_printConfig.*t.text = number == 117 && text.isEmpty() ? QStringLiteral("世") : text;
     if (number == 106) SplitChildrenLabel(text);
     return;
   }
@@ -229,12 +229,12 @@ void CTreeListData::LoadPrintConfig() {
   QString totalGeneration;
   QString totalHeading;
   LoadGeneDiffer(&totalGeneration, &totalHeading);
-  m_nTotalGenerationOffset = WToI(totalGeneration);
-  m_strTotalTitle = totalHeading;
+  m_printConfig.m_nTotalGenerationOffset = WToI(totalGeneration);
+  m_printConfig.m_strTotalTitle = totalHeading;
 }
 
 void CTreeListData::LoadPrintSwitches() {
-  CTreeListSettings& settings = *this;
+  PrintConfig& settings = m_printConfig;
   for (const PrintConfigKey& k : kKeys) {
     const QString value = ReadKey(k);
     switch (k.kind) {
@@ -263,7 +263,7 @@ void CTreeListData::LoadPrintSwitches() {
         break;
     }
     // Printing through the PDF driver always goes out as one job.
-    if (k.integer == &S::m_nPrintAdobe && m_nPrintAdobe == 1) m_nPrintSingle = 1;
+    if (k.integer == &S::m_nPrintAdobe && m_printConfig.m_nPrintAdobe == 1) m_printConfig.m_nPrintSingle = 1;
   }
 }
 

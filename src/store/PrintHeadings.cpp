@@ -93,7 +93,7 @@ bool WritePrintHeadingRows(CTransaction& tx, const QString& genealogy, const Pri
   return WriteRows(tx, genealogy, "printchinese", kHeadingRows, values, std::size(values));
 }
 
-void CTreeListData::LoadPrintHeadings(PrintHeadings* h) const {
+void GenealogyData::LoadPrintHeadings(PrintHeadings* h) const {
   if (const auto rows = ReadRows(m_strGenealogy, "printchinese"))
     Assign(*rows, {{120, &h->bookName}, {121, &h->hallName}, {122, &h->frontDate},
                    {123, &h->backDate}, {124, &h->address}, {125, &h->volume},

@@ -8,17 +8,17 @@
 #include <set>
 #include <vector>
 
-#include "store/GenealogySession.h"
+#include "store/GenealogyData.h"
 #include "store/MemberRecord.h"
 #include "store/PrintHeadings.h"
 #include "store/TreeModel.h"
 
 struct SpouseRows;
 
-// The data side of the member tree: the open genealogy's session (its name,
-// open options, print settings and the member maps every other part reads),
-// the program's own display settings, and the tree of items the member tree
-// view shows. The tree view (CTreeList) derives from it.
+// The data side of the member tree: the open genealogy as GenealogyData
+// holds it (session, item tree and lookups), the program's own settings, and
+// every command that opens, loads or changes a genealogy. The tree view
+// (CTreeList) derives from it.
 //
 // The session is a base so every part keeps reading its fields by their
 // names; it is only ever replaced whole (StartSession), when a genealogy is
@@ -26,7 +26,7 @@ struct SpouseRows;
 class CTransaction;
 class CFilePhy;
 
-class CTreeListData : public GenealogySession {
+class CTreeListData : public GenealogyData {
  public:
   // Receives the lines of the text family tree, without line ends.
   using TextLineWriter = std::function<void(const QString& line)>;
@@ -36,44 +36,7 @@ class CTreeListData : public GenealogySession {
   CTreeListData(const CTreeListData&) = delete;
   CTreeListData& operator=(const CTreeListData&) = delete;
 
-  const QString& GenealogyName() const { return m_strGenealogy; }
-  bool IsGenealogyOpen() const { return !m_strGenealogy.isEmpty(); }
-  const CTreeListOpenOptions& OpenOptions() const { return *this; }
-  const GenealogySession& Session() const { return *this; }
-
-  // Item texts with or without the member details (a display setting of the
-  // program, kept when another genealogy is opened).
-  void SetShowDetails(bool show) { m_bShowDetails = show; }
-  bool ShowsDetails() const { return m_bShowDetails; }
-
-  TreeModel& Tree() { return m_tree; }
-  const TreeModel& Tree() const { return m_tree; }
-
-  // ---- Member records from the maps (no database access) ----
-  const struInfo* FindMember(const QString& name) const;
-  int GetMemberGene(const QString& name) const;
-  QString GetMemberSex(const QString& name) const;
-  QString GetMemberWife(const QString& name) const;
-  QString GetMemberParent(const QString& name) const;
-  QString GetMemberFather(const QString& name) const;
-  QString GetMemberNativePlace(const QString& name) const;
-  QString GetMemberAddress(const QString& name) const;
-  QString GetMemberEthnicity(const QString& name) const;
-  QString GetMemberContact(const QString& name) const;
-  QString GetSpouseNames(const QString& husband) const;
-  int CountWifeNames(const QString& name) const;
-  int CountSpouses(const QString& name) const;
-  QString GetSpouseOrder(const QString& husband, const QString& spouse) const;
-  QString GetCachedGenerationName(const QString& gene) const;
-  // The member's adoption mark without its duplicate mark; empty when it is
-  // "", "0" or "1" or the member is unknown.
-  QString GetHeirName(const QString& name) const;
-  bool HasChildUpToId(const QString& name, int id) const;
-
   // ---- Member queries (database) ----
-  QString QueryMemberGene(const QString& name) const;
-  QString QueryMemberId(const QString& name) const;
-  QString QueryGenerationName(int gene) const;
   QString GetChildGenerationName(const QString& parent) const;
   bool QueryMemberSexIdGene(const QString& name, QString& sex, QString& id, QString& gene) const;
   bool QueryMaxTreeId(QString& id) const;
@@ -84,20 +47,12 @@ class CTreeListData : public GenealogySession {
   void LoadPageNumbers() {}
 
   // ---- Item texts and member names ----
-  QString GetItemMemberName(const QString& text) const;
-  QString StripDuplicateMark(const QString& text) const;
-  QString GetPrintName(const QString& text) const;
-  QString StripChartDuplicateMarks(const QString& text) const;
   QString ReplaceItemSpouseText(const TreeItem* item, const QString& spouses) const;
   QString MakeUniqueMemberName(const QString& name, int* number) const;
   QString MakeUniqueMemberNameTwin(const QString& name, int* number) const;
   QString MakeUniqueImportName(const QString& name, int* number) const;
   // The first free duplicate number of the stored name (the text before "*").
   int NextDuplicateNumber(const QString& name) const;
-  // A stored name without its duplicate mark: the text before the first "*".
-  static QString DuplicateBaseName(const QString& name);
-  static QString GenerationToNumeral(const QString& gene);
-  static QString InsertColumnBreak(const QString& text, int width);
   // The item text of a member under the current display flags.
   QString FormatItemText(const QString& name, const QString& wife, const QString& gene,
                          const QString& rankName, const QString& bdate,
@@ -184,9 +139,6 @@ class CTreeListData : public GenealogySession {
   // genealogy without them never prints another genealogy's words.
   void LoadSpouseOrderWords();
   void LoadGenerationNames();
-  // Reloads the font-metrics texts (every genealogy's 'word' rows) and
-  // returns the faces in stored order, for a print dialog's font box.
-  QStringList LoadFontChoices();
   void LoadRankWords();
   void SelectSavedTreeName();
   void SaveTreeName();
@@ -196,7 +148,6 @@ class CTreeListData : public GenealogySession {
   // message and the old rows kept, when it could not be written. A load sets
   // only the outputs whose row exists.
   bool SavePrintHeadings(const PrintHeadings& headings);
-  void LoadPrintHeadings(PrintHeadings* headings) const;
   bool SaveChartFonts(const ChartFonts& fonts);
   void LoadChartFonts(ChartFonts* fonts) const;
   bool SaveGeneDiffer(const QString& totalGeneration, const QString& totalHeading);
@@ -205,24 +156,8 @@ class CTreeListData : public GenealogySession {
   // widths at once).
   static int Min5(int a, int b, int c, int d, int e);
 
-  // ---- Member fields for the print styles ----
-  // The member's statistic field; empty for a name the map does not hold.
-  QString GetMemberStatistic(const QString& name) const;
-  // Stored settings write blanks as 'q': every ASCII 'q' becomes a blank,
-  // and back.
-  static void ExpandSpaceMarks(QString& text);
-  static void CompressSpaceMarks(QString& text);
-
-  // ---- Item search and expansion ----
+  // ---- Item expansion ----
   void ExpandBranch(TreeItem* item);
-  TreeItem* FindItemByText(const TreeModel& tree, TreeItem* start, const QString& target,
-                           int recurse = 1) const;
-  TreeItem* FindItemByMemberName(const TreeModel& tree, TreeItem* start, const QString& target,
-                                 int recurse = 1) const;
-  TreeItem* FindChartItemByName(const TreeModel& tree, TreeItem* start, const QString& target,
-                                int recurse = 1) const;
-  TreeItem* FindItemContainingName(const TreeModel& tree, TreeItem* start, const QString& target,
-                                   int recurse) const;
 
   // ---- Member writes: one member's rows ----
   // The writers take the command's transaction and write inside it. Each
@@ -374,10 +309,6 @@ class CTreeListData : public GenealogySession {
   void OnUpgradeCustomerFormat() {}
 
   // ---- State of the program (kept when another genealogy is opened) ----
-  QString m_strMale = QStringLiteral("男");
-  QString m_strFemale = QStringLiteral("女");
-  bool m_bShowDetails = true;
-  QString m_strFolderPrefix = QStringLiteral(".\\");
   int m_nDeleteFather = 0;
   QString m_strDeletePic;
   bool m_bHasPassword = false;
@@ -432,6 +363,4 @@ class CTreeListData : public GenealogySession {
  private:
   // Replaces the session with a fresh one of the name and options.
   void StartSession(const QString& name, const CTreeListOpenOptions& options);
-
-  TreeModel m_tree;
 };

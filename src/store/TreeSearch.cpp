@@ -22,18 +22,18 @@ void CTreeListData::ExpandBranch(TreeItem* item) {
     if (child->firstChild) m_tree.Expand(child, true);
 }
 
-TreeItem* CTreeListData::FindItemByText(const TreeModel&, TreeItem* start, const QString& target,
+TreeItem* GenealogyData::FindItemByText(const TreeModel&, TreeItem* start, const QString& target,
                                         int recurse) const {
   return FindFrom(start, recurse, [&](const QString& text) { return text == target; });
 }
 
-TreeItem* CTreeListData::FindItemByMemberName(const TreeModel&, TreeItem* start,
+TreeItem* GenealogyData::FindItemByMemberName(const TreeModel&, TreeItem* start,
                                               const QString& target, int recurse) const {
   return FindFrom(start, recurse,
                   [&](const QString& text) { return GetItemMemberName(text) == target; });
 }
 
-TreeItem* CTreeListData::FindChartItemByName(const TreeModel&, TreeItem* start,
+TreeItem* GenealogyData::FindChartItemByName(const TreeModel&, TreeItem* start,
                                              const QString& target, int recurse) const {
   return FindFrom(start, recurse, [&](const QString& text) {
     const qsizetype lineBreak = text.indexOf(u'T');
@@ -41,7 +41,7 @@ TreeItem* CTreeListData::FindChartItemByName(const TreeModel&, TreeItem* start,
   });
 }
 
-TreeItem* CTreeListData::FindItemContainingName(const TreeModel&, TreeItem* start,
+TreeItem* GenealogyData::FindItemContainingName(const TreeModel&, TreeItem* start,
                                                 const QString& target, int recurse) const {
   const QByteArray needle = target.toUtf8();
   return FindFrom(start, recurse, [&](const QString& text) {

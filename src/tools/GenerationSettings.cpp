@@ -11,7 +11,7 @@ GenerationSettings LoadGenerationSettings(const CTreeListData& tree) {
 
 bool SaveGenerationSettings(CTreeListData& tree, const GenerationSettings& settings) {
   if (!tree.SaveGeneDiffer(settings.offset, settings.heading)) return false;
-  tree.m_nTotalGenerationOffset = WToI(settings.offset);
-  tree.m_strTotalTitle = settings.heading;
+  tree.Config().m_nTotalGenerationOffset = WToI(settings.offset);
+  tree.Config().m_strTotalTitle = settings.heading;
   return true;
 }

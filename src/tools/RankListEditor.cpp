@@ -88,12 +88,12 @@ bool CRankListEditor::SonPrefix() { return ReadFlag("LISTNUM_SON_PRE"); }
 
 bool CRankListEditor::SetTraditionalFirstBorn(bool on, CTreeListData* tree) {
   if (!WriteFlag("LISTNUM_FAN", on)) return false;
-  if (tree) tree->m_nListnumFan = on ? 1 : 0;
+  if (tree) tree->Config().m_nListnumFan = on ? 1 : 0;
   return true;
 }
 
 bool CRankListEditor::SetSonPrefix(bool on, CTreeListData* tree) {
   if (!WriteFlag("LISTNUM_SON_PRE", on)) return false;
-  if (tree) tree->m_nListnumSonPre = on ? 1 : 0;
+  if (tree) tree->Config().m_nListnumSonPre = on ? 1 : 0;
   return true;
 }

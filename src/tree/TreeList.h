@@ -73,8 +73,8 @@ class CTreeList : public QTreeWidget, public CTreeListData, public CMemberTreePa
   QMenu* OpenPopupMenu() const { return popupMenu_; }
 
   // ---- Name dialog support ----
-  int DefaultGenerationNameFlag() const override { return m_nBename2; }
-  void SetDefaultGenerationNameFlag(int flag) override { m_nBename2 = flag; }
+  int DefaultGenerationNameFlag() const override { return m_printConfig.m_nBename2; }
+  void SetDefaultGenerationNameFlag(int flag) override { m_printConfig.m_nBename2 = flag; }
   QString ChildGenerationName(const QString& parentName) override {
     return GetChildGenerationName(parentName);
   }

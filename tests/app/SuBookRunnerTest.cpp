@@ -27,7 +27,7 @@ class SuBookRunnerTest : public ::testing::Test {
       tree.Tree().SelectItem(item);
       ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
     }
-    tree.m_nPrintPdf = 1;
+    tree.Config().m_nPrintPdf = 1;
     dialog.m_settings.tree = &tree;
     dialog.m_settings.genealogyName = QStringLiteral("陈氏");
     dialog.m_settings.lowestGeneration = tree.GetMinGene().toInt();

@@ -13,16 +13,16 @@ class Biography : public ::testing::Test {
     CTreeListData& t = g.tree;
     t.m_strWifeWord = QStringLiteral("配");
     t.m_strHusbandWord = QStringLiteral("适");
-    t.m_strSpouseNameMark = QStringLiteral("，");
-    t.m_strSpouseEndMark = QStringLiteral("。");
-    t.m_strSon = QStringLiteral("1");
-    t.m_strWifeList = QStringLiteral("0");
-    t.m_strBrotherSeparator = QStringLiteral("、");
+    t.Config().m_strSpouseNameMark = QStringLiteral("，");
+    t.Config().m_strSpouseEndMark = QStringLiteral("。");
+    t.Config().m_strSon = QStringLiteral("1");
+    t.Config().m_strWifeList = QStringLiteral("0");
+    t.Config().m_strBrotherSeparator = QStringLiteral("、");
     t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.m_strSonsAfterMark = QStringLiteral("：");
-    t.m_strBrothersAfterMark = QStringLiteral("，");
-    t.m_strBirthDateLabel = QStringLiteral("生于");
-    t.m_strMemorialDateLabel = QStringLiteral("卒于");
+    t.Config().m_strSonsAfterMark = QStringLiteral("：");
+    t.Config().m_strBrothersAfterMark = QStringLiteral("，");
+    t.Config().m_strBirthDateLabel = QStringLiteral("生于");
+    t.Config().m_strMemorialDateLabel = QStringLiteral("卒于");
     t.m_strContactLabel = QStringLiteral("通讯方式");
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).wife = QStringLiteral("王氏");
     struInfo& jia = g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
@@ -33,7 +33,7 @@ class Biography : public ::testing::Test {
 
   QString Of(const QString& name) {
     g.Select(name);
-    return ComposeBiographyText(g.tree);
+    return ComposeBiographyText(g.tree, g.tree.Config());
   }
 
   MiniGenealogy g;
@@ -55,7 +55,7 @@ TEST_F(Biography, TopAncestorWithoutSpouseHasNoRankLead) {
 TEST_F(Biography, SpouseNameFieldWithoutRecordsGivesSpouseBlocks) {
   // 陈父 has no spouse records: his wife field names the mother of his sons.
   EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("配王氏，生二子：陈甲、陈乙。"));
-  g.tree.m_strWifeList = QStringLiteral("1");
+  g.tree.Config().m_strWifeList = QStringLiteral("1");
   EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("\r\n  [王氏]\r\n生二子：陈甲、陈乙。"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Biography, NothingForRootOrNoSelection) {
 }
 
 TEST_F(Biography, TraditionalOutputConvertsTheScript) {
-  g.tree.m_nFan = 1;
+  g.tree.Config().m_nFan = 1;
   theSimplifiedOutput = 0;
   EXPECT_EQ(Of(QStringLiteral("陈乙")), QStringLiteral("陳父次子母王氏"));
 }
@@ -96,7 +96,7 @@ TEST_F(Biography, ChildNamesKeepTheirLetters) {
   g.Add(QStringLiteral("王Tom"), QStringLiteral("男"), QStringLiteral("陈乙"), QStringLiteral("李氏"));
   g.AddSpouse(QStringLiteral("陈乙"), QStringLiteral("李氏"), QStringLiteral("1"));
   for (int fan : {0, 1}) {
-    g.tree.m_nFan = fan;
+    g.tree.Config().m_nFan = fan;
     theSimplifiedOutput = 0;
     const QString text = Of(QStringLiteral("陈乙"));
     EXPECT_TRUE(text.contains(QStringLiteral("生一子：王Tom"))) << fan << " " << text.toStdString();

@@ -11,8 +11,8 @@ namespace {
 // son 辛2; 壬1 has no children, 癸1 has the son 子2. Laid out in tree order.
 class BlockWalkers : public ::testing::Test {
  protected:
-  BlockWalkers() : walkers(g.tree) {
-    g.tree.m_strLeftDifferPic = QStringLiteral("57");
+  BlockWalkers() : walkers(g.tree, g.tree.Config()) {
+    g.tree.Config().m_strLeftDifferPic = QStringLiteral("57");
     Add("甲1", "陈氏", 1);
     const char* line[] = {"乙2", "丙3", "丁4", "戊5", "己6", "庚7"};
     const char* parent = "甲1";

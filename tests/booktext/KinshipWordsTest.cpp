@@ -10,10 +10,11 @@ namespace {
 
 class KinshipWords : public ::testing::Test {
  protected:
-  KinshipWords() : words(g.tree) {
+  KinshipWords() : words(g.tree, g.tree.Config(), &pages) {
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏"));
   }
   MiniGenealogy g;
+  BookPageRecords pages;
   CBookText words;
 };
 
@@ -27,9 +28,9 @@ TEST_F(KinshipWords, RankCountsSameSexSiblingsInTreeOrder) {
   EXPECT_EQ(words.GetRankTitle(0, QStringLiteral("丁")), QStringLiteral("三子"));
   // The only daughter; with the prefix switch 之女.
   EXPECT_EQ(words.GetRankTitle(0, QStringLiteral("甲")), QStringLiteral("女"));
-  g.tree.m_nListnumSonPre = 1;
+  g.tree.Config().m_nListnumSonPre = 1;
   EXPECT_EQ(words.GetRankTitle(0, QStringLiteral("甲")), QStringLiteral("之女"));
-  g.tree.m_nListnumFan = 1;
+  g.tree.Config().m_nListnumFan = 1;
   EXPECT_EQ(words.GetRankTitle(0, QStringLiteral("乙")), QStringLiteral("長子"));
 }
 
@@ -64,9 +65,9 @@ TEST_F(KinshipWords, SpouseAndMarriageWords) {
 }
 
 TEST_F(KinshipWords, ChildrenSentenceOfOneMarriage) {
-  g.tree.m_strSonsAfterMark = QStringLiteral("：");
-  g.tree.m_strBrothersAfterMark = QStringLiteral("；");
-  g.tree.m_strBrotherSeparator = QStringLiteral("、");
+  g.tree.Config().m_strSonsAfterMark = QStringLiteral("：");
+  g.tree.Config().m_strBrothersAfterMark = QStringLiteral("；");
+  g.tree.Config().m_strBrotherSeparator = QStringLiteral("、");
   g.tree.SplitChildrenLabel(QStringLiteral("生*子"));
   g.Add(QStringLiteral("甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
   g.Add(QStringLiteral("乙*1"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
@@ -177,7 +178,7 @@ TEST_F(KinshipWords, AppellationOfTheFirstSpouseOfThatName) {
 // Names and list words from the database carry markup characters into a
 // print text only escaped, so a Latin T or a "#" prints as a letter.
 TEST_F(KinshipWords, DataValuesInComposedWordsAreEscaped) {
-  g.tree.m_strBrotherSeparator = QStringLiteral("、");
+  g.tree.Config().m_strBrotherSeparator = QStringLiteral("、");
   g.tree.SplitChildrenLabel(QStringLiteral("生*子"));
   g.Add(QStringLiteral("陈Tom"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"))
       .son2 = QStringLiteral("继T#");
@@ -198,14 +199,14 @@ TEST_F(KinshipWords, DataValuesInComposedWordsAreEscaped) {
 class LinkedChildren : public KinshipWords {
  protected:
   LinkedChildren() {
-    g.tree.m_strSonsAfterMark = QStringLiteral("：");
-    g.tree.m_strBrothersAfterMark = QStringLiteral("；");
-    g.tree.m_strBrotherSeparator = QStringLiteral("、");
-    g.tree.m_strSonsBeforeMark = QStringLiteral("◎");
+    g.tree.Config().m_strSonsAfterMark = QStringLiteral("：");
+    g.tree.Config().m_strBrothersAfterMark = QStringLiteral("；");
+    g.tree.Config().m_strBrotherSeparator = QStringLiteral("、");
+    g.tree.Config().m_strSonsBeforeMark = QStringLiteral("◎");
     g.tree.SplitChildrenLabel(QStringLiteral("生*子"));
     g.Add(QStringLiteral("甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));
     g.Add(QStringLiteral("乙"), QStringLiteral("女"), QStringLiteral("陈父"), QStringLiteral("王氏"));
-    CPageMaps(g.tree).RecordMemberFirstPage(QStringLiteral("甲"), 7);
+    CPageMaps(pages, g.tree).RecordMemberFirstPage(QStringLiteral("甲"), 7);
   }
 };
 

@@ -19,16 +19,16 @@ class MarriageFixture {
     CTreeListData& t = g.tree;
     t.m_strWifeWord = QStringLiteral("配");
     t.m_strHusbandWord = QStringLiteral("适");
-    t.m_strSpouseNameMark = QStringLiteral("，");
-    t.m_strSon = QStringLiteral("1");
-    t.m_strWifeList = QStringLiteral("0");
-    t.m_strWifeNum = QStringLiteral("0");
-    t.m_strBrotherSeparator = QStringLiteral("、");
+    t.Config().m_strSpouseNameMark = QStringLiteral("，");
+    t.Config().m_strSon = QStringLiteral("1");
+    t.Config().m_strWifeList = QStringLiteral("0");
+    t.Config().m_strWifeNum = QStringLiteral("0");
+    t.Config().m_strBrotherSeparator = QStringLiteral("、");
     t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.m_strSonsAfterMark = QStringLiteral("：");
-    t.m_strBrothersAfterMark = QStringLiteral("，");
-    t.m_strBirthDateLabel = QStringLiteral("生于");
-    t.m_strBirthPlaceLabel = QStringLiteral("籍");
+    t.Config().m_strSonsAfterMark = QStringLiteral("：");
+    t.Config().m_strBrothersAfterMark = QStringLiteral("，");
+    t.Config().m_strBirthDateLabel = QStringLiteral("生于");
+    t.Config().m_strBirthPlaceLabel = QStringLiteral("籍");
     t.m_strContactLabel = QStringLiteral("电话");
     t.m_spouseOrderWords = {{1, QStringLiteral("元配")}, {2, QStringLiteral("继室")}};
     g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈氏"));
@@ -46,7 +46,7 @@ class MarriageFixture {
   }
   QString Compose(const MarriageStyle& style, int inlineNames = 0,
                   const QString& member = QStringLiteral("陈甲"), const QString& sex = QStringLiteral("男")) {
-    return CMarriageComposer(g.tree).Compose(member, sex, inlineNames, style);
+    return CMarriageComposer(g.tree, g.tree.Config()).Compose(member, sex, inlineNames, style);
   }
   // The text with the escaped "T" of the description shown as "t".
   static QString Shown(QString text) { return text.replace(QChar(kFirstEscapedMarkupUnit), u't'); }
@@ -68,33 +68,33 @@ TEST_F(MarriageComposer, GoldenTextPerSwitch) {
   const SwitchCase cases[] = {
       {"Su defaults", [](CTreeListData&) {}, MarriageStyle::Su(), 0,
        "元配王氏，父王父生于1900籍江西务农电话123贤淑t生一子：陈乙。继室李氏，生一女：陈丙。"},
-      {"WIFELIST column names", [](CTreeListData& t) { t.m_strWifeList = "1"; }, MarriageStyle::Su(), 0,
+      {"WIFELIST column names", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; }, MarriageStyle::Su(), 0,
        "T  [王氏]T父王父生于1900籍江西务农电话123贤淑t生一子：陈乙。T  [李氏]T生一女：陈丙。"},
-      {"WIFELIST inline names", [](CTreeListData& t) { t.m_strWifeList = "1"; }, MarriageStyle::Su(), 1,
+      {"WIFELIST inline names", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; }, MarriageStyle::Su(), 1,
        "元配王氏，父王父生于1900籍江西务农电话123贤淑t生一子：陈乙。继室李氏，生一女：陈丙。"},
-      {"name alignment", [](CTreeListData& t) { t.m_strWifeList = "1"; t.m_nNameAlign = 1; },
+      {"name alignment", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; t.Config().m_nNameAlign = 1; },
        MarriageStyle::Su(), 0,
        "T[王氏]T父王父生于1900籍江西务农电话123贤淑t生一子：陈乙。T[李氏]T生一女：陈丙。"},
-      {"WIFE_ADDR", [](CTreeListData& t) { t.m_nWifeAddr = 1; }, MarriageStyle::Su(), 0,
+      {"WIFE_ADDR", [](CTreeListData& t) { t.Config().m_nWifeAddr = 1; }, MarriageStyle::Su(), 0,
        "元配江西王氏，父王父生于1900务农电话123贤淑t生一子：陈乙。继室李氏，生一女：陈丙。"},
-      {"SON off", [](CTreeListData& t) { t.m_strSon = "0"; }, MarriageStyle::Su(), 0,
+      {"SON off", [](CTreeListData& t) { t.Config().m_strSon = "0"; }, MarriageStyle::Su(), 0,
        "元配王氏，父王父生于1900籍江西务农电话123贤淑t继室李氏。"},
-      {"CHINESE_DATE", [](CTreeListData& t) { t.m_nChineseDate = 1; }, MarriageStyle::Su(), 0,
+      {"CHINESE_DATE", [](CTreeListData& t) { t.Config().m_nChineseDate = 1; }, MarriageStyle::Su(), 0,
        "元配王氏，父王父生于一九〇〇籍江西务农电话123贤淑t生一子：陈乙。继室李氏，生一女：陈丙。"},
       {"IDC_LIVE branch name", [](CTreeListData& t) { t.m_strContactLabel = "支系名称"; },
        MarriageStyle::Su(), 0,
        "元配王氏，父王父生于1900籍江西务农贤淑t生一子：陈乙。继室李氏，生一女：陈丙。"},
-      {"Su2 WIFE_NUM", [](CTreeListData& t) { t.m_strWifeList = "1"; t.m_strWifeNum = "1"; },
+      {"Su2 WIFE_NUM", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; t.Config().m_strWifeNum = "1"; },
        MarriageStyle::Su2(), 0,
        "TT[王氏]≤元配≥TT父王父，生于1900籍江西务农电话123贤淑t生一子：陈乙，TT[李氏]≤继室≥TT生一女：陈丙。"},
-      {"Su2 without WIFE_NUM", [](CTreeListData& t) { t.m_strWifeList = "1"; }, MarriageStyle::Su2(), 0,
+      {"Su2 without WIFE_NUM", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; }, MarriageStyle::Su2(), 0,
        "TT[王氏]TT父王父，生于1900籍江西务农电话123贤淑t生一子：陈乙，TT[李氏]TT生一女：陈丙。"},
-      {"Short", [](CTreeListData& t) { t.m_strWifeList = "1"; t.m_strWifeNum = "1"; },
+      {"Short", [](CTreeListData& t) { t.Config().m_strWifeList = "1"; t.Config().m_strWifeNum = "1"; },
        MarriageStyle::Short(), 0,
        "TT[王氏]T父王父，生于1900籍江西务农电话123贤淑t生一子：陈乙，TT[李氏]T生一女：陈丙。"},
       {"Ou", [](CTreeListData&) {}, MarriageStyle::Ou(), 1,
        "T[元配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
-      {"Ou generation in Chinese", [](CTreeListData& t) { t.m_nChineseDate = 1; }, MarriageStyle::Ou(), 1,
+      {"Ou generation in Chinese", [](CTreeListData& t) { t.Config().m_nChineseDate = 1; }, MarriageStyle::Ou(), 1,
        "T[元配王氏] 父王父生于一九〇〇籍江西职业务农电话123三生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
       {"Ou order words", [](CTreeListData&) {}, MarriageStyle::OuOrder(), 1,
        "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
@@ -146,7 +146,7 @@ TEST_F(MarriageComposer, SpouseBlocksFromTheWifeField) {
   g.Add(QStringLiteral("陈戊"), QStringLiteral("男"), QStringLiteral("陈丁"), QStringLiteral("周氏"));
   const QString name = QStringLiteral("陈丁");
   EXPECT_EQ(Compose(MarriageStyle::Su(), 0, name), QStringLiteral("配周氏，生一子：陈戊，配吴氏，配，"));
-  g.tree.m_strWifeList = QStringLiteral("1");
+  g.tree.Config().m_strWifeList = QStringLiteral("1");
   EXPECT_EQ(Compose(MarriageStyle::Su2(), 0, name), QStringLiteral("T  [周氏]T生一子：陈戊，T  [吴氏]TT  []T"));
   EXPECT_EQ(Compose(MarriageStyle::Jiapu(), 0, name), QStringLiteral("T[周氏]T生一子：陈戊，T[吴氏]TT[]T"));
   EXPECT_EQ(Compose(MarriageStyle::Short(), 0, name), QString());
@@ -157,7 +157,7 @@ TEST_F(MarriageComposer, DataValuesAreEscaped) {
   struInfo& li = g.tree.theSpouseMap[QStringLiteral("陈甲")][1];
   li.name = QStringLiteral("李[T]氏");
   li.name1 = QStringLiteral("≤夫人≥");
-  g.tree.m_strWifeList = QStringLiteral("1");
+  g.tree.Config().m_strWifeList = QStringLiteral("1");
   const QString text = Compose(MarriageStyle::Su());
   EXPECT_TRUE(text.endsWith(QStringLiteral("T  [") + EscapeMarkupData(QStringLiteral("李[T]氏")) +
                             QStringLiteral("]T") + EscapeMarkupData(QStringLiteral("≤夫人≥")) +
@@ -169,7 +169,7 @@ TEST_F(MarriageComposer, DataValuesAreEscaped) {
 // One named spouse without name block; a man's children sentence when the
 // name has no record; both records of a repeated name.
 TEST_F(MarriageComposer, OuParagraphOfOneSpouse) {
-  const CMarriageComposer composer(g.tree);
+  const CMarriageComposer composer(g.tree, g.tree.Config());
   const QString man = QStringLiteral("陈甲");
   EXPECT_EQ(composer.ComposeOuParagraph(man, QStringLiteral("李氏")), QStringLiteral("生一女：陈丙。"));
   EXPECT_EQ(UnescapeMarkupData(composer.ComposeOuParagraph(man, QStringLiteral("王氏"))),
@@ -184,8 +184,8 @@ TEST_F(MarriageComposer, OuParagraphOfOneSpouse) {
 TEST_F(MarriageComposer, OuParagraphInTheBooksScript) {
   const int saved = theSimplifiedOutput;
   theSimplifiedOutput = 0;
-  g.tree.m_nFan = 1;
-  EXPECT_EQ(CMarriageComposer(g.tree).ComposeOuParagraph(QStringLiteral("陈甲"), QStringLiteral("李氏")),
+  g.tree.Config().m_nFan = 1;
+  EXPECT_EQ(CMarriageComposer(g.tree, g.tree.Config()).ComposeOuParagraph(QStringLiteral("陈甲"), QStringLiteral("李氏")),
             QStringLiteral("生一女：陳丙。"));
   // The biography composers keep the stored script.
   EXPECT_TRUE(Compose(MarriageStyle::Ou(), 1).contains(QStringLiteral("陈丙")));

@@ -5,49 +5,13 @@
 
 #include <functional>
 
-#include "../booktext/MiniGenealogy.h"
+#include "MemberTextFamily.h"
 #include "booktext/MemberTextComposer.h"
 #include "platform/MarkupData.h"
 
 namespace {
 
 using Form = MemberTextOptions::Form;
-
-struct Family {
-  Family() {
-    CTreeListData& t = g.tree;
-    t.m_strWifeWord = QStringLiteral("配");
-    t.m_strHusbandWord = QStringLiteral("适");
-    t.m_strSpouseNameMark = QStringLiteral("，");
-    t.m_strSpouseEndMark = QStringLiteral("。");
-    t.m_strSon = QStringLiteral("0");
-    t.m_strWifeList = QStringLiteral("0");
-    t.m_strBirthDateLabel = QStringLiteral("生于");
-    t.m_strContactLabel = QStringLiteral("通讯方式");
-    t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.m_strSonsAfterMark = QStringLiteral("：");
-    t.m_strBrotherSeparator = QStringLiteral("、");
-    g.Fields({{"listnum", "，", "0"}, {"mother", "，", "0"}, {"bdate", "。", "0"}, {"wife", "", "0"}});
-    g.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
-    g.Add(QStringLiteral("德昌"), QStringLiteral("男"), QStringLiteral("文华"), QStringLiteral("王氏")).gene =
-        QStringLiteral("2");
-    struInfo& deming = g.Add(QStringLiteral("德明"), QStringLiteral("男"), QStringLiteral("文华"), QStringLiteral("王氏"));
-    deming.gene = QStringLiteral("2");
-    deming.bdate = QStringLiteral("1950年");
-    struInfo& xiuying =
-        g.Add(QStringLiteral("秀英"), QStringLiteral("女"), QStringLiteral("文华"), QStringLiteral("王氏"));
-    xiuying.gene = QStringLiteral("2");
-    xiuying.wife = QStringLiteral("张明");
-  }
-
-  struInfo& Member(const char* name) { return g.tree.theMemberMap[QString::fromUtf8(name)]; }
-
-  QString Text(const char* name, const MemberTextOptions& options, int blockFirst = 1) {
-    return CMemberTextComposer(g.tree).Compose(QString::fromUtf8(name), blockFirst, options).text;
-  }
-
-  MiniGenealogy g;
-};
 
 class MemberTextComposer : public ::testing::Test, public Family {};
 
@@ -73,14 +37,14 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
       {"spouse in a column of its own, aligned", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
-         f.g.tree.m_nNameAlign = 1;
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_nNameAlign = 1;
        },
        "[德明]T文华次子，母王氏，生于1950年。T[李氏]T。"},
       {"spouse column indented", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
        },
        "[德明]T文华次子，母王氏，生于1950年。T  [李氏]T。"},
       {"lowest band of the block", "德明", nullptr, "[德明]T母王氏，生于1950年。", 2},
@@ -100,7 +64,7 @@ TEST_F(MemberTextComposer, GoldenTextsOfTheSuLayouts) {
   };
   for (const GoldenCase& c : cases) {
     Family f;
-    MemberTextOptions o = MemberTextOptions::SuLayout(0, 0);
+    MemberTextOptions o = MemberTextOptions{};
     if (c.setUp) c.setUp(f, o);
     EXPECT_EQ(f.Text(c.member, o, c.blockFirst), QString::fromUtf8(c.expected)) << c.what;
   }
@@ -115,7 +79,7 @@ TEST_F(MemberTextComposer, DataEntryTextsLeaveNameAndLineageOut) {
       {"wife field with spouse columns on", "德明",
        [](auto& f, auto&) {
          f.Member("德明").wife = QStringLiteral("李氏");
-         f.g.tree.m_strWifeList = QStringLiteral("1");
+         f.g.tree.Config().m_strWifeList = QStringLiteral("1");
        },
        "母王氏，生于1950年。配李氏。"},
       {"隐藏母亲", "德明", [](auto&, auto& o) { o.hideParent = true; }, "生于1950年。"},
@@ -132,7 +96,7 @@ TEST_F(MemberTextComposer, DataEntryTextsLeaveNameAndLineageOut) {
 // A letter T typed into a field is a glyph, not a column break.
 TEST_F(MemberTextComposer, MarkCharactersOfFieldsAreEscaped) {
   Member("德明").bdate = QStringLiteral("1950T");
-  const QString text = Text("德明", MemberTextOptions::SuLayout(0, 0));
+  const QString text = Text("德明", MemberTextOptions{});
   EXPECT_EQ(text, QStringLiteral("[德明]T文华次子，母王氏，生于1950") + EscapeMarkupData(QStringLiteral("T")) +
                       QStringLiteral("。"));
 }
@@ -141,7 +105,7 @@ TEST_F(MemberTextComposer, UnderTheMotherTheFatherIsNamedAndTheRankStays) {
   g.Add(QStringLiteral("淑贞"), QStringLiteral("女"), QStringLiteral("文华")).gene = QStringLiteral("2");
   struInfo& son = g.Add(QStringLiteral("李安"), QStringLiteral("男"), QStringLiteral("淑贞"), QStringLiteral("李四"));
   son.gene = QStringLiteral("3");
-  MemberTextOptions o = MemberTextOptions::SuLayout(0, 0);
+  MemberTextOptions o = MemberTextOptions{};
   EXPECT_EQ(Text("李安", o), QStringLiteral("[李安]T淑贞子，父李四。"));
   o.cancelRank = true;
   EXPECT_EQ(Text("李安", o), QStringLiteral("[李安]T淑贞子，父李四。"));
@@ -149,56 +113,10 @@ TEST_F(MemberTextComposer, UnderTheMotherTheFatherIsNamedAndTheRankStays) {
   EXPECT_EQ(Text("李安", o), QStringLiteral("[李安]T淑贞子。"));
 }
 
-TEST_F(MemberTextComposer, FormsOfTheLayoutChoicesAndStyleCodes) {
-  struct Case {
-    const char* what;
-    int layout;
-    int style;
-    std::function<void(MemberTextOptions&)> adjust;
-    int blockFirst;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"index pages show names only", 0, 5, nullptr, 1, "[德明]"},
-      {"普通苏式: the name alone", 1, 0, nullptr, 1, "[德明]"},
-      {"name with the wife field", 1, 0, [](auto& o) { o.form = Form::NameSpouse; }, 1, "[德明]"},
-      {"five-generation head with its continued-from page", 3, 0,
-       [](auto& o) {
-         o.form = Form::FiveGen;
-         o.continuedFrom = QStringLiteral("承12页T");
-       },
-       2, "[德明]T承12页T文华次子，母王氏，生于1950年。"},
-      {"brief text with a page reference in the first band", 0, 7,
-       [](auto& o) { o.pageReference = QStringLiteral("承3页T"); }, 2, "[德明]T文华次子"},
-      {"brief text without a page reference", 0, 7, nullptr, 2, "[德明]T"},
-      {"brief text of style 8 is the full text", 0, 8, [](auto& o) { o.form = Form::Brief; }, 2,
-       "[德明]T文华次子，母王氏，生于1950年。"},
-      {"horizontal rows: no name block, the memo on a line of its own", 7, 0, nullptr, 1,
-       "文华二子，母王氏，生于1950年。\r\n"},
-  };
-  for (const Case& c : cases) {
-    MemberTextOptions o = MemberTextOptions::SuLayout(c.layout, c.style);
-    if (c.adjust) c.adjust(o);
-    EXPECT_EQ(Text("德明", o, c.blockFirst), QString::fromUtf8(c.expected)) << c.what;
-  }
-}
-
-TEST_F(MemberTextComposer, AbsentMembersHaveNoGeneration) {
-  CMemberTextComposer composer(g.tree);
-  const QString absent = QStringLiteral("无此人");
-  const MemberText full = composer.Compose(absent, 1, MemberTextOptions::SuLayout(0, 0));
-  EXPECT_FALSE(full.generation.has_value());
-  EXPECT_EQ(full.text, QString());
-  EXPECT_EQ(composer.Compose(absent, 1, MemberTextOptions::SuLayout(0, 6)).text, QStringLiteral("[无此人]"));
-  EXPECT_EQ(composer.Compose(absent, 1, MemberTextOptions::SuLayout(7, 0)).text, QStringLiteral("\r\n"));
-  EXPECT_EQ(composer.Compose(absent, 1, MemberTextOptions::SuLayout(0, 7)).text, QStringLiteral("[无此人]T"));
-  EXPECT_EQ(composer.Compose(QStringLiteral("德明"), 1, MemberTextOptions::SuLayout(0, 0)).generation, 2);
-}
-
 TEST_F(MemberTextComposer, ChildrenSentenceFollowsTheTypedSpouse) {
-  g.tree.m_strSon = QStringLiteral("1");
+  g.tree.Config().m_strSon = QStringLiteral("1");
   Member("文华").wife = QStringLiteral("王氏");
-  const MemberTextOptions o = MemberTextOptions::SuLayout(0, 0);
+  const MemberTextOptions o = MemberTextOptions{};
   EXPECT_EQ(Text("文华", o), QStringLiteral("[文华]T配王氏，生二子：德昌、德明生一女：秀英。"));
   MemberTextOptions noSons = o;
   noSons.childrenSentences = false;
@@ -207,7 +125,7 @@ TEST_F(MemberTextComposer, ChildrenSentenceFollowsTheTypedSpouse) {
 
 TEST_F(MemberTextComposer, StatisticsFlagDefaultsToZero) {
   Member("德明").statistic = QStringLiteral("1");
-  CMemberTextComposer composer(g.tree);
+  CMemberTextComposer composer(g.tree, g.tree.Config());
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("德明")), QStringLiteral("1"));
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("德昌")), QStringLiteral("0"));
   EXPECT_EQ(composer.MemberFlag(QStringLiteral("无此人")), QStringLiteral("0"));

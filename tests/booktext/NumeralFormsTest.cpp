@@ -76,10 +76,10 @@ const FormCase kCases[] = {
 
 TEST(NumeralForms, EveryFormUnderBothFlagsAndPageStyles) {
   MiniGenealogy g;
-  const CBookText words(g.tree);
+  const CBookText words(g.tree, g.tree.Config());
   for (const FormCase& c : kCases) {
-    g.tree.m_strPageNumerals = QString::fromUtf8(c.pageStyle);
-    g.tree.m_nGeneLuoma = c.luoma;
+    g.tree.Config().m_strPageNumerals = QString::fromUtf8(c.pageStyle);
+    g.tree.Config().m_nGeneLuoma = c.luoma;
     EXPECT_EQ((words.*c.format)(c.n), QString::fromUtf8(c.expected))
         << c.form << " " << c.n << " page " << c.pageStyle << " flag " << c.luoma;
   }
@@ -87,11 +87,11 @@ TEST(NumeralForms, EveryFormUnderBothFlagsAndPageStyles) {
 
 TEST(NumeralForms, LabelsUseTheConfiguredGenerationWord) {
   MiniGenealogy g;
-  const CBookText words(g.tree);
-  g.tree.m_strGenerationWord = QStringLiteral("代");
+  const CBookText words(g.tree, g.tree.Config());
+  g.tree.Config().m_strGenerationWord = QStringLiteral("代");
   EXPECT_EQ(words.FormatGenerationLabel(3), QStringLiteral(" 三代 "));
   // The forced Chinese digits leave the page digit style as it was.
-  g.tree.m_strPageNumerals = QStringLiteral("0");
+  g.tree.Config().m_strPageNumerals = QStringLiteral("0");
   EXPECT_EQ(words.FormatNumeralZero(300), QStringLiteral("三〇〇"));
   EXPECT_EQ(words.FormatNumber(300), QStringLiteral("300"));
 }
@@ -110,9 +110,9 @@ TEST(NumeralForms, DateDigitRunsUnderBothFlags) {
       {"20", 1, "二十"},
   };
   MiniGenealogy g;
-  const CBookText words(g.tree);
+  const CBookText words(g.tree, g.tree.Config());
   for (const NumeralDateCase& c : cases) {
-    g.tree.m_nGeneLuoma = c.luoma;
+    g.tree.Config().m_nGeneLuoma = c.luoma;
     QString text = QString::fromUtf8(c.in);
     words.DigitsToChinese(text);
     EXPECT_EQ(text, QString::fromUtf8(c.out)) << c.in << " flag " << c.luoma;

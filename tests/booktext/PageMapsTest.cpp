@@ -11,7 +11,7 @@ namespace {
 
 class PageMaps : public ::testing::Test {
  protected:
-  PageMaps() : pages(g.tree), words(g.tree) {
+  PageMaps() : pages(records, g.tree), words(g.tree, g.tree.Config(), &records) {
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
   }
   // A member of generation 2 under 陈父.
@@ -22,11 +22,12 @@ class PageMaps : public ::testing::Test {
   // member and page.
   QStringList Entries(int gene) const {
     QStringList out;
-    for (const auto& [key, entry] : g.tree.m_pageMap.at(gene))
+    for (const auto& [key, entry] : records.m_pageMap.at(gene))
       out << key + u'|' + entry.member + u'|' + entry.name + u'|' + QString::number(entry.page);
     return out;
   }
   MiniGenealogy g;
+  BookPageRecords records;
   CPageMaps pages;
   CBookText words;
 };
@@ -56,7 +57,7 @@ TEST_F(PageMaps, ATenthNameOfOnePinyinGetsItsOwnEntry) {
   }
   for (int i = 0; i < names.size(); ++i) pages.RecordMemberPage(names[i], i + 1);
   pages.RecordMemberPage(names[9], 20);
-  const auto& entries = g.tree.m_pageMap.at(2);
+  const auto& entries = records.m_pageMap.at(2);
   ASSERT_EQ(entries.size(), 12u);
   QStringList inKeyOrder;
   for (const auto& [key, entry] : entries) inKeyOrder << entry.member + QString::number(entry.page);
@@ -69,7 +70,7 @@ TEST_F(PageMaps, ATenthNameOfOnePinyinGetsItsOwnEntry) {
   // Keys of another, longer pinyin still sort after every yi key.
   AddSon(QStringLiteral("因"));
   pages.RecordMemberPage(QStringLiteral("因"), 30);
-  EXPECT_EQ(g.tree.m_pageMap.at(2).rbegin()->second.member, QStringLiteral("因"));
+  EXPECT_EQ(records.m_pageMap.at(2).rbegin()->second.member, QStringLiteral("因"));
 }
 
 TEST_F(PageMaps, SeriesKeys) {
@@ -92,7 +93,7 @@ TEST_F(PageMaps, FirstPageStaysAndUnknownMembersLiveInGenerationZero) {
   EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("无此人")), 0);
   pages.RecordMemberFirstPage(QStringLiteral("无此人"), 4);
   EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("无此人")), 4);
-  EXPECT_EQ(g.tree.m_pageByName.at(0).at(QStringLiteral("无此人")), 4);
+  EXPECT_EQ(records.m_pageByName.at(0).at(QStringLiteral("无此人")), 4);
   pages.ClearFirstPages();
   EXPECT_EQ(words.GetMemberPage(QString(), QStringLiteral("甲")), 0);
 }
@@ -103,16 +104,16 @@ TEST_F(PageMaps, IndexNumbersSortAsTextAndTheLastMatchWins) {
   for (int page = 1; page <= 10; ++page)
     pages.AddIndexEntry(page == 2 || page == 10 ? QStringLiteral("甲") : QStringLiteral("乙"), page);
   QStringList keys;
-  for (const auto& [key, entry] : g.tree.m_pageIndex.at(2)) keys << key;
+  for (const auto& [key, entry] : records.m_pageIndex.at(2)) keys << key;
   EXPECT_EQ(keys.mid(0, 3), (QStringList{"jia10", "jia2", "yi1"}));
   EXPECT_EQ(keys.last(), QStringLiteral("yi9"));
   // jia2 has the greater key.
   EXPECT_EQ(words.GetMemberIndexPage(QString(), QStringLiteral("甲")), 2);
   EXPECT_EQ(words.GetMemberIndexPage(QStringLiteral("1"), QStringLiteral("甲")), 0);
   pages.ClearIndexPages();
-  EXPECT_TRUE(g.tree.m_pageIndex.empty());
+  EXPECT_TRUE(records.m_pageIndex.empty());
   pages.AddIndexEntry(QStringLiteral("甲"), 11);
-  EXPECT_EQ(g.tree.m_pageIndex.at(2).begin()->first, QStringLiteral("jia1"));
+  EXPECT_EQ(records.m_pageIndex.at(2).begin()->first, QStringLiteral("jia1"));
 }
 
 TEST(PageLinks, PaddedOnlyInThePaddedMode) {
@@ -135,7 +136,8 @@ TEST(PageTable, DeletesTheOpenGenealogysRowsOnly) {
   ASSERT_TRUE(db.Connection());
   for (const char* genealogy : {"陈氏' or '1'='1", "李氏"})
     ASSERT_TRUE(db.ExecSQL("insert into page (bname,name,page) values (?,'甲',1)", {QString::fromUtf8(genealogy)}));
-  EXPECT_TRUE(CPageMaps(g.tree).DeletePageTable());
+  BookPageRecords records;
+  EXPECT_TRUE(CPageMaps(records, g.tree).DeletePageTable());
   ASSERT_TRUE(db.Open("select bname from page"));
   ASSERT_FALSE(db.Eof());
   EXPECT_EQ(db.GetString("bname"), QStringLiteral("李氏"));

@@ -16,20 +16,20 @@ CBookText::MemberFields MotherBirthMemo() {
 
 TEST(MemberForm, BreaksBeforeOrAfterTheField) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"mother", "，", "0"}, {"bdate", "，", "1"}, {"memo", "。", "0"}});
   EXPECT_EQ(words.SequenceMemberFields(MotherBirthMemo(), 0), QStringLiteral("母王氏，T1950年生，务农。"));
-  g.tree.m_nChineseDate = 1;
+  g.tree.Config().m_nChineseDate = 1;
   EXPECT_EQ(words.SequenceMemberFields(MotherBirthMemo(), 0),
             QStringLiteral("母王氏，T一九五〇年生，务农。"));
-  g.tree.m_nChineseDate = 0;
-  g.tree.m_nPrintWordNext = 1;
+  g.tree.Config().m_nChineseDate = 0;
+  g.tree.Config().m_nPrintWordNext = 1;
   EXPECT_EQ(words.SequenceMemberFields(MotherBirthMemo(), 0), QStringLiteral("母王氏，1950年生，T务农。"));
 }
 
 TEST(MemberForm, FirstFieldBreakOnlyForNativePlaceAndOpenChildren) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   CBookText::MemberFields f;
   f.name2 = QStringLiteral("字甲");
   f.hight = QStringLiteral("籍贯江西");
@@ -45,8 +45,8 @@ TEST(MemberForm, FirstFieldBreakOnlyForNativePlaceAndOpenChildren) {
 
 TEST(MemberForm, SpouseTextClosesTheSentenceAndTakesTheEndMark) {
   MiniGenealogy g;
-  CBookText words(g.tree);
-  g.tree.m_strSpouseEndMark = QStringLiteral("；");
+  CBookText words(g.tree, g.tree.Config());
+  g.tree.Config().m_strSpouseEndMark = QStringLiteral("；");
   g.Fields({{"mother", "，", "0"}, {"wife", "，", "0"}, {"listnum", "，", "0"}});
   CBookText::MemberFields f;
   f.mother = QStringLiteral("  母王氏 ");
@@ -55,7 +55,7 @@ TEST(MemberForm, SpouseTextClosesTheSentenceAndTakesTheEndMark) {
   EXPECT_EQ(words.SequenceMemberFields(f, 0), QStringLiteral("母王氏。配李氏；"));
   f.wife = QStringLiteral("配李氏。");
   EXPECT_EQ(words.SequenceMemberFields(f, 0), QStringLiteral("母王氏。配李氏。"));
-  g.tree.m_nPrintWordNext = 1;
+  g.tree.Config().m_nPrintWordNext = 1;
   g.Fields({{"mother", "，", "1"}, {"wife", "，", "0"}});
   f.wife = QStringLiteral("配李氏");
   EXPECT_EQ(words.SequenceMemberFields(f, 0), QStringLiteral("母王氏。T配李氏；"));
@@ -63,7 +63,7 @@ TEST(MemberForm, SpouseTextClosesTheSentenceAndTakesTheEndMark) {
 
 TEST(ParagraphForm, ParentsOnceBrothersThenSisters) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"mother", "，", "1"}, {"mother", "，", "0"}, {"brother", "、", "0"}, {"listnum", "，", "0"}});
   CBookText::ParagraphFields p;
   p.father = QStringLiteral("父甲");
@@ -75,17 +75,17 @@ TEST(ParagraphForm, ParentsOnceBrothersThenSisters) {
 
 class Marriages : public ::testing::Test {
  protected:
-  Marriages() : words(g.tree) {
+  Marriages() : words(g.tree, g.tree.Config()) {
     g.tree.m_strWifeWord = QStringLiteral("配");
     g.tree.m_strHusbandWord = QStringLiteral("适");
-    g.tree.m_strSpouseNameMark = QStringLiteral("，");
-    g.tree.m_strSon = QStringLiteral("1");
-    g.tree.m_strWifeList = QStringLiteral("0");
-    g.tree.m_strBrotherSeparator = QStringLiteral("、");
+    g.tree.Config().m_strSpouseNameMark = QStringLiteral("，");
+    g.tree.Config().m_strSon = QStringLiteral("1");
+    g.tree.Config().m_strWifeList = QStringLiteral("0");
+    g.tree.Config().m_strBrotherSeparator = QStringLiteral("、");
     g.tree.SplitChildrenLabel(QStringLiteral("生*子"));
-    g.tree.m_strSonsAfterMark = QStringLiteral("：");
-    g.tree.m_strBrothersAfterMark = QStringLiteral("，");
-    g.tree.m_strBirthDateLabel = QStringLiteral("生于");
+    g.tree.Config().m_strSonsAfterMark = QStringLiteral("：");
+    g.tree.Config().m_strBrothersAfterMark = QStringLiteral("，");
+    g.tree.Config().m_strBirthDateLabel = QStringLiteral("生于");
     g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈氏"));
   }
   QString Compose(const QString& name, const QString& sex) {
@@ -112,7 +112,7 @@ TEST_F(Marriages, TwoWivesEachClosedAndNamesInColumns) {
   g.AddSpouse(QStringLiteral("陈甲"), QStringLiteral("李氏*1"), QStringLiteral("2"));
   EXPECT_EQ(Compose(QStringLiteral("陈甲"), QStringLiteral("男")),
             QStringLiteral("原配王氏，务农。继配李氏。"));
-  g.tree.m_strWifeList = QStringLiteral("1");
+  g.tree.Config().m_strWifeList = QStringLiteral("1");
   EXPECT_EQ(Compose(QStringLiteral("陈甲"), QStringLiteral("男")), QStringLiteral("T  [王氏]T务农。T  [李氏]"));
 }
 
@@ -153,15 +153,15 @@ TEST(BothForms, ColumnBreaksAndChineseDates) {
       {"paragraph2", 1, 1, "母王氏，一九五〇年生，T务农。"},
   };
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"mother", "，", "0"}, {"bdate", "，", "1"}, {"memo", "。", "0"}});
   CBookText::ParagraphFields p;
   p.mother = QStringLiteral("母王氏");
   p.bdate = QStringLiteral("1950年生");
   p.memo = QStringLiteral("务农。");
   for (const Case& c : cases) {
-    g.tree.m_nPrintWordNext = c.breakAfter;
-    g.tree.m_nChineseDate = c.chineseDate;
+    g.tree.Config().m_nPrintWordNext = c.breakAfter;
+    g.tree.Config().m_nChineseDate = c.chineseDate;
     const QString form = QString::fromUtf8(c.form);
     const QString text = form == u"member"      ? words.SequenceMemberFields(MotherBirthMemo(), 0)
                          : form == u"paragraph" ? words.SequenceParagraphFields(p, 1)
@@ -172,7 +172,7 @@ TEST(BothForms, ColumnBreaksAndChineseDates) {
 
 TEST(ParagraphForm, FirstBreakIsWrittenEvenAtTheStart) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"name2", "，", "1"}, {"son", "，", "1"}});
   CBookText::ParagraphFields p;
   p.name2 = QStringLiteral("字甲");
@@ -186,7 +186,7 @@ TEST(ParagraphForm, FirstBreakIsWrittenEvenAtTheStart) {
 // closes the whole text, where the first form leaves it open.
 TEST(ParagraphForm, SecondFormClosesBeforeTheChildren) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"love", "，", "0"}, {"live", "，", "0"}, {"guan", "，", "0"}, {"son", "，", "0"}});
   CBookText::ParagraphFields p;
   p.love = QStringLiteral("  ");
@@ -195,7 +195,7 @@ TEST(ParagraphForm, SecondFormClosesBeforeTheChildren) {
   p.son = QStringLiteral("子乙");
   EXPECT_EQ(words.SequenceParagraphFields(p, 1), QStringLiteral("  ， ，务农，子乙"));
   EXPECT_EQ(words.SequenceParagraphFields2(p, 1), QStringLiteral("务农。子乙"));
-  g.tree.m_nPrintWordNext = 1;
+  g.tree.Config().m_nPrintWordNext = 1;
   EXPECT_EQ(words.SequenceParagraphFields(p, 0), QStringLiteral("  ， ，务农，子乙，"));
   EXPECT_EQ(words.SequenceParagraphFields2(p, 0), QStringLiteral("务农。子乙。"));
   p.son.clear();
@@ -204,7 +204,7 @@ TEST(ParagraphForm, SecondFormClosesBeforeTheChildren) {
 
 TEST(BothForms, NoSonRowWritesNoChildren) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   g.Fields({{"guan", "，", "0"}});
   CBookText::MemberFields m;
   m.guan = QStringLiteral("务农");

@@ -51,7 +51,7 @@ TEST(DuplicateMark, CutsAtTheFirstAsterisk) {
 
 TEST(Numerals, DigitRunsBecomeChinese) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   const TextCase plain[] = {{"2000年05月31日", "二〇〇〇年五月三十一日"},
                             {"1950-10-21", "一九五〇-十-二十一"},
                             {"1-2", "一-二"},
@@ -62,7 +62,7 @@ TEST(Numerals, DigitRunsBecomeChinese) {
     words.DigitsToChinese(text);
     EXPECT_EQ(text, QString::fromUtf8(c.out)) << c.in;
   }
-  g.tree.m_nGeneLuoma = 1;
+  g.tree.Config().m_nGeneLuoma = 1;
   QString text = QStringLiteral("2000年05月31日 23");
   words.DigitsToChinese(text);
   EXPECT_EQ(text, QStringLiteral("二〇〇〇年五月卅一日 廿三"));
@@ -70,20 +70,20 @@ TEST(Numerals, DigitRunsBecomeChinese) {
 
 TEST(Numerals, CompactTableAndItsNianForm) {
   MiniGenealogy g;
-  CBookText words(g.tree);
-  g.tree.m_strPageNumerals = QStringLiteral("0");
+  CBookText words(g.tree, g.tree.Config());
+  g.tree.Config().m_strPageNumerals = QStringLiteral("0");
   EXPECT_EQ(words.FormatNumeralCompact(0), QString());
   EXPECT_EQ(words.FormatNumeralCompact(217), QString());
   EXPECT_EQ(words.FormatNumeralCompact(20), QStringLiteral("二十"));
   EXPECT_EQ(words.FormatNumeralCompact(21), QStringLiteral("二一"));
   EXPECT_EQ(words.FormatNumeralCompact(100), QStringLiteral("一〇〇"));
-  g.tree.m_nGeneLuoma = 1;
+  g.tree.Config().m_nGeneLuoma = 1;
   EXPECT_EQ(words.FormatNumeralCompact(21), QStringLiteral("廿一"));
   EXPECT_EQ(words.FormatNumeralCompact(41), QStringLiteral("卌一"));
   EXPECT_EQ(words.FormatNumeralCompact(40), QStringLiteral("四十"));
   EXPECT_EQ(words.FormatNumeralCompact(100), QStringLiteral("一百"));
   EXPECT_EQ(words.FormatNumeralCompact(217), QStringLiteral("217"));
-  g.tree.m_strPageNumerals = QStringLiteral("1");
+  g.tree.Config().m_strPageNumerals = QStringLiteral("1");
   EXPECT_EQ(words.FormatNumeralCompact(217), QStringLiteral("二一七"));
   EXPECT_EQ(words.FormatNumber(-12), QStringLiteral("一二"));
 }
@@ -108,15 +108,15 @@ TEST(Numerals, MarriageOrderCodesOneToEight) {
 
 TEST(BrotherSeparator, TrimsOneAtEachEnd) {
   MiniGenealogy g;
-  CBookText words(g.tree);
-  g.tree.m_strBrotherSeparator = QStringLiteral("、");
+  CBookText words(g.tree, g.tree.Config());
+  g.tree.Config().m_strBrotherSeparator = QStringLiteral("、");
   const TextCase cases[] = {{"、甲、乙、", "甲、乙"}, {"、", ""}, {"、、", ""}, {"甲", "甲"}};
   for (const TextCase& c : cases) {
     QString text = QString::fromUtf8(c.in);
     words.TrimBrotherSeparator(text);
     EXPECT_EQ(text, QString::fromUtf8(c.out)) << c.in;
   }
-  g.tree.m_strBrotherSeparator.clear();
+  g.tree.Config().m_strBrotherSeparator.clear();
   QString text = QStringLiteral("、甲、");
   words.TrimBrotherSeparator(text);
   EXPECT_EQ(text, QStringLiteral("、甲、"));
@@ -124,7 +124,7 @@ TEST(BrotherSeparator, TrimsOneAtEachEnd) {
 
 TEST(SonFieldFlag, TabOfTheSonRow) {
   MiniGenealogy g;
-  CBookText words(g.tree);
+  CBookText words(g.tree, g.tree.Config());
   EXPECT_EQ(words.GetSonFieldFlag(), QStringLiteral("0"));
   g.Fields({{"memo", "，", "0"}, {"son", "，", "1"}});
   EXPECT_EQ(words.GetSonFieldFlag(), QStringLiteral("1"));

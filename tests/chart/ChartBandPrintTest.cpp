@@ -19,8 +19,8 @@ const PrinterChoice kPrinter{QStringLiteral("Hall"), 1, QSizeF(595, 842)};
 class ChartBandLayoutTest : public ChartFixture {
  protected:
   ChartBandLayoutTest() {
-    tree.m_fWordDiffer2 = 2.25;
-    tree.m_strLineContent = QStringLiteral("10");
+    tree.Config().m_fWordDiffer2 = 2.25;
+    tree.Config().m_strLineContent = QStringLiteral("10");
     device.BeginDocument({});
     device.BeginPage(QSizeF(595, 842));
     dc.Attach(&device);
@@ -137,8 +137,8 @@ TEST_F(ChartBandLayoutTest, TheUnprintedLayoutPassesPrintedChildrenBy) {
 class ChartBandPrintTest : public ChartFixture {
  protected:
   ChartBandPrintTest() {
-    tree.m_fWordDiffer2 = 2.25;
-    tree.m_nPrintSingle = 1;
+    tree.Config().m_fWordDiffer2 = 2.25;
+    tree.Config().m_nPrintSingle = 1;
     o.fontFace = QStringLiteral("宋体");
   }
   // The names of each page, in drawing order.

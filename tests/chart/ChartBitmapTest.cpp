@@ -56,7 +56,7 @@ TEST(ChartBitmapTest, TheHeaderIsAnUncompressedSixteenBitBitmapBottomRowFirst) {
 class ChartExportTest : public ::testing::Test {
  protected:
   ChartExportTest() {
-    tree.m_strGenerationWord = QStringLiteral("世");
+    tree.Config().m_strGenerationWord = QStringLiteral("世");
     chart.SetMemberTree(&tree);
   }
   void Canvas(int w, int h) {

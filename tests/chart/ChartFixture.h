@@ -10,7 +10,7 @@
 class ChartFixture : public ::testing::Test {
  protected:
   ChartFixture() {
-    tree.m_strGenerationWord = QStringLiteral("世");
+    tree.Config().m_strGenerationWord = QStringLiteral("世");
     chart.SetMemberTree(&tree);
   }
 

@@ -59,7 +59,7 @@ TEST_F(ChartItemsTest, CharsetNamesMatchExactly) {
 }
 
 TEST_F(ChartItemsTest, FaceTableGivesTheChartsDefaultsForAnUnknownFace) {
-  tree.m_fontMetricTexts[QStringLiteral("楷体")] = QStringLiteral("1.2,500,2.0,800");
+  tree.Config().m_fontMetricTexts[QStringLiteral("楷体")] = QStringLiteral("1.2,500,2.0,800");
   EXPECT_FLOAT_EQ(chart.GetBodyRatio(QStringLiteral("宋体")), 1.5f);
   EXPECT_FLOAT_EQ(chart.GetBodyWeight(QStringLiteral("宋体")), 400);
   EXPECT_FLOAT_EQ(chart.GetNameWeight(QStringLiteral("宋体")), 700);

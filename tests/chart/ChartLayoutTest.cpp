@@ -237,7 +237,7 @@ TEST_F(ChartLayoutTest, WithoutAMemberTreeNothingIsLaidOut) {
 // last glyph, not over it.
 TEST(ChartPaintTest, TheFemaleMarkStandsBelowTheName) {
   CTreeListData tree;
-  tree.m_strGenerationWord = QStringLiteral("世");
+  tree.Config().m_strGenerationWord = QStringLiteral("世");
   CVerticalTree chart;
   chart.SetMemberTree(&tree);
   ChartSettings s;

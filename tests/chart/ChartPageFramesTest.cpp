@@ -64,8 +64,8 @@ class ChartFramePageTest : public ChartFixture {
     surface.surface.OpenPrinter();
     surface.surface.StartDoc();
     surface.surface.StartPage();
-    tree.m_strPageNumerals = QStringLiteral("0");
-    tree.m_strFish = QStringLiteral("0");
+    tree.Config().m_strPageNumerals = QStringLiteral("0");
+    tree.Config().m_strFish = QStringLiteral("0");
     options.printFrame = 1;
   }
   ChartPrintLog Draw(int pages) {
@@ -103,8 +103,8 @@ TEST_F(ChartFramePageTest, PageNumbersFollowTheSwitches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tree.m_strPageNumerals = c.digits;
-    tree.m_nPrintDeletePage = c.deletePage;
+    tree.Config().m_strPageNumerals = c.digits;
+    tree.Config().m_nPrintDeletePage = c.deletePage;
     options.frameHorizontal = c.horizontal;
     page = ChartPageState();
     const ChartPrintLog log = Draw(3);
@@ -132,7 +132,7 @@ TEST_F(ChartFramePageTest, OneFishTailUnlessAsked) {
   };
   for (const Case& c : {Case{QStringLiteral("0"), 1}, Case{QStringLiteral("1"), 2}}) {
     SCOPED_TRACE(c.fish.toStdString());
-    tree.m_strFish = c.fish;
+    tree.Config().m_strFish = c.fish;
     surface.Clear();
     Draw(1);
     EXPECT_EQ(surface.Calls(QStringLiteral("polygon")).size(), c.tails);

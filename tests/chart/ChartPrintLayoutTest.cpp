@@ -17,9 +17,9 @@ namespace {
 class ChartPrintLayoutTest : public ChartFixture {
  protected:
   ChartPrintLayoutTest() {
-    tree.m_fWordDiffer2 = 2.25;
-    tree.m_strLineContent = QStringLiteral("125");
-    tree.m_strGeneFontWidth = QStringLiteral("208");
+    tree.Config().m_fWordDiffer2 = 2.25;
+    tree.Config().m_strLineContent = QStringLiteral("125");
+    tree.Config().m_strGeneFontWidth = QStringLiteral("208");
     device.BeginDocument({});
     device.BeginPage(QSizeF(595, 842));
     dc.Attach(&device);

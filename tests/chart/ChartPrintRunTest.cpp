@@ -13,7 +13,7 @@ const PrinterChoice kHallPrinter{QStringLiteral("Hall"), 1, QSizeF(595, 842)};
 class ChartPrintRunTest : public ChartFixture {
  protected:
   ChartPrintRunTest() {
-    tree.m_fWordDiffer2 = 2.25;
+    tree.Config().m_fWordDiffer2 = 2.25;
     father = Add(QStringLiteral("陈父"), nullptr, 1);
     for (int i = 0; i < 6; ++i) Add(QStringLiteral("陈子%1").arg(i), father, 2);
     options.multiPage = 1;
@@ -33,8 +33,8 @@ TEST_F(ChartPrintRunTest, SingleJobFlagDecidesJobsPerPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "single " << c.single << " adobe " << c.adobe);
     FakeSpooler spooler{kHallPrinter};
-    tree.m_nPrintSingle = c.single;
-    tree.m_nPrintAdobe = c.adobe;
+    tree.Config().m_nPrintSingle = c.single;
+    tree.Config().m_nPrintAdobe = c.adobe;
     CPrintRX rx;
     const ChartPrintResult result = PrintChart(chart, tree, rx, father, options);
     EXPECT_TRUE(result.printed);

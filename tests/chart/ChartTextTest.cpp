@@ -195,7 +195,7 @@ TEST_F(ChartTextTest, RankTitlesFollowTheOrder) {
                              {100, "某", 0, "子"},    {100, "某", 1, "之子"},    {100, "女", 1, "之女"},
                              {100, "女", 0, "女"},    {3, "女", 0, "三女"},      {101, "某", 0, ""}};
   for (const TitleCase& c : cases) {
-    tree.m_nListnumSonPre = c.sonPre;
+    tree.Config().m_nListnumSonPre = c.sonPre;
     EXPECT_EQ(chart.GetRankTitle(c.order, QString::fromUtf8(c.name)), QString::fromUtf8(c.title)) << c.order;
   }
 }

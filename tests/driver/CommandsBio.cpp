@@ -19,7 +19,7 @@ int Bio(DriverContext& context) {
     return kDriverFailed;
   }
   data.Tree().SelectItem(item);
-  for (const QString& line : ComposeBiographyText(data).split(QStringLiteral("\r\n"))) PrintLine(line);
+  for (const QString& line : ComposeBiographyText(data, data.Config()).split(QStringLiteral("\r\n"))) PrintLine(line);
   return kDriverOk;
 }
 

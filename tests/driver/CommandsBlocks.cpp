@@ -33,7 +33,7 @@ int Blocks(DriverContext& context) {
   const TreeItem* root = data.Tree().GetRootItem();
   LayOut(data, root ? root->firstChild : nullptr, from, to);
 
-  const CBlockWalkers walkers(data);
+  const CBlockWalkers walkers(data, data.Config());
   for (int g = from; g <= to; g += 5) {
     PrintLine(QStringLiteral("block %1").arg(g));
     QString current;

@@ -185,7 +185,7 @@ int BranchChartTextCommand(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
   if (!OpenWithSelection(context, data)) return kDriverFailed;
-  const QString path = ExportBranchChartText(data);
+  const QString path = ExportBranchChartText(data, [&data] { return data.WriteBranchTextFile(); });
   if (path.isEmpty()) return kDriverFailed;
   PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(path));
   return kDriverOk;

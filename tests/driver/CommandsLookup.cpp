@@ -125,8 +125,8 @@ int ListnumFlags(DriverContext& context) {
     else if (flag.startsWith(QLatin1String("son="))) CRankListEditor::SetSonPrefix(on, &data);
     else return UsageError(context);
   }
-  PrintLine(QStringLiteral("fan=%1").arg(data.m_nListnumFan));
-  PrintLine(QStringLiteral("son=%1").arg(data.m_nListnumSonPre));
+  PrintLine(QStringLiteral("fan=%1").arg(data.Config().m_nListnumFan));
+  PrintLine(QStringLiteral("son=%1").arg(data.Config().m_nListnumSonPre));
   PrintLine(QStringLiteral("key.ini fan=%1 son=%2")
                 .arg(int(CRankListEditor::TraditionalFirstBorn()))
                 .arg(int(CRankListEditor::SonPrefix())));
@@ -170,8 +170,8 @@ int GeneSettings(DriverContext& context) {
   GenerationSettings settings = LoadGenerationSettings(data);
   if (context.args.size() == 3) settings = {context.args.at(1), context.args.at(2)};
   const bool saved = SaveGenerationSettings(data, settings);
-  PrintLine(QStringLiteral("offset=%1").arg(data.m_nTotalGenerationOffset));
-  PrintLine(QStringLiteral("heading=") + data.m_strTotalTitle);
+  PrintLine(QStringLiteral("offset=%1").arg(data.Config().m_nTotalGenerationOffset));
+  PrintLine(QStringLiteral("heading=") + data.Config().m_strTotalTitle);
   return saved ? kDriverOk : kDriverFailed;
 }
 

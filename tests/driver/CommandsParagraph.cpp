@@ -22,7 +22,7 @@ int Paragraph(DriverContext& context) {
     PrintLine(QStringLiteral("no member ") + context.args.at(1));
     return kDriverFailed;
   }
-  const CMarriageComposer composer(data);
+  const CMarriageComposer composer(data, data.Config());
   const QString text = style == u"su" ? composer.Compose(member->name, member->sex, 0, MarriageStyle::Su())
                                       : composer.Compose(member->name, member->sex, 1, MarriageStyle::Ou());
   PrintLine(ShownMarkup(text));

@@ -12,7 +12,7 @@ namespace {
 // names as held after conversion, the others under the names the code uses.
 std::map<QString, QString> ConfigurationValues(const CTreeListData& data) {
   std::map<QString, QString> values;
-  const CTreeListSettings& s = data;
+  const PrintConfig& s = data.Config();
   for (const PrintConfigKey& k : PrintConfigKeys()) {
     values[QString::fromLatin1(k.key)] = HeldValue(s, k);
     if (k.integerName) values[QString::fromLatin1(k.integerName)] = QString::number(s.*k.integer);

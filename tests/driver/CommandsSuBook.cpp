@@ -105,8 +105,8 @@ int SuBook(DriverContext& context) {
   }
   // The driver always writes a PDF file: in PDF output, or as the printer's
   // one document.
-  data.m_nPrintPdf = printerFace ? 0 : 1;
-  if (printerFace) data.m_nPrintSingle = 1;
+  data.Config().m_nPrintPdf = printerFace ? 0 : 1;
+  if (printerFace) data.Config().m_nPrintSingle = 1;
 
   // As the dialog does: the form opens, the user's edits, then the start of
   // every run reads and checks it.

@@ -8,6 +8,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int SuText(DriverContext& context) {
   data.LoadContactLabel();
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
   // The Su form's 名称对齐 reaches every composer through the tree.
-  data.m_nNameAlign = nameAlign ? 1 : 0;
+  data.Config().m_nNameAlign = nameAlign ? 1 : 0;
   const struInfo* member = data.FindMember(a.at(1));
   if (!member) {
     PrintLine(QStringLiteral("no member ") + a.at(1));
@@ -57,11 +58,11 @@ int SuText(DriverContext& context) {
     for (const auto& [name, record] : data.theMemberMap) lowest = std::min(lowest, WToI(record.gene));
     block = lowest + (WToI(member->gene) - lowest) / 5 * 5;
   }
-  MemberTextOptions options = MemberTextOptions::SuLayout(layout, style);
+  MemberTextOptions options = SuLayoutTextOptions(layout, style);
   options.hideParent = flags.hideParent;
   options.hideSpouses = flags.hideSpouses;
   options.cancelRank = flags.cancelRank;
-  const MemberText text = CMemberTextComposer(data).Compose(member->name, block, options);
+  const MemberText text = CMemberTextComposer(data, data.Config()).Compose(member->name, block, options);
   for (const QString& line : text.text.split(QStringLiteral("\r\n"))) PrintLine(ShownMarkup(line));
   return kDriverOk;
 }

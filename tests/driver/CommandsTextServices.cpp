@@ -27,12 +27,12 @@ int NumeralForms(DriverContext& context) {
   int n = 0;
   if (context.args.size() != 1 || !ParseInt(context.args.first(), n)) return UsageError(context);
   CTreeListData data;
-  const CBookText words(data);
+  const CBookText words(data, data.Config());
   for (const QString& page : {QStringLiteral("0"), QStringLiteral("1")}) {
-    data.m_strPageNumerals = page;
+    data.Config().m_strPageNumerals = page;
     const QString digits = page == u"0" ? QStringLiteral(".arabic") : QStringLiteral(".chinese");
     for (int luoma : {0, 1}) {
-      data.m_nGeneLuoma = luoma;
+      data.Config().m_nGeneLuoma = luoma;
       const QString suffix = digits + (luoma ? QStringLiteral(".luoma") : QString());
       PrintValue(QStringLiteral("compact") + suffix, words.FormatNumeralCompact(n));
       PrintValue(QStringLiteral("label") + suffix, words.FormatGenerationLabel(n));
@@ -54,9 +54,9 @@ int DateChinese(DriverContext& context) {
   if (context.args.size() == 2 && (!ParseInt(context.args.at(1), luoma) || luoma < 0 || luoma > 1))
     return UsageError(context);
   CTreeListData data;
-  data.m_nGeneLuoma = luoma;
+  data.Config().m_nGeneLuoma = luoma;
   QString text = context.args.first();
-  CBookText(data).DigitsToChinese(text);
+  CBookText(data, data.Config()).DigitsToChinese(text);
   PrintLine(text);
   return kDriverOk;
 }
@@ -89,7 +89,7 @@ int Kinship(DriverContext& context) {
   CTreeListData data;
   if (!OpenMember(context, data)) return kDriverFailed;
   const QString& member = context.args.at(1);
-  const CBookText words(data);
+  const CBookText words(data, data.Config());
   const int order = words.GetSiblingOrder(member);
   PrintValue(QStringLiteral("order"), QString::number(order));
   PrintValue(QStringLiteral("rank"), words.GetRankTitle(order, member));
@@ -123,8 +123,8 @@ int Fields(DriverContext& context) {
   CTreeListData data;
   if (!OpenMember(context, data)) return kDriverFailed;
   const QString& member = context.args.at(1);
-  const CBookText words(data);
-  const CBookText::MemberFields m = ComposeBiographyFields(data, member);
+  const CBookText words(data, data.Config());
+  const CBookText::MemberFields m = ComposeBiographyFields(data, data.Config(), member);
   const struInfo& r = *data.FindMember(member);
   CBookText::ParagraphFields p;
   p.father = r.father.isEmpty() ? QString() : QStringLiteral("父") + r.father;

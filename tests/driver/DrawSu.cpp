@@ -39,7 +39,7 @@ DrawFunction Column(ColumnDraw draw) {
   return [draw](DrawCall& c) {
     const CTreeListData tree;
     const SuColumnGeometry g = DriverGeometry();
-    CSuColumns columns(c.surface, tree, g);
+    CSuColumns columns(c.surface, tree, tree.Config(), g);
     SuColumnState state{c.Int(3), false, {}};
     (columns.*draw)(SuColumnInput{c.Text(0), 1 + c.Int(1), 1, c.Int(2) != 0, QString()}, state);
     ReportSu(c, state);
@@ -58,7 +58,7 @@ DRAW_ROUTINE("SuCarriedColumnSimpleFrame", "siii", Column(&CSuColumns::DrawCarri
 void HorizontalRow(DrawCall& c) {
   const CTreeListData tree;
   const SuColumnGeometry g = DriverGeometry();
-  CSuHorizontalRows rows(c.surface, tree, g);
+  CSuHorizontalRows rows(c.surface, tree, tree.Config(), g);
   SuRowInput in;
   in.text = c.Text(0);
   in.generation = 1 + c.Int(1);

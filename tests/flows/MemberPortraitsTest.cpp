@@ -43,9 +43,9 @@ TEST_F(MemberPortraits, AMembersPortraitFillsItsFrame) {
 }
 
 TEST_F(MemberPortraits, GatesBeforeTheDatabase) {
-  tree.m_nPrintPdf = 1;
+  tree.Config().m_nPrintPdf = 1;
   EXPECT_FALSE(DrawMemberPortrait(tree, QStringLiteral("陈甲"), Dc(), frame));
-  tree.m_nPrintPdf = 0;
+  tree.Config().m_nPrintPdf = 0;
   tree.theMemberMap[QStringLiteral("陈甲")].portrait.clear();
   EXPECT_FALSE(DrawMemberPortrait(tree, QStringLiteral("陈甲"), Dc(), frame));
   EXPECT_FALSE(MeasureMemberPortrait(tree, QStringLiteral("陈甲")));
@@ -53,7 +53,7 @@ TEST_F(MemberPortraits, GatesBeforeTheDatabase) {
   EXPECT_FALSE(DrawSpousePortrait(tree, QStringLiteral("陈甲王氏"), Dc(), frame));
   EXPECT_TRUE(Images().empty());
   tree.m_spousePortraits[QStringLiteral("陈甲王氏")] = 1;
-  tree.m_nPrintPdf = 1;
+  tree.Config().m_nPrintPdf = 1;
   EXPECT_TRUE(DrawSpousePortrait(tree, QStringLiteral("陈甲王氏"), Dc(), frame));
   EXPECT_EQ(Images().size(), 1u);
 }

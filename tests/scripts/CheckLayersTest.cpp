@@ -19,7 +19,8 @@ struct IncludeCase {
 const IncludeCase kCases[] = {
     // Each layer reaches down.
     {"store/Rows.cpp", "#include \"platform/IniFile.h\"", ""},
-    {"booktext/Words.cpp", "#include \"store/TreeListData.h\"", ""},
+    {"booktext/Words.cpp", "#include \"store/GenealogyData.h\"", ""},
+    {"settings/Form.cpp", "#include \"store/TreeListData.h\"", ""},
     {"shell/Steps.cpp", "#include \"booktext/BookText.h\"", ""},
     {"styles/su/Page.cpp", "#include \"print/PrintRX.h\"", ""},
     {"styles/ou/Page.cpp", "#include \"booktext/BookText.h\"", ""},
@@ -60,6 +61,10 @@ const IncludeCase kCases[] = {
     {"print/Window.cpp", "#include \"print/dialog/Chooser.h\"", "window-free code includes a window header"},
     // An include without its folder.
     {"platform/Bare.cpp", "#include \"IniFile.h\"", "an include names its folder"},
+    // The print code reads the genealogy through its read side, dialogs too.
+    {"booktext/Tree.cpp", "#include \"store/TreeListData.h\"", "booktext reads the genealogy through store/GenealogyData.h"},
+    {"styles/su/Tree.cpp", "#include \"store/TreeListData.h\"", "styles reads the genealogy through store/GenealogyData.h"},
+    {"chart/dialog/Tree.cpp", "#include \"store/TreeListData.h\"", "chart reads the genealogy through store/GenealogyData.h"},
 };
 
 class CheckLayers : public ::testing::Test {

@@ -237,8 +237,8 @@ TEST_F(ChartFormTest, BuiltInPresetsSetTheirValuesAndWriteThePrintKeysAtOnce) {
     // Written at once, kept though the dialog is then left with Esc.
     EXPECT_EQ(IniFile::GetString("PRINT", "GENE_FONT_WIDTH", {}, KeyIni()), QString::fromUtf8(c.geneFontWidth));
     EXPECT_EQ(IniFile::GetString("PRINT", "LINE_CONTENT", {}, KeyIni()), QString::fromUtf8(c.lineContent));
-    EXPECT_EQ(tree.m_strGeneFontWidth, QString::fromUtf8(c.treeGeneFont));
-    EXPECT_EQ(tree.m_strLineContent, QString::fromUtf8(c.treeLine));
+    EXPECT_EQ(tree.Config().m_strGeneFontWidth, QString::fromUtf8(c.treeGeneFont));
+    EXPECT_EQ(tree.Config().m_strLineContent, QString::fromUtf8(c.treeLine));
     EXPECT_TRUE(IniFile::Keys("GPRINT2", KeyIni()).isEmpty());
     EXPECT_TRUE(IniFile::Keys("GPRINT", KeyIni()).isEmpty());
   }

@@ -127,7 +127,6 @@ TEST(GenealogyOperationsTest, CreationEmptiesTheCachesOfTheGenealogyOpenBefore) 
   ASSERT_FALSE(data.theSpouseMap.empty());
   ASSERT_FALSE(data.theGenerationNameMap.empty());
   ASSERT_FALSE(data.m_spousePortraits.empty());
-  data.m_pageByName[1]["陈甲"] = 3;
 
   ASSERT_TRUE(data.CreateGenealogy("李氏"));
   EXPECT_EQ(data.m_strGenealogy, "李氏");
@@ -135,7 +134,6 @@ TEST(GenealogyOperationsTest, CreationEmptiesTheCachesOfTheGenealogyOpenBefore) 
   EXPECT_TRUE(data.theSpouseMap.empty());
   EXPECT_TRUE(data.theGenerationNameMap.empty());
   EXPECT_TRUE(data.m_spousePortraits.empty());
-  EXPECT_TRUE(data.m_pageByName.empty());
   EXPECT_EQ(data.theMaxMemberId, 0);
   EXPECT_EQ(GenealogyTest::Dump(data.Tree()), "李氏");
   EXPECT_EQ(data.m_rankWords.size(), 100u);  // the new genealogy's own words

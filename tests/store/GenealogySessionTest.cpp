@@ -6,14 +6,10 @@
 
 namespace {
 
-// Fills what a session gathers besides the loaded maps: page numbers of a
-// layout pass, import maps, a pending generation shift, a marked item.
+// Fills what a session gathers besides the loaded maps: the layout order,
+// import maps, a pending generation shift, a marked item. (The pages a print
+// run records are the run's own, not the session's.)
 void FillLaterCaches(CTreeListData& data) {
-  data.m_pageMap[1]["甲"] = struPage{};
-  data.m_pageByName[1]["甲"] = 3;
-  data.m_pageIndex[1]["甲"] = struPage{};
-  data.m_nIndexCounter = 4;
-  data.m_nPageIndexReady = 1;
   data.m_importMembers["甲"] = struInfo{};
   data.m_importNames["甲"] = struInfo{};
   data.m_generationShift["甲"] = 2;
@@ -31,11 +27,6 @@ void ExpectNothingOf(const CTreeListData& data, const QString& genealogy) {
   EXPECT_EQ(data.theGenerationNameMap.count(1), 0u);
   EXPECT_NE(data.theMaxMemberId, 7);
   EXPECT_TRUE(data.theLayoutMemberList.empty());
-  EXPECT_TRUE(data.m_pageMap.empty());
-  EXPECT_TRUE(data.m_pageByName.empty());
-  EXPECT_TRUE(data.m_pageIndex.empty());
-  EXPECT_EQ(data.m_nIndexCounter, 0);
-  EXPECT_EQ(data.m_nPageIndexReady, 0);
   EXPECT_TRUE(data.m_importMembers.empty());
   EXPECT_TRUE(data.m_importNames.empty());
   EXPECT_TRUE(data.m_generationShift.empty());

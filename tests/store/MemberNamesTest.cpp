@@ -33,8 +33,8 @@ TEST(MemberNamesTest, ParsersWithDetailsShown) {
 TEST(MemberNamesTest, ParsersReturnInputWithDetailsHidden) {
   CTreeListData data;
   data.m_bShowDetails = false;
-  data.m_strSurname = "陈";
-  data.m_strCheckNameSecond = "0";
+  data.Config().m_strSurname = "陈";
+  data.Config().m_strCheckNameSecond = "0";
   for (const char* text : {"陈甲*1[陈乙][三世][长子][1900~1980]", "陈甲*1", " 陈甲 "}) {
     const QString input = QString::fromUtf8(text);
     EXPECT_EQ(data.GetItemMemberName(input), input);
@@ -58,8 +58,8 @@ TEST(MemberNamesTest, PrintNameFollowsTheSurnameSettings) {
   };
   CTreeListData data;
   for (const Case& c : cases) {
-    data.m_strSurname = QString::fromUtf8(c.surname);
-    data.m_strCheckNameSecond = QString::fromUtf8(c.addSurname);
+    data.Config().m_strSurname = QString::fromUtf8(c.surname);
+    data.Config().m_strCheckNameSecond = QString::fromUtf8(c.addSurname);
     EXPECT_EQ(data.GetPrintName(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
         << c.surname << " " << c.addSurname << " " << c.input;
   }
@@ -97,10 +97,10 @@ TEST(MemberNamesTest, NextDuplicateNumberBuildsOnTheStoredName) {
   CTreeListData data;
   for (const char* name : {"陈甲", "陈甲*1", "甲"}) data.theMemberMap[name].name = name;
   // A print surname must not change which stored names are compared.
-  data.m_strSurname = "陈";
-  data.m_strCheckNameSecond = "0";
+  data.Config().m_strSurname = "陈";
+  data.Config().m_strCheckNameSecond = "0";
   EXPECT_EQ(data.NextDuplicateNumber("陈甲"), 2);
-  data.m_strCheckNameSecond = "1";
+  data.Config().m_strCheckNameSecond = "1";
   EXPECT_EQ(data.NextDuplicateNumber("陈甲"), 2);
   // A name that carries a mark already gets a mark of its base name.
   EXPECT_EQ(data.NextDuplicateNumber("陈甲*1"), 2);

@@ -13,7 +13,7 @@ namespace {
 
 // The value a key is held as; a key also held as an int adds "/" and the int.
 QString Held(const CTreeListData& data, const char* key) {
-  const CTreeListSettings& s = data;
+  const PrintConfig& s = data.Config();
   for (const PrintConfigKey& k : PrintConfigKeys()) {
     if (QLatin1String(k.key) != QLatin1String(key)) continue;
     const QString held = HeldValue(s, k);
@@ -100,7 +100,7 @@ TEST_F(PrintConfigTest, ConversionsAndKeptLengths) {
   WriteKeyIni("[CONTENT]\r\nCHARSET=" + QByteArray(60, 'C') + "\r\n");
   CTreeListData data;
   data.LoadPrintConfig();
-  EXPECT_EQ(data.m_strCharset, QString(49, u'C'));
+  EXPECT_EQ(data.Config().m_strCharset, QString(49, u'C'));
 }
 
 // A flag is on only for its one exact text.
@@ -144,7 +144,7 @@ TEST_F(PrintConfigTest, OneJobFlagFollowsSingleOrAdobe) {
     WriteKeyIni(QByteArray("[CONTENT]\r\n") + c.lines);
     CTreeListData data;
     data.LoadPrintConfig();
-    EXPECT_EQ(data.m_nPrintSingle, c.single) << c.lines;
+    EXPECT_EQ(data.Config().m_nPrintSingle, c.single) << c.lines;
   }
 }
 
@@ -154,13 +154,13 @@ TEST_F(PrintConfigTest, UnreadableConfigurationKeepsEarlierSettings) {
   WriteKeyIni("[PRINT]\r\nLINE_OUT=4\r\n");
   CTreeListData data;
   data.LoadPrintConfig();
-  ASSERT_EQ(data.m_strLineOut, "33");
+  ASSERT_EQ(data.Config().m_strLineOut, "33");
   ASSERT_FALSE(data.m_printFields.empty());
   t.Exec("alter table infocfg rename to infocfg_away");
   WriteKeyIni("[PRINT]\r\nLINE_OUT=25\r\n");
   data.LoadPrintConfig();
   EXPECT_TRUE(data.m_printFields.empty());
-  EXPECT_EQ(data.m_strLineOut, "33");
+  EXPECT_EQ(data.Config().m_strLineOut, "33");
   t.Exec("alter table infocfg_away rename to infocfg");
 }
 
@@ -182,19 +182,19 @@ TEST_F(PrintConfigTest, ConfigurationRowsByNumber) {
   t.Exec("insert into infocfg (bname,name,listnum,inter) values ('陈氏','son',3,'')");
   t.Exec("insert into infocfg (bname,name,listnum,inter,cfgname) values ('normal','son',4,'','某')");
   CTreeListData data;
-  data.m_strSurname = QStringLiteral("前值");
+  data.Config().m_strSurname = QStringLiteral("前值");
   data.LoadPrintConfig();
   ASSERT_EQ(data.m_printFields.size(), 2u);
   EXPECT_EQ(data.m_printFields[0].name, "bdate");
   EXPECT_EQ(data.m_printFields[1].name, "memo");
-  EXPECT_EQ(data.m_strSonsAfterMark, "；");
-  EXPECT_EQ(data.m_strSonsCountPart1, "育");
-  EXPECT_EQ(data.m_strSonsCountPart2, "子");
-  EXPECT_EQ(data.m_strSonsCountPart3, "育");
-  EXPECT_EQ(data.m_strSonsCountPart4, "女");
-  EXPECT_EQ(data.m_strGenerationWord, "世");
-  EXPECT_EQ(data.m_strBookNameFont, "楷体");
-  EXPECT_EQ(data.m_strSurname, "前值");  // no row: kept
+  EXPECT_EQ(data.Config().m_strSonsAfterMark, "；");
+  EXPECT_EQ(data.Config().m_strSonsCountPart1, "育");
+  EXPECT_EQ(data.Config().m_strSonsCountPart2, "子");
+  EXPECT_EQ(data.Config().m_strSonsCountPart3, "育");
+  EXPECT_EQ(data.Config().m_strSonsCountPart4, "女");
+  EXPECT_EQ(data.Config().m_strGenerationWord, "世");
+  EXPECT_EQ(data.Config().m_strBookNameFont, "楷体");
+  EXPECT_EQ(data.Config().m_strSurname, "前值");  // no row: kept
 }
 
 TEST_F(PrintConfigTest, ChildrenLabelSplitsAtTheStar) {
@@ -208,10 +208,10 @@ TEST_F(PrintConfigTest, ChildrenLabelSplitsAtTheStar) {
   for (const auto& c : cases) {
     CTreeListData data;
     data.SplitChildrenLabel(QString::fromUtf8(c.label));
-    EXPECT_EQ(data.m_strSonsCountPart1, QString::fromUtf8(c.parts[0])) << c.label;
-    EXPECT_EQ(data.m_strSonsCountPart2, QString::fromUtf8(c.parts[1])) << c.label;
-    EXPECT_EQ(data.m_strSonsCountPart3, QString::fromUtf8(c.parts[2])) << c.label;
-    EXPECT_EQ(data.m_strSonsCountPart4, QString::fromUtf8(c.parts[3])) << c.label;
+    EXPECT_EQ(data.Config().m_strSonsCountPart1, QString::fromUtf8(c.parts[0])) << c.label;
+    EXPECT_EQ(data.Config().m_strSonsCountPart2, QString::fromUtf8(c.parts[1])) << c.label;
+    EXPECT_EQ(data.Config().m_strSonsCountPart3, QString::fromUtf8(c.parts[2])) << c.label;
+    EXPECT_EQ(data.Config().m_strSonsCountPart4, QString::fromUtf8(c.parts[3])) << c.label;
   }
 }
 
@@ -219,13 +219,13 @@ TEST_F(PrintConfigTest, ChildrenLabelSplitsAtTheStar) {
 TEST_F(PrintConfigTest, TotalGenealogyPairOfTheOpenGenealogy) {
   CTreeListData data;
   t.Open(data);
-  EXPECT_EQ(data.m_nTotalGenerationOffset, 0);
-  EXPECT_EQ(data.m_strTotalTitle, "");
+  EXPECT_EQ(data.Config().m_nTotalGenerationOffset, 0);
+  EXPECT_EQ(data.Config().m_strTotalTitle, "");
   ASSERT_TRUE(data.SaveGeneDiffer(QStringLiteral("12"), QStringLiteral("陈氏总谱")));
   t.Exec("insert into infocfg (bname,cfgname,listnum,inter,tab) values ('他谱','genediffer',100,'30','0')");
   data.LoadPrintConfig();
-  EXPECT_EQ(data.m_nTotalGenerationOffset, 12);
-  EXPECT_EQ(data.m_strTotalTitle, "陈氏总谱");
+  EXPECT_EQ(data.Config().m_nTotalGenerationOffset, 12);
+  EXPECT_EQ(data.Config().m_strTotalTitle, "陈氏总谱");
 }
 
 // The contact label is the program's setting: opening a genealogy keeps it.

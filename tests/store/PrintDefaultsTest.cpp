@@ -51,11 +51,11 @@ TEST(PrintDefaultsTest, TheLoaderReadsTheLabelsOfANewDatabase) {
   CTreeListData data;
   data.LoadPrintConfig();
   EXPECT_EQ(data.m_printFields.size(), 20u);
-  EXPECT_EQ(data.m_strBirthDateLabel, "生于");
-  EXPECT_EQ(data.m_strBurialPlaceLabel, "葬于");
-  EXPECT_EQ(data.m_strSonsCountText, "生*子");
-  EXPECT_EQ(data.m_strGenerationWord, "世");
-  EXPECT_EQ(data.m_strBookNameFont, "宋体");
+  EXPECT_EQ(data.Config().m_strBirthDateLabel, "生于");
+  EXPECT_EQ(data.Config().m_strBurialPlaceLabel, "葬于");
+  EXPECT_EQ(data.Config().m_strSonsCountText, "生*子");
+  EXPECT_EQ(data.Config().m_strGenerationWord, "世");
+  EXPECT_EQ(data.Config().m_strBookNameFont, "宋体");
 }
 
 TEST(PrintDefaultsTest, KeyIniGetsThePresetValuesItLacks) {

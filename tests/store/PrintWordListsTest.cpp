@@ -86,11 +86,11 @@ TEST(FontChoicesTest, FacesInStoredOrderAndTheirMetrics) {
     t.Exec("insert into public (bname,type,v,name,name2) values ('某谱','word',?,?,?)",
            {r.v, r.face, r.metrics});
   CTreeListData data;
-  data.m_fontMetricTexts.emplace("旧体", "1,1,1,1");
+  data.Config().m_fontMetricTexts.emplace("旧体", "1,1,1,1");
   const QStringList faces = data.LoadFontChoices();
   // A face stored twice (each genealogy keeps its own rows) is offered once.
   EXPECT_EQ(faces, QStringList({"宋体", "黑体", "楷体", "隶书", "宋体*1"}));
-  EXPECT_EQ(data.m_fontMetricTexts, (std::map<QString, QString>{{"宋体", "2.5,200,3,400"},
+  EXPECT_EQ(data.Config().m_fontMetricTexts, (std::map<QString, QString>{{"宋体", "2.5,200,3,400"},
                                                                  {"楷体", "1,,,2"},
                                                                  {"隶书", "1,2,,3"},
                                                                  {"宋体*1", "1,2,3,4,5"}}));

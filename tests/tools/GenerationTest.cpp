@@ -51,8 +51,8 @@ TEST_F(GenerationListTest, ClosingWritesOneRowEachAndTheTreeTakesThem) {
   settings.heading = "总谱";
   settings.offset = "12x";
   ASSERT_TRUE(SaveGenerationSettings(tree, settings));
-  EXPECT_EQ(tree.m_nTotalGenerationOffset, 12);
-  EXPECT_EQ(tree.m_strTotalTitle, "总谱");
+  EXPECT_EQ(tree.Config().m_nTotalGenerationOffset, 12);
+  EXPECT_EQ(tree.Config().m_strTotalTitle, "总谱");
   EXPECT_EQ(Column("select listnum||'='||inter from infocfg where bname=? and cfgname='genediffer' "
                    "order by listnum",
                    {genealogy}),
@@ -63,9 +63,9 @@ TEST_F(GenerationListTest, AClosingThatCannotWriteKeepsTheTreesSettings) {
   Exec("create trigger refuse before insert on infocfg begin select raise(abort,'x'); end");
   CTreeListData tree;
   tree.m_strGenealogy = genealogy;
-  tree.m_nTotalGenerationOffset = 4;
+  tree.Config().m_nTotalGenerationOffset = 4;
   EXPECT_FALSE(SaveGenerationSettings(tree, {"9", "新"}));
-  EXPECT_EQ(tree.m_nTotalGenerationOffset, 4);
+  EXPECT_EQ(tree.Config().m_nTotalGenerationOffset, 4);
   EXPECT_EQ(messages.texts(), QStringList{"保存失败，数据未改变！"});
 }
 

@@ -77,12 +77,12 @@ TEST_F(RankListTest, ThePrintOptionsGoToKeyIniAndTheTreeAtOnce) {
   EXPECT_FALSE(CRankListEditor::TraditionalFirstBorn());
   ASSERT_TRUE(CRankListEditor::SetTraditionalFirstBorn(true, &tree));
   ASSERT_TRUE(CRankListEditor::SetSonPrefix(true, &tree));
-  EXPECT_EQ(tree.m_nListnumFan, 1);
-  EXPECT_EQ(tree.m_nListnumSonPre, 1);
+  EXPECT_EQ(tree.Config().m_nListnumFan, 1);
+  EXPECT_EQ(tree.Config().m_nListnumSonPre, 1);
   EXPECT_EQ(IniFile::GetString("PRINT", "LISTNUM_FAN", "", ".\\key.ini"), "1");
   EXPECT_TRUE(CRankListEditor::SonPrefix());
   ASSERT_TRUE(CRankListEditor::SetSonPrefix(false, &tree));
-  EXPECT_EQ(tree.m_nListnumSonPre, 0);
+  EXPECT_EQ(tree.Config().m_nListnumSonPre, 0);
   EXPECT_FALSE(CRankListEditor::SonPrefix());
   EXPECT_TRUE(CRankListEditor::TraditionalFirstBorn());
 }

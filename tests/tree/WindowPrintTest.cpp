@@ -60,7 +60,7 @@ class WindowPrint : public ::testing::Test {
   void UsePdfMode(bool pdf) {
     IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), pdf ? QStringLiteral("1") : QStringLiteral("0"),
                          QStringLiteral(".\\key.ini"));
-    tree_->m_nPrintPdf = pdf ? 1 : 0;
+    tree_->Config().m_nPrintPdf = pdf ? 1 : 0;
   }
   WindowPrintResult Run(WindowPrintRequest request) {
     request.genealogy = QStringLiteral("王氏");
@@ -78,7 +78,7 @@ class WindowPrint : public ::testing::Test {
   }
   // The biography pane's text for a member, as the pane composes it.
   QString Biography(const char* name) const {
-    return ComposeMemberBiographyText(*tree_, QString::fromUtf8(name)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ComposeMemberBiographyText(*tree_, tree_->Config(), QString::fromUtf8(name)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   }
   QString Out() const { return folder_.file(QStringLiteral("out.pdf")); }
   QString AppPdf() const { return folder_.file(QStringLiteral("file/app.pdf")); }

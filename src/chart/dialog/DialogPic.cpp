@@ -10,7 +10,7 @@
 #include "platform/WorkingFolder.h"
 #include "store/MemberPictures.h"
 #include "store/PictureStore.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CDialogPic::CDialogPic(QWidget* parent)
 
 CDialogPic::~CDialogPic() { delete view_; }
 
-bool CDialogPic::OpenChart(const CTreeListData& tree, const OpenChartOptions& options) {
+bool CDialogPic::OpenChart(const GenealogyData& tree, const OpenChartOptions& options) {
   const bool loaded = OpenLineageChart(chart_, tree, options);
   memberTree_ = &tree;
   view_->Refresh();

@@ -9,7 +9,7 @@
 #include "chart/VerticalTree.h"
 
 class CChartView;
-class CTreeListData;
+class GenealogyData;
 class QLabel;
 
 // The lineage page (族人世系图), the sixth tab of the information form: the
@@ -31,12 +31,12 @@ class CDialogPic : public QWidget {
   CChartView* View() const { return view_; }
 
   // 打开世系图 after its dialog's OK.
-  bool OpenChart(const CTreeListData& tree, const OpenChartOptions& options);
+  bool OpenChart(const GenealogyData& tree, const OpenChartOptions& options);
   // 展开世系图: the confirmed settings (or none after Cancel), then opened.
   void ExpandChart(const std::optional<ChartSettings>& confirmed);
 
   // ---- Photo strip and gallery of the member selected in the member tree.
-  void SetMemberTree(const CTreeListData* tree) { memberTree_ = tree; }
+  void SetMemberTree(const GenealogyData* tree) { memberTree_ = tree; }
   // The six photo boxes: each member's portrait, else res/default.jpg.
   void DrawAncestorPhotos();
   // The member's ".jpg" pictures into the gallery boxes 1068, 1064, 1070,
@@ -76,7 +76,7 @@ class CDialogPic : public QWidget {
 
   CVerticalTree chart_;
   CChartView* view_;
-  const CTreeListData* memberTree_ = nullptr;
+  const GenealogyData* memberTree_ = nullptr;
   std::vector<QLabel*> labels_;
   int labelId_ = 5000;
   QFont labelFont_;

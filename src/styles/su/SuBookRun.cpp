@@ -3,7 +3,7 @@
 #include "booktext/PageMaps.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutDriver.h"
@@ -46,7 +46,7 @@ SuRunHooks WithOuDataStage(SuRunHooks hooks, const SuLayoutSettings& s) {
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
-  CPageMaps maps(tree_);
+  CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
     if (s.printMode == 7 || s.printMode == 8) maps.ClearGenerationPages();
@@ -67,29 +67,28 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   return {};
 }
 
-void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s) {
-  rx_.SetCharsetByName(tree_.m_strCharset);
+void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s, const PrintConfig& config) {
+  rx_.SetCharsetByName(config.m_strCharset);
   rx_.SetMainFontName(s.fontFace);
-  rx_.SetSecondFontName(tree_.m_strNameFont);
-  rx_.SetNameFontName(tree_.m_strNameFont);
+  rx_.SetSecondFontName(config.m_strNameFont);
+  rx_.SetNameFontName(config.m_strNameFont);
   rx_.SetMemberSpacing(s.MemberSpacing());
   rx_.SetNameFontSize(s.geometry.textWidth2);
-  rx_.SetWordPos(tree_.m_nWordPos);
-  rx_.SetBodySpacing(tree_.m_fWordDiffer2);
-  rx_.SetNameSpacing(tree_.m_fNameDiffer2);
-  rx_.SetPrintNameWord(tree_.m_nPrintNameWord);
-  rx_.SetPrintWord2(tree_.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+  rx_.SetWordPos(config.m_nWordPos);
+  rx_.SetBodySpacing(config.m_fWordDiffer2);
+  rx_.SetNameSpacing(config.m_fNameDiffer2);
+  rx_.SetPrintNameWord(config.m_nPrintNameWord);
+  rx_.SetPrintWord2(config.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool CSuBookRun::Walk(SuLayoutContext& c, const SuRunScope& scope, bool fiveGeneration) {
+bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration) {
   const SuLayoutSettings& s = c.settings;
   SuGenerationMap map;
   map.Build(tree_, scope);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
                                                      : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
-  // The rows have no room for the spouses' own columns; the print
-  // configuration keeps that until it is loaded again.
-  if (s.layoutChoice == 7) tree_.m_strWifeList = QStringLiteral("0");
+  // The rows have no room for the spouses' own columns.
+  if (s.layoutChoice == 7) config.m_strWifeList = QStringLiteral("0");
   CSuLayoutDriver driver(c);
   bool laidOut = false;
   for (const SuBlock& block : blocks) {
@@ -111,7 +110,11 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
     result.message = refusal;
     return result;
   }
-  ConfigureSurface(s);
+  // The run's own print settings: the genealogy's, with the form's name
+  // alignment when the form gave one.
+  PrintConfig config = tree_.Config();
+  if (s.nameAlign) config.m_nNameAlign = *s.nameAlign;
+  ConfigureSurface(s, config);
   const bool fiveGeneration = FiveGenerationWalk(kind, s);
   const SuRunScope scope = IsBranch(kind) ? SuBranchScope(tree_, s.currentNode)
                                           : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
@@ -119,14 +122,14 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   SuRunState run(s);
   run.sequence.StartRun();
   run.memberPages = memberPages;
-  CSuColumns columns(rx_, tree_, s.geometry);
-  SuLayoutContext context{rx_, tree_, s, run, columns, WithOuDataStage(hooks, s)};
+  CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
+  SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, WithOuDataStage(hooks, s)};
   const bool single = context.SingleDocument();
   if (single) rx_.StartDoc();
-  CPageMaps maps(tree_);
+  CPageMaps maps(pageRecords, tree_);
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
-  const bool laidOut = scope.below && Walk(context, scope, fiveGeneration);
+  const bool laidOut = scope.below && Walk(context, config, scope, fiveGeneration);
   if (!laidOut && !run.sequence.aborted) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

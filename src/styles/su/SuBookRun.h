@@ -2,13 +2,15 @@
 #include <QString>
 #include <vector>
 
+#include "booktext/BookPageRecords.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuPageRefs.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 
 // The four commands that lay the Su tree book out.
 enum class SuRunKind {
@@ -31,9 +33,12 @@ struct SuRunResult {
 // as the Su form: the printer chosen by the first printer run is kept, and
 // the pages a layout pass records serve the print runs after it. The
 // generation map is built anew by every run from that run's selection.
+// Every run works on its own copy of the genealogy's print settings, so
+// what a run sets there (the form's name alignment, the horizontal layout's
+// spouse columns) never reaches the genealogy or a later run.
 class CSuBookRun {
  public:
-  CSuBookRun(CPrintRX& rx, CTreeListData& tree) : rx_(rx), tree_(tree) {}
+  CSuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
 
   // Messages are shown through the message service; a layout pass may change
   // the layout choice of `settings` (to 3, the small-five layout).
@@ -41,13 +46,15 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
+  // The page maps the runs record and a later run's page marks read.
+  BookPageRecords pageRecords;
 
  private:
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings);
-  void ConfigureSurface(const SuLayoutSettings& settings);
+  void ConfigureSurface(const SuLayoutSettings& settings, const PrintConfig& config);
   // False when no block had a member to lay out.
-  bool Walk(SuLayoutContext& context, const SuRunScope& scope, bool fiveGeneration);
+  bool Walk(SuLayoutContext& context, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;
-  CTreeListData& tree_;
+  GenealogyData& tree_;
 };

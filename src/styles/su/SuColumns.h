@@ -5,7 +5,9 @@
 #include "styles/su/SuColumnGeometry.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
+struct BookPageRecords;
+struct PrintConfig;
 
 // What a placer hands a member column: the member's composed text, its
 // generation, the first generation of the block (band index = generation -
@@ -35,8 +37,10 @@ struct SuColumnState {
 // leaves the new cursor, the overflow flag and the carry in the state.
 class CSuColumns {
  public:
-  CSuColumns(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
-             SuColumnFlows flows = SuColumnFlows::Standard());
+  // `config`: the print settings of the run; `pages`: the page records the
+  // page marks read (none: no marks). Both outlive the columns.
+  CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config, const SuColumnGeometry& geometry,
+             SuColumnFlows flows = SuColumnFlows::Standard(), const BookPageRecords* pages = nullptr);
 
   // ---- Member columns.
   // The standard body, or with 取消世系 the compact one.
@@ -105,7 +109,11 @@ class CSuColumns {
   QString BracketName(const QString& name) const;
 
   CPrintRX& rx_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
   const SuColumnGeometry& g_;
   SuColumnFlows flows_;
+  const BookPageRecords* pages_;
+
+  const BookPageRecords& Pages() const;
 };

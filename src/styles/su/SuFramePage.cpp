@@ -2,7 +2,7 @@
 #include "pages/PageNumber.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuFrames.h"
 #include "styles/su/SuLayoutContext.h"
 
@@ -15,14 +15,14 @@ bool Is(SuFrameKind kind, std::initializer_list<SuFrameKind> kinds) {
 }
 
 // The rank (or heir) text of the member who opens the page.
-QString RankOf(const CTreeListData& tree, const CBookText& words, const QString& member) {
+QString RankOf(const GenealogyData& tree, const CBookText& words, const QString& member) {
   const QString heir = tree.GetHeirName(member);
   return heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(member), member) : heir;
 }
 
 // The caption: the head's name, then the rank among his siblings, each
 // broken into a second column when long; or the two as separate columns.
-void ComposeCaption(const CTreeListData& tree, const CBookText& words, const SuFrameValues& v,
+void ComposeCaption(const GenealogyData& tree, const CBookText& words, const SuFrameValues& v,
                     const SuPageHead& head, SuFrameKind kind, SuFramePage& page) {
   if (Is(kind, {SuFrameKind::None, SuFrameKind::BriefLineage, SuFrameKind::Boxed, SuFrameKind::SimpleFrame,
                 SuFrameKind::SimpleFrameFirst, SuFrameKind::Horizontal}))
@@ -35,17 +35,17 @@ void ComposeCaption(const CTreeListData& tree, const CBookText& words, const SuF
   // traditional script anyway; the data pages never do.
   const bool convertRank = dataPage ? false : kind == SuFrameKind::Lineage ? v.nameAlign && v.fan : v.nameAlign;
   if (convertRank) rank = Script(rank);
-  const QString rankColumn = CTreeListData::InsertColumnBreak(rank.trimmed(), width);
+  const QString rankColumn = GenealogyData::InsertColumnBreak(rank.trimmed(), width);
   if (head.blockStart == v.firstGeneration) {
     // A block at the book's first generation has no head to name, except
     // on the lineage-index page, which names the member's father.
     if (kind != SuFrameKind::LineageIndex) return;
     const QString father = tree.GetPrintName(tree.GetMemberFather(head.rootName).trimmed());
-    const QString fatherRank = page.front ? CTreeListData::InsertColumnBreak(rank.trimmed(), 9) : rankColumn;
-    page.caption = CTreeListData::InsertColumnBreak(father, width) + u'T' + fatherRank;
+    const QString fatherRank = page.front ? GenealogyData::InsertColumnBreak(rank.trimmed(), 9) : rankColumn;
+    page.caption = GenealogyData::InsertColumnBreak(father, width) + u'T' + fatherRank;
   } else {
     const int headWidth = kind == SuFrameKind::Lineage && page.front ? 9 : width;
-    const QString headText = CTreeListData::InsertColumnBreak(tree.GetPrintName(head.parentName.trimmed()), headWidth);
+    const QString headText = GenealogyData::InsertColumnBreak(tree.GetPrintName(head.parentName.trimmed()), headWidth);
     if (!dataPage && v.topRank && v.layoutChoice == 0) {
       page.caption = headText;
       page.secondCaption = rankColumn;
@@ -61,9 +61,9 @@ void ComposeCaption(const CTreeListData& tree, const CBookText& words, const SuF
 
 }  // namespace
 
-SuFramePage SuFramePageOf(const CTreeListData& tree, const SuFrameValues& v, const SuPageHead& head,
+SuFramePage SuFramePageOf(const GenealogyData& tree, const SuFrameValues& v, const SuPageHead& head,
                           SuFrameKind kind) {
-  const CBookText words(tree);
+  const CBookText words(tree, tree.Config());
   SuFramePage page;
   page.front = head.front;
   page.counter = head.printedPage - v.startPage + (v.frontFirst ? 1 : 2);
@@ -72,7 +72,7 @@ SuFramePage SuFramePageOf(const CTreeListData& tree, const SuFrameValues& v, con
   page.nothingCarried = head.openedByFlush;
   page.labelled = head.full;
   page.firstOfRun = head.firstOfRun;
-  page.pageNumber = PageNumberText(head.printedPage, PageDigitsOf(tree.m_strPageNumerals));
+  page.pageNumber = PageNumberText(head.printedPage, PageDigitsOf(tree.Config().m_strPageNumerals));
   page.pageNumberChinese = PageNumberText(head.printedPage, PageDigits::Chinese);
   page.pageNumberNumerals = QString::number(PrintedPageNumber(page.counter, v.startPage));
   words.DigitsToChinese(page.pageNumberNumerals);

@@ -66,7 +66,7 @@ PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage&
   return {};
 }
 
-SuFrameRenderer::SuFrameRenderer(SuFrameValues values, const CTreeListData& tree)
+SuFrameRenderer::SuFrameRenderer(SuFrameValues values, const GenealogyData& tree)
     : values_(std::move(values)), tree_(&tree) {}
 
 void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {

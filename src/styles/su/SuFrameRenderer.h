@@ -4,7 +4,7 @@
 #include "styles/su/SuFrames.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 struct SuPageHead;
 
 // Which page a Su page is drawn as, by the layout choice, the page's side,
@@ -21,12 +21,12 @@ PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage&
 // `pdfBody` when one is given.
 class SuFrameRenderer {
  public:
-  SuFrameRenderer(SuFrameValues values, const CTreeListData& tree);
+  SuFrameRenderer(SuFrameValues values, const GenealogyData& tree);
   void operator()(CPrintRX& rx, const SuPageHead& head) const;
 
   std::function<void(CPrintRX&, const SuPageHead&)> pdfBody;
 
  private:
   SuFrameValues values_;
-  const CTreeListData* tree_;
+  const GenealogyData* tree_;
 };

@@ -3,22 +3,22 @@
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
 
 namespace {
 
 // A heading in the book's script when the configuration asks for it.
-QString Heading(const CTreeListData& tree, const QString& text) {
-  return tree.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+QString Heading(const GenealogyData& tree, const QString& text) {
+  return tree.Config().m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
 }
 
 }  // namespace
 
 QString SuFrameValues::Script(const QString& text) { return ToDisplayText(WideToUtf8(text)); }
 
-SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const CTreeListData& tree) {
+SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const GenealogyData& tree) {
   const SuLayoutValues& l = out.layout;
   const PrintSettingsForm& form = out.form;
   SuFrameValues v;
@@ -62,29 +62,29 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   v.topRank = form.Checked(kSuTopRank);
   v.topPageNumber = form.Checked(kSuTopPageNumber);
 
-  v.lineOut = WToI(tree.m_strLineOut);
-  v.lineInter = WToI(tree.m_strLineInter);
-  v.geneWidth = WToI(tree.m_strGeneWidth);
-  v.geneHeight = WToI(tree.m_strGeneHeight);
-  v.geneFontWidth = WToI(tree.m_strGeneFontWidth);
-  v.bookNameGlyph = WToI(tree.m_strBenameWidth);
-  v.volumeGlyph = WToI(tree.m_strJuanWidth);
-  v.dateGlyph = WToI(tree.m_strDateWidth);
-  v.hallGlyph = WToI(tree.m_strTangWidth);
-  v.topShift = tree.m_nTopPos;
-  v.titleHeight = tree.m_nSuTitleHeight;
-  v.titleCount = tree.m_nTitleCount;
-  v.doubleFish = tree.m_strFish != u"0";
-  v.chineseDigits = tree.m_strPageNumerals != u"0";
-  v.noPageNumber = tree.m_nPrintDeletePage == 1;
-  v.plainLabels = tree.m_nPrintGene == 1;
+  v.lineOut = WToI(tree.Config().m_strLineOut);
+  v.lineInter = WToI(tree.Config().m_strLineInter);
+  v.geneWidth = WToI(tree.Config().m_strGeneWidth);
+  v.geneHeight = WToI(tree.Config().m_strGeneHeight);
+  v.geneFontWidth = WToI(tree.Config().m_strGeneFontWidth);
+  v.bookNameGlyph = WToI(tree.Config().m_strBenameWidth);
+  v.volumeGlyph = WToI(tree.Config().m_strJuanWidth);
+  v.dateGlyph = WToI(tree.Config().m_strDateWidth);
+  v.hallGlyph = WToI(tree.Config().m_strTangWidth);
+  v.topShift = tree.Config().m_nTopPos;
+  v.titleHeight = tree.Config().m_nSuTitleHeight;
+  v.titleCount = tree.Config().m_nTitleCount;
+  v.doubleFish = tree.Config().m_strFish != u"0";
+  v.chineseDigits = tree.Config().m_strPageNumerals != u"0";
+  v.noPageNumber = tree.Config().m_nPrintDeletePage == 1;
+  v.plainLabels = tree.Config().m_nPrintGene == 1;
   v.hideGenerations = tree.OpenOptions().m_nHideGeneration == 1;
-  v.fan = tree.m_nFan == 1;
-  v.pdf = tree.m_nPrintPdf == 1;
-  v.noOuterFrame = tree.m_nPrintKuang == 1;
-  v.bookNameFont = tree.m_strBookNameFont;
-  v.captionFont = tree.m_strTitleFont;
-  v.dateFont = tree.m_strDateFont;
-  v.hallFont = tree.m_strHallFont;
+  v.fan = tree.Config().m_nFan == 1;
+  v.pdf = tree.Config().m_nPrintPdf == 1;
+  v.noOuterFrame = tree.Config().m_nPrintKuang == 1;
+  v.bookNameFont = tree.Config().m_strBookNameFont;
+  v.captionFont = tree.Config().m_strTitleFont;
+  v.dateFont = tree.Config().m_strDateFont;
+  v.hallFont = tree.Config().m_strHallFont;
   return v;
 }

@@ -5,7 +5,7 @@
 #include "pages/BookFrame.h"
 #include "styles/su/SuLayoutSettings.h"
 
-class CTreeListData;
+class GenealogyData;
 class SuOutputSettings;
 
 // Everything the furniture of a Su tree-book page reads, gathered once per
@@ -71,4 +71,4 @@ struct SuFrameValues : BookFrameValues {
 
 // The values of a run: the form as read for the run, the run's layout
 // settings and the genealogy's print configuration.
-SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const CTreeListData& tree);
+SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const GenealogyData& tree);

@@ -5,7 +5,7 @@
 #include "print/PageFrame.h"
 #include "styles/su/SuFrameValues.h"
 
-class CTreeListData;
+class GenealogyData;
 struct SuPageHead;
 
 // What one page's furniture shows besides the run's values: the composed
@@ -56,7 +56,7 @@ enum class SuFrameKind {
 
 // The page's texts as the kind composes them (caption form, generation
 // names in the labels, ...).
-SuFramePage SuFramePageOf(const CTreeListData& tree, const SuFrameValues& v, const SuPageHead& head,
+SuFramePage SuFramePageOf(const GenealogyData& tree, const SuFrameValues& v, const SuPageHead& head,
                           SuFrameKind kind = SuFrameKind::Main);
 
 // The base frames every Su page variant is told from: the book's base front

@@ -1,7 +1,7 @@
 #include "styles/su/SuGenerationBlocks.h"
 
 #include "booktext/BlockWalkers.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::vector<SuBlock> Blocks(int start, int end, int step) {
   }
 }
 
-bool IsGenealogyItem(const CTreeListData& tree, const TreeItem* item) {
+bool IsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
   return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
 }
 
@@ -25,14 +25,14 @@ bool IsGenealogyItem(const CTreeListData& tree, const TreeItem* item) {
 std::vector<SuBlock> SuDisjointBlocks(int start, int end) { return Blocks(start, end, 5); }
 std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return Blocks(start, end, 4); }
 
-SuRunScope SuContinuousScope(const CTreeListData& tree, int formStartGeneration, bool wholeGenealogy) {
+SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy) {
   const TreeItem* root = tree.Tree().GetRootItem();
   const TreeItem* selected = tree.Tree().GetSelectedItem();
   if (wholeGenealogy || !selected || selected == root) return {nullptr, root, formStartGeneration};
   return {selected, selected, formStartGeneration};
 }
 
-SuRunScope SuBranchScope(const CTreeListData& tree, bool currentNode) {
+SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
   const TreeItem* selected = tree.Tree().GetSelectedItem();
   if (!selected) return {};
   const bool whole = IsGenealogyItem(tree, selected);
@@ -49,20 +49,20 @@ SuRunScope SuBranchScope(const CTreeListData& tree, bool currentNode) {
   return scope;
 }
 
-void SuGenerationMap::Build(CTreeListData& tree, const SuRunScope& scope) {
+void SuGenerationMap::Build(GenealogyData& tree, const SuRunScope& scope) {
   map_.Clear();
   ClearLayoutVisits(tree);
   if (scope.self) FileItem(tree, scope.self);
   FileDescendants(tree, scope.below);
 }
 
-void SuGenerationMap::FileItem(CTreeListData& tree, const TreeItem* item) {
+void SuGenerationMap::FileItem(GenealogyData& tree, const TreeItem* item) {
   if (const PrintRecord* record = map_.AddMemberOfItem(tree, item)) RecordLayoutVisit(tree, record->name);
 }
 
 // Depth first in tree order, with a stack of its own: a deep genealogy
 // never deepens the call stack.
-void SuGenerationMap::FileDescendants(CTreeListData& tree, const TreeItem* item) {
+void SuGenerationMap::FileDescendants(GenealogyData& tree, const TreeItem* item) {
   if (!item) return;
   std::vector<const TreeItem*> next{item->firstChild};
   while (!next.empty()) {

@@ -4,7 +4,7 @@
 
 #include "booktext/PrintRecord.h"
 
-class CTreeListData;
+class GenealogyData;
 struct TreeItem;
 
 // A generation block of the Su tree book: its first and last generation.
@@ -32,23 +32,23 @@ struct SuRunScope {
 // when one other than the genealogy's own item is selected (unless
 // `wholeGenealogy`, as the small-five layout always takes it), else the whole
 // genealogy; from the form's start generation.
-SuRunScope SuContinuousScope(const CTreeListData& tree, int formStartGeneration, bool wholeGenealogy);
+SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy);
 // The scope of a branch run from the selected member: with 当前节点 the
 // member himself from his generation, else his descendants from the next
 // one. The genealogy's own item stands for the whole genealogy from the
 // generation of its first member. Nothing selected: no scope (below null).
-SuRunScope SuBranchScope(const CTreeListData& tree, bool currentNode);
+SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode);
 
 // The members of one run by generation, in the member tree's depth-first
 // order, each also recorded in the layout order the block walkers read.
 // Built anew for every run, so a run always lays out its own selection.
 class SuGenerationMap {
  public:
-  void Build(CTreeListData& tree, const SuRunScope& scope);
+  void Build(GenealogyData& tree, const SuRunScope& scope);
   const PrintRecordMap::Records& Generation(int generation) const { return map_.Generation(generation); }
 
  private:
-  void FileItem(CTreeListData& tree, const TreeItem* item);
-  void FileDescendants(CTreeListData& tree, const TreeItem* item);
+  void FileItem(GenealogyData& tree, const TreeItem* item);
+  void FileDescendants(GenealogyData& tree, const TreeItem* item);
   PrintRecordMap map_;
 };

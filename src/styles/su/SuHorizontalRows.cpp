@@ -7,8 +7,9 @@
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuNameWrap.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ int CeilDiv(int n, int d) { return n / d + (n % d != 0 ? 1 : 0); }
 
 }  // namespace
 
-CSuHorizontalRows::CSuHorizontalRows(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
-                                     SuColumnFlows flows)
-    : rx_(rx), tree_(tree), g_(geometry), flows_(std::move(flows)) {}
+CSuHorizontalRows::CSuHorizontalRows(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                                     const SuColumnGeometry& geometry, SuColumnFlows flows)
+    : rx_(rx), tree_(tree), config_(config), g_(geometry), flows_(std::move(flows)) {}
 
 int CSuHorizontalRows::RowGlyphsPerLine(const QString& text, int textCount) {
   // The settings refuse 0 glyphs per column; a row never divides by it.
@@ -49,7 +50,7 @@ const TreeItem* CSuHorizontalRows::ItemOf(const QString& member) const {
 
 int CSuHorizontalRows::ComposedWidth(const QString& member) const {
   const MemberText text =
-      CMemberTextComposer(tree_).Compose(member, 0, MemberTextOptions::SuLayout(7, g_.styleCode));
+      CMemberTextComposer(tree_, config_).Compose(member, 0, SuLayoutTextOptions(7, g_.styleCode));
   return RowGlyphsPerLine(text.text);
 }
 
@@ -99,7 +100,7 @@ int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapp
   const int band = in.generation - in.blockFirstGeneration;
   int budget = maxW;
   if (band == 0) {
-    budget = CBlockWalkers(tree_).HasTreeChildren(in.name) ? maxW : std::min(w, maxW);
+    budget = CBlockWalkers(tree_, config_).HasTreeChildren(in.name) ? maxW : std::min(w, maxW);
   } else if (band == 3) {
     if (in.carried) budget = std::max(w, CarriedSiblingsRowWidth(in.textA, in.textB, in.item));
     else if (ChildrenRowWidth(in.name, wrapped) == w && !MemberNextSibling(in.name)) budget = maxW;

@@ -7,7 +7,8 @@
 #include "styles/su/SuColumns.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
+struct PrintConfig;
 struct TreeItem;
 
 // One row piece of the horizontal layout: a member, or a text carried to the
@@ -28,8 +29,9 @@ struct SuRowInput : SuColumnInput {
 // only child in band 5 takes at least its parent's width.
 class CSuHorizontalRows {
  public:
-  CSuHorizontalRows(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
-                    SuColumnFlows flows = SuColumnFlows::Standard());
+  // `config`: the print settings of the run (outlives the rows).
+  CSuHorizontalRows(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                    const SuColumnGeometry& geometry, SuColumnFlows flows = SuColumnFlows::Standard());
 
   void DrawMemberRow(const SuRowInput& in, SuColumnState& state);
 
@@ -56,7 +58,8 @@ class CSuHorizontalRows {
   int RightEdge() const { return g_.left + g_.width + 20; }
 
   CPrintRX& rx_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
   const SuColumnGeometry& g_;
   SuColumnFlows flows_;
 };

@@ -1,7 +1,7 @@
 #include "styles/su/SuLayoutContext.h"
 
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuMemberHelpers.h"
@@ -42,7 +42,7 @@ int SuLayoutContext::RowRoomLimit() const {
          s.geometry.leftDiffer;
 }
 
-bool SuLayoutContext::SingleDocument() const { return tree.m_nPrintSingle == 1 || tree.m_nPrintAdobe == 1; }
+bool SuLayoutContext::SingleDocument() const { return config.m_nPrintSingle == 1 || config.m_nPrintAdobe == 1; }
 
 void SuLayoutContext::LogMember(const QString& name) { run.sequence.LogMember(name); }
 

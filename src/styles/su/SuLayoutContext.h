@@ -14,7 +14,9 @@
 class CPrintRX;
 
 class CSuColumns;
-class CTreeListData;
+class GenealogyData;
+struct BookPageRecords;
+struct PrintConfig;
 struct TreeItem;
 
 // What the furniture of a page just started is drawn with: the page's side,
@@ -109,7 +111,11 @@ inline constexpr int kSuRowRestart = 800;
 // Everything a layout piece works with in one run.
 struct SuLayoutContext {
   CPrintRX& rx;
-  CTreeListData& tree;
+  GenealogyData& tree;
+  // The print settings of this run: the run's own copy of the genealogy's.
+  const PrintConfig& config;
+  // The pages this run records, kept by the run's owner for the runs after it.
+  BookPageRecords& pages;
   const SuLayoutSettings& settings;
   SuRunState& run;
   CSuColumns& columns;

@@ -8,7 +8,7 @@
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuLayoutPolicies.h"
 #include "styles/su/SuMemberHelpers.h"
 
@@ -63,41 +63,41 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   if (p_.topText == SuDriverPolicy::TopText::None) return;
   const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
   const SuLayoutSettings& s = c_.settings;
-  CTreeListData& tree = c_.tree;
-  const CBookText words(tree);
+  GenealogyData& tree = c_.tree;
+  const CBookText words(tree, c_.config);
   const QString& name = record.name;
   const QString heir = tree.GetHeirName(name);
   const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
-  QString parent = CTreeListData::InsertColumnBreak(tree.GetPrintName(record.up).trimmed(), tree.m_nTitleCount * 3);
-  const QString rank2 = CTreeListData::InsertColumnBreak(rank.trimmed(), tree.m_nTitleCount * 3);
+  QString parent = GenealogyData::InsertColumnBreak(tree.GetPrintName(record.up).trimmed(), c_.config.m_nTitleCount * 3);
+  const QString rank2 = GenealogyData::InsertColumnBreak(rank.trimmed(), c_.config.m_nTitleCount * 3);
   const bool separate = !joinedOnly && s.topRank && s.layoutChoice == 0;
   QString first = separate ? parent : parent + u'T' + rank2;
   QString second = separate ? rank2 : QString();
-  if (tree.m_nFan == 1) {
+  if (c_.config.m_nFan == 1) {
     first = ToDisplayText(WideToUtf8(first));
     if (!second.isEmpty()) second = ToDisplayText(WideToUtf8(second));
   }
-  const QString previous = c_.rx.SetFontName(tree.m_strTitleFont);
+  const QString previous = c_.rx.SetFontName(c_.config.m_strTitleFont);
   const int size = s.topTextFontSize;
-  const int y = s.TopMargin() + tree.m_nSuTitleHeight;
+  const int y = s.TopMargin() + c_.config.m_nSuTitleHeight;
   // The caption's columns run left from over the member column; the last of
   // them stays clear of the frame.
   const int captionColumns = int(first.count(u'T')) + 1;
   const int clearX = s.geometry.ClearLeft(block.front) + 10 + (captionColumns - 1) * s.ColumnSpacing();
-  const int columnX = std::max(block.columnX, clearX - tree.m_nTopPos + 10);
+  const int columnX = std::max(block.columnX, clearX - c_.config.m_nTopPos + 10);
   if (!record.father.trimmed().isEmpty()) {
     if (separate) {
-      c_.rx.DrawVerticalColumns(columnX + tree.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
                                 size, size);
-      c_.rx.DrawVerticalColumns(columnX + tree.m_nTopPos - 20, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), second,
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 20, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), second,
                                 size * 4 / 5, size * 4 / 5);
     } else if (joinedOnly) {
       // A column just inside the limit has its text moved right, clear of the frame.
       const bool nearLimit = block.leftmostX > limit && block.leftmostX < limit + 15;
-      c_.rx.DrawVerticalColumns(columnX + tree.m_nTopPos - (nearLimit ? 0 : 10), y - 55, s.ColumnSpacing(),
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10), y - 55, s.ColumnSpacing(),
                                 s.CharsPerColumn(), first, size, size);
-    } else if (tree.m_nPrintKuang != 1 && s.printMode != 7 && s.printMode != 8) {
-      c_.rx.DrawVerticalColumns(columnX + tree.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
+    } else if (c_.config.m_nPrintKuang != 1 && s.printMode != 7 && s.printMode != 8) {
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
                                 size, size);
     }
   }
@@ -118,7 +118,7 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
       const int x0 = s.LeftEdge(front);
       const int gw = c_.GlyphWidth();
       const int limit = s.geometry.printPictures
-                            ? x0 + CBlockWalkers(c_.tree).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
+                            ? x0 + CBlockWalkers(c_.tree, c_.config).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
                             : x0 + gw + 5 + s.geometry.leftDiffer + 30;
       // The test is made one member spacing right of where the column
       // would stand: that place must be clear of the frame.
@@ -270,7 +270,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   CSuPageFull pageFull(c_, std::move(policies.pageFull));
   CSuPlacement placement(c_, std::move(policies.placement), pageFull);
   placement_ = &placement;
-  const CBlockWalkers walkers(c_.tree);
+  const CBlockWalkers walkers(c_.tree, c_.config);
 
   SuBlockState block;
   block.blockStart = range.first;

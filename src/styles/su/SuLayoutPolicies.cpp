@@ -5,9 +5,10 @@
 
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PageMaps.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuHorizontalRows.h"
 #include "styles/su/SuLayoutPolicies.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ bool MainLayout(int layoutChoice) {
 std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(SuLayoutContext& c, bool recordsPages) {
   return [&c, recordsPages](const QString& name, int bs, int& g) -> std::optional<QString> {
     const SuLayoutSettings& s = c.settings;
-    MemberTextOptions o = MemberTextOptions::SuLayout(s.layoutChoice, s.printMode);
+    MemberTextOptions o = SuLayoutTextOptions(s.layoutChoice, s.printMode);
     o.cancelLineage = s.geometry.cancelLineage;
-    const MemberText t = CMemberTextComposer(c.tree).Compose(name, bs, o);
+    const MemberText t = CMemberTextComposer(c.tree, c.config).Compose(name, bs, o);
     if (!t.generation) return std::nullopt;
     g = *t.generation;
-    if (recordsPages && g != bs + 5 && c.tree.m_nPrintPage == 1)
-      CPageMaps(c.tree).RecordMemberPage(name, c.run.sequence.PrintedPageNumber());
+    if (recordsPages && g != bs + 5 && c.config.m_nPrintPage == 1)
+      CPageMaps(c.pages, c.tree).RecordMemberPage(name, c.run.sequence.PrintedPageNumber());
     return t.text;
   };
 }
@@ -36,7 +37,7 @@ std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(SuLa
 // the current page leaves them.
 class RowDrawer {
  public:
-  explicit RowDrawer(SuLayoutContext& c) : c_(c), geometry_(c.settings.geometry), rows_(c.rx, c.tree, geometry_) {}
+  explicit RowDrawer(SuLayoutContext& c) : c_(c), geometry_(c.settings.geometry), rows_(c.rx, c.tree, c.config, geometry_) {}
   void Draw(const SuRowInput& in, SuColumnState& state) {
     geometry_.rowAreaLeft = c_.run.rowAreaLeft;
     geometry_.labelColumns = c_.run.labelColumns;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "styles/su/SuColumnGeometry.h"
 
@@ -32,6 +33,9 @@ struct SuLayoutSettings {
   bool fiveGenPageRefs = false;  // 小五代页码 (the marks are left out)
   bool currentNode = false;      // 当前节点
   bool hideMothers = false;      // 隐藏母亲
+  // 名称对齐 as the run's print settings take it (their name alignment, 1
+  // or 0); unset keeps the genealogy's.
+  std::optional<int> nameAlign;
 
   // Page layout in the names the layout speaks.
   int TopMargin() const { return geometry.top; }

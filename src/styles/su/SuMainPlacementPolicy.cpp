@@ -9,21 +9,22 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "pages/PageNumber.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuPlacement.h"
+#include "styles/su/SuMemberText.h"
 
 namespace {
 
-QString PageText(const CTreeListData& tree, int page) {
-  return PageNumberText(page, PageDigitsOf(tree.m_strPageNumerals));
+QString PageText(const GenealogyData& tree, int page) {
+  return PageNumberText(page, PageDigitsOf(tree.Config().m_strPageNumerals));
 }
 
 // "承7页T" (black) or "{承7页}T" (red), as DIFFER_COLOR asks; nothing for a
 // page nobody recorded, so that a mark never shows a page that is not there.
-QString HeadMark(const CTreeListData& tree, const QString& word, std::optional<int> page) {
+QString HeadMark(const GenealogyData& tree, const QString& word, std::optional<int> page) {
   if (!page) return {};
   const QString mark = word + PageText(tree, *page) + QStringLiteral("页");
-  return (tree.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}') + u'T';
+  return (tree.Config().m_strDifferColor == u"1" ? mark : u'{' + mark + u'}') + u'T';
 }
 
 class MainTexts {
@@ -31,14 +32,14 @@ class MainTexts {
   explicit MainTexts(SuLayoutContext& c) : c_(c), s_(c.settings) {}
 
   MemberTextOptions Options() const {
-    MemberTextOptions o = MemberTextOptions::SuLayout(s_.layoutChoice, s_.printMode);
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, s_.printMode);
     if ((s_.layoutChoice == 1 || s_.layoutChoice == 5) && s_.nameSpouse) o.form = MemberTextOptions::Form::NameSpouse;
     o.cancelLineage = s_.geometry.cancelLineage;
     return o;
   }
 
   std::optional<QString> Compose(const QString& name, int bs, int& g, const MemberTextOptions& o) const {
-    MemberText t = CMemberTextComposer(c_.tree).Compose(name, bs, o);
+    MemberText t = CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, o);
     if (!t.generation) return std::nullopt;
     g = *t.generation;
     return t.text;
@@ -47,7 +48,7 @@ class MainTexts {
   // Layout choices other than the small-five one, and the brief lineage's
   // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
-    CPageMaps maps(c_.tree);
+    CPageMaps maps(c_.pages, c_.tree);
     if (indexEntry) maps.AddIndexEntry(name, c_.run.sequence.PrintedPageNumber());
     else maps.RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
   }
@@ -58,7 +59,7 @@ class MainTexts {
     if (s_.layoutChoice == 3) return FiveGen(name, bs, g, *text);
     const bool lineageBody = !s_.geometry.cancelLineage;
     if (lineageBody && s_.printMode == 5) RecordPage(name, true);
-    else if (c_.tree.m_nPrintPage == 1) RecordPage(name, false);
+    else if (c_.config.m_nPrintPage == 1) RecordPage(name, false);
     return text;
   }
 
@@ -88,15 +89,15 @@ class MainTexts {
       return Compose(name, bs, ignored, o).value_or(text);
     }
     if (g == bs + 4 || g == s_.runEndGeneration) {
-      if (CBlockWalkers(c_.tree).HasTreeChildren(name)) {
+      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) {
         findRef();
         const QString printName = TrimmedRight(c_.tree.GetPrintName(name));
         text = u'[' + printName + u']';
         if (!s_.fiveGenPageRefs && printed()) {
           const QString mark = QStringLiteral("提") + PageText(c_.tree, *printed()) + QStringLiteral("页");
-          text += u'T' + (c_.tree.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}');
+          text += u'T' + (c_.config.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}');
         }
-        if (c_.tree.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+        if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
       }
       if (!s_.geometry.layoutPass) RecordPage(name, false);
       return text;
@@ -108,7 +109,7 @@ class MainTexts {
   // The brief lineage of print modes 7 and 8: 承 at a block's first band and
   // 接 at its fifth, from the pages a layout pass recorded.
   std::optional<QString> Brief(const QString& name, int bs, int& g) const {
-    MemberTextOptions o = MemberTextOptions::SuLayout(s_.layoutChoice, 7);
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, 7);
     o.cancelLineage = s_.geometry.cancelLineage;
     MemberTextOptions composeOptions = s_.printMode == 8 ? Options() : o;
     if (s_.printMode == 8) composeOptions.form = MemberTextOptions::Form::Full;
@@ -120,7 +121,7 @@ class MainTexts {
         RecordPage(name, false);
         return 0;
       }
-      return LookupPageFromPageMap(c_.tree, name, bs, g);
+      return LookupPageFromPageMap(c_.pages, c_.tree, name, bs, g);
     };
     // The composer reads only whether a reference is there (the lineage then
     // follows the name); the page itself is drawn beside the column by the
@@ -133,7 +134,7 @@ class MainTexts {
     if (g == bs) return recompose(HeadMark(c_.tree, QStringLiteral("承"), page()));
     if (g == bs + 4 || g == s_.runEndGeneration) {
       const std::optional<int> p = page();
-      if (CBlockWalkers(c_.tree).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
+      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
       return text;
     }
     if (pass) RecordPage(name, false);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "booktext/BlockWalkers.h"
+#include "booktext/BookPageRecords.h"
 #include "booktext/BookText.h"
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
@@ -13,15 +14,20 @@
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuMemberHelpers.h"
 #include "styles/su/SuNameWrap.h"
 #include "styles/su/SuPageRefs.h"
 
-CSuColumns::CSuColumns(CPrintRX& rx, const CTreeListData& tree, const SuColumnGeometry& geometry,
-                       SuColumnFlows flows)
-    : rx_(rx), tree_(tree), g_(geometry), flows_(std::move(flows)) {}
+CSuColumns::CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                       const SuColumnGeometry& geometry, SuColumnFlows flows, const BookPageRecords* pages)
+    : rx_(rx), tree_(tree), config_(config), g_(geometry), flows_(std::move(flows)), pages_(pages) {}
+
+const BookPageRecords& CSuColumns::Pages() const {
+  static const BookPageRecords kNone;
+  return pages_ ? *pages_ : kNone;
+}
 
 int CSuColumns::GlyphWidthPoints(int size) const {
   return SuGlyphWidthPoints(rx_.refGlyphWidth, rx_.dpi, size, g_.printPdf);
@@ -193,9 +199,9 @@ void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state
   if (g_.layoutPass || in.generation == g_.geneStart) return;
   QString mark;
   if (in.generation == in.blockFirstGeneration) {
-    mark = PageMarkText(QStringLiteral("▲{%1}"), LookupPageFromPageMap(tree_, in.name, in.blockFirstGeneration, in.generation));
-  } else if (in.generation == in.blockFirstGeneration + 4 && CBlockWalkers(tree_).HasTreeChildren(in.name)) {
-    mark = PageMarkText(QStringLiteral("▼{%1}"), LookupPageFromPageMap(tree_, in.name, in.blockFirstGeneration, in.generation));
+    mark = PageMarkText(QStringLiteral("▲{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
+  } else if (in.generation == in.blockFirstGeneration + 4 && CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) {
+    mark = PageMarkText(QStringLiteral("▼{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
   }
   // A page the layout pass did not record gets no mark at all.
   if (mark.isEmpty()) return;
@@ -207,7 +213,7 @@ void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state
 }
 
 void CSuColumns::DrawLineageMark(const SuColumnInput& in, int xR, int y) {
-  const int page = CBookText(tree_).GetMemberPage(QString::number(in.generation), in.name);
+  const int page = CBookText(tree_, config_, pages_).GetMemberPage(QString::number(in.generation), in.name);
   // The Ou page map holds no page for the member: no mark rather than ※0.
   if (page > 0) {
     const int g = GlyphWidthPoints(static_cast<int>(g_.textWidth * 1.5));

@@ -4,28 +4,28 @@
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
-bool SuMemberHasChildren(const CTreeListData& tree, const QString& name) {
+bool SuMemberHasChildren(const GenealogyData& tree, const QString& name) {
   const struInfo* record = tree.FindMember(name);
   if (!record) return false;
   const auto item = tree.theMemberNodeMap.find(WToI(record->id));
   return item != tree.theMemberNodeMap.end() && item->second && item->second->firstChild;
 }
 
-bool SuMemberHasPortrait(const CTreeListData& tree, const QString& name) {
+bool SuMemberHasPortrait(const GenealogyData& tree, const QString& name) {
   if (const struInfo* record = tree.FindMember(name)) return record->portrait == name;
   return tree.m_spousePortraits.count(name) > 0;
 }
 
-int SuGenerationGapToParent(const CTreeListData& tree, const QString& name) {
+int SuGenerationGapToParent(const GenealogyData& tree, const QString& name) {
   const struInfo* record = tree.FindMember(name);
   const struInfo* parent = record ? tree.FindMember(record->up) : nullptr;
   if (!parent) return 0;
   return WToI(record->gene) - WToI(parent->gene);
 }
 
-bool SuLoadMemberPhoto(const CTreeListData& tree, const QString& name, CDC& dc, const RECT& box) {
+bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, const RECT& box) {
   if (tree.FindMember(name)) return DrawMemberPortrait(tree, name, dc, box);
   return DrawSpousePortrait(tree, name, dc, box);
 }

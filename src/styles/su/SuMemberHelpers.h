@@ -5,22 +5,22 @@
 
 class CPrintRX;
 
-class CTreeListData;
+class GenealogyData;
 
 // The small member questions of the Su layout, over the open genealogy's
 // in-memory maps and tree (no database access except the portrait).
 
 // Whether the member's tree item has a child item (spouses are not items).
-bool SuMemberHasChildren(const CTreeListData& tree, const QString& name);
+bool SuMemberHasChildren(const GenealogyData& tree, const QString& name);
 // A member of the map: whether his record carries the portrait mark; any
 // other name (a spouse): whether it owns a stored portrait.
-bool SuMemberHasPortrait(const CTreeListData& tree, const QString& name);
+bool SuMemberHasPortrait(const GenealogyData& tree, const QString& name);
 // The member's generation less his parent's; 0 when either is unknown.
-int SuGenerationGapToParent(const CTreeListData& tree, const QString& name);
+int SuGenerationGapToParent(const GenealogyData& tree, const QString& name);
 // Draws the member's (or a spouse's) stored portrait stretched over the box;
 // false when there is none, without reading the database for a member
 // whose record has no portrait mark.
-bool SuLoadMemberPhoto(const CTreeListData& tree, const QString& name, CDC& dc, const RECT& box);
+bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, const RECT& box);
 
 // The width in points of the reference glyph at a font size: 10 on PDF
 // pages, else the surface's reference width x (size / 50) x 72 / dpi.

@@ -8,7 +8,7 @@
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuLineageTitleFrames.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr int kColumnsPerPage = 6;
 
 }  // namespace
 
-CSuOlderLineageChart::CSuOlderLineageChart(CPrintRX& rx, const CTreeListData& tree, SuFrameValues values,
+CSuOlderLineageChart::CSuOlderLineageChart(CPrintRX& rx, const GenealogyData& tree, SuFrameValues values,
                                            int endGeneration)
     : column([](CPrintRX& surface, int x, int y, int step, int count, const QString& text, int w, int h) {
         return surface.DrawVerticalText(x, y, step, count, text, w, h);
@@ -84,7 +84,7 @@ void CSuOlderLineageChart::StartTitledDocument(SuOlderChartPosition& at) {
   at.nextX = 0;
   rx_.StartDoc();
   rx_.StartPage();
-  const QString range = SuLineageTitleRange(CBookText(tree_), at.blockStart);
+  const QString range = SuLineageTitleRange(CBookText(tree_, tree_.Config()), at.blockStart);
   DrawPageFrame(rx_, SuLineageTitleFrame(v_, at.frontTitle, at.title, range), MemberFlowServices());
   at.frontTitle = !at.frontTitle;
 }

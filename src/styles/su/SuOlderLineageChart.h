@@ -5,7 +5,7 @@
 #include "styles/su/SuFrameValues.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 struct TreeItem;
 
 // Where the older lineage chart stands between one member and the next:
@@ -39,7 +39,7 @@ class CSuOlderLineageChart {
   // `values`: the front margin, the top margin, the column step, the glyphs
   // per column and the body glyph size of the form, and the title pages'
   // values; `endGeneration` the run's 结束世代.
-  CSuOlderLineageChart(CPrintRX& rx, const CTreeListData& tree, SuFrameValues values, int endGeneration);
+  CSuOlderLineageChart(CPrintRX& rx, const GenealogyData& tree, SuFrameValues values, int endGeneration);
 
   // The member of `item` and, within the block, its descendants.
   void PrintLineageTitlesOld(const TreeItem* item, SuOlderChartPosition& at);
@@ -57,7 +57,7 @@ class CSuOlderLineageChart {
   void StartTitledDocument(SuOlderChartPosition& at);
 
   CPrintRX& rx_;
-  const CTreeListData& tree_;
+  const GenealogyData& tree_;
   SuFrameValues v_;
   int endGeneration_;
 };

@@ -12,7 +12,7 @@
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CSuOuDataStage::Walk(const TreeItem* item, int& cursor, int& lastGeneration
 void CSuOuDataStage::PlaceMember(const QString& name, int& cursor, QString& carry, int& lastGeneration) {
   PlaceEntry(name, QString(), cursor, carry, lastGeneration);
   const QString wife = c_.tree.GetMemberWife(name);
-  if (c_.tree.m_strWifeList != u"1" || wife.isEmpty()) return;
+  if (c_.config.m_strWifeList != u"1" || wife.isEmpty()) return;
   // An empty part (a wife field ending in a comma, say) names no spouse:
   // it must not print the member's own entry a second time.
   for (const QString& spouse : wife.split(u',')) {
@@ -80,18 +80,18 @@ void CSuOuDataStage::PlaceMember(const QString& name, int& cursor, QString& carr
 }
 
 QString CSuOuDataStage::ComposeText(const QString& name) const {
-  return CMemberTextComposer(c_.tree).Compose(name, blockFirstGeneration_, MemberTextOptions::OuData(c_.settings.hideMothers)).text;
+  return CMemberTextComposer(c_.tree, c_.config).Compose(name, blockFirstGeneration_, MemberTextOptions::OuData(c_.settings.hideMothers)).text;
 }
 
 void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int& cursor, QString& carry,
                                 int& lastGeneration) {
-  CTreeListData& tree = c_.tree;
+  GenealogyData& tree = c_.tree;
   const struInfo* record = tree.FindMember(name);
   const int generation = record ? WToI(record->gene) : 0;
   const QString sex = record ? record->sex : QString();
   const int order = WToI(tree.GetSpouseOrder(name, spouse));
   const bool own = spouse.isEmpty();
-  QString text = own ? ComposeText(name) : CMarriageComposer(tree).ComposeOuParagraph(name, spouse);
+  QString text = own ? ComposeText(name) : CMarriageComposer(tree, c_.config).ComposeOuParagraph(name, spouse);
 
   int x0 = cursor;
   bool front = c_.run.sequence.FrontPage();
@@ -107,7 +107,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     lastGeneration = generation;
   }
   const bool headFront = front;
-  if (tree.m_nPrintPage == 1) CPageMaps(tree).RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
+  if (c_.config.m_nPrintPage == 1) CPageMaps(c_.pages, tree).RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
 
   bool overflow = false;
   DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
@@ -162,7 +162,7 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   const SuOuDataSide side = Side(front);
   const int x = cursor == 0 ? side.textRight + 30 : cursor - 35;
   const QString trimmed = name.trimmed();
-  QString column = CTreeListData::InsertColumnBreak(c_.tree.GetPrintName(trimmed), 9);
+  QString column = GenealogyData::InsertColumnBreak(c_.tree.GetPrintName(trimmed), 9);
   if (column.endsWith(u'T')) column.chop(1);
   column = InBookScript(column);
   c_.rx.DrawVerticalColumnsFace(x - 5, s.TopMargin() - 7, g.textDiffer, g.textCount, column, g.textWidth2,
@@ -181,16 +181,16 @@ void CSuOuDataStage::DrawHeading(const QString& text, int h) {
 }
 
 void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
-  const CTreeListData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   const int h = x == 5 || x == 0 ? Side(front).textRight + 35 : x - 35;
   const struInfo* record = tree.FindMember(name);
   QString text;
   if (record && WToI(record->gene) != c_.settings.firstGeneration) {
-    const CBookText words(tree);
+    const CBookText words(tree, c_.config);
     const QString heir = tree.GetHeirName(name);
     const QString rank = (heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir).trimmed();
     const QString parent = tree.GetPrintName(record->up.trimmed());
-    text = parent.size() > 4 ? CTreeListData::InsertColumnBreak((parent + rank).trimmed(), 12)
+    text = parent.size() > 4 ? GenealogyData::InsertColumnBreak((parent + rank).trimmed(), 12)
                              : parent + u'T' + rank;
   }
   DrawHeading(text, h);
@@ -201,14 +201,14 @@ void CSuOuDataStage::DrawSpouseHeading(const QString& title, int x, bool front) 
 }
 
 QString CSuOuDataStage::WifeTitle(int order, int wifeCount) const {
-  const CTreeListData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   if (wifeCount == 1) return tree.m_strWifeWord;
   const auto found = tree.m_spouseOrderWords.find(order);
   return found == tree.m_spouseOrderWords.end() ? tree.m_strWifeWord : found->second;
 }
 
 QString CSuOuDataStage::HusbandTitle(int order) const {
-  const CTreeListData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   if (order == 0 || order == 1) return tree.m_strHusbandWord;
   const auto found = tree.m_spouseOrderWords.find(order);
   return found == tree.m_spouseOrderWords.end() ? tree.m_strHusbandWord : found->second;
@@ -253,14 +253,14 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
   }
   if (l + 5 > side.limit) rx.DrawLine(l, top - 63, l, bottom, &black);
 
-  const bool plain = c_.tree.m_nPrintGene == 1;
+  const bool plain = c_.config.m_nPrintGene == 1;
   rx.GetDC()->SetTextColor(plain ? kBlack : kWhite);
   if (!plain) {
     const RECT box{l, top - 63, cursor == 0 ? l + 28 : l + 30, top + 60};
     rx.FillRect(&box, 0, 0);
   }
-  const QString label = InBookScript(CBookText(c_.tree).FormatNumeralCompact(generation) + QStringLiteral("世"));
-  const int glyph = WToI(c_.tree.m_strGeneFontWidth);
+  const QString label = InBookScript(CBookText(c_.tree, c_.config).FormatNumeralCompact(generation) + QStringLiteral("世"));
+  const int glyph = WToI(c_.config.m_strGeneFontWidth);
   const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
   const int h = static_cast<int>(label.trimmed().size() * glyph * 2.3 * 72 / dpi);
   rx.DrawCellColumn(l + 2, top - 63 + (123 - h) / 2, 15, 100, label, glyph, glyph, 25);
@@ -298,11 +298,11 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
     rx.DrawLine(l, top - 63, l, bottom, &black);
   }
   const QString label =
-      InBookScript(u' ' + CBookText(c_.tree).FormatNumeralCompact(generation) + QStringLiteral("世"));
-  const int boxBottom = top + WToI(c_.tree.m_strGeneHeight) + 15;
+      InBookScript(u' ' + CBookText(c_.tree, c_.config).FormatNumeralCompact(generation) + QStringLiteral("世"));
+  const int boxBottom = top + WToI(c_.config.m_strGeneHeight) + 15;
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
-  rx.PdfLabelBox(box, WToI(c_.tree.m_strGeneFontWidth), label, 6, MemberFlowServices());
+  rx.PdfLabelBox(box, WToI(c_.tree.Config().m_strGeneFontWidth), label, 6, MemberFlowServices());
   cursor = l + 5;
 }
 

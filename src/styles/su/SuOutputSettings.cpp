@@ -6,7 +6,7 @@
 #include "store/PrintHeadingRows.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 
 namespace {
@@ -51,7 +51,7 @@ void SuOutputSettings::LoadForm() {
     if (key.control == kSuNameFontSize && value.isEmpty() && KeyPresent(key.key))
       value = QString::number(int(IniFile::GetInt(kSection, QStringLiteral("TEXT_WIDTH"), 60,
                                                   SuKeyIni()) * 1.5));
-    if (key.control == kSuBookNamePos) CTreeListData::ExpandSpaceMarks(value);
+    if (key.control == kSuBookNamePos) GenealogyData::ExpandSpaceMarks(value);
     form.SetText(key.control, value);
   }
   form.SetText(kSuBranchTag, QStringLiteral("公派"));
@@ -83,7 +83,7 @@ void SuOutputSettings::ApplyPrintMode() {
   const int flag = printMode == 5 ? 1 : 0;
   IniFile::WriteString(QStringLiteral("CONTENT"), QStringLiteral("PRINT_PAGE"),
                        QString::number(flag), SuKeyIni());
-  if (tree) tree->m_nPrintPage = flag;
+  if (tree) tree->Config().m_nPrintPage = flag;
 }
 
 QString SuOutputSettings::Refusal(int dpi) const {
@@ -120,7 +120,6 @@ bool SuOutputSettings::ReadLayoutSettings(int dpi) {
   layoutPass = 0;
   branchRun = 0;
   pageFull = 0;
-  if (tree) tree->m_nNameAlign = form.Checked(kSuAlignNames) ? 1 : 0;
   return true;
 }
 

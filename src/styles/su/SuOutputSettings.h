@@ -8,7 +8,7 @@
 
 class SettingsWriteSet;
 
-class CTreeListData;
+class GenealogyData;
 
 // The Su-style output ("苏式树形输出") without a window: the form's values as
 // typed, the layout values a run reads from them, the page model they feed
@@ -17,7 +17,7 @@ class CTreeListData;
 class SuOutputSettings {
  public:
   // Set by the opener.
-  CTreeListData* tree = nullptr;  // the open genealogy's member tree; not owned
+  GenealogyData* tree = nullptr;  // the open genealogy; not owned
   QString genealogyName;
   int printMode = -1;  // 0-8; anything else arranges nothing
   int lowestGeneration = 0;
@@ -41,14 +41,16 @@ class SuOutputSettings {
   // The layout choice a print mode forces, if any.
   static std::optional<int> ForcedLayoutChoice(int printMode);
   // Takes the print mode's forced choice and, for modes 5 and 6, its page
-  // print flag (key.ini [CONTENT] PRINT_PAGE and the tree's copy).
+  // print flag (key.ini [CONTENT] PRINT_PAGE, and the genealogy's loaded
+  // print settings, so the runs after it see the stored value).
   void ApplyPrintMode();
 
   // The start of every run: validates the form's geometry first; a value
   // that cannot be laid out is refused with a message naming the field and
   // nothing is written. Otherwise the layout values, the headings (stored
-  // with the genealogy), the key.ini [SPRINT] values as typed, the tree's
-  // name alignment and the run flags are set. False when refused.
+  // with the genealogy), the key.ini [SPRINT] values as typed and the run
+  // flags are set (the name alignment goes into each run's own print
+  // settings, SuRunSettingsOf). False when refused.
   bool ReadLayoutSettings(int dpi = 600);
   // The refusal the form's geometry gets now; empty when it can be laid out.
   QString Refusal(int dpi = 600) const;

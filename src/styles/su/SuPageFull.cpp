@@ -4,7 +4,7 @@
 
 #include "booktext/BlockWalkers.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 
 SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& s) {
   SuPageFullPolicy p;
@@ -57,7 +57,7 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
 int CSuPageFull::RoomNeeded(const QString& name, int bs, int g, bool front) const {
   const SuLayoutSettings& s = c_.settings;
   const bool portraits = s.geometry.printPictures && p_.roomForPortraits;
-  const int n = portraits ? CBlockWalkers(c_.tree).MeasureBlockContinuation(name, bs, g) : 0;
+  const int n = portraits ? CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuation(name, bs, g) : 0;
   if (p_.room == SuPageFullPolicy::Room::Spacing) return n + s.FrontMargin() + 4 * s.MemberSpacing() + 8;
   const int left = s.LeftEdge(front) + c_.GlyphWidth() + 5 + s.geometry.leftDiffer;
   return portraits ? left + n + 15 : left + 30;
@@ -70,7 +70,7 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
   const bool front = block.front;
   const int limit = s.LeftEdge(front);
   const int gw = c_.GlyphWidth();
-  const CBlockWalkers walkers(c_.tree);
+  const CBlockWalkers walkers(c_.tree, c_.config);
   auto setBandStarts = [&](size_t from, int value) {
     std::fill(c_.run.page.bandPageStart.begin() + long(from), c_.run.page.bandPageStart.end(), value);
   };
@@ -117,7 +117,7 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
 bool CSuPageFull::FrameOnly(const QString& name, int bs, int g) const {
   if (!p_.frameOnlyWhenBlockEnds || !c_.run.pageOpenedByFlush) return false;
   int next = bs;
-  CBlockWalkers(c_.tree).FindBlockContinuationItemSu(name, bs, g, next, c_.settings.runEndGeneration);
+  CBlockWalkers(c_.tree, c_.config).FindBlockContinuationItemSu(name, bs, g, next, c_.settings.runEndGeneration);
   return next == bs;
 }
 

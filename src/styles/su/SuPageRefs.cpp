@@ -1,7 +1,8 @@
 #include "styles/su/SuPageRefs.h"
 
 #include "booktext/BlockWalkers.h"
-#include "store/TreeListData.h"
+#include "booktext/BookPageRecords.h"
+#include "store/GenealogyData.h"
 
 const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
   const auto found = pages_.find(member);
@@ -22,17 +23,17 @@ std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QSt
   return (*pages)[static_cast<size_t>(entry)];
 }
 
-std::optional<int> LookupPageFromPageMap(const CTreeListData& tree, const QString& member,
+std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation) {
   QString key;
   if (generation == blockFirstGeneration) {
     if (const struInfo* r = tree.FindMember(member)) key = r->up;
   } else {
-    key = CBlockWalkers(tree).GetFirstChildName(member);
+    key = CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
   }
   if (key.isEmpty()) return std::nullopt;
-  const auto entries = tree.m_pageMap.find(tree.GetMemberGene(key));
-  if (entries == tree.m_pageMap.end()) return std::nullopt;
+  const auto entries = records.m_pageMap.find(tree.GetMemberGene(key));
+  if (entries == records.m_pageMap.end()) return std::nullopt;
   std::optional<int> page;
   // Entries of one name follow each other in recording order: the last wins.
   for (const auto& [entryKey, entry] : entries->second)

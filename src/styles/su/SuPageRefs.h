@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-class CTreeListData;
+class GenealogyData;
+struct BookPageRecords;
 
 // The pages a Su tree book's layout pass recorded per member, in recording
 // order: entry 0 where the member closes a block in its bottom band, entry 1
@@ -30,10 +31,10 @@ class SuMemberPageLists {
 std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QString& member,
                                        int blockFirstGeneration, int generation, int firstGeneration);
 
-// The ▲ / ▼ page from the generation page map: in the top band the page
+// The ▲ / ▼ page from the generation page map of the run's page records: in the top band the page
 // recorded last for the member's parent, in any other band that of its
 // first child in the member tree.
-std::optional<int> LookupPageFromPageMap(const CTreeListData& tree, const QString& member,
+std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation);
 
 // A page mark such as "▲{%1}" with its page, or nothing for an unknown page.

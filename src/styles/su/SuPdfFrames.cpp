@@ -5,7 +5,7 @@
 #include "booktext/BookText.h"
 #include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuLayoutContext.h"
 
 namespace {
@@ -344,7 +344,7 @@ void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   v.layoutChoice = head.layoutChoice;
   v.dpi = rx.dpi;
   SuFramePage page = SuFramePageOf(*tree_, v, head, SuFrameKind::Main);
-  const CBookText words(*tree_);
+  const CBookText words(*tree_, tree_->Config());
   // The PDF labels are set as composed, blanks included.
   for (int k = 0; k < 5; ++k) page.labels[size_t(k)] = words.FormatGenerationLabel(head.blockStart + k);
   if (head.frameOnly) {

@@ -5,7 +5,7 @@
 #include "styles/su/SuFrames.h"
 
 class CPrintRX;
-class CTreeListData;
+class GenealogyData;
 struct SuPageHead;
 
 // The Su book's pages written into a PDF: a design of their own, not the
@@ -48,12 +48,12 @@ QString SuPdfProgressText(const QString& pageNumber);
 // status-bar text and the page number alone.
 class SuPdfPageRenderer {
  public:
-  SuPdfPageRenderer(SuFrameValues values, const CTreeListData& tree) : values_(std::move(values)), tree_(&tree) {}
+  SuPdfPageRenderer(SuFrameValues values, const GenealogyData& tree) : values_(std::move(values)), tree_(&tree) {}
   void operator()(CPrintRX& rx, const SuPageHead& head) const;
 
   std::function<void(const QString& status, const QString& pageNumber)> progress;
 
  private:
   SuFrameValues values_;
-  const CTreeListData* tree_;
+  const GenealogyData* tree_;
 };

@@ -4,7 +4,7 @@
 
 #include "booktext/BlockWalkers.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuPageFull.h"
 
 namespace {
@@ -19,7 +19,7 @@ int CSuPlacement::FillKind(const TreeItem* item, const QString& name) const {
   const bool red = c_.settings.geometry.differColorRed;
   if (p_.fill == SuPlacementPolicy::Fill::BySex)
     return c_.tree.GetMemberSex(name) == c_.tree.m_strMale ? (red ? 1 : 2) : 0;
-  if (item->firstChild || c_.tree.m_strEllipse2 != u"0") return 0;
+  if (item->firstChild || c_.config.m_strEllipse2 != u"0") return 0;
   const QString flag = c_.tree.GetMemberStatistic(name).trimmed();
   if (!flag.isEmpty() && flag != u"0") return 0;
   return red ? 1 : 2;
@@ -32,7 +32,7 @@ int CSuPlacement::LeftLimit(const QString& name, int blockStart, int generation,
   // of it stands clear of the frame.
   const int clear = g.ClearLeft(front) + c_.columns.GlyphWidthPoints(g.textWidth2);
   if (!g.printPictures) return std::max(left + 30, clear);
-  return std::max(left + CBlockWalkers(c_.tree).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
+  return std::max(left + CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
 }
 
 void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {
@@ -42,7 +42,7 @@ void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {
 }
 
 void CSuPlacement::Circle(int xl, int bandTop, int fillKind) {
-  if (c_.tree.m_strEllipse != u"1") return;
+  if (c_.config.m_strEllipse != u"1") return;
   const SuLayoutSettings& s = c_.settings;
   int t = 3, b = 13, r = 5;
   if (s.shortLines) t = -10, b = 10, r = p_.shortCircleHalfWidth;
@@ -139,7 +139,7 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
   const int bs = block.blockStart;
   const int limit = FullLimit(name, bs, g, block.front);
   const bool rows = p_.fullTest == FullTest::Rows;
-  const CBlockWalkers walkers(c_.tree);
+  const CBlockWalkers walkers(c_.tree, c_.config);
   // Where the member continuing the block would go; a member the walkers
   // cannot tell of counts as none, the block's first band.
   auto continuation = [&](int& next) {
@@ -221,7 +221,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
   if (c_.run.sequence.aborted) return;
 
-  if (p_.stopTest && c_.tree.m_nPrintName == 1 && name == c_.tree.m_strMemberNameLabel) c_.run.stopWalk = true;
+  if (p_.stopTest && c_.config.m_nPrintName == 1 && name == c_.config.m_strMemberNameLabel) c_.run.stopWalk = true;
 
   auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.sequence.aborted; };
   const TreeItem* child = item->firstChild;

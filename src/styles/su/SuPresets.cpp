@@ -2,7 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
 
@@ -120,10 +120,10 @@ const std::vector<FormPresetValue> kBuiltInValues = {
 struct PrintValue {
   const char* key;
   const char* value;
-  QString CTreeListSettings::*held;
+  QString PrintConfig::*held;
   const char* heldValue;
 };
-using S = CTreeListSettings;
+using S = PrintConfig;
 constexpr PrintValue kPlainPrintValues[] = {
     {"LEFT_DIFFER", "-5", &S::m_strLeftDiffer, "-14"},
     {"LEFT_DIFFER_2", "-10", &S::m_strLeftDiffer2, "-28"},
@@ -140,16 +140,18 @@ constexpr PrintValue kPicturePrintValues[] = {
     {"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
     {"LEFT_DIFFER_2", "-9", &S::m_strLeftDiffer2, "-25"}};
 
-// The tree's settings, or a scratch copy when the form runs without a tree.
+// The genealogy's loaded print settings, or a scratch copy when the form
+// runs without a genealogy. A built-in preset writes key.ini and keeps the
+// loaded settings in step, so every later run sees the values it wrote.
 class HeldSettings {
  public:
-  explicit HeldSettings(CTreeListData* tree) : held_(tree ? *tree : scratch_) {}
-  CTreeListSettings& operator*() { return held_; }
-  CTreeListSettings* operator->() { return &held_; }
+  explicit HeldSettings(GenealogyData* tree) : held_(tree ? tree->Config() : scratch_) {}
+  PrintConfig& operator*() { return held_; }
+  PrintConfig* operator->() { return &held_; }
 
  private:
-  CTreeListSettings scratch_;
-  CTreeListSettings& held_;
+  PrintConfig scratch_;
+  PrintConfig& held_;
 };
 
 void WritePrint(const QString& key, const QString& value) {
@@ -157,20 +159,20 @@ void WritePrint(const QString& key, const QString& value) {
 }
 
 template <std::size_t N>
-void WritePrintValues(const PrintValue (&values)[N], CTreeListSettings& held) {
+void WritePrintValues(const PrintValue (&values)[N], PrintConfig& held) {
   for (const PrintValue& v : values) {
     WritePrint(QLatin1String(v.key), QLatin1String(v.value));
     held.*v.held = QLatin1String(v.heldValue);
   }
 }
 
-void WriteSuPos(int position, CTreeListSettings& held) {
+void WriteSuPos(int position, PrintConfig& held) {
   WritePrint(QStringLiteral("SU_POS"), QString::number(position));
   held.m_strSuPos = QString::number(position);
   held.m_nSuPos = position;
 }
 
-void WriteGeneFontWidth(CTreeListSettings& held) {
+void WriteGeneFontWidth(PrintConfig& held) {
   const bool adobe = held.m_nPrintAdobe != 0;
   WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"));
   held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
@@ -200,7 +202,7 @@ void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth) {
 
 // 图形设置 shows the same two positions for a frame with a picture; they are
 // not written.
-void PlaceHeadingsPicture(SuOutputSettings& s, const CTreeListSettings& held) {
+void PlaceHeadingsPicture(SuOutputSettings& s, const PrintConfig& held) {
   const int nameStep = int(WToI(held.m_strBenameWidth) * 2.25 * 72 / 600);
   const int fish = int(((Characters(s.form.Text(kSuBookName)) + 1) * nameStep + 59.21259842519686) *
                        25.4 / 72);

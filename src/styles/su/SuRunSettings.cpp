@@ -1,27 +1,27 @@
 #include "styles/su/SuRunSettings.h"
 
 #include "platform/NumberParse.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
 
 namespace {
 
 // The print configuration's values as the columns read them.
-void FillPrintConfiguration(const CTreeListData& tree, SuColumnGeometry& g) {
-  g.textPos = WToI(tree.m_strTextPos);
-  g.suPos = tree.m_nSuPos;
-  g.leftDiffer = WToI(tree.m_strLeftDiffer);
-  g.leftDiffer2 = WToI(tree.m_strLeftDiffer2);
-  g.lineContent = WToI(tree.m_strLineContent);
-  g.lineInter = WToI(tree.m_strLineInter);
-  g.differColorRed = tree.m_strDifferColor == u"0";
-  g.printAdobe = tree.m_nPrintAdobe == 1;
-  g.printPdf = tree.m_nPrintPdf == 1;
-  g.fan = tree.m_nFan == 1;
-  g.wordDiffer2 = tree.m_fWordDiffer2;
-  g.printNameWord = tree.m_nPrintNameWord;
-  g.captionFont = tree.m_strTitleFont;
+void FillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) {
+  g.textPos = WToI(tree.Config().m_strTextPos);
+  g.suPos = tree.Config().m_nSuPos;
+  g.leftDiffer = WToI(tree.Config().m_strLeftDiffer);
+  g.leftDiffer2 = WToI(tree.Config().m_strLeftDiffer2);
+  g.lineContent = WToI(tree.Config().m_strLineContent);
+  g.lineInter = WToI(tree.Config().m_strLineInter);
+  g.differColorRed = tree.Config().m_strDifferColor == u"0";
+  g.printAdobe = tree.Config().m_nPrintAdobe == 1;
+  g.printPdf = tree.Config().m_nPrintPdf == 1;
+  g.fan = tree.Config().m_nFan == 1;
+  g.wordDiffer2 = tree.Config().m_fWordDiffer2;
+  g.printNameWord = tree.Config().m_nPrintNameWord;
+  g.captionFont = tree.Config().m_strTitleFont;
 }
 
 }  // namespace
@@ -66,5 +66,6 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   s.fiveGenPageRefs = form.Checked(kSuSmallFivePageNumber);
   s.currentNode = form.Checked(kSuCurrentNode);
   s.hideMothers = form.Checked(kSuHideMothers);
+  s.nameAlign = form.Checked(kSuAlignNames) ? 1 : 0;
   return s;
 }

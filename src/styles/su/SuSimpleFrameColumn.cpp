@@ -5,7 +5,7 @@
 #include "booktext/BookText.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
-#include "store/TreeListData.h"
+#include "store/GenealogyData.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuNameWrap.h"
 
@@ -25,13 +25,13 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
   const QString parent = tree_.GetMemberParent(in.name);
   const QString grandparent = tree_.GetMemberParent(parent);
   if (grandparent.isEmpty()) return;
-  const CBookText words(tree_);
+  const CBookText words(tree_, config_);
   QString label = words.GetHeirName(parent);
   if (label.isEmpty()) label = words.GetRankTitle(words.GetSiblingOrder(parent), parent);
   const QString grandName = EscapeMarkupData(tree_.GetPrintName(grandparent.trimmed()));
   const QString parentName = EscapeMarkupData(tree_.GetPrintName(parent.trimmed()));
-  const QString heading = CTreeListData::InsertColumnBreak(grandName, 6) + u'T' + label.trimmed() + u'T' +
-                          CTreeListData::InsertColumnBreak(parentName, 6);
+  const QString heading = GenealogyData::InsertColumnBreak(grandName, 6) + u'T' + label.trimmed() + u'T' +
+                          GenealogyData::InsertColumnBreak(parentName, 6);
   const int gw = rx_.GlyphWidth(g_.textWidth);
   // The heading and its bracket stand above the frame's wave border; a top
   // margin too narrow for them would put them off the paper, so they are
@@ -63,7 +63,7 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const int margin = in.isFront ? g_.left : g_.right;
   const CPen pen(5, QColor(0, 0, 0));
 
-  if (CBookText(tree_).GetMemberListnum(in.name) == 1 && in.generation == in.blockFirstGeneration)
+  if (CBookText(tree_, config_).GetMemberListnum(in.name) == 1 && in.generation == in.blockFirstGeneration)
     DrawFamilyHeading(in, x2, margin);
 
   const int cx = x2 + rx_.GlyphWidth(rx_.nameFontSize) / 2;
@@ -72,7 +72,7 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   // below the name, also where the name is longer than NAME_DIFFER allows.
   const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
   const int lineTop = std::max(y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4);
-  if (CBlockWalkers(tree_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
+  if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
   // Contact, native place and ethnicity centred on the descent line.

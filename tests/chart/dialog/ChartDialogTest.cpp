@@ -58,7 +58,7 @@ class ChartPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareVisualTest();
-    tree.m_strGenerationWord = QStringLiteral("世");
+    tree.Config().m_strGenerationWord = QStringLiteral("世");
     CVerticalTree& chart = page.Chart();
     chart.SetMemberTree(&tree);
     ChartSettings s;

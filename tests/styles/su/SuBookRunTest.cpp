@@ -37,8 +37,8 @@ class SuBookRuns : public SuLayoutPage {
 };
 
 TEST_F(SuBookRuns, TheStopMemberEndsThePageAndTheDocumentAndStops) {
-  family.tree.m_nPrintName = 1;
-  family.tree.m_strMemberNameLabel = QStringLiteral("子一");
+  family.tree.Config().m_nPrintName = 1;
+  family.tree.Config().m_strMemberNameLabel = QStringLiteral("子一");
   const SuRunResult r = Run(SuRunKind::Continuous);
   EXPECT_TRUE(r.printed);
   EXPECT_EQ(Members(r), QStringList({"父", "子一"}));
@@ -104,6 +104,32 @@ TEST_F(SuBookRuns, ALayoutPassLetsTheSmallFivePrintRunFollow) {
   const SuRunResult print = runs.Run(SuRunKind::Continuous, s);
   EXPECT_TRUE(print.printed) << print.message.toStdString();
   EXPECT_TRUE(messages.texts().contains(QStringLiteral("排版成功 ！ ")));
+}
+
+// What a run sets in its print settings (the form's name alignment, the
+// horizontal layout's spouse columns) stays in the run's copy.
+TEST_F(SuBookRuns, ARunWorksOnItsOwnCopyOfThePrintSettings) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  s.layoutChoice = 7;
+  s.nameAlign = 1;
+  const SuRunResult r = Run(SuRunKind::Continuous);
+  EXPECT_TRUE(r.printed) << r.message.toStdString();
+  EXPECT_EQ(family.tree.Config().m_strWifeList, QStringLiteral("1"));
+  EXPECT_EQ(family.tree.Config().m_nNameAlign, 0);
+}
+
+// The pages a layout pass records are kept by the run object for the print
+// runs after it; another run object starts without them.
+TEST_F(SuBookRuns, TheLayoutPassKeepsItsPageRecordsInItsRunObject) {
+  s.printMode = 7;
+  s.layoutChoice = 0;
+  s.geometry = g;
+  CSuBookRun runs(rs.surface, family.tree);
+  runs.printerOpen = true;
+  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
+  EXPECT_FALSE(runs.pageRecords.m_pageMap.empty());
+  const CSuBookRun other(rs.surface, family.tree);
+  EXPECT_TRUE(other.pageRecords.m_pageMap.empty());
 }
 
 }  // namespace

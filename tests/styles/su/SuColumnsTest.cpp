@@ -24,13 +24,14 @@ class SuColumns : public SuColumnPage {
   // Draws with recording flows and gives the calls as "flow(x,y limit L)".
   QString Run(Draw draw, const SuColumnInput& in, SuColumnState& state) {
     calls.clear();
-    CSuColumns columns(rs.surface, family.tree, g, RecordingFlows());
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows(), &pages);
     (columns.*draw)(in, state);
     return Describe(calls);
   }
   SuColumnInput Band(int band, bool front = true, const QString& text = QStringLiteral("[甲]T文")) {
     return {text, 1 + band, 1, front, QString()};
   }
+  BookPageRecords pages;
 };
 
 struct PositionCase {
@@ -109,7 +110,7 @@ TEST_F(SuColumns, CarriedPdfTextLeavesOutTheEmptyName) {
 
 TEST_F(SuColumns, OverflowAndCarryComeBackFromTheFlow) {
   SuColumnState state;
-  CSuColumns columns(rs.surface, family.tree, g, RecordingFlows(QStringLiteral("noPhoto")));
+  CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows(QStringLiteral("noPhoto")));
   columns.DrawMemberColumn(Band(1), state);
   EXPECT_TRUE(state.overflow);
   EXPECT_EQ(state.carry, QStringLiteral("余下"));
@@ -150,9 +151,9 @@ class SuCrossPageMarks : public SuColumns {
 };
 
 TEST_F(SuCrossPageMarks, ArrowsStandBeforeTheTextInTheCaptionFont) {
-  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
-  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("子安"), 30);
-  const CSuColumns columns(rs.surface, family.tree, g);
+  CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
+  CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("子安"), 30);
+  const CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
   const int a = static_cast<int>(1.3 * columns.GlyphWidthPoints(30));
   const int b = static_cast<int>(1.6 * columns.GlyphWidthPoints(60));
   EXPECT_EQ(Paged("德明", 2, 2),
@@ -173,7 +174,7 @@ TEST_F(SuCrossPageMarks, NoMarkWithoutAKnownPage) {
     int blockFirst;
     bool layoutPass;
   };
-  CPageMaps(family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
+  CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
   const Case cases[] = {
       {"a parent the layout pass did not record", "子安", 3, 3, false},
       {"a bottom-band member without children", "德昌", 2, -2, false},
@@ -199,7 +200,7 @@ TEST_F(SuCrossPageMarks, LineagePageMarkOnlyForAKnownPage) {
   EXPECT_EQ(line.pen->colour, QColor(255, 0, 0));
 
   rs.Clear();
-  CPageMaps(family.tree).RecordMemberFirstPage(QStringLiteral("德明"), 7);
+  CPageMaps(pages, family.tree).RecordMemberFirstPage(QStringLiteral("德明"), 7);
   Run(&CSuColumns::DrawMemberColumnLineage, head, state);
   QString drawn;
   for (const RecordedCall& text : rs.Calls(QStringLiteral("text"))) drawn += text.text;
@@ -241,7 +242,7 @@ class SuCarriedText : public SuColumnPage {
 
 TEST_F(SuCarriedText, ContinuesAtTheBandTopOfTheNextPage) {
   g.textCount = 5;
-  CSuColumns columns(rs.surface, family.tree, g);
+  CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
   SuColumnState state;
   columns.DrawMemberColumn({QStringLiteral("[德明]T") + QString(200, u'文'), 2, 1, true, QString()}, state);
   ASSERT_TRUE(state.overflow);

@@ -642,7 +642,7 @@ TEST_F(SuFramePageTexts, PageNumbersAtAndBelowZero) {
       {"1", 0, "〇", "〇"}, {"1", -2, "二", "二"}, {"1", 3, "三", "三"},
   };
   for (const Case& c : cases) {
-    family.tree.m_strPageNumerals = QString::fromUtf8(c.digits);
+    family.tree.Config().m_strPageNumerals = QString::fromUtf8(c.digits);
     head.printedPage = c.printed;
     const SuFramePage page = SuFramePageOf(family.tree, v, head);
     EXPECT_EQ(page.pageNumber, QString::fromUtf8(c.number)) << c.digits << ' ' << c.printed;

@@ -39,7 +39,7 @@ class SuHorizontalRows : public SuColumnPage {
     family.Add(QStringLiteral("孙一"), QStringLiteral("男"), QStringLiteral("德昌")).gene = QStringLiteral("3");
   }
   int Budget(const char* member, int band, const QString& text, int cursor, bool carried = false) {
-    CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+    CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
     SuRowInput in;
     in.text = text;
     in.name = QString::fromUtf8(member);
@@ -73,7 +73,7 @@ TEST_F(SuHorizontalRows, WidthRulesKeepAFamilyTogether) {
 }
 
 TEST_F(SuHorizontalRows, ARowTooNearTheRightEdgeCarriesItsWholeText) {
-  CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+  CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
   SuRowInput in;
   in.text = QStringLiteral("[德明]T生于1950");
   in.name = QStringLiteral("德明");
@@ -92,7 +92,7 @@ TEST_F(SuHorizontalRows, ARowTooNearTheRightEdgeCarriesItsWholeText) {
 
 TEST_F(SuHorizontalRows, ACarriedRowDrawsRulesAnEmptyNameAndItsDetails) {
   g.rowAreaLeft = 120;
-  CSuHorizontalRows rows(rs.surface, family.tree, g, RecordingFlows());
+  CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
   SuRowInput in;
   in.text = QStringLiteral("余下的字");
   in.name = QStringLiteral("  ");

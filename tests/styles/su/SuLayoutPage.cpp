@@ -21,10 +21,10 @@ SuLayoutContext& SuLayoutPage::Context(int counter, const QString& overflowAt) {
   run = std::make_unique<SuRunState>(s);
   run->sequence.pageCounter = counter;
   run->sequence.pages.push_back({run->sequence.PrintedPageNumber(), {}});
-  columns = std::make_unique<CSuColumns>(rs.surface, family.tree, s.geometry, RecordingFlows(overflowAt));
+  columns = std::make_unique<CSuColumns>(rs.surface, family.tree, family.tree.Config(), s.geometry, RecordingFlows(overflowAt), &pages);
   SuRunHooks hooks;
   hooks.renderPage = [this](CPrintRX&, const SuPageHead& head) { heads.push_back(head); };
-  context = std::make_unique<SuLayoutContext>(SuLayoutContext{rs.surface, family.tree, s, *run, *columns, hooks});
+  context = std::make_unique<SuLayoutContext>(SuLayoutContext{rs.surface, family.tree, family.tree.Config(), pages, s, *run, *columns, hooks});
   return *context;
 }
 

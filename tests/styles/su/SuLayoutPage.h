@@ -3,6 +3,7 @@
 
 #include "SuColumnPage.h"
 #include "booktext/BlockWalkers.h"
+#include "booktext/BookPageRecords.h"
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuLayoutContext.h"
 
@@ -31,6 +32,7 @@ class SuLayoutPage : public SuColumnPage {
 
   SuLayoutSettings s;
   std::unique_ptr<SuRunState> run;
+  BookPageRecords pages;
   std::unique_ptr<CSuColumns> columns;
   std::unique_ptr<SuLayoutContext> context;
   std::vector<SuPageHead> heads;

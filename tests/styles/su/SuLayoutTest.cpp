@@ -165,8 +165,8 @@ TEST_F(SuLayoutPage, ASmallFiveMarkWithoutAKnownPageIsLeftOut) {
   LayOutOrder();
   s.layoutChoice = 3;
   s.runStartGeneration = 1;
-  family.tree.m_strPageNumerals = QStringLiteral("0");
-  family.tree.m_strDifferColor = QStringLiteral("1");
+  family.tree.Config().m_strPageNumerals = QStringLiteral("0");
+  family.tree.Config().m_strDifferColor = QStringLiteral("1");
   SuLayoutContext& c = Context();
   const SuPlacementPolicy policy = SuMainPlacementPolicy(c);
   int g = 0;
@@ -200,8 +200,8 @@ TEST_F(SuLayoutPage, TheBriefLineageShortensTheBandsThatCarryPageReferences) {
       {"fifth band with children: the name alone", true, false, -2, "[子一]T"},
   };
   for (const BriefCase& c : cases) {
-    family.tree.m_pageMap.clear();
-    if (c.recorded) CPageMaps(family.tree).RecordMemberPage(QStringLiteral("父"), 7);
+    pages.m_pageMap.clear();
+    if (c.recorded) CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("父"), 7);
     s.printMode = 8;
     s.layoutChoice = 0;
     g.layoutPass = c.layoutPass;
@@ -225,7 +225,7 @@ TEST_F(SuLayoutPage, ABriefLineageLayoutPassRecordsEveryMemberItPlaces) {
   for (const char* name : {"父", "子一", "孙"}) {
     const QString member = QString::fromUtf8(name);
     std::optional<int> page;
-    for (const auto& [key, entry] : family.tree.m_pageMap[family.tree.GetMemberGene(member)])
+    for (const auto& [key, entry] : pages.m_pageMap[family.tree.GetMemberGene(member)])
       if (entry.member == member) page = entry.page;
     EXPECT_EQ(page, std::optional<int>(3)) << name;
   }

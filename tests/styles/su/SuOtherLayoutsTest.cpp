@@ -140,8 +140,8 @@ TEST_F(SuOtherLayouts, OnlyThePlacersThatLookForTheStopMemberEndTheBlockAtHim) {
       {"资料简单 with them places the whole block", 4, false, {"伯", "叔"}},
   };
   AddBrothers();
-  family.tree.m_nPrintName = 1;
-  family.tree.m_strMemberNameLabel = QStringLiteral("伯");
+  family.tree.Config().m_nPrintName = 1;
+  family.tree.Config().m_strMemberNameLabel = QStringLiteral("伯");
   for (const Case& t : cases) {
     g.cancelLineage = t.cancelLineage;
     LayOut(t.choice, {"伯", "叔"});
@@ -229,7 +229,7 @@ TEST_F(SuOtherLayouts, TheJoinedTopTextIsWrittenWhateverPrintKuangSays) {
   };
   AddBrothers();
   for (const Case t : {Case{2, true}, Case{4, true}, Case{6, true}, Case{8, false}}) {
-    family.tree.m_nPrintKuang = 1;
+    family.tree.Config().m_nPrintKuang = 1;
     s.topTextFontSize = 40;
     s.topPageNumber = true;
     LayOut(t.choice, {"伯", "叔"});

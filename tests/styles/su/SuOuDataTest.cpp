@@ -23,7 +23,7 @@ class SuOuData : public SuLayoutPage {
   SuOuData() {
     family.tree.m_strWifeWord = QStringLiteral("配");
     family.tree.m_strHusbandWord = QStringLiteral("夫");
-    family.tree.m_strGeneFontWidth = QStringLiteral("50");
+    family.tree.Config().m_strGeneFontWidth = QStringLiteral("50");
   }
 
   // A stage whose flow records its calls; `width` gives the entry's width
@@ -127,7 +127,7 @@ TEST_F(SuOuData, EachSpouseOfTheWifeFieldGetsAnEntryAndEmptyPartsNone) {
     ou.clear();
     rs.Clear();
     family.tree.theMemberMap[QStringLiteral("孙")].wife = QString::fromUtf8(c.wife);
-    family.tree.m_strWifeList = QString::fromUtf8(c.wifeList);
+    family.tree.Config().m_strWifeList = QString::fromUtf8(c.wifeList);
     CSuOuDataStage stage = Stage();
     int cursor = 0, last = 0;
     QString carry;
@@ -142,7 +142,7 @@ TEST_F(SuOuData, EachSpouseOfTheWifeFieldGetsAnEntryAndEmptyPartsNone) {
 TEST_F(SuOuData, HeadingsNameTheParentAndRankOrTheSpousesTitle) {
   family.tree.theMemberMap[QStringLiteral("子一")].son2 = QStringLiteral("嗣子");
   family.tree.theMemberMap[QStringLiteral("子一")].wife = QStringLiteral("王氏");
-  family.tree.m_strWifeList = QStringLiteral("1");
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
   s.firstGeneration = 1;
   s.topTextFontSize = 40;
   CSuOuDataStage stage = Stage();

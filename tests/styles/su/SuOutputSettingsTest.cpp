@@ -99,10 +99,10 @@ TEST_F(SuOutputSettingsTest, PrintModesForceTheirLayoutChoice) {
   }
   settings.printMode = 5;
   settings.ApplyPrintMode();
-  EXPECT_EQ(tree.m_nPrintPage, 1);
+  EXPECT_EQ(tree.Config().m_nPrintPage, 1);
   settings.printMode = 6;
   settings.ApplyPrintMode();
-  EXPECT_EQ(tree.m_nPrintPage, 0);
+  EXPECT_EQ(tree.Config().m_nPrintPage, 0);
   EXPECT_EQ(IniFile::GetString("CONTENT", "PRINT_PAGE", "", SuKeyIni()), "0");
 }
 
@@ -139,7 +139,8 @@ TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
   EXPECT_EQ(Ini("GENE_START"), "3");
   EXPECT_EQ(Ini("INTER"), "");
   EXPECT_EQ(Ini("LIVE_ADDR"), "<none>");
-  EXPECT_EQ(tree.m_nNameAlign, 0);
+  EXPECT_EQ(SuRunSettingsOf(settings).nameAlign, std::optional<int>(0));
+  EXPECT_EQ(tree.Config().m_nNameAlign, 0) << "the genealogy's print settings keep theirs";
   PrintHeadings stored;
   tree.LoadPrintHeadings(&stored);
   EXPECT_EQ(stored.hallName, "新堂");
@@ -158,13 +159,13 @@ TEST_F(SuOutputSettingsTest, ARunReadsTheAcceptedFormAndTheTreesPrintConfigurati
   settings.form.SetChecked(kSuAlignNames, false);
   settings.form.SetChecked(kSuCurrentNode, false);
   settings.layoutChoice = 2;
-  tree.m_strTextPos = "5";
-  tree.m_nSuPos = 3;
-  tree.m_strLeftDiffer2 = "-28";
-  tree.m_strLineContent = "13";
-  tree.m_strDifferColor = "1";
-  tree.m_nPrintPdf = 1;
-  tree.m_strTitleFont = "黑体";
+  tree.Config().m_strTextPos = "5";
+  tree.Config().m_nSuPos = 3;
+  tree.Config().m_strLeftDiffer2 = "-28";
+  tree.Config().m_strLineContent = "13";
+  tree.Config().m_strDifferColor = "1";
+  tree.Config().m_nPrintPdf = 1;
+  tree.Config().m_strTitleFont = "黑体";
   ASSERT_TRUE(settings.ReadLayoutSettings());
   const SuLayoutSettings s = SuRunSettingsOf(settings);
   const SuLayoutValues& v = settings.layout;

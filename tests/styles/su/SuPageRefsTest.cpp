@@ -42,7 +42,8 @@ TEST(SuPageMapRef, ParentInTheTopBandFirstChildElsewhereLastRecordingWins) {
   g.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
   g.Add(QStringLiteral("德明"), QStringLiteral("男"), QStringLiteral("文华")).gene = QStringLiteral("2");
   g.Add(QStringLiteral("子安"), QStringLiteral("男"), QStringLiteral("德明")).gene = QStringLiteral("3");
-  CPageMaps maps(g.tree);
+  BookPageRecords records;
+  CPageMaps maps(records, g.tree);
   maps.RecordMemberPage(QStringLiteral("文华"), 4);
   maps.RecordMemberPage(QStringLiteral("文华"), 11);
   maps.RecordMemberPage(QStringLiteral("子安"), 20);
@@ -54,7 +55,7 @@ TEST(SuPageMapRef, ParentInTheTopBandFirstChildElsewhereLastRecordingWins) {
       {"an unknown member", "无此人", 2, 2, std::nullopt},
   };
   for (const RefCase& c : cases)
-    EXPECT_EQ(LookupPageFromPageMap(g.tree, QString::fromUtf8(c.member), c.blockFirst, c.generation), c.expected)
+    EXPECT_EQ(LookupPageFromPageMap(records, g.tree, QString::fromUtf8(c.member), c.blockFirst, c.generation), c.expected)
         << c.what;
 }
 

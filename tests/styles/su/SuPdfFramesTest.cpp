@@ -302,7 +302,7 @@ TEST_F(SuPdfPages, TheRendererReportsEveryPdfPage) {
   for (const Case& c : cases) {
     MiniGenealogy family;
     family.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
-    family.tree.m_strPageNumerals = QString::fromUtf8(c.numerals);
+    family.tree.Config().m_strPageNumerals = QString::fromUtf8(c.numerals);
     SuPdfPageRenderer renderer(v, family.tree);
     QStringList reported;
     renderer.progress = [&](const QString& status, const QString& number) { reported << status << number; };
@@ -321,7 +321,7 @@ TEST_F(SuPdfPages, TheRendererReportsEveryPdfPage) {
 
 TEST_F(SuPdfPages, BlockTitlePagesNameTheLineageAndItsGenerations) {
   MiniGenealogy family;
-  EXPECT_EQ(SuLineageTitleRange(CBookText(family.tree), 11), QStringLiteral(" 十一世 至 十五 世 "));
+  EXPECT_EQ(SuLineageTitleRange(CBookText(family.tree, family.tree.Config()), 11), QStringLiteral(" 十一世 至 十五 世 "));
   v.left = 40;
   v.top = 100;
   v.lineOut = 20;

@@ -43,7 +43,7 @@ class SuPortraitColumns : public SuColumnPage {
   SuColumnState Draw() {
     g.printPictures = true;
     SuColumnState state;
-    CSuColumns columns(rs.surface, family.tree, g, RecordingFlows());
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
     columns.DrawMemberColumn({QStringLiteral("[文华]T生于1900"), 2, 1, true, QStringLiteral("文华")}, state);
     return state;
   }

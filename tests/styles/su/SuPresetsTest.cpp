@@ -51,17 +51,17 @@ TEST_F(SuPresetsTest, PlainSettingsPlaceTheFishTailByTheBookNameLength) {
   EXPECT_EQ(settings.layout.hallNamePos, 667);
   EXPECT_EQ(Ini("SPRINT", "TANGHIGHT"), "235");
   EXPECT_EQ(Ini("PRINT", "BENAME_WIDTH"), "28");
-  EXPECT_EQ(tree.m_strBenameWidth, "116");
+  EXPECT_EQ(tree.Config().m_strBenameWidth, "116");
   EXPECT_EQ(Ini("PRINT", "GENE_FONT_WIDTH"), "14");
   EXPECT_EQ(Ini("PRINT", "SU_POS"), "5");
-  EXPECT_EQ(tree.m_nSuPos, 5);
-  EXPECT_DOUBLE_EQ(tree.m_fNameDiffer2, 2.25);
+  EXPECT_EQ(tree.Config().m_nSuPos, 5);
+  EXPECT_DOUBLE_EQ(tree.Config().m_fNameDiffer2, 2.25);
 }
 
 TEST_F(SuPresetsTest, PictureAndAlignedPresetsSetTheirOwnSwitches) {
-  tree.m_nPrintAdobe = 1;
-  tree.m_strBenameWidth = "116";
-  tree.m_strTangWidth = "116";
+  tree.Config().m_nPrintAdobe = 1;
+  tree.Config().m_strBenameWidth = "116";
+  tree.Config().m_strTangWidth = "116";
   settings.form.SetText(kSuBookName, "陈氏宗谱");
   settings.form.SetChecked(kSuAlignNames, true);
   ApplyBuiltInSuPreset(1, settings);
@@ -70,7 +70,7 @@ TEST_F(SuPresetsTest, PictureAndAlignedPresetsSetTheirOwnSwitches) {
   EXPECT_FALSE(settings.form.Checked(kSuAlignNames));
   EXPECT_EQ(Ini("SPRINT", "PRINT_NAME"), "0");
   EXPECT_EQ(Ini("PRINT", "GENE_FONT_WIDTH"), "35");
-  EXPECT_EQ(tree.m_strGeneFontWidth, "145");
+  EXPECT_EQ(tree.Config().m_strGeneFontWidth, "145");
   // w = 116 x 2.25 x 72 / 600 = 31: ((4 + 1) x 31 + 59.2) x 25.4 / 72 = 75 mm.
   EXPECT_EQ(Text(kSuFishTailPos), "75");
   EXPECT_EQ(Ini("SPRINT", "GENE_HIGHT"), "<none>");  // shown only
@@ -79,7 +79,7 @@ TEST_F(SuPresetsTest, PictureAndAlignedPresetsSetTheirOwnSwitches) {
   ApplyBuiltInSuPreset(2, settings);
   EXPECT_TRUE(settings.form.Checked(kSuAlignNames));
   EXPECT_EQ(Text(kSuPageWidth), "200");  // not one of its values
-  EXPECT_EQ(tree.m_nSuPos, 0);
+  EXPECT_EQ(tree.Config().m_nSuPos, 0);
 }
 
 TEST_F(SuPresetsTest, AStoredSetRecallsTheFormAsTyped) {

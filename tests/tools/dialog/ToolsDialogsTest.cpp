@@ -88,7 +88,7 @@ TEST_F(ToolsDialogsTest, RankDialogBatchesAndFlags) {
   EXPECT_EQ(dialog.ListEntries().at(9), "行一〇");
   dialog.CheckDlgButton(kTraditional, true);
   dialog.SendCommand(kTraditional);
-  EXPECT_EQ(tree.m_nListnumFan, 1);
+  EXPECT_EQ(tree.Config().m_nListnumFan, 1);
   Save(dialog, "rank-list-dialog");
 }
 
@@ -114,7 +114,7 @@ TEST_F(ToolsDialogsTest, TheGenerationListStoresItsSettingsOnClosing) {
   EXPECT_EQ(dialog.ListEntries(), QStringList{"5"});
   dialog.SetDlgItemText(kHeading, "总谱");
   dialog.SendCommand(2);  // 返回
-  EXPECT_EQ(tree.m_strTotalTitle, "总谱");
+  EXPECT_EQ(tree.Config().m_strTotalTitle, "总谱");
 }
 
 TEST_F(ToolsDialogsTest, TheMemberListTabFillsOnQueryMembers) {

@@ -2,10 +2,12 @@
 #include <QString>
 #include <map>
 
-// The print settings the member tree holds for the print styles: filled from
-// key.ini and the print-field rows whenever a genealogy is opened or created.
-// Texts start empty, numbers 0.
-struct CTreeListSettings {
+// The print settings of a genealogy, as one value: the open genealogy holds
+// the one LoadPrintConfig fills from key.ini and the print-field rows whenever
+// it is opened or created (and after the print settings are saved); a print
+// run copies it at its start and works on its copy. Texts start empty,
+// numbers 0.
+struct PrintConfig {
   QString m_strPageNumerals;        // [PRINT] PAGE
   QString m_strBirthPlaceLabel;     // infocfg 114
   QString m_strSonsAfterMark;       // infocfg 100
@@ -100,19 +102,6 @@ struct CTreeListSettings {
   // entry). The print layer turns them into its metrics records.
   std::map<QString, QString> m_fontMetricTexts;
   // Name alignment of the column name blocks: 0 writes "T  [", 1 "T[". The
-  // Su-style book sets it from its form; nothing else does.
+  // Su-style book sets it in its run's copy from its form; nothing else does.
   int m_nNameAlign = 0;
-};
-
-// The options a genealogy is opened with (1 = on). The open command sets them
-// before the open; before any open every option is 0.
-struct CTreeListOpenOptions {
-  int m_nHideGeneration = 0;  // item texts without the generation numeral
-  int m_nRightToLeft = 0;     // siblings in descending birth order
-  int m_nHideHeirs = 0;       // leave out members marked as heirs
-  int m_nUtf8 = 0;            // kept, read by nothing
-  int m_nHideWomen = 0;       // leave out women and their branches
-  int m_nHideCounted = 0;     // leave out members flagged for statistics
-  int m_nSimpleLoad = 0;      // load a reduced record
-  int m_nQuickLoad = 0;       // load from the whole-table row maps
 };
