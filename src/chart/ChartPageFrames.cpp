@@ -9,6 +9,7 @@
 #include "print/ScopedSelection.h"
 #include "flows/FoldFlows.h"
 #include "pages/BookFrame.h"
+#include "pages/BookFrameSettings.h"
 #include "pages/PageNumber.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -36,10 +37,6 @@ struct SuFrameInputs {
   QString pageDigits, fish;
   int bookNameHeight = 0, bookNameStep = 0;  // the A3 sheet's book title and hall name
 };
-
-QString Heading(const GenealogyData& tree, const QString& text) {
-  return tree.Config().m_nFan == 1 ? ToDisplayText(text) : text;
-}
 
 int Chars(const QString& text) { return int(text.size()); }
 
@@ -82,26 +79,15 @@ SuFrameInputs ReadSuInputs(const GenealogyData& tree, const ChartPageGeometry& g
   v.addressGlyph = g.headingSize;
   // The foot page number stands by the fold on both sides.
   v.pageNumberLeft = true;
-  v.bookTitle = Heading(tree, in.headings.bookName);
-  v.volume = Heading(tree, in.headings.volume);
-  v.hallName = Heading(tree, in.headings.hallName);
-  v.address = Heading(tree, in.headings.address);
-  v.frontDate = Heading(tree, in.headings.frontDate);
-  v.backDate = Heading(tree, in.headings.backDate);
+  v.bookTitle = BookHeadingText(tree.Config(), in.headings.bookName);
+  v.volume = BookHeadingText(tree.Config(), in.headings.volume);
+  v.hallName = BookHeadingText(tree.Config(), in.headings.hallName);
+  v.address = BookHeadingText(tree.Config(), in.headings.address);
+  v.frontDate = BookHeadingText(tree.Config(), in.headings.frontDate);
+  v.backDate = BookHeadingText(tree.Config(), in.headings.backDate);
   // The date steps over the volume as typed.
   v.volumeGlyphs = Chars(in.headings.volume);
-  v.lineOut = WToI(tree.Config().m_strLineOut);
-  v.lineInter = WToI(tree.Config().m_strLineInter);
-  v.bookNameGlyph = WToI(tree.Config().m_strBenameWidth);
-  v.volumeGlyph = WToI(tree.Config().m_strJuanWidth);
-  v.dateGlyph = WToI(tree.Config().m_strDateWidth);
-  v.hallGlyph = WToI(tree.Config().m_strTangWidth);
-  v.doubleFish = in.fish != u"0";
-  v.chineseDigits = in.pageDigits != u"0";
-  v.noPageNumber = tree.Config().m_nPrintDeletePage == 1;
-  v.bookNameFont = tree.Config().m_strBookNameFont;
-  v.dateFont = tree.Config().m_strDateFont;
-  v.hallFont = tree.Config().m_strHallFont;
+  FillBookFrameSettings(v, tree.Config());
   v.dpi = dpi;
   v.style = ChartFrameStyle();
   return in;
@@ -311,7 +297,7 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& 
   for (int i = 0; i < o.generations; ++i) {
     const QString number = QString::number(page.startGeneration + i + o.pageGenerations);
     const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.Config().m_strGenerationWord;
-    const QString text = Heading(tree, numeral + tree.GetCachedGenerationName(number));
+    const QString text = BookHeadingText(tree.Config(), numeral + tree.GetCachedGenerationName(number));
     const int y = i * 3 * o.ySpacing + o.marginTop + 200;
     for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
       if (o.chinese == 1) {
