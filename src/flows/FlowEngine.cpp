@@ -7,8 +7,8 @@
 #include "print/MarkupRules.h"
 #include "print/PrintRX.h"
 
-std::optional<QString> PrepareFlowText(const QString& text) {
-  QString prepared = ApplyPrePass(text, PrePass::VerticalMember);
+std::optional<QString> PrepareFlowText(const QString& text, PrePass pass) {
+  QString prepared = ApplyPrePass(text, pass);
   if (ExceedsMarkupLimit(prepared)) {
     ShowMessage(MarkupTooLongMessage(prepared), AppTitle());
     return std::nullopt;
@@ -39,7 +39,7 @@ class Walk {
     for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
     FlowOutcome out;
     out.code = st_.code;
-    out.result = face_.ToPoints(st_.X);
+    out.result = face_.ToPoints(st_.X) - d_.resultLeft;
     if (st_.code != 0) {
       out.remainder = text_.mid(st_.consumed);
       if (d_.boxed && out.remainder.startsWith(u"\r\n")) out.remainder.remove(0, 2);
@@ -93,7 +93,8 @@ class Walk {
   // at the current token do not fit in what is left of a begun column (and
   // would fit in a column of their own), the column breaks before them.
   bool BreaksBeforeNumber() const {
-    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text)) return false;
+    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text) || !d_.numbersWhole)
+      return false;
     if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
@@ -157,6 +158,8 @@ class Walk {
         return static_cast<int>(2.1 * h);
       case Advance::Pitch:
         return face_.FromPoints(d_.pitchTenths) / 10;
+      case Advance::QuarterGlyphStep:
+        return args_.glyphStep / 4;
     }
     return 0;
   }
@@ -237,6 +240,7 @@ class Walk {
     if (d_.alwaysHang) {
       if (!next) return;
       breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+      if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
         breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
