@@ -1,5 +1,6 @@
 #pragma once
 #include "print/MarkupReader.h"
+#include "print/MarkupRules.h"
 
 // What makes one member-text flow what it is. Every flow walks its text the
 // same way (pre-pass, length limit, walk by glyph, marks, placement, column
@@ -16,6 +17,8 @@ enum class Advance {
   TwoPointOne,
   // the pitch the caller gives, tenths of a point
   Pitch,
+  // a quarter of the glyph step argument, whatever the font in force
+  QuarterGlyphStep,
 };
 
 // How a column begins: how far above the column top (in the face's units).
@@ -85,6 +88,7 @@ enum class FontRecipe {
 };
 
 struct FlowDescription {
+  PrePass prePass = PrePass::VerticalMember;
   Marks marks =
       Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun | Mark::SideRun;
   FontRecipe fonts = FontRecipe::Metrics;
@@ -133,6 +137,9 @@ struct FlowDescription {
   ColumnMove autoAfterHalf;
   bool breakBeforeLetter = false;  // a full column breaks even when "T" follows
   bool alwaysHang = false;         // look at any next character; hanging flag not read
+  bool alwaysHangReadsFlag = false;  // with alwaysHang, hanging off ("0") breaks a full column
+  bool numbersWhole = true;          // a number that would be split begins a column of its own
+  int resultLeft = 0;                // the result lies this many points left of the next column
 
   // Centre-fold band (the fold-optional flow).
   bool bandTest = false;

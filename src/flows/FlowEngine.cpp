@@ -7,8 +7,8 @@
 #include "print/MarkupRules.h"
 #include "print/PrintRX.h"
 
-std::optional<QString> PrepareFlowText(const QString& text) {
-  QString prepared = ApplyPrePass(text, PrePass::VerticalMember);
+std::optional<QString> PrepareFlowText(const QString& text, PrePass pass) {
+  QString prepared = ApplyPrePass(text, pass);
   if (ExceedsMarkupLimit(prepared)) {
     ShowMessage(MarkupTooLongMessage(prepared), AppTitle());
     return std::nullopt;
@@ -33,13 +33,14 @@ class Walk {
         text_(text),
         face_(face),
         st_(st),
-        tokens_(ReadMarkup(text, d.marks)) {}
+        tokens_(ReadMarkup(text, d.marks)),
+        down_(face.Down()) {}
 
   FlowOutcome Run() {
     for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
     FlowOutcome out;
     out.code = st_.code;
-    out.result = face_.ToPoints(st_.X);
+    out.result = face_.ToPoints(st_.X) - d_.resultLeft;
     if (st_.code != 0) {
       out.remainder = text_.mid(st_.consumed);
       if (d_.boxed && out.remainder.startsWith(u"\r\n")) out.remainder.remove(0, 2);
@@ -93,7 +94,8 @@ class Walk {
   // at the current token do not fit in what is left of a begun column (and
   // would fit in a column of their own), the column breaks before them.
   bool BreaksBeforeNumber() const {
-    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text)) return false;
+    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text) || !d_.numbersWhole)
+      return false;
     if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
@@ -113,7 +115,7 @@ class Walk {
   // The floor of the column in the face's units; 0 without one. A floor
   // that leaves no room for a single glyph below the column top is no floor.
   int Floor() const {
-    if (args_.floor <= 0 || face_.Down() != 1 || face_.CellHeight(st_) <= 0) return 0;
+    if (args_.floor <= 0 || down_ != 1 || face_.CellHeight(st_) <= 0) return 0;
     const int floor = face_.FromPoints(args_.floor);
     return floor >= st_.Y0 + Cell() ? floor : 0;
   }
@@ -124,7 +126,9 @@ class Walk {
   }
   // The column holds its count of glyphs, or the next one would reach below
   // the floor.
-  bool ColumnFull() const { return st_.rows >= args_.perColumn || Below(st_.Y + Cell()); }
+  bool ColumnFull() const {
+    return st_.rows >= args_.perColumn || (args_.floor > 0 && Below(st_.Y + Cell()));
+  }
   // Whether a mark that may not begin a column can hang below the glyph
   // whose row ends at `y`: a pause mark, set in the upper half of its cell,
   // where that half stays above the floor.
@@ -157,14 +161,16 @@ class Walk {
         return static_cast<int>(2.1 * h);
       case Advance::Pitch:
         return face_.FromPoints(d_.pitchTenths) / 10;
+      case Advance::QuarterGlyphStep:
+        return args_.glyphStep / 4;
     }
     return 0;
   }
-  void Down(int amount) { st_.Y += face_.Down() * amount; }
+  void Down(int amount) { st_.Y += down_ * amount; }
   // The advance of a glyph by the current step.
   void Forward(int h) {
     if (d_.advance == Advance::TwoPointOne)
-      st_.Y = static_cast<int>(st_.Y + face_.Down() * 2.1 * h);
+      st_.Y = static_cast<int>(st_.Y + down_ * 2.1 * h);
     else if (d_.advance == Advance::Pitch)
       Down(face_.FromPoints(d_.pitchTenths) / 10);
     else
@@ -230,13 +236,15 @@ class Walk {
   bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text); }
 
   void ColumnEndAfterFull() {
-    if (!ColumnFull() && PushesMarkOn()) return NewColumn(BreakKind::AfterFull);
-    if (!ColumnFull() || NextIsBreakLetter()) return;
+    const bool full = ColumnFull();
+    if (!full && PushesMarkOn()) return NewColumn(BreakKind::AfterFull);
+    if (!full || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     bool breaks = false;
     if (d_.alwaysHang) {
       if (!next) return;
       breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+      if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
         breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
@@ -281,7 +289,7 @@ class Walk {
   }
 
   void Begin(const ColumnLift& lift) {
-    st_.Y = st_.Y0 - face_.Down() * Lift(lift);
+    st_.Y = st_.Y0 - down_ * Lift(lift);
     st_.rows = 0;
     StopTest();
   }
@@ -322,7 +330,7 @@ class Walk {
   void OpenName() {
     if (d_.foldNameRuns && ++st_.nameRuns > 1)
       st_.Y = d_.nameTop == FlowDescription::NameTop::SecondBelowTop
-                  ? static_cast<int>(st_.Y0 + face_.Down() * 2 * st_.h * st_.s)
+                  ? static_cast<int>(st_.Y0 + down_ * 2 * st_.h * st_.s)
                   : st_.Y0;
     if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
     st_.inName = true;
@@ -355,7 +363,7 @@ class Walk {
       const int lift = d_.nameTop == Top::SecondBelowTop   ? 0
                        : d_.nameTop == Top::LiftGlyphSteps ? 4 * args_.glyphStep
                                                            : 4 * st_.h;
-      st_.Y = st_.Y0 - face_.Down() * lift;
+      st_.Y = st_.Y0 - down_ * lift;
     }
     if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
     if (d_.boxed && st_.breakSeen) st_.X -= face_.ColumnStep(args_.columnStep);
@@ -393,7 +401,7 @@ class Walk {
     st_.sideOpen = true;
     const double hs = st_.h * st_.s;
     const double gs = args_.glyphStep * st_.s;
-    const int down = face_.Down();
+    const int down = down_;
     switch (d_.sideRun) {
       case SideRun::Glyphs:
         break;
@@ -459,7 +467,7 @@ class Walk {
     const int below = d_.columnTopMark == Top::FourStepsBelow ? 4 * st_.h
                       : d_.columnTopMark == Top::PointsBelow  ? face_.FromPoints(d_.columnTopPoints)
                                                               : 0;
-    st_.Y = st_.Y0 + face_.Down() * below;
+    st_.Y = st_.Y0 + down_ * below;
   }
 
   // The advance of a full-width glyph where a fold-shape rule decides it;
@@ -474,7 +482,7 @@ class Walk {
     if (braceFirst)
       Forward(st_.h);
     else if (st_.inName)
-      st_.Y = static_cast<int>(st_.Y + face_.Down() * 2.1 * st_.h);
+      st_.Y = static_cast<int>(st_.Y + down_ * 2.1 * st_.h);
     else if (st_.crosswise)
       st_.X -= 2 * args_.glyphWidth;
     else
@@ -521,6 +529,7 @@ class Walk {
   FlowFace& face_;
   FlowState& st_;
   const QList<MarkupToken> tokens_;
+  const int down_;  // the face's direction down a column, fixed for the walk
   qsizetype i_ = 0;
 };
 

@@ -132,7 +132,8 @@ class FlowFace {
 
 // The pre-pass and the length limit: the text a flow walks, or nothing (after
 // the message) when it is too long.
-std::optional<QString> PrepareFlowText(const QString& text);
+std::optional<QString> PrepareFlowText(const QString& text,
+                                       PrePass pass = PrePass::VerticalMember);
 
 // Walks the prepared text on a face that has begun.
 FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args,
@@ -151,6 +152,9 @@ enum class PdfTwin {
   Second,  // every column 17 points above y (the carried column)
   Third,   // every column 8 points below y (the vertical column routine)
   Fold,    // as the third, stopping at the limit x and beside the centre fold
+  // The Ou-style flow: every column 10 points below y, a quarter glyph step
+  // down a column, names 1.5 x the glyph width, opening marks a step higher.
+  Ou,
 };
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args);
 // The same with a description of its own (a fold width, say).

@@ -5,7 +5,6 @@
 // The flows RunFlow runs besides the described ones. For RunFlow only; call
 // RunFlow.
 FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args);
-FlowOutcome RunOuPdfFlow(CPrintRX& rx, const FlowArgs& args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 // The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.

@@ -1,5 +1,6 @@
 #include "flows/PdfFlowFace.h"
 
+#include "flows/PrinterFlowFace.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -15,6 +16,8 @@ int TopOffset(PdfTwin twin) {
     case PdfTwin::Third:
     case PdfTwin::Fold:
       return 8;
+    case PdfTwin::Ou:
+      return 10;
   }
   return 0;
 }
@@ -28,6 +31,24 @@ void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
 
 FlowDescription PdfTwinDescription(PdfTwin twin) {
   FlowDescription d;
+  if (twin == PdfTwin::Ou) {
+    // Its own pre-pass and marks; every column at the top; "[" moves nothing
+    // and a cut name run leaves no "[" in front; the column ends after a full
+    // glyph by any next character, the hanging flag read all the same;
+    // numbers may be split.
+    d.prePass = PrePass::OuTwin;
+    d.marks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun;
+    d.advance = Advance::QuarterGlyphStep;
+    d.sideRun = SideRun::Glyphs;
+    d.nameMove = NameMove::Stays;
+    d.nameRemainderPrefix = false;
+    d.lineEndJoinsPending = false;
+    d.alwaysHang = true;
+    d.alwaysHangReadsFlag = true;
+    d.numbersWhole = false;
+    d.resultLeft = 10;
+    return d;
+  }
   d.marks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun | Mark::EmphasisRun;
   d.advance = Advance::Fifth;
   d.sideRun = SideRun::Glyphs;
@@ -52,6 +73,7 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
 
 void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   glyphWidth_ = a.glyphWidth;
+  glyphStep_ = a.glyphStep;
   stopLine_ = a.limitX + (twin_ == PdfTwin::Fold ? 0 : 5);
   st.X = a.x;
   st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
@@ -63,7 +85,9 @@ void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 void PdfFlowFace::NameRun(FlowState&, bool open) {
-  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), open ? rx_.nameFontSize : glyphWidth_);
+  const int nameSize =
+      twin_ == PdfTwin::Ou ? static_cast<int>(1.5 * glyphWidth_) : rx_.nameFontSize;
+  rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), open ? nameSize : glyphWidth_);
 }
 
 void PdfFlowFace::BraceRun(FlowState&, bool open) {
@@ -77,7 +101,10 @@ void PdfFlowFace::RedRun(FlowState& st, bool open) { BraceRun(st, open); }
 
 // Full-width glyphs stand upright; the marks ，。 and their kind take their
 // vertical place in the cell.
-void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { rx_.PdfShowColumnGlyph(st.X, st.Y, glyph); }
+void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) {
+  if (twin_ != PdfTwin::Ou) return rx_.PdfShowColumnGlyph(st.X, st.Y, glyph);
+  Show(rx_, st.X, ClassOfGlyph(glyph) == GlyphClass::Opening ? st.Y - glyphStep_ : st.Y, glyph);
+}
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);
@@ -92,7 +119,7 @@ FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args) {
 
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& description,
                        FlowArgs args) {
-  const std::optional<QString> prepared = PrepareFlowText(args.text);
+  const std::optional<QString> prepared = PrepareFlowText(args.text, description.prePass);
   if (!prepared) {
     FlowOutcome refused;
     refused.refused = true;

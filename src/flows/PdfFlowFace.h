@@ -3,7 +3,8 @@
 
 // The face of the PDF twins: points, y up from the page bottom, every
 // full-width glyph upright at its point, half-width glyphs turned a quarter
-// turn by the text matrix (upright inside a brace run).
+// turn by the text matrix (upright inside a brace run). The Ou-style twin
+// sets its full-width glyphs as they come, an opening mark a step higher.
 class PdfFlowFace : public FlowFace {
  public:
   PdfFlowFace(CPrintRX& rx, PdfTwin twin) : rx_(rx), twin_(twin) {}
@@ -24,6 +25,7 @@ class PdfFlowFace : public FlowFace {
   CPrintRX& rx_;
   PdfTwin twin_;
   int glyphWidth_ = 0;
+  int glyphStep_ = 0;
   int stopLine_ = 0;
 };
 

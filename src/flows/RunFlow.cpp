@@ -87,6 +87,13 @@ PdfTwin TwinOf(PdfForm form) {
   }
 }
 
+// The Ou-style PDF flow, also the PDF form of the base Ou-style flows and
+// of the plain index flows.
+FlowOutcome RunOuPdf(CPrintRX& rx, const FlowArgs& args) {
+  static const FlowDescription ou = PdfTwinDescription(PdfTwin::Ou);
+  return RunPdfFlow(rx, PdfTwin::Ou, ou, args);
+}
+
 FlowOutcome RunMember(CPrintRX& rx, const MemberFlow& flow, FlowArgs args) {
   if (flow.id == FlowId::FoldOptional)
     return RunPrinterFlow(
@@ -107,7 +114,7 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
     case FlowId::CountedMarkup:
       return RunCountedFlow(rx, true, args);
     case FlowId::OuPdf:
-      return RunOuPdfFlow(rx, args);
+      return RunOuPdf(rx, args);
     case FlowId::FoldMetrics:
     case FlowId::FoldPdf:
     case FlowId::FoldUpward:
@@ -135,11 +142,11 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
     case FlowId::OuFixedFont:
       if (rx.outputMode == 1 && (id == FlowId::Ou || id == FlowId::OuSmall ||
                                  id == FlowId::OuPlain2 || id == FlowId::OuPlain))
-        return RunOuPdfFlow(rx, args);
+        return RunOuPdf(rx, args);
       return RunOuFlow(rx, id, args);
     case FlowId::Index:
     case FlowId::IndexPos:
-      if (rx.outputMode == 1) return RunOuPdfFlow(rx, args);
+      if (rx.outputMode == 1) return RunOuPdf(rx, args);
       return RunIndexFlow(rx, id, args);
     case FlowId::IndexLines:
       return RunIndexFlow(rx, id, args);

@@ -123,6 +123,51 @@ TEST_F(OuPdfPage, PrePassAndFirstBracket) {
   EXPECT_FALSE(Placed().contains(QStringLiteral("！")));
 }
 
+// Where the Ou-style PDF flow changes column, three glyphs a column (top 782,
+// 7 points a glyph, columns 40 points apart, the stop line 5 points right of
+// the limit):
+// a mark that may not begin a column hangs below a full column unless the
+// hanging flag is off; an ASCII glyph or a fourth glyph does not; a number is
+// split where the column ends (a half-width glyph turned, 2 points right and 5
+// below its place); a name run cut at the stop line leaves no "["
+// in front of the remainder; the result is 10 points left of the next column.
+TEST_F(OuPdfPage, ColumnChangeRules) {
+  struct Case {
+    const char* what;
+    QString text;
+    const char* hanging;  // the hanging flag
+    int limitX;
+    int result;
+    bool overflow;
+    QString remainder;
+    QString placed;
+  };
+  const Case cases[] = {
+      {"a pause mark hangs", QStringLiteral("一二三，四"), "1", 0, 50, false, QString(),
+       QStringLiteral("一@100,782 二@100,775 三@100,768 ，@100,761 四@60,782")},
+      {"the flag off", QStringLiteral("一二三，四"), "0", 0, 50, false, QString(),
+       QStringLiteral("一@100,782 二@100,775 三@100,768 ，@60,782 四@60,775")},
+      {"a full-width glyph does not hang", QStringLiteral("一二三四"), "1", 0, 50, false,
+       QString(), QStringLiteral("一@100,782 二@100,775 三@100,768 四@60,782")},
+      {"a number is split", QStringLiteral("一二12"), "1", 0, 50, false, QString(),
+       QStringLiteral("一@100,782 二@100,775 1@102,773 2@62,787")},
+      {"a cut name run", QStringLiteral("[甲乙丙丁戊]"), "1", 55, 50, true,
+       QStringLiteral("丁戊]"), QStringLiteral("甲@100,782 乙@100,775 丙@100,768")},
+  };
+  for (const Case& c : cases) {
+    rs.Clear();
+    rx().printWord2 = QString::fromLatin1(c.hanging);
+    overflow = false;
+    remainder.clear();
+    const int result = FlowVerticalTextOuPdf(rx(), 100, 50, 40, 3, c.text, 30, 30, &overflow,
+                                             &remainder, nullptr, c.limitX, 0);
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(overflow, c.overflow) << c.what;
+    EXPECT_EQ(remainder.toStdString(), c.remainder.toStdString()) << c.what;
+    EXPECT_EQ(Placed().toStdString(), c.placed.toStdString()) << c.what;
+  }
+}
+
 // Characters beyond the Basic Multilingual Plane are one glyph each whatever
 // their UTF-8 lead byte (F0 to F3 here); counts and the remainder agree.
 TEST_F(IndexFlowPage, CharactersBeyondTheBasicPlaneAreOneGlyphEach) {
