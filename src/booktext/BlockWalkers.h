@@ -24,6 +24,8 @@ void ClearLayoutVisits(GenealogyData& tree);
 class CBlockWalkers {
  public:
   CBlockWalkers(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
+  // The configuration is held by reference: a temporary would not outlive it.
+  CBlockWalkers(const GenealogyData&, PrintConfig&&) = delete;
 
   // How the scan after the member's entry picks the continuation member.
   enum class Scan {

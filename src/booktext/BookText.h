@@ -18,6 +18,8 @@ class CBookText {
   // every page is 0).
   CBookText(const GenealogyData& tree, const PrintConfig& config, const BookPageRecords* pages = nullptr)
       : tree_(tree), config_(config), pages_(pages) {}
+  // The configuration is held by reference: a temporary would not outlive it.
+  CBookText(const GenealogyData&, PrintConfig&&, const BookPageRecords* = nullptr) = delete;
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page

@@ -63,6 +63,8 @@ class CMarriageComposer {
  public:
   CMarriageComposer(const GenealogyData& tree, const PrintConfig& config)
       : tree_(tree), config_(config), words_(tree, config) {}
+  // The configuration is held by reference: a temporary would not outlive it.
+  CMarriageComposer(const GenealogyData&, PrintConfig&&) = delete;
 
   QString Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                   const MarriageStyle& style) const;

@@ -63,6 +63,8 @@ struct MemberText {
 class CMemberTextComposer {
  public:
   CMemberTextComposer(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
+  // The configuration is held by reference: a temporary would not outlive it.
+  CMemberTextComposer(const GenealogyData&, PrintConfig&&) = delete;
 
   // `blockFirstGeneration` is the generation of the first band of the block
   // the member stands in.
