@@ -1,4 +1,5 @@
 #pragma once
+#include "flows/ColumnPolicy.h"
 #include "print/MarkupReader.h"
 #include "print/MarkupRules.h"
 
@@ -187,4 +188,28 @@ struct FlowDescription {
   // The printer form only lays the text out: columns, stop and remainder,
   // nothing drawn.
   bool layoutOnly = false;
+
+  // ---- The Ou-style and page-index flows (ColumnPolicy.h). Each default
+  // leaves the flows above as they are.
+  ColumnPolicy columns;       // layout Member: the column breaks above
+  bool lengthLimit = true;    // over the markup limit: the message, nothing drawn
+  bool measureFallback = false;  // a device that measures 孙 as 0 wide: twice the body width
+  ColumnFontSet columnFonts = ColumnFontSet::Ou;  // read by the column layouts only
+  BracketPlacement brackets = BracketPlacement::SixthStep;
+  bool dashes = false;         // "…" and "—" in the dash font at (X + 2h, Y)
+  double halfAcross = 1.8;     // half-width glyphs at X + halfAcross x h
+  bool otherGlyphsHalfLeft = false;  // plain full-width glyphs at X - h/2
+  bool firstNameGlyphSmall = false;  // a name run's first plain glyph small, at X - h/3
+  bool rotatedBackToBody = false;    // after a glyph in another font the body font, even in a name
+  bool smallRuns = false;  // "<" ... ">": half-width glyphs upright, side by side across the column
+  double nameStepOfWidth = 1.5;  // a name run sets h and w to this x the glyph width
+  bool nameRunSpaced = true;     // a name run takes the name spacing factor
+  double nameRows = 1;           // rows a full-width glyph of a name run fills
+  bool halfStepMode = false;     // honours the surface's half-step mode for half-width glyphs
+  bool halfBreakWaitsForLetter = true;  // a full column behind a half-width glyph waits for a "T"
+  bool halfBreakWaitsForEnd = true;     // ... and for the end of the text
+  bool openingParenthesisHangs = false; // "（" may hang below a column a full-width glyph filled
+  bool hangOnlyOneOver = false;  // a full column breaks when exactly one row over, not more
+  bool squeeze = false;  // a pause mark at index N squeezes the step to N / (N + 1)
+  bool dropLeadingLineEnd = false;  // a remainder loses a leading CR LF
 };

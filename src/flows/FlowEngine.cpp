@@ -34,20 +34,26 @@ class Walk {
         face_(face),
         st_(st),
         tokens_(ReadMarkup(text, d.marks)),
-        down_(face.Down()) {}
+        down_(face.Down()),
+        columns_(d.columns.layout != ColumnLayout::Member),
+        perColumn_(args.perColumn) {}
 
   FlowOutcome Run() {
+    if (columns_) ColumnStart();
     for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
+    if (columns_) ColumnEnd();
     FlowOutcome out;
     out.code = st_.code;
     out.result = face_.ToPoints(st_.X) - d_.resultLeft;
     if (st_.code != 0) {
       out.remainder = text_.mid(st_.consumed);
-      if (d_.boxed && out.remainder.startsWith(u"\r\n")) out.remainder.remove(0, 2);
+      if ((d_.boxed || d_.dropLeadingLineEnd) && out.remainder.startsWith(u"\r\n"))
+        out.remainder.remove(0, 2);
       if (st_.inName && d_.nameRemainderPrefix) out.remainder.prepend(u'[');
       FoldRemainder(out);
     }
     out.consumed = st_.consumed;
+    if (columns_) ColumnOutcome(out);
     return out;
   }
 
@@ -55,6 +61,7 @@ class Walk {
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
     if (FoldMark(t.kind)) return;
+    if (columns_ && ColumnMark(t)) return;
     switch (t.kind) {
       case MarkupKind::NameRunStart:
         return OpenName();
@@ -100,7 +107,7 @@ class Walk {
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
     if (digits <= 1 || digits > RowsOfAColumn()) return false;
-    return st_.rows + digits > args_.perColumn || Below(st_.Y + (digits - 1) * AdvanceOf(st_.h) + Cell());
+    return st_.rows + digits > perColumn_ || Below(st_.Y + (digits - 1) * AdvanceOf(st_.h) + Cell());
   }
 
   // The glyphs a column begun at the top holds: its count, or fewer where
@@ -108,8 +115,8 @@ class Walk {
   int RowsOfAColumn() const {
     const int floor = Floor();
     const int advance = AdvanceOf(st_.h);
-    if (floor == 0 || advance <= 0) return args_.perColumn;
-    return std::min(args_.perColumn, (floor - st_.Y0 - Cell()) / advance + 1);
+    if (floor == 0 || advance <= 0) return perColumn_;
+    return std::min(perColumn_, (floor - st_.Y0 - Cell()) / advance + 1);
   }
 
   // The floor of the column in the face's units; 0 without one. A floor
@@ -127,7 +134,7 @@ class Walk {
   // The column holds its count of glyphs, or the next one would reach below
   // the floor.
   bool ColumnFull() const {
-    return st_.rows >= args_.perColumn || (args_.floor > 0 && Below(st_.Y + Cell()));
+    return st_.rows >= perColumn_ || (args_.floor > 0 && Below(st_.Y + Cell()));
   }
   // Whether a mark that may not begin a column can hang below the glyph
   // whose row ends at `y`: a pause mark, set in the upper half of its cell,
@@ -193,13 +200,14 @@ class Walk {
       st_.X -= 2 * args_.glyphWidth;
     else
       Forward(st_.h);
-    if (!st_.inBrace || d_.braceFullCounts) st_.rows += 1;
+    if (!st_.inBrace || d_.braceFullCounts) st_.rows += st_.inName ? d_.nameRows : 1;
     ColumnEndAfterFull();
   }
 
   void Half(const QString& glyph) {
     face_.DrawHalf(st_, glyph);
     ClearPending();
+    if (columns_) return ColumnHalfAdvance(glyph);
     if (glyph == u" " || !st_.inBrace) {
       HalfForward(glyph == u" ");
       st_.rows += 1;
@@ -243,11 +251,11 @@ class Walk {
     bool breaks = false;
     if (d_.alwaysHang) {
       if (!next) return;
-      breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+      breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= perColumn_ + 1;
       if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
-        breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= args_.perColumn + 1;
+        breaks = IsAsciiToken(*next) || !HangsBelowFull(*next) || OverByOne();
       if (rx_.printWord2 == u"0") breaks = true;
     }
     if (next && !HangsAtFloor(*next)) breaks = true;
@@ -256,6 +264,7 @@ class Walk {
   }
 
   void ColumnEndAfterHalf() {
+    if (columns_) return ColumnEndAfterHalfOwn();
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
@@ -291,16 +300,18 @@ class Walk {
   void Begin(const ColumnLift& lift) {
     st_.Y = st_.Y0 - down_ * Lift(lift);
     st_.rows = 0;
-    StopTest();
+    StopTest(d_.bandLower);
   }
 
   void NewColumn(BreakKind kind) {
+    if (columns_) return ColumnChange(kind);
     Move(kind == BreakKind::AfterFull ? d_.autoAfterFull : d_.autoAfterHalf);
     st_.pending = true;
     Begin(kind == BreakKind::AfterFull ? d_.starts.afterFull : d_.starts.afterHalf);
   }
 
   void Explicit(BreakKind kind) {
+    if (columns_) return ColumnChange(kind);
     const bool letter = kind == BreakKind::Letter;
     const bool joins =
         st_.pending && (letter ? d_.breakLetterJoinsPending : d_.lineEndJoinsPending);
@@ -315,7 +326,7 @@ class Walk {
     Begin(letter ? d_.starts.breakLetter : d_.starts.lineEnd);
   }
 
-  void StopTest() {
+  void StopTest(int bandLower) {
     const int x = face_.ToPoints(st_.X);
     const int limit = args_.limitX;
     if (x <= face_.StopLine()) {
@@ -323,7 +334,7 @@ class Walk {
     } else if (d_.bandTest) {
       const int f = (d_.foldWidth + d_.bandHalfExtra) / 2;
       const int w = face_.StopLine() - limit - d_.stopMargin;  // the width of 孙
-      if (limit + f - d_.bandLower < x && x <= limit + f + w + d_.bandUpper) st_.code = 1;
+      if (limit + f - bandLower < x && x <= limit + f + w + d_.bandUpper) st_.code = 1;
     }
   }
 
@@ -504,14 +515,15 @@ class Walk {
 
   // A white run that ends just before a "T" leaves the break to the "T".
   bool WhiteRunEndsBeforeBreakLetter() const {
-    if (!d_.boxed || !st_.inWhite || i_ + 2 >= tokens_.size()) return false;
+    if (!(d_.boxed || columns_) || !st_.inWhite || i_ + 2 >= tokens_.size()) return false;
     return tokens_[i_ + 1].kind == MarkupKind::ReverseRunEnd &&
            tokens_[i_ + 2].kind == MarkupKind::BreakLetter;
   }
 
   void FoldRemainder(FlowOutcome& out) {
     QString& remainder = out.remainder;
-    if (d_.boxed && st_.inWhite) {
+    if (columns_ && d_.smallRuns && st_.inSmall) remainder.prepend(u'<');
+    if ((d_.boxed || columns_) && st_.inWhite) {
       remainder.prepend(u'@');
       face_.WhiteRun(st_, false);
     }
@@ -520,6 +532,345 @@ class Walk {
       face_.RedRun(st_, false);
       out.redPrefixed = true;
     }
+  }
+
+  // ---- The Ou-style and page-index flows: their marks, glyph advances and
+  // their own column change (ColumnPolicy.h).
+
+  bool HangsBelowFull(const MarkupToken& next) const {
+    return Hangs(next) || (d_.openingParenthesisHangs && next.text == u"（");
+  }
+  bool OverByOne() const {
+    return d_.hangOnlyOneOver ? st_.rows == perColumn_ + 1 : st_.rows >= perColumn_ + 1;
+  }
+  bool AllConsumed() const { return st_.consumed >= text_.size(); }
+
+  // The marks whose meaning differs in the column flows; false for a glyph.
+  bool ColumnMark(const MarkupToken& t) {
+    switch (t.kind) {
+      case MarkupKind::NameRunStart:
+      case MarkupKind::NameRunEnd: {
+        const bool open = t.kind == MarkupKind::NameRunStart;
+        st_.justStarted = false;
+        st_.inName = st_.firstOfName = open;
+        if (open) {
+          if (d_.nameRunSpaced) st_.s = rx_.nameSpacing;
+          st_.h = st_.w = static_cast<int>(d_.nameStepOfWidth * args_.glyphWidth);
+        } else {
+          st_.s = rx_.bodySpacing;
+          st_.h = st_.w = args_.glyphWidth;
+        }
+        face_.NameRun(st_, open);
+        return true;
+      }
+      case MarkupKind::EmphasisRunStart:
+      case MarkupKind::EmphasisRunEnd:
+        st_.narrow = t.kind == MarkupKind::EmphasisRunStart;
+        st_.h = st_.w = args_.glyphWidth;
+        face_.BraceRun(st_, st_.narrow);
+        return true;
+      case MarkupKind::SmallRunStart:
+        st_.inSmall = true;
+        st_.h = st_.w = static_cast<int>(0.8 * args_.glyphWidth);
+        st_.smallX = st_.X;
+        return true;
+      case MarkupKind::SmallRunEnd:
+        // The run took one row, however many glyphs stood across it. A ">"
+        // with no run open has no column to go back to and keeps its own.
+        if (st_.inSmall) st_.X = st_.smallX;
+        st_.inSmall = false;
+        st_.h = st_.w = args_.glyphWidth;
+        Forward(st_.h);
+        st_.rows += 1;
+        face_.NameRun(st_, false);  // back to the body font
+        return true;
+      case MarkupKind::BreakLetter:
+        ColumnChange(BreakKind::Letter);
+        return true;
+      case MarkupKind::LineEnd:
+        ColumnChange(BreakKind::LineEnd);
+        return true;
+      case MarkupKind::BlockEnd:
+        ColumnStopMark();
+        return true;
+      default:
+        st_.justStarted = false;
+        return false;
+    }
+  }
+
+  void ColumnHalfAdvance(const QString& glyph) {
+    if (st_.inSmall && glyph != u" ") {
+      // Across the column: the next glyph of the run stands beside this one.
+      st_.X += st_.h;
+      return;
+    }
+    const bool halfStep = d_.halfStepMode && rx_.halfStepMode == 1;
+    if (halfStep && d_.advance == Advance::Spaced)
+      Down(static_cast<int>(st_.h * st_.s / 2));
+    else
+      Forward(st_.h);
+    st_.rows += halfStep ? 0.5 : 1;
+    ColumnEndAfterHalf();
+  }
+
+  void ColumnEndAfterHalfOwn() {
+    if (!ColumnFull()) return;
+    const MarkupToken* next = Next();
+    if (!next && d_.halfBreakWaitsForEnd) return;
+    if (next && next->kind == MarkupKind::BreakLetter && d_.halfBreakWaitsForLetter) return;
+    if (next && Hangs(*next)) return;
+    ColumnChange(BreakKind::AfterHalf);
+  }
+
+  void ColumnStart() {
+    const ColumnPolicy& c = d_.columns;
+    firstTop_ = st_.Y0;
+    grownTop_ = c.grownRaised ? face_.FromPoints(args_.y) - face_.FromPoints(85) : st_.Y0;
+    if (c.layout == ColumnLayout::Fitted) FitColumns();
+    if (c.layout == ColumnLayout::Leaves) FitLeaves();
+    if (d_.squeeze && perColumn_ >= 0 && perColumn_ < text_.size() &&
+        QStringView(u"。，、；：").contains(text_[perColumn_]))
+      st_.h = args_.glyphStep * perColumn_ / (perColumn_ + 1);
+  }
+
+  // As many columns as two glyph widths fit between leftX and x, evenly apart.
+  void FitColumns() {
+    const int W = st_.Wdevice;
+    const int area = face_.FromPoints(args_.x - args_.leftX);
+    fitted_ = (area / W) / 2;
+    if (fitted_ <= 0) return NoColumn();
+    pitch_ = area / fitted_;
+    st_.X = face_.FromPoints(args_.x) - pitch_ / 2 - W / 2;
+    gap_ = face_.ToPoints(pitch_ / 2 - W / 2);
+    // Names stand centred on the column: their glyphs are wider than 孙 of the body.
+    st_.nameShift = std::max(0, (face_.NameGlyphExtent().height() - W) / 2);
+  }
+
+  // Two leaves, each with an even number of columns.
+  void FitLeaves() {
+    const int W = st_.Wdevice;
+    const int leaf = (args_.x - args_.leftX) / 2 - args_.leafMargin;
+    const int leafDevice = face_.FromPoints(leaf);
+    fitted_ = 2 * ((leafDevice / W) / 2);
+    if (fitted_ <= 0) {
+      st_.X = 0;
+      return NoColumn();
+    }
+    pitch_ = leafDevice / (fitted_ / 2);
+    st_.X = face_.FromPoints(args_.x) - pitch_ / 2 - W / 2;
+    leftLeaf_ = face_.FromPoints(args_.leftX + leaf);
+    gap_ = face_.ToPoints(pitch_ / 2 - W / 2);
+    st_.nameShift = (face_.NameGlyphExtent().width() - W) / 2;
+  }
+
+  // Fewer than one column fits: nothing drawn, the whole text left over.
+  void NoColumn() {
+    noColumn_ = true;
+    st_.code = 2;
+  }
+
+  void Shift(const ColumnShift& shift) {
+    const int step = face_.ColumnStep(args_.columnStep);
+    switch (shift.kind) {
+      case ColumnShift::GlyphSteps:
+        st_.X = static_cast<int>(st_.X - shift.factor * st_.h);
+        break;
+      case ColumnShift::ColumnStep:
+        st_.X -= step;
+        break;
+      case ColumnShift::ColumnSteps:
+        st_.X = static_cast<int>(st_.X - shift.factor * step);
+        break;
+      case ColumnShift::WidthAndStep:
+        st_.X = st_.X - st_.Wdevice - step;
+        break;
+      case ColumnShift::Fitted:
+        st_.X -= pitch_;
+        break;
+    }
+  }
+
+  bool StaysAtEnd(BreakKind cause) const {
+    switch (d_.columns.stayAtEnd) {
+      case StayAtEnd::Never:
+        return false;
+      case StayAtEnd::AfterHalf:
+        return cause == BreakKind::AfterHalf && AllConsumed();
+      case StayAtEnd::Always:
+        return AllConsumed();
+    }
+    return false;
+  }
+
+  void ColumnChange(BreakKind cause) {
+    const ColumnPolicy& c = d_.columns;
+    const bool lineEnd = cause == BreakKind::LineEnd, letter = cause == BreakKind::Letter;
+    const bool automatic = !lineEnd && !letter;
+    if (lineEnd && c.lineEndAfterStartAddsNone && st_.justStarted) {
+      st_.justStarted = false;
+      return;
+    }
+    const bool joins =
+        st_.pending && (lineEnd ? d_.lineEndJoinsPending : letter && d_.breakLetterJoinsPending);
+    bool moved = false;
+    if (joins) {
+      st_.pending = false;
+    } else if (!automatic || !StaysAtEnd(cause)) {
+      Shift(lineEnd && c.lineEndShifts ? c.lineEndShift : c.shift);
+      moved = true;
+      ++moves_;
+      if (c.grows) Grow();
+    }
+    if (automatic && (moved || !c.pendingOnlyWhenMoved) &&
+        (cause == BreakKind::AfterFull || c.pendingAfterHalf))
+      st_.pending = true;
+    if (automatic) st_.smallX = st_.X;  // a small run cut by the column goes on across the new one
+    if (!lineEnd) st_.justStarted = true;
+    st_.Y = st_.Y0;
+    st_.rows = 0;
+    if (c.switches) Switch(cause);
+    switch (c.layout) {
+      case ColumnLayout::Member:
+      case ColumnLayout::Stepped:
+        return SteppedEnd(cause);
+      case ColumnLayout::Fitted:
+        return FittedEnd(cause, moved);
+      case ColumnLayout::Leaves:
+        return LeavesEnd(cause, moved);
+    }
+  }
+
+  void Grow() {
+    const int grow = args_.growColumn;
+    if (moves_ == grow) perColumn_ += d_.columns.growByFigures ? args_.figureChars + 4 : 4;
+    st_.Y0 = moves_ < grow ? firstTop_ : grownTop_;
+  }
+
+  void Switch(BreakKind cause) {
+    if (cause == BreakKind::AfterHalf) return;
+    if (++changes_ != args_.switchCount || args_.switchCount == 0) return;
+    perColumn_ = args_.perColumnAfter;
+    st_.Y0 = st_.Y = face_.FromPoints(args_.topAfter);
+    st_.X = static_cast<int>(st_.X - 2.5 * st_.h);
+  }
+
+  // A rule between columns, in points, with the thick pen or the selected one.
+  void ThickRule(int x) { rx_.DrawThickLine(x, args_.sepTop, x, args_.sepBottom, 10); }
+  void PenRule(int x) { rx_.DrawLineCurrentPen(x, args_.sepTop, x, args_.sepBottom, 10); }
+
+  void SteppedEnd(BreakKind cause) {
+    const ColumnPolicy& c = d_.columns;
+    const bool afterFull = cause == BreakKind::AfterFull;
+    StopTest(afterFull && c.bandLowerAfterFull > 0 ? c.bandLowerAfterFull : d_.bandLower);
+    if (st_.code != 0 || c.rule == ColumnRule::None || args_.separator != 1) return;
+    if (cause == (c.rule == ColumnRule::NotAfterHalf ? BreakKind::AfterHalf : BreakKind::Letter))
+      return;
+    if (afterFull && AllConsumed()) return;
+    const int step = face_.ColumnStep(args_.columnStep);
+    ThickRule(face_.ToPoints(st_.X + step) - face_.ToPoints((step - st_.Wdevice) / 2));
+  }
+
+  void FittedEnd(BreakKind cause, bool moved) {
+    const bool lineEnd = cause == BreakKind::LineEnd;
+    const bool automatic = !lineEnd && cause != BreakKind::Letter;
+    if (lineEnd && !moved) return;
+    if (count_ >= fitted_ - 1) {
+      st_.code = 2;
+      return;
+    }
+    if (args_.separator == 1 && (!automatic || !AllConsumed())) {
+      ThickRule(face_.ToPoints(st_.X + pitch_) - gap_);
+      ++count_;
+    }
+  }
+
+  void ToLeftLeaf(bool afterHalf) {
+    const int W = st_.Wdevice;
+    st_.X = afterHalf ? leftLeaf_ - W - W / 2 : leftLeaf_ - pitch_ / 2 - W / 2;
+  }
+
+  void LeavesEnd(BreakKind cause, bool moved) {
+    const bool lineEnd = cause == BreakKind::LineEnd;
+    if (count_ >= fitted_ - 1) {
+      st_.code = 2;
+    } else if (count_ == fitted_ / 2 - 1) {
+      if (lineEnd && !moved) return;
+      ToLeftLeaf(cause == BreakKind::AfterHalf);
+      ++count_;
+    } else {
+      const bool marked = lineEnd || cause == BreakKind::Letter;
+      if (args_.separator != 1 || (marked && AllConsumed()) || (lineEnd && !moved)) return;
+      PenRule(face_.ToPoints(st_.X + pitch_) - gap_);
+      ++count_;
+    }
+  }
+
+  // "#" or "＃".
+  void ColumnStopMark() {
+    switch (d_.columns.layout) {
+      case ColumnLayout::Fitted:
+        // The columns left are ruled all the same.
+        st_.code = 2;
+        st_.X -= pitch_;
+        for (int k = count_; k < fitted_ - 1; ++k) {
+          ThickRule(face_.ToPoints(st_.X + pitch_) - gap_);
+          st_.X -= pitch_;
+        }
+        return;
+      case ColumnLayout::Leaves: {
+        // The right leaf's columns left are ruled and the text goes on in
+        // the left leaf; in the left leaf the mark stops.
+        const bool rightLeaf = count_ <= fitted_ / 2 - 1;
+        const int last = rightLeaf ? fitted_ / 2 - 1 : fitted_ - 1;
+        st_.X -= pitch_;
+        for (int n = count_; n < last; ++n) {
+          PenRule(face_.ToPoints(st_.X + pitch_) - gap_);
+          st_.X -= pitch_;
+        }
+        if (!rightLeaf) {
+          st_.code = 2;
+          return;
+        }
+        ToLeftLeaf(false);
+        count_ = fitted_ / 2;
+        st_.Y = st_.Y0;
+        st_.rows = 0;
+        return;
+      }
+      default:
+        if (d_.columns.stopMarkBand) {
+          const int reach = args_.limitX + (d_.foldWidth + d_.bandHalfExtra) / 2 - 45;
+          st_.code = face_.ToPoints(st_.X) > reach ? 1 : 2;
+        } else {
+          st_.code = 2;
+        }
+        return;
+    }
+  }
+
+  // After the last token: the closing rule of fitted columns, the colour.
+  void ColumnEnd() {
+    if (st_.code == 0) {
+      const ColumnLayout layout = d_.columns.layout;
+      if (layout == ColumnLayout::Fitted && count_ != fitted_ - 1)
+        PenRule(face_.ToPoints(st_.X) - gap_);
+      if (layout == ColumnLayout::Leaves && count_ != fitted_ - 1 && count_ != fitted_ / 2 - 1)
+        PenRule(face_.ToPoints(st_.X) - gap_);
+    }
+    if (st_.inWhite) face_.WhiteRun(st_, false);
+  }
+
+  void ColumnOutcome(FlowOutcome& out) const {
+    const ColumnPolicy& c = d_.columns;
+    if (c.alternating) {
+      // Two positions, by whether the columns moved an odd number of times.
+      const int step = face_.ColumnStep(args_.columnStep), half = step / 2;
+      out.result = moves_ % 2 == 1 ? face_.ToPoints(st_.X - half)
+                                   : face_.ToPoints(st_.X - step - st_.Wdevice - half);
+    }
+    if (c.reportsEndY) out.endY = face_.ToPoints(st_.Y);
+    if (noColumn_) out.remainder = args_.text;
   }
 
   CPrintRX& rx_;
@@ -531,6 +882,15 @@ class Walk {
   const QList<MarkupToken> tokens_;
   const int down_;  // the face's direction down a column, fixed for the walk
   qsizetype i_ = 0;
+  // The column flows.
+  const bool columns_;  // the description's column layout is not the member one
+  int perColumn_;       // glyphs a column holds, which some column flows change
+  int moves_ = 0;       // column changes that moved x
+  int changes_ = 0;     // column changes counted for the switch
+  int firstTop_ = 0, grownTop_ = 0;
+  int fitted_ = 0;      // fitted columns (both leaves)
+  int pitch_ = 0, gap_ = 0, leftLeaf_ = 0, count_ = 0;
+  bool noColumn_ = false;
 };
 
 }  // namespace

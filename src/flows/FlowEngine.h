@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -101,6 +102,13 @@ struct FlowState {
   bool inRed = false;
   bool inWhite = false;
   bool breakSeen = false;  // a "T" was read in this call
+  // ---- The Ou-style and page-index flows.
+  int nameShift = -1;       // plain name-run glyphs at X - nameShift; -1: h / 2
+  bool firstOfName = false; // no plain glyph of the name run set yet
+  bool narrow = false;      // in a "{" ... "}" run of the narrow font
+  bool inSmall = false;     // in a "<" ... ">" run
+  int smallX = 0;           // the column x the small run began in
+  bool justStarted = false; // a "T" or an automatic change began the column, nothing set since
 };
 
 // Where and how glyphs are drawn: the printer face (device units, y down,
@@ -128,6 +136,8 @@ class FlowFace {
   virtual int FromPoints(int points) const { return points; }
   virtual void RedRun(FlowState&, bool) {}
   virtual void WhiteRun(FlowState&, bool) {}
+  // The column flows: the extent of 孙 in the name font, face units.
+  virtual QSize NameGlyphExtent() { return {}; }
 };
 
 // The pre-pass and the length limit: the text a flow walks, or nothing (after

@@ -7,10 +7,8 @@
 FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
-// The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.
-FlowOutcome RunOuFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
-// The index flows' printer forms, FlowId::Index to FlowId::BoxedOu.
-FlowOutcome RunIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
-FlowOutcome RunBoxedIndexFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
+// The printer forms of the Ou-style flows (FlowId::Ou to FlowId::OuFixedFont)
+// and of the index flows (FlowId::Index to FlowId::BoxedOu).
+FlowOutcome RunColumnFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);
 // The upward fold flow's printer form.
 FlowOutcome RunUpwardFlow(CPrintRX& rx, const FlowArgs& args);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "flows/ColumnFlowDescriptions.h"
 #include "print/PrintRX.h"
 
 LOGFONT FlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
@@ -61,6 +62,7 @@ LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int wi
 
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
                                       const FlowArgs& a) {
+  if (d.columns.layout != ColumnLayout::Member) return ColumnFlowFonts(rx, d.columnFonts, a);
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
   const QString& main = rx.mainFontName;
   static const QString kSimSun = QStringLiteral("宋体");
@@ -129,7 +131,10 @@ PrinterFlowFace::~PrinterFlowFace() { dc_.SetQuiet(wasQuiet_); }
 void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   dc_.SetBkMode(CDC::kTransparent);
   dc_.SelectFont(d_.measureInBodyFont ? fonts_.body : fonts_.name);
-  const QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
+  QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
+  // A device that cannot measure (no page yet) still gives the column flows
+  // a glyph width to divide by: a full-width glyph is twice the font's width.
+  if (d_.measureFallback && extent.width() <= 0) extent.setWidth(std::max(2 * fonts_.body.lfWidth, 1));
   const int w = extent.width() * 72 / dpi_;
   Select(d_.startInNameFont ? fonts_.name : fonts_.body);
   stopLine_ = a.limitX + (d_.stopLineW ? w : 0) + d_.stopMargin;
@@ -154,12 +159,14 @@ void PrinterFlowFace::Select(const LOGFONT& font) {
 void PrinterFlowFace::Once(const LOGFONT& font, int x, int y, const QString& glyph) {
   dc_.SelectFont(font);
   dc_.TextOut(x, y, glyph);
+  if (d_.rotatedBackToBody) return Select(fonts_.body);
   dc_.SelectFont(*current_);
 }
 
 void PrinterFlowFace::NameRun(FlowState&, bool open) { Select(open ? fonts_.name : fonts_.body); }
 
 void PrinterFlowFace::BraceRun(FlowState&, bool open) {
+  if (ColumnFlow()) return Select(open ? fonts_.narrow : fonts_.body);
   if (d_.braceRed) dc_.SetTextColor(open ? QColor(255, 0, 0) : QColor(0, 0, 0));
   switch (d_.braceFont) {
     case BraceFont::Current:
@@ -195,7 +202,9 @@ bool PrinterFlowFace::NameGlyphLeft(const FlowState& st) const {
 
 void PrinterFlowFace::Box(const FlowState& st) {
   if (!st.inWhite) return;
-  const int pitch = FromPoints(d_.pitchTenths) / 10;
+  // As high as a glyph's advance.
+  const int pitch = d_.advance == Advance::Pitch ? FromPoints(d_.pitchTenths) / 10
+                                                 : static_cast<int>(st.h * st.s);
   rx_.FillRectNoOutline(st.X - 10, st.Y, st.X + st.Wdevice + 10, st.Y + pitch);
 }
 
@@ -220,6 +229,7 @@ void PrinterFlowFace::DrawBoxedFull(FlowState& st, const QString& g) {
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   if (d_.boxed) return DrawBoxedFull(st, g);
+  if (ColumnFlow()) return DrawColumnFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;
   const GlyphClass kind = ClassOf(g);
   const bool closing = kind == GlyphClass::Closing;
@@ -253,21 +263,27 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
 
 void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
   const int X = st.X, Y = st.Y, h = st.h;
-  if (d_.boxed) Box(st);
+  if (d_.boxed || ColumnFlow()) Box(st);
   if (st.inBrace && d_.braceHeavyPlacement) {
     Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (st.inBrace && d_.braceHalfShift > 0) {
     dc_.TextOut(X + d_.braceHalfShift * h, Y, g);
   } else if (g == u".") {
     Once(fonts_.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
+  } else if (d_.smallRuns && st.inSmall) {
+    Once(fonts_.upright, X, Y + h / 2, g);
+  } else if (d_.smallRuns) {
+    Once(fonts_.upright, X + rx_.wordPos * dpi_ / 72, Y, g);
   } else {
-    const double across = d_.arrows && st.arrow ? 1.7 : 1.8;
+    const double across = d_.arrows && st.arrow ? 1.7 : d_.halfAcross;
     Once(fonts_.rotated, static_cast<int>(X + across * h) + rx_.wordPos * dpi_ / 72, Y, g);
   }
 }
 
 FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args) {
-  const std::optional<QString> prepared = PrepareFlowText(args.text);
+  const std::optional<QString> prepared =
+      description.lengthLimit ? PrepareFlowText(args.text, description.prePass)
+                              : ApplyPrePass(args.text, description.prePass);
   if (!prepared) {
     FlowOutcome refused;
     refused.refused = true;
@@ -292,4 +308,62 @@ int PrinterFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 int PrinterFlowFace::CellHeight(const FlowState& st) const {
   return std::max({std::abs(current_->lfHeight), st.h, 0});
+}
+
+QSize PrinterFlowFace::NameGlyphExtent() {
+  dc_.SelectFont(fonts_.name);
+  const QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
+  dc_.SelectFont(*current_);
+  return extent;
+}
+
+namespace {
+bool IsDash(const QString& g) { return g == u"…" || g == u"—"; }
+}  // namespace
+
+void PrinterFlowFace::DrawColumnFull(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  const GlyphClass kind = ClassOf(g);
+  const bool closing = kind == GlyphClass::Closing;
+  if (kind == GlyphClass::Opening || closing) {
+    const bool indexName = d_.brackets == BracketPlacement::Index && st.inName;
+    if (!indexName) Box(st);
+    int x = X + 2 * h - 2, y = Y;
+    switch (d_.brackets) {
+      case BracketPlacement::SixthStep:
+        y = closing ? Y + h / 6 : Y - h / 6;
+        break;
+      case BracketPlacement::HalfUp:
+        y = closing ? Y : Y - h / 2;
+        break;
+      case BracketPlacement::Index:
+        if (st.inName) {
+          x = X + h;
+          y = closing ? Y : Y + h / 2;
+        } else {
+          y = closing ? Y + h / 2 : Y - h / 2;
+        }
+        break;
+      case BracketPlacement::FullUp:
+        y = closing ? Y : Y - h;
+        break;
+    }
+    return Once(fonts_.rotated, x, y, g);
+  }
+  if (kind == GlyphClass::Pause || kind == GlyphClass::End) {
+    Box(st);
+    return dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
+  }
+  if (d_.dashes && IsDash(g)) {
+    if (!st.inName) Box(st);
+    return Once(fonts_.dash, X + 2 * h, Y, g);
+  }
+  if (st.narrow) return dc_.TextOut(X + h / 2, Y, g);
+  if (st.inName && d_.firstNameGlyphSmall && st.firstOfName) {
+    st.firstOfName = false;
+    return Once(fonts_.small, X - h / 3, Y, g);
+  }
+  if (st.inName) return dc_.TextOut(X - (st.nameShift >= 0 ? st.nameShift : h / 2), Y, g);
+  Box(st);
+  dc_.TextOut(d_.otherGlyphsHalfLeft ? X - h / 2 : X, Y, g);
 }

@@ -21,6 +21,11 @@ struct PrinterFlowFonts {
   LOGFONT heavyRotated;  // brace runs of the flows that set them heavy and turned
   LOGFONT heavyUpright;  // brace runs of the flows that set them heavy and upright
   LOGFONT fixed;         // brace runs of the fold-shape flow: 130 x 65 device units
+  // The column flows.
+  LOGFONT dash;     // "…" and "—"
+  LOGFONT narrow;   // "{" ... "}"
+  LOGFONT small;    // a name run's first glyph
+  LOGFONT upright;  // half-width glyphs set upright (small runs)
 };
 // One font of a printer flow: the face cut before its "*", the surface's charset.
 LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
@@ -53,11 +58,15 @@ class PrinterFlowFace : public FlowFace {
   int CellHeight(const FlowState&) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;
+  QSize NameGlyphExtent() override;
 
  private:
   // The boxed flows: a black box behind the glyph while a white run is on.
   void Box(const FlowState& state);
   void DrawBoxedFull(FlowState& state, const QString& glyph);
+  // The column flows' full-width glyphs.
+  void DrawColumnFull(FlowState& state, const QString& glyph);
+  bool ColumnFlow() const { return d_.columns.layout != ColumnLayout::Member; }
   // A plain name-run glyph set a fifth of a column step left.
   bool NameGlyphLeft(const FlowState& state) const;
   void Select(const LOGFONT& font);

@@ -143,17 +143,17 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
       if (rx.outputMode == 1 && (id == FlowId::Ou || id == FlowId::OuSmall ||
                                  id == FlowId::OuPlain2 || id == FlowId::OuPlain))
         return RunOuPdf(rx, args);
-      return RunOuFlow(rx, id, args);
+      return RunColumnFlow(rx, id, args);
     case FlowId::Index:
     case FlowId::IndexPos:
       if (rx.outputMode == 1) return RunOuPdf(rx, args);
-      return RunIndexFlow(rx, id, args);
+      return RunColumnFlow(rx, id, args);
     case FlowId::IndexLines:
-      return RunIndexFlow(rx, id, args);
+      return RunColumnFlow(rx, id, args);
     case FlowId::IndexBoxed:
     case FlowId::IndexBoxed2:
     case FlowId::BoxedOu:
-      return RunBoxedIndexFlow(rx, id, args);
+      return RunColumnFlow(rx, id, args);
     case FlowId::Short: {
       // No limit: the text is set whole, however many columns it takes.
       constexpr int kNoLimit = -(1 << 24);
