@@ -88,7 +88,6 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
       d.nameRemainderPrefix = true;
       d.breakLetterJoinsPending = true;
       d.columns.stayAtEnd = StayAtEnd::Always;
-      d.columns.pendingOnlyWhenMoved = true;
       d.columns.alternating = id == FlowId::Ou2Alt;
       Band(d, a.pageWidth, 4, false, 0, 45, 30);
       return d;
@@ -217,7 +216,6 @@ FlowDescription BoxedOu(const FlowArgs& a) {
   d.halfBreakWaitsForLetter = d.halfBreakWaitsForEnd = false;
   d.nameRemainderPrefix = true;
   d.columns.stayAtEnd = StayAtEnd::AfterHalf;
-  d.columns.pendingOnlyWhenMoved = true;
   d.columns.pendingAfterHalf = false;
   Band(d, a.foldWidth, 4, false, 10, 22, 42);
   return d;

@@ -68,9 +68,9 @@ struct ColumnPolicy {
   bool lineEndShifts = false;    // CR LF moves by lineEndShift, and always moves
   ColumnShift lineEndShift;
   StayAtEnd stayAtEnd = StayAtEnd::Never;
-  // An automatic change leaves a pending break (for a "T" or CR LF to join):
-  bool pendingOnlyWhenMoved = false;  // only when it moved x
-  bool pendingAfterHalf = true;       // also behind a half-width glyph
+  // An automatic change behind a half-width glyph leaves a pending break too
+  // (for a CR LF to join), as one behind a full-width glyph does.
+  bool pendingAfterHalf = true;
   // A CR LF right behind a "T" or an automatic change adds no column.
   bool lineEndAfterStartAddsNone = false;
   // From the column growColumn on the columns hold 4 more glyphs (with

@@ -22,7 +22,10 @@ enum class BreakKind { Letter, LineEnd, AfterFull, AfterHalf };
 
 bool IsAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
 
-// One walk over the tokens of a prepared text.
+// One walk over the tokens of a prepared text. kColumns: the description's
+// column layout is a column flow's (a walk of its own, so that the member
+// flows pay nothing for the column flows' choices).
+template <bool kColumns>
 class Walk {
  public:
   Walk(CPrintRX& rx, const FlowDescription& d, const FlowArgs& args, const QString& text,
@@ -35,7 +38,6 @@ class Walk {
         st_(st),
         tokens_(ReadMarkup(text, d.marks)),
         down_(face.Down()),
-        columns_(d.columns.layout != ColumnLayout::Member),
         perColumn_(args.perColumn) {}
 
   FlowOutcome Run() {
@@ -61,7 +63,6 @@ class Walk {
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
     if (FoldMark(t.kind)) return;
-    if (columns_ && ColumnMark(t)) return;
     switch (t.kind) {
       case MarkupKind::NameRunStart:
         return OpenName();
@@ -82,6 +83,10 @@ class Walk {
       case MarkupKind::ArrowDown:
         st_.arrow = true;
         return Full(t.text);
+      case MarkupKind::BlockEnd:
+      case MarkupKind::SmallRunStart:
+      case MarkupKind::SmallRunEnd:
+        return ColumnMark(t);
       default:
         break;
     }
@@ -188,6 +193,7 @@ class Walk {
   }
 
   void Full(const QString& glyph) {
+    if (columns_) return ColumnGlyphFull(glyph);
     face_.DrawFull(st_, glyph);
     ClearPending();
     AfterFullAdvance();
@@ -200,14 +206,14 @@ class Walk {
       st_.X -= 2 * args_.glyphWidth;
     else
       Forward(st_.h);
-    if (!st_.inBrace || d_.braceFullCounts) st_.rows += st_.inName ? d_.nameRows : 1;
+    if (!st_.inBrace || d_.braceFullCounts) st_.rows += 1;
     ColumnEndAfterFull();
   }
 
   void Half(const QString& glyph) {
+    if (columns_) return ColumnGlyphHalf(glyph);
     face_.DrawHalf(st_, glyph);
     ClearPending();
-    if (columns_) return ColumnHalfAdvance(glyph);
     if (glyph == u" " || !st_.inBrace) {
       HalfForward(glyph == u" ");
       st_.rows += 1;
@@ -264,7 +270,6 @@ class Walk {
   }
 
   void ColumnEndAfterHalf() {
-    if (columns_) return ColumnEndAfterHalfOwn();
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
@@ -339,6 +344,7 @@ class Walk {
   }
 
   void OpenName() {
+    if (columns_) return ColumnName(true);
     if (d_.foldNameRuns && ++st_.nameRuns > 1)
       st_.Y = d_.nameTop == FlowDescription::NameTop::SecondBelowTop
                   ? static_cast<int>(st_.Y0 + down_ * 2 * st_.h * st_.s)
@@ -369,6 +375,7 @@ class Walk {
   }
 
   void CloseName() {
+    if (columns_) return ColumnName(false);
     if (d_.foldNameRuns && st_.nameRuns > 1) {
       using Top = FlowDescription::NameTop;
       const int lift = d_.nameTop == Top::SecondBelowTop   ? 0
@@ -387,6 +394,7 @@ class Walk {
   }
 
   void Brace(bool open) {
+    if (columns_) return Narrow(open);
     st_.inBrace = open;
     if (d_.braceResetsSteps) {
       st_.h = args_.glyphStep;
@@ -545,58 +553,64 @@ class Walk {
   }
   bool AllConsumed() const { return st_.consumed >= text_.size(); }
 
-  // The marks whose meaning differs in the column flows; false for a glyph.
-  bool ColumnMark(const MarkupToken& t) {
+  // A name run: h and w from the glyph width, back to them at its end.
+  void ColumnName(bool open) {
+    st_.justStarted = false;
+    st_.inName = st_.firstOfName = open;
+    if (open) {
+      if (d_.nameRunSpaced) st_.s = rx_.nameSpacing;
+      st_.h = st_.w = static_cast<int>(d_.nameStepOfWidth * args_.glyphWidth);
+    } else {
+      st_.s = rx_.bodySpacing;
+      st_.h = st_.w = args_.glyphWidth;
+    }
+    face_.NameRun(st_, open);
+  }
+
+  // "{" ... "}" in the narrow font.
+  void Narrow(bool open) {
+    st_.narrow = open;
+    st_.h = st_.w = args_.glyphWidth;
+    face_.BraceRun(st_, open);
+  }
+
+  // The marks only the column flows read.
+  void ColumnMark(const MarkupToken& t) {
     switch (t.kind) {
-      case MarkupKind::NameRunStart:
-      case MarkupKind::NameRunEnd: {
-        const bool open = t.kind == MarkupKind::NameRunStart;
-        st_.justStarted = false;
-        st_.inName = st_.firstOfName = open;
-        if (open) {
-          if (d_.nameRunSpaced) st_.s = rx_.nameSpacing;
-          st_.h = st_.w = static_cast<int>(d_.nameStepOfWidth * args_.glyphWidth);
-        } else {
-          st_.s = rx_.bodySpacing;
-          st_.h = st_.w = args_.glyphWidth;
-        }
-        face_.NameRun(st_, open);
-        return true;
-      }
-      case MarkupKind::EmphasisRunStart:
-      case MarkupKind::EmphasisRunEnd:
-        st_.narrow = t.kind == MarkupKind::EmphasisRunStart;
-        st_.h = st_.w = args_.glyphWidth;
-        face_.BraceRun(st_, st_.narrow);
-        return true;
       case MarkupKind::SmallRunStart:
         st_.inSmall = true;
         st_.h = st_.w = static_cast<int>(0.8 * args_.glyphWidth);
         st_.smallX = st_.X;
-        return true;
+        return;
       case MarkupKind::SmallRunEnd:
         // The run took one row, however many glyphs stood across it. A ">"
         // with no run open has no column to go back to and keeps its own.
         if (st_.inSmall) st_.X = st_.smallX;
         st_.inSmall = false;
         st_.h = st_.w = args_.glyphWidth;
-        Forward(st_.h);
+        Down(AdvanceOf(st_.h));
         st_.rows += 1;
         face_.NameRun(st_, false);  // back to the body font
-        return true;
-      case MarkupKind::BreakLetter:
-        ColumnChange(BreakKind::Letter);
-        return true;
-      case MarkupKind::LineEnd:
-        ColumnChange(BreakKind::LineEnd);
-        return true;
-      case MarkupKind::BlockEnd:
-        ColumnStopMark();
-        return true;
+        return;
       default:
-        st_.justStarted = false;
-        return false;
+        return ColumnStopMark();
     }
+  }
+
+  void ColumnGlyphFull(const QString& glyph) {
+    st_.justStarted = false;
+    face_.DrawFull(st_, glyph);
+    ClearPending();
+    Down(AdvanceOf(st_.h));
+    st_.rows += st_.inName ? d_.nameRows : 1;
+    ColumnEndAfterFull();
+  }
+
+  void ColumnGlyphHalf(const QString& glyph) {
+    st_.justStarted = false;
+    face_.DrawHalf(st_, glyph);
+    ClearPending();
+    ColumnHalfAdvance(glyph);
   }
 
   void ColumnHalfAdvance(const QString& glyph) {
@@ -609,9 +623,9 @@ class Walk {
     if (halfStep && d_.advance == Advance::Spaced)
       Down(static_cast<int>(st_.h * st_.s / 2));
     else
-      Forward(st_.h);
+      Down(AdvanceOf(st_.h));
     st_.rows += halfStep ? 0.5 : 1;
-    ColumnEndAfterHalf();
+    ColumnEndAfterHalfOwn();
   }
 
   void ColumnEndAfterHalfOwn() {
@@ -722,9 +736,7 @@ class Walk {
       ++moves_;
       if (c.grows) Grow();
     }
-    if (automatic && (moved || !c.pendingOnlyWhenMoved) &&
-        (cause == BreakKind::AfterFull || c.pendingAfterHalf))
-      st_.pending = true;
+    if (automatic && (cause == BreakKind::AfterFull || c.pendingAfterHalf)) st_.pending = true;
     if (automatic) st_.smallX = st_.X;  // a small run cut by the column goes on across the new one
     if (!lineEnd) st_.justStarted = true;
     st_.Y = st_.Y0;
@@ -883,7 +895,7 @@ class Walk {
   const int down_;  // the face's direction down a column, fixed for the walk
   qsizetype i_ = 0;
   // The column flows.
-  const bool columns_;  // the description's column layout is not the member one
+  static constexpr bool columns_ = kColumns;
   int perColumn_;       // glyphs a column holds, which some column flows change
   int moves_ = 0;       // column changes that moved x
   int changes_ = 0;     // column changes counted for the switch
@@ -897,5 +909,7 @@ class Walk {
 
 FlowOutcome WalkFlow(CPrintRX& rx, const FlowDescription& description, const FlowArgs& args,
                      const QString& prepared, FlowFace& face, FlowState& state) {
-  return Walk(rx, description, args, prepared, face, state).Run();
+  if (description.columns.layout != ColumnLayout::Member)
+    return Walk<true>(rx, description, args, prepared, face, state).Run();
+  return Walk<false>(rx, description, args, prepared, face, state).Run();
 }

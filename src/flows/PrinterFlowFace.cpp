@@ -124,6 +124,7 @@ PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const F
       fonts_(MakePrinterFlowFonts(rx, d, a)),
       dpi_(dc_.unitsPerInch()),
       current_(&fonts_.body),
+      ownPlacement_(d.boxed || d.columns.layout != ColumnLayout::Member),
       wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {}
 
 PrinterFlowFace::~PrinterFlowFace() { dc_.SetQuiet(wasQuiet_); }
@@ -228,8 +229,7 @@ void PrinterFlowFace::DrawBoxedFull(FlowState& st, const QString& g) {
 }
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
-  if (d_.boxed) return DrawBoxedFull(st, g);
-  if (ColumnFlow()) return DrawColumnFull(st, g);
+  if (ownPlacement_) return d_.boxed ? DrawBoxedFull(st, g) : DrawColumnFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;
   const GlyphClass kind = ClassOf(g);
   const bool closing = kind == GlyphClass::Closing;
@@ -263,7 +263,7 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
 
 void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
   const int X = st.X, Y = st.Y, h = st.h;
-  if (d_.boxed || ColumnFlow()) Box(st);
+  if (ownPlacement_) Box(st);
   if (st.inBrace && d_.braceHeavyPlacement) {
     Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (st.inBrace && d_.braceHalfShift > 0) {

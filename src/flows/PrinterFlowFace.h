@@ -79,6 +79,9 @@ class PrinterFlowFace : public FlowFace {
   PrinterFlowFonts fonts_;
   int dpi_;
   const LOGFONT* current_;
+  // The boxed and column flows place their full-width glyphs their own way
+  // and box every glyph of a white run.
+  const bool ownPlacement_;
   int stopLine_ = 0;
   int columnStep_ = 0;  // device units
   bool wasQuiet_;       // the context's quiet state before the flow

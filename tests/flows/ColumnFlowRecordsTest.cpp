@@ -40,6 +40,14 @@ QStringList Texts() {
       QStringLiteral("@黑底白字长长长长长长长长长长长长长长长长"),
       QStringLiteral("甲乙丙丁T\r\n戊己庚辛\r\nT壬癸子丑"),
       QString(),
+      // A full column two rows over (the name glyphs of the fixed-font flow
+      // fill two rows; half steps fill half a row) with punctuation behind.
+      QStringLiteral("[甲乙，。丙]丁戊"),
+      QStringLiteral("甲乙a丙，。丁戊己"),
+      // An automatic change behind a half-width glyph right before a CR LF.
+      QStringLiteral("甲乙a\r\n丙丁戊b\r\n己庚辛壬癸子丑寅c\r\n卯"),
+      // Brackets and a "." inside a name run.
+      QStringLiteral("[张《三》李]（王）[赵.钱]孙"),
   };
   QString long1;
   for (int i = 0; i < 4; ++i) long1 += t[0] + t[1] + t[5];
@@ -58,6 +66,7 @@ struct Surface {
 };
 const Surface kCommon{};
 const Surface kOther{QStringLiteral("0"), 1, 3, 1.5, 1.2};
+const Surface kHalfSteps{QStringLiteral("1"), 1, 0, 2, 2};
 
 struct Group {
   QString name;
@@ -91,6 +100,7 @@ std::vector<Group> Groups() {
     add((QByteArray(name) + "-open").constData(), id, Args(10, 0));
     add((QByteArray(name) + "-cut").constData(), id, Args(3, 250));
   }
+  add("OuFixedFont-four", FlowId::OuFixedFont, Args(4, 0));
   add("OuFold-open", FlowId::OuFold, Args(10, 0));
   add("OuFold-band", FlowId::OuFold, Args(3, 0, [](FlowArgs& a) { a.foldWidth = 500; }));
   add("OuFold-limit", FlowId::OuFold, Args(4, 270, [](FlowArgs& a) { a.foldWidth = 100; }));
@@ -164,6 +174,15 @@ std::vector<Group> Groups() {
         a.sepBottom = 800;
       }));
   add("IndexBoxed-limit", FlowId::IndexBoxed, Args(4, 150));
+  // The fourth column at 140 points: in the fold band after a "T" or a
+  // half-width glyph, not after a full column.
+  add("IndexBoxed-edge", FlowId::IndexBoxed, Args(3, 0, [](FlowArgs& a) {
+        a.columnStep = 80;
+        a.foldWidth = 322;
+        a.separator = 1;
+        a.sepTop = 40;
+        a.sepBottom = 800;
+      }));
   add("IndexBoxed-open", FlowId::IndexBoxed, Args(10, 0, [](FlowArgs& a) {
         a.columnStep = 20;
         a.foldWidth = -2000;
@@ -197,10 +216,26 @@ std::vector<Group> Groups() {
         a.foldWidth = -2000;
         a.pitch = 200;
       }));
+  // The fourth column at 210 points: at the fold band's right end.
+  add("BoxedOu-edge", FlowId::BoxedOu, Args(3, 0, [](FlowArgs& a) {
+        a.columnStep = 12;
+        a.foldWidth = 332;
+        a.pitch = 150;
+      }));
   add("BoxedOu-limit", FlowId::BoxedOu, Args(4, 150, [](FlowArgs& a) {
         a.columnStep = 10;
         a.pitch = 80;
       }));
+  // A glyph step of 0: the body font measures 孙 0 wide.
+  for (auto [name, id] : {std::pair{"Ou", FlowId::Ou}, std::pair{"Index", FlowId::Index},
+                          std::pair{"IndexLines", FlowId::IndexLines},
+                          std::pair{"IndexBoxed2", FlowId::IndexBoxed2}}) {
+    add((QByteArray(name) + "-nostep").constData(), id, Args(4, 0, [](FlowArgs& a) {
+          a.glyphStep = 0;
+          a.leftX = 100;
+          a.separator = 1;
+        }));
+  }
   return g;
 }
 
@@ -288,6 +323,7 @@ TEST_F(ColumnFlowRecordsPrinter, EveryFlowKeepsItsLayout) {
   ColumnFlowRecords records(rs, messages, "printer");
   records.Check(kCommon, QString());
   records.Check(kOther, QStringLiteral("-other"));
+  records.Check(kHalfSteps, QStringLiteral("-halfsteps"));
 }
 
 // In PDF mode the flows without a PDF form draw their printer form on the
