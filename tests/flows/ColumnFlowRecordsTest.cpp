@@ -87,6 +87,13 @@ FlowArgs Args(int perColumn, int limitX, const std::function<void(FlowArgs&)>& m
   return a;
 }
 
+// Rules between the columns, from `top` to `bottom` points.
+void Ruled(FlowArgs& a, int top = 40, int bottom = 800) {
+  a.separator = 1;
+  a.sepTop = top;
+  a.sepBottom = bottom;
+}
+
 // Each flow with the arguments it reads: columns far from any limit, short
 // columns cut by a limit, and the centre fold, growing columns, switching
 // columns, fitted columns and rules where a flow has them.
@@ -140,16 +147,12 @@ std::vector<Group> Groups() {
         }));
   }
   add("Index-ruled", FlowId::Index, Args(10, 0, [](FlowArgs& a) {
-        a.separator = 1;
-        a.sepTop = 40;
-        a.sepBottom = 800;
+        Ruled(a);
       }));
   add("Index-cut", FlowId::Index, Args(3, 200, [](FlowArgs& a) { a.columnStep = 25; }));
   add("IndexLines-ruled", FlowId::IndexLines, Args(3, 0, [](FlowArgs& a) {
         a.leftX = 100;
-        a.separator = 1;
-        a.sepTop = 40;
-        a.sepBottom = 800;
+        Ruled(a);
       }));
   add("IndexLines-bare", FlowId::IndexLines, Args(10, 0, [](FlowArgs& a) {
         a.x = 200;
@@ -169,9 +172,7 @@ std::vector<Group> Groups() {
   add("IndexPos-cut", FlowId::IndexPos, Args(4, 250));
   add("IndexBoxed-band", FlowId::IndexBoxed, Args(3, 0, [](FlowArgs& a) {
         a.foldWidth = 400;
-        a.separator = 1;
-        a.sepTop = 40;
-        a.sepBottom = 800;
+        Ruled(a);
       }));
   add("IndexBoxed-limit", FlowId::IndexBoxed, Args(4, 150));
   // The fourth column at 140 points: in the fold band after a "T" or a
@@ -179,24 +180,18 @@ std::vector<Group> Groups() {
   add("IndexBoxed-edge", FlowId::IndexBoxed, Args(3, 0, [](FlowArgs& a) {
         a.columnStep = 80;
         a.foldWidth = 322;
-        a.separator = 1;
-        a.sepTop = 40;
-        a.sepBottom = 800;
+        Ruled(a);
       }));
   add("IndexBoxed-open", FlowId::IndexBoxed, Args(10, 0, [](FlowArgs& a) {
         a.columnStep = 20;
         a.foldWidth = -2000;
-        a.separator = 1;
-        a.sepTop = 30;
-        a.sepBottom = 700;
+        Ruled(a, 30, 700);
       }));
   add("IndexBoxed2-ruled", FlowId::IndexBoxed2, Args(3, 0, [](FlowArgs& a) {
         a.x = 350;
         a.leftX = 50;
         a.leafMargin = 10;
-        a.separator = 1;
-        a.sepTop = 40;
-        a.sepBottom = 800;
+        Ruled(a);
       }));
   add("IndexBoxed2-bare", FlowId::IndexBoxed2, Args(10, 0, [](FlowArgs& a) {
         a.x = 150;
