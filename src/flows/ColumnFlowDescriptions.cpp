@@ -24,7 +24,6 @@ FlowDescription ColumnBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet
   d.measureInBodyFont = true;
   d.measureFallback = true;
   d.numbersWhole = false;
-  d.braceRed = false;
   d.resultLeft = 10;
   d.nameRemainderPrefix = false;
   d.hangOnlyOneOver = true;
@@ -66,7 +65,8 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
       return d;
     }
     case FlowId::OuFold: {
-      FlowDescription d = ColumnBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::OuFold);
+      FlowDescription d =
+          ColumnBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::OuFold);
       d.brackets = BracketPlacement::HalfUp;
       d.advance = Advance::Double;
       d.nameRunSpaced = false;
@@ -95,7 +95,8 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
     default: {
       // The fixed-font flow: "T" and automatic changes by the column step,
       // CR LF by 2.5 steps; names in the member-name size, each glyph two rows.
-      FlowDescription d = ColumnBase(ColumnLayout::Stepped, kColumnStep, ColumnFontSet::OuFixedFont);
+      FlowDescription d =
+          ColumnBase(ColumnLayout::Stepped, kColumnStep, ColumnFontSet::OuFixedFont);
       d.brackets = BracketPlacement::HalfUp;
       d.advance = Advance::Double;
       d.nameStepOfWidth = 2.0;
@@ -172,7 +173,8 @@ FlowDescription Index(FlowId id) {
     default: {
       // IndexPos: reads no "#", keeps a leading CR LF of its remainder, and
       // switches its columns.
-      FlowDescription d = IndexBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::IndexWide);
+      FlowDescription d =
+          IndexBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::IndexWide);
       d.marks &= ~Marks(Mark::BlockEnd);
       d.dropLeadingLineEnd = false;
       d.columns.lineEndAfterStartAddsNone = true;
@@ -186,9 +188,9 @@ FlowDescription Index(FlowId id) {
 // The boxed index flows: "@" ... "&" white on black boxes.
 FlowDescription BoxedIndex(FlowId id, const FlowArgs& a) {
   const bool leaves = id == FlowId::IndexBoxed2;
-  FlowDescription d =
-      IndexBase(leaves ? ColumnLayout::Leaves : ColumnLayout::Stepped,
-                leaves ? ColumnShift{ColumnShift::Fitted, 0} : kColumnStep, ColumnFontSet::BoxedIndex);
+  FlowDescription d = IndexBase(leaves ? ColumnLayout::Leaves : ColumnLayout::Stepped,
+                                leaves ? ColumnShift{ColumnShift::Fitted, 0} : kColumnStep,
+                                ColumnFontSet::BoxedIndex);
   d.marks |= Mark::ReverseRun;
   d.squeeze = true;
   d.halfBreakWaitsForLetter = false;
@@ -284,7 +286,8 @@ PrinterFlowFonts ColumnFlowFonts(const CPrintRX& rx, ColumnFontSet set, const Fl
   switch (set) {
     case ColumnFontSet::Ou:
       f.body = MetricsBody(rx, g, w);
-      f.name = FlowFont(rx, main, Whole(rx.GetNameRatio(main) * g), w, Whole(rx.GetNameWeight(main)));
+      f.name =
+          FlowFont(rx, main, Whole(rx.GetNameRatio(main) * g), w, Whole(rx.GetNameWeight(main)));
       f.rotated = Rotated(rx, g, w);
       break;
     case ColumnFontSet::OuSmall:

@@ -37,18 +37,18 @@ enum class BracketPlacement {
 
 // The fonts of a column flow, by flow family.
 enum class ColumnFontSet {
-  Ou,           // body and name from the metrics by the glyph step, name as wide as the body
-  OuSmall,      // fixed factors; an upright font for the small runs
-  OuFold,       // metrics body, a wide heavy name
-  Plain,        // metrics body by the glyph step, no names
-  PlainFixed,   // fixed body
-  PlainByWidth, // metrics body by the glyph width (the A3 plain flow)
-  Ou2,          // metrics body, a wide heavy name of 2.25 x 1.5 steps
-  OuFixedFont,  // fixed body, names in the member-name size, a small first name glyph
-  Index,        // metrics by the glyph width, names 1.5 wide, the dash font
-  IndexWide,    // the same, half-width glyphs 1.5 wide (the switching index flow)
-  BoxedIndex,   // the boxed index flows
-  BoxedOu,      // metrics body, a name of weight 700, a narrow font for "{" ... "}"
+  Ou,            // body and name from the metrics by the glyph step, name as wide as the body
+  OuSmall,       // fixed factors; an upright font for the small runs
+  OuFold,        // metrics body, a wide heavy name
+  Plain,         // metrics body by the glyph step, no names
+  PlainFixed,    // fixed body
+  PlainByWidth,  // metrics body by the glyph width (the A3 plain flow)
+  Ou2,           // metrics body, a wide heavy name of 2.25 x 1.5 steps
+  OuFixedFont,   // fixed body, names in the member-name size, a small first name glyph
+  Index,         // metrics by the glyph width, names 1.5 wide, the dash font
+  IndexWide,     // the same, half-width glyphs 1.5 wide (the switching index flow)
+  BoxedIndex,    // the boxed index flows
+  BoxedOu,       // metrics body, a name of weight 700, a narrow font for "{" ... "}"
 };
 
 // Which column changes rule a line between the columns (the stepped flows).
@@ -64,8 +64,8 @@ enum class StayAtEnd { Never, AfterHalf, Always };
 // The column change of a column flow.
 struct ColumnPolicy {
   ColumnLayout layout = ColumnLayout::Member;
-  ColumnShift shift;             // every change
-  bool lineEndShifts = false;    // CR LF moves by lineEndShift, and always moves
+  ColumnShift shift;           // every change
+  bool lineEndShifts = false;  // CR LF moves by lineEndShift, and always moves
   ColumnShift lineEndShift;
   StayAtEnd stayAtEnd = StayAtEnd::Never;
   // An automatic change behind a half-width glyph leaves a pending break too
@@ -85,7 +85,7 @@ struct ColumnPolicy {
   bool switches = false;
   int bandLowerAfterFull = 0;  // the fold band's lower margin after a full column (0: as usual)
   ColumnRule rule = ColumnRule::None;
-  bool stopMarkBand = false;   // "#" stops with code 1 right of the fold band's reach, else 2
-  bool alternating = false;    // the result alternates between two column positions (Ou2Alt)
-  bool reportsEndY = false;    // hands back the y it ended at
+  bool stopMarkBand = false;  // "#" stops with code 1 right of the fold band's reach, else 2
+  bool alternating = false;   // the result alternates between two column positions (Ou2Alt)
+  bool reportsEndY = false;   // hands back the y it ended at
 };

@@ -135,7 +135,8 @@ void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));
   // A device that cannot measure (no page yet) still gives the column flows
   // a glyph width to divide by: a full-width glyph is twice the font's width.
-  if (d_.measureFallback && extent.width() <= 0) extent.setWidth(std::max(2 * fonts_.body.lfWidth, 1));
+  if (d_.measureFallback && extent.width() <= 0)
+    extent.setWidth(std::max(2 * fonts_.body.lfWidth, 1));
   const int w = extent.width() * 72 / dpi_;
   Select(d_.startInNameFont ? fonts_.name : fonts_.body);
   stopLine_ = a.limitX + (d_.stopLineW ? w : 0) + d_.stopMargin;

@@ -146,9 +146,7 @@ std::vector<Group> Groups() {
           a.columnStep = 6;
         }));
   }
-  add("Index-ruled", FlowId::Index, Args(10, 0, [](FlowArgs& a) {
-        Ruled(a);
-      }));
+  add("Index-ruled", FlowId::Index, Args(10, 0, [](FlowArgs& a) { Ruled(a); }));
   add("Index-cut", FlowId::Index, Args(3, 200, [](FlowArgs& a) { a.columnStep = 25; }));
   add("IndexLines-ruled", FlowId::IndexLines, Args(3, 0, [](FlowArgs& a) {
         a.leftX = 100;
@@ -235,7 +233,8 @@ std::vector<Group> Groups() {
 }
 
 QString OutcomeText(const FlowOutcome& out) {
-  return QStringLiteral("result=%1 code=%2 refused=%3 remainder=\"%4\" red=%5 counter=%6 read=%7 endY=%8")
+  return QStringLiteral(
+             "result=%1 code=%2 refused=%3 remainder=\"%4\" red=%5 counter=%6 read=%7 endY=%8")
       .arg(out.result)
       .arg(out.code)
       .arg(out.refused)
@@ -268,7 +267,8 @@ class ColumnFlowRecords {
     rx.SetNameSpacing(surface.nameSpacing);
     const QStringList texts = Texts();
     for (const Group& group : Groups()) {
-      const QString name = QStringLiteral("%1-%2%3").arg(QString::fromLatin1(mode_), group.name, suffix);
+      const QString name =
+          QStringLiteral("%1-%2%3").arg(QString::fromLatin1(mode_), group.name, suffix);
       QString record;
       for (qsizetype i = 0; i < texts.size(); ++i) {
         rs_.Clear();
@@ -302,8 +302,8 @@ class ColumnFlowRecords {
     for (const Expected& e : kExpected)
       if (name == QLatin1String(e.group)) expected = &e;
     ASSERT_NE(expected, nullptr) << "no expected hash for " << name.toStdString();
-    EXPECT_EQ(hash, QByteArray(expected->hash)) << "the records of " << name.toStdString()
-                                                << " changed";
+    EXPECT_EQ(hash, QByteArray(expected->hash))
+        << "the records of " << name.toStdString() << " changed";
   }
 
   RecordedSurface& rs_;
