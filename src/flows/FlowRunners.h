@@ -4,7 +4,10 @@
 
 // The flows RunFlow runs besides the described ones. For RunFlow only; call
 // RunFlow.
-FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, const FlowArgs& args);
+// The counted flows: their descriptions run by the engine.
+FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, FlowArgs args);
+// The whole-text columns (FlowId::FullColumns).
+FlowOutcome RunFullColumnsFlow(CPrintRX& rx, FlowArgs args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 // The Ou-style printer flows, FlowId::Ou to FlowId::OuFixedFont.

@@ -62,11 +62,12 @@ LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int wi
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
                                       const FlowArgs& a) {
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
-  const QString& main = rx.mainFontName;
+  const QString& main = a.face.isEmpty() ? rx.mainFontName : a.face;
   static const QString kSimSun = QStringLiteral("宋体");
   const QString& bodyFace = d.simSunFace ? kSimSun : main;
   PrinterFlowFonts f;
-  f.rotated = Font(rx, bodyFace, static_cast<int>(1.8 * g), static_cast<int>(1.5 * gw), 0, 2700);
+  f.rotated =
+      Font(rx, bodyFace, static_cast<int>(1.8 * g), static_cast<int>(d.rotatedWidth * gw), 0, 2700);
   f.heavyRotated =
       Font(rx, main, static_cast<int>(1.5 * g), static_cast<int>(0.8 * gw), 1500, 2700);
   f.heavyUpright = Font(rx, main, static_cast<int>(d.heavyUprightHeight * g), gw, 1500);
@@ -87,7 +88,8 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
     case FontRecipe::FixedMainName:
     case FontRecipe::FixedWideName:
       f.body = Font(rx, bodyFace, 2 * g, gw, 300);
-      f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main, 2 * n, n,
+      f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main,
+                    static_cast<int>(d.fixedNameHeight * n), n,
                     d.fonts == FontRecipe::FixedWideName ? 8000 : 3000);
       break;
     case FontRecipe::ExtraName:
@@ -224,6 +226,8 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   const GlyphClass kind = ClassOf(g);
   const bool closing = kind == GlyphClass::Closing;
   const bool bracket = closing || kind == GlyphClass::Opening;
+  if (bracket && d_.brackets != FlowDescription::Brackets::Usual)
+    return DrawOwnBracket(st, g, closing);
   const bool pause = kind == GlyphClass::Pause;
   const bool end = kind == GlyphClass::End;
   const bool other = kind == GlyphClass::Other;
@@ -258,6 +262,8 @@ void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
     Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (st.inBrace && d_.braceHalfShift > 0) {
     dc_.TextOut(X + d_.braceHalfShift * h, Y, g);
+  } else if (d_.halfGlyphs != FlowDescription::HalfGlyphs::Usual) {
+    DrawOwnHalf(st, g);
   } else if (g == u".") {
     Once(fonts_.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else {
@@ -292,4 +298,24 @@ int PrinterFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 int PrinterFlowFace::CellHeight(const FlowState& st) const {
   return std::max({std::abs(current_->lfHeight), st.h, 0});
+}
+
+void PrinterFlowFace::DrawOwnBracket(FlowState& st, const QString& g, bool closing) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  if (d_.brackets == FlowDescription::Brackets::SixthOffRow)
+    return Once(fonts_.rotated, X + 2 * h - 2, closing ? Y + h / 6 : Y - h / 6, g);
+  if (g == u"（" || g == u"）") return Once(fonts_.rotated, X + 2 * h - 5, Y - h / 2 + 5, g);
+  dc_.TextOut(X, Y, g);
+}
+
+void PrinterFlowFace::DrawOwnHalf(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  const bool twoSteps = d_.halfGlyphs == FlowDescription::HalfGlyphs::TwoStepsAcross;
+  if (g == u".")
+    Once(fonts_.body, twoSteps ? X + static_cast<int>(0.6 * h) : static_cast<int>(X + 0.6 * h),
+         Y - h / 2 - 5, g);
+  else if (twoSteps)
+    Once(fonts_.rotated, X + 2 * h + rx_.wordPos * dpi_ / 72, Y, g);
+  else
+    Once(fonts_.rotated, static_cast<int>(X + 1.8 * h), Y, g);
 }

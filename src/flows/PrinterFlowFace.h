@@ -58,6 +58,9 @@ class PrinterFlowFace : public FlowFace {
   // The boxed flows: a black box behind the glyph while a white run is on.
   void Box(const FlowState& state);
   void DrawBoxedFull(FlowState& state, const QString& glyph);
+  // Brackets and half-width glyphs placed by a rule of the description's own.
+  void DrawOwnBracket(FlowState& state, const QString& glyph, bool closing);
+  void DrawOwnHalf(FlowState& state, const QString& glyph);
   // A plain name-run glyph set a fifth of a column step left.
   bool NameGlyphLeft(const FlowState& state) const;
   void Select(const LOGFONT& font);
