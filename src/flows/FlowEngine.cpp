@@ -34,7 +34,8 @@ class Walk {
         face_(face),
         st_(st),
         tokens_(ReadMarkup(text, d.marks)),
-        down_(face.Down()) {}
+        down_(face.Down()),
+        ownHalfStep_(d.halfStep > 0) {}
 
   FlowOutcome Run() {
     if (d_.stop == FlowDescription::Stop::ColumnSlots) st_.slot = args_.counter;
@@ -185,7 +186,7 @@ class Walk {
 
   void Full(const QString& glyph) {
     face_.DrawFull(st_, glyph);
-    if (!KeepsColumnEndFlag(glyph)) ClearPending();
+    if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     AfterFullAdvance();
   }
 
@@ -202,9 +203,9 @@ class Walk {
 
   void Half(const QString& glyph) {
     face_.DrawHalf(st_, glyph);
-    if (!KeepsColumnEndFlag(glyph)) ClearPending();
-    const bool space = glyph == u" ";
-    if (d_.halfStep > 0 && !space) {
+    if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
+    const bool space = glyph.size() == 1 && glyph[0] == u' ';
+    if (ownHalfStep_ && !space) {
       st_.Y = static_cast<int>(st_.Y + down_ * d_.halfStep * st_.h);
       st_.rows += d_.halfRows;
     } else if (space || !st_.inBrace) {
@@ -472,10 +473,9 @@ class Walk {
     return st_.rows >= args_.perColumn + 1;
   }
 
-  // The glyphs that leave a sticky column-end flag as it is (a flag that
-  // is not set needs no look at the glyph).
+  // The glyphs that leave a sticky column-end flag as it is.
   bool KeepsColumnEndFlag(const QString& glyph) const {
-    if (!st_.pending || d_.columnEnd != FlowDescription::ColumnEnd::StickyFlag) return false;
+    if (d_.columnEnd != FlowDescription::ColumnEnd::StickyFlag) return false;
     return IsBracket(glyph) || IsCornerMark(glyph) || glyph == u"？" || glyph == u"！" ||
            glyph == u".";
   }
@@ -603,6 +603,7 @@ class Walk {
   FlowState& st_;
   const QList<MarkupToken> tokens_;
   const int down_;  // the face's direction down a column, fixed for the walk
+  const bool ownHalfStep_;  // half-width glyphs move by the description's half step
   qsizetype i_ = 0;
 };
 

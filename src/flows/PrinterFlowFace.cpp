@@ -226,8 +226,6 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   const GlyphClass kind = ClassOf(g);
   const bool closing = kind == GlyphClass::Closing;
   const bool bracket = closing || kind == GlyphClass::Opening;
-  if (bracket && d_.brackets != FlowDescription::Brackets::Usual)
-    return DrawOwnBracket(st, g, closing);
   const bool pause = kind == GlyphClass::Pause;
   const bool end = kind == GlyphClass::End;
   const bool other = kind == GlyphClass::Other;
@@ -239,6 +237,8 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
     dc_.TextOut(st.braceX + 3 * h, Y, g);
   } else if (other && st.inName && NameGlyphLeft(st)) {
     dc_.TextOut(X - columnStep_ / 5, Y, g);
+  } else if (bracket && d_.brackets != FlowDescription::Brackets::Usual) {
+    DrawOwnBracket(st, g, closing);
   } else if (bracket && st.inName) {
     Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
   } else if (bracket) {
