@@ -4,9 +4,11 @@
 
 // The flows RunFlow runs besides the described ones. For RunFlow only; call
 // RunFlow.
-// The counted flows: their descriptions run by the engine.
+// The counted flows: their descriptions run by the engine; the slot comes
+// back, no x, and a refused text leaves the slot as it was.
 FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, FlowArgs args);
-// The whole-text columns (FlowId::FullColumns).
+// The whole-text columns (FlowId::FullColumns): their description run by
+// the engine.
 FlowOutcome RunFullColumnsFlow(CPrintRX& rx, FlowArgs args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
