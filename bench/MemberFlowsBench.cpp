@@ -3,7 +3,8 @@
 // and into a PDF file (layout and cairo). The counter per_text_us is the time
 // of one text; the layout target is under 100 us a text on the recording
 // device. The print surface's own vertical column routine sets the same texts
-// on the same device as the reference beside it.
+// on the same device as the reference beside it; the counted flows and the
+// whole-text columns set them too.
 //
 //   build/bench/bench_MemberFlowsBench --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true
@@ -12,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include "flows/CountedFlows.h"
 #include "flows/MemberFlows.h"
 #include "platform/FontSetup.h"
 #include "platform/MessageService.h"
@@ -47,11 +49,13 @@ void SetMemberPage(CPrintRX& rx) {
 }
 
 // Each text at its own place in a row of ten on the page.
+int ColumnX(int i) { return 560 - (i % kTextsPerPage) * 50; }
+
 int FlowOne(CPrintRX& rx, const QString& text, int i) {
   bool overflow = false;
   QString remainder;
-  return FlowVerticalText(rx, 560 - (i % kTextsPerPage) * 50, 60, 20, 36, text, 41, 41, &overflow,
-                          &remainder, nullptr, -100000);
+  return FlowVerticalText(rx, ColumnX(i), 60, 20, 36, text, 41, 41, &overflow, &remainder,
+                          nullptr, -100000);
 }
 
 void PerText(benchmark::State& state) {
@@ -66,7 +70,9 @@ std::vector<QString> Texts() {
   return texts;
 }
 
-void BM_FlowOntoRecordingDevice(benchmark::State& state) {
+// Runs `draw` on every text and its number on a recording device.
+template <class Draw>
+void OntoRecordingDevice(benchmark::State& state, Draw draw) {
   const std::vector<QString> texts = Texts();
   auto log = std::make_shared<CallLog>();
   CPrintRX rx;
@@ -77,30 +83,48 @@ void BM_FlowOntoRecordingDevice(benchmark::State& state) {
   rx.AttachDC(&device);
   for (auto _ : state) {
     for (int i = 0; i < kTexts; ++i) {
-      benchmark::DoNotOptimize(FlowOne(rx, texts[i], i));
+      benchmark::DoNotOptimize(draw(rx, texts[i], i));
       log->clear();
     }
   }
   PerText(state);
 }
 
+void BM_FlowOntoRecordingDevice(benchmark::State& state) { OntoRecordingDevice(state, &FlowOne); }
+
 void BM_ColumnRoutineOntoRecordingDevice(benchmark::State& state) {
-  const std::vector<QString> texts = Texts();
-  auto log = std::make_shared<CallLog>();
-  CPrintRX rx;
-  SetMemberPage(rx);
-  RecordingDevice device(log);
-  device.BeginDocument(DocumentInfo{});
-  device.BeginPage(QSizeF(595, 842));
-  rx.AttachDC(&device);
-  for (auto _ : state) {
-    for (int i = 0; i < kTexts; ++i) {
-      benchmark::DoNotOptimize(
-          rx.DrawVerticalTextGdi(560 - (i % kTextsPerPage) * 50, 60, 20, 36, texts[i], 41, 41));
-      log->clear();
-    }
-  }
-  PerText(state);
+  OntoRecordingDevice(state, [](CPrintRX& rx, const QString& text, int i) {
+    return rx.DrawVerticalTextGdi(ColumnX(i), 60, 20, 36, text, 41, 41);
+  });
+}
+
+// The counted flows, every text from the first slot of a double page.
+int Counted(CPrintRX& rx, const QString& text, int i, bool markup) {
+  int slot = 0, code = 0;
+  QString remainder;
+  (markup ? &FlowVerticalTextCountedMarkup : &FlowVerticalTextCounted)(
+      rx, ColumnX(i), 60, 20, 36, text, 41, 41, &code, &remainder, 0, &slot, 0, 0);
+  return slot;
+}
+
+void BM_CountedOntoRecordingDevice(benchmark::State& state) {
+  OntoRecordingDevice(state, [](CPrintRX& rx, const QString& text, int i) {
+    return Counted(rx, text, i, false);
+  });
+}
+
+void BM_CountedMarkupOntoRecordingDevice(benchmark::State& state) {
+  OntoRecordingDevice(state, [](CPrintRX& rx, const QString& text, int i) {
+    return Counted(rx, text, i, true);
+  });
+}
+
+// The whole-text columns with hanging punctuation.
+void BM_FullColumnsOntoRecordingDevice(benchmark::State& state) {
+  OntoRecordingDevice(state, [](CPrintRX& rx, const QString& text, int i) {
+    return rx.DrawVerticalColumnsFull(ColumnX(i), 60, 20, 36, text, 41, 41,
+                                      QStringLiteral("宋体"));
+  });
 }
 
 void BM_FlowIntoPdf(benchmark::State& state) {
@@ -131,6 +155,9 @@ void BM_FlowIntoPdf(benchmark::State& state) {
 
 BENCHMARK(BM_FlowOntoRecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnRoutineOntoRecordingDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedOntoRecordingDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedMarkupOntoRecordingDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullColumnsOntoRecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowIntoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

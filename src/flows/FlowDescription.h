@@ -142,6 +142,45 @@ struct FlowDescription {
   bool numbersWhole = true;          // a number that would be split begins a column of its own
   int resultLeft = 0;                // the result lies this many points left of the next column
 
+  // ---- The counted flows and the whole-text columns. Each default leaves
+  // the flows above as they are.
+  // How a column that its count fills ends.
+  enum class ColumnEnd {
+    Usual,
+    // No hanging punctuation: the column breaks whatever follows but "T";
+    // a half-width glyph's column breaks before "T" and at the end too.
+    NoHanging,
+    // A half-width glyph's column breaks before "T" too. The flag of a
+    // column ended at its count stays until a glyph of the text clears it
+    // (not a bracket, a pause mark, "？", "！" or "."): a full column that
+    // only one ASCII character follows breaks by it, and a line end behind
+    // it adds no column.
+    StickyFlag,
+  } columnEnd = ColumnEnd::Usual;
+  // No stop line. ColumnSlots: the column slots of a double page instead,
+  // args.counter the slot the text begins in; every new column takes the
+  // next slot, code 1 when it is the tenth, 2 when the twentieth.
+  enum class Stop { StopLine, ColumnSlots, None } stop = Stop::StopLine;
+  bool nameKeepsSteps = false;  // "[" and "]" leave h and w as they are
+  double nameStepOfWidth = 0;   // "[" sets h to trunc(factor x glyph width), "]" to the width
+  double spacingDivisor = 1;    // the spacing factor of a run is its spacing / this
+  double fixedNameHeight = 2;   // the fixed recipes: the name font is this x its size high
+  double rotatedWidth = 1.5;    // the turned font is this x the glyph width wide
+  // A half-width glyph other than a space, in a brace run too, moves y by
+  // trunc(halfStep x h) and fills halfRows places (halfStep 0: the rules
+  // of the half-width glyphs above).
+  double halfStep = 0;
+  double halfRows = 1;
+  // Where brackets go: the usual rule; only （ and ） turned, at
+  // (X + 2h - 5, Y - h/2 + 5), the others upright in the column; all turned
+  // at (X + 2h - 2), a sixth of a step below the row (closing) or above it.
+  enum class Brackets { Usual, ParenthesesOnly, SixthOffRow } bracketRule = Brackets::Usual;
+  // Where half-width glyphs go: the usual rule; turned at trunc(X + 1.8h)
+  // without the word position; turned at X + 2h with it, "." at
+  // X + trunc(0.6h).
+  enum class HalfGlyphs { Usual, NoWordPosition, TwoStepsAcross } halfGlyphs = HalfGlyphs::Usual;
+  bool wholeStepMoves = false;  // ColumnMove::Steps: x less trunc(factor x h)
+
   // Centre-fold band (the fold-optional flow).
   bool bandTest = false;
   int foldWidth = 0;

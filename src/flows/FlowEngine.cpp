@@ -38,10 +38,13 @@ class Walk {
         st_(st),
         tokens_(ReadMarkup(text, d.marks)),
         down_(face.Down()),
+        ownHalfStep_(d.halfStep > 0),
         perColumn_(args.perColumn) {}
 
   FlowOutcome Run() {
     if (columns_) ColumnStart();
+    if (d_.stop == FlowDescription::Stop::ColumnSlots) st_.slot = args_.counter;
+    st_.s = Spacing(st_.s);
     for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
     if (columns_) ColumnEnd();
     FlowOutcome out;
@@ -56,6 +59,7 @@ class Walk {
     }
     out.consumed = st_.consumed;
     if (columns_) ColumnOutcome(out);
+    out.counter = st_.slot;
     return out;
   }
 
@@ -195,7 +199,7 @@ class Walk {
   void Full(const QString& glyph) {
     if (columns_) return ColumnGlyphFull(glyph);
     face_.DrawFull(st_, glyph);
-    ClearPending();
+    if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     AfterFullAdvance();
   }
 
@@ -213,9 +217,13 @@ class Walk {
   void Half(const QString& glyph) {
     if (columns_) return ColumnGlyphHalf(glyph);
     face_.DrawHalf(st_, glyph);
-    ClearPending();
-    if (glyph == u" " || !st_.inBrace) {
-      HalfForward(glyph == u" ");
+    if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
+    const bool space = glyph.size() == 1 && glyph[0] == u' ';
+    if (ownHalfStep_ && !space) {
+      st_.Y = static_cast<int>(st_.Y + down_ * d_.halfStep * st_.h);
+      st_.rows += d_.halfRows;
+    } else if (space || !st_.inBrace) {
+      HalfForward(space);
       st_.rows += 1;
     } else {
       switch (d_.braceHalfAdvance) {
@@ -254,22 +262,28 @@ class Walk {
     if (!full && PushesMarkOn()) return NewColumn(BreakKind::AfterFull);
     if (!full || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
-    bool breaks = false;
+    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) {
+      if (next) NewColumn(BreakKind::AfterFull);
+      return;
+    }
+    bool breaks = d_.columnEnd == FlowDescription::ColumnEnd::StickyFlag && st_.pending;
     if (d_.alwaysHang) {
       if (!next) return;
       breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= perColumn_ + 1;
       if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
-        breaks = IsAsciiToken(*next) || !HangsBelowFull(*next) || OverByOne();
+        breaks = IsAsciiToken(*next) || !HangsBelowFull(*next) || SecondMarkBreaks();
       if (rx_.printWord2 == u"0") breaks = true;
     }
     if (next && !HangsAtFloor(*next)) breaks = true;
     if (WhiteRunEndsBeforeBreakLetter()) breaks = false;
+    if (d_.columnEnd == FlowDescription::ColumnEnd::StickyFlag) st_.pending = breaks;
     if (breaks && next) NewColumn(BreakKind::AfterFull);
   }
 
   void ColumnEndAfterHalf() {
+    if (d_.columnEnd != FlowDescription::ColumnEnd::Usual) return HalfColumnEndBeforeLetter();
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
@@ -298,6 +312,8 @@ class Walk {
   void Move(const ColumnMove& move) {
     if (move.kind == ColumnMove::ColumnStep)
       st_.X -= face_.ColumnStep(args_.columnStep);
+    else if (d_.wholeStepMoves)
+      st_.X -= static_cast<int>(move.factor * st_.h);
     else
       st_.X = static_cast<int>(st_.X - move.factor * st_.h);
   }
@@ -332,6 +348,7 @@ class Walk {
   }
 
   void StopTest(int bandLower) {
+    if (d_.stop != FlowDescription::Stop::StopLine) return NextSlot();
     const int x = face_.ToPoints(st_.X);
     const int limit = args_.limitX;
     if (x <= face_.StopLine()) {
@@ -351,9 +368,11 @@ class Walk {
                   : st_.Y0;
     if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
     st_.inName = true;
-    st_.s = rx_.nameSpacing;
+    st_.s = Spacing(rx_.nameSpacing);
+    const int h = st_.h, w = st_.w;
     st_.h = st_.w = face_.NameFontSize();
     if (d_.nameStepFactor != 1.0) st_.h = static_cast<int>(st_.w * d_.nameStepFactor);
+    NameSteps(h, w);
     switch (d_.nameMove) {
       case NameMove::LaterColumns:
         if (st_.nameSeen) st_.X -= face_.ColumnStep(args_.columnStep);
@@ -386,8 +405,8 @@ class Walk {
     if (d_.nameTop == FlowDescription::NameTop::BothAtTop) st_.Y = st_.Y0;
     if (d_.boxed && st_.breakSeen) st_.X -= face_.ColumnStep(args_.columnStep);
     st_.inName = false;
-    st_.s = rx_.bodySpacing;
-    st_.h = args_.glyphStep;
+    st_.s = Spacing(rx_.bodySpacing);
+    st_.h = d_.nameStepOfWidth > 0 ? args_.glyphWidth : args_.glyphStep;
     st_.w = args_.glyphWidth;
     face_.NameRun(st_, false);
     if (d_.nameCloseThirdColumn) st_.X -= face_.ColumnStep(args_.columnStep) / 3;
@@ -456,6 +475,59 @@ class Walk {
     st_.sideOpen = false;
     st_.crosswise = false;
     AfterFullAdvance();
+  }
+
+  // ---- The counted flows and the whole-text columns.
+
+  double Spacing(double spacing) const {
+    return d_.spacingDivisor == 1 ? spacing : spacing / d_.spacingDivisor;
+  }
+
+  // A mark hangs below a full column, a second one does not. With a sticky
+  // flag only the mark exactly one place past the count breaks: marks
+  // further on, behind a half-width glyph that hung, go on hanging.
+  bool SecondMarkBreaks() const {
+    if (d_.columnEnd == FlowDescription::ColumnEnd::StickyFlag) return st_.rows == perColumn_ + 1;
+    return OverByOne();
+  }
+
+  // The glyphs that leave a sticky column-end flag as it is.
+  bool KeepsColumnEndFlag(const QString& glyph) const {
+    if (d_.columnEnd != FlowDescription::ColumnEnd::StickyFlag) return false;
+    return IsBracket(glyph) || IsCornerMark(glyph) || glyph == u"？" || glyph == u"！" ||
+           glyph == u".";
+  }
+
+  // A column a half-width glyph fills breaks before "T" too, and with no
+  // hanging punctuation whatever follows.
+  void HalfColumnEndBeforeLetter() {
+    if (!ColumnFull()) return;
+    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging)
+      return NewColumn(BreakKind::AfterHalf);
+    const MarkupToken* next = Next();
+    if (!next || (next->isGlyph() && Hangs(*next))) return;
+    NewColumn(BreakKind::AfterHalf);
+  }
+
+  // "[": the steps in force stay, or the name step is the glyph width's.
+  void NameSteps(int h, int w) {
+    if (d_.nameKeepsSteps) {
+      st_.h = h;
+      st_.w = w;
+    }
+    if (d_.nameStepOfWidth > 0) st_.h = static_cast<int>(d_.nameStepOfWidth * args_.glyphWidth);
+  }
+
+  // A new column takes the next slot; no stop line without slots.
+  void NextSlot() {
+    if (d_.stop != FlowDescription::Stop::ColumnSlots) return;
+    constexpr int kRightHalfFull = 10;
+    constexpr int kPageFull = 20;
+    ++st_.slot;
+    if (st_.slot == kPageFull)
+      st_.code = 2;
+    else if (st_.slot == kRightHalfFull)
+      st_.code = 1;
   }
 
   // ---- The fold-shape flows.
@@ -893,6 +965,7 @@ class Walk {
   FlowState& st_;
   const QList<MarkupToken> tokens_;
   const int down_;  // the face's direction down a column, fixed for the walk
+  const bool ownHalfStep_;  // half-width glyphs move by the description's half step
   qsizetype i_ = 0;
   // The column flows.
   static constexpr bool columns_ = kColumns;

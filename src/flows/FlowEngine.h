@@ -20,6 +20,9 @@ struct FlowArgs {
   int limitX = 0;  // no column begins at or left of the stop line derived from it
   int floor = 0;   // points: no glyph cell reaches below it (0: none); see CPrintRX::columnFloor
 
+  // The whole-text columns: the face of every font (empty: the main face).
+  QString face{};
+
   // What only some flows read (0 where a flow does not).
   int foldWidth = 0;     // the fold-optional flow: the centre fold's width, points
   int bandTest = 0;      // the fold-optional flow: 1 tests new columns against the band
@@ -94,6 +97,8 @@ struct FlowState {
   int explicitBreaks = 0;
   int nameRuns = 0;
   int code = 0;
+  // The counted flows: the column slot of the current column.
+  int slot = 0;
   // The fold-shape flows.
   int braceX = 0;   // where the next glyph of a brace run set across goes
   int W = 0;        // the width of 孙 in the measuring font, points

@@ -64,11 +64,12 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
                                       const FlowArgs& a) {
   if (d.columns.layout != ColumnLayout::Member) return ColumnFlowFonts(rx, d.columnFonts, a);
   const int g = a.glyphStep, gw = a.glyphWidth, n = rx.nameFontSize;
-  const QString& main = rx.mainFontName;
+  const QString& main = a.face.isEmpty() ? rx.mainFontName : a.face;
   static const QString kSimSun = QStringLiteral("宋体");
   const QString& bodyFace = d.simSunFace ? kSimSun : main;
   PrinterFlowFonts f;
-  f.rotated = Font(rx, bodyFace, static_cast<int>(1.8 * g), static_cast<int>(1.5 * gw), 0, 2700);
+  f.rotated =
+      Font(rx, bodyFace, static_cast<int>(1.8 * g), static_cast<int>(d.rotatedWidth * gw), 0, 2700);
   f.heavyRotated =
       Font(rx, main, static_cast<int>(1.5 * g), static_cast<int>(0.8 * gw), 1500, 2700);
   f.heavyUpright = Font(rx, main, static_cast<int>(d.heavyUprightHeight * g), gw, 1500);
@@ -89,7 +90,8 @@ PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription&
     case FontRecipe::FixedMainName:
     case FontRecipe::FixedWideName:
       f.body = Font(rx, bodyFace, 2 * g, gw, 300);
-      f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main, 2 * n, n,
+      f.name = Font(rx, d.fonts == FontRecipe::Fixed ? rx.nameFontName : main,
+                    static_cast<int>(d.fixedNameHeight * n), n,
                     d.fonts == FontRecipe::FixedWideName ? 8000 : 3000);
       break;
     case FontRecipe::ExtraName:
@@ -246,6 +248,8 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
     dc_.TextOut(st.braceX + 3 * h, Y, g);
   } else if (other && st.inName && NameGlyphLeft(st)) {
     dc_.TextOut(X - columnStep_ / 5, Y, g);
+  } else if (bracket && d_.bracketRule != FlowDescription::Brackets::Usual) {
+    DrawOwnBracket(st, g, closing);
   } else if (bracket && st.inName) {
     Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
   } else if (bracket) {
@@ -269,6 +273,8 @@ void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
     Once(fonts_.heavyUpright, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (st.inBrace && d_.braceHalfShift > 0) {
     dc_.TextOut(X + d_.braceHalfShift * h, Y, g);
+  } else if (d_.halfGlyphs != FlowDescription::HalfGlyphs::Usual) {
+    DrawOwnHalf(st, g);
   } else if (g == u".") {
     Once(fonts_.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (d_.smallRuns && st.inSmall) {
@@ -367,4 +373,22 @@ void PrinterFlowFace::DrawColumnFull(FlowState& st, const QString& g) {
   if (st.inName) return dc_.TextOut(X - (st.nameShift >= 0 ? st.nameShift : h / 2), Y, g);
   Box(st);
   dc_.TextOut(d_.otherGlyphsHalfLeft ? X - h / 2 : X, Y, g);
+void PrinterFlowFace::DrawOwnBracket(FlowState& st, const QString& g, bool closing) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  if (d_.bracketRule == FlowDescription::Brackets::SixthOffRow)
+    return Once(fonts_.rotated, X + 2 * h - 2, closing ? Y + h / 6 : Y - h / 6, g);
+  if (g == u"（" || g == u"）") return Once(fonts_.rotated, X + 2 * h - 5, Y - h / 2 + 5, g);
+  dc_.TextOut(X, Y, g);
+}
+
+void PrinterFlowFace::DrawOwnHalf(FlowState& st, const QString& g) {
+  const int X = st.X, Y = st.Y, h = st.h;
+  const bool twoSteps = d_.halfGlyphs == FlowDescription::HalfGlyphs::TwoStepsAcross;
+  if (g == u".")
+    Once(fonts_.body, twoSteps ? X + static_cast<int>(0.6 * h) : static_cast<int>(X + 0.6 * h),
+         Y - h / 2 - 5, g);
+  else if (twoSteps)
+    Once(fonts_.rotated, X + 2 * h + rx_.wordPos * dpi_ / 72, Y, g);
+  else
+    Once(fonts_.rotated, static_cast<int>(X + 1.8 * h), Y, g);
 }

@@ -67,6 +67,9 @@ class PrinterFlowFace : public FlowFace {
   // The column flows' full-width glyphs.
   void DrawColumnFull(FlowState& state, const QString& glyph);
   bool ColumnFlow() const { return d_.columns.layout != ColumnLayout::Member; }
+  // Brackets and half-width glyphs placed by a rule of the description's own.
+  void DrawOwnBracket(FlowState& state, const QString& glyph, bool closing);
+  void DrawOwnHalf(FlowState& state, const QString& glyph);
   // A plain name-run glyph set a fifth of a column step left.
   bool NameGlyphLeft(const FlowState& state) const;
   void Select(const LOGFONT& font);

@@ -113,6 +113,8 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
       return RunCountedFlow(rx, false, args);
     case FlowId::CountedMarkup:
       return RunCountedFlow(rx, true, args);
+    case FlowId::FullColumns:
+      return RunFullColumnsFlow(rx, std::move(args));
     case FlowId::OuPdf:
       return RunOuPdf(rx, args);
     case FlowId::FoldMetrics:

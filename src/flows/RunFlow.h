@@ -51,6 +51,10 @@ enum class FlowId {
   // The counted flows (CountedFlows.h): read and hand back the column slot.
   Counted,
   CountedMarkup,
+  // A whole member text in columns with hanging punctuation, in the face
+  // args.face (CPrintRX::DrawVerticalColumnsFull): never stops; the result
+  // is the x of its last column less 10 points. No PDF form.
+  FullColumns,
   // The Ou-style PDF flow, in either mode.
   OuPdf,
   // The Ou-style printer flows (OuFlows.h); those with a PDF form hand over

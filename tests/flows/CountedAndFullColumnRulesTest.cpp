@@ -1,0 +1,111 @@
+// The column rules of the counted flows and the whole-text columns that set
+// them apart from the other member flows. x 100, y 50 points: X 833, top 416
+// device units; glyph step 30; column step 40 points (333 device units).
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+#include "flows/CountedFlows.h"
+#include "flows/RunFlow.h"
+#include "print/MarkupRules.h"
+
+namespace {
+
+struct RuleCase {
+  const char* what;
+  const char16_t* text;
+  int count;
+  int width;
+  const char* placed;
+  int result;
+};
+
+class WholeTextColumns : public FlowPage {
+ protected:
+  int Draw(const RuleCase& c) {
+    rs.Clear();
+    return rx().DrawVerticalColumnsFull(100, 50, 40, c.count, QString::fromUtf16(c.text), c.width,
+                                        30, QStringLiteral("宋体"));
+  }
+};
+
+class CountedRules : public FlowPage {
+ protected:
+  int RunCounted(const QString& text, int perColumn, bool markup) {
+    rs.Clear();
+    int counter = 0, code = 0;
+    QString rest;
+    (markup ? &FlowVerticalTextCountedMarkup : &FlowVerticalTextCounted)(
+        rx(), 100, 50, 40, perColumn, text, 30, 30, &code, &rest, 0, &counter, 0, 0);
+    return counter;
+  }
+};
+
+}  // namespace
+
+// Spacing 2: glyphs trunc(30 x 2 / 1.5) = 40 device units apart, columns 2.5
+// steps (75) apart.
+TEST_F(WholeTextColumns, BreakFlagsBracketsAndNameSteps) {
+  const RuleCase cases[] = {
+      {"a bracket after a break keeps its flag: one ASCII character after the full column "
+       "begins the next one",
+       u"甲（a", 1, 30, "甲@833,416 （@816,411 a@743,416", 71},
+      {"a column a half-width glyph fills breaks before T too", u"abT丙", 2, 30,
+       "a@893,416 b@893,456 丙@683,416", 71},
+      {"brackets in a name run turn a sixth of a step off the row; the name step is 1.5 "
+       "widths, then the width",
+       u"[甲（]乙）丙", 10, 20,
+       "甲@833,416 （@891,451 乙@833,496 ）@871,525 丙@833,548", 89},
+      {"no stop line: a long text goes on left of the page", u"甲乙丙丁戊己庚辛壬癸子丑寅卯",
+       1, 30,
+       "甲@833,416 乙@758,416 丙@683,416 丁@608,416 戊@533,416 己@458,416 庚@383,416 "
+       "辛@308,416 壬@233,416 癸@158,416 子@83,416 丑@8,416 寅@-67,416 卯@-142,416",
+       -27},
+  };
+  for (const RuleCase& c : cases) {
+    const int result = Draw(c);
+    EXPECT_EQ(Placed().toStdString(), c.placed) << c.what;
+    EXPECT_EQ(result, c.result) << c.what;
+  }
+}
+
+TEST_F(WholeTextColumns, RunFlowRefusesAnOverlongTextWithResultZero) {
+  FlowArgs args{100, 50, 40, 3, QString(kMarkupTextLimit + 1, QChar(u'甲')), 30, 30};
+  args.face = QStringLiteral("宋体");
+  const FlowOutcome out = RunFlow(rx(), FlowId::FullColumns, args);
+  EXPECT_TRUE(out.refused);
+  EXPECT_EQ(out.result, 0);
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(rx().GetDC()->bkMode(), CDC::kTransparent);
+}
+
+TEST_F(CountedRules, HalfWidthGlyphsBracketsAndTheWordPosition) {
+  rx().SetWordPos(2);
+  const RuleCase cases[] = {
+      {"half-width glyphs, in a brace run too, step 1.5 and fill 0.75 of a place, turned "
+       "without the word position", u"{abcd}甲", 3, 30,
+       "a@887,416 b@887,461 c@887,506 d@887,551 甲@500,416", 1},
+      {"only the parentheses turn, in a name run too", u"[《甲》（乙）]", 10, 30,
+       "《@833,416 甲@833,476 》@833,536 （@888,586 乙@833,656 ）@888,706", 0},
+      {"a column a half-width glyph fills breaks before T too", u"abcdT甲", 3, 30,
+       "a@887,416 b@887,461 c@887,506 d@887,551 甲@167,416", 2},
+  };
+  for (const RuleCase& c : cases) {
+    const int counter = RunCounted(QString::fromUtf16(c.text), c.count, true);
+    EXPECT_EQ(Placed().toStdString(), c.placed) << c.what;
+    EXPECT_EQ(counter, c.result) << c.what;
+  }
+}
+
+TEST_F(CountedRules, RunFlowHandsTheSlotBackAndKeepsItWhenRefused) {
+  FlowArgs args{100, 50, 40, 1, QStringLiteral("甲乙"), 30, 30};
+  args.counter = 9;
+  FlowOutcome out = RunFlow(rx(), FlowId::Counted, args);
+  EXPECT_EQ(out.counter, 10);
+  EXPECT_EQ(out.code, 1);
+  EXPECT_EQ(out.remainder, QStringLiteral("乙"));
+  EXPECT_EQ(out.result, 0);
+  args.text = QString(kMarkupTextLimit + 1, QChar(u'甲'));
+  out = RunFlow(rx(), FlowId::CountedMarkup, args);
+  EXPECT_TRUE(out.refused);
+  EXPECT_EQ(out.counter, 9);
+}
