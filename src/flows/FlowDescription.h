@@ -162,7 +162,7 @@ struct FlowDescription {
   // next slot, code 1 when it is the tenth, 2 when the twentieth.
   enum class Stop { StopLine, ColumnSlots, None } stop = Stop::StopLine;
   bool nameKeepsSteps = false;  // "[" and "]" leave h and w as they are
-  double nameStepOfWidth = 0;   // "[" sets h to trunc(factor x glyph width), "]" to the width
+  double nameRunWidthFactor = 0;  // "[" sets h to trunc(factor x glyph width), "]" to the width
   double spacingDivisor = 1;    // the spacing factor of a run is its spacing / this
   double fixedNameHeight = 2;   // the fixed recipes: the name font is this x its size high
   double rotatedWidth = 1.5;    // the turned font is this x the glyph width wide

@@ -406,7 +406,7 @@ class Walk {
     if (d_.boxed && st_.breakSeen) st_.X -= face_.ColumnStep(args_.columnStep);
     st_.inName = false;
     st_.s = Spacing(rx_.bodySpacing);
-    st_.h = d_.nameStepOfWidth > 0 ? args_.glyphWidth : args_.glyphStep;
+    st_.h = d_.nameRunWidthFactor > 0 ? args_.glyphWidth : args_.glyphStep;
     st_.w = args_.glyphWidth;
     face_.NameRun(st_, false);
     if (d_.nameCloseThirdColumn) st_.X -= face_.ColumnStep(args_.columnStep) / 3;
@@ -515,7 +515,7 @@ class Walk {
       st_.h = h;
       st_.w = w;
     }
-    if (d_.nameStepOfWidth > 0) st_.h = static_cast<int>(d_.nameStepOfWidth * args_.glyphWidth);
+    if (d_.nameRunWidthFactor > 0) st_.h = static_cast<int>(d_.nameRunWidthFactor * args_.glyphWidth);
   }
 
   // A new column takes the next slot; no stop line without slots.

@@ -18,7 +18,7 @@ FlowDescription FullColumnsDescription() {
   // width, and after it the glyph width is the step.
   d.spacingDivisor = 1.5;
   d.nameMove = NameMove::Stays;
-  d.nameStepOfWidth = 1.5;
+  d.nameRunWidthFactor = 1.5;
   d.sideRun = SideRun::Glyphs;
   // Every new column 2.5 steps left, its top at y.
   const ColumnMove steps{ColumnMove::Steps, 2.5};

@@ -373,6 +373,8 @@ void PrinterFlowFace::DrawColumnFull(FlowState& st, const QString& g) {
   if (st.inName) return dc_.TextOut(X - (st.nameShift >= 0 ? st.nameShift : h / 2), Y, g);
   Box(st);
   dc_.TextOut(d_.otherGlyphsHalfLeft ? X - h / 2 : X, Y, g);
+}
+
 void PrinterFlowFace::DrawOwnBracket(FlowState& st, const QString& g, bool closing) {
   const int X = st.X, Y = st.Y, h = st.h;
   if (d_.bracketRule == FlowDescription::Brackets::SixthOffRow)
