@@ -1,6 +1,7 @@
 #include "styles/ou/OuFrames.h"
 
 #include <array>
+#include <utility>
 
 using namespace book_frame;
 using namespace frame_element;
@@ -48,6 +49,12 @@ BorderPlace BorderOf(const OuFrameValues& v, bool front, OuKind kind) {
   return b;
 }
 
+// A horizontal rule drawn from left to right, whichever side the fold is.
+FrameLine Across(FrameLine l) {
+  if (l.from.x > l.to.x) std::swap(l.from, l.to);
+  return l;
+}
+
 void AddBandRules(PageFrame& f, const OuFrameValues& v, const BorderPlace& b, int nameBandY) {
   f.Add(kTopBandRule, Thin(v, b.bandLeft, v.topBandY, b.bandRight, v.topBandY));
   f.Add(kNameBandRule, Thin(v, b.bandLeft, nameBandY, b.bandRight, nameBandY));
@@ -71,12 +78,12 @@ PageFrame PrinterBorder(const OuFrameValues& v, bool front, OuKind kind) {
   FrameLine side = Thick(v, b.edge, t - 71, b.edge, bottom);
   if (front && kind != OuKind::Classic && !v.pdf) side.stroke = FrameLine::Stroke::Pen;
   f.Add(outerSide, side);
-  f.Add(kTopOuterRule, Thick(v, b.fold, t - 71, b.edge, t - 71));
-  f.Add(kTopInnerRule, Thin(v, b.fold, t - 63, b.innerEdge, t - 63));
+  f.Add(kTopOuterRule, Across(Thick(v, b.fold, t - 71, b.edge, t - 71)));
+  f.Add(kTopInnerRule, Across(Thin(v, b.fold, t - 63, b.innerEdge, t - 63)));
   if (kind == OuKind::Classic) AddBandRules(f, v, b, t + v.nameBandDepth);
   if (kind == OuKind::Customer) AddBandRules(f, v, b, t + 50);
-  f.Add(kBottomOuterRule, Thick(v, b.fold, bottom, b.edge, bottom));
-  f.Add(kBottomInnerRule, Thin(v, b.fold, bottom - 8, b.innerEdge, bottom - 8));
+  f.Add(kBottomOuterRule, Across(Thick(v, b.fold, bottom, b.edge, bottom)));
+  f.Add(kBottomInnerRule, Across(Thin(v, b.fold, bottom - 8, b.innerEdge, bottom - 8)));
   return f;
 }
 
