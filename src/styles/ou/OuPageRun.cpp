@@ -21,6 +21,18 @@ QString OuPageRun::PageNumberText() const {
   return ::PageNumberText(sequence.PrintedPageNumber(), PageDigitsOf(config.m_strPageNumerals));
 }
 
+void OuPageRun::OpenFirstPage(const OuDecoration& pair, int generation) {
+  rx.StartDoc();
+  rx.StartPage();
+  CountFirstPage();
+  Decorate(pair, generation);
+}
+
+void OuPageRun::CloseLastPage() {
+  rx.EndPage();
+  rx.EndDoc();
+}
+
 void OuPageRun::Decorate(const OuDecoration& pair, int generation) {
   const OuDecorationSide& side = FrontPage() ? pair.front : pair.back;
   if (side.draw) side.draw(*this, generation);

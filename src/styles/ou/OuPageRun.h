@@ -63,8 +63,14 @@ class OuPageRun {
   // ---- The sequence ----
   // The counter before the first page: 0 under 正面, 1 under 反面.
   void StartRun() { sequence.StartRun(); }
-  // Counts the run's first page, which the driver started itself.
+  // The run's first page: the print document begun, the page started and
+  // counted, and the front or back member of `pair` drawn for `generation`.
+  void OpenFirstPage(const OuDecoration& pair, int generation);
+  // Counts the run's first page where the driver started it itself.
   void CountFirstPage() { sequence.CountPage(pageStarted); }
+  // The run's end, whatever ended it: the page ended and the print
+  // document closed (the PDF file is finished by the print command).
+  void CloseLastPage();
   bool FrontPage() const { return sequence.FrontPage(); }
   // The book is one print document: [CONTENT] PRINT_SINGLE is "SINGLE" or
   // PRINT_ADOBE is "1" (its default).

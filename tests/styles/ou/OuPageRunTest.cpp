@@ -71,15 +71,11 @@ class OuPageRunTest : public ::testing::Test {
     rs = std::make_unique<RecordedSurface>(outputMode);
     rs->surface.SetMainFontName(QStringLiteral("宋体"));
     EXPECT_EQ(rs->surface.OpenPrinter(), 0);
-    if (outputMode != 1) {
-      EXPECT_EQ(rs->surface.StartDoc(), 0);
-    }
-    EXPECT_EQ(rs->surface.StartPage(), 0);
     layout_ = layout;
     config_ = config;
     run = std::make_unique<OuPageRun>(rs->surface, tree, layout_, config_);
     run->StartRun();
-    run->CountFirstPage();
+    run->OpenFirstPage({}, 0);
     return *run;
   }
   int Documents() const { return int(rs->Calls(QStringLiteral("begin-document")).size()); }
@@ -162,6 +158,10 @@ TEST_F(OuPageRunTest, TheBookIsOneDocumentOrOneAPageAsTheConfigurationSays) {
     r.NextPageTable(&y, &y2);
     r.NextPageCustomer(1, &front);
     EXPECT_EQ(Documents(), c.documents) << (c.single ? c.single : "-") << ' ' << (c.adobe ? c.adobe : "-");
+    // Every document begun is finished.
+    r.CloseLastPage();
+    EXPECT_EQ(int(rs->Calls(QStringLiteral("end-document")).size()), c.documents);
+    EXPECT_EQ(rs->Calls(QStringLiteral("begin-page")).size(), rs->Calls(QStringLiteral("end-page")).size());
   }
 }
 
@@ -245,6 +245,18 @@ TEST_F(OuPageRunTest, AClassicPdfPageShowsItsNumberInTheStatusBar) {
   r.NextPageCustomer(1, &front);  // the customer frames show nothing
   EXPECT_EQ(shown, QStringList({"打印页码,20", "打印页码,21"}));
   EXPECT_EQ(r.frameLog.back().routine, "DrawCustomerFrontFrame");
+}
+
+TEST_F(OuPageRunTest, TheFirstPageGetsItsDecorationToo) {
+  OuLayoutValues layout = Layout();
+  layout.frontFirst = false;
+  OuPageRun& r = Start(layout);
+  // The run starts again on the same surface, its first page framed.
+  r.CloseLastPage();
+  r.StartRun();
+  r.OpenFirstPage(r.decorations.customer, 2);
+  EXPECT_EQ(r.frameLog.size(), 1u);
+  EXPECT_EQ(r.frameLog.back().routine, "DrawCustomerBackFrame");
 }
 
 TEST_F(OuPageRunTest, TheProgressWindowCancelsTheRun) {
