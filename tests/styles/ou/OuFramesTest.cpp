@@ -166,6 +166,32 @@ TEST(OuFrames, FoldStripTextsAndTailsOfEachSide) {
   }
 }
 
+TEST(OuFrames, TheFootPageNumberStandsOutsideOrBesideTheStrip) {
+  const struct {
+    bool front;
+    bool left;  // 左边页码
+    FrameText::Form form;
+    int x;
+  } cases[] = {
+      {true, false, FrameText::Form::LineRight, 540},  // ends at the far border
+      {true, true, FrameText::Form::Line, 70},         // ends at the strip rule
+      {false, false, FrameText::Form::Line, 50},       // starts at the outer border
+      {false, true, FrameText::Form::LineRight, 520},  // starts at the strip rule
+  };
+  for (const auto& c : cases) {
+    OuFrameValues v = Values();
+    v.pageNumberLeft = c.left;
+    const PageFrame f = c.front ? OuClassicFrontFrame(v, Page(true)) : OuClassicBackFrame(v, Page(false));
+    const FrameText* t = f.Get<FrameText>(kFootPageNumber);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->form, c.form) << c.front << c.left;
+    EXPECT_EQ(t->x, c.x) << c.front << c.left;
+    // A front page's number ends where x is: it steps back its own length.
+    EXPECT_EQ(t->glyphsBack, c.front ? 2 : 0) << c.front << c.left;
+    EXPECT_EQ(t->y, 810);
+  }
+}
+
 TEST(OuFrames, ClassicPdfPagesHaveTheirOwnGeometry) {
   const PageFrame front = OuClassicFrontFrame(Values(true), Page(true));
   const PageFrame back = OuClassicBackFrame(Values(true), Page(false));
@@ -300,6 +326,28 @@ TEST_F(OuFramesDrawn, ThePdfPageRulesTheNameBandUnderTheNamesAndTheBorderInTwoPo
   EXPECT_EQ(polylines[0].pen->width, 4);
   EXPECT_EQ(polylines[1].pen->width, 2);
   EXPECT_EQ(WhiteLines(), 4);
+}
+
+TEST_F(OuFramesDrawn, ChinesePageDigitsGoUpTheStripAboveTheHallName) {
+  Open(0);
+  OuFrameValues v = Values();
+  v.chineseDigits = true;
+  OuFramePage page = Page(true);
+  page.pageNumber = QStringLiteral("一二");
+  Draw(OuClassicFrontFrame(v, page));
+  QStringList glyphs;
+  double lastY = 0, lowest = 0;
+  for (const RecordedCall& c : rs->Calls(QStringLiteral("text"))) {
+    glyphs << c.text;
+    if (c.text == u"二") lastY = c.points[0].y();
+    lowest = std::max(lowest, c.points[0].y());
+  }
+  EXPECT_TRUE(glyphs.contains(QStringLiteral("一"))) << glyphs.join(u' ').toStdString();
+  ASSERT_TRUE(glyphs.contains(QStringLiteral("二"))) << glyphs.join(u' ').toStdString();
+  // The number's last glyph ends above the lower fish tail at 600 - 36.
+  EXPECT_LT(lastY, 564 * 600 / 72);
+  // Nothing stands at the foot, under the bottom rule.
+  EXPECT_LT(lowest, 800 * 600 / 72);
 }
 
 TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
