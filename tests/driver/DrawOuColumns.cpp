@@ -2,11 +2,10 @@
 // plain columns (NAME or TEXT, X, side 1 front / 0 back), member-name columns
 // (NAME, TEXT, X, side; the spaced ones also the portrait columns) and
 // generation header columns (X, side, GENERATION; the named one also the
-// opening state). The page's genealogy 陈氏, lowest generation 1:
-//   陈德一 (1) - 司马德一 (2, 长子), 欧阳德一公 (2, 次子)
-//   司马德一 - 司马文 (3), 司马武 (3); 欧阳德一公 - 欧阳文 (3), 欧阳全 (3)
+// opening state). The page's genealogy is that of the Ou column tests
+// (tests/styles/ou/OuColumnFamily.h).
 // Reports the slot's x, side, whether the text goes on, and its rest.
-#include "../booktext/MiniGenealogy.h"
+#include "../styles/ou/OuColumnFamily.h"
 #include "DrawRoutine.h"
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuHeaderColumns.h"
@@ -46,18 +45,7 @@ OuLayoutValues DriverOuValues() {
 
 struct DriverFamily {
   DriverFamily() {
-    auto add = [this](const char* name, const char* parent, const char* gene, int order) {
-      struInfo& r = family.Add(QString::fromUtf8(name), QStringLiteral("男"), QString::fromUtf8(parent));
-      r.gene = QString::fromUtf8(gene);
-      r.listnum = order;
-    };
-    add("陈德一", "陈氏", "1", 1);
-    add("司马德一", "陈德一", "2", 1);
-    add("欧阳德一公", "陈德一", "2", 2);
-    add("司马文", "司马德一", "3", 1);
-    add("司马武", "司马德一", "3", 2);
-    add("欧阳文", "欧阳德一公", "3", 1);
-    add("欧阳全", "欧阳德一公", "3", 2);
+    AddOuColumnFamily(family);
     PrintConfig& config = family.tree.Config();
     config.m_strTitleFont = QStringLiteral("宋体");
     config.m_strNameFont = QStringLiteral("宋体");

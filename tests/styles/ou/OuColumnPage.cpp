@@ -20,18 +20,7 @@ OuColumnPage::OuColumnPage() {
   values.startGeneration = 1;
   values.endGeneration = 3;
 
-  auto add = [this](const char* name, const char* parent, const char* gene, int order) {
-    struInfo& r = family.Add(QString::fromUtf8(name), QStringLiteral("男"), QString::fromUtf8(parent));
-    r.gene = QString::fromUtf8(gene);
-    r.listnum = order;
-  };
-  add("陈德一", "陈氏", "1", 1);
-  add("司马德一", "陈德一", "2", 1);
-  add("欧阳德一公", "陈德一", "2", 2);
-  add("司马文", "司马德一", "3", 1);
-  add("司马武", "司马德一", "3", 2);
-  add("欧阳文", "欧阳德一公", "3", 1);
-  add("欧阳全", "欧阳德一公", "3", 2);
+  AddOuColumnFamily(family);
   PrintConfig& config = family.tree.Config();
   config.m_strLeftDiffer2 = QStringLiteral("7");
   config.m_strTitleFont = QStringLiteral("黑体");
@@ -91,6 +80,15 @@ OuColumnContext OuColumnPage::Context() {
   c.draws.cell = [this](CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, int cell) {
     drawn.push_back({QStringLiteral("cell"), x, y, step, count, text, w, h, QString(), cell});
   };
+  return c;
+}
+
+OuColumnContext OuColumnPage::PdfContext() {
+  EXPECT_EQ(pdf.surface.OpenPrinter(), 0);
+  EXPECT_EQ(pdf.surface.StartPage(), 0);
+  pdf.Clear();
+  OuColumnContext c(pdf.surface, values, family.tree, family.tree.Config(), run);
+  c.minGeneration = 1;
   return c;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "../../booktext/MiniGenealogy.h"
+#include "OuColumnFamily.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "styles/ou/OuColumnContext.h"
@@ -32,9 +32,7 @@ struct OuDrawn {
 //   top 100, top bar 110, name bar 60 (text y 100 + 60 + 5 = 165)
 //   flow limits: front 30 + 7 + 35 = 72, back 40 + 7 + 5 = 52 (LEFT_DIFFER_2 7)
 //   top-band size trunc(50 x 0.86) = 43; column step 20 (half 10), 24 a column
-// The genealogy 陈氏, lowest generation 1:
-//   陈德一 (1) - 司马德一 (2, 长子), 欧阳德一公 (2, 次子)
-//   司马德一 - 司马文 (3, 长子), 司马武 (3, 次子); 欧阳德一公 - 欧阳文 (3, 长子), 欧阳全 (3)
+// The genealogy of OuColumnFamily.h.
 class OuColumnPage : public ::testing::Test {
  protected:
   OuColumnPage();
@@ -43,12 +41,16 @@ class OuColumnPage : public ::testing::Test {
   // A context over the page whose routines draw nothing and log their calls;
   // a flow returns its x less 100, and reports the rest "余下" when `more`.
   OuColumnContext Context();
+  // A context over a PDF page of `pdf`, opened here, drawing through the
+  // surface's own routines.
+  OuColumnContext PdfContext();
   // The calls as "routine(x,y)" joined by blanks.
   QString Places() const;
 
   FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
   ScriptedMessages messages;
   RecordedSurface rs{0};
+  RecordedSurface pdf{1};
   MiniGenealogy family;
   OuLayoutValues values;
   OuColumnRunState run;

@@ -140,26 +140,11 @@ TEST_F(OuHeaderColumns, OfThePageNumberStylesAreNamed) {
 
 // In PDF output a line takes no pen: the stroke that clears the top bar must
 // still be white, or it would draw a thick black bar where the gap belongs.
-TEST(OuHeaderColumnsPdf, ClearTheTopBarInWhite) {
-  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
-  RecordedSurface pdf(1);
-  ASSERT_EQ(pdf.surface.OpenPrinter(), 0);
-  ASSERT_EQ(pdf.surface.StartPage(), 0);
-  pdf.Clear();
-  MiniGenealogy family;
-  OuLayoutValues values;
-  values.topMargin = 100;
-  values.frontMargin = 30;
-  values.pageWidth = 480;
-  values.pageHeight = 780;
-  values.frontRightEdge = 465;
-  values.topBarPos = 110;
-  values.nameBarPos = 60;
-  OuColumnRunState run;
-  OuColumnContext c(pdf.surface, values, family.tree, family.tree.Config(), run);
+TEST_F(OuHeaderColumns, ClearTheTopBarInWhiteInPdfOutputToo) {
+  OuColumnContext c = PdfContext();
   c.draws.cell = [](CPrintRX&, int, int, int, int, QString, int, int, int) {};
-  OuColumnSlot slot{300, true, false, {}};
-  DrawGenerationHeaderColumn(c, slot, 3);
+  OuColumnSlot s{300, true, false, {}};
+  DrawGenerationHeaderColumn(c, s, 3);
   const auto lines = pdf.Calls(QStringLiteral("line"));
   ASSERT_EQ(lines.size(), 3u) << pdf.Dump().toStdString();
   EXPECT_EQ(lines[0].pen->colour, QColor(Qt::white));
@@ -168,11 +153,7 @@ TEST(OuHeaderColumnsPdf, ClearTheTopBarInWhite) {
 }
 
 TEST_F(OuHeaderColumns, PdfDrawTheLabelAsABox) {
-  RecordedSurface pdf(1);
-  ASSERT_EQ(pdf.surface.OpenPrinter(), 0);
-  ASSERT_EQ(pdf.surface.StartPage(), 0);
-  pdf.Clear();
-  OuColumnContext c(pdf.surface, values, family.tree, family.tree.Config(), run);
+  OuColumnContext c = PdfContext();
   OuColumnSlot s{300, true, false, {}};
   DrawGenerationHeaderColumnPdf(c, s, 3);
   const auto rects = pdf.Calls(QStringLiteral("rect"));

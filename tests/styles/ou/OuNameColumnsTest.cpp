@@ -130,6 +130,14 @@ TEST_F(OuNameColumns, KeepANamesMarkupCharactersAsText) {
   EXPECT_EQ(drawn[0].text.count(u'T'), 0);
 }
 
+TEST_F(OuNameColumns, OfTheBookInTraditionalScriptAreConverted) {
+  family.tree.Config().m_nFan = 1;
+  Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("[司馬文]"));
+  Draw(DrawMemberNameColumnCustomer, QStringLiteral("司马文"), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("司馬文"));
+}
+
 TEST_F(OuNameColumns, OfThePageNumberStylesDrawThePagedColumn) {
   for (const int style : {9, 10}) {
     Draw(DrawMemberNameColumn, QStringLiteral("欧阳德一公"), 0, true, style);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OuColumnPage.h"
+#include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
 
 namespace {
@@ -67,6 +68,19 @@ TEST_F(OuTitleColumns, StandAtThePageStartForEachOfItsMarks) {
   }
 }
 
+TEST_F(OuTitleColumns, OfAMemberWhoBeganThePageStandOverItsFirstColumnHoweverFarHisTextRan) {
+  const OuColumnContext c = Context();
+  OuColumnSlot slot{0, true, false, {}};
+  const int x0 = slot.x;
+  flowReturn = -300;
+  DrawMemberNameColumn(c, QStringLiteral("司马文"), QStringLiteral("文"), slot);
+  ASSERT_LT(slot.x, 250);
+  drawn.clear();
+  DrawMemberTitleColumn(c, QStringLiteral("司马文"), x0, slot.front);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].x, 465 + 42 + 15 - G());
+}
+
 TEST_F(OuTitleColumns, LeaveTheFirstGenerationAndUnknownNamesWithout) {
   const OuColumnContext c = Context();
   DrawMemberTitleColumn(c, QStringLiteral("陈德一"), 0, true);
@@ -77,12 +91,7 @@ TEST_F(OuTitleColumns, LeaveTheFirstGenerationAndUnknownNamesWithout) {
 }
 
 TEST_F(OuTitleColumns, InPdfOutputCorrectByTwentyFivePoints) {
-  RecordedSurface pdf(1);
-  CPrintRX& s = pdf.surface;
-  ASSERT_EQ(s.OpenPrinter(), 0);
-  ASSERT_EQ(s.StartPage(), 0);
-  OuColumnContext c(s, values, family.tree, family.tree.Config(), run);
-  c.minGeneration = 1;
+  OuColumnContext c = PdfContext();
   std::vector<int> xs;
   c.draws.faceOu = [&xs](CPrintRX&, int x, int, int, int, QString, int, int, QString) {
     xs.push_back(x);
