@@ -17,6 +17,8 @@
 #include "settings/dialog/DialogInfoCfg.h"
 #include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
+#include "styles/ou/OuFormTable.h"
+#include "styles/ou/dialog/DialogEp.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
 
@@ -34,6 +36,16 @@ const PresetDialog kPresetDialogs[] = {
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogPrint_su>();
        SuOutputSettings& s = dialog->m_settings;
+       s.tree = &tree;
+       s.genealogyName = tree.GenealogyName();
+       s.lowestGeneration = WToI(tree.GetMinGene());
+       s.highestGeneration = WToI(tree.GetMaxGene());
+       return dialog;
+     }},
+    {&OuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogEp>();
+       OuOutputSettings& s = dialog->m_settings;
        s.tree = &tree;
        s.genealogyName = tree.GenealogyName();
        s.lowestGeneration = WToI(tree.GetMinGene());
