@@ -11,7 +11,19 @@ void WritePrint(const QString& key, const QString& value, const QString& iniFile
 
 int Characters(const QString& text) { return int(text.toUcs4().size()); }
 
+using S = PrintConfig;
+constexpr PresetPrintValue kHeadingValues[] = {
+    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
+    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
+    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
+    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
+    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
+    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
+    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"}};
+
 }  // namespace
+
+std::span<const PresetPrintValue> PresetHeadingPrintValues() { return kHeadingValues; }
 
 HeldPrintSettings::HeldPrintSettings(GenealogyData* tree) : held_(tree ? tree->Config() : scratch_) {}
 

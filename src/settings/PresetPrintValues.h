@@ -33,6 +33,11 @@ class HeldPrintSettings {
   PrintConfig& held_;
 };
 
+// The heading glyph widths and the content line every 普通设置 writes:
+// BENAME_WIDTH, DATE_WIDTH, TANG_WIDTH, JUAN_WIDTH, BENAME_WORD_DIFFER,
+// BENAME_HEIGHT, LINE_CONTENT.
+std::span<const PresetPrintValue> PresetHeadingPrintValues();
+
 void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile);
 // GENE_FONT_WIDTH: 35 under [CONTENT] PRINT_ADOBE, else 14.
 void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile);

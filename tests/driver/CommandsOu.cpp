@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "DriverCommand.h"
+#include "DriverFormOpen.h"
 #include "DriverGenealogy.h"
 #include "platform/IniFile.h"
-#include "platform/NumberParse.h"
 #include "settings/SymmetricMargin.h"
 #include "store/NamedConfigurations.h"
 #include "store/TreeListData.h"
@@ -71,11 +71,8 @@ int OuSettings(DriverContext& context) {
   CTreeListData tree;
   if (!OpenNamedGenealogy(tree, a.at(0))) return kDriverFailed;
   OuOutputSettings settings;
-  settings.tree = &tree;
-  settings.genealogyName = tree.GenealogyName();
+  HandFormTheGenealogy(settings, tree);
   settings.style = style;
-  settings.lowestGeneration = WToI(tree.GetMinGene());
-  settings.highestGeneration = WToI(tree.GetMaxGene());
   settings.LoadForm();
   for (const auto& [label, value] : typed) {
     const FormField* field = OuFormTable().Find(label);

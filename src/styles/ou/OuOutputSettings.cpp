@@ -1,10 +1,9 @@
 #include "styles/ou/OuOutputSettings.h"
 
 #include "platform/MessageService.h"
+#include "settings/FormHeadings.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfigKeys.h"
-#include "store/PrintHeadingRows.h"
-#include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
@@ -12,6 +11,8 @@
 namespace {
 
 const QString kFront = QStringLiteral("正面");
+constexpr HeadingControls kHeadings{kOuBookName, kOuHallName, kOuFrontDate, kOuBackDate,
+                                    kOuAddress,  kOuVolume,   kOuFontCombo};
 
 // The hidden layout box each style ticks; 0 for none.
 int LayoutBoxOf(int style) {
@@ -53,12 +54,7 @@ void OuOutputSettings::LoadForm() {
 
   PrintHeadings headings;
   if (tree) tree->LoadPrintHeadings(&headings);
-  form.SetText(kOuBookName, headings.bookName);
-  form.SetText(kOuVolume, headings.volume);
-  form.SetText(kOuHallName, headings.hallName);
-  form.SetText(kOuAddress, headings.address);
-  form.SetText(kOuFrontDate, headings.frontDate);
-  form.SetText(kOuBackDate, headings.backDate);
+  ShowHeadingTexts(headings, kHeadings, form);
   // A stored face the list lacks leaves the first entry chosen.
   const std::optional<QStringList>& faces = form.FontList();
   form.SetText(kOuFontCombo, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
@@ -98,24 +94,10 @@ bool OuOutputSettings::SaveSettings(int dpi) {
     ShowMessage(refusal);
     return false;
   }
-  PrintHeadings headings;
-  headings.bookName = form.Text(kOuBookName);
-  headings.hallName = form.Text(kOuHallName);
-  headings.frontDate = form.Text(kOuFrontDate);
-  headings.backDate = form.Text(kOuBackDate);
-  headings.address = form.Text(kOuAddress);
-  headings.volume = form.Text(kOuVolume);
-  headings.bodyFont = form.Text(kOuFontCombo);
   // The headings and the form's keys are saved together or not at all.
   SettingsWriteSet keys;
   StageKeyedValues(OuFormTable(), form, OuKeyIni(), keys);
-  const bool saved =
-      tree ? keys.Commit([&](CTransaction& tx) { return WritePrintHeadingRows(tx, tree->GenealogyName(), headings); })
-           : keys.Commit();
-  if (!saved) {
-    ShowWriteFailure();
-    return false;
-  }
+  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kHeadings))) return false;
   // The name alignment of the A3 Su book is its own run's.
   if (tree) tree->Config().m_nPrintName = 0;
   layout = OuLayoutFromForm(form, dpi);

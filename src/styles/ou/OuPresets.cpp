@@ -9,15 +9,7 @@
 namespace {
 
 using S = PrintConfig;
-constexpr PresetPrintValue kSharedPrintValues[] = {
-    {"LEFT_DIFFER_2", "-5", &S::m_strLeftDiffer2, "-14"},
-    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
-    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
-    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
-    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
-    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
-    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
-    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"}};
+constexpr PresetPrintValue kSharedPrintValues[] = {{"LEFT_DIFFER_2", "-5", &S::m_strLeftDiffer2, "-14"}};
 // The classic book (style 0) indents its columns further and leaves room
 // beside portraits.
 constexpr PresetPrintValue kClassicPrintValues[] = {
@@ -49,6 +41,7 @@ void ApplyBuiltInOuPreset(OuOutputSettings& s) {
   if (s.style == 0) WritePresetPrintValues(kClassicPrintValues, *held, OuKeyIni());
   else WritePresetPrintValues(kOtherPrintValues, *held, OuKeyIni());
   WritePresetPrintValues(kSharedPrintValues, *held, OuKeyIni());
+  WritePresetPrintValues(PresetHeadingPrintValues(), *held, OuKeyIni());
   WritePresetTextSpacing(*held, OuKeyIni());
   WritePresetGeneFontWidth(*held, OuKeyIni());
 

@@ -120,13 +120,6 @@ using S = PrintConfig;
 constexpr PresetPrintValue kPlainPrintValues[] = {
     {"LEFT_DIFFER", "-5", &S::m_strLeftDiffer, "-14"},
     {"LEFT_DIFFER_2", "-10", &S::m_strLeftDiffer2, "-28"},
-    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
-    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
-    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
-    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
-    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
-    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
-    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"},
     {"TEXT_POS", "0", &S::m_strTextPos, "0"}};
 constexpr PresetPrintValue kPicturePrintValues[] = {
     {"TEXT_POS", "5", &S::m_strTextPos, "5"},
@@ -201,6 +194,7 @@ void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
   switch (position) {
     case 0:
       WritePresetPrintValues(kPlainPrintValues, *held, SuKeyIni());
+      WritePresetPrintValues(PresetHeadingPrintValues(), *held, SuKeyIni());
       PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth));
       WriteSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held);
       WritePresetTextSpacing(*held, SuKeyIni());

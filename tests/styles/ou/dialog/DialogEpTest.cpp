@@ -8,6 +8,7 @@
 
 #include "FormTableCheck.h"
 #include "TestSupport.h"
+#include "VisualCompare.h"
 #include "WindowPrint.h"
 #include "platform/IniFile.h"
 #include "store/QXDataBase.h"
@@ -34,6 +35,9 @@ class DialogEpTest : public ::testing::Test {
     PrintHeadings headings;
     headings.bookName = QStringLiteral("陈氏宗谱");
     headings.hallName = QStringLiteral("颍川");
+    headings.address = QStringLiteral("福建泉州");
+    headings.frontDate = QStringLiteral("二〇二六年续修");
+    headings.volume = QStringLiteral("卷一");
     headings.bodyFont = QStringLiteral("宋体");
     ASSERT_TRUE(tree.SavePrintHeadings(headings));
     for (const auto& [key, value] : {std::pair{"WIDTH", "178"}, std::pair{"LEFT", "17.5"}, std::pair{"DOUBLE", "反面"}})
@@ -213,6 +217,26 @@ TEST_F(DialogEpTest, ExitClosesWithoutSaving) {
   PrintHeadings stored;
   tree.LoadPrintHeadings(&stored);
   EXPECT_EQ(stored.bookName, "陈氏宗谱");
+}
+
+// The classic book's form and the coloured table's, which shows the colour
+// and width fields besides, against their blessed pictures.
+class OuDialogVisual : public DialogEpTest {
+ protected:
+  void SetUp() override {
+    PrepareVisualTest();
+    DialogEpTest::SetUp();
+  }
+  QImage Render(int style) {
+    CDialogEp dialog;
+    Open(dialog, style);
+    return RenderWindow(&dialog);
+  }
+};
+
+TEST_F(OuDialogVisual, ClassicAndColouredTableForms) {
+  EXPECT_TRUE(MatchesBlessedPicture(Render(0), QStringLiteral("ou-output-dialog")));
+  EXPECT_TRUE(MatchesBlessedPicture(Render(4), QStringLiteral("ou-output-dialog-colour-table")));
 }
 
 // The window and the form table describe the same controls.
