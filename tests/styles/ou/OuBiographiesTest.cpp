@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "../../booktext/MemberTextFamily.h"
+#include "platform/MarkupData.h"
 #include "styles/ou/OuA3Biographies.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuLayoutValues.h"
@@ -222,6 +223,15 @@ TEST(OuBiographies, TableText) {
       {"表格世代 under 隐藏字辈", C::Table, 13, "德明", ordered("李氏"), "母王氏，生于1950年。T婚配李氏。"},
   };
   Check(std::begin(cases), std::end(cases));
+}
+
+// A letter T typed into the wife field is a glyph, not a column break.
+TEST(OuBiographies, TypedSpouseIsDataInsideItsNameRun) {
+  OuFamily f;
+  f.Member("德明").wife = QStringLiteral("李T氏");
+  const OuLayoutValues values;
+  EXPECT_EQ(OuBiographies(f.g.tree, f.Config(), values, 3).ComposeBiographyTable(QStringLiteral("德明")),
+            QStringLiteral("生于1950年。T[婚配李") + EscapeMarkupData(QStringLiteral("T")) + QStringLiteral("氏]。"));
 }
 
 TEST(OuBiographies, A3Text) {
