@@ -58,6 +58,12 @@ int UsageError(const DriverContext&) {
   return kDriverUsage;
 }
 
+bool ParseIntArgument(const QString& text, int& value) {
+  bool ok = false;
+  value = text.toInt(&ok);
+  return ok;
+}
+
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The arguments are the commands' own: Qt would take some of them for
