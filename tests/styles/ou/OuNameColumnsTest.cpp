@@ -128,6 +128,9 @@ TEST_F(OuNameColumns, KeepANamesMarkupCharactersAsText) {
   EXPECT_TRUE(drawn[0].text.startsWith(u'['));
   EXPECT_TRUE(drawn[0].text.endsWith(QStringLiteral("文]")));
   EXPECT_EQ(drawn[0].text.count(u'T'), 0);
+  // A T that ends the name is the name's own letter, not a break mark: it stays.
+  Draw(DrawMemberNameColumn, QStringLiteral("约翰T"), 0);
+  EXPECT_EQ(drawn[0].text.size(), 5);
 }
 
 TEST_F(OuNameColumns, OfTheBookInTraditionalScriptAreConverted) {
