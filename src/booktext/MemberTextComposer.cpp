@@ -125,9 +125,9 @@ QString ClosedSentence(QString text) {
   return text;
 }
 
-// The spouses-and-children piece of the Ou forms. `dropSons` tells that the
-// sons field goes with it: children sentences are off and nothing here says
-// anything of the children.
+// The spouses-and-children piece of the Ou forms. `dropSons` is set when
+// the sons field is left out with it: children sentences are off and the
+// member's text has no spouse to hang them on.
 QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
                         bool sons, bool spouseColumns, const MemberTextOptions& o, bool& dropSons) {
   const CBookText words(t, config);
@@ -150,6 +150,7 @@ QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const
     if (table) return childrenAlone();
     return sons ? words.ComposeChildrenText2(member, QString()) : QString();
   }
+  // The inline marriages text has already written the typed names.
   if (!table) return {};
 
   // A spouse typed on the member page without a record of its own.
