@@ -58,6 +58,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallSpousePages();
   InstallPrintSettingsDialog();
   InstallSuOutputDialog();
+  InstallOuOutputDialog();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();

@@ -103,6 +103,8 @@ class CMainFrame : public QMainWindow {
   void InstallPrintSettingsDialog();
   // The Su-style output commands (普通苏式, 苏式小五代 and their print modes).
   void InstallSuOutputDialog();
+  // The Ou-style output commands (普通欧式 and the other styles of dialog 249).
+  void InstallOuOutputDialog();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.

@@ -51,6 +51,10 @@ class CBookText {
   QString GetSonFieldFlag() const;
   // 1 to 99 as ordinary Chinese numerals (三, 十一, 二十, 四十七); empty outside.
   static QString OrdinaryNumeral(int n);
+  // The generation numeral of the Ou-style books: 1 to 99 written out in
+  // full (十, 二十一), 100 to 216 digit by digit (一〇〇, 二一六); empty
+  // outside, as the numeral tables end there.
+  static QString FullNumeral(int n);
 
   // ---- Closing and duplicate marks ----
   static void CloseSentence(QString& text);
@@ -146,6 +150,9 @@ class CBookText {
   struct MemberFields {
     QString listnum, mother, bename, name2, weight, bdate, date2, ad, happy, ad2, guan, love, live,
         study, face, hight, memo, brother, wife, son;
+    // The composer wrote the numerals it wants: CHINESE_DATE rewrites none
+    // of the digits here.
+    bool numeralsWritten = false;
   };
   // The texts of one marriage in the order of the paragraph form.
   struct ParagraphFields {

@@ -55,7 +55,7 @@ QString SequenceMember(const CBookText& text, const GenealogyData& tree, const P
                        int closedChildren, bool breakAfter) {
   QString result;
   FieldWriter writer{result, breakAfter};
-  if (config.m_nChineseDate == 1) {
+  if (config.m_nChineseDate == 1 && !f.numeralsWritten) {
     text.DigitsToChinese(f.bdate);
     text.DigitsToChinese(f.date2);
     text.DigitsToChinese(f.memo);

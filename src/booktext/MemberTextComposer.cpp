@@ -22,9 +22,32 @@ MemberTextOptions MemberTextOptions::OuData(bool hideParent) {
   return o;
 }
 
+MemberTextOptions MemberTextOptions::Ou() {
+  MemberTextOptions o;
+  o.form = Form::Ou;
+  o.nameBlock = false;
+  o.chineseDates = false;
+  return o;
+}
+
+MemberTextOptions MemberTextOptions::OuTable() {
+  MemberTextOptions o = Ou();
+  o.form = Form::OuTable;
+  return o;
+}
+
+MemberTextOptions MemberTextOptions::OuA3() {
+  MemberTextOptions o = Ou();
+  o.chineseDates.reset();
+  return o;
+}
+
 namespace {
 
 bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
+bool OuForm(Form form) { return form == Form::Ou || form == Form::OuTable; }
+// Forms whose name and rank stand apart from the text.
+bool RanklessForm(Form form) { return form == Form::OuData || OuForm(form); }
 
 // The text in the book's script when the print configuration asks for it.
 QString InBookScript(const PrintConfig& config, const QString& text) {
@@ -62,7 +85,7 @@ QString PrintNameOf(const GenealogyData& t, const QString& stored) {
 // and the rank title.
 QString RankText(const GenealogyData& t, const struInfo& r, int generation, int blockFirstGeneration,
                  const QString& title, const MemberTextOptions& o) {
-  if (o.form == Form::OuData) return {};
+  if (RanklessForm(o.form)) return {};
   const bool underMother = r.upsex == t.m_strFemale;
   if (o.form == Form::Horizontal) {
     if (!r.hight.isEmpty()) return title;
@@ -92,6 +115,55 @@ QString WifeFieldText(const GenealogyData& t, const PrintConfig& config, const Q
   if (children.isEmpty()) return word + spouse + config.m_strSpouseEndMark;
   const bool ownColumn = o.form == Form::Full && r.sex == t.m_strMale && words.GetSonFieldFlag() == u"1";
   return word + spouse + config.m_strSpouseNameMark + (ownColumn ? QStringLiteral("T") : QString()) + children;
+}
+
+// The piece closed as one sentence: one full stop at its end, whatever
+// separator it ended in.
+QString ClosedSentence(QString text) {
+  CBookText::CloseSentence(text);
+  if (!text.endsWith(u'。') && !text.endsWith(u'.')) text += u'。';
+  return text;
+}
+
+// The spouses-and-children piece of the Ou forms. `dropSons` is set when
+// the sons field is left out with it: children sentences are off and the
+// member's text has no spouse to hang them on.
+QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
+                        bool sons, bool spouseColumns, const MemberTextOptions& o, bool& dropSons) {
+  const CBookText words(t, config);
+  // The children without a recorded other parent stand in for the spouses.
+  auto childrenAlone = [&]() -> QString {
+    if (sons) return words.ComposeChildrenText2(member, QString());
+    dropSons = true;
+    return {};
+  };
+  if (o.hideSpouses) return childrenAlone();
+
+  const bool table = o.form == Form::OuTable;
+  // The table layouts set each spouse under a heading; the others write the
+  // marriages inline, the typed spouse names when there are no records.
+  const MarriageStyle style =
+      table ? (o.spouseOrderWords ? MarriageStyle::OuOrder() : MarriageStyle::Ou()) : MarriageStyle::Su();
+  const QString marriages = CMarriageComposer(t, config).Compose(member, r.sex, 1, style);
+  if (!marriages.isEmpty()) return !table && o.spousesApart && spouseColumns ? QString() : marriages;
+  if (r.wife.isEmpty()) {
+    if (table) return childrenAlone();
+    return sons ? words.ComposeChildrenText2(member, QString()) : QString();
+  }
+  // The inline marriages text has already written the typed names.
+  if (!table) return {};
+
+  // A spouse typed on the member page without a record of its own.
+  const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  const QString& endMark = config.m_strSpouseEndMark;
+  if (r.sex == t.m_strMale) {
+    const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
+    const QString mark = children.isEmpty() ? endMark : config.m_strSpouseNameMark;
+    if (o.spouseOrderWords) return ClosedSentence(QStringLiteral("T婚配") + spouse + mark + children);
+    return QStringLiteral("T[婚配") + spouse + u']' + mark + children;
+  }
+  if (o.spouseOrderWords) return ClosedSentence(QStringLiteral("T适配") + spouse + endMark);
+  return QStringLiteral("T[适配") + spouse + u']' + endMark;
 }
 
 }  // namespace
@@ -151,17 +223,19 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
 
   CBookText::MemberFields f;
   f.mother = o.hideParent ? QString() : ParentText(t, r);
-  f.bename = r.sename.isEmpty() || (ShortForm(o.form) && o.cancelLineage)
+  f.bename = r.sename.isEmpty() || (ShortForm(o.form) && o.cancelLineage) || o.hideGenerationName
                  ? QString()
                  : value(r.sename) + config_.m_strGenerationNameLabel;
   f.name2 = labelled(config_.m_strCourtesyNameLabel, r.name2);
   f.weight = labelled(config_.m_strFormerNameLabel, r.weight);
   f.bdate = labelled(config_.m_strBirthDateLabel, r.bdate);
   f.date2 = labelled(config_.m_strMemorialDateLabel, r.date2);
-  if (o.chineseDates || config_.m_nChineseDate == 1) {
+  if (o.chineseDates.value_or(config_.m_nChineseDate == 1)) {
     words.DigitsToChinese(f.bdate);
     words.DigitsToChinese(f.date2);
   }
+  // The Ou books write the dates alone as their form asks, the memo as typed.
+  f.numeralsWritten = OuForm(o.form);
   // The print configuration keeps the birthplace row under the key ad and
   // the home-address row under happy.
   f.ad = labelled(config_.m_strBirthPlaceLabel, r.happy);
@@ -178,8 +252,14 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.brother = value(r.brother);
   f.son = value(r.son);
 
-  const QString title = ShortForm(o.form) && o.cancelRank ? QString() : RankTitle(t, config_, member, r, o.form);
-  if (!o.hideSpouses) {
+  const QString title = (ShortForm(o.form) && o.cancelRank) || RanklessForm(o.form)
+                            ? QString()
+                            : RankTitle(t, config_, member, r, o.form);
+  if (OuForm(o.form)) {
+    bool dropSons = false;
+    f.wife = OuMarriagesText(t, config_, member, r, sons, spouseColumns, o, dropSons);
+    if (dropSons) f.son.clear();
+  } else if (!o.hideSpouses) {
     MarriageStyle marriages = MarriageStyle::Su();
     const bool ouData = o.form == Form::OuData;
     // The data entries take the spouse blocks of a wife field as the

@@ -17,6 +17,8 @@ struct MemberTextOptions {
     Name,        // the bracketed name alone
     NameSpouse,  // the bracketed name and the wife field as typed
     OuData,      // the 欧式资料 entries: the fields and marriages, without name and lineage
+    Ou,          // the Ou-style books' biography: the fields and marriages, name and rank apart
+    OuTable,     // the Ou-style modern and table layouts: the spouses under headings of their own
   };
   Form form = Form::Full;
 
@@ -34,9 +36,17 @@ struct MemberTextOptions {
   // spouse records are the marriage composer's and follow the configuration).
   std::optional<bool> childrenSentences;
   std::optional<bool> spouseColumns;
-  // Dates in Chinese numerals also where the print configuration does not
-  // ask for them (it always gets them when it does).
-  bool chineseDates = false;
+  // Dates in Chinese numerals (true) or as typed (false) whatever the print
+  // configuration asks; unset, as its CHINESE_DATE asks.
+  std::optional<bool> chineseDates;
+  // The Ou forms.
+  bool hideGenerationName = false;  // 隐藏字辈: the generation name is left out
+  // The layout sets each spouse in an entry of its own when the spouses are
+  // listed (WIFELIST): the member's text leaves the marriages out.
+  bool spousesApart = false;
+  // OuTable: the spouses are titled by order (配, 原配, 继配 ...) and a typed
+  // spouse without record is a plain sentence, not a name run.
+  bool spouseOrderWords = false;
   // The continued-from page text set after the name block (FiveGen).
   QString continuedFrom;
   // Brief: the page reference the caller recomposes a first-band member with.
@@ -46,6 +56,11 @@ struct MemberTextOptions {
   // its lineage stands in the heading; the spouse names run inline and the
   // wife field is written with its word, never as columns of its own.
   static MemberTextOptions OuData(bool hideParent);
+  // The Ou-style biographies. The A4 books print the digits of dates as
+  // typed; the A3 book writes them in Chinese under CHINESE_DATE.
+  static MemberTextOptions Ou();
+  static MemberTextOptions OuTable();
+  static MemberTextOptions OuA3();
 };
 
 // A composed member text and the member's generation (unset for a name the

@@ -44,6 +44,11 @@ QString CBookText::OrdinaryNumeral(int n) {
   return out;
 }
 
+QString CBookText::FullNumeral(int n) {
+  if (n < 1 || n > kLastTableNumeral) return {};
+  return n < 100 ? OrdinaryNumeral(n) : ChineseDigits(n);
+}
+
 QString CBookText::FormatNumber(int n) const {
   const QString text = QString::number(n);
   if (config_.m_strPageNumerals == u"0") return text;

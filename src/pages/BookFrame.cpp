@@ -37,10 +37,9 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
   return t;
 }
 
-int PdfBelowRule(int ruleBottom, int y, int size) {
-  const int cellAscent = (size / 5 * 88 + 99) / 100;
-  return std::max(y, ruleBottom + 1 + cellAscent);
-}
+int PdfCellAscent(int size) { return (size / 5 * 88 + 99) / 100; }
+
+int PdfBelowRule(int ruleBottom, int y, int size) { return std::max(y, ruleBottom + 1 + PdfCellAscent(size)); }
 
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2) {

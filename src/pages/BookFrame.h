@@ -144,6 +144,9 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
 // (s / 5 points) above, so a text placed close under the rule would sit on
 // it; it goes down until its first glyph clears the rule by a point.
 int PdfBelowRule(int ruleBottom, int y, int size);
+// How far the first glyph of a PDF column of glyph size s reaches above its
+// y: 0.88 of the glyph's s / 5 points, rounded up.
+int PdfCellAscent(int size);
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);

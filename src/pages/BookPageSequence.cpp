@@ -2,6 +2,11 @@
 
 #include "pages/PageNumber.h"
 #include "print/PrintRX.h"
+#include "store/PrintConfig.h"
+
+bool BookSingleDocument(const PrintConfig& config) {
+  return config.m_nPrintSingle == 1 || config.m_nPrintAdobe == 1;
+}
 
 int BookPageSequence::PrintedPageNumber() const {
   return ::PrintedPageNumber(PageIndex(), startPageNumber_);

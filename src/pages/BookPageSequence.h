@@ -5,6 +5,12 @@
 #include <vector>
 
 class CPrintRX;
+struct PrintConfig;
+
+// Whether a book goes to the printer as one print document rather than one
+// document a page: [CONTENT] PRINT_SINGLE reads exactly "SINGLE", or
+// PRINT_ADOBE exactly "1" (its default). A PDF file is one document anyway.
+bool BookSingleDocument(const PrintConfig& config);
 
 // One page of a run as the layout left it: its printed number and the
 // members whose columns start on it.

@@ -9,3 +9,5 @@ PageDigits PageDigitsOf(const QString& pageSetting) {
 QString PageNumberText(int number, PageDigits digits) {
   return digits == PageDigits::Decimal ? QString::number(number) : CBookText::DigitByDigitChinese(number);
 }
+
+QString PdfPageProgressText(const QString& pageNumber) { return QStringLiteral("打印页码,%1").arg(pageNumber); }

@@ -14,3 +14,7 @@ QString PageNumberText(int number, PageDigits digits);
 constexpr int PrintedPageNumber(int pageIndex, int startPageNumber) {
   return pageIndex + startPageNumber - 1;
 }
+
+// What the main window's status bar shows while a PDF page of a book is
+// written: "打印页码," and the page number as printed.
+QString PdfPageProgressText(const QString& pageNumber);

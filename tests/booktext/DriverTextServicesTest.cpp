@@ -1,6 +1,8 @@
 // clanbook-driver numeral-forms, date-chinese, kinship and fields.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <utility>
 #include "DriverProcess.h"
 
 namespace {
@@ -43,6 +45,18 @@ TEST_F(DriverTextServices, NumeralFormsOfOneNumber) {
   ASSERT_EQ(Driver({"numeral-forms", "8"}, &lines), 0);
   EXPECT_TRUE(lines.contains(QStringLiteral("marriage-order=八")));
   EXPECT_EQ(Driver({"numeral-forms", "x"}), 2);
+}
+
+TEST_F(DriverTextServices, NumeralFormsPrintTheFullNumeral) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0", "full="}, {"10", "full=十"}, {"21", "full=二十一"}, {"100", "full=一〇〇"}, {"216", "full=二一六"},
+      {"217", "full="},
+  };
+  for (const auto& [n, line] : cases) {
+    QStringList lines;
+    ASSERT_EQ(Driver({"numeral-forms", n}, &lines), 0) << n;
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << n << "\n" << lines.join(u'\n').toStdString();
+  }
 }
 
 TEST_F(DriverTextServices, DateInChineseNumerals) {

@@ -1,6 +1,8 @@
 // Every numeral form under both numeral styles and both page digit styles.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "booktext/BookText.h"
 #include "MiniGenealogy.h"
 
@@ -94,6 +96,20 @@ TEST(NumeralForms, LabelsUseTheConfiguredGenerationWord) {
   g.tree.Config().m_strPageNumerals = QStringLiteral("0");
   EXPECT_EQ(words.FormatNumeralZero(300), QStringLiteral("三〇〇"));
   EXPECT_EQ(words.FormatNumber(300), QStringLiteral("300"));
+}
+
+// The Ou-style generation numeral: written out to 99 (not the compact 二一),
+// digit by digit from 100, nothing outside the tables' 1 to 216.
+TEST(NumeralForms, FullNumeralWritesOutThenGoesDigitByDigit) {
+  const std::pair<int, const char*> cases[] = {
+      {0, ""},        {-3, ""},        {1, "一"},         {9, "九"},       {10, "十"},
+      {11, "十一"},   {20, "二十"},    {21, "二十一"},    {99, "九十九"},  {100, "一〇〇"},
+      {105, "一〇五"}, {110, "一一〇"}, {199, "一九九"},  {200, "二〇〇"}, {216, "二一六"},
+      {217, ""},
+  };
+  for (const auto& [n, expected] : cases) EXPECT_EQ(CBookText::FullNumeral(n), QString::fromUtf8(expected)) << n;
+  // The spouse words read the ordinary numeral's empty text above 99.
+  EXPECT_EQ(CBookText::OrdinaryNumeral(100), QString());
 }
 
 struct NumeralDateCase {

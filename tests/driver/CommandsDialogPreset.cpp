@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DriverCommand.h"
+#include "DriverFormOpen.h"
 #include "DriverGenealogy.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -17,6 +18,8 @@
 #include "settings/dialog/DialogInfoCfg.h"
 #include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
+#include "styles/ou/OuFormTable.h"
+#include "styles/ou/dialog/DialogEp.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
 
@@ -33,11 +36,13 @@ const PresetDialog kPresetDialogs[] = {
     {&SuFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogPrint_su>();
-       SuOutputSettings& s = dialog->m_settings;
-       s.tree = &tree;
-       s.genealogyName = tree.GenealogyName();
-       s.lowestGeneration = WToI(tree.GetMinGene());
-       s.highestGeneration = WToI(tree.GetMaxGene());
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    {&OuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogEp>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},
     {&PrintConfigFormTable,

@@ -12,12 +12,6 @@
 
 namespace {
 
-bool ReadNumber(const QString& text, int& value) {
-  bool ok = false;
-  value = text.toInt(&ok);
-  return ok;
-}
-
 // su-text GENEALOGY MEMBER LAYOUT [--style-code N] [--block G] [--hide-mother]
 // [--hide-spouses] [--cancel-rank] [--name-align]: LAYOUT is the layout
 // choice 0 to 8; the block is the member's five-generation block counted
@@ -26,7 +20,7 @@ bool ReadNumber(const QString& text, int& value) {
 int SuText(DriverContext& context) {
   const QStringList& a = context.args;
   int layout = 0;
-  if (a.size() < 3 || !ReadNumber(a.at(2), layout) || layout < 0 || layout > 8) return UsageError(context);
+  if (a.size() < 3 || !ParseIntArgument(a.at(2), layout) || layout < 0 || layout > 8) return UsageError(context);
   int style = 0;
   int block = 0;
   bool blockGiven = false;
@@ -34,8 +28,8 @@ int SuText(DriverContext& context) {
   bool nameAlign = false;
   for (int i = 3; i < a.size(); ++i) {
     const QString& option = a.at(i);
-    if (option == u"--style-code" && i + 1 < a.size() && ReadNumber(a.at(i + 1), style)) ++i;
-    else if (option == u"--block" && i + 1 < a.size() && ReadNumber(a.at(i + 1), block)) blockGiven = true, ++i;
+    if (option == u"--style-code" && i + 1 < a.size() && ParseIntArgument(a.at(i + 1), style)) ++i;
+    else if (option == u"--block" && i + 1 < a.size() && ParseIntArgument(a.at(i + 1), block)) blockGiven = true, ++i;
     else if (option == u"--hide-mother") flags.hideParent = true;
     else if (option == u"--hide-spouses") flags.hideSpouses = true;
     else if (option == u"--cancel-rank") flags.cancelRank = true;
@@ -44,15 +38,10 @@ int SuText(DriverContext& context) {
   }
 
   CTreeListData data;
-  data.LoadContactLabel();
-  if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
+  const struInfo* member = OpenGenealogyMember(data, a.at(0), a.at(1));
+  if (!member) return kDriverFailed;
   // The Su form's 名称对齐 reaches every composer through the tree.
   data.Config().m_nNameAlign = nameAlign ? 1 : 0;
-  const struInfo* member = data.FindMember(a.at(1));
-  if (!member) {
-    PrintLine(QStringLiteral("no member ") + a.at(1));
-    return kDriverFailed;
-  }
   if (!blockGiven) {
     int lowest = WToI(member->gene);
     for (const auto& [name, record] : data.theMemberMap) lowest = std::min(lowest, WToI(record.gene));
@@ -63,7 +52,7 @@ int SuText(DriverContext& context) {
   options.hideSpouses = flags.hideSpouses;
   options.cancelRank = flags.cancelRank;
   const MemberText text = CMemberTextComposer(data, data.Config()).Compose(member->name, block, options);
-  for (const QString& line : text.text.split(QStringLiteral("\r\n"))) PrintLine(ShownMarkup(line));
+  PrintShownLines(text.text);
   return kDriverOk;
 }
 

@@ -43,6 +43,7 @@ int NumeralForms(DriverContext& context) {
   PrintValue(QStringLiteral("nian"), words.FormatNumeralNian(n));
   PrintValue(QStringLiteral("zero"), words.FormatNumeralZero(n));
   PrintValue(QStringLiteral("ordinary"), CBookText::OrdinaryNumeral(n));
+  PrintValue(QStringLiteral("full"), CBookText::FullNumeral(n));
   PrintValue(QStringLiteral("marriage-order"), MarriageOrderNumeral(context.args.first()));
   return kDriverOk;
 }
@@ -64,11 +65,7 @@ int DateChinese(DriverContext& context) {
 // Opens GENEALOGY and finds MEMBER in it; false (with a line) when either
 // is missing.
 bool OpenMember(DriverContext& context, CTreeListData& data) {
-  data.LoadContactLabel();
-  if (!OpenNamedGenealogy(data, context.args.at(0))) return false;
-  if (data.FindMember(context.args.at(1))) return true;
-  PrintLine(QStringLiteral("no member ") + context.args.at(1));
-  return false;
+  return OpenGenealogyMember(data, context.args.at(0), context.args.at(1)) != nullptr;
 }
 
 // The marriages of a member: its spouse records, or the spouse names of its

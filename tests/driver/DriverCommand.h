@@ -29,3 +29,5 @@ struct DriverCommandRegistrar {
 void PrintLine(const QString& line);
 // Prints the usage line of the running command and returns kDriverUsage.
 int UsageError(const DriverContext& context);
+// A whole decimal number of the command line; false when the text is none.
+bool ParseIntArgument(const QString& text, int& value);

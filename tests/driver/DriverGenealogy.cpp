@@ -22,6 +22,14 @@ bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name) {
   return name.isEmpty() || OpenNamedGenealogy(data, name);
 }
 
+const struInfo* OpenGenealogyMember(CTreeListData& data, const QString& genealogy, const QString& member) {
+  data.LoadContactLabel();
+  if (!OpenNamedGenealogy(data, genealogy)) return nullptr;
+  if (const struInfo* found = data.FindMember(member)) return found;
+  PrintLine(QStringLiteral("no member ") + member);
+  return nullptr;
+}
+
 namespace {
 
 QString& HoldFile() {

@@ -9,6 +9,9 @@ bool OpenNamedGenealogy(CTreeListData& data, const QString& name);
 // The same, where an empty name means that no genealogy is open (true, and
 // nothing opened).
 bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name);
+// Opens the genealogy with the contact label the tree reads at start and
+// finds the member in it; null (with a line) when either is missing.
+const struct struInfo* OpenGenealogyMember(CTreeListData& data, const QString& genealogy, const QString& member);
 
 // --hold FILE: a command that opens a genealogy or chooses one to write to
 // prints "held" once it has, and waits until FILE exists before it writes,

@@ -58,10 +58,20 @@ int UsageError(const DriverContext&) {
   return kDriverUsage;
 }
 
+bool ParseIntArgument(const QString& text, int& value) {
+  bool ok = false;
+  value = text.toInt(&ok);
+  return ok;
+}
+
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QStringList args = app.arguments().mid(1);
+  // The arguments are the commands' own: Qt would take some of them for
+  // itself (--style N of the Ou commands is its widget style option).
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   DriverContext context;
   QString folder = QDir::currentPath();
   while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {

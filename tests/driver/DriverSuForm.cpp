@@ -1,5 +1,7 @@
 #include "DriverSuForm.h"
 
+#include "DriverFormOpen.h"
+
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
@@ -12,10 +14,7 @@ bool WriteSuFormKey(const QString& pair) {
 }
 
 void OpenSuForm(SuOutputSettings& settings, CTreeListData& tree, int printMode) {
-  settings.tree = &tree;
-  settings.genealogyName = tree.GenealogyName();
+  HandFormTheGenealogy(settings, tree);
   settings.printMode = printMode;
-  settings.lowestGeneration = WToI(tree.GetMinGene());
-  settings.highestGeneration = WToI(tree.GetMaxGene());
   settings.LoadForm();
 }

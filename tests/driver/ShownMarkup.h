@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "DriverCommand.h"
 #include "platform/MarkupData.h"
 
 // The text on one line; a mark character that comes from a data value is
@@ -13,4 +14,9 @@ inline QString ShownMarkup(const QString& text) {
     else shown += u'\\' + QString(escaped);
   }
   return shown;
+}
+
+// A composed member text, one output line per CR LF line of it.
+inline void PrintShownLines(const QString& text) {
+  for (const QString& line : text.split(QStringLiteral("\r\n"))) PrintLine(ShownMarkup(line));
 }

@@ -1,4 +1,5 @@
 #include "booktext/BookText.h"
+#include "booktext/MemberTitleText.h"
 #include "pages/PageNumber.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
@@ -14,12 +15,6 @@ bool Is(SuFrameKind kind, std::initializer_list<SuFrameKind> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-// The rank (or heir) text of the member who opens the page.
-QString RankOf(const GenealogyData& tree, const CBookText& words, const QString& member) {
-  const QString heir = tree.GetHeirName(member);
-  return heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(member), member) : heir;
-}
-
 // The caption: the head's name, then the rank among his siblings, each
 // broken into a second column when long; or the two as separate columns.
 void ComposeCaption(const GenealogyData& tree, const CBookText& words, const SuFrameValues& v,
@@ -30,7 +25,7 @@ void ComposeCaption(const GenealogyData& tree, const CBookText& words, const SuF
   const int width = 3 * v.titleCount;
   const bool dataPage = Is(kind, {SuFrameKind::OuData, SuFrameKind::OuDataLineage, SuFrameKind::DataSimple,
                                   SuFrameKind::DataSimpleLineage});
-  QString rank = RankOf(tree, words, head.rootName);
+  QString rank = MemberRankWord(words, head.rootName);
   // The lineage pages convert the rank alone only when the book is in the
   // traditional script anyway; the data pages never do.
   const bool convertRank = dataPage ? false : kind == SuFrameKind::Lineage ? v.nameAlign && v.fan : v.nameAlign;

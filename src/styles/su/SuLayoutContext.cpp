@@ -42,7 +42,7 @@ int SuLayoutContext::RowRoomLimit() const {
          s.geometry.leftDiffer;
 }
 
-bool SuLayoutContext::SingleDocument() const { return config.m_nPrintSingle == 1 || config.m_nPrintAdobe == 1; }
+bool SuLayoutContext::SingleDocument() const { return BookSingleDocument(config); }
 
 void SuLayoutContext::LogMember(const QString& name) { run.sequence.LogMember(name); }
 

@@ -10,6 +10,7 @@
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
 #include "flows/MemberPortraits.h"
+#include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
@@ -30,7 +31,7 @@ const BookPageRecords& CSuColumns::Pages() const {
 }
 
 int CSuColumns::GlyphWidthPoints(int size) const {
-  return SuGlyphWidthPoints(rx_.refGlyphWidth, rx_.dpi, size, g_.printPdf);
+  return ReferenceGlyphWidthPoints(rx_.refGlyphWidth, rx_.dpi, size, g_.printPdf);
 }
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,

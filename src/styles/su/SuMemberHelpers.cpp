@@ -30,12 +30,6 @@ bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, 
   return DrawSpousePortrait(tree, name, dc, box);
 }
 
-int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf) {
-  if (pdf) return 10;
-  if (dpi <= 0) return 0;
-  return int(referenceWidth * (size / 50.0) * 72.0 / dpi);
-}
-
 int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width) {
   if (rx.dpi <= 0) return 0;
   LOGFONT font;

@@ -22,9 +22,6 @@ int SuGenerationGapToParent(const GenealogyData& tree, const QString& name);
 // whose record has no portrait mark.
 bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, const RECT& box);
 
-// The width in points of the reference glyph at a font size: 10 on PDF
-// pages, else the surface's reference width x (size / 50) x 72 / dpi.
-int SuGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf);
 // The width in points of "孙" in a light font of `face`, `width` wide and
 // twice as high, measured on the print surface's device; 0 before a device
 // is open. The horizontal layout keeps its rows clear of the right edge by it.

@@ -4,10 +4,12 @@
 
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
+#include "booktext/MemberTitleText.h"
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
 #include "flows/OuFlows.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
@@ -187,11 +189,8 @@ void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
   QString text;
   if (record && WToI(record->gene) != c_.settings.firstGeneration) {
     const CBookText words(tree, c_.config);
-    const QString heir = tree.GetHeirName(name);
-    const QString rank = (heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir).trimmed();
-    const QString parent = tree.GetPrintName(record->up.trimmed());
-    text = parent.size() > 4 ? GenealogyData::InsertColumnBreak((parent + rank).trimmed(), 12)
-                             : parent + u'T' + rank;
+    text = ParentRankTitle(EscapeMarkupData(tree.GetPrintName(record->up.trimmed())),
+                           MemberRankWord(words, name).trimmed());
   }
   DrawHeading(text, h);
 }

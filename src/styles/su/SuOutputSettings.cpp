@@ -3,7 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "store/PrintHeadingRows.h"
+#include "settings/FormHeadings.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
 #include "store/GenealogyData.h"
@@ -12,6 +12,8 @@
 namespace {
 
 const QString kSection = QStringLiteral("SPRINT");
+constexpr HeadingControls kHeadings{kSuBookName, kSuHallName, kSuFrontDate, kSuBackDate,
+                                    kSuAddress,  kSuVolume,   kSuFontCombo};
 constexpr int kBuffer = 50;
 
 QString Read(const char* key, const QString& fallback, int buffer = kBuffer) {
@@ -33,12 +35,7 @@ void SuOutputSettings::LoadForm() {
 
   PrintHeadings headings;
   if (tree) tree->LoadPrintHeadings(&headings);
-  form.SetText(kSuBookName, headings.bookName);
-  form.SetText(kSuVolume, headings.volume);
-  form.SetText(kSuHallName, headings.hallName);
-  form.SetText(kSuAddress, headings.address);
-  form.SetText(kSuFrontDate, headings.frontDate);
-  form.SetText(kSuBackDate, headings.backDate);
+  ShowHeadingTexts(headings, kHeadings, form);
   if (form.FontList() && !form.FontList()->isEmpty())
     form.SetText(kSuFontCombo, form.FontList()->first());
   if (!headings.bodyFont.isEmpty() &&
@@ -96,23 +93,10 @@ bool SuOutputSettings::ReadLayoutSettings(int dpi) {
     ShowMessage(refusal);
     return false;
   }
-  PrintHeadings headings;
-  headings.bookName = form.Text(kSuBookName);
-  headings.hallName = form.Text(kSuHallName);
-  headings.frontDate = form.Text(kSuFrontDate);
-  headings.backDate = form.Text(kSuBackDate);
-  headings.address = form.Text(kSuAddress);
-  headings.volume = form.Text(kSuVolume);
-  headings.bodyFont = form.Text(kSuFontCombo);
   // The headings and the form's keys are saved together or not at all.
   SettingsWriteSet keys;
   StageFormKeys(keys);
-  const bool saved = tree ? keys.Commit([&](CTransaction& tx) { return WritePrintHeadingRows(tx, tree->GenealogyName(), headings); })
-                          : keys.Commit();
-  if (!saved) {
-    ShowWriteFailure();
-    return false;
-  }
+  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kHeadings))) return false;
   layout = SuLayoutFromForm(form, dpi);
   page.SetValues(layout);
   page.hideLineage = form.Checked(kSuHideLineage);

@@ -119,7 +119,3 @@ int SuPageModel::BandPageStart(int generation, int blockStart) const {
   const int band = SuBandOf(generation, blockStart);
   return band > 0 ? bandPageStart[size_t(band - 1)] : 0;
 }
-
-QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin) {
-  return QStringLiteral("%1.3").arg(206 - WToI(pageWidth) - WToI(frontMargin));
-}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "settings/SymmetricMargin.h"
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuLayoutValues.h"
 
@@ -68,7 +69,3 @@ class SuPageModel {
 
   SuLayoutValues v_;
 };
-
-// 对称: the back margin that mirrors the front one, 206 - width - front
-// margin (millimetres as whole numbers), shown as "%d.3".
-QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin);

@@ -4,6 +4,7 @@
 
 #include "booktext/BookText.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/PageNumber.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuLayoutContext.h"
@@ -337,7 +338,7 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   return f;
 }
 
-QString SuPdfProgressText(const QString& pageNumber) { return QStringLiteral("打印页码,%1").arg(pageNumber); }
+QString SuPdfProgressText(const QString& pageNumber) { return PdfPageProgressText(pageNumber); }
 
 void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   SuFrameValues v = values_;

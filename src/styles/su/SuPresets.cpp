@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
+#include "settings/PresetPrintValues.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
@@ -115,55 +116,18 @@ const std::vector<FormPresetValue> kBuiltInValues = {
     {kSuTopTextFontSize, {"12", "12", nullptr}}, {kSuMemberSpacing, {"14", "6", "6"}},
     {kSuAlignNames, {nullptr, "0", "1"}},        {kSuPrintPortraits, {nullptr, "1", nullptr}}};
 
-// A key.ini [PRINT] value a built-in preset writes, and the text the tree's
-// loaded configuration holds for it in its own units.
-struct PrintValue {
-  const char* key;
-  const char* value;
-  QString PrintConfig::*held;
-  const char* heldValue;
-};
 using S = PrintConfig;
-constexpr PrintValue kPlainPrintValues[] = {
+constexpr PresetPrintValue kPlainPrintValues[] = {
     {"LEFT_DIFFER", "-5", &S::m_strLeftDiffer, "-14"},
     {"LEFT_DIFFER_2", "-10", &S::m_strLeftDiffer2, "-28"},
-    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
-    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
-    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
-    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
-    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
-    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
-    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"},
     {"TEXT_POS", "0", &S::m_strTextPos, "0"}};
-constexpr PrintValue kPicturePrintValues[] = {
+constexpr PresetPrintValue kPicturePrintValues[] = {
     {"TEXT_POS", "5", &S::m_strTextPos, "5"},
     {"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
     {"LEFT_DIFFER_2", "-9", &S::m_strLeftDiffer2, "-25"}};
 
-// The genealogy's loaded print settings, or a scratch copy when the form
-// runs without a genealogy. A built-in preset writes key.ini and keeps the
-// loaded settings in step, so every later run sees the values it wrote.
-class HeldSettings {
- public:
-  explicit HeldSettings(GenealogyData* tree) : held_(tree ? tree->Config() : scratch_) {}
-  PrintConfig& operator*() { return held_; }
-  PrintConfig* operator->() { return &held_; }
-
- private:
-  PrintConfig scratch_;
-  PrintConfig& held_;
-};
-
 void WritePrint(const QString& key, const QString& value) {
   IniFile::WriteString(QStringLiteral("PRINT"), key, value, SuKeyIni());
-}
-
-template <std::size_t N>
-void WritePrintValues(const PrintValue (&values)[N], PrintConfig& held) {
-  for (const PrintValue& v : values) {
-    WritePrint(QLatin1String(v.key), QLatin1String(v.value));
-    held.*v.held = QLatin1String(v.heldValue);
-  }
 }
 
 void WriteSuPos(int position, PrintConfig& held) {
@@ -172,30 +136,21 @@ void WriteSuPos(int position, PrintConfig& held) {
   held.m_nSuPos = position;
 }
 
-void WriteGeneFontWidth(PrintConfig& held) {
-  const bool adobe = held.m_nPrintAdobe != 0;
-  WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"));
-  held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
-}
-
 int Characters(const QString& text) { return int(text.toUcs4().size()); }
-
-int PointsToMillimetres(int points) { return int(points * 25.4 / 72); }
 
 // 普通设置 places the fish tail below the book name and the hall name above
 // the frame's foot, each by the length of its text; both are kept in points
 // and written to key.ini in millimetres.
 void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth) {
-  const int nameDots = int(Characters(s.form.Text(kSuBookName)) * nameWidth * 2.25);
-  s.layout.fishTailPos = int(nameDots * 72 / 600 + 36.53543307086615 + 5);
-  const QString fish = QString::number(PointsToMillimetres(s.layout.fishTailPos));
+  s.layout.pageHeight = 773;
+  const HeadingPlaces places =
+      PlaceHeadingsByLength(s.form.Text(kSuBookName), s.form.Text(kSuHallName), nameWidth, 773);
+  s.layout.fishTailPos = places.fishTail;
+  s.layout.hallNamePos = places.hallName;
+  const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
   s.form.SetText(kSuFishTailPos, fish);
   IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("GENE_HIGHT"), fish, SuKeyIni());
-
-  s.layout.pageHeight = 773;
-  const int hallDots = int(Characters(s.form.Text(kSuHallName)) * nameWidth * 2.25);
-  s.layout.hallNamePos = 773 - 8 - hallDots * 72 / 600 - 5;
-  const QString hall = QString::number(PointsToMillimetres(s.layout.hallNamePos));
+  const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kSuHallNamePos, hall);
   IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("TANGHIGHT"), hall, SuKeyIni());
 }
@@ -233,23 +188,21 @@ const PrintPresetFamily& SuPresetFamily() {
 
 void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
   if (position < 0 || position > 2) return;
-  HeldSettings held(s.tree);
+  HeldPrintSettings held(s.tree);
   SuPresetFamily().ApplyBuiltIn(position, s.form);
-  WriteGeneFontWidth(*held);
+  WritePresetGeneFontWidth(*held, SuKeyIni());
   switch (position) {
     case 0:
-      WritePrintValues(kPlainPrintValues, *held);
+      WritePresetPrintValues(kPlainPrintValues, *held, SuKeyIni());
+      WritePresetPrintValues(PresetHeadingPrintValues(), *held, SuKeyIni());
       PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth));
       WriteSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held);
-      WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"));
-      WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"));
-      held->m_fWordDiffer2 = 2.25;
-      held->m_fNameDiffer2 = 2.25;
+      WritePresetTextSpacing(*held, SuKeyIni());
       break;
     case 1:
       IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"),
                            SuKeyIni());
-      WritePrintValues(kPicturePrintValues, *held);
+      WritePresetPrintValues(kPicturePrintValues, *held, SuKeyIni());
       WriteSuPos(15, *held);
       PlaceHeadingsPicture(s, *held);
       break;

@@ -1,17 +1,11 @@
-// The member helpers of the Su layout: the glyph width
-// and the member questions over the in-memory maps.
+// The member helpers of the Su layout: the member questions over the
+// in-memory maps.
 #include <gtest/gtest.h>
 
 #include "store/TreeListData.h"
 #include "styles/su/SuMemberHelpers.h"
 
 namespace {
-
-TEST(SuGlyphWidth, IsTenOnPdfPagesAndScaledOnPrinterPages) {
-  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 50, true), 10);
-  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 50, false), 24);
-  EXPECT_EQ(SuGlyphWidthPoints(200, 600, 75, false), 36);
-}
 
 class SuMemberQuestions : public ::testing::Test {
  protected:

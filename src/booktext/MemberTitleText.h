@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class CBookText;
+
+// The title over a member's columns (某某之子: whose child the member is and
+// which one), as the Ou-style pages and the Ou data pages of the Su book
+// write it.
+
+// The member's heir text when he has one, else his rank title among his
+// siblings (长子, 次女 ...); markup characters of the stored texts escaped.
+QString MemberRankWord(const CBookText& words, const QString& name);
+
+// The parent's printed name and the rank word in two columns ("%sT%s"); a
+// parent's name of more than four characters runs on with the rank word and
+// breaks after its fourth character instead. Both texts come trimmed and
+// escaped.
+QString ParentRankTitle(const QString& parentPrintName, const QString& rank);

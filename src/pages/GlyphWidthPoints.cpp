@@ -1,0 +1,7 @@
+#include "pages/GlyphWidthPoints.h"
+
+int ReferenceGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf) {
+  if (pdf) return 10;
+  if (dpi <= 0) return 0;
+  return int(referenceWidth * (size / 50.0) * 72.0 / dpi);
+}

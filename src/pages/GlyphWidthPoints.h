@@ -1,0 +1,8 @@
+#pragma once
+
+// The width in points of the print surface's reference glyph (孙 of the bold
+// 50 x 50 measuring font, `referenceWidth` device units wide) at a glyph
+// size in half device units: the reference width x (size / 50) x 72 / dpi,
+// truncated; 10 on PDF pages. The book layouts test how near a column stands
+// to the page's left limit by it.
+int ReferenceGlyphWidthPoints(int referenceWidth, int dpi, int size, bool pdf);

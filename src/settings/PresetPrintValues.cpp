@@ -1,0 +1,61 @@
+#include "settings/PresetPrintValues.h"
+
+#include "platform/IniFile.h"
+#include "store/GenealogyData.h"
+
+namespace {
+
+void WritePrint(const QString& key, const QString& value, const QString& iniFile) {
+  IniFile::WriteString(QStringLiteral("PRINT"), key, value, iniFile);
+}
+
+int Characters(const QString& text) { return int(text.toUcs4().size()); }
+
+using S = PrintConfig;
+constexpr PresetPrintValue kHeadingValues[] = {
+    {"BENAME_WIDTH", "28", &S::m_strBenameWidth, "116"},
+    {"DATE_WIDTH", "18", &S::m_strDateWidth, "75"},
+    {"TANG_WIDTH", "28", &S::m_strTangWidth, "116"},
+    {"JUAN_WIDTH", "28", &S::m_strJuanWidth, "116"},
+    {"BENAME_WORD_DIFFER", "62", &S::m_strBenameWordDiffer, "175"},
+    {"BENAME_HEIGHT", "46", &S::m_strBenameHeight, "191"},
+    {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"}};
+
+}  // namespace
+
+std::span<const PresetPrintValue> PresetHeadingPrintValues() { return kHeadingValues; }
+
+HeldPrintSettings::HeldPrintSettings(GenealogyData* tree) : held_(tree ? tree->Config() : scratch_) {}
+
+void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile) {
+  for (const PresetPrintValue& v : values) {
+    WritePrint(QLatin1String(v.key), QLatin1String(v.value), iniFile);
+    held.*v.held = QLatin1String(v.heldValue);
+  }
+}
+
+void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile) {
+  const bool adobe = held.m_nPrintAdobe != 0;
+  WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"), iniFile);
+  held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
+}
+
+void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile) {
+  WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"), iniFile);
+  WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"), iniFile);
+  held.m_fWordDiffer2 = 2.25;
+  held.m_fNameDiffer2 = 2.25;
+}
+
+HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hallName, int nameWidth,
+                                    int frameBottom) {
+  // The glyphs are printer dots at 600 dpi, 2.25 of the width apart.
+  const int nameDots = int(Characters(bookName) * nameWidth * 2.25);
+  const int hallDots = int(Characters(hallName) * nameWidth * 2.25);
+  HeadingPlaces places;
+  places.fishTail = int(nameDots * 72 / 600 + 36.53543307086615 + 5);
+  places.hallName = frameBottom - 8 - hallDots * 72 / 600 - 5;
+  return places;
+}
+
+int PointsToWholeMillimetres(int points) { return int(points * 25.4 / 72); }

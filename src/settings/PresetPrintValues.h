@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <span>
+
+#include "store/PrintConfig.h"
+
+class GenealogyData;
+
+// What the built-in presets of the page-layout dialogs write beside their
+// form: book-wide key.ini [PRINT] values, each also put into the open
+// genealogy's loaded print settings in the units its loader would compute,
+// so every later run sees the values written; and the fish tail and hall
+// name placed by the lengths of the headings.
+
+// A [PRINT] value and the text the loaded settings hold for it.
+struct PresetPrintValue {
+  const char* key;
+  const char* value;
+  QString PrintConfig::*held;
+  const char* heldValue;
+};
+
+// The genealogy's loaded print settings, or a scratch copy when the form
+// runs without a genealogy.
+class HeldPrintSettings {
+ public:
+  explicit HeldPrintSettings(GenealogyData* tree);
+  PrintConfig& operator*() { return held_; }
+  PrintConfig* operator->() { return &held_; }
+
+ private:
+  PrintConfig scratch_;
+  PrintConfig& held_;
+};
+
+// The heading glyph widths and the content line every 普通设置 writes:
+// BENAME_WIDTH, DATE_WIDTH, TANG_WIDTH, JUAN_WIDTH, BENAME_WORD_DIFFER,
+// BENAME_HEIGHT, LINE_CONTENT.
+std::span<const PresetPrintValue> PresetHeadingPrintValues();
+
+void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile);
+// GENE_FONT_WIDTH: 35 under [CONTENT] PRINT_ADOBE, else 14.
+void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile);
+// WORD_DIFFER_2 and NAME_DIFFER_2: 2.25.
+void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile);
+
+// Where 普通设置 puts the fish tail (below the book name) and the hall name
+// (above the frame's foot at `frameBottom`), in points, from the number of
+// characters of each and the held book-name glyph width (printer dots).
+struct HeadingPlaces {
+  int fishTail = 0;
+  int hallName = 0;
+};
+HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hallName, int nameWidth,
+                                    int frameBottom);
+
+// Points as whole millimetres, truncated (the form shows lengths so).
+int PointsToWholeMillimetres(int points);

@@ -1,0 +1,48 @@
+#include "styles/ou/OuBiographies.h"
+
+#include "styles/ou/OuLayoutValues.h"
+
+namespace {
+
+// 并列配偶, 家族版式 and 世代版式 set each spouse in an entry of its own.
+bool SetsSpousesApart(int style) { return style == 1 || style == 6 || style == 7; }
+
+// 表格世代 heads each row with the parent and the generation name.
+bool TableRowsCarryLineage(int style) { return style == 13; }
+
+}  // namespace
+
+bool OuStylePrintsTableBiography(int style) {
+  return style == 2 || style == 3 || style == 4 || (style >= 11 && style <= 13);
+}
+
+MemberTextOptions OuBiographies::BiographyOptions() const {
+  MemberTextOptions o = MemberTextOptions::Ou();
+  o.hideSpouses = values_.hideSpouses;
+  o.hideGenerationName = values_.hideGenerationNames;
+  o.spousesApart = SetsSpousesApart(style_);
+  return o;
+}
+
+MemberTextOptions OuBiographies::TableOptions() const {
+  MemberTextOptions o = MemberTextOptions::OuTable();
+  // The coloured table layouts give the spouses rows of their own.
+  o.hideSpouses = values_.hideSpouses || values_.colourTableLayout;
+  const bool lineage = TableRowsCarryLineage(style_);
+  o.hideParent = !lineage;
+  o.hideGenerationName = !lineage || values_.hideGenerationNames;
+  o.spouseOrderWords = values_.hideGenerationNames;
+  return o;
+}
+
+QString OuBiographies::ComposeBiography(const QString& member) const {
+  return CMemberTextComposer(tree_, config_).Compose(member, 0, BiographyOptions()).text;
+}
+
+QString OuBiographies::ComposeBiographyTable(const QString& member) const {
+  return CMemberTextComposer(tree_, config_).Compose(member, 0, TableOptions()).text;
+}
+
+QString OuBiographies::ComposeForStyle(const QString& member) const {
+  return OuStylePrintsTableBiography(style_) ? ComposeBiographyTable(member) : ComposeBiography(member);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+
+#include "booktext/MemberTextComposer.h"
+
+class GenealogyData;
+struct OuLayoutValues;
+struct PrintConfig;
+
+// The member biographies of the A4 Ou-style book as the run's boxes and
+// style ask for them: which member text each layout prints, written once by
+// the member text composer.
+class OuBiographies {
+ public:
+  // `style` is the dialog's style code (0 普通欧式 ... 13 表格世代).
+  OuBiographies(const GenealogyData& tree, const PrintConfig& config, const OuLayoutValues& values, int style)
+      : tree_(tree), config_(config), values_(values), style_(style) {}
+  // The configuration and the values are held by reference: temporaries
+  // would not outlive them.
+  OuBiographies(const GenealogyData&, PrintConfig&&, const OuLayoutValues&, int) = delete;
+  OuBiographies(const GenealogyData&, const PrintConfig&, OuLayoutValues&&, int) = delete;
+
+  // The text of the classic, customer, family and side-by-side layouts.
+  QString ComposeBiography(const QString& member) const;
+  // The text of the modern and table layouts, the register tables included.
+  QString ComposeBiographyTable(const QString& member) const;
+  // The one of the two that the style prints.
+  QString ComposeForStyle(const QString& member) const;
+
+  MemberTextOptions BiographyOptions() const;
+  MemberTextOptions TableOptions() const;
+
+ private:
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
+  const OuLayoutValues& values_;
+  int style_;
+};
+
+// The modern (2), table (3, 4) and register-table (11 to 13) styles print the
+// table form of the biography; the others the classic one.
+bool OuStylePrintsTableBiography(int style);

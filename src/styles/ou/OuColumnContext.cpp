@@ -1,0 +1,49 @@
+#include "styles/ou/OuColumnContext.h"
+
+#include "pages/GlyphWidthPoints.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "styles/ou/OuLayoutValues.h"
+
+OuColumnContext::OuColumnContext(CPrintRX& rx, const OuLayoutValues& values, const GenealogyData& tree,
+                                 const PrintConfig& config, OuColumnRunState& run)
+    : rx(rx), values(values), tree(tree), config(config), run(run), genealogyName(tree.GenealogyName()) {}
+
+int OuColumnContext::StartX(bool front) const { return front ? values.frontRightEdge : values.backRightEdge; }
+
+int OuColumnContext::PageFullThreshold(bool front) const {
+  const int g = GlyphWidthPoints(values.bodyFontSize);
+  const int leftDiffer = WToI(config.m_strLeftDiffer);
+  return front ? values.frontMargin + g + 50 + leftDiffer : values.backMargin + g + 20 + leftDiffer;
+}
+
+int OuColumnContext::FlowLimit(bool front) const {
+  const int leftDiffer2 = WToI(config.m_strLeftDiffer2);
+  return front ? values.frontMargin + leftDiffer2 + 35 : values.backMargin + leftDiffer2 + 5;
+}
+
+int OuColumnContext::GlyphWidthPoints(int size) const {
+  return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);
+}
+
+int OuColumnContext::NameHalfGlyph() const { return rx.GlyphSize(values.nameFontSize) / 2 + 1; }
+
+int OuColumnContext::BodyHalfGlyph() const { return rx.GlyphSize(values.bodyFontSize) / 2; }
+
+int OuColumnContext::TopBandSize() const { return int(values.topTextFontSize * 0.86); }
+
+QString OuColumnContext::DisplayForm(const QString& text) const {
+  return config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+}
+
+QString OuColumnContext::ColumnName(const QString& name, bool stripped) const {
+  const QString printed = stripped ? tree.StripDuplicateMark(name.trimmed()) : tree.GetPrintName(name.trimmed());
+  return GenealogyData::InsertColumnBreak(EscapeMarkupData(printed), 12);
+}
+
+QString OuColumnContext::PlainPrintName(const QString& name) const { return tree.GetPrintName(name.trimmed()); }

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class CPrintRX;
+
+// The print-surface routines the Ou-style member columns set their texts
+// with: the vertical column routines (names, titles), the Ou member-text
+// flows and the cell column of the generation label. The columns reach them
+// through this set, so a test can see which routine set which text where.
+struct OuColumnDraws {
+  // x, y of the first column's top (points), column step, glyphs per column,
+  // text, glyph width and height (half device units), face; the x the
+  // routine reports.
+  using Columns =
+      std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, QString face)>;
+  // The Ou member-text flows (flows/OuFlows.h): the member flow's twelve
+  // arguments and the top-text size.
+  using Flow = std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, bool* more,
+                                 QString* remainder, void* front, int limitX, int topTextSize)>;
+  // The plain flows beside a portrait: further the portrait columns, the
+  // glyphs a portrait column gives up and the portrait height.
+  using PlainFlow =
+      std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, bool* more,
+                        QString* remainder, void* front, int limitX, int topTextSize, int portraitColumns,
+                        int portraitChars, int portraitHeight)>;
+  // One column centred in a cell `cellWidth` points wide.
+  using Cell = std::function<void(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
+                                  int cellWidth)>;
+
+  Columns faceOu;      // CPrintRX::DrawVerticalColumnsFaceOu: the top-band texts
+  Columns face;        // CPrintRX::DrawVerticalColumnsFace
+  Columns faceSpaced;  // CPrintRX::DrawVerticalColumnsFaceSpaced
+  Columns full;        // CPrintRX::DrawVerticalColumnsFull: bracketed names
+  Flow ou;             // FlowVerticalTextOu
+  Flow ouSmall;        // FlowVerticalTextOuSmall
+  Flow ouFixedFont;    // FlowVerticalTextOuFixedFont
+  PlainFlow plain;     // FlowVerticalTextOuPlain
+  PlainFlow plain2;    // FlowVerticalTextOuPlain2 (the portrait arguments: its grow column, 0)
+  Cell cell;           // CPrintRX::DrawCellColumn
+
+  // The routines of the print surface and the Ou flows.
+  static OuColumnDraws Standard();
+};

@@ -1,0 +1,104 @@
+#include "styles/ou/OuLayoutFromForm.h"
+
+#include "platform/NumberParse.h"
+#include "settings/PrintSettingsForm.h"
+#include "store/PrintConfigKeys.h"
+#include "styles/ou/OuFormControls.h"
+
+namespace {
+
+int Points(const QString& millimetres, double less = 0) {
+  return int(LeadingDecimal(millimetres) * 72 / 25.4 - less);
+}
+
+int HalfUnits(const QString& pointsTyped, int dpi) { return int(LeadingDecimal(pointsTyped) * dpi / 72 / 2); }
+
+// The right edges keep the room the frames draw their fold bands in: a
+// front page's 45 points, a back page's 75.
+constexpr int kFrontFold = 45;
+constexpr int kBackFold = 75;
+
+}  // namespace
+
+int OuSurfaceDpi(bool pdf) { return pdf ? 72 : 600; }
+
+OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
+  OuLayoutValues v;
+  const auto text = [&form](int id) { return form.Text(id); };
+  v.topMargin = Points(text(kOuTopMargin));
+  v.frontMargin = Points(text(kOuFrontMargin));
+  v.backMargin = Points(text(kOuBackMargin));
+  v.pageWidth = Points(text(kOuPageWidth), 45);
+  v.pageHeight = Points(text(kOuPageHeight));
+  v.frontRightEdge = v.frontMargin + v.pageWidth - kFrontFold;
+  v.backRightEdge = v.backMargin + v.pageWidth - kBackFold;
+  v.fishTailPos = Points(text(kOuFishTailPos));
+  v.hallNamePos = Points(text(kOuHallNamePos));
+  v.addressPos = Points(text(kOuAddressPos));
+  v.bookNamePos = Points(text(kOuBookNamePos));
+  v.topBarPos = Points(text(kOuTopBarPos));
+  v.nameBarPos = Points(text(kOuNameBarPos));
+  v.memberSpacing = Points(text(kOuMemberSpacing));
+  v.columnChars = WToI(text(kOuColumnChars));
+  v.columnSpacing = Points(text(kOuColumnSpacing));
+  v.itemSpacing = Points(text(kOuItemSpacing));
+  v.pictureChars = WToI(text(kOuPictureChars));
+  v.pictureHeight = Points(text(kOuPictureHeight));
+  v.addressFontSize = HalfUnits(text(kOuAddressFontSize), dpi);
+  v.bodyFontSize = HalfUnits(text(kOuBodyFontSize), dpi);
+  v.nameFontSize = HalfUnits(text(kOuNameFontSize), dpi);
+  v.topTextFontSize = HalfUnits(text(kOuTopTextFontSize), dpi);
+  v.bottomSpacing = WToI(text(kOuBottomSpacing));
+  v.titleColumnWidth = WToI(text(kOuTitleColumnWidth));
+  v.nameColumnWidth = WToI(text(kOuNameColumnWidth));
+  v.colorRed = WToI(text(kOuColorRed));
+  v.colorGreen = WToI(text(kOuColorGreen));
+  v.colorBlue = WToI(text(kOuColorBlue));
+  v.firstPageNumber = WToI(text(kOuFirstPage));
+  v.leftPageNumber = form.Checked(kOuLeftPageNumber);
+  v.frontFirst = text(kOuSideCombo) == QStringLiteral("正面");
+  v.startGeneration = WToI(text(kOuStartGeneration));
+  v.endGeneration = WToI(text(kOuEndGeneration));
+  v.bookName = text(kOuBookName);
+  v.hallName = text(kOuHallName);
+  v.address = text(kOuAddress);
+  v.frontDate = text(kOuFrontDate);
+  v.backDate = text(kOuBackDate);
+  v.volumeNumber = text(kOuVolume);
+  v.fontFace = text(kOuFontCombo);
+  v.hideSpouses = form.Checked(kOuHideSpouses);
+  v.frameGeneration = form.Checked(kOuFrameGeneration);
+  v.currentNode = form.Checked(kOuCurrentNode);
+  v.shortLine = form.Checked(kOuShortLine);
+  v.hideGenerationNames = form.Checked(kOuHideGenerationNames);
+  v.hideLost = form.Checked(kOuHideLost);
+  v.printPortraits = form.Checked(kOuPrintPortraits);
+  v.spousePages = form.Checked(kOuSpousePages);
+  v.modernLayout = form.Checked(kOuModernLayout);
+  v.tableLayout = form.Checked(kOuTableLayout);
+  v.colour = form.Checked(kOuColour);
+  v.lineageLayout = form.Checked(kOuLineageLayout);
+  v.colourTableLayout = form.Checked(kOuColourTableLayout);
+  v.familyLayout = form.Checked(kOuFamilyLayout);
+  v.sideBySide = form.Checked(kOuSideBySide);
+  v.portraitIndent = form.Checked(kOuPortraitIndent);
+  v.middlePageNumber = form.Checked(kOuMiddlePageNumber);
+  v.noSpouseRule = form.Checked(kOuNoSpouseRule);
+  return v;
+}
+
+QString OuLayoutProblem(const OuLayoutValues& v) {
+  // Columns run leftwards from the right edge of either side; a frame whose
+  // edge does not stand right of its margin has no room for one.
+  if (v.frontRightEdge <= v.frontMargin || v.backRightEdge <= v.backMargin) return QStringLiteral("页面宽度");
+  if (v.pageHeight <= v.topMargin) return QStringLiteral("页面高度");
+  if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
+  if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");
+  return {};
+}
+
+QString OuLayoutRefusal(const OuLayoutValues& v) {
+  const QString label = OuLayoutProblem(v);
+  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+}

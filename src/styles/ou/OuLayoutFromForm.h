@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+#include "styles/ou/OuLayoutValues.h"
+
+class PrintSettingsForm;
+
+// The form's values as a run reads them, for a surface of `dpi` dots per inch
+// (the glyph sizes depend on it): lengths typed in millimetres become
+// points, the page width less 45, the right edges follow from the margins.
+OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
+
+// The one rule the form and every run check before anything is opened or
+// written: the label of the first value the pages cannot be laid out with (a
+// frame with no room for a column on either side or below the top margin,
+// no characters per column, a column step of 0 or less, no body glyph);
+// empty when they can.
+QString OuLayoutProblem(const OuLayoutValues& values);
+// Its message: "<label>设置不正确，请修改！"; empty when there is none.
+QString OuLayoutRefusal(const OuLayoutValues& values);
+
+// The resolution the sizes are converted for: the printer face's 600 dots,
+// or 72 in PDF mode, where half device units are half points.
+int OuSurfaceDpi(bool pdf);

@@ -1,0 +1,140 @@
+#include "styles/ou/OuNameColumns.h"
+
+#include "booktext/BookText.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "store/TextConvert.h"
+#include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuLayoutValues.h"
+
+namespace {
+
+// A break mark the name's print form ends with is dropped: it would open an
+// empty column.
+QString WithoutTrailingBreak(QString name) {
+  if (name.endsWith(u'T')) name.chop(1);
+  return name;
+}
+
+// More than `bytes` bytes of UTF-8: a name that needs a second column.
+bool LongerThan(const QString& plainName, size_t bytes) { return WideToUtf8(plainName).size() > bytes; }
+
+enum class NameForm { Print, Stripped };
+
+int ClassicColumnX(const OuColumnContext& c, const OuColumnSlot& slot) {
+  const int gap = c.values.itemSpacing;
+  return slot.x == 0 ? c.StartX(slot.front) + gap + 37 : slot.x + gap - 25;
+}
+
+int FlowText(const OuColumnContext& c, const OuColumnDraws::Flow& flow, int x, int y, const QString& text,
+             OuColumnSlot& slot) {
+  const OuLayoutValues& v = c.values;
+  return flow(c.rx, x, y, v.columnSpacing, v.columnChars, text, v.bodyFontSize, v.bodyFontSize, &slot.more,
+              &slot.remainder, &slot.front, c.FlowLimit(slot.front), v.topTextFontSize);
+}
+
+// Where the next member starts: a name of more than four characters keeps
+// the next slot 10 points clear of a text that ended close to the name;
+// otherwise the last column's x plus half a body glyph and the column gap.
+int NextX(const OuColumnContext& c, const QString& name, int columnX, int lastX) {
+  if (LongerThan(c.PlainPrintName(name), 12)) return lastX > columnX - 35 ? lastX - 10 : lastX;
+  return lastX + c.BodyHalfGlyph() + c.values.itemSpacing - 5;
+}
+
+void DrawClassic(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
+                 NameForm form) {
+  const OuLayoutValues& v = c.values;
+  const int columnX = ClassicColumnX(c, slot);
+  const QString bracketed =
+      u'[' + c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name, form == NameForm::Stripped))) + u']';
+  // A long name is set narrower, its name runs too.
+  CPrintRX& rx = c.rx;
+  const int nameSize = v.nameFontSize;
+  const int surfaceNameSize = rx.nameFontSize;
+  const bool narrow = bracketed.toUcs4().size() > 5;
+  if (narrow) rx.SetNameFontSize(int(surfaceNameSize / 1.5));
+  c.draws.full(rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, v.columnChars, bracketed,
+               narrow ? int(nameSize / 1.5) : nameSize, narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  if (narrow) rx.SetNameFontSize(surfaceNameSize);
+  const int lastX =
+      FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.topMargin + v.nameBarPos + 5, text, slot);
+  slot.x = NextX(c, name, columnX, lastX);
+}
+
+void DrawSpaced(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
+                int portraitColumns, NameForm form) {
+  const OuLayoutValues& v = c.values;
+  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25;
+  const QString bracketed = u'[' + c.DisplayForm(c.ColumnName(name, form == NameForm::Stripped)) + u']';
+  c.draws.faceSpaced(c.rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, v.columnChars, bracketed,
+                     v.nameFontSize, int(v.nameFontSize * 1.5), c.config.m_strNameFont);
+  const int b = c.BodyHalfGlyph();
+  const int textY = v.topMargin + v.nameBarPos + 90;
+  const int limit = c.FlowLimit(slot.front);
+  int lastX = 0;
+  if (v.portraitIndent && v.familyLayout && portraitColumns > 0) {
+    lastX = c.draws.plain2(c.rx, columnX - b, textY, v.columnSpacing, v.columnChars - 4, text, v.bodyFontSize,
+                           v.bodyFontSize, &slot.more, &slot.remainder, &slot.front, limit, v.topTextFontSize, 0, 0,
+                           0);
+  } else {
+    lastX = c.draws.plain(c.rx, columnX - b, textY, v.columnSpacing, v.columnChars - 4 - v.pictureChars, text,
+                          v.bodyFontSize, v.bodyFontSize, &slot.more, &slot.remainder, &slot.front, limit,
+                          v.topTextFontSize, portraitColumns, v.pictureChars, v.pictureHeight);
+  }
+  slot.x = lastX + b - 5;
+}
+
+}  // namespace
+
+void DrawMemberNameColumn(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot) {
+  if (c.style == 9 || c.style == 10) return DrawMemberNameColumnPaged(c, name, text, slot);
+  DrawClassic(c, name, text, slot, NameForm::Print);
+}
+
+void DrawMemberNameColumnStripped(const OuColumnContext& c, const QString& name, const QString& text,
+                                  OuColumnSlot& slot) {
+  if (c.style == 9 || c.style == 10) return DrawMemberNameColumnPaged(c, name, text, slot);
+  DrawClassic(c, name, text, slot, NameForm::Stripped);
+}
+
+void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, const QString& text,
+                               OuColumnSlot& slot) {
+  const OuLayoutValues& v = c.values;
+  const int columnX = ClassicColumnX(c, slot);
+  const int n = c.NameHalfGlyph();
+  const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
+  c.draws.face(c.rx, columnX - n, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
+               int(v.nameFontSize * 1.5), c.config.m_strNameFont);
+  if (c.style == 10) {
+    const CBookText words(c.tree, c.config, c.pages);
+    const int page = words.GetMemberIndexPage(QString::number(c.tree.GetMemberGene(name)), name);
+    if (page != 0)
+      c.rx.DrawTextLineLarge(columnX - n - 1, v.topBarPos + 2 * c.GlyphWidthPoints(v.bodyFontSize) + v.pictureHeight,
+                             5, 5, QStringLiteral("▲%1").arg(page));
+  }
+  const int lastX =
+      FlowText(c, c.draws.ouSmall, columnX - c.BodyHalfGlyph(), v.topMargin + v.nameBarPos + 5, text, slot);
+  slot.x = NextX(c, name, columnX, lastX);
+}
+
+void DrawMemberNameColumnSpaced(const OuColumnContext& c, const QString& name, const QString& text,
+                                OuColumnSlot& slot, int portraitColumns) {
+  DrawSpaced(c, name, text, slot, portraitColumns, NameForm::Print);
+}
+
+void DrawMemberNameColumnSpacedStripped(const OuColumnContext& c, const QString& name, const QString& text,
+                                        OuColumnSlot& slot, int portraitColumns) {
+  DrawSpaced(c, name, text, slot, portraitColumns, NameForm::Stripped);
+}
+
+void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
+                                  OuColumnSlot& slot) {
+  const OuLayoutValues& v = c.values;
+  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20;
+  const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
+  c.draws.face(c.rx, columnX - 15, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
+               v.nameFontSize, c.config.m_strNameFont);
+  const int lastX = FlowText(c, c.draws.ou, columnX - 11, v.topMargin, text, slot);
+  slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;
+}

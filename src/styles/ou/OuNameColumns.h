@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+struct OuColumnContext;
+struct OuColumnSlot;
+
+// The member-name columns of an Ou-style page: the member's name below the
+// top bar, then the member's composed text flowed down the page in columns
+// (name runs in brackets, "T" and CR LF breaks) until it ends or reaches the
+// flow limit. Each starts at the slot's x (0: the page's first column),
+// leaves x at the member's left edge, and sets `more` and `remainder` as the
+// flow reports them: the caller turns the page and draws the remainder again.
+
+// The classic column. Styles 9 and 10 draw DrawMemberNameColumnPaged.
+void DrawMemberNameColumn(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot);
+// As the classic column; the name only loses its duplicate mark.
+void DrawMemberNameColumnStripped(const OuColumnContext& c, const QString& name, const QString& text,
+                                  OuColumnSlot& slot);
+// The page-number styles: the name without brackets, in style 10 the ▲ mark
+// of the member's page in the page index, the text with small runs.
+void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, const QString& text,
+                               OuColumnSlot& slot);
+// Beside a portrait: the text lower and without name runs, its first
+// `portraitColumns` columns shortened by the portrait's glyphs.
+void DrawMemberNameColumnSpaced(const OuColumnContext& c, const QString& name, const QString& text,
+                                OuColumnSlot& slot, int portraitColumns);
+void DrawMemberNameColumnSpacedStripped(const OuColumnContext& c, const QString& name, const QString& text,
+                                        OuColumnSlot& slot, int portraitColumns);
+// The customer book (客户家谱): the name 40 points right of the start x or
+// 20 left of x, the text from the top margin.
+void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
+                                  OuColumnSlot& slot);

@@ -1,0 +1,65 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "settings/PrintSettingsForm.h"
+#include "styles/ou/OuFormTable.h"
+#include "styles/ou/OuLayoutValues.h"
+
+class GenealogyData;
+
+// The Ou-style output ("欧式输出") without a window: the form's values as
+// typed, the layout values a run reads from them and the flags of a run. The
+// dialog moves values between its controls and `form`; the presets, the
+// print commands and the drivers work on this object alone.
+class OuOutputSettings {
+ public:
+  // Set by the opener.
+  GenealogyData* tree = nullptr;  // the open genealogy; not owned
+  QString genealogyName;
+  int style = 0;  // the layout style, 0-14
+  int lowestGeneration = 0;
+  int highestGeneration = 0;
+
+  PrintSettingsForm form;  // the form's texts and check boxes by control id
+  OuLayoutValues layout;   // set by SaveSettings
+  int branchMode = 0;      // 1 while the branch print runs
+
+  // Fills the form as the dialog opens: the key.ini [EPRINT] values (their
+  // defaults where missing), the stored headings, the run's generations,
+  // the style's layout boxes and the boxes the form starts with.
+  void LoadForm();
+  // Ticks the hidden layout box of the style and, for the page-number
+  // styles, forces the genealogy's page-number switch for the run.
+  void ApplyStyle(int style);
+  // The style group of the built-in preset, from the layout boxes ticked.
+  OuStyleGroup StyleGroup() const;
+
+  // The resolution the sizes are converted for: 72 in PDF mode.
+  int SurfaceDpi() const;
+  // The refusal the form gets now; empty when its pages can be laid out.
+  QString Refusal(int dpi) const;
+  // The settings step of a print: the form is checked first and a value
+  // that cannot be laid out is refused with a message naming the field,
+  // nothing written. Otherwise the headings (stored with the genealogy) and
+  // the [EPRINT] keys as typed are written as one unit, and the layout
+  // values set. False when refused or not written.
+  bool SaveSettings(int dpi);
+
+  // The steps of a print command (连续打印's or the branch group's
+  // 打印输出) before its run: the branch print refuses without a member
+  // selected in the tree ("请在左边窗口树选择族人！"); the form is checked
+  // before anything is opened; then the print surface is opened (the
+  // caller's step: false when it could not be, having said why), the
+  // settings saved at the surface's resolution and the branch flag set.
+  // False when the run must not start.
+  bool PrepareRun(bool branch, const std::function<bool()>& openSurface = {});
+};
+
+// Whether a style shows the colour controls (红, 绿, 蓝, 彩色), and the table
+// widths (底部间距, 题头栏宽度, 名称栏宽度) besides.
+bool OuStyleShowsColours(int style);
+bool OuStyleShowsTableWidths(int style);
+
+// key.ini as the Ou form reads and writes it.
+QString OuKeyIni();

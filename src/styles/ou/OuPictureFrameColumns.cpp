@@ -1,0 +1,45 @@
+#include "styles/ou/OuPictureFrameColumns.h"
+
+#include "booktext/BookText.h"
+#include "platform/MarkupData.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "store/TextConvert.h"
+#include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuLayoutValues.h"
+#include "styles/ou/OuTitleColumns.h"
+
+void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, const QString& text,
+                               OuColumnSlot& slot) {
+  const OuLayoutValues& v = c.values;
+  DrawMemberTitleColumnTaboo(c, name, slot.x, slot.front);
+  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20;
+  const int markSize = int(v.nameFontSize * 0.6);
+  const int nameSize = int(v.nameFontSize * 1.5);
+  const QString& face = c.config.m_strNameFont;
+  c.draws.face(c.rx, columnX - 15, v.topBarPos + 10, v.columnSpacing, v.columnChars,
+               c.DisplayForm(QStringLiteral("{讳}")), markSize, markSize, face);
+  QString printed = c.ColumnName(name);
+  if (printed.endsWith(u'T')) printed.chop(1);
+  c.draws.face(c.rx, columnX - 15, v.topBarPos + 10 + c.rx.GlyphHeight(markSize) + 2, v.columnSpacing,
+               v.columnChars, c.DisplayForm(printed), nameSize, nameSize, face);
+  const int lastX = c.draws.ouFixedFont(c.rx, columnX - 11, v.topMargin, v.columnSpacing, v.columnChars, text,
+                                        v.bodyFontSize, v.bodyFontSize, &slot.more, &slot.remainder, &slot.front,
+                                        c.FlowLimit(slot.front), v.topTextFontSize);
+  const bool longName = WideToUtf8(c.PlainPrintName(name)).size() > 8;
+  slot.x = longName && lastX > columnX - 35 ? lastX - 10 : lastX;
+}
+
+void DrawGenerationLabelColumn(const OuColumnContext& c, OuColumnSlot& slot, int generation) {
+  const OuLayoutValues& v = c.values;
+  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 16 : slot.x - 40;
+  const CBookText words(c.tree, c.config);
+  QString label = words.FormatGenerationLabel(generation) + u' ' + EscapeMarkupData(c.tree.QueryGenerationName(generation));
+  label = label.trimmed();
+  if (generation == v.startGeneration && !v.address.trimmed().isEmpty())
+    label = EscapeMarkupData(v.address.trimmed()) + u'T' + label;
+  c.draws.face(c.rx, columnX, v.topBarPos + 10, v.columnSpacing, v.columnChars, c.DisplayForm(label),
+               v.nameFontSize, v.nameFontSize, c.config.m_strTitleFont);
+  slot.x = columnX;
+}

@@ -1,0 +1,127 @@
+#include "styles/ou/OuTitleColumns.h"
+
+#include <optional>
+
+#include "booktext/BookText.h"
+#include "booktext/MemberTitleText.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuLayoutValues.h"
+
+namespace {
+
+// Where one kind of top-band column stands.
+struct TopBandPlace {
+  int startShift;        // at a page start: the side's start x + startShift
+  int runningShift;      // elsewhere: x - runningShift
+  bool zeroStartsPage;   // x = 0 and -5 count as a page start too, not only 5
+  int textShift;         // the text's x right of the column x
+  bool glyphCorrection;  // the text further left by the top-band glyph width + 2
+  int yShift;            // the text's y below the top margin + SU_TITLE_HEIGHT
+};
+
+constexpr TopBandPlace kTitle{42, 25, true, 15, true, -58};
+constexpr TopBandPlace kClassicTitle{42, 20, true, 15, true, -58};
+constexpr TopBandPlace kTitle3{57, 10, true, 0, true, -58};
+constexpr TopBandPlace kTabooTitle{40, 25, true, 0, false, -28};
+constexpr TopBandPlace kPlainAB{42, 25, false, 15, true, -58};
+constexpr TopBandPlace kPlainCD{42, 25, true, 15, true, -58};
+
+bool StartsPage(int x, bool zeroStartsPage) { return x == 5 || (zeroStartsPage && (x == 0 || x == -5)); }
+
+void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place) {
+  if (text.isEmpty()) return;
+  const OuLayoutValues& v = c.values;
+  const int columnX = StartsPage(x, place.zeroStartsPage) ? c.StartX(front) + place.startShift : x - place.runningShift;
+  const int s = c.TopBandSize();
+  const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
+  const int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
+  const int y = v.topMargin + c.config.m_nSuTitleHeight + place.yShift;
+  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(text), s, s,
+                 c.config.m_strTitleFont);
+}
+
+// Which members of the lowest generation get another title.
+enum class LowestGeneration {
+  Parent,      // as every other member: the parent and the rank word
+  NoTitle,     // none (the genealogy's first generation has no father line)
+  FatherText,  // the member's father text, none when blank or the genealogy's name
+};
+
+// The title text, or nothing for a name the genealogy does not hold.
+std::optional<QString> TitleText(const OuColumnContext& c, const QString& name, LowestGeneration lowest) {
+  const struInfo* record = c.tree.FindMember(name);
+  if (!record) return std::nullopt;
+  if (WToI(record->gene) == c.minGeneration) {
+    if (lowest == LowestGeneration::NoTitle) return QString();
+    if (lowest == LowestGeneration::FatherText) {
+      const QString father = record->father.trimmed();
+      if (father.isEmpty() || father == c.genealogyName) return QString();
+      return EscapeMarkupData(father);
+    }
+  }
+  const CBookText words(c.tree, c.config);
+  return ParentRankTitle(EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed())),
+                         MemberRankWord(words, name).trimmed());
+}
+
+void DrawTitle(const OuColumnContext& c, const QString& name, int x, bool front, LowestGeneration lowest,
+               const TopBandPlace& place) {
+  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place);
+}
+
+}  // namespace
+
+void DrawMemberTitleColumn(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::NoTitle, kClassicTitle);
+}
+
+void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front) {
+  if (c.style == 10) return DrawMemberTitleColumnFamily2(c, name, x, front);
+  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kTitle);
+}
+
+void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle);
+}
+
+void DrawMemberTitleColumn2(const OuColumnContext& c, const QString& name, int x, bool front) {
+  if (c.values.spousePages) return DrawMemberTitleColumn3(c, name, x, front);
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle);
+}
+
+void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle3);
+}
+
+void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kClassicTitle);
+}
+
+void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kClassicTitle);
+}
+
+void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front) {
+  DrawTitle(c, name, x, front, LowestGeneration::NoTitle, kTabooTitle);
+}
+
+void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front) {
+  DrawTopBandText(c, text, x, front, kPlainAB);
+}
+
+void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front) {
+  DrawPlainColumnA(c, text, x, front);
+}
+
+void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front) {
+  DrawTopBandText(c, text, x, front, kPlainCD);
+}
+
+void DrawPlainColumnD(const OuColumnContext& c, const QString& text, int x, bool front) {
+  DrawPlainColumnC(c, text, x, front);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/NumberParse.h"
+#include "store/TreeListData.h"
+
+// What the main window hands a page-layout form (the Su and Ou output
+// settings) as it opens it on the open genealogy: the tree, its name and
+// its lowest and highest generation.
+template <class Settings>
+void HandFormTheGenealogy(Settings& settings, CTreeListData& tree) {
+  settings.tree = &tree;
+  settings.genealogyName = tree.GenealogyName();
+  settings.lowestGeneration = WToI(tree.GetMinGene());
+  settings.highestGeneration = WToI(tree.GetMaxGene());
+}

@@ -1,0 +1,57 @@
+// The Ou-style book's page frames drawn by the driver and compared with
+// blessed pictures: the classic front and back pages and the customer front
+// page on the printer face, and the classic front page written into a PDF;
+// and what the driver reports of the frames it drew.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "VisualCompare.h"
+
+namespace {
+
+TEST(OuFramesVisual, FramesLookAsBlessed) {
+  const struct {
+    const char* kind;
+    const char* side;
+    bool pdf;
+    const char* picture;
+  } cases[] = {
+      {"Classic", "1", false, "ou-frame-classic-front"},
+      {"Classic", "0", false, "ou-frame-classic-back"},
+      {"Customer", "1", false, "ou-frame-customer-front"},
+      {"Classic", "1", true, "ou-frame-classic-front-pdf"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
+    QStringList args = {"draw", "--out", pdf, "OuPageFrame", c.kind, c.side};
+    if (c.pdf) args.insert(1, "--pdf");
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << c.picture << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("error=")) << run.out.toStdString();
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));
+  }
+}
+
+TEST(OuFramesDriver, LogsEachFrameWithThePageNumberItDrew) {
+  QTemporaryDir dir;
+  const struct {
+    QStringList args;
+    const char* line;
+  } cases[] = {
+      {{"draw", "OuPageFrame", "Classic", "1"}, "frame=3|DrawClassicFrontFrame|3"},
+      {{"draw", "OuPageFrame", "Classic", "0"}, "frame=4|DrawClassicBackFrame|4"},
+      {{"draw", "OuPageFrame", "Customer", "0"}, "frame=4|DrawCustomerBackFrame|4"},
+      {{"draw", "OuPageFrame", "Picture", "1"}, "frame=3|DrawPictureFrontFrame|3"},
+      {{"draw", "--pdf", "OuPageFrame", "Classic", "1"}, "status=打印页码,3"},
+      {{"draw", "OuPageFrame", "Plain", "1"}, "error=no frame Plain"},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput run = RunDriverIn(dir.path(), c.args);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.split(u'\n').contains(QString::fromUtf8(c.line))) << c.line << "\n" << run.out.toStdString();
+  }
+}
+
+}  // namespace

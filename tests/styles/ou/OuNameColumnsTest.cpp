@@ -1,0 +1,243 @@
+// The member-name columns of the Ou-style pages: where the name and the text
+// go, which routine sets them, and where the next member starts, on the page
+// of OuColumnPage.
+#include <gtest/gtest.h>
+
+#include "OuColumnPage.h"
+#include "booktext/BookPageRecords.h"
+#include "styles/ou/OuNameColumns.h"
+
+namespace {
+
+using NameDraw = void (*)(const OuColumnContext&, const QString&, const QString&, OuColumnSlot&);
+
+class OuNameColumns : public OuColumnPage {
+ protected:
+  OuColumnSlot Draw(NameDraw draw, const QString& name, int x, bool front = true, int style = 0) {
+    drawn.clear();
+    OuColumnContext c = Context();
+    c.style = style;
+    OuColumnSlot slot{x, front, false, {}};
+    draw(c, name, QStringLiteral("生于[甲子]年。"), slot);
+    return slot;
+  }
+  int N() { return rs.surface.GlyphSize(60) / 2 + 1; }
+  int B() { return rs.surface.GlyphSize(40) / 2; }
+};
+
+TEST_F(OuNameColumns, SetTheBracketedNameBelowTheTopBarAndTheTextBelowTheNameRow) {
+  values.itemSpacing = 6;
+  struct Case {
+    int x;
+    bool front;
+    int column;
+    int limit;
+  } cases[] = {
+      {0, true, 465 + 6 + 37, 72},
+      {0, false, 445 + 6 + 37, 52},
+      {300, true, 300 + 6 - 25, 72},
+  };
+  for (const Case& k : cases) {
+    Draw(DrawMemberNameColumn, QStringLiteral("司马文"), k.x, k.front);
+    ASSERT_EQ(drawn.size(), 2u) << Places().toStdString();
+    EXPECT_EQ(drawn[0].routine, QStringLiteral("full"));
+    EXPECT_EQ(drawn[0].x, k.column - N());
+    EXPECT_EQ(drawn[0].y, 110 + 10);
+    EXPECT_EQ(drawn[0].text, QStringLiteral("[司马文]"));
+    EXPECT_EQ(drawn[0].face, QStringLiteral("楷体"));
+    EXPECT_EQ(drawn[1].routine, QStringLiteral("ou"));
+    EXPECT_EQ(drawn[1].x, k.column - B());
+    EXPECT_EQ(drawn[1].y, 100 + 60 + 5);
+    EXPECT_EQ(drawn[1].limit, k.limit);
+    EXPECT_EQ(drawn[1].text, QStringLiteral("生于[甲子]年。"));
+    EXPECT_EQ(drawn[1].w, 40);
+  }
+}
+
+// A bracketed name of more than five characters is set narrower, and so are
+// the surface's name runs for that one call.
+TEST_F(OuNameColumns, SetALongNameNarrowerAndPutTheSurfaceNameSizeBack) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int w;
+    int h;
+  } cases[] = {
+      {"司马文", "[司马文]", 60, 90},
+      {"司马德一", "[司马德一]", 40, 60},
+      {"欧阳德一公", "[欧阳德一T公]", 40, 60},
+  };
+  for (const Case& k : cases) {
+    Draw(DrawMemberNameColumn, QString::fromUtf8(k.name), 0);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn[0].text, QString::fromUtf8(k.text));
+    EXPECT_EQ(drawn[0].w, k.w) << k.name;
+    EXPECT_EQ(drawn[0].h, k.h) << k.name;
+    EXPECT_EQ(drawn[0].surfaceNameSize, k.w == 40 ? 40 : 60) << k.name;
+    EXPECT_EQ(rs.surface.nameFontSize, 60);
+  }
+}
+
+// Where the next member starts: after a name of up to four characters the
+// flow's last column plus half a body glyph and the column gap, less 5; after
+// a longer name the last column, 10 further left when the text ended within
+// 35 points of the name's column.
+TEST_F(OuNameColumns, LeaveTheNextSlotByTheNamesLength) {
+  values.itemSpacing = 6;
+  const int column = 300 + 6 - 25;
+  struct Case {
+    const char* name;
+    int flowReturn;
+    int expected;
+  } cases[] = {
+      {"司马德一", -100, column - B() - 100 + B() + 6 - 5},
+      {"司马德一", -10, column - B() - 10 + B() + 6 - 5},
+      {"欧阳德一公", -100, column - B() - 100},
+      {"欧阳德一公", -10, column - B() - 10 - 10},
+  };
+  for (const Case& k : cases) {
+    flowReturn = k.flowReturn;
+    EXPECT_EQ(Draw(DrawMemberNameColumn, QString::fromUtf8(k.name), 300).x, k.expected) << k.name << k.flowReturn;
+  }
+}
+
+TEST_F(OuNameColumns, HandTheFlowsOverflowAndRemainderBack) {
+  more = true;
+  const OuColumnSlot slot = Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0);
+  EXPECT_TRUE(slot.more);
+  EXPECT_EQ(slot.remainder, QStringLiteral("余下"));
+  more = false;
+  const OuColumnSlot rest = Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0);
+  EXPECT_FALSE(rest.more);
+  EXPECT_TRUE(rest.remainder.isEmpty());
+}
+
+TEST_F(OuNameColumns, StrippedCutOnlyTheDuplicateMark) {
+  family.tree.Config().m_strSurname = QStringLiteral("陈");
+  family.tree.Config().m_strCheckNameSecond = QStringLiteral("1");
+  Draw(DrawMemberNameColumn, QStringLiteral("司马文*2"), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("[陈司马文]"));
+  Draw(DrawMemberNameColumnStripped, QStringLiteral(" 司马文*2 "), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("[司马文]"));
+}
+
+TEST_F(OuNameColumns, KeepANamesMarkupCharactersAsText) {
+  Draw(DrawMemberNameColumn, QStringLiteral("T]文"), 0);
+  // The name's own T and ] neither break the column nor close the name run.
+  EXPECT_EQ(drawn[0].text.size(), 5);
+  EXPECT_TRUE(drawn[0].text.startsWith(u'['));
+  EXPECT_TRUE(drawn[0].text.endsWith(QStringLiteral("文]")));
+  EXPECT_EQ(drawn[0].text.count(u'T'), 0);
+  // A T that ends the name is the name's own letter, not a break mark: it stays.
+  Draw(DrawMemberNameColumn, QStringLiteral("约翰T"), 0);
+  EXPECT_EQ(drawn[0].text.size(), 5);
+}
+
+TEST_F(OuNameColumns, OfTheBookInTraditionalScriptAreConverted) {
+  family.tree.Config().m_nFan = 1;
+  Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("[司馬文]"));
+  Draw(DrawMemberNameColumnCustomer, QStringLiteral("司马文"), 0);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("司馬文"));
+}
+
+TEST_F(OuNameColumns, OfThePageNumberStylesDrawThePagedColumn) {
+  for (const int style : {9, 10}) {
+    Draw(DrawMemberNameColumn, QStringLiteral("欧阳德一公"), 0, true, style);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].routine, QStringLiteral("face"));
+    EXPECT_EQ(drawn[0].text, QStringLiteral("欧阳德一T公"));
+    EXPECT_EQ(drawn[0].w, 60);
+    EXPECT_EQ(drawn[0].h, 90);
+    EXPECT_EQ(drawn[0].surfaceNameSize, 60);
+    EXPECT_EQ(drawn[1].routine, QStringLiteral("ouSmall"));
+    EXPECT_EQ(drawn[1].x, 465 + 37 - B());
+  }
+}
+
+TEST_F(OuNameColumns, PagedMarkTheMembersIndexPageInStyleTen) {
+  BookPageRecords pages;
+  pages.m_pageIndex[3][QStringLiteral("0001")] = struPage{QStringLiteral("司马文"), QStringLiteral("司马文"), 7};
+  for (const int style : {9, 10}) {
+    rs.Clear();
+    OuColumnContext c = Context();
+    c.style = style;
+    c.pages = &pages;
+    OuColumnSlot slot{0, true, false, {}};
+    DrawMemberNameColumnPaged(c, QStringLiteral("司马文"), QStringLiteral("文"), slot);
+    const auto texts = rs.Calls(QStringLiteral("text"));
+    const bool marked = std::any_of(texts.begin(), texts.end(), [](const RecordedCall& t) { return t.text.contains(u'▲'); });
+    EXPECT_EQ(marked, style == 10) << rs.Dump().toStdString();
+  }
+}
+
+TEST_F(OuNameColumns, SpacedSetTheTextLowerBesideThePortrait) {
+  OuColumnContext c = Context();
+  OuColumnSlot slot{0, true, false, {}};
+  DrawMemberNameColumnSpaced(c, QStringLiteral("司马文"), QStringLiteral("文"), slot, 3);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].routine, QStringLiteral("faceSpaced"));
+  EXPECT_EQ(drawn[0].x, 465 + 37 - N());
+  EXPECT_EQ(drawn[0].h, 90);
+  EXPECT_EQ(drawn[1].routine, QStringLiteral("plain"));
+  EXPECT_EQ(drawn[1].x, 465 + 37 - B());
+  EXPECT_EQ(drawn[1].y, 100 + 60 + 90);
+  // Four glyphs fewer a column, and the portrait's two.
+  EXPECT_EQ(drawn[1].count, 24 - 4 - 2);
+  EXPECT_EQ(drawn[1].portrait, 3);
+  EXPECT_EQ(slot.x, 465 + 37 - B() - 100 + B() - 5);
+
+  // With 图形缩进 and 打印世代 the portrait's columns are not shortened.
+  values.portraitIndent = values.familyLayout = true;
+  drawn.clear();
+  slot = {300, true, false, {}};
+  DrawMemberNameColumnSpacedStripped(c, QStringLiteral("司马文*2"), QStringLiteral("文"), slot, 3);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("[司马文]"));
+  EXPECT_EQ(drawn[1].routine, QStringLiteral("plain2"));
+  EXPECT_EQ(drawn[1].x, 300 - 25 - B());
+  EXPECT_EQ(drawn[1].count, 24 - 4);
+}
+
+TEST_F(OuNameColumns, OfTheCustomerBookStandFortyRightOfTheStartAndTextFromTheTop) {
+  Draw(DrawMemberNameColumnCustomer, QStringLiteral("欧阳德一公"), 0);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].routine, QStringLiteral("face"));
+  EXPECT_EQ(drawn[0].x, 465 + 40 - 15);
+  EXPECT_EQ(drawn[0].y, 110 + 10);
+  EXPECT_EQ(drawn[0].text, QStringLiteral("欧阳德一T公"));
+  EXPECT_EQ(drawn[0].w, 60);
+  EXPECT_EQ(drawn[0].h, 60);
+  EXPECT_EQ(drawn[1].routine, QStringLiteral("ou"));
+  EXPECT_EQ(drawn[1].x, 465 + 40 - 11);
+  EXPECT_EQ(drawn[1].y, 100);
+  EXPECT_EQ(drawn[1].limit, 72);
+  Draw(DrawMemberNameColumnCustomer, QStringLiteral("司马文"), 300, false);
+  EXPECT_EQ(drawn[1].x, 300 - 20 - 11);
+  EXPECT_EQ(drawn[1].limit, 52);
+}
+
+// The customer book's next slot: 10 further left when a name of three or
+// more characters (over 8 bytes of UTF-8) ended its text within 35 points of
+// its column.
+TEST_F(OuNameColumns, OfTheCustomerBookKeepTenPointsAfterANameOfThreeCharacters) {
+  const int column = 300 - 20;
+  const int text = column - 11;
+  struct Case {
+    const char* name;
+    int flowReturn;
+    int expected;
+  } cases[] = {
+      {"司马文", -20, text - 20 - 10},  // 249 > 280 - 35
+      {"司马文", -40, text - 40},       // 229 is not
+      {"陈武", -20, text - 20},  // 6 bytes
+      {"欧阳德一公", -20, text - 20 - 10},
+  };
+  for (const Case& k : cases) {
+    flowReturn = k.flowReturn;
+    EXPECT_EQ(Draw(DrawMemberNameColumnCustomer, QString::fromUtf8(k.name), 300).x, k.expected)
+        << k.name << " " << k.flowReturn;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The Ou output form without a window: what it opens with, how its values
+// become the layout values a run reads, the one refusal rule of the form and
+// the runs, and the settings step of a print.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/OuLayoutFromForm.h"
+#include "styles/ou/OuOutputSettings.h"
+
+namespace {
+
+class OuOutputSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    settings.tree = &tree;
+    settings.genealogyName = QStringLiteral("陈氏");
+    settings.lowestGeneration = 3;
+    settings.highestGeneration = 11;
+    messages.clear();
+  }
+  void Write(const char* key, const char* value) {
+    ASSERT_TRUE(IniFile::WriteString("EPRINT", key, QString::fromUtf8(value), OuKeyIni()));
+  }
+  QString Ini(const char* key) { return IniFile::GetString("EPRINT", key, "<none>", OuKeyIni()); }
+  QString Text(int id) const { return settings.form.Text(id); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  OuOutputSettings settings;
+};
+
+// Without key.ini every edit shows its default.
+TEST_F(OuOutputSettingsTest, AFormWithoutKeyIniShowsEveryDefault) {
+  settings.LoadForm();
+  const struct {
+    int control;
+    const char* text;
+  } defaults[] = {{kOuAddressFontSize, "80"}, {kOuBodyFontSize, "75"},   {kOuNameFontSize, "85"},
+                  {kOuTopBarPos, "100"},      {kOuNameBarPos, "85"},     {kOuFrontMargin, "28"},
+                  {kOuBackMargin, "32"},      {kOuTopMargin, "75"},      {kOuPageWidth, "480"},
+                  {kOuPageHeight, "750"},     {kOuColumnChars, "28"},    {kOuColumnSpacing, "50"},
+                  {kOuItemSpacing, "0"},      {kOuTopTextFontSize, "60"}, {kOuMemberSpacing, "25"},
+                  {kOuHallNamePos, "600"},    {kOuFishTailPos, "300"},   {kOuAddressPos, "80"},
+                  {kOuBookNamePos, "0"},      {kOuPictureChars, "1"},    {kOuPictureHeight, "0"},
+                  {kOuColorRed, "255"},       {kOuColorGreen, "0"},      {kOuColorBlue, "0"},
+                  {kOuFirstPage, "1"},        {kOuBottomSpacing, "65"},  {kOuTitleColumnWidth, "60"},
+                  {kOuNameColumnWidth, "70"}, {kOuSideCombo, "正面"},
+                  {kOuStartGeneration, "3"},  {kOuEndGeneration, "11"}};
+  for (const auto& d : defaults) EXPECT_EQ(Text(d.control), QString::fromUtf8(d.text)) << d.control;
+  EXPECT_FALSE(settings.form.Checked(kOuNoSpouseRule));
+  for (int box : {kOuShortLine, kOuCurrentNode, kOuLeftPageNumber}) EXPECT_TRUE(settings.form.Checked(box)) << box;
+  EXPECT_EQ(settings.layout.startGeneration, 3);
+  EXPECT_EQ(settings.layout.endGeneration, 7);
+
+  // The defaults as a run reads them at the printer's 600 dots.
+  const OuLayoutValues v = OuLayoutFromForm(settings.form, 600);
+  EXPECT_EQ(v.pageWidth, 1315);  // 480 mm = 1360 pt, less 45
+  EXPECT_EQ(v.frontMargin, 79);
+  EXPECT_EQ(v.frontRightEdge, 79 + 1315 - 45);
+  EXPECT_EQ(v.backRightEdge, 90 + 1315 - 75);
+  EXPECT_EQ(v.bodyFontSize, 312);  // 75 pt x 600 / 72 / 2
+  EXPECT_EQ(v.columnChars, 28);
+  EXPECT_EQ(v.colorRed, 255);
+  EXPECT_TRUE(v.frontFirst);
+  EXPECT_EQ(OuLayoutRefusal(v), QString());
+}
+
+TEST_F(OuOutputSettingsTest, StoredValuesAndHeadingsFillTheForm) {
+  Write("TEXT_WIDTH", "14");
+  Write("TEXT_WIDTH2", "");  // stored empty: one and a half body sizes
+  Write("DOUBLE", "反面");
+  Write("WIFE_LINE", "1");
+  PrintHeadings headings;
+  headings.bookName = QStringLiteral("陈氏宗谱");
+  headings.hallName = QStringLiteral("颍川堂");
+  headings.volume = QStringLiteral("卷一");
+  headings.bodyFont = QStringLiteral("无此字体");
+  ASSERT_TRUE(tree.SavePrintHeadings(headings));
+  settings.LoadForm();
+  EXPECT_EQ(Text(kOuNameFontSize), "21");
+  EXPECT_EQ(Text(kOuSideCombo), "反面");
+  EXPECT_TRUE(settings.form.Checked(kOuNoSpouseRule));
+  EXPECT_EQ(Text(kOuBookName), "陈氏宗谱");
+  EXPECT_EQ(Text(kOuHallName), "颍川堂");
+  EXPECT_EQ(Text(kOuVolume), "卷一");
+  // A face the list lacks leaves the first entry chosen.
+  ASSERT_TRUE(settings.form.FontList() && !settings.form.FontList()->isEmpty());
+  EXPECT_EQ(Text(kOuFontCombo), settings.form.FontList()->first());
+
+  // The page-number styles always start on a front page.
+  OuOutputSettings numbered;
+  numbered.tree = &tree;
+  numbered.style = 10;
+  numbered.LoadForm();
+  EXPECT_EQ(numbered.form.Text(kOuSideCombo), "正面");
+}
+
+TEST_F(OuOutputSettingsTest, EachStyleTicksItsLayoutBox) {
+  const struct {
+    int style;
+    int box;       // 0: none
+    int pageSwitch;  // the genealogy's page-number switch afterwards; -1 unchanged
+  } cases[] = {{0, 0, -1},
+               {1, kOuSideBySide, -1},
+               {2, kOuModernLayout, -1},
+               {3, kOuTableLayout, -1},
+               {4, kOuColourTableLayout, -1},
+               {5, kOuLineageLayout, -1},
+               {6, kOuFamilyLayout, -1},
+               {7, kOuSpousePages, -1},
+               {8, 0, -1},
+               {9, kOuSpousePages, 1},
+               {10, kOuSpousePages, 0},
+               {13, kOuColourTableLayout, -1},
+               {14, kOuColourTableLayout, 0}};
+  const int layoutBoxes[] = {kOuSideBySide,   kOuModernLayout,      kOuTableLayout, kOuColourTableLayout,
+                             kOuLineageLayout, kOuFamilyLayout, kOuSpousePages};
+  for (const auto& c : cases) {
+    tree.Config().m_nPrintPage = 7;
+    OuOutputSettings s;
+    s.tree = &tree;
+    s.ApplyStyle(c.style);
+    for (int box : layoutBoxes) EXPECT_EQ(s.form.Checked(box), box == c.box) << c.style << " " << box;
+    EXPECT_EQ(tree.Config().m_nPrintPage, c.pageSwitch < 0 ? 7 : c.pageSwitch) << c.style;
+  }
+  EXPECT_TRUE(OuStyleShowsColours(3));
+  EXPECT_FALSE(OuStyleShowsTableWidths(3));
+  EXPECT_TRUE(OuStyleShowsTableWidths(12));
+  EXPECT_FALSE(OuStyleShowsColours(0));
+}
+
+// Lengths are points, truncated; glyph sizes half device units of the
+// surface: the printer's 600 dots, or 72 in PDF mode (half points).
+TEST_F(OuOutputSettingsTest, LengthsBecomePointsAndSizesHalfDeviceUnits) {
+  settings.LoadForm();
+  settings.form.SetText(kOuPageWidth, "185");
+  settings.form.SetText(kOuFrontMargin, "12");
+  settings.form.SetText(kOuBackMargin, "11.3");
+  settings.form.SetText(kOuBodyFontSize, "16");
+  settings.form.SetText(kOuColumnSpacing, "12");
+  const OuLayoutValues printer = OuLayoutFromForm(settings.form, 600);
+  EXPECT_EQ(printer.pageWidth, 479);  // 185 x 72 / 25.4 = 524.4, less 45
+  EXPECT_EQ(printer.frontMargin, 34);
+  EXPECT_EQ(printer.frontRightEdge, 468);
+  EXPECT_EQ(printer.backMargin, 32);
+  EXPECT_EQ(printer.backRightEdge, 32 + 479 - 75);
+  EXPECT_EQ(printer.columnSpacing, 34);
+  EXPECT_EQ(printer.bodyFontSize, 66);
+  EXPECT_EQ(OuLayoutFromForm(settings.form, OuSurfaceDpi(true)).bodyFontSize, 8);
+  EXPECT_EQ(OuSurfaceDpi(false), 600);
+
+  tree.Config().m_nPrintPdf = 1;
+  EXPECT_EQ(settings.SurfaceDpi(), 72);
+  ASSERT_TRUE(settings.SaveSettings(settings.SurfaceDpi()));
+  EXPECT_EQ(settings.layout.bodyFontSize, 8);
+  EXPECT_EQ(settings.layout.frontRightEdge, 468);
+}
+
+// The one rule: a value the pages cannot be laid out with is refused by
+// name before anything is opened or written.
+TEST_F(OuOutputSettingsTest, GeometryThatCannotBeLaidOutIsRefusedBeforeAnythingIsWritten) {
+  const struct {
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{kOuColumnChars, "0", "竖行显示字数设置不正确，请修改！"},
+               {kOuColumnChars, "x", "竖行显示字数设置不正确，请修改！"},
+               {kOuColumnSpacing, "0", "竖行文字间距设置不正确，请修改！"},
+               {kOuColumnSpacing, "-3", "竖行文字间距设置不正确，请修改！"},
+               {kOuPageWidth, "15", "页面宽度设置不正确，请修改！"},   // no room on either side
+               {kOuPageWidth, "40", "页面宽度设置不正确，请修改！"},   // room on a front page only
+               {kOuPageHeight, "70", "页面高度设置不正确，请修改！"},  // above the top margin
+               {kOuBodyFontSize, "0", "正文字号设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    QFile::remove(folder.file("key.ini"));
+    messages.clear();
+    settings.LoadForm();
+    settings.form.SetText(kOuBookName, QStringLiteral("陈氏宗谱"));
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    bool opened = false;
+    EXPECT_FALSE(settings.PrepareRun(false, [&] { return opened = true; }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_FALSE(QFile::exists(folder.file("key.ini")));
+    PrintHeadings stored;
+    tree.LoadPrintHeadings(&stored);
+    EXPECT_EQ(stored.bookName, QString());
+  }
+  // 40 mm still leaves a front page room: 113 - 45 = 68 points of frame.
+  settings.LoadForm();
+  settings.form.SetText(kOuPageWidth, "60");
+  EXPECT_EQ(settings.Refusal(600), QString());
+}
+
+// The settings step: the headings with the genealogy and the [EPRINT] keys
+// as typed, then the layout values; the A3 Su book's name switch is cleared.
+TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {
+  settings.LoadForm();
+  settings.form.SetText(kOuBookName, QStringLiteral("陈氏宗谱"));
+  settings.form.SetText(kOuAddress, QStringLiteral("福建"));
+  settings.form.SetText(kOuPageWidth, "185");
+  settings.form.SetText(kOuFrontMargin, "12abc");
+  settings.form.SetText(kOuSideCombo, QStringLiteral("反面"));
+  settings.form.SetText(kOuStartGeneration, "4");
+  settings.form.SetChecked(kOuNoSpouseRule, true);
+  tree.Config().m_nPrintName = 1;
+  bool opened = false;
+  ASSERT_TRUE(settings.PrepareRun(false, [&] { return opened = true; }));
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_EQ(Ini("WIDTH"), "185");
+  EXPECT_EQ(Ini("LEFT"), "12abc");
+  EXPECT_EQ(Ini("DOUBLE"), "反面");
+  EXPECT_EQ(Ini("WIFE_LINE"), "1");
+  EXPECT_EQ(Ini("TEXT_COUNT"), "28");
+  EXPECT_EQ(Ini("GENE_START"), "4");
+  PrintHeadings stored;
+  tree.LoadPrintHeadings(&stored);
+  EXPECT_EQ(stored.bookName, "陈氏宗谱");
+  EXPECT_EQ(stored.address, "福建");
+  EXPECT_EQ(settings.layout.frontRightEdge, 468);
+  EXPECT_FALSE(settings.layout.frontFirst);
+  EXPECT_EQ(settings.layout.startGeneration, 4);
+  EXPECT_EQ(settings.layout.bookName, "陈氏宗谱");
+  EXPECT_TRUE(settings.layout.noSpouseRule);
+  EXPECT_EQ(tree.Config().m_nPrintName, 0);
+  EXPECT_EQ(settings.branchMode, 0);
+
+  // A surface that cannot be opened stops before anything is saved.
+  settings.form.SetText(kOuPageWidth, "178");
+  EXPECT_FALSE(settings.PrepareRun(false, [] { return false; }));
+  EXPECT_EQ(Ini("WIDTH"), "185");
+}
+
+TEST_F(OuOutputSettingsTest, TheBranchPrintNeedsAMemberSelected) {
+  settings.LoadForm();
+  tree.Tree().SelectItem(nullptr);
+  bool opened = false;
+  EXPECT_FALSE(settings.PrepareRun(true, [&] { return opened = true; }));
+  EXPECT_EQ(messages.texts(), QStringList{"请在左边窗口树选择族人！"});
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Ini("WIDTH"), "<none>");
+
+  tree.Tree().SelectItem(tree.Tree().GetRootItem());
+  EXPECT_TRUE(settings.PrepareRun(true, [&] { return opened = true; }));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(settings.branchMode, 1);
+  EXPECT_TRUE(settings.PrepareRun(false));
+  EXPECT_EQ(settings.branchMode, 0);
+}
+
+}  // namespace

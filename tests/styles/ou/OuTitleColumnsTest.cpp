@@ -1,0 +1,205 @@
+// The title and plain columns of the Ou-style pages: which text goes into
+// the top band and where, on the page of OuColumnPage.
+#include <gtest/gtest.h>
+
+#include "OuColumnPage.h"
+#include "styles/ou/OuNameColumns.h"
+#include "styles/ou/OuTitleColumns.h"
+
+namespace {
+
+using TitleDraw = void (*)(const OuColumnContext&, const QString&, int, bool);
+
+class OuTitleColumns : public OuColumnPage {
+ protected:
+  // The one top-band text drawn, or a failure.
+  OuDrawn DrawOne(TitleDraw draw, const QString& name, int x, bool front) {
+    drawn.clear();
+    const OuColumnContext c = Context();
+    draw(c, name, x, front);
+    EXPECT_EQ(drawn.size(), 1u) << Places().toStdString();
+    return drawn.empty() ? OuDrawn{} : drawn.front();
+  }
+  // The top-band glyph width the text stands left by, on this page.
+  int G() { return rs.surface.GlyphSize(43) + 2; }
+};
+
+TEST_F(OuTitleColumns, NameTheParentAndTheRankInTwoColumnsOrBreakALongParentsName) {
+  struct Case {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      // A father of four characters: his name, the break, the rank word.
+      {"司马文", "司马德一T长子"},
+      {"司马武", "司马德一T次子"},
+      // Five characters: the name runs on with the rank word, broken after the fourth.
+      {"欧阳文", "欧阳德一T公长子"},
+      {"欧阳全", "欧阳德一T公次子"},
+      {"司马德一", "陈德一T长子"},
+  };
+  for (const Case& k : cases) {
+    const OuDrawn d = DrawOne(DrawMemberTitleColumn, QString::fromUtf8(k.name), 300, true);
+    EXPECT_EQ(d.text, QString::fromUtf8(k.text)) << k.name;
+  }
+}
+
+TEST_F(OuTitleColumns, SetTheTitleInTheHeadingFaceAtTheTopBandSize) {
+  family.tree.Config().m_nTopPos = 3;
+  family.tree.Config().m_nSuTitleHeight = 10;
+  const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, false);
+  EXPECT_EQ(d.routine, QStringLiteral("faceOu"));
+  // 20 left of x, 15 right of that, less the glyph and 2, plus TOP_POS.
+  EXPECT_EQ(d.x, 300 - 20 + 15 - G() + 3);
+  EXPECT_EQ(d.y, 100 + 10 - 58);
+  EXPECT_EQ(d.step, 10);
+  EXPECT_EQ(d.count, 24);
+  EXPECT_EQ(d.w, 43);
+  EXPECT_EQ(d.h, 43);
+  EXPECT_EQ(d.face, QStringLiteral("黑体"));
+}
+
+// A member who began the page has his title over the page's first column,
+// whatever x his text ended at: the layout hands the x it recorded before
+// drawing him (0, or 5 or -5 where it adds its offsets).
+TEST_F(OuTitleColumns, StandAtThePageStartForEachOfItsMarks) {
+  for (const int x : {-5, 0, 5}) {
+    EXPECT_EQ(DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), x, true).x, 465 + 42 + 15 - G()) << x;
+    EXPECT_EQ(DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), x, false).x, 445 + 42 + 15 - G()) << x;
+  }
+}
+
+TEST_F(OuTitleColumns, OfAMemberWhoBeganThePageStandOverItsFirstColumnHoweverFarHisTextRan) {
+  const OuColumnContext c = Context();
+  OuColumnSlot slot{0, true, false, {}};
+  const int x0 = slot.x;
+  flowReturn = -300;
+  DrawMemberNameColumn(c, QStringLiteral("司马文"), QStringLiteral("文"), slot);
+  ASSERT_LT(slot.x, 250);
+  drawn.clear();
+  DrawMemberTitleColumn(c, QStringLiteral("司马文"), x0, slot.front);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].x, 465 + 42 + 15 - G());
+}
+
+TEST_F(OuTitleColumns, LeaveTheFirstGenerationAndUnknownNamesWithout) {
+  const OuColumnContext c = Context();
+  DrawMemberTitleColumn(c, QStringLiteral("陈德一"), 0, true);
+  DrawMemberTitleColumn(c, QStringLiteral("无名"), 300, true);
+  DrawMemberTitleColumnTaboo(c, QStringLiteral("陈德一"), 300, true);
+  DrawMemberTitleColumnFamily2(c, QStringLiteral("无名"), 300, true);
+  EXPECT_TRUE(drawn.empty()) << Places().toStdString();
+}
+
+TEST_F(OuTitleColumns, InPdfOutputCorrectByTwentyFivePoints) {
+  OuColumnContext c = PdfContext();
+  std::vector<int> xs;
+  c.draws.faceOu = [&xs](CPrintRX&, int x, int, int, int, QString, int, int, QString) {
+    xs.push_back(x);
+    return 0;
+  };
+  DrawMemberTitleColumn(c, QStringLiteral("司马文"), 0, true);
+  DrawMemberTitleColumn(c, QStringLiteral("司马文"), 300, true);
+  EXPECT_EQ(xs, (std::vector<int>{465 + 42 + 15 - 25 - 2, 300 - 20 + 15 - 25 - 2}));
+}
+
+// The other pages' titles, each told by the x it stands at away from a page
+// start and at one, and the text it gives the lowest generation's 陈德一
+// (whose father text is the genealogy's own name) and 司马文.
+TEST_F(OuTitleColumns, OfTheOtherPagesStandAndTitleTheLowestGenerationAsEachSays) {
+  struct Case {
+    const char* what;
+    TitleDraw draw;
+    int running;     // the text x for x = 300, before the glyph correction
+    int start;       // the same at a page start (front)
+    bool lowestGetsParent;
+  } cases[] = {
+      {"family", DrawMemberTitleColumnFamily, 300 - 25 + 15, 465 + 42 + 15, false},
+      {"family 2", DrawMemberTitleColumnFamily2, 300 - 25 + 15, 465 + 42 + 15, true},
+      {"title 2", DrawMemberTitleColumn2, 300 - 25 + 15, 465 + 42 + 15, true},
+      {"title 3: no 15 points right", DrawMemberTitleColumn3, 300 - 10, 465 + 57, true},
+      {"side by side", DrawMemberTitleColumnSideBySide, 300 - 20 + 15, 465 + 42 + 15, true},
+      {"family photo", DrawMemberTitleColumnFamilyPhoto, 300 - 20 + 15, 465 + 42 + 15, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(DrawOne(k.draw, QStringLiteral("司马文"), 300, true).x, k.running - G());
+    EXPECT_EQ(DrawOne(k.draw, QStringLiteral("司马文"), 0, true).x, k.start - G());
+    EXPECT_EQ(DrawOne(k.draw, QStringLiteral("司马文"), 0, true).text, QStringLiteral("司马德一T长子"));
+    drawn.clear();
+    k.draw(Context(), QStringLiteral("陈德一"), 300, true);
+    if (k.lowestGetsParent) {
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0].text, QStringLiteral("陈氏T子"));
+    } else {
+      EXPECT_TRUE(drawn.empty()) << Places().toStdString();
+    }
+  }
+}
+
+TEST_F(OuTitleColumns, OfTheFamilyPagesGiveTheLowestGenerationItsFatherText) {
+  family.tree.theMemberMap[QStringLiteral("陈德一")].father = QStringLiteral(" 陈公远 ");
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumnFamily, QStringLiteral("陈德一"), 300, true).text, QStringLiteral("陈公远"));
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumnFamilyPhoto, QStringLiteral("陈德一"), 300, true).text,
+            QStringLiteral("陈公远"));
+  family.tree.theMemberMap[QStringLiteral("陈德一")].father = QStringLiteral("  ");
+  drawn.clear();
+  DrawMemberTitleColumnFamily(Context(), QStringLiteral("陈德一"), 300, true);
+  EXPECT_TRUE(drawn.empty());
+}
+
+TEST_F(OuTitleColumns, FollowTheirRedirects) {
+  // Style 10's family title has no lowest-generation rule.
+  {
+    drawn.clear();
+    OuColumnContext c = Context();
+    c.style = 10;
+    DrawMemberTitleColumnFamily(c, QStringLiteral("陈德一"), 300, true);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, QStringLiteral("陈氏T子"));
+  }
+  // With 配偶打印 the second title is the third.
+  values.spousePages = true;
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumn2, QStringLiteral("司马文"), 300, true).x, 300 - 10 - G());
+}
+
+TEST_F(OuTitleColumns, OfThePictureFramePagesStandUncorrectedAndLower) {
+  family.tree.Config().m_nTopPos = 3;
+  const OuDrawn start = DrawOne(DrawMemberTitleColumnTaboo, QStringLiteral("司马文"), 0, true);
+  EXPECT_EQ(start.x, 465 + 40 + 3);
+  EXPECT_EQ(start.y, 100 - 28);
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumnTaboo, QStringLiteral("司马文"), 300, true).x, 300 - 25 + 3);
+}
+
+TEST_F(OuTitleColumns, KeepAParentsMarkupCharactersAsText) {
+  family.tree.theMemberMap[QStringLiteral("司马文")].up = QStringLiteral("T[甲]");
+  const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true);
+  // Escaped, the parent's characters cannot break the column or open a name run.
+  EXPECT_EQ(d.text.count(u'T'), 1);
+  EXPECT_FALSE(d.text.contains(u'['));
+  EXPECT_TRUE(d.text.endsWith(QStringLiteral("T长子")));
+}
+
+TEST_F(OuTitleColumns, OfTheBookInTraditionalScriptAreConverted) {
+  family.tree.Config().m_nFan = 1;
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true).text,
+            QStringLiteral("司馬德一T長子"));
+}
+
+TEST_F(OuTitleColumns, PlainColumnsTakeTheirOwnPageStarts) {
+  struct Case {
+    TitleDraw draw;
+    int x;
+    bool pageStart;
+  } cases[] = {
+      {DrawPlainColumnA, 5, true},  {DrawPlainColumnA, 0, false}, {DrawPlainColumnB, 5, true},
+      {DrawPlainColumnB, 0, false}, {DrawPlainColumnC, 0, true},  {DrawPlainColumnC, 5, true},
+      {DrawPlainColumnD, 0, true},  {DrawPlainColumnD, 200, false},
+  };
+  for (const Case& k : cases) {
+    const OuDrawn d = DrawOne(k.draw, QStringLiteral("世系T之一"), k.x, true);
+    EXPECT_EQ(d.x, (k.pageStart ? 465 + 42 : k.x - 25) + 15 - G()) << k.x;
+    EXPECT_EQ(d.text, QStringLiteral("世系T之一"));
+  }
+}
+
+}  // namespace

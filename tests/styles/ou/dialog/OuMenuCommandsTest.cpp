@@ -1,0 +1,125 @@
+// The Ou-style output dialog opened from the real main window: every style's
+// command opens it with its style, 普通欧式 from the menu as a user opens it,
+// and without an open genealogy the commands refuse.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "../../../app/AppTestSupport.h"
+#include "TestSupport.h"
+#include "WindowPrint.h"
+#include "app/App.h"
+#include "app/MainFrame.h"
+#include "shell/CommandIds.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/dialog/DialogEp.h"
+#include "tree/TreeList.h"
+
+namespace {
+
+class OuMenuCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
+    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
+    data.Tree().SelectItem(data.Tree().GetRootItem());
+    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
+    data.Tree().SelectItem(data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), QStringLiteral("王德")));
+    ASSERT_TRUE(data.AddMember(QStringLiteral("王明"), 0));
+    tree_ = new CTreeList;
+    ASSERT_TRUE(app_.InitInstance(tree_));
+    messages_.clear();
+  }
+  CMainFrame* Frame() { return app_.MainFrame(); }
+  void OpenGenealogy() {
+    tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
+    QApplication::processEvents();
+  }
+
+  TempWorkingFolder folder_;
+  ScriptedMessages messages_;
+  CTreeList* tree_ = nullptr;
+  CappApp app_;
+};
+
+TEST_F(OuMenuCommands, WithoutAGenealogyTheCommandsRefuse) {
+  EXPECT_TRUE(Frame()->SendCommand(ID_OU_PLAIN));
+  ASSERT_EQ(messages_.shown().size(), 1u);
+  EXPECT_EQ(messages_.shown()[0].text, "请打开家谱   !");
+  EXPECT_EQ(messages_.shown()[0].caption, "提示");
+  EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(OuMenuCommands, EveryStyleCommandOpensTheDialogWithItsStyle) {
+  OpenGenealogy();
+  const struct {
+    int command;
+    int style;
+    int box;  // the layout box the style ticks; 0 for none
+  } cases[] = {{ID_OU_PLAIN, 0, 0},
+               {ID_OU_PARALLEL_SPOUSES, 1, kOuSideBySide},
+               {ID_OU_MODERN, 2, kOuModernLayout},
+               {ID_OU_TABLE, 3, kOuTableLayout},
+               {ID_OU_TABLE_SPOUSES, 4, kOuColourTableLayout},
+               {ID_OU_LINEAGE, 5, kOuLineageLayout},
+               {ID_OU_FAMILY, 6, kOuFamilyLayout},
+               {ID_OU_GENERATION, 7, kOuSpousePages},
+               {ID_OU_CUSTOMER, 8, 0},
+               {ID_OU_CHILU_LAYOUT, 9, kOuSpousePages},
+               {ID_OU_CHILU_OUTPUT, 10, kOuSpousePages},
+               {ID_OU_CHILU_HORIZONTAL_LAYOUT, 11, kOuColourTableLayout},
+               {ID_OU_CHILU_HORIZONTAL_OUTPUT, 12, kOuColourTableLayout},
+               {ID_OU_TABLE_GENERATION, 13, kOuColourTableLayout},
+               {ID_OU_NO_STYLE, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    int style = -1;
+    bool ticked = false;
+    QString title;
+    {
+      const auto answer = AnswerNextDialog(-1, [&](QDialog* d) {
+        auto* dialog = qobject_cast<CDialogEp*>(d);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        style = dialog->m_settings.style;
+        ticked = c.box == 0 || dialog->IsDlgButtonChecked(c.box);
+        dialog->SendCommand(kOuExit);
+      });
+      EXPECT_TRUE(Frame()->SendCommand(c.command));
+    }
+    EXPECT_EQ(title, "欧式输出");
+    EXPECT_EQ(style, c.style);
+    EXPECT_TRUE(ticked);
+  }
+  EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+// 普通欧式 from the menu, as a user opens it: the form shows the
+// genealogy's generations and takes values by label; 退出 closes it.
+TEST_F(OuMenuCommands, ThePlainCommandOfTheMenuOpensTheForm) {
+  OpenGenealogy();
+  QString start, end, width;
+  bool printEnabled = true;
+  WindowPrintRequest request;
+  request.command = QStringLiteral("普通欧式");
+  request.genealogy = QStringLiteral("王氏");
+  request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("185")}};
+  request.cancelDialog = true;
+  request.inspect = [&](QDialog* d) {
+    auto* dialog = qobject_cast<CDialogEp*>(d);
+    ASSERT_NE(dialog, nullptr);
+    start = dialog->GetDlgItemText(kOuStartGeneration);
+    end = dialog->GetDlgItemText(kOuEndGeneration);
+    printEnabled = dialog->GetDlgItem(kOuContinuousPrint)->isEnabled();
+  };
+  const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+  EXPECT_TRUE(r.commandFound);
+  EXPECT_TRUE(r.dialogOpened);
+  EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
+  EXPECT_EQ(start, "1");
+  EXPECT_EQ(end, "2");
+  EXPECT_FALSE(printEnabled);
+  EXPECT_EQ(r.jobs, 0);
+}
+
+}  // namespace
