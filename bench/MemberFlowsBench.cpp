@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include "flows/FullColumnFlow.h"
 #include "flows/CountedFlows.h"
 #include "flows/MemberFlows.h"
 #include "platform/FontSetup.h"
@@ -122,7 +123,7 @@ void BM_CountedMarkupOntoRecordingDevice(benchmark::State& state) {
 // The whole-text columns with hanging punctuation.
 void BM_FullColumnsOntoRecordingDevice(benchmark::State& state) {
   OntoRecordingDevice(state, [](CPrintRX& rx, const QString& text, int i) {
-    return rx.DrawVerticalColumnsFull(ColumnX(i), 60, 20, 36, text, 41, 41,
+    return DrawVerticalColumnsFull(rx, ColumnX(i), 60, 20, 36, text, 41, 41,
                                       QStringLiteral("宋体"));
   });
 }

@@ -1,6 +1,8 @@
 // The whole member text in columns with the punctuation rules of the member
 // texts: a mark may hang below a full column, and a break right after a full
 // column adds no empty one.
+#include "flows/FullColumnFlow.h"
+
 #include "flows/FlowRunners.h"
 #include "flows/RunFlow.h"
 #include "print/PrintRX.h"
@@ -42,11 +44,9 @@ FlowOutcome RunFullColumnsFlow(CPrintRX& rx, FlowArgs args) {
   return RunPrinterFlow(rx, full, std::move(args));
 }
 
-// The surface's positional name: a thin entry over RunFlow, defined here
-// with the flow it runs.
-int CPrintRX::DrawVerticalColumnsFull(int x, int y, int step, int count, QString text, int width,
-                                      int height, QString face) {
+int DrawVerticalColumnsFull(CPrintRX& rx, int x, int y, int step, int count, QString text, int width,
+                            int height, QString face) {
   FlowArgs args{x, y, step, count, std::move(text), width, height};
   args.face = std::move(face);
-  return RunFlow(*this, FlowId::FullColumns, std::move(args)).result;
+  return RunFlow(rx, FlowId::FullColumns, std::move(args)).result;
 }

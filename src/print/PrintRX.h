@@ -356,13 +356,6 @@ class CPrintRX {
   // over against the page height, name runs at 1.5 x width / 5 points.
   int PdfVerticalColumnsDevice(int x, int y, int step, int count, QString text, int width,
                                int height);
-  // A whole member text: punctuation pre-pass, the length limit, CR LF
-  // breaks, turned half-width glyphs and hanging punctuation. Printer only;
-  // returns the x of the last column less 10, 0 when the text is refused.
-  // A flow of the flows library, which defines this entry
-  // (flows/FullColumnFlow.cpp): a program that calls it links flows.
-  int DrawVerticalColumnsFull(int x, int y, int step, int count, QString text, int width,
-                              int height, QString face);
   // The lineage chart's sideways text: glyphs turned a quarter turn
   // counter-clockwise follow each other to the right, lines go up the page.
   int DrawVerticalTextTree(int x, int y, int step, int count, QString text, int width,

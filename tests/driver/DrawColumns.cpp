@@ -1,3 +1,4 @@
+#include "flows/FullColumnFlow.h"
 #include "DrawRoutine.h"
 #include "flows/MemberFlowServices.h"
 
@@ -51,8 +52,11 @@ DRAW_ROUTINE("DrawVerticalColumnsFacePdf", "iiiisiis",
              FaceColumns(&CPrintRX::DrawVerticalColumnsFacePdf));
 DRAW_ROUTINE("DrawVerticalColumnsFaceOu", "iiiisiis",
              FaceColumns(&CPrintRX::DrawVerticalColumnsFaceOu));
-DRAW_ROUTINE("DrawVerticalColumnsFull", "iiiisiis",
-             FaceColumns(&CPrintRX::DrawVerticalColumnsFull));
+DRAW_ROUTINE("DrawVerticalColumnsFull", "iiiisiis", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"),
+           DrawVerticalColumnsFull(c.surface, c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4),
+                                   c.Int(5), c.Int(6), c.Text(7)));
+});
 DRAW_ROUTINE("PdfVerticalColumns", "iiiisiis", FaceColumns(&CPrintRX::PdfVerticalColumns));
 DRAW_ROUTINE("PdfVerticalColumnsB", "iiiisiis", FaceColumns(&CPrintRX::PdfVerticalColumnsB));
 DRAW_ROUTINE("PdfVerticalColumnsDevice", "iiiisii", Columns(&CPrintRX::PdfVerticalColumnsDevice));

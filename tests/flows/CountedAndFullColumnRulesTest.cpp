@@ -3,6 +3,7 @@
 // device units; glyph step 30; column step 40 points (333 device units).
 #include <gtest/gtest.h>
 
+#include "flows/FullColumnFlow.h"
 #include "FlowTestSupport.h"
 #include "flows/CountedFlows.h"
 #include "flows/RunFlow.h"
@@ -23,7 +24,7 @@ class WholeTextColumns : public FlowPage {
  protected:
   int Draw(const RuleCase& c) {
     rs.Clear();
-    return rx().DrawVerticalColumnsFull(100, 50, 40, c.count, QString::fromUtf16(c.text), c.width,
+    return DrawVerticalColumnsFull(rx(), 100, 50, 40, c.count, QString::fromUtf16(c.text), c.width,
                                         30, QStringLiteral("宋体"));
   }
 };

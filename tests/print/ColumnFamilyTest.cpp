@@ -1,6 +1,7 @@
 // The short vertical columns of the second family, printer and PDF faces.
 #include <functional>
 
+#include "flows/FullColumnFlow.h"
 #include "ColumnPages.h"
 #include "platform/MarkupData.h"
 
@@ -241,7 +242,7 @@ TEST_F(FamilyColumns, LongTextsAreSetWholeByEveryRoutine) {
       {"DrawVerticalColumnsFaceOu",
        [&] { rs.surface.DrawVerticalColumnsFaceOu(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
       {"DrawVerticalColumnsFull",
-       [&] { rs.surface.DrawVerticalColumnsFull(500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
+       [&] { DrawVerticalColumnsFull(rs.surface, 500, 50, 40, 20, text, 10, 10, "宋体*2"); }},
       {"DrawVerticalTextTree", [&] { rs.surface.DrawVerticalTextTree(50, 700, 15, 20, text, 10, 10); }},
       {"DrawVerticalTitle", [&] { rs.surface.DrawVerticalTitle(500, 50, 40, 20, text, 10, 10); }},
       {"DrawCellColumn", [&] { rs.surface.DrawCellColumn(100, 10, 20, 12, text, 3, 3, 30); }},

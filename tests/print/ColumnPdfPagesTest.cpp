@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "flows/FullColumnFlow.h"
 #include "ColumnPages.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(ColumnPdfPages, EachFamilyReadsTopToBottomAndRightToLeft) {
       {"member text with punctuation rules",
        [&](CPrintRX& s) {
          s.SetBodySpacing(3.5);
-         s.DrawVerticalColumnsFull(300, 100, 30, 3, text, 30, 30, QStringLiteral("宋体"));
+         DrawVerticalColumnsFull(s, 300, 100, 30, 3, text, 30, 30, QStringLiteral("宋体"));
        },
        text},
       {"cell column", [&](CPrintRX& s) { s.DrawCellColumn(300, 100, 0, 0, text, 20, 20, 40); },

@@ -1,4 +1,5 @@
 // A whole member text in columns with the punctuation rules.
+#include "flows/FullColumnFlow.h"
 #include "ColumnPages.h"
 #include "platform/MarkupData.h"
 #include "print/MarkupRules.h"
@@ -20,7 +21,7 @@ class FullColumns : public PrinterPage {
   }
   int Draw(const QString& text, int count = 3) {
     rs.Clear();
-    return rs.surface.DrawVerticalColumnsFull(100, 50, 40, count, text, 10, 10,
+    return DrawVerticalColumnsFull(rs.surface, 100, 50, 40, count, text, 10, 10,
                                               QStringLiteral("宋体*2"));
   }
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "flows/FullColumnFlow.h"
 #include "PrintTestSupport.h"
 #include "VisualCompare.h"
 
@@ -20,7 +21,7 @@ TEST(Visual, ColumnPage) {
     s.DrawVerticalTitle(540, 40, 40, 8, QStringLiteral("孫氏家譜卷一"), 110, 110);
     s.DrawVerticalColumns(470, 60, 40, 8, QStringLiteral("[孫德明]（長子）字子安，號T江西吉安人"),
                           45, 45);
-    s.DrawVerticalColumnsFull(
+    DrawVerticalColumnsFull(s,
         380, 60, 40, 14,
         QStringLiteral("生於1900年“江西”吉安府,卒葬祖塋。娶李氏,生子三:長[孫甲],次[孫乙],"
                        "三[孫丙]。女一,適王。"),

@@ -1,3 +1,4 @@
+#include "flows/FullColumnFlow.h"
 #include "styles/ou/OuColumnDraws.h"
 
 #include "flows/OuFlows.h"
@@ -15,7 +16,7 @@ OuColumnDraws OuColumnDraws::Standard() {
     return rx.DrawVerticalColumnsFaceSpaced(x, y, step, count, std::move(text), w, h, std::move(face));
   };
   d.full = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, QString face) {
-    return rx.DrawVerticalColumnsFull(x, y, step, count, std::move(text), w, h, std::move(face));
+    return DrawVerticalColumnsFull(rx, x, y, step, count, std::move(text), w, h, std::move(face));
   };
   d.ou = FlowVerticalTextOu;
   d.ouSmall = FlowVerticalTextOuSmall;
