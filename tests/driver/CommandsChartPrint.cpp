@@ -79,27 +79,15 @@ int ChartPdfCommand(DriverContext& context) {
   ChartPrintOptions options(settings);
   options.hideFemaleMark = hideFemaleMark;
 
-  PrintSpooler spooler;
-  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
-  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
-  spooler.submit = [](const PrintJob&) { return true; };
-  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
-  const QString out = QFileInfo(a.at(2)).absoluteFilePath();
-  JobCountingDevice* device = nullptr;
   CPrintRX rx;
-  rx.SetOutputFactory([&device, out](CPrintRX::OutputKind, const PrinterChoice&) {
-    auto made = std::make_unique<JobCountingDevice>(out);
-    device = made.get();
-    return std::unique_ptr<PageDevice>(std::move(made));
-  });
+  CountingPrinter counting(rx, printer, QFileInfo(a.at(2)).absoluteFilePath());
   const ChartPrintResult result = PrintLineageChart(chart, data, rx, options);
-  const bool written = device && device->Finish();
-  SetPrintSpooler(std::move(previous));
+  const bool written = counting.device && counting.device->Finish();
   if (!result.printed) return kDriverFailed;
 
   const ChartPrintLog& log = result.log;
   PrintLine(QStringLiteral("pages=%1").arg(log.pages));
-  PrintLine(QStringLiteral("jobs=%1").arg(device ? device->jobs() : 0));
+  PrintLine(QStringLiteral("jobs=%1").arg(counting.Jobs()));
   PrintLine(QStringLiteral("scale=%1").arg(log.scale));
   for (int page = 1; page <= log.pages; ++page) {
     QStringList names;

@@ -9,8 +9,6 @@
 #include "DriverGenealogy.h"
 #include "DriverOuForm.h"
 #include "JobCountingDevice.h"
-#include "print/PrintRX.h"
-#include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuOutputSettings.h"
@@ -81,20 +79,8 @@ int OuBook(DriverContext& context) {
   if (!member.isEmpty() && !SelectMember(data, member)) return kDriverFailed;
   data.Config().m_nPrintPdf = printerFace ? 0 : 1;
 
-  const QString out = QFileInfo(a.at(1)).absoluteFilePath();
-  JobCountingDevice* device = nullptr;
   CPrintRX rx;
-  rx.SetOutputFactory([&device, out](CPrintRX::OutputKind, const PrinterChoice&) {
-    auto made = std::make_unique<JobCountingDevice>(out);
-    device = made.get();
-    return std::unique_ptr<PageDevice>(std::move(made));
-  });
-  PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(kOuBookPrinter); };
-  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kOuBookPrinter.paper); };
-  spooler.submit = [](const PrintJob&) { return true; };
-  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
-
+  CountingPrinter printer(rx, kOuBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());
   OuBookRun runs(rx, data);
   const bool isBranch = !branch.isEmpty();
   auto run = [&](int style) {
@@ -108,10 +94,9 @@ int OuBook(DriverContext& context) {
   if (layoutPass && (form.style == 10 || form.style == 12)) ok = run(form.style - 1).printed;
   OuRunResult r;
   if (ok) r = run(form.style);
-  const bool written = !device || device->Finish();
-  SetPrintSpooler(std::move(previous));
+  const bool written = printer.Finish();
   if (!ok || !r.printed || !written) return kDriverFailed;
-  PrintRun(r, device ? device->jobs() : 0, runs.pageRecords);
+  PrintRun(r, printer.Jobs(), runs.pageRecords);
   return kDriverOk;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "LayoutDumpPdf.h"
 #include "print/PageDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
 
 // A printer stand-in that counts the print documents it is asked for and
 // writes all their pages into one PDF file.
@@ -53,4 +57,36 @@ class JobCountingDevice : public PageDevice {
   LayoutDumpPdf pdf_;
   int jobs_ = 0;
   bool open_ = false;
+};
+
+// A driver's printer: the print dialog answers `printer`, every job is
+// accepted, and whatever the surface opens (printer or PDF file) writes into
+// one JobCountingDevice at `out`, which `device` points to once made. The
+// spooler before is put back when this goes.
+class CountingPrinter {
+ public:
+  CountingPrinter(CPrintRX& rx, const PrinterChoice& printer, const QString& out) {
+    PrintSpooler spooler;
+    spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+    spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
+    spooler.submit = [](const PrintJob&) { return true; };
+    previous_ = SetPrintSpooler(std::move(spooler));
+    rx.SetOutputFactory([this, out](CPrintRX::OutputKind, const PrinterChoice&) {
+      auto made = std::make_unique<JobCountingDevice>(out);
+      device = made.get();
+      return std::unique_ptr<PageDevice>(std::move(made));
+    });
+  }
+  ~CountingPrinter() { SetPrintSpooler(std::move(previous_)); }
+  CountingPrinter(const CountingPrinter&) = delete;
+  CountingPrinter& operator=(const CountingPrinter&) = delete;
+
+  // The file finished; true when there was nothing to finish.
+  bool Finish() { return !device || device->Finish(); }
+  int Jobs() const { return device ? device->jobs() : 0; }
+
+  JobCountingDevice* device = nullptr;
+
+ private:
+  PrintSpooler previous_;
 };
