@@ -1,7 +1,10 @@
 // The frame's link to the Ou-style output dialog.
+#include <QLabel>
+
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "app/OuBookRunner.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
 #include "styles/ou/dialog/DialogEp.h"
@@ -20,6 +23,10 @@ void CMainFrame::InstallOuOutputDialog() {
     dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
     // An opened configuration is stored: the genealogy loads it again.
     dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    // Both 打印输出 buttons print: to the printer, or into file/app.pdf.
+    COuBookRunner runner(dialog, *data);
+    runner.statusText = [this](const QString& text) { hint_->setText(text); };
+    runner.Connect();
     dialog.DoModal();
   });
 }

@@ -12,6 +12,7 @@
 #include "chart/ChartPrintSettings.h"
 #include "chart/VerticalTree.h"
 #include "platform/IniFile.h"
+#include "JobCountingDevice.h"
 #include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
@@ -24,57 +25,6 @@ namespace {
 // The printer's paper: A4 unless PAPER=WIDTHxHEIGHT (points) asks for the
 // large sheets the framed pages are laid out for.
 const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
-
-// A printer stand-in that counts the print documents it is asked for and
-// writes all their pages into one PDF file.
-class JobCountingDevice : public PageDevice {
- public:
-  explicit JobCountingDevice(const QString& path) : pdf_(path) {}
-  int jobs() const { return jobs_; }
-  bool Finish() { return !pdf_.IsDocumentOpen() || pdf_.EndDocument(); }
-
-  bool BeginDocument(const DocumentInfo& info) override {
-    ++jobs_;
-    open_ = true;
-    return pdf_.IsDocumentOpen() || pdf_.BeginDocument(info);
-  }
-  bool EndDocument() override {
-    if (pdf_.IsPageOpen()) pdf_.EndPage();
-    open_ = false;
-    return true;
-  }
-  bool IsDocumentOpen() const override { return open_; }
-  bool BeginPage(const QSizeF& size) override { return open_ && pdf_.BeginPage(size); }
-  bool EndPage() override { return pdf_.EndPage(); }
-  bool IsPageOpen() const override { return pdf_.IsPageOpen(); }
-  void SetUnits(const DeviceUnits& units) override { pdf_.SetUnits(units); }
-  DeviceUnits Units() const override { return pdf_.Units(); }
-  void DrawLine(const QPointF& a, const QPointF& b, const Pen& pen) override { pdf_.DrawLine(a, b, pen); }
-  void DrawPolyline(const std::vector<QPointF>& p, const Pen& pen) override { pdf_.DrawPolyline(p, pen); }
-  void DrawPolygon(const std::vector<QPointF>& p, const std::optional<Pen>& outline,
-                   const std::optional<QColor>& fill) override {
-    pdf_.DrawPolygon(p, outline, fill);
-  }
-  void DrawRect(const QPointF& a, const QPointF& b, const QSizeF& corner, const std::optional<Pen>& outline,
-                const std::optional<QColor>& fill) override {
-    pdf_.DrawRect(a, b, corner, outline, fill);
-  }
-  void DrawEllipse(const QPointF& c, double rx, double ry, const std::optional<Pen>& outline,
-                   const std::optional<QColor>& fill) override {
-    pdf_.DrawEllipse(c, rx, ry, outline, fill);
-  }
-  void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
-                const QColor& colour) override {
-    pdf_.DrawText(at, anchor, font, text, colour);
-  }
-  QSizeF TextExtent(const FontStyle& font, const QString& text) override { return pdf_.TextExtent(font, text); }
-  void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
-
- private:
-  LayoutDumpPdf pdf_;
-  int jobs_ = 0;
-  bool open_ = false;
-};
 
 int ChartPdfCommand(DriverContext& context) {
   const QStringList& a = context.args;
@@ -129,27 +79,15 @@ int ChartPdfCommand(DriverContext& context) {
   ChartPrintOptions options(settings);
   options.hideFemaleMark = hideFemaleMark;
 
-  PrintSpooler spooler;
-  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
-  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
-  spooler.submit = [](const PrintJob&) { return true; };
-  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
-  const QString out = QFileInfo(a.at(2)).absoluteFilePath();
-  JobCountingDevice* device = nullptr;
   CPrintRX rx;
-  rx.SetOutputFactory([&device, out](CPrintRX::OutputKind, const PrinterChoice&) {
-    auto made = std::make_unique<JobCountingDevice>(out);
-    device = made.get();
-    return std::unique_ptr<PageDevice>(std::move(made));
-  });
+  CountingPrinter counting(rx, printer, QFileInfo(a.at(2)).absoluteFilePath());
   const ChartPrintResult result = PrintLineageChart(chart, data, rx, options);
-  const bool written = device && device->Finish();
-  SetPrintSpooler(std::move(previous));
+  const bool written = counting.device && counting.device->Finish();
   if (!result.printed) return kDriverFailed;
 
   const ChartPrintLog& log = result.log;
   PrintLine(QStringLiteral("pages=%1").arg(log.pages));
-  PrintLine(QStringLiteral("jobs=%1").arg(device ? device->jobs() : 0));
+  PrintLine(QStringLiteral("jobs=%1").arg(counting.Jobs()));
   PrintLine(QStringLiteral("scale=%1").arg(log.scale));
   for (int page = 1; page <= log.pages; ++page) {
     QStringList names;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DriverCommand.h"
-#include "DriverFormOpen.h"
+#include "DriverOuForm.h"
 #include "DriverGenealogy.h"
 #include "platform/IniFile.h"
 #include "settings/SymmetricMargin.h"
@@ -15,21 +15,6 @@
 
 namespace {
 
-bool ReadInt(const QString& text, int& value) {
-  bool ok = false;
-  value = text.toInt(&ok);
-  return ok;
-}
-
-// A key.ini key as written on the command line: SECTION.KEY, or a bare key
-// of the form's section. A label (any other text) names a control.
-bool IsIniKey(const QString& key) {
-  return std::all_of(key.begin(), key.end(), [](QChar c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'.';
-  });
-}
-
 // ou-settings GENEALOGY [--style N] [--preset NAME] [--mirror]
 // [--save-config NAME] [KEY=VALUE...]: the key.ini values are written, the
 // form opens on the genealogy as the dialog of style N opens it, the labelled
@@ -40,56 +25,21 @@ bool IsIniKey(const QString& key) {
 int OuSettings(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.isEmpty()) return UsageError(context);
-  int style = 0;
-  QString preset;
+  OuFormArgs form;
   bool mirror = false;
   QString configuration;
-  QList<std::pair<QString, QString>> keys;   // key.ini: SECTION.KEY or an [EPRINT] key
-  QList<std::pair<QString, QString>> typed;  // controls by label
   for (int i = 1; i < a.size(); ++i) {
     const QString& o = a.at(i);
-    const bool hasValue = i + 1 < a.size();
-    if (o == u"--style" && hasValue && ReadInt(a.at(i + 1), style)) ++i;
-    else if (o == u"--preset" && hasValue) preset = a.at(++i);
-    else if (o == u"--mirror") mirror = true;
-    else if (o == u"--save-config" && hasValue) configuration = a.at(++i);
-    else if (const qsizetype eq = o.indexOf(u'='); eq > 0) {
-      (IsIniKey(o.left(eq)) ? keys : typed).append({o.left(eq), o.mid(eq + 1)});
-    } else {
-      return UsageError(context);
-    }
+    if (o == u"--mirror") mirror = true;
+    else if (o == u"--save-config" && i + 1 < a.size()) configuration = a.at(++i);
+    else if (!ReadOuFormArg(a, i, form)) return UsageError(context);
   }
-  for (const auto& [key, value] : keys) {
-    const qsizetype dot = key.indexOf(u'.');
-    const QString section = dot < 0 ? QStringLiteral("EPRINT") : key.left(dot);
-    if (!IniFile::WriteString(section, key.mid(dot + 1), value, OuKeyIni())) {
-      PrintLine(QStringLiteral("key.ini not written"));
-      return kDriverFailed;
-    }
-  }
+  if (!WriteOuFormKeys(form)) return kDriverFailed;
 
   CTreeListData tree;
   if (!OpenNamedGenealogy(tree, a.at(0))) return kDriverFailed;
   OuOutputSettings settings;
-  HandFormTheGenealogy(settings, tree);
-  settings.style = style;
-  settings.LoadForm();
-  for (const auto& [label, value] : typed) {
-    const FormField* field = OuFormTable().Find(label);
-    if (!field) {
-      PrintLine(QStringLiteral("unknown field: ") + label);
-      return kDriverFailed;
-    }
-    EnterFormValue(*field, value, settings.form);
-  }
-  if (!preset.isEmpty()) {
-    const int position = int(OuPresetFamily().ListEntries().indexOf(preset));
-    if (position < 0) {
-      PrintLine(QStringLiteral("unknown preset: ") + preset);
-      return kDriverFailed;
-    }
-    if (!ApplyOuPresetEntry(position, preset, settings)) return kDriverFailed;
-  }
+  if (!OpenOuForm(settings, tree, form)) return kDriverFailed;
   if (mirror)
     settings.form.SetText(kOuBackMargin, SymmetricBackMargin(settings.form.Text(kOuPageWidth),
                                                              settings.form.Text(kOuFrontMargin)));

@@ -130,6 +130,14 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
       {"lineage chart, settings cancelled", "宝塔图输出", "王德", {}, {}, Output::CancelDialog, 0, {}, {}},
       {"lineage chart, print dialog cancelled", "宝塔图输出", "王德", {}, {}, Output::CancelPrint, 0, {},
        Names({" 打印机打开失败！ "})},
+      {"Ou classic book", "普通欧式", nullptr, {}, {{"页面宽度", "185"}}, Output::File, 1,
+       Names({"王德", "王明", "王亮", "王文"}), {}},
+      {"Ou classic book, branch of 王明", "普通欧式", "王明", {}, {{"页面宽度", "185"}}, Output::File, 1,
+       Names({"王明", "王文"}), {}},
+      {"Ou classic book in PDF mode", "普通欧式", nullptr, {}, {{"页面宽度", "185"}}, Output::PdfMode, 0,
+       Names({"王德", "王明", "王亮", "王文"}), Names({"输出文件 app.pdf， 文件保存到file目录！， "})},
+      {"Ou book, print dialog cancelled", "普通欧式", nullptr, {}, {}, Output::CancelPrint, 0, {},
+       Names({" 打印机打开失败！ "})},
       {"print configuration closed", "打印字段配置", nullptr, {}, {}, Output::CancelDialog, 0, {}, {}},
   };
   for (const Case& c : cases) {

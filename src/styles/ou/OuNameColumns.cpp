@@ -42,6 +42,12 @@ int NextX(const OuColumnContext& c, const QString& name, int columnX, int lastX)
   return lastX + c.BodyHalfGlyph() + c.values.itemSpacing - 5;
 }
 
+}  // namespace
+
+int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot) { return ClassicColumnX(c, slot); }
+
+namespace {
+
 void DrawClassic(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
                  NameForm form) {
   const OuLayoutValues& v = c.values;

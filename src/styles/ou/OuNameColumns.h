@@ -11,6 +11,8 @@ struct OuColumnSlot;
 // leaves x at the member's left edge, and sets `more` and `remainder` as the
 // flow reports them: the caller turns the page and draws the remainder again.
 
+// The x of the classic name column for a slot.
+int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot);
 // The classic column. Styles 9 and 10 draw DrawMemberNameColumnPaged.
 void DrawMemberNameColumn(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot);
 // As the classic column; the name only loses its duplicate mark.

@@ -6,6 +6,7 @@
 #include "pages/BookPageSequence.h"
 #include "print/FlowServices.h"
 #include "store/PrintConfig.h"
+#include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuDecorations.h"
 #include "styles/ou/OuFrameValues.h"
 #include "styles/ou/OuLayoutValues.h"
@@ -49,8 +50,9 @@ class OuPageRun {
   // The generation named by the current page's frame (the family frames set
   // it; the generation-range headers compare with it).
   int frameGeneration = 0;
-  // The opening header of the first generation: 0 none yet, then 1 and 2.
-  int openingState = 0;
+  // The opening header of the first generation (0 none yet, then 1 and 2):
+  // the one state the run's column contexts refer to.
+  OuColumnRunState columnState;
   OuDecorations decorations = OuBookDecorations();
   // The flows the frames hand their upward page numbers to.
   FlowServices flows;

@@ -46,6 +46,7 @@ class SuGenerationMap {
  public:
   void Build(GenealogyData& tree, const SuRunScope& scope);
   const PrintRecordMap::Records& Generation(int generation) const { return map_.Generation(generation); }
+  const PrintRecordMap& Map() const { return map_; }
 
  private:
   void FileItem(GenealogyData& tree, const TreeItem* item);

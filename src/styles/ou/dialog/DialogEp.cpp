@@ -77,7 +77,8 @@ void CDialogEp::DeletePreset() { RemoveListedPreset(*Item<QComboBox>(kOuPresetCo
 void CDialogEp::Print(int command) {
   if (!m_run) return;
   ReadForm();
-  if (!m_settings.PrepareRun(command == kOuBranchPrint, m_openSurface)) return;
+  const auto openSurface = [this, command] { return !m_openSurface || m_openSurface(command); };
+  if (!m_settings.PrepareRun(command == kOuBranchPrint, openSurface)) return;
   m_run(command);
 }
 

@@ -21,9 +21,9 @@ class CDialogEp : public CFeatureDialog {
   std::function<bool()> m_openConfiguration;
   // The print run of a print button (its id), once the form has been read,
   // checked and saved; `m_openSurface` opens the print surface before the
-  // settings are saved (false: it could not, and has said why). Without a
-  // run both 打印输出 buttons stay disabled.
-  std::function<bool()> m_openSurface;
+  // settings are saved (false: it could not, and has said why), told the
+  // print button's id. Without a run both 打印输出 buttons stay disabled.
+  std::function<bool(int command)> m_openSurface;
   std::function<void(int command)> m_run;
 
   // The controls into the settings' form, and back.

@@ -181,7 +181,7 @@ TEST_F(DialogEpTest, APrintRunsOnlyWithALayableFormAndKeepsTheDialogOpen) {
   QList<int> runs;
   int opened = 0;
   dialog.m_run = [&runs](int command) { runs << command; };
-  dialog.m_openSurface = [&opened] { return ++opened > 0; };
+  dialog.m_openSurface = [&opened](int) { return ++opened > 0; };
   Open(dialog, 0);
   EXPECT_TRUE(dialog.GetDlgItem(kOuContinuousPrint)->isEnabled());
   dialog.SetDlgItemText(kOuColumnSpacing, "0");

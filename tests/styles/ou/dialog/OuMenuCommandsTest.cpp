@@ -99,7 +99,7 @@ TEST_F(OuMenuCommands, EveryStyleCommandOpensTheDialogWithItsStyle) {
 TEST_F(OuMenuCommands, ThePlainCommandOfTheMenuOpensTheForm) {
   OpenGenealogy();
   QString start, end, width;
-  bool printEnabled = true;
+  bool printEnabled = false;
   WindowPrintRequest request;
   request.command = QStringLiteral("普通欧式");
   request.genealogy = QStringLiteral("王氏");
@@ -118,7 +118,8 @@ TEST_F(OuMenuCommands, ThePlainCommandOfTheMenuOpensTheForm) {
   EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
   EXPECT_EQ(start, "1");
   EXPECT_EQ(end, "2");
-  EXPECT_FALSE(printEnabled);
+  // The main window connects the run: the print buttons are live.
+  EXPECT_TRUE(printEnabled);
   EXPECT_EQ(r.jobs, 0);
 }
 

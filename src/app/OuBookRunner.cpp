@@ -1,0 +1,38 @@
+#include "app/OuBookRunner.h"
+
+#include <memory>
+
+#include "app/DialogPdfPage.h"
+#include "pages/BookPageSequence.h"
+#include "store/GenealogyData.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/dialog/DialogEp.h"
+
+COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree) : dialog_(dialog), runs_(rx_, tree) {}
+
+void COuBookRunner::Connect() {
+  dialog_.m_openSurface = [this](int command) {
+    return runs_.OpenSurface(dialog_.m_settings, command == kOuBranchPrint);
+  };
+  dialog_.m_run = [this](int command) { Run(command); };
+}
+
+void COuBookRunner::Run(int) {
+  OuOutputSettings& settings = dialog_.m_settings;
+  // A PDF run shows the page it writes; closing the window ends the run
+  // with a whole document. The window goes when the run ends.
+  std::unique_ptr<CDialogPdfPage> progress;
+  runs_.pageStarted = {};
+  if (settings.tree && settings.tree->Config().m_nPrintPdf == 1) {
+    progress = std::make_unique<CDialogPdfPage>();
+    progress->CreateModeless(&dialog_);
+    progress->move(dialog_.geometry().center() - progress->rect().center());
+    runs_.pageStarted = [window = progress.get()](int page) {
+      window->SetPageLabel(QString::number(page));
+      return window->ShowProgress(BookPageSequence::ProgressText(page));
+    };
+  }
+  runs_.showStatus = statusText;
+  runs_.RunPrepared(settings);
+  runs_.pageStarted = {};
+}

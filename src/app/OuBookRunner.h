@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "print/PrintRX.h"
+#include "styles/ou/OuBookRun.h"
+
+class CDialogEp;
+class GenealogyData;
+
+// Serves the two 打印输出 buttons of the Ou form while it is open: one print
+// surface for the form's life (the printer the first printer run chooses is
+// kept; a PDF run writes file/app.pdf anew) and, in a PDF run, the
+// page-progress window, whose 退出 cancels the run with a whole document.
+class COuBookRunner {
+ public:
+  COuBookRunner(CDialogEp& dialog, GenealogyData& tree);
+  // Connects the form's surface step and run to this runner.
+  void Connect();
+  CPrintRX& Surface() { return rx_; }
+
+  // The first pane of the main window's status bar.
+  std::function<void(const QString& text)> statusText;
+
+ private:
+  void Run(int command);
+
+  CDialogEp& dialog_;
+  CPrintRX rx_;
+  OuBookRun runs_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/BookPageSequence.h"
+#include "styles/ou/OuPageRun.h"
+
+class CPrintRX;
+class GenealogyData;
+class OuOutputSettings;
+
+// Where a member's entry was placed: the page (counted from 1 in the run),
+// the name column's x and the text's top y, points.
+struct OuMemberPlace {
+  int page = 0;
+  QString name;
+  int x = 0;
+  int y = 0;
+};
+
+struct OuRunResult {
+  bool printed = false;  // the run went through to a finished document
+  QString message;       // the refusal or stop message shown, if any
+  std::vector<BookPageLog> pages;
+  std::vector<OuFrameLogEntry> frames;
+  std::vector<OuMemberPlace> places;
+};
+
+// The print commands of the Ou-style book (连续打印's and the branch
+// group's 打印输出) without a window: the settings step, the print surface
+// opened and configured, the members walked generation by generation and
+// the document finished whatever ended the walk. One object lives as long
+// as the dialog: the printer chosen by the first printer run is kept; a PDF
+// run starts its file anew.
+class OuBookRun {
+ public:
+  OuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+
+  // The whole command: the settings step (with the surface opened), then
+  // the run. Messages are shown through the message service.
+  OuRunResult PrintBook(OuOutputSettings& settings) { return Run(settings, false); }
+  OuRunResult PrintBranch(OuOutputSettings& settings) { return Run(settings, true); }
+
+  // The two halves for a form that takes the settings step itself: the
+  // surface step of that settings step (a layout this program cannot print
+  // is refused first, before anything is opened; false after a message),
+  // and the run once the settings are saved (its branch flag set).
+  bool OpenSurface(const OuOutputSettings& settings, bool branch);
+  OuRunResult RunPrepared(OuOutputSettings& settings);
+
+  bool printerOpen = false;
+  // The pages the runs record for the page references.
+  BookPageRecords pageRecords;
+  // The progress window: told of every page started, cancels by answering false.
+  std::function<bool(int printedPage)> pageStarted;
+  // The main window's status bar: the hint shown after a PDF run.
+  std::function<void(const QString& text)> showStatus;
+
+ private:
+  OuRunResult Run(OuOutputSettings& settings, bool branch);
+  QString refusal_;  // the surface step's refusal, for the result
+
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+};
+
+// The refusal a style gets whose layout this program does not print (yet);
+// empty when the run can go ahead. Checked before anything is opened.
+QString OuUnprintableLayout(const OuOutputSettings& settings, bool branch);

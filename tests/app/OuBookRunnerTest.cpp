@@ -1,0 +1,76 @@
+// The Ou form's two 打印输出 buttons served by the frame's runner, offscreen
+// in PDF mode: the classic book goes into file/app.pdf, the progress window
+// goes when the run ends, a layout not printed yet is refused before any
+// file is started.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/DialogPdfPage.h"
+#include "app/OuBookRunner.h"
+#include "store/TreeListData.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/dialog/DialogEp.h"
+
+namespace {
+
+class OuBookRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"},
+                                       std::pair{"文华", "德明"}, std::pair{"德昌", "永安"}}) {
+      const QString p = QString::fromUtf8(parent);
+      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem()
+                                     : tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), p);
+      ASSERT_NE(item, nullptr) << parent;
+      tree.Tree().SelectItem(item);
+      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
+    }
+    tree.Tree().SelectItem(nullptr);
+    tree.Config().m_nPrintPdf = 1;
+    dialog.m_settings.tree = &tree;
+    dialog.m_settings.genealogyName = QStringLiteral("陈氏");
+    dialog.m_settings.lowestGeneration = tree.GetMinGene().toInt();
+    dialog.m_settings.highestGeneration = tree.GetMaxGene().toInt();
+    runner.statusText = [this](const QString& text) { status << text; };
+    runner.Connect();
+    dialog.show();
+    messages.clear();
+  }
+  QString AppPdf() const { return folder.file(QStringLiteral("file/app.pdf")); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  CDialogEp dialog;
+  COuBookRunner runner{dialog, tree};
+  QStringList status;
+};
+
+TEST_F(OuBookRunnerTest, BothPrintButtonsWriteTheBookAndKeepTheDialogOpen) {
+  for (int button : {int(kOuContinuousPrint), int(kOuBranchPrint)}) {
+    if (button == kOuBranchPrint)
+      tree.Tree().SelectItem(tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), "文华"));
+    QFile::remove(AppPdf());
+    messages.clear();
+    status.clear();
+    ASSERT_TRUE(dialog.GetDlgItem(button)->isEnabled());
+    dialog.SendCommand(button);
+    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << button;
+    EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << button;
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("温馨提示:"))) << button;
+    EXPECT_TRUE(dialog.isVisible());
+    for (const CDialogPdfPage* window : dialog.findChildren<CDialogPdfPage*>()) EXPECT_FALSE(window->isVisible());
+  }
+}
+
+TEST_F(OuBookRunnerTest, ALayoutNotPrintedYetIsRefusedBeforeAFileIsStarted) {
+  dialog.CheckDlgButton(kOuModernLayout, true);
+  dialog.SendCommand(kOuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"该版式暂不能打印，打印未开始！"});
+  EXPECT_FALSE(QFile::exists(AppPdf()));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "LayoutDumpPdf.h"
+#include "print/PageDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
+
+// A printer stand-in that counts the print documents it is asked for and
+// writes all their pages into one PDF file.
+class JobCountingDevice : public PageDevice {
+ public:
+  explicit JobCountingDevice(const QString& path) : pdf_(path) {}
+  int jobs() const { return jobs_; }
+  bool Finish() { return !pdf_.IsDocumentOpen() || pdf_.EndDocument(); }
+
+  bool BeginDocument(const DocumentInfo& info) override {
+    ++jobs_;
+    open_ = true;
+    return pdf_.IsDocumentOpen() || pdf_.BeginDocument(info);
+  }
+  bool EndDocument() override {
+    if (pdf_.IsPageOpen()) pdf_.EndPage();
+    open_ = false;
+    return true;
+  }
+  bool IsDocumentOpen() const override { return open_; }
+  bool BeginPage(const QSizeF& size) override { return open_ && pdf_.BeginPage(size); }
+  bool EndPage() override { return pdf_.EndPage(); }
+  bool IsPageOpen() const override { return pdf_.IsPageOpen(); }
+  void SetUnits(const DeviceUnits& units) override { pdf_.SetUnits(units); }
+  DeviceUnits Units() const override { return pdf_.Units(); }
+  void DrawLine(const QPointF& a, const QPointF& b, const Pen& pen) override { pdf_.DrawLine(a, b, pen); }
+  void DrawPolyline(const std::vector<QPointF>& p, const Pen& pen) override { pdf_.DrawPolyline(p, pen); }
+  void DrawPolygon(const std::vector<QPointF>& p, const std::optional<Pen>& outline,
+                   const std::optional<QColor>& fill) override {
+    pdf_.DrawPolygon(p, outline, fill);
+  }
+  void DrawRect(const QPointF& a, const QPointF& b, const QSizeF& corner, const std::optional<Pen>& outline,
+                const std::optional<QColor>& fill) override {
+    pdf_.DrawRect(a, b, corner, outline, fill);
+  }
+  void DrawEllipse(const QPointF& c, double rx, double ry, const std::optional<Pen>& outline,
+                   const std::optional<QColor>& fill) override {
+    pdf_.DrawEllipse(c, rx, ry, outline, fill);
+  }
+  void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
+                const QColor& colour) override {
+    pdf_.DrawText(at, anchor, font, text, colour);
+  }
+  QSizeF TextExtent(const FontStyle& font, const QString& text) override { return pdf_.TextExtent(font, text); }
+  void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
+
+ private:
+  LayoutDumpPdf pdf_;
+  int jobs_ = 0;
+  bool open_ = false;
+};
+
+// A driver's printer: the print dialog answers `printer`, every job is
+// accepted, and whatever the surface opens (printer or PDF file) writes into
+// one JobCountingDevice at `out`, which `device` points to once made. The
+// spooler before is put back when this goes.
+class CountingPrinter {
+ public:
+  CountingPrinter(CPrintRX& rx, const PrinterChoice& printer, const QString& out) {
+    PrintSpooler spooler;
+    spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+    spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
+    spooler.submit = [](const PrintJob&) { return true; };
+    previous_ = SetPrintSpooler(std::move(spooler));
+    rx.SetOutputFactory([this, out](CPrintRX::OutputKind, const PrinterChoice&) {
+      auto made = std::make_unique<JobCountingDevice>(out);
+      device = made.get();
+      return std::unique_ptr<PageDevice>(std::move(made));
+    });
+  }
+  ~CountingPrinter() { SetPrintSpooler(std::move(previous_)); }
+  CountingPrinter(const CountingPrinter&) = delete;
+  CountingPrinter& operator=(const CountingPrinter&) = delete;
+
+  // The file finished; true when there was nothing to finish.
+  bool Finish() { return !device || device->Finish(); }
+  int Jobs() const { return device ? device->jobs() : 0; }
+
+  JobCountingDevice* device = nullptr;
+
+ private:
+  PrintSpooler previous_;
+};
