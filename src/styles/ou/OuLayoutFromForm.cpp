@@ -20,7 +20,7 @@ constexpr int kBackFold = 75;
 
 }  // namespace
 
-int OuSurfaceDpi(bool pdf) { return pdf ? 72 : 600; }
+int OuSurfaceDpi(bool) { return 600; }
 
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   OuLayoutValues v;

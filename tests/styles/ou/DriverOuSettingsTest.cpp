@@ -43,8 +43,8 @@ TEST_F(DriverOuSettings, PrintsTheLayoutValuesSortedAndWritesTheSettings) {
   EXPECT_TRUE(KeyIni().contains("WIFE_LINE=0"));
   // The headings went with the genealogy: the next opening shows them.
   ExpectLines(Settings({}), {"bookName=陈氏宗谱", "pageWidth=479"});
-  // In PDF mode the glyph sizes are half points.
-  ExpectLines(Settings({"PRINT.PRINT_PDF=1", "TEXT_WIDTH=16"}), {"bodyFontSize=8"});
+  // In PDF mode the glyph sizes are the printer's half device units too.
+  ExpectLines(Settings({"PRINT.PRINT_PDF=1", "TEXT_WIDTH=16"}), {"bodyFontSize=66"});
 }
 
 TEST_F(DriverOuSettings, PresetMirrorAndConfiguration) {

@@ -138,7 +138,8 @@ TEST_F(OuOutputSettingsTest, EachStyleTicksItsLayoutBox) {
 }
 
 // Lengths are points, truncated; glyph sizes half device units of the
-// surface: the printer's 600 dots, or 72 in PDF mode (half points).
+// printer's 600 dots, in PDF mode too (the PDF faces set a fifth of them in
+// points): sizes of 72 dots came out as specks on PDF pages.
 TEST_F(OuOutputSettingsTest, LengthsBecomePointsAndSizesHalfDeviceUnits) {
   settings.LoadForm();
   settings.form.SetText(kOuPageWidth, "185");
@@ -154,13 +155,12 @@ TEST_F(OuOutputSettingsTest, LengthsBecomePointsAndSizesHalfDeviceUnits) {
   EXPECT_EQ(printer.backRightEdge, 32 + 479 - 75);
   EXPECT_EQ(printer.columnSpacing, 34);
   EXPECT_EQ(printer.bodyFontSize, 66);
-  EXPECT_EQ(OuLayoutFromForm(settings.form, OuSurfaceDpi(true)).bodyFontSize, 8);
   EXPECT_EQ(OuSurfaceDpi(false), 600);
 
   tree.Config().m_nPrintPdf = 1;
-  EXPECT_EQ(settings.SurfaceDpi(), 72);
+  EXPECT_EQ(settings.SurfaceDpi(), 600);
   ASSERT_TRUE(settings.SaveSettings(settings.SurfaceDpi()));
-  EXPECT_EQ(settings.layout.bodyFontSize, 8);
+  EXPECT_EQ(settings.layout.bodyFontSize, 66);
   EXPECT_EQ(settings.layout.frontRightEdge, 468);
 }
 
