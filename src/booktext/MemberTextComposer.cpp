@@ -256,9 +256,11 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
                             ? QString()
                             : RankTitle(t, config_, member, r, o.form);
   if (OuForm(o.form)) {
-    bool dropSons = false;
-    f.wife = OuMarriagesText(t, config_, member, r, sons, spouseColumns, o, dropSons);
-    if (dropSons) f.son.clear();
+    if (!o.marriagesLeftOut) {
+      bool dropSons = false;
+      f.wife = OuMarriagesText(t, config_, member, r, sons, spouseColumns, o, dropSons);
+      if (dropSons) f.son.clear();
+    }
   } else if (!o.hideSpouses) {
     MarriageStyle marriages = MarriageStyle::Su();
     const bool ouData = o.form == Form::OuData;

@@ -47,6 +47,9 @@ struct MemberTextOptions {
   // OuTable: the spouses are titled by order (配, 原配, 继配 ...) and a typed
   // spouse without record is a plain sentence, not a name run.
   bool spouseOrderWords = false;
+  // Ou forms: the text has no spouse-and-children piece at all, whatever
+  // the boxes and switches say; the sons field stays as typed.
+  bool marriagesLeftOut = false;
   // The continued-from page text set after the name block (FiveGen).
   QString continuedFrom;
   // Brief: the page reference the caller recomposes a first-band member with.

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "chart/VerticalTree.h"
-#include "print/GlyphWalk.h"
+#include "print/TextColumnBreaks.h"
 #include "store/GenealogyData.h"
 
 QString CVerticalTree::GetMemberGeneration(const QString& name) const {
@@ -69,23 +69,7 @@ QString CVerticalTree::CutAtLineBreak(const QString& text) {
   return t < 0 ? text : text.left(t);
 }
 
-QString CVerticalTree::BreakEveryFourGlyphs(const QString& text) {
-  // Room is counted in half-width cells: a full-width glyph takes two.
-  int room = 0;
-  for (const Glyph& g : GlyphWalk(text)) room += g.fullWidth() ? 2 : 1;
-  if (room < 10) return text;
-  QString result;
-  int cells = 0;
-  for (const Glyph& g : GlyphWalk(text)) {
-    if (cells >= 8) {
-      result += u'T';
-      cells = 0;
-    }
-    result += g.text;
-    cells += g.fullWidth() ? 2 : 1;
-  }
-  return result;
-}
+QString CVerticalTree::BreakEveryFourGlyphs(const QString& text) { return BreakIntoFourGlyphColumns(text); }
 
 QString CVerticalTree::GetChartItemName(const TreeItem* item) const {
   const QString text = tree_.GetItemText(item);

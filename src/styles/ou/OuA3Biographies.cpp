@@ -1,6 +1,7 @@
 #include "styles/ou/OuA3Biographies.h"
 
 #include "store/GenealogyData.h"
+#include "styles/ou/OuChildrenCount.h"
 
 MemberTextOptions OuA3Biographies::BiographyOptions() const {
   MemberTextOptions o = MemberTextOptions::OuA3();
@@ -16,3 +17,18 @@ QString OuA3Biographies::ComposeBiography(const QString& member) const {
 }
 
 QString OuA3Biographies::GetHeirName(const QString& member) const { return tree_.GetHeirName(member); }
+
+MemberTextOptions OuA3Biographies::WithoutMarriagesOptions() const {
+  MemberTextOptions o = BiographyOptions();
+  o.marriagesLeftOut = true;
+  o.chineseDates = false;
+  return o;
+}
+
+QString OuA3Biographies::ComposeBiographyWithoutMarriages(const QString& member) const {
+  return CMemberTextComposer(tree_, config_).Compose(member, 0, WithoutMarriagesOptions()).text;
+}
+
+std::optional<QString> OuA3Biographies::CountChildren(const QString& parent) const {
+  return OuChildrenCountNumeral(tree_, config_, parent);
+}

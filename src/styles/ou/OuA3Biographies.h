@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "booktext/MemberTextComposer.h"
 
@@ -23,11 +24,18 @@ class OuA3Biographies {
   OuA3Biographies(const GenealogyData&, PrintConfig&&, const OuA3BiographyBoxes&, int) = delete;
 
   QString ComposeBiography(const QString& member) const;
+  // The text without its spouse-and-children piece, the dates as typed.
+  QString ComposeBiographyWithoutMarriages(const QString& member) const;
   // The heir text the page bodies print in place of the rank; empty when
   // there is none.
   QString GetHeirName(const QString& member) const;
 
+  // The number of the parent's children in the database as a numeral
+  // (OuChildrenCountNumeral).
+  std::optional<QString> CountChildren(const QString& parent) const;
+
   MemberTextOptions BiographyOptions() const;
+  MemberTextOptions WithoutMarriagesOptions() const;
 
  private:
   const GenealogyData& tree_;

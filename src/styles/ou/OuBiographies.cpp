@@ -1,5 +1,7 @@
 #include "styles/ou/OuBiographies.h"
 
+#include "store/GenealogyData.h"
+#include "styles/ou/OuChildrenCount.h"
 #include "styles/ou/OuLayoutValues.h"
 
 namespace {
@@ -45,4 +47,10 @@ QString OuBiographies::ComposeBiographyTable(const QString& member) const {
 
 QString OuBiographies::ComposeForStyle(const QString& member) const {
   return OuStylePrintsTableBiography(style_) ? ComposeBiographyTable(member) : ComposeBiography(member);
+}
+
+QString OuBiographies::GetHeirName(const QString& member) const { return tree_.GetHeirName(member); }
+
+std::optional<QString> OuBiographies::CountChildren(const QString& parent) const {
+  return OuChildrenCountNumeral(tree_, config_, parent);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "booktext/MemberTextComposer.h"
 
@@ -26,6 +27,11 @@ class OuBiographies {
   QString ComposeBiographyTable(const QString& member) const;
   // The one of the two that the style prints.
   QString ComposeForStyle(const QString& member) const;
+  // The heir text printed in place of the rank; empty when there is none.
+  QString GetHeirName(const QString& member) const;
+  // The number of the parent's children in the database as a numeral
+  // (OuChildrenCountNumeral).
+  std::optional<QString> CountChildren(const QString& parent) const;
 
   MemberTextOptions BiographyOptions() const;
   MemberTextOptions TableOptions() const;

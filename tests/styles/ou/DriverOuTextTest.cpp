@@ -52,6 +52,42 @@ TEST_F(DriverOuText, PrintsTheBiographyOfEachForm) {
   }
 }
 
+// The composers' other texts: the second A3 text, the heir text of both
+// books, the children count and the column breaks.
+TEST_F(DriverOuText, PrintsTheOtherTextsOfTheComposers) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "O'Neil", "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "O'Neil", "德安", "男"}), 0);
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"), "update info set son2='嗣子*2' where name='德明';"})
+                .exitCode,
+            0);
+  struct Case {
+    QStringList args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"ou-text", "陈氏", "德明", "--a3-second"}, "母王氏，生于1950，务农。\n"},
+      {{"ou-text", "陈氏", "德明", "--a3-second", "PRINT.CHINESE_DATE=1"}, "母王氏，生于1950，务农。\n"},
+      {{"ou-text", "陈氏", "德明", "--a3"}, "母王氏，生于一九五〇，务农。配李氏。\n"},
+      {{"ou-text", "陈氏", "德明", "--heir"}, "heir=嗣子\n"},
+      {{"ou-text", "陈氏", "德明", "--a3", "--heir"}, "heir=嗣子\n"},
+      {{"ou-text", "陈氏", "秀英", "--heir"}, "heir=\n"},
+      {{"ou-text", "陈氏", "文华", "--children"}, "children=三\n"},
+      {{"ou-text", "陈氏", "文华", "--a3", "--children"}, "children=三\n"},
+      {{"ou-text", "陈氏", "德明", "--children"}, "children=\n"},
+      // A quote in the parent's name is data, not the end of the query's text.
+      {{"ou-text", "陈氏", "O'Neil", "--children"}, "children=一\n"},
+      {{"ou-breaks", "[陈阿大小明]T生于一九五〇年"}, "long=[陈阿大小T明]T生于一九T五〇年\nname=[陈阿大小T明]T生于一九五〇年\n"},
+      {{"ou-breaks", "\\T陈阿大小明"}, "long=\\T陈阿大小T明\nname=\\T陈阿大小明\n"},
+  };
+  for (const Case& c : cases) {
+    QString out;
+    ASSERT_EQ(Driver(c.args, &out), 0) << c.args.join(' ').toStdString();
+    EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.args.join(' ').toStdString();
+  }
+  EXPECT_EQ(Driver({"ou-text", "陈氏", "德明", "--a3-second", "--style", "3"}), 2);
+  EXPECT_EQ(Driver({"ou-breaks"}), 2);
+}
+
 TEST_F(DriverOuText, RefusesWhatItCannotCompose) {
   EXPECT_EQ(Driver({"ou-text", "陈氏", "无此人"}), 1);
   EXPECT_EQ(Driver({"ou-text", "无此谱", "德明"}), 1);

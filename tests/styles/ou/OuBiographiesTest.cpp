@@ -10,7 +10,9 @@
 #include "platform/MarkupData.h"
 #include "styles/ou/OuA3Biographies.h"
 #include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuChildrenCount.h"
 #include "styles/ou/OuLayoutValues.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct OuFamily : Family {
   PrintConfig& Config() { return g.tree.Config(); }
 };
 
-enum class Composer { Classic, Table, A3 };
+enum class Composer { Classic, Table, A3, A3WithoutMarriages };
 
 struct BiographyCase {
   const char* what;
@@ -47,7 +49,9 @@ QString Compose(OuFamily& f, const BiographyCase& c) {
   OuA3BiographyBoxes a3;
   if (c.setUp) c.setUp(f, values, a3);
   const QString member = QString::fromUtf8(c.member);
-  if (c.composer == Composer::A3) return OuA3Biographies(f.g.tree, f.Config(), a3, c.style).ComposeBiography(member);
+  const OuA3Biographies a3Book(f.g.tree, f.Config(), a3, c.style);
+  if (c.composer == Composer::A3) return a3Book.ComposeBiography(member);
+  if (c.composer == Composer::A3WithoutMarriages) return a3Book.ComposeBiographyWithoutMarriages(member);
   const OuBiographies ou(f.g.tree, f.Config(), values, c.style);
   return c.composer == Composer::Table ? ou.ComposeBiographyTable(member) : ou.ComposeBiography(member);
 }
@@ -249,14 +253,80 @@ TEST(OuBiographies, A3Text) {
   Check(std::begin(cases), std::end(cases));
 }
 
-TEST(OuBiographies, A3HeirName) {
+// The second A3 text: the A3 text without the spouse-and-children piece and
+// with the dates as typed. The sons field is the member's own and stays,
+// even where the A3 text drops it with its spouses.
+TEST(OuBiographies, A3TextWithoutMarriages) {
+  auto hidden = [](const char* son) {
+    return [son](OuFamily& f, OuLayoutValues&, OuA3BiographyBoxes& b) {
+      f.Config().m_strSon = QString::fromUtf8(son);
+      f.Member("文华").son = QStringLiteral("四子");
+      f.Member("文华").wife = QStringLiteral("王氏");
+      b.hideSpouses = true;
+    };
+  };
+  const BiographyCase cases[] = {
+      {"typed wife left out", C::A3WithoutMarriages, 0, "德明", wife("李氏"), "母王氏，兴辈，生于1950年。"},
+      {"spouse records left out", C::A3WithoutMarriages, 0, "德明",
+       [](OuFamily& f, auto&, auto&) { f.g.AddSpouse(QStringLiteral("德明"), QStringLiteral("李氏"), QStringLiteral("1")); },
+       "母王氏，兴辈，生于1950年。"},
+      {"a daughter's typed husband left out", C::A3WithoutMarriages, 0, "秀英", nullptr, "母王氏。"},
+      {"no children sentence under SON 1", C::A3WithoutMarriages, 0, "文华",
+       [](OuFamily& f, auto&, auto&) {
+         f.Config().m_strSon = QStringLiteral("1");
+         f.Member("文华").son = QStringLiteral("四子");
+       },
+       "四子。"},
+      {"隐藏配偶, SON 0: the sons stay", C::A3WithoutMarriages, 0, "文华", hidden("0"), "四子。"},
+      {"while the A3 text drops them", C::A3, 0, "文华", hidden("0"), ""},
+      {"隐藏配偶, SON 1: still no children sentence", C::A3WithoutMarriages, 0, "文华", hidden("1"), "四子。"},
+      {"the digits of dates stay under CHINESE_DATE", C::A3WithoutMarriages, 0, "德明",
+       [](OuFamily& f, auto&, auto&) { f.Config().m_nChineseDate = 1; }, "母王氏，兴辈，生于1950年。"},
+      {"隐藏母亲", C::A3WithoutMarriages, 0, "德明", [](auto&, auto&, OuA3BiographyBoxes& b) { b.hideMother = true; },
+       "兴辈，生于1950年。"},
+      {"WIFELIST and 家族版式 change nothing", C::A3WithoutMarriages, 1, "德明",
+       [](OuFamily& f, auto&, auto&) {
+         f.Config().m_strWifeList = QStringLiteral("1");
+         f.Member("德明").wife = QStringLiteral("李氏");
+       },
+       "母王氏，兴辈，生于1950年。"},
+      {"no field rows", C::A3WithoutMarriages, 0, "德明",
+       [](OuFamily& f, auto&, auto&) { f.g.tree.m_printFields.clear(); }, ""},
+      {"unknown member", C::A3WithoutMarriages, 0, "无此人", nullptr, ""},
+  };
+  Check(std::begin(cases), std::end(cases));
+}
+
+// Both books print the same heir text: the son2 field cut at its duplicate
+// mark, nothing for the plain markers 0 and 1 or an unknown member.
+TEST(OuBiographies, HeirNameOfBothBooks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"嗣子*2 ", "嗣子"}, {"承祧", "承祧"}, {"1", ""}, {"0", ""}, {"", ""}, {"*3", ""}};
+  for (const auto& [son2, heir] : cases) {
+    OuFamily f;
+    const OuLayoutValues values;
+    const OuA3Biographies a3(f.g.tree, f.Config(), {}, 0);
+    const OuBiographies a4(f.g.tree, f.Config(), values, 0);
+    f.Member("德明").son2 = QString::fromUtf8(son2);
+    EXPECT_EQ(a3.GetHeirName(QStringLiteral("德明")), QString::fromUtf8(heir)) << son2;
+    EXPECT_EQ(a4.GetHeirName(QStringLiteral("德明")), QString::fromUtf8(heir)) << son2;
+  }
   OuFamily f;
-  const OuA3Biographies a3(f.g.tree, f.Config(), {}, 0);
-  f.Member("德明").son2 = QStringLiteral("嗣子*2 ");
-  f.Member("德昌").son2 = QStringLiteral("1");
-  EXPECT_EQ(a3.GetHeirName(QStringLiteral("德明")), QStringLiteral("嗣子"));
-  EXPECT_EQ(a3.GetHeirName(QStringLiteral("德昌")), QString());
-  EXPECT_EQ(a3.GetHeirName(QStringLiteral("无此人")), QString());
+  const OuLayoutValues values;
+  EXPECT_EQ(OuA3Biographies(f.g.tree, f.Config(), {}, 0).GetHeirName(QStringLiteral("无此人")), QString());
+  EXPECT_EQ(OuBiographies(f.g.tree, f.Config(), values, 0).GetHeirName(QStringLiteral("无此人")), QString());
+}
+
+// A database that cannot be read gives no count, never the empty text of a
+// parent without children.
+TEST(OuBiographies, ChildrenCountTellsNoneFromUnread) {
+  OuFamily f;
+  {
+    const TempWorkingFolder noDatabase(false);
+    EXPECT_EQ(OuChildrenCountNumeral(f.g.tree, f.Config(), QStringLiteral("文华")), std::nullopt);
+  }
+  const TempWorkingFolder folder;
+  EXPECT_EQ(OuChildrenCountNumeral(f.g.tree, f.Config(), QStringLiteral("文华")), QString());
 }
 
 }  // namespace
