@@ -1,6 +1,7 @@
 #include "styles/ou/OuBookRun.h"
 
 #include "booktext/PageMaps.h"
+#include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+const char16_t kNotPrintable[] = u"该版式暂不能打印，打印未开始！";
 const char16_t kNothingToPrint[] = u"没有可打印的族人！";
 const char16_t kPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
 const char16_t kPdfStatus[] =
@@ -27,8 +29,8 @@ QString OuUnprintableLayout(const OuOutputSettings& s, bool branch) {
   static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
                                      kOuFamilyLayout, kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
   for (int box : kLayoutBoxes)
-    if (s.form.Checked(box)) return QStringLiteral("该版式暂不能打印，打印未开始！");
-  if (branch && s.style == 8) return QStringLiteral("该版式暂不能打印，打印未开始！");
+    if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
+  if (branch && s.style == 8) return QString::fromUtf16(kNotPrintable);
   return {};
 }
 
@@ -68,14 +70,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
   const PrintConfig& config = tree_.Config();
   const OuLayoutValues& v = s.layout;
-  rx_.SetCharsetByName(config.m_strCharset);
-  rx_.SetMainFontName(v.fontFace);
-  rx_.SetMemberSpacing(v.memberSpacing);
-  rx_.SetNameFontSize(v.nameFontSize);
-  rx_.SetWordPos(config.m_nWordPos);
-  rx_.SetBodySpacing(config.m_fWordDiffer2);
-  rx_.SetNameSpacing(config.m_fNameDiffer2);
-  rx_.SetPrintWord2(config.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+  ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.nameFontSize);
 
   // The classic styles number no pages of their own: the page table and
   // the index numbering start afresh.

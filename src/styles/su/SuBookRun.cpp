@@ -1,6 +1,7 @@
 #include "styles/su/SuBookRun.h"
 
 #include "booktext/PageMaps.h"
+#include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -68,17 +69,10 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
 }
 
 void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s, const PrintConfig& config) {
-  rx_.SetCharsetByName(config.m_strCharset);
-  rx_.SetMainFontName(s.fontFace);
+  ConfigureBookSurface(rx_, config, s.fontFace, s.MemberSpacing(), s.geometry.textWidth2);
   rx_.SetSecondFontName(config.m_strNameFont);
   rx_.SetNameFontName(config.m_strNameFont);
-  rx_.SetMemberSpacing(s.MemberSpacing());
-  rx_.SetNameFontSize(s.geometry.textWidth2);
-  rx_.SetWordPos(config.m_nWordPos);
-  rx_.SetBodySpacing(config.m_fWordDiffer2);
-  rx_.SetNameSpacing(config.m_fNameDiffer2);
   rx_.SetPrintNameWord(config.m_nPrintNameWord);
-  rx_.SetPrintWord2(config.m_nPrintWord2 == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration) {
