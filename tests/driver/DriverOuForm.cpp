@@ -60,21 +60,27 @@ bool OpenOuForm(OuOutputSettings& settings, CTreeListData& tree, const OuFormArg
   HandFormTheGenealogy(settings, tree);
   settings.style = form.style;
   settings.LoadForm();
-  for (const auto& [label, value] : form.typed) {
-    const FormField* field = OuFormTable().Find(label);
-    if (!field) {
-      PrintLine(QStringLiteral("unknown field: ") + label);
-      return false;
+  auto type = [&] {
+    for (const auto& [label, value] : form.typed) {
+      const FormField* field = OuFormTable().Find(label);
+      if (!field) {
+        PrintLine(QStringLiteral("unknown field: ") + label);
+        return false;
+      }
+      EnterFormValue(*field, value, settings.form);
     }
-    EnterFormValue(*field, value, settings.form);
+    return true;
+  };
+  if (!type()) return false;
+  if (form.preset.isEmpty()) return true;
+  const int position = int(OuPresetFamily().ListEntries().indexOf(form.preset));
+  if (position < 0) {
+    PrintLine(QStringLiteral("unknown preset: ") + form.preset);
+    return false;
   }
-  if (!form.preset.isEmpty()) {
-    const int position = int(OuPresetFamily().ListEntries().indexOf(form.preset));
-    if (position < 0) {
-      PrintLine(QStringLiteral("unknown preset: ") + form.preset);
-      return false;
-    }
-    if (!ApplyOuPresetEntry(position, form.preset, settings)) return false;
-  }
-  return true;
+  if (!ApplyOuPresetEntry(position, form.preset, settings)) return false;
+  // The preset reads the headings typed before it (its fish-tail and hall
+  // positions follow their lengths); what was typed still wins over what
+  // the preset filled in, as when the user adjusts a preset's form.
+  return type();
 }
