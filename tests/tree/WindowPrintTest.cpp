@@ -201,12 +201,13 @@ TEST_F(WindowPrint, TheSuFormShowsTheGenerationsOfTheGenealogy) {
   EXPECT_EQ(end, QStringLiteral("3"));
 }
 
-// The Su book and the chart go through a real CUPS queue: the file its device
-// writes is the job's PDF, with the pages and names the run printed.
-TEST_F(WindowPrint, TheSuBookAndTheChartReachACupsQueue) {
+// The Su book, the Ou book and the chart go through a real CUPS queue: the
+// file its device writes is the job's PDF, with the pages and names the run
+// printed.
+TEST_F(WindowPrint, TheBooksAndTheChartReachACupsQueue) {
   REQUIRE_CUPS();
   UsePdfMode(false);
-  for (const char* command : {"普通苏式", "宝塔图输出"}) {
+  for (const char* command : {"普通苏式", "普通欧式", "宝塔图输出"}) {
     SCOPED_TRACE(command);
     cups->ClearJobFile();
     if (QString::fromUtf8(command) == u"宝塔图输出") OpenChart();
@@ -215,6 +216,8 @@ TEST_F(WindowPrint, TheSuBookAndTheChartReachACupsQueue) {
     request.command = QString::fromUtf8(command);
     request.select = QStringLiteral("王德");
     request.queue = QString::fromLatin1(CupsServer::kQueue);
+    // A fresh Ou form's page is wider than the sheet: an A4 width typed in.
+    if (QString::fromUtf8(command) == u"普通欧式") request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("185")}};
     const WindowPrintResult r = Run(request);
     EXPECT_TRUE(r.queueListed) << "the print dialog lists the CUPS queues";
     EXPECT_EQ(r.jobs, 1);
