@@ -2,6 +2,7 @@
 
 #include "platform/NumberParse.h"
 
-QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin) {
-  return QStringLiteral("%1.3").arg(206 - WToI(pageWidth) - WToI(frontMargin));
+QString SymmetricBackMargin(const QString& pageWidth, const QString& frontMargin, MarginFormat format) {
+  const int back = 206 - WToI(pageWidth) - WToI(frontMargin);
+  return format == MarginFormat::Whole ? QString::number(back) : QStringLiteral("%1.3").arg(back);
 }

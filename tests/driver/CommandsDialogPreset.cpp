@@ -18,6 +18,8 @@
 #include "settings/dialog/DialogInfoCfg.h"
 #include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
+#include "styles/gua/GuaFormTable.h"
+#include "styles/gua/dialog/DialogGua.h"
 #include "styles/ou/OuFormTable.h"
 #include "styles/ou/dialog/DialogEp.h"
 #include "styles/su/SuPresets.h"
@@ -42,6 +44,12 @@ const PresetDialog kPresetDialogs[] = {
     {&OuFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogEp>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    {&GuaFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogGua>();
        HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},

@@ -1,0 +1,95 @@
+#include "styles/gua/GuaLayoutValues.h"
+
+#include "platform/NumberParse.h"
+#include "store/PrintConfigKeys.h"
+#include "settings/PrintSettingsForm.h"
+#include "styles/gua/GuaFormControls.h"
+
+namespace {
+
+int Points(const QString& millimetres, double less = 0) {
+  return int(LeadingDecimal(millimetres) * 72 / 25.4 - less);
+}
+
+int HalfUnits(const QString& pointsTyped, int dpi) { return int(LeadingDecimal(pointsTyped) * dpi / 72 / 2); }
+
+}  // namespace
+
+int GuaLayoutValues::ColumnWidth() const {
+  if (fiveGenerations) return (frameWidth + 20) / 6;
+  if (simpleFrame || generationNames) return (frameWidth + 20) / 5;
+  return (frameWidth - 20) / 5;
+}
+
+GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLayoutValues v) {
+  const auto text = [&form](int id) { return form.Text(id); };
+  v.left = Points(text(kGuaFrontMargin));
+  v.right = Points(text(kGuaBackMargin));
+  v.top = Points(text(kGuaTopMargin));
+  v.frameWidth = Points(text(kGuaPageWidth), 45);
+  v.height = Points(text(kGuaPageHeight));
+  v.memberSpacing = Points(text(kGuaMemberSpacing));
+  v.bottomSpacing = Points(text(kGuaBottomSpacing));
+  v.bookNamePos = Points(text(kGuaBookNamePos));
+  v.hallNamePos = Points(text(kGuaHallNamePos));
+  v.addressPos = Points(text(kGuaAddressPos));
+  v.fishTailPos = Points(text(kGuaFishTailPos));
+  v.bodyFontSize = WToI(text(kGuaBodyFontSize));
+  v.spouseFontSize = WToI(text(kGuaSpouseFontSize));
+  v.addressFontSize = HalfUnits(text(kGuaAddressFontSize), dpi);
+  v.topTextFontSize = HalfUnits(text(kGuaTopTextFontSize), dpi);
+  v.firstPageNumber = WToI(text(kGuaFirstPage));
+  v.frontFirst = text(kGuaSideCombo) == QStringLiteral("正面");
+  v.leftPageNumber = form.Checked(kGuaLeftPageNumber);
+  v.firstGeneration = WToI(text(kGuaStartGeneration));
+  v.lastGeneration = WToI(text(kGuaEndGeneration));
+  v.generationNames = form.Checked(kGuaGenerationNames);
+  v.fiveGenerations = form.Checked(kGuaFiveGenerations);
+  v.colour = form.Checked(kGuaColour);
+  v.simpleFrame = form.Checked(kGuaSimpleFrame);
+  v.memberPages = form.Checked(kGuaMemberPages);
+  v.bookName = text(kGuaBookName);
+  v.hallName = text(kGuaHallName);
+  v.frontDate = text(kGuaFrontDate);
+  v.backDate = text(kGuaBackDate);
+  v.address = text(kGuaAddress);
+  v.volume = text(kGuaVolume);
+  v.fontFace = text(kGuaFontCombo);
+  return v;
+}
+
+QString GuaLayoutProblem(const GuaLayoutValues& v) {
+  if (v.bodyFontSize <= 0) return QStringLiteral("字体字号");
+  if (v.spouseFontSize <= 0) return QStringLiteral("配偶字体字号");
+  if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
+  // Every generation column needs room for a name.
+  if (v.ColumnWidth() <= 0) return QStringLiteral("页面宽度");
+  return {};
+}
+
+QString GuaLayoutRefusal(const GuaLayoutValues& v) {
+  const QString label = GuaLayoutProblem(v);
+  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+}
+
+QList<std::pair<QString, QString>> GuaLayoutNamedValues(const GuaLayoutValues& v) {
+  const auto n = [](int value) { return QString::number(value); };
+  return {{"left", n(v.left)},
+          {"right", n(v.right)},
+          {"top", n(v.top)},
+          {"frameWidth", n(v.frameWidth)},
+          {"height", n(v.height)},
+          {"memberSpacing", n(v.memberSpacing)},
+          {"bottomSpacing", n(v.bottomSpacing)},
+          {"bookNamePos", n(v.bookNamePos)},
+          {"hallNamePos", n(v.hallNamePos)},
+          {"addressPos", n(v.addressPos)},
+          {"fishTailPos", n(v.fishTailPos)},
+          {"bodyFontSize", n(v.bodyFontSize)},
+          {"spouseFontSize", n(v.spouseFontSize)},
+          {"addressFontSize", n(v.addressFontSize)},
+          {"topTextFontSize", n(v.topTextFontSize)},
+          {"firstPageNumber", n(v.firstPageNumber)},
+          {"lastGeneration", n(v.lastGeneration)},
+          {"columnWidth", n(v.ColumnWidth())}};
+}

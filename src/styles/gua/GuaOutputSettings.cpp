@@ -1,0 +1,89 @@
+#include "styles/gua/GuaOutputSettings.h"
+
+#include "platform/IniFile.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "settings/FormHeadings.h"
+#include "settings/SymmetricMargin.h"
+#include "store/GenealogyData.h"
+#include "store/SettingsWriteSet.h"
+#include "styles/gua/GuaFormControls.h"
+#include "styles/gua/GuaFormTable.h"
+
+namespace {
+
+const QString kFront = QStringLiteral("正面");
+constexpr HeadingControls kHeadings{kGuaBookName, kGuaHallName, kGuaFrontDate, kGuaBackDate,
+                                    kGuaAddress,  kGuaVolume,   kGuaFontCombo};
+
+int EprintColour(const char* key, const char* fallback) {
+  return WToI(IniFile::GetString(QStringLiteral("EPRINT"), QLatin1String(key), QLatin1String(fallback), GuaKeyIni()));
+}
+
+}  // namespace
+
+QString GuaKeyIni() { return QStringLiteral(".\\key.ini"); }
+
+void GuaOutputSettings::LoadForm() {
+  if (tree) form.SetFontList(tree->LoadFontChoices());
+  LoadKeyedValues(GuaFormTable(), GuaKeyIni(), form);
+  form.SetText(kGuaSideCombo, form.Text(kGuaSideCombo) == kFront ? kFront : QStringLiteral("反面"));
+
+  PrintHeadings headings;
+  if (tree) tree->LoadPrintHeadings(&headings);
+  ShowHeadingTexts(headings, kHeadings, form);
+  // A stored face the list lacks leaves the first entry chosen.
+  const std::optional<QStringList>& faces = form.FontList();
+  form.SetText(kGuaFontCombo, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
+  if (!headings.bodyFont.isEmpty()) form.SelectFont(kGuaFontCombo, headings.bodyFont);
+
+  form.SetChecked(kGuaLeftPageNumber, true);
+  if (mode == 1) {
+    form.SetChecked(kGuaMemberPages, true);
+    form.SetChecked(kGuaSimpleFrame, true);
+  }
+  form.SetText(kGuaStartGeneration, QString::number(lowestGeneration));
+  form.SetText(kGuaEndGeneration, QString::number(highestGeneration));
+}
+
+void GuaOutputSettings::MirrorMargins() {
+  form.SetText(kGuaBackMargin,
+               SymmetricBackMargin(form.Text(kGuaPageWidth), form.Text(kGuaFrontMargin), MarginFormat::Whole));
+}
+
+QString GuaOutputSettings::Refusal(int dpi) const { return GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)); }
+
+bool GuaOutputSettings::SaveSettings(int dpi) {
+  const QString refusal = Refusal(dpi);
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
+  // The headings and the form's keys are saved together or not at all.
+  SettingsWriteSet keys;
+  StageKeyedValues(GuaFormTable(), form, GuaKeyIni(), keys);
+  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kHeadings))) return false;
+  // The name alignment belongs to the books that set it for their own run.
+  if (tree) tree->Config().m_nPrintName = 0;
+  GuaLayoutValues values;
+  values.colorRed = EprintColour("COLOR_RED", "255");
+  values.colorGreen = EprintColour("COLOR_GREEN", "0");
+  values.colorBlue = EprintColour("COLOR_BLUE", "0");
+  layout = GuaLayoutFromForm(form, dpi, values);
+  return true;
+}
+
+bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSurface) {
+  // Without a member to start from there is nothing to print: say so
+  // before a printer is asked for or a file started.
+  if (!(tree && tree->Tree().GetSelectedItem())) {
+    ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
+    return false;
+  }
+  if (const QString refusal = Refusal(dpi); !refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
+  if (openSurface && !openSurface()) return false;
+  return SaveSettings(dpi);
+}

@@ -1,0 +1,29 @@
+#include "DriverFormKeys.h"
+
+#include <algorithm>
+
+#include "DriverCommand.h"
+#include "platform/IniFile.h"
+
+bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form) {
+  const qsizetype eq = arg.indexOf(u'=');
+  if (eq <= 0) return false;
+  const QString name = arg.left(eq);
+  const bool key = std::all_of(name.begin(), name.end(), [](QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'.';
+  });
+  (key ? form.keys : form.typed).append({name, arg.mid(eq + 1)});
+  return true;
+}
+
+bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile) {
+  for (const auto& [key, value] : form.keys) {
+    const qsizetype dot = key.indexOf(u'.');
+    if (!IniFile::WriteString(dot < 0 ? section : key.left(dot), key.mid(dot + 1), value, iniFile)) {
+      PrintLine(QStringLiteral("key.ini not written"));
+      return false;
+    }
+  }
+  return true;
+}
