@@ -3,6 +3,7 @@
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"
+#include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
 
 namespace {
@@ -15,11 +16,7 @@ int HalfUnits(const QString& pointsTyped, int dpi) { return int(LeadingDecimal(p
 
 }  // namespace
 
-int GuaLayoutValues::ColumnWidth() const {
-  if (fiveGenerations) return (frameWidth + 20) / 6;
-  if (simpleFrame || generationNames) return (frameWidth + 20) / 5;
-  return (frameWidth - 20) / 5;
-}
+int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), frameWidth); }
 
 GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLayoutValues v) {
   const auto text = [&form](int id) { return form.Text(id); };

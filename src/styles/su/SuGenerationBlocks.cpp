@@ -5,25 +5,25 @@
 
 namespace {
 
-std::vector<SuBlock> Blocks(int start, int end, int step) {
-  std::vector<SuBlock> blocks;
-  for (int s = start;; s += step) {
-    if (s + 4 >= end) {
-      blocks.push_back({s, end});
-      return blocks;
-    }
-    blocks.push_back({s, s + 4});
-  }
-}
-
 bool IsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
   return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
 }
 
 }  // namespace
 
-std::vector<SuBlock> SuDisjointBlocks(int start, int end) { return Blocks(start, end, 5); }
-std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return Blocks(start, end, 4); }
+std::vector<SuBlock> GenerationBlocks(int start, int end, int step, int span) {
+  std::vector<SuBlock> blocks;
+  for (int s = start;; s += step) {
+    if (s + span >= end) {
+      blocks.push_back({s, end});
+      return blocks;
+    }
+    blocks.push_back({s, s + span});
+  }
+}
+
+std::vector<SuBlock> SuDisjointBlocks(int start, int end) { return GenerationBlocks(start, end, 5, 4); }
+std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return GenerationBlocks(start, end, 4, 4); }
 
 SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy) {
   const TreeItem* root = tree.Tree().GetRootItem();

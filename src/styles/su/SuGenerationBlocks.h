@@ -19,6 +19,10 @@ struct SuBlock {
 // whose first generation is the last of the block before ({1,5}, {5,9} ...).
 // A start beyond the end still gives the one block {start, end}.
 std::vector<SuBlock> SuDisjointBlocks(int start, int end);
+// The blocks of `span` + 1 generations whose first generations lie `step`
+// apart, the last block ending at `end` (the Gua book's five columns take
+// step 4, its six-column layout step 5 and span 5).
+std::vector<SuBlock> GenerationBlocks(int start, int end, int step, int span);
 std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end);
 
 // Which members a run lays out and from which generation.

@@ -1,0 +1,49 @@
+#include "styles/gua/GuaColumnGeometry.h"
+
+#include "styles/gua/GuaLayoutValues.h"
+
+GuaBlockKind GuaBlockKindOf(const GuaLayoutValues& v) {
+  if (v.fiveGenerations) return GuaBlockKind::FiveGeneration;
+  if (v.generationNames) return GuaBlockKind::NameOnly;
+  if (v.simpleFrame) return GuaBlockKind::SimpleFrame;
+  return GuaBlockKind::Normal;
+}
+
+int GuaColumnWidth(GuaBlockKind kind, int w) {
+  switch (kind) {
+    case GuaBlockKind::Normal: return (w - 20) / 5;
+    case GuaBlockKind::SimpleFrame:
+    case GuaBlockKind::NameOnly: return (w + 20) / 5;
+    case GuaBlockKind::FiveGeneration: return (w + 20) / 6;
+  }
+  return 0;
+}
+
+GuaColumnGeometry GuaColumns(GuaBlockKind kind, const GuaLayoutValues& v, bool front) {
+  GuaColumnGeometry g;
+  g.kind = kind;
+  g.c = GuaColumnWidth(kind, v.frameWidth);
+  const int margin = front ? v.left : v.right;
+  // The normal frame's fold strip takes the front page's first 30 points.
+  switch (kind) {
+    case GuaBlockKind::Normal: g.base = margin + (front ? 45 : 15); break;
+    case GuaBlockKind::SimpleFrame: g.base = margin + (front ? 5 : 8); break;
+    case GuaBlockKind::NameOnly: g.base = margin; break;
+    case GuaBlockKind::FiveGeneration: g.base = margin + 20; break;
+  }
+  return g;
+}
+
+namespace {
+
+bool Plain(GuaBlockKind kind) { return kind == GuaBlockKind::Normal || kind == GuaBlockKind::SimpleFrame; }
+
+}  // namespace
+
+int GuaColumnGeometry::SiblingX(int x) const { return Plain(kind) ? x - c + 60 : x - c / 5; }
+
+int GuaColumnGeometry::NameLeftEnd(int x) const { return kind == GuaBlockKind::FiveGeneration ? x - 10 : x - 5; }
+
+int GuaColumnGeometry::SkipStart(int parentX) const { return parentX + (Plain(kind) ? 60 : 45); }
+
+int GuaColumnGeometry::FirstChildStart(int previousX, int x) const { return Plain(kind) ? previousX + 60 : x - c / 3; }
