@@ -7,12 +7,6 @@ namespace {
 
 constexpr int kLineBytes = 9;
 
-QString TrimmedRight(const QString& text) {
-  qsizetype end = text.size();
-  while (end > 0 && text.at(end - 1).isSpace()) --end;
-  return text.left(end);
-}
-
 int CountedLength(const QString& name) {
   int bytes = 0;
   for (const char32_t c : name.toUcs4()) bytes += c < 0x80 ? 1 : 3;
@@ -21,13 +15,19 @@ int CountedLength(const QString& name) {
 
 }  // namespace
 
+QString GuaTrimmedRight(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  return text.left(end);
+}
+
 QString SplitNameIntoLines(const QString& name) {
   if (CountedLength(name) <= kLineBytes) return name;
   return BreakByCountedBytes(name, kLineBytes, 7, true);
 }
 
 QString GuaMemberNameText(const GenealogyData& tree, const QString& name) {
-  const QString text = SplitNameIntoLines(tree.GetPrintName(TrimmedRight(name)));
+  const QString text = SplitNameIntoLines(tree.GetPrintName(GuaTrimmedRight(name)));
   const QString sex = tree.GetMemberSex(name);
   if (sex != u"女") return text;
   const bool longName = tree.GetPrintName(name).toUcs4().size() >= 4;

@@ -5,6 +5,8 @@ class GenealogyData;
 
 // The texts a Gua-style member block sets, with the line-break mark "T".
 
+// The text without its trailing blanks.
+QString GuaTrimmedRight(const QString& text);
 // A name cut into lines of three Chinese characters (or where one ASCII
 // character and two Chinese ones fill a line); a name of nine bytes or less
 // is one line. A name that fills its last line exactly ends with "T".

@@ -1,0 +1,226 @@
+#include "styles/gua/GuaMemberBlock.h"
+
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "styles/gua/GuaLayoutValues.h"
+#include "styles/gua/GuaNameLines.h"
+
+namespace {
+
+int GenerationOf(const GenealogyData& tree, const TreeItem* item) {
+  const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
+  return member ? member->gene.trimmed().toInt() : 0;
+}
+
+// The content-line width in printer dots.
+int LineWidth(const PrintConfig& config) { return int(config.m_strLineContent.toDouble() * 600 / 72); }
+
+class Block {
+ public:
+  Block(const GuaBlockContext& c, GuaCursors& cur, int g, const QString& name, const TreeItem* item)
+      : c_(c), v_(c.values), cur_(cur), g_(g), name_(name), item_(item),
+        geo_(GuaColumns(c.kind, c.values, SideFront())), d_(g - cur.g0), x_(geo_.X(d_)) {}
+
+  void Draw() {
+    Row();
+    switch (c_.kind) {
+      case GuaBlockKind::Normal: Normal(); break;
+      case GuaBlockKind::SimpleFrame: Simple(); break;
+      case GuaBlockKind::NameOnly: NameOnly(); break;
+      case GuaBlockKind::FiveGeneration: FiveGeneration(); break;
+    }
+    Connectors();
+    Update();
+  }
+
+ private:
+  // The normal and simple-frame blocks follow the placement's side; the
+  // others take it from the page counter.
+  bool SideFront() const {
+    const bool followsCursor = c_.kind == GuaBlockKind::Normal || c_.kind == GuaBlockKind::SimpleFrame;
+    return followsCursor ? cur_.front : c_.pageCounter % 2 == 1;
+  }
+  QColor PenColour() const {
+    if (c_.kind == GuaBlockKind::FiveGeneration)
+      return v_.colour ? QColor(v_.colorRed, v_.colorGreen, v_.colorBlue) : QColor(0, 0, 0);
+    return c_.config.m_strDifferColor == u"0" ? QColor(255, 0, 0) : QColor(0, 0, 0);
+  }
+  QString Shown(const QString& text) const {
+    return c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+  }
+  bool Woman() const { return c_.tree.GetMemberSex(name_) == u"女"; }
+
+  void Row() {
+    if (c_.kind == GuaBlockKind::FiveGeneration) return FiveGenerationRow();
+    if (g_ <= cur_.prevGen) {
+      cur_.rowY = cur_.bottomY;
+      y_ = cur_.rowY + v_.memberSpacing;
+    } else {
+      y_ = cur_.rowY;
+    }
+    cur_.rowY = y_;
+  }
+
+  void FiveGenerationRow() {
+    const int D = v_.memberSpacing;
+    if (g_ <= cur_.prevGen) {
+      cur_.rowY = cur_.bottomY;
+      if (cur_.pageBroken) y_ = cur_.rowY - 5;
+      else if (cur_.twoLineName) y_ = cur_.rowY + 2 * D;
+      else if (cur_.rowY == v_.top - 15) y_ = v_.top + 10;
+      else y_ = cur_.rowY + D;
+      cur_.twoLineName = false;
+      if (g_ < cur_.prevGen && cur_.continuation) {
+        y_ = cur_.bottomY + 2 * D;
+        cur_.continuation = false;
+      }
+    } else {
+      y_ = cur_.rowY;
+    }
+    cur_.rowY = y_;
+  }
+
+  void Flow(int x, int y, int size, const QString& text, bool gua = false) {
+    unsigned char overflow = 0;
+    QString rest;
+    const int s8 = 8 * v_.bodyFontSize;
+    if (gua) c_.rx.FlowTextBlockGua(x, y, 8 * size, 8 * size, text, &overflow, &rest, v_.height, 20, s8, s8);
+    else c_.rx.FlowTextBlock(x, y, 8 * size, 8 * size, text, &overflow, &rest, v_.height, 20, s8, s8);
+  }
+
+  QStringList SpousePieces() const {
+    const QString lines = GuaSpouseLines(c_.tree, name_);
+    return lines.isEmpty() ? QStringList() : lines.split(u'T');
+  }
+
+  void Normal() {
+    const QString text = GuaMemberNameText(c_.tree, name_);
+    Flow(x_, y_, v_.bodyFontSize, Shown(text));
+    const int s = v_.bodyFontSize;
+    const int e = c_.config.m_nPrintAdobe != 0 ? s / 2 : s;
+    y_ = Woman() || text.size() > 3 ? int(y_ + 2 * e + 1.5 * e) : y_ + e;
+    const QStringList pieces = SpousePieces();
+    for (int i = 0; i < pieces.size(); ++i) {
+      y_ += i == 0 ? e : 2 * e;
+      Flow(x_, y_, v_.spouseFontSize, GuaTrimmedRight(c_.tree.StripDuplicateMark(Shown(pieces.at(i)))));
+    }
+  }
+
+  void Simple() {
+    const QString text = GuaMemberNameText(c_.tree, name_);
+    Flow(x_, y_, v_.bodyFontSize, Shown(text));
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : 600;
+    const int nameLine = int(8 * v_.bodyFontSize * 2.5 * 72 / dpi);
+    const int spouseLine = int(8 * v_.spouseFontSize * 2.5 * 72 / dpi);
+    y_ += Woman() || text.size() > 3 ? 2 * nameLine : nameLine;
+    const QStringList pieces = SpousePieces();
+    for (int i = 0; i < pieces.size(); ++i) {
+      Flow(x_, y_, v_.spouseFontSize, GuaTrimmedRight(c_.tree.StripDuplicateMark(Shown(pieces.at(i)))));
+      y_ += spouseLine;
+    }
+    if (v_.memberPages) {
+      const int page = c_.memberPage ? c_.memberPage(name_, g_) : 0;
+      c_.rx.DrawTextLineLarge(x_, y_, v_.spouseFontSize, v_.spouseFontSize, QStringLiteral("※%1").arg(page));
+    }
+  }
+
+  void NameOnly() {
+    const QString printed = c_.tree.GetPrintName(name_.trimmed());
+    const QString text = Woman() ? QStringLiteral("%1（%2）").arg(printed, QStringLiteral("女")) : printed;
+    c_.rx.DrawTextLineHeavy(x_, y_, v_.bodyFontSize, v_.bodyFontSize, Shown(text));
+    y_ = int(y_ + 1.5 * v_.bodyFontSize);
+  }
+
+  void FiveGeneration() {
+    const QString printed = c_.tree.GetPrintName(name_.trimmed());
+    QString text;
+    if (Woman()) {
+      text = printed.toUcs4().size() <= 3 ? QStringLiteral("%1T（女）").arg(printed)
+                                          : c_.tree.InsertColumnBreak(printed + QStringLiteral("（女）"), 9);
+      cur_.twoLineName = true;
+    } else {
+      text = c_.tree.InsertColumnBreak(printed, 9);
+      if (printed.toUcs4().size() > 3) cur_.twoLineName = true;
+    }
+    Flow(x_, y_, v_.bodyFontSize, Shown(text), true);
+    rowTop_ = y_;
+  }
+
+  void Line(int x1, int y1, int x2, int y2) {
+    const CPen pen(LineWidth(c_.config), PenColour());
+    c_.rx.DrawLine(x1, y1, x2, y2, &pen);
+  }
+  void Circle(int left, int top) {
+    const CPen pen(LineWidth(c_.config), PenColour());
+    c_.rx.DrawEllipse(RECT{left, top, left + 6, top + 6}, &pen, 0);
+  }
+
+  void Connectors() {
+    const int j = cur_.rowY + 5;
+    const int xe = geo_.NameLeftEnd(x_);
+    const bool five = c_.kind == GuaBlockKind::FiveGeneration;
+    if (g_ <= cur_.prevGen) {
+      if (g_ == cur_.g0) return;
+      const int xv = geo_.SiblingX(x_);
+      Line(xv, cur_.colY.at(d_), xv, j);
+      Line(xv, j, xe, j);
+      if (five) Circle(x_ - 10, j - 3);
+      return;
+    }
+    if (GuaGenerationGapToParent(c_.tree, item_) == 2) {
+      const int px = geo_.X(d_ - 2);
+      if (d_ - 2 >= 1 && d_ - 2 < geo_.Columns()) Line(px + 60, cur_.colY.at(d_ - 2), px + 60, j);
+      Line(geo_.SkipStart(px), j, five ? x_ - 5 : xe, j);
+      if (five) Circle(x_ - 5, j - 3);
+      return;
+    }
+    Line(geo_.FirstChildStart(geo_.X(cur_.prevGen - cur_.g0), x_), j, xe, j);
+    if (five) Circle(x_ - 10, j - 3);
+  }
+
+  void Update() {
+    if (d_ >= 1 && d_ < geo_.Columns()) {
+      cur_.colY.at(d_) = cur_.rowY + 5;
+      cur_.colItem.at(d_) = item_;
+    }
+    const int nextGap = GuaGenerationGapToNextSibling(c_.tree, item_);
+    switch (c_.kind) {
+      case GuaBlockKind::Normal: cur_.bottomY = nextGap == -1 ? std::max(cur_.bottomY, y_) : y_; break;
+      case GuaBlockKind::SimpleFrame: cur_.bottomY = std::max(cur_.bottomY, y_); break;
+      case GuaBlockKind::NameOnly: cur_.bottomY = y_; break;
+      case GuaBlockKind::FiveGeneration: cur_.bottomY = rowTop_; break;
+    }
+    if (nextGap == 1) cur_.rowY = cur_.bottomY + v_.memberSpacing;
+  }
+
+  const GuaBlockContext& c_;
+  const GuaLayoutValues& v_;
+  GuaCursors& cur_;
+  const int g_;
+  const QString& name_;
+  const TreeItem* item_;
+  const GuaColumnGeometry geo_;
+  const int d_;
+  const int x_;
+  int y_ = 0;
+  int rowTop_ = 0;
+};
+
+}  // namespace
+
+void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
+                        const TreeItem* item) {
+  Block(context, cursors, generation, name, item).Draw();
+}
+
+int GuaGenerationGapToParent(const GenealogyData& tree, const TreeItem* item) {
+  if (!item || !item->parent) return -1;
+  return GenerationOf(tree, item) - GenerationOf(tree, item->parent);
+}
+
+int GuaGenerationGapToNextSibling(const GenealogyData& tree, const TreeItem* item) {
+  if (!item || !item->nextSibling) return -1;
+  return GenerationOf(tree, item->nextSibling) - GenerationOf(tree, item);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "styles/gua/GuaColumnGeometry.h"
+
+class CPrintRX;
+class GenealogyData;
+struct GuaLayoutValues;
+struct PrintConfig;
+struct TreeItem;
+
+// The layout cursors the placement of one block of generations owns and
+// hands every member block: where the rows stand and, per generation column
+// (1 to 5), where the connector of the member placed last in it leaves it.
+struct GuaCursors {
+  int g0 = 0;       // the block's first generation
+  int prevGen = 0;  // the generation of the member placed before
+  int rowY = 0;     // the current row
+  int bottomY = 0;  // the lowest point the rows above reached
+  bool front = true;
+  std::array<int, 6> colY{};
+  std::array<const TreeItem*, 6> colItem{};
+  // The five-generation layout: the member placed last took two lines, the
+  // placement began a new page just before this member, and the page before
+  // ended after a two-line name.
+  bool twoLineName = false;
+  bool pageBroken = false;
+  bool continuation = false;
+};
+
+// What a member block reads besides its cursors.
+struct GuaBlockContext {
+  CPrintRX& rx;
+  const GenealogyData& tree;
+  const GuaLayoutValues& values;
+  const PrintConfig& config;
+  GuaBlockKind kind = GuaBlockKind::Normal;
+  int pageCounter = 1;  // odd: a front page (the blocks that take the side from it)
+  // The page a member's generation records for him (族人页码's mark); 0 when none.
+  std::function<int(const QString& member, int generation)> memberPage;
+};
+
+// Draws one member: his name (and the mark of a woman), his spouses in the
+// blocks that show them, the member page mark of the simple frame, and the
+// connectors to his parent's or elder sibling's column; then moves the
+// cursors so that the next member lands below him.
+void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
+                        const TreeItem* item);
+
+// The generation of the item's member less that of its parent item's
+// member; -1 for an item without a parent item.
+int GuaGenerationGapToParent(const GenealogyData& tree, const TreeItem* item);
+// The generation of the item's next sibling less the item's; -1 without one.
+int GuaGenerationGapToNextSibling(const GenealogyData& tree, const TreeItem* item);

@@ -1,0 +1,145 @@
+// The Gua member blocks on a recording printer page: where each member's
+// name stands, the connectors to his parent's or elder sibling's column, the
+// cursor moves that put the next member below, and the spouse lines.
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "store/TreeListData.h"
+#include "styles/gua/GuaLayoutValues.h"
+#include "styles/gua/GuaMemberBlock.h"
+
+namespace {
+
+class GuaMemberBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"}, std::pair{"德昌", "永安"},
+                                       std::pair{"德昌", "永福"}, std::pair{"文华", "德明"}}) {
+      const QString p = QString::fromUtf8(parent);
+      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem() : Item(parent);
+      ASSERT_NE(item, nullptr) << parent;
+      tree.Tree().SelectItem(item);
+      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
+    }
+    config = tree.Config();
+    config.m_strLineContent = QStringLiteral("1.6");
+    config.m_strDifferColor = QStringLiteral("0");
+    config.m_nPrintAdobe = 1;
+    config.m_nFan = 0;
+    values.left = 31;
+    values.right = 48;
+    values.top = 100;
+    values.frameWidth = 459;
+    values.height = 773;
+    values.memberSpacing = 25;
+    values.bodyFontSize = 10;
+    values.spouseFontSize = 8;
+    CPrintRX& s = rs.surface;
+    s.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(s.OpenPrinter(), 0);
+    ASSERT_EQ(s.StartDoc(), 0);
+    ASSERT_EQ(s.StartPage(), 0);
+    rs.Clear();
+  }
+  TreeItem* Item(const char* name) {
+    return tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QString::fromUtf8(name));
+  }
+  // The block of each member in walk order, as the placement hands them on.
+  void Place(GuaBlockKind kind, const std::vector<std::pair<const char*, int>>& members) {
+    GuaBlockContext context{rs.surface, tree, values, config, kind, 1, {}};
+    cursors.g0 = 1;
+    cursors.prevGen = 1;
+    cursors.bottomY = values.top - 50;
+    cursors.rowY = cursors.bottomY + values.memberSpacing;
+    for (const auto& [name, generation] : members) {
+      DrawGuaMemberBlock(context, cursors, generation, QString::fromUtf8(name), Item(name));
+      cursors.prevGen = generation;
+      rows.push_back(cursors.rowY);
+    }
+  }
+  // The lines drawn, in points: "x1,y1-x2,y2".
+  QStringList Lines() const {
+    QStringList lines;
+    for (const RecordedCall& c : rs.Calls(QStringLiteral("line"))) {
+      const double k = 72 / c.units.perInch;
+      lines << QStringLiteral("%1,%2-%3,%4")
+                   .arg(qRound(c.points[0].x() * k))
+                   .arg(qRound(c.points[0].y() * k))
+                   .arg(qRound(c.points[1].x() * k))
+                   .arg(qRound(c.points[1].y() * k));
+    }
+    return lines;
+  }
+
+  TempWorkingFolder folder;
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
+  ScriptedMessages messages;
+  CTreeListData tree;
+  PrintConfig config;
+  GuaLayoutValues values;
+  RecordedSurface rs{0};
+  GuaCursors cursors;
+  std::vector<int> rows;
+};
+
+// 文华 heads the block; 德昌 stands on his row with his first son 永安;
+// 永福 and 德明 each begin a row DIFFER below the lowest text above,
+// hanging from the sibling connector of their column.
+TEST_F(GuaMemberBlockTest, FirstChildrenStandOnTheirParentsRowAndSiblingsBelow) {
+  Place(GuaBlockKind::Normal, {{"文华", 1}, {"德昌", 2}, {"永安", 3}, {"永福", 3}, {"德明", 2}});
+  // Rows: the head at bottom + DIFFER (75); name y + 5 (Adobe halves the
+  // step) is the lowest text; each later sibling 25 below it.
+  EXPECT_EQ(rows, (std::vector<int>{75, 75, 75, 105, 135}));
+  EXPECT_EQ(Lines(), (QStringList{
+                         "136,80-158,80",    // 德昌 from 文华's column (76 + 60) to his name (163 - 5)
+                         "223,80-245,80",    // 永安 from 德昌's column
+                         "223,80-223,110",   // 永福: down the sibling connector of column 2 ...
+                         "223,110-245,110",  // ... and across to his name
+                         "136,80-136,140",   // 德明 below 德昌's line of descent
+                         "136,140-158,140",
+                     }));
+  EXPECT_EQ(cursors.colY[1], 140);
+  EXPECT_EQ(cursors.colItem[1], Item("德明"));
+  EXPECT_EQ(cursors.colY[2], 110);
+  // The head draws no connector and fills no column.
+  EXPECT_EQ(cursors.colItem[0], nullptr);
+  const std::vector<RecordedCall> lines = rs.Calls(QStringLiteral("line"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().pen->colour, QColor(255, 0, 0));
+}
+
+// Spouses stand one a line below the name: at e, 3e and 5e in the normal
+// block (e = 5 under Adobe), one spouse line (8 x 8 x 2.5 points at 72 to
+// the inch of 600 dots: 19) apart in the simple frame, which ends a line
+// below the last.
+TEST_F(GuaMemberBlockTest, SpousesStandOneALineBelowTheName) {
+  tree.theMemberMap[QStringLiteral("文华")].wife = QStringLiteral("李氏,王氏，张氏");
+  const struct {
+    GuaBlockKind kind;
+    int step;    // between two spouse lines
+    int bottom;  // the block's end: the last spouse line's, or one line below it
+  } cases[] = {{GuaBlockKind::Normal, 10, 105}, {GuaBlockKind::SimpleFrame, 19, 156}};
+  for (const auto& c : cases) {
+    rs.Clear();
+    cursors = {};
+    rows.clear();
+    Place(c.kind, {{"文华", 1}});
+    std::vector<int> tops;
+    int previous = -1;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text"))) {
+      if (t.text != u"李" && t.text != u"王" && t.text != u"张") continue;
+      const int y = qRound(t.points[0].y() * 72 / t.units.perInch);
+      if (y != previous) tops.push_back(y);
+      previous = y;
+    }
+    ASSERT_EQ(tops.size(), 3u) << int(c.kind) << rs.Dump().toStdString();
+    EXPECT_EQ(tops[1] - tops[0], c.step) << int(c.kind);
+    EXPECT_EQ(tops[2] - tops[1], c.step) << int(c.kind);
+    EXPECT_EQ(cursors.bottomY, c.bottom) << int(c.kind);
+  }
+}
+
+}  // namespace
