@@ -1,16 +1,28 @@
 #include "styles/gua/GuaGenerationWalk.h"
 
 #include "booktext/BlockWalkers.h"
+#include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
 
-void CollectDescendants(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map) {
+// Files the item's member; false for an item the member records lack (it has
+// no generation to be filed under).
+bool File(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaItemsByGeneration* items) {
+  const PrintRecord* record = map.AddMemberOfItem(tree, item);
+  if (!record) return false;
+  if (items) {
+    const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
+    (*items)[member ? WToI(member->gene) : 0].push_back(item);
+  }
+  return true;
+}
+
+void CollectDescendants(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaItemsByGeneration* items) {
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
-    // A tree item the member records lack has no generation to be filed under.
-    if (map.AddMemberOfItem(tree, child)) RecordLayoutVisit(tree, tree.GetItemMemberName(child->text));
-    CollectDescendants(tree, child, map);
+    if (File(tree, child, map, items)) RecordLayoutVisit(tree, tree.GetItemMemberName(child->text));
+    CollectDescendants(tree, child, map, items);
   }
 }
 
@@ -24,12 +36,14 @@ const TreeItem* GuaStartItem(const GenealogyData& tree) {
   return genealogy ? selected->firstChild : selected;
 }
 
-void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map) {
+void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
+                          GuaItemsByGeneration* items) {
   map.Clear();
+  if (items) items->clear();
   ClearLayoutVisits(tree);
   if (!start) return;
-  CollectDescendants(tree, start, map);
-  map.AddMemberOfItem(tree, start);
+  CollectDescendants(tree, start, map, items);
+  File(tree, start, map, items);
 }
 
 std::vector<int> GuaBlockStarts(int start, int last, bool fiveGenerations) {

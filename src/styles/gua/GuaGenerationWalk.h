@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <vector>
 
 #include "booktext/PrintRecord.h"
@@ -11,10 +12,15 @@ struct TreeItem;
 // item is selected; null when nothing is selected.
 const TreeItem* GuaStartItem(const GenealogyData& tree);
 
+// The tree items of the members by generation, in the map's order.
+using GuaItemsByGeneration = std::map<int, std::vector<const TreeItem*>>;
+
 // The start member and his descendants by generation: the descendants depth
 // first in tree order (each recorded as a visit of a new layout pass), the
-// start member last in his own generation and not visited.
-void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map);
+// start member last in his own generation and not visited; their tree items
+// likewise.
+void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
+                          GuaItemsByGeneration* items = nullptr);
 
 // The first generations of the blocks from `start` to `last`: five columns a
 // page, each block beginning at the last column of the one before (1, 5,
