@@ -76,10 +76,12 @@ FlowDescription FoldPrinterDescription(CPrintRX& rx, FlowId id, const FlowArgs& 
   }
 }
 
-// The flows whose printer form is drawn on a PDF page too.
+// The flows whose printer form is drawn on a PDF page too. The upward flow
+// is one: the fold-shape twin would set its page number downwards from below
+// y, in smaller glyphs, where the frames draw the lower fish tail next.
 bool HasNoPdfForm(FlowId id) {
-  return id == FlowId::FoldWideStep || id == FlowId::FoldRedBold || id == FlowId::Boxed ||
-         id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
+  return id == FlowId::FoldUpward || id == FlowId::FoldWideStep || id == FlowId::FoldRedBold ||
+         id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ int FlowVerticalTextFoldMetrics(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS);
 // The PDF twin of the fold-shape flows (points, y up, every glyph upright).
 int FlowVerticalTextFoldPdf(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS);
 // Page numbers and labels that end at the given point: the text stacks
-// upwards from the column top, its last glyph there. No length limit.
+// upwards from the column top, its last glyph there. No length limit. It has
+// no PDF twin: a PDF page takes its printer form, so that a page number ends
+// above y in the same glyphs in either output.
 int FlowVerticalTextFoldUpward(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS);
 
 // Fixed-font members. `flag` 0 pulls every later column up (by the flow's

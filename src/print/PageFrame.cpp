@@ -57,10 +57,20 @@ void DrawBox(CPrintRX& rx, const FrameBox& b) {
   }
 }
 
-// Where a text with a measured offset starts.
+// The width (points) of a glyph of a text set in its printer form, in
+// printer device units on a PDF page too: measured at the PDF surface's finer
+// resolution the glyph would come out narrower than it is drawn.
+int PrinterFormGlyphWidth(CPrintRX& rx, int size) {
+  const int width = rx.GlyphWidth(size);
+  return rx.outputMode == 1 ? width * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution : width;
+}
+
+// Where a text with a measured offset starts. The upward flow sets its page
+// numbers in their printer form in either output.
 int TextX(CPrintRX& rx, const FrameText& t) {
   if (t.glyphsBack == 0 && t.centreSpan == 0) return t.x;
-  const int g = rx.GlyphWidth(t.measureSize);
+  const int g = t.form == FrameText::Form::Upward ? PrinterFormGlyphWidth(rx, t.measureSize)
+                                                  : rx.GlyphWidth(t.measureSize);
   if (t.centreSpan != 0) return t.x + (t.centreSpan - g) / 2;
   return t.x - t.glyphsBack * g;
 }
@@ -127,11 +137,9 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
 }
 
 void DrawWave(CPrintRX& rx, const FrameWave& w, const FlowServices& flows) {
-  // The row is set in its printer form, in printer device units on a PDF
-  // page too; measured at the PDF surface's finer resolution the glyph comes
-  // out narrower and the row would run past the frame.
-  int glyphWidth = rx.GlyphWidth(w.glyph);
-  if (rx.outputMode == 1) glyphWidth = glyphWidth * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution;
+  // The row is set in its printer form: measured otherwise it would run past
+  // the frame on a PDF page.
+  const int glyphWidth = PrinterFormGlyphWidth(rx, w.glyph);
   const int signs = WaveSignCount(w.span, glyphWidth);
   if (signs <= 0) return;
   FrameText row;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-void FlowPage::SetUp() {
-  CPrintRX& s = rs.surface;
+void FlowPage::SetUp() { OpenFlowSurface(rs); }
+
+void OpenFlowSurface(RecordedSurface& page) {
+  CPrintRX& s = page.surface;
   s.SetMainFontName(QStringLiteral("宋体"));
   s.SetNameFontName(QStringLiteral("黑体"));
   s.SetNameFontSize(45);
@@ -15,7 +17,7 @@ void FlowPage::SetUp() {
     ASSERT_EQ(s.StartDoc(), 0);
   }
   ASSERT_EQ(s.StartPage(), 0);
-  rs.Clear();
+  page.Clear();
 }
 
 QString FlowPage::Placed() const {

@@ -8,6 +8,11 @@
 #include "TestSupport.h"
 #include "flows/MemberFlows.h"
 
+// Sets up a recording surface as the flow pages below are, in its own output
+// mode, and opens a page on it with an empty log. The printer form needs a
+// spooler offering a printer.
+void OpenFlowSurface(RecordedSurface& page);
+
 // A printer page on a recording device, with the engine state of a common
 // member page: 宋体 body, 黑体 names of 45 half device units, spacing 2,
 // hanging punctuation on, no font metrics (so ratios 2.25, weights 100 and

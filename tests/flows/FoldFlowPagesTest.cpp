@@ -36,7 +36,7 @@ int DrawFlows(CPrintRX& rx, int glyph) {
   for (FoldFlow flow : kFoldFlows) {
     int code = -1;
     QString remainder;
-    // The upward flow ends its text at y on a printer (its PDF twin starts there).
+    // The upward flow ends its text at y.
     const int y = flow == &FlowVerticalTextFoldUpward ? 400 : 100;
     flow(rx, x, y, 22, 40, kText, glyph, glyph, &code, &remainder, nullptr, 0, 30, 1);
     EXPECT_EQ(code, 0);

@@ -99,11 +99,6 @@ TEST_F(FoldPdfPage, TheTwinCarriesNameRunsButNotRedRunsOverACut) {
   EXPECT_EQ(remainder, QStringLiteral("乙"));
   ASSERT_EQ(Texts().size(), 1u);  // the marks are not shown
   EXPECT_EQ(Texts()[0].text, QStringLiteral("甲"));
-  // The upward flow's twin sets the text top-down from page height - y - 8.
-  RunFold(&FlowVerticalTextFoldUpward, QStringLiteral("甲乙"));
-  EXPECT_EQ(Texts()[0].text, QStringLiteral("甲"));
-  EXPECT_EQ(Texts()[0].points[0].y(), 842 - 50 - 8);
-  EXPECT_EQ(Texts()[1].points[0].y(), 842 - 50 - 8 - 30 / 5);
 }
 
 TEST_F(FoldPage, ATextOverTheLengthLimitIsReportedAndLeavesNothingToRepeat) {

@@ -27,7 +27,7 @@ const FlowCase kFlows[] = {
     {"FoldOptional", FlowId::FoldOptional, false, true},
     {"Pdf3", FlowId::Pdf3, true, true},
     {"FoldMetrics", FlowId::FoldMetrics, true, true},
-    {"FoldUpward", FlowId::FoldUpward, true, false},
+    {"FoldUpward", FlowId::FoldUpward, false, false},  // its page numbers end above y either way
     {"FoldWideStep", FlowId::FoldWideStep, false, true},
     {"FoldCarry", FlowId::FoldCarry, true, true},
     {"Boxed", FlowId::Boxed, false, true},

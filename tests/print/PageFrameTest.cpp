@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "print/PageFrame.h"
@@ -103,6 +105,45 @@ TEST_F(FramePage, GlyphsBackPutsTheRightEdgeAtX) {
   rs.Clear();
   DrawPageFrame(rs.surface, PageFrame().Add("plain", plain), FlowServices{});
   EXPECT_EQ(rs.Only("text").points.at(0), movedAt);
+}
+
+// The x the frame hands the upward flow, kept by a stand-in for the flow.
+int upwardX = 0;
+int KeepUpwardX(CPrintRX&, int x, int, int, int, QString, int, int, int*, QString*, void*, int, int,
+                int) {
+  upwardX = x;
+  return x;
+}
+
+// The upward flow draws its printer form on a PDF page too, so a page number
+// measured back from its strip's edge is measured as the printer draws it:
+// measured at the PDF resolution the glyph came out narrower, and the number
+// stood that much further right on a PDF page than on paper.
+TEST(UpwardFrameText, GlyphsBackMeasuresThePrinterFormInEitherOutput) {
+  FakeSpooler spooler{kOffice};
+  ScriptedMessages messages;
+  std::map<int, int> handedX;  // by output mode
+  for (const int mode : {0, 1}) {
+    RecordedSurface rs{mode};
+    rs.surface.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    if (mode == 0) {
+      ASSERT_EQ(rs.surface.StartDoc(), 0);
+    }
+    ASSERT_EQ(rs.surface.StartPage(), 0);
+    FrameText number = Column(QStringLiteral("一二"), 80, 621, 75);
+    number.form = FrameText::Form::Upward;
+    number.glyphsBack = 1;
+    number.measureSize = 75;
+    FlowServices flows;
+    flows.upward = &KeepUpwardX;
+    upwardX = 0;
+    DrawPageFrame(rs.surface, PageFrame().Add("page number", number), flows);
+    handedX[mode] = upwardX;
+  }
+  // 75 half units: a glyph 18 points wide on the printer.
+  EXPECT_EQ(handedX[0], 80 - 18);
+  EXPECT_EQ(handedX[1], handedX[0]);
 }
 
 TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
