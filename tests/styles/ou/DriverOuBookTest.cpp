@@ -80,6 +80,47 @@ TEST_F(DriverOuBook, FramesAndPageRecordsFollowTheSideAndTheFirstPageNumber) {
   EXPECT_GT(at[0].section(u'|', 2, 2).toInt(), at[1].section(u'|', 2, 2).toInt());
 }
 
+// 客户家谱's branch print lays out the customer book in its own frames (its
+// continuous print stays classic); 打印图形 alone prints the classic page with
+// the portraits the members have (none here); --picture-frame runs the
+// generations on, one frame a page.
+TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
+  const QStringList classicPages{"page=1|文华", "page=2|德昌|失考|德明", "page=3|永安"};
+  const QStringList classicFrames{"frame=1|DrawClassicFrontFrame|1", "frame=2|DrawClassicBackFrame|2",
+                                  "frame=3|DrawClassicFrontFrame|3"};
+  struct Case {
+    const char* what;
+    QStringList options;
+    QStringList pages;
+    QStringList frames;
+  } cases[] = {
+      {"customer branch",
+       {"--style", "8", "--branch", "陈氏"},
+       classicPages,
+       {"frame=1|DrawCustomerFrontFrame|1", "frame=2|DrawCustomerBackFrame|2", "frame=3|DrawCustomerFrontFrame|3"}},
+      {"customer continuous", {"--style", "8"}, classicPages, classicFrames},
+      {"打印图形", {"打印图形=1"}, classicPages, classicFrames},
+      {"picture frames", {"--picture-frame"}, {"page=1|文华|德昌|失考|德明|永安"}, {"frame=1|DrawPictureFrontFrame|1"}},
+  };
+  for (const Case& c : cases) {
+    const ProcessOutput out = Book(c.options);
+    ASSERT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Starting(out, "page="), c.pages) << c.what;
+    EXPECT_EQ(Starting(out, "frame="), c.frames) << c.what;
+  }
+  // The customer name column stands 3 points right of the classic one (no
+  // column gap) and its text starts at the top margin (30 mm: 85 points),
+  // the classic text below the name band.
+  const QStringList options{"TOP=30", "TEXT_DIFFER_2=0"};
+  const QStringList customer = Starting(Book(QStringList{"--style", "8", "--branch", "陈氏"} + options), "at=1|");
+  const QStringList classic = Starting(Book(QStringList{"--style", "8"} + options), "at=1|");
+  ASSERT_EQ(customer.size(), 1);
+  ASSERT_EQ(classic.size(), 1);
+  EXPECT_EQ(customer[0].section(u'|', 2, 2).toInt(), classic[0].section(u'|', 2, 2).toInt() + 3);
+  EXPECT_EQ(customer[0].section(u'|', 3, 3), QStringLiteral("85"));
+  EXPECT_GT(classic[0].section(u'|', 3, 3).toInt(), 85);
+}
+
 // On the printer face each page is a print document of its own unless the
 // book is one document; a PDF is one document.
 TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
@@ -90,7 +131,7 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
 // A layout this program does not print yet is refused before the file is
 // started: no empty document, and the command fails.
 TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"--style", "8", "--branch", "德昌"},
+  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"打印图形=1", "配偶打印=1"},
                                      QStringList{"配偶打印=1"}}) {
     QFile::remove(Pdf());
     const ProcessOutput out = Book(options);
