@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PictureBytes.h"
 #include "PrintTestSupport.h"
+#include "platform/WorkingFolder.h"
+#include "store/PictureStore.h"
+#include "store/QXDataBase.h"
 
 namespace {
 
@@ -25,6 +29,20 @@ class DriverOuBook : public ::testing::Test {
     return Driver(QStringList{"ou-book", "陈氏", Pdf()} + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+  // Stores a portrait for the member in the genealogy's folder, as the
+  // member window does.
+  void StorePortrait(const QString& member) {
+    const QString file = dir.filePath(QStringLiteral("portrait.png"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(PictureBytes(Qt::gray, "PNG", QSize(30, 40)));
+    out.close();
+    const QString previous = WorkingFolder();
+    SetWorkingFolder(dir.path());
+    EXPECT_TRUE(InsertPortraitFromFile(QStringLiteral("陈氏"), member, file));
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(previous);
+  }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {
     QStringList lines;
     for (const QString& line : out.Lines())
@@ -119,6 +137,29 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
   EXPECT_EQ(customer[0].section(u'|', 2, 2).toInt(), classic[0].section(u'|', 2, 2).toInt() + 3);
   EXPECT_EQ(customer[0].section(u'|', 3, 3), QStringLiteral("85"));
   EXPECT_GT(classic[0].section(u'|', 3, 3).toInt(), 85);
+}
+
+// On the printer face a member with a portrait has his text set beside it,
+// lower, and the next member keeps clear of it; a PDF page shows no
+// member's own portrait: his columns stay classic, the next member closer.
+TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnThePrinterFace) {
+  StorePortrait(QStringLiteral("德昌"));
+  auto at = [](const ProcessOutput& out, const char* member) {
+    for (const QString& line : Starting(out, "at=2|"))
+      if (line.section(u'|', 1, 1) == QString::fromUtf8(member)) return line.section(u'|', 2, 3);
+    return QString();
+  };
+  const ProcessOutput classic = Book({"--printer"});
+  const ProcessOutput printer = Book({"--printer", "打印图形=1"});
+  const ProcessOutput classicPdf = Book({});
+  const ProcessOutput pdf = Book({"打印图形=1"});
+  ASSERT_EQ(printer.exitCode, 0) << printer.out.toStdString();
+  EXPECT_EQ(Starting(printer, "page="), Starting(classic, "page="));
+  // 85 points lower (90 below the name band instead of 5).
+  EXPECT_EQ(at(printer, "德昌").section(u'|', 1).toInt(), at(classic, "德昌").section(u'|', 1).toInt() + 85);
+  EXPECT_LT(at(printer, "失考").section(u'|', 0, 0).toInt(), at(classic, "失考").section(u'|', 0, 0).toInt());
+  EXPECT_EQ(at(pdf, "德昌"), at(classicPdf, "德昌"));
+  EXPECT_GT(at(pdf, "失考").section(u'|', 0, 0).toInt(), at(printer, "失考").section(u'|', 0, 0).toInt());
 }
 
 // On the printer face each page is a print document of its own unless the
