@@ -3,7 +3,7 @@
 namespace {
 
 // Frames that draw nothing and note the pair and the generation.
-OuDecoration Logging(const QString& slot) {
+OuDecoration FrameLoggingPair(const QString& slot) {
   auto side = [slot](const char* face) {
     const QString routine = slot + u' ' + QString::fromLatin1(face);
     return OuDecorationSide{routine, [routine](OuPageRun& run, int generation) {
@@ -55,9 +55,9 @@ std::vector<QStringList> OuClassicDriverPage::Print(const PrintRecordMap& map, P
   columns.draws.ou = Overflowing(columns.draws.ou);
   columns.draws.ouFixedFont = Overflowing(columns.draws.ouFixedFont);
   OuPageRun run(rs.surface, family.tree, values, config);
-  run.decorations.classic = Logging(QStringLiteral("classic"));
-  run.decorations.customer = Logging(QStringLiteral("customer"));
-  run.decorations.picture = Logging(QStringLiteral("picture"));
+  run.decorations.classic = FrameLoggingPair(QStringLiteral("classic"));
+  run.decorations.customer = FrameLoggingPair(QStringLiteral("customer"));
+  run.decorations.picture = FrameLoggingPair(QStringLiteral("picture"));
   run.StartRun();
   const OuBiographies biographies(family.tree, run.config, run.values, 0);
   BookPageRecords pages;
