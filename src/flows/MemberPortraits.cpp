@@ -18,6 +18,8 @@ bool DrawBytes(const std::optional<QByteArray>& bytes, CDC& dc, const RECT& rect
   return true;
 }
 
+bool Decodes(const std::optional<QByteArray>& bytes) { return bytes && !QImage::fromData(*bytes).isNull(); }
+
 }  // namespace
 
 bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
@@ -30,8 +32,11 @@ bool DrawSpousePortrait(const GenealogyData& tree, const QString& key, CDC& dc, 
 }
 
 bool MeasureMemberPortrait(const GenealogyData& tree, const QString& member) {
-  const std::optional<QByteArray> bytes = MemberPortraitBytes(tree, member);
-  return bytes && !QImage::fromData(*bytes).isNull();
+  return Decodes(MemberPortraitBytes(tree, member));
+}
+
+bool MeasureSpousePortrait(const GenealogyData& tree, const QString& key) {
+  return Decodes(SpousePortraitBytes(tree, key));
 }
 
 void DrawBmpFolderPicture(const QString& fileName, CDC& dc, const RECT& rect) {

@@ -16,6 +16,8 @@ bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& d
 bool DrawSpousePortrait(const GenealogyData& tree, const QString& key, CDC& dc, const RECT& rect);
 // True when the member's portrait is stored and decodes; draws nothing.
 bool MeasureMemberPortrait(const GenealogyData& tree, const QString& member);
+// The same for a spouse's portrait by its key.
+bool MeasureSpousePortrait(const GenealogyData& tree, const QString& key);
 // A picture file of the folder ".\bmp" (its name with extension); nothing
 // when it is missing, does not decode or names a place outside the folder.
 void DrawBmpFolderPicture(const QString& fileName, CDC& dc, const RECT& rect);

@@ -61,6 +61,7 @@ int OuBook(DriverContext& context) {
   QString branch;
   bool printerFace = false;
   bool layoutPass = false;
+  bool pictureFrames = false;
   for (int i = 2; i < a.size(); ++i) {
     const QString& o = a.at(i);
     const bool hasValue = i + 1 < a.size();
@@ -68,6 +69,7 @@ int OuBook(DriverContext& context) {
     else if (o == u"--branch" && hasValue) branch = a.at(++i);
     else if (o == u"--printer") printerFace = true;
     else if (o == u"--layout-pass") layoutPass = true;
+    else if (o == u"--picture-frame") pictureFrames = true;
     else if (!ReadOuFormArg(a, i, form)) return UsageError(context);
   }
   if (!select.isEmpty() && !branch.isEmpty()) return UsageError(context);
@@ -82,6 +84,7 @@ int OuBook(DriverContext& context) {
   CPrintRX rx;
   CountingPrinter printer(rx, kOuBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());
   OuBookRun runs(rx, data);
+  runs.pictureFrames = pictureFrames;
   const bool isBranch = !branch.isEmpty();
   auto run = [&](int style) {
     OuFormArgs styled = form;
@@ -104,5 +107,5 @@ int OuBook(DriverContext& context) {
 
 DRIVER_COMMAND("ou-book",
                "ou-book GENEALOGY OUT.pdf [--style N] [--select MEMBER | --branch MEMBER] [--preset NAME] "
-               "[--printer] [--layout-pass] [KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
+               "[--printer] [--layout-pass] [--picture-frame] [KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
                OuBook);

@@ -51,8 +51,10 @@ TEST_F(MemberPortraits, GatesBeforeTheDatabase) {
   EXPECT_FALSE(MeasureMemberPortrait(tree, QStringLiteral("陈甲")));
   // The spouse's portrait needs its mark; the PDF flag does not stop it.
   EXPECT_FALSE(DrawSpousePortrait(tree, QStringLiteral("陈甲王氏"), Dc(), frame));
+  EXPECT_FALSE(MeasureSpousePortrait(tree, QStringLiteral("陈甲王氏")));
   EXPECT_TRUE(Images().empty());
   tree.m_spousePortraits[QStringLiteral("陈甲王氏")] = 1;
+  EXPECT_TRUE(MeasureSpousePortrait(tree, QStringLiteral("陈甲王氏")));
   tree.Config().m_nPrintPdf = 1;
   EXPECT_TRUE(DrawSpousePortrait(tree, QStringLiteral("陈甲王氏"), Dc(), frame));
   EXPECT_EQ(Images().size(), 1u);

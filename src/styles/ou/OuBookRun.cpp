@@ -21,16 +21,25 @@ const char16_t kPdfStatus[] =
     u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
     u"右击该节点完成创建、修改、删除操作";
 
+// The classic page's drivers: 客户家谱's branch print has its own, the
+// picture frames are chosen by the caller (no menu command does).
+bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool pictureFrames,
+                        const PrintRecordMap& map, int first) {
+  const int last = s.layout.endGeneration;
+  if (pictureFrames) return driver.PrintPictureFrame(map, first, last);
+  if (s.branchMode == 1 && s.style == 8) return driver.PrintCustomer(map, first, last);
+  return driver.PrintClassic(map, first, last);
+}
+
 }  // namespace
 
-QString OuUnprintableLayout(const OuOutputSettings& s, bool branch) {
+QString OuUnprintableLayout(const OuOutputSettings& s, bool /*branch*/) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
   static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
+                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
-  if (branch && s.style == 8) return QString::fromUtf16(kNotPrintable);
   return {};
 }
 
@@ -92,7 +101,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   SuGenerationMap map;
   if (scope.below) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
+  const bool opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

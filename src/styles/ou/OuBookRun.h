@@ -51,6 +51,9 @@ class OuBookRun {
   OuRunResult RunPrepared(OuOutputSettings& settings);
 
   bool printerOpen = false;
+  // The runs print the picture-frame pages instead of the style's classic
+  // page: a layout no menu command chooses, reached from the driver.
+  bool pictureFrames = false;
   // The pages the runs record for the page references.
   BookPageRecords pageRecords;
   // The progress window: told of every page started, cancels by answering false.

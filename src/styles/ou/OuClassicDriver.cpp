@@ -1,11 +1,13 @@
 #include "styles/ou/OuClassicDriver.h"
 
+#include <algorithm>
+
 #include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
-#include "styles/ou/OuNameColumns.h"
-#include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuClassicPortraits.h"
+#include "styles/ou/OuPictureFrameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
 
 namespace {
@@ -14,8 +16,60 @@ const char16_t kCannotFit[] = u"内容无法排入页面，打印已停止！";
 
 }  // namespace
 
+OuClassicRoutine OuClassicRoutine::Classic() { return {}; }
+
+OuClassicRoutine OuClassicRoutine::Customer() {
+  OuClassicRoutine r;
+  r.firstPage = &OuDecorations::customer;
+  r.turn = &OuPageRun::NextPageCustomer;
+  r.nameColumn = DrawMemberNameColumnCustomer;
+  r.entryAt = CustomerEntryAt;
+  r.titleShift = 7;
+  r.shortLine = false;
+  return r;
+}
+
+OuClassicRoutine OuClassicRoutine::WithPortraits() {
+  OuClassicRoutine r;
+  r.portraits = true;
+  r.separatorEndRaise = 5;
+  r.overflowStep = 10;
+  r.stopMember = false;
+  return r;
+}
+
+OuClassicRoutine OuClassicRoutine::PictureFrame() {
+  OuClassicRoutine r;
+  r.firstPage = &OuDecorations::picture;
+  r.pagePerGeneration = false;
+  r.turn = &OuPageRun::NextPagePicture;
+  r.nameColumn = DrawMemberNameColumnTaboo;
+  r.entryAt = CustomerEntryAt;
+  r.titleColumn = false;
+  r.separators = false;
+  r.skipHidden = false;
+  r.generationLabel = true;
+  return r;
+}
+
 bool OuClassicDriver::PrintClassic(const PrintRecordMap& map, int first, int last) {
+  const OuLayoutValues& v = run_.values;
+  return Print(map, first, last,
+               v.printPortraits && !v.spousePages ? OuClassicRoutine::WithPortraits() : OuClassicRoutine::Classic());
+}
+
+bool OuClassicDriver::PrintCustomer(const PrintRecordMap& map, int first, int last) {
+  return Print(map, first, last, OuClassicRoutine::Customer());
+}
+
+bool OuClassicDriver::PrintPictureFrame(const PrintRecordMap& map, int first, int last) {
+  return Print(map, first, last, OuClassicRoutine::PictureFrame());
+}
+
+bool OuClassicDriver::Print(const PrintRecordMap& map, int first, int last, const OuClassicRoutine& routine) {
   stopWalk = false;
+  x_ = 0;
+  currentGeneration_ = 0;
   bool opened = false;
   // A start after the end prints nothing.
   for (int g = first; g <= last; ++g) {
@@ -23,17 +77,34 @@ bool OuClassicDriver::PrintClassic(const PrintRecordMap& map, int first, int las
     if (run_.sequence.aborted) break;
     const PrintRecordMap::Records& members = map.Generation(g);
     if (members.empty()) continue;
-    // Every generation begins a page of its own.
+    // Generations that run on share the frame of the page they begin on:
+    // a page is framed once, when it opens.
     if (!opened) {
-      run_.OpenFirstPage(run_.decorations.classic, g);
+      run_.OpenFirstPage(run_.decorations.*routine.firstPage, g);
       opened = true;
-    } else {
-      run_.NextPage(g, nullptr);
+    } else if (routine.pagePerGeneration && !TurnPage(g, routine)) {
+      break;
     }
     if (run_.sequence.aborted) break;
-    PrintGenerationClassic(members, g);
+    PrintGeneration(members, g, routine);
   }
   return opened;
+}
+
+void OuClassicDriver::PrintGenerationClassic(const PrintRecordMap::Records& members, int generation) {
+  PrintGeneration(members, generation, OuClassicRoutine::Classic());
+}
+
+void OuClassicDriver::PrintGenerationCustomer(const PrintRecordMap::Records& members, int generation) {
+  PrintGeneration(members, generation, OuClassicRoutine::Customer());
+}
+
+void OuClassicDriver::PrintGenerationWithPortraits(const PrintRecordMap::Records& members, int generation) {
+  PrintGeneration(members, generation, OuClassicRoutine::WithPortraits());
+}
+
+void OuClassicDriver::PrintGenerationPictureFrame(const PrintRecordMap::Records& members, int generation) {
+  PrintGeneration(members, generation, OuClassicRoutine::PictureFrame());
 }
 
 bool OuClassicDriver::Hidden(const QString& name) const {
@@ -47,20 +118,28 @@ void OuClassicDriver::RecordPage(const QString& name) {
   CPageMaps(pages_, run_.tree).RecordMemberPage(name, run_.sequence.PrintedPageNumber());
 }
 
-void OuClassicDriver::DrawSeparator(int x) {
+void OuClassicDriver::DrawSeparator(int x, const OuClassicRoutine& routine) {
+  if (!routine.separators) return;
   const OuLayoutValues& v = run_.values;
-  const int top = v.shortLine ? v.topMargin + 85 : v.topBarPos;
+  const int top = routine.shortLine && v.shortLine ? v.topMargin + 85 : v.topBarPos;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, top, x - 5, v.pageHeight - 8, &pen);
+  run_.rx.DrawLine(x - 5, top, x - 5, v.pageHeight - routine.separatorEndRaise, &pen);
 }
 
-bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, int generation) {
+bool OuClassicDriver::TurnPage(int generation, const OuClassicRoutine& routine) {
+  (run_.*routine.turn)(generation, nullptr);
+  return !run_.sequence.aborted;
+}
+
+bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.PageFullThreshold(front); }
+
+bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, int generation,
+                                     const OuClassicRoutine& routine) {
   while (slot.more && !slot.remainder.isEmpty()) {
     const QString rest = slot.remainder;
-    run_.NextPage(generation, nullptr);
-    if (run_.sequence.aborted) return false;
+    if (!TurnPage(generation, routine)) return false;
     slot = OuColumnSlot{0, run_.FrontPage(), false, {}};
-    DrawMemberNameColumn(columns_, name, rest, slot);
+    routine.nameColumn(columns_, name, rest, slot);
     // A rest that a fresh page does not shorten would turn pages for ever.
     if (slot.more && slot.remainder == rest) {
       run_.sequence.Abort(QString::fromUtf16(kCannotFit));
@@ -70,42 +149,79 @@ bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, in
   return true;
 }
 
-void OuClassicDriver::PrintGenerationClassic(const PrintRecordMap::Records& members, int generation) {
+bool OuClassicDriver::LookAhead(const PrintRecord& next, int x0, int indent, OuColumnSlot& slot, int generation,
+                                const OuClassicRoutine& routine) {
+  if (x0 == 0) x0 = columns_.StartX(slot.front) + run_.values.itemSpacing + 37;
+  const int room = PortraitIndent(columns_, next.name);
+  if (slot.x <= room || x0 - indent <= room) {
+    slot.x = 0;
+    return TurnPage(generation, routine);
+  }
+  // The line stays clear of this member's portraits.
+  const int m = std::min(slot.x, x0 - indent - 30);
+  DrawSeparator(m, routine);
+  slot.x = m;
+  return true;
+}
+
+bool OuClassicDriver::LabelGeneration(int generation, const OuClassicRoutine& routine) {
+  // A fresh page always has room for the label.
+  if (x_ != 0 && PageFull(x_, run_.FrontPage())) {
+    x_ = 0;
+    if (!TurnPage(generation, routine)) return false;
+  }
+  OuColumnSlot slot{x_, run_.FrontPage(), false, {}};
+  DrawGenerationLabelColumn(columns_, slot, generation);
+  x_ = slot.x;
+  if (PageFull(x_, slot.front)) {
+    x_ = 0;
+    if (!TurnPage(generation, routine)) return false;
+  }
+  currentGeneration_ = generation;
+  return true;
+}
+
+void OuClassicDriver::PrintGeneration(const PrintRecordMap::Records& members, int generation,
+                                      const OuClassicRoutine& routine) {
   const OuLayoutValues& v = run_.values;
-  int x = 0;
+  if (routine.pagePerGeneration) x_ = 0;
   for (size_t i = 0; i < members.size(); ++i) {
     const QString& name = members[i]->name;
-    if (v.hideLost && Hidden(name)) continue;
+    if (routine.skipHidden && v.hideLost && Hidden(name)) continue;
+    if (routine.generationLabel && generation != currentGeneration_ && !LabelGeneration(generation, routine)) return;
     const bool last = i + 1 == members.size();
     const QString text = biographies_.ComposeBiography(name);
     const bool front = run_.FrontPage();
-    const int x0 = x;
+    const int x0 = x_;
     RecordPage(name);
     run_.sequence.LogMember(name);
-    OuColumnSlot slot{x, front, false, {}};
-    places_.push_back({run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot),
-                       v.topMargin + v.nameBarPos + 5});
-    DrawMemberNameColumn(columns_, name, text, slot);
+    OuColumnSlot slot{x_, front, false, {}};
+    const OuPortraitRoom portraits =
+        routine.portraits ? DrawClassicPortraits(columns_, name, x0, front) : OuPortraitRoom{};
+    const bool beside = portraits.columnOffset > 0;
+    const OuEntryAt at = beside ? SpacedEntryAt(columns_, slot) : routine.entryAt(columns_, slot);
+    places_.push_back({run_.sequence.PageIndex(), name, at.x, at.y});
+    if (beside) DrawMemberNameColumnSpaced(columns_, name, text, slot, portraits.columnOffset);
+    else routine.nameColumn(columns_, name, text, slot);
+    // The title stands on the member's first page.
+    if (routine.titleColumn) DrawMemberTitleColumn(columns_, name, x0 == 0 ? 0 : x0 + routine.titleShift, front);
     if (slot.more && !slot.remainder.isEmpty()) {
-      // The title stands on the member's first page.
-      DrawMemberTitleColumn(columns_, name, x0, front);
-      if (!ContinueMember(name, slot, generation)) return;
-      if (!last) DrawSeparator(slot.x);
-    } else {
-      DrawMemberTitleColumn(columns_, name, x0, front);
-      if (!last) {
-        if (slot.x <= columns_.PageFullThreshold(slot.front)) {
-          run_.NextPage(generation, nullptr);
-          if (run_.sequence.aborted) return;
-          slot.x = 0;
-        } else {
-          DrawSeparator(slot.x);
-        }
+      if (!ContinueMember(name, slot, generation, routine)) return;
+      if (!last) DrawSeparator(slot.x, routine);
+      slot.x -= routine.overflowStep;
+    } else if (!last) {
+      if (PageFull(slot.x, slot.front)) {
+        slot.x = 0;
+        if (!TurnPage(generation, routine)) return;
+      } else if (routine.portraits) {
+        if (!LookAhead(*members[i + 1], x0, portraits.indent, slot, generation, routine)) return;
+      } else {
+        DrawSeparator(slot.x, routine);
       }
     }
-    x = slot.x;
+    x_ = slot.x;
     // The stop member is the last one printed.
-    if (run_.config.m_nPrintName == 1 && name == run_.config.m_strMemberNameLabel) {
+    if (routine.stopMember && run_.config.m_nPrintName == 1 && name == run_.config.m_strMemberNameLabel) {
       stopWalk = true;
       return;
     }

@@ -46,6 +46,18 @@ int NextX(const OuColumnContext& c, const QString& name, int columnX, int lastX)
 
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot) { return ClassicColumnX(c, slot); }
 
+OuEntryAt ClassicEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
+  return {ClassicColumnX(c, slot), c.values.topMargin + c.values.nameBarPos + 5};
+}
+
+OuEntryAt SpacedEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
+  return {slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25, c.values.topMargin + c.values.nameBarPos + 90};
+}
+
+OuEntryAt CustomerEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
+  return {slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20, c.values.topMargin};
+}
+
 namespace {
 
 void DrawClassic(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
@@ -71,12 +83,11 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
 void DrawSpaced(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
                 int portraitColumns, NameForm form) {
   const OuLayoutValues& v = c.values;
-  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25;
+  const auto [columnX, textY] = SpacedEntryAt(c, slot);
   const QString bracketed = u'[' + c.DisplayForm(c.ColumnName(name, form == NameForm::Stripped)) + u']';
   c.draws.faceSpaced(c.rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, v.columnChars, bracketed,
                      v.nameFontSize, int(v.nameFontSize * 1.5), c.config.m_strNameFont);
   const int b = c.BodyHalfGlyph();
-  const int textY = v.topMargin + v.nameBarPos + 90;
   const int limit = c.FlowLimit(slot.front);
   int lastX = 0;
   if (v.portraitIndent && v.familyLayout && portraitColumns > 0) {
@@ -137,10 +148,10 @@ void DrawMemberNameColumnSpacedStripped(const OuColumnContext& c, const QString&
 void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
                                   OuColumnSlot& slot) {
   const OuLayoutValues& v = c.values;
-  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20;
+  const auto [columnX, textY] = CustomerEntryAt(c, slot);
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
   c.draws.face(c.rx, columnX - 15, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
                v.nameFontSize, c.config.m_strNameFont);
-  const int lastX = FlowText(c, c.draws.ou, columnX - 11, v.topMargin, text, slot);
+  const int lastX = FlowText(c, c.draws.ou, columnX - 11, textY, text, slot);
   slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;
 }

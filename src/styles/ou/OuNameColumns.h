@@ -13,6 +13,21 @@ struct OuColumnSlot;
 
 // The x of the classic name column for a slot.
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot);
+
+// Where a name column puts a member's entry for a slot: the name column's x
+// and the top y of the member's text (points).
+struct OuEntryAt {
+  int x = 0;
+  int y = 0;
+};
+// The classic column and the page-number styles' (TOP + 名称栏位置 + 5).
+OuEntryAt ClassicEntryAt(const OuColumnContext& c, const OuColumnSlot& slot);
+// Beside a portrait: 37 right of the start x or 25 left of x, no column
+// gap; the text 90 below the name band.
+OuEntryAt SpacedEntryAt(const OuColumnContext& c, const OuColumnSlot& slot);
+// The customer book's and the picture-frame pages' columns: 40 right of the
+// start x or 20 left of x, the text from the top margin.
+OuEntryAt CustomerEntryAt(const OuColumnContext& c, const OuColumnSlot& slot);
 // The classic column. Styles 9 and 10 draw DrawMemberNameColumnPaged.
 void DrawMemberNameColumn(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot);
 // As the classic column; the name only loses its duplicate mark.

@@ -8,13 +8,14 @@
 #include "store/TextConvert.h"
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuLayoutValues.h"
+#include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
 
 void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, const QString& text,
                                OuColumnSlot& slot) {
   const OuLayoutValues& v = c.values;
   DrawMemberTitleColumnTaboo(c, name, slot.x, slot.front);
-  const int columnX = slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20;
+  const auto [columnX, textY] = CustomerEntryAt(c, slot);
   const int markSize = int(v.nameFontSize * 0.6);
   const int nameSize = int(v.nameFontSize * 1.5);
   const QString& face = c.config.m_strNameFont;
@@ -24,7 +25,7 @@ void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, co
   if (printed.endsWith(u'T')) printed.chop(1);
   c.draws.face(c.rx, columnX - 15, v.topBarPos + 10 + c.rx.GlyphHeight(markSize) + 2, v.columnSpacing,
                v.columnChars, c.DisplayForm(printed), nameSize, nameSize, face);
-  const int lastX = c.draws.ouFixedFont(c.rx, columnX - 11, v.topMargin, v.columnSpacing, v.columnChars, text,
+  const int lastX = c.draws.ouFixedFont(c.rx, columnX - 11, textY, v.columnSpacing, v.columnChars, text,
                                         v.bodyFontSize, v.bodyFontSize, &slot.more, &slot.remainder, &slot.front,
                                         c.FlowLimit(slot.front), v.topTextFontSize);
   const bool longName = WideToUtf8(c.PlainPrintName(name)).size() > 8;

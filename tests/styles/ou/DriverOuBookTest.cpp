@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PictureBytes.h"
 #include "PrintTestSupport.h"
+#include "platform/WorkingFolder.h"
+#include "store/PictureStore.h"
+#include "store/QXDataBase.h"
 
 namespace {
 
@@ -25,6 +29,20 @@ class DriverOuBook : public ::testing::Test {
     return Driver(QStringList{"ou-book", "陈氏", Pdf()} + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+  // Stores a portrait for the member in the genealogy's folder, as the
+  // member window does.
+  void StorePortrait(const QString& member) {
+    const QString file = dir.filePath(QStringLiteral("portrait.png"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(PictureBytes(Qt::gray, "PNG", QSize(30, 40)));
+    out.close();
+    const QString previous = WorkingFolder();
+    SetWorkingFolder(dir.path());
+    EXPECT_TRUE(InsertPortraitFromFile(QStringLiteral("陈氏"), member, file));
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(previous);
+  }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {
     QStringList lines;
     for (const QString& line : out.Lines())
@@ -80,6 +98,70 @@ TEST_F(DriverOuBook, FramesAndPageRecordsFollowTheSideAndTheFirstPageNumber) {
   EXPECT_GT(at[0].section(u'|', 2, 2).toInt(), at[1].section(u'|', 2, 2).toInt());
 }
 
+// 客户家谱's branch print lays out the customer book in its own frames (its
+// continuous print stays classic); 打印图形 alone prints the classic page with
+// the portraits the members have (none here); --picture-frame runs the
+// generations on, one frame a page.
+TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
+  const QStringList classicPages{"page=1|文华", "page=2|德昌|失考|德明", "page=3|永安"};
+  const QStringList classicFrames{"frame=1|DrawClassicFrontFrame|1", "frame=2|DrawClassicBackFrame|2",
+                                  "frame=3|DrawClassicFrontFrame|3"};
+  struct Case {
+    const char* what;
+    QStringList options;
+    QStringList pages;
+    QStringList frames;
+  } cases[] = {
+      {"customer branch",
+       {"--style", "8", "--branch", "陈氏"},
+       classicPages,
+       {"frame=1|DrawCustomerFrontFrame|1", "frame=2|DrawCustomerBackFrame|2", "frame=3|DrawCustomerFrontFrame|3"}},
+      {"customer continuous", {"--style", "8"}, classicPages, classicFrames},
+      {"打印图形", {"打印图形=1"}, classicPages, classicFrames},
+      {"picture frames", {"--picture-frame"}, {"page=1|文华|德昌|失考|德明|永安"}, {"frame=1|DrawPictureFrontFrame|1"}},
+  };
+  for (const Case& c : cases) {
+    const ProcessOutput out = Book(c.options);
+    ASSERT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Starting(out, "page="), c.pages) << c.what;
+    EXPECT_EQ(Starting(out, "frame="), c.frames) << c.what;
+  }
+  // The customer name column stands 3 points right of the classic one (no
+  // column gap) and its text starts at the top margin (30 mm: 85 points),
+  // the classic text below the name band.
+  const QStringList options{"TOP=30", "TEXT_DIFFER_2=0"};
+  const QStringList customer = Starting(Book(QStringList{"--style", "8", "--branch", "陈氏"} + options), "at=1|");
+  const QStringList classic = Starting(Book(QStringList{"--style", "8"} + options), "at=1|");
+  ASSERT_EQ(customer.size(), 1);
+  ASSERT_EQ(classic.size(), 1);
+  EXPECT_EQ(customer[0].section(u'|', 2, 2).toInt(), classic[0].section(u'|', 2, 2).toInt() + 3);
+  EXPECT_EQ(customer[0].section(u'|', 3, 3), QStringLiteral("85"));
+  EXPECT_GT(classic[0].section(u'|', 3, 3).toInt(), 85);
+}
+
+// On the printer face a member with a portrait has his text set beside it,
+// lower, and the next member keeps clear of it; a PDF page shows no
+// member's own portrait: his columns stay classic, the next member closer.
+TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnThePrinterFace) {
+  StorePortrait(QStringLiteral("德昌"));
+  auto at = [](const ProcessOutput& out, const char* member) {
+    for (const QString& line : Starting(out, "at=2|"))
+      if (line.section(u'|', 1, 1) == QString::fromUtf8(member)) return line.section(u'|', 2, 3);
+    return QString();
+  };
+  const ProcessOutput classic = Book({"--printer"});
+  const ProcessOutput printer = Book({"--printer", "打印图形=1"});
+  const ProcessOutput classicPdf = Book({});
+  const ProcessOutput pdf = Book({"打印图形=1"});
+  ASSERT_EQ(printer.exitCode, 0) << printer.out.toStdString();
+  EXPECT_EQ(Starting(printer, "page="), Starting(classic, "page="));
+  // 85 points lower (90 below the name band instead of 5).
+  EXPECT_EQ(at(printer, "德昌").section(u'|', 1).toInt(), at(classic, "德昌").section(u'|', 1).toInt() + 85);
+  EXPECT_LT(at(printer, "失考").section(u'|', 0, 0).toInt(), at(classic, "失考").section(u'|', 0, 0).toInt());
+  EXPECT_EQ(at(pdf, "德昌"), at(classicPdf, "德昌"));
+  EXPECT_GT(at(pdf, "失考").section(u'|', 0, 0).toInt(), at(printer, "失考").section(u'|', 0, 0).toInt());
+}
+
 // On the printer face each page is a print document of its own unless the
 // book is one document; a PDF is one document.
 TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
@@ -90,7 +172,7 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
 // A layout this program does not print yet is refused before the file is
 // started: no empty document, and the command fails.
 TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"--style", "8", "--branch", "德昌"},
+  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"打印图形=1", "配偶打印=1"},
                                      QStringList{"配偶打印=1"}}) {
     QFile::remove(Pdf());
     const ProcessOutput out = Book(options);

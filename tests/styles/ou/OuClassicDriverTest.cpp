@@ -5,50 +5,11 @@
 // for ever; 隐藏失考 and the stop member.
 #include <gtest/gtest.h>
 
-#include "OuColumnPage.h"
-#include "booktext/BookPageRecords.h"
-#include "styles/ou/OuBookRun.h"
-#include "styles/ou/OuClassicDriver.h"
-#include "styles/ou/OuPageRun.h"
+#include "OuClassicDriverPage.h"
 
 namespace {
 
-class OuClassicDriverTest : public OuColumnPage {
- protected:
-  // Generation 3 of the family, in tree order, and "失考" among them.
-  static PrintRecordMap Generation3(std::initializer_list<const char*> names) {
-    PrintRecordMap map;
-    for (const char* name : names) {
-      PrintRecord record;
-      record.name = QString::fromUtf8(name);
-      map.Add(3, record);
-    }
-    return map;
-  }
-  // Runs generation 3 and returns the members of each page.
-  std::vector<QStringList> Print(const PrintRecordMap& map, PrintConfig config = {}) {
-    config.m_nPrintAdobe = 1;
-    OuColumnContext columns = Context();
-    OuPageRun run(rs.surface, family.tree, values, config);
-    run.decorations = OuDecorations{};  // no frames: only the separators draw lines
-    run.StartRun();
-    const OuBiographies biographies(family.tree, run.config, run.values, 0);
-    BookPageRecords pages;
-    OuClassicDriver driver(run, columns, biographies, pages, places);
-    EXPECT_TRUE(driver.PrintClassic(map, 3, 3));
-    run.CloseLastPage();
-    aborted = run.sequence.abortMessage;
-    stopped = driver.stopWalk;
-    std::vector<QStringList> members;
-    for (const BookPageLog& page : run.sequence.pages) members.push_back(page.members);
-    return members;
-  }
-  size_t Separators() const { return rs.Calls(QStringLiteral("line")).size(); }
-
-  std::vector<OuMemberPlace> places;
-  QString aborted;
-  bool stopped = false;
-};
+using OuClassicDriverTest = OuClassicDriverPage;
 
 TEST_F(OuClassicDriverTest, MembersShareAPageUntilTheLeftLimitWithASeparatorBetween) {
   const PrintRecordMap map = Generation3({"司马文", "司马武", "欧阳文"});

@@ -1,0 +1,60 @@
+#include "styles/ou/OuClassicPortraits.h"
+
+#include <functional>
+
+#include "flows/MemberPortraits.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuLayoutValues.h"
+
+namespace {
+
+// One portrait: the key (the member's name, or his name and a spouse's) and
+// its place, 0 for the member's own, k for the k-th spouse drawn. True when
+// it is (or would be) drawn.
+using PortraitStep = std::function<bool(const QString& key, int place)>;
+
+OuPortraitRoom WalkPortraits(const OuColumnContext& c, const QString& name, const PortraitStep& step) {
+  const int room = WToI(c.config.m_strLeftDifferPic);
+  OuPortraitRoom r;
+  if (step(name, 0)) {
+    r.indent = room;
+    r.columnOffset = 3;
+  }
+  int k = 0;
+  for (const QString& spouse : c.tree.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts)) {
+    if (!step(name + spouse, k + 1)) continue;
+    ++k;
+    r.indent += room;
+    r.columnOffset = 3 * k + 3;
+  }
+  return r;
+}
+
+}  // namespace
+
+OuPortraitRoom DrawClassicPortraits(const OuColumnContext& c, const QString& name, int x, bool front) {
+  const OuLayoutValues& v = c.values;
+  // Right of the member's first column: further right at the page's start.
+  const int start = x == 0 ? c.StartX(front) + 30 : x - 35;
+  const int left = start - (x == 0 ? 40 : 35);
+  const int dpi = c.rx.dpi;
+  const int top = dpi * (v.topMargin + v.nameBarPos + 3) / 72;
+  CDC& dc = *c.rx.GetDC();
+  return WalkPortraits(c, name, [&](const QString& key, int place) {
+    const int boxLeft = dpi * (left - 60 * place) / 72;
+    const RECT box{boxLeft, top, boxLeft + 500, top + 680};
+    return place == 0 ? DrawMemberPortrait(c.tree, key, dc, box) : DrawSpousePortrait(c.tree, key, dc, box);
+  });
+}
+
+int PortraitIndent(const OuColumnContext& c, const QString& name) {
+  // As the drawing goes: a PDF page draws no member's own portrait.
+  const bool ownDrawn = c.tree.Config().m_nPrintPdf != 1;
+  return WalkPortraits(c, name, [&](const QString& key, int place) {
+           return place == 0 ? ownDrawn && MeasureMemberPortrait(c.tree, key) : MeasureSpousePortrait(c.tree, key);
+         }).indent;
+}
