@@ -1,16 +1,19 @@
 // The Ou-style book's page frames on the driver's page, without a genealogy:
 // a frame kind by name (Classic, Customer, Picture, Family, FamilyPdf,
-// Register) and the side (1 front, 0 back). The page is the third (front)
-// or fourth (back) of a run begun under 正面 on page 1 and frames generation
-// 5 of a book laid out with the built-in settings (page 178 x 270 mm,
-// margins 17 and 11 mm), both fish tails and the page number at the foot.
-// Family runs under 世代版式 (on a PDF page its volume, date and page number
-// are left to the closing texts); FamilyPdf, only with --pdf, under
-// 苏式资料家谱, where the PDF frame draws them itself; Register under
-// 苏式资料家谱 on paper with one fish tail (its boxed strip), 起始世代 5 (the
-// address heads the page) and the strip's boxes 70 mm (title), 40 mm
-// (volume) and 50 mm (hall name) deep. Reports each frame drawn as
-// frame=PAGE|ROUTINE|PAGENUMBER and the elements in drawing order.
+// Register, FamilyRange) and the side (1 front, 0 back). The page is the
+// third (front) or fourth (back) of a run begun under 正面 on page 1 and
+// frames generation 5 of a book laid out with the built-in settings (page
+// 178 x 270 mm, margins 17 and 11 mm, 边框世代), both fish tails and the page
+// number at the foot. Family runs under 世代版式 (on a PDF page its volume,
+// date and page number are left to the closing texts); FamilyPdf, only
+// with --pdf, under 苏式资料家谱, where the PDF frame draws them itself;
+// Register under 苏式资料家谱 on paper with one fish tail (its boxed strip),
+// 起始世代 5 (the address heads the page) and the strip's boxes 70 mm
+// (title), 40 mm (volume) and 50 mm (hall name) deep; FamilyRange is Family
+// on a page that holds generations 5 to 7 and closes through the range
+// break (two pages, the first with its closing texts). Reports each frame
+// drawn as frame=PAGE|ROUTINE|PAGENUMBER, the closing texts as
+// range=PAGE|TEXT|PAGENUMBER and the elements in drawing order.
 #include "DrawRoutine.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFamilyFrames.h"
@@ -82,6 +85,10 @@ struct OuFrameKind {
   int style;
   bool register_;
   OuFrameElements elements;
+  // The page holds generations 5 to 7 and closes through the range break
+  // when generation 8 does not fit: the closing texts on it, the next page
+  // framed.
+  bool closes = false;
 };
 
 const OuFrameKind kOuFrameKinds[] = {
@@ -115,6 +122,13 @@ const OuFrameKind kOuFrameKinds[] = {
        f.addressHeader = true;
        return p.front ? OuRegisterFrontFrame(r.frameValues, f) : OuRegisterBackFrame(r.frameValues, f);
      }},
+    {"FamilyRange", &OuDecorations::family, 7, false,
+     [](const OuPageRun& r, const OuFramePage& p) {
+       OuFamilyPage f = OuFamilyPageOf(p);
+       f.closingTexts = r.WritesRangeTexts();
+       return p.front ? OuFamilyFrontFrame(r.frameValues, f) : OuFamilyBackFrame(r.frameValues, f);
+     },
+     true},
 };
 
 void DrawOuFrame(DrawCall& c) {
@@ -132,6 +146,7 @@ void DrawOuFrame(DrawCall& c) {
   const GenealogyData tree;
   PrintConfig config = OuDriverConfig();
   OuLayoutValues layout = OuDriverLayout(c.surface);
+  layout.frameGeneration = true;
   if (kind->register_) {
     config.m_strFish = QStringLiteral("0");
     layout.startGeneration = 5;
@@ -148,6 +163,14 @@ void DrawOuFrame(DrawCall& c) {
   run.showStatus = [&status](const QString& text) { status = text; };
   const OuDecoration& pair = run.decorations.*(kind->pair);
   run.Decorate(pair, 5);
+  if (kind->closes) {
+    run.NoteGenerationLaid(5);
+    run.NoteGenerationLaid(7);
+    bool side = front;
+    run.NextPageWithRange(8, &side);
+    for (const OuRangeLogEntry& r : run.rangeLog)
+      c.Result(QStringLiteral("range"), QStringLiteral("%1|%2|%3").arg(r.page).arg(r.text, r.pageText));
+  }
   for (const OuFrameLogEntry& frame : run.frameLog)
     c.Result(QStringLiteral("frame"), QStringLiteral("%1|%2|%3").arg(frame.page).arg(frame.routine, frame.pageText));
   const OuFramePage page{front, run.PageNumberText(),

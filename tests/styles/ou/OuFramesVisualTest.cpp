@@ -1,8 +1,9 @@
 // The Ou-style book's page frames drawn by the driver and compared with
 // blessed pictures: the classic front and back pages and the customer front
 // page on the printer face, the classic front page written into a PDF, the
-// family, PDF family and register frames front and back; and what the
-// driver reports of the frames it drew.
+// family, PDF family and register frames front and back, a PDF family page
+// closed with its range texts; and what the driver reports of the frames
+// and closing texts it drew.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ TEST(OuFramesVisual, FramesLookAsBlessed) {
       {"FamilyPdf", "0", true, "ou-frame-family-back-pdf"},
       {"Register", "1", false, "ou-frame-register-front"},
       {"Register", "0", false, "ou-frame-register-back"},
+      // A page closed through the range break, with its closing texts.
+      {"FamilyRange", "0", true, "ou-frame-family-range-back-pdf"},
   };
   QTemporaryDir dir;
   for (const auto& c : cases) {
@@ -63,6 +66,9 @@ TEST(OuFramesDriver, LogsEachFrameWithThePageNumberItDrew) {
       {{"draw", "--pdf", "OuPageFrame", "FamilyPdf", "1"}, "frame=3|DrawFamilyFrameFrontPdf|3"},
       {{"draw", "OuPageFrame", "FamilyPdf", "1"}, "error=FamilyPdf draws on a PDF page (--pdf)"},
       {{"draw", "OuPageFrame", "Register", "0"}, "frame=4|DrawRegisterFrameBack|4"},
+      // The page held generations 5 to 7; the next one starts from 8.
+      {{"draw", "OuPageFrame", "FamilyRange", "1"}, "range=3|五至七世 甲子年续修|3"},
+      {{"draw", "OuPageFrame", "FamilyRange", "1"}, "frame=4|DrawFamilyFrameBack|"},
   };
   for (const auto& c : cases) {
     const ProcessOutput run = RunDriverIn(dir.path(), c.args);
