@@ -12,7 +12,7 @@ namespace {
 // A fold-strip text of glyph size `size`: on a front page it ends 5 points
 // short of `x` (x less 5 less one glyph of its own size), on a back page it
 // starts 5 points past it.
-FrameText StripText(const QString& text, bool front, int x, int y, int size, const QString& face) {
+FrameText FamilyStripText(const QString& text, bool front, int x, int y, int size, const QString& face) {
   FrameText t = FoldText(text, front ? x - 5 : x + 5, y, size, face);
   if (front) {
     t.glyphsBack = 1;
@@ -22,9 +22,11 @@ FrameText StripText(const QString& text, bool front, int x, int y, int size, con
 }
 
 // The groups (fish tails) go at the end of the list so far.
-void Append(PageFrame& f, const PageFrame& group) { f.InsertBefore(QString(), group); }
+void AppendFamilyGroup(PageFrame& f, const PageFrame& group) { f.InsertBefore(QString(), group); }
 
-FrameLine Rule(int width, int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, width}; }
+FrameLine FamilyRule(int width, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, width};
+}
 
 // On paper: the classic page with the address in the date's face, and
 // without the texts the page gets when it closes.
@@ -57,24 +59,27 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   f.Add(kTopBandRule, Thin(v, bandLeft, v.topBandY, bandRight, v.topBandY));
   // The PDF page's name band is fixed under the top margin.
   f.Add(kNameBandRule, Thin(v, bandLeft, t + 85, bandRight, t + 85));
-  f.Add(kFoldLine, Rule(20, stripRule, t - 63, stripRule, b - 8));
+  f.Add(kFoldLine, FamilyRule(20, stripRule, t - 63, stripRule, b - 8));
   f.Add(kInnerFoldLine, Thin(v, innerStrip, t - 63, innerStrip, b - 8));
   f.Add(kAddress, front ? FoldText(v.address, far + 5, v.addressY, v.addressGlyph, v.bookNameFont)
                         : FoldText(v.address, margin - 25, v.addressY, v.addressGlyph, QString()));
-  FrameText title = StripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
+  FrameText title =
+      FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   title.limitY = g;
   f.Add(kBookTitle, title);
   if (front) {
-    Append(f, ou_frame::FishTail(kUpperFishTail, {POINT{margin, g}, {stripRule, g}, {stripRule, g + 55}, {margin, g + 25}},
-                                          WhiteStroke(margin - 1, g + 3, stripRule - 1, g + 3),
-                                          WhiteStroke(margin - 1, g + 20, stripRule - 1, g + 50), true));
+    AppendFamilyGroup(
+        f, ou_frame::FishTail(kUpperFishTail, {POINT{margin, g}, {stripRule, g}, {stripRule, g + 55}, {margin, g + 25}},
+                              WhiteStroke(margin - 1, g + 3, stripRule - 1, g + 3),
+                              WhiteStroke(margin - 1, g + 20, stripRule - 1, g + 50), true));
   } else {
-    Append(f, ou_frame::FishTail(kUpperFishTail, {POINT{stripRule, g}, {far, g}, {far, g + 25}, {stripRule, g + 55}},
-                                          WhiteStroke(stripRule + 1, g + 3, far, g + 3),
-                                          WhiteStroke(stripRule + 1, g + 51, far, g + 22), true));
+    AppendFamilyGroup(
+        f, ou_frame::FishTail(kUpperFishTail, {POINT{stripRule, g}, {far, g}, {far, g + 25}, {stripRule, g + 55}},
+                              WhiteStroke(stripRule + 1, g + 3, far, g + 3),
+                              WhiteStroke(stripRule + 1, g + 51, far, g + 22), true));
   }
   if (!page.closingTexts) {
-    f.Add(kVolume, StripText(v.volume, front, stripRule, g + 50, v.volumeGlyph, v.bookNameFont));
+    f.Add(kVolume, FamilyStripText(v.volume, front, stripRule, g + 50, v.volumeGlyph, v.bookNameFont));
     const QString date = v.hideGenerations ? QString() : front ? v.frontDate : v.backDate;
     const int dateY = g + VolumeLength(v) + 65;
     if (!v.chineseDigits) {
@@ -88,27 +93,30 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
       }
       // A front page sets the date against the page edge.
       f.Add(kDate, front ? FoldText(date, margin + 10, dateY, v.dateGlyph, v.dateFont)
-                         : StripText(date, false, stripRule, dateY, v.dateGlyph, v.dateFont));
+                         : FamilyStripText(date, false, stripRule, dateY, v.dateGlyph, v.dateFont));
     } else if (v.noPageNumber) {
-      f.Add(kDate, StripText(date, front, stripRule, dateY, v.dateGlyph, v.dateFont));
+      f.Add(kDate, FamilyStripText(date, front, stripRule, dateY, v.dateGlyph, v.dateFont));
     } else {
       // The page number in Chinese digits takes the date's place.
-      f.Add(kFoldPageNumber, StripText(page.pageNumber, front, stripRule, dateY, v.dateGlyph, v.dateFont));
+      f.Add(kFoldPageNumber, FamilyStripText(page.pageNumber, front, stripRule, dateY, v.dateGlyph, v.dateFont));
     }
   }
   if (v.doubleFish) {
     if (front) {
-      Append(f, ou_frame::FishTail(kLowerFishTail, {POINT{margin, h}, {stripRule, h}, {stripRule, h - 55}, {margin, h - 25}},
-                                            WhiteStroke(margin - 2, h - 3, stripRule - 1, h - 3),
-                                            WhiteStroke(margin - 2, h - 20, stripRule - 1, h - 50), true));
+      AppendFamilyGroup(f, ou_frame::FishTail(kLowerFishTail,
+                                              {POINT{margin, h}, {stripRule, h}, {stripRule, h - 55}, {margin, h - 25}},
+                                              WhiteStroke(margin - 2, h - 3, stripRule - 1, h - 3),
+                                              WhiteStroke(margin - 2, h - 20, stripRule - 1, h - 50), true));
     } else {
-      Append(f, ou_frame::FishTail(kLowerFishTail, {POINT{stripRule, h}, {far, h}, {far, h - 25}, {stripRule, h - 55}},
-                                            WhiteStroke(stripRule + 1, h - 3, far, h - 3),
-                                            WhiteStroke(stripRule + 1, h - 51, far, h - 22), true));
+      AppendFamilyGroup(
+          f, ou_frame::FishTail(kLowerFishTail, {POINT{stripRule, h}, {far, h}, {far, h - 25}, {stripRule, h - 55}},
+                                WhiteStroke(stripRule + 1, h - 3, far, h - 3),
+                                WhiteStroke(stripRule + 1, h - 51, far, h - 22), true));
     }
   }
   // The hall name ends at the margin up front, below the lower fish tail.
-  f.Add(kHallName, StripText(v.hallName, front, front ? margin + 30 : stripRule, h + 25, v.hallGlyph, v.hallFont));
+  f.Add(kHallName,
+        FamilyStripText(v.hallName, front, front ? margin + 30 : stripRule, h + 25, v.hallGlyph, v.hallFont));
   ou_frame::LowerForPdf(f, {kBookTitle, kVolume, kDate, kFoldPageNumber});
   ou_frame::TitleBelowTopRules(f, v);
   return f;
@@ -119,10 +127,11 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
 // at the strip's middle, reaching down (`dir` 1) or up (-1) into its box.
 FrameFill RegisterTail(int i0, int i1, int edge, int dir) {
   const int c = i0 + (i1 - i0) / 2;
-  return FrameFill{{{i0, edge}, {i1, edge}, {i1, edge + dir * 30}, {c, edge + dir * 20}, {i0, edge + dir * 30}, {i0, edge}}};
+  return FrameFill{
+      {{i0, edge}, {i1, edge}, {i1, edge + dir * 30}, {c, edge + dir * 20}, {i0, edge + dir * 30}, {i0, edge}}};
 }
 
-FrameBox Outline(int left, int top, int right, int bottom, int width) {
+FrameBox RegisterOutline(int left, int top, int right, int bottom, int width) {
   FrameBox box;
   box.rect = {left, top, right, bottom};
   box.form = FrameBox::Form::Outline;
@@ -141,12 +150,12 @@ PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   const int stripLeft = front ? margin - 25 : right, stripRight = front ? left : right + 55;
   const int out = v.lineOut, inter = v.lineInter;
   PageFrame f;
-  f.Add(front ? kFoldLine : kOuterLeftLine, Rule(out, left, t - 68, left, b));
-  f.Add(front ? kInnerFoldLine : kInnerLeftLine, Rule(inter, left + 5, t - 63, left + 5, b - 5));
-  f.Add(front ? kInnerRightLine : kInnerFoldLine, Rule(inter, right - 5, t - 63, right - 5, b - 5));
-  f.Add(front ? kOuterRightLine : kFoldLine, Rule(out, right, t - 68, right, b));
-  f.Add(kTopOuterRule, Rule(out, left, t - 68, right, t - 68));
-  f.Add(kTopInnerRule, Rule(inter, left + 5, t - 63, right - 5, t - 63));
+  f.Add(front ? kFoldLine : kOuterLeftLine, FamilyRule(out, left, t - 68, left, b));
+  f.Add(front ? kInnerFoldLine : kInnerLeftLine, FamilyRule(inter, left + 5, t - 63, left + 5, b - 5));
+  f.Add(front ? kInnerRightLine : kInnerFoldLine, FamilyRule(inter, right - 5, t - 63, right - 5, b - 5));
+  f.Add(front ? kOuterRightLine : kFoldLine, FamilyRule(out, right, t - 68, right, b));
+  f.Add(kTopOuterRule, FamilyRule(out, left, t - 68, right, t - 68));
+  f.Add(kTopInnerRule, FamilyRule(inter, left + 5, t - 63, right - 5, t - 63));
   // The address heads the print's first page in a 35-point column at the
   // band's end, and the band rules stop short of it.
   const int bandRight = page.addressHeader ? (front ? right - 40 : right - 41) : right - 5;
@@ -154,8 +163,8 @@ PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   f.Add(kNameBandRule, Thin(v, left + 5, t + v.nameBandDepth, bandRight, t + v.nameBandDepth));
   if (page.addressHeader)
     f.Add(kAddress, CentredText(v.address, right - 40, t - 58, v.addressGlyph, v.bookNameFont, 35, v.addressGlyph));
-  f.Add(kBottomOuterRule, Rule(out, left, b, right, b));
-  f.Add(kBottomInnerRule, Rule(inter, left + 5, b - 5, right - 5, b - 5));
+  f.Add(kBottomOuterRule, FamilyRule(out, left, b, right, b));
+  f.Add(kBottomInnerRule, FamilyRule(inter, left + 5, b - 5, right - 5, b - 5));
   if (!v.doubleFish) {
     const int i0 = stripLeft + 5, i1 = stripRight - 5;
     const int c = i0 + (i1 - i0) / 2;
@@ -163,11 +172,11 @@ PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
     // volume box and the hall box.
     const int hallTop = b - 5 - v.hallNameY;
     const int g = v.fishTailY;
-    f.Add(kFoldBox, Outline(stripLeft, t - 68, stripRight, b, out));
-    f.Add(kTitleBox, Outline(i0, t - 63, i1, t + n - 63, inter));
+    f.Add(kFoldBox, RegisterOutline(stripLeft, t - 68, stripRight, b, out));
+    f.Add(kTitleBox, RegisterOutline(i0, t - 63, i1, t + n - 63, inter));
     f.Add(kTitleBoxTopTail, RegisterTail(i0, i1, t - 63, 1));
     f.Add(kTitleBoxFootTail, RegisterTail(i0, i1, t + n - 63, -1));
-    f.Add(kHallBox, Outline(i0, hallTop, i1, b - 5, inter));
+    f.Add(kHallBox, RegisterOutline(i0, hallTop, i1, b - 5, inter));
     f.Add(kHallBoxTopTail, RegisterTail(i0, i1, hallTop, 1));
     f.Add(FishTailStroke(kHallBoxTopTail, 1), EraseStroke(i0, hallTop + 5, i1, hallTop + 5));
     f.Add(FishTailStroke(kHallBoxTopTail, 2), EraseStroke(i0, hallTop + 25, c, hallTop + 15));
@@ -176,8 +185,8 @@ PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
     f.Add(FishTailStroke(kHallBoxFootTail, 1), EraseStroke(i0, b - 10, i1, b - 10));
     f.Add(FishTailStroke(kHallBoxFootTail, 2), EraseStroke(i0, b - 30, c, b - 20));
     f.Add(FishTailStroke(kHallBoxFootTail, 3), EraseStroke(c, b - 20, i1, b - 30));
-    f.Add(kVolumeBox, Outline(i0, t + n - 58, i1, t + n + g - 58, inter));
-    f.Add(kDateBox, Outline(i0, t + n + g - 53, i1, hallTop - 5, inter));
+    f.Add(kVolumeBox, RegisterOutline(i0, t + n - 58, i1, t + n + g - 58, inter));
+    f.Add(kDateBox, RegisterOutline(i0, t + n + g - 53, i1, hallTop - 5, inter));
     // The texts stand centred in the strip less its 5-point insets; the
     // volume and hall name as the title.
     const int x = stripLeft + 5, span = stripRight - stripLeft - 10;
@@ -198,29 +207,29 @@ PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return f;
 }
 
-OuFamilyPage OnSide(OuFamilyPage page, bool front) {
+OuFamilyPage FamilySide(OuFamilyPage page, bool front) {
   page.front = front;
   return page;
 }
 
-PageFrame FamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
+PageFrame AnyFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return v.pdf ? PdfFamilyFrame(v, page) : PrinterFamilyFrame(v, page);
 }
 
 }  // namespace
 
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page) {
-  return FamilyFrame(v, OnSide(page, true));
+  return AnyFamilyFrame(v, FamilySide(page, true));
 }
 
 PageFrame OuFamilyBackFrame(const OuFrameValues& v, const OuFamilyPage& page) {
-  return FamilyFrame(v, OnSide(page, false));
+  return AnyFamilyFrame(v, FamilySide(page, false));
 }
 
 PageFrame OuRegisterFrontFrame(const OuFrameValues& v, const OuFamilyPage& page) {
-  return RegisterFrame(v, OnSide(page, true));
+  return RegisterFrame(v, FamilySide(page, true));
 }
 
 PageFrame OuRegisterBackFrame(const OuFrameValues& v, const OuFamilyPage& page) {
-  return RegisterFrame(v, OnSide(page, false));
+  return RegisterFrame(v, FamilySide(page, false));
 }

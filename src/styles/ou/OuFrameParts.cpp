@@ -33,7 +33,8 @@ void LowerForPdf(PageFrame& f, const QStringList& names) {
 }
 
 void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v) {
-  if (FrameText* title = f.Get<FrameText>(kBookTitle)) title->y = book_frame::PdfBelowRule(v.top - 62, title->y, title->w);
+  if (FrameText* title = f.Get<FrameText>(kBookTitle))
+    title->y = book_frame::PdfBelowRule(v.top - 62, title->y, title->w);
 }
 
 }  // namespace ou_frame

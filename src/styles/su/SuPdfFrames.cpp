@@ -177,7 +177,7 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
     const int n = int(page.pageNumber.size());
     const int right = body == SuPdfBody::Base ? x2 - 20 - 2 * n : x2;
     f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, v.left + 20, b + 10, false)
-                                                               : FootPageNumber(page.pageNumber, right, b + 10, true));
+                                                                : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
@@ -221,7 +221,7 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
     const bool base = body == SuPdfBody::Base;
     f.Add(kFootPageNumber,
           v.pageNumberLeft ? FootPageNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
-                           : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
+                            : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.backDate, page), xi + 5,
                                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont));

@@ -38,12 +38,16 @@ std::tuple<int, int, int, int> FamilyEnds(const FrameLine* l) {
 TEST(OuFamilyFrames, ThePrinterFrameIsTheClassicBorderWithoutTheClosingTexts) {
   for (bool front : {true, false}) {
     SCOPED_TRACE(front);
-    const PageFrame f = front ? OuFamilyFrontFrame(RoundOuFrameValues(), FamilyPage(true)) : OuFamilyBackFrame(RoundOuFrameValues(), FamilyPage(false));
+    const PageFrame f = front ? OuFamilyFrontFrame(RoundOuFrameValues(), FamilyPage(true))
+                              : OuFamilyBackFrame(RoundOuFrameValues(), FamilyPage(false));
     for (const QString& gone : {kVolume, kDate, kFootPageNumber, kFoldPageNumber})
       EXPECT_FALSE(f.Has(gone)) << gone.toStdString();
-    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kFoldLine)), front ? std::tuple(70, 39, 70, 790) : std::tuple(520, 39, 520, 790));
-    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kTopOuterRule)), front ? std::tuple(15, 29, 540, 29) : std::tuple(50, 29, 575, 29));
-    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kNameBandRule)), front ? std::tuple(78, 170, 532, 170) : std::tuple(58, 170, 512, 170));
+    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kFoldLine)),
+              front ? std::tuple(70, 39, 70, 790) : std::tuple(520, 39, 520, 790));
+    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kTopOuterRule)),
+              front ? std::tuple(15, 29, 540, 29) : std::tuple(50, 29, 575, 29));
+    EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kNameBandRule)),
+              front ? std::tuple(78, 170, 532, 170) : std::tuple(58, 170, 512, 170));
     ASSERT_NE(f.Get<FrameText>(kAddress), nullptr);
     EXPECT_EQ(f.Get<FrameText>(kAddress)->face, QStringLiteral("黑体"));
     EXPECT_EQ(FamilyPointsOf(f.Get<FrameFill>(kLowerFishTail)->points),
@@ -61,10 +65,14 @@ TEST(OuFamilyFrames, ThePrinterFrameIsTheClassicBorderWithoutTheClosingTexts) {
 TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
   const PageFrame front = OuFamilyFrontFrame(RoundOuFrameValues(true), FamilyPage(true));
   const PageFrame back = OuFamilyBackFrame(RoundOuFrameValues(true), FamilyPage(false));
-  EXPECT_EQ(FamilyPointsOf(front.Get<FramePolyline>(kOuterFrame)->points), Points({{40, 29}, {540, 29}, {540, 800}, {40, 800}}));
-  EXPECT_EQ(FamilyPointsOf(front.Get<FramePolyline>(kInnerFrame)->points), Points({{40, 37}, {532, 37}, {532, 792}, {40, 792}}));
-  EXPECT_EQ(FamilyPointsOf(back.Get<FramePolyline>(kOuterFrame)->points), Points({{550, 29}, {50, 29}, {50, 800}, {550, 800}}));
-  EXPECT_EQ(FamilyPointsOf(back.Get<FramePolyline>(kInnerFrame)->points), Points({{550, 37}, {58, 37}, {58, 792}, {550, 792}}));
+  EXPECT_EQ(FamilyPointsOf(front.Get<FramePolyline>(kOuterFrame)->points),
+            Points({{40, 29}, {540, 29}, {540, 800}, {40, 800}}));
+  EXPECT_EQ(FamilyPointsOf(front.Get<FramePolyline>(kInnerFrame)->points),
+            Points({{40, 37}, {532, 37}, {532, 792}, {40, 792}}));
+  EXPECT_EQ(FamilyPointsOf(back.Get<FramePolyline>(kOuterFrame)->points),
+            Points({{550, 29}, {50, 29}, {50, 800}, {550, 800}}));
+  EXPECT_EQ(FamilyPointsOf(back.Get<FramePolyline>(kInnerFrame)->points),
+            Points({{550, 37}, {58, 37}, {58, 792}, {550, 792}}));
   EXPECT_EQ(front.Get<FramePolyline>(kOuterFrame)->width, 20);
   EXPECT_EQ(front.Get<FramePolyline>(kInnerFrame)->width, 10);
   // The name band stands 85 points below the top, whatever 名称栏位置 says.
@@ -73,9 +81,12 @@ TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
   EXPECT_EQ(FamilyEnds(front.Get<FrameLine>(kFoldLine)), std::tuple(70, 37, 70, 792));
   EXPECT_EQ(FamilyEnds(back.Get<FrameLine>(kFoldLine)), std::tuple(520, 37, 520, 792));
   EXPECT_EQ(front.Get<FrameLine>(kFoldLine)->width, 20);
-  EXPECT_EQ(FamilyPointsOf(front.Get<FrameFill>(kUpperFishTail)->points), Points({{40, 300}, {70, 300}, {70, 355}, {40, 325}}));
-  EXPECT_EQ(FamilyPointsOf(back.Get<FrameFill>(kUpperFishTail)->points), Points({{520, 300}, {550, 300}, {550, 325}, {520, 355}}));
-  EXPECT_EQ(FamilyPointsOf(back.Get<FrameFill>(kLowerFishTail)->points), Points({{520, 600}, {550, 600}, {550, 575}, {520, 545}}));
+  EXPECT_EQ(FamilyPointsOf(front.Get<FrameFill>(kUpperFishTail)->points),
+            Points({{40, 300}, {70, 300}, {70, 355}, {40, 325}}));
+  EXPECT_EQ(FamilyPointsOf(back.Get<FrameFill>(kUpperFishTail)->points),
+            Points({{520, 300}, {550, 300}, {550, 325}, {520, 355}}));
+  EXPECT_EQ(FamilyPointsOf(back.Get<FrameFill>(kLowerFishTail)->points),
+            Points({{520, 600}, {550, 600}, {550, 575}, {520, 545}}));
   // The strokes are white in the PDF colour, black again after them.
   const QStringList names = front.Names();
   const qsizetype stroke = names.indexOf(FishTailStroke(kUpperFishTail, 1));
@@ -85,14 +96,17 @@ TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
   // 25 points left of a back page.
   EXPECT_EQ(std::tuple(front.Get<FrameText>(kAddress)->x, front.Get<FrameText>(kAddress)->face),
             std::tuple(545, QStringLiteral("隶书")));
-  EXPECT_EQ(std::tuple(back.Get<FrameText>(kAddress)->x, back.Get<FrameText>(kAddress)->face), std::tuple(25, QString()));
+  EXPECT_EQ(std::tuple(back.Get<FrameText>(kAddress)->x, back.Get<FrameText>(kAddress)->face),
+            std::tuple(25, QString()));
   // The volume under the deeper fish tail (F + 50), the date after it
   // (F + 32 + 65), each lowered by the 11 points a PDF glyph of size 60
   // hangs above its y; the date against the page edge up front.
   EXPECT_EQ(front.Get<FrameText>(kVolume)->y, 350 + 11);
-  EXPECT_EQ(std::tuple(front.Get<FrameText>(kDate)->x, front.Get<FrameText>(kDate)->y, front.Get<FrameText>(kDate)->text),
-            std::tuple(50, 397 + 11, QStringLiteral("甲子年")));
-  EXPECT_EQ(std::tuple(back.Get<FrameText>(kDate)->x, back.Get<FrameText>(kDate)->text), std::tuple(525, QStringLiteral("乙丑年")));
+  EXPECT_EQ(
+      std::tuple(front.Get<FrameText>(kDate)->x, front.Get<FrameText>(kDate)->y, front.Get<FrameText>(kDate)->text),
+      std::tuple(50, 397 + 11, QStringLiteral("甲子年")));
+  EXPECT_EQ(std::tuple(back.Get<FrameText>(kDate)->x, back.Get<FrameText>(kDate)->text),
+            std::tuple(525, QStringLiteral("乙丑年")));
   // The hall name ends at the margin up front, 25 points below H.
   EXPECT_EQ(std::tuple(front.Get<FrameText>(kHallName)->x, front.Get<FrameText>(kHallName)->glyphsBack,
                        front.Get<FrameText>(kHallName)->y),
@@ -208,7 +222,8 @@ TEST(OuFamilyFrames, TheRegisterFrameBoxesItsStripAndHeadsTheFirstPage) {
                                          std::tuple(kDate, 297, 60), std::tuple(kHallName, 710, 116)}) {
     const FrameText* t = front.Get<FrameText>(name);
     ASSERT_NE(t, nullptr) << name.toStdString();
-    EXPECT_EQ(std::tuple(t->x, t->y, t->centreSpan, t->measureSize), std::tuple(20, y, 45, measure)) << name.toStdString();
+    EXPECT_EQ(std::tuple(t->x, t->y, t->centreSpan, t->measureSize), std::tuple(20, y, 45, measure))
+        << name.toStdString();
   }
   EXPECT_EQ(back.Get<FrameText>(kDate)->text, QStringLiteral("甲子年"));
   EXPECT_EQ(back.Get<FrameText>(kBookTitle)->x, 525);
@@ -237,8 +252,8 @@ TEST(OuFamilyFrames, TheRegisterPageNumberStandsAtTheFootAlways) {
   for (const auto& c : cases) {
     OuFrameValues v = RoundOuFrameValues();
     v.pageNumberLeft = c.left;
-    v.noPageNumber = true;     // not asked
-    v.chineseDigits = true;    // not asked
+    v.noPageNumber = true;   // not asked
+    v.chineseDigits = true;  // not asked
     const PageFrame f = c.front ? OuRegisterFrontFrame(v, FamilyPage(true)) : OuRegisterBackFrame(v, FamilyPage(false));
     const FrameText* t = f.Get<FrameText>(kFootPageNumber);
     ASSERT_NE(t, nullptr);
@@ -285,12 +300,15 @@ TEST(OuRangeTexts, TheClosingTextsStandInTheFoldStrip) {
     const FrameText* volume = f.Get<FrameText>(kVolume);
     const FrameText* range = f.Get<FrameText>(kDate);
     ASSERT_TRUE(volume && range) << f.Names().join(u',').toStdString();
-    EXPECT_EQ(std::tuple(volume->x, volume->y, volume->face, volume->limitY), std::tuple(c.textX, c.volumeY, QStringLiteral("隶书"), 0));
+    EXPECT_EQ(std::tuple(volume->x, volume->y, volume->face, volume->limitY),
+              std::tuple(c.textX, c.volumeY, QStringLiteral("隶书"), 0));
     EXPECT_EQ(std::tuple(range->x, range->y, range->face, range->text, range->w),
               std::tuple(c.textX, c.rangeY, QStringLiteral("黑体"), QStringLiteral("三至四世 甲子年"), 60));
     const FrameText* n = c.chinese ? f.Get<FrameText>(kFoldPageNumber) : f.Get<FrameText>(kFootPageNumber);
     ASSERT_NE(n, nullptr);
-    const char* form = n->form == FrameText::Form::Upward ? "upward" : n->form == FrameText::Form::LineRight ? "right" : "line";
+    const char* form = n->form == FrameText::Form::Upward      ? "upward"
+                       : n->form == FrameText::Form::LineRight ? "right"
+                                                               : "line";
     EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(form).arg(n->x).arg(n->y), c.number);
     // Nothing but the closing texts.
     EXPECT_EQ(f.Elements().size(), 3u);

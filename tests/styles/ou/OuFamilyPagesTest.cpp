@@ -64,7 +64,8 @@ QStringList RangeLines(const OuPageRun& r) {
 
 QStringList FrameLines(const OuPageRun& r) {
   QStringList lines;
-  for (const OuFrameLogEntry& f : r.frameLog) lines << QStringLiteral("%1|%2|%3").arg(f.page).arg(f.routine, f.pageText);
+  for (const OuFrameLogEntry& f : r.frameLog)
+    lines << QStringLiteral("%1|%2|%3").arg(f.page).arg(f.routine, f.pageText);
   return lines;
 }
 
@@ -88,8 +89,10 @@ class OuFamilyPages : public ::testing::Test {
   QStringList PageTexts() const {
     QStringList pages;
     for (const RecordedCall& c : *rs->log) {
-      if (c.op == u"begin-page") pages << QString();
-      else if (c.op == u"text" && !pages.isEmpty()) pages.last() += c.text;
+      if (c.op == u"begin-page")
+        pages << QString();
+      else if (c.op == u"text" && !pages.isEmpty())
+        pages.last() += c.text;
     }
     return pages;
   }
