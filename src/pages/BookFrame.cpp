@@ -23,6 +23,29 @@ FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2) {
 
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::White, 10}; }
 
+FrameLine EraseStroke(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Erase, 15}; }
+
+FrameText CentredText(const QString& text, int x, int y, int size, const QString& face, int span, int measureSize,
+                      bool measureBeforeFace) {
+  FrameText t = FoldText(text, x, y, size, face);
+  t.centreSpan = span;
+  t.measureSize = measureSize;
+  t.measureBeforeFace = measureBeforeFace;
+  return t;
+}
+
+FrameText FootPageNumber(const QString& text, int x, int y, bool rightAligned, int glyphsBack) {
+  FrameText t;
+  t.form = rightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = t.h = 10;
+  t.glyphsBack = glyphsBack;
+  t.measureSize = 10;
+  return t;
+}
+
 FrameText FoldText(const QString& text, int x, int y, int size, const QString& face) {
   FrameText t;
   t.form = FrameText::Form::Vertical;

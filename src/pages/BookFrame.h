@@ -156,4 +156,14 @@ int VolumeLength(const BookFrameValues& v);
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);
+// A white stroke 15 wide over what lies beneath (EraseThickLine).
+FrameLine EraseStroke(int x1, int y1, int x2, int y2);
+// A fold-strip text centred in a strip `span` points wide that starts at
+// x, reckoned with the glyph width of `measureSize` (in the face in force
+// before the text's own with `measureBeforeFace`).
+FrameText CentredText(const QString& text, int x, int y, int size, const QString& face, int span, int measureSize,
+                      bool measureBeforeFace = false);
+// A page number at the foot, 10 by 10 points, on one line from x or ending
+// at x (`rightAligned`); x steps back `glyphsBack` glyph widths of size 10.
+FrameText FootPageNumber(const QString& text, int x, int y, bool rightAligned, int glyphsBack = 0);
 }  // namespace book_frame

@@ -89,6 +89,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
 
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
+  run.style = s.style;
   run.StartRun();
   OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
   columns.style = s.style;
@@ -115,6 +116,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;
+  result.ranges = run.rangeLog;
   result.printed = written && !run.sequence.aborted;
   if (!run.sequence.abortMessage.isEmpty()) {
     result.message = run.sequence.abortMessage;

@@ -26,6 +26,8 @@ struct OuRunResult {
   std::vector<BookPageLog> pages;
   std::vector<OuFrameLogEntry> frames;
   std::vector<OuMemberPlace> places;
+  // The texts written on the family pages as they closed.
+  std::vector<OuRangeLogEntry> ranges;
 };
 
 // The print commands of the Ou-style book (连续打印's and the branch

@@ -95,5 +95,7 @@ OuDecorations OuBookDecorations() {
   d.classic = {{kClassicFront, DrawClassicFrontFrame}, {kClassicBack, DrawClassicBackFrame}};
   d.customer = {{kCustomerFront, DrawCustomerFrontFrame}, {kCustomerBack, DrawCustomerBackFrame}};
   d.picture = {{kPictureFront, DrawPictureFrontFrame}, {kPictureBack, DrawPictureBackFrame}};
+  d.family = {{QStringLiteral("DrawFamilyFrameFront"), DrawFamilyFrameFront},
+              {QStringLiteral("DrawFamilyFrameBack"), DrawFamilyFrameBack}};
   return d;
 }

@@ -38,7 +38,7 @@ struct OuDecorations {
   OuDecoration lineageStamp;  // 世系版式
 };
 
-// Every pair the book has: the classic, customer and picture frames.
+// Every pair the book has: the classic, customer, picture and family frames.
 OuDecorations OuBookDecorations();
 
 // The frame routines: each draws its frame for the run's current page with
@@ -50,3 +50,13 @@ void DrawCustomerFrontFrame(OuPageRun& run, int generation);
 void DrawCustomerBackFrame(OuPageRun& run, int generation);
 void DrawPictureFrontFrame(OuPageRun& run, int generation);
 void DrawPictureBackFrame(OuPageRun& run, int generation);
+
+// The family frames: each names `generation` as the page's first (the
+// closing range starts there) and draws the family frame of the run's
+// surface: the PDF family frame on a PDF page (its volume, date and page
+// number left to the closing texts where the style writes them, the page
+// shown in the status bar), the register frame on paper under the
+// register styles (the address heading the first page of the start
+// generation, once per print), the printer family frame otherwise.
+void DrawFamilyFrameFront(OuPageRun& run, int generation);
+void DrawFamilyFrameBack(OuPageRun& run, int generation);

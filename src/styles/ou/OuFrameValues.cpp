@@ -37,6 +37,8 @@ OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config
   v.dpi = rx.dpi;
   v.pdf = rx.outputMode == 1;
   v.hideGenerations = hideGenerations;
+  v.rangeGenerations = l.frameGeneration;
+  v.startGeneration = l.startGeneration;
   // The Ou frames set the volume in the book title's face and rule the
   // top and name bands instead of a header rule.
   v.style.volumeInBookFont = true;
@@ -44,14 +46,20 @@ OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config
   return v;
 }
 
+QString OuGenerationNumeral(const GenealogyData& tree, const PrintConfig& config, int generation) {
+  const CBookText text(tree, config);
+  const QString numeral = text.FormatNumeralCompact(generation);
+  // Outside the numeral table the number is written as page numbers are.
+  return numeral.isEmpty() ? text.FormatNumber(generation) : numeral;
+}
+
+QString OuGenerationWord(const PrintConfig& config) {
+  return config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : config.m_strGenerationWord;
+}
+
 QString OuGenerationDateText(const GenealogyData& tree, const PrintConfig& config, const OuFrameValues& v,
                              int generation, bool front) {
   if (v.hideGenerations) return {};
-  const CBookText text(tree, config);
-  QString numeral = text.FormatNumeralCompact(generation);
-  // Outside the numeral table (generation 0, above 216) the number is
-  // written as page numbers are.
-  if (numeral.isEmpty()) numeral = text.FormatNumber(generation);
-  const QString word = config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : config.m_strGenerationWord;
-  return QStringLiteral(" %1%2 %3").arg(numeral, word, front ? v.frontDate : v.backDate);
+  return QStringLiteral(" %1%2 %3")
+      .arg(OuGenerationNumeral(tree, config, generation), OuGenerationWord(config), front ? v.frontDate : v.backDate);
 }

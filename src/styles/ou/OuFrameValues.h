@@ -17,6 +17,12 @@ struct OuFrameValues : BookFrameValues {
   int nameBandDepth = 0;  // 名称栏位置: depth of the name-band rule below the top margin
   bool pdf = false;       // the surface writes the PDF file
   bool hideGenerations = false;  // the genealogy was opened with 隐藏世代
+  // ---- The family pages ----
+  // 边框世代: the texts a family page gets when it closes name the range of
+  // generations it holds.
+  bool rangeGenerations = false;
+  // 起始世代: the register frame heads the print's first page of it.
+  int startGeneration = 0;
   // The two pictures of the picture frames' fold strip, in the picture folder.
   QString upperPicture = QStringLiteral("fold_top.jpg");
   QString lowerPicture = QStringLiteral("fold_bottom.jpg");
@@ -37,6 +43,12 @@ struct OuFramePage {
   QString pageNumber;
   QString generationDate;
 };
+
+// A generation as the fold strip writes it: the compact numeral, digit by
+// digit outside the numeral table (generation 0, above 216).
+QString OuGenerationNumeral(const GenealogyData& tree, const PrintConfig& config, int generation);
+// The generation word of the book: 世 unless the print fields name another.
+QString OuGenerationWord(const PrintConfig& config);
 
 // The generation-and-date column: " 五世 甲子年续修" from the compact
 // numeral (digit by digit outside the table), the generation word and the

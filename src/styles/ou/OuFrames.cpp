@@ -3,8 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "styles/ou/OuFrameParts.h"
+
 using namespace book_frame;
 using namespace frame_element;
+using ou_frame::LowerForPdf;
+using ou_frame::TitleBelowTopRules;
 
 namespace {
 
@@ -124,9 +128,7 @@ PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageF
   return base;
 }
 
-// A fish tail in place of the base frame's: its quadrilateral (a triangle
-// repeats a corner) and its two white strokes, which on a PDF page are
-// drawn in the PDF colour switched to white and back.
+// A fish tail in place of the base frame's (ou_frame::FishTail).
 void SetTail(PageFrame& f, const QString& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
              bool pdfWhite) {
   const QStringList names = f.Names();
@@ -134,42 +136,13 @@ void SetTail(PageFrame& f, const QString& tail, std::array<POINT, 4> quad, Frame
   if (at < 0) return;
   const QString next = at + 1 < names.size() ? names.at(at + 1) : QString();
   for (const QString& name : {tail, FishTailStroke(tail, 1), FishTailStroke(tail, 2)}) f.Remove(name);
-  PageFrame group;
-  if (pdfWhite) {
-    group.Add(tail, FrameFill{{quad.begin(), quad.end()}});
-    group.Add(tail + QStringLiteral(" white"), FramePdfColour{true});
-    group.Add(FishTailStroke(tail, 1), stroke1);
-    group.Add(FishTailStroke(tail, 2), stroke2);
-    group.Add(tail + QStringLiteral(" black"), FramePdfColour{false});
-  } else {
-    AddFishTail(group, tail, quad, stroke1, stroke2);
-  }
-  f.InsertBefore(next, group);
+  f.InsertBefore(next, ou_frame::FishTail(tail, quad, stroke1, stroke2, pdfWhite));
 }
 
 // The printer's text colour goes back to black before the texts.
 void AddBlackText(PageFrame& f) { f.InsertBefore(kAddress, kTextColour, FrameTextColour{QColor(0, 0, 0)}); }
 
 FrameText* TextOf(PageFrame& f, const QString& name) { return f.Get<FrameText>(name); }
-
-// A PDF column hangs its first glyph above its y, where a printer column
-// sets it below: the title would cross the top rules, the volume sit under
-// the black fish tail. On a PDF page each named text moves down by that
-// much (and its cut-off with it), so that it stands where it does on paper.
-void LowerForPdf(PageFrame& f, const QStringList& names) {
-  for (const QString& name : names) {
-    FrameText* t = TextOf(f, name);
-    if (!t) continue;
-    const int ascent = PdfCellAscent(t->w);
-    t->y += ascent;
-    if (t->limitY > 0) t->limitY += ascent;
-  }
-}
-
-// The title clears the inner top rule on a PDF page whatever its offset.
-void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v) {
-  if (FrameText* title = TextOf(f, kBookTitle)) title->y = PdfBelowRule(v.top - 62, title->y, title->w);
-}
 
 // The classic fish tails: a quadrilateral tapering towards the fold, the
 // lower one pointing up.

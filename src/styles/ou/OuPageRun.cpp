@@ -44,6 +44,7 @@ void OuPageRun::LogFrame(const QString& routine, const QString& pageText) {
 
 void OuPageRun::BreakPage(const PageBreak& request) {
   sequence.StartNextPage(rx, SingleDocument(), pageStarted);
+  pageLastGeneration = 0;
   const bool front = FrontPage();
   if (request.front && !request.frontAfterDecoration) *request.front = front;
   if (request.decoration) Decorate(*request.decoration, request.generation);

@@ -22,6 +22,15 @@ struct OuFrameLogEntry {
   QString pageText;
 };
 
+// The texts written on a family page as it closed: the page (counted from
+// 1 in the run), the range text and the page number as written (empty when
+// none was).
+struct OuRangeLogEntry {
+  int page = 0;
+  QString text;
+  QString pageText;
+};
+
 // The page state of one Ou-style print run, shared by its driver, walkers,
 // column layouts and page decorations: the surface, the run's values and
 // its own copy of the print configuration, the page sequence (counter,
@@ -116,4 +125,38 @@ class OuPageRun {
   void NextPageTableFramed(int* y, int* y2);
   // The lineage stamp reads the first generation of its header row.
   void NextPageLineage(int* firstGeneration);
+
+  // ---- The family pages ----
+  // The layout style (0-14): 并列配偶 (1) turns its pages as the classic
+  // layout does; the register styles (9, 10) get the register frame on
+  // paper and no closing texts.
+  int style = 0;
+  // Whether the style's family pages get their volume, generation range,
+  // date and page number written as they close (not 1, 9 or 10).
+  bool WritesRangeTexts() const { return style != 1 && style != 9 && style != 10; }
+  bool RegisterStyle() const { return style == 9 || style == 10; }
+  // The layouts' record of the last generation laid (0 at a driver pass's
+  // start), and the last one laid on the current page (0: none yet). A page
+  // closed before a new generation's heading ends its range there.
+  int lastGenerationLaid = 0;
+  int pageLastGeneration = 0;
+  void NoteGenerationLaid(int generation) { lastGenerationLaid = pageLastGeneration = generation; }
+  // The closing texts written, page by page.
+  std::vector<OuRangeLogEntry> rangeLog;
+  // The family layouts' page break (the family driver's
+  // DrawGenerationRangeHeader): writes the closing page's texts, its range
+  // running from the generation its frame named to the last generation
+  // laid on it (`generation` when none was noted), turns the page and draws
+  // the family frame of the new page for `generation`, which its range
+  // starts from. Under 并列配偶 the classic break; under the register styles
+  // no texts.
+  void NextPageWithRange(int generation, bool* front);
+  // The same texts on the book's last page, which stays open, in the forms
+  // with a leading blank; nothing under 并列配偶 and the register styles.
+  // The side is the counter's.
+  void DrawLastPageRange(int generation);
+  void DrawGenerationRangeHeaderNoBreak(int generation) { DrawLastPageRange(generation); }
+
+ private:
+  void WriteRangeTexts(int generation, bool lastPage);
 };

@@ -22,31 +22,6 @@ FrameFill Banner(int left, int right, int m, int edgeY, int sideY, int notchY) {
   return {{{left, edgeY}, {right, edgeY}, {right, sideY}, {m, notchY}, {left, sideY}, {left, edgeY}}};
 }
 
-FrameLine Erase(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Erase, 15}; }
-
-// A heading centred in a strip `span` points wide that starts at x,
-// reckoned with the glyph width of `measureSize`.
-FrameText Centred(const QString& text, int x, int y, int size, const QString& face, int span, int measureSize,
-                  bool measureBeforeFace) {
-  FrameText t = FoldText(text, x, y, size, face);
-  t.centreSpan = span;
-  t.measureSize = measureSize;
-  t.measureBeforeFace = measureBeforeFace;
-  return t;
-}
-
-FrameText PageNumberLine(const QString& text, int x, int y, bool rightAligned, int glyphsBack) {
-  FrameText t;
-  t.form = rightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
-  t.text = text;
-  t.x = x;
-  t.y = y;
-  t.w = t.h = 10;
-  t.glyphsBack = glyphsBack;
-  t.measureSize = 10;
-  return t;
-}
-
 FrameText Upward(const QString& text, int x, int y, int size, int foldWidth) {
   FrameText t;
   t.form = FrameText::Form::Upward;
@@ -153,32 +128,32 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
     f.Add(QStringLiteral("title banner bottom"), Banner(l, r, m, top + bh - 63, top + bh - 93, top + bh - 83));
     f.Add(QStringLiteral("hall box"), Outline(l, b, r, hight - 5, in));
     f.Add(QStringLiteral("hall banner top"), Banner(l, r, m, b, b + 30, b + 20));
-    f.Add(QStringLiteral("hall banner top stroke 1"), Erase(l, b + 5, r, b + 5));
-    f.Add(QStringLiteral("hall banner top stroke 2"), Erase(l, b + 25, m, b + 15));
-    f.Add(QStringLiteral("hall banner top stroke 3"), Erase(m, b + 15, r, b + 25));
+    f.Add(QStringLiteral("hall banner top stroke 1"), EraseStroke(l, b + 5, r, b + 5));
+    f.Add(QStringLiteral("hall banner top stroke 2"), EraseStroke(l, b + 25, m, b + 15));
+    f.Add(QStringLiteral("hall banner top stroke 3"), EraseStroke(m, b + 15, r, b + 25));
     f.Add(QStringLiteral("hall banner bottom"), Banner(l, r, m, hight - 5, hight - 35, hight - 25));
-    f.Add(QStringLiteral("hall banner bottom stroke 1"), Erase(l, hight - 10, r, hight - 10));
-    f.Add(QStringLiteral("hall banner bottom stroke 2"), Erase(l, hight - 30, m, hight - 20));
-    f.Add(QStringLiteral("hall banner bottom stroke 3"), Erase(m, hight - 20, r, hight - 30));
+    f.Add(QStringLiteral("hall banner bottom stroke 1"), EraseStroke(l, hight - 10, r, hight - 10));
+    f.Add(QStringLiteral("hall banner bottom stroke 2"), EraseStroke(l, hight - 30, m, hight - 20));
+    f.Add(QStringLiteral("hall banner bottom stroke 3"), EraseStroke(m, hight - 20, r, hight - 30));
     f.Add(QStringLiteral("volume box"), Outline(l, top + bh - 58, r, top + bh - 58 + g, in));
     f.Add(QStringLiteral("date box"), Outline(l, top + bh - 53 + g, r, b - 5, in));
     const int span = x1 - x0 - 10;
-    f.Add(kBookTitle, Centred(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
+    f.Add(kBookTitle, CentredText(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
                                                 v.bookNameGlyph, true));
     f.Add(kVolume,
-          Centred(v.volume, l, top + bh - 53, v.volumeGlyph, v.dateFont, span, v.bookNameGlyph, true));
+          CentredText(v.volume, l, top + bh - 53, v.volumeGlyph, v.dateFont, span, v.bookNameGlyph, true));
     f.Add(kDate,
-          Centred(v.frontDate, l, top + bh - 53 + g, v.dateGlyph, v.dateFont, span, v.dateGlyph, true));
+          CentredText(v.frontDate, l, top + bh - 53 + g, v.dateGlyph, v.dateFont, span, v.dateGlyph, true));
     f.Add(kHallName,
-          Centred(v.hallName, l, b + 35, v.hallGlyph, v.hallFont, span, v.bookNameGlyph, true));
+          CentredText(v.hallName, l, b + 35, v.hallGlyph, v.hallFont, span, v.bookNameGlyph, true));
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.FrontTextRight(), 0);
   AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
   const int chars = int(page.pageNumber.size());
   f.Add(kFootPageNumber, v.pageNumberLeft
-                                                ? PageNumberLine(page.pageNumber, x1, hight + 10, false, chars)
-                                                : PageNumberLine(page.pageNumber, x2, hight + 10, true, chars));
+                                                ? FootPageNumber(page.pageNumber, x1, hight + 10, false, chars)
+                                                : FootPageNumber(page.pageNumber, x2, hight + 10, true, chars));
   return f;
 }
 
@@ -204,29 +179,29 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
     f.Add(QStringLiteral("title banner bottom"), Banner(xs, xe, m, t + n - 63, t + n - 93, t + n - 83));
     f.Add(QStringLiteral("hall box"), Outline(xs, b - 5 - h, xe, b - 5, in));
     f.Add(QStringLiteral("hall banner top"), Banner(xs, xe, m, b - 5 - h, b - h + 25, b - h + 15));
-    f.Add(QStringLiteral("hall banner top stroke 1"), Erase(xs, b - h, xe, b - h));
-    f.Add(QStringLiteral("hall banner top stroke 2"), Erase(xs, b - h + 20, m, b - h + 10));
-    f.Add(QStringLiteral("hall banner top stroke 3"), Erase(m, b - h + 10, xe, b - h + 20));
+    f.Add(QStringLiteral("hall banner top stroke 1"), EraseStroke(xs, b - h, xe, b - h));
+    f.Add(QStringLiteral("hall banner top stroke 2"), EraseStroke(xs, b - h + 20, m, b - h + 10));
+    f.Add(QStringLiteral("hall banner top stroke 3"), EraseStroke(m, b - h + 10, xe, b - h + 20));
     f.Add(QStringLiteral("hall banner bottom"), Banner(xs, xe, m, b - 5, b - 35, b - 25));
-    f.Add(QStringLiteral("hall banner bottom stroke 1"), Erase(xs, b - 10, xe, b - 10));
-    f.Add(QStringLiteral("hall banner bottom stroke 2"), Erase(xs, b - 30, m, b - 20));
-    f.Add(QStringLiteral("hall banner bottom stroke 3"), Erase(m, b - 20, xe, b - 30));
+    f.Add(QStringLiteral("hall banner bottom stroke 1"), EraseStroke(xs, b - 10, xe, b - 10));
+    f.Add(QStringLiteral("hall banner bottom stroke 2"), EraseStroke(xs, b - 30, m, b - 20));
+    f.Add(QStringLiteral("hall banner bottom stroke 3"), EraseStroke(m, b - 20, xe, b - 30));
     f.Add(QStringLiteral("volume box"), Outline(xs, t + n - 58, xe, t + n + fy - 58, in));
     f.Add(QStringLiteral("date box"), Outline(xs, t + n + fy - 53, xe, b - h - 10, in));
     f.Add(kBookTitle,
-          Centred(v.bookTitle, xs, t - 33, v.bookNameGlyph, v.bookNameFont, 45, v.bookNameGlyph, false));
+          CentredText(v.bookTitle, xs, t - 33, v.bookNameGlyph, v.bookNameFont, 45, v.bookNameGlyph, false));
     f.Add(kVolume,
-          Centred(v.volume, xs, t + n - 53, v.volumeGlyph, v.dateFont, 45, v.bookNameGlyph, false));
+          CentredText(v.volume, xs, t + n - 53, v.volumeGlyph, v.dateFont, 45, v.bookNameGlyph, false));
     f.Add(kDate,
-          Centred(v.frontDate, xs, t + n + fy - 53, v.dateGlyph, v.dateFont, 45, v.dateGlyph, false));
+          CentredText(v.frontDate, xs, t + n + fy - 53, v.dateGlyph, v.dateFont, 45, v.dateGlyph, false));
     f.Add(kHallName,
-          Centred(v.hallName, xs, b - h + 30, v.hallGlyph, v.hallFont, 45, v.bookNameGlyph, false));
+          CentredText(v.hallName, xs, b - h + 30, v.hallGlyph, v.hallFont, 45, v.bookNameGlyph, false));
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.BackTextRight(), 0);
   AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
-  f.Add(kFootPageNumber, v.pageNumberLeft ? PageNumberLine(page.pageNumber, xi, b + 10, true, 0)
-                                                             : PageNumberLine(page.pageNumber, x0, b + 10, false, 0));
+  f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, xi, b + 10, true, 0)
+                                                             : FootPageNumber(page.pageNumber, x0, b + 10, false, 0));
   return f;
 }
 
@@ -240,7 +215,7 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   title.measureSize = v.bookNameGlyph;
   f.Add(kBookTitle, title);
   if (first)
-    f.Add(kAddress, Centred(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+    f.Add(kAddress, CentredText(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              43, v.bookNameGlyph, true));
   FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.width);
   number.glyphsBack = 1;
@@ -269,7 +244,7 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
         FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
   int volumeLength = 0;
   if (first) {
-    f.Add(kAddress, Centred(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
+    f.Add(kAddress, CentredText(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              50, v.bookNameGlyph, true));
     f.Add(kVolume, FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
     volumeLength = VolumeLength(v);
@@ -310,6 +285,6 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   }
   const bool odd = page.counter % 2 != 0;
   f.Add(kFootPageNumber,
-        PageNumberLine(QString::number(page.counter), odd ? s : o, b + 10, !odd, 0));
+        FootPageNumber(QString::number(page.counter), odd ? s : o, b + 10, !odd, 0));
   return f;
 }

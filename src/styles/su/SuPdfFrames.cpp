@@ -106,16 +106,6 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
   return FoldText(text, x, y, size, face);
 }
 
-FrameText PdfFootNumber(const QString& number, int x, int y, bool rightAligned) {
-  FrameText t;
-  t.form = rightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
-  t.text = number;
-  t.x = x;
-  t.y = y;
-  t.w = t.h = 10;
-  return t;
-}
-
 // The volume column's length: the date follows it.
 int PdfVolumeLength(const SuFrameValues& v) { return int(v.volume.size()) * PdfGlyph(v.volumeGlyph); }
 
@@ -186,8 +176,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const int right = body == SuPdfBody::Base ? x2 - 20 - 2 * n : x2;
-    f.Add(kFootPageNumber, v.pageNumberLeft ? PdfFootNumber(page.pageNumber, v.left + 20, b + 10, false)
-                                                               : PdfFootNumber(page.pageNumber, right, b + 10, true));
+    f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, v.left + 20, b + 10, false)
+                                                                : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
@@ -230,8 +220,8 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
     const int n = int(page.pageNumber.size());
     const bool base = body == SuPdfBody::Base;
     f.Add(kFootPageNumber,
-          v.pageNumberLeft ? PdfFootNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
-                           : PdfFootNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
+          v.pageNumberLeft ? FootPageNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
+                            : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.backDate, page), xi + 5,
                                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont));
@@ -299,8 +289,8 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
   if (!v.chineseDigits) {
     if (!v.noPageNumber)
       f.InsertBefore(kDate, kFootPageNumber,
-                     v.pageNumberLeft ? PdfFootNumber(page.pageNumber, x0 + 20, b + 10, false)
-                                      : PdfFootNumber(page.pageNumber, x2, b + 10, true));
+                     v.pageNumberLeft ? FootPageNumber(page.pageNumber, x0 + 20, b + 10, false)
+                                      : FootPageNumber(page.pageNumber, x2, b + 10, true));
     f.Replace(kDate, PdfFoldText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont));
   } else {
     f.Replace(kDate, PdfFoldText(v.noPageNumber ? date : page.pageNumber,
@@ -327,8 +317,8 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   if (!v.chineseDigits) {
     if (!v.noPageNumber)
       f.InsertBefore(kDate, kFootPageNumber,
-                     v.pageNumberLeft ? PdfFootNumber(page.pageNumber, x2 - 20, b + 10, true)
-                                      : PdfFootNumber(page.pageNumber, x0, b + 10, false));
+                     v.pageNumberLeft ? FootPageNumber(page.pageNumber, x2 - 20, b + 10, true)
+                                      : FootPageNumber(page.pageNumber, x0, b + 10, false));
     f.Replace(kDate, PdfFoldText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont));
   } else {
     f.Replace(kDate,

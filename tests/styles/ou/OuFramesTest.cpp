@@ -5,7 +5,7 @@
 // name band 70 below the top.
 #include <gtest/gtest.h>
 
-#include "../../pages/BookFrameFixture.h"
+#include "OuFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlowServices.h"
@@ -15,17 +15,7 @@ namespace {
 
 using namespace frame_element;
 
-OuFrameValues Values(bool pdf = false) {
-  OuFrameValues v;
-  static_cast<BookFrameValues&>(v) = RoundBookFrameValues();
-  v.topBandY = 85;
-  v.nameBandDepth = 70;
-  v.style.volumeInBookFont = true;
-  v.style.headerRule = false;
-  v.doubleFish = true;
-  v.pdf = pdf;
-  return v;
-}
+OuFrameValues Values(bool pdf = false) { return RoundOuFrameValues(pdf); }
 
 OuFramePage Page(bool front) { return {front, QStringLiteral("12"), QStringLiteral(" 五世 甲子年")}; }
 
