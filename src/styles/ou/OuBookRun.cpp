@@ -8,6 +8,7 @@
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuClassicDriver.h"
 #include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuColumnDriver.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/su/SuGenerationBlocks.h"
@@ -27,7 +28,7 @@ QString OuUnprintableLayout(const OuOutputSettings& s, bool branch) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
   static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
+                                     kOuFamilyLayout, kOuPrintPortraits};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   if (branch && s.style == 8) return QString::fromUtf16(kNotPrintable);
@@ -77,6 +78,8 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   CPageMaps maps(pageRecords, tree_);
   maps.DeletePageTable();
   maps.ResetIndexNumber();
+  // Style 9 records each member's first page afresh for the register after it.
+  if (s.style == 9) maps.ClearFirstPages();
 
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
@@ -92,7 +95,11 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   SuGenerationMap map;
   if (scope.below) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
+  // 配偶打印 and 并列配偶 lay their members out in continuous columns.
+  OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
+  const bool opened = scope.below && (OuColumnDriver::Serves(v)
+                                          ? columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration)
+                                          : driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration));
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();
