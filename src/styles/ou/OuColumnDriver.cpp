@@ -1,5 +1,8 @@
 #include "styles/ou/OuColumnDriver.h"
 
+#include <functional>
+#include <optional>
+
 #include "store/GenealogyData.h"
 #include "styles/ou/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
@@ -29,29 +32,47 @@ bool OuColumnDriver::Hidden(const QString& name, bool byStatus) const {
   return false;
 }
 
+namespace {
+
+// Walks the generations `first` to `last` that have members: the first opens
+// the run's first page under `firstFrame`; with `pagePerGeneration` every
+// later one starts a page of its own. The walk stops when the run has ended
+// or `stop` says so. The last generation walked; none when no generation had
+// a member (no page was opened).
+std::optional<int> WalkColumnGenerations(OuPageRun& run, const PrintRecordMap& map, int first, int last,
+                                         const OuDecoration& firstFrame, bool pagePerGeneration,
+                                         const std::function<bool()>& stop,
+                                         const std::function<void(const PrintRecordMap::Records&, int)>& print) {
+  std::optional<int> walked;
+  for (int g = first; g <= last; ++g) {
+    if (run.sequence.aborted || (stop && stop())) break;
+    const PrintRecordMap::Records& members = map.Generation(g);
+    if (members.empty()) continue;
+    if (!walked)
+      run.OpenFirstPage(firstFrame, g);
+    else if (pagePerGeneration)
+      run.NextPage(g, nullptr);
+    walked = g;
+    if (run.sequence.aborted) break;
+    print(members, g);
+  }
+  return walked;
+}
+
+}  // namespace
+
 bool OuColumnDriver::PrintWithSpouses(const PrintRecordMap& map, int first, int last) {
   stopWalk = false;
   layout.lastGeneration = 0;
-  bool opened = false;
   int x = 0;  // runs on from one generation into the next
-  int laid = first;
-  for (int g = first; g <= last; ++g) {
-    if (stopWalk && run_.config.m_nPrintName == 1) break;
-    if (run_.sequence.aborted) break;
-    const PrintRecordMap::Records& members = map.Generation(g);
-    if (members.empty()) continue;
-    // Only the first page is framed here; the page breaks frame the others.
-    if (!opened) {
-      run_.OpenFirstPage(run_.decorations.family, g);
-      opened = true;
-      if (run_.sequence.aborted) break;
-    }
-    PrintGenerationWithSpouses(members, g, x);
-    laid = g;
-  }
+  // Only the first page is framed here; the page breaks frame the others.
+  const std::optional<int> walked = WalkColumnGenerations(
+      run_, map, first, last, run_.decorations.family, false,
+      [this] { return stopWalk && run_.config.m_nPrintName == 1; },
+      [&](const PrintRecordMap::Records& members, int g) { PrintGenerationWithSpouses(members, g, x); });
   const int style = layout.Style();
-  if (opened && !run_.sequence.aborted && style != 9 && style != 10) OuColumnLastPageTexts(run_, laid);
-  return opened;
+  if (walked && !run_.sequence.aborted && style != 9 && style != 10) OuColumnLastPageTexts(run_, *walked);
+  return walked.has_value();
 }
 
 void OuColumnDriver::PrintGenerationWithSpouses(const PrintRecordMap::Records& members, int generation, int& x) {
@@ -74,22 +95,12 @@ void OuColumnDriver::PrintGenerationWithSpouses(const PrintRecordMap::Records& m
 
 bool OuColumnDriver::PrintSideBySide(const PrintRecordMap& map, int first, int last) {
   layout.lastGeneration = 0;
-  bool opened = false;
-  for (int g = first; g <= last; ++g) {
-    if (run_.sequence.aborted) break;
-    const PrintRecordMap::Records& members = map.Generation(g);
-    if (members.empty()) continue;
-    // Every generation begins a page of its own.
-    if (!opened) {
-      run_.OpenFirstPage(run_.decorations.classic, g);
-      opened = true;
-    } else {
-      run_.NextPage(g, nullptr);
-    }
-    if (run_.sequence.aborted) break;
-    PrintGenerationSideBySide(members, g);
-  }
-  return opened;
+  // Every generation begins a page of its own; the stop member is not asked.
+  return WalkColumnGenerations(run_, map, first, last, run_.decorations.classic, true, {},
+                               [this](const PrintRecordMap::Records& members, int g) {
+                                 PrintGenerationSideBySide(members, g);
+                               })
+      .has_value();
 }
 
 void OuColumnDriver::PrintGenerationSideBySide(const PrintRecordMap::Records& members, int generation) {

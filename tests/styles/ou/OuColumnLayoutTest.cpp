@@ -52,8 +52,19 @@ class OuColumnLayoutTest : public OuColumnPage {
     family.tree.theMemberMap[QString::fromUtf8(member)].wife = QString::fromUtf8(wives);
   }
 
+  // The next scripted flow step (a move of -60 and no rest once the script
+  // is used up); the x the flow returns.
+  int TakeStep(int x, const QString& text, bool* more, QString* remainder) {
+    flowed << text;
+    const Step step = steps.empty() ? Step{-60, ""} : steps.front();
+    if (!steps.empty()) steps.pop_front();
+    *remainder = QString::fromUtf8(step.rest);
+    *more = !remainder->isEmpty();
+    return x + step.dx;
+  }
+
   // A context whose routines log "routine@page" and whose flows follow the
-  // script (a move of -60 and no rest once it is used up).
+  // script.
   OuColumnContext Columns() {
     OuColumnContext c = Context();
     c.style = style;
@@ -71,12 +82,7 @@ class OuColumnLayoutTest : public OuColumnPage {
                                                                 int, bool* more, QString* remainder, void*, int,
                                                                 int) {
         note(routine, INT_MIN);
-        flowed << text;
-        const Step step = steps.empty() ? Step{-60, ""} : steps.front();
-        if (!steps.empty()) steps.pop_front();
-        *remainder = QString::fromUtf8(step.rest);
-        *more = !remainder->isEmpty();
-        return x + step.dx;
+        return TakeStep(x, text, more, remainder);
       };
     };
     c.draws.ou = flow("ou");
@@ -84,12 +90,7 @@ class OuColumnLayoutTest : public OuColumnPage {
     c.draws.plain = [this, note](CPrintRX&, int x, int, int, int, QString text, int, int, bool* more,
                                  QString* remainder, void*, int, int, int, int, int) {
       note(QStringLiteral("plain"), INT_MIN);
-      flowed << text;
-      const Step step = steps.empty() ? Step{-60, ""} : steps.front();
-      if (!steps.empty()) steps.pop_front();
-      *remainder = QString::fromUtf8(step.rest);
-      *more = !remainder->isEmpty();
-      return x + step.dx;
+      return TakeStep(x, text, more, remainder);
     };
     c.draws.cell = [note](CPrintRX&, int x, int, int, int, QString, int, int, int) { note(QStringLiteral("heading"), x); };
     return c;
