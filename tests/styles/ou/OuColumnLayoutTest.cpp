@@ -353,4 +353,54 @@ TEST_F(OuColumnLayoutTest, SideBySideTheGenerationsLastColumnNeitherRulesNorBrea
   for (const auto& [key, entry] : records.m_pageMap[3]) EXPECT_EQ(entry.page, 5) << entry.member.toStdString();
 }
 
+// A spouse beside her portrait keeps her column at least the portrait's 60
+// points and 30 more wide; without a portrait at least 30. A text that went
+// on over pages moves x 10 further left after its last part.
+TEST_F(OuColumnLayoutTest, ASpouseBesideHerPortraitKeepsItsWidth) {
+  const PrintRecordMap map = Generation({"司马文", "司马武"});
+  values.printPortraits = true;
+  Wives("司马文", "李氏");
+  portraitKeys = {QStringLiteral("司马文李氏")};
+  steps = {{-20, ""}};
+  int x = 300;
+  Lay([&](OuColumnLayout& layout) { EXPECT_TRUE(layout.LayoutClassicSpouseColumns(map.Generation(3), 0, x, 3)); });
+  EXPECT_EQ(portraitBoxes, QStringList{QStringLiteral("司马文李氏:%1").arg((300 - 75) * 600 / 72)});
+  EXPECT_EQ(Only("plain"), QStringList{"plain@1"});
+  EXPECT_EQ(x, 300 - 60 - 30);
+  EXPECT_EQ(Rules(), QStringList{QStringLiteral("%1,37-772@1").arg(300 - 60 - 30 - 5)});
+
+  portraitKeys.clear();
+  steps = {{-300, "余下"}, {-60, ""}};
+  x = 300;
+  Lay([&](OuColumnLayout& layout) { EXPECT_TRUE(layout.LayoutClassicSpouseColumns(map.Generation(3), 0, x, 3)); });
+  EXPECT_EQ(Only("ou"), (QStringList{"ou@1", "ou@2"}));
+  ASSERT_EQ(Rules().size(), 1);
+  EXPECT_EQ(x, Rules()[0].section(u',', 0, 0).toInt() + 5 - 10);
+}
+
+// The page records: style 9 keeps a member's first page; the other styles
+// record every page a column of his begins on.
+TEST_F(OuColumnLayoutTest, TheRegisterLayoutKeepsAMembersFirstPage) {
+  const PrintRecordMap map = Generation({"司马文"});
+  config.m_nPrintPage = 1;
+  for (const int s : {9, 7}) {
+    style = s;
+    records = {};
+    steps = {{-420, ""}};  // the page is full after the first column: the next goes on page 2
+    int x = 0;
+    Lay([&](OuColumnLayout& layout) {
+      EXPECT_TRUE(layout.LayoutClassicColumn(map.Generation(3), 0, x, 3));
+      EXPECT_TRUE(layout.LayoutClassicColumn(map.Generation(3), 0, x, 3));
+    });
+    if (s == 9) {
+      EXPECT_EQ(records.m_pageByName[3][QStringLiteral("司马文")], 1);
+      EXPECT_TRUE(records.m_pageMap.empty());
+    } else {
+      QList<int> pages;
+      for (const auto& [key, entry] : records.m_pageMap[3]) pages << entry.page;
+      EXPECT_EQ(pages, (QList<int>{1, 2}));
+    }
+  }
+}
+
 }  // namespace
