@@ -69,7 +69,8 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuRunResult result;
   const bool branch = s.branchMode == 1;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
-  const PrintConfig& config = tree_.Config();
+  PrintConfig config = tree_.Config();
+  OuApplyStylePageSwitch(s.style, config);
   const OuLayoutValues& v = s.layout;
   ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.nameFontSize);
 
