@@ -1,8 +1,9 @@
-// The classic Ou-style book (普通欧式) printed into a PDF from the synthetic
-// genealogy, beside the Su tree book's main layout of the same genealogy.
-// Run with 1k, 10k and 30k members: the time should grow with the members,
-// stay under 5 s for 10k and within 1.5x of the Su book, and peak memory far
-// below 1 GB.
+// The classic Ou-style book (普通欧式) and the generation book (世代版式, its
+// generations running on from page to page) printed into a PDF from the
+// synthetic genealogy, beside the Su tree book's main layout of the same
+// genealogy. Run with 1k, 10k and 30k members: the time should grow with
+// the members, stay under 5 s for 10k and within 1.5x of the Su book, and
+// peak memory far below 1 GB.
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -13,18 +14,20 @@
 
 namespace {
 
-void BM_OuBookClassicPdf(benchmark::State& state) {
+// The book of one style, printed into a PDF of its own.
+void RunOuBookPdf(benchmark::State& state, int style, const QString& fileName) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   OpenBenchGenealogy(data, members);
   data.Config().m_nPrintPdf = 1;
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/ou-book.pdf");
+  const QString pdf = SyntheticGenealogyFolder(members) + u'/' + fileName;
   for (auto _ : state) {
     OuOutputSettings settings;
     settings.tree = &data;
     settings.genealogyName = data.GenealogyName();
     settings.lowestGeneration = data.GetMinGene().toInt();
     settings.highestGeneration = data.GetMaxGene().toInt();
+    settings.style = style;
     settings.LoadForm();
     CPrintRX rx;
     rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
@@ -36,7 +39,14 @@ void BM_OuBookClassicPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+void BM_OuBookClassicPdf(benchmark::State& state) { RunOuBookPdf(state, 0, QStringLiteral("ou-book.pdf")); }
+
+void BM_OuBookGenerationPdf(benchmark::State& state) {
+  RunOuBookPdf(state, 7, QStringLiteral("ou-generation-book.pdf"));
+}
+
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

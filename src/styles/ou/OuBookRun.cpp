@@ -8,6 +8,7 @@
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuClassicDriver.h"
 #include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuColumnDriver.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/su/SuGenerationBlocks.h"
@@ -37,7 +38,7 @@ QString OuUnprintableLayout(const OuOutputSettings& s, bool /*branch*/) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
   static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages};
+                                     kOuFamilyLayout};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   return {};
@@ -77,7 +78,8 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuRunResult result;
   const bool branch = s.branchMode == 1;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
-  const PrintConfig& config = tree_.Config();
+  PrintConfig config = tree_.Config();
+  OuApplyStylePageSwitch(s.style, config);
   const OuLayoutValues& v = s.layout;
   ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.nameFontSize);
 
@@ -86,6 +88,8 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   CPageMaps maps(pageRecords, tree_);
   maps.DeletePageTable();
   maps.ResetIndexNumber();
+  // Style 9 records each member's first page afresh for the register after it.
+  if (s.style == 9) maps.ClearFirstPages();
 
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
@@ -102,7 +106,12 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   SuGenerationMap map;
   if (scope.below) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
+  // 配偶打印 and 并列配偶 lay their members out in continuous columns.
+  OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
+  const bool opened = scope.below && (OuColumnDriver::Serves(v) && !pictureFrames
+                                          ? columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration)
+                                          : PrintClassicLayout(driver, s, pictureFrames, map.Map(),
+                                                               scope.startGeneration));
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

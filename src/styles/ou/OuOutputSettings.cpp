@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "settings/FormHeadings.h"
 #include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
 #include "store/PrintConfigKeys.h"
 #include "store/SettingsWriteSet.h"
 #include "styles/ou/OuFormControls.h"
@@ -73,9 +74,11 @@ void OuOutputSettings::LoadForm() {
 void OuOutputSettings::ApplyStyle(int s) {
   style = s;
   if (const int box = LayoutBoxOf(s)) form.SetChecked(box, true);
-  if (!tree) return;
-  if (s == 9) tree->Config().m_nPrintPage = 1;
-  if (s == 10 || s == 14) tree->Config().m_nPrintPage = 0;
+}
+
+void OuApplyStylePageSwitch(int style, PrintConfig& config) {
+  if (style == 9) config.m_nPrintPage = 1;
+  if (style == 10 || style == 14) config.m_nPrintPage = 0;
 }
 
 OuStyleGroup OuOutputSettings::StyleGroup() const {

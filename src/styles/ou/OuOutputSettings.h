@@ -7,6 +7,7 @@
 #include "styles/ou/OuLayoutValues.h"
 
 class GenealogyData;
+struct PrintConfig;
 
 // The Ou-style output ("欧式输出") without a window: the form's values as
 // typed, the layout values a run reads from them and the flags of a run. The
@@ -29,8 +30,7 @@ class OuOutputSettings {
   // defaults where missing), the stored headings, the run's generations,
   // the style's layout boxes and the boxes the form starts with.
   void LoadForm();
-  // Ticks the hidden layout box of the style and, for the page-number
-  // styles, forces the genealogy's page-number switch for the run.
+  // Ticks the hidden layout box of the style.
   void ApplyStyle(int style);
   // The style group of the built-in preset, from the layout boxes ticked.
   OuStyleGroup StyleGroup() const;
@@ -60,6 +60,12 @@ class OuOutputSettings {
 // widths (底部间距, 题头栏宽度, 名称栏宽度) besides.
 bool OuStyleShowsColours(int style);
 bool OuStyleShowsTableWidths(int style);
+
+// The page-number styles set the page-number switch ([CONTENT] PRINT_PAGE)
+// of their run's own configuration: style 9 records the members' pages,
+// styles 10 and 14 do not. The genealogy's setting stays as it was, so a
+// later run of another style or book is not changed by it.
+void OuApplyStylePageSwitch(int style, PrintConfig& config);
 
 // key.ini as the Ou form reads and writes it.
 QString OuKeyIni();

@@ -31,11 +31,15 @@ bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, 
 }
 
 int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width) {
+  return SuMeasureGlyphWidth(rx, face, width, 2 * width, 300);
+}
+
+int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width, int height, int weight) {
   if (rx.dpi <= 0) return 0;
   LOGFONT font;
-  font.lfHeight = 2 * width;
+  font.lfHeight = height;
   font.lfWidth = width;
-  font.lfWeight = 300;
+  font.lfWeight = weight;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfFaceName = face;
   CDC& dc = *rx.GetDC();

@@ -25,4 +25,7 @@ bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, 
 // The width in points of "孙" in a light font of `face`, `width` wide and
 // twice as high, measured on the print surface's device; 0 before a device
 // is open. The horizontal layout keeps its rows clear of the right edge by it.
+// A caller with a measuring font of its own gives its height and weight (the
+// device caps the weight); the surface's font is selected again afterwards.
 int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width);
+int SuMeasureGlyphWidth(CPrintRX& rx, const QString& face, int width, int height, int weight);

@@ -172,8 +172,7 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
 // A layout this program does not print yet is refused before the file is
 // started: no empty document, and the command fails.
 TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"打印图形=1", "配偶打印=1"},
-                                     QStringList{"配偶打印=1"}}) {
+  for (const QStringList& options : {QStringList{"--style", "2"}}) {
     QFile::remove(Pdf());
     const ProcessOutput out = Book(options);
     EXPECT_EQ(out.exitCode, 1) << options.join(' ').toStdString();
@@ -181,6 +180,40 @@ TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
         << out.out.toStdString();
     EXPECT_FALSE(QFile::exists(Pdf())) << options.join(' ').toStdString();
   }
+}
+
+// 世代版式 and the register styles (配偶打印) run the generations on from
+// page to page; 并列配偶 starts each generation on a page of its own under
+// the classic frames. With WIFELIST "1" the spouse columns stand between a
+// man and the next member; 并列配偶 always sets them.
+TEST_F(DriverOuBook, TheColumnLayoutsRunOnOrStartEachGeneration) {
+  for (const auto& [member, spouse] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"文华", "李氏"}, {"文华", "王氏"}, {"德昌", "张氏"}})
+    ASSERT_EQ(Driver({"add-spouse", "陈氏", member, spouse}).exitCode, 0);
+  const QStringList runOn{"page=1|文华|德昌|失考|德明|永安"};
+  const BookCase cases[] = {
+      {"世代版式", {"--style", "7"}, runOn},
+      {"世代版式 隐藏失考", {"--style", "7", "隐藏失考=1"}, {"page=1|文华|德昌|德明|永安"}},
+      {"齿录家谱输出 after 齿录页码排版", {"--style", "10", "--layout-pass"}, runOn},
+      {"并列配偶", {"--style", "1"}, {"page=1|文华", "page=2|德昌|失考|德明", "page=3|永安"}},
+  };
+  for (const BookCase& c : cases) {
+    const ProcessOutput out = Book(c.options);
+    ASSERT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Starting(out, "page="), c.pages) << c.what << "\n" << out.out.toStdString();
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("Pages:"))) << c.what;
+  }
+  EXPECT_EQ(Starting(Book({"--style", "1"}), "frame="),
+            (QStringList{"frame=1|DrawClassicFrontFrame|1", "frame=2|DrawClassicBackFrame|2",
+                         "frame=3|DrawClassicFrontFrame|3"}));
+  // The room 文华's wives take before 德昌.
+  auto gap = [this](const QStringList& options) {
+    const QStringList at = Starting(Book(options), "at=1|");
+    return at.size() < 2 ? -1 : at[0].section(u'|', 2, 2).toInt() - at[1].section(u'|', 2, 2).toInt();
+  };
+  const int alone = gap({"--style", "7"});
+  EXPECT_GT(alone, 0);
+  EXPECT_GT(gap({"--style", "7", "PRINT.WIFELIST=1"}), alone);
 }
 
 }  // namespace
