@@ -8,6 +8,7 @@
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuClassicDriver.h"
 #include "styles/ou/OuColumnContext.h"
+#include "styles/ou/OuFamilyDriver.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/su/SuGenerationBlocks.h"
@@ -27,7 +28,7 @@ QString OuUnprintableLayout(const OuOutputSettings& s, bool branch) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
   static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
+                                     kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   if (branch && s.style == 8) return QString::fromUtf16(kNotPrintable);
@@ -68,10 +69,15 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuRunResult result;
   const bool branch = s.branchMode == 1;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
-  const PrintConfig& config = tree_.Config();
+  // The style's page-number switch holds for this run only.
+  PrintConfig config = tree_.Config();
+  if (s.runPageNumbers >= 0) config.m_nPrintPage = s.runPageNumbers;
   const OuLayoutValues& v = s.layout;
   ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.nameFontSize);
 
+  // A run records its own pages; only the styles that print from the pages
+  // of the run before them (10 after 9, 12 after 11) keep those.
+  if (s.style != 10 && s.style != 12) pageRecords = BookPageRecords{};
   // The classic styles number no pages of their own: the page table and
   // the index numbering start afresh.
   CPageMaps maps(pageRecords, tree_);
@@ -90,9 +96,12 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
 
   SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   SuGenerationMap map;
-  if (scope.below) map.Build(tree_, scope);
+  if (scope.below && !v.familyLayout) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
+  // 家族版式 walks the member tree from the member selected in it.
+  const bool opened = v.familyLayout ? OuFamilyDriver(run, columns, biographies, pageRecords, result.places)
+                                           .PrintFamily(tree_.Tree().GetSelectedItem())
+                                     : scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

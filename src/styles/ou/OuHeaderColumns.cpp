@@ -77,7 +77,9 @@ class HeaderColumn {
         state = 2;
         return start;
       }
-      if (state == 2 && slot_.x == 0) {
+      // A page's first header stands 35 right of the start x, before the
+      // opening header too: the running place x - 30 would be off the page.
+      if (slot_.x == 0) {
         const int c = start + 35;
         if (slot_.front) ClearTopBar(c + 1, edges_.right - 10);
         return c;

@@ -73,9 +73,7 @@ void OuOutputSettings::LoadForm() {
 void OuOutputSettings::ApplyStyle(int s) {
   style = s;
   if (const int box = LayoutBoxOf(s)) form.SetChecked(box, true);
-  if (!tree) return;
-  if (s == 9) tree->Config().m_nPrintPage = 1;
-  if (s == 10 || s == 14) tree->Config().m_nPrintPage = 0;
+  runPageNumbers = s == 9 ? 1 : s == 10 || s == 14 ? 0 : -1;
 }
 
 OuStyleGroup OuOutputSettings::StyleGroup() const {

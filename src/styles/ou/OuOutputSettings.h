@@ -24,13 +24,17 @@ class OuOutputSettings {
   PrintSettingsForm form;  // the form's texts and check boxes by control id
   OuLayoutValues layout;   // set by SaveSettings
   int branchMode = 0;      // 1 while the branch print runs
+  // The page-number switch ([CONTENT] PRINT_PAGE) the style forces for its
+  // runs, -1 when the genealogy's own holds. Only the run's copy of the
+  // configuration takes it: the genealogy's switch is left as it was.
+  int runPageNumbers = -1;
 
   // Fills the form as the dialog opens: the key.ini [EPRINT] values (their
   // defaults where missing), the stored headings, the run's generations,
   // the style's layout boxes and the boxes the form starts with.
   void LoadForm();
   // Ticks the hidden layout box of the style and, for the page-number
-  // styles, forces the genealogy's page-number switch for the run.
+  // styles, forces the page-number switch of its runs.
   void ApplyStyle(int style);
   // The style group of the built-in preset, from the layout boxes ticked.
   OuStyleGroup StyleGroup() const;

@@ -120,11 +120,14 @@ TEST_F(OuHeaderColumns, NamedPlaceTheOpeningHeaderByTheRunsState) {
 }
 
 // Before the opening header (state 0) a header that starts a page stands
-// where the plain header's does, not 30 points left of x = 0, off the page.
+// at the page start (start x + 35) as after it, not 30 points left of x = 0,
+// off the page.
 TEST_F(OuHeaderColumns, NamedStartAPageInsideItBeforeTheOpeningHeader) {
   run.openingState = 0;
   EXPECT_EQ(Lines(DrawGenerationHeaderColumnNamed, 0, true, 2),
-            (QStringList{"497,110-520,110 w20 white", "496,37-496,775 w8 black"}));
+            (QStringList{"501,110-520,110 w20 white", "500,37-500,775 w8 black"}));
+  EXPECT_EQ(slot.x, 505);
+  EXPECT_EQ(Lines(DrawGenerationHeaderColumnNamed, 0, false, 2), (QStringList{"480,37-480,775 w8 black"}));
   EXPECT_EQ(run.openingState, 0);
 }
 

@@ -107,7 +107,7 @@ TEST_F(OuOutputSettingsTest, EachStyleTicksItsLayoutBox) {
   const struct {
     int style;
     int box;       // 0: none
-    int pageSwitch;  // the genealogy's page-number switch afterwards; -1 unchanged
+    int pageSwitch;  // the page-number switch forced for the runs; -1 none
   } cases[] = {{0, 0, -1},
                {1, kOuSideBySide, -1},
                {2, kOuModernLayout, -1},
@@ -129,7 +129,9 @@ TEST_F(OuOutputSettingsTest, EachStyleTicksItsLayoutBox) {
     s.tree = &tree;
     s.ApplyStyle(c.style);
     for (int box : layoutBoxes) EXPECT_EQ(s.form.Checked(box), box == c.box) << c.style << " " << box;
-    EXPECT_EQ(tree.Config().m_nPrintPage, c.pageSwitch < 0 ? 7 : c.pageSwitch) << c.style;
+    EXPECT_EQ(s.runPageNumbers, c.pageSwitch) << c.style;
+    // The genealogy's own switch is left alone: the style holds for its runs only.
+    EXPECT_EQ(tree.Config().m_nPrintPage, 7) << c.style;
   }
   EXPECT_TRUE(OuStyleShowsColours(3));
   EXPECT_FALSE(OuStyleShowsTableWidths(3));
