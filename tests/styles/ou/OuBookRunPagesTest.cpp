@@ -2,6 +2,7 @@
 // does not add to the first's.
 #include <gtest/gtest.h>
 
+#include "StoredMembers.h"
 #include "TestSupport.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
@@ -16,14 +17,8 @@ class OuBookRunPages : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
-    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"}, std::pair{"文华", "德明"}}) {
-      const QString p = QString::fromUtf8(parent);
-      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem()
-                                     : tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), p);
-      ASSERT_NE(item, nullptr) << parent;
-      tree.Tree().SelectItem(item);
-      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
-    }
+    AddStoredMembers(tree, {{"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}});
+    ASSERT_FALSE(HasFatalFailure());
     tree.Tree().SelectItem(nullptr);
     tree.Config().m_nPrintPdf = 1;
     rx.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
