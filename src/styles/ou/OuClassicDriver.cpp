@@ -4,15 +4,10 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuContinuedText.h"
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
-
-namespace {
-
-const char16_t kCannotFit[] = u"内容无法排入页面，打印已停止！";
-
-}  // namespace
 
 bool OuClassicDriver::PrintClassic(const PrintRecordMap& map, int first, int last) {
   stopWalk = false;
@@ -55,19 +50,9 @@ void OuClassicDriver::DrawSeparator(int x) {
 }
 
 bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, int generation) {
-  while (slot.more && !slot.remainder.isEmpty()) {
-    const QString rest = slot.remainder;
-    run_.NextPage(generation, nullptr);
-    if (run_.sequence.aborted) return false;
-    slot = OuColumnSlot{0, run_.FrontPage(), false, {}};
-    DrawMemberNameColumn(columns_, name, rest, slot);
-    // A rest that a fresh page does not shorten would turn pages for ever.
-    if (slot.more && slot.remainder == rest) {
-      run_.sequence.Abort(QString::fromUtf16(kCannotFit));
-      return false;
-    }
-  }
-  return true;
+  return ContinueOuText(
+      run_, slot, [&] { run_.NextPage(generation, nullptr); },
+      [&](const QString& rest, OuColumnSlot& next) { DrawMemberNameColumn(columns_, name, rest, next); });
 }
 
 void OuClassicDriver::PrintGenerationClassic(const PrintRecordMap::Records& members, int generation) {

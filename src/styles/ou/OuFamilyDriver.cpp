@@ -8,14 +8,13 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuContinuedText.h"
 #include "styles/ou/OuHeaderColumns.h"
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
 
 namespace {
-
-const char16_t kFamilyCannotFit[] = u"内容无法排入页面，打印已停止！";
 
 // The spouse-order word of a man's wife: the wife word for a single spouse,
 // else the genealogy's word for the order, the wife word when it has none.
@@ -193,19 +192,9 @@ void OuFamilyDriver::DrawBlockColumn(const QString& name, bool own, const QStrin
 }
 
 bool OuFamilyDriver::ContinueBlock(const QString& name, bool own, OuColumnSlot& slot) {
-  while (slot.more && !slot.remainder.isEmpty()) {
-    const QString rest = slot.remainder;
-    NextFamilyPage();
-    if (run_.sequence.aborted) return false;
-    slot = OuColumnSlot{0, run_.FrontPage(), false, {}};
-    DrawBlockColumn(name, own, rest, slot);
-    // A rest that a fresh page does not shorten would turn pages for ever.
-    if (slot.more && slot.remainder == rest) {
-      run_.sequence.Abort(QString::fromUtf16(kFamilyCannotFit));
-      return false;
-    }
-  }
-  return true;
+  return ContinueOuText(
+      run_, slot, [this] { NextFamilyPage(); },
+      [&](const QString& rest, OuColumnSlot& next) { DrawBlockColumn(name, own, rest, next); });
 }
 
 void OuFamilyDriver::DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front) {
