@@ -1,8 +1,12 @@
 #include "styles/ou/OuFamilyDriver.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
 #include "booktext/PageMaps.h"
+#include "booktext/PortraitFiles.h"
+#include "flows/MemberPortraits.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -13,8 +17,12 @@
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
+#include "styles/su/SuMemberHelpers.h"
 
 namespace {
+
+// The columns set shorter beside a portrait.
+constexpr int kPortraitColumns = 3;
 
 // The spouse-order word of a man's wife: the wife word for a single spouse,
 // else the genealogy's word for the order, the wife word when it has none.
@@ -90,7 +98,8 @@ void OuFamilyDriver::RecordPage(const QString& name) {
   // run carries 起始页码 whichever side it is.
   CPageMaps maps(pages_, run_.tree);
   const int page = run_.sequence.PrintedPageNumber();
-  if (columns_.style == 9)
+  // Style 9 keeps a member's first page; the portrait pages record every one.
+  if (columns_.style == 9 && !run_.values.printPortraits)
     maps.RecordMemberFirstPage(name, page);
   else
     maps.RecordMemberPage(name, page);
@@ -131,20 +140,44 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   const bool own = spouse.isEmpty();
   const QString text = own ? OwnBlockText(member)
                            : CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(member, spouse);
+  const bool portraits = run_.values.printPortraits;
+  // A spouse's portrait is stored under the member's name and hers joined.
+  const QString portraitKey = own ? member : member + spouse;
+  const bool hasPortrait = portraits && SuMemberHasPortrait(run_.tree, portraitKey);
+  const int portraitRoom = hasPortrait ? WToI(run_.config.m_strLeftDifferPic) : 0;
+  if (portraits && (!own || hasPortrait) && x_ > 0 &&
+      x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
+    // No room left for the portrait beside the block on this page.
+    NextFamilyPage();
+    if (run_.sequence.aborted) return;
+    x_ = 0;
+  }
   if (own) {
     const int generation = WToI(run_.tree.FindMember(member)->gene);
-    if (generation != generation_ && !OpenGeneration(generation)) return;
+    if (generation != generation_ && !OpenGeneration(generation, portraitRoom)) return;
   }
   const bool front = run_.FrontPage();
   const int x0 = x_;
   const QString& name = own ? member : spouse;
   run_.sequence.LogMember(name);
+  const bool portraitDrawn = portraits && PlacePortrait(portraitKey, own, hasPortrait, front);
   OuColumnSlot slot{x_, front, false, {}};
-  places_.push_back({run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot),
-                     run_.values.topMargin + run_.values.nameBarPos + 5});
-  DrawBlockColumn(name, own, text, slot);
+  places_.push_back({run_.sequence.PageIndex(), name, portraitDrawn ? x_ - 25 : ClassicNameColumnX(columns_, slot),
+                     run_.values.topMargin + run_.values.nameBarPos + (portraitDrawn ? 90 : 5)});
+  if (portraitDrawn) {
+    if (own)
+      DrawMemberNameColumnSpaced(columns_, name, text, slot, kPortraitColumns);
+    else
+      DrawMemberNameColumnSpacedStripped(columns_, name, text, slot, kPortraitColumns);
+    // The block is at least as wide as its portrait.
+    slot.x = std::min(slot.x, x_ - 80);
+  } else {
+    DrawBlockColumn(name, own, text, slot);
+  }
   // The title stands on the block's first page, whatever pages follow.
-  if (own)
+  if (own && portraits)
+    DrawMemberTitleColumnFamilyPhoto(columns_, member, x0, front);
+  else if (own)
     DrawMemberTitleColumnFamily(columns_, member, x0 + 5, front);
   else
     DrawSpouseTitle(member, spouse, x0 + 5, front);
@@ -163,8 +196,29 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   }
 }
 
-bool OuFamilyDriver::OpenGeneration(int generation) {
-  if (x_ != 0 && x_ <= columns_.PageFullThreshold(run_.FrontPage())) {
+bool OuFamilyDriver::PlacePortrait(const QString& key, bool own, bool stored, bool front) {
+  // The portrait heads the block below the name bar, 60 points in from the
+  // page's start x on a fresh page.
+  if (x_ == 0) x_ = columns_.StartX(front) + 60;
+  if (!stored) return false;
+  CPrintRX& rx = run_.rx;
+  const OuLayoutValues& v = run_.values;
+  if (rx.outputMode == 1) {
+    if (!ExportPortraitFile(run_.tree, key)) return false;
+    rx.PdfPlacePhoto(key, x_ - 75, v.topMargin + v.nameBarPos + 83);
+    return true;
+  }
+  RECT box;
+  box.left = (x_ - 75) * rx.dpi / 72;
+  box.top = (v.topMargin + v.nameBarPos + 3) * rx.dpi / 72;
+  box.right = box.left + 500;
+  box.bottom = box.top + 680;
+  return own ? DrawMemberPortrait(run_.tree, key, *rx.GetDC(), box)
+             : DrawSpousePortrait(run_.tree, key, *rx.GetDC(), box);
+}
+
+bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
+  if (x_ != 0 && x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The page closes before the header: its range ends at the generation
     // laid on it.
     NextFamilyPage();
@@ -174,7 +228,7 @@ bool OuFamilyDriver::OpenGeneration(int generation) {
   OuColumnSlot header{x_, run_.FrontPage(), false, {}};
   DrawGenerationHeaderColumn(columns_, header, generation);
   x_ = header.x;
-  if (x_ <= columns_.PageFullThreshold(run_.FrontPage())) {
+  if (x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The header stays; its first block starts the next page.
     NextFamilyPage();
     if (run_.sequence.aborted) return false;

@@ -16,8 +16,9 @@ struct TreeItem;
 // and, when the spouses are listed ([PRINT] WIFELIST "1"), one block per
 // spouse; a new generation opens with a generation header column; blocks
 // are separated by vertical rules; a text that overflows continues on the
-// following pages. The page records go to `pages` when the run's page-number
-// switch is on.
+// following pages. With 打印图形 a stored portrait heads its block and the
+// first columns are set shorter beside it. The page records go to `pages`
+// when the run's page-number switch is on.
 class OuFamilyDriver {
  public:
   OuFamilyDriver(OuPageRun& run, const OuColumnContext& columns, const OuBiographies& biographies,
@@ -49,9 +50,12 @@ class OuFamilyDriver {
   // One block; an empty spouse means the member's own.
   void DrawFamilyBlock(const QString& member, const QString& spouse, int place);
   // The member's own block opens a new generation with its header column,
-  // moving to the next page when the page has no room before or after it.
-  // False when the run ended.
-  bool OpenGeneration(int generation);
+  // moving to the next page when the page has no room before or after it
+  // (and the room of the member's portrait). False when the run ended.
+  bool OpenGeneration(int generation, int portraitRoom);
+  // With 打印图形: moves a fresh page's x in for the portrait and places the
+  // stored one (a PDF page the exported file); true when it was placed.
+  bool PlacePortrait(const QString& key, bool own, bool stored, bool front);
   // Turns pages while the block's text overflows; false when the run ended,
   // a rest that a fresh page does not shorten included.
   bool ContinueBlock(const QString& name, bool own, OuColumnSlot& slot);

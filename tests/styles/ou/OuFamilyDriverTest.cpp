@@ -259,6 +259,30 @@ TEST_F(OuFamilyDriverTest, HeaderAndBlockMoveToTheNextPageByTheThreshold) {
                                      "t:司马德一T长子 [司马武] t:司马德一T次子"));
 }
 
+// With 打印图形 a member with a stored portrait needs its room too: a
+// block that would leave less than the portrait's room left of the header
+// moves to the next page with its header, before anything is drawn.
+TEST_F(OuFamilyDriverTest, APortraitsRoomMovesTheHeaderAndBlockOn) {
+  values.printPortraits = true;
+  config.m_strLeftDifferPic = QStringLiteral("30");
+  const struct {
+    bool portrait;
+    const char* events;
+  } cases[] = {
+      {false, "F1 H一世 [陈德一] H二世 F1 [司马德一]"},
+      {true, "F1 H一世 [陈德一] F1 H二世 [司马德一]"},
+  };
+  for (const auto& c : cases) {
+    family.tree.theMemberMap[QStringLiteral("司马德一")].portrait =
+        c.portrait ? QStringLiteral("司马德一") : QString();
+    // 陈德一 ends 10 points right of the threshold: room for a header, not
+    // for a portrait 30 wide.
+    flowSteps = {{LastXLeaving(Threshold(true) + 10), false}};
+    Print("");
+    EXPECT_TRUE(Events().startsWith(QString::fromUtf8(c.events))) << Events().toStdString();
+  }
+}
+
 // A rest that a fresh page cannot shorten ends the run with a message
 // instead of turning pages for ever.
 TEST_F(OuFamilyDriverTest, ATextNoFreshPageShortensStopsTheRun) {
