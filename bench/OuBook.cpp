@@ -1,9 +1,9 @@
-// The classic Ou-style book (普通欧式) and the generation book (世代版式, its
-// generations running on from page to page) printed into a PDF from the
-// synthetic genealogy, beside the Su tree book's main layout of the same
-// genealogy. Run with 1k, 10k and 30k members: the time should grow with
-// the members, stay under 5 s for 10k and within 1.5x of the Su book, and
-// peak memory far below 1 GB.
+// The Ou-style books printed into a PDF from the synthetic genealogy, each
+// beside the Su tree book's main layout of the same genealogy: the classic
+// book (普通欧式), the generation book (世代版式, its generations running on
+// from page to page) and the family book (家族版式). Run with 1k, 10k and
+// 30k members: the time should grow with the members, stay under 5 s for
+// 10k and within 1.5x of the Su book, and peak memory far below 1 GB.
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -14,7 +14,8 @@
 
 namespace {
 
-// The book of one style, printed into a PDF of its own.
+// The book of one style printed from the whole genealogy (nothing
+// selected), into a PDF of its own.
 void RunOuBookPdf(benchmark::State& state, int style, const QString& fileName) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
@@ -45,8 +46,11 @@ void BM_OuBookGenerationPdf(benchmark::State& state) {
   RunOuBookPdf(state, 7, QStringLiteral("ou-generation-book.pdf"));
 }
 
+void BM_OuBookFamilyPdf(benchmark::State& state) { RunOuBookPdf(state, 6, QStringLiteral("ou-family-book.pdf")); }
+
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookFamilyPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

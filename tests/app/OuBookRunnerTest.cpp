@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "StoredMembers.h"
 #include "TestSupport.h"
 #include "app/DialogPdfPage.h"
 #include "app/OuBookRunner.h"
@@ -19,15 +20,8 @@ class OuBookRunnerTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
-    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"},
-                                       std::pair{"文华", "德明"}, std::pair{"德昌", "永安"}}) {
-      const QString p = QString::fromUtf8(parent);
-      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem()
-                                     : tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), p);
-      ASSERT_NE(item, nullptr) << parent;
-      tree.Tree().SelectItem(item);
-      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
-    }
+    AddStoredMembers(tree, {{"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}});
+    if (HasFatalFailure()) return;
     tree.Tree().SelectItem(nullptr);
     tree.Config().m_nPrintPdf = 1;
     dialog.m_settings.tree = &tree;

@@ -9,6 +9,7 @@
 #include "styles/ou/OuClassicDriver.h"
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuColumnDriver.h"
+#include "styles/ou/OuFamilyDriver.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/su/SuGenerationBlocks.h"
@@ -37,8 +38,7 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 QString OuUnprintableLayout(const OuOutputSettings& s, bool /*branch*/) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
-  static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout};
+  static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout, kOuColourTableLayout, kOuLineageLayout};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   return {};
@@ -78,11 +78,15 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuRunResult result;
   const bool branch = s.branchMode == 1;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  // The style's page-number switch holds for this run only.
   PrintConfig config = tree_.Config();
   OuApplyStylePageSwitch(s.style, config);
   const OuLayoutValues& v = s.layout;
   ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.nameFontSize);
 
+  // A run records its own pages; only the styles that print from the pages
+  // of the run before them (10 after 9, 12 after 11) keep those.
+  if (s.style != 10 && s.style != 12) pageRecords = BookPageRecords{};
   // The classic styles number no pages of their own: the page table and
   // the index numbering start afresh.
   CPageMaps maps(pageRecords, tree_);
@@ -104,14 +108,19 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
 
   SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   SuGenerationMap map;
-  if (scope.below) map.Build(tree_, scope);
+  if (scope.below && !v.familyLayout) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  // 配偶打印 and 并列配偶 lay their members out in continuous columns.
+  // 家族版式 walks the member tree from the member selected in it; 配偶打印
+  // and 并列配偶 lay their members out in continuous columns.
   OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && (OuColumnDriver::Serves(v) && !pictureFrames
-                                          ? columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration)
-                                          : PrintClassicLayout(driver, s, pictureFrames, map.Map(),
-                                                               scope.startGeneration));
+  bool opened = false;
+  if (v.familyLayout)
+    opened = OuFamilyDriver(run, columns, biographies, pageRecords, result.places)
+                 .PrintFamily(tree_.Tree().GetSelectedItem());
+  else if (OuColumnDriver::Serves(v) && !pictureFrames)
+    opened = scope.below && columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration);
+  else
+    opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

@@ -7,14 +7,11 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuClassicPortraits.h"
+#include "styles/ou/OuContinuedText.h"
+#include "styles/ou/OuNameColumns.h"
+#include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuPictureFrameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
-
-namespace {
-
-const char16_t kCannotFit[] = u"内容无法排入页面，打印已停止！";
-
-}  // namespace
 
 OuClassicRoutine OuClassicRoutine::Classic() { return {}; }
 
@@ -135,18 +132,9 @@ bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.P
 
 bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, int generation,
                                      const OuClassicRoutine& routine) {
-  while (slot.more && !slot.remainder.isEmpty()) {
-    const QString rest = slot.remainder;
-    if (!TurnPage(generation, routine)) return false;
-    slot = OuColumnSlot{0, run_.FrontPage(), false, {}};
-    routine.nameColumn(columns_, name, rest, slot);
-    // A rest that a fresh page does not shorten would turn pages for ever.
-    if (slot.more && slot.remainder == rest) {
-      run_.sequence.Abort(QString::fromUtf16(kCannotFit));
-      return false;
-    }
-  }
-  return true;
+  return ContinueOuText(
+      run_, slot, [&] { (run_.*routine.turn)(generation, nullptr); },
+      [&](const QString& rest, OuColumnSlot& next) { routine.nameColumn(columns_, name, rest, next); });
 }
 
 bool OuClassicDriver::LookAhead(const PrintRecord& next, int x0, int indent, OuColumnSlot& slot, int generation,

@@ -1,4 +1,4 @@
-// clanbook-driver ou-book: the classic Ou-style book's print commands from the
+// clanbook-driver ou-book: the Ou-style book's print commands from the
 // command line, over a small genealogy of four generations.
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +42,10 @@ class DriverOuBook : public ::testing::Test {
     EXPECT_TRUE(InsertPortraitFromFile(QStringLiteral("陈氏"), member, file));
     CQXDataBase::CloseAll();
     SetWorkingFolder(previous);
+  }
+  // 文华's two wives, for the family pages.
+  void AddWives() {
+    for (const char* wife : {"王氏", "李氏"}) ASSERT_EQ(Driver({"add-spouse", "陈氏", "文华", wife}).exitCode, 0);
   }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {
     QStringList lines;
@@ -214,6 +218,53 @@ TEST_F(DriverOuBook, TheColumnLayoutsRunOnOrStartEachGeneration) {
   const int alone = gap({"--style", "7"});
   EXPECT_GT(alone, 0);
   EXPECT_GT(gap({"--style", "7", "PRINT.WIFELIST=1"}), alone);
+}
+
+// 家族版式: the blocks follow the member tree depth first from the selected member
+// (the genealogy's own item, which has no block, when none is); listed
+// spouses follow their husband; each block has its place.
+TEST_F(DriverOuBook, FamilyPagesPrintTheBlocksOfTheWalk) {
+  AddWives();
+  const struct {
+    const char* what;
+    QStringList options;
+    QStringList pages;
+  } cases[] = {
+      {"spouses listed", {"PRINT.WIFELIST=1"}, {"page=1|文华|王氏|李氏|德昌|永安|失考|德明"}},
+      {"spouses in the text", {"PRINT.WIFELIST=0"}, {"page=1|文华|德昌|永安|失考|德明"}},
+      {"隐藏失考", {"PRINT.WIFELIST=0", "隐藏失考=1"}, {"page=1|文华|德昌|永安|德明"}},
+      {"selected member", {"PRINT.WIFELIST=0", "--select", "德昌"}, {"page=1|德昌|永安"}},
+      {"branch print", {"PRINT.WIFELIST=0", "--branch", "德昌"}, {"page=1|德昌|永安"}},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput out = Book(QStringList{"--style", "6"} + c.options);
+    ASSERT_EQ(out.exitCode, 0) << c.what << "\n" << out.out.toStdString();
+    EXPECT_EQ(Starting(out, "page="), c.pages) << c.what << "\n" << out.out.toStdString();
+    const int blocks = int(c.pages.join(u'|').count(u'|')) - int(c.pages.size()) + 1;
+    EXPECT_EQ(Starting(out, "at=").size(), blocks) << c.what;
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("Pages:"))) << c.what;
+  }
+}
+
+// Blocks of one page stand right to left; the page records name the page
+// each entry began on, none for the members 隐藏失考 leaves out; on the
+// printer face the book is one print document.
+TEST_F(DriverOuBook, FamilyPagesPlacesPageRecordsAndThePrinterFace) {
+  AddWives();
+  const ProcessOutput out = Book({"--style", "6", "PRINT.WIFELIST=1", "隐藏失考=1", "起始页码=5", "CONTENT.PRINT_PAGE=1"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const QStringList at = Starting(out, "at=1|");
+  ASSERT_EQ(at.size(), 6);
+  for (int i = 1; i < at.size(); ++i)
+    EXPECT_GT(at[i - 1].section(u'|', 2, 2).toInt(), at[i].section(u'|', 2, 2).toInt()) << at[i].toStdString();
+  const QStringList records = Starting(out, "record=");
+  EXPECT_EQ(records.size(), 4) << out.out.toStdString();
+  EXPECT_TRUE(records.contains(QStringLiteral("record=文华|5")));
+  EXPECT_FALSE(records.contains(QStringLiteral("record=失考|5")));
+
+  const ProcessOutput printer = Book({"--style", "6", "--printer"});
+  ASSERT_EQ(printer.exitCode, 0) << printer.out.toStdString();
+  EXPECT_TRUE(printer.Lines().contains(QStringLiteral("jobs=1")));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The page records an Ou-style print run makes are its own: a second run
+// does not add to the first's.
+#include <gtest/gtest.h>
+
+#include "StoredMembers.h"
+#include "TestSupport.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "store/TreeListData.h"
+#include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuOutputSettings.h"
+
+namespace {
+
+class OuBookRunPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    AddStoredMembers(tree, {{"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tree.Tree().SelectItem(nullptr);
+    tree.Config().m_nPrintPdf = 1;
+    rx.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::make_unique<PdfDevice>(folder.file(QStringLiteral("book.pdf")));
+    });
+  }
+  OuRunResult Print(int style) {
+    OuOutputSettings settings;
+    settings.tree = &tree;
+    settings.genealogyName = QStringLiteral("陈氏");
+    settings.lowestGeneration = tree.GetMinGene().toInt();
+    settings.highestGeneration = tree.GetMaxGene().toInt();
+    settings.style = style;
+    settings.LoadForm();
+    return runs.PrintBook(settings);
+  }
+  size_t Records() const {
+    size_t n = 0;
+    for (const auto& [generation, entries] : runs.pageRecords.m_pageMap) n += entries.size();
+    return n;
+  }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  CPrintRX rx;
+  OuBookRun runs{rx, tree};
+};
+
+TEST_F(OuBookRunPages, EachRunRecordsItsOwnPages) {
+  tree.Config().m_nPrintPage = 1;
+  for (int style : {0, 6}) {
+    ASSERT_TRUE(Print(style).printed) << style;
+    EXPECT_EQ(Records(), 3u) << style;
+    ASSERT_TRUE(Print(style).printed) << style;
+    EXPECT_EQ(Records(), 3u) << "again " << style;
+  }
+}
+
+}  // namespace
