@@ -5,12 +5,11 @@
 // built-in settings (page 178 x 270 mm, margins 17 and 11 mm), both fish
 // tails and the page number at the foot. Reports each frame drawn as
 // frame=PAGE|ROUTINE|PAGENUMBER and the elements in drawing order.
+#include "DrawOuFrames.h"
 #include "DrawRoutine.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuPageRun.h"
-
-namespace {
 
 int OuMillimetres(double mm) { return int(mm * 72 / 25.4); }
 
@@ -60,6 +59,8 @@ PrintConfig OuDriverConfig() {
   return c;
 }
 
+namespace {
+
 const std::pair<const char*, OuDecoration OuDecorations::*> kOuFrameKinds[] = {
     {"Classic", &OuDecorations::classic},
     {"Customer", &OuDecorations::customer},
@@ -71,6 +72,7 @@ void DrawOuFrame(DrawCall& c) {
   const auto kind = std::find_if(std::begin(kOuFrameKinds), std::end(kOuFrameKinds),
                                  [&](const auto& k) { return name == QString::fromUtf8(k.first); });
   if (kind == std::end(kOuFrameKinds)) {
+    if (DrawOuStampFrame(c)) return;
     c.Result(QStringLiteral("error"), QStringLiteral("no frame ") + name);
     return;
   }

@@ -40,19 +40,28 @@ bool OuBookRun::OpenSurface(const OuOutputSettings& s, bool branch) {
     ShowMessage(refusal_, AppTitle());
     return false;
   }
-  const bool pdf = tree_.Config().m_nPrintPdf != 0;
-  rx_.outputMode = pdf ? 1 : 0;
+  return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
+}
+
+bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure) {
+  const bool pdf = tree.Config().m_nPrintPdf != 0;
+  rx.outputMode = pdf ? 1 : 0;
   // The printer is chosen once while the dialog is open; a PDF file is
   // started on every run.
   if (printerOpen && !pdf) return true;
-  if (rx_.OpenPrinter(QString(), 1) < 0) {
-    refusal_ = QStringLiteral(" 打印机打开失败！ ");
-    ShowMessage(refusal_, AppTitle());
+  if (rx.OpenPrinter(QString(), 1) < 0) {
+    const QString message = QStringLiteral(" 打印机打开失败！ ");
+    if (failure) *failure = message;
+    ShowMessage(message, AppTitle());
     return false;
   }
   printerOpen = true;
   return true;
 }
+
+QString OuPdfWrittenText() { return QString::fromUtf16(kPdfWritten); }
+
+QString OuPdfStatusText() { return QString::fromUtf16(kPdfStatus); }
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
   refusal_.clear();
@@ -111,8 +120,8 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
     result.message = run.sequence.abortMessage;
     ShowMessage(result.message, AppTitle());
   } else if (result.printed && pdf) {
-    if (showStatus) showStatus(QString::fromUtf16(kPdfStatus));
-    result.message = QString::fromUtf16(kPdfWritten);
+    if (showStatus) showStatus(OuPdfStatusText());
+    result.message = OuPdfWrittenText();
     ShowMessage(result.message, AppTitle());
   }
   return result;
