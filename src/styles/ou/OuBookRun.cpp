@@ -59,9 +59,16 @@ bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOp
   return true;
 }
 
-QString OuPdfWrittenText() { return QString::fromUtf16(kPdfWritten); }
-
-QString OuPdfStatusText() { return QString::fromUtf16(kPdfStatus); }
+QString ShowOuRunEnd(const QString& stopMessage, bool pdfWritten,
+                     const std::function<void(const QString& text)>& showStatus) {
+  QString message = stopMessage;
+  if (message.isEmpty() && pdfWritten) {
+    if (showStatus) showStatus(QString::fromUtf16(kPdfStatus));
+    message = QString::fromUtf16(kPdfWritten);
+  }
+  if (!message.isEmpty()) ShowMessage(message, AppTitle());
+  return message;
+}
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
   refusal_.clear();
@@ -116,13 +123,6 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;
   result.printed = written && !run.sequence.aborted;
-  if (!run.sequence.abortMessage.isEmpty()) {
-    result.message = run.sequence.abortMessage;
-    ShowMessage(result.message, AppTitle());
-  } else if (result.printed && pdf) {
-    if (showStatus) showStatus(OuPdfStatusText());
-    result.message = OuPdfWrittenText();
-    ShowMessage(result.message, AppTitle());
-  }
+  result.message = ShowOuRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

@@ -75,6 +75,8 @@ QString OuUnprintableLayout(const OuOutputSettings& settings, bool branch);
 // is open (`printerOpen`), a PDF file started anew. False after " 打印机打开失败！ "
 // (also put in `failure`).
 bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
-// What a finished PDF run tells: the message box text and the status-bar hint.
-QString OuPdfWrittenText();
-QString OuPdfStatusText();
+// The end of a print command: its stop message or, after a PDF written,
+// the PDF's message and the status-bar hint; returns the message shown
+// (empty for none).
+QString ShowOuRunEnd(const QString& stopMessage, bool pdfWritten,
+                     const std::function<void(const QString& text)>& showStatus);

@@ -1,7 +1,6 @@
 #include "styles/ou/OuPageListRun.h"
 
 #include "pages/BookSurface.h"
-#include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/QXDataBase.h"
@@ -58,13 +57,7 @@ OuPageListResult OuPageListRun::RunPrepared(OuOutputSettings& s) {
   result.entries = std::move(list.entries);
   result.frames = run.frameLog;
   result.printed = rows && written && !run.sequence.aborted;
-  if (!rows) {
-    result.message = QStringLiteral("数据库文件已损坏，无法打开：%1").arg(kDatabase);
-    ShowMessage(result.message, AppTitle());
-  } else if (result.printed && pdf) {
-    if (showStatus) showStatus(OuPdfStatusText());
-    result.message = OuPdfWrittenText();
-    ShowMessage(result.message, AppTitle());
-  }
+  const QString failure = rows ? QString() : QStringLiteral("数据库文件已损坏，无法打开：%1").arg(kDatabase);
+  result.message = ShowOuRunEnd(failure, result.printed && pdf, showStatus);
   return result;
 }
