@@ -10,6 +10,7 @@
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuTableFrames.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
@@ -96,6 +97,9 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
 
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
+  // The framed table pages of the horizontal register styles get the
+  // register frame.
+  run.decorations.tableFrame = OuTableFrameOfStyle(s.style);
   run.StartRun();
   OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
   columns.style = s.style;
