@@ -12,6 +12,7 @@
 #include "store/PrintConfig.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuLayoutValues.h"
+#include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuStamps.h"
 #include "styles/ou/OuTableFrames.h"
 
@@ -249,6 +250,41 @@ TEST(OuStamps, ColouredRulesReachThePrinter) {
     }
     EXPECT_EQ(reds, c.redLines) << c.what << "\n" << rs.Dump().toStdString();
     EXPECT_EQ(blacks, c.blackLines) << c.what;
+  }
+}
+
+// The stamps print counter + 起始页码 - 1 on either side: the number the
+// layouts record for the page's members. A run begun under 反面 stamps its
+// first page 2, where the frames, which give the first page 起始页码
+// whatever its side, print 1.
+TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
+  MiniGenealogy g;
+  const struct {
+    bool frontFirst;
+    std::vector<QString> log;
+  } cases[] = {
+      {true, {"1|StampModernPageFront|1", "2|StampTablePageBack|2", "3|DrawTableFrameFront|3"}},
+      {false, {"1|StampModernPageBack|2", "2|StampTablePageFront|3", "3|DrawTableFrameBack|3"}},
+  };
+  for (const auto& c : cases) {
+    RecordedSurface rs{0};
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    OuLayoutValues layout;
+    layout.firstPageNumber = 1;
+    layout.frontFirst = c.frontFirst;
+    PrintConfig config;
+    config.m_strPageNumerals = QStringLiteral("0");
+    OuPageRun run(rs.surface, g.tree, layout, config);
+    run.StartRun();
+    run.OpenFirstPage(run.decorations.modernStamp, 0);
+    int y = 0, y2 = 0;
+    run.NextPageTable(&y, &y2);
+    run.NextPageTableFramed(&y, &y2);
+    run.CloseLastPage();
+    std::vector<QString> log;
+    for (const OuFrameLogEntry& e : run.frameLog) log.push_back(QStringLiteral("%1|%2|%3").arg(e.page).arg(e.routine, e.pageText));
+    EXPECT_EQ(log, c.log) << c.frontFirst;
   }
 }
 
