@@ -43,7 +43,8 @@ const StampKind kStampKinds[] = {
      }},
     {"Table", [](const OuPageRun& r) { return r.decorations.tableFrame; },
      [](const OuPageRun& run, bool front) {
-       const OuFramePage page{front, run.PageNumberText(), front ? run.frameValues.frontDate : run.frameValues.backDate};
+       const OuFramePage page{front, run.PageNumberText(),
+                              front ? run.frameValues.frontDate : run.frameValues.backDate};
        return front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
      }},
     {"HorizontalRegister", [](const OuPageRun&) { return OuTableFrameOfStyle(11); },

@@ -66,12 +66,15 @@ void OuPageListLayout::OpenGeneration(const QString& gene) {
   if (row_ >= kHeadingLastRow) NextPage();
   const Side s = SideOfPage();
   const int top = run_.values.topMargin;
-  const QString word = run_.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : run_.config.m_strGenerationWord;
+  const QString word =
+      run_.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : run_.config.m_strGenerationWord;
   PageFrame heading;
   const QColor red(255, 0, 0);
   const int upper = top + kRowStep * row_ - 20, lower = top + kRowStep * (row_ + 1) - 15;
-  heading.Add(QStringLiteral("heading rule 1"), FrameLine{{s.x0, upper}, {s.xe, upper}, FrameLine::Stroke::Pen, 1, red});
-  heading.Add(QStringLiteral("heading rule 2"), FrameLine{{s.x0, lower}, {s.xe, lower}, FrameLine::Stroke::Pen, 1, red});
+  heading.Add(QStringLiteral("heading rule 1"),
+              FrameLine{{s.x0, upper}, {s.xe, upper}, FrameLine::Stroke::Pen, 1, red});
+  heading.Add(QStringLiteral("heading rule 2"),
+              FrameLine{{s.x0, lower}, {s.xe, lower}, FrameLine::Stroke::Pen, 1, red});
   const FrameText text = ListText(run_, gene + word, s.x0 + 3 * s.cell, top + kRowStep * row_ - 15);
   heading.Add(QStringLiteral("heading"), text);
   DrawPageFrame(run_.rx, heading, run_.flows);

@@ -19,17 +19,17 @@ struct StampSpan {
   int bt = 0;  // the tables' bottom rule, HIGHT + 20
 };
 
-StampSpan SpanOf(const OuFrameValues& v, bool front) {
+StampSpan StampSpanOf(const OuFrameValues& v, bool front) {
   const int m = front ? v.left : v.right;
   return {m, m + v.width + 20, v.hight + 20};
 }
 
-FrameLine PenLine(int x1, int y1, int x2, int y2, int width, const QColor& colour = QColor(0, 0, 0)) {
+FrameLine StampRule(int x1, int y1, int x2, int y2, int width, const QColor& colour = QColor(0, 0, 0)) {
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width, colour};
 }
 
-FrameText LineText(FrameText::Form form, const QString& text, int x, int y, int w, int h,
-                   const QString& face = QString()) {
+FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int w, int h,
+                    const QString& face = QString()) {
   FrameText t;
   t.form = form;
   t.text = text;
@@ -41,12 +41,13 @@ FrameText LineText(FrameText::Form form, const QString& text, int x, int y, int 
   return t;
 }
 
-int Length(const QString& text) { return int(text.size()); }
+int StampTextLength(const QString& text) { return int(text.size()); }
 
 // "-%d-" centred between M and M2: the modern and lineage stamps.
 FrameText CentredNumber(const StampSpan& at, int pageNumber, int y) {
   const QString text = QStringLiteral("-%1-").arg(pageNumber);
-  return LineText(FrameText::Form::LineHeavy, text, at.m + (at.m2 - at.m) / 2 - (8 * Length(text)) / 2, y, 8, 5);
+  return StampText(FrameText::Form::LineHeavy, text, at.m + (at.m2 - at.m) / 2 - (8 * StampTextLength(text)) / 2, y, 8,
+                   5);
 }
 
 // The table border: the outer rules (when drawn) 10 points outside M and
@@ -65,21 +66,21 @@ struct TableRules {
 
 void AddTableRules(PageFrame& f, const OuFrameValues& v, const StampSpan& at, const TableRules& r) {
   const int t = v.top, m = at.m, m2 = at.m2, bt = at.bt;
-  if (r.outer) f.Add(kOuterLeftLine, PenLine(m - 10, t - 55, m - 10, bt, r.outerWidth, r.rules));
-  f.Add(kInnerLeftLine, PenLine(m - 5, t - 50, m - 5, bt - 5, r.innerWidth, r.rules));
-  f.Add(Numbered(kColumnRule, 1), PenLine(m + r.column1, t - 50, m + r.column1, bt - 5, r.innerWidth, r.columns));
-  f.Add(Numbered(kColumnRule, 2), PenLine(m + r.column2, t - 50, m + r.column2, bt - 5, r.innerWidth, r.columns));
-  f.Add(kInnerRightLine, PenLine(m2 - 5, t - 50, m2 - 5, bt - 5, r.innerWidth, r.rules));
+  if (r.outer) f.Add(kOuterLeftLine, StampRule(m - 10, t - 55, m - 10, bt, r.outerWidth, r.rules));
+  f.Add(kInnerLeftLine, StampRule(m - 5, t - 50, m - 5, bt - 5, r.innerWidth, r.rules));
+  f.Add(Numbered(kColumnRule, 1), StampRule(m + r.column1, t - 50, m + r.column1, bt - 5, r.innerWidth, r.columns));
+  f.Add(Numbered(kColumnRule, 2), StampRule(m + r.column2, t - 50, m + r.column2, bt - 5, r.innerWidth, r.columns));
+  f.Add(kInnerRightLine, StampRule(m2 - 5, t - 50, m2 - 5, bt - 5, r.innerWidth, r.rules));
   if (r.outer) {
-    f.Add(kOuterRightLine, PenLine(m2, t - 55, m2, bt, r.outerWidth, r.rules));
-    f.Add(kTopOuterRule, PenLine(m - 10, t - 55, m2, t - 55, r.outerWidth, r.rules));
-    f.Add(kBottomOuterRule, PenLine(m - 10, bt, m2, bt, r.outerWidth, r.rules));
+    f.Add(kOuterRightLine, StampRule(m2, t - 55, m2, bt, r.outerWidth, r.rules));
+    f.Add(kTopOuterRule, StampRule(m - 10, t - 55, m2, t - 55, r.outerWidth, r.rules));
+    f.Add(kBottomOuterRule, StampRule(m - 10, bt, m2, bt, r.outerWidth, r.rules));
   }
-  f.Add(kTopInnerRule, PenLine(m - 5, t - 50, m2 - 5, t - 50, r.innerWidth, r.rules));
-  f.Add(kBottomInnerRule, PenLine(m - 5, bt - 5, m2 - 5, bt - 5, r.innerWidth, r.rules));
+  f.Add(kTopInnerRule, StampRule(m - 5, t - 50, m2 - 5, t - 50, r.innerWidth, r.rules));
+  f.Add(kBottomInnerRule, StampRule(m - 5, bt - 5, m2 - 5, bt - 5, r.innerWidth, r.rules));
 }
 
-const QColor kBlack(0, 0, 0);
+const QColor kStampBlack(0, 0, 0);
 
 // A stamp of the run's current page, given the generation the break passes.
 using StampBuild = std::function<PageFrame(const OuPageRun&, const OuStampPage&, int generation)>;
@@ -100,7 +101,7 @@ OuDecoration StampPair(const char* name, const StampBuild& build) {
 
 using StampBuilder = PageFrame (*)(const OuFrameValues&, const OuStampSettings&, const OuStampPage&);
 
-StampBuild Plain(StampBuilder build) {
+StampBuild PlainStamp(StampBuilder build) {
   return [build](const OuPageRun& run, const OuStampPage& page, int) {
     return build(run.frameValues, OuStampSettingsOf(run.values, run.config), page);
   };
@@ -122,58 +123,58 @@ OuStampSettings OuStampSettingsOf(const OuLayoutValues& l, const PrintConfig& co
 }
 
 PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
-  const StampSpan at = SpanOf(v, page.front);
+  const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.top, size = s.headingSize;
   PageFrame f;
-  f.Add(kTopOuterRule, PenLine(at.m, t - 55, at.m2 + 20, t - 55, 25));
-  f.Add(kTopInnerRule, PenLine(at.m, t - 50, at.m2 + 20, t - 50, 15));
+  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
+  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
   // The address ends 10 points before M2 with glyphs `size` wide.
-  f.Add(kAddress, LineText(FrameText::Form::LineHeavy, v.address, at.m2 - Length(v.address) * size - 10, t - 80,
-                           size, size));
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m2 - StampTextLength(v.address) * size - 10,
+                            t - 80, size, size));
   f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, v.hight + 10));
   return f;
 }
 
 PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
-  const StampSpan at = SpanOf(v, page.front);
+  const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.top, size = s.headingSize;
   PageFrame f;
-  f.Add(kAddress, LineText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
-  f.Add(kHallName, LineText(FrameText::Form::LineMetric, s.hallName, at.m2 - Length(s.hallName) * size - 20, t - 80,
-                            size, size, v.bookNameFont));
+  f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
+  f.Add(kHallName, StampText(FrameText::Form::LineMetric, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
+                             t - 80, size, size, v.bookNameFont));
   const QString number = QString::number(page.pageNumber);
-  const int n = Length(number);
+  const int n = StampTextLength(number);
   const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
-  f.Add(kFootPageNumber, LineText(FrameText::Form::LineHeavy, number, x, at.bt + 5, 8, 5));
-  const QColor rules = s.coloured ? s.colour : kBlack;
+  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number, x, at.bt + 5, 8, 5));
+  const QColor rules = s.coloured ? s.colour : kStampBlack;
   AddTableRules(f, v, at, {s.outerBorder, v.lineOut, v.lineInter, rules, rules, 55, 110});
   return f;
 }
 
 PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
-  const StampSpan at = SpanOf(v, page.front);
+  const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.top, size = s.headingSize;
   PageFrame f;
-  f.Add(kAddress, LineText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
-  f.Add(kHallName, LineText(FrameText::Form::LineHeavy, s.hallName, at.m2 - Length(s.hallName) * size - 20, t - 85,
-                            size, size));
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
+                             t - 85, size, size));
   const QString number = QString::number(page.pageNumber);
-  f.Add(kFootPageNumber,
-        LineText(FrameText::Form::LineHeavy, number, page.front ? at.m2 - 8 * Length(number) : at.m, at.bt + 20, 8, 5));
+  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number,
+                                   page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20, 8, 5));
   // The column rules are in the colour whether or not 彩色 colours the rest.
-  AddTableRules(f, v, at, {true, 35, 15, s.coloured ? s.colour : kBlack, s.colour, 55, 125});
+  AddTableRules(f, v, at, {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, 55, 125});
   return f;
 }
 
 PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
                          int firstGeneration) {
-  const StampSpan at = SpanOf(v, page.front);
+  const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.top, size = s.headingSize;
   PageFrame f;
-  f.Add(kHallName, LineText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, t + v.bookNameOffset - 80, size, size));
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, t + v.bookNameOffset - 80, size, size));
   f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, at.bt + 10));
   const auto block = [&v, &s, &at](const QString& text, int y) {
-    FrameText b = LineText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
+    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
     b.count = s.lineGlyphs;
     b.cellWidth = v.addressGlyph;
     b.bottom = v.hight;
@@ -185,15 +186,13 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   return f;
 }
 
-int OuStampPageNumber(const OuPageRun& run) {
-  return run.sequence.pageCounter + run.sequence.StartPageNumber() - 1;
-}
+int OuStampPageNumber(const OuPageRun& run) { return run.sequence.pageCounter + run.sequence.StartPageNumber() - 1; }
 
-OuDecoration OuModernStampPair() { return StampPair("Modern", Plain(OuModernStamp)); }
+OuDecoration OuModernStampPair() { return StampPair("Modern", PlainStamp(OuModernStamp)); }
 
-OuDecoration OuTableStampPair() { return StampPair("Table", Plain(OuTableStamp)); }
+OuDecoration OuTableStampPair() { return StampPair("Table", PlainStamp(OuTableStamp)); }
 
-OuDecoration OuTable2StampPair() { return StampPair("Table2", Plain(OuTable2Stamp)); }
+OuDecoration OuTable2StampPair() { return StampPair("Table2", PlainStamp(OuTable2Stamp)); }
 
 OuDecoration OuLineageStampPair() {
   return StampPair("Lineage", [](const OuPageRun& run, const OuStampPage& page, int firstGeneration) {

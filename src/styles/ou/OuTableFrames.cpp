@@ -15,7 +15,8 @@ using namespace frame_element;
 namespace {
 
 // A fish tail of the table frame in place of the base frame's, if drawn.
-void ReplaceTail(PageFrame& f, const QString& tail, std::vector<POINT> quad, FrameLine stroke1, FrameLine stroke2) {
+void ReplaceTableTail(PageFrame& f, const QString& tail, std::vector<POINT> quad, FrameLine stroke1,
+                      FrameLine stroke2) {
   if (!f.Replace(tail, FrameFill{std::move(quad)})) return;
   f.Replace(FishTailStroke(tail, 1), stroke1);
   f.Replace(FishTailStroke(tail, 2), stroke2);
@@ -23,24 +24,24 @@ void ReplaceTail(PageFrame& f, const QString& tail, std::vector<POINT> quad, Fra
 
 // The table's fish tails: 55 points deep at the strip's inner side, 25 at
 // the fold.
-void TableTails(PageFrame& f, const OuFrameValues& v, bool front) {
+void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
   const int g = v.fishTailY, h = v.hallNameY;
   if (front) {
     const int x0 = v.left - 25, x1 = v.left + 30;
-    ReplaceTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},
-                WhiteStroke(x0 - 2, g + 3, x1 - 1, g + 3), WhiteStroke(x0, g + 22, x1 - 1, g + 51));
-    ReplaceTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
-                WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
+    ReplaceTableTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},
+                     WhiteStroke(x0 - 2, g + 3, x1 - 1, g + 3), WhiteStroke(x0, g + 22, x1 - 1, g + 51));
+    ReplaceTableTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
+                     WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
   } else {
     const int b1 = v.right + v.width - 10, b2 = v.right + v.width + 45;
-    ReplaceTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
-                WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
-    ReplaceTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},
-                WhiteStroke(b1 + 1, h - 3, b2, h - 3), WhiteStroke(b1 + 1, h - 51, b2, h - 22));
+    ReplaceTableTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
+                     WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
+    ReplaceTableTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},
+                     WhiteStroke(b1 + 1, h - 3, b2, h - 3), WhiteStroke(b1 + 1, h - 51, b2, h - 22));
   }
 }
 
-FrameText Block(const QString& text, int x, int y, int size, int lineGlyphs, int bottom, const QString& face) {
+FrameText RegisterBlock(const QString& text, int x, int y, int size, int lineGlyphs, int bottom, const QString& face) {
   FrameText t;
   t.form = FrameText::Form::Block;
   t.text = text;
@@ -53,7 +54,7 @@ FrameText Block(const QString& text, int x, int y, int size, int lineGlyphs, int
   return t;
 }
 
-FrameLine PenRule(int x1, int y1, int x2, int y2, int width) {
+FrameLine RegisterRule(int x1, int y1, int x2, int y2, int width) {
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
 }
 
@@ -81,7 +82,7 @@ void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& pag
     columns.Add(Numbered(kColumnRule, k), Thin(t, x, top - 63, x, bt - 8));
   }
   f.InsertBefore(page.front ? kInnerRightLine : kFoldLine, columns);
-  TableTails(f, t, page.front);
+  TableFrameTails(f, t, page.front);
   // The deeper fish tail pushes the volume and the date down.
   if (FrameText* volume = f.Get<FrameText>(kVolume)) volume->y += 25;
   if (FrameText* date = f.Get<FrameText>(kDate)) {
@@ -110,26 +111,27 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   const int m = page.front ? v.left : v.right, m2 = m + v.width + 20;
   const int t = v.top, b = v.hight, bt = b + 20;
   PageFrame f;
-  f.Add(kOuterLeftLine, PenRule(m - 10, t - 55, m - 10, bt, v.lineOut));
-  f.Add(kInnerLeftLine, PenRule(m - 5, t - 50, m - 5, bt - 5, v.lineInter));
-  f.Add(kInnerRightLine, PenRule(m2 - 5, t - 50, m2 - 5, bt - 5, v.lineInter));
-  f.Add(kOuterRightLine, PenRule(m2, t - 55, m2, bt, v.lineOut));
-  f.Add(kTopOuterRule, PenRule(m - 10, t - 55, m2, t - 55, v.lineOut));
-  f.Add(kBottomOuterRule, PenRule(m - 10, bt, m2, bt, v.lineOut));
-  f.Add(kTopInnerRule, PenRule(m - 5, t - 50, m2 - 5, t - 50, v.lineInter));
-  f.Add(kBottomInnerRule, PenRule(m - 5, bt - 5, m2 - 5, bt - 5, v.lineInter));
+  f.Add(kOuterLeftLine, RegisterRule(m - 10, t - 55, m - 10, bt, v.lineOut));
+  f.Add(kInnerLeftLine, RegisterRule(m - 5, t - 50, m - 5, bt - 5, v.lineInter));
+  f.Add(kInnerRightLine, RegisterRule(m2 - 5, t - 50, m2 - 5, bt - 5, v.lineInter));
+  f.Add(kOuterRightLine, RegisterRule(m2, t - 55, m2, bt, v.lineOut));
+  f.Add(kTopOuterRule, RegisterRule(m - 10, t - 55, m2, t - 55, v.lineOut));
+  f.Add(kBottomOuterRule, RegisterRule(m - 10, bt, m2, bt, v.lineOut));
+  f.Add(kTopInnerRule, RegisterRule(m - 5, t - 50, m2 - 5, t - 50, v.lineInter));
+  f.Add(kBottomInnerRule, RegisterRule(m - 5, bt - 5, m2 - 5, bt - 5, v.lineInter));
   // The date's last line ends 60 points above the top margin, whatever the
   // date face makes of its glyph height.
-  FrameText date = Block(page.frontDate, m - 5, t - 60, v.dateGlyph, 100, b, v.dateFont);
+  FrameText date = RegisterBlock(page.frontDate, m - 5, t - 60, v.dateGlyph, 100, b, v.dateFont);
   date.raiseByGlyphHeight = v.dateGlyph;
   f.Add(kDate, date);
   if (page.firstPage) {
-    f.Add(Numbered(kHeaderBandRule, 1), PenRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));
-    f.Add(Numbered(kHeaderBandRule, 2), PenRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
     const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
     const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
-    f.Add(kAddress, Block(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
-    f.Add(kRegisterHeading, Block(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    f.Add(kRegisterHeading,
+          RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
   }
   if (!v.noPageNumber) {
     FrameText number;
@@ -161,7 +163,7 @@ const QString kTableFront = QStringLiteral("DrawTableFrameFront");
 const QString kTableBack = QStringLiteral("DrawTableFrameBack");
 const QString kRegister = QStringLiteral("DrawHorizontalRegisterFrame");
 
-OuDecorationSide TableSide(const QString& routine, bool front) {
+OuDecorationSide TableFrameSide(const QString& routine, bool front) {
   return {routine, [routine, front](OuPageRun& run, int) {
             const OuFramePage page{front, run.PageNumberText(),
                                    front ? run.frameValues.frontDate : run.frameValues.backDate};
@@ -186,7 +188,7 @@ void DrawRegister(OuPageRun& run) {
 
 }  // namespace
 
-OuDecoration OuTableFramePair() { return {TableSide(kTableFront, true), TableSide(kTableBack, false)}; }
+OuDecoration OuTableFramePair() { return {TableFrameSide(kTableFront, true), TableFrameSide(kTableBack, false)}; }
 
 OuDecoration OuHorizontalRegisterPair() {
   const OuDecorationSide side{kRegister, [](OuPageRun& run, int) { DrawRegister(run); }};

@@ -1,9 +1,10 @@
 // clanbook-driver ou-page-list and the stamp and table-frame kinds of
 // `draw OuPageFrame`: the page-number list of table `page` into a PDF, the
 // frames each kind logs, and the pages against blessed pictures.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
@@ -34,12 +35,13 @@ class DriverOuPageList : public ::testing::Test {
 };
 
 TEST_F(DriverOuPageList, PrintsTheGenerationsOfThePageTableIntoThePdf) {
-  const ProcessOutput out =
-      List({"--preset", "普通设置", "--row", "6|德昌|4", "--row", "5|文华|3", "--row", "6|德明|4", "--row", "5|李氏'|9"});
+  const ProcessOutput out = List(
+      {"--preset", "普通设置", "--row", "6|德昌|4", "--row", "5|文华|3", "--row", "6|德明|4", "--row", "5|李氏'|9"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   EXPECT_EQ(Lines(out, "pages="), QStringList{"pages=1"});
   EXPECT_EQ(Lines(out, "heading=", 2), (QStringList{"heading=1|5世", "heading=1|6世"}));
-  EXPECT_EQ(Lines(out, "entry=", 2), (QStringList{"entry=1|文华3", "entry=1|李氏'9", "entry=1|德昌4", "entry=1|德明4"}));
+  EXPECT_EQ(Lines(out, "entry=", 2),
+            (QStringList{"entry=1|文华3", "entry=1|李氏'9", "entry=1|德昌4", "entry=1|德明4"}));
   EXPECT_EQ(Lines(out, "frame="), QStringList{"frame=1|DrawPageListFrontFrame|1"});
   EXPECT_TRUE(out.Lines().contains(QStringLiteral("message=输出文件 app.pdf， 文件保存到file目录！， ")));
   // One generation's entries share their row; the next generation's

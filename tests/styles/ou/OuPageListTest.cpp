@@ -40,7 +40,8 @@ OuLayoutValues PageListLayout() {
 
 std::vector<OuPageListRow> Generation(const QString& gene, int count, const QString& prefix) {
   std::vector<OuPageListRow> rows;
-  for (int i = 0; i < count; ++i) rows.push_back({QStringLiteral("%1%2").arg(prefix).arg(i, 3, 10, QChar(u'0')), "7", gene});
+  for (int i = 0; i < count; ++i)
+    rows.push_back({QStringLiteral("%1%2").arg(prefix).arg(i, 3, 10, QChar(u'0')), "7", gene});
   return rows;
 }
 
@@ -166,7 +167,8 @@ TEST_F(OuPageListRunTest, AnEmptyTablePrintsOneFramedPage) {
     EXPECT_TRUE(r.entries.empty());
     ASSERT_EQ(r.frames.size(), 1u);
     // The first page carries 起始页码 on either side.
-    EXPECT_EQ(r.frames[0].routine, frontFirst ? QStringLiteral("DrawPageListFrontFrame") : QStringLiteral("DrawPageListBackFrame"));
+    EXPECT_EQ(r.frames[0].routine,
+              frontFirst ? QStringLiteral("DrawPageListFrontFrame") : QStringLiteral("DrawPageListBackFrame"));
     EXPECT_EQ(r.frames[0].pageText, QStringLiteral("1"));
     EXPECT_EQ(rs.Calls(QStringLiteral("end-page")).size(), 1u);
     EXPECT_EQ(rs.Calls(QStringLiteral("end-document")).size(), 1u);

@@ -5,8 +5,8 @@
 // back page; the tables' bottom Bt 820), headings of size 10.
 #include <gtest/gtest.h>
 
-#include "../../pages/BookFrameFixture.h"
 #include "../../booktext/MiniGenealogy.h"
+#include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "flows/MemberFlowServices.h"
 #include "store/PrintConfig.h"
@@ -75,11 +75,22 @@ TEST(OuStamps, RulesStandAtTheirPlacesOnEachSide) {
     std::vector<Rule> rules;
     std::vector<QString> absent;
   } cases[] = {
-      {"modern front", OuModernStamp, true, true,
-       {{kTopOuterRule, {40, 45}, {560, 45}, 25}, {kTopInnerRule, {40, 50}, {560, 50}, 15}}, {}},
-      {"modern back", OuModernStamp, false, true,
-       {{kTopOuterRule, {50, 45}, {570, 45}, 25}, {kTopInnerRule, {50, 50}, {570, 50}, 15}}, {}},
-      {"table front with 表格外框", OuTableStamp, true, true,
+      {"modern front",
+       OuModernStamp,
+       true,
+       true,
+       {{kTopOuterRule, {40, 45}, {560, 45}, 25}, {kTopInnerRule, {40, 50}, {560, 50}, 15}},
+       {}},
+      {"modern back",
+       OuModernStamp,
+       false,
+       true,
+       {{kTopOuterRule, {50, 45}, {570, 45}, 25}, {kTopInnerRule, {50, 50}, {570, 50}, 15}},
+       {}},
+      {"table front with 表格外框",
+       OuTableStamp,
+       true,
+       true,
        {{kOuterLeftLine, {30, 45}, {30, 820}, 25},
         {kInnerLeftLine, {35, 50}, {35, 815}, 15},
         {kColumn1, {95, 50}, {95, 815}, 15},
@@ -93,7 +104,10 @@ TEST(OuStamps, RulesStandAtTheirPlacesOnEachSide) {
        {}},
       // Without 表格外框 only the inner border and the column rules; these
       // stand as far from M on a back page as on a front page.
-      {"table back without 表格外框", OuTableStamp, false, false,
+      {"table back without 表格外框",
+       OuTableStamp,
+       false,
+       false,
        {{kInnerLeftLine, {45, 50}, {45, 815}, 15},
         {kColumn1, {105, 50}, {105, 815}, 15},
         {kColumn2, {160, 50}, {160, 815}, 15},
@@ -101,15 +115,22 @@ TEST(OuStamps, RulesStandAtTheirPlacesOnEachSide) {
         {kBottomInnerRule, {45, 815}, {545, 815}, 15}},
        {kOuterLeftLine, kOuterRightLine, kTopOuterRule, kBottomOuterRule}},
       // The second table stamp always has both borders, of fixed pens.
-      {"table 2 front", OuTable2Stamp, true, false,
+      {"table 2 front",
+       OuTable2Stamp,
+       true,
+       false,
        {{kOuterLeftLine, {30, 45}, {30, 820}, 35},
         {kColumn1, {95, 50}, {95, 815}, 15},
         {kColumn2, {165, 50}, {165, 815}, 15},
         {kTopOuterRule, {30, 45}, {540, 45}, 35},
         {kBottomInnerRule, {35, 815}, {535, 815}, 15}},
        {}},
-      {"table 2 back", OuTable2Stamp, false, false,
-       {{kOuterRightLine, {550, 45}, {550, 820}, 35}, {kColumn2, {175, 50}, {175, 815}, 15}}, {}},
+      {"table 2 back",
+       OuTable2Stamp,
+       false,
+       false,
+       {{kOuterRightLine, {550, 45}, {550, 820}, 35}, {kColumn2, {175, 50}, {175, 815}, 15}},
+       {}},
   };
   for (const auto& c : cases) {
     OuStampSettings s = StampSettings();
@@ -283,7 +304,8 @@ TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
     run.NextPageTableFramed(&y, &y2);
     run.CloseLastPage();
     std::vector<QString> log;
-    for (const OuFrameLogEntry& e : run.frameLog) log.push_back(QStringLiteral("%1|%2|%3").arg(e.page).arg(e.routine, e.pageText));
+    for (const OuFrameLogEntry& e : run.frameLog)
+      log.push_back(QStringLiteral("%1|%2|%3").arg(e.page).arg(e.routine, e.pageText));
     EXPECT_EQ(log, c.log) << c.frontFirst;
   }
 }
@@ -323,7 +345,8 @@ TEST(OuTableFrames, TheTableFrameReachesTwentyPointsBelowThePage) {
        525},
   };
   for (const auto& c : cases) {
-    const PageFrame f = c.front ? OuTableFrontFrame(StampValues(), TablePage(true)) : OuTableBackFrame(StampValues(), TablePage(false));
+    const PageFrame f =
+        c.front ? OuTableFrontFrame(StampValues(), TablePage(true)) : OuTableBackFrame(StampValues(), TablePage(false));
     ExpectRules(f, c.rules, c.what);
     EXPECT_FALSE(f.Has(kTopBandRule)) << c.what;
     EXPECT_FALSE(f.Has(kNameBandRule)) << c.what;
@@ -409,8 +432,9 @@ TEST(OuTableFrames, TheRegisterFrameHasItsHeaderBandOnTheFirstPageOnly) {
     // M - 5 on a back page.
     const FrameText* number = later.Get<FrameText>(kFootPageNumber);
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(std::tuple(number->form, number->x, number->y, number->glyphsBack),
-              front ? std::tuple(FrameText::Form::LineRight, 540, 830, 2) : std::tuple(FrameText::Form::Line, 45, 830, 0));
+    EXPECT_EQ(
+        std::tuple(number->form, number->x, number->y, number->glyphsBack),
+        front ? std::tuple(FrameText::Form::LineRight, 540, 830, 2) : std::tuple(FrameText::Form::Line, 45, 830, 0));
   }
 }
 
