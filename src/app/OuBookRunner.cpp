@@ -6,18 +6,22 @@
 #include "pages/BookPageSequence.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFormControls.h"
+#include "styles/ou/OuPageListRun.h"
 #include "styles/ou/dialog/DialogEp.h"
 
-COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree) : dialog_(dialog), runs_(rx_, tree) {}
+COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree)
+    : dialog_(dialog), tree_(tree), runs_(rx_, tree) {}
 
 void COuBookRunner::Connect() {
   dialog_.m_openSurface = [this](int command) {
+    // The list prints whatever layout the form shows: no layout refusal.
+    if (command == kOuPageNumberList) return OpenOuPrintSurface(rx_, tree_, runs_.printerOpen);
     return runs_.OpenSurface(dialog_.m_settings, command == kOuBranchPrint);
   };
   dialog_.m_run = [this](int command) { Run(command); };
 }
 
-void COuBookRunner::Run(int) {
+void COuBookRunner::Run(int command) {
   OuOutputSettings& settings = dialog_.m_settings;
   // A PDF run shows the page it writes; closing the window ends the run
   // with a whole document. The window goes when the run ends.
@@ -32,7 +36,14 @@ void COuBookRunner::Run(int) {
       return window->ShowProgress(BookPageSequence::ProgressText(page));
     };
   }
-  runs_.showStatus = statusText;
-  runs_.RunPrepared(settings);
+  if (command == kOuPageNumberList) {
+    OuPageListRun list(rx_, tree_, runs_.printerOpen);
+    list.pageStarted = runs_.pageStarted;
+    list.showStatus = statusText;
+    list.RunPrepared(settings);
+  } else {
+    runs_.showStatus = statusText;
+    runs_.RunPrepared(settings);
+  }
   runs_.pageStarted = {};
 }

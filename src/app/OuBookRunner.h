@@ -12,6 +12,7 @@ class GenealogyData;
 // surface for the form's life (the printer the first printer run chooses is
 // kept; a PDF run writes file/app.pdf anew) and, in a PDF run, the
 // page-progress window, whose 退出 cancels the run with a whole document.
+// The hidden 打印页码 command prints the page-number list on the same surface.
 class COuBookRunner {
  public:
   COuBookRunner(CDialogEp& dialog, GenealogyData& tree);
@@ -26,6 +27,7 @@ class COuBookRunner {
   void Run(int command);
 
   CDialogEp& dialog_;
+  GenealogyData& tree_;
   CPrintRX rx_;
   OuBookRun runs_;
 };

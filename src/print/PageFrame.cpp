@@ -7,7 +7,6 @@
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
 void DrawLine(CPrintRX& rx, const FrameLine& l) {
@@ -16,7 +15,7 @@ void DrawLine(CPrintRX& rx, const FrameLine& l) {
       rx.DrawThickLine(l.from.x, l.from.y, l.to.x, l.to.y, l.width);
       break;
     case FrameLine::Stroke::Pen: {
-      const CPen pen(l.width, kBlack);
+      const CPen pen(l.width, l.colour);
       rx.DrawLine(l.from.x, l.from.y, l.to.x, l.to.y, &pen);
       break;
     }
@@ -93,42 +92,55 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
   int x = t.measureBeforeFace ? TextX(rx, t) : 0;
   const QString previous = ownFace ? rx.SetFontName(t.face) : QString();
   if (!t.measureBeforeFace) x = TextX(rx, t);
+  const int y = t.raiseByGlyphHeight != 0 ? t.y - rx.GlyphHeight(t.raiseByGlyphHeight) : t.y;
   switch (t.form) {
-    case FrameText::Form::Vertical: rx.DrawVerticalText(x, t.y, t.step, t.count, text, t.w, t.h); break;
-    case FrameText::Form::VerticalGdi: rx.DrawVerticalTextGdi(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::Vertical: rx.DrawVerticalText(x, y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::VerticalGdi: rx.DrawVerticalTextGdi(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::CellNameSize:
-      rx.DrawCellColumnNameSize(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      rx.DrawCellColumnNameSize(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
-    case FrameText::Form::Columns: rx.DrawVerticalColumns(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::Columns: rx.DrawVerticalColumns(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::ColumnsPhoto:
-      rx.DrawVerticalColumnsPhoto(x, t.y, t.step, t.count, text, t.w, t.h, flows);
+      rx.DrawVerticalColumnsPhoto(x, y, t.step, t.count, text, t.w, t.h, flows);
       break;
     case FrameText::Form::ColumnsSimple:
-      rx.DrawVerticalColumnsSimple(x, t.y, t.step, t.count, text, t.w, t.h);
+      rx.DrawVerticalColumnsSimple(x, y, t.step, t.count, text, t.w, t.h);
       break;
-    case FrameText::Form::LinePlain: rx.DrawTextLinePlain(x, t.y, t.w, t.h, text); break;
-    case FrameText::Form::Cell: rx.DrawCellColumn(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
-    case FrameText::Form::Line: rx.DrawTextLine(x, t.y, t.w, t.h, text); break;
-    case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, t.y, t.w, t.h, text); break;
-    case FrameText::Form::LineRight: rx.DrawTextRight(x, t.y, t.w, t.h, text); break;
+    case FrameText::Form::LinePlain: rx.DrawTextLinePlain(x, y, t.w, t.h, text); break;
+    case FrameText::Form::Cell: rx.DrawCellColumn(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
+    case FrameText::Form::Line: rx.DrawTextLine(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineHeavy: rx.DrawTextLineHeavy(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineMetric: rx.DrawTextLineMetric(x, y, t.w, t.h, text); break;
+    case FrameText::Form::Block:
+    case FrameText::Form::BlockPage: {
+      unsigned char overflow = 0;
+      QString remainder;
+      if (t.form == FrameText::Form::Block)
+        rx.FlowTextBlock(x, y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth, t.cellWidth);
+      else
+        rx.FlowTextBlockPage(x, y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth,
+                             t.cellWidth);
+      break;
+    }
+    case FrameText::Form::LineRight: rx.DrawTextRight(x, y, t.w, t.h, text); break;
     case FrameText::Form::CellMedium:
-      rx.DrawCellColumnMedium(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      rx.DrawCellColumnMedium(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
     case FrameText::Form::CellMarked:
-      rx.DrawCellColumnMarked(x, t.y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      rx.DrawCellColumnMarked(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
-    case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, t.y, t.step, t.count, text, t.w, t.h); break;
+    case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::Upward:
       if (flows.upward) {
         int overflow = 0;
         QString remainder;
-        flows.upward(rx, x, t.y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
+        flows.upward(rx, x, y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
       }
       break;
     case FrameText::Form::SpacedRow: {
       unsigned char overflow = 0;
       QString remainder;
-      rx.FlowTextBlockSpaced(x, t.y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth,
+      rx.FlowTextBlockSpaced(x, y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth,
                              t.cellWidth);
       break;
     }

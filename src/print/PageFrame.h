@@ -22,7 +22,7 @@ class CPrintRX;
 struct FrameLine {
   enum class Stroke {
     Thick,  // DrawThickLine at `width`
-    Pen,    // DrawLine with a solid black pen `width` wide
+    Pen,    // DrawLine with a solid pen `width` wide in `colour`
     White,  // DrawLine with a solid white pen `width` wide (the fish tails' strokes)
     Erase,  // EraseThickLine at `width`: a white stroke over what lies beneath
   };
@@ -30,6 +30,7 @@ struct FrameLine {
   POINT to;
   Stroke stroke = Stroke::Thick;
   int width = 0;
+  QColor colour = QColor(0, 0, 0);  // of a Pen stroke
 };
 
 // A filled black polygon: four points are a fish tail's quadrilateral
@@ -67,12 +68,18 @@ struct FrameText {
     CellNameSize,  // DrawCellColumnNameSize: the same in the name font's size
     Line,        // DrawTextLine
     LineHeavy,   // DrawTextLineHeavy
+    LineMetric,  // DrawTextLineMetric
     LineRight,   // DrawTextRight
     Upward,      // the upward fold flow: a page number ending at (x, y)
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
     CellMedium,  // DrawCellColumnMedium: a column centred in a band
     CellMarked,  // DrawCellColumnMarked: the same, with the name-run marks
+    // A horizontal block: FlowTextBlock (Block) or FlowTextBlockPage
+    // (BlockPage), body glyphs w x h, name glyphs cellWidth square, `count`
+    // glyphs a line, no line at or below `bottom`; what does not fit is cut.
+    Block,
+    BlockPage,
   };
   Form form = Form::Vertical;
   QString text;
@@ -82,8 +89,8 @@ struct FrameText {
   int count = 100;  // glyphs per column (Cell: second ignored argument)
   int w = 0;        // glyph width
   int h = 0;        // glyph height
-  int cellWidth = 0;  // Cell: the cell's width. SpacedRow: the name glyph size
-  int bottom = 0;     // SpacedRow: no line at or below it. Upward: the fold width
+  int cellWidth = 0;  // Cell: the cell's width. SpacedRow, Block: the name glyph size
+  int bottom = 0;     // SpacedRow, Block: no line at or below it. Upward: the fold width
   // A face of its own, set before the text and the previous face set again
   // after it; empty: the current face.
   QString face;
@@ -96,6 +103,9 @@ struct FrameText {
   // ... or x moves right by half of what `centreSpan` points leave beside
   // one glyph width of `measureSize`: a text centred in a strip.
   int centreSpan = 0;
+  // y moves up by the glyph height of this size in the text's own face: a
+  // block that ends on a rule whatever the face (0: stays).
+  int raiseByGlyphHeight = 0;
   // A vertical text that would run below it is cut at the last whole glyph
   // that fits (0, or a limit not below y: no limit).
   int limitY = 0;

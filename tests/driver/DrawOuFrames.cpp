@@ -13,14 +13,14 @@
 // on a page that holds generations 5 to 7 and closes through the range
 // break (two pages, the first with its closing texts). Reports each frame
 // drawn as frame=PAGE|ROUTINE|PAGENUMBER, the closing texts as
-// range=PAGE|TEXT|PAGENUMBER and the elements in drawing order.
+// range=PAGE|TEXT|PAGENUMBER and the elements in drawing order. The stamps,
+// table frames and list frames are drawn by DrawOuStampFrame.
+#include "DrawOuFrames.h"
 #include "DrawRoutine.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuPageRun.h"
-
-namespace {
 
 int OuMillimetres(double mm) { return int(mm * 72 / 25.4); }
 
@@ -69,6 +69,8 @@ PrintConfig OuDriverConfig() {
   c.m_strHallFont = QStringLiteral("宋体");
   return c;
 }
+
+namespace {
 
 // The frame of a kind as the driver lists its elements.
 using OuFrameElements = PageFrame (*)(const OuPageRun& run, const OuFramePage& page);
@@ -136,6 +138,7 @@ void DrawOuFrame(DrawCall& c) {
   const auto kind = std::find_if(std::begin(kOuFrameKinds), std::end(kOuFrameKinds),
                                  [&](const OuFrameKind& k) { return name == QString::fromUtf8(k.name); });
   if (kind == std::end(kOuFrameKinds)) {
+    if (DrawOuStampFrame(c)) return;
     c.Result(QStringLiteral("error"), QStringLiteral("no frame ") + name);
     return;
   }

@@ -165,6 +165,47 @@ TEST_F(FramePage, ALimitAboveTheTextDrawsItWhole) {
   EXPECT_EQ(DrawnText(), "族谱");
 }
 
+// A block of text set as lines: what it draws stands where a FlowTextBlock
+// from (x, y) puts it; raised by a glyph height, the block ends on a rule
+// whatever the face makes of its glyphs.
+TEST_F(FramePage, ABlockRaisedByItsGlyphHeightStandsThatMuchHigher) {
+  FrameText block = Column(QStringLiteral("甲子年"), 100, 200, 40);
+  block.form = FrameText::Form::Block;
+  block.h = 40;
+  block.cellWidth = 40;
+  block.count = 100;
+  block.bottom = 800;
+  PageFrame plain;
+  plain.Add("date", block);
+  DrawPageFrame(rs.surface, plain, {});
+  const std::vector<RecordedCall> low = rs.Calls(QStringLiteral("text"));
+  ASSERT_FALSE(low.empty());
+  EXPECT_EQ(DrawnText(), QStringLiteral("甲子年"));
+  rs.Clear();
+  block.raiseByGlyphHeight = 40;
+  PageFrame raised;
+  raised.Add("date", block);
+  DrawPageFrame(rs.surface, raised, {});
+  const std::vector<RecordedCall> high = rs.Calls(QStringLiteral("text"));
+  ASSERT_EQ(high.size(), low.size());
+  const int lift = rs.surface.GlyphHeight(40);
+  ASSERT_GT(lift, 0);
+  // Recorded in printer device units: 600 dpi.
+  EXPECT_NEAR(low[0].points[0].y() - high[0].points[0].y(), lift * 600.0 / 72, 600.0 / 72);
+}
+
+// A pen line keeps its colour; the default stays black.
+TEST_F(FramePage, PenLinesDrawInTheirColour) {
+  PageFrame f;
+  f.Add("red", FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Pen, 15, QColor(255, 0, 0)});
+  f.Add("black", FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15});
+  DrawPageFrame(rs.surface, f, {});
+  const std::vector<RecordedCall> lines = rs.Calls(QStringLiteral("line"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].pen->colour, QColor(255, 0, 0));
+  EXPECT_EQ(lines[1].pen->colour, QColor(0, 0, 0));
+}
+
 TEST(FirstGlyphs, CutsBetweenGlyphs) {
   const QString rare = QString::fromUtf8("𠀋");
   const struct {

@@ -12,6 +12,7 @@
 #include "styles/ou/OuFamilyDriver.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuTableFrames.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
@@ -50,18 +51,34 @@ bool OuBookRun::OpenSurface(const OuOutputSettings& s, bool branch) {
     ShowMessage(refusal_, AppTitle());
     return false;
   }
-  const bool pdf = tree_.Config().m_nPrintPdf != 0;
-  rx_.outputMode = pdf ? 1 : 0;
+  return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
+}
+
+bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure) {
+  const bool pdf = tree.Config().m_nPrintPdf != 0;
+  rx.outputMode = pdf ? 1 : 0;
   // The printer is chosen once while the dialog is open; a PDF file is
   // started on every run.
   if (printerOpen && !pdf) return true;
-  if (rx_.OpenPrinter(QString(), 1) < 0) {
-    refusal_ = QStringLiteral(" 打印机打开失败！ ");
-    ShowMessage(refusal_, AppTitle());
+  if (rx.OpenPrinter(QString(), 1) < 0) {
+    const QString message = QStringLiteral(" 打印机打开失败！ ");
+    if (failure) *failure = message;
+    ShowMessage(message, AppTitle());
     return false;
   }
   printerOpen = true;
   return true;
+}
+
+QString ShowOuRunEnd(const QString& stopMessage, bool pdfWritten,
+                     const std::function<void(const QString& text)>& showStatus) {
+  QString message = stopMessage;
+  if (message.isEmpty() && pdfWritten) {
+    if (showStatus) showStatus(QString::fromUtf16(kPdfStatus));
+    message = QString::fromUtf16(kPdfWritten);
+  }
+  if (!message.isEmpty()) ShowMessage(message, AppTitle());
+  return message;
 }
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
@@ -98,6 +115,9 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
   run.style = s.style;
+  // The framed table pages of the horizontal register styles get the
+  // register frame.
+  run.decorations.tableFrame = OuTableFrameOfStyle(s.style);
   run.StartRun();
   OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
   columns.style = s.style;
@@ -136,13 +156,6 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   result.frames = run.frameLog;
   result.ranges = run.rangeLog;
   result.printed = written && !run.sequence.aborted;
-  if (!run.sequence.abortMessage.isEmpty()) {
-    result.message = run.sequence.abortMessage;
-    ShowMessage(result.message, AppTitle());
-  } else if (result.printed && pdf) {
-    if (showStatus) showStatus(QString::fromUtf16(kPdfStatus));
-    result.message = QString::fromUtf16(kPdfWritten);
-    ShowMessage(result.message, AppTitle());
-  }
+  result.message = ShowOuRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

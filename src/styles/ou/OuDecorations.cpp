@@ -5,6 +5,8 @@
 #include "print/PrintRX.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuStamps.h"
+#include "styles/ou/OuTableFrames.h"
 
 namespace {
 
@@ -97,5 +99,12 @@ OuDecorations OuBookDecorations() {
   d.picture = {{kPictureFront, DrawPictureFrontFrame}, {kPictureBack, DrawPictureBackFrame}};
   d.family = {{QStringLiteral("DrawFamilyFrameFront"), DrawFamilyFrameFront},
               {QStringLiteral("DrawFamilyFrameBack"), DrawFamilyFrameBack}};
+  // The stamps and the table frame; the horizontal register styles take
+  // the register frame in its place (OuTableFrameOfStyle).
+  d.modernStamp = OuModernStampPair();
+  d.tableStamp = OuTableStampPair();
+  d.table2Stamp = OuTable2StampPair();
+  d.tableFrame = OuTableFramePair();
+  d.lineageStamp = OuLineageStampPair();
   return d;
 }

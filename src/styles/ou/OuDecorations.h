@@ -38,7 +38,8 @@ struct OuDecorations {
   OuDecoration lineageStamp;  // 世系版式
 };
 
-// Every pair the book has: the classic, customer, picture and family frames.
+// Every pair the book has: the classic, customer, picture and family frames,
+// the stamps and the table frame.
 OuDecorations OuBookDecorations();
 
 // The frame routines: each draws its frame for the run's current page with

@@ -93,6 +93,8 @@ void CDialogEp::OnCommand(int id) {
     case kOuAddPreset: AddPreset(); break;
     case kOuDeletePreset: DeletePreset(); break;
     case kOuBranchPrint: Print(id); break;
+    // 打印页码: hidden, it runs when the command reaches the form.
+    case kOuPageNumberList: Print(id); break;
     default: break;
   }
 }

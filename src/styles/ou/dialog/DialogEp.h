@@ -36,8 +36,8 @@ class CDialogEp : public CFeatureDialog {
   void AddPreset();
   void DeletePreset();
   // 打印输出 of 连续打印 (kOuContinuousPrint) or of the branch group
-  // (kOuBranchPrint): the steps before the run, then the run. The dialog
-  // stays open.
+  // (kOuBranchPrint), or the hidden 打印页码 (kOuPageNumberList): the steps
+  // before the run, then the run. The dialog stays open.
   void Print(int command);
 
  protected:

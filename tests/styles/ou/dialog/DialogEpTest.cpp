@@ -205,6 +205,24 @@ TEST_F(DialogEpTest, APrintRunsOnlyWithALayableFormAndKeepsTheDialogOpen) {
   EXPECT_EQ(dialog.m_settings.branchMode, 1);
 }
 
+// 打印页码 stays hidden; its command, sent from elsewhere, takes the print
+// steps and runs the list with its own command id.
+TEST_F(DialogEpTest, TheHiddenPageListCommandRunsTheList) {
+  CDialogEp dialog;
+  QList<int> runs, opened;
+  dialog.m_run = [&runs](int command) { runs << command; };
+  dialog.m_openSurface = [&opened](int command) {
+    opened << command;
+    return true;
+  };
+  Open(dialog, 0);
+  EXPECT_FALSE(dialog.GetDlgItem(kOuPageNumberList)->isVisible());
+  dialog.SendCommand(kOuPageNumberList);
+  EXPECT_EQ(opened, QList<int>{kOuPageNumberList});
+  EXPECT_EQ(runs, QList<int>{kOuPageNumberList});
+  EXPECT_EQ(dialog.m_settings.branchMode, 0);
+}
+
 TEST_F(DialogEpTest, ExitClosesWithoutSaving) {
   CDialogEp dialog;
   Open(dialog, 0);

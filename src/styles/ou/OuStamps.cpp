@@ -1,0 +1,201 @@
+#include "styles/ou/OuStamps.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "pages/BookFrame.h"
+#include "store/PrintConfig.h"
+#include "styles/ou/OuLayoutValues.h"
+#include "styles/ou/OuPageRun.h"
+
+using namespace frame_element;
+
+namespace {
+
+// The stamp's horizontal reach on the page's side.
+struct StampSpan {
+  int m = 0;   // the side's margin
+  int m2 = 0;  // M + W + 20
+  int bt = 0;  // the tables' bottom rule, HIGHT + 20
+};
+
+StampSpan StampSpanOf(const OuFrameValues& v, bool front) {
+  const int m = front ? v.left : v.right;
+  return {m, m + v.width + 20, v.hight + 20};
+}
+
+FrameLine StampRule(int x1, int y1, int x2, int y2, int width, const QColor& colour = QColor(0, 0, 0)) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width, colour};
+}
+
+FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int w, int h,
+                    const QString& face = QString()) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.face = face;
+  return t;
+}
+
+int StampTextLength(const QString& text) { return int(text.size()); }
+
+// "-%d-" centred between M and M2: the modern and lineage stamps.
+FrameText CentredNumber(const StampSpan& at, int pageNumber, int y) {
+  const QString text = QStringLiteral("-%1-").arg(pageNumber);
+  return StampText(FrameText::Form::LineHeavy, text, at.m + (at.m2 - at.m) / 2 - (8 * StampTextLength(text)) / 2, y, 8,
+                   5);
+}
+
+// The table border: the outer rules (when drawn) 10 points outside M and
+// at M2, T - 55 and Bt; the inner rules 5 points inside them; the column
+// rules between, at M + `column1` and M + `column2`. Verticals first, then
+// the horizontals, as the stamps draw them.
+struct TableRules {
+  bool outer = true;
+  int outerWidth = 0;
+  int innerWidth = 0;
+  QColor rules;
+  QColor columns;
+  int column1 = 0;
+  int column2 = 0;
+};
+
+void AddTableRules(PageFrame& f, const OuFrameValues& v, const StampSpan& at, const TableRules& r) {
+  const int t = v.top, m = at.m, m2 = at.m2, bt = at.bt;
+  if (r.outer) f.Add(kOuterLeftLine, StampRule(m - 10, t - 55, m - 10, bt, r.outerWidth, r.rules));
+  f.Add(kInnerLeftLine, StampRule(m - 5, t - 50, m - 5, bt - 5, r.innerWidth, r.rules));
+  f.Add(Numbered(kColumnRule, 1), StampRule(m + r.column1, t - 50, m + r.column1, bt - 5, r.innerWidth, r.columns));
+  f.Add(Numbered(kColumnRule, 2), StampRule(m + r.column2, t - 50, m + r.column2, bt - 5, r.innerWidth, r.columns));
+  f.Add(kInnerRightLine, StampRule(m2 - 5, t - 50, m2 - 5, bt - 5, r.innerWidth, r.rules));
+  if (r.outer) {
+    f.Add(kOuterRightLine, StampRule(m2, t - 55, m2, bt, r.outerWidth, r.rules));
+    f.Add(kTopOuterRule, StampRule(m - 10, t - 55, m2, t - 55, r.outerWidth, r.rules));
+    f.Add(kBottomOuterRule, StampRule(m - 10, bt, m2, bt, r.outerWidth, r.rules));
+  }
+  f.Add(kTopInnerRule, StampRule(m - 5, t - 50, m2 - 5, t - 50, r.innerWidth, r.rules));
+  f.Add(kBottomInnerRule, StampRule(m - 5, bt - 5, m2 - 5, bt - 5, r.innerWidth, r.rules));
+}
+
+const QColor kStampBlack(0, 0, 0);
+
+// A stamp of the run's current page, given the generation the break passes.
+using StampBuild = std::function<PageFrame(const OuPageRun&, const OuStampPage&, int generation)>;
+
+OuDecorationSide StampSide(const QString& routine, const StampBuild& build, bool front) {
+  return {routine, [routine, build, front](OuPageRun& run, int generation) {
+            const OuStampPage page{front, OuStampPageNumber(run)};
+            DrawPageFrame(run.rx, build(run, page, generation), run.flows);
+            run.LogFrame(routine, QString::number(page.pageNumber));
+          }};
+}
+
+OuDecoration StampPair(const char* name, const StampBuild& build) {
+  const QString routine = QStringLiteral("Stamp%1Page").arg(QLatin1String(name));
+  return {StampSide(routine + QStringLiteral("Front"), build, true),
+          StampSide(routine + QStringLiteral("Back"), build, false)};
+}
+
+using StampBuilder = PageFrame (*)(const OuFrameValues&, const OuStampSettings&, const OuStampPage&);
+
+StampBuild PlainStamp(StampBuilder build) {
+  return [build](const OuPageRun& run, const OuStampPage& page, int) {
+    return build(run.frameValues, OuStampSettingsOf(run.values, run.config), page);
+  };
+}
+
+}  // namespace
+
+OuStampSettings OuStampSettingsOf(const OuLayoutValues& l, const PrintConfig& config) {
+  OuStampSettings s;
+  s.headingSize = l.topTextFontSize / 5;
+  s.lineGlyphs = l.columnChars;
+  s.coloured = l.colour;
+  s.colour = QColor(std::clamp(l.colorRed, 0, 255), std::clamp(l.colorGreen, 0, 255), std::clamp(l.colorBlue, 0, 255));
+  s.outerBorder = l.sideBySide;
+  s.middlePageNumber = l.middlePageNumber;
+  s.hallName = l.hallName;
+  s.generationWord = config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : config.m_strGenerationWord;
+  return s;
+}
+
+PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
+  const StampSpan at = StampSpanOf(v, page.front);
+  const int t = v.top, size = s.headingSize;
+  PageFrame f;
+  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
+  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
+  // The address ends 10 points before M2 with glyphs `size` wide.
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m2 - StampTextLength(v.address) * size - 10,
+                            t - 80, size, size));
+  f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, v.hight + 10));
+  return f;
+}
+
+PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
+  const StampSpan at = StampSpanOf(v, page.front);
+  const int t = v.top, size = s.headingSize;
+  PageFrame f;
+  f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
+  f.Add(kHallName, StampText(FrameText::Form::LineMetric, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
+                             t - 80, size, size, v.bookNameFont));
+  const QString number = QString::number(page.pageNumber);
+  const int n = StampTextLength(number);
+  const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
+  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number, x, at.bt + 5, 8, 5));
+  const QColor rules = s.coloured ? s.colour : kStampBlack;
+  AddTableRules(f, v, at, {s.outerBorder, v.lineOut, v.lineInter, rules, rules, 55, 110});
+  return f;
+}
+
+PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
+  const StampSpan at = StampSpanOf(v, page.front);
+  const int t = v.top, size = s.headingSize;
+  PageFrame f;
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
+                             t - 85, size, size));
+  const QString number = QString::number(page.pageNumber);
+  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number,
+                                   page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20, 8, 5));
+  // The column rules are in the colour whether or not 彩色 colours the rest.
+  AddTableRules(f, v, at, {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, 55, 125});
+  return f;
+}
+
+PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
+                         int firstGeneration) {
+  const StampSpan at = StampSpanOf(v, page.front);
+  const int t = v.top, size = s.headingSize;
+  PageFrame f;
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, t + v.bookNameOffset - 80, size, size));
+  f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, at.bt + 10));
+  const auto block = [&v, &s, &at](const QString& text, int y) {
+    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
+    b.count = s.lineGlyphs;
+    b.cellWidth = v.addressGlyph;
+    b.bottom = v.hight;
+    return b;
+  };
+  f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));
+  for (int i = 0; i < 28; ++i)
+    f.Add(Numbered(kGenerationLabel, i), block(QString::number(firstGeneration + i) + s.generationWord, t + 25 * i));
+  return f;
+}
+
+int OuStampPageNumber(const OuPageRun& run) { return run.sequence.pageCounter + run.sequence.StartPageNumber() - 1; }
+
+OuDecoration OuModernStampPair() { return StampPair("Modern", PlainStamp(OuModernStamp)); }
+
+OuDecoration OuTableStampPair() { return StampPair("Table", PlainStamp(OuTableStamp)); }
+
+OuDecoration OuTable2StampPair() { return StampPair("Table2", PlainStamp(OuTable2Stamp)); }
+
+OuDecoration OuLineageStampPair() {
+  return StampPair("Lineage", [](const OuPageRun& run, const OuStampPage& page, int firstGeneration) {
+    return OuLineageStamp(run.frameValues, OuStampSettingsOf(run.values, run.config), page, firstGeneration);
+  });
+}

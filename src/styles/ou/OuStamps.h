@@ -1,0 +1,70 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+#include "print/PageFrame.h"
+#include "styles/ou/OuDecorations.h"
+#include "styles/ou/OuFrameValues.h"
+
+struct OuLayoutValues;
+struct PrintConfig;
+
+// The page-number stamps of the Ou-style layouts that print without a fold
+// strip (现代版式, 表格版式, 表格配偶 and the horizontal tables, 世系版式):
+// the page number, a few heading texts and, for the tables, the table's
+// border and column rules, as element lists drawn by DrawPageFrame. A stamp
+// works from the page side's margin M (LEFT on a front page, RIGHT on a back
+// page) to M2 = M + W + 20; the tables' bottom rule lies at Bt = HIGHT + 20.
+
+// What the stamps read besides the frame values.
+struct OuStampSettings {
+  int headingSize = 0;  // 顶部文本字号 / 5: the heading texts' size
+  int lineGlyphs = 0;   // 竖行显示字数: glyphs a line of the lineage labels
+  bool coloured = false;  // 彩色: the table rules in `colour`
+  QColor colour;          // 红, 绿, 蓝
+  bool outerBorder = false;       // 表格外框
+  bool middlePageNumber = false;  // 中间页码
+  QString hallName;        // 堂号 as typed: the stamps draw it unconverted
+  QString generationWord;  // of the lineage labels; "世" when none is set
+};
+OuStampSettings OuStampSettingsOf(const OuLayoutValues& layout, const PrintConfig& config);
+
+// One stamped page: its side and the number it prints (counter + 起始页码 -
+// 1 on either side: the number the layouts record for its members).
+struct OuStampPage {
+  bool front = true;
+  int pageNumber = 0;
+};
+
+// The element names the stamps add to the shared ones.
+namespace frame_element {
+inline const QString kStampHeading = QStringLiteral("heading");           // 世系
+inline const QString kGenerationLabel = QStringLiteral("generation label");  // Numbered 0-27
+inline const QString kColumnRule = QStringLiteral("column rule");          // Numbered 1, 2
+}  // namespace frame_element
+
+// 现代版式: two rules above the page, the address at their right end, "-%d-"
+// centred under the page.
+PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page);
+// 表格版式: the table's inner border (and with 表格外框 an outer one 5 points
+// outside), column rules at M + 55 and M + 110, the address and hall name
+// in the book title's face, "%d" at the outer edge or near the middle.
+PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page);
+// 表格配偶 and the horizontal tables: both borders, column rules at M + 55
+// and M + 125 always in the colour, "%d" at the outer edge.
+PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page);
+// 世系版式: the hall name, "-%d-" under the page, the heading 世系 and 28
+// generation labels down the margin from `firstGeneration`.
+PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
+                         int firstGeneration);
+
+// The number a stamp prints on the run's current page.
+int OuStampPageNumber(const OuPageRun& run);
+
+// The decoration pairs: each member draws its stamp on the run's current
+// page and logs it with the number it printed. The lineage pair takes the
+// generation of its first label as its generation.
+OuDecoration OuModernStampPair();
+OuDecoration OuTableStampPair();
+OuDecoration OuTable2StampPair();
+OuDecoration OuLineageStampPair();

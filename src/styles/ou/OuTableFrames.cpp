@@ -1,0 +1,200 @@
+#include "styles/ou/OuTableFrames.h"
+
+#include "booktext/BookText.h"
+#include "pages/PageNumber.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "styles/ou/OuFrames.h"
+#include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuStamps.h"
+
+using namespace book_frame;
+using namespace frame_element;
+
+namespace {
+
+// A fish tail of the table frame in place of the base frame's, if drawn.
+void ReplaceTableTail(PageFrame& f, const QString& tail, std::vector<POINT> quad, FrameLine stroke1,
+                      FrameLine stroke2) {
+  if (!f.Replace(tail, FrameFill{std::move(quad)})) return;
+  f.Replace(FishTailStroke(tail, 1), stroke1);
+  f.Replace(FishTailStroke(tail, 2), stroke2);
+}
+
+// The table's fish tails: 55 points deep at the strip's inner side, 25 at
+// the fold.
+void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
+  const int g = v.fishTailY, h = v.hallNameY;
+  if (front) {
+    const int x0 = v.left - 25, x1 = v.left + 30;
+    ReplaceTableTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},
+                     WhiteStroke(x0 - 2, g + 3, x1 - 1, g + 3), WhiteStroke(x0, g + 22, x1 - 1, g + 51));
+    ReplaceTableTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
+                     WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
+  } else {
+    const int b1 = v.right + v.width - 10, b2 = v.right + v.width + 45;
+    ReplaceTableTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
+                     WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
+    ReplaceTableTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},
+                     WhiteStroke(b1 + 1, h - 3, b2, h - 3), WhiteStroke(b1 + 1, h - 51, b2, h - 22));
+  }
+}
+
+FrameText RegisterBlock(const QString& text, int x, int y, int size, int lineGlyphs, int bottom, const QString& face) {
+  FrameText t;
+  t.form = FrameText::Form::Block;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = t.h = t.cellWidth = size;
+  t.count = lineGlyphs;
+  t.bottom = bottom;
+  t.face = face;
+  return t;
+}
+
+FrameLine RegisterRule(int x1, int y1, int x2, int y2, int width) {
+  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
+}
+
+}  // namespace
+
+OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
+  OuFrameValues t = v;
+  t.hight = v.hight + 20;
+  t.style.headerRule = false;
+  t.style.addressInDateFont = true;
+  t.style.volumeInBookFont = true;
+  return t;
+}
+
+void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& page) {
+  const int top = t.top, bt = t.hight;
+  f.Remove(kTopBandRule);
+  f.Remove(kNameBandRule);
+  // The column rules stand 60 and 130 points beyond the inner fold rule on
+  // a front page and from the left border on a back page: unmirrored.
+  const int base = page.front ? t.left + 30 : t.right;
+  PageFrame columns;
+  for (int k = 1; k <= 2; ++k) {
+    const int x = base + (k == 1 ? 68 : 138);
+    columns.Add(Numbered(kColumnRule, k), Thin(t, x, top - 63, x, bt - 8));
+  }
+  f.InsertBefore(page.front ? kInnerRightLine : kFoldLine, columns);
+  TableFrameTails(f, t, page.front);
+  // The deeper fish tail pushes the volume and the date down.
+  if (FrameText* volume = f.Get<FrameText>(kVolume)) volume->y += 25;
+  if (FrameText* date = f.Get<FrameText>(kDate)) {
+    date->y += 25;
+    // With Chinese digits the page number follows the date in its column.
+    if (t.chineseDigits && !t.noPageNumber) date->text = QStringLiteral("%1 %2").arg(date->text, page.pageNumber);
+  }
+  f.Remove(kFoldPageNumber);
+}
+
+PageFrame OuTableFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
+  const OuFrameValues t = OuTableFrameValues(v);
+  PageFrame f = BookFrontFrame(t, page.pageNumber);
+  MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate});
+  return f;
+}
+
+PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
+  const OuFrameValues t = OuTableFrameValues(v);
+  PageFrame f = BookBackFrame(t, page.pageNumber);
+  MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate});
+  return f;
+}
+
+PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage& page) {
+  const int m = page.front ? v.left : v.right, m2 = m + v.width + 20;
+  const int t = v.top, b = v.hight, bt = b + 20;
+  PageFrame f;
+  f.Add(kOuterLeftLine, RegisterRule(m - 10, t - 55, m - 10, bt, v.lineOut));
+  f.Add(kInnerLeftLine, RegisterRule(m - 5, t - 50, m - 5, bt - 5, v.lineInter));
+  f.Add(kInnerRightLine, RegisterRule(m2 - 5, t - 50, m2 - 5, bt - 5, v.lineInter));
+  f.Add(kOuterRightLine, RegisterRule(m2, t - 55, m2, bt, v.lineOut));
+  f.Add(kTopOuterRule, RegisterRule(m - 10, t - 55, m2, t - 55, v.lineOut));
+  f.Add(kBottomOuterRule, RegisterRule(m - 10, bt, m2, bt, v.lineOut));
+  f.Add(kTopInnerRule, RegisterRule(m - 5, t - 50, m2 - 5, t - 50, v.lineInter));
+  f.Add(kBottomInnerRule, RegisterRule(m - 5, bt - 5, m2 - 5, bt - 5, v.lineInter));
+  // The date's last line ends 60 points above the top margin, whatever the
+  // date face makes of its glyph height.
+  FrameText date = RegisterBlock(page.frontDate, m - 5, t - 60, v.dateGlyph, 100, b, v.dateFont);
+  date.raiseByGlyphHeight = v.dateGlyph;
+  f.Add(kDate, date);
+  if (page.firstPage) {
+    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
+    const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
+    const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
+    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    f.Add(kRegisterHeading,
+          RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+  }
+  if (!v.noPageNumber) {
+    FrameText number;
+    number.text = page.pageNumber;
+    number.y = bt + 10;
+    number.w = number.h = 10;
+    if (page.front) {
+      number.form = FrameText::Form::LineRight;
+      number.x = m2;
+      number.glyphsBack = int(page.pageNumber.size());
+      number.measureSize = 10;
+    } else {
+      number.form = FrameText::Form::Line;
+      number.x = m - 5;
+    }
+    f.Add(kFootPageNumber, number);
+  }
+  return f;
+}
+
+QString OuRegisterHeading(const GenealogyData& tree, const PrintConfig& config, int generation) {
+  const QString name = tree.GetCachedGenerationName(QString::number(generation));
+  return QStringLiteral("第%1代（%2）").arg(CBookText(tree, config).FormatGenerationLabel(generation), name);
+}
+
+namespace {
+
+const QString kTableFront = QStringLiteral("DrawTableFrameFront");
+const QString kTableBack = QStringLiteral("DrawTableFrameBack");
+const QString kRegister = QStringLiteral("DrawHorizontalRegisterFrame");
+
+OuDecorationSide TableFrameSide(const QString& routine, bool front) {
+  return {routine, [routine, front](OuPageRun& run, int) {
+            const OuFramePage page{front, run.PageNumberText(),
+                                   front ? run.frameValues.frontDate : run.frameValues.backDate};
+            const PageFrame frame =
+                front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
+            DrawPageFrame(run.rx, frame, run.flows);
+            run.LogFrame(routine, run.frameValues.noPageNumber ? QString() : page.pageNumber);
+          }};
+}
+
+void DrawRegister(OuPageRun& run) {
+  OuRegisterPage page;
+  page.front = run.FrontPage();
+  page.firstPage = run.sequence.PageIndex() == 1;
+  page.pageNumber = PageNumberText(run.sequence.PrintedPageNumber(), PageDigits::Decimal);
+  if (page.firstPage) page.heading = OuRegisterHeading(run.tree, run.config, run.values.startGeneration);
+  page.frontDate = run.values.frontDate;
+  page.lineGlyphs = run.values.columnChars;
+  DrawPageFrame(run.rx, OuHorizontalRegisterFrame(run.frameValues, page), run.flows);
+  run.LogFrame(kRegister, run.frameValues.noPageNumber ? QString() : page.pageNumber);
+}
+
+}  // namespace
+
+OuDecoration OuTableFramePair() { return {TableFrameSide(kTableFront, true), TableFrameSide(kTableBack, false)}; }
+
+OuDecoration OuHorizontalRegisterPair() {
+  const OuDecorationSide side{kRegister, [](OuPageRun& run, int) { DrawRegister(run); }};
+  return {side, side};
+}
+
+OuDecoration OuTableFrameOfStyle(int style) {
+  return style == 11 || style == 12 ? OuHorizontalRegisterPair() : OuTableFramePair();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "print/PrintRX.h"
+#include "store/PrintConfig.h"
+#include "styles/ou/OuLayoutValues.h"
+
+class DrawCall;
+
+// The page of the driver's Ou frames: the built-in settings (page 178 x
+// 270 mm, margins 17 and 11 mm, top 35 mm), the surface's glyph sizes.
+int OuMillimetres(double mm);
+int OuGlyph(int points, int dpi);
+OuLayoutValues OuDriverLayout(const CPrintRX& rx);
+// The print configuration's defaults as its loader gives them.
+PrintConfig OuDriverConfig();
+
+// The stamps, table frames and list frames of `draw OuPageFrame KIND SIDE`:
+// false when KIND is none of them.
+bool DrawOuStampFrame(DrawCall& c);
