@@ -1,5 +1,6 @@
-// The classic Ou-style book (普通欧式) printed into a PDF from the synthetic
-// genealogy, beside the Su tree book's main layout of the same genealogy.
+// The classic (普通欧式) and modern (现代版式) Ou-style books printed into a
+// PDF from the synthetic genealogy, beside the Su tree book's main layout of
+// the same genealogy.
 // Run with 1k, 10k and 30k members: the time should grow with the members,
 // stay under 5 s for 10k and within 1.5x of the Su book, and peak memory far
 // below 1 GB.
@@ -13,7 +14,9 @@
 
 namespace {
 
-void BM_OuBookClassicPdf(benchmark::State& state) {
+// The book of `style` (0 普通欧式, 2 现代版式 ...) from the form as the
+// dialog of that style opens it.
+void RunOuBookPdf(benchmark::State& state, int style) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   OpenBenchGenealogy(data, members);
@@ -25,6 +28,7 @@ void BM_OuBookClassicPdf(benchmark::State& state) {
     settings.genealogyName = data.GenealogyName();
     settings.lowestGeneration = data.GetMinGene().toInt();
     settings.highestGeneration = data.GetMaxGene().toInt();
+    settings.style = style;
     settings.LoadForm();
     CPrintRX rx;
     rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
@@ -36,7 +40,12 @@ void BM_OuBookClassicPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+void BM_OuBookClassicPdf(benchmark::State& state) { RunOuBookPdf(state, 0); }
+// Every member below the genealogy's root as a horizontal block.
+void BM_OuBookModernPdf(benchmark::State& state) { RunOuBookPdf(state, 2); }
+
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookModernPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
 // A layout this program does not print yet is refused before the file is
 // started: no empty document, and the command fails.
 TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "2"}, QStringList{"--style", "8", "--branch", "德昌"},
+  for (const QStringList& options : {QStringList{"--style", "3"}, QStringList{"--style", "8", "--branch", "德昌"},
                                      QStringList{"配偶打印=1"}}) {
     QFile::remove(Pdf());
     const ProcessOutput out = Book(options);
