@@ -6,10 +6,11 @@
 //   OuLineageMember NAME COLUMN START SIDE: the lineage column of the member
 //     at place COLUMN, the ruler starting with generation START; reports
 //     the y of the member's name.
-// The page: top margin 130, margins 34 (front) and 39 (back), height 780,
-// 26 glyphs a line, 地址字号 50 and 正文字号 45 (600 dpi).
+// The page is the driver's Ou page (DriverOuValues.h: top margin 130,
+// margins 34 and 39, height 780, 26 glyphs a line, 正文字号 45) with 地址字号 50.
 #include "../styles/ou/OuColumnFamily.h"
 #include "DrawRoutine.h"
+#include "DriverOuValues.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuLineageLayout.h"
@@ -19,16 +20,8 @@
 namespace {
 
 OuLayoutValues DriverTreeLayoutValues(bool front) {
-  OuLayoutValues v;
-  v.topMargin = 130;
-  v.frontMargin = 34;
-  v.backMargin = 39;
-  v.pageWidth = 479;
-  v.pageHeight = 780;
-  v.columnChars = 26;
+  OuLayoutValues v = DriverOuValues();
   v.addressFontSize = 50;
-  v.bodyFontSize = 45;
-  v.firstPageNumber = 1;
   v.frontFirst = front;
   return v;
 }

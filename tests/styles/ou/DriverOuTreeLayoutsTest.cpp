@@ -3,37 +3,15 @@
 // when none is), the blocks down the page at the side's margin, the lineage
 // columns 60 points apart with names 25 points a generation, eight columns
 // a page, into the PDF and onto the printer face.
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "DriverProcess.h"
+#include "DriverOuBook.h"
 #include "PrintTestSupport.h"
 
 namespace {
 
-class DriverOuTreeLayouts : public ::testing::Test {
+class DriverOuTreeLayouts : public DriverOuBook {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(Driver({"init"}).exitCode, 0);
-    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
-    for (const auto& [parent, name] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}})
-      ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
-  }
-  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
-  ProcessOutput Book(const QStringList& options) {
-    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-    QFile::remove(Pdf());
-    return Driver(QStringList{"ou-book", "陈氏", Pdf()} + options);
-  }
-  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
-  static QStringList Starting(const ProcessOutput& out, const char* prefix) {
-    QStringList lines;
-    for (const QString& line : out.Lines())
-      if (line.startsWith(QString::fromUtf8(prefix))) lines << line;
-    return lines;
-  }
   // The x and y of each at= line.
   static std::vector<std::pair<int, int>> Places(const ProcessOutput& out) {
     std::vector<std::pair<int, int>> places;
@@ -41,7 +19,6 @@ class DriverOuTreeLayouts : public ::testing::Test {
       places.emplace_back(line.section(u'|', 2, 2).toInt(), line.section(u'|', 3, 3).toInt());
     return places;
   }
-  QTemporaryDir dir;
 };
 
 TEST_F(DriverOuTreeLayouts, TheModernBookWalksTheTreeInOrder) {
@@ -50,9 +27,9 @@ TEST_F(DriverOuTreeLayouts, TheModernBookWalksTheTreeInOrder) {
     QStringList options;
     QStringList pages;
   } cases[] = {
-      {"nothing selected: from the root", {"--style", "2"}, {"page=1|文华|德昌|永安|德明"}},
+      {"nothing selected: from the root", {"--style", "2"}, {"page=1|文华|德昌|永安|失考|德明"}},
       {"a selected member", {"--style", "2", "--select", "德昌"}, {"page=1|德昌|永安"}},
-      {"the printer face", {"--style", "2", "--printer"}, {"page=1|文华|德昌|永安|德明"}},
+      {"the printer face", {"--style", "2", "--printer"}, {"page=1|文华|德昌|永安|失考|德明"}},
   };
   for (const auto& c : cases) {
     const ProcessOutput out = Book(c.options);
@@ -89,24 +66,24 @@ TEST_F(DriverOuTreeLayouts, TheLineageBookSetsEightColumnsAPage) {
   const ProcessOutput out = Book({"--style", "5", "CONTENT.PRINT_PAGE=1"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   // Only the members without children get a column and a page record.
-  EXPECT_EQ(Starting(out, "page="), QStringList{"page=1|永安|德明"});
-  EXPECT_EQ(Starting(out, "record=").size(), 2);
+  EXPECT_EQ(Starting(out, "page="), QStringList{"page=1|永安|失考|德明"});
+  EXPECT_EQ(Starting(out, "record=").size(), 3);
   const auto at = Places(out);
-  ASSERT_EQ(at.size(), 2u);
-  // 永安 of generation 3 one ruler line below 德明 of generation 2.
+  ASSERT_EQ(at.size(), 3u);
+  // 永安 of generation 3 one ruler line below 失考 of generation 2.
   EXPECT_EQ(at[1].first - at[0].first, 60);
   EXPECT_EQ(at[0].second - at[1].second, 25);
 
-  // Eight columns fill one page (永安 and 德明's seven grandsons); the
-  // ninth starts the next.
-  for (int i = 0; i < 7; ++i) ASSERT_EQ(Driver({"add-member", "陈氏", "德明", QStringLiteral("孙%1").arg(i), "男"}).exitCode, 0);
+  // Eight columns fill one page (永安, 失考 and 德明's six sons); the ninth
+  // starts the next.
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(Driver({"add-member", "陈氏", "德明", QStringLiteral("孙%1").arg(i), "男"}).exitCode, 0);
   const ProcessOutput eight = Book({"--style", "5"});
   ASSERT_EQ(eight.exitCode, 0) << eight.out.toStdString();
   EXPECT_EQ(Starting(eight, "pages="), QStringList{"pages=1"});
-  ASSERT_EQ(Driver({"add-member", "陈氏", "德明", "孙7", "男"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "德明", "孙6", "男"}).exitCode, 0);
   const ProcessOutput nine = Book({"--style", "5"});
   EXPECT_EQ(Starting(nine, "pages="), QStringList{"pages=2"});
-  EXPECT_EQ(Starting(nine, "page=2|"), QStringList{"page=2|孙7"});
+  EXPECT_EQ(Starting(nine, "page=2|"), QStringList{"page=2|孙6"});
 }
 
 }  // namespace
