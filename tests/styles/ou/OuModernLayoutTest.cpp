@@ -194,6 +194,23 @@ TEST_F(OuModernLayoutTest, TheWalkFromTheRootPrintsEveryMemberAndRecordsStampedP
   EXPECT_TRUE(Records().isEmpty());
 }
 
+// The text stands beside the portrait column when the member or one of the
+// wives his record lists has a stored portrait.
+TEST_F(OuModernLayoutTest, APortraitOfTheMemberOrAListedWifeCounts) {
+  struInfo& r = family.tree.theMemberMap["司马武"];
+  r.wife = QStringLiteral("李氏,王氏");
+  EXPECT_FALSE(OuHasFamilyPortrait(family.tree, QStringLiteral("司马武")));
+  family.tree.m_spousePortraits["司马武王氏"] = 1;
+  EXPECT_TRUE(OuHasFamilyPortrait(family.tree, QStringLiteral("司马武")));
+  family.tree.m_spousePortraits.clear();
+  r.portrait = QStringLiteral("司马武");
+  EXPECT_TRUE(OuHasFamilyPortrait(family.tree, QStringLiteral("司马武")));
+  // A wife's portrait kept under another husband does not count.
+  family.tree.m_spousePortraits["司马文李氏"] = 1;
+  EXPECT_FALSE(OuHasFamilyPortrait(family.tree, QStringLiteral("司马文")));
+  EXPECT_FALSE(OuHasFamilyPortrait(family.tree, QStringLiteral("无此人")));
+}
+
 TEST_F(OuModernLayoutTest, ATreeWithoutMembersOpensNoPage) {
   MiniGenealogy empty(QStringLiteral("空谱"));
   const PrintConfig config;
