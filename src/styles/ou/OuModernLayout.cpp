@@ -54,14 +54,23 @@ ModernHeadings HeadingsOf(const GenealogyData& tree, const CBookText& text, cons
 // they are.
 QString Data(const QString& value) { return EscapeMarkupData(value); }
 
+// Whether the genealogy was opened with a portrait of the member (his
+// record names it) or of the spouse key; a name that is no member is
+// looked up as the printer pages do.
+bool PortraitStored(const GenealogyData& tree, const QString& key, bool member) {
+  if (!member) return tree.m_spousePortraits.count(key) > 0;
+  const struInfo* r = tree.FindMember(key);
+  return !r || r->portrait == key;
+}
+
 }  // namespace
 
 bool OuHasFamilyPortrait(const GenealogyData& tree, const QString& member) {
   const struInfo* r = tree.FindMember(member);
   if (!r) return false;
-  if (r->portrait == member) return true;
+  if (PortraitStored(tree, member, true)) return true;
   for (const QString& spouse : r->wife.split(u',', Qt::SkipEmptyParts))
-    if (tree.m_spousePortraits.count(member + spouse)) return true;
+    if (PortraitStored(tree, member + spouse, false)) return true;
   return false;
 }
 
@@ -71,7 +80,8 @@ OuModernLayout::OuModernLayout(OuPageRun& run, const OuBiographies& biographies,
   portrait = [this](const QString& key, bool member, int x, int y) {
     const GenealogyData& tree = run_.tree;
     if (run_.rx.outputMode == 1) {
-      if (!ExportPortraitFile(tree, key)) return false;
+      // Only a portrait the genealogy was opened with is read and exported.
+      if (!PortraitStored(tree, key, member) || !ExportPortraitFile(tree, key)) return false;
       run_.rx.PdfPlacePhoto(key, x, y + kPdfPhotoHeight);
       return true;
     }
