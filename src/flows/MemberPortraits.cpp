@@ -22,6 +22,10 @@ bool DrawBytes(const std::optional<QByteArray>& bytes, CDC& dc, const RECT& rect
 
 bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
   if (tree.Config().m_nPrintPdf == 1) return false;
+  return DrawStoredMemberPortrait(tree, member, dc, rect);
+}
+
+bool DrawStoredMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
   return DrawBytes(MemberPortraitBytes(tree, member), dc, rect);
 }
 

@@ -1,7 +1,6 @@
 #include "styles/ou/OuModernLayout.h"
 
 #include "booktext/BookText.h"
-#include "booktext/PortraitFiles.h"
 #include "flows/MemberPortraits.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
@@ -19,8 +18,6 @@ const char16_t kModernCannotFit[] = u"内容无法排入页面，打印已停止
 // which draws the printer form at the printer's resolution.
 constexpr int kPortraitWidth = 500;
 constexpr int kPortraitHeight = 680;
-// The PDF photo box is 58 points high; it is placed by its lower edge.
-constexpr int kPdfPhotoHeight = 58;
 // How far each portrait moves the next one down, points.
 constexpr int kPortraitStep = 80;
 
@@ -77,17 +74,12 @@ bool OuHasFamilyPortrait(const GenealogyData& tree, const QString& member) {
 OuModernLayout::OuModernLayout(OuPageRun& run, const OuBiographies& biographies, BookPageRecords& pages,
                                std::vector<OuMemberPlace>& places)
     : run_(run), biographies_(biographies), pages_(pages), places_(places) {
+  // The printer form on either face: a PDF page draws the stored picture
+  // as the printer page does, without writing it out as a file.
   portrait = [this](const QString& key, bool member, int x, int y) {
-    const GenealogyData& tree = run_.tree;
-    if (run_.rx.outputMode == 1) {
-      // Only a portrait the genealogy was opened with is read and exported.
-      if (!PortraitStored(tree, key, member) || !ExportPortraitFile(tree, key)) return false;
-      run_.rx.PdfPlacePhoto(key, x, y + kPdfPhotoHeight);
-      return true;
-    }
     CDC& dc = *run_.rx.GetDC();
-    return member ? DrawMemberPortrait(tree, key, dc, PortraitRect(x, y))
-                  : DrawSpousePortrait(tree, key, dc, PortraitRect(x, y));
+    return member ? DrawStoredMemberPortrait(run_.tree, key, dc, PortraitRect(x, y))
+                  : DrawSpousePortrait(run_.tree, key, dc, PortraitRect(x, y));
   };
 }
 

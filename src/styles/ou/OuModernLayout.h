@@ -32,8 +32,8 @@ class OuModernLayout {
                  std::vector<OuMemberPlace>& places);
 
   OuTextBlockFlow flow = OuFlowTextBlock();
-  // The printer pages draw the stored picture 500 x 680 device units; the
-  // PDF pages place the exported file.
+  // The stored picture over 500 x 680 printer device units, on printer and
+  // PDF pages alike.
   OuPortraitDraw portrait;
 
   // Prints `from` and its descendants; an item that is no member gets no
