@@ -51,23 +51,16 @@ ModernHeadings HeadingsOf(const GenealogyData& tree, const CBookText& text, cons
 // they are.
 QString Data(const QString& value) { return EscapeMarkupData(value); }
 
-// Whether the genealogy was opened with a portrait of the member (his
-// record names it) or of the spouse key; a name that is no member is
-// looked up as the printer pages do.
-bool PortraitStored(const GenealogyData& tree, const QString& key, bool member) {
-  if (!member) return tree.m_spousePortraits.count(key) > 0;
-  const struInfo* r = tree.FindMember(key);
-  return !r || r->portrait == key;
-}
-
 }  // namespace
 
 bool OuHasFamilyPortrait(const GenealogyData& tree, const QString& member) {
   const struInfo* r = tree.FindMember(member);
   if (!r) return false;
-  if (PortraitStored(tree, member, true)) return true;
+  // The marks the genealogy was opened with: the member's record names its
+  // portrait; a spouse's is kept under the member's name and hers.
+  if (r->portrait == member) return true;
   for (const QString& spouse : r->wife.split(u',', Qt::SkipEmptyParts))
-    if (PortraitStored(tree, member + spouse, false)) return true;
+    if (tree.m_spousePortraits.count(member + spouse)) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "OuTreeLayoutPage.h"
+#include "platform/MarkupData.h"
 #include "styles/ou/OuModernLayout.h"
 
 namespace {
@@ -192,6 +193,20 @@ TEST_F(OuModernLayoutTest, TheWalkFromTheRootPrintsEveryMemberAndRecordsStampedP
   ASSERT_TRUE(branch.PrintModern(Item("欧阳德一公")));
   EXPECT_EQ(PageMembers(), (std::vector<QStringList>{{"欧阳德一公"}, {"欧阳文"}, {"欧阳全"}}));
   EXPECT_TRUE(Records().isEmpty());
+}
+
+// Brackets and break marks in a member's data stay text: they neither end
+// the name run nor break the line.
+TEST_F(OuModernLayoutTest, MarksInTheDataArePrintedAsTheyAre) {
+  family.tree.theMemberMap["司马文"].sename = QStringLiteral("]T[");
+  OuModernLayout& l = Open();
+  int y = 65;
+  l.DrawModernMember(QStringLiteral("司马文"), &y);
+  const QString heading = flows.calls.at(0).text;
+  EXPECT_EQ(heading.count(u'['), 1) << heading.toStdString();
+  EXPECT_EQ(heading.count(u']'), 1);
+  EXPECT_FALSE(heading.contains(u'T'));
+  EXPECT_EQ(UnescapeMarkupData(heading), QStringLiteral("[三代（]T[）]"));
 }
 
 // The text stands beside the portrait column when the member or one of the
