@@ -51,6 +51,10 @@ void BM_OuBookFamilyPdf(benchmark::State& state) { RunOuBookPdf(state, 6, QStrin
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookFamilyPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every member below the genealogy's root as a horizontal block.
+void BM_OuBookModernPdf(benchmark::State& state) { RunOuBookPdf(state, 2, QStringLiteral("ou-modern-book.pdf")); }
+BENCHMARK(BM_OuBookModernPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -24,6 +24,10 @@ bool Decodes(const std::optional<QByteArray>& bytes) { return bytes && !QImage::
 
 bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
   if (tree.Config().m_nPrintPdf == 1) return false;
+  return DrawStoredMemberPortrait(tree, member, dc, rect);
+}
+
+bool DrawStoredMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect) {
   return DrawBytes(MemberPortraitBytes(tree, member), dc, rect);
 }
 

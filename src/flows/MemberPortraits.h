@@ -12,6 +12,9 @@ class GenealogyData;
 // Nothing in PDF mode (the PDF pages place the exported file instead) or
 // for a member whose record has no portrait.
 bool DrawMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect);
+// The same in either mode: for the layouts whose PDF pages are their
+// printer pages.
+bool DrawStoredMemberPortrait(const GenealogyData& tree, const QString& member, CDC& dc, const RECT& rect);
 // A spouse's portrait by its key (member name and spouse name).
 bool DrawSpousePortrait(const GenealogyData& tree, const QString& key, CDC& dc, const RECT& rect);
 // True when the member's portrait is stored and decodes; draws nothing.

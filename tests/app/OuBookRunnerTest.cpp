@@ -1,7 +1,7 @@
 // The Ou form's two 打印输出 buttons served by the frame's runner, offscreen
 // in PDF mode: the classic book goes into file/app.pdf, the progress window
-// goes when the run ends, a layout not printed yet is refused before any
-// file is started.
+// goes when the run ends, the tree layouts print there too, a layout not
+// printed yet is refused before any file is started.
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -60,8 +60,22 @@ TEST_F(OuBookRunnerTest, BothPrintButtonsWriteTheBookAndKeepTheDialogOpen) {
   }
 }
 
+// The modern and lineage layouts print their printer pages into the PDF
+// and end with the PDF message, as the classic book does.
+TEST_F(OuBookRunnerTest, TreeLayoutsWriteThePdfAndSaySo) {
+  for (int box : {int(kOuModernLayout), int(kOuLineageLayout)}) {
+    QFile::remove(AppPdf());
+    messages.clear();
+    dialog.CheckDlgButton(kOuModernLayout, box == kOuModernLayout);
+    dialog.CheckDlgButton(kOuLineageLayout, box == kOuLineageLayout);
+    dialog.SendCommand(kOuContinuousPrint);
+    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << box;
+    EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << box;
+  }
+}
+
 TEST_F(OuBookRunnerTest, ALayoutNotPrintedYetIsRefusedBeforeAFileIsStarted) {
-  dialog.CheckDlgButton(kOuModernLayout, true);
+  dialog.CheckDlgButton(kOuTableLayout, true);
   dialog.SendCommand(kOuContinuousPrint);
   EXPECT_EQ(messages.texts(), QStringList{"该版式暂不能打印，打印未开始！"});
   EXPECT_FALSE(QFile::exists(AppPdf()));

@@ -7,6 +7,7 @@
 // Reports the slot's x, side, whether the text goes on, and its rest.
 #include "../styles/ou/OuColumnFamily.h"
 #include "DrawRoutine.h"
+#include "DriverOuValues.h"
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuHeaderColumns.h"
 #include "styles/ou/OuLayoutValues.h"
@@ -15,33 +16,6 @@
 #include "styles/ou/OuTitleColumns.h"
 
 namespace {
-
-// An A4 page as the built-in preset lays it out: page 185 x 270 mm, front
-// margin 12 mm, back margin 14 mm, glyph sizes at 600 dpi.
-OuLayoutValues DriverOuValues() {
-  OuLayoutValues v;
-  v.topMargin = 130;
-  v.frontMargin = 34;
-  v.backMargin = 39;
-  v.pageWidth = 479;
-  v.pageHeight = 780;
-  v.frontRightEdge = v.frontMargin + v.pageWidth - 45;
-  v.backRightEdge = v.backMargin + v.pageWidth - 75;
-  v.topBarPos = 130;
-  v.nameBarPos = 70;
-  v.columnChars = 26;
-  v.columnSpacing = 20;
-  v.itemSpacing = 0;
-  v.bodyFontSize = 45;
-  v.nameFontSize = 62;
-  v.topTextFontSize = 50;
-  v.pictureChars = 2;
-  v.pictureHeight = 70;
-  v.startGeneration = 1;
-  v.endGeneration = 3;
-  v.address = QStringLiteral("福建莆田");
-  return v;
-}
 
 struct DriverFamily {
   DriverFamily() {

@@ -13,6 +13,7 @@
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuTableFrames.h"
+#include "styles/ou/OuTreeLayouts.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 QString OuUnprintableLayout(const OuOutputSettings& s, bool /*branch*/) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
-  static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout, kOuColourTableLayout, kOuLineageLayout};
+  static const int kLayoutBoxes[] = {kOuTableLayout, kOuColourTableLayout};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   return {};
@@ -126,15 +127,21 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   columns.pages = &pageRecords;
   const OuBiographies biographies(tree_, run.config, run.values, s.style);
 
+  // The modern and lineage layouts walk the member tree from the selected item.
+  const std::optional<bool> walked = PrintOuTreeLayout(run, biographies, pageRecords, result.places);
+
   SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   SuGenerationMap map;
-  if (scope.below && !v.familyLayout) map.Build(tree_, scope);
+  if (scope.below && !v.familyLayout && !walked) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  // 家族版式 walks the member tree from the member selected in it; 配偶打印
-  // and 并列配偶 lay their members out in continuous columns.
+  // 现代版式 and 世系版式 walk the member tree; 家族版式 walks it from the
+  // member selected in it; 配偶打印 and 并列配偶 lay their members out in
+  // continuous columns.
   OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
   bool opened = false;
-  if (v.familyLayout)
+  if (walked)
+    opened = *walked;
+  else if (v.familyLayout)
     opened = OuFamilyDriver(run, columns, biographies, pageRecords, result.places)
                  .PrintFamily(tree_.Tree().GetSelectedItem());
   else if (OuColumnDriver::Serves(v) && !pictureFrames)

@@ -1,60 +1,15 @@
 // clanbook-driver ou-book: the Ou-style book's print commands from the
 // command line, over a small genealogy of four generations.
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "DriverProcess.h"
-#include "PictureBytes.h"
+#include "DriverOuBook.h"
 #include "PrintTestSupport.h"
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
 
 namespace {
-
-class DriverOuBook : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(Driver({"init"}).exitCode, 0);
-    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
-    for (const auto& [parent, name] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "失考"}, {"文华", "德明"}, {"德昌", "永安"}})
-      ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
-  }
-  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
-  ProcessOutput Book(const QStringList& options) {
-    // key.ini keeps what a run was given: each case starts from the defaults.
-    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-    return Driver(QStringList{"ou-book", "陈氏", Pdf()} + options);
-  }
-  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
-  // Stores a portrait for the member in the genealogy's folder, as the
-  // member window does.
-  void StorePortrait(const QString& member) {
-    const QString file = dir.filePath(QStringLiteral("portrait.png"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(PictureBytes(Qt::gray, "PNG", QSize(30, 40)));
-    out.close();
-    const QString previous = WorkingFolder();
-    SetWorkingFolder(dir.path());
-    EXPECT_TRUE(InsertPortraitFromFile(QStringLiteral("陈氏"), member, file));
-    CQXDataBase::CloseAll();
-    SetWorkingFolder(previous);
-  }
-  // 文华's two wives, for the family pages.
-  void AddWives() {
-    for (const char* wife : {"王氏", "李氏"}) ASSERT_EQ(Driver({"add-spouse", "陈氏", "文华", wife}).exitCode, 0);
-  }
-  static QStringList Starting(const ProcessOutput& out, const char* prefix) {
-    QStringList lines;
-    for (const QString& line : out.Lines())
-      if (line.startsWith(QString::fromUtf8(prefix))) lines << line;
-    return lines;
-  }
-  QTemporaryDir dir;
-};
 
 struct BookCase {
   const char* what;
@@ -176,7 +131,7 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
 // A layout this program does not print yet is refused before the file is
 // started: no empty document, and the command fails.
 TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "2"}}) {
+  for (const QStringList& options : {QStringList{"--style", "3"}}) {
     QFile::remove(Pdf());
     const ProcessOutput out = Book(options);
     EXPECT_EQ(out.exitCode, 1) << options.join(' ').toStdString();
