@@ -10,6 +10,7 @@
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuTableDriver.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
@@ -26,8 +27,8 @@ const char16_t kPdfStatus[] =
 QString OuUnprintableLayout(const OuOutputSettings& s, bool branch) {
   // The layouts whose drivers are not part of this program yet refuse
   // before the surface is opened: no empty document, no success reported.
-  static const int kLayoutBoxes[] = {kOuModernLayout, kOuTableLayout,  kOuColourTableLayout, kOuLineageLayout,
-                                     kOuFamilyLayout, kOuSideBySide,   kOuSpousePages,       kOuPrintPortraits};
+  static const int kLayoutBoxes[] = {kOuModernLayout, kOuLineageLayout, kOuFamilyLayout,
+                                     kOuSideBySide,   kOuSpousePages,   kOuPrintPortraits};
   for (int box : kLayoutBoxes)
     if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
   if (branch && s.style == 8) return QString::fromUtf16(kNotPrintable);
@@ -92,7 +93,9 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   SuGenerationMap map;
   if (scope.below) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  const bool opened = scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
+  // The table styles: 表格版式, 表格配偶 and the register tables.
+  const bool opened = OuPrintsTables(s) ? PrintOuTables(run, biographies, pageRecords, s, scope, map, result.places)
+                                        : scope.below && driver.PrintClassic(map.Map(), scope.startGeneration, v.endGeneration);
   if (!opened) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();
