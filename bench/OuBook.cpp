@@ -1,4 +1,5 @@
-// The classic Ou-style book (普通欧式) printed into a PDF from the synthetic
+// The classic Ou-style book (普通欧式), the table book (表格版式) and the
+// register book (横排齿录排版) printed into a PDF from the synthetic
 // genealogy, beside the Su tree book's main layout of the same genealogy.
 // Run with 1k, 10k and 30k members: the time should grow with the members,
 // stay under 5 s for 10k and within 1.5x of the Su book, and peak memory far
@@ -13,15 +14,17 @@
 
 namespace {
 
-void BM_OuBookClassicPdf(benchmark::State& state) {
+// The book of one style into a PDF, the form as the style's dialog opens it.
+void RunOuBookPdf(benchmark::State& state, int style, const char* file) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   OpenBenchGenealogy(data, members);
   data.Config().m_nPrintPdf = 1;
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/ou-book.pdf");
+  const QString pdf = SyntheticGenealogyFolder(members) + u'/' + QString::fromLatin1(file);
   for (auto _ : state) {
     OuOutputSettings settings;
     settings.tree = &data;
+    settings.style = style;
     settings.genealogyName = data.GenealogyName();
     settings.lowestGeneration = data.GetMinGene().toInt();
     settings.highestGeneration = data.GetMaxGene().toInt();
@@ -36,6 +39,14 @@ void BM_OuBookClassicPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+void BM_OuBookClassicPdf(benchmark::State& state) { RunOuBookPdf(state, 0, "ou-book.pdf"); }
+// 表格版式: the member tree in order, a table row each.
+void BM_OuBookTablePdf(benchmark::State& state) { RunOuBookPdf(state, 3, "ou-table.pdf"); }
+// 横排齿录排版: generation by generation, a row for each member and spouse.
+void BM_OuBookRegisterPdf(benchmark::State& state) { RunOuBookPdf(state, 11, "ou-register.pdf"); }
+
+BENCHMARK(BM_OuBookTablePdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookRegisterPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
