@@ -70,6 +70,14 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
 
 void Rule(OuTableContext& c, int x1, int y1, int x2, int y2, const CPen& pen) { c.draws.line(c.run.rx, x1, y1, x2, y2, pen); }
 
+// The x base of the page side (the front or back margin) and the right end
+// of the table's rules.
+void PlaceOnSide(const OuTableContext& c, OuTableRow& row) {
+  const OuLayoutValues& v = c.run.values;
+  row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
+  row.right = row.x + v.pageWidth + 20;
+}
+
 // The member's title: the adoption text before its duplicate mark, else the
 // rank of his birth order.
 QString TitleOf(const OuTableContext& c, const OuTableRow& row) {
@@ -133,9 +141,7 @@ bool DrawKeyPortrait(OuTableContext& c, const OuTableRow& row, int x, int y) {
 class MemberKind final : public OuTableRowKind {
  public:
   void Place(const OuTableContext& c, OuTableRow& row) const override {
-    const OuLayoutValues& v = c.run.values;
-    row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
-    row.right = row.x + v.pageWidth + 20;
+    PlaceOnSide(c, row);
     row.textX = row.x + 115;
   }
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override {
@@ -236,11 +242,7 @@ class MemberKind final : public OuTableRowKind {
 
 class SpouseKind final : public OuTableRowKind {
  public:
-  void Place(const OuTableContext& c, OuTableRow& row) const override {
-    const OuLayoutValues& v = c.run.values;
-    row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
-    row.right = row.x + v.pageWidth + 20;
-  }
+  void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
   int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 70; }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
@@ -327,11 +329,7 @@ int RegisterFullLimit(const OuTableContext& c) { return c.run.values.pageHeight 
 
 class RecordKind final : public OuTableRowKind {
  public:
-  void Place(const OuTableContext& c, OuTableRow& row) const override {
-    const OuLayoutValues& v = c.run.values;
-    row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
-    row.right = row.x + v.pageWidth + 20;
-  }
+  void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
   bool HasPortrait(const OuTableContext&, const OuTableRow&) const override { return false; }
   int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight; }
   void FinishPageBeforePortraits(OuTableContext&, const OuTableRow&, int) const override {}
@@ -447,8 +445,7 @@ class RecordKind final : public OuTableRowKind {
     row.top = yc + 40;
     if (row.top > RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer) || stopped.overflow) {
       c.run.NextPageTableFramed(y, &row.top);
-      row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
-      row.right = row.x + v.pageWidth + 20;
+      PlaceOnSide(c, row);
     }
   }
 };
