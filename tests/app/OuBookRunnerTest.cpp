@@ -66,6 +66,20 @@ TEST_F(OuBookRunnerTest, BothPrintButtonsWriteTheBookAndKeepTheDialogOpen) {
   }
 }
 
+// The table layouts print into the PDF from the window as the classic one
+// does, ending with the PDF message.
+TEST_F(OuBookRunnerTest, TheTableLayoutsPrintIntoThePdf) {
+  for (int box : {int(kOuTableLayout), int(kOuColourTableLayout)}) {
+    QFile::remove(AppPdf());
+    messages.clear();
+    dialog.CheckDlgButton(kOuTableLayout, box == kOuTableLayout);
+    dialog.CheckDlgButton(kOuColourTableLayout, box == kOuColourTableLayout);
+    dialog.SendCommand(kOuContinuousPrint);
+    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << box;
+    EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << box;
+  }
+}
+
 TEST_F(OuBookRunnerTest, ALayoutNotPrintedYetIsRefusedBeforeAFileIsStarted) {
   dialog.CheckDlgButton(kOuModernLayout, true);
   dialog.SendCommand(kOuContinuousPrint);

@@ -337,14 +337,14 @@ class RecordKind final : public OuTableRowKind {
     c.run.NextPageTableFramed(y, &row.top);
     Place(c, row);
   }
-  void DrawColumns(OuTableContext& c, OuTableRow& row, int* y) const override {
+  void OpenRow(OuTableContext& c, OuTableRow& row, int* y) const override {
+    const int g = GeneOf(row);
+    if (g != c.currentGeneration && g != c.startGeneration) DrawHeaderRow(c, row, g, y);
+  }
+  void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
     const OuLayoutValues& v = c.run.values;
     CPrintRX& rx = c.run.rx;
     const int g = GeneOf(row);
-    if (g != c.currentGeneration && g != c.startGeneration) {
-      DrawHeaderRow(c, row, g, y);
-      if (c.run.sequence.aborted) return;
-    }
     const int yc = row.top;
     const CBookText words(c.run.tree, c.run.config, &c.pages);
     {
@@ -373,7 +373,7 @@ class RecordKind final : public OuTableRowKind {
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
-    const int offset = (v.nameColumnWidth - row.nameChars * TablePoints(rx, v.nameFontSize)) / 2;
+    const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
     const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
     SetBlock(c, c.draws.block, block, name);
     // The page the member's index entry names, under his name (his spouses'
@@ -507,8 +507,12 @@ class GenerationKind final : public OuTableRowKind {
     }
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
+    // The name is centred in its 70-point column right of the heading
+    // column (C to C + 60), clear of the black tab, before the portrait at
+    // C + 135.
     const int offset = (70 - rx.GlyphWidth(v.nameFontSize) * row.nameChars) / 2;
-    const TableBlock block{row.x + 60 + offset, yc, v.addressFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
+    const TableBlock block{row.cell + 60 + offset, yc, v.addressFontSize, v.nameFontSize, v.pageHeight,
+                           v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, block, name);
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {

@@ -45,6 +45,9 @@ class OuTableRowKind {
   // The kind's page break: the row and *y resume on the new page, placed
   // for its side.
   virtual void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const = 0;
+  // What stands above the row itself (the register's generation header
+  // row); it may turn the page.
+  virtual void OpenRow(OuTableContext&, OuTableRow&, int*) const {}
   virtual void DrawColumns(OuTableContext& c, OuTableRow& row, int* y) const = 0;
   // The portraits and the text: sets the row's bottom and the carry.
   virtual void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const = 0;

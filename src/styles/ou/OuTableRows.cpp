@@ -89,6 +89,8 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
     kind.TurnPage(c, row, y);
     if (run.sequence.aborted) return;
   }
+  kind.OpenRow(c, row, y);
+  if (run.sequence.aborted) return;
   if (row.spouse.isEmpty() && c.rowPlaced) c.rowPlaced(row.member, row.cell != 0 ? row.cell : row.x, row.top);
   kind.DrawColumns(c, row, y);
   if (run.sequence.aborted) return;

@@ -378,8 +378,44 @@ TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter
   EXPECT_EQ(std::tuple(sets[2].routine, sets[2].x, sets[2].y, sets[2].text, sets[2].size),
             std::tuple(QStringLiteral("pdf"), 73, 95, QStringLiteral("2世(世)"), 45));
   EXPECT_EQ(sets[3].routine, QStringLiteral("colour:#000000"));
+  // The name stands right of the tab's column, never on the black tab.
+  const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈英]"));
+  ASSERT_NE(name, nullptr) << Dump().toStdString();
+  EXPECT_GE(name->x, 68 + 60);
+  EXPECT_LT(name->x, 68 + 135);
   EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("嫁")), nullptr) << Dump().toStdString();
   EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("再嫁")), nullptr) << Dump().toStdString();
+}
+
+// At the foot of a page: a register header row that ends below HIGHT -
+// 底部间距 + 20 sends the row after it to the next page; a 表格世代 tab that
+// ends there leaves the kinship to the next page, set at its top.
+TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
+  {
+    Run r(*this, 11);
+    r.Open();
+    r.c.currentGeneration = 1;
+    int y = 700;  // the header row ends at 740, below 780 - 65 + 20
+    OuRowCarry carry;
+    DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+    const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈文]"));
+    ASSERT_NE(name, nullptr) << Dump().toStdString();
+    EXPECT_EQ(std::tuple(name->page, name->y), std::tuple(2, 55));
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(std::tuple(rules.front().y1, rules.front().page), std::tuple(740, 1));
+  }
+  sets.clear();
+  rules.clear();
+  Run r(*this, 13);
+  r.Open();
+  int y = 730;  // the tab ends at 745
+  OuRowCarry carry;
+  DrawGenerationTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+  const TableSet* kinship = Find(QStringLiteral("block"), QStringLiteral("陈德长子"));
+  ASSERT_NE(kinship, nullptr) << Dump().toStdString();
+  // The back page's cell begins at RIGHT + 8.
+  EXPECT_EQ(std::tuple(kinship->page, kinship->x, kinship->y), std::tuple(2, 53, 45));
+  EXPECT_EQ(y, 50);
 }
 
 // The tree-order walk: each member before his children, the genealogy's own
