@@ -1,9 +1,11 @@
 // The Ou-style books printed into a PDF from the synthetic genealogy, each
 // beside the Su tree book's main layout of the same genealogy: the classic
 // book (普通欧式), the generation book (世代版式, its generations running on
-// from page to page) and the family book (家族版式). Run with 1k, 10k and
-// 30k members: the time should grow with the members, stay under 5 s for
-// 10k and within 1.5x of the Su book, and peak memory far below 1 GB.
+// from page to page), the family book (家族版式), the modern book (现代版式),
+// the table book (表格版式) and the register book (横排齿录排版). Run with
+// 1k, 10k and 30k members: the time should grow with the members, stay
+// under 5 s for 10k and within 1.5x of the Su book, and peak memory far
+// below 1 GB.
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -25,6 +27,7 @@ void RunOuBookPdf(benchmark::State& state, int style, const QString& fileName) {
   for (auto _ : state) {
     OuOutputSettings settings;
     settings.tree = &data;
+    settings.style = style;
     settings.genealogyName = data.GenealogyName();
     settings.lowestGeneration = data.GetMinGene().toInt();
     settings.highestGeneration = data.GetMaxGene().toInt();
@@ -41,20 +44,25 @@ void RunOuBookPdf(benchmark::State& state, int style, const QString& fileName) {
 }
 
 void BM_OuBookClassicPdf(benchmark::State& state) { RunOuBookPdf(state, 0, QStringLiteral("ou-book.pdf")); }
-
+// 世代版式: the generations run on from page to page.
 void BM_OuBookGenerationPdf(benchmark::State& state) {
   RunOuBookPdf(state, 7, QStringLiteral("ou-generation-book.pdf"));
 }
-
+// 家族版式: the member tree depth first, a block each.
 void BM_OuBookFamilyPdf(benchmark::State& state) { RunOuBookPdf(state, 6, QStringLiteral("ou-family-book.pdf")); }
+// 现代版式: every member below the genealogy's root as a horizontal block.
+void BM_OuBookModernPdf(benchmark::State& state) { RunOuBookPdf(state, 2, QStringLiteral("ou-modern-book.pdf")); }
+// 表格版式: the member tree in order, a table row each.
+void BM_OuBookTablePdf(benchmark::State& state) { RunOuBookPdf(state, 3, QStringLiteral("ou-table.pdf")); }
+// 横排齿录排版: generation by generation, a row for each member and spouse.
+void BM_OuBookRegisterPdf(benchmark::State& state) { RunOuBookPdf(state, 11, QStringLiteral("ou-register.pdf")); }
 
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookFamilyPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Every member below the genealogy's root as a horizontal block.
-void BM_OuBookModernPdf(benchmark::State& state) { RunOuBookPdf(state, 2, QStringLiteral("ou-modern-book.pdf")); }
 BENCHMARK(BM_OuBookModernPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookTablePdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookRegisterPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -60,25 +60,18 @@ TEST_F(OuBookRunnerTest, BothPrintButtonsWriteTheBookAndKeepTheDialogOpen) {
   }
 }
 
-// The modern and lineage layouts print their printer pages into the PDF
-// and end with the PDF message, as the classic book does.
-TEST_F(OuBookRunnerTest, TreeLayoutsWriteThePdfAndSaySo) {
-  for (int box : {int(kOuModernLayout), int(kOuLineageLayout)}) {
+// The modern, lineage and table layouts print their printer pages into the
+// PDF from the window and end with the PDF message, as the classic book does.
+TEST_F(OuBookRunnerTest, EveryLayoutBoxWritesThePdfAndSaysSo) {
+  const int boxes[] = {kOuModernLayout, kOuLineageLayout, kOuTableLayout, kOuColourTableLayout};
+  for (int box : boxes) {
     QFile::remove(AppPdf());
     messages.clear();
-    dialog.CheckDlgButton(kOuModernLayout, box == kOuModernLayout);
-    dialog.CheckDlgButton(kOuLineageLayout, box == kOuLineageLayout);
+    for (int other : boxes) dialog.CheckDlgButton(other, other == box);
     dialog.SendCommand(kOuContinuousPrint);
     EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << box;
     EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << box;
   }
-}
-
-TEST_F(OuBookRunnerTest, ALayoutNotPrintedYetIsRefusedBeforeAFileIsStarted) {
-  dialog.CheckDlgButton(kOuTableLayout, true);
-  dialog.SendCommand(kOuContinuousPrint);
-  EXPECT_EQ(messages.texts(), QStringList{"该版式暂不能打印，打印未开始！"});
-  EXPECT_FALSE(QFile::exists(AppPdf()));
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
+#include "styles/ou/OuTableDriver.h"
 #include "styles/su/SuGenerationBlocks.h"
 
 namespace {
 
-const char16_t kNotPrintable[] = u"该版式暂不能打印，打印未开始！";
 const char16_t kNothingToPrint[] = u"没有可打印的族人！";
 const char16_t kPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
 const char16_t kPdfStatus[] =
@@ -37,21 +37,8 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 
 }  // namespace
 
-QString OuUnprintableLayout(const OuOutputSettings& s, bool /*branch*/) {
-  // The layouts whose drivers are not part of this program yet refuse
-  // before the surface is opened: no empty document, no success reported.
-  static const int kLayoutBoxes[] = {kOuTableLayout, kOuColourTableLayout};
-  for (int box : kLayoutBoxes)
-    if (s.form.Checked(box)) return QString::fromUtf16(kNotPrintable);
-  return {};
-}
-
-bool OuBookRun::OpenSurface(const OuOutputSettings& s, bool branch) {
-  refusal_ = OuUnprintableLayout(s, branch);
-  if (!refusal_.isEmpty()) {
-    ShowMessage(refusal_, AppTitle());
-    return false;
-  }
+bool OuBookRun::OpenSurface(const OuOutputSettings&, bool) {
+  refusal_.clear();
   return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
 }
 
@@ -134,13 +121,16 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   SuGenerationMap map;
   if (scope.below && !v.familyLayout && !walked) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  // 现代版式 and 世系版式 walk the member tree; 家族版式 walks it from the
-  // member selected in it; 配偶打印 and 并列配偶 lay their members out in
+  // 现代版式 and 世系版式 walk the member tree; the table styles (表格版式,
+  // 表格配偶 and the register tables) set rows; 家族版式 walks the tree from
+  // the member selected in it; 配偶打印 and 并列配偶 lay their members out in
   // continuous columns.
   OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
   bool opened = false;
   if (walked)
     opened = *walked;
+  else if (OuPrintsTables(s))
+    opened = PrintOuTables(run, biographies, pageRecords, s, scope, map, result.places);
   else if (v.familyLayout)
     opened = OuFamilyDriver(run, columns, biographies, pageRecords, result.places)
                  .PrintFamily(tree_.Tree().GetSelectedItem());

@@ -71,10 +71,6 @@ class OuBookRun {
   GenealogyData& tree_;
 };
 
-// The refusal a style gets whose layout this program does not print (yet);
-// empty when the run can go ahead. Checked before anything is opened.
-QString OuUnprintableLayout(const OuOutputSettings& settings, bool branch);
-
 // The surface step of the Ou form's print commands: PDF output or the
 // printer as [PRINT] PRINT_PDF says, the printer chosen once while the form
 // is open (`printerOpen`), a PDF file started anew. False after " 打印机打开失败！ "

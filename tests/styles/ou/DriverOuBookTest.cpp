@@ -128,19 +128,6 @@ TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
   EXPECT_TRUE(Book({"--printer", "CONTENT.PRINT_ADOBE=0"}).Lines().contains(QStringLiteral("jobs=3")));
 }
 
-// A layout this program does not print yet is refused before the file is
-// started: no empty document, and the command fails.
-TEST_F(DriverOuBook, LayoutsNotPrintedYetAreRefusedBeforeAnythingIsOpened) {
-  for (const QStringList& options : {QStringList{"--style", "3"}}) {
-    QFile::remove(Pdf());
-    const ProcessOutput out = Book(options);
-    EXPECT_EQ(out.exitCode, 1) << options.join(' ').toStdString();
-    EXPECT_TRUE(out.Lines().contains(QStringLiteral("box: 族谱编印|该版式暂不能打印，打印未开始！")))
-        << out.out.toStdString();
-    EXPECT_FALSE(QFile::exists(Pdf())) << options.join(' ').toStdString();
-  }
-}
-
 // 世代版式 and the register styles (配偶打印) run the generations on from
 // page to page; 并列配偶 starts each generation on a page of its own under
 // the classic frames. With WIFELIST "1" the spouse columns stand between a

@@ -1,0 +1,111 @@
+#include "styles/ou/OuTableDriver.h"
+
+#include "booktext/PageMaps.h"
+#include "store/GenealogyData.h"
+#include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuPageRun.h"
+#include "styles/su/SuGenerationBlocks.h"
+
+void OuWalkTreeOrder(const GenealogyData& tree, const TreeItem* start, int lastGeneration,
+                     const std::function<bool(const QString& member)>& visit) {
+  if (!start) return;
+  // Whether an item's children are walked: its first child's generation is
+  // within the run.
+  auto descends = [&](const TreeItem* item) {
+    return item->firstChild &&
+           tree.GetMemberGene(tree.GetItemMemberName(item->firstChild->text)) <= lastGeneration;
+  };
+  auto visitItem = [&](const TreeItem* item) {
+    const QString name = tree.GetItemMemberName(item->text);
+    // An item that is no member (the genealogy's own) prints nothing itself.
+    return !tree.FindMember(name) || visit(name);
+  };
+  if (!visitItem(start)) return;
+  if (!descends(start)) return;
+  const TreeItem* item = start->firstChild;
+  while (item) {
+    if (!visitItem(item)) return;
+    if (descends(item)) {
+      item = item->firstChild;
+      continue;
+    }
+    // Up to the next sibling of the item or of an ancestor below `start`.
+    while (item != start && !item->nextSibling) item = item->parent;
+    item = item == start ? nullptr : item->nextSibling;
+  }
+}
+
+bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
+  OuPageRun& run = c.run;
+  const OuDecoration& stamp = c.style == 3 ? run.decorations.tableStamp : run.decorations.table2Stamp;
+  int y = run.values.topMargin - 40;
+  bool opened = false;
+  OuWalkTreeOrder(run.tree, start, lastGeneration, [&](const QString& name) {
+    if (!opened) {
+      run.OpenFirstPage(stamp, 0);
+      opened = true;
+    }
+    if (run.sequence.aborted) return false;
+    // The stamps print counter + 起始页码 - 1 on either side; the record agrees.
+    if (run.config.m_nPrintPage == 1)
+      CPageMaps(c.pages, run.tree)
+          .RecordMemberPage(name, run.sequence.pageCounter + run.sequence.StartPageNumber() - 1);
+    run.sequence.LogMember(name);
+    OuRowCarry carry;
+    if (c.style == 3) DrawTableMemberRow(c, name, &y, carry);
+    else DrawTableMemberWithSpouses(c, name, &y, carry);
+    return !run.sequence.aborted;
+  });
+  return opened;
+}
+
+bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int first, int last) {
+  OuPageRun& run = c.run;
+  const OuLayoutValues& v = run.values;
+  c.currentGeneration = 0;
+  // The first page of 横排齿录 leaves room for the frame's header band.
+  int y = c.style == 13 ? v.topMargin - 50 : v.topMargin + 30;
+  bool opened = false;
+  for (int g = first; g <= last && !run.sequence.aborted; ++g) {
+    const PrintRecordMap::Records& members = map.Generation(g);
+    if (members.empty()) continue;
+    if (!opened) {
+      run.OpenFirstPage(run.decorations.tableFrame, g);
+      opened = true;
+      if (run.sequence.aborted) break;
+    }
+    OuRowCarry carry;
+    for (const auto& record : members) {
+      const QString& name = record->name;
+      if (v.hideLost && (name.trimmed() == u"?" || run.tree.StripDuplicateMark(name) == u"失考")) continue;
+      run.sequence.LogMember(name);
+      DrawTableMemberWithSpouses(c, name, &y, carry);
+      if (run.sequence.aborted) break;
+    }
+  }
+  return opened;
+}
+
+bool OuPrintsTables(const OuOutputSettings& s) {
+  return s.form.Checked(kOuTableLayout) || s.form.Checked(kOuColourTableLayout);
+}
+
+bool PrintOuTables(OuPageRun& run, const OuBiographies& biographies, BookPageRecords& pages,
+                   const OuOutputSettings& s, const SuRunScope& scope, const SuGenerationMap& map,
+                   std::vector<OuMemberPlace>& places) {
+  // 表格版式 wins where both boxes are ticked; 表格配偶 is 颜色表格版式 outside
+  // the register styles.
+  const bool registerStyle = s.style >= 11 && s.style <= 13;
+  const int style = registerStyle ? s.style : s.form.Checked(kOuTableLayout) ? 3 : 4;
+  OuTableContext c(run, biographies, pages, style);
+  c.startGeneration = scope.startGeneration;
+  c.rowPlaced = [&run, &places](const QString& member, int x, int y) {
+    places.push_back({run.sequence.PageIndex(), member, x, y});
+  };
+  if (registerStyle) return scope.below && PrintTableHorizontal(c, map.Map(), scope.startGeneration, run.values.endGeneration);
+  const TreeModel& tree = run.tree.Tree();
+  const TreeItem* start = tree.GetSelectedItem() ? tree.GetSelectedItem() : tree.GetRootItem();
+  return PrintTable(c, start, run.values.endGeneration);
+}

@@ -1,0 +1,596 @@
+#include "styles/ou/OuTableRowKinds.h"
+
+#include <algorithm>
+
+#include "booktext/BookText.h"
+#include "booktext/MarriageComposer.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuPageRun.h"
+#include "styles/su/SuMemberHelpers.h"
+
+namespace {
+
+// ---- What the kinds share.
+
+const QColor kTableBlack(0, 0, 0);
+const QColor kTableWhite(255, 255, 255);
+
+int CharsOf(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+
+// A glyph size (half device units) in points at the surface's resolution.
+int TablePoints(const CPrintRX& rx, int size) { return rx.dpi > 0 ? size * 2 * 72 / rx.dpi : 0; }
+
+QColor RuleColour(const OuLayoutValues& v) { return QColor(v.colorRed, v.colorGreen, v.colorBlue); }
+
+// The face of a print-field row for the texts drawn while it lives.
+class TableFace {
+ public:
+  TableFace(CPrintRX& rx, const QString& face) : rx_(rx), previous_(rx.mainFontName), set_(!face.isEmpty()) {
+    if (set_) rx_.SetFontName(face);
+  }
+  ~TableFace() {
+    if (set_) rx_.SetFontName(previous_);
+  }
+  TableFace(const TableFace&) = delete;
+  TableFace& operator=(const TableFace&) = delete;
+
+ private:
+  CPrintRX& rx_;
+  QString previous_;
+  bool set_;
+};
+
+// One text block set with the flow given; the y where it stopped.
+struct TableBlock {
+  int x = 0;
+  int y = 0;
+  int size = 0;      // body glyphs, w = h
+  int nameSize = 0;  // name runs, w = h
+  int bottom = 0;
+  int perLine = 0;
+};
+
+int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBlock& b, const QString& text,
+             OuRowCarry* carry = nullptr) {
+  unsigned char overflow = 0;
+  QString remainder;
+  const int perLine = std::max(b.perLine, 1);
+  const int y = flow(c.run.rx, b.x, b.y, b.size, b.size, text, &overflow, &remainder, b.bottom, perLine, b.nameSize,
+                     b.nameSize);
+  if (carry) {
+    carry->overflow = overflow != 0;
+    carry->remainder = remainder;
+  }
+  return y;
+}
+
+void Rule(OuTableContext& c, int x1, int y1, int x2, int y2, const CPen& pen) { c.draws.line(c.run.rx, x1, y1, x2, y2, pen); }
+
+// The x base of the page side (the front or back margin) and the right end
+// of the table's rules.
+void PlaceOnSide(const OuTableContext& c, OuTableRow& row) {
+  const OuLayoutValues& v = c.run.values;
+  row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
+  row.right = row.x + v.pageWidth + 20;
+}
+
+// The member's title: the adoption text before its duplicate mark, else the
+// rank of his birth order.
+QString TitleOf(const OuTableContext& c, const OuTableRow& row) {
+  if (!row.record) return {};
+  const QString heir = CBookText::CutAtDuplicateMark(row.record->son2);
+  if (!heir.isEmpty()) return EscapeMarkupData(heir);
+  return CBookText(c.run.tree, c.run.config).GetRankTitle(row.record->listnum, row.member);
+}
+
+QString PrintNameOf(const OuTableContext& c, const QString& name) {
+  return name.isEmpty() ? QString() : c.run.tree.GetPrintName(name.trimmed());
+}
+
+// The bracketed name of the name column: the member's print name, or the
+// spouse's name without its duplicate mark, broken after three characters.
+QString NameColumnText(const OuTableContext& c, const OuTableRow& row, int* chars) {
+  const QString name = row.spouse.isEmpty() ? PrintNameOf(c, row.member) : c.run.tree.StripDuplicateMark(row.spouse);
+  *chars = CharsOf(name);
+  return u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(name), 9) + u']';
+}
+
+int GeneOf(const OuTableRow& row) { return row.record ? WToI(row.record->gene) : 0; }
+
+// The spouse text of the member's record: its wife field, else his spouse
+// records' names.
+QString SpouseTextOf(const OuTableContext& c, const OuTableRow& row) {
+  if (row.record && !row.record->wife.isEmpty()) return row.record->wife;
+  return c.run.tree.GetSpouseNames(row.member);
+}
+
+// The text of a row that has its spouses in rows of their own: the member's
+// table biography (with the children of a member without spouses when the
+// spouse list prints), or the spouse's paragraph; closed by a line break.
+QString SpouseRowsText(const OuTableContext& c, const OuTableRow& row, bool secondSequencer) {
+  const PrintConfig& config = c.run.config;
+  QString text;
+  if (row.spouse.isEmpty()) {
+    text = c.biographies.ComposeBiographyTable(row.member);
+    if (SpouseTextOf(c, row).isEmpty() && config.m_strWifeList == u"1") {
+      if (config.m_strSon == u"1") text += CBookText(c.run.tree, config).ComposeChildrenText2(row.member, QString());
+      CBookText::CloseSentence(text);
+    }
+  } else {
+    text = CMarriageComposer(c.run.tree, config).ComposeOuParagraph(row.member, row.spouse, secondSequencer);
+  }
+  return text + u'T';
+}
+
+// A portrait stored under the key: the member's own, or a spouse's.
+bool PortraitStored(const OuTableContext& c, const OuTableRow& row) {
+  return SuMemberHasPortrait(c.run.tree, row.spouse.isEmpty() ? row.member : row.member + row.spouse);
+}
+
+bool DrawKeyPortrait(OuTableContext& c, const OuTableRow& row, int x, int y) {
+  const bool own = row.spouse.isEmpty();
+  return c.draws.portrait(c.run.rx, c.run.tree, own ? row.member : row.member + row.spouse, own, x, y);
+}
+
+// ---- 表格版式: kinship and generation, name, portraits and the biography.
+
+class MemberKind final : public OuTableRowKind {
+ public:
+  void Place(const OuTableContext& c, OuTableRow& row) const override {
+    PlaceOnSide(c, row);
+    row.textX = row.x + 115;
+  }
+  bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override {
+    if (!c.run.values.printPortraits) return false;
+    if (SuMemberHasPortrait(c.run.tree, row.member)) return true;
+    const QString wife = row.record ? row.record->wife : QString();
+    for (const QString& spouse : wife.split(u',', Qt::SkipEmptyParts))
+      if (c.run.tree.m_spousePortraits.count(row.member + spouse)) return true;
+    return false;
+  }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 70; }
+  void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int width = WToI(c.run.config.m_strLineInter);
+    // The previous row's closing rule is whited out: the page's column
+    // rules run on to its foot instead.
+    Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(width, kTableWhite));
+    const CPen pen = RulePen(c);
+    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5}) Rule(c, x, v.topMargin - 50, x, v.pageHeight - 5, pen);
+  }
+  void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
+    c.run.NextPageTable(y, &row.top);
+    Place(c, row);
+  }
+  void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int yc = row.top;
+    const QString kinship = PrintNameOf(c, row.record ? row.record->father : QString()) + TitleOf(c, row);
+    row.headingChars = CharsOf(kinship);
+    TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.pageHeight, v.columnChars};
+    SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
+    const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
+    heading.y = yc + (row.headingChars > 4 ? 30 : 15);
+    SetBlock(c, c.draws.block, heading, u'[' + CBookText::FullNumeral(GeneOf(row)) + EscapeMarkupData(word) + u']');
+
+    TableBlock name{row.x + 60, yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.pageHeight, v.columnChars};
+    SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
+    const QString generationName = row.record ? row.record->sename : QString();
+    if (!v.hideGenerationNames && !generationName.isEmpty()) {
+      const bool broken = row.nameChars > 3;
+      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize, v.addressFontSize,
+                    v.pageHeight, v.columnChars};
+      SetBlock(c, c.draws.block, gn, u'（' + EscapeMarkupData(generationName) + u'）');
+    }
+  }
+  void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int yc = row.top;
+    if (v.printPortraits) {
+      // Each portrait moves the text 65 points to the right.
+      if (c.draws.portrait(c.run.rx, c.run.tree, row.member, true, row.textX, yc)) {
+        row.textX += 65;
+        ++row.portraits;
+      }
+      for (const QString& spouse : c.run.tree.GetSpouseNames(row.member).split(u',', Qt::SkipEmptyParts)) {
+        if (c.draws.portrait(c.run.rx, c.run.tree, row.member + spouse, false, row.textX, yc)) {
+          row.textX += 65;
+          ++row.portraits;
+        }
+      }
+    }
+    QString text = c.biographies.ComposeBiographyTable(row.member);
+    if (text.startsWith(u'T')) text.remove(0, 1);
+    const int glyph = TablePoints(c.run.rx, v.bodyFontSize);
+    const int k = glyph > 0 ? 65 / glyph : 0;
+    const TableBlock body{row.textX, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
+                          v.columnChars - row.portraits * k};
+    row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
+  }
+  void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
+    const int yc = row.top;
+    if (row.portraits > 0) row.bottom = std::max(row.bottom, yc + 65);
+    else if (row.headingChars > 4 || row.nameChars > 3) row.bottom = std::max(row.bottom, yc + 25);
+    else if (!c.run.values.hideGenerationNames) row.bottom += 5;
+  }
+  int PageFullLimit(const OuTableContext& c) const override {
+    return c.run.values.pageHeight - 60 - WToI(c.run.config.m_strLeftDiffer);
+  }
+  void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
+    const TableBlock body{row.x + 115, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+    row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
+  }
+  void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
+    Rule(c, row.x - 5, row.bottom + 30, row.right - 5, row.bottom + 30, RulePen(c));
+    *y = std::max(*y, row.bottom) + 35;
+  }
+
+ private:
+  static CPen RulePen(const OuTableContext& c) {
+    const OuLayoutValues& v = c.run.values;
+    return CPen(WToI(c.run.config.m_strLineInter), v.colour ? RuleColour(v) : kTableBlack);
+  }
+};
+
+// ---- 表格配偶: the member's row and a row for each spouse.
+
+class SpouseKind final : public OuTableRowKind {
+ public:
+  void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
+  bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 70; }
+  void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
+    const OuLayoutValues& v = c.run.values;
+    Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(15, kTableWhite));
+    const CPen colour(15, RuleColour(v));
+    const CPen outer = v.colour ? colour : CPen(15, kTableBlack);
+    const int top = v.topMargin - 50, bottom = v.pageHeight - 5;
+    Rule(c, row.x - 5, top, row.x - 5, bottom, outer);
+    Rule(c, row.right - 5, top, row.right - 5, bottom, outer);
+    Rule(c, row.x + 55, top, row.x + 55, bottom, colour);
+    Rule(c, row.x + 125, top, row.x + 125, bottom, colour);
+  }
+  void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
+    c.run.NextPageTable2(y, &row.top);
+    Place(c, row);
+  }
+  void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int yc = row.top;
+    {
+      const TableFace face(c.run.rx, c.run.config.m_strDateFont);
+      TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.pageHeight, v.columnChars};
+      if (row.spouse.isEmpty()) {
+        heading.y = yc - 5;
+        SetBlock(c, c.draws.block, heading, CBookText::FullNumeral(GeneOf(row)) + QStringLiteral("代"));
+        const QString kinship = PrintNameOf(c, row.record ? row.record->father : QString()) + TitleOf(c, row);
+        heading.y = yc + 10;
+        row.headingEnd = SetBlock(c, c.draws.block, heading, GenealogyData::InsertColumnBreak(kinship, 12)) + 20;
+      } else {
+        row.headingEnd =
+            SetBlock(c, c.draws.block, heading, CBookText(c.run.tree, c.run.config).GetSpouseTitle(row.kind, row.position));
+      }
+    }
+    const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
+    const TableBlock name{row.x + 58, yc, v.addressFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
+    row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
+  }
+  void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int yc = row.top;
+    const QString text = SpouseRowsText(c, row, false);
+    if (DrawKeyPortrait(c, row, row.x + 130, yc)) {
+      row.portraits = 1;
+      const TableBlock body{row.x + 205, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars - 5};
+      row.bottom = std::max(SetBlock(c, c.draws.wide, body, text, &carry), yc + 65);
+      return;
+    }
+    const TableBlock body{row.x + 140, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
+    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    if (!row.spouse.isEmpty()) return;
+    // A long father's name takes two or three lines of the heading column.
+    const int father = CharsOf(row.record ? row.record->father : QString());
+    if (father > 5 && row.bottom <= yc + 30) row.bottom = yc + 35;
+    else if (father > 2 && row.bottom <= yc + 20) row.bottom = yc + 20;
+  }
+  void ApplyMinimumHeight(const OuTableContext&, OuTableRow& row) const override {
+    row.bottom = std::max({row.bottom, row.nameEnd, row.headingEnd});
+  }
+  int PageFullLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 45; }
+  void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
+    const TableBlock body{row.x + 140, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+  }
+  void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
+    Rule(c, row.x - 5, row.bottom + 5, row.right - 5, row.bottom + 5, CPen(15, RuleColour(c.run.values)));
+    *y = std::max(*y, row.bottom) + 15;
+  }
+};
+
+// ---- What the register rows of 横排齿录 and 表格世代 share.
+
+// Texts of the register rows end their lines with "T", never CR LF.
+QString RegisterText(const OuTableContext& c, const OuTableRow& row, bool secondSequencer) {
+  return SpouseRowsText(c, row, secondSequencer).replace(QStringLiteral("\r\n"), QStringLiteral("T"));
+}
+
+int RegisterFullLimit(const OuTableContext& c) { return c.run.values.pageHeight - c.run.values.bottomSpacing + 20; }
+
+// ---- 横排齿录: heading, name with its index mark, text; a header row at each
+// change of generation.
+
+class RecordKind final : public OuTableRowKind {
+ public:
+  void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
+  bool HasPortrait(const OuTableContext&, const OuTableRow&) const override { return false; }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight; }
+  void FinishPageBeforePortraits(OuTableContext&, const OuTableRow&, int) const override {}
+  void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
+    c.run.NextPageTableFramed(y, &row.top);
+    Place(c, row);
+  }
+  void OpenRow(OuTableContext& c, OuTableRow& row, int* y) const override {
+    const int g = GeneOf(row);
+    if (g != c.currentGeneration && g != c.startGeneration) DrawHeaderRow(c, row, g, y);
+  }
+  void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
+    const OuLayoutValues& v = c.run.values;
+    CPrintRX& rx = c.run.rx;
+    const int g = GeneOf(row);
+    const int yc = row.top;
+    const CBookText words(c.run.tree, c.run.config, &c.pages);
+    {
+      const TableFace face(rx, c.run.config.m_strTitleFont);
+      const int glyph = TablePoints(rx, v.topTextFontSize);
+      QString heading;
+      int centred = 0;
+      if (row.spouse.isEmpty()) {
+        const QString up = row.record ? row.record->up : QString();
+        const QString parent = c.run.tree.GetMemberSex(up) == c.run.tree.m_strFemale ? up
+                               : row.record                                            ? row.record->father
+                                                                                       : QString();
+        const QString parentName = PrintNameOf(c, parent);
+        heading = EscapeMarkupData(parentName) + u'T' + TitleOf(c, row);
+        centred = CharsOf(parentName);
+      } else {
+        heading = words.GetSpouseAppellation(row.member, row.spouse);
+        if (heading.isEmpty()) heading = words.GetSpouseTitle(row.kind, row.position);
+        centred = CharsOf(heading);
+      }
+      const int offset = (v.titleColumnWidth - centred * glyph) / 2;
+      const TableBlock block{row.x + offset - 5, yc + 5, v.topTextFontSize, v.topTextFontSize, v.pageHeight,
+                             v.columnChars};
+      SetBlock(c, c.draws.block, block, heading);
+    }
+    const int h1 = row.x + v.titleColumnWidth - 5;
+    const TableFace face(rx, c.run.config.m_strNameFont);
+    const QString name = NameColumnText(c, row, &row.nameChars);
+    const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
+    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
+    SetBlock(c, c.draws.block, block, name);
+    // The page the member's index entry names, under his name (his spouses'
+    // rows show it too).
+    if (const int page = words.GetMemberIndexPage(QString::number(g), row.member)) {
+      const int line = rx.dpi > 0 ? int(2.5 * v.nameFontSize * 72 / rx.dpi) : 0;
+      c.draws.large(rx, h1 + offset, yc + line + 5, 6, 6, QStringLiteral("<※%1>").arg(page));
+    }
+  }
+  void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
+                          v.columnChars};
+    row.bottom = SetBlock(c, c.draws.wide, body, RegisterText(c, row, true), &carry);
+  }
+  void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
+    // Room for the heading column's two lines.
+    const int h = c.run.rx.dpi > 0 ? int(2 * 2.5 * c.run.values.topTextFontSize * 72 / c.run.rx.dpi) : 0;
+    if (row.bottom <= row.top + h) row.bottom = row.top + h + 8;
+  }
+  int PageFullLimit(const OuTableContext& c) const override {
+    return RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer);
+  }
+  void BeforePageFullBreak(OuTableContext& c, const OuTableRow& row) const override {
+    InnerRules(c, row, row.top, c.run.values.pageHeight + 12);
+  }
+  void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20,
+                          v.columnChars};
+    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+  }
+  void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
+    Rule(c, row.x - 5, row.bottom + 5, row.right - 5, row.bottom + 5, CPen(15, RuleColour(c.run.values)));
+    *y = std::max(*y, row.bottom);
+    InnerRules(c, row, row.top, *y + 5);
+    *y += 5;
+  }
+
+ private:
+  static int Column1(const OuTableContext& c, const OuTableRow& row) { return row.x + c.run.values.titleColumnWidth - 5; }
+  static int Column2(const OuTableContext& c, const OuTableRow& row) {
+    return Column1(c, row) + c.run.values.nameColumnWidth;
+  }
+  static void InnerRules(OuTableContext& c, const OuTableRow& row, int from, int to) {
+    const CPen pen(15, RuleColour(c.run.values));
+    Rule(c, Column1(c, row), from, Column1(c, row), to, pen);
+    Rule(c, Column2(c, row), from, Column2(c, row), to, pen);
+  }
+  // The full-width row that opens a generation: its label and generation
+  // name centred, 40 points high.
+  static void DrawHeaderRow(OuTableContext& c, OuTableRow& row, int g, int* y) {
+    const OuLayoutValues& v = c.run.values;
+    CPrintRX& rx = c.run.rx;
+    c.currentGeneration = g;
+    const int yc = row.top;
+    Rule(c, row.x - 5, yc + 40, row.right - 5, yc + 40, CPen(15, RuleColour(v)));
+    const QString name = c.run.tree.GetCachedGenerationName(QString::number(g));
+    const QString text = QStringLiteral("第%1代%2").arg(CBookText(c.run.tree, c.run.config).FormatGenerationLabel(g),
+                                                      u'（' + EscapeMarkupData(name) + u'）');
+    const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, v.addressFontSize)) / 2;
+    OuRowCarry stopped;
+    {
+      const TableFace face(rx, c.run.config.m_strDateFont);
+      const TableBlock block{row.x + offset - 5, yc + 5, v.addressFontSize, v.addressFontSize, v.pageHeight,
+                             v.columnChars};
+      SetBlock(c, c.draws.block, block, text, &stopped);
+    }
+    row.top = yc + 40;
+    if (row.top > RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer) || stopped.overflow) {
+      c.run.NextPageTableFramed(y, &row.top);
+      PlaceOnSide(c, row);
+    }
+  }
+};
+
+// ---- 表格世代: the inverse generation tab, kinship, name, portrait and text.
+
+class GenerationKind final : public OuTableRowKind {
+ public:
+  void Place(const OuTableContext& c, OuTableRow& row) const override {
+    const OuLayoutValues& v = c.run.values;
+    if (c.run.FrontPage()) {
+      row.x = v.frontMargin - 25;
+      row.cell = v.frontMargin + 38;
+      row.right = v.frontMargin + v.pageWidth + 12;
+    } else {
+      row.x = v.backMargin;
+      row.cell = v.backMargin + 8;
+      row.right = v.backMargin + v.pageWidth - 18;
+    }
+  }
+  bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
+  int PortraitRoomLimit(const OuTableContext& c) const override {
+    return c.run.values.pageHeight - c.run.values.bottomSpacing - 5;
+  }
+  void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
+    Rule(c, row.cell, y - 5, row.right, y - 5, CPen(15, kTableWhite));
+  }
+  void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
+    c.run.NextPageTableFramed(y, &row.top);
+    Place(c, row);
+  }
+  void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
+    const OuLayoutValues& v = c.run.values;
+    CPrintRX& rx = c.run.rx;
+    const int yc = row.top;
+    if (row.spouse.isEmpty()) {
+      const TableFace face(rx, c.run.config.m_strDateFont);
+      c.draws.fill(rx, RECT{row.cell, yc - 5, row.cell + 60, yc + 10});
+      const QString gene = row.record ? row.record->gene : QString();
+      const QString sename = row.record ? row.record->sename : QString();
+      const QString tab = EscapeMarkupData(gene) + QStringLiteral("世") +
+                          (sename.isEmpty() ? QString() : u'(' + EscapeMarkupData(sename) + u')');
+      const int glyph = WToI(c.run.config.m_strGeneFontWidth);
+      c.draws.textColour(rx, kTableWhite);
+      const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.pageHeight, v.columnChars};
+      const int tabEnd = SetBlock(c, c.draws.pdf, block, tab);
+      c.draws.textColour(rx, kTableBlack);
+      // A tab at the foot of the page leaves the kinship to the next one.
+      if (tabEnd > RegisterFullLimit(c)) row.tabOverflow = true;
+      else row.headingEnd = DrawKinship(c, row, yc + 13) + 20;
+    } else {
+      const CBookText words(c.run.tree, c.run.config);
+      QString label = row.record ? EscapeMarkupData(row.record->name1) : QString();
+      if (label.isEmpty())
+        label = c.run.tree.GetMemberSex(row.member) == c.run.tree.m_strMale ? words.GetSpouseTitle(row.kind, row.position)
+                                                                            : words.GetMarriageWord(row.kind, row.position);
+      const TableBlock block{row.cell + 5, yc, v.topTextFontSize, v.topTextFontSize, v.pageHeight, v.columnChars};
+      row.headingEnd = SetBlock(c, c.draws.block, block, label);
+    }
+    const TableFace face(rx, c.run.config.m_strNameFont);
+    const QString name = NameColumnText(c, row, &row.nameChars);
+    // The name is centred in its 70-point column right of the heading
+    // column (C to C + 60), clear of the black tab, before the portrait at
+    // C + 135.
+    const int offset = (70 - rx.GlyphWidth(v.nameFontSize) * row.nameChars) / 2;
+    const TableBlock block{row.cell + 60 + offset, yc, v.addressFontSize, v.nameFontSize, v.pageHeight,
+                           v.columnChars};
+    row.nameEnd = SetBlock(c, c.draws.block, block, name);
+  }
+  void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int yc = row.top;
+    const QString text = RegisterText(c, row, false);
+    if (DrawKeyPortrait(c, row, row.cell + 135, yc)) {
+      row.portraits = 1;
+      const TableBlock body{row.cell + 210, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
+                            v.columnChars - 5};
+      row.bottom = std::max(SetBlock(c, c.draws.wide, body, text, &carry), yc + 85);
+      return;
+    }
+    const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
+    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    if (!row.spouse.isEmpty()) return;
+    const int kinship = CharsOf(ParentOf(c, row) + TitleOf(c, row));
+    if (kinship > 5 && row.bottom <= yc + 30) row.bottom = yc + 35;
+    else if (kinship > 2 && row.bottom <= yc + 20) row.bottom = yc + 20;
+  }
+  void ApplyMinimumHeight(const OuTableContext&, OuTableRow& row) const override {
+    row.bottom = std::max({row.bottom, row.nameEnd, row.headingEnd});
+  }
+  int PageFullLimit(const OuTableContext& c) const override { return RegisterFullLimit(c); }
+  void AfterPageFullBreak(OuTableContext& c, OuTableRow& row, const OuRowCarry& carry) const override {
+    if (carry.remainder.isEmpty()) DrawDeferredKinship(c, row);
+  }
+  void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
+    const OuLayoutValues& v = c.run.values;
+    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
+    const TableBlock body{row.cell + 145, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    DrawDeferredKinship(c, row);
+  }
+  void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
+    Rule(c, row.cell, row.bottom + 5, row.right, row.bottom + 5, CPen(15, RuleColour(c.run.values)));
+    *y = std::max(*y, row.bottom) + 15;
+  }
+
+ private:
+  // The parent the kinship names: the father under the genealogy's root,
+  // else the parent of the record.
+  static QString ParentOf(const OuTableContext& c, const OuTableRow& row) {
+    if (!row.record) return {};
+    return row.record->up == c.run.tree.GenealogyName() ? row.record->father : row.record->up;
+  }
+  static int DrawKinship(OuTableContext& c, const OuTableRow& row, int y) {
+    const OuLayoutValues& v = c.run.values;
+    const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
+    const QString kinship = EscapeMarkupData(PrintNameOf(c, ParentOf(c, row))) + TitleOf(c, row);
+    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.pageHeight, v.columnChars};
+    return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
+  }
+  static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {
+    if (!row.tabOverflow || row.kinshipDeferredDrawn) return;
+    row.kinshipDeferredDrawn = true;
+    DrawKinship(c, row, row.top - 5);
+  }
+};
+
+}  // namespace
+
+const OuTableRowKind& MemberRowKind() {
+  static const MemberKind kind;
+  return kind;
+}
+
+const OuTableRowKind& SpouseRowKind() {
+  static const SpouseKind kind;
+  return kind;
+}
+
+const OuTableRowKind& RecordRowKind() {
+  static const RecordKind kind;
+  return kind;
+}
+
+const OuTableRowKind& GenerationRowKind() {
+  static const GenerationKind kind;
+  return kind;
+}

@@ -1,0 +1,446 @@
+// The table rows of the Ou-style book (表格版式, 表格配偶, 横排齿录, 表格世代)
+// and their drivers, on a printer page whose routines log what they set.
+// The page: LEFT 30, RIGHT 40, TOP 100, HIGHT 780, WIDTH 480 (right edge 530
+// on a front page), 20 glyphs a line, 底部间距 65, 题头栏 60, 名称栏 70.
+// The logged flows set 20 points a line, `perLine` glyphs each, and stop at
+// their bottom limit as the surface's flows do.
+#include <gtest/gtest.h>
+
+#include "../../booktext/MiniGenealogy.h"
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "booktext/BookPageRecords.h"
+#include "store/TreeListData.h"
+#include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuTableDriver.h"
+#include "styles/ou/OuTableRows.h"
+
+namespace {
+
+struct TableSet {
+  QString routine;  // block, wide, pdf, large, fill
+  int x = 0;
+  int y = 0;
+  QString text;
+  int size = 0;
+  int nameSize = 0;
+  int bottom = 0;
+  int perLine = 0;
+  int page = 0;
+};
+
+struct TableRule {
+  int x1, y1, x2, y2;
+  int width;
+  QColor colour;
+  int page;
+};
+
+class OuTableRows : public ::testing::Test {
+ protected:
+  OuTableRows() {
+    values.topMargin = 100;
+    values.frontMargin = 30;
+    values.backMargin = 40;
+    values.pageWidth = 480;
+    values.pageHeight = 780;
+    values.columnChars = 20;
+    values.bodyFontSize = 40;
+    values.addressFontSize = 40;
+    values.nameFontSize = 60;
+    values.topTextFontSize = 50;
+    values.bottomSpacing = 65;
+    values.titleColumnWidth = 60;
+    values.nameColumnWidth = 70;
+    values.colorRed = 200;
+    values.startGeneration = 1;
+    values.endGeneration = 9;
+    PrintConfig& config = family.tree.Config();
+    config.m_strLineInter = QStringLiteral("16");
+    config.m_strLeftDiffer = QStringLiteral("0");
+    config.m_strGeneFontWidth = QStringLiteral("45");
+    auto add = [this](const char* name, const char* parent, const char* gene, int order) -> struInfo& {
+      struInfo& r = family.Add(QString::fromUtf8(name), QStringLiteral("男"), QString::fromUtf8(parent));
+      r.gene = QString::fromUtf8(gene);
+      r.listnum = order;
+      return r;
+    };
+    // A father of two characters (kinship 陈德长子: 4) and of three (陈德一长子: 5).
+    add("陈德", "陈氏", "1", 1).sename = QStringLiteral("永");
+    add("陈德一", "陈氏", "1", 2);
+    add("陈文", "陈德", "2", 1).sename = QStringLiteral("世");
+    add("欧阳文华", "陈德一", "2", 1).sename = QStringLiteral("昌");
+    add("陈武", "陈德", "2", 2);
+    add("陈全", "陈德一", "2", 2);
+    family.Fields({{"memo", "", "0"}});
+  }
+
+  void SetUp() override {
+    CPrintRX& s = rs.surface;
+    s.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(s.OpenPrinter(), 0);
+    rs.Clear();
+  }
+
+  // A run of `style` with its first page open and the logging routines.
+  struct Run {
+    Run(OuTableRows& t, int style)
+        : run(t.rs.surface, t.family.tree, t.values, t.family.tree.Config()),
+          biographies(t.family.tree, run.config, run.values, style),
+          c(run, biographies, t.pages, style) {
+      run.StartRun();
+      c.draws = t.Draws(run);
+    }
+    void Open() { run.OpenFirstPage(run.decorations.tableStamp, 1); }
+    OuPageRun run;
+    OuBiographies biographies;
+    OuTableContext c;
+  };
+
+  OuTableDraws Draws(OuPageRun& run) {
+    OuTableDraws d;
+    auto block = [this, &run](const char* name) {
+      return [this, &run, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int w, int, QString text,
+                                                              unsigned char* overflow, QString* remainder, int bottom,
+                                                              int perLine, int nw, int) {
+        sets.push_back({routine, x, y, text, w, nw, bottom, perLine, run.sequence.PageIndex()});
+        const int chars = static_cast<int>(text.remove(u'T').size());
+        const int lines = std::max(1, (chars + perLine - 1) / perLine);
+        const int room = std::max(0, (bottom - y) / 20);
+        *overflow = lines > room ? 1 : 0;
+        *remainder = lines > room ? text.mid(room * perLine) : QString();
+        return y + std::min(lines, room) * 20;
+      };
+    };
+    d.block = block("block");
+    d.wide = block("wide");
+    d.pdf = block("pdf");
+    d.large = [this, &run](CPrintRX&, int x, int y, int w, int, QString text) {
+      sets.push_back({QStringLiteral("large"), x, y, text, w, 0, 0, 0, run.sequence.PageIndex()});
+    };
+    d.line = [this, &run](CPrintRX&, int x1, int y1, int x2, int y2, const CPen& pen) {
+      rules.push_back({x1, y1, x2, y2, pen.width(), pen.colour(), run.sequence.PageIndex()});
+    };
+    d.fill = [this, &run](CPrintRX&, const RECT& r) {
+      sets.push_back({QStringLiteral("fill"), r.left, r.top, QString(), r.right, r.bottom, 0, 0,
+                      run.sequence.PageIndex()});
+    };
+    d.portrait = [this](CPrintRX&, const GenealogyData&, const QString& key, bool, int x, int y) {
+      if (!portraits.contains(key)) return false;
+      TableSet set;
+      set.routine = QStringLiteral("portrait");
+      set.x = x;
+      set.y = y;
+      set.text = key;
+      sets.push_back(set);
+      return true;
+    };
+    d.textColour = [this](CPrintRX&, const QColor& colour) { 
+      TableSet set;
+      set.routine = QStringLiteral("colour:") + colour.name();
+      sets.push_back(set);
+    };
+    return d;
+  }
+
+  const TableSet* Find(const QString& routine, const QString& text) const {
+    for (const TableSet& s : sets)
+      if (s.routine == routine && s.text == text) return &s;
+    return nullptr;
+  }
+  QString Dump() const {
+    QStringList out;
+    for (const TableSet& s : sets)
+      out << QStringLiteral("%1(%2,%3)p%4 %5").arg(s.routine).arg(s.x).arg(s.y).arg(s.page).arg(s.text);
+    for (const TableRule& r : rules)
+      out << QStringLiteral("rule(%1,%2-%3,%4 w%5 %6)p%7")
+                 .arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2).arg(r.width).arg(r.colour.name()).arg(r.page);
+    return out.join(u'\n');
+  }
+
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
+  ScriptedMessages messages;
+  RecordedSurface rs{0};
+  MiniGenealogy family;
+  OuLayoutValues values;
+  BookPageRecords pages;
+  std::vector<TableSet> sets;
+  std::vector<TableRule> rules;
+  QStringList portraits;
+};
+
+// 表格版式: the generation stands 15 points below a kinship of four
+// characters and 30 below one of five, which breaks after the fourth; a name
+// of four characters breaks after the third and puts its generation name at
+// +55, +40 (else +58, +20); the row closes 30 points below its text.
+TEST_F(OuTableRows, MemberRowPlacesTheGenerationByTheLengthOfKinshipAndName) {
+  const struct {
+    const char* member;
+    const char* kinship;
+    const char* generation;
+    int generationY;
+    const char* generationName;
+    int nameX, nameY;
+  } cases[] = {
+      {"陈文", "[陈德长子]", "[二世]", 115, "（世）", 88, 120},
+      {"欧阳文华", "[陈德一长T子]", "[二世]", 130, "（昌）", 85, 140},
+  };
+  for (const auto& k : cases) {
+    sets.clear();
+    rules.clear();
+    Run r(*this, 3);
+    r.Open();
+    int y = 100;
+    OuRowCarry carry;
+    DrawTableMemberRow(r.c, QString::fromUtf8(k.member), &y, carry);
+    const TableSet* kinship = Find(QStringLiteral("block"), QString::fromUtf8(k.kinship));
+    ASSERT_NE(kinship, nullptr) << k.member << "\n" << Dump().toStdString();
+    EXPECT_EQ(std::tuple(kinship->x, kinship->y, kinship->size), std::tuple(30, 100, 40)) << k.member;
+    const TableSet* generation = Find(QStringLiteral("block"), QString::fromUtf8(k.generation));
+    ASSERT_NE(generation, nullptr) << k.member << "\n" << Dump().toStdString();
+    EXPECT_EQ(std::tuple(generation->x, generation->y), std::tuple(30, k.generationY)) << k.member;
+    const TableSet* name = Find(QStringLiteral("block"), QString::fromUtf8(k.generationName));
+    ASSERT_NE(name, nullptr) << k.member << "\n" << Dump().toStdString();
+    EXPECT_EQ(std::tuple(name->x, name->y), std::tuple(k.nameX, k.nameY)) << k.member;
+    // The name runs at 1.3 x 地址字号; the biography beside it at x + 115.
+    const TableSet* member = &sets.at(2);
+    EXPECT_EQ(std::tuple(member->x, member->y, member->nameSize), std::tuple(90, 100, 52)) << k.member;
+    ASSERT_FALSE(rules.empty());
+    const TableRule& close = rules.back();
+    const TableSet& text = sets.back();
+    EXPECT_EQ(text.x, 145) << k.member;
+    EXPECT_EQ(text.bottom, 770) << k.member;
+    const int r0 = std::max(text.y + 20, 125);
+    EXPECT_EQ(std::tuple(close.x1, close.y1, close.x2, close.width), std::tuple(25, r0 + 30, 525, 16)) << k.member;
+    EXPECT_EQ(y, r0 + 35) << k.member;
+  }
+}
+
+// With 打印图形, two portraits drawn move the biography 130 points right and
+// take 2 x k glyphs from each line (k = 65 / the body glyph's points); a row
+// of portraits that would start below HIGHT - 70 goes to the next page, the
+// previous closing rule whited out and the page's column rules drawn down.
+TEST_F(OuTableRows, MemberRowWithPortraitsMovesItsTextAndTurnsThePageBeforeThePortraits) {
+  values.printPortraits = true;
+  family.AddSpouse(QStringLiteral("陈文"), QStringLiteral("王氏"), QStringLiteral("1"));
+  family.tree.theMemberMap[QStringLiteral("陈文")].wife = QStringLiteral("王氏");
+  family.tree.theMemberMap[QStringLiteral("陈文")].portrait = QStringLiteral("陈文");
+  portraits = {QStringLiteral("陈文"), QStringLiteral("陈文王氏")};
+  Run r(*this, 3);
+  r.Open();
+  int y = 720;  // below 780 - 70
+  OuRowCarry carry;
+  DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+  ASSERT_GE(rules.size(), 5u) << Dump().toStdString();
+  EXPECT_EQ(std::tuple(rules[0].x1, rules[0].y1, rules[0].x2, rules[0].y2, rules[0].colour),
+            std::tuple(25, 715, 525, 715, QColor(Qt::white)));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(std::tuple(rules[i].y1, rules[i].y2, rules[i].page), std::tuple(50, 775, 1)) << i;
+    EXPECT_EQ(rules[i].x1, (std::array{25, 85, 140, 525})[i - 1]) << i;
+  }
+  // The row starts on the back page at TOP - 45 from the back margin.
+  const TableSet* own = Find(QStringLiteral("portrait"), QStringLiteral("陈文"));
+  const TableSet* wife = Find(QStringLiteral("portrait"), QStringLiteral("陈文王氏"));
+  ASSERT_TRUE(own && wife) << Dump().toStdString();
+  EXPECT_EQ(std::tuple(own->x, own->y, wife->x, wife->y), std::tuple(155, 55, 220, 55));
+  const TableSet& text = sets.back();
+  // k = 65 / (40 x 2 x 72 / 600 = 9) = 7: 20 - 14 glyphs a line.
+  EXPECT_EQ(std::tuple(text.routine, text.x, text.y, text.perLine, text.page),
+            std::tuple(QStringLiteral("block"), 285, 55, 6, 2));
+  // At least 65 points high with portraits.
+  EXPECT_EQ(rules.back().y1, std::max(text.y + 20, 55 + 65) + 30);
+}
+
+// A biography longer than the rest of its page and one more goes on over as
+// many pages as it needs; one that no fresh page can shorten stops the run.
+TEST_F(OuTableRows, LongBiographiesCarryOverUntilPlacedAndANeverFittingOneStopsTheRun) {
+  family.tree.theMemberMap[QStringLiteral("陈文")].memo = QString(2500, QChar(u'文'));
+  for (int style : {3, 4}) {
+    sets.clear();
+    Run r(*this, style);
+    r.Open();
+    int y = 100;
+    OuRowCarry carry;
+    if (style == 3) DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+    else DrawSpouseTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+    // 2500 glyphs, 20 a line, 33 to 35 lines a page: four pages.
+    EXPECT_FALSE(r.run.sequence.aborted) << style;
+    EXPECT_EQ(r.run.sequence.PageIndex(), 4) << style << "\n" << Dump().toStdString();
+    EXPECT_TRUE(carry.remainder.isEmpty()) << style;
+    EXPECT_EQ(rules.back().page, 4) << style;
+  }
+  // Zero glyphs a line place nothing: the run stops with the message.
+  values.columnChars = 0;
+  Run r(*this, 3);
+  r.Open();
+  r.c.draws.block = [](CPrintRX&, int, int y, int, int, QString text, unsigned char* overflow, QString* remainder, int,
+                       int, int, int) {
+    *overflow = 1;
+    *remainder = text;
+    return y;
+  };
+  int y = 100;
+  OuRowCarry carry;
+  DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+  EXPECT_TRUE(r.run.sequence.aborted);
+  EXPECT_EQ(r.run.sequence.abortMessage, QStringLiteral("内容无法排入页面，打印已停止！"));
+  EXPECT_LE(r.run.sequence.PageIndex(), 3);
+}
+
+// 表格配偶: a single spouse's row has kind 1, three spouses positions 1 to 3
+// of kind 2; each row's name column is the bracketed name at x + 58.
+TEST_F(OuTableRows, SpouseRowsFollowTheMemberRowInListOrder) {
+  for (const char* s : {"王氏", "李氏", "张氏"}) family.AddSpouse(QStringLiteral("陈文"), QString::fromUtf8(s), QStringLiteral("1"));
+  Run r(*this, 4);
+  r.Open();
+  int y = 100;
+  OuRowCarry carry;
+  DrawTableMemberWithSpouses(r.c, QStringLiteral("陈文"), &y, carry);
+  QStringList names;
+  for (const TableSet& s : sets)
+    if (s.x == 88 && s.routine == u"block") names << s.text;
+  EXPECT_EQ(names, (QStringList{"[陈文]", "[王氏]", "[李氏]", "[张氏]"})) << Dump().toStdString();
+  // The member's row heads with its generation (代) and kinship; closing
+  // rules 5 points below each row in the rule colour, the next row 10 lower.
+  ASSERT_NE(Find(QStringLiteral("block"), QStringLiteral("二代")), nullptr);
+  ASSERT_EQ(rules.size(), 4u);
+  for (size_t i = 1; i < rules.size(); ++i) EXPECT_EQ(rules[i].colour, QColor(200, 0, 0)) << i;
+}
+
+// 横排齿录: no header row for the run's first generation; the next
+// generation opens with a full-width header row 40 points high; the index
+// page under the name; the first page opens before the first generation
+// that has members even when 起始世代 has none.
+TEST_F(OuTableRows, RegisterRowsHeadEachLaterGenerationAndShowTheIndexPage) {
+  pages.m_pageIndex[2].emplace(QStringLiteral("chenwen1"), struPage{QString(), QStringLiteral("陈文"), 7});
+  Run r(*this, 11);
+  PrintRecordMap map;
+  for (const char* name : {"陈德", "陈文"}) {
+    PrintRecord record;
+    record.name = QString::fromUtf8(name);
+    map.Add(family.tree.GetMemberGene(record.name), record);
+  }
+  r.c.startGeneration = 0;  // an empty start generation
+  ASSERT_TRUE(PrintTableHorizontal(r.c, map, 0, 3));
+  EXPECT_EQ(r.run.sequence.PageIndex(), 1);
+  // Generation 1 is the first the run prints, yet not 起始世代 (0): it gets a
+  // header row as generation 2 does.
+  int headers = 0;
+  for (const TableSet& s : sets) headers += s.text.startsWith(u"第") ? 1 : 0;
+  EXPECT_EQ(headers, 2) << Dump().toStdString();
+
+  sets.clear();
+  rules.clear();
+  Run second(*this, 11);
+  second.c.startGeneration = 1;
+  ASSERT_TRUE(PrintTableHorizontal(second.c, map, 1, 3));
+  QStringList headings;
+  for (const TableSet& s : sets)
+    if (s.text.startsWith(u"第")) headings << s.text;
+  ASSERT_EQ(headings.size(), 1) << Dump().toStdString();
+  EXPECT_TRUE(headings[0].contains(u"二")) << headings[0].toStdString();
+  const TableSet* mark = Find(QStringLiteral("large"), QStringLiteral("<※7>"));
+  ASSERT_NE(mark, nullptr) << Dump().toStdString();
+  EXPECT_EQ(mark->size, 6);
+  // The first row starts at TOP + 30, below the frame's header band; the
+  // name column between h1 = 30 + 60 - 5 and h2 = h1 + 70.
+  const TableSet* first = Find(QStringLiteral("block"), QStringLiteral("[陈德]"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->y, 135);
+  EXPECT_GE(first->x, 85);
+  EXPECT_LT(first->x, 155);
+  const TableSet* text = nullptr;
+  for (const TableSet& s : sets)
+    if (s.routine == u"wide") text = &s;
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->x, 160);
+}
+
+// 表格世代: a black tab with the generation in white, the kinship below it;
+// a daughter's spouse row carries the marriage word.
+TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter) {
+  struInfo& daughter = family.Add(QStringLiteral("陈英"), QStringLiteral("女"), QStringLiteral("陈德"));
+  daughter.gene = QStringLiteral("2");
+  daughter.sename = QStringLiteral("世");
+  family.AddSpouse(QStringLiteral("陈英"), QStringLiteral("李明"), QStringLiteral("1"));
+  family.AddSpouse(QStringLiteral("陈英"), QStringLiteral("赵刚"), QStringLiteral("2"));
+  Run r(*this, 13);
+  r.Open();
+  int y = 100;
+  OuRowCarry carry;
+  DrawTableMemberWithSpouses(r.c, QStringLiteral("陈英"), &y, carry);
+  ASSERT_GE(sets.size(), 4u) << Dump().toStdString();
+  // C = LEFT + 38 = 68 on a front page.
+  EXPECT_EQ(std::tuple(sets[0].routine, sets[0].x, sets[0].y, sets[0].size, sets[0].nameSize),
+            std::tuple(QStringLiteral("fill"), 68, 95, 128, 110));
+  EXPECT_EQ(sets[1].routine, QStringLiteral("colour:#ffffff"));
+  EXPECT_EQ(std::tuple(sets[2].routine, sets[2].x, sets[2].y, sets[2].text, sets[2].size),
+            std::tuple(QStringLiteral("pdf"), 73, 95, QStringLiteral("2世(世)"), 45));
+  EXPECT_EQ(sets[3].routine, QStringLiteral("colour:#000000"));
+  // The name stands right of the tab's column, never on the black tab.
+  const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈英]"));
+  ASSERT_NE(name, nullptr) << Dump().toStdString();
+  EXPECT_GE(name->x, 68 + 60);
+  EXPECT_LT(name->x, 68 + 135);
+  EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("嫁")), nullptr) << Dump().toStdString();
+  EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("再嫁")), nullptr) << Dump().toStdString();
+}
+
+// At the foot of a page: a register header row that ends below HIGHT -
+// 底部间距 + 20 sends the row after it to the next page; a 表格世代 tab that
+// ends there leaves the kinship to the next page, set at its top.
+TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
+  {
+    Run r(*this, 11);
+    r.Open();
+    r.c.currentGeneration = 1;
+    int y = 700;  // the header row ends at 740, below 780 - 65 + 20
+    OuRowCarry carry;
+    DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+    const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈文]"));
+    ASSERT_NE(name, nullptr) << Dump().toStdString();
+    EXPECT_EQ(std::tuple(name->page, name->y), std::tuple(2, 55));
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(std::tuple(rules.front().y1, rules.front().page), std::tuple(740, 1));
+  }
+  sets.clear();
+  rules.clear();
+  Run r(*this, 13);
+  r.Open();
+  int y = 730;  // the tab ends at 745
+  OuRowCarry carry;
+  DrawGenerationTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+  const TableSet* kinship = Find(QStringLiteral("block"), QStringLiteral("陈德长子"));
+  ASSERT_NE(kinship, nullptr) << Dump().toStdString();
+  // The back page's cell begins at RIGHT + 8.
+  EXPECT_EQ(std::tuple(kinship->page, kinship->x, kinship->y), std::tuple(2, 53, 45));
+  EXPECT_EQ(y, 50);
+}
+
+// The tree-order walk: each member before his children, the genealogy's own
+// item prints nothing, and children past the last generation are left out.
+TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {
+  const struct {
+    int last;
+    QStringList visited;
+  } cases[] = {
+      {9, {"陈德", "陈文", "陈武", "陈德一", "欧阳文华", "陈全"}},
+      {1, {"陈德", "陈德一"}},
+  };
+  for (const auto& k : cases) {
+    QStringList visited;
+    OuWalkTreeOrder(family.tree, family.tree.Tree().GetRootItem(), k.last, [&](const QString& name) {
+      visited << name;
+      return true;
+    });
+    EXPECT_EQ(visited, k.visited) << k.last;
+  }
+  // 表格版式 from the root: a row for every member, none for the genealogy.
+  Run r(*this, 3);
+  EXPECT_TRUE(PrintTable(r.c, family.tree.Tree().GetRootItem(), 9));
+  EXPECT_EQ(r.run.sequence.pages.at(0).members, (QStringList{"陈德", "陈文", "陈武", "陈德一", "欧阳文华", "陈全"}));
+  for (const TableSet& s : sets) EXPECT_NE(s.text, QStringLiteral("[陈氏]"));
+}
+
+}  // namespace
