@@ -46,7 +46,7 @@ std::map<QString, QString> ConfigurationValues(const CTreeListData& data) {
   return values;
 }
 
-int PrintConfig(DriverContext& context) {
+int PrintConfigCommand(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   CTreeListData data;
   data.LoadContactLabel();
@@ -117,7 +117,7 @@ int SetHeading(DriverContext& context) {
   return saved ? kDriverOk : kDriverFailed;
 }
 
-DRIVER_COMMAND("print-config", "print-config GENEALOGY", PrintConfig);
+DRIVER_COMMAND("print-config", "print-config GENEALOGY", PrintConfigCommand);
 DRIVER_COMMAND("headings", "headings GENEALOGY", Headings);
 DRIVER_COMMAND("set-heading", "set-heading GENEALOGY NAME VALUE", SetHeading);
 
