@@ -7,9 +7,7 @@
 #include "styles/ou/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
 
-void OuColumnLastPageTexts(OuPageRun&, int) {
-  // The family frames of this layout write no closing texts of their own yet.
-}
+void OuColumnLastPageTexts(OuPageRun& run, int generation) { run.DrawLastPageRange(generation); }
 
 OuColumnDriver::OuColumnDriver(OuPageRun& run, const OuColumnContext& columns, const OuBiographies& biographies,
                                BookPageRecords& pages, std::vector<OuMemberPlace>& places)

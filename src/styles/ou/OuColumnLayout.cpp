@@ -37,7 +37,7 @@ RECT PortraitBox(int leftPoints, int topPoints, int dpi) {
 
 }  // namespace
 
-void OuColumnPageBreak(OuPageRun& run, int generation, bool* front) { run.NextPage(generation, front); }
+void OuColumnPageBreak(OuPageRun& run, int generation, bool* front) { run.NextPageWithRange(generation, front); }
 
 // One column of the skeleton: what the routine flows and titles, and how it
 // breaks pages and rules its left edge.
@@ -121,6 +121,8 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     lastGeneration = generation;
   }
   column.flow(slot, xStart);
+  // The page's generation range reaches the generation laid on it.
+  run_.NoteGenerationLaid(generation);
   if (slot.more && !slot.remainder.isEmpty()) {
     // The heading stands once, on the page where the text began.
     column.heading(xStart, slot.front);
@@ -128,6 +130,7 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
       const QString rest = slot.remainder;
       if (!Break(column, slot, generation)) return false;
       column.flowRest(slot, rest);
+      run_.NoteGenerationLaid(generation);
       // A rest that a fresh page does not shorten would turn pages for ever.
       if (slot.more && slot.remainder == rest) {
         run_.sequence.Abort(QString::fromUtf16(kColumnCannotFit));

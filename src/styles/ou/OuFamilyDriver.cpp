@@ -148,7 +148,7 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   if (portraits && (!own || hasPortrait) && x_ > 0 &&
       x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // No room left for the portrait beside the block on this page.
-    NextFamilyPage();
+    NextFamilyPage(generation_);
     if (run_.sequence.aborted) return;
     x_ = 0;
   }
@@ -174,6 +174,8 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   } else {
     DrawBlockColumn(name, own, text, slot);
   }
+  // The page's generation range reaches the generation laid on it.
+  run_.NoteGenerationLaid(generation_);
   // The title stands on the block's first page, whatever pages follow.
   if (own && portraits)
     DrawMemberTitleColumnFamilyPhoto(columns_, member, x0, front);
@@ -189,7 +191,7 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   }
   x_ = slot.x;
   if (x_ <= columns_.PageFullThreshold(slot.front)) {
-    NextFamilyPage();
+    NextFamilyPage(generation_);
     x_ = 0;
   } else {
     DrawSeparator(x_, place);
@@ -221,7 +223,7 @@ bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
   if (x_ != 0 && x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The page closes before the header: its range ends at the generation
     // laid on it.
-    NextFamilyPage();
+    NextFamilyPage(generation);
     if (run_.sequence.aborted) return false;
     x_ = 0;
   }
@@ -230,7 +232,7 @@ bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
   x_ = header.x;
   if (x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The header stays; its first block starts the next page.
-    NextFamilyPage();
+    NextFamilyPage(generation);
     if (run_.sequence.aborted) return false;
     x_ = 0;
   }
@@ -247,7 +249,7 @@ void OuFamilyDriver::DrawBlockColumn(const QString& name, bool own, const QStrin
 
 bool OuFamilyDriver::ContinueBlock(const QString& name, bool own, OuColumnSlot& slot) {
   return ContinueOuText(
-      run_, slot, [this] { NextFamilyPage(); },
+      run_, slot, [this] { NextFamilyPage(generation_); },
       [&](const QString& rest, OuColumnSlot& next) { DrawBlockColumn(name, own, rest, next); });
 }
 
@@ -271,6 +273,6 @@ void OuFamilyDriver::DrawSeparator(int x, int place) {
   run_.rx.DrawLine(x - 5, top, x - 5, v.pageHeight - 8, &pen);
 }
 
-void OuFamilyDriver::NextFamilyPage() { run_.BreakPage({&run_.decorations.family, generation_, nullptr}); }
+void OuFamilyDriver::NextFamilyPage(int generation) { run_.NextPageWithRange(generation, nullptr); }
 
-void OuFamilyDriver::DrawLastPageRange() {}
+void OuFamilyDriver::DrawLastPageRange() { run_.DrawLastPageRange(generation_); }

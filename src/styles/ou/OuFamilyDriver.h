@@ -68,7 +68,7 @@ class OuFamilyDriver {
 
   // Every page break of the family pages; the page closed keeps the last
   // generation laid on it.
-  void NextFamilyPage();
+  void NextFamilyPage(int generation);
   // The generation-range texts of the run's last page.
   void DrawLastPageRange();
 
