@@ -223,7 +223,7 @@ bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
   if (x_ != 0 && x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The page closes before the header: its range ends at the generation
     // laid on it.
-    NextFamilyPage(generation);
+    NextFamilyPage(generation_);
     if (run_.sequence.aborted) return false;
     x_ = 0;
   }
@@ -232,7 +232,7 @@ bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
   x_ = header.x;
   if (x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
     // The header stays; its first block starts the next page.
-    NextFamilyPage(generation);
+    NextFamilyPage(generation_);
     if (run_.sequence.aborted) return false;
     x_ = 0;
   }

@@ -157,4 +157,30 @@ TEST_F(OuBookVisual, HiddenMembersAndBranchesPrintOnlyWhatTheyAskFor) {
   EXPECT_TRUE(PageLooksBlessed(1, QStringLiteral("ou-pdf-branch-page-1")));
 }
 
+// 世代版式 runs the generations on from page to page, each page closing with
+// the range of generations it holds and its date; the last page's range
+// opens with a blank.
+TEST_F(OuBookVisual, GenerationPagesCloseWithTheGenerationsTheyHold) {
+  const ProcessOutput run = Book({"--style", "7", "边框世代=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  const QStringList ranges = Starting(run, "range=");
+  ASSERT_GE(ranges.size(), 3) << run.out.toStdString();
+  EXPECT_EQ(ranges.mid(0, 3), (QStringList{"range=1|一至三世 甲子年续修|1", "range=2|三至四世 甲子年续修|2",
+                                           "range=3|四至五世 甲子年续修|3"}));
+  EXPECT_TRUE(ranges.last().section(u'|', 1, 1).startsWith(u' ')) << ranges.last().toStdString();
+  EXPECT_TRUE(Starting(run, "frame=").first().startsWith(QStringLiteral("frame=1|DrawFamilyFrameFront")));
+}
+
+// 客户家谱's branch print lays the book out in the customer frames.
+TEST_F(OuBookVisual, TheCustomerBranchPrintsInTheCustomerFrames) {
+  const ProcessOutput run = Book({"--printer", "--style", "8", "--branch", "陈氏"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(Starting(run, "frame=").mid(0, 2),
+            (QStringList{"frame=1|DrawCustomerFrontFrame|1", "frame=2|DrawCustomerBackFrame|2"}));
+  QStringList placed = PagedMembers(run), members = SuBookFixture::Members();
+  placed.sort();
+  members.sort();
+  EXPECT_EQ(placed, members);
+}
+
 }  // namespace
