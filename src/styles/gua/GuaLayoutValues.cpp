@@ -1,40 +1,30 @@
 #include "styles/gua/GuaLayoutValues.h"
 
 #include "platform/NumberParse.h"
-#include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
-
-namespace {
-
-int Points(const QString& millimetres, double less = 0) {
-  return int(LeadingDecimal(millimetres) * 72 / 25.4 - less);
-}
-
-int HalfUnits(const QString& pointsTyped, int dpi) { return int(LeadingDecimal(pointsTyped) * dpi / 72 / 2); }
-
-}  // namespace
+#include "styles/su/SuLayoutValues.h"
 
 int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), frameWidth); }
 
 GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLayoutValues v) {
   const auto text = [&form](int id) { return form.Text(id); };
-  v.left = Points(text(kGuaFrontMargin));
-  v.right = Points(text(kGuaBackMargin));
-  v.top = Points(text(kGuaTopMargin));
-  v.frameWidth = Points(text(kGuaPageWidth), 45);
-  v.height = Points(text(kGuaPageHeight));
-  v.memberSpacing = Points(text(kGuaMemberSpacing));
-  v.bottomSpacing = Points(text(kGuaBottomSpacing));
-  v.bookNamePos = Points(text(kGuaBookNamePos));
-  v.hallNamePos = Points(text(kGuaHallNamePos));
-  v.addressPos = Points(text(kGuaAddressPos));
-  v.fishTailPos = Points(text(kGuaFishTailPos));
+  v.left = SuMillimetresToPoints(text(kGuaFrontMargin));
+  v.right = SuMillimetresToPoints(text(kGuaBackMargin));
+  v.top = SuMillimetresToPoints(text(kGuaTopMargin));
+  v.frameWidth = SuMillimetresToPoints(text(kGuaPageWidth), 45);
+  v.height = SuMillimetresToPoints(text(kGuaPageHeight));
+  v.memberSpacing = SuMillimetresToPoints(text(kGuaMemberSpacing));
+  v.bottomSpacing = SuMillimetresToPoints(text(kGuaBottomSpacing));
+  v.bookNamePos = SuMillimetresToPoints(text(kGuaBookNamePos));
+  v.hallNamePos = SuMillimetresToPoints(text(kGuaHallNamePos));
+  v.addressPos = SuMillimetresToPoints(text(kGuaAddressPos));
+  v.fishTailPos = SuMillimetresToPoints(text(kGuaFishTailPos));
   v.bodyFontSize = WToI(text(kGuaBodyFontSize));
   v.spouseFontSize = WToI(text(kGuaSpouseFontSize));
-  v.addressFontSize = HalfUnits(text(kGuaAddressFontSize), dpi);
-  v.topTextFontSize = HalfUnits(text(kGuaTopTextFontSize), dpi);
+  v.addressFontSize = SuPointsToHalfUnits(text(kGuaAddressFontSize), dpi);
+  v.topTextFontSize = SuPointsToHalfUnits(text(kGuaTopTextFontSize), dpi);
   v.firstPageNumber = WToI(text(kGuaFirstPage));
   v.frontFirst = text(kGuaSideCombo) == QStringLiteral("正面");
   v.leftPageNumber = form.Checked(kGuaLeftPageNumber);

@@ -4,14 +4,9 @@
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
+#include "styles/su/SuLayoutValues.h"
 
 namespace {
-
-int Points(const QString& millimetres, double less = 0) {
-  return int(LeadingDecimal(millimetres) * 72 / 25.4 - less);
-}
-
-int HalfUnits(const QString& pointsTyped, int dpi) { return int(LeadingDecimal(pointsTyped) * dpi / 72 / 2); }
 
 // The right edges keep the room the frames draw their fold bands in: a
 // front page's 45 points, a back page's 75.
@@ -25,29 +20,29 @@ int OuSurfaceDpi(bool) { return 600; }
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   OuLayoutValues v;
   const auto text = [&form](int id) { return form.Text(id); };
-  v.topMargin = Points(text(kOuTopMargin));
-  v.frontMargin = Points(text(kOuFrontMargin));
-  v.backMargin = Points(text(kOuBackMargin));
-  v.pageWidth = Points(text(kOuPageWidth), 45);
-  v.pageHeight = Points(text(kOuPageHeight));
+  v.topMargin = SuMillimetresToPoints(text(kOuTopMargin));
+  v.frontMargin = SuMillimetresToPoints(text(kOuFrontMargin));
+  v.backMargin = SuMillimetresToPoints(text(kOuBackMargin));
+  v.pageWidth = SuMillimetresToPoints(text(kOuPageWidth), 45);
+  v.pageHeight = SuMillimetresToPoints(text(kOuPageHeight));
   v.frontRightEdge = v.frontMargin + v.pageWidth - kFrontFold;
   v.backRightEdge = v.backMargin + v.pageWidth - kBackFold;
-  v.fishTailPos = Points(text(kOuFishTailPos));
-  v.hallNamePos = Points(text(kOuHallNamePos));
-  v.addressPos = Points(text(kOuAddressPos));
-  v.bookNamePos = Points(text(kOuBookNamePos));
-  v.topBarPos = Points(text(kOuTopBarPos));
-  v.nameBarPos = Points(text(kOuNameBarPos));
-  v.memberSpacing = Points(text(kOuMemberSpacing));
+  v.fishTailPos = SuMillimetresToPoints(text(kOuFishTailPos));
+  v.hallNamePos = SuMillimetresToPoints(text(kOuHallNamePos));
+  v.addressPos = SuMillimetresToPoints(text(kOuAddressPos));
+  v.bookNamePos = SuMillimetresToPoints(text(kOuBookNamePos));
+  v.topBarPos = SuMillimetresToPoints(text(kOuTopBarPos));
+  v.nameBarPos = SuMillimetresToPoints(text(kOuNameBarPos));
+  v.memberSpacing = SuMillimetresToPoints(text(kOuMemberSpacing));
   v.columnChars = WToI(text(kOuColumnChars));
-  v.columnSpacing = Points(text(kOuColumnSpacing));
-  v.itemSpacing = Points(text(kOuItemSpacing));
+  v.columnSpacing = SuMillimetresToPoints(text(kOuColumnSpacing));
+  v.itemSpacing = SuMillimetresToPoints(text(kOuItemSpacing));
   v.pictureChars = WToI(text(kOuPictureChars));
-  v.pictureHeight = Points(text(kOuPictureHeight));
-  v.addressFontSize = HalfUnits(text(kOuAddressFontSize), dpi);
-  v.bodyFontSize = HalfUnits(text(kOuBodyFontSize), dpi);
-  v.nameFontSize = HalfUnits(text(kOuNameFontSize), dpi);
-  v.topTextFontSize = HalfUnits(text(kOuTopTextFontSize), dpi);
+  v.pictureHeight = SuMillimetresToPoints(text(kOuPictureHeight));
+  v.addressFontSize = SuPointsToHalfUnits(text(kOuAddressFontSize), dpi);
+  v.bodyFontSize = SuPointsToHalfUnits(text(kOuBodyFontSize), dpi);
+  v.nameFontSize = SuPointsToHalfUnits(text(kOuNameFontSize), dpi);
+  v.topTextFontSize = SuPointsToHalfUnits(text(kOuTopTextFontSize), dpi);
   v.bottomSpacing = WToI(text(kOuBottomSpacing));
   v.titleColumnWidth = WToI(text(kOuTitleColumnWidth));
   v.nameColumnWidth = WToI(text(kOuNameColumnWidth));

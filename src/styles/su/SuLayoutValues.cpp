@@ -6,14 +6,7 @@
 #include "styles/su/SuColumnGeometry.h"
 #include "styles/su/SuFormControls.h"
 
-namespace {
-
-// A font size typed in points, in half device units of the surface.
-int HalfDeviceUnits(const QString& text, int dpi) {
-  return int(LeadingDecimal(text) * dpi / 72 / 2);
-}
-
-}  // namespace
+int SuPointsToHalfUnits(const QString& text, int dpi) { return int(LeadingDecimal(text) * dpi / 72 / 2); }
 
 int SuMillimetresToPoints(const QString& text, double less) {
   return int(LeadingDecimal(text) * 72 / 25.4 - less);
@@ -21,9 +14,9 @@ int SuMillimetresToPoints(const QString& text, double less) {
 
 SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   SuLayoutValues v;
-  v.addressFontSize = HalfDeviceUnits(form.Text(kSuAddressFontSize), dpi);
-  v.bodyFontSize = HalfDeviceUnits(form.Text(kSuBodyFontSize), dpi);
-  v.nameFontSize = HalfDeviceUnits(form.Text(kSuNameFontSize), dpi);
+  v.addressFontSize = SuPointsToHalfUnits(form.Text(kSuAddressFontSize), dpi);
+  v.bodyFontSize = SuPointsToHalfUnits(form.Text(kSuBodyFontSize), dpi);
+  v.nameFontSize = SuPointsToHalfUnits(form.Text(kSuNameFontSize), dpi);
   v.runStartGeneration = WToI(form.Text(kSuStartGeneration));
   v.runEndGeneration = WToI(form.Text(kSuEndGeneration));
   v.frontMargin = SuMillimetresToPoints(form.Text(kSuFrontMargin));
@@ -42,7 +35,7 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.backRightStart = v.backMargin + v.textWidth - 75;
   v.charsPerColumn = WToI(form.Text(kSuCharsPerColumn));
   v.columnSpacing = SuMillimetresToPoints(form.Text(kSuColumnSpacing));
-  v.topTextFontSize = HalfDeviceUnits(form.Text(kSuTopTextFontSize), dpi);
+  v.topTextFontSize = SuPointsToHalfUnits(form.Text(kSuTopTextFontSize), dpi);
   v.frontSideFirst = form.Text(kSuSideCombo) == QStringLiteral("正面");
   v.memberSpacing = SuMillimetresToPoints(form.Text(kSuMemberSpacing));
   if (v.columnSpacing != 0)

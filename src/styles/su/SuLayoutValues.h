@@ -60,3 +60,5 @@ QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& val
 
 // Millimetres as typed to points, truncated towards zero.
 int SuMillimetresToPoints(const QString& text, double less = 0);
+// A font size typed in points, in half device units of a surface of `dpi`.
+int SuPointsToHalfUnits(const QString& text, int dpi);

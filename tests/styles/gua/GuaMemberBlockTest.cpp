@@ -3,49 +3,20 @@
 // cursor moves that put the next member below, and the spouse lines.
 #include <gtest/gtest.h>
 
-#include "PrintTestSupport.h"
-#include "TestSupport.h"
-#include "store/TreeListData.h"
-#include "styles/gua/GuaLayoutValues.h"
+#include "GuaPage.h"
 #include "styles/gua/GuaMemberBlock.h"
 
 namespace {
 
-class GuaMemberBlockTest : public ::testing::Test {
+class GuaMemberBlockTest : public GuaPage {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
-    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
-    for (const auto& [parent, name] : {std::pair{"陈氏", "文华"}, std::pair{"文华", "德昌"}, std::pair{"德昌", "永安"},
-                                       std::pair{"德昌", "永福"}, std::pair{"文华", "德明"}}) {
-      const QString p = QString::fromUtf8(parent);
-      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem() : Item(parent);
-      ASSERT_NE(item, nullptr) << parent;
-      tree.Tree().SelectItem(item);
-      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
-    }
-    config = tree.Config();
-    config.m_strLineContent = QStringLiteral("1.6");
+    Grow({{"陈氏", "文华"}, {"文华", "德昌"}, {"德昌", "永安"}, {"德昌", "永福"}, {"文华", "德明"}});
     config.m_strDifferColor = QStringLiteral("0");
-    config.m_nPrintAdobe = 1;
-    config.m_nFan = 0;
-    values.left = 31;
-    values.right = 48;
-    values.top = 100;
-    values.frameWidth = 459;
     values.height = 773;
-    values.memberSpacing = 25;
-    values.bodyFontSize = 10;
-    values.spouseFontSize = 8;
-    CPrintRX& s = rs.surface;
-    s.SetMainFontName(QStringLiteral("宋体"));
-    ASSERT_EQ(s.OpenPrinter(), 0);
-    ASSERT_EQ(s.StartDoc(), 0);
-    ASSERT_EQ(s.StartPage(), 0);
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
     rs.Clear();
-  }
-  TreeItem* Item(const char* name) {
-    return tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QString::fromUtf8(name));
   }
   // The block of each member in walk order, as the placement hands them on.
   void Place(GuaBlockKind kind, const std::vector<std::pair<const char*, int>>& members) {
@@ -74,13 +45,6 @@ class GuaMemberBlockTest : public ::testing::Test {
     return lines;
   }
 
-  TempWorkingFolder folder;
-  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
-  ScriptedMessages messages;
-  CTreeListData tree;
-  PrintConfig config;
-  GuaLayoutValues values;
-  RecordedSurface rs{0};
   GuaCursors cursors;
   std::vector<int> rows;
 };

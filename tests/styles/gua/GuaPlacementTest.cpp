@@ -4,45 +4,18 @@
 // that holds only its frame.
 #include <gtest/gtest.h>
 
-#include "PrintTestSupport.h"
-#include "TestSupport.h"
-#include "store/TreeListData.h"
-#include "styles/gua/GuaLayoutValues.h"
+#include "GuaPage.h"
 #include "styles/gua/GuaPlacement.h"
 
 namespace {
 
-class GuaPlacementTest : public ::testing::Test {
+class GuaPlacementTest : public GuaPage {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
-    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
-    for (const auto& [parent, name] :
-         {std::pair{"陈氏", "文华"}, std::pair{"文华", "德一"}, std::pair{"德一", "永一"}, std::pair{"德一", "永二"},
-          std::pair{"文华", "德二"}, std::pair{"德二", "永三"}, std::pair{"文华", "德三"}, std::pair{"德三", "永四"}}) {
-      const QString p = QString::fromUtf8(parent);
-      TreeItem* item = p == u"陈氏" ? tree.Tree().GetRootItem() : Item(parent);
-      ASSERT_NE(item, nullptr) << parent;
-      tree.Tree().SelectItem(item);
-      ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
-    }
-    config = tree.Config();
-    config.m_strLineContent = QStringLiteral("1.6");
+    Grow({{"陈氏", "文华"}, {"文华", "德一"}, {"德一", "永一"}, {"德一", "永二"},
+          {"文华", "德二"}, {"德二", "永三"}, {"文华", "德三"}, {"德三", "永四"}});
     config.m_strDifferColor = QStringLiteral("1");
-    config.m_nPrintAdobe = 1;
-    values.left = 31;
-    values.right = 48;
-    values.top = 100;
-    values.frameWidth = 459;
-    values.memberSpacing = 25;
     values.bottomSpacing = 50;
-    values.bodyFontSize = 10;
-    values.spouseFontSize = 8;
-    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-    rs.Clear();
-  }
-  TreeItem* Item(const char* name) {
-    return tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), QString::fromUtf8(name));
   }
   // The book from 文华 over generations 1 to 3 on frames `height` points high.
   void Print(int height) {
@@ -65,13 +38,6 @@ class GuaPlacementTest : public ::testing::Test {
     return pages;
   }
 
-  TempWorkingFolder folder;
-  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
-  ScriptedMessages messages;
-  CTreeListData tree;
-  PrintConfig config;
-  GuaLayoutValues values;
-  RecordedSurface rs{0};
   BookPageSequence sequence;
   QStringList frames;
 };

@@ -2,37 +2,19 @@
 // 11 and 12, 表格世代 13) over a small genealogy of three generations, and
 // the table rows of `draw`. The form: 页面顶边距 35 mm (99 points), 正面页边距
 // 12 mm (34 points).
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "DriverProcess.h"
+#include "DriverOuBook.h"
 #include "PrintTestSupport.h"
 
 namespace {
 
-class DriverOuTables : public ::testing::Test {
+// The ou-book fixture with the table form's top and front margins.
+class DriverOuTables : public DriverOuBook {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(Driver({"init"}).exitCode, 0);
-    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
-    for (const auto& [parent, name] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "失考"}, {"文华", "德明"}, {"德昌", "永安"}})
-      ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
-  }
-  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
   ProcessOutput Book(const QStringList& options) {
-    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-    return Driver(QStringList{"ou-book", "陈氏", Pdf(), "页面顶边距=35", "正面页边距=12"} + options);
+    return DriverOuBook::Book(QStringList{"页面顶边距=35", "正面页边距=12"} + options);
   }
-  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
-  static QStringList Starting(const ProcessOutput& out, const char* prefix) {
-    QStringList lines;
-    for (const QString& line : out.Lines())
-      if (line.startsWith(QString::fromUtf8(prefix))) lines << line;
-    return lines;
-  }
-  QTemporaryDir dir;
 };
 
 // Each style prints into the PDF (the printer form on its pages) and ends

@@ -1,6 +1,7 @@
 #include "styles/gua/dialog/GuaOutputTemplate.h"
 
 #include "platform/dialog/TemplateControls.h"
+#include "settings/dialog/LabelledColumn.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
 
@@ -12,36 +13,20 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 const FormField& FieldOf(int id) { return *GuaFormTable().FindId(id); }
 
-// A column of labelled controls, one every 14 units.
-struct LabelledColumn {
-  std::vector<ControlEntry>& c;
-  int x, y, labelWidth, editWidth;
-  void Add(int id) {
-    c.push_back(Text(FieldOf(id).Name(), x, y + 2, labelWidth, 8));
-    c.push_back(Edit(id, x + labelWidth + 2, y, editWidth, 12));
-    y += 14;
-  }
-  void AddCombo(int id) {
-    c.push_back(Text(FieldOf(id).Name(), x, y + 2, labelWidth, 8));
-    c.push_back(Combo(id, x + labelWidth + 2, y, editWidth, 100));
-    y += 14;
-  }
-};
-
 void Headings(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("瓜迭版面题头设置"), 4, 4, 132, 128, 0});
-  LabelledColumn headings{c, 10, 16, 48, 72};
+  LabelledColumn headings{GuaFormTable(), c, 10, 16, 48, 72};
   for (int id : {kGuaBookName, kGuaVolume, kGuaHallName, kGuaAddress, kGuaFrontDate, kGuaBackDate}) headings.Add(id);
   headings.AddCombo(kGuaFontCombo);
   headings.AddCombo(kGuaSideCombo);
 }
 
 void Measures(std::vector<ControlEntry>& c) {
-  LabelledColumn sizes{c, 142, 8, 56, 30};
+  LabelledColumn sizes{GuaFormTable(), c, 142, 8, 56, 30};
   for (int id : {kGuaBodyFontSize, kGuaSpouseFontSize, kGuaAddressFontSize, kGuaTopTextFontSize, kGuaBookNamePos,
                  kGuaHallNamePos, kGuaAddressPos, kGuaFishTailPos})
     sizes.Add(id);
-  LabelledColumn page{c, 236, 8, 52, 30};
+  LabelledColumn page{GuaFormTable(), c, 236, 8, 52, 30};
   page.Add(kGuaFrontMargin);
   page.Add(kGuaBackMargin);
   c.push_back(Push(kGuaSymmetric, U("对称"), 322, 15, 0, 24, 12));

@@ -1,6 +1,7 @@
 #include "styles/ou/dialog/OuOutputTemplate.h"
 
 #include "platform/dialog/TemplateControls.h"
+#include "settings/dialog/LabelledColumn.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuFormTable.h"
 
@@ -11,38 +12,20 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 const FormField& FieldOf(int id) { return *OuFormTable().FindId(id); }
-unsigned StyleOf(int id) { return FieldOf(id).hidden ? unsigned(kHidden) : 0u; }
-
-// A column of labelled controls, one every 14 units; a label may carry an
-// id of its own (the colour and table styles show theirs).
-struct LabelledColumn {
-  std::vector<ControlEntry>& c;
-  int x, y, labelWidth, editWidth;
-  void Add(int id, int labelId = -1) {
-    c.push_back({labelId, ControlKind::Static, FieldOf(id).Name(), x, y + 2, labelWidth, 8, StyleOf(id)});
-    c.push_back(Edit(id, x + labelWidth + 2, y, editWidth, 12, StyleOf(id)));
-    y += 14;
-  }
-  void AddCombo(int id) {
-    c.push_back(Text(FieldOf(id).Name(), x, y + 2, labelWidth, 8));
-    c.push_back(Combo(id, x + labelWidth + 2, y, editWidth, 100));
-    y += 14;
-  }
-};
 
 void Settings(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("输出设置"), 4, 4, 552, 186, 0});
-  LabelledColumn headings{c, 10, 16, 48, 62};
+  LabelledColumn headings{OuFormTable(), c, 10, 16, 48, 62};
   for (int id : {kOuBookName, kOuVolume, kOuHallName, kOuAddress, kOuFrontDate, kOuBackDate}) headings.Add(id);
   headings.AddCombo(kOuFontCombo);
   headings.AddCombo(kOuSideCombo);
 
-  LabelledColumn places{c, 128, 16, 52, 30};
+  LabelledColumn places{OuFormTable(), c, 128, 16, 52, 30};
   for (int id : {kOuBookNamePos, kOuHallNamePos, kOuFishTailPos, kOuAddressPos, kOuTopTextFontSize,
                  kOuAddressFontSize, kOuNameFontSize, kOuBodyFontSize, kOuTopBarPos, kOuNameBarPos})
     places.Add(id);
 
-  LabelledColumn page{c, 220, 16, 52, 30};
+  LabelledColumn page{OuFormTable(), c, 220, 16, 52, 30};
   page.Add(kOuFrontMargin);
   page.Add(kOuBackMargin);
   c.push_back(Push(kOuSymmetric, U("对称"), 306, 23, 0, 24, 12));
@@ -51,7 +34,7 @@ void Settings(std::vector<ControlEntry>& c) {
     page.Add(id);
 
   // The colour and table styles' values, hidden unless the style shows them.
-  LabelledColumn table{c, 338, 16, 44, 26};
+  LabelledColumn table{OuFormTable(), c, 338, 16, 44, 26};
   table.Add(kOuColorRed, kOuRedLabel);
   table.Add(kOuColorGreen, kOuGreenLabel);
   table.Add(kOuColorBlue, kOuBlueLabel);
