@@ -54,5 +54,13 @@ struct HeadingPlaces {
 HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hallName, int nameWidth,
                                     int frameBottom);
 
+// The same on the A3 sheets (both A3 books and the A3 page-number form),
+// from the held heading glyph step `wordStep` (BENAME_WORD_DIFFER) and
+// height `height` (BENAME_HEIGHT) in printer dots: the first glyph counts
+// its height, each further one its step. An empty heading still reserves
+// the height less one step.
+HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, int wordStep, int height,
+                              int frameBottom);
+
 // Points as whole millimetres, truncated (the form shows lengths so).
 int PointsToWholeMillimetres(int points);
