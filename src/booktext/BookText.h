@@ -110,7 +110,9 @@ class CBookText {
   // the last layout pass in a link "<※7>" (the children-register styles;
   // the horizontal ones pad the page to four digits, "<※0007>"). Each
   // composing call says which; nothing remembers it for the next print.
-  enum class ChildrenLinks { None, Page, PaddedPage };
+  // RecordedPage links only a child whose page is recorded: no "<※0>" that
+  // leads nowhere.
+  enum class ChildrenLinks { None, Page, PaddedPage, RecordedPage };
   // The sentence about the children of one marriage: the member's children in
   // the tree whose other parent (mother of a man's child, father of a
   // woman's) is `spouse`. With links, the linked form below. With

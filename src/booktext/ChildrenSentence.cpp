@@ -24,8 +24,11 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
     const bool unknownFather = !man && soleMarriage && TrimmedRight(otherParent).isEmpty();
     if (otherParent != spouse && !unknownFather) continue;
     QString written = EscapeMarkupData(TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
-    if (links != ChildrenLinks::None)
-      written += QStringLiteral("<※") + FormatPageLink(GetMemberPage(QString(), childName), links) + u'>';
+    if (links != ChildrenLinks::None) {
+      const int page = GetMemberPage(QString(), childName);
+      if (page != 0 || links != ChildrenLinks::RecordedPage)
+        written += QStringLiteral("<※") + FormatPageLink(page, links) + u'>';
+    }
     if (c->sex == tree_.m_strMale) {
       ++children.sons;
       children.sonList += written + separator;

@@ -39,3 +39,7 @@ void BookPageSequence::Abort(const QString& message) {
   aborted = true;
   if (abortMessage.isEmpty()) abortMessage = message;
 }
+
+QString BookPageSequence::CannotFitMessage() { return QStringLiteral("内容无法排入页面，打印已停止！"); }
+
+void BookPageSequence::AbortCannotFit() { Abort(CannotFitMessage()); }

@@ -70,6 +70,11 @@ class BookPageSequence {
   QString abortMessage;
   // Ends the run with a message; the first message stays.
   void Abort(const QString& message);
+  // Ends the run because a text can never fit: a fresh page did not
+  // shorten it, so turning pages would go on for ever. The page and the
+  // document are ended as for any abort, with the message shown.
+  void AbortCannotFit();
+  static QString CannotFitMessage();
   // Ended from the progress window rather than by a message.
   bool Cancelled() const { return aborted && abortMessage.isEmpty(); }
 

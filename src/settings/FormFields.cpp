@@ -139,3 +139,24 @@ void ApplyRowsToForm(std::span<const FormRow> rows, const QList<PresetKeyRow>& s
     }
   }
 }
+
+std::vector<FormField> FormFieldsOf(std::span<const FormControlRow> rows, std::span<const FormCheckRow> boxes) {
+  std::vector<FormField> fields;
+  fields.reserve(rows.size() + boxes.size());
+  for (const FormControlRow& r : rows) {
+    FormField f{r.id, r.label, r.kind};
+    f.key = r.key;
+    f.fallback = r.fallback;
+    f.tip = r.tip;
+    f.hidden = r.hidden;
+    f.loaded = r.loaded;
+    if (r.kind == FormFieldKind::SideBox) f.buffer = 20;
+    fields.push_back(f);
+  }
+  for (const FormCheckRow& b : boxes) {
+    FormField f{b.id, b.label, FormFieldKind::Check};
+    f.hidden = b.hidden;
+    fields.push_back(f);
+  }
+  return fields;
+}

@@ -48,6 +48,30 @@ struct FormField {
   QString Name() const { return label ? QString::fromUtf8(label) : QString::fromLatin1(key); }
 };
 
+// A form's edit or list as its table writes it down, in the window's order.
+// `loaded` false: shown from elsewhere, never read back from key.ini.
+struct FormControlRow {
+  int id;
+  const char* label;  // UTF-8
+  FormFieldKind kind;
+  const char* key;
+  const char* fallback;  // UTF-8
+  const char16_t* tip;
+  bool hidden = false;
+  bool loaded = true;
+};
+
+// A form's check box as its table writes it down.
+struct FormCheckRow {
+  int id;
+  const char* label;  // UTF-8
+  bool hidden;
+};
+
+// The controls of such a table: its rows, then its boxes. A side box reads
+// its short text (20 characters).
+std::vector<FormField> FormFieldsOf(std::span<const FormControlRow> rows, std::span<const FormCheckRow> boxes);
+
 // A control's value in a stored preset, kept under the name `row`.
 struct FormPresetRow {
   const char* row;  // UTF-8

@@ -221,6 +221,11 @@ TEST_F(LinkedChildren, EachChildCarriesItsPage) {
   EXPECT_EQ(words.ComposeChildrenText2(father, wife, Links::PaddedPage),
             QStringLiteral("子一：甲<※0007>；女一：乙<※0000>；"));
   EXPECT_EQ(words.ComposeChildrenText2(father, QStringLiteral("李氏"), Links::Page), QString());
+  // Only a child with a recorded page gets a mark in the recorded-page mode.
+  EXPECT_EQ(words.ComposeChildrenText(father, wife, Links::RecordedPage),
+            QStringLiteral("◎子一：甲<※7>；◎女一：乙；"));
+  EXPECT_EQ(words.ComposeChildrenText2(father, wife, Links::RecordedPage),
+            QStringLiteral("子一：甲<※7>；女一：乙；"));
 }
 
 // The link mode belongs to the call: a plain sentence composed after a

@@ -6,17 +6,8 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-struct Row {
-  int id;
-  const char* label;
-  FormFieldKind kind;
-  const char* key;
-  const char* fallback;
-  const char16_t* tip;
-};
-
 // In the order the window shows them.
-constexpr Row kRows[] = {
+constexpr FormControlRow kRows[] = {
     // Headings, stored with the genealogy.
     {kGuaBookName, "家谱名称", FormFieldKind::Edit, nullptr, nullptr, u"边框上面家谱名称"},
     {kGuaVolume, "卷号", FormFieldKind::Edit, nullptr, nullptr, nullptr},
@@ -48,40 +39,13 @@ constexpr Row kRows[] = {
     {kGuaFirstPage, "起始页码", FormFieldKind::Edit, "PRINT_PAGE", "1", nullptr},
     // The genealogy's generations, hidden: shown from the genealogy, written
     // by a print, never read back.
-    {kGuaStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr},
-    {kGuaEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr},
+    {kGuaStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr, true, false},
+    {kGuaEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr, true, false},
 };
 
-struct Box {
-  int id;
-  const char* label;
-  bool hidden;
-};
-constexpr Box kBoxes[] = {{kGuaLeftPageNumber, "左边页码", false}, {kGuaGenerationNames, "打印字辈", true},
+constexpr FormCheckRow kBoxes[] = {{kGuaLeftPageNumber, "左边页码", false}, {kGuaGenerationNames, "打印字辈", true},
                           {kGuaFiveGenerations, "x打印五代", true}, {kGuaColour, "彩色", true},
                           {kGuaSimpleFrame, "简单外框", true},      {kGuaMemberPages, "族人页码", true}};
-
-std::vector<FormField> Fields() {
-  std::vector<FormField> fields;
-  for (const Row& r : kRows) {
-    FormField f{r.id, r.label, r.kind};
-    f.key = r.key;
-    f.fallback = r.fallback;
-    f.tip = r.tip;
-    if (r.id == kGuaSideCombo) f.buffer = 20;
-    if (r.id == kGuaStartGeneration || r.id == kGuaEndGeneration) {
-      f.hidden = true;
-      f.loaded = false;
-    }
-    fields.push_back(f);
-  }
-  for (const Box& b : kBoxes) {
-    FormField f{b.id, b.label, FormFieldKind::Check};
-    f.hidden = b.hidden;
-    fields.push_back(f);
-  }
-  return fields;
-}
 
 // The values a stored preset keeps, by the name its row carries, in the
 // order the rows are written.
@@ -109,7 +73,7 @@ const FormTable& GuaFormTable() {
   static const FormTable table{QStringLiteral("gua"),
                                QStringLiteral("GUA"),
                                {U("普通设置")},
-                               Fields(),
+                               FormFieldsOf(kRows, kBoxes),
                                kPresetRows,
                                kBuiltIn,
                                {kGuaPresetCombo, kGuaAddPreset, kGuaDeletePreset}};

@@ -23,8 +23,6 @@
 
 namespace {
 
-const char16_t kColumnCannotFit[] = u"内容无法排入页面，打印已停止！";
-
 // A portrait box, device units: 510 x 680 from its left and top points.
 RECT PortraitBox(int leftPoints, int topPoints, int dpi) {
   RECT box;
@@ -133,7 +131,7 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
       run_.NoteGenerationLaid(generation);
       // A rest that a fresh page does not shorten would turn pages for ever.
       if (slot.more && slot.remainder == rest) {
-        run_.sequence.Abort(QString::fromUtf16(kColumnCannotFit));
+        run_.sequence.AbortCannotFit();
         return false;
       }
     }
@@ -217,7 +215,10 @@ bool OuColumnLayout::LayoutClassicColumn(const PrintRecordMap::Records& records,
     if (run_.config.m_strSon == u"1") {
       const bool paged = columns_.style == 9 || columns_.style == 10;
       const CBookText words(run_.tree, run_.config, &pages_);
-      text += words.ComposeChildrenText2(name, {}, paged ? CBookText::ChildrenLinks::Page : CBookText::ChildrenLinks::None);
+      // A child's mark names the page the register pass recorded for it; a
+      // child without one (not laid out yet, or left out) gets no mark.
+      text += words.ComposeChildrenText2(name, {},
+                                         paged ? CBookText::ChildrenLinks::RecordedPage : CBookText::ChildrenLinks::None);
     }
     CBookText::CloseSentence(text);
   }

@@ -12,7 +12,7 @@ bool ContinueOuText(OuPageRun& run, OuColumnSlot& slot, const std::function<void
     slot = OuColumnSlot{0, run.FrontPage(), false, {}};
     draw(rest, slot);
     if (slot.more && slot.remainder == rest) {
-      run.sequence.Abort(QStringLiteral("内容无法排入页面，打印已停止！"));
+      run.sequence.AbortCannotFit();
       return false;
     }
   }

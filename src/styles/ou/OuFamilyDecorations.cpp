@@ -17,6 +17,11 @@ void DrawFamilyFrame(OuPageRun& run, int generation, bool front) {
   QString routine;
   QString logged;  // the page number as the frame drew it
   if (v.pdf) {
+    // The PDF frame draws no address header, but the opening header of the
+    // start generation still stands at the side's start x as on paper;
+    // left in state 0 it would stand 35 points right, across the frame.
+    int& header = run.columnState.openingState;
+    if (run.RegisterStyle() && generation == v.startGeneration && header == 0) header = 1;
     page.closingTexts = run.WritesRangeTexts();
     frame = front ? OuFamilyFrontFrame(v, page) : OuFamilyBackFrame(v, page);
     routine = QStringLiteral("DrawFamilyFrame%1Pdf").arg(side);

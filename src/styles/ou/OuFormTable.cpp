@@ -6,18 +6,8 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-struct Row {
-  int id;
-  const char* label;
-  FormFieldKind kind;
-  const char* key;
-  const char* fallback;
-  const char16_t* tip;
-  bool hidden;
-};
-
 // In the order the window shows them.
-constexpr Row kRows[] = {
+constexpr FormControlRow kRows[] = {
     // Headings.
     {kOuBookName, "家谱名称", FormFieldKind::Edit, nullptr, nullptr, u"边框上面家谱名称", false},
     {kOuVolume, "卷号", FormFieldKind::Edit, nullptr, nullptr, nullptr, false},
@@ -62,16 +52,11 @@ constexpr Row kRows[] = {
     {kOuNameColumnWidth, "名称栏宽度", FormFieldKind::Edit, "NAME_WIDTH_2", "70", nullptr, true},
     // The run's generations: shown from the genealogy, kept for the frames
     // that name the first generation.
-    {kOuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr, false},
-    {kOuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr, false},
+    {kOuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr, false, false},
+    {kOuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr, false, false},
 };
 
-struct Box {
-  int id;
-  const char* label;
-  bool hidden;
-};
-constexpr Box kBoxes[] = {
+constexpr FormCheckRow kBoxes[] = {
     {kOuHideSpouses, "隐藏配偶", false},       {kOuFrameGeneration, "边框世代", false},
     {kOuShortLine, "短线", false},            {kOuHideGenerationNames, "隐藏字辈", false},
     {kOuHideLost, "隐藏失考", false},          {kOuPrintPortraits, "打印图形", false},
@@ -83,28 +68,14 @@ constexpr Box kBoxes[] = {
     {kOuLineageLayout, "世系打印", true},      {kOuColourTableLayout, "颜色表格版式", true},
     {kOuFamilyLayout, "打印世代", true}};
 
+// 取消配偶竖线 is the one box kept in key.ini.
 std::vector<FormField> Fields() {
-  std::vector<FormField> fields;
-  for (const Row& r : kRows) {
-    FormField f{r.id, r.label, r.kind};
-    f.key = r.key;
-    f.fallback = r.fallback;
-    f.tip = r.tip;
-    f.hidden = r.hidden;
-    if (r.id == kOuSideCombo) f.buffer = 20;
-    // The generations shown come from the genealogy, never from key.ini.
-    if (r.id == kOuStartGeneration || r.id == kOuEndGeneration) f.loaded = false;
-    fields.push_back(f);
-  }
-  for (const Box& b : kBoxes) {
-    FormField f{b.id, b.label, FormFieldKind::Check};
-    f.hidden = b.hidden;
-    if (b.id == kOuNoSpouseRule) {
-      f.key = "WIFE_LINE";
-      f.fallback = "0";
-      f.buffer = 10;
-    }
-    fields.push_back(f);
+  std::vector<FormField> fields = FormFieldsOf(kRows, kBoxes);
+  for (FormField& f : fields) {
+    if (f.id != kOuNoSpouseRule) continue;
+    f.key = "WIFE_LINE";
+    f.fallback = "0";
+    f.buffer = 10;
   }
   return fields;
 }

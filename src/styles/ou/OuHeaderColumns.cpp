@@ -1,5 +1,7 @@
 #include "styles/ou/OuHeaderColumns.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "flows/MemberFlowServices.h"
 #include "platform/NumberParse.h"
@@ -48,6 +50,7 @@ class HeaderColumn {
 
  private:
   static constexpr int kThin = 8;
+  static constexpr int kBlockWidth = 25;
 
   void VerticalRule(int x, int width) {
     const CPen pen(width, Qt::black);
@@ -123,25 +126,38 @@ class HeaderColumn {
     return c_.DisplayForm(label);
   }
 
+  // The label's glyph size (printer half-dots, as GENE_FONT_WIDTH holds
+  // it), made smaller where the label would not fit its block: a cell
+  // column's glyph is 3 x size dots wide and each character moves the column
+  // 2.3 x size dots down. The size a PDF preset sets for its own texts is
+  // far too large for the block.
+  static int FittedGlyph(int glyph, const QString& label, int blockHeight) {
+    constexpr int kDotsPerPoint72 = CPrintRX::kPrinterResolution;  // dots per 72 points
+    const int across = (kBlockWidth - 2 * 3) * kDotsPerPoint72 / (72 * 3);
+    const int chars = std::max<int>(1, int(label.toUcs4().size()));
+    const int down = int((blockHeight - 10) * kDotsPerPoint72 / (72 * 2.3 * chars));
+    return std::max(1, std::min({glyph, across, down}));
+  }
+
   void DrawBlockAndLabel(int c) {
     CPrintRX& rx = c_.rx;
-    const int glyph = WToI(c_.config.m_strGeneFontWidth);
     const QString label = Label();
     const int blockFoot = v_.topMargin + v_.nameBarPos;
+    const int glyph = FittedGlyph(WToI(c_.config.m_strGeneFontWidth), label, blockFoot - ruleTop_);
     if (kind_ == HeaderKind::Pdf) {
-      const POINT box[4] = {{c, ruleTop_}, {c + 25, ruleTop_}, {c + 25, blockFoot}, {c, blockFoot}};
+      const POINT box[4] = {{c, ruleTop_}, {c + kBlockWidth, ruleTop_}, {c + kBlockWidth, blockFoot}, {c, blockFoot}};
       rx.PdfLabelRect(box, glyph, label, 4, MemberFlowServices());
       return;
     }
     const bool blocked = c_.config.m_nPrintGene != 1;
     if (blocked) {
       rx.GetDC()->SetTextColor(Qt::white);
-      const RECT block{c, ruleTop_, c + 25, blockFoot};
+      const RECT block{c, ruleTop_, c + kBlockWidth, blockFoot};
       rx.FillRect(&block, 0, 0);
     }
     const int h = rx.GlyphHeight(int(glyph * 1.2));
     const int labelY = ruleTop_ + (v_.nameBarPos + 63 - int(label.toUcs4().size()) * h) / 2;
-    c_.draws.cell(rx, c, labelY, v_.columnSpacing, v_.columnChars, label, glyph, glyph, 25);
+    c_.draws.cell(rx, c, labelY, v_.columnSpacing, v_.columnChars, label, glyph, glyph, kBlockWidth);
     if (blocked) rx.GetDC()->SetTextColor(Qt::black);
   }
 

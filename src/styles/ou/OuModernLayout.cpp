@@ -7,12 +7,11 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTreeWalk.h"
 
 namespace {
-
-const char16_t kModernCannotFit[] = u"内容无法排入页面，打印已停止！";
 
 // A portrait's rectangle in printer device units, also on a PDF page,
 // which draws the printer form at the printer's resolution.
@@ -157,7 +156,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   int left = LeftX();
   int yc = *y;
 
-  FlowHeadingLine(u'[' + Data(h.numeral) + QStringLiteral("代（") + Data(h.generationName) + QStringLiteral("）]"),
+  FlowHeadingLine(u'[' + Data(h.numeral) + u'代' + BracketedGenerationName(Data(h.generationName)) + u']',
                   headingLimit, y, &yc, &left);
   if (run_.sequence.aborted) return;
   FlowHeadingLine(u'[' + Data(tree.GetPrintName(h.father)) + Data(h.title) + u' ' + Data(tree.GetPrintName(name)) +
@@ -190,7 +189,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
     remainder.clear();
     r = FlowBiography(text, portraits, left, yc, &overflow, &remainder);
     if (overflow && remainder == rest) {
-      run_.sequence.Abort(QString::fromUtf16(kModernCannotFit));
+      run_.sequence.AbortCannotFit();
       return;
     }
   }

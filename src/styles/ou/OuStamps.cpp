@@ -43,11 +43,20 @@ FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int
 
 int StampTextLength(const QString& text) { return int(text.size()); }
 
+// A stamp's page number, heavy digits 8 wide and 5 high: on paper a font
+// 2.5 x 5 = 12.5 points high. The PDF form of the line takes its width as
+// its point size, which would make the digits half as high as on paper, so
+// a PDF page asks for the paper's height instead.
+constexpr int kPdfPageNumberSize = 12;
+
+FrameText StampNumber(const OuFrameValues& v, const QString& text, int x, int y) {
+  return StampText(FrameText::Form::LineHeavy, text, x, y, v.pdf ? kPdfPageNumberSize : 8, 5);
+}
+
 // "-%d-" centred between M and M2: the modern and lineage stamps.
-FrameText CentredNumber(const StampSpan& at, int pageNumber, int y) {
+FrameText CentredNumber(const OuFrameValues& v, const StampSpan& at, int pageNumber, int y) {
   const QString text = QStringLiteral("-%1-").arg(pageNumber);
-  return StampText(FrameText::Form::LineHeavy, text, at.m + (at.m2 - at.m) / 2 - (8 * StampTextLength(text)) / 2, y, 8,
-                   5);
+  return StampNumber(v, text, at.m + (at.m2 - at.m) / 2 - (8 * StampTextLength(text)) / 2, y);
 }
 
 // The table border: the outer rules (when drawn) 10 points outside M and
@@ -131,7 +140,7 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
   // The address ends 10 points before M2 with glyphs `size` wide.
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m2 - StampTextLength(v.address) * size - 10,
                             t - 80, size, size));
-  f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, v.hight + 10));
+  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.hight + 10));
   return f;
 }
 
@@ -145,7 +154,7 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
   const QString number = QString::number(page.pageNumber);
   const int n = StampTextLength(number);
   const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
-  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number, x, at.bt + 5, 8, 5));
+  f.Add(kFootPageNumber, StampNumber(v, number, x, at.bt + 5));
   const QColor rules = s.coloured ? s.colour : kStampBlack;
   AddTableRules(f, v, at, {s.outerBorder, v.lineOut, v.lineInter, rules, rules, 55, 110});
   return f;
@@ -159,8 +168,7 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
                              t - 85, size, size));
   const QString number = QString::number(page.pageNumber);
-  f.Add(kFootPageNumber, StampText(FrameText::Form::LineHeavy, number,
-                                   page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20, 8, 5));
+  f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20));
   // The column rules are in the colour whether or not 彩色 colours the rest.
   AddTableRules(f, v, at, {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, 55, 125});
   return f;
@@ -171,8 +179,12 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.top, size = s.headingSize;
   PageFrame f;
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, t + v.bookNameOffset - 80, size, size));
-  f.Add(kFootPageNumber, CentredNumber(at, page.pageNumber, at.bt + 10));
+  // The book-name offset is mostly negative (above the top margin): the
+  // hall name goes no higher than the other stamps set their headings, or
+  // it would stand on the paper's edge or above it.
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10,
+                             std::max(t + v.bookNameOffset - 80, t - 80), size, size));
+  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + 10));
   const auto block = [&v, &s, &at](const QString& text, int y) {
     FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
     b.count = s.lineGlyphs;

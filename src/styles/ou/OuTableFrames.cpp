@@ -5,7 +5,9 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
+#include "styles/ou/OuFrameParts.h"
 #include "styles/ou/OuFrames.h"
+#include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuStamps.h"
 
@@ -154,7 +156,8 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
 
 QString OuRegisterHeading(const GenealogyData& tree, const PrintConfig& config, int generation) {
   const QString name = tree.GetCachedGenerationName(QString::number(generation));
-  return QStringLiteral("第%1代（%2）").arg(CBookText(tree, config).FormatGenerationLabel(generation), name);
+  return QStringLiteral("第%1代").arg(CBookText(tree, config).FormatGenerationLabel(generation)) +
+         BracketedGenerationName(name);
 }
 
 namespace {
@@ -167,8 +170,16 @@ OuDecorationSide TableFrameSide(const QString& routine, bool front) {
   return {routine, [routine, front](OuPageRun& run, int) {
             const OuFramePage page{front, run.PageNumberText(),
                                    front ? run.frameValues.frontDate : run.frameValues.backDate};
-            const PageFrame frame =
+            PageFrame frame =
                 front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
+            // A PDF page sets the strip's texts a glyph higher than paper
+            // does (from their baselines): lowered, the title stays under
+            // the frame's top rules, the volume and the hall name clear of
+            // the fish tails, as on the other frames.
+            if (run.frameValues.pdf) {
+              ou_frame::LowerForPdf(frame, {kBookTitle, kVolume, kDate, kHallName});
+              ou_frame::TitleBelowTopRules(frame, run.frameValues);
+            }
             DrawPageFrame(run.rx, frame, run.flows);
             run.LogFrame(routine, run.frameValues.noPageNumber ? QString() : page.pageNumber);
           }};

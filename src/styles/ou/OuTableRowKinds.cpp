@@ -9,6 +9,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/su/SuMemberHelpers.h"
 
@@ -66,6 +67,29 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
     carry->remainder = remainder;
   }
   return y;
+}
+
+// The rest of a row's text on the next page: from the row's top down to 20
+// above the page's foot, three glyphs a line shorter for each portrait the
+// row holds.
+TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
+  const OuLayoutValues& v = c.run.values;
+  const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
+  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+}
+
+// A row's text in the wide flow, its lines kept clear of the row's right
+// rule (5 points inside its right edge): a full line of 竖行显示字数 glyphs
+// would run across the rule where the column is narrower than the count
+// asks for. A full-width glyph of the wide flow moves the pen 2 x 1.05 x its
+// size in printer dots.
+int SetWideBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry) {
+  if (body.size > 0) {
+    const int room = row.right - 5 - 3 - body.x;
+    const int fits = int(room * CPrintRX::kPrinterResolution / (72 * 2.1 * body.size));
+    body.perLine = std::min(body.perLine, std::max(fits, 1));
+  }
+  return SetBlock(c, c.draws.wide, body, text, carry);
 }
 
 void Rule(OuTableContext& c, int x1, int y1, int x2, int y2, const CPen& pen) { c.draws.line(c.run.rx, x1, y1, x2, y2, pen); }
@@ -221,9 +245,7 @@ class MemberKind final : public OuTableRowKind {
     return c.run.values.pageHeight - 60 - WToI(c.run.config.m_strLeftDiffer);
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
-    const OuLayoutValues& v = c.run.values;
-    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-    const TableBlock body{row.x + 115, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+    const TableBlock body = CarriedBody(c, row, row.x + 115);
     row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
@@ -288,11 +310,11 @@ class SpouseKind final : public OuTableRowKind {
     if (DrawKeyPortrait(c, row, row.x + 130, yc)) {
       row.portraits = 1;
       const TableBlock body{row.x + 205, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars - 5};
-      row.bottom = std::max(SetBlock(c, c.draws.wide, body, text, &carry), yc + 65);
+      row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 65);
       return;
     }
     const TableBlock body{row.x + 140, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
-    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     // A long father's name takes two or three lines of the heading column.
     const int father = CharsOf(row.record ? row.record->father : QString());
@@ -304,10 +326,8 @@ class SpouseKind final : public OuTableRowKind {
   }
   int PageFullLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 45; }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
-    const OuLayoutValues& v = c.run.values;
-    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-    const TableBlock body{row.x + 140, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
-    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    const TableBlock body = CarriedBody(c, row, row.x + 140);
+    row.bottom = SetWideBody(c, row, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
     Rule(c, row.x - 5, row.bottom + 5, row.right - 5, row.bottom + 5, CPen(15, RuleColour(c.run.values)));
@@ -387,7 +407,7 @@ class RecordKind final : public OuTableRowKind {
     const OuLayoutValues& v = c.run.values;
     const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
                           v.columnChars};
-    row.bottom = SetBlock(c, c.draws.wide, body, RegisterText(c, row, true), &carry);
+    row.bottom = SetWideBody(c, row, body, RegisterText(c, row, true), &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
     // Room for the heading column's two lines.
@@ -404,7 +424,7 @@ class RecordKind final : public OuTableRowKind {
     const OuLayoutValues& v = c.run.values;
     const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20,
                           v.columnChars};
-    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    row.bottom = SetWideBody(c, row, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
     Rule(c, row.x - 5, row.bottom + 5, row.right - 5, row.bottom + 5, CPen(15, RuleColour(c.run.values)));
@@ -433,7 +453,7 @@ class RecordKind final : public OuTableRowKind {
     Rule(c, row.x - 5, yc + 40, row.right - 5, yc + 40, CPen(15, RuleColour(v)));
     const QString name = c.run.tree.GetCachedGenerationName(QString::number(g));
     const QString text = QStringLiteral("第%1代%2").arg(CBookText(c.run.tree, c.run.config).FormatGenerationLabel(g),
-                                                      u'（' + EscapeMarkupData(name) + u'）');
+                                                      BracketedGenerationName(EscapeMarkupData(name)));
     const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, v.addressFontSize)) / 2;
     OuRowCarry stopped;
     {
@@ -451,6 +471,10 @@ class RecordKind final : public OuTableRowKind {
 };
 
 // ---- 表格世代: the inverse generation tab, kinship, name, portrait and text.
+
+// The largest glyph of the generation tab, in the size units of a block:
+// 10 points on a PDF page.
+constexpr int kTabGlyph = 50;
 
 class GenerationKind final : public OuTableRowKind {
  public:
@@ -488,7 +512,10 @@ class GenerationKind final : public OuTableRowKind {
       const QString sename = row.record ? row.record->sename : QString();
       const QString tab = EscapeMarkupData(gene) + QStringLiteral("世") +
                           (sename.isEmpty() ? QString() : u'(' + EscapeMarkupData(sename) + u')');
-      const int glyph = WToI(c.run.config.m_strGeneFontWidth);
+      // The tab is 15 points high: a larger generation glyph (a PDF preset
+      // sets one for its fold-strip labels) would spill white over the
+      // kinship below it.
+      const int glyph = std::min(WToI(c.run.config.m_strGeneFontWidth), kTabGlyph);
       c.draws.textColour(rx, kTableWhite);
       const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.pageHeight, v.columnChars};
       const int tabEnd = SetBlock(c, c.draws.pdf, block, tab);
@@ -523,11 +550,11 @@ class GenerationKind final : public OuTableRowKind {
       row.portraits = 1;
       const TableBlock body{row.cell + 210, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
                             v.columnChars - 5};
-      row.bottom = std::max(SetBlock(c, c.draws.wide, body, text, &carry), yc + 85);
+      row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 85);
       return;
     }
     const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
-    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     const int kinship = CharsOf(ParentOf(c, row) + TitleOf(c, row));
     if (kinship > 5 && row.bottom <= yc + 30) row.bottom = yc + 35;
@@ -541,10 +568,8 @@ class GenerationKind final : public OuTableRowKind {
     if (carry.remainder.isEmpty()) DrawDeferredKinship(c, row);
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
-    const OuLayoutValues& v = c.run.values;
-    const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-    const TableBlock body{row.cell + 145, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
-    row.bottom = SetBlock(c, c.draws.wide, body, text, &carry);
+    const TableBlock body = CarriedBody(c, row, row.cell + 145);
+    row.bottom = SetWideBody(c, row, body, text, &carry);
     DrawDeferredKinship(c, row);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
@@ -573,24 +598,19 @@ class GenerationKind final : public OuTableRowKind {
   }
 };
 
+// Each kind holds no state: one object serves every row of it.
+template <class Kind>
+const OuTableRowKind& TheRowKind() {
+  static const Kind kind;
+  return kind;
+}
+
 }  // namespace
 
-const OuTableRowKind& MemberRowKind() {
-  static const MemberKind kind;
-  return kind;
-}
+const OuTableRowKind& MemberRowKind() { return TheRowKind<MemberKind>(); }
 
-const OuTableRowKind& SpouseRowKind() {
-  static const SpouseKind kind;
-  return kind;
-}
+const OuTableRowKind& SpouseRowKind() { return TheRowKind<SpouseKind>(); }
 
-const OuTableRowKind& RecordRowKind() {
-  static const RecordKind kind;
-  return kind;
-}
+const OuTableRowKind& RecordRowKind() { return TheRowKind<RecordKind>(); }
 
-const OuTableRowKind& GenerationRowKind() {
-  static const GenerationKind kind;
-  return kind;
-}
+const OuTableRowKind& GenerationRowKind() { return TheRowKind<GenerationKind>(); }

@@ -43,8 +43,6 @@ OuTableContext::OuTableContext(OuPageRun& run, const OuBiographies& biographies,
 
 namespace {
 
-const char16_t kTableCannotFit[] = u"内容无法排入页面，打印已停止！";
-
 // Carries the rest of a row's text over the pages that follow: each pass on
 // a fresh page (the first already turned), until the text is placed, the run
 // ends, or a fresh page cannot shorten it (the run is stopped: it would turn
@@ -65,7 +63,7 @@ void CarryRemainder(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& r
       return;
     }
     if (carry.remainder == text) {
-      run.sequence.Abort(QString::fromUtf16(kTableCannotFit));
+      run.sequence.AbortCannotFit();
       return;
     }
   }

@@ -134,7 +134,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
       DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
       // A flow that places nothing on an empty page never will.
       if (overflow && carry == text) {
-        c_.Abort(QStringLiteral("内容无法排入页面，打印已停止！"));
+        c_.Abort(BookPageSequence::CannotFitMessage());
         carry.clear();
         return;
       }

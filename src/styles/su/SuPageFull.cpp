@@ -195,7 +195,7 @@ void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QS
     const bool again = FlushOnce(block, carried, name, g, x);
     if (!again || c_.run.sequence.aborted) break;
     if (carried == before) {
-      c_.Abort(QStringLiteral("内容无法排入页面，打印已停止！"));
+      c_.Abort(BookPageSequence::CannotFitMessage());
       break;
     }
   }

@@ -44,7 +44,7 @@ TEST_F(DriverDrawOuModern, TheModernBlockStartsAtTheSidesMargin) {
     EXPECT_EQ(glyphs.first(), QString::fromUtf8(c.first));
     QString text;
     for (const QString& g : glyphs) text += g.section(u' ', 1);
-    EXPECT_EQ(text, QStringLiteral("三代（）司马德一长子 司马文"));
+    EXPECT_EQ(text, QStringLiteral("三代司马德一长子 司马文"));
     EXPECT_TRUE(run.Lines().contains(QStringLiteral("pages=1")));
     const int y = run.Lines().filter(QStringLiteral("y=")).value(0).mid(2).toInt();
     EXPECT_GT(y, 95 + 25 + 25);

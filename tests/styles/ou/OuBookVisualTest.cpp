@@ -171,6 +171,43 @@ TEST_F(OuBookVisual, GenerationPagesCloseWithTheGenerationsTheyHold) {
   EXPECT_TRUE(Starting(run, "frame=").first().startsWith(QStringLiteral("frame=1|DrawFamilyFrameFront")));
 }
 
+// Every other layout prints the whole genealogy into the PDF: every member
+// once, by the driver's page lines and in the document's text (a name that
+// goes missing fails), and its first pages look as blessed. 世代版式 (10)
+// and 横排齿录输出 (12) print from the pages their recording style laid out.
+TEST_F(OuBookVisual, EachLayoutPrintsEveryMemberOnPagesThatLookBlessed) {
+  struct Layout {
+    int style;
+    bool layoutPass;
+    int blessedPages;
+    bool logsEveryMember = true;  // the lineage pages log the member at each column's foot
+  };
+  const Layout layouts[] = {{1, false, 2}, {2, false, 1}, {3, false, 1},  {4, false, 1},  {5, false, 1, false},
+                            {6, false, 2}, {7, false, 2}, {10, true, 2}, {11, false, 1}, {12, true, 1},
+                            {13, false, 1}};
+  QStringList members = SuBookFixture::Members();
+  members.sort();
+  for (const Layout& l : layouts) {
+    QStringList options{"--style", QString::number(l.style)};
+    if (l.layoutPass) options << "--layout-pass";
+    const ProcessOutput run = Book(options);
+    ASSERT_EQ(run.exitCode, 0) << l.style << "\n" << run.out.toStdString();
+    if (l.logsEveryMember) {
+      QStringList placed = PagedMembers(run);
+      placed.sort();
+      EXPECT_EQ(placed.join(u' ').toStdString(), members.join(u' ').toStdString()) << "style " << l.style;
+    }
+    // In content order: the columns of a page side by side would interleave.
+    QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf(), QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& member : members)
+      EXPECT_TRUE(text.contains(member)) << "style " << l.style << " lacks " << member.toStdString();
+    for (int page = 1; page <= l.blessedPages; ++page)
+      EXPECT_TRUE(PageLooksBlessed(page, QStringLiteral("ou-pdf-style-%1-page-%2").arg(l.style).arg(page)))
+          << "style " << l.style;
+  }
+}
+
 // 客户家谱's branch print lays the book out in the customer frames.
 TEST_F(OuBookVisual, TheCustomerBranchPrintsInTheCustomerFrames) {
   const ProcessOutput run = Book({"--printer", "--style", "8", "--branch", "陈氏"});

@@ -92,6 +92,32 @@ TEST_F(OuHeaderColumns, SetTheLabelWhiteInABlackBlockUnlessPrintGeneIsOn) {
   }
 }
 
+// The label fits its block, 25 points wide and 123 high here: a glyph the
+// preset sets for PDF fold strips (145) is cut to what the width allows
+// (3 x 52 dots inside 25 - 6 points), a long named label further to what
+// the height allows (2.3 x size a character); a small glyph stays.
+TEST_F(OuHeaderColumns, TheLabelGlyphFitsTheBlock) {
+  const struct {
+    const char* configured;
+    int generation;
+    const char* word;
+    int style;
+    int glyph;
+  } cases[] = {
+      {"50", 3, "", 0, 50},          // "三世": as configured
+      {"145", 3, "", 0, 52},         // "三世": cut to the width
+      // "十二" and an eight-character word, 10 characters: (123 - 10) x 600 / (72 x 2.3 x 10)
+      {"145", 12, "代代代代代代代代", 0, 40},
+  };
+  for (const auto& c : cases) {
+    family.tree.Config().m_strGeneFontWidth = QString::fromUtf8(c.configured);
+    family.tree.Config().m_strGenerationWord = QString::fromUtf8(c.word);
+    Lines(DrawGenerationHeaderColumn, 300, true, c.generation, c.style);
+    ASSERT_EQ(drawn.size(), 1u) << c.configured;
+    EXPECT_EQ(std::pair(drawn[0].w, drawn[0].h), std::pair(c.glyph, c.glyph)) << drawn[0].text.toStdString();
+  }
+}
+
 TEST_F(OuHeaderColumns, LabelWithTheConfiguredGenerationWord) {
   family.tree.Config().m_strGenerationWord = QStringLiteral("代");
   Lines(DrawGenerationHeaderColumn, 300, true, 12);

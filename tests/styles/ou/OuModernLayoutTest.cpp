@@ -55,7 +55,8 @@ TEST_F(OuModernLayoutTest, ABlockIsHeadingKinshipAndTheBiographyIndentedBesideNo
   const OuFlowCall& kinship = flows.calls[1];
   const OuFlowCall& text = flows.calls[2];
   // Each line a name run in 地址字号, 24 glyphs, down to the page's foot.
-  EXPECT_EQ(heading.text, QStringLiteral("[三代（）]"));
+  // Generation 3 has no name: no empty brackets after its numeral.
+  EXPECT_EQ(heading.text, QStringLiteral("[三代]"));
   EXPECT_EQ(kinship.text, QStringLiteral("[司马德一长子 司马文]"));
   for (const OuFlowCall& line : {heading, kinship}) {
     EXPECT_EQ(line.x, 35);

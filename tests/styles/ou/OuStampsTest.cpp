@@ -179,6 +179,32 @@ TEST(OuStamps, PageNumbersAreCentredOrAtTheOuterEdge) {
   }
 }
 
+// On a PDF page the heavy page number keeps the height it has on paper
+// (the PDF form of the line takes its width as the point size), and a book
+// name set above the top margin does not lift the lineage hall name onto
+// the paper's edge: it goes no higher than the other stamps' headings.
+TEST(OuStamps, PdfNumbersAndTheLineageHallNameStayOnThePage) {
+  OuFrameValues v = StampValues();
+  v.pdf = true;
+  for (const Stamp build : {Stamp(OuModernStamp), Stamp(OuTableStamp), Stamp(OuTable2Stamp), Stamp(Lineage)}) {
+    const PageFrame f = build(v, StampSettings(), {true, 3});
+    const FrameText* t = f.Get<FrameText>(kFootPageNumber);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::tuple(t->form, t->w, t->h), std::tuple(FrameText::Form::LineHeavy, 12, 5));
+  }
+  const struct {
+    int bookNameOffset;
+    int y;
+  } cases[] = {{-22, 100 - 80}, {0, 100 - 80}, {30, 100 + 30 - 80}};
+  for (const auto& c : cases) {
+    v.bookNameOffset = c.bookNameOffset;
+    const PageFrame f = Lineage(v, StampSettings(), {true, 3});
+    const FrameText* hall = f.Get<FrameText>(kHallName);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->y, c.y) << c.bookNameOffset;
+  }
+}
+
 TEST(OuStamps, HeadingTextsAndTheirFaces) {
   const struct {
     const char* what;
@@ -445,8 +471,9 @@ TEST(OuTableFrames, TheRegisterHeadingNamesTheStartGeneration) {
   EXPECT_TRUE(heading.startsWith(u'第')) << heading.toStdString();
   EXPECT_TRUE(heading.endsWith(QStringLiteral("代（永）"))) << heading.toStdString();
   EXPECT_TRUE(heading.contains(u'三')) << heading.toStdString();
-  // A generation without a name keeps its empty brackets.
-  EXPECT_TRUE(OuRegisterHeading(g.tree, g.tree.Config(), 4).endsWith(QStringLiteral("代（）")));
+  // A generation without a name has no empty brackets after its numeral.
+  EXPECT_TRUE(OuRegisterHeading(g.tree, g.tree.Config(), 4).endsWith(u'代'));
+  EXPECT_FALSE(OuRegisterHeading(g.tree, g.tree.Config(), 4).contains(u'（'));
 }
 
 }  // namespace
