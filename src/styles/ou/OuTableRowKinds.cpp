@@ -410,8 +410,10 @@ class RecordKind final : public OuTableRowKind {
     row.bottom = SetWideBody(c, row, body, RegisterText(c, row, true), &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
-    // Room for the heading column's two lines.
-    const int h = c.run.rx.dpi > 0 ? int(2 * 2.5 * c.run.values.topTextFontSize * 72 / c.run.rx.dpi) : 0;
+    // Room for the heading column's two lines, at the printer's resolution
+    // on a PDF page too: the page draws the printer form there, and at the
+    // PDF's finer one the room came out short of the second line.
+    const int h = int(2 * 2.5 * c.run.values.topTextFontSize * 72 / CPrintRX::kPrinterResolution);
     if (row.bottom <= row.top + h) row.bottom = row.top + h + 8;
   }
   int PageFullLimit(const OuTableContext& c) const override {
