@@ -123,6 +123,8 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
       break;
     }
     case FrameText::Form::LineRight: rx.DrawTextRight(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineFixed: rx.DrawTextLineFixed(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineBold: rx.DrawTextLineBold(x, y, t.w, t.h, text); break;
     case FrameText::Form::CellMedium:
       rx.DrawCellColumnMedium(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;

@@ -70,6 +70,8 @@ struct FrameText {
     LineHeavy,   // DrawTextLineHeavy
     LineMetric,  // DrawTextLineMetric
     LineRight,   // DrawTextRight
+    LineFixed,   // DrawTextLineFixed: sizes in half device units, as the labels' glyph size
+    LineBold,    // DrawTextLineBold
     Upward,      // the upward fold flow: a page number ending at (x, y)
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
