@@ -171,6 +171,17 @@ void DrawWave(CPrintRX& rx, const FrameWave& w, const FlowServices& flows) {
 
 }  // namespace
 
+FrameText OneLineText(FrameText::Form form, const QString& text, int x, int y, int w, int h) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  return t;
+}
+
 PageFrame& PageFrame::Add(QString name, FrameShape shape) {
   elements_.push_back({std::move(name), std::move(shape)});
   return *this;

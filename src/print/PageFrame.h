@@ -113,6 +113,10 @@ struct FrameText {
   int limitY = 0;
 };
 
+// A one-line text of the furniture at (x, y), made w by h, in the face in
+// force.
+FrameText OneLineText(FrameText::Form form, const QString& text, int x, int y, int w, int h);
+
 // A row of wave signs (≈) along a frame edge, as many as cover `span`
 // points at the glyph width of `glyph` (x 1.5, less 12), set as a spaced row.
 struct FrameWave {

@@ -9,28 +9,27 @@
 // with --pdf. The generations' names are 21 德, 22 贤, 24 忠, 25 孝, 26 仁 (23
 // has none). Reports frame=PAGE|ROUTINE|PAGENUMBER and the elements in
 // drawing order.
+#include "../styles/gua/GuaFrameFixture.h"
+#include "DrawOuFrames.h"
 #include "DrawRoutine.h"
+#include "pages/BookFrameSettings.h"
 #include "styles/gua/GuaFrames.h"
 
 namespace {
 
-int Millimetres(double mm) { return int(mm * 72 / 25.4); }
-// A size typed in points, in half device units of the surface.
-int HalfUnits(int points, int dpi) { return points * dpi / 72 / 2; }
-
 GuaFrameInputs DriverInputs(const CPrintRX& rx) {
   GuaFrameInputs in;
-  in.left = Millimetres(11);
-  in.right = Millimetres(17);
-  in.top = Millimetres(35);
+  in.left = OuMillimetres(11);
+  in.right = OuMillimetres(17);
+  in.top = OuMillimetres(35);
   in.width = int(178 * 72 / 25.4 - 45);
-  in.hight = Millimetres(273);
-  in.fishTailY = Millimetres(58);
-  in.hallNameY = Millimetres(243);
-  in.addressY = Millimetres(28);
-  in.bookNameOffset = Millimetres(-8);
-  in.addressGlyph = HalfUnits(18, rx.dpi);
-  in.topTextGlyph = HalfUnits(12, rx.dpi);
+  in.hight = OuMillimetres(273);
+  in.fishTailY = OuMillimetres(58);
+  in.hallNameY = OuMillimetres(243);
+  in.addressY = OuMillimetres(28);
+  in.bookNameOffset = OuMillimetres(-8);
+  in.addressGlyph = OuGlyph(18, rx.dpi);
+  in.topTextGlyph = OuGlyph(12, rx.dpi);
   in.bodyGlyph = 10;
   in.pageNumberLeft = false;
   in.bookTitle = QStringLiteral("陈氏宗谱");
@@ -39,27 +38,13 @@ GuaFrameInputs DriverInputs(const CPrintRX& rx) {
   in.address = QStringLiteral("福建莆田");
   in.frontDate = in.frontDateTyped = QStringLiteral("甲子年续修");
   in.backDate = QStringLiteral("乙丑年续修");
-  // The print configuration's defaults in the units its loader gives them:
-  // rules at 600 dpi, fold-strip glyphs in half units of 600 dpi.
-  in.lineOut = 33;
-  in.lineInter = 16;
-  in.bookNameGlyph = 116;
-  in.volumeGlyph = 116;
-  in.dateGlyph = 75;
-  in.hallGlyph = 116;
+  // The print configuration's defaults in the units its loader gives them,
+  // the labels' glyph size of the built-in settings.
+  FillBookFrameSettings(in, OuDriverConfig());
   in.headingGlyph = 75;
-  in.doubleFish = true;
-  in.bookNameFont = in.dateFont = in.hallFont = QStringLiteral("宋体");
   in.dpi = rx.dpi;
   in.pdf = rx.outputMode == 1;
-  in.compactNumeral = [](int g) {
-    static const char* const kCompact[] = {"二一", "二二", "二三", "二四", "二五", "二六"};
-    return g >= 21 && g <= 26 ? QString::fromUtf8(kCompact[g - 21]) : QString();
-  };
-  in.generationName = [](int g) {
-    static const char* const kNames[] = {"德", "贤", "", "忠", "孝", "仁"};
-    return g >= 21 && g <= 26 ? QString::fromUtf8(kNames[g - 21]) : QString();
-  };
+  GiveSampleGenerations(in);
   return in;
 }
 

@@ -16,13 +16,8 @@ int HeavyLineAbove(const GuaFrameInputs& in, int y, int ruleTop, int size) {
 }
 
 FrameText HeavyLineEndingAt(const GuaFrameInputs& in, const QString& text, int x, int gap, int y, int size) {
-  FrameText t;
-  t.form = FrameText::Form::LineHeavy;
-  t.text = text;
-  t.x = x - int(text.size()) * HeavyGlyphWidth(in, size) - gap;
-  t.y = y;
-  t.w = t.h = size;
-  return t;
+  return OneLineText(FrameText::Form::LineHeavy, text, x - int(text.size()) * HeavyGlyphWidth(in, size) - gap, y,
+                     size, size);
 }
 
 int RuleTop(int y, int width) { return y - (width * 72 / CPrintRX::kPrinterResolution + 1) / 2; }

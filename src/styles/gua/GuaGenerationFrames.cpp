@@ -15,17 +15,6 @@ FrameLine PenLine(int width, const QColor& colour, int x1, int y1, int x2, int y
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width, colour};
 }
 
-FrameText LineText(FrameText::Form form, const QString& text, int x, int y, int w, int h) {
-  FrameText t;
-  t.form = form;
-  t.text = text;
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
-  return t;
-}
-
 // The size of the five-generation labels: `wanted`, less when the longest
 // label would run into the next column. A bold line has no PDF form: its
 // full-width glyphs are twice its width on either output.
@@ -53,13 +42,13 @@ PageFrame GuaGenerationStripFrame(const GuaFrameInputs& in, const GuaFramePage& 
   for (int k = 0; k < 5; ++k) {
     const int x = xl + column * k;
     f.Add(Numbered(kLabel, k + 1),
-          LineText(FrameText::Form::LineHeavy, page.headings[size_t(k)], x, t - 45, label, label));
+          OneLineText(FrameText::Form::LineHeavy, page.headings[size_t(k)], x, t - 45, label, label));
     f.Add(Numbered(kGenerationName, k + 1),
-          LineText(FrameText::Form::LineHeavy, page.names[size_t(k)], x, t - 10, label, label));
+          OneLineText(FrameText::Form::LineHeavy, page.names[size_t(k)], x, t - 10, label, label));
   }
   if (!in.noPageNumber) {
     const QString number = QStringLiteral("-%1-").arg(page.printedPage);
-    f.Add(kFootPageNumber, LineText(FrameText::Form::LineHeavy, number,
+    f.Add(kFootPageNumber, OneLineText(FrameText::Form::LineHeavy, number,
                                     (xr - xl) / 2 + xl - 4 * int(number.size()), in.hight + 20, 8, 5));
   }
   return f;
@@ -73,21 +62,21 @@ PageFrame GuaFiveGenerationFrame(const GuaFrameInputs& in, const GuaFramePage& p
   // Address and hall name over the box, clear of its outer rule.
   const int size = in.topTextGlyph / 5;
   const int headY = HeavyLineAbove(in, t - 85, RuleTop(t - 55, 35), size);
-  f.Add(kAddress, LineText(FrameText::Form::LineHeavy, in.address, xl + 10, headY, size, size));
+  f.Add(kAddress, OneLineText(FrameText::Form::LineHeavy, in.address, xl + 10, headY, size, size));
   f.Add(kHallName, HeavyLineEndingAt(in, in.hallNameTyped, xr, 20, headY, size));
   const int column = (xr - (xl + 20)) / 6;
   const int label = BoldLabelSize(page, column, in.bodyGlyph);
   for (int k = 0; k < 6; ++k) {
     const int x = xl + column * k + 20;
-    f.Add(Numbered(kLabel, k + 1), LineText(FrameText::Form::LineBold, page.headings[size_t(k)], x, t - 35, label, label));
+    f.Add(Numbered(kLabel, k + 1), OneLineText(FrameText::Form::LineBold, page.headings[size_t(k)], x, t - 35, label, label));
     if (in.generationNames)
       f.Add(Numbered(kGenerationName, k + 1),
-            LineText(FrameText::Form::LineBold, page.names[size_t(k)], x, t - 15, label, label));
+            OneLineText(FrameText::Form::LineBold, page.names[size_t(k)], x, t - 15, label, label));
   }
   if (!in.noPageNumber) {
     // Away from the binding unless 左边页码: a back page's the other way round.
     const bool right = front != in.pageNumberLeft;
-    f.Add(kFootPageNumber, LineText(right ? FrameText::Form::LineRight : FrameText::Form::Line,
+    f.Add(kFootPageNumber, OneLineText(right ? FrameText::Form::LineRight : FrameText::Form::Line,
                                     QString::number(page.printedPage), right ? xr : xl - 10, yb + 20, 8, 10));
   }
   f.Add(kOuterLeftLine, PenLine(35, colour, xl - 10, t - 55, xl - 10, yb));

@@ -27,14 +27,7 @@ void AddHeadings(PageFrame& f, const GuaFramePage& page, const HeadingRow& row, 
   for (int t = 0; t < 5; ++t) {
     const QString& text = page.headings[size_t(t)];
     if (text.isEmpty()) continue;
-    FrameText heading;
-    heading.form = form;
-    heading.text = text;
-    heading.x = row.left + column * t + row.indent;
-    heading.y = row.y;
-    heading.w = w;
-    heading.h = h;
-    f.Add(Numbered(kLabel, t + 1), heading);
+    f.Add(Numbered(kLabel, t + 1), OneLineText(form, text, row.left + column * t + row.indent, row.y, w, h));
   }
 }
 
@@ -212,13 +205,7 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     // 20 points before the box's right end.
     const int size = in.topTextGlyph / 5;
     const int y = gua_frame::HeavyLineAbove(in, t - 80, gua_frame::RuleTop(t - 55, in.lineOut), size);
-    FrameText address;
-    address.form = FrameText::Form::LineHeavy;
-    address.text = in.address;
-    address.x = xl + 10;
-    address.y = y;
-    address.w = address.h = size;
-    f.Add(kAddress, address);
+    f.Add(kAddress, OneLineText(FrameText::Form::LineHeavy, in.address, xl + 10, y, size, size));
     f.Add(kHallName, gua_frame::HeavyLineEndingAt(in, in.hallNameTyped, xr, 20, y, size));
   }
   const QString number = QString::number(page.printedPage);
