@@ -87,7 +87,7 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     const int left = in.right, strip = in.right + in.width + 20 - 30;
     // The back page's fold line stops a point short at either end.
     f.Replace(kFoldLine, Thick(v, strip, t - 60, strip, b - 11));
-    // Ten points clear of the frame, one glyph of its own size wide.
+    // Ten points and one glyph of its own size left of the frame.
     if (FrameText* address = f.Get<FrameText>(kAddress)) address->x = left - 10;
     AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - 50});
   }
