@@ -71,6 +71,17 @@ void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, F
   f.Add(FishTailStroke(name, 2), stroke2);
 }
 
+void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+                    FrameLine stroke2) {
+  f.Add(name, FrameFill{{quad.begin(), quad.end()}});
+  f.Add(name + QStringLiteral(" white"), FramePdfColour{true});
+  f.Add(FishTailStroke(name, 1), stroke1);
+  f.Add(FishTailStroke(name, 2), stroke2);
+  f.Add(name + QStringLiteral(" black"), FramePdfColour{false});
+}
+
+int PdfGlyphWidth(int size) { return size / 5; }
+
 int VolumeLength(const BookFrameValues& v) {
   const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
   return perGlyph * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(v.volume.size()));

@@ -150,6 +150,14 @@ int PdfCellAscent(int size);
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);
+// The same on a PDF page: the white strokes in the PDF colour white, the
+// colour black again after them.
+void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+                    FrameLine stroke2);
+// The width, points, of a vertical text's glyph of size s on a PDF page,
+// where it is set s / 5 points wide (what the printer's measure gives
+// would leave a fold-strip text across the fold line).
+int PdfGlyphWidth(int size);
 // The length, points, of the volume column in the fold strip: the date
 // follows it.
 int VolumeLength(const BookFrameValues& v);

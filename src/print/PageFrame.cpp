@@ -123,6 +123,8 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
       break;
     }
     case FrameText::Form::LineRight: rx.DrawTextRight(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineFixed: rx.DrawTextLineFixed(x, y, t.w, t.h, text); break;
+    case FrameText::Form::LineBold: rx.DrawTextLineBold(x, y, t.w, t.h, text); break;
     case FrameText::Form::CellMedium:
       rx.DrawCellColumnMedium(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
@@ -168,6 +170,17 @@ void DrawWave(CPrintRX& rx, const FrameWave& w, const FlowServices& flows) {
 }
 
 }  // namespace
+
+FrameText OneLineText(FrameText::Form form, const QString& text, int x, int y, int w, int h) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  return t;
+}
 
 PageFrame& PageFrame::Add(QString name, FrameShape shape) {
   elements_.push_back({std::move(name), std::move(shape)});

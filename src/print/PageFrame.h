@@ -70,6 +70,8 @@ struct FrameText {
     LineHeavy,   // DrawTextLineHeavy
     LineMetric,  // DrawTextLineMetric
     LineRight,   // DrawTextRight
+    LineFixed,   // DrawTextLineFixed: sizes in half device units, as the labels' glyph size
+    LineBold,    // DrawTextLineBold
     Upward,      // the upward fold flow: a page number ending at (x, y)
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
@@ -110,6 +112,10 @@ struct FrameText {
   // that fits (0, or a limit not below y: no limit).
   int limitY = 0;
 };
+
+// A one-line text of the furniture at (x, y), made w by h, in the face in
+// force.
+FrameText OneLineText(FrameText::Form form, const QString& text, int x, int y, int w, int h);
 
 // A row of wave signs (≈) along a frame edge, as many as cover `span`
 // points at the glyph width of `glyph` (x 1.5, less 12), set as a spaced row.

@@ -194,6 +194,28 @@ TEST_F(FramePage, ABlockRaisedByItsGlyphHeightStandsThatMuchHigher) {
   EXPECT_NEAR(low[0].points[0].y() - high[0].points[0].y(), lift * 600.0 / 72, 600.0 / 72);
 }
 
+// The fixed-width and bold one-line forms draw exactly as their surface
+// routines do: the frame's labels keep their own fonts.
+TEST_F(FramePage, FixedAndBoldLinesDrawThroughTheirOwnRoutines) {
+  const struct {
+    FrameText::Form form;
+    void (CPrintRX::*routine)(int, int, int, int, QString);
+  } cases[] = {
+      {FrameText::Form::LineFixed, &CPrintRX::DrawTextLineFixed},
+      {FrameText::Form::LineBold, &CPrintRX::DrawTextLineBold},
+  };
+  for (const auto& c : cases) {
+    rs.Clear();
+    PageFrame f;
+    f.Add("label 1", OneLineText(c.form, QStringLiteral("第五世"), 120, 50, 44, 44));
+    DrawPageFrame(rs.surface, f, {});
+    const QString framed = rs.Only(QStringLiteral("text")).Describe();
+    rs.Clear();
+    (rs.surface.*c.routine)(120, 50, 44, 44, QStringLiteral("第五世"));
+    EXPECT_EQ(framed, rs.Only(QStringLiteral("text")).Describe());
+  }
+}
+
 // A pen line keeps its colour; the default stays black.
 TEST_F(FramePage, PenLinesDrawInTheirColour) {
   PageFrame f;

@@ -20,22 +20,9 @@ using namespace su_frame;
 FrameLine PdfThin(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, 10}; }
 FrameLine PdfThick(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, 20}; }
 
-// A PDF glyph of size s is set s / 5 points wide.
-int PdfGlyph(int size) { return size / 5; }
-
 // The y of a fold-strip text that heads the strip: clear of the inner top
 // rule (2 points wide at TOP - 63).
 int BelowTopRules(const SuFrameValues& v, int y, int size) { return PdfBelowRule(v.top - 62, y, size); }
-
-// A fish tail whose white strokes are drawn in the PDF colour.
-void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
-                    FrameLine stroke2) {
-  f.Add(name, FrameFill{{quad.begin(), quad.end()}});
-  f.Add(name + QStringLiteral(" white"), FramePdfColour{true});
-  f.Add(FishTailStroke(name, 1), stroke1);
-  f.Add(FishTailStroke(name, 2), stroke2);
-  f.Add(name + QStringLiteral(" black"), FramePdfColour{false});
-}
 
 FrameText CaptionColumns(const QString& text, int x, int y, int step, int count, int size) {
   FrameText t;
@@ -107,7 +94,7 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
 }
 
 // The volume column's length: the date follows it.
-int PdfVolumeLength(const SuFrameValues& v) { return int(v.volume.size()) * PdfGlyph(v.volumeGlyph); }
+int PdfVolumeLength(const SuFrameValues& v) { return int(v.volume.size()) * PdfGlyphWidth(v.volumeGlyph); }
 
 // With Chinese page digits the number follows the date after a blank.
 QString DateWithNumber(const SuFrameValues& v, const QString& date, const SuFramePage& page) {
@@ -158,12 +145,12 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
     f.Add(kAddress, FoldText(v.address, x2 + 5, v.addressY, v.addressGlyph, QString()));
 
   const int g = v.fishTailY, h = v.hallNameY;
-  auto foldX = [x1](int size) { return x1 - 5 - PdfGlyph(size); };
+  auto foldX = [x1](int size) { return x1 - 5 - PdfGlyphWidth(size); };
   const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
   f.Add(kBookTitle, PdfFoldText(v.bookTitle, foldX(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont));
   if (first) {
     // The first page carries the address in the strip left of the labels.
-    f.Add(kAddress, PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+    f.Add(kAddress, PdfFoldText(v.address, x2 - 58 + (50 - PdfGlyphWidth(v.bookNameGlyph)) / 2, titleY,
                                                  v.bookNameGlyph, v.bookNameFont));
   }
   AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
@@ -204,14 +191,14 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
-    f.Add(kAddress, FoldText(v.address, x0 - PdfGlyph(v.addressGlyph) - 5, v.addressY, v.addressGlyph,
+    f.Add(kAddress, FoldText(v.address, x0 - PdfGlyphWidth(v.addressGlyph) - 5, v.addressY, v.addressGlyph,
                                               QString()));
 
   const int g = v.fishTailY, h = v.hallNameY;
   const int titleY = BelowTopRules(v, t + v.bookNameOffset - 40, v.bookNameGlyph);
   f.Add(kBookTitle, PdfFoldText(v.bookTitle, xi + 5, titleY, v.bookNameGlyph, v.bookNameFont));
   if (first)
-    f.Add(kAddress, PdfFoldText(v.address, xi - 58 + (50 - PdfGlyph(v.bookNameGlyph)) / 2, titleY,
+    f.Add(kAddress, PdfFoldText(v.address, xi - 58 + (50 - PdfGlyphWidth(v.bookNameGlyph)) / 2, titleY,
                                                  v.bookNameGlyph, v.bookNameFont));
   AddPdfFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
                  PdfThin(xi + 1, g + 3, xr + 2, g + 3), PdfThin(xi + 1, g + 51, xr, g + 22));
@@ -294,10 +281,10 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
     f.Replace(kDate, PdfFoldText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont));
   } else {
     f.Replace(kDate, PdfFoldText(v.noPageNumber ? date : page.pageNumber,
-                                                  x1 - 5 - PdfGlyph(v.dateGlyph), dateY, v.dateGlyph, v.dateFont));
+                                                  x1 - 5 - PdfGlyphWidth(v.dateGlyph), dateY, v.dateGlyph, v.dateFont));
   }
   f.Replace(kHallName,
-            PdfFoldText(v.hallName, x0 + 25 - PdfGlyph(v.hallGlyph), h + 25, v.hallGlyph, v.hallFont));
+            PdfFoldText(v.hallName, x0 + 25 - PdfGlyphWidth(v.hallGlyph), h + 25, v.hallGlyph, v.hallFont));
   return f;
 }
 
