@@ -2,13 +2,11 @@
 // opens it in mode 0, the menu-less 瓜迭打印输出 in mode 1; its 打印家谱
 // prints the selected branch on one print surface for the dialog's life.
 #include <QLabel>
-#include <memory>
 
 #include "app/ConfigurationDialogs.h"
-#include "app/DialogPdfPage.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
-#include "pages/BookPageSequence.h"
+#include "app/PdfProgressWindow.h"
 #include "print/PrintRX.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
@@ -36,17 +34,8 @@ void CMainFrame::InstallGuaOutputDialog() {
     dialog.m_run = [&dialog, &runs, data] {
       // A PDF print shows the page it writes; closing the window ends the
       // print with a whole document. The window goes when the print ends.
-      std::unique_ptr<CDialogPdfPage> progress;
-      runs.pageStarted = {};
-      if (data->Config().m_nPrintPdf == 1) {
-        progress = std::make_unique<CDialogPdfPage>();
-        progress->CreateModeless(&dialog);
-        progress->move(dialog.geometry().center() - progress->rect().center());
-        runs.pageStarted = [window = progress.get()](int page) {
-          window->SetPageLabel(QString::number(page));
-          return window->ShowProgress(BookPageSequence::ProgressText(page));
-        };
-      }
+      const std::unique_ptr<CDialogPdfPage> progress =
+          OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
       runs.RunPrepared(dialog.m_settings);
       runs.pageStarted = {};
     };

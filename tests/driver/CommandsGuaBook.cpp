@@ -19,19 +19,6 @@ namespace {
 
 const PrinterChoice kGuaBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
 
-// Selects the member's item; the genealogy's name stands for the root item.
-bool SelectGuaMember(CTreeListData& data, const QString& member) {
-  TreeModel& tree = data.Tree();
-  TreeItem* item = member == data.GenealogyName() ? tree.GetRootItem()
-                                                  : data.FindItemByMemberName(tree, tree.GetRootItem(), member);
-  if (!item) {
-    PrintLine(QStringLiteral("no member ") + member);
-    return false;
-  }
-  tree.SelectItem(item);
-  return true;
-}
-
 void PrintGuaRun(const GuaRunResult& r, int jobs, const BookPageRecords& records) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   PrintLine(QStringLiteral("jobs=%1").arg(jobs));
@@ -79,7 +66,7 @@ int GuaBook(DriverContext& context) {
 
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
-  if (!select.isEmpty() && !SelectGuaMember(data, select)) return kDriverFailed;
+  if (!select.isEmpty() && !SelectNamedMember(data, select)) return kDriverFailed;
   if (select.isEmpty()) data.Tree().SelectItem(nullptr);
   data.Config().m_nPrintPdf = printerFace ? 0 : 1;
 
@@ -87,14 +74,7 @@ int GuaBook(DriverContext& context) {
   HandFormTheGenealogy(settings, data);
   settings.mode = mode;
   settings.LoadForm();
-  for (const auto& [label, value] : form.typed) {
-    const FormField* field = GuaFormTable().Find(label);
-    if (!field) {
-      PrintLine(QStringLiteral("unknown field: ") + label);
-      return kDriverFailed;
-    }
-    EnterFormValue(*field, value, settings.form);
-  }
+  if (!TypeFormFields(form, GuaFormTable(), settings.form)) return kDriverFailed;
 
   CPrintRX rx;
   CountingPrinter printer(rx, kGuaBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());
