@@ -99,4 +99,45 @@ TEST_F(GuaContinuationTest, TheLastGenerationEndsEveryLayout) {
   }
 }
 
+// 文华 - 德一 - 永一 and 文华 - 德二 - 永二 with a name of seven characters
+// (three lines): on a frame whose foot is at 150 points 德二's row (105) has
+// room for him but not for his son's name.
+class GuaBreakBeforeTest : public GuaPage {
+ protected:
+  void SetUp() override {
+    Grow({{"陈氏", "文华"}, {"文华", "德一"}, {"德一", "永一"}, {"文华", "德二"}, {"德二", "永二长名字长名字"}});
+    config.m_strDifferColor = QStringLiteral("1");
+    values.height = 150;
+    values.lastGeneration = 3;
+  }
+};
+
+// The member whose lines would pass the foot is not cut there: the page
+// breaks before him although his line of descent goes on, and he stands on
+// the next page's first row beside his repeated father and grandfather.
+TEST_F(GuaBreakBeforeTest, AMemberThatWouldPassTheFootBeginsTheNextPage) {
+  GuaBlockContext context{rs.surface, tree, values, config, GuaBlockKind::Normal, 1, {}};
+  BookPageSequence sequence(1, true);
+  sequence.StartRun();
+  GuaPlacement placement(context, sequence, true);
+  placement.lastGeneration = 3;
+  placement.startGeneration = 1;
+  QStringList texts;
+  placement.textPlaced = [&](const GuaPlacedText& t) {
+    texts << QStringLiteral("%1:%2@%3,%4").arg(sequence.PageIndex()).arg(t.member).arg(t.x).arg(t.y);
+  };
+  rs.surface.StartDoc();
+  placement.PrintBlock({Item("文华")}, 1);
+  rs.surface.EndPage();
+  rs.surface.EndDoc();
+  const auto x = [this](bool front, int k) { return GuaColumns(GuaBlockKind::Normal, values, front).X(k); };
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("1:文华@%1,75").arg(x(true, 0)), QStringLiteral("1:德一@%1,75").arg(x(true, 1)),
+                                QStringLiteral("1:永一@%1,75").arg(x(true, 2)), QStringLiteral("1:德二@%1,105").arg(x(true, 1)),
+                                QStringLiteral("2:德二@%1,75").arg(x(false, 1)), QStringLiteral("2:文华@%1,75").arg(x(false, 0)),
+                                QStringLiteral("2:永二长名字长名字@%1,75").arg(x(false, 2))}));
+  // Nothing passes the foot.
+  for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+    EXPECT_LT(call.points[0].y() * 72 / call.units.perInch, 150) << call.text.toStdString();
+}
+
 }  // namespace
