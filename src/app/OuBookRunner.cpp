@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "app/DialogPdfPage.h"
-#include "pages/BookPageSequence.h"
+#include "app/PdfProgressWindow.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuPageListRun.h"
@@ -25,17 +24,8 @@ void COuBookRunner::Run(int command) {
   OuOutputSettings& settings = dialog_.m_settings;
   // A PDF run shows the page it writes; closing the window ends the run
   // with a whole document. The window goes when the run ends.
-  std::unique_ptr<CDialogPdfPage> progress;
-  runs_.pageStarted = {};
-  if (settings.tree && settings.tree->Config().m_nPrintPdf == 1) {
-    progress = std::make_unique<CDialogPdfPage>();
-    progress->CreateModeless(&dialog_);
-    progress->move(dialog_.geometry().center() - progress->rect().center());
-    runs_.pageStarted = [window = progress.get()](int page) {
-      window->SetPageLabel(QString::number(page));
-      return window->ShowProgress(BookPageSequence::ProgressText(page));
-    };
-  }
+  const std::unique_ptr<CDialogPdfPage> progress =
+      OpenPdfProgress(dialog_, settings.tree && settings.tree->Config().m_nPrintPdf == 1, runs_.pageStarted);
   if (command == kOuPageNumberList) {
     OuPageListRun list(rx_, tree_, runs_.printerOpen);
     list.pageStarted = runs_.pageStarted;

@@ -17,19 +17,6 @@ namespace {
 
 const PrinterChoice kOuBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
 
-// Selects the member in the tree; the genealogy's name stands for its root.
-bool SelectMember(CTreeListData& data, const QString& member) {
-  TreeModel& tree = data.Tree();
-  TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), member);
-  if (!item && member == data.GenealogyName()) item = tree.GetRootItem();
-  if (!item) {
-    PrintLine(QStringLiteral("no member ") + member);
-    return false;
-  }
-  tree.SelectItem(item);
-  return true;
-}
-
 void PrintRun(const OuRunResult& r, int jobs, const BookPageRecords& records) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   PrintLine(QStringLiteral("jobs=%1").arg(jobs));
@@ -80,7 +67,7 @@ int OuBook(DriverContext& context) {
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
   const QString member = branch.isEmpty() ? select : branch;
-  if (!member.isEmpty() && !SelectMember(data, member)) return kDriverFailed;
+  if (!member.isEmpty() && !SelectNamedMember(data, member)) return kDriverFailed;
   data.Config().m_nPrintPdf = printerFace ? 0 : 1;
 
   CPrintRX rx;

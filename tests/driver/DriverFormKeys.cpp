@@ -4,6 +4,7 @@
 
 #include "DriverCommand.h"
 #include "platform/IniFile.h"
+#include "settings/FormFields.h"
 
 bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form) {
   const qsizetype eq = arg.indexOf(u'=');
@@ -24,6 +25,18 @@ bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QStrin
       PrintLine(QStringLiteral("key.ini not written"));
       return false;
     }
+  }
+  return true;
+}
+
+bool TypeFormFields(const FormKeyArgs& form, const FormTable& table, PrintSettingsForm& target) {
+  for (const auto& [label, value] : form.typed) {
+    const FormField* field = table.Find(label);
+    if (!field) {
+      PrintLine(QStringLiteral("unknown field: ") + label);
+      return false;
+    }
+    EnterFormValue(*field, value, target);
   }
   return true;
 }

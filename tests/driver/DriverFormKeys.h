@@ -3,6 +3,9 @@
 #include <QString>
 #include <utility>
 
+struct FormTable;
+class PrintSettingsForm;
+
 // What a form command takes from its command line besides its options:
 // key.ini values (SECTION.KEY=VALUE, or KEY=VALUE of the form's own section)
 // and controls by label (LABEL=VALUE).
@@ -16,3 +19,6 @@ struct FormKeyArgs {
 bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form);
 // Writes the key.ini values, a bare key into `section`; false after a message.
 bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile);
+// Types the labelled values into the form by the table's labels; false,
+// after "unknown field: LABEL", when a label names no field.
+bool TypeFormFields(const FormKeyArgs& form, const FormTable& table, PrintSettingsForm& target);

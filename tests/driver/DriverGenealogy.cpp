@@ -49,3 +49,15 @@ void HoldBeforeWrite() {
     QThread::msleep(10);
   HoldFile().clear();
 }
+
+bool SelectNamedMember(CTreeListData& data, const QString& member) {
+  TreeModel& tree = data.Tree();
+  TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), member);
+  if (!item && member == data.GenealogyName()) item = tree.GetRootItem();
+  if (!item) {
+    PrintLine(QStringLiteral("no member ") + member);
+    return false;
+  }
+  tree.SelectItem(item);
+  return true;
+}

@@ -12,6 +12,9 @@ bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name);
 // Opens the genealogy with the contact label the tree reads at start and
 // finds the member in it; null (with a line) when either is missing.
 const struct struInfo* OpenGenealogyMember(CTreeListData& data, const QString& genealogy, const QString& member);
+// Selects the member's item in the tree, the genealogy's name standing for
+// its root item; false (with a line) when there is none.
+bool SelectNamedMember(CTreeListData& data, const QString& member);
 
 // --hold FILE: a command that opens a genealogy or chooses one to write to
 // prints "held" once it has, and waits until FILE exists before it writes,

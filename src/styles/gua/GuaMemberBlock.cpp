@@ -1,5 +1,7 @@
 #include "styles/gua/GuaMemberBlock.h"
 
+#include <algorithm>
+
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -19,9 +21,13 @@ int LineWidth(const PrintConfig& config) { return int(config.m_strLineContent.to
 
 class Block {
  public:
-  Block(const GuaBlockContext& c, GuaCursors& cur, int g, const QString& name, const TreeItem* item)
+  Block(const GuaBlockContext& c, GuaCursors& cur, int g, const QString& name, const TreeItem* item,
+        GuaBlockReport* report, bool dry)
       : c_(c), v_(c.values), cur_(cur), g_(g), name_(name), item_(item),
-        geo_(GuaColumns(c.kind, c.values, SideFront())), d_(g - cur.g0), x_(geo_.X(d_)) {}
+        geo_(GuaColumns(c.kind, c.values, SideFront())), d_(g - cur.g0), x_(geo_.X(d_)), report_(report),
+        dry_(dry) {}
+
+  int Foot() const { return foot_; }
 
   void Draw() {
     Row();
@@ -82,7 +88,23 @@ class Block {
     cur_.rowY = y_;
   }
 
+  void Placed(int x, int y, const QString& text, bool spouse) {
+    if (report_ && report_->textPlaced && !dry_) report_->textPlaced({name_, x, y, text, spouse});
+  }
+
+  // The flows step a "T" line by 2.5 glyph heights (the Gua flow by 2), a
+  // glyph being 8 x size printer dots high.
+  void FlowFoot(int y, int size, const QString& text, bool gua) {
+    const double glyph = 8.0 * size * 72 / 600;
+    qsizetype lines = text.count(u'T') + 1;
+    if (text.endsWith(u'T')) --lines;
+    const double top = y + double(std::max<qsizetype>(lines - 1, 0)) * glyph * (gua ? 2.0 : 2.5);
+    foot_ = std::max(foot_, int(top + glyph + 0.999));
+  }
+
   void Flow(int x, int y, int size, const QString& text, bool gua = false) {
+    FlowFoot(y, size, text, gua);
+    if (dry_) return;
     unsigned char overflow = 0;
     QString rest;
     const int s8 = 8 * v_.bodyFontSize;
@@ -97,6 +119,7 @@ class Block {
 
   void Normal() {
     const QString text = GuaMemberNameText(c_.tree, name_);
+    Placed(x_, y_, text, false);
     Flow(x_, y_, v_.bodyFontSize, Shown(text));
     const int s = v_.bodyFontSize;
     const int e = c_.config.m_nPrintAdobe != 0 ? s / 2 : s;
@@ -104,12 +127,13 @@ class Block {
     const QStringList pieces = SpousePieces();
     for (int i = 0; i < pieces.size(); ++i) {
       y_ += i == 0 ? e : 2 * e;
-      Flow(x_, y_, v_.spouseFontSize, GuaTrimmedRight(c_.tree.StripDuplicateMark(Shown(pieces.at(i)))));
+      Spouse(x_, y_, pieces.at(i));
     }
   }
 
   void Simple() {
     const QString text = GuaMemberNameText(c_.tree, name_);
+    Placed(x_, y_, text, false);
     Flow(x_, y_, v_.bodyFontSize, Shown(text));
     const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : 600;
     const int nameLine = int(8 * v_.bodyFontSize * 2.5 * 72 / dpi);
@@ -117,19 +141,29 @@ class Block {
     y_ += Woman() || text.size() > 3 ? 2 * nameLine : nameLine;
     const QStringList pieces = SpousePieces();
     for (int i = 0; i < pieces.size(); ++i) {
-      Flow(x_, y_, v_.spouseFontSize, GuaTrimmedRight(c_.tree.StripDuplicateMark(Shown(pieces.at(i)))));
+      Spouse(x_, y_, pieces.at(i));
       y_ += spouseLine;
     }
     if (v_.memberPages) {
+      foot_ = std::max(foot_, y_ + v_.spouseFontSize);
       const int page = c_.memberPage ? c_.memberPage(name_, g_) : 0;
-      c_.rx.DrawTextLineLarge(x_, y_, v_.spouseFontSize, v_.spouseFontSize, QStringLiteral("※%1").arg(page));
+      if (!dry_)
+        c_.rx.DrawTextLineLarge(x_, y_, v_.spouseFontSize, v_.spouseFontSize, QStringLiteral("※%1").arg(page));
     }
+  }
+
+  void Spouse(int x, int y, const QString& piece) {
+    const QString text = GuaTrimmedRight(c_.tree.StripDuplicateMark(Shown(piece)));
+    Placed(x, y, text, true);
+    Flow(x, y, v_.spouseFontSize, text);
   }
 
   void NameOnly() {
     const QString printed = c_.tree.GetPrintName(name_.trimmed());
     const QString text = Woman() ? QStringLiteral("%1（%2）").arg(printed, QStringLiteral("女")) : printed;
-    c_.rx.DrawTextLineHeavy(x_, y_, v_.bodyFontSize, v_.bodyFontSize, Shown(text));
+    Placed(x_, y_, text, false);
+    foot_ = std::max(foot_, y_ + v_.bodyFontSize);
+    if (!dry_) c_.rx.DrawTextLineHeavy(x_, y_, v_.bodyFontSize, v_.bodyFontSize, Shown(text));
     y_ = int(y_ + 1.5 * v_.bodyFontSize);
   }
 
@@ -144,15 +178,18 @@ class Block {
       text = c_.tree.InsertColumnBreak(printed, 9);
       if (printed.toUcs4().size() > 3) cur_.twoLineName = true;
     }
+    Placed(x_, y_, text, false);
     Flow(x_, y_, v_.bodyFontSize, Shown(text), true);
     rowTop_ = y_;
   }
 
   void Line(int x1, int y1, int x2, int y2) {
+    if (dry_) return;
     const CPen pen(LineWidth(c_.config), PenColour());
     c_.rx.DrawLine(x1, y1, x2, y2, &pen);
   }
   void Circle(int left, int top) {
+    if (dry_) return;
     const CPen pen(LineWidth(c_.config), PenColour());
     c_.rx.DrawEllipse(RECT{left, top, left + 6, top + 6}, &pen, 0);
   }
@@ -204,15 +241,28 @@ class Block {
   const GuaColumnGeometry geo_;
   const int d_;
   const int x_;
+  GuaBlockReport* report_;
+  const bool dry_;  // measures only: nothing is drawn or reported
   int y_ = 0;
   int rowTop_ = 0;
+  int foot_ = 0;
 };
 
 }  // namespace
 
 void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
-                        const TreeItem* item) {
-  Block(context, cursors, generation, name, item).Draw();
+                        const TreeItem* item, GuaBlockReport* report) {
+  Block block(context, cursors, generation, name, item, report, false);
+  block.Draw();
+  if (report) report->foot = block.Foot();
+}
+
+int GuaMemberBlockFoot(const GuaBlockContext& context, const GuaCursors& cursors, int generation,
+                       const QString& name, const TreeItem* item) {
+  GuaCursors scratch = cursors;
+  Block block(context, scratch, generation, name, item, nullptr, true);
+  block.Draw();
+  return block.Foot();
 }
 
 int GuaGenerationGapToParent(const GenealogyData& tree, const TreeItem* item) {

@@ -42,12 +42,34 @@ struct GuaBlockContext {
   std::function<int(const QString& member, int generation)> memberPage;
 };
 
+// A text a member block set: whose it is, where it starts (points, as the
+// block computes them) and the text with its "T" line marks.
+struct GuaPlacedText {
+  QString member;
+  int x = 0;
+  int y = 0;
+  QString text;
+  bool spouse = false;
+};
+
+// What a caller learns of a member block besides its drawing.
+struct GuaBlockReport {
+  // Each text the block sets.
+  std::function<void(const GuaPlacedText& text)> textPlaced;
+  // Out: the lowest point, in points, the block's texts reach.
+  int foot = 0;
+};
+
 // Draws one member: his name (and the mark of a woman), his spouses in the
 // blocks that show them, the member page mark of the simple frame, and the
 // connectors to his parent's or elder sibling's column; then moves the
 // cursors so that the next member lands below him.
 void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
-                        const TreeItem* item);
+                        const TreeItem* item, GuaBlockReport* report = nullptr);
+// The lowest point, in points, the member's texts would reach if he were
+// placed now; nothing is drawn and the cursors stay as they are.
+int GuaMemberBlockFoot(const GuaBlockContext& context, const GuaCursors& cursors, int generation,
+                       const QString& name, const TreeItem* item);
 
 // The generation of the item's member less that of its parent item's
 // member; -1 for an item without a parent item.

@@ -1,0 +1,109 @@
+#include "styles/gua/GuaBookRun.h"
+
+#include "booktext/BookText.h"
+#include "booktext/PageMaps.h"
+#include "booktext/PrintRecord.h"
+#include "pages/BookSurface.h"
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/gua/GuaGenerationWalk.h"
+#include "styles/gua/GuaOutputSettings.h"
+#include "styles/gua/GuaPlacement.h"
+#include "styles/ou/OuBookRun.h"
+
+namespace {
+
+const char16_t kNothingToPrint[] = u"没有可打印的族人！";
+
+int StartMemberGeneration(const GenealogyData& tree, const TreeItem* item) {
+  const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
+  return member ? member->gene.trimmed().toInt() : 0;
+}
+
+}  // namespace
+
+bool GuaBookRun::OpenSurface() {
+  refusal_.clear();
+  return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
+}
+
+int GuaBookRun::SurfaceDpi() const {
+  if (rx_.dpi > 0 && (rx_.outputMode == 1) == (tree_.Config().m_nPrintPdf != 0)) return rx_.dpi;
+  return tree_.Config().m_nPrintPdf != 0 ? 720 : 600;
+}
+
+GuaRunResult GuaBookRun::PrintBook(GuaOutputSettings& settings) {
+  refusal_.clear();
+  // The sizes are saved for the surface the print opens.
+  if (!settings.PrepareRun(SurfaceDpi(), [this] { return OpenSurface(); })) {
+    GuaRunResult refused;
+    refused.message = refusal_;
+    return refused;
+  }
+  return RunPrepared(settings);
+}
+
+GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
+  GuaRunResult result;
+  const GuaLayoutValues& v = settings.layout;
+  const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  const PrintConfig config = tree_.Config();
+  ConfigureBookSurface(rx_, config, v.fontFace, v.memberSpacing, v.bodyFontSize);
+  // This print's index entries replace the last print's.
+  CPageMaps maps(pageRecords, tree_);
+  if (v.memberPages) maps.ClearIndexPages();
+
+  PrintRecordMap map;
+  GuaItemsByGeneration items;
+  const TreeItem* start = GuaStartItem(tree_);
+  FillGuaGenerationMap(tree_, start, map, &items);
+
+  BookPageSequence sequence(v.firstPageNumber, v.frontFirst);
+  sequence.StartRun();
+  const GuaBlockKind kind = GuaBlockKindOf(v);
+  const CBookText pages(tree_, config, &pageRecords);
+  GuaBlockContext context{rx_, tree_, v, config, kind, sequence.pageCounter,
+                          [&pages](const QString& member, int generation) {
+                            return pages.GetMemberPage(QString::number(generation), member);
+                          }};
+  // A PDF file is one document; a printer gets one or a job a page.
+  const bool single = pdf || BookSingleDocument(config);
+  GuaPlacement placement(context, sequence, single);
+  placement.pageStarted = pageStarted;
+  placement.lastGeneration = v.lastGeneration;
+  placement.frame = [&](bool front, int g0) {
+    GuaFramePage page{rx_, v, config, kind, pdf, front, g0, sequence.pageCounter, sequence.PrintedPageNumber(), {}};
+    const QString routine = drawFrame ? drawFrame(page) : QString();
+    result.frames.push_back({sequence.PageIndex(), routine, page.pageText});
+  };
+  placement.indexEntry = [&maps](const QString& member, int page) { maps.AddIndexEntry(member, page); };
+  placement.textPlaced = [&](const GuaPlacedText& text) { result.texts.push_back({sequence.PageIndex(), text}); };
+
+  if (single) rx_.StartDoc();
+  if (start) {
+    const int first = StartMemberGeneration(tree_, start);
+    placement.startGeneration = first;
+    for (const int g0 : GuaBlockStarts(first, v.lastGeneration, v.fiveGenerations)) {
+      if (sequence.aborted) break;
+      const auto heads = items.find(g0);
+      if (heads != items.end()) placement.PrintBlock(heads->second, g0);
+    }
+  }
+  if (!placement.PageOpen()) {
+    // Nothing to print: no empty file, no empty job, no success.
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = QString::fromUtf16(kNothingToPrint);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  // Whatever ended the walk, the document is closed whole.
+  rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  result.pages = sequence.pages;
+  result.printed = written && !sequence.aborted;
+  result.message = ShowOuRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);
+  return result;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/BookPageSequence.h"
+#include "styles/gua/GuaColumnGeometry.h"
+#include "styles/gua/GuaMemberBlock.h"
+
+class CPrintRX;
+class GenealogyData;
+class GuaOutputSettings;
+struct GuaLayoutValues;
+struct PrintConfig;
+
+// The page whose frame is to be drawn, just begun and counted.
+struct GuaFramePage {
+  CPrintRX& rx;
+  const GuaLayoutValues& values;
+  const PrintConfig& config;
+  GuaBlockKind kind = GuaBlockKind::Normal;
+  bool pdf = false;
+  bool front = true;
+  int g0 = 0;           // the generation of the page's first column
+  int pageCounter = 0;  // odd: a front page
+  int printedPage = 0;  // the number the page carries
+  // Out: the page number as the frame drew it; empty when it drew none.
+  QString pageText;
+};
+
+// A frame as drawn: the page (counted from 1 in the run), the frame body
+// that drew it and the page number it shows.
+struct GuaFrameLogEntry {
+  int page = 0;
+  QString routine;
+  QString pageText;
+};
+
+// A text a member block or a repeated ancestor set, with its page.
+struct GuaTextLogEntry {
+  int page = 0;
+  GuaPlacedText text;
+};
+
+struct GuaRunResult {
+  bool printed = false;  // the run went through to a finished document
+  QString message;       // the refusal or end message shown, if any
+  std::vector<BookPageLog> pages;
+  std::vector<GuaFrameLogEntry> frames;
+  std::vector<GuaTextLogEntry> texts;
+};
+
+// 打印家谱 of the Gua-style book without a window: the checks before
+// anything is opened, the print surface (the printer chosen once while the
+// form is open, a PDF file started anew by every print), the settings step,
+// the surface set up from the genealogy's print settings, the page index
+// emptied under 族人页码, then the start member's descendants walked block by
+// block and the document finished, with the PDF's message. One object lives
+// as long as the form.
+class GuaBookRun {
+ public:
+  GuaBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+
+  // The whole command.
+  GuaRunResult PrintBook(GuaOutputSettings& settings);
+  // The two halves for a form that takes the settings step itself: the
+  // surface step (false after " 打印机打开失败！ "), the resolution the sizes
+  // are saved for, and the run once the settings are saved.
+  bool OpenSurface();
+  int SurfaceDpi() const;
+  GuaRunResult RunPrepared(GuaOutputSettings& settings);
+
+  // Draws the frame of the page just begun and answers the name of the
+  // frame body that drew it. Until frames are connected, nothing is drawn
+  // and the name is empty.
+  std::function<QString(GuaFramePage& page)> drawFrame = [](GuaFramePage&) { return QString(); };
+  // The progress window: told of every page begun, cancels by answering false.
+  std::function<bool(int printedPage)> pageStarted;
+  // The main window's status bar: the hint shown after a PDF run.
+  std::function<void(const QString& text)> showStatus;
+
+  bool printerOpen = false;
+  // The page index 族人页码 fills, and the pages the simple frame's marks read.
+  BookPageRecords pageRecords;
+
+ private:
+  QString refusal_;  // the surface step's refusal, for the result
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+};
