@@ -24,7 +24,7 @@ void Headings(std::vector<ControlEntry>& c) {
 }
 
 void Body(std::vector<ControlEntry>& c) {
-  c.push_back({-1, ControlKind::GroupBox, U("正文设置"), 4, 96, 431, 118, 0});
+  c.push_back({-1, ControlKind::GroupBox, U("正文设置"), 4, 96, 431, 104, 0});
   LabelledColumn text{A3OuFormTable(), c, 10, 108, 48, 70};
   text.AddCombo(kA3OuFontCombo);
   for (int id : {kA3OuNameSize, kA3OuBodySize, kA3OuFishTailPos, kA3OuHallNamePos}) text.Add(id);
@@ -47,24 +47,24 @@ void Body(std::vector<ControlEntry>& c) {
 }
 
 void Runs(std::vector<ControlEntry>& c) {
-  c.push_back({-1, ControlKind::GroupBox, U("连续打印"), 4, 220, 186, 48, 0});
-  c.push_back(Text(A3OuFieldOf(kA3OuStartGeneration).Name(), 10, 236, 32, 8));
-  c.push_back(Edit(kA3OuStartGeneration, 44, 234, 30, 12));
-  c.push_back(Text(A3OuFieldOf(kA3OuEndGeneration).Name(), 80, 236, 32, 8));
-  c.push_back(Edit(kA3OuEndGeneration, 114, 234, 30, 12));
-  c.push_back(Push(kA3OuPrintBook, U("打印输出"), 70, 250, kDefault, 48));
+  c.push_back({-1, ControlKind::GroupBox, U("连续打印"), 4, 206, 186, 48, 0});
+  c.push_back(Text(A3OuFieldOf(kA3OuStartGeneration).Name(), 10, 222, 32, 8));
+  c.push_back(Edit(kA3OuStartGeneration, 44, 220, 30, 12));
+  c.push_back(Text(A3OuFieldOf(kA3OuEndGeneration).Name(), 80, 222, 32, 8));
+  c.push_back(Edit(kA3OuEndGeneration, 114, 220, 30, 12));
+  c.push_back(Push(kA3OuPrintBook, U("打印输出"), 70, 236, kDefault, 48));
 
-  c.push_back({-1, ControlKind::GroupBox, U("世系分支打印"), 196, 220, 239, 48, 0});
-  c.push_back(Text(U("在左窗口族人树上选择一个族人，然后打印"), 202, 234, 170, 8));
-  c.push_back(Check(kA3OuCurrentNode, A3OuFieldOf(kA3OuCurrentNode).Name(), 202, 250, 50, 10));
-  c.push_back(Check(kA3OuColumnStyle, A3OuFieldOf(kA3OuColumnStyle).Name(), 260, 250, 50, 10, kHidden));
-  c.push_back(Push(kA3OuPrintBranch, U("打印输出"), 380, 248, 0, 48));
+  c.push_back({-1, ControlKind::GroupBox, U("世系分支打印"), 196, 206, 239, 48, 0});
+  c.push_back(Text(U("在左窗口族人树上选择一个族人，然后打印"), 202, 220, 170, 8));
+  c.push_back(Check(kA3OuCurrentNode, A3OuFieldOf(kA3OuCurrentNode).Name(), 202, 236, 50, 10));
+  c.push_back(Check(kA3OuColumnStyle, A3OuFieldOf(kA3OuColumnStyle).Name(), 260, 236, 50, 10, kHidden));
+  c.push_back(Push(kA3OuPrintBranch, U("打印输出"), 380, 234, 0, 48));
 
-  c.push_back(Text(U("默认设置"), 8, 287, 34, 8));
-  c.push_back(Combo(kA3OuPresetCombo, 44, 284, 110, 100));
-  c.push_back(Push(kA3OuAddPreset, U("增加设置"), 164, 284));
-  c.push_back(Push(kA3OuDeletePreset, U("删除设置"), 220, 284));
-  c.push_back(Push(kA3OuExit, U("退出"), 380, 284, 0, 48));
+  c.push_back(Text(U("默认设置"), 8, 273, 34, 8));
+  c.push_back(Combo(kA3OuPresetCombo, 44, 270, 110, 100));
+  c.push_back(Push(kA3OuAddPreset, U("增加设置"), 164, 270));
+  c.push_back(Push(kA3OuDeletePreset, U("删除设置"), 220, 270));
+  c.push_back(Push(kA3OuExit, U("退出"), 380, 270, 0, 48));
 }
 
 }  // namespace
@@ -74,5 +74,5 @@ DialogTemplate A3OuOutputTemplate() {
   Headings(c);
   Body(c);
   Runs(c);
-  return Template(256, U("欧式家谱"), 439, 310, std::move(c));
+  return Template(256, U("欧式家谱"), 439, 292, std::move(c));
 }
