@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuLayoutValues.h"
 
 #include "platform/NumberParse.h"
+#include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuFormControls.h"
 #include "styles/su/SuLayoutValues.h"
@@ -75,10 +76,7 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   return {};
 }
 
-QString A3OuLayoutRefusal(const A3OuLayoutValues& v) {
-  const QString label = A3OuLayoutProblem(v);
-  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
-}
+QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }
 
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };
