@@ -60,6 +60,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallSuOutputDialog();
   InstallOuOutputDialog();
   InstallGuaOutputDialog();
+  InstallA3OuOutputDialog();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();

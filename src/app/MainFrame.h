@@ -107,6 +107,8 @@ class CMainFrame : public QMainWindow {
   void InstallOuOutputDialog();
   // 瓜迭家谱输出(a4纸张) and 瓜迭打印输出: the Gua-style output dialog.
   void InstallGuaOutputDialog();
+  // The A3 Ou-style output commands (普通欧式 (a3) and its two off-menu styles).
+  void InstallA3OuOutputDialog();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.

@@ -27,6 +27,7 @@
 #include "settings/dialog/DialogGenePrint.h"
 #include "settings/dialog/DialogInfoCfg.h"
 #include "store/TreeListData.h"
+#include "styles/a3ou/dialog/DialogEp2.h"
 #include "styles/ou/dialog/DialogEp.h"
 #include "styles/su/dialog/DialogPrintSu.h"
 #include "tools/dialog/BatchUpdateDialog.h"
@@ -121,6 +122,7 @@ TEST_F(WindowTexts, EveryDialogShowsItsTextsWhole) {
       {"世系打印设置", [] { return std::make_unique<CDialogGenePrint>(); }},
       {"苏式打印", [] { return std::make_unique<CDialogPrint_su>(); }},
       {"欧式输出", [] { return std::make_unique<CDialogEp>(); }},
+      {"欧式家谱", [] { return std::make_unique<CDialogEp2>(); }},
       {"世系图", [] { return std::make_unique<COpenChartOptionsDialog>(); }},
       {"导入", [] { return std::make_unique<CDialogBfile>(); }},
       {"上传", [] { return std::make_unique<CDialogInternet_1>(); }},

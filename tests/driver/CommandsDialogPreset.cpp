@@ -18,6 +18,8 @@
 #include "settings/dialog/DialogInfoCfg.h"
 #include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
+#include "styles/a3ou/A3OuFormTable.h"
+#include "styles/a3ou/dialog/DialogEp2.h"
 #include "styles/gua/GuaFormTable.h"
 #include "styles/gua/dialog/DialogGua.h"
 #include "styles/ou/OuFormTable.h"
@@ -50,6 +52,13 @@ const PresetDialog kPresetDialogs[] = {
     {&GuaFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogGua>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    // The A3 Ou-style form, tag ep2.
+    {&A3OuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogEp2>();
        HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},

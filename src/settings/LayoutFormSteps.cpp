@@ -1,0 +1,45 @@
+#include "settings/LayoutFormSteps.h"
+
+#include "platform/MessageService.h"
+#include "store/GenealogyData.h"
+#include "store/SettingsWriteSet.h"
+
+void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form) {
+  PrintHeadings headings;
+  if (tree) tree->LoadPrintHeadings(&headings);
+  ShowHeadingTexts(headings, ids, form);
+  const std::optional<QStringList>& faces = form.FontList();
+  form.SetText(ids.bodyFont, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
+  if (!headings.bodyFont.isEmpty()) form.SelectFont(ids.bodyFont, headings.bodyFont);
+}
+
+QString LayoutRefusalOf(const QString& label) {
+  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+}
+
+bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
+                    GenealogyData* tree, const HeadingControls& ids, const QString& refusal) {
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
+  SettingsWriteSet keys;
+  StageKeyedValues(table, form, iniFile, keys);
+  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, ids))) return false;
+  if (tree) tree->Config().m_nPrintName = 0;
+  return true;
+}
+
+bool PrepareLayoutRun(GenealogyData* tree, bool needsSelection, const QString& refusal,
+                      const std::function<bool()>& openSurface, const std::function<bool()>& save) {
+  if (needsSelection && !(tree && tree->Tree().GetSelectedItem())) {
+    ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
+    return false;
+  }
+  if (!refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
+  if (openSurface && !openSurface()) return false;
+  return save();
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "settings/FormFields.h"
+#include "settings/FormHeadings.h"
+
+class GenealogyData;
+
+// The steps every page-layout form (the Ou, Gua and A3 books' forms) takes
+// the same way, written once: the stored headings shown as it opens, the
+// settings step of a print, and the checks before a print opens anything.
+
+// The genealogy's stored headings in their edits, and its body face chosen
+// in the font box: the first face that begins with it, else the list's
+// first entry (or the stored face when there is no list).
+void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form);
+
+// The message a layout rule gives the field it names: "<label>设置不正确，
+// 请修改！"; empty for no label.
+QString LayoutRefusalOf(const QString& label);
+
+// The settings step of a print: a `refusal` (the form's layout rule's
+// message) is shown and nothing written. Otherwise the table's keys as typed
+// and the headings are written as one unit, and the genealogy's print-name
+// flag cleared (the name-block biographies belong to the A3 Su book's own
+// run). False when refused or not written.
+bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
+                    GenealogyData* tree, const HeadingControls& ids, const QString& refusal);
+
+// The steps of a print command before its run: a print that starts from the
+// member selected in the tree refuses without one ("请在左边窗口树选择族人！");
+// the refusal is shown before anything is opened; then `openSurface` (false
+// when it could not, having said why) and `save` (the settings step).
+bool PrepareLayoutRun(GenealogyData* tree, bool needsSelection, const QString& refusal,
+                      const std::function<bool()>& openSurface, const std::function<bool()>& save);

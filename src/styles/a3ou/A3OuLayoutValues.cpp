@@ -1,0 +1,111 @@
+#include "styles/a3ou/A3OuLayoutValues.h"
+
+#include "platform/NumberParse.h"
+#include "settings/LayoutFormSteps.h"
+#include "settings/PrintSettingsForm.h"
+#include "styles/a3ou/A3OuFormControls.h"
+#include "styles/su/SuLayoutValues.h"
+
+namespace {
+
+// The back page's frame stands left of the front one by its margin.
+constexpr int kBackEdgeBase = 60;
+// Room the columns leave at the frame's right edge.
+constexpr int kRightRoom = 45;
+
+}  // namespace
+
+A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
+  A3OuLayoutValues v;
+  const auto text = [&form](int id) { return form.Text(id); };
+  const auto points = [&](int id) { return SuMillimetresToPoints(text(id)); };
+  const auto size = [&](int id) { return SuPointsToHalfUnits(text(id), dpi); };
+  v.left = points(kA3OuLeft);
+  v.backLeftEdge = kBackEdgeBase - v.left;
+  v.top = points(kA3OuTop);
+  v.width = points(kA3OuWidth);
+  v.height = points(kA3OuHeight);
+  v.frameBottom = v.height + v.top;
+  v.textRightLimit = v.left + v.width - kRightRoom;
+  v.topBandPos = points(kA3OuTopBandPos);
+  v.nameBandHeight = points(kA3OuNameBandPos);
+  v.fishTailPos = points(kA3OuFishTailPos);
+  v.hallNamePos = points(kA3OuHallNamePos);
+  v.bookNamePos = points(kA3OuBookNamePos);
+  v.volumeWidth = points(kA3OuVolumeWidth);
+  v.volumeHeight = points(kA3OuVolumeHeight);
+  v.columnChars = WToI(text(kA3OuColumnChars));
+  v.columnSpacing = points(kA3OuColumnSpacing);
+  v.memberSpacing = points(kA3OuMemberSpacing);
+  v.frameTextSize = size(kA3OuFrameTextSize);
+  v.bodyTextSize = size(kA3OuBodySize);
+  v.nameTextSize = size(kA3OuNameSize);
+  v.topTextSize = size(kA3OuTopTextSize);
+  v.firstPageNumber = WToI(text(kA3OuFirstPage));
+  v.firstGeneration = WToI(text(kA3OuStartGeneration));
+  v.lastGeneration = WToI(text(kA3OuEndGeneration));
+  v.frontFirst = text(kA3OuSideCombo) == QStringLiteral("正面");
+  v.leftPageNumber = form.Checked(kA3OuLeftPageNumber);
+  v.twoPageNumbers = form.Checked(kA3OuTwoPageNumbers);
+  v.shortLine = form.Checked(kA3OuShortLine);
+  v.hideMothers = form.Checked(kA3OuHideMothers);
+  v.hideSpouses = form.Checked(kA3OuHideSpouses);
+  v.hideLost = form.Checked(kA3OuHideLost);
+  v.printPortraits = form.Checked(kA3OuPrintPortraits);
+  v.currentNode = form.Checked(kA3OuCurrentNode);
+  v.columnStyle = form.Checked(kA3OuColumnStyle);
+  v.bookName = text(kA3OuBookName);
+  v.hallName = text(kA3OuHallName);
+  v.frontDate = text(kA3OuFrontDate);
+  v.backDate = text(kA3OuBackDate);
+  v.address = text(kA3OuAddress);
+  v.volume = text(kA3OuVolume);
+  v.fontFace = text(kA3OuFontCombo);
+  return v;
+}
+
+QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
+  // A column step or count of 0 never fills a column, a member spacing of 0
+  // never leaves one block, and a glyph of no size places nothing: the
+  // run would draw page after page.
+  if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
+  if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
+  if (v.nameTextSize <= 0) return QStringLiteral("名称字号");
+  if (v.bodyTextSize <= 0) return QStringLiteral("正文字号");
+  return {};
+}
+
+QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }
+
+QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
+  const auto n = [](int value) { return QString::number(value); };
+  const auto b = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+  return {{"left", n(v.left)},
+          {"top", n(v.top)},
+          {"width", n(v.width)},
+          {"height", n(v.height)},
+          {"frameBottom", n(v.frameBottom)},
+          {"textRightLimit", n(v.textRightLimit)},
+          {"backLeftEdge", n(v.backLeftEdge)},
+          {"topBandPos", n(v.topBandPos)},
+          {"nameBandHeight", n(v.nameBandHeight)},
+          {"fishTailPos", n(v.fishTailPos)},
+          {"hallNamePos", n(v.hallNamePos)},
+          {"bookNamePos", n(v.bookNamePos)},
+          {"volumeWidth", n(v.volumeWidth)},
+          {"volumeHeight", n(v.volumeHeight)},
+          {"columnChars", n(v.columnChars)},
+          {"columnSpacing", n(v.columnSpacing)},
+          {"memberSpacing", n(v.memberSpacing)},
+          {"frameTextSize", n(v.frameTextSize)},
+          {"bodyTextSize", n(v.bodyTextSize)},
+          {"nameTextSize", n(v.nameTextSize)},
+          {"topTextSize", n(v.topTextSize)},
+          {"firstPageNumber", n(v.firstPageNumber)},
+          {"firstGeneration", n(v.firstGeneration)},
+          {"lastGeneration", n(v.lastGeneration)},
+          {"frontFirst", b(v.frontFirst)},
+          {"twoPageNumbers", b(v.twoPageNumbers)},
+          {"shortLine", b(v.shortLine)}};
+}

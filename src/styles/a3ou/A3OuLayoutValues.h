@@ -1,0 +1,70 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <utility>
+
+class PrintSettingsForm;
+
+// The values an A3 Ou-style run reads, taken from the form as the user left
+// it when the print started. Lengths are points (millimetres x 72 / 25.4,
+// truncated towards zero); the four text sizes are half device units of the
+// print surface. The drivers, frames and blocks read only these, never the
+// form. The sheet is 1190 x 842 points; each side is a spread of two book
+// pages around the fold in the middle of the frame.
+struct A3OuLayoutValues {
+  // The outer frame.
+  int left = 0;            // 页面左边距: its left edge
+  int top = 0;             // 页面顶边距: its top edge
+  int width = 0;           // 页面宽度: its width
+  int height = 0;          // 页面高度: its height
+  int frameBottom = 0;     // top + height: its foot
+  int backLeftEdge = 0;    // 60 - left: the left edge on a back page
+  int textRightLimit = 0;  // left + width - 45: where the columns start
+  // Bands and the fold's furniture.
+  int topBandPos = 0;     // 顶部栏位置: height of the 某某之子 band
+  int nameBandHeight = 85;  // 名称栏位置: height of the name band
+  int fishTailPos = 0;    // 鱼尾位置
+  int hallNamePos = 0;    // 堂号位置
+  int bookNamePos = 0;    // 家谱谱名位置
+  int volumeWidth = 0;    // 卷号宽度
+  int volumeHeight = 0;   // 卷号高度
+  // Columns.
+  int columnChars = 0;    // 竖行显示字数
+  int columnSpacing = 0;  // 竖行文字间距
+  int memberSpacing = 0;  // 族人间距
+  // Text sizes, half device units.
+  int frameTextSize = 0;  // 边框文本字号
+  int bodyTextSize = 0;   // 正文字号
+  int nameTextSize = 0;   // 名称字号
+  int topTextSize = 0;    // 顶部文本字号
+  // Pages and the run.
+  int firstPageNumber = 1;      // 起始页码
+  int firstGeneration = 0;      // 起始世代
+  int lastGeneration = 0;       // 结束世代
+  bool frontFirst = true;       // 打印方式选择 reads "正面"
+  bool leftPageNumber = false;  // 左边页码
+  bool twoPageNumbers = true;   // 页码正反面显示: two page numbers a side
+  bool shortLine = true;        // 短线: the short separator lines
+  bool hideMothers = false;     // 隐藏母亲
+  bool hideSpouses = false;     // 隐藏配偶
+  bool hideLost = false;        // 隐藏失考
+  bool printPortraits = false;  // 打印图形
+  bool currentNode = false;     // 当前节点
+  bool columnStyle = false;     // 分栏版式: the branch print's column layout
+  // The book's headings as typed and the body face (字体选择).
+  QString bookName, hallName, frontDate, backDate, address, volume, fontFace;
+};
+
+// The form's values as a run reads them, for a surface of `dpi` dots per inch.
+A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
+
+// The one rule the form and every run check before anything is opened or
+// written: the label of the first value the pages cannot be laid out with
+// (a column step, characters per column, member spacing, name size or body
+// size of 0 or less); empty when they can.
+QString A3OuLayoutProblem(const A3OuLayoutValues& values);
+// Its message: "<label>设置不正确，请修改！"; empty when there is none.
+QString A3OuLayoutRefusal(const A3OuLayoutValues& values);
+
+// The values by name, for the driver.
+QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& values);

@@ -1,0 +1,33 @@
+#include "styles/a3ou/A3OuRunState.h"
+
+#include "styles/a3ou/A3OuOutputSettings.h"
+
+void A3OuRunState::Begin(const A3OuOutputSettings& settings) {
+  const A3OuLayoutValues& v = settings.layout;
+  style = settings.style;
+  lowestGeneration = settings.lowestGeneration;
+  highestGeneration = settings.highestGeneration;
+  firstGeneration = v.firstGeneration;
+  lastGeneration = v.lastGeneration;
+  firstPageNumber = v.firstPageNumber;
+  twoPageNumbers = v.twoPageNumbers;
+  branch = settings.branchMode != 0;
+  sheetCounter = v.frontFirst ? 0 : 1;
+  stop = 0;
+  firstPageState = 0;
+  members.Clear();
+}
+
+A3OuSidePages A3OuPagesOfSide(int firstPageNumber, int sheetCounter) {
+  return {firstPageNumber + 2 * sheetCounter - 2, firstPageNumber + 2 * sheetCounter - 1};
+}
+
+int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter) { return firstPageNumber + sheetCounter - 1; }
+
+int A3OuRecordedPage(const A3OuRunState& run, bool leftHalf) {
+  if (!run.twoPageNumbers) return A3OuSinglePageOfSide(run.firstPageNumber, run.sheetCounter);
+  const A3OuSidePages pages = A3OuPagesOfSide(run.firstPageNumber, run.sheetCounter);
+  return leftHalf ? pages.left : pages.right;
+}
+
+QString A3OuPrintUnavailableMessage() { return QStringLiteral("A3欧式家谱的打印输出尚未开放"); }
