@@ -55,6 +55,15 @@ QString Reversed(const QString& text) {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(code.constData()), code.size());
 }
 
+// The glyph size of the heading band's branch name: the frame text size,
+// but never so large that the line, set from T - 37, runs into the thick
+// rule whose upper edge is at T - 13 (a glyph of size s is s x 2 x 72 /
+// 600 points tall; a point is kept clear).
+int HeadingBandGlyph(const A3OuFrameValues& v) {
+  constexpr int kClearHeight = 37 - 13 - 1;
+  return std::min(v.frameGlyph, kClearHeight * 600 / 72 / 2);
+}
+
 }  // namespace
 
 int A3OuGridLineX(const A3OuFrameValues& v, int x0, int p) { return x0 + p * ColumnWidth(v) / 2; }
@@ -89,7 +98,7 @@ PageFrame A3OuColumnSpreadFrame(const A3OuFrameValues& v, int sheet) {
   branch.text = Reversed(v.branchName);
   branch.x = L + 18;
   branch.y = T - 37;
-  branch.w = branch.h = branch.cellWidth = v.frameGlyph;
+  branch.w = branch.h = branch.cellWidth = HeadingBandGlyph(v);
   branch.count = v.columnChars;
   branch.bottom = B;
   f.Add(kHeadingBranchName, branch);

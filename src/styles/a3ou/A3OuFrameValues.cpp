@@ -47,7 +47,9 @@ A3OuSpreadNumbers A3OuSpreadPageNumbers(const A3OuFrameValues& v, int sheet) {
 
 QString A3OuColumnPageNumber(const A3OuFrameValues& v, int sheet) {
   const int n = sheet + v.firstPageNumber - (v.frontSide ? 1 : 2);
-  return PageNumberText(n, v.chineseDigits ? PageDigits::Chinese : PageDigits::Decimal);
+  // The fold's cell column sets full-width glyphs only: decimal digits would
+  // leave the sheet without its number, so they are written as Chinese ones.
+  return PageNumberText(n, PageDigits::Chinese);
 }
 
 QString A3OuGenerationLabel(const A3OuFrameValues& v, int generation) {

@@ -86,7 +86,8 @@ struct A3OuSpreadNumbers {
 };
 A3OuSpreadNumbers A3OuSpreadPageNumbers(const A3OuFrameValues& v, int sheet);
 // The column frame's one number: P + n - 1 on a print begun 正面, P + n - 2
-// on one begun 反面 (whose counter starts one higher).
+// on one begun 反面 (whose counter starts one higher), in Chinese digits
+// whatever PAGE says, as the fold's cell column sets no others.
 QString A3OuColumnPageNumber(const A3OuFrameValues& v, int sheet);
 // A generation as the fold and the generation header write it: its compact
 // numeral and the generation word, in the book's script.

@@ -31,6 +31,14 @@ void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, 
   f.Add(kBranchName, name);
 }
 
+// A fold text in the form of the A4 book's fold column: glyphs 1.5 times
+// as tall as wide, so that they stand apart down the column.
+FrameText FoldText(const QString& text, const A3OuFrameValues& v, int y, bool right) {
+  FrameText t = FoldColumn(text, v.dateFont, v.Fold(), y, v.dateGlyph, right);
+  t.h = int(v.dateGlyph * 1.5);
+  return t;
+}
+
 // The fold's texts and page numbers, top to bottom as the spread draws them.
 void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page) {
   const Fold fold = v.Fold();
@@ -42,8 +50,8 @@ void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page)
   const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
   const int textY = F + volumeLength + 35;
   const QString right = v.style == 0 ? QStringLiteral("   ") + A3OuGenerationLabel(v, page.generation) : v.frontDate;
-  f.Add(kRightFoldText, FoldColumn(right, v.dateFont, fold, textY, v.dateGlyph, true));
-  if (v.twoPageNumbers) f.Add(kLeftFoldText, FoldColumn(v.backDate, v.dateFont, fold, textY, v.dateGlyph, false));
+  f.Add(kRightFoldText, FoldText(right, v, textY, true));
+  if (v.twoPageNumbers) f.Add(kLeftFoldText, FoldText(v.backDate, v, textY, false));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, v.bookNameStep,
                             v.bookNameGlyph, v.bookNameHeight));
   f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookName, v.bookNameFont, fold,
