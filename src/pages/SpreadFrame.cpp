@@ -6,10 +6,14 @@ using namespace frame_element;
 
 namespace spread_frame {
 
+FrameLine StrokeLine(FrameLine::Stroke stroke, int width, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, stroke, width};
+}
+
 namespace {
 
 FrameLine ThickLine(int x1, int y1, int x2, int y2, int width) {
-  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, width};
+  return StrokeLine(FrameLine::Stroke::Thick, width, x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ void AddBorderRules(PageFrame& f, int x0, int x2, int top, int bottom, BorderWid
 
 void AddFoldLines(PageFrame& f, const Fold& fold, int top, int bottom, int lineInter) {
   for (const int x : {fold.Left(), fold.Right()})
-    f.Add(kFoldLine, FrameLine{{x, top - 62}, {x, bottom - 9}, FrameLine::Stroke::Pen, lineInter});
+    f.Add(kFoldLine, StrokeLine(FrameLine::Stroke::Pen, lineInter, x, top - 62, x, bottom - 9));
 }
 
 void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool down, FishTailShape shape) {
@@ -39,7 +43,7 @@ void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, boo
   const int deep = y + d * shape.depth, notch = y + d * shape.notch;
   f.Add(name, FrameFill{{{l, y}, {r, y}, {r, deep}, {c, notch}, {l, deep}, {l, y}}});
   const auto white = [&shape](int x1, int y1, int x2, int y2) {
-    return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::White, shape.whiteWidth};
+    return StrokeLine(FrameLine::Stroke::White, shape.whiteWidth, x1, y1, x2, y2);
   };
   f.Add(FishTailStroke(name, 1), white(l, y + d * 3, r, y + d * 3));
   f.Add(FishTailStroke(name, 2), white(l, deep - d * 3, c, notch - d * 3));

@@ -25,6 +25,9 @@ struct Fold {
   int Right() const { return centre + half; }
 };
 
+// A line from (x1, y1) to (x2, y2) in `stroke`, `width` device units wide.
+FrameLine StrokeLine(FrameLine::Stroke stroke, int width, int x1, int y1, int x2, int y2);
+
 // The rule widths of the double border.
 struct BorderWidths {
   int out = 0;    // the outer rules

@@ -15,7 +15,7 @@ constexpr int kThinPen = 15;
 constexpr int kThickPen = 50;
 
 FrameLine ColumnPen(int x1, int y1, int x2, int y2, int width) {
-  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
+  return StrokeLine(FrameLine::Stroke::Pen, width, x1, y1, x2, y2);
 }
 
 // The column width of the grid: a fifth of a half less the fold's share.
@@ -117,7 +117,7 @@ PageFrame A3OuColumnGenerationHeader(const A3OuFrameValues& v, int slot, int gen
   // is the one drawn there.
   const int x = A3OuGridLineX(v, x0, p), xl = A3OuGridLineX(v, x0, p - 1), xr = A3OuGridLineX(v, x0, p + 1);
   const auto white = [](int x1, int y1, int x2, int y2) {
-    return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::White, kThinPen};
+    return StrokeLine(FrameLine::Stroke::White, kThinPen, x1, y1, x2, y2);
   };
   f.Add(kHeaderLineErase, white(x, T + 155, x, B - 8));
   f.Add(kHeaderRuleErase, white(xl, T + 155, xr, T + 155));

@@ -8,11 +8,11 @@ using namespace spread_frame;
 namespace {
 
 FrameLine SpreadPen(int x1, int y1, int x2, int y2, int width) {
-  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
+  return StrokeLine(FrameLine::Stroke::Pen, width, x1, y1, x2, y2);
 }
 
 FrameLine SpreadWhite(int x1, int y1, int x2, int y2, int width) {
-  return {{x1, y1}, {x2, y2}, FrameLine::Stroke::White, width};
+  return StrokeLine(FrameLine::Stroke::White, width, x1, y1, x2, y2);
 }
 
 // The branch-name column from `xs` to the inner right rule: the band rules
@@ -24,7 +24,7 @@ void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, 
   f.Add(kBranchColumnTopErase, SpreadWhite(xs, v.topBandY, R - 8, v.topBandY, 20));
   f.Add(kBranchColumnNameErase, SpreadWhite(xs, nameY, R - 8, nameY, 20));
   f.Add(kBranchColumnLine, SpreadPen(xs, T - 63, xs, B - 8, 8));
-  f.Add(kBranchColumnInnerLine, FrameLine{{R - 8, T - 63}, {R - 8, B - 8}, FrameLine::Stroke::Thick, v.lineInter});
+  f.Add(kBranchColumnInnerLine, StrokeLine(FrameLine::Stroke::Thick, v.lineInter, R - 8, T - 63, R - 8, B - 8));
   FrameText name = book_frame::FoldText(v.branchName, textX, T - 58, v.frameGlyph, v.bookNameFont);
   name.centreSpan = span;
   name.measureSize = v.frameGlyph;
