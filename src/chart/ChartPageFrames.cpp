@@ -11,6 +11,7 @@
 #include "pages/BookFrame.h"
 #include "pages/BookFrameSettings.h"
 #include "pages/PageNumber.h"
+#include "pages/SpreadFrame.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
@@ -24,8 +25,6 @@ using namespace frame_element;
 // The sheet's own elements.
 const QString kFrontDate = QStringLiteral("front date");
 const QString kBackDate = QStringLiteral("back date");
-const QString kLeftPageNumber = QStringLiteral("left page number");
-const QString kRightPageNumber = QStringLiteral("right page number");
 
 // What every Su-style painter reads: the geometry, the headings as typed,
 // and the base frame's values (headings in the book's script, the print
@@ -189,96 +188,36 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
 // its fish tails, headings and the numbers of both half-pages.
 PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int suWidth, const QString& right,
                      const QString& left) {
-  using S = FrameLine::Stroke;
+  using namespace spread_frame;
   const BookFrameValues& v = in.frame;
-  const int X = g.left, Y0 = g.top, Y1 = g.bottom, F = g.fold, G = g.fishY, H = g.hallY;
-  const int x0 = X, x2 = X + g.width + 20, C = X + (g.width + 4) / 2 + 8;
-  const int out = v.lineOut, inter = v.lineInter;
+  const int X = g.left, Y0 = g.top, Y1 = g.bottom, G = g.fishY, H = g.hallY;
+  const int x0 = X, x2 = X + g.width + 20;
+  const Fold fold{X + (g.width + 4) / 2 + 8, g.fold};
+  const BorderWidths widths{v.lineOut, v.lineInter};
   PageFrame f;
-  f.Add(kOuterLeftLine, Line(x0 + 3, Y0 - 68, x0 + 3, Y1 - 3, S::Thick, out));
-  f.Add(kInnerLeftLine, Line(x0 + 8, Y0 - 63, x0 + 8, Y1 - 8, S::Thick, inter));
-  f.Add(kInnerRightLine, Line(x2 - 8, Y0 - 63, x2 - 8, Y1 - 8, S::Thick, inter));
-  f.Add(kOuterRightLine, Line(x2 - 3, Y0 - 68, x2 - 3, Y1 - 3, S::Thick, out));
-  const auto foldLines = [&](PageFrame& frame) {
-    frame.Add(kFoldLine, Line(C - F, Y0 - 62, C - F, Y1 - 9, S::Pen, inter));
-    frame.Add(kFoldLine, Line(C + F, Y0 - 62, C + F, Y1 - 9, S::Pen, inter));
-  };
-  foldLines(f);
-  f.Add(kTopOuterRule, Line(x0 + 3, Y0 - 68, x2 - 3, Y0 - 68, S::Thick, out));
-  f.Add(kTopInnerRule, Line(x0 + 8, Y0 - 63, x2 - 8, Y0 - 63, S::Thick, inter));
-  f.Add(kBottomOuterRule, Line(x0 + 3, Y1 - 3, x2 - 3, Y1 - 3, S::Thick, out));
-  f.Add(kBottomInnerRule, Line(x0 + 8, Y1 - 8, x2 - 8, Y1 - 8, S::Thick, inter));
-  f.Add(kUpperFishTail, FrameFill{{{C - F, G}, {C + F, G}, {C + F, G + 36}, {C, G + 23}, {C - F, G + 36}, {C - F, G}}});
-  f.Add(FishTailStroke(kUpperFishTail, 1), Line(C - F, G + 3, C + F, G + 3, S::White, 25));
-  f.Add(FishTailStroke(kUpperFishTail, 2), Line(C - F, G + 33, C, G + 20, S::White, 25));
-  f.Add(FishTailStroke(kUpperFishTail, 3), Line(C, G + 20, C + F, G + 33, S::White, 25));
-  if (in.fish == u"0") foldLines(f);
+  AddBorderSides(f, x0, x2, Y0, Y1, widths);
+  AddFoldLines(f, fold, Y0, Y1, v.lineInter);
+  AddBorderRules(f, x0, x2, Y0, Y1, widths);
+  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
+  if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
   const int E = (g.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
-  FrameText front = Column(FrameText::Form::Vertical, v.frontDate, v.dateFont, C + F - 5, G + E + 35, v.dateGlyph, 1);
-  front.h = v.dateGlyph;
-  f.Add(kFrontDate, front);
-  FrameText back = Column(FrameText::Form::Vertical, v.backDate, v.dateFont, C - F + 5, G + E + 35, v.dateGlyph);
-  back.h = v.dateGlyph;
-  f.Add(kBackDate, back);
-  const auto cell = [&](FrameText::Form form, const QString& text, const QString& face, int y, int step, int w,
-                        int height) {
-    FrameText t;
-    t.form = form;
-    t.text = text;
-    t.face = face;
-    t.x = C - F;
-    t.y = y;
-    t.step = step;
-    t.w = w;
-    t.h = height;
-    t.cellWidth = 2 * F;
-    return t;
-  };
+  f.Add(kFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
+  f.Add(kBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
   // The volume as typed, in the hall name's face.
-  f.Add(kVolume, cell(FrameText::Form::CellMedium, in.headings.volume, v.hallFont, G + 35, 15, g.volumeWidth,
-                      g.volumeHeight));
-  f.Add(kHallName, cell(FrameText::Form::CellMarked, v.hallName, v.hallFont, H, in.bookNameStep, v.bookNameGlyph,
-                        in.bookNameHeight));
-  f.Add(kBookTitle, cell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, Y0 + g.bookNameOffset - 5,
-                         in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.headings.volume, v.hallFont, fold, G + 35, 15,
+                          g.volumeWidth, g.volumeHeight));
+  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
+                            v.bookNameGlyph, in.bookNameHeight));
+  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold,
+                             Y0 + g.bookNameOffset - 5, in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
   const bool lowerTail = in.fish == u"1";
   if (lowerTail) {
-    f.Add(kLowerFishTail,
-          FrameFill{{{C - F, H}, {C + F, H}, {C + F, H - 36}, {C, H - 23}, {C - F, H - 36}, {C - F, H}}});
-    f.Add(FishTailStroke(kLowerFishTail, 1), Line(C - F, H - 3, C + F, H - 3, S::White, 25));
-    f.Add(FishTailStroke(kLowerFishTail, 2), Line(C - F, H - 33, C, H - 20, S::White, 25));
-    f.Add(FishTailStroke(kLowerFishTail, 3), Line(C, H - 20, C + F, H - 33, S::White, 25));
-    foldLines(f);
+    AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{});
+    AddFoldLines(f, fold, Y0, Y1, v.lineInter);
   }
   if (!right.isEmpty()) {
-    if (!v.chineseDigits) {
-      FrameText l;
-      l.form = FrameText::Form::LineRight;
-      l.text = left;
-      l.x = C - F - 5;
-      l.glyphsBack = Chars(left);
-      l.measureSize = 10;
-      l.y = Y1 + 10;
-      l.w = l.h = 10;
-      f.Add(kLeftPageNumber, l);
-      FrameText r = l;
-      r.form = FrameText::Form::Line;
-      r.text = right;
-      r.x = C + F + 5;
-      r.glyphsBack = 0;
-      r.measureSize = 0;
-      f.Add(kRightPageNumber, r);
-    } else {
-      const int y = lowerTail ? H - 46 : H;
-      FrameText r = Column(FrameText::Form::Upward, right, QString(), C + F - 5, y, v.dateGlyph, 1);
-      r.h = v.dateGlyph;
-      r.bottom = suWidth;
-      f.Add(kRightPageNumber, r);
-      FrameText l = Column(FrameText::Form::Upward, left, QString(), C - F + 5, y, v.dateGlyph);
-      l.h = v.dateGlyph;
-      l.bottom = suWidth;
-      f.Add(kLeftPageNumber, l);
-    }
+    if (!v.chineseDigits) AddFootPageNumbers(f, fold, Y1, right, left);
+    else AddFoldPageNumbers(f, fold, lowerTail ? H - 46 : H, v.dateGlyph, suWidth, right, left);
   }
   return f;
 }

@@ -72,6 +72,7 @@ int Draw(DriverContext& context) {
   bool pdf = false;
   QString out;
   QStringList settings;
+  PrinterChoice printer = kDriverPrinter;
   while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
     const QString option = args.takeFirst();
     if (option == QStringLiteral("--list")) {
@@ -80,6 +81,9 @@ int Draw(DriverContext& context) {
     }
     if (option == QStringLiteral("--pdf")) {
       pdf = true;
+    } else if (option == QStringLiteral("--a3")) {
+      // An A3 sheet across, 1190 x 842 points, on paper and in a PDF.
+      printer.paper = QSizeF(1190, 842);
     } else if (option == QStringLiteral("--set") && !args.isEmpty()) {
       settings << args.takeFirst();
     } else if (option == QStringLiteral("--out") && !args.isEmpty()) {
@@ -97,7 +101,7 @@ int Draw(DriverContext& context) {
   }
   if (!ArgumentsFit(it->second.signature, args)) {
     std::fprintf(stderr,
-                 "usage: clanbook-driver draw [--pdf] [--out FILE.pdf] [--set FIELD=VALUE]... "
+                 "usage: clanbook-driver draw [--pdf] [--a3] [--out FILE.pdf] [--set FIELD=VALUE]... "
                  "%s %s\n",
                  name.toUtf8().constData(), SignatureText(it->second.signature).toUtf8().constData());
     return kDriverUsage;
@@ -122,12 +126,13 @@ int Draw(DriverContext& context) {
     return DefaultAnswer(r);
   });
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(kDriverPrinter); };
-  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kDriverPrinter.paper); };
+  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
 
   surface.outputMode = pdf ? 1 : 0;
+  if (printer.paper.width() > printer.paper.height()) surface.paperIndex = 1;
   surface.SetOutputFactory([log, out](CPrintRX::OutputKind, const PrinterChoice&) {
     auto recording = std::make_unique<RecordingDevice>(log);
     if (out.isEmpty()) return std::unique_ptr<PageDevice>(std::move(recording));
@@ -136,7 +141,7 @@ int Draw(DriverContext& context) {
   });
   int rc = kDriverOk;
   const bool opened = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
-                          : surface.OpenPrinter(kDriverPrinter.name) == 0 &&
+                          : surface.OpenPrinter(printer.name) == 0 &&
                                 surface.StartDoc() == 0 && surface.StartPage() == 0;
   if (!opened) {
     rc = kDriverFailed;
@@ -157,7 +162,7 @@ int Draw(DriverContext& context) {
 }
 
 DRIVER_COMMAND("draw",
-               "draw [--pdf] [--out FILE.pdf] [--set FIELD=VALUE]... ROUTINE ARG... | draw --list",
+               "draw [--pdf] [--a3] [--out FILE.pdf] [--set FIELD=VALUE]... ROUTINE ARG... | draw --list",
                Draw);
 
 }  // namespace

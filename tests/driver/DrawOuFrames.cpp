@@ -139,6 +139,7 @@ void DrawOuFrame(DrawCall& c) {
                                  [&](const OuFrameKind& k) { return name == QString::fromUtf8(k.name); });
   if (kind == std::end(kOuFrameKinds)) {
     if (DrawOuStampFrame(c)) return;
+    if (DrawA3OuFrame(c)) return;
     c.Result(QStringLiteral("error"), QStringLiteral("no frame ") + name);
     return;
   }

@@ -16,3 +16,6 @@ PrintConfig OuDriverConfig();
 // The stamps, table frames and list frames of `draw OuPageFrame KIND SIDE`:
 // false when KIND is none of them.
 bool DrawOuStampFrame(DrawCall& c);
+// The A3 Ou-style sheets' frames of `draw OuPageFrame KIND SHEET` (Spread,
+// SpreadShortLine, ColumnSpread): false when KIND is none of them.
+bool DrawA3OuFrame(DrawCall& c);

@@ -1,0 +1,103 @@
+#include "pages/SpreadFrame.h"
+
+#include "pages/BookFrame.h"
+
+using namespace frame_element;
+
+namespace spread_frame {
+
+FrameLine StrokeLine(FrameLine::Stroke stroke, int width, int x1, int y1, int x2, int y2) {
+  return {{x1, y1}, {x2, y2}, stroke, width};
+}
+
+namespace {
+
+FrameLine ThickLine(int x1, int y1, int x2, int y2, int width) {
+  return StrokeLine(FrameLine::Stroke::Thick, width, x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void AddBorderSides(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w) {
+  f.Add(kOuterLeftLine, ThickLine(x0 + 3, top - 68, x0 + 3, bottom - 3, w.out));
+  f.Add(kInnerLeftLine, ThickLine(x0 + 8, top - 63, x0 + 8, bottom - 8, w.inter));
+  f.Add(kInnerRightLine, ThickLine(x2 - 8, top - 63, x2 - 8, bottom - 8, w.inter));
+  f.Add(kOuterRightLine, ThickLine(x2 - 3, top - 68, x2 - 3, bottom - 3, w.out));
+}
+
+void AddBorderRules(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w) {
+  f.Add(kTopOuterRule, ThickLine(x0 + 3, top - 68, x2 - 3, top - 68, w.out));
+  f.Add(kTopInnerRule, ThickLine(x0 + 8, top - 63, x2 - 8, top - 63, w.inter));
+  f.Add(kBottomOuterRule, ThickLine(x0 + 3, bottom - 3, x2 - 3, bottom - 3, w.out));
+  f.Add(kBottomInnerRule, ThickLine(x0 + 8, bottom - 8, x2 - 8, bottom - 8, w.inter));
+}
+
+void AddFoldLines(PageFrame& f, const Fold& fold, int top, int bottom, int lineInter) {
+  for (const int x : {fold.Left(), fold.Right()})
+    f.Add(kFoldLine, StrokeLine(FrameLine::Stroke::Pen, lineInter, x, top - 62, x, bottom - 9));
+}
+
+void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool down, FishTailShape shape) {
+  const int d = down ? 1 : -1;
+  const int l = fold.Left(), r = fold.Right(), c = fold.centre;
+  const int deep = y + d * shape.depth, notch = y + d * shape.notch;
+  f.Add(name, FrameFill{{{l, y}, {r, y}, {r, deep}, {c, notch}, {l, deep}, {l, y}}});
+  const auto white = [&shape](int x1, int y1, int x2, int y2) {
+    return StrokeLine(FrameLine::Stroke::White, shape.whiteWidth, x1, y1, x2, y2);
+  };
+  f.Add(FishTailStroke(name, 1), white(l, y + d * 3, r, y + d * 3));
+  f.Add(FishTailStroke(name, 2), white(l, deep - d * 3, c, notch - d * 3));
+  f.Add(FishTailStroke(name, 3), white(c, notch - d * 3, r, deep - d * 3));
+}
+
+FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
+                   int w, int h) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.face = face;
+  t.x = fold.Left();
+  t.y = y;
+  t.step = step;
+  t.w = w;
+  t.h = h;
+  t.cellWidth = 2 * fold.half;
+  return t;
+}
+
+FrameText FoldColumn(const QString& text, const QString& face, const Fold& fold, int y, int size, bool right) {
+  FrameText t;
+  t.form = FrameText::Form::Vertical;
+  t.text = text;
+  t.face = face;
+  t.x = right ? fold.Right() - 5 : fold.Left() + 5;
+  t.y = y;
+  t.w = size;
+  t.h = size;
+  if (right) {
+    t.glyphsBack = 1;
+    t.measureSize = size;
+  }
+  return t;
+}
+
+void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QString& right, const QString& left) {
+  f.Add(kLeftPageNumber, book_frame::FootPageNumber(left, fold.Left() - 5, bottom + 10, true, int(left.size())));
+  FrameText r = book_frame::FootPageNumber(right, fold.Right() + 5, bottom + 10, false);
+  r.measureSize = 0;
+  f.Add(kRightPageNumber, r);
+}
+
+void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int foldWidth, const QString& right,
+                        const QString& left) {
+  const auto upward = [&](const QString& text, bool onRight) {
+    FrameText t = FoldColumn(text, QString(), fold, y, size, onRight);
+    t.form = FrameText::Form::Upward;
+    t.bottom = foldWidth;
+    return t;
+  };
+  f.Add(kRightPageNumber, upward(right, true));
+  if (!left.isEmpty()) f.Add(kLeftPageNumber, upward(left, false));
+}
+
+}  // namespace spread_frame

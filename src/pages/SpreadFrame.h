@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+
+#include "print/PageFrame.h"
+
+// Pieces of the frame of an A3 sheet printed as an open spread: two book
+// pages side by side around a centre fold that carries the running heads.
+// The lineage chart's A3 sheet and the A3 Ou-style book build their frames
+// from them, each in its own order. Points, y down; line widths device
+// units of a 600-dpi printer; glyph sizes half device units.
+
+namespace frame_element {
+// The spread's two page numbers: the right half's and the left half's.
+inline const QString kRightPageNumber = QStringLiteral("right page number");
+inline const QString kLeftPageNumber = QStringLiteral("left page number");
+}  // namespace frame_element
+
+namespace spread_frame {
+
+// The centre fold: its centre line and half its width.
+struct Fold {
+  int centre = 0;
+  int half = 0;
+  int Left() const { return centre - half; }
+  int Right() const { return centre + half; }
+};
+
+// A line from (x1, y1) to (x2, y2) in `stroke`, `width` device units wide.
+FrameLine StrokeLine(FrameLine::Stroke stroke, int width, int x1, int y1, int x2, int y2);
+
+// The rule widths of the double border.
+struct BorderWidths {
+  int out = 0;    // the outer rules
+  int inter = 0;  // the inner rules
+};
+
+// The double border's four sides, drawn as thick lines: the outer left 3
+// points in from x0 (from top - 68 to bottom - 3), the inner left 8 in
+// (top - 63 to bottom - 8), then the inner and outer right from x2 inwards.
+void AddBorderSides(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w);
+// Its four rules across the sheet: top outer and inner, bottom outer and
+// inner, at the same insets.
+void AddBorderRules(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w);
+// The fold's two border lines, thin pen lines from top - 62 to bottom - 9.
+void AddFoldLines(PageFrame& f, const Fold& fold, int top, int bottom, int lineInter);
+
+// A fish tail as wide as the fold: a black hexagon whose flat edge lies at
+// `y`, `depth` points deep at the fold's edges and `notch` deep at its
+// centre (pointing down from the edge when `down`, up otherwise), inlaid
+// with three strokes of a white pen `whiteWidth` wide: one along the flat
+// edge 3 points in, two following the notch 3 points inside the black.
+struct FishTailShape {
+  int depth = 36;
+  int notch = 23;
+  int whiteWidth = 25;
+};
+void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool down, FishTailShape shape);
+
+// A text in a cell as wide as the fold, from the fold's left edge (the book
+// title, the hall name, the volume): step, glyph width and height as the
+// cell forms take them.
+FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
+                   int w, int h);
+// A text down the fold beside its edge: on the right of the centre it ends
+// 5 points short of the right edge (x steps back one glyph of its size), on
+// the left it starts 5 points in. Column step 15, 100 glyphs a column,
+// glyph width and step `size`.
+FrameText FoldColumn(const QString& text, const QString& face, const Fold& fold, int y, int size, bool right);
+
+// The sheet's two page numbers at its foot, 10 points below `bottom`: the
+// left half's ending 5 points left of the fold, the right half's starting 5
+// points right of it.
+void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QString& right, const QString& left);
+// The same going up the fold beside its edges, their last glyphs at `y`,
+// glyph size `size`, the fold flow's width `foldWidth`; an empty left
+// number adds no element.
+void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int foldWidth, const QString& right,
+                        const QString& left);
+
+}  // namespace spread_frame

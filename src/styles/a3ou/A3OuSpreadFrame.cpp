@@ -1,0 +1,151 @@
+#include "styles/a3ou/A3OuSpreadFrame.h"
+
+#include "pages/BookFrame.h"
+
+using namespace frame_element;
+using namespace spread_frame;
+
+namespace {
+
+FrameLine SpreadPen(int x1, int y1, int x2, int y2, int width) {
+  return StrokeLine(FrameLine::Stroke::Pen, width, x1, y1, x2, y2);
+}
+
+FrameLine SpreadWhite(int x1, int y1, int x2, int y2, int width) {
+  return StrokeLine(FrameLine::Stroke::White, width, x1, y1, x2, y2);
+}
+
+// The branch-name column from `xs` to the inner right rule: the band rules
+// erased across it, its line, the inner rule drawn again over the erasures,
+// and the name centred in `span` points from `textX`.
+void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, int span) {
+  const int R = v.Right(), T = v.top, B = v.bottom;
+  const int nameY = T + v.nameBandDepth;
+  f.Add(kBranchColumnTopErase, SpreadWhite(xs, v.topBandY, R - 8, v.topBandY, 20));
+  f.Add(kBranchColumnNameErase, SpreadWhite(xs, nameY, R - 8, nameY, 20));
+  f.Add(kBranchColumnLine, SpreadPen(xs, T - 63, xs, B - 8, 8));
+  f.Add(kBranchColumnInnerLine, StrokeLine(FrameLine::Stroke::Thick, v.lineInter, R - 8, T - 63, R - 8, B - 8));
+  FrameText name = book_frame::FoldText(v.branchName, textX, T - 58, v.frameGlyph, v.bookNameFont);
+  name.centreSpan = span;
+  name.measureSize = v.frameGlyph;
+  f.Add(kBranchName, name);
+}
+
+// A fold text in the form of the A4 book's fold column: glyphs 1.5 times
+// as tall as wide, so that they stand apart down the column.
+FrameText FoldText(const QString& text, const A3OuFrameValues& v, int y, bool right) {
+  FrameText t = FoldColumn(text, v.dateFont, v.Fold(), y, v.dateGlyph, right);
+  t.h = int(v.dateGlyph * 1.5);
+  return t;
+}
+
+// The fold's texts and page numbers, top to bottom as the spread draws them.
+void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  const Fold fold = v.Fold();
+  const int F = v.fishTailY, H = v.hallNameY, T = v.top;
+  AddFishTail(f, kUpperFishTail, fold, F, true, FishTailShape{36, 23, 25});
+  if (v.fish == u"0") AddFoldLines(f, fold, T, v.bottom, v.lineInter);
+  // The fold texts follow the volume, whose length is reckoned in its
+  // glyph height at 600 dpi.
+  const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
+  const int textY = F + volumeLength + 35;
+  const QString right = v.style == 0 ? QStringLiteral("   ") + A3OuGenerationLabel(v, page.generation) : v.frontDate;
+  f.Add(kRightFoldText, FoldText(right, v, textY, true));
+  if (v.twoPageNumbers) f.Add(kLeftFoldText, FoldText(v.backDate, v, textY, false));
+  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, v.bookNameStep,
+                            v.bookNameGlyph, v.bookNameHeight));
+  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookName, v.bookNameFont, fold,
+                             T + v.bookNameDepth - 5, v.bookNameStep, v.bookNameGlyph, v.bookNameHeight));
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.bookNameFont, fold, F + 35, 15, v.volumeWidth,
+                          v.volumeHeight));
+  const bool lowerTail = v.fish == u"1";
+  if (lowerTail) {
+    AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{36, 23, 25});
+    AddFoldLines(f, fold, T, v.bottom, v.lineInter);
+  }
+  if (v.noPageNumber) return;
+  const A3OuSpreadNumbers numbers = A3OuSpreadPageNumbers(v, page.sheet);
+  if (!v.chineseDigits) {
+    AddFootPageNumbers(f, fold, v.bottom, numbers.right, numbers.left);
+  } else {
+    AddFoldPageNumbers(f, fold, lowerTail ? H - 36 : H, v.dateGlyph, v.width, numbers.right,
+                       v.twoPageNumbers ? numbers.left : QString());
+  }
+}
+
+// The spread frame as the printer draws it, the branch column 56 points wide.
+PageFrame WideSpread(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  const int L = v.left, T = v.top, B = v.bottom, R = v.Right();
+  const Fold fold = v.Fold();
+  PageFrame f;
+  const BorderWidths widths{v.lineOut, v.lineInter};
+  AddBorderSides(f, L, R, T, B, widths);
+  AddBorderRules(f, L, R, T, B, widths);
+  const int nameY = T + v.nameBandDepth;
+  f.Add(kLeftTopBandRule, SpreadPen(L + 8, v.topBandY, fold.Left(), v.topBandY, v.lineInter));
+  f.Add(kRightTopBandRule, SpreadPen(fold.Right(), v.topBandY, R - 8, v.topBandY, v.lineInter));
+  f.Add(kLeftNameBandRule, SpreadPen(L + 8, nameY, fold.Left(), nameY, v.lineInter));
+  f.Add(kRightNameBandRule, SpreadPen(fold.Right(), nameY, R - 8, nameY, v.lineInter));
+  if (page.branchColumn) AddBranchColumn(f, v, R - 64, R - 63, 55);
+  AddFold(f, v, page);
+  return f;
+}
+
+// The short-line twin's branch column: (h - 30) / 8 points wide, the name
+// centred in it.
+void NarrowBranchColumn(PageFrame& f, const A3OuFrameValues& v) {
+  const int k = (v.Half() - 30) / 8, xs = v.Right() - 8 - k;
+  for (const QString& name : {kBranchColumnTopErase, kBranchColumnNameErase})
+    if (FrameLine* erase = f.Get<FrameLine>(name)) erase->from.x = xs;
+  if (FrameLine* line = f.Get<FrameLine>(kBranchColumnLine)) line->from.x = line->to.x = xs;
+  if (FrameText* name = f.Get<FrameText>(kBranchName)) {
+    name->x = xs;
+    name->centreSpan = k;
+  }
+}
+
+PageFrame Finished(PageFrame f, const A3OuFrameValues& v) {
+  if (v.pdf) A3OuPdfForm(f);
+  return f;
+}
+
+// A width in device units of the 600-dpi printer as the PDF line operation
+// takes it (a sixth of a point a unit): the same width in points.
+int PdfLineWidth(int deviceWidth) { return deviceWidth * 72 / 100; }
+
+}  // namespace
+
+PageFrame A3OuSpreadFrame(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  if (v.shortLine) return A3OuSpreadFrameShortLine(v, page);
+  return Finished(WideSpread(v, page), v);
+}
+
+PageFrame A3OuSpreadFrameShortLine(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  PageFrame f = WideSpread(v, page);
+  NarrowBranchColumn(f, v);
+  return Finished(std::move(f), v);
+}
+
+void A3OuPdfForm(PageFrame& f) {
+  std::vector<FrameElement> elements = f.Elements();
+  PageFrame pdf;
+  for (FrameElement& e : elements) {
+    if (auto* line = std::get_if<FrameLine>(&e.shape)) {
+      if (line->stroke == FrameLine::Stroke::Pen) {
+        line->stroke = FrameLine::Stroke::Thick;
+        line->width = PdfLineWidth(line->width);
+      } else if (line->stroke == FrameLine::Stroke::White) {
+        line->stroke = FrameLine::Stroke::Erase;
+        line->width = PdfLineWidth(line->width);
+      }
+    } else if (auto* text = std::get_if<FrameText>(&e.shape)) {
+      if (text->form == FrameText::Form::Vertical) {
+        const int ascent = book_frame::PdfCellAscent(text->w);
+        text->y += ascent;
+        if (text->limitY > 0) text->limitY += ascent;
+      }
+    }
+    pdf.Add(e.name, e.shape);
+  }
+  f = std::move(pdf);
+}
