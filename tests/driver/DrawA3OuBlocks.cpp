@@ -9,12 +9,16 @@
 //   A3OuBlockContinued FORM MEMBER SPOUSE TEXT X: the whole block (SPOUSE "-"
 //     for the member's own), continued on the left half after a stop at the
 //     fold and on a new page after one at the left limit; reports the parts
-//     drawn, the next x and how it ended.
+//     drawn, the next x and how it ended;
+//   A3OuMemberSlot NAME TEXT PARENT GROUP SLOT: the member in the column
+//     style from slot SLOT (0 to 19; GROUP "-" for no group heading); reports
+//     the slot the next member starts at, the overflow code and the rest.
 #include "../styles/a3ou/A3OuBlockFamily.h"
 #include "DrawRoutine.h"
 #include "pages/BookSurface.h"
 #include "store/PrintConfig.h"
 #include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuColumnSlots.h"
 
 namespace {
 
@@ -83,8 +87,20 @@ void BlockContinued(DrawCall& call) {
   DrawBlock(call, call.Text(1), spouse == u"-" ? QString() : spouse, 3, true);
 }
 
+void MemberSlot(DrawCall& call) {
+  A3OuBlockDrawPage page(call);
+  const QString group = call.Text(3);
+  A3OuColumnSlotFlow flow{call.Int(4), 0, {}};
+  DrawA3OuMemberSlot(page.context, call.Text(0), call.Text(1), call.Text(2), group == u"-" ? QString() : group,
+                     flow);
+  call.Result(QStringLiteral("slot"), flow.slot);
+  call.Result(QStringLiteral("overflow"), flow.overflow);
+  call.Result(QStringLiteral("remainder"), flow.remainder);
+}
+
 DRAW_ROUTINE("A3OuMemberBlock", "sssi", MemberBlock);
 DRAW_ROUTINE("A3OuSpouseBlock", "ssssi", SpouseBlock);
 DRAW_ROUTINE("A3OuBlockContinued", "ssssi", BlockContinued);
+DRAW_ROUTINE("A3OuMemberSlot", "ssssi", MemberSlot);
 
 }  // namespace

@@ -22,6 +22,8 @@ struct A3OuBlockValues {
   int bodySize = 0;        // 正文字号
   int nameSize = 0;        // 名称字号
   int topTextSize = 0;     // 顶部文本字号
+  int frameTextSize = 0;   // the frame's text size: the column style's group and parent lines
+  int frameBottom = 0;     // the frame's bottom: the column style's horizontal lines stop above it
   bool shortLine = false;  // 短线: the member block takes its short-line form
   int topPos = 0;          // [PRINT] TOP_POS: the name and top-band columns shifted right
   int suTitleHeight = 0;   // [PRINT] SU_TITLE_HEIGHT: the top-band column shifted down

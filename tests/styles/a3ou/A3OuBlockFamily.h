@@ -44,7 +44,9 @@ inline void AddA3OuBlockFamily(MiniGenealogy& family) {
 // 1097, text right limit 1032, half 498, fold centre 591, short-line slot 58),
 // TOP 130, name band 60 (body text from 195), top band at 75 (names from 85,
 // the top-band column at 130 - 58 = 72), 24 characters a column, step 20,
-// 正文字号 45, 名称字号 60, 顶部文本字号 50 (top band 43).
+// 正文字号 45, 名称字号 60, 顶部文本字号 50 (top band 43); the frame's text
+// size 30 and bottom 780. The column style's slots are 46 wide: slot 0 at
+// 1043, slot 9 at 629, slot 10 at 515, slot 19 at 101.
 inline A3OuBlockValues A3OuBlockTestValues() {
   A3OuBlockValues v;
   v.left = 85;
@@ -57,6 +59,8 @@ inline A3OuBlockValues A3OuBlockTestValues() {
   v.bodySize = 45;
   v.nameSize = 60;
   v.topTextSize = 50;
+  v.frameTextSize = 30;
+  v.frameBottom = 780;
   v.headingFace = QStringLiteral("黑体");
   v.nameFace = QStringLiteral("楷体");
   v.lowestGeneration = 1;

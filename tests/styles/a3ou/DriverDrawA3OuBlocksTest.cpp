@@ -39,7 +39,7 @@ class DriverDrawA3OuBlocks : public ::testing::Test {
 
 TEST_F(DriverDrawA3OuBlocks, TheRoutinesAreListed) {
   const ProcessOutput run = Draw({"--list"});
-  for (const char* routine : {"A3OuMemberBlock", "A3OuSpouseBlock", "A3OuBlockContinued"})
+  for (const char* routine : {"A3OuMemberBlock", "A3OuSpouseBlock", "A3OuBlockContinued", "A3OuMemberSlot"})
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(routine))) << routine;
 }
 
@@ -81,6 +81,15 @@ TEST_F(DriverDrawA3OuBlocks, AContinuedSpouseBlockLosesNoText) {
   EXPECT_EQ(Result(run, QStringLiteral("end")), QStringLiteral("placed"));
   EXPECT_GE(Result(run, QStringLiteral("parts")).toInt(), 2);
   EXPECT_EQ(run.out.count(QStringLiteral("\"甲\"")), 400);
+}
+
+// Slot 9, the right half's last: the member fits and the next starts at 10.
+TEST_F(DriverDrawA3OuBlocks, TheMemberSlotReportsTheNextSlot) {
+  const ProcessOutput run = Draw({"A3OuMemberSlot", "司马文", "生于某年", "司马德一", "东村支", "9"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(Result(run, QStringLiteral("slot")), QStringLiteral("10"));
+  EXPECT_EQ(Result(run, QStringLiteral("overflow")), QStringLiteral("0"));
+  EXPECT_EQ(run.out.count(QStringLiteral("line @600")), 1);
 }
 
 TEST_F(DriverDrawA3OuBlocks, AnUnknownFormIsNamed) {
