@@ -10,6 +10,8 @@
 //     for the member's own), continued on the left half after a stop at the
 //     fold and on a new page after one at the left limit; reports the parts
 //     drawn, the next x and how it ended;
+//   A3OuMemberColumns NAME TEXT X: the normal style's name and text columns
+//     and, over them, the parent-and-rank heading; reports as the blocks do;
 //   A3OuMemberSlot NAME TEXT PARENT GROUP SLOT: the member in the column
 //     style from slot SLOT (0 to 19; GROUP "-" for no group heading); reports
 //     the slot the next member starts at, the overflow code and the rest.
@@ -19,6 +21,7 @@
 #include "store/PrintConfig.h"
 #include "styles/a3ou/A3OuBlocks.h"
 #include "styles/a3ou/A3OuColumnSlots.h"
+#include "styles/a3ou/A3OuMemberColumns.h"
 
 namespace {
 
@@ -87,6 +90,14 @@ void BlockContinued(DrawCall& call) {
   DrawBlock(call, call.Text(1), spouse == u"-" ? QString() : spouse, 3, true);
 }
 
+void MemberColumns(DrawCall& call) {
+  A3OuBlockDrawPage page(call);
+  A3OuBlockFlow flow{call.Int(2), 0, {}};
+  DrawA3OuMemberColumns(page.context, call.Text(0), call.Text(1), flow);
+  DrawA3OuMemberColumnHeading(page.context, call.Text(0), call.Int(2));
+  Report(call, flow);
+}
+
 void MemberSlot(DrawCall& call) {
   A3OuBlockDrawPage page(call);
   const QString group = call.Text(3);
@@ -102,5 +113,6 @@ DRAW_ROUTINE("A3OuMemberBlock", "sssi", MemberBlock);
 DRAW_ROUTINE("A3OuSpouseBlock", "ssssi", SpouseBlock);
 DRAW_ROUTINE("A3OuBlockContinued", "ssssi", BlockContinued);
 DRAW_ROUTINE("A3OuMemberSlot", "ssssi", MemberSlot);
+DRAW_ROUTINE("A3OuMemberColumns", "ssi", MemberColumns);
 
 }  // namespace

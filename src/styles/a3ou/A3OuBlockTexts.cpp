@@ -36,9 +36,15 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
     if (father.isEmpty() || father == c.values.genealogyName) return {};
     return c.DisplayForm(EscapeMarkupData(father));
   }
+  return A3OuParentRankText(c, member, form == A3OuBlockForm::ShortLine);
+}
+
+QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank) {
+  const struInfo* record = c.tree.FindMember(member);
+  if (!record) return {};
   const QString parent = EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed()));
   const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
-  if (form == A3OuBlockForm::ShortLine && Characters(parent) > 4)
+  if (breakBeforeRank && Characters(parent) > 4)
     return c.DisplayForm(GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters));
   return c.DisplayForm(ParentRankTitle(parent, rank));
 }

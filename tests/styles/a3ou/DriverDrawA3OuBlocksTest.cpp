@@ -39,7 +39,7 @@ class DriverDrawA3OuBlocks : public ::testing::Test {
 
 TEST_F(DriverDrawA3OuBlocks, TheRoutinesAreListed) {
   const ProcessOutput run = Draw({"--list"});
-  for (const char* routine : {"A3OuMemberBlock", "A3OuSpouseBlock", "A3OuBlockContinued", "A3OuMemberSlot"})
+  for (const char* routine : {"A3OuMemberBlock", "A3OuSpouseBlock", "A3OuBlockContinued", "A3OuMemberSlot", "A3OuMemberColumns"})
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(routine))) << routine;
 }
 
@@ -90,6 +90,15 @@ TEST_F(DriverDrawA3OuBlocks, TheMemberSlotReportsTheNextSlot) {
   EXPECT_EQ(Result(run, QStringLiteral("slot")), QStringLiteral("10"));
   EXPECT_EQ(Result(run, QStringLiteral("overflow")), QStringLiteral("0"));
   EXPECT_EQ(run.out.count(QStringLiteral("line @600")), 1);
+}
+
+TEST_F(DriverDrawA3OuBlocks, TheNormalStyleColumnsCarryNameAndHeading) {
+  const ProcessOutput run = Draw({"A3OuMemberColumns", "司马文", "生于某年", "0"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(InFace(run, QStringLiteral("楷体")), QStringLiteral("司马文"));
+  EXPECT_EQ(InFace(run, QStringLiteral("黑体")), QStringLiteral("司马德一长子"));
+  EXPECT_EQ(InFace(run, QStringLiteral("宋体")), QStringLiteral("生于某年"));
+  EXPECT_EQ(Result(run, QStringLiteral("overflow")), QStringLiteral("0"));
 }
 
 TEST_F(DriverDrawA3OuBlocks, AnUnknownFormIsNamed) {
