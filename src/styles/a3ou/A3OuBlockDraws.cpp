@@ -8,12 +8,9 @@ A3OuBlockDraws A3OuBlockDraws::Standard() {
   d.plainName = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, QString face) {
     return rx.DrawVerticalColumnsFacePdf(x, y, step, count, std::move(text), w, h, std::move(face));
   };
-  d.runName = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, QString face) {
-    return rx.DrawVerticalColumnsFaceSpaced(x, y, step, count, std::move(text), w, h, std::move(face));
-  };
-  d.topBand = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, QString face) {
-    return rx.DrawVerticalColumnsFaceOu(x, y, step, count, std::move(text), w, h, std::move(face));
-  };
+  const OuColumnDraws ou = OuColumnDraws::Standard();
+  d.runName = ou.faceSpaced;
+  d.topBand = ou.faceOu;
   // The flows take a flag pointer nothing reads.
   d.body = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
               QString* remainder, int limitX, int topTextSize, int pageWidth) {

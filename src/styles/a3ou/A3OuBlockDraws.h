@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "styles/ou/OuColumnDraws.h"
+
 class CPrintRX;
 
 // The print-surface routines an A3 Ou-style block sets its texts with: the
@@ -9,11 +11,8 @@ class CPrintRX;
 // three body flows. The blocks reach them through this set, so a test can
 // see which routine set which text where.
 struct A3OuBlockDraws {
-  // x, y of the first column's top (points), column step, glyphs per column,
-  // text, glyph width and height (half device units), face; the x the
-  // routine reports.
-  using Columns =
-      std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, QString face)>;
+  // The vertical column routines as the A4 Ou-style columns reach them.
+  using Columns = OuColumnDraws::Columns;
   // The A3 flows (flows/OuFlows.h): start x and y, column step, glyphs per
   // column, text, glyph width and step, the overflow code (0 all placed,
   // 1 stopped at the fold band, 2 at the left limit), the text not placed,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "../ou/OuColumnPage.h"
 #include "A3OuBlockFamily.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
@@ -11,20 +12,9 @@
 #include "store/PrintConfig.h"
 #include "styles/a3ou/A3OuBlockContext.h"
 
-// One routine or flow call as a block made it.
-struct A3OuDrawn {
-  QString routine;  // the member of A3OuBlockDraws
-  int x = 0;
-  int y = 0;
-  int step = 0;
-  int count = 0;
-  QString text;
-  int w = 0;
-  int h = 0;
-  QString face;      // the column routines
-  int limit = 0;     // the flows
-  int portrait = 0;  // the portrait flow: portrait columns
-};
+// One routine or flow call as a block made it: the routine is the member
+// of A3OuBlockDraws.
+using A3OuDrawn = OuDrawn;
 
 // A printer page (600 dpi) on a recording device, opened as a book run opens
 // it (spacings 2, 名称字号 on the surface), the genealogy and the spread of
@@ -56,7 +46,7 @@ class A3OuBlockPage : public ::testing::Test {
     auto columns = [this](const char* name) {
       return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
                                                           int w, int h, QString face) {
-        drawn.push_back({routine, x, y, step, count, text, w, h, face, 0, 0});
+        drawn.push_back({routine, x, y, step, count, text, w, h, face});
         return x - 50;
       };
     };
@@ -64,7 +54,7 @@ class A3OuBlockPage : public ::testing::Test {
       return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
                                                           int w, int h, int* overflow, QString* remainder, int limit,
                                                           int, int) {
-        drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit, 0});
+        drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit});
         Report(overflow, remainder);
         return x + flowReturn;
       };
