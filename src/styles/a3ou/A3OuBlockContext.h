@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+
+#include "styles/a3ou/A3OuBlockDraws.h"
+
+class CPrintRX;
+class GenealogyData;
+struct PrintConfig;
+
+// The numbers an A3 Ou-style member block is laid out by: the spread's frame,
+// the bands, the column measures and glyph sizes, the faces and the few
+// switches. Plain values, so a settings object, a test or the driver fills
+// them alike. Points unless said otherwise; glyph sizes in half device units.
+struct A3OuBlockValues {
+  int left = 0;            // the frame's left edge (页面左边距)
+  int top = 0;             // the reference top (页面顶边距)
+  int width = 0;           // the spread's width (页面宽度)
+  int nameBandHeight = 0;  // 名称栏位置: the body text starts below top + it
+  int topBandY = 0;        // 顶部栏位置, an absolute y: the name column starts 10 below it
+  int columnChars = 0;     // 竖行显示字数: characters a column holds
+  int columnStep = 0;      // 竖行文字间距: the step of the body, name and top-band columns
+  int bodySize = 0;        // 正文字号
+  int nameSize = 0;        // 名称字号
+  int topTextSize = 0;     // 顶部文本字号
+  int frameTextSize = 0;   // the frame's text size: the column style's group and parent lines
+  int frameBottom = 0;     // the frame's bottom: the column style's horizontal lines stop above it
+  bool shortLine = false;  // 短线: the member block takes its short-line form
+  int topPos = 0;          // [PRINT] TOP_POS: the name and top-band columns shifted right
+  int suTitleHeight = 0;   // [PRINT] SU_TITLE_HEIGHT: the top-band column shifted down
+  int leftDiffer2 = 0;     // [PRINT] LEFT_DIFFER_2, points: room kept at the left limit
+  bool traditional = false;  // [CONTENT] FAN: names and top-band texts in traditional script
+  QString headingFace;     // 题头字体2: the top-band column
+  QString nameFace;        // 名称字体2: the name column
+  int lowestGeneration = 0;  // members of it have no parent in the book
+  QString genealogyName;     // a top member's father text equal to it is not printed
+
+  // ---- Derived measures.
+  int RightEdge() const { return left + width + 20; }
+  int HalfWidth() const { return (width + 4) / 2; }
+  int FoldCentre() const { return left + HalfWidth() + 8; }
+  // The rightmost column of a side starts from it.
+  int TextRightLimit() const { return left + width - 45; }
+  // A short-line slot: the short-line blocks take their column step from it.
+  int ShortLineSlot() const { return (HalfWidth() - 30) / 8; }
+};
+
+// The values the print configuration holds: TOP_POS, SU_TITLE_HEIGHT,
+// LEFT_DIFFER_2 (millimetres to points), FAN and the two faces. The frame's
+// and the dialog's numbers stay as they are.
+void A3OuBlockValuesFromConfig(A3OuBlockValues& values, const PrintConfig& config);
+
+// What a block draws with: the print surface, the open genealogy, the run's
+// print configuration (its words), the layout values and the surface routines.
+// The surface, the genealogy and the configuration are held by reference
+// and outlive the context.
+struct A3OuBlockContext {
+  A3OuBlockContext(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config, A3OuBlockValues values)
+      : rx(rx), tree(tree), config(config), values(std::move(values)) {}
+  // The configuration is held by reference: a temporary would not outlive it.
+  A3OuBlockContext(CPrintRX&, const GenealogyData&, PrintConfig&&, A3OuBlockValues) = delete;
+
+  CPrintRX& rx;
+  const GenealogyData& tree;
+  const PrintConfig& config;
+  A3OuBlockValues values;
+  A3OuBlockDraws draws = A3OuBlockDraws::Standard();
+
+  // The reference glyph's width at a glyph size, points; 0 on a PDF page,
+  // where no printer measures it.
+  int GlyphWidth(int size) const;
+  // The left limit of the body flow: left + the body glyph + LEFT_DIFFER_2 + 13.
+  int BodyLimit() const;
+  // The text in the book's script.
+  QString DisplayForm(const QString& text) const;
+};

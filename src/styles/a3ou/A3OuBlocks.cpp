@@ -1,0 +1,152 @@
+#include "styles/a3ou/A3OuBlocks.h"
+
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/TextConvert.h"
+#include "styles/a3ou/A3OuBlockContext.h"
+
+namespace {
+
+// Where a part's columns run: the first column's x, the right end of the
+// part's span and the x the flow reported for its last column.
+struct BlockSpan {
+  int startX = 0;  // X0
+  int right = 0;   // the span's right end
+  int last = 0;    // the flow's last column
+};
+
+// The body flow of the form; returns the span.
+BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBlock& block, A3OuBlockFlow& flow) {
+  const A3OuBlockValues& v = c.values;
+  CPrintRX& rx = c.rx;
+  const int limit = c.BodyLimit();
+  const int bodyTop = v.top + v.nameBandHeight;
+  BlockSpan span;
+  if (form == A3OuBlockForm::ShortLine) {
+    const int glyph = rx.GlyphWidth2(v.bodySize);
+    const int step = (v.ShortLineSlot() - 2 * glyph) / 2;
+    span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - step / 2;
+    span.right = span.startX + glyph + 1;
+    span.last = c.draws.shortLine(rx, span.startX, bodyTop + 5, step, v.columnChars, block.text, v.bodySize,
+                                  v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize, v.width);
+    return span;
+  }
+  const int half = rx.GlyphSize(v.bodySize) / 2;
+  span.startX = flow.x == 0 ? v.TextRightLimit() + 37 : flow.x - 25;
+  span.right = span.startX + half + 1;
+  if (form == A3OuBlockForm::BesidePortrait) {
+    // The first columns start below the portrait and hold four glyphs less.
+    span.last = c.draws.portrait(rx, span.startX - half, bodyTop + 90, v.columnStep, v.columnChars - 4, block.text,
+                                 v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize,
+                                 block.portraitColumns, v.width);
+  } else {
+    span.last = c.draws.body(rx, span.startX - half, bodyTop + 5, v.columnStep, v.columnChars, block.text,
+                             v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize,
+                             v.width);
+  }
+  return span;
+}
+
+// The left end of the span the name is centred over: the text's last column,
+// or, when the text stopped short, the edge of the half it filled.
+int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
+  if (overflow == 1) return c.values.FoldCentre() + 30;
+  if (overflow == 2) return c.values.left + 8;
+  return last + 10;
+}
+
+void DrawName(const A3OuBlockContext& c, const QString& text, int x) {
+  const A3OuBlockValues& v = c.values;
+  const int y = v.topBandY + 10;
+  // Characters, not UTF-16 units: a rare character outside the BMP is one.
+  if (text.toUcs4().size() >= 4) {
+    // A name of four characters or more (two columns from five on) at three
+    // quarters of the name size.
+    const int s = v.nameSize * 3 / 4;
+    c.draws.plainName(c.rx, x, y, v.columnStep, v.columnChars, text, s, int(s * 1.5), v.nameFace);
+  } else {
+    c.draws.runName(c.rx, x, y, v.columnStep, v.columnChars, u'[' + text + u']', v.nameSize,
+                    int(v.nameSize * 1.5), v.nameFace);
+  }
+}
+
+void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
+  if (text.isEmpty()) return;
+  const A3OuBlockValues& v = c.values;
+  const int s = int(v.topTextSize * 0.86);
+  c.draws.topBand(c.rx, x, v.top + v.suTitleHeight - 58, v.columnStep / 2, v.columnChars, text, s, s,
+                  v.headingFace);
+}
+
+// More than four Chinese characters: the UTF-8 form is longer than 12 bytes.
+bool IsLongName(const QString& printed) { return WideToUtf8(printed).size() > 12; }
+
+int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed, const BlockSpan& span) {
+  if (form == A3OuBlockForm::ShortLine) return span.last;
+  const int half = c.rx.GlyphSize(c.values.bodySize) / 2;
+  if (form == A3OuBlockForm::BesidePortrait || !IsLongName(printed)) return span.last + half - 5;
+  // A two-column name reaches further left than a short text beside it.
+  return span.last > span.startX - 35 ? span.last - 10 : span.last;
+}
+
+}  // namespace
+
+A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
+  if (!block.IsSpouse() && block.form == A3OuBlockForm::Normal && c.values.shortLine) return A3OuBlockForm::ShortLine;
+  return block.form;
+}
+
+void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockFlow& flow) {
+  const A3OuBlockValues& v = c.values;
+  const A3OuBlockForm form = A3OuEffectiveForm(c, block);
+  const bool spouse = block.IsSpouse();
+  const QString& person = spouse ? block.spouse : block.member;
+  flow.overflow = 0;
+  flow.remainder.clear();
+
+  const BlockSpan span = FlowBody(c, form, block, flow);
+  const int left = SpanLeft(c, flow.overflow, span.last);
+  const int centre = left + (span.right - left) / 2;
+  // A part cut short is centred over a half's edge: nudged off it.
+  const int shift = flow.overflow != 0 ? v.topPos + 5 : 0;
+  const int nameX = centre - c.rx.GlyphSize(v.nameSize) / 2 + shift;
+  DrawName(c, A3OuBlockNameText(c, person, spouse, form), nameX);
+
+  const QString topText =
+      spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
+  const int topSize = int(v.topTextSize * 0.86);
+  int topX = 0;
+  if (form == A3OuBlockForm::ShortLine) {
+    // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
+    const double nameHalf = v.nameSize * 2.25 * 72 / 600 / 2;
+    topX = int(nameX + nameHalf - c.rx.GlyphWidth2(topSize) / 2.0) + v.topPos;
+  } else {
+    topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
+    if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
+  }
+  DrawTopBand(c, topText, topX);
+
+  flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
+}
+
+QString A3OuBlockStuckMessage() { return QStringLiteral("内容无法排入页面，打印已停止！"); }
+
+A3OuBlockEnd DrawA3OuBlockContinued(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockFlow& flow,
+                                    const std::function<void(A3OuBlockFlow&)>& turn) {
+  DrawA3OuBlock(c, block, flow);
+  A3OuBlock next = block;
+  next.form = c.values.shortLine ? A3OuBlockForm::ShortLine : A3OuBlockForm::Normal;
+  bool placedNothingBefore = false;
+  while (flow.overflow != 0 && !flow.remainder.isEmpty()) {
+    turn(flow);
+    const bool freshSide = flow.x == 0;
+    next.text = flow.remainder;
+    DrawA3OuBlock(c, next, flow);
+    // A cut inside a name run gives the rest a leading "[": a part that
+    // placed nothing leaves at least its whole text.
+    const bool placedNothing = flow.overflow != 0 && flow.remainder.size() >= next.text.size();
+    if (placedNothing && (freshSide || placedNothingBefore)) return A3OuBlockEnd::Stuck;
+    placedNothingBefore = placedNothing;
+  }
+  return A3OuBlockEnd::Placed;
+}

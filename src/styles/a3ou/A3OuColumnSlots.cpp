@@ -1,0 +1,60 @@
+#include "styles/a3ou/A3OuColumnSlots.h"
+
+#include <algorithm>
+
+#include "booktext/BookText.h"
+#include "booktext/MemberTitleText.h"
+#include "flows/CountedFlows.h"
+#include "platform/MarkupData.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/a3ou/A3OuBlockContext.h"
+
+int A3OuColumnSlotWidth(const A3OuBlockValues& v) { return (v.HalfWidth() - 30) / 10; }
+
+int A3OuColumnSlotX(const A3OuBlockValues& v, int slot) {
+  const int w = A3OuColumnSlotWidth(v);
+  if (slot < 10) return v.left + v.HalfWidth() + 46 + (9 - slot) * w;
+  return v.left + 16 + (19 - slot) * w;
+}
+
+QString A3OuColumnParentRankLine(const A3OuBlockContext& c, const QString& member, const QString& parent) {
+  const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
+  // Characters, not UTF-16 units: a rare character keeps its two halves.
+  QList<uint> characters = (EscapeMarkupData(parent.trimmed()) + rank).toUcs4();
+  std::reverse(characters.begin(), characters.end());
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+}
+
+void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const QString& text,
+                        const QString& parent, const QString& groupHeading, A3OuColumnSlotFlow& flow) {
+  const A3OuBlockValues& v = c.values;
+  CPrintRX& rx = c.rx;
+  const int x = A3OuColumnSlotX(v, flow.slot);
+  const int w = A3OuColumnSlotWidth(v);
+  const int size = v.frameTextSize;
+  // The two line blocks report codes and rests of their own that nothing
+  // reads: the text's flow below sets the member's.
+  unsigned char lineOverflow = 0;
+  QString lineRest;
+  const QString heading = groupHeading.trimmed();
+  if (!heading.isEmpty()) {
+    rx.FlowTextBlockEp2(x, v.top - 39, size * 2, size * 2, c.DisplayForm(EscapeMarkupData(heading)), &lineOverflow,
+                        &lineRest, v.frameBottom, v.columnChars, int(size * 1.5), int(size * 1.5));
+    const CPen rule(15, RGB(0, 0, 0));
+    rx.DrawLine(x + w - 8, v.top - 47, x + w - 8, v.top + 10, &rule);
+  }
+  rx.FlowTextBlockPage(x - w, v.top + 6, size, size, c.DisplayForm(A3OuColumnParentRankLine(c, member, parent)),
+                       &lineOverflow,
+                       &lineRest, v.frameBottom, v.columnChars, size, size);
+  // A duplicate mark tells the genealogy's members apart; the book does not print it.
+  const QString name =
+      GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.StripDuplicateMark(member.trimmed())), 9);
+  rx.DrawVerticalColumnsPdf(x - w / 2, v.top + 40, v.columnStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
+                            v.nameSize, v.nameSize);
+  flow.overflow = 0;
+  flow.remainder.clear();
+  FlowVerticalTextCounted(rx, x, v.top + 160, w, v.columnChars, text, v.bodySize, v.bodySize, &flow.overflow,
+                          &flow.remainder, 0, &flow.slot, v.topTextSize, 60);
+  if (flow.overflow == 0) flow.slot += flow.slot % 2 == 0 ? 2 : 1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+struct A3OuBlockContext;
+struct A3OuBlockFlow;
+
+// The member columns of the normal style (普通欧式) of the A3 Ou-style book:
+// the member's bracketed name in the name face below the top band and his
+// text flowed down the spread from right to left; the heading with his parent
+// and rank in the top band is drawn once, over the columns where he began.
+
+// The name column and the text from flow.x (0: a side's first member); sets
+// flow.x to where the next member may start (the name's end when a name of
+// two columns reaches further left than the text), the overflow code (1 at
+// the fold band, 2 at the left limit: LEFT + LEFT_DIFFER_2) and the rest.
+void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, const QString& text,
+                           A3OuBlockFlow& flow);
+
+// The parent-and-rank heading over the member's first columns, `startX`
+// being the x he began at (0: a side's first member); none for the lowest
+// generation or a name the genealogy does not hold.
+void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX);

@@ -1,0 +1,291 @@
+// The A3 Ou-style blocks: which texts they set, where, and where they leave
+// the next block, on the spread of A3OuBlockFamily.h (text right limit 1032,
+// fold centre 591, right edge 1097, short-line slot 58).
+#include <gtest/gtest.h>
+
+#include "A3OuBlockPage.h"
+#include "platform/MarkupData.h"
+#include "styles/a3ou/A3OuBlocks.h"
+
+namespace {
+
+using Form = A3OuBlockForm;
+
+class A3OuBlocks : public A3OuBlockPage {
+ protected:
+  // Draws one part of a block from x with the logging context.
+  A3OuBlockFlow Draw(Form form, const char* member, const char* spouse, int x,
+                     const QString& text = QStringLiteral("生于某年")) {
+    drawn.clear();
+    const A3OuBlockContext c = Context();
+    A3OuBlockFlow flow{x, 0, {}};
+    DrawA3OuBlock(c, {form, QString::fromUtf8(member), QString::fromUtf8(spouse), text, 3}, flow);
+    return flow;
+  }
+  // The one name column drawn.
+  A3OuDrawn Name() {
+    std::vector<A3OuDrawn> names = Of(QStringLiteral("plainName"));
+    for (const A3OuDrawn& d : Of(QStringLiteral("runName"))) names.push_back(d);
+    EXPECT_EQ(names.size(), 1u) << Places().toStdString();
+    return names.empty() ? A3OuDrawn{} : names.front();
+  }
+  // The top-band text, or "-" when none was drawn.
+  QString TopText() {
+    const auto top = Of(QStringLiteral("topBand"));
+    EXPECT_LE(top.size(), 1u) << Places().toStdString();
+    return top.empty() ? QStringLiteral("-") : top.front().text;
+  }
+};
+
+// Three characters: a bracketed name run at the full name size; four: plain
+// at three quarters (45, height 67); six: the first four, the column break
+// and the last two. A spouse's name loses only its duplicate mark; a letter
+// T of a name is its own glyph, never a break.
+TEST_F(A3OuBlocks, SetTheNameInItsFormByLength) {
+  const QString letterT = QString(QChar(kFirstEscapedMarkupUnit));
+  const struct Case {
+    Form form;
+    const char* member;
+    const char* spouse;
+    const char* routine;
+    QString text;
+    int w, h;
+  } cases[] = {
+      {Form::Normal, "司马文", "", "runName", QStringLiteral("[司马文]"), 60, 90},
+      {Form::Normal, "司马德一", "", "plainName", QStringLiteral("司马德一"), 45, 67},
+      {Form::Normal, "欧阳德一公", "", "plainName", QStringLiteral("欧阳德一T公"), 45, 67},
+      {Form::Normal, "上官司马德一", "", "plainName", QStringLiteral("上官司马T德一"), 45, 67},
+      {Form::ShortLine, "上官司马德一", "", "plainName", QStringLiteral("上官司马T德一"), 45, 67},
+      {Form::BesidePortrait, "上官司马德一", "", "plainName", QStringLiteral("上官司马T德一"), 45, 67},
+      {Form::BesidePortrait, "司马文", "", "runName", QStringLiteral("[司马文]"), 60, 90},
+      {Form::Normal, "司马文", "王氏*2", "runName", QStringLiteral("[王氏]"), 60, 90},
+      {Form::Normal, "司马文", "安娜T", "runName", QStringLiteral("[安娜") + letterT + u']', 60, 90},
+      {Form::ShortLine, "司马文", "安娜T", "runName", QStringLiteral("[安娜") + letterT + u']', 60, 90},
+      {Form::BesidePortrait, "司马文", "李氏", "runName", QStringLiteral("[李氏]"), 60, 90},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.member) + "/" + k.spouse + " form " + std::to_string(int(k.form)));
+    Draw(k.form, k.member, k.spouse, 500);
+    const A3OuDrawn name = Name();
+    EXPECT_EQ(name.routine, QString::fromUtf8(k.routine));
+    EXPECT_EQ(name.text, k.text);
+    EXPECT_EQ(name.w, k.w);
+    EXPECT_EQ(name.h, k.h);
+    EXPECT_EQ(name.y, 75 + 10);
+    EXPECT_EQ(name.step, 20);
+    EXPECT_EQ(name.count, 24);
+    EXPECT_EQ(name.face, QStringLiteral("楷体"));
+  }
+}
+
+// The parent's printed name in one column and the rank (or heir text) in
+// the next; a parent of five characters runs on with the rank, broken after
+// his fourth, and in the short-line form breaks before the rank as well. The
+// lowest generation shows a father text other than the genealogy's name,
+// and nothing beside a portrait. A spouse shows her appellation, else the
+// word of her order (a sole wife 配, a woman's husband 夫).
+TEST_F(A3OuBlocks, FillTheTopBandWithTheParentAndRankOrTheSpouseTitle) {
+  const struct Case {
+    Form form;
+    const char* member;
+    const char* spouse;
+    const char* text;
+  } cases[] = {
+      {Form::Normal, "司马文", "", "司马德一T长子"},
+      {Form::ShortLine, "司马文", "", "司马德一T长子"},
+      {Form::BesidePortrait, "司马文", "", "司马德一T长子"},
+      {Form::Normal, "司马武", "", "司马德一T兼祧"},
+      {Form::Normal, "欧阳文", "", "欧阳德一T公长子"},
+      {Form::ShortLine, "欧阳文", "", "欧阳德一T公T长子"},
+      // The only daughter.
+      {Form::Normal, "陈秀", "", "陈德一T女"},
+      {Form::Normal, "陈德一", "", "-"},
+      {Form::Normal, "陈远山", "", "远祖公"},
+      {Form::ShortLine, "陈远山", "", "远祖公"},
+      {Form::BesidePortrait, "陈远山", "", "-"},
+      {Form::Normal, "无名氏", "", "-"},
+      {Form::Normal, "司马文", "王氏", "元配夫人"},
+      {Form::Normal, "司马文", "李氏", "继配"},
+      {Form::ShortLine, "司马文", "李氏", "继配"},
+      {Form::BesidePortrait, "司马文", "李氏", "继配"},
+      {Form::Normal, "欧阳文", "赵氏", "配"},
+      {Form::Normal, "陈秀", "张三", "夫"},
+      // No record of her: order 0, which has no word of its own.
+      {Form::Normal, "司马文", "钱氏", "配"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.member) + "/" + k.spouse + " form " + std::to_string(int(k.form)));
+    Draw(k.form, k.member, k.spouse, 500);
+    EXPECT_EQ(TopText(), QString::fromUtf8(k.text));
+  }
+}
+
+TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
+  values.topPos = 3;
+  values.suTitleHeight = 10;
+  Draw(Form::Normal, "司马文", "", 500);
+  const auto top = Of(QStringLiteral("topBand"));
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0].y, 130 + 10 - 58);
+  EXPECT_EQ(top[0].step, 10);
+  EXPECT_EQ(top[0].count, 24);
+  EXPECT_EQ(top[0].w, 43);
+  EXPECT_EQ(top[0].h, 43);
+  EXPECT_EQ(top[0].face, QStringLiteral("黑体"));
+}
+
+// The normal block: the first column 37 right of the text right limit on a
+// fresh side (x 0), else 25 left of x; the flow from half a body glyph left
+// of it, below the name band; the name centred over the span from the
+// flow's last column + 10 to the first column + half a glyph + 1. A part cut
+// at the fold band is centred over the right half's edge (c + 30), one cut
+// at the left limit over the left edge (L + 8), both nudged TOP_POS + 5.
+TEST_F(A3OuBlocks, CentreTheNameOverTheColumnsTheTextUsed) {
+  values.topPos = 4;
+  values.leftDiffer2 = 7;
+  const int hb = HalfBody(), hn = HalfName();
+  const struct Case {
+    int x;
+    int code;
+    int startX;
+    int spanLeft;
+    int shift;
+  } cases[] = {
+      {0, 0, 1032 + 37, 1032 + 37 - hb - 100 + 10, 0},
+      {700, 0, 675, 675 - hb - 100 + 10, 0},
+      {700, 1, 675, 591 + 30, 4 + 5},
+      {300, 2, 275, 85 + 8, 4 + 5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x * 10 + k.code);
+    codes = {{k.code, k.code ? QStringLiteral("余下") : QString()}};
+    const A3OuBlockFlow flow = Draw(Form::Normal, "司马文", "", k.x);
+    const auto body = Of(QStringLiteral("body"));
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_EQ(body[0].x, k.startX - hb);
+    EXPECT_EQ(body[0].y, 130 + 60 + 5);
+    EXPECT_EQ(body[0].step, 20);
+    EXPECT_EQ(body[0].count, 24);
+    const int centre = k.spanLeft + (k.startX + hb + 1 - k.spanLeft) / 2;
+    EXPECT_EQ(Name().x, centre - hn + k.shift);
+    EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, centre + 4 + (k.code ? 5 : 0));
+    EXPECT_EQ(flow.overflow, k.code);
+    EXPECT_EQ(flow.remainder, k.code ? QStringLiteral("余下") : QString());
+  }
+}
+
+// The body's left limit: LEFT + the body glyph's width + LEFT_DIFFER_2 + 13;
+// a PDF page has no printer to measure the glyph with and leaves it out.
+TEST_F(A3OuBlocks, KeepTheBodyRightOfTheLeftLimit) {
+  values.leftDiffer2 = 7;
+  const A3OuBlockContext printer = RealContext();
+  EXPECT_GT(printer.GlyphWidth(45), 0);
+  EXPECT_EQ(printer.BodyLimit(), 85 + printer.GlyphWidth(45) + 7 + 13);
+  Draw(Form::Normal, "司马文", "", 500);
+  EXPECT_EQ(Of(QStringLiteral("body")).at(0).limit, printer.BodyLimit());
+
+  RecordedSurface pdf{1};
+  Open(pdf);
+  const A3OuBlockContext c(pdf.surface, family.tree, family.tree.Config(), values);
+  EXPECT_EQ(c.GlyphWidth(45), 0);
+  EXPECT_EQ(c.BodyLimit(), 85 + 7 + 13);
+}
+
+// Where the next block may start: a name of up to four characters (and
+// any block beside a portrait) half a body glyph - 5 right of the flow's
+// last column; a longer name 10 left of it while the text stayed within 35
+// points of the first column, else at it; a short-line block at it.
+TEST_F(A3OuBlocks, LeaveTheNextXByTheNameAndForm) {
+  const int hb = HalfBody();
+  const struct Case {
+    Form form;
+    const char* member;
+    const char* spouse;
+    int flowReturn;
+    int next;  // relative to the flow's last column
+  } cases[] = {
+      {Form::Normal, "司马德一", "", -100, hb - 5},
+      {Form::Normal, "欧阳德一公", "", -100, 0},
+      {Form::Normal, "欧阳德一公", "", -20, -10},
+      {Form::Normal, "司马文", "上官司马德一", -20, -10},
+      {Form::Normal, "司马文", "王氏", -20, hb - 5},
+      {Form::BesidePortrait, "欧阳德一公", "", -20, hb - 5},
+      {Form::BesidePortrait, "司马文", "上官司马德一", -20, hb - 5},
+      {Form::ShortLine, "欧阳德一公", "", -20, 0},
+      {Form::ShortLine, "司马文", "王氏", -100, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.member) + "/" + k.spouse + " form " + std::to_string(int(k.form)));
+    flowReturn = k.flowReturn;
+    const A3OuBlockFlow flow = Draw(k.form, k.member, k.spouse, 700);
+    ASSERT_EQ(drawn.size(), 3u) << Places().toStdString();
+    const A3OuDrawn& body = drawn.front();
+    EXPECT_EQ(flow.x, body.x + k.flowReturn + k.next);
+  }
+}
+
+// Beside a portrait the text starts 90 below the name band with four
+// glyphs less a column over the portrait's columns; the spouse's top-band
+// column stands half a top-band glyph left of the member's.
+TEST_F(A3OuBlocks, BesideAPortraitStartLowerOverThePortraitColumns) {
+  Draw(Form::BesidePortrait, "司马文", "", 700);
+  const auto portrait = Of(QStringLiteral("portrait"));
+  ASSERT_EQ(portrait.size(), 1u) << Places().toStdString();
+  EXPECT_EQ(portrait[0].x, 675 - HalfBody());
+  EXPECT_EQ(portrait[0].y, 130 + 60 + 90);
+  EXPECT_EQ(portrait[0].count, 20);
+  EXPECT_EQ(portrait[0].portrait, 3);
+  const int memberTop = Of(QStringLiteral("topBand")).at(0).x;
+  Draw(Form::BesidePortrait, "司马文", "李氏", 700);
+  EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, memberTop - rs.surface.GlyphSize(43) / 2);
+}
+
+// The short-line block: its columns one short-line slot's step apart, less
+// two body glyphs, halved; the first starts a glyph and half a step left of
+// the right edge - 8 (fresh side) or of x; the top-band column centred on
+// the name column.
+TEST_F(A3OuBlocks, InTheShortLineFormStepByTheSlot) {
+  values.topPos = 2;
+  const int gw = rs.surface.GlyphWidth2(45);
+  const int step = (58 - 2 * gw) / 2;
+  for (const int x : {0, 700}) {
+    SCOPED_TRACE(x);
+    const A3OuBlockFlow flow = Draw(Form::ShortLine, "司马文", "", x);
+    const auto body = Of(QStringLiteral("shortLine"));
+    ASSERT_EQ(body.size(), 1u) << Places().toStdString();
+    const int startX = (x == 0 ? 1097 - 8 : x) - gw - step / 2;
+    EXPECT_EQ(body[0].x, startX);
+    EXPECT_EQ(body[0].step, step);
+    EXPECT_EQ(body[0].count, 24);
+    const int left = startX - 100 + 10, right = startX + gw + 1;
+    const int nameX = left + (right - left) / 2 - HalfName();
+    EXPECT_EQ(Name().x, nameX);
+    EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x,
+              int(nameX + 60 * 2.25 * 72 / 600 / 2 - rs.surface.GlyphWidth2(43) / 2.0) + 2);
+    EXPECT_EQ(flow.x, startX - 100);
+  }
+}
+
+// With the book's short lines on, a member's normal block takes the
+// short-line form; a spouse's keeps the form its page body chose.
+TEST_F(A3OuBlocks, TakeTheShortLineFormForAMemberWhenTheBookHasShortLines) {
+  values.shortLine = true;
+  Draw(Form::Normal, "司马文", "", 700);
+  EXPECT_EQ(Of(QStringLiteral("shortLine")).size(), 1u) << Places().toStdString();
+  Draw(Form::Normal, "司马文", "王氏", 700);
+  EXPECT_EQ(Of(QStringLiteral("body")).size(), 1u) << Places().toStdString();
+  Draw(Form::BesidePortrait, "司马文", "", 700);
+  EXPECT_EQ(Of(QStringLiteral("portrait")).size(), 1u) << Places().toStdString();
+}
+
+TEST_F(A3OuBlocks, WithTraditionalScriptConvertNameAndTopBand) {
+  values.traditional = true;
+  Draw(Form::Normal, "司马文", "李氏", 700);
+  EXPECT_EQ(Name().text, QStringLiteral("[李氏]"));
+  EXPECT_EQ(TopText(), QStringLiteral("繼配"));
+  Draw(Form::Normal, "司马文", "", 700);
+  EXPECT_EQ(Name().text, QStringLiteral("[司馬文]"));
+  EXPECT_EQ(TopText(), QStringLiteral("司馬德一T長子"));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The member columns of the normal style on the surface's own routines: the
+// bracketed name and the text from 30 right of the text right limit (a
+// side's first member) or 35 left of x, and the heading drawn once.
+#include <gtest/gtest.h>
+
+#include "A3OuBlockPage.h"
+#include "flows/OuFlows.h"
+#include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuMemberColumns.h"
+
+namespace {
+
+class A3OuMemberColumns : public A3OuBlockPage {
+ protected:
+  A3OuBlockFlow Draw(const char* member, const QString& text, int x) {
+    rs.Clear();
+    A3OuBlockFlow flow{x, 0, {}};
+    DrawA3OuMemberColumns(RealContext(), QString::fromUtf8(member), text, flow);
+    return flow;
+  }
+  // The glyphs drawn in a face, joined in drawing order.
+  QString InFace(const QString& face) const {
+    QString glyphs;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+      if (call.font.face == face) glyphs += call.text;
+    return glyphs;
+  }
+};
+
+// The text's flow starts 10 left of the column start, below the name band,
+// stopping at LEFT + LEFT_DIFFER_2; its last column is where the next member
+// may start.
+TEST_F(A3OuMemberColumns, FlowTheTextFromTheColumnStart) {
+  values.leftDiffer2 = 7;
+  const QString text = QStringLiteral("生于某年卒于某年");
+  for (const int x : {0, 700}) {
+    SCOPED_TRACE(x);
+    const A3OuBlockFlow flow = Draw("司马文", text, x);
+    const int start = x == 0 ? 1032 + 30 : x - 35;
+    int overflow = -1;
+    QString rest;
+    const int expected = FlowVerticalTextOu2(rs.surface, start - 10, 130 + 60 + 5, 20, 24, text, 45, 45, &overflow,
+                                             &rest, nullptr, 85 + 7, 50, 992);
+    EXPECT_EQ(flow.x, expected);
+    EXPECT_EQ(flow.overflow, 0);
+    EXPECT_EQ(InFace(QStringLiteral("楷体")), QStringLiteral("司马文"));
+  }
+  // The surface is back in its own face.
+  EXPECT_EQ(rs.surface.SetFontName(QStringLiteral("宋体")), QStringLiteral("宋体"));
+}
+
+// A name of two columns beside a text of one reaches further left: the
+// next member starts beyond the name.
+TEST_F(A3OuMemberColumns, LeaveANameOfTwoColumnsRoom) {
+  const int shortName = Draw("司马文", QStringLiteral("生"), 700).x;
+  const int longName = Draw("上官司马德一", QStringLiteral("生"), 700).x;
+  EXPECT_EQ(InFace(QStringLiteral("楷体")), QStringLiteral("上官司马德一"));
+  EXPECT_LT(longName, shortName);
+  // A longer text reaches beyond the name again.
+  const QString text(200, QChar(u'甲'));
+  EXPECT_EQ(Draw("上官司马德一", text, 700).x, Draw("司马文", text, 700).x);
+}
+
+TEST_F(A3OuMemberColumns, StopAtTheLeftLimitWithTheRestKept) {
+  const QString text(600, QChar(u'甲'));
+  const A3OuBlockFlow flow = Draw("司马文", text, 300);
+  EXPECT_EQ(flow.overflow, 2);
+  EXPECT_EQ(InFace(QStringLiteral("宋体")).count(u'甲') + flow.remainder.size(), 600);
+}
+
+// The heading: parent and rank in the heading face, over the member's first
+// column (30 right of the text right limit, or 35 left of x, + TOP_POS);
+// none for the lowest generation and for a name the genealogy does not hold.
+TEST_F(A3OuMemberColumns, HeadTheColumnsWithTheParentAndRankOnce) {
+  values.topPos = 3;
+  const auto heading = [this](const char* member, int x) {
+    rs.Clear();
+    DrawA3OuMemberColumnHeading(RealContext(), QString::fromUtf8(member), x);
+    return rs.Calls(QStringLiteral("text"));
+  };
+  const auto first = heading("欧阳文", 0);
+  QString glyphs;
+  for (const RecordedCall& call : first) {
+    EXPECT_EQ(call.font.face, QStringLiteral("黑体"));
+    glyphs += call.text;
+  }
+  EXPECT_EQ(glyphs, QStringLiteral("欧阳德一公长子"));
+  const auto later = heading("欧阳文", 700);
+  ASSERT_FALSE(later.empty());
+  EXPECT_NEAR(first[0].points[0].x() - later[0].points[0].x(), (1062 - 665) * 600.0 / 72, 1.0);
+  EXPECT_TRUE(heading("陈远山", 0).empty());
+  EXPECT_TRUE(heading("陈德一", 0).empty());
+  EXPECT_TRUE(heading("无名氏", 0).empty());
+}
+
+}  // namespace
