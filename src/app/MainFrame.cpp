@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallPrintSettingsDialog();
   InstallSuOutputDialog();
   InstallOuOutputDialog();
+  InstallA3SuOutputDialog();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();

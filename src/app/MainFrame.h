@@ -105,6 +105,7 @@ class CMainFrame : public QMainWindow {
   void InstallSuOutputDialog();
   // The Ou-style output commands (普通欧式 and the other styles of dialog 249).
   void InstallOuOutputDialog();
+  void InstallA3SuOutputDialog();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.

@@ -18,6 +18,8 @@
 #include "settings/dialog/DialogInfoCfg.h"
 #include "settings/dialog/FormWidgets.h"
 #include "store/TreeListData.h"
+#include "styles/a3su/A3SuFormTable.h"
+#include "styles/a3su/dialog/DialogPrintSu2.h"
 #include "styles/gua/GuaFormTable.h"
 #include "styles/gua/dialog/DialogGua.h"
 #include "styles/ou/OuFormTable.h"
@@ -50,6 +52,13 @@ const PresetDialog kPresetDialogs[] = {
     {&GuaFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogGua>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    // The A3 Su-style form.
+    {&A3SuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogPrint_su2>();
        HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},
