@@ -5,6 +5,7 @@
 #include "settings/FormHeadings.h"
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
+#include "styles/a3su/A3SuCommands.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
 #include "styles/a3su/A3SuPresets.h"
@@ -23,10 +24,6 @@ QString FallbackOf(int id) { return QString::fromUtf8(A3SuFormTable().FindId(id)
 }  // namespace
 
 QString A3SuKeyIni() { return QStringLiteral(".\\key.ini"); }
-
-bool IsA3SuPrintCommand(int command) { return command == kA3SuPrintContinuous || command == kA3SuPrintBranch; }
-
-bool IsA3SuBranchCommand(int command) { return command == kA3SuPrintBranch || command == kA3SuTypesetBranch; }
 
 void A3SuOutputSettings::LoadForm() {
   if (tree) form.SetFontList(tree->LoadFontChoices());
@@ -76,9 +73,10 @@ bool A3SuOutputSettings::SaveSettings(int dpi) {
 }
 
 QString A3SuOutputSettings::CommandRefusal(int command, bool pagesRecorded, int dpi) const {
-  if (IsA3SuBranchCommand(command) && !(tree && tree->Tree().GetSelectedItem()))
+  const A3SuCommandSteps steps = A3SuStepsOf(command);
+  if (steps.needsSelection && !(tree && tree->Tree().GetSelectedItem()))
     return QStringLiteral("请在左边窗口树选择族人！");
-  if (IsA3SuPrintCommand(command) && form.Checked(kA3SuSmallFiveStyle) && !pagesRecorded)
+  if (steps.needsRecordedPages && form.Checked(kA3SuSmallFiveStyle) && !pagesRecorded)
     return QStringLiteral("请排版再打印！");
   return Refusal(dpi);
 }

@@ -55,8 +55,3 @@ class A3SuOutputSettings {
 
 // key.ini as the A3 Su form reads and writes it.
 QString A3SuKeyIni();
-
-// Whether the button id is one of the form's two print commands, one of its
-// two branch commands.
-bool IsA3SuPrintCommand(int command);
-bool IsA3SuBranchCommand(int command);
