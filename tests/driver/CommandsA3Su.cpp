@@ -31,14 +31,7 @@ int A3SuSettings(DriverContext& context) {
   A3SuOutputSettings settings;
   HandFormTheGenealogy(settings, tree);
   settings.LoadForm();
-  for (const auto& [label, value] : form.typed) {
-    const FormField* field = A3SuFormTable().Find(label);
-    if (!field) {
-      PrintLine(QStringLiteral("unknown field: ") + label);
-      return kDriverFailed;
-    }
-    EnterFormValue(*field, value, settings.form);
-  }
+  if (!TypeFormValues(form.typed, A3SuFormTable(), settings.form)) return kDriverFailed;
   for (const FormField& f : A3SuFormTable().controls)
     if (!f.hidden) PrintLine(f.Name() + u'=' + FormValue(f, settings.form));
   if (!settings.SaveSettings(CPrintRX::kPdfResolution)) return kDriverFailed;

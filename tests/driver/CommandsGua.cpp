@@ -33,14 +33,7 @@ int GuaSettings(DriverContext& context) {
   GuaOutputSettings settings;
   HandFormTheGenealogy(settings, tree);
   settings.LoadForm();
-  for (const auto& [label, value] : form.typed) {
-    const FormField* field = GuaFormTable().Find(label);
-    if (!field) {
-      PrintLine(QStringLiteral("unknown field: ") + label);
-      return kDriverFailed;
-    }
-    EnterFormValue(*field, value, settings.form);
-  }
+  if (!TypeFormValues(form.typed, GuaFormTable(), settings.form)) return kDriverFailed;
   if (symmetric) settings.MirrorMargins();
   if (!settings.SaveSettings(600)) return kDriverFailed;
 

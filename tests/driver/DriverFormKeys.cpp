@@ -4,6 +4,7 @@
 
 #include "DriverCommand.h"
 #include "platform/IniFile.h"
+#include "settings/FormFields.h"
 
 bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form) {
   const qsizetype eq = arg.indexOf(u'=');
@@ -24,6 +25,19 @@ bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QStrin
       PrintLine(QStringLiteral("key.ini not written"));
       return false;
     }
+  }
+  return true;
+}
+
+bool TypeFormValues(const QList<std::pair<QString, QString>>& typed, const FormTable& table,
+                    PrintSettingsForm& form) {
+  for (const auto& [label, value] : typed) {
+    const FormField* field = table.Find(label);
+    if (!field) {
+      PrintLine(QStringLiteral("unknown field: ") + label);
+      return false;
+    }
+    EnterFormValue(*field, value, form);
   }
   return true;
 }
