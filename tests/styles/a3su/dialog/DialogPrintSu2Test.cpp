@@ -10,6 +10,7 @@
 #include "../../../app/AppTestSupport.h"
 #include "FormTableCheck.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "VisualCompare.h"
 #include "WindowPrint.h"
 #include "app/App.h"
@@ -190,6 +191,13 @@ TEST_F(A3SuDialogVisual, TheFormAsItOpens) {
   CDialogPrint_su2 dialog;
   Open(dialog);
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("a3su-output-dialog")));
+}
+
+// Every label, box and button shows its text whole.
+TEST_F(DialogPrintSu2Test, ShowsItsTextsWhole) {
+  CDialogPrint_su2 dialog;
+  Open(dialog);
+  EXPECT_TRUE(ShowsItsTextsWhole(dialog));
 }
 
 // The window and the form table describe the same controls.
