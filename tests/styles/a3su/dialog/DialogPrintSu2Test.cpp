@@ -4,6 +4,10 @@
 // and opens from the real main window's 苏式传统家谱(a3纸张).
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -191,6 +195,34 @@ TEST_F(A3SuDialogVisual, TheFormAsItOpens) {
   CDialogPrint_su2 dialog;
   Open(dialog);
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("a3su-output-dialog")));
+}
+
+// The right-click menu's 打开配置: the opened configuration's key.ini fills
+// the form again, hidden controls stay hidden, the list shows 普通设置.
+TEST_F(DialogPrintSu2Test, AnOpenedConfigurationFillsTheFormAgain) {
+  CDialogPrint_su2 dialog;
+  dialog.m_openConfiguration = [] {
+    return IniFile::WriteString("SPRINT2", "WIDTH", "330", A3SuKeyIni()) &&
+           IniFile::WriteString("SPRINT2", "TEXT_DIFFER", "7", A3SuKeyIni());
+  };
+  Open(dialog);
+  dialog.Item<QComboBox>(kA3SuPresetCombo)->setEditText(QStringLiteral("别的"));
+  QStringList entries;
+  QTimer::singleShot(50, [&entries] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) entries << action->text();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), dialog.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&dialog, &event);
+  EXPECT_EQ(entries, (QStringList{"保存配置(&S)", "打开配置(&O)"}));
+  EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageWidth), "330");
+  EXPECT_EQ(dialog.GetDlgItemText(kA3SuColumnStep), "7");
+  EXPECT_EQ(dialog.Item<QComboBox>(kA3SuPresetCombo)->currentText(), "普通设置");
+  EXPECT_FALSE(dialog.GetDlgItem(kA3SuLineageStyle)->isVisible());
 }
 
 // Every label, box and button shows its text whole.
