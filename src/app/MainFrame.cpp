@@ -61,6 +61,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallOuOutputDialog();
   InstallGuaOutputDialog();
   InstallA3OuOutputDialog();
+  InstallA3SuOutputDialog();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();

@@ -109,6 +109,8 @@ class CMainFrame : public QMainWindow {
   void InstallGuaOutputDialog();
   // The A3 Ou-style output commands (普通欧式 (a3) and its two off-menu styles).
   void InstallA3OuOutputDialog();
+  // 苏式传统家谱(a3纸张): the A3 Su-style output dialog.
+  void InstallA3SuOutputDialog();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.

@@ -40,6 +40,12 @@ void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile) {
   held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
 }
 
+void WritePresetSuPos(int position, PrintConfig& held, const QString& iniFile) {
+  WritePrint(QStringLiteral("SU_POS"), QString::number(position), iniFile);
+  held.m_strSuPos = QString::number(position);
+  held.m_nSuPos = position;
+}
+
 void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile) {
   WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"), iniFile);
   WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"), iniFile);

@@ -41,6 +41,8 @@ std::span<const PresetPrintValue> PresetHeadingPrintValues();
 void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile);
 // GENE_FONT_WIDTH: 35 under [CONTENT] PRINT_ADOBE, else 14.
 void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile);
+// SU_POS: where the Su books set the name in its column.
+void WritePresetSuPos(int position, PrintConfig& held, const QString& iniFile);
 // WORD_DIFFER_2 and NAME_DIFFER_2: 2.25.
 void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile);
 

@@ -70,6 +70,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_EXPORT_MEMBER_TREE,                         // tree-order member list
       ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART,  // lineage chart
       ID_PRINT_LINEAGE_CHART,                        // lineage chart printing
+      ID_SU_A3,                                      // A3 Su-style book
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
@@ -182,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{ID_FONT_LIST, "CDialogWord", "请先新建或打开族谱   !"},
                       RefusalCase{ID_GENERATION_LIST, "CDialogGene", "请先新建或打开族谱   !"},
                       RefusalCase{ID_TEXT_WINDOW, nullptr, "请先新建或打开族谱   !"},
-                      RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"}));
+                      RefusalCase{ID_PRINT_LINEAGE_CHART, nullptr, "请先打开族谱   !"},
+                      RefusalCase{ID_SU_A3, "CDialogPrint_su2", "请打开家谱   !"}));
 
 // The chart commands the frame carries: the branch charts without a menu
 // entry, and 展开世系图, which opens the chart settings dialog and, after its

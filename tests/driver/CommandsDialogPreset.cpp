@@ -20,6 +20,8 @@
 #include "store/TreeListData.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/a3ou/dialog/DialogEp2.h"
+#include "styles/a3su/A3SuFormTable.h"
+#include "styles/a3su/dialog/DialogPrintSu2.h"
 #include "styles/gua/GuaFormTable.h"
 #include "styles/gua/dialog/DialogGua.h"
 #include "styles/ou/OuFormTable.h"
@@ -59,6 +61,13 @@ const PresetDialog kPresetDialogs[] = {
     {&A3OuFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogEp2>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    // The A3 Su-style form.
+    {&A3SuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogPrint_su2>();
        HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},

@@ -33,7 +33,7 @@ int GuaSettings(DriverContext& context) {
   GuaOutputSettings settings;
   HandFormTheGenealogy(settings, tree);
   settings.LoadForm();
-  if (!TypeFormFields(form, GuaFormTable(), settings.form)) return kDriverFailed;
+  if (!TypeFormValues(form.typed, GuaFormTable(), settings.form)) return kDriverFailed;
   if (symmetric) settings.MirrorMargins();
   if (!settings.SaveSettings(600)) return kDriverFailed;
 

@@ -74,7 +74,7 @@ int GuaBook(DriverContext& context) {
   HandFormTheGenealogy(settings, data);
   settings.mode = mode;
   settings.LoadForm();
-  if (!TypeFormFields(form, GuaFormTable(), settings.form)) return kDriverFailed;
+  if (!TypeFormValues(form.typed, GuaFormTable(), settings.form)) return kDriverFailed;
 
   CPrintRX rx;
   CountingPrinter printer(rx, kGuaBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());

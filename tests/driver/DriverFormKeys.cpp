@@ -29,14 +29,15 @@ bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QStrin
   return true;
 }
 
-bool TypeFormFields(const FormKeyArgs& form, const FormTable& table, PrintSettingsForm& target) {
-  for (const auto& [label, value] : form.typed) {
+bool TypeFormValues(const QList<std::pair<QString, QString>>& typed, const FormTable& table,
+                    PrintSettingsForm& form) {
+  for (const auto& [label, value] : typed) {
     const FormField* field = table.Find(label);
     if (!field) {
       PrintLine(QStringLiteral("unknown field: ") + label);
       return false;
     }
-    EnterFormValue(*field, value, target);
+    EnterFormValue(*field, value, form);
   }
   return true;
 }

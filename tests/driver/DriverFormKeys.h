@@ -19,6 +19,7 @@ struct FormKeyArgs {
 bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form);
 // Writes the key.ini values, a bare key into `section`; false after a message.
 bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile);
-// Types the labelled values into the form by the table's labels; false,
-// after "unknown field: LABEL", when a label names no field.
-bool TypeFormFields(const FormKeyArgs& form, const FormTable& table, PrintSettingsForm& target);
+// Types each LABEL=VALUE into the table's control of that name; false after
+// a line naming the first the table does not know.
+bool TypeFormValues(const QList<std::pair<QString, QString>>& typed, const FormTable& table,
+                    PrintSettingsForm& form);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DriverCommand.h"
+#include "DriverFormKeys.h"
 #include "DriverFormOpen.h"
 #include "platform/IniFile.h"
 #include "store/TreeListData.h"
@@ -60,18 +61,7 @@ bool OpenOuForm(OuOutputSettings& settings, CTreeListData& tree, const OuFormArg
   HandFormTheGenealogy(settings, tree);
   settings.style = form.style;
   settings.LoadForm();
-  auto type = [&] {
-    for (const auto& [label, value] : form.typed) {
-      const FormField* field = OuFormTable().Find(label);
-      if (!field) {
-        PrintLine(QStringLiteral("unknown field: ") + label);
-        return false;
-      }
-      EnterFormValue(*field, value, settings.form);
-    }
-    return true;
-  };
-  if (!type()) return false;
+  if (!TypeFormValues(form.typed, OuFormTable(), settings.form)) return false;
   if (form.preset.isEmpty()) return true;
   const int position = int(OuPresetFamily().ListEntries().indexOf(form.preset));
   if (position < 0) {
@@ -82,5 +72,5 @@ bool OpenOuForm(OuOutputSettings& settings, CTreeListData& tree, const OuFormArg
   // The preset reads the headings typed before it (its fish-tail and hall
   // positions follow their lengths); what was typed still wins over what
   // the preset filled in, as when the user adjusts a preset's form.
-  return type();
+  return TypeFormValues(form.typed, OuFormTable(), settings.form);
 }

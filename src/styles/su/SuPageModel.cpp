@@ -36,6 +36,23 @@ void SuPageModel::NewPage(bool front, SuBands<int>* cursors) {
   if (cursors) cursors->fill(RightStart(front) + 10);
 }
 
+void SuPageModel::NewSheet(SuBands<int>* cursors) {
+  ++sheets;
+  NewPage(true, cursors);
+}
+
+int SuPageModel::SheetPageNumber(int x) const {
+  const int first = v_.startPageNumber;
+  if (!spread.twoPagesASheet) return first + sheets - 1;
+  const bool leftHalf = x != 0 && x < spread.leftHalfBelow;
+  return first + 2 * sheets - (leftHalf ? 1 : 2);
+}
+
+std::vector<int> SuPageModel::SheetPageNumbers() const {
+  if (!spread.twoPagesASheet) return {SheetPageNumber(0)};
+  return {SheetPageNumber(0), SheetPageNumber(0) + 1};
+}
+
 void SuPageModel::SetBandCursor(int value, int generation, int blockStart, SuBands<int>& cursors) {
   const int band = SuBandOf(generation, blockStart);
   if (band > 0) cursors[size_t(band - 1)] = value;

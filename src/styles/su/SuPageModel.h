@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "settings/SymmetricMargin.h"
 #include "styles/su/SuLayoutSettings.h"
@@ -14,6 +15,15 @@
 // remainder is negative (g more than one below s).
 int SuBandOf(int generation, int blockStart);
 
+// The A3 books print every sheet as a spread: two book pages around the
+// fold, the right one first. Their runs count sheets; the book pages follow
+// from the sheet.
+struct SuSpread {
+  bool on = false;
+  bool twoPagesASheet = false;  // 页码正反面显示: each half its own number
+  int leftHalfBelow = 0;        // a column x below this (and not 0) is on the left page
+};
+
 class SuPageModel {
  public:
   SuPageModel() = default;
@@ -26,6 +36,19 @@ class SuPageModel {
 
   // 取消世系: pages without generation labels place columns from the margin.
   bool hideLineage = false;
+
+  // ---- Spreads (the A3 books) ----
+  SuSpread spread;
+  // Sheets started in the run; a spread book's one page counter.
+  int sheets = 0;
+  // A new sheet of a spread book: counted, its bands started at the right edge.
+  void NewSheet(SuBands<int>* cursors = nullptr);
+  // The book page a column at x of the current sheet stands on: with two
+  // pages a sheet, P0 + 2n - 2 on the right half and P0 + 2n - 1 on the left
+  // (x = 0, nothing placed, counts as right); else P0 + n - 1.
+  int SheetPageNumber(int x) const;
+  // The book page numbers the current sheet carries, right half first.
+  std::vector<int> SheetPageNumbers() const;
 
   // A new page of the given side: the band page starts go to the page's
   // right start and the cursors, when given, to the right start + 10. The

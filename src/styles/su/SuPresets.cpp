@@ -126,16 +126,6 @@ constexpr PresetPrintValue kPicturePrintValues[] = {
     {"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
     {"LEFT_DIFFER_2", "-9", &S::m_strLeftDiffer2, "-25"}};
 
-void WritePrint(const QString& key, const QString& value) {
-  IniFile::WriteString(QStringLiteral("PRINT"), key, value, SuKeyIni());
-}
-
-void WriteSuPos(int position, PrintConfig& held) {
-  WritePrint(QStringLiteral("SU_POS"), QString::number(position));
-  held.m_strSuPos = QString::number(position);
-  held.m_nSuPos = position;
-}
-
 int Characters(const QString& text) { return int(text.toUcs4().size()); }
 
 // 普通设置 places the fish tail below the book name and the hall name above
@@ -196,18 +186,18 @@ void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
       WritePresetPrintValues(kPlainPrintValues, *held, SuKeyIni());
       WritePresetPrintValues(PresetHeadingPrintValues(), *held, SuKeyIni());
       PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth));
-      WriteSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held);
+      WritePresetSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held, SuKeyIni());
       WritePresetTextSpacing(*held, SuKeyIni());
       break;
     case 1:
       IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"),
                            SuKeyIni());
       WritePresetPrintValues(kPicturePrintValues, *held, SuKeyIni());
-      WriteSuPos(15, *held);
+      WritePresetSuPos(15, *held, SuKeyIni());
       PlaceHeadingsPicture(s, *held);
       break;
     default:
-      WriteSuPos(0, *held);
+      WritePresetSuPos(0, *held, SuKeyIni());
       break;
   }
 }

@@ -190,4 +190,35 @@ TEST(SuSymmetric, MirrorsTheFrontMargin) {
   EXPECT_EQ(SymmetricBackMargin("190", "28"), "-12.3");
 }
 
+// A spread book counts sheets: with 页码正反面显示 each sheet carries two
+// book pages, the right half first (a column at x = 0, nothing placed yet,
+// counts as right); without it one number a sheet.
+TEST(SuSpreads, SheetsCarryBookPagesByTheHalfTheColumnStandsOn) {
+  SuLayoutValues v = Geometry();
+  v.startPageNumber = 3;
+  SuPageModel page(v);
+  page.spread = SuSpread{true, true, 546};
+  const struct {
+    int sheets, x, both, single;
+  } cases[] = {{1, 0, 3, 3},   {1, 900, 3, 3}, {1, 546, 3, 3}, {1, 545, 4, 3},
+               {2, 1017, 5, 4}, {2, 100, 6, 4}, {3, 0, 7, 5}};
+  for (const auto& c : cases) {
+    page.sheets = c.sheets;
+    page.spread.twoPagesASheet = true;
+    EXPECT_EQ(page.SheetPageNumber(c.x), c.both) << c.sheets << " " << c.x;
+    page.spread.twoPagesASheet = false;
+    EXPECT_EQ(page.SheetPageNumber(c.x), c.single) << c.sheets << " " << c.x;
+  }
+  page.sheets = 0;
+  page.spread.twoPagesASheet = true;
+  SuBands<int> cursors{};
+  page.NewSheet(&cursors);
+  page.NewSheet(&cursors);
+  EXPECT_EQ(page.sheets, 2);
+  EXPECT_EQ(page.SheetPageNumbers(), (std::vector<int>{5, 6}));
+  EXPECT_EQ(cursors, (SuBands<int>{455, 455, 455, 455, 455}));
+  page.spread.twoPagesASheet = false;
+  EXPECT_EQ(page.SheetPageNumbers(), std::vector<int>{4});
+}
+
 }  // namespace

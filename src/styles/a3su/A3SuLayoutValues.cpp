@@ -1,0 +1,90 @@
+#include "styles/a3su/A3SuLayoutValues.h"
+
+#include "platform/NumberParse.h"
+#include "store/PrintConfigKeys.h"
+#include "settings/PrintSettingsForm.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/su/SuColumnGeometry.h"
+
+A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
+  const auto mm = [&form](int id) { return SuMillimetresToPoints(form.Text(id)); };
+  const auto size = [&form, dpi](int id) { return SuPointsToHalfUnits(form.Text(id), dpi); };
+  A3SuLayoutValues v;
+  v.borderSize = size(kA3SuBorderFontSize);
+  v.bodySize = size(kA3SuBodyFontSize);
+  v.nameSize = size(kA3SuNameFontSize);
+  v.topTextSize = size(kA3SuTopTextFontSize);
+  v.left = mm(kA3SuLeftMargin);
+  v.top = mm(kA3SuTopMargin);
+  v.width = mm(kA3SuPageWidth);
+  // The frame's foot is the height added to the top in points, truncated once.
+  v.frameBottom = int(LeadingDecimal(form.Text(kA3SuPageHeight)) * 72 / 25.4 + v.top);
+  v.rightEdge = v.left + v.width - 45;
+  v.fishWidth = mm(kA3SuFishWidth);
+  v.volumeWidth = mm(kA3SuVolumeWidth);
+  v.volumeHeight = mm(kA3SuVolumeHeight);
+  v.fishTailPos = mm(kA3SuFishTailPos);
+  v.hallNamePos = mm(kA3SuHallNamePos);
+  v.bookNamePos = mm(kA3SuBookNamePos);
+  v.connectorLength = mm(kA3SuConnectorLength);
+  v.charsPerColumn = WToI(form.Text(kA3SuCharsPerColumn));
+  v.columnStep = mm(kA3SuColumnStep);
+  v.memberSpacing = mm(kA3SuMemberSpacing);
+  if (v.columnStep != 0) v.memberSpacing = (v.memberSpacing / v.columnStep) * v.columnStep - 10;
+  v.startPageNumber = WToI(form.Text(kA3SuStartPage));
+  v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);
+  v.pagesBothSides = form.Checked(kA3SuPagesBothSides);
+  v.biographyStyle = !form.Checked(kA3SuSmallFiveStyle);
+  v.startGeneration = WToI(form.Text(kA3SuStartGeneration));
+  v.endGeneration = WToI(form.Text(kA3SuEndGeneration));
+  return v;
+}
+
+QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v) {
+  // The columns run from the right edge leftwards: a frame narrower than the
+  // edge's inset has no room for them.
+  return SuLayoutProblemMessage(
+      {v.columnStep, v.charsPerColumn, v.width - 45, SuMillimetresToPoints(form.Text(kA3SuMemberSpacing))});
+}
+
+SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
+  SuLayoutValues v;
+  v.topMargin = a.top;
+  v.pageHeight = a.frameBottom;
+  v.frontMargin = a.left;
+  v.backMargin = a.left;
+  v.textWidth = a.width;
+  v.frontRightStart = a.rightEdge;
+  v.backRightStart = a.rightEdge;
+  v.memberSpacing = a.memberSpacing;
+  v.columnSpacing = a.columnStep;
+  v.fishTailPos = a.fishTailPos;
+  v.hallNamePos = a.hallNamePos;
+  v.bookNamePos = a.bookNamePos;
+  v.connectorPos = a.connectorLength;
+  v.charsPerColumn = a.charsPerColumn;
+  v.addressFontSize = a.borderSize;
+  v.bodyFontSize = a.bodySize;
+  v.nameFontSize = a.nameSize;
+  v.topTextFontSize = a.topTextSize;
+  v.leftPageNumber = a.leftPageNumber ? 1 : 0;
+  v.startPageNumber = a.startPageNumber;
+  v.runStartGeneration = a.startGeneration;
+  v.runEndGeneration = a.endGeneration;
+  SuPageModel page(v);
+  page.spread = SuSpread{true, a.pagesBothSides, a.LeftHalfBelow()};
+  return page;
+}
+
+QList<std::pair<QString, QString>> A3SuLayoutNamedValues(const A3SuLayoutValues& v) {
+  const auto n = [](int value) { return QString::number(value); };
+  return {{"left", n(v.left)},
+          {"top", n(v.top)},
+          {"width", n(v.width)},
+          {"frameBottom", n(v.frameBottom)},
+          {"rightEdge", n(v.rightEdge)},
+          {"memberSpacing", n(v.memberSpacing)},
+          {"columnStep", n(v.columnStep)},
+          {"bodySize", n(v.bodySize)},
+          {"nameSize", n(v.nameSize)}};
+}
