@@ -86,8 +86,9 @@ QByteArray Serialise(const pugi::xml_document& document) {
 }
 
 bool ParseInto(pugi::xml_document& document, const QByteArray& bytes) {
-  return bool(document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
-                                   pugi::encoding_utf8));
+  // A text of blanks alone (<w:t> </w:t>) is text, not layout.
+  return bool(document.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                   pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8));
 }
 
 // Every entry of a zip archive; nothing when it cannot be read.
