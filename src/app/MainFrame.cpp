@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallPrintSettingsDialog();
   InstallSuOutputDialog();
   InstallOuOutputDialog();
+  InstallWordOutputDialogs();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();
   InstallToolDialogs();

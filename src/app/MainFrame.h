@@ -105,6 +105,8 @@ class CMainFrame : public QMainWindow {
   void InstallSuOutputDialog();
   // The Ou-style output commands (普通欧式 and the other styles of dialog 249).
   void InstallOuOutputDialog();
+  // 家谱世系图, 树形排列格式 and 普通家谱格式: the Word and text outputs.
+  void InstallWordOutputDialogs();
   // Commands 33088 and 33096: the two network database dialogs.
   void InstallNetworkDatabaseDialogs();
   // 信息管理's word lists and generation names, and 查阅家谱.
