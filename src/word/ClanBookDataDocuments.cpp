@@ -48,11 +48,16 @@ QString ClanBookDataDocuments::WriteTreeDocument(const ClanBookDataOptions& opti
                        [&](DocxWriter& writer) { FillByTree(writer, options); });
 }
 
-QString ClanBookDataDocuments::ComposeBiography(const QString& member, const ClanBookDataOptions& options) const {
+PrintConfig ClanBookDataDocuments::BiographyConfig() const {
   // The biographies of these documents carry no name blocks.
   PrintConfig config = tree_.Config();
   config.m_nPrintName = 0;
-  return ComposeMemberBiographyText(tree_, config, member, options.biography);
+  return config;
+}
+
+QString ClanBookDataDocuments::ComposeBiography(const QString& member, const ClanBookDataOptions& options) const {
+  if (fillConfig_) return ComposeMemberBiographyText(tree_, *fillConfig_, member, options.biography);
+  return ComposeMemberBiographyText(tree_, BiographyConfig(), member, options.biography);
 }
 
 QString ClanBookDataDocuments::Typed(const QString& text) const {
@@ -81,6 +86,7 @@ void ClanBookDataDocuments::GatherGenerations(const TreeItem* top) {
 }
 
 void ClanBookDataDocuments::FillByGeneration(DocxWriter& writer, const ClanBookDataOptions& options) {
+  fillConfig_ = BiographyConfig();
   if (!gathered_) {
     GatherGenerations(tree_.Tree().GetRootItem());
     gathered_ = true;
@@ -93,6 +99,7 @@ void ClanBookDataDocuments::FillByGeneration(DocxWriter& writer, const ClanBookD
     if (options.printAddress) WriteGenerationAddresses(writer, at->second);
     else WriteGenerationMembers(writer, at->second, options);
   }
+  fillConfig_.reset();
 }
 
 void ClanBookDataDocuments::WriteGenerationMembers(DocxWriter& writer, const std::vector<Member>& members,
@@ -151,7 +158,9 @@ void ClanBookDataDocuments::FillByTree(DocxWriter& writer, const ClanBookDataOpt
   PlainFont(writer, true);
   // Nothing selected: the whole tree, as from the genealogy's own item.
   const TreeItem* selected = tree_.Tree().GetSelectedItem();
+  fillConfig_ = BiographyConfig();
   WriteBranch(writer, selected ? selected : tree_.Tree().GetRootItem(), options);
+  fillConfig_.reset();
 }
 
 void ClanBookDataDocuments::WriteBranch(DocxWriter& writer, const TreeItem* top, const ClanBookDataOptions& options) {

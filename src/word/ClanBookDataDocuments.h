@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "booktext/BiographyComposer.h"
+#include "store/PrintConfig.h"
 #include "word/DocxWriter.h"
 
 class CTreeListData;
@@ -66,6 +68,7 @@ class ClanBookDataDocuments {
   void InsertMemberPhoto(DocxWriter& writer, const QString& name);
   void InsertSpousePhotos(DocxWriter& writer, const QString& name);
   QString Typed(const QString& text) const;
+  PrintConfig BiographyConfig() const;
   QString GenerationWord() const;
   int GenerationOf(const QString& name) const;
 
@@ -75,6 +78,9 @@ class ClanBookDataDocuments {
   // later ones.
   bool gathered_ = false;
   std::map<int, std::vector<Member>> generations_;
+  // The configuration the biographies of the document being filled use,
+  // taken once per document.
+  std::optional<PrintConfig> fillConfig_;
   int lastHeading_ = 0;
   bool headingWritten_ = false;
 };

@@ -132,6 +132,9 @@ DocxWriter::DocxWriter(DocxDocument& document) : document_(document) {
   pugi::xml_node first = body.first_child();
   if (!first || std::string(first.name()) != "w:p") first = body.prepend_child("w:p");
   current_ = first.internal_object();
+  // The page's section closes the body; looking it up once keeps each
+  // picture's cost independent of the document's length.
+  textWidth_ = document_.TextWidthEmu();
 }
 
 void DocxWriter::TypeText(const QString& text) {
@@ -182,9 +185,7 @@ bool DocxWriter::SetCellText(int table, int row, int column, const QString& text
 bool DocxWriter::AddPicture(const QByteArray& bytes) {
   pugi::xml_node paragraph(current_);
   pugi::xml_node cell = paragraph.parent();
-  const long long width = std::string(cell.name()) == "w:tc"
-                              ? CellWidthEmu(cell, document_.TextWidthEmu())
-                              : document_.TextWidthEmu();
+  const long long width = std::string(cell.name()) == "w:tc" ? CellWidthEmu(cell, textWidth_) : textWidth_;
   return AppendPicture(document_.impl(), paragraph, bytes, width);
 }
 
@@ -193,5 +194,5 @@ bool DocxWriter::AddCellPicture(int table, int row, int column, const QByteArray
   if (!cell) return false;
   pugi::xml_node paragraph = cell.last_child();
   if (std::string(paragraph.name()) != "w:p") paragraph = cell.append_child("w:p");
-  return AppendPicture(document_.impl(), paragraph, bytes, CellWidthEmu(cell, document_.TextWidthEmu()));
+  return AppendPicture(document_.impl(), paragraph, bytes, CellWidthEmu(cell, textWidth_));
 }

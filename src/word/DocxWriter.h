@@ -51,4 +51,5 @@ class DocxWriter {
   DocxRunFormat format_;
   // The paragraph the insertion point stands in.
   pugi::xml_node_struct* current_ = nullptr;
+  long long textWidth_ = 0;
 };
