@@ -15,16 +15,7 @@ class ClanBookData : public ::testing::Test {
   ClanBookData() {
     ShipWordTemplates();
     CTreeListData& t = g.tree;
-    t.m_strWifeWord = QStringLiteral("配");
-    t.m_strHusbandWord = QStringLiteral("适");
-    t.Config().m_strSpouseNameMark = QStringLiteral("，");
-    t.Config().m_strSpouseEndMark = QStringLiteral("。");
-    t.Config().m_strSon = QStringLiteral("1");
-    t.Config().m_strWifeList = QStringLiteral("0");
-    t.Config().m_strBrotherSeparator = QStringLiteral("、");
-    t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.Config().m_strSonsAfterMark = QStringLiteral("：");
-    t.Config().m_strBirthDateLabel = QStringLiteral("生于");
+    g.UseBiographyWords();
     t.Config().m_strBirthPlaceLabel = QStringLiteral("出生地");
     g.Add("陈父", "男", "陈氏").gene = "1";
     struInfo& jia = g.Add("陈甲", "男", "陈父", "王氏");
@@ -67,7 +58,7 @@ TEST_F(ClanBookData, TheGenerationDocumentHeadsEachGenerationAfterARule) {
   EXPECT_EQ(p.at(second - 1), rule);
   // The second member of a generation stands on its own line, indented.
   EXPECT_TRUE(p.contains("      陈乙")) << p.join('|').toStdString();
-  EXPECT_TRUE(p.contains(QStringLiteral("      陈父长子母王氏生于1900出生地南村  配李氏，生一子：陈丙 ")))
+  EXPECT_TRUE(p.contains(QStringLiteral("      陈父长子母王氏生于1900出生地南村  配李氏，生一子：陈丙。 ")))
       << p.join('|').toStdString();
   EXPECT_EQ(p.filter(rule).size(), 2);  // before 二世 and 三世, never before the first
 
@@ -152,8 +143,8 @@ TEST_F(ClanBookData, TheBiographyLeavesOutWhatTheOptionsHide) {
   // 陈甲's own children field shows whether the children text survives.
   g.tree.theMemberMap["陈甲"].son = "另有养子";
   for (const Case& c : {
-           Case{{false, false, false, false}, "1", "陈父长子母王氏生于1900出生地南村  配李氏，生一子：陈丙另有养子"},
-           Case{{true, false, false, false}, "1", "陈父长子生于1900出生地南村  配李氏，生一子：陈丙另有养子"},
+           Case{{false, false, false, false}, "1", "陈父长子母王氏生于1900出生地南村  配李氏，生一子：陈丙。另有养子"},
+           Case{{true, false, false, false}, "1", "陈父长子生于1900出生地南村  配李氏，生一子：陈丙。另有养子"},
            Case{{false, false, true, false}, "1", "陈父长子母王氏生于1900出生地南村  另有养子"},
            Case{{false, false, true, false}, "0", "陈父长子母王氏生于1900出生地南村  "},
        }) {
