@@ -28,7 +28,8 @@ QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& confi
   return ComposeMemberBiographyText(tree, config, tree.GetItemMemberName(item->text));
 }
 
-CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const PrintConfig& config, const QString& key) {
+CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const PrintConfig& config, const QString& key,
+                                               const BiographyOptions& options) {
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
   const struInfo& r = *found;
@@ -72,13 +73,23 @@ CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const Pri
   f.brother = r.brother;
   f.wife = SpousesText(t, config, key, r);
   f.son = r.son;
+  if (options.hideMother) f.mother.clear();
+  if (options.hideGenerationName) f.bename.clear();
+  if (!options.withBrothers) f.brother.clear();
+  if (options.hideSpouses) {
+    // Without the spouses the children are still told, from the tree when
+    // the configuration writes them so, else not at all.
+    f.wife = config.m_strSon == u"1" ? words.ComposeChildrenText2(key, QString()) : QString();
+    if (config.m_strSon != u"1") f.son.clear();
+  }
   return f;
 }
 
-QString ComposeMemberBiographyText(const GenealogyData& t, const PrintConfig& config, const QString& key) {
+QString ComposeMemberBiographyText(const GenealogyData& t, const PrintConfig& config, const QString& key,
+                                   const BiographyOptions& options) {
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
-  const CBookText::MemberFields f = ComposeBiographyFields(t, config, key);
+  const CBookText::MemberFields f = ComposeBiographyFields(t, config, key, options);
   const QString father = found->father.trimmed();
   const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
 

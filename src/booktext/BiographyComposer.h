@@ -6,6 +6,16 @@
 class GenealogyData;
 struct PrintConfig;
 
+// What a caller leaves out of a biography: the parent text, the generation
+// name, the spouses (then only the children sentence stays, when children
+// are written from the tree) and the brothers text.
+struct BiographyOptions {
+  bool hideMother = false;
+  bool hideGenerationName = false;
+  bool hideSpouses = false;
+  bool withBrothers = true;
+};
+
 // The biography the view under the member tree shows for the tree's
 // selected member: one running text from the member's record, the print
 // configuration and the clan-book text services. Empty when nothing, the
@@ -14,10 +24,11 @@ struct PrintConfig;
 QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config);
 
 // The same for a member named directly, as if its item were selected.
-QString ComposeMemberBiographyText(const GenealogyData& tree, const PrintConfig& config, const QString& memberKey);
+QString ComposeMemberBiographyText(const GenealogyData& tree, const PrintConfig& config, const QString& memberKey,
+                                   const BiographyOptions& options = {});
 
 // The field texts the biography sequences for a member (labels joined, the
 // rank lead and the spouses-and-children text composed); empty for an
 // unknown name.
 CBookText::MemberFields ComposeBiographyFields(const GenealogyData& tree, const PrintConfig& config,
-                                               const QString& memberKey);
+                                               const QString& memberKey, const BiographyOptions& options = {});

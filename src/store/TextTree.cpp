@@ -21,25 +21,23 @@ int CTreeListData::GetItemDepth(const TreeItem* item, QString& indentation) cons
   return level;
 }
 
-void CTreeListData::WriteTextTree(const TreeItem* item, const TextLineWriter& write) {
+void CTreeListData::WriteTextTree(const TreeItem* item, const TextLineWriter& write, const TextChartForm& form) {
   if (!item || !write) return;
+  const auto text = [&form](const TreeItem* at) { return form.itemText ? form.itemText(at->text) : at->text; };
   for (const TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item)) {
     if (!m_bTextFirstLine) {
-      write(QStringLiteral("谱") + child->text);
+      write(QStringLiteral("谱") + text(child));
       m_bTextFirstLine = true;
       continue;
     }
     QString indentation;
     const int level = GetItemDepth(child, indentation);
-    // One line per item: the guides of the open ancestors, the branch mark
-    // and the text.
-    QString line;
+    // The guides of the open ancestors, then the branch mark and the text.
+    QString columns;
     for (int j = std::max(m_nTextBaseDepth, 0); j <= level - 2; ++j)
-      line += j < indentation.size() && indentation.at(j) == u' ' ? QStringLiteral(" ")
-                                                                 : QStringLiteral("┃");
-    line += child->nextSibling ? QStringLiteral("┣") : QStringLiteral("┗");
-    line += child->text;
-    write(line);
+      columns += j < indentation.size() && indentation.at(j) == u' ' ? form.closedColumn : QStringLiteral("┃");
+    if (form.connectorLines) write(columns + QStringLiteral("┃"));
+    write(columns + (child->nextSibling ? QStringLiteral("┣") : QStringLiteral("┗")) + text(child));
   }
 }
 

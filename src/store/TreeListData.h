@@ -26,6 +26,16 @@ struct SpouseRows;
 class CTransaction;
 class CFilePhy;
 
+// How a text family tree draws an item. The member tree's branch chart is
+// the plain form; the lineage chart of the Word and text output puts a
+// connector line ("┃" under the open columns) before every item, draws a
+// closed column as two blanks and shortens the item texts.
+struct TextChartForm {
+  bool connectorLines = false;
+  QString closedColumn = QStringLiteral(" ");
+  std::function<QString(const QString&)> itemText;  // null: the item text
+};
+
 class CTreeListData : public GenealogyData {
  public:
   // Receives the lines of the text family tree, without line ends.
@@ -58,8 +68,9 @@ class CTreeListData : public GenealogyData {
                          const QString& rankName, const QString& bdate,
                          const QString& date2) const;
   int GetItemDepth(const TreeItem* item, QString& indentation) const;
-  // Writes the items below item as a text family tree, one line per item.
-  void WriteTextTree(const TreeItem* item, const TextLineWriter& write);
+  // Writes the items below item as a text family tree: a title line ("谱"
+  // and the first item), then the items with their columns and branch marks.
+  void WriteTextTree(const TreeItem* item, const TextLineWriter& write, const TextChartForm& form = {});
   void CollapseGeneration(TreeItem* item, int* gene);
 
   // ---- Genealogies ----

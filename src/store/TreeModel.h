@@ -73,6 +73,9 @@ class TreeModel {
   int GetCount() const { return count_; }
   // The position of an item among its siblings (0 for the first).
   int IndexInParent(const TreeItem* item) const;
+  // The parent of the top-level items, which the tree never shows: a walk
+  // below it covers the whole tree.
+  const TreeItem* TopItem() const { return &top_; }
   // Top-level items in order.
   std::vector<TreeItem*> TopLevelItems() const;
   // The item after current in depth-first order among the descendants of

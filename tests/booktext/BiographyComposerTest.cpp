@@ -11,18 +11,7 @@ class Biography : public ::testing::Test {
  protected:
   Biography() {
     CTreeListData& t = g.tree;
-    t.m_strWifeWord = QStringLiteral("配");
-    t.m_strHusbandWord = QStringLiteral("适");
-    t.Config().m_strSpouseNameMark = QStringLiteral("，");
-    t.Config().m_strSpouseEndMark = QStringLiteral("。");
-    t.Config().m_strSon = QStringLiteral("1");
-    t.Config().m_strWifeList = QStringLiteral("0");
-    t.Config().m_strBrotherSeparator = QStringLiteral("、");
-    t.SplitChildrenLabel(QStringLiteral("生*子"));
-    t.Config().m_strSonsAfterMark = QStringLiteral("：");
-    t.Config().m_strBrothersAfterMark = QStringLiteral("，");
-    t.Config().m_strBirthDateLabel = QStringLiteral("生于");
-    t.Config().m_strMemorialDateLabel = QStringLiteral("卒于");
+    g.UseBiographyWords();
     t.m_strContactLabel = QStringLiteral("通讯方式");
     g.Add(QStringLiteral("陈父"), QStringLiteral("男"), QStringLiteral("陈氏")).wife = QStringLiteral("王氏");
     struInfo& jia = g.Add(QStringLiteral("陈甲"), QStringLiteral("男"), QStringLiteral("陈父"), QStringLiteral("王氏"));

@@ -54,6 +54,23 @@ class MiniGenealogy {
     return list.back();
   }
 
+  // The spouse, children and date words the biography tests compose with:
+  // 配 / 适, "生二子：" lists, 生于 and 卒于.
+  void UseBiographyWords() {
+    tree.m_strWifeWord = QStringLiteral("配");
+    tree.m_strHusbandWord = QStringLiteral("适");
+    tree.Config().m_strSpouseNameMark = QStringLiteral("，");
+    tree.Config().m_strSpouseEndMark = QStringLiteral("。");
+    tree.Config().m_strSon = QStringLiteral("1");
+    tree.Config().m_strWifeList = QStringLiteral("0");
+    tree.Config().m_strBrotherSeparator = QStringLiteral("、");
+    tree.SplitChildrenLabel(QStringLiteral("生*子"));
+    tree.Config().m_strSonsAfterMark = QStringLiteral("：");
+    tree.Config().m_strBrothersAfterMark = QStringLiteral("，");
+    tree.Config().m_strBirthDateLabel = QStringLiteral("生于");
+    tree.Config().m_strMemorialDateLabel = QStringLiteral("卒于");
+  }
+
   void Select(const QString& name) {
     tree.Tree().SelectItem(name.isEmpty() ? nullptr
                                           : tree.FindItemByMemberName(tree.Tree(), tree.Tree().GetRootItem(), name));

@@ -38,6 +38,9 @@ int Init(DriverContext& context) {
   bool ok = true;
   if (!QFileInfo::exists(ResolvePath("res/default.jpg")))
     ok &= CopyIfPresent(source + "/res/default.jpg", ResolvePath("res/default.jpg"));
+  // The Word templates the build makes from their XML sources.
+  for (const QString& name : QDir(binary + "/res").entryList({QStringLiteral("temp*.docx")}, QDir::Files))
+    ok &= CopyIfPresent(binary + "/res/" + name, ResolvePath("res/" + name));
   ok &= CopyIfPresent(binary + "/src/convert/Convert", ResolvePath("tool/Convert"));
   ok &= CopyIfPresent(source + "/data/cvt.dll", ResolvePath("tool/cvt.dll"));
   if (QFileInfo::exists(ResolvePath("tool/Convert")))

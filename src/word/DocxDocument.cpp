@@ -1,0 +1,363 @@
+#include "word/DocxDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sstream>
+#include <zip.h>
+
+#include "word/DocxParts.h"
+
+namespace {
+
+constexpr char kDocumentPart[] = "word/document.xml";
+constexpr char kDocumentRelsPart[] = "word/_rels/document.xml.rels";
+constexpr char kContentTypesPart[] = "[Content_Types].xml";
+constexpr char kRelsNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr char kImageRelType[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+// The namespaces a body may use; the templates' sources and the writer's
+// pictures rely on these prefixes.
+constexpr char kDocumentOpen[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+    " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+constexpr char kDocumentClose[] =
+    "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+    "<w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" w:left=\"1800\" w:header=\"851\""
+    " w:footer=\"992\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+
+constexpr char kContentTypes[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "</Types>";
+constexpr char kPackageRels[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>";
+constexpr char kDocumentRels[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/styles\" Target=\"styles.xml\"/></Relationships>";
+// Every run without a look of its own is 楷体 11 pt.
+constexpr char kStyles[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:docDefaults><w:rPrDefault><w:rPr>"
+    "<w:rFonts w:ascii=\"楷体\" w:hAnsi=\"楷体\" w:eastAsia=\"楷体\" w:cs=\"楷体\"/>"
+    "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
+    "</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+    "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+    "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/>"
+    "<w:left w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" "
+    "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>"
+    "</w:styles>";
+
+QByteArray Bytes(const char* text) { return QByteArray(text); }
+
+// The content types of the image extensions the writer embeds.
+const char* ImageContentType(const std::string& extension) {
+  if (extension == "png") return "image/png";
+  if (extension == "gif") return "image/gif";
+  if (extension == "bmp") return "image/bmp";
+  return "image/jpeg";
+}
+
+QByteArray Serialise(const pugi::xml_document& document) {
+  std::ostringstream out;
+  document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+  const std::string s = out.str();
+  return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+bool ParseInto(pugi::xml_document& document, const QByteArray& bytes) {
+  // A text of blanks alone (<w:t> </w:t>) is text, not layout.
+  return bool(document.load_buffer(bytes.constData(), size_t(bytes.size()),
+                                   pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8));
+}
+
+// Every entry of a zip archive; nothing when it cannot be read.
+std::optional<std::map<std::string, QByteArray>> ReadArchive(const QString& path) {
+  int error = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  if (!archive) return std::nullopt;
+  std::map<std::string, QByteArray> entries;
+  bool ok = true;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; ok && i < count; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+      ok = false;
+      break;
+    }
+    const std::string name = stat.name;
+    if (!name.empty() && name.back() == '/') continue;
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    if (!file) {
+      ok = false;
+      break;
+    }
+    const zip_int64_t read = stat.size ? zip_fread(file, bytes.data(), stat.size) : 0;
+    zip_fclose(file);
+    ok = read == zip_int64_t(stat.size);
+    entries[name] = bytes;
+  }
+  zip_discard(archive);
+  if (!ok) return std::nullopt;
+  return entries;
+}
+
+bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts) {
+  int error = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive) return false;
+  // The content types come first, as readers that stream the package expect.
+  std::vector<const std::pair<const std::string, QByteArray>*> order;
+  for (const auto& part : parts)
+    if (part.first == kContentTypesPart) order.insert(order.begin(), &part);
+    else order.push_back(&part);
+  for (const auto* part : order) {
+    // The source reads the bytes when the archive is closed; parts outlives it.
+    zip_source_t* source = zip_source_buffer(archive, part->second.constData(),
+                                             zip_uint64_t(part->second.size()), 0);
+    if (!source || zip_file_add(archive, part->first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      if (source) zip_source_free(source);
+      zip_discard(archive);
+      return false;
+    }
+  }
+  return zip_close(archive) == 0;
+}
+
+void CollectText(const pugi::xml_node& node, QString& text) {
+  for (pugi::xml_node child : node.children()) {
+    const std::string name = child.name();
+    if (name == "w:t") text += QString::fromUtf8(child.text().get());
+    else if (name == "w:tab") text += u'\t';
+    else if (name == "w:br") text += u'\n';
+    else CollectText(child, text);
+  }
+}
+
+DocxRunFormat FormatOf(const pugi::xml_node& run) {
+  DocxRunFormat format;
+  format.face.clear();
+  const pugi::xml_node properties = run.child("w:rPr");
+  const pugi::xml_node fonts = properties.child("w:rFonts");
+  if (fonts) format.face = QString::fromUtf8(fonts.attribute("w:eastAsia").as_string(fonts.attribute("w:ascii").as_string()));
+  if (const pugi::xml_node size = properties.child("w:sz")) format.size = size.attribute("w:val").as_double() / 2;
+  const auto on = [&](const char* name) {
+    const pugi::xml_node flag = properties.child(name);
+    if (!flag) return false;
+    const std::string value = flag.attribute("w:val").as_string("true");
+    return value != "0" && value != "false" && value != "none";
+  };
+  format.bold = on("w:b");
+  format.italic = on("w:i");
+  format.underline = on("w:u");
+  return format;
+}
+
+}  // namespace
+
+QString DocxText(const pugi::xml_node& node) {
+  QString text;
+  CollectText(node, text);
+  return text;
+}
+
+QString DocxParagraphText(const pugi::xml_node& paragraph) { return DocxText(paragraph); }
+
+pugi::xml_node DocxDocument::Impl::Body() const { return document.child("w:document").child("w:body"); }
+
+std::string DocxDocument::Impl::PartOfRelationship(const std::string& id) const {
+  for (const Media& m : media)
+    if (m.id == id) return m.part;
+  const auto rels = parts.find(kDocumentRelsPart);
+  if (rels == parts.end()) return {};
+  pugi::xml_document xml;
+  if (!ParseInto(xml, rels->second)) return {};
+  for (pugi::xml_node r : xml.child("Relationships").children("Relationship"))
+    if (id == r.attribute("Id").as_string()) {
+      const std::string target = r.attribute("Target").as_string();
+      return target.rfind('/', 0) == 0 ? target.substr(1) : "word/" + target;
+    }
+  return {};
+}
+
+std::string DocxDocument::Impl::AddMedia(const QByteArray& bytes, const std::string& extension) {
+  const std::string number = std::to_string(media.size() + 1);
+  std::string part = "word/media/clanbook" + number + "." + extension;
+  parts[part] = bytes;
+  media.push_back({"rIdClanbookImage" + number, part, extension});
+  return media.back().id;
+}
+
+std::map<std::string, QByteArray> DocxDocument::Impl::PackageParts() const {
+  std::map<std::string, QByteArray> out = parts;
+  out[kDocumentPart] = Serialise(document);
+  if (media.empty()) return out;
+
+  pugi::xml_document rels;
+  if (!ParseInto(rels, out.count(kDocumentRelsPart) ? out[kDocumentRelsPart] : Bytes(kDocumentRels)))
+    ParseInto(rels, Bytes(kDocumentRels));
+  pugi::xml_node relationships = rels.child("Relationships");
+  if (!relationships) {
+    relationships = rels.append_child("Relationships");
+    relationships.append_attribute("xmlns") = kRelsNs;
+  }
+  for (const Media& m : media) {
+    pugi::xml_node r = relationships.append_child("Relationship");
+    r.append_attribute("Id") = m.id.c_str();
+    r.append_attribute("Type") = kImageRelType;
+    r.append_attribute("Target") = m.part.substr(5).c_str();  // relative to word/
+  }
+  out[kDocumentRelsPart] = Serialise(rels);
+
+  pugi::xml_document types;
+  if (!ParseInto(types, out.count(kContentTypesPart) ? out[kContentTypesPart] : Bytes(kContentTypes)))
+    ParseInto(types, Bytes(kContentTypes));
+  pugi::xml_node root = types.child("Types");
+  for (const Media& m : media) {
+    bool known = false;
+    for (pugi::xml_node d : root.children("Default"))
+      known = known || QString::fromUtf8(d.attribute("Extension").as_string()).compare(
+                           QString::fromStdString(m.extension), Qt::CaseInsensitive) == 0;
+    if (known) continue;
+    pugi::xml_node d = root.prepend_child("Default");
+    d.append_attribute("Extension") = m.extension.c_str();
+    d.append_attribute("ContentType") = ImageContentType(m.extension);
+  }
+  out[kContentTypesPart] = Serialise(types);
+  return out;
+}
+
+DocxDocument::DocxDocument() : impl_(std::make_unique<Impl>()) {
+  impl_->parts[kContentTypesPart] = Bytes(kContentTypes);
+  impl_->parts["_rels/.rels"] = Bytes(kPackageRels);
+  impl_->parts[kDocumentRelsPart] = Bytes(kDocumentRels);
+  impl_->parts["word/styles.xml"] = Bytes(kStyles);
+  ParseInto(impl_->document, Bytes(kDocumentOpen) + "<w:p/>" + Bytes(kDocumentClose));
+}
+
+DocxDocument::~DocxDocument() = default;
+DocxDocument::DocxDocument(DocxDocument&&) noexcept = default;
+DocxDocument& DocxDocument::operator=(DocxDocument&&) noexcept = default;
+
+std::optional<DocxDocument> DocxDocument::FromBodyXml(const QByteArray& bodyXml) {
+  DocxDocument document;
+  if (!ParseInto(document.impl_->document, Bytes(kDocumentOpen) + bodyXml + Bytes(kDocumentClose)))
+    return std::nullopt;
+  return document;
+}
+
+std::optional<DocxDocument> DocxDocument::Load(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  std::optional<std::map<std::string, QByteArray>> entries = ReadArchive(path);
+  if (!entries) return std::nullopt;
+  const auto main = entries->find(kDocumentPart);
+  if (main == entries->end()) return std::nullopt;
+  DocxDocument document;
+  if (!ParseInto(document.impl_->document, main->second) || !document.impl_->Body()) return std::nullopt;
+  entries->erase(main);
+  document.impl_->parts = std::move(*entries);
+  return document;
+}
+
+bool DocxDocument::Save(const QString& path) const {
+  const QFileInfo target(path);
+  if (!QDir().mkpath(target.absolutePath())) return false;
+  QString temporary;
+  {
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open()) return false;
+    temporary = file.fileName();
+  }
+  // A temporary file is private to its owner; the document is not.
+  const bool written = WriteArchive(temporary, impl_->PackageParts()) &&
+                       QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadGroup | QFile::ReadOther) &&
+                       std::rename(QFile::encodeName(temporary).constData(),
+                                   QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+  if (!written) QFile::remove(temporary);
+  return written;
+}
+
+QStringList DocxDocument::BodyParagraphTexts() const {
+  QStringList texts;
+  for (pugi::xml_node node : impl_->Body().children("w:p")) texts << DocxParagraphText(node);
+  return texts;
+}
+
+std::vector<DocxDocument::Run> DocxDocument::BodyRuns() const {
+  std::vector<Run> runs;
+  for (pugi::xml_node paragraph : impl_->Body().children("w:p"))
+    for (pugi::xml_node run : paragraph.children("w:r"))
+      runs.push_back({DocxText(run), FormatOf(run), bool(run.child("w:drawing"))});
+  return runs;
+}
+
+int DocxDocument::TableCount() const {
+  int count = 0;
+  for (pugi::xml_node table : impl_->Body().children("w:tbl")) {
+    (void)table;
+    ++count;
+  }
+  return count;
+}
+
+std::vector<DocxDocument::Cell> DocxDocument::Cells() const {
+  std::vector<Cell> cells;
+  int t = 0;
+  for (pugi::xml_node table : impl_->Body().children("w:tbl")) {
+    ++t;
+    int r = 0;
+    for (pugi::xml_node row : table.children("w:tr")) {
+      ++r;
+      int c = 0;
+      for (pugi::xml_node cell : row.children("w:tc")) {
+        Cell out{t, r, ++c, {}};
+        for (pugi::xml_node paragraph : cell.children("w:p")) out.paragraphs << DocxParagraphText(paragraph);
+        cells.push_back(out);
+      }
+    }
+  }
+  return cells;
+}
+
+std::vector<QByteArray> DocxDocument::Pictures() const {
+  std::vector<QByteArray> pictures;
+  const pugi::xpath_node_set blips = impl_->document.select_nodes("//a:blip");
+  for (const pugi::xpath_node& blip : blips) {
+    const std::string part = impl_->PartOfRelationship(blip.node().attribute("r:embed").as_string());
+    const auto found = impl_->parts.find(part);
+    if (found != impl_->parts.end()) pictures.push_back(found->second);
+  }
+  return pictures;
+}
+
+long long DocxDocument::TextWidthEmu() const {
+  const pugi::xml_node section = impl_->Body().child("w:sectPr");
+  const long long page = section.child("w:pgSz").attribute("w:w").as_llong(11906);
+  const pugi::xml_node margins = section.child("w:pgMar");
+  const long long twips =
+      page - margins.attribute("w:left").as_llong(1800) - margins.attribute("w:right").as_llong(1800);
+  return std::max(twips, 1440LL) * 635;  // one twip is 635 EMU
+}

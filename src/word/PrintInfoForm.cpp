@@ -1,0 +1,69 @@
+#include "word/PrintInfoForm.h"
+
+#include "platform/IniFile.h"
+#include "platform/NumberParse.h"
+
+namespace {
+
+const QString kKeyFile = QStringLiteral(".\\key.ini");
+const QString kSection = QStringLiteral("EPRINT");
+
+bool Ticked(const QString& value) { return WToI(value) != 0; }
+
+}  // namespace
+
+PrintInfoForm::PrintInfoForm(CTreeListData& tree, const QString& genealogy, int mode, int lowestGeneration,
+                             int highestGeneration)
+    : mode(mode),
+      lowestGeneration(lowestGeneration),
+      highestGeneration(highestGeneration),
+      documents_(tree, genealogy) {}
+
+void PrintInfoForm::Load() {
+  addressLabel = IniFile::GetString(kSection, QStringLiteral("LIVE_ADDR"), QStringLiteral("家庭地址"), kKeyFile, 50);
+  burialLabel = IniFile::GetString(kSection, QStringLiteral("MEMORY_ADDR"), QStringLiteral("葬于"), kKeyFile, 50);
+  generationNameLabel = QStringLiteral("字辈");
+  startGeneration = QString::number(lowestGeneration);
+  endGeneration = QString::number(highestGeneration);
+}
+
+ClanBookDataOptions PrintInfoForm::Options() const {
+  ClanBookDataOptions options;
+  options.biography.hideMother = hideMother;
+  options.biography.hideGenerationName = hideGenerationName;
+  options.biography.hideSpouses = hideSpouses;
+  options.printAddress = printAddress;
+  options.startGeneration = WToI(startGeneration);
+  options.endGeneration = WToI(endGeneration);
+  return options;
+}
+
+QString PrintInfoForm::Output() {
+  IniFile::WriteString(kSection, QStringLiteral("LIVE_ADDR"), addressLabel, kKeyFile);
+  IniFile::WriteString(kSection, QStringLiteral("MEMORY_ADDR"), burialLabel, kKeyFile);
+  if (mode == 1) return documents_.WriteGenerationDocument(Options());
+  if (mode == 2) return documents_.WriteTreeDocument(Options());
+  return {};
+}
+
+bool PrintInfoForm::SetByLabel(const QString& label, const QString& value) {
+  const std::pair<const char*, QString*> texts[] = {
+      {"家庭住址显示", &addressLabel}, {"葬于显示", &burialLabel},    {"字辈显示", &generationNameLabel},
+      {"兄弟符号", &brotherMark},      {"起始世代", &startGeneration}, {"结束世代", &endGeneration}};
+  for (const auto& [name, field] : texts)
+    if (label == QString::fromUtf8(name)) {
+      *field = value;
+      return true;
+    }
+  const std::pair<const char*, bool*> boxes[] = {{"隐藏配偶", &hideSpouses},
+                                                 {"输出儿女", &outputChildren},
+                                                 {"隐藏母亲", &hideMother},
+                                                 {"隐藏字辈", &hideGenerationName},
+                                                 {"打印地址", &printAddress}};
+  for (const auto& [name, field] : boxes)
+    if (label == QString::fromUtf8(name)) {
+      *field = Ticked(value);
+      return true;
+    }
+  return false;
+}

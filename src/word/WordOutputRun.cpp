@@ -1,0 +1,59 @@
+#include "word/WordOutputRun.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <optional>
+
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
+
+WordWaitCursor::WordWaitCursor() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    shown_ = true;
+  }
+}
+
+WordWaitCursor::~WordWaitCursor() {
+  if (shown_) QGuiApplication::restoreOverrideCursor();
+}
+
+QString WordOutputPath(const QString& genealogy) {
+  return JoinInside(ResolvePath(QStringLiteral("file")), genealogy + QStringLiteral(".docx"));
+}
+
+QString WordTemplatePath(const QString& templateName) {
+  return ResolvePath(QStringLiteral("res/") + templateName + QStringLiteral(".docx"));
+}
+
+QString RunWordOutput(const QString& genealogy, const QString& templateName, const WordFiller& fill) {
+  if (genealogy.isEmpty()) {
+    ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
+    return {};
+  }
+  const QString path = WordOutputPath(genealogy);
+  if (path.isEmpty() || !IsSafeFileNameComponent(genealogy)) {
+    ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
+    return {};
+  }
+  QString written;
+  {
+    WordWaitCursor wait;
+    std::optional<DocxDocument> document;
+    if (templateName.isEmpty()) document.emplace();
+    else document = DocxDocument::Load(WordTemplatePath(templateName));
+    if (!document) {
+      ShowMessage(QStringLiteral("文件不存在：res/") + templateName + QStringLiteral(".docx"));
+      return {};
+    }
+    DocxWriter writer(*document);
+    if (fill) fill(writer);
+    if (document->Save(path)) written = path;
+  }
+  if (written.isEmpty()) {
+    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
+    return {};
+  }
+  ShowMessage(written, QStringLiteral("已生成， 文件保存到file目录 "));
+  return written;
+}

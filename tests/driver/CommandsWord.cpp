@@ -1,0 +1,148 @@
+// The Word and text outputs from the command line: word-out, text-chart and
+// biography (the clan-book data documents' biography).
+#include <QDir>
+#include <QFile>
+
+#include "DriverCommand.h"
+#include "DriverFormKeys.h"
+#include "DriverGenealogy.h"
+#include "platform/NumberParse.h"
+#include "platform/WorkingFolder.h"
+#include "store/TreeListData.h"
+#include "word/ClanBookDataDocuments.h"
+#include "word/DocxDocument.h"
+#include "word/PrintInfoForm.h"
+#include "word/PrintOutputForm.h"
+
+namespace {
+
+// Selects MEMBER ("" selects nothing; the genealogy's name its own item).
+bool SelectWordMember(CTreeListData& data, const QString& member) {
+  TreeModel& tree = data.Tree();
+  if (member.isEmpty()) {
+    tree.SelectItem(nullptr);
+    return true;
+  }
+  TreeItem* item = member == data.GenealogyName() ? data.GenealogyRootItem()
+                                                   : data.FindItemByMemberName(tree, tree.GetRootItem(), member);
+  if (!item) {
+    PrintLine(QStringLiteral("no member ") + member);
+    return false;
+  }
+  tree.SelectItem(item);
+  return true;
+}
+
+void PrintDocument(const DocxDocument& document) {
+  const QStringList paragraphs = document.BodyParagraphTexts();
+  const std::vector<DocxDocument::Cell> cells = document.Cells();
+  PrintLine(QStringLiteral("paragraphs=%1").arg(paragraphs.size()));
+  PrintLine(QStringLiteral("tables=%1").arg(document.TableCount()));
+  PrintLine(QStringLiteral("pictures=%1").arg(document.Pictures().size()));
+  for (const QString& p : paragraphs) PrintLine(QStringLiteral("p=") + p);
+  for (const DocxDocument::Cell& c : cells)
+    PrintLine(QStringLiteral("cell=%1|%2|%3|%4").arg(c.table).arg(c.row).arg(c.column).arg(c.paragraphs.join(u'/')));
+}
+
+// word-out GENEALOGY KIND OUT.docx [--select MEMBER] [KEY=VALUE...]: the
+// output as its dialog's button runs it, copied to OUT.docx and read back.
+int WordOut(DriverContext& context) {
+  QStringList args = context.args;
+  QString member;
+  bool selectGiven = false;
+  const qsizetype select = args.indexOf(QStringLiteral("--select"));
+  if (select >= 0) {
+    if (select + 1 >= args.size()) return UsageError(context);
+    member = args.at(select + 1);
+    selectGiven = true;
+    args.remove(select, 2);
+  }
+  if (args.size() < 3) return UsageError(context);
+  const QString kind = args.at(1);
+  const int mode = kind == u"tree" ? 2 : kind == u"generations" ? 1 : 0;
+  if (mode == 0) return UsageError(context);
+  FormKeyArgs form;
+  for (const QString& arg : args.mid(3))
+    if (!ReadFormKeyArg(arg, form)) return UsageError(context);
+  if (!WriteFormKeys(form, QStringLiteral("EPRINT"), QStringLiteral(".\\key.ini"))) return kDriverFailed;
+
+  CTreeListData data;
+  data.LoadContactLabel();
+  if (!OpenNamedGenealogyOrNone(data, args.at(0))) return kDriverFailed;
+  if (selectGiven && !SelectWordMember(data, member)) return kDriverFailed;
+  const bool open = !data.GenealogyName().isEmpty();
+  PrintInfoForm dialog(data, data.GenealogyName(), mode, open ? WToI(data.GetMinGene()) : 0,
+                       open ? WToI(data.GetMaxGene()) : 0);
+  dialog.Load();
+  for (const auto& [label, value] : form.typed)
+    if (!dialog.SetByLabel(label, value)) {
+      PrintLine(QStringLiteral("no control ") + label);
+      return kDriverUsage;
+    }
+  const QString written = dialog.Output();
+  if (written.isEmpty()) return kDriverFailed;
+  const QString out = QDir(QDir::currentPath()).absoluteFilePath(args.at(2));
+  QFile::remove(out);
+  if (!QFile::copy(written, out)) {
+    PrintLine(QStringLiteral("cannot copy to ") + out);
+    return kDriverFailed;
+  }
+  PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(written));
+  const std::optional<DocxDocument> document = DocxDocument::Load(out);
+  if (!document) {
+    PrintLine(QStringLiteral("cannot read ") + out);
+    return kDriverFailed;
+  }
+  PrintDocument(*document);
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("word-out", "word-out GENEALOGY tree|generations OUT.docx [--select MEMBER] [KEY=VALUE...]", WordOut);
+
+// text-chart GENEALOGY MEMBER [输出排行=1] [输出日期=1]: 家谱世系图 of the member
+// ("" for none selected).
+int TextChart(DriverContext& context) {
+  if (context.args.size() < 2) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
+  if (!data.GenealogyName().isEmpty() && !SelectWordMember(data, context.args.at(1))) return kDriverFailed;
+  PrintOutputForm dialog(data, 6, QStringLiteral("家谱世系图"));
+  for (const QString& arg : context.args.mid(2)) {
+    const qsizetype eq = arg.indexOf(u'=');
+    const QString label = arg.left(eq);
+    if (eq < 0 || (label != u"输出排行" && label != u"输出日期")) return UsageError(context);
+    (label == u"输出排行" ? dialog.chart.withRank : dialog.chart.withDates) = WToI(arg.mid(eq + 1)) != 0;
+  }
+  const QString written = dialog.Output();
+  if (written.isEmpty()) return kDriverFailed;
+  PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(written));
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("text-chart", "text-chart GENEALOGY MEMBER [输出排行=1] [输出日期=1]", TextChart);
+
+// biography GENEALOGY MEMBER [KEY=VALUE...]: the biography of the clan-book
+// data documents with the dialog's boxes (隐藏母亲=1, 隐藏字辈=1, 隐藏配偶=1).
+int Biography(DriverContext& context) {
+  if (context.args.size() < 2) return UsageError(context);
+  FormKeyArgs form;
+  for (const QString& arg : context.args.mid(2))
+    if (!ReadFormKeyArg(arg, form)) return UsageError(context);
+  if (!WriteFormKeys(form, QStringLiteral("EPRINT"), QStringLiteral(".\\key.ini"))) return kDriverFailed;
+  CTreeListData data;
+  if (!OpenGenealogyMember(data, context.args.at(0), context.args.at(1))) return kDriverFailed;
+  PrintInfoForm dialog(data, data.GenealogyName(), 2, 0, 0);
+  for (const auto& [label, value] : form.typed)
+    if (!dialog.SetByLabel(label, value)) {
+      PrintLine(QStringLiteral("no control ") + label);
+      return kDriverUsage;
+    }
+  ClanBookDataDocuments documents(data, data.GenealogyName());
+  for (const QString& line : documents.ComposeBiography(context.args.at(1), dialog.Options()).split(QStringLiteral("\r\n")))
+    PrintLine(line);
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("biography", "biography GENEALOGY MEMBER [KEY=VALUE...]", Biography);
+
+}  // namespace

@@ -1,0 +1,65 @@
+// clanbook-driver word-out, text-chart and biography: the outputs as their
+// buttons run them, read back from the written files.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../support/PictureBytes.h"
+#include "../support/TestSupport.h"
+#include "DriverProcess.h"
+
+namespace {
+
+class DriverWord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
+    for (const auto& [parent, name] : {std::pair{"陈氏", "陈父"}, {"陈父", "陈甲"}, {"陈父", "陈乙"}, {"陈甲", "陈丙"}})
+      ASSERT_EQ(Driver({"add-child", "陈氏", parent, name, "男"}).exitCode, 0) << name;
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverWord, TheTreeDocumentOfABranchCarriesHeadingsBiographiesAndThePhoto) {
+  const QByteArray photo = PictureBytes(Qt::red, "JPG", QSize(16, 12));
+  // A picture file named default.jpg is the member's portrait.
+  QDir(dir.path()).mkpath("in");
+  WriteFileBytes(dir.filePath("in/default.jpg"), photo);
+  ASSERT_EQ(Driver({"add-picture", "陈氏", "陈甲", dir.filePath("in/default.jpg")}).exitCode, 0);
+  const ProcessOutput out = Driver({"word-out", "陈氏", "tree", dir.filePath("out.docx"), "--select", "陈甲"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const QStringList lines = out.Lines();
+  EXPECT_EQ(lines.filter("p=").mid(0, 5), (QStringList{"p= 陈甲 二世", "p=    陈父长子。生一子，陈丙。", "p=", "p=",
+                                                        "p= 陈丙 三世"}))
+      << out.out.toStdString();
+  EXPECT_TRUE(lines.contains("pictures=1")) << out.out.toStdString();
+  EXPECT_TRUE(lines.contains("file=file/陈氏.docx"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("box: 已生成， 文件保存到file目录 |") + dir.filePath("file/陈氏.docx")));
+  EXPECT_FALSE(out.out.contains("陈乙"));
+}
+
+TEST_F(DriverWord, TheGenerationDocumentTakesTheDialogsControlsByLabel) {
+  const ProcessOutput out =
+      Driver({"word-out", "陈氏", "generations", dir.filePath("g.docx"), "起始世代=2", "结束世代=2", "打印地址=1"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  EXPECT_EQ(out.Lines().filter("p="), (QStringList{"p=", "p=二世    陈甲   ", "p=", "p=        陈乙   ", "p="}))
+      << out.out.toStdString();
+  const ProcessOutput none = Driver({"word-out", "", "tree", dir.filePath("n.docx")});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.Lines().contains("box: 提示|请先打开族谱   !"));
+}
+
+TEST_F(DriverWord, TheTextChartAndTheBiographyFromTheCommandLine) {
+  const ProcessOutput chart = Driver({"text-chart", "陈氏", "陈甲", "输出排行=1"});
+  ASSERT_EQ(chart.exitCode, 0) << chart.out.toStdString();
+  EXPECT_TRUE(chart.Lines().contains("file=file/陈甲[][二世][行一][~].txt")) << chart.out.toStdString();
+  EXPECT_EQ(ReadFileBytes(dir.filePath("file/陈甲[][二世][行一][~].txt")),
+            QByteArray("谱陈甲[][二世][行一]\r\n┃┃\r\n┃┗陈丙[][三世][行一]\r\n┃\r\n┗陈乙[][二世][行二]\r\n"));
+
+  const ProcessOutput bio = Driver({"biography", "陈氏", "陈甲", "隐藏配偶=1"});
+  ASSERT_EQ(bio.exitCode, 0) << bio.out.toStdString();
+  EXPECT_TRUE(bio.Lines().contains("陈父长子。生一子，陈丙。")) << bio.out.toStdString();
+}
+
+}  // namespace
