@@ -1,5 +1,6 @@
 #include "styles/gua/GuaBookRun.h"
 
+
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "booktext/PrintRecord.h"
@@ -7,6 +8,8 @@
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "styles/gua/GuaFrameInputs.h"
+#include "styles/gua/GuaFrames.h"
 #include "styles/gua/GuaGenerationWalk.h"
 #include "styles/gua/GuaOutputSettings.h"
 #include "styles/gua/GuaPlacement.h"
@@ -72,9 +75,15 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   GuaPlacement placement(context, sequence, single);
   placement.pageStarted = pageStarted;
   placement.lastGeneration = v.lastGeneration;
+  const GuaFrameInputs frameInputs = GuaFrameInputsOf(v, tree_, config, SurfaceDpi());
   placement.frame = [&](bool front, int g0) {
-    GuaFramePage page{rx_, v, config, kind, pdf, front, g0, sequence.pageCounter, sequence.PrintedPageNumber(), {}};
-    const QString routine = drawFrame ? drawFrame(page) : QString();
+    if (!drawFrame) {
+      const GuaFrameDrawn drawn = DrawGuaPageFrame(rx_, frameInputs, front, g0, sequence.PrintedPageNumber());
+      result.frames.push_back({sequence.PageIndex(), drawn.routine, drawn.pageText});
+      return;
+    }
+    GuaFrameRequest page{rx_, v, config, kind, pdf, front, g0, sequence.pageCounter, sequence.PrintedPageNumber(), {}};
+    const QString routine = drawFrame(page);
     result.frames.push_back({sequence.PageIndex(), routine, page.pageText});
   };
   placement.indexEntry = [&maps](const QString& member, int page) { maps.AddIndexEntry(member, page); };

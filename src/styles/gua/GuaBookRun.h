@@ -15,7 +15,7 @@ struct GuaLayoutValues;
 struct PrintConfig;
 
 // The page whose frame is to be drawn, just begun and counted.
-struct GuaFramePage {
+struct GuaFrameRequest {
   CPrintRX& rx;
   const GuaLayoutValues& values;
   const PrintConfig& config;
@@ -72,9 +72,8 @@ class GuaBookRun {
   GuaRunResult RunPrepared(GuaOutputSettings& settings);
 
   // Draws the frame of the page just begun and answers the name of the
-  // frame body that drew it. Until frames are connected, nothing is drawn
-  // and the name is empty.
-  std::function<QString(GuaFramePage& page)> drawFrame = [](GuaFramePage&) { return QString(); };
+  // frame body that drew it; unset, the frame the settings choose is drawn.
+  std::function<QString(GuaFrameRequest& page)> drawFrame;
   // The progress window: told of every page begun, cancels by answering false.
   std::function<bool(int printedPage)> pageStarted;
   // The main window's status bar: the hint shown after a PDF run.

@@ -29,7 +29,7 @@ class GuaBookRunTest : public GuaPage {
     values.frontFirst = frontFirst;
     settings.layout = values;
     GuaBookRun& runs = this->runs;
-    runs.drawFrame = [this](GuaFramePage& page) {
+    runs.drawFrame = [this](GuaFrameRequest& page) {
       page.pageText = QString::number(page.printedPage);
       asked << QStringLiteral("%1 g%2 #%3 c%4").arg(page.front ? "front" : "back").arg(page.g0).arg(page.printedPage).arg(page.pageCounter);
       return page.front ? QStringLiteral("DrawFrontPageFrame") : QStringLiteral("DrawBackPageFrame");
