@@ -61,6 +61,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_OU_PLAIN, ID_OU_PARALLEL_SPOUSES, ID_OU_MODERN, ID_OU_TABLE, ID_OU_LINEAGE, ID_OU_FAMILY,
       ID_OU_GENERATION,                              // Ou-style output
       ID_OU_A3_PLAIN,                                // A3 Ou-style output
+      ID_GUA,                                        // Gua-style output
       ID_NETWORK_DATABASE_1, ID_NETWORK_DATABASE_2,  // network databases
       ID_OCCUPATION_LIST, ID_MARRIAGE_LIST, ID_EDUCATION_LIST, ID_RANK_LIST, ID_SPOUSE_ORDER_LIST,
       ID_FONT_LIST, ID_GENERATION_LIST, ID_MANAGE_GENERATION_NAMES, ID_SHOW_GENERATION_NAMES,
