@@ -47,11 +47,20 @@ std::optional<QByteArray> ReadPictureBlob(const QString& sql, const SqlArgs& arg
   return db.GetBlobValue(column);
 }
 
+namespace {
+
+const char kPortraitSql[] =
+    " select  bname, name, filename,  fzip  from  listinfo  where  bname=  ? "
+    "and  name =? and filename = 'default.jpg'  ";
+
+}  // namespace
+
 std::optional<QByteArray> ReadPortrait(const QString& genealogy, const QString& name) {
-  return ReadPictureBlob(
-      QStringLiteral(" select  bname, name, filename,  fzip  from  listinfo  where  bname=  ? "
-                     "and  name =? and filename = 'default.jpg'  "),
-      {genealogy, name});
+  return ReadPictureBlob(QString::fromLatin1(kPortraitSql), {genealogy, name});
+}
+
+bool SavePortraitToFile(const QString& genealogy, const QString& name, const QString& filePath) {
+  return SavePictureBlobToFile(QString::fromLatin1(kPortraitSql), {genealogy, name}, filePath);
 }
 
 bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QString& filePath,

@@ -72,6 +72,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART,  // lineage chart
       ID_PRINT_LINEAGE_CHART,                        // lineage chart printing
       ID_SU_A3,                                      // A3 Su-style book
+      ID_WORD_LINEAGE, ID_WORD_TREE_LAYOUT,          // Word and text outputs
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }
