@@ -156,6 +156,12 @@ std::vector<FormField> FormFieldsOf(std::span<const FormControlRow> rows, std::s
   for (const FormCheckRow& b : boxes) {
     FormField f{b.id, b.label, FormFieldKind::Check};
     f.hidden = b.hidden;
+    f.tip = b.tip;
+    if (b.key) {
+      f.key = b.key;
+      f.fallback = "1";
+      f.buffer = 10;
+    }
     fields.push_back(f);
   }
   return fields;

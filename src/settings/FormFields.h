@@ -61,11 +61,14 @@ struct FormControlRow {
   bool loaded = true;
 };
 
-// A form's check box as its table writes it down.
+// A form's check box as its table writes it down; one with a key is kept in
+// key.ini ("1" unless written otherwise).
 struct FormCheckRow {
   int id;
   const char* label;  // UTF-8
   bool hidden;
+  const char16_t* tip = nullptr;
+  const char* key = nullptr;
 };
 
 // The controls of such a table: its rows, then its boxes. A side box reads

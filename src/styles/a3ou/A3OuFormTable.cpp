@@ -6,17 +6,9 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-struct A3OuRow {
-  int id;
-  const char* label;
-  FormFieldKind kind;
-  const char* key;
-  const char* fallback;
-  const char16_t* tip;
-};
 
 // In the order the window shows them.
-constexpr A3OuRow kA3OuRows[] = {
+constexpr FormControlRow kA3OuRows[] = {
     // Headings, stored with the genealogy.
     {kA3OuBookName, "家谱名称", FormFieldKind::Edit, nullptr, nullptr, u"中缝上面，家谱名称"},
     {kA3OuHallName, "堂号", FormFieldKind::Edit, nullptr, nullptr, u"中缝下面，堂号名称"},
@@ -48,52 +40,23 @@ constexpr A3OuRow kA3OuRows[] = {
     {kA3OuSideCombo, "打印方式选择", FormFieldKind::SideBox, nullptr, nullptr, nullptr},
     // The run's generations: shown from the genealogy, written by a print,
     // never read back.
-    {kA3OuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr},
-    {kA3OuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr},
+    {kA3OuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr, false, false},
+    {kA3OuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr, false, false},
 };
 
-struct A3OuBox {
-  int id;
-  const char* label;
-  const char* key;
-  bool hidden;
-  const char16_t* tip;
-};
-constexpr A3OuBox kA3OuBoxes[] = {
-    {kA3OuLeftPageNumber, "左边页码", nullptr, false, nullptr},
-    {kA3OuHideMothers, "隐藏母亲", nullptr, false, nullptr},
-    {kA3OuHideSpouses, "隐藏配偶", nullptr, false, nullptr},
-    {kA3OuTwoPageNumbers, "页码正反面显示", "CHECK_JIAPU", false, nullptr},
-    {kA3OuHideLost, "隐藏失考", nullptr, false, nullptr},
-    {kA3OuPrintPortraits, "打印图形", nullptr, false, u"勾选，打印输出族人图形"},
-    {kA3OuShortLine, "短线", "CHECK_SHORT", true, nullptr},
-    {kA3OuCurrentNode, "当前节点", nullptr, false, nullptr},
-    {kA3OuColumnStyle, "分栏版式", nullptr, true, nullptr},
+constexpr FormCheckRow kA3OuBoxes[] = {
+    {kA3OuLeftPageNumber, "左边页码", false, nullptr, nullptr},
+    {kA3OuHideMothers, "隐藏母亲", false, nullptr, nullptr},
+    {kA3OuHideSpouses, "隐藏配偶", false, nullptr, nullptr},
+    {kA3OuTwoPageNumbers, "页码正反面显示", false, nullptr, "CHECK_JIAPU"},
+    {kA3OuHideLost, "隐藏失考", false, nullptr, nullptr},
+    {kA3OuPrintPortraits, "打印图形", false, u"勾选，打印输出族人图形", nullptr},
+    {kA3OuShortLine, "短线", true, nullptr, "CHECK_SHORT"},
+    {kA3OuCurrentNode, "当前节点", false, nullptr, nullptr},
+    {kA3OuColumnStyle, "分栏版式", true, nullptr, nullptr},
 };
 
-std::vector<FormField> A3OuFields() {
-  std::vector<FormField> fields;
-  for (const A3OuRow& r : kA3OuRows) {
-    FormField f{r.id, r.label, r.kind};
-    f.key = r.key;
-    f.fallback = r.fallback;
-    f.tip = r.tip;
-    if (r.id == kA3OuStartGeneration || r.id == kA3OuEndGeneration) f.loaded = false;
-    fields.push_back(f);
-  }
-  for (const A3OuBox& b : kA3OuBoxes) {
-    FormField f{b.id, b.label, FormFieldKind::Check};
-    f.hidden = b.hidden;
-    f.tip = b.tip;
-    if (b.key) {
-      f.key = b.key;
-      f.fallback = "1";
-      f.buffer = 10;
-    }
-    fields.push_back(f);
-  }
-  return fields;
-}
+std::vector<FormField> A3OuFields() { return FormFieldsOf(kA3OuRows, kA3OuBoxes); }
 
 // The values a stored preset keeps, by the name its row carries, in the
 // order the rows are written.

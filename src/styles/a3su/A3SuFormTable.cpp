@@ -6,19 +6,11 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-struct Row {
-  int id;
-  const char* label;
-  FormFieldKind kind;
-  const char* key;
-  const char* fallback;
-  const char16_t* tip;
-};
 
 // In the order the window shows them. A length is typed in millimetres, a
 // size in points, 竖行显示字数 as a count. The fish tail and hall name have
 // no fixed fallback: the form places them by the headings' lengths.
-constexpr Row kRows[] = {
+constexpr FormControlRow kRows[] = {
     // Headings, stored with the genealogy.
     {kA3SuBookName, "家谱名称", FormFieldKind::Edit, nullptr, nullptr, u"中缝上面，家谱名称"},
     {kA3SuHallName, "堂号", FormFieldKind::Edit, nullptr, nullptr, u"中缝下面，堂号名称"},
@@ -48,25 +40,19 @@ constexpr Row kRows[] = {
     {kA3SuStartPage, "起始页码", FormFieldKind::Edit, "PRINT_PAGE", "1", nullptr},
     {kA3SuConnectorLength, "竖线连线位置", FormFieldKind::Edit, "NAME_DIFFER", "35", u"族人名称连线的长度"},
     // The run's generations: shown from the genealogy, written, never read back.
-    {kA3SuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr},
-    {kA3SuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr},
+    {kA3SuStartGeneration, "起始世代", FormFieldKind::Edit, "GENE_START", nullptr, nullptr, false, false},
+    {kA3SuEndGeneration, "结束世代", FormFieldKind::Edit, "GENE_END", nullptr, nullptr, false, false},
     // Hidden: filled with 正面 / 反面 and read by nothing.
-    {kA3SuSideCombo, "打印方式选择", FormFieldKind::SideBox, nullptr, nullptr, nullptr},
+    {kA3SuSideCombo, "打印方式选择", FormFieldKind::SideBox, nullptr, nullptr, nullptr, true},
 };
 
-struct Box {
-  int id;
-  const char* label;
-  bool hidden;
-  const char16_t* tip = nullptr;
-};
-constexpr Box kBoxes[] = {
+constexpr FormCheckRow kBoxes[] = {
     {kA3SuHideGenerationNames, "隐藏字辈", false},
     {kA3SuHideRank, "取消排行", false},
     {kA3SuHideSpouses, "隐藏配偶", false},
     {kA3SuLeftPageNumber, "左边页码", false},
     {kA3SuShortConnectors, "短线", false},
-    {kA3SuPagesBothSides, "页码正反面显示", false, u"中缝页码显示单双页，中缝中间文字信息，显示续修日期和反面日期"},
+    {kA3SuPagesBothSides, "页码正反面显示", false, u"中缝页码显示单双页，中缝中间文字信息，显示续修日期和反面日期", "CHECK_JIAPU"},
     {kA3SuPrintPortraits, "打印图形", false, u"勾选，打印输出族人图形"},
     {kA3SuCurrentNode, "当前节点", false},
     {kA3SuLineageStyle, "世系苏式", true},
@@ -75,30 +61,7 @@ constexpr Box kBoxes[] = {
     {kA3SuHideMothers, "隐藏母亲", true},
 };
 
-std::vector<FormField> Fields() {
-  std::vector<FormField> fields;
-  for (const Row& r : kRows) {
-    FormField f{r.id, r.label, r.kind};
-    f.key = r.key;
-    f.fallback = r.fallback;
-    f.tip = r.tip;
-    f.hidden = r.id == kA3SuSideCombo;
-    f.loaded = r.id != kA3SuStartGeneration && r.id != kA3SuEndGeneration;
-    fields.push_back(f);
-  }
-  for (const Box& b : kBoxes) {
-    FormField f{b.id, b.label, FormFieldKind::Check};
-    f.hidden = b.hidden;
-    f.tip = b.tip;
-    if (b.id == kA3SuPagesBothSides) {
-      f.key = "CHECK_JIAPU";
-      f.fallback = "1";
-      f.buffer = 10;
-    }
-    fields.push_back(f);
-  }
-  return fields;
-}
+std::vector<FormField> Fields() { return FormFieldsOf(kRows, kBoxes); }
 
 // The values a stored preset keeps, by the name its row carries, in the
 // order the rows are written.
