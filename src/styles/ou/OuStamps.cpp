@@ -30,13 +30,7 @@ FrameLine StampRule(int x1, int y1, int x2, int y2, int width, const QColor& col
 
 FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int w, int h,
                     const QString& face = QString()) {
-  FrameText t;
-  t.form = form;
-  t.text = text;
-  t.x = x;
-  t.y = y;
-  t.w = w;
-  t.h = h;
+  FrameText t = OneLineText(form, text, x, y, w, h);
   t.face = face;
   return t;
 }
