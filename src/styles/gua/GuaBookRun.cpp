@@ -64,7 +64,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
 
   BookPageSequence sequence(v.firstPageNumber, v.frontFirst);
   sequence.StartRun();
-  const GuaBlockKind kind = GuaBlockKindOf(v);
+  const GuaBlockKind kind = GuaBlockKindFor(v, pdf);
   const CBookText pages(tree_, config, &pageRecords);
   GuaBlockContext context{rx_, tree_, v, config, kind, sequence.pageCounter,
                           [&pages](const QString& member, int generation) {

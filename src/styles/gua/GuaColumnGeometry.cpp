@@ -9,6 +9,11 @@ GuaBlockKind GuaBlockKindOf(const GuaLayoutValues& v) {
   return GuaBlockKind::Normal;
 }
 
+GuaBlockKind GuaBlockKindFor(const GuaLayoutValues& v, bool pdf) {
+  const GuaBlockKind kind = GuaBlockKindOf(v);
+  return pdf && kind == GuaBlockKind::SimpleFrame ? GuaBlockKind::Normal : kind;
+}
+
 int GuaColumnWidth(GuaBlockKind kind, int w) {
   switch (kind) {
     case GuaBlockKind::Normal: return (w - 20) / 5;

@@ -10,6 +10,10 @@ enum class GuaBlockKind {
   FiveGeneration,  // x打印五代: six columns
 };
 GuaBlockKind GuaBlockKindOf(const GuaLayoutValues& values);
+// The layout of the pages a run draws. A PDF document frames every page
+// with the full frame, fold strip included, even under 简单外框, so its
+// columns keep clear of the strip as the full frame's do.
+GuaBlockKind GuaBlockKindFor(const GuaLayoutValues& values, bool pdf);
 
 // The width of a generation column of a block kind on a frame `frameWidth`
 // points wide.

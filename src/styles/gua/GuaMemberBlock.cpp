@@ -146,8 +146,9 @@ class Block {
     }
     if (v_.memberPages) {
       foot_ = std::max(foot_, y_ + v_.spouseFontSize);
+      // A member without an index entry has no page to point to.
       const int page = c_.memberPage ? c_.memberPage(name_, g_) : 0;
-      if (!dry_)
+      if (!dry_ && page > 0)
         c_.rx.DrawTextLineLarge(x_, y_, v_.spouseFontSize, v_.spouseFontSize, QStringLiteral("※%1").arg(page));
     }
   }

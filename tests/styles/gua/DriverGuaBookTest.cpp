@@ -82,18 +82,19 @@ TEST_F(DriverGuaBook, EachLayoutBreaksItsPagesAndRepeatsTheAncestors) {
   }
 }
 
-// Mode 1 (瓜迭打印输出): the simple frame with 族人页码. The page is not
+// Mode 1 (瓜迭打印输出) on paper: the simple frame with 族人页码. The page is not
 // cut at the frame's foot: 永二 and his page mark would pass it below 德一's
 // two wives, so the page breaks before him and 德一 and 文华 head the next
 // one. Every member placed gets an index entry with his page; a repeated
 // ancestor gets none.
 TEST_F(DriverGuaBook, ModeOneBreaksBeforeAMemberThatWouldPassTheFoot) {
-  const ProcessOutput out = Book({"--select", "陈氏", "--mode", "1"});
+  const ProcessOutput out = Book({"--select", "陈氏", "--mode", "1", "--printer"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   EXPECT_EQ(Starting(out, "page="),
             (QStringList{"page=1|文华|德一|永一", "page=2|德一|文华|永二|德二|永三", "page=3|文华|德三|永四"}))
       << out.out.toStdString();
-  EXPECT_EQ(Starting(out, "spouse="), (QStringList{"spouse=1|王氏|179|110", "spouse=1|李氏|179|130"}));
+  EXPECT_EQ(Starting(out, "spouse="), (QStringList{"spouse=1|王氏|179|114", "spouse=1|李氏|179|138"}))
+      << out.out.toStdString();
   QStringList records = Starting(out, "record=");
   records.sort();
   EXPECT_EQ(records, (QStringList{"record=德一|1", "record=德三|3", "record=德二|2", "record=文华|1", "record=永一|1",
