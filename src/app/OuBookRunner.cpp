@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/PdfProgressWindow.h"
+#include "pages/BookRunSurface.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuPageListRun.h"
@@ -14,7 +15,7 @@ COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree)
 void COuBookRunner::Connect() {
   dialog_.m_openSurface = [this](int command) {
     // The list prints whatever layout the form shows: no layout refusal.
-    if (command == kOuPageNumberList) return OpenOuPrintSurface(rx_, tree_, runs_.printerOpen);
+    if (command == kOuPageNumberList) return OpenBookPrintSurface(rx_, tree_, runs_.printerOpen);
     return runs_.OpenSurface(dialog_.m_settings, command == kOuBranchPrint);
   };
   dialog_.m_run = [this](int command) { Run(command); };

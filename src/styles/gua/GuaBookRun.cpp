@@ -4,6 +4,7 @@
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "booktext/PrintRecord.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -13,7 +14,6 @@
 #include "styles/gua/GuaGenerationWalk.h"
 #include "styles/gua/GuaOutputSettings.h"
 #include "styles/gua/GuaPlacement.h"
-#include "styles/ou/OuBookRun.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int StartMemberGeneration(const GenealogyData& tree, const TreeItem* item) {
 
 bool GuaBookRun::OpenSurface() {
   refusal_.clear();
-  return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
+  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
 }
 
 int GuaBookRun::SurfaceDpi() const {
@@ -113,6 +113,6 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = sequence.pages;
   result.printed = written && !sequence.aborted;
-  result.message = ShowOuRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);
+  result.message = ShowBookRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

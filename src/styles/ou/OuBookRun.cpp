@@ -1,6 +1,7 @@
 #include "styles/ou/OuBookRun.h"
 
 #include "booktext/PageMaps.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -20,10 +21,6 @@
 namespace {
 
 const char16_t kNothingToPrint[] = u"没有可打印的族人！";
-const char16_t kPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
-const char16_t kPdfStatus[] =
-    u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
-    u"右击该节点完成创建、修改、删除操作";
 
 // The classic page's drivers: 客户家谱's branch print has its own, the
 // picture frames are chosen by the caller (no menu command does).
@@ -39,34 +36,7 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 
 bool OuBookRun::OpenSurface(const OuOutputSettings&, bool) {
   refusal_.clear();
-  return OpenOuPrintSurface(rx_, tree_, printerOpen, &refusal_);
-}
-
-bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure) {
-  const bool pdf = tree.Config().m_nPrintPdf != 0;
-  rx.outputMode = pdf ? 1 : 0;
-  // The printer is chosen once while the dialog is open; a PDF file is
-  // started on every run.
-  if (printerOpen && !pdf) return true;
-  if (rx.OpenPrinter(QString(), 1) < 0) {
-    const QString message = QStringLiteral(" 打印机打开失败！ ");
-    if (failure) *failure = message;
-    ShowMessage(message, AppTitle());
-    return false;
-  }
-  printerOpen = true;
-  return true;
-}
-
-QString ShowOuRunEnd(const QString& stopMessage, bool pdfWritten,
-                     const std::function<void(const QString& text)>& showStatus) {
-  QString message = stopMessage;
-  if (message.isEmpty() && pdfWritten) {
-    if (showStatus) showStatus(QString::fromUtf16(kPdfStatus));
-    message = QString::fromUtf16(kPdfWritten);
-  }
-  if (!message.isEmpty()) ShowMessage(message, AppTitle());
-  return message;
+  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
 }
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
@@ -153,6 +123,6 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   result.frames = run.frameLog;
   result.ranges = run.rangeLog;
   result.printed = written && !run.sequence.aborted;
-  result.message = ShowOuRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
+  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

@@ -71,13 +71,3 @@ class OuBookRun {
   GenealogyData& tree_;
 };
 
-// The surface step of the Ou form's print commands: PDF output or the
-// printer as [PRINT] PRINT_PDF says, the printer chosen once while the form
-// is open (`printerOpen`), a PDF file started anew. False after " 打印机打开失败！ "
-// (also put in `failure`).
-bool OpenOuPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
-// The end of a print command: its stop message or, after a PDF written,
-// the PDF's message and the status-bar hint; returns the message shown
-// (empty for none).
-QString ShowOuRunEnd(const QString& stopMessage, bool pdfWritten,
-                     const std::function<void(const QString& text)>& showStatus);

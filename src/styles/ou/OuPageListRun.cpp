@@ -1,5 +1,6 @@
 #include "styles/ou/OuPageListRun.h"
 
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -58,6 +59,6 @@ OuPageListResult OuPageListRun::RunPrepared(OuOutputSettings& s) {
   result.frames = run.frameLog;
   result.printed = rows && written && !run.sequence.aborted;
   const QString failure = rows ? QString() : QStringLiteral("数据库文件已损坏，无法打开：%1").arg(kDatabase);
-  result.message = ShowOuRunEnd(failure, result.printed && pdf, showStatus);
+  result.message = ShowBookRunEnd(failure, result.printed && pdf, showStatus);
   return result;
 }

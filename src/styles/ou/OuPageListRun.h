@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/BookRunSurface.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuPageList.h"
 #include "styles/ou/OuPageRun.h"
@@ -38,7 +39,7 @@ class OuPageListRun {
 
   OuPageListResult Print(OuOutputSettings& settings);
   // The halves for a form that takes the settings step itself.
-  bool OpenSurface() { return OpenOuPrintSurface(rx_, tree_, printerOpen_); }
+  bool OpenSurface() { return OpenBookPrintSurface(rx_, tree_, printerOpen_); }
   OuPageListResult RunPrepared(OuOutputSettings& settings);
 
   std::function<bool(int printedPage)> pageStarted;

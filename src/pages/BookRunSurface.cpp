@@ -1,0 +1,41 @@
+#include "pages/BookRunSurface.h"
+
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+
+namespace {
+
+const char16_t kBookPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
+const char16_t kBookPdfStatus[] =
+    u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
+    u"右击该节点完成创建、修改、删除操作";
+
+}  // namespace
+
+bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure) {
+  const bool pdf = tree.Config().m_nPrintPdf != 0;
+  rx.outputMode = pdf ? 1 : 0;
+  // The printer is chosen once while the dialog is open; a PDF file is
+  // started on every run.
+  if (printerOpen && !pdf) return true;
+  if (rx.OpenPrinter(QString(), 1) < 0) {
+    const QString message = QStringLiteral(" 打印机打开失败！ ");
+    if (failure) *failure = message;
+    ShowMessage(message, AppTitle());
+    return false;
+  }
+  printerOpen = true;
+  return true;
+}
+
+QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
+                       const std::function<void(const QString& text)>& showStatus) {
+  QString message = stopMessage;
+  if (message.isEmpty() && pdfWritten) {
+    if (showStatus) showStatus(QString::fromUtf16(kBookPdfStatus));
+    message = QString::fromUtf16(kBookPdfWritten);
+  }
+  if (!message.isEmpty()) ShowMessage(message, AppTitle());
+  return message;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class CPrintRX;
+class GenealogyData;
+
+// Opens the surface of a book's print command: the PDF file or the printer
+// as [PRINT] PRINT_PDF says, the printer chosen once while the form is open
+// (`printerOpen`), a PDF file started anew. False after " 打印机打开失败！ "
+// (also put in `failure`).
+bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
+
+// The end of a book's print command: its stop message or, after a PDF
+// written, the PDF's message and the status-bar hint; returns the message
+// shown (empty for none).
+QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
+                       const std::function<void(const QString& text)>& showStatus);
