@@ -282,14 +282,16 @@ TEST(A3OuColumnFrame, TheFoldsPageNumberIsWrittenInGlyphsTheCellColumnSets) {
   EXPECT_EQ(A3OuColumnPageNumber(v, 3), QStringLiteral("一二"));
   v.frontSide = false;
   EXPECT_EQ(A3OuColumnPageNumber(v, 3), QStringLiteral("一一"));
-  const FrameText* number = A3OuColumnSpreadFrame(v, 3).Get<FrameText>(kPageNumber);
+  const PageFrame frame = A3OuColumnSpreadFrame(v, 3);
+  const FrameText* number = frame.Get<FrameText>(kPageNumber);
   EXPECT_EQ(std::tuple(number->text, number->y), std::tuple(QStringLiteral("一一"), 615));
 }
 
 TEST(A3OuColumnFrame, TheHeadingBandsNameStaysAboveItsRule) {
   A3OuFrameValues v = Sheet();
   v.frameGlyph = 333;  // 边框文本字号 80
-  const FrameText* band = A3OuColumnSpreadFrame(v, 1).Get<FrameText>(kHeadingBranchName);
+  const PageFrame frame = A3OuColumnSpreadFrame(v, 1);
+  const FrameText* band = frame.Get<FrameText>(kHeadingBranchName);
   // Set from T - 37, a glyph of size s is s x 0.24 points tall: 95 ends at T - 14.2.
   EXPECT_EQ(band->w, 95);
   v.frameGlyph = 80;
@@ -323,7 +325,8 @@ TEST(A3OuColumnFrame, GenerationHeaderErasesTheGridLineItStandsOn) {
     EXPECT_EQ(h.Get<FrameText>(kGenerationHeader)->text, QStringLiteral("第五世"));
   }
   // Slot 9 takes the right half's last half-column and the one beyond it.
-  const FrameLine* edge = A3OuColumnGenerationHeader(v, 9, 5).Get<FrameLine>(kHeaderRuleErase);
+  const PageFrame lastHalf = A3OuColumnGenerationHeader(v, 9, 5);
+  const FrameLine* edge = lastHalf.Get<FrameLine>(kHeaderRuleErase);
   EXPECT_EQ(std::tuple(edge->from.x, edge->to.x), std::tuple(503, 577));
   EXPECT_TRUE(A3OuColumnGenerationHeader(v, 20, 5).IsEmpty());
   EXPECT_TRUE(A3OuColumnGenerationHeader(v, -1, 5).IsEmpty());
