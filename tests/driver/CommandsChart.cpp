@@ -26,10 +26,8 @@ struct ChartRun {
 };
 
 TreeItem* SelectChartMember(CTreeListData& data, const QString& name) {
-  TreeModel& tree = data.Tree();
-  TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), name, 1);
-  if (!item) PrintLine(QStringLiteral("unknown member: ") + name);
-  else tree.SelectItem(item);
+  TreeItem* item = FindNamedMember(data, name);
+  if (item) data.Tree().SelectItem(item);
   return item;
 }
 

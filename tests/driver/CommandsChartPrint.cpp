@@ -53,9 +53,7 @@ int ChartPdfCommand(DriverContext& context) {
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
   CVerticalTree chart;
   if (!OpenLineageChart(chart, data, OpenChartOptions{})) PrintLine(QStringLiteral("chart not loaded"));
-  TreeModel& tree = data.Tree();
-  if (TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), a.at(1), 1)) tree.SelectItem(item);
-  else PrintLine(QStringLiteral("unknown member: ") + a.at(1));
+  SelectNamedMember(data, a.at(1));
 
   // The settings dialog as it opens, the typed values on top, then OK (a
   // refused field ends the run with its message).

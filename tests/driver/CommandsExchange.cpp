@@ -18,15 +18,7 @@ namespace {
 bool OpenAndSelect(CTreeListData& data, const QString& genealogy, const QString& member) {
   data.LoadContactLabel();
   if (!OpenNamedGenealogy(data, genealogy)) return false;
-  TreeItem* item = member.isEmpty()
-                       ? data.GenealogyRootItem()
-                       : data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), member, 1);
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + member);
-    return false;
-  }
-  data.Tree().SelectItem(item);
-  return true;
+  return SelectNamedMember(data, member.isEmpty() ? data.GenealogyName() : member);
 }
 
 int Export(DriverContext& context, MemberCsvKind kind) {

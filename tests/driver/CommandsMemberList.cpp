@@ -1,6 +1,7 @@
 // The member list tab, its checks, the member query and the find window from
 // the command line. Messages are printed as "box:" lines.
 #include "DriverCommand.h"
+#include "DriverGenealogy.h"
 #include "DriverOpeners.h"
 #include "shell/CommandIds.h"
 #include "shell/OpenGenealogyCheck.h"
@@ -116,12 +117,7 @@ int FindGeneration(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
   if (!OpenFind(data, context.args.at(0))) return kDriverFailed;
-  TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), context.args.at(1), 1);
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + context.args.at(1));
-    return kDriverFailed;
-  }
-  data.Tree().SelectItem(item);
+  if (!SelectNamedMember(data, context.args.at(1))) return kDriverFailed;
   MemberFinder finder(data);
   finder.nextOfGeneration = true;
   if (const TreeItem* next = finder.Press(QString())) PrintLine(data.GetItemMemberName(next->text));

@@ -7,27 +7,9 @@
 
 namespace {
 
-// Selects the member's item (the genealogy's name selects the root item).
-bool SelectListedMember(CTreeListData& data, const QString& name) {
-  TreeModel& tree = data.Tree();
-  TreeItem* item = nullptr;
-  if (name == data.m_strGenealogy) {
-    const auto root = data.theMemberNodeMap.find(-1);
-    item = root != data.theMemberNodeMap.end() ? root->second : tree.GetRootItem();
-  } else {
-    item = data.FindItemByMemberName(tree, tree.GetRootItem(), name, 1);
-  }
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + name);
-    return false;
-  }
-  tree.SelectItem(item);
-  return true;
-}
-
 // Opens the genealogy of the first argument and selects the member of the second.
 bool Prepare(CTreeListData& data, const DriverContext& context) {
-  return OpenNamedGenealogy(data, context.args.at(0)) && SelectListedMember(data, context.args.at(1));
+  return OpenNamedGenealogy(data, context.args.at(0)) && SelectNamedMember(data, context.args.at(1));
 }
 
 int AddMember(DriverContext& context) {

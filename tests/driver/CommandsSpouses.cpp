@@ -35,12 +35,7 @@ constexpr FieldKey kFieldKeys[] = {
 bool ShowMember(CTreeListData& data, CSpouseEditor& editor, const QString& genealogy,
                 const QString& member) {
   if (!OpenNamedGenealogy(data, genealogy)) return false;
-  TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), member, 1);
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + member);
-    return false;
-  }
-  data.Tree().SelectItem(item);
+  if (!SelectNamedMember(data, member)) return false;
   editor.m_pTreeList = &data;
   editor.m_strGenealogy = genealogy;
   editor.FillSpouseCombos();

@@ -105,11 +105,8 @@ int Relations(DriverContext& context) {
   CTreeListData data;
   data.SetShowDetails(!plain);
   if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
-  TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), context.args.at(1), 1);
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + context.args.at(1));
-    return kDriverFailed;
-  }
+  const TreeItem* item = FindNamedMember(data, context.args.at(1));
+  if (!item) return kDriverFailed;
   PrintLine(ElderCaption(item->text));
   for (const QString& junior : ListJuniors(item)) PrintLine(junior);
   return kDriverOk;

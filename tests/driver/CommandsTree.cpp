@@ -29,15 +29,8 @@ class ScriptedTree : public CTreeListData {
 };
 
 TreeItem* SelectMember(CTreeListData& data, const QString& name) {
-  TreeModel& tree = data.Tree();
-  TreeItem* item = name == data.m_strGenealogy
-                       ? data.GenealogyRootItem()
-                       : data.FindItemByMemberName(tree, tree.GetRootItem(), name, 1);
-  if (!item) {
-    PrintLine(QStringLiteral("unknown member: ") + name);
-    return nullptr;
-  }
-  tree.SelectItem(item);
+  TreeItem* item = FindNamedMember(data, name);
+  if (item) data.Tree().SelectItem(item);
   return item;
 }
 

@@ -50,14 +50,16 @@ void HoldBeforeWrite() {
   HoldFile().clear();
 }
 
-bool SelectNamedMember(CTreeListData& data, const QString& member) {
+TreeItem* FindNamedMember(CTreeListData& data, const QString& member) {
   TreeModel& tree = data.Tree();
-  TreeItem* item = data.FindItemByMemberName(tree, tree.GetRootItem(), member);
-  if (!item && member == data.GenealogyName()) item = tree.GetRootItem();
-  if (!item) {
-    PrintLine(QStringLiteral("no member ") + member);
-    return false;
-  }
-  tree.SelectItem(item);
-  return true;
+  TreeItem* item = member == data.GenealogyName() ? data.GenealogyRootItem()
+                                                   : data.FindItemByMemberName(tree, tree.GetRootItem(), member);
+  if (!item) PrintLine(QStringLiteral("unknown member: ") + member);
+  return item;
+}
+
+bool SelectNamedMember(CTreeListData& data, const QString& member) {
+  TreeItem* item = FindNamedMember(data, member);
+  if (item) data.Tree().SelectItem(item);
+  return item != nullptr;
 }

@@ -12,8 +12,11 @@ bool OpenNamedGenealogyOrNone(CTreeListData& data, const QString& name);
 // Opens the genealogy with the contact label the tree reads at start and
 // finds the member in it; null (with a line) when either is missing.
 const struct struInfo* OpenGenealogyMember(CTreeListData& data, const QString& genealogy, const QString& member);
-// Selects the member's item in the tree, the genealogy's name standing for
-// its root item; false (with a line) when there is none.
+// The member's item in the tree, the genealogy's name standing for its own
+// item; null (with an "unknown member: " line) when there is none.
+class TreeItem* FindNamedMember(CTreeListData& data, const QString& member);
+// Selects the member's item as FindNamedMember finds it; false (with the
+// line) when there is none.
 bool SelectNamedMember(CTreeListData& data, const QString& member);
 
 // --hold FILE: a command that opens a genealogy or chooses one to write to
