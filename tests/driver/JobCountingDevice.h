@@ -12,7 +12,13 @@
 // writes all their pages into one PDF file.
 class JobCountingDevice : public PageDevice {
  public:
-  explicit JobCountingDevice(const QString& path) : pdf_(path) {}
+  // `watcher` points at the one pointer kept to this device: it is cleared
+  // when the surface drops the device (output discarded), so nobody reads a
+  // device that is gone.
+  JobCountingDevice(const QString& path, JobCountingDevice** watcher) : pdf_(path), watcher_(watcher) {}
+  ~JobCountingDevice() override {
+    if (watcher_ && *watcher_ == this) *watcher_ = nullptr;
+  }
   int jobs() const { return jobs_; }
   bool Finish() { return !pdf_.IsDocumentOpen() || pdf_.EndDocument(); }
 
@@ -55,6 +61,7 @@ class JobCountingDevice : public PageDevice {
 
  private:
   LayoutDumpPdf pdf_;
+  JobCountingDevice** watcher_ = nullptr;
   int jobs_ = 0;
   bool open_ = false;
 };
@@ -72,7 +79,7 @@ class CountingPrinter {
     spooler.submit = [](const PrintJob&) { return true; };
     previous_ = SetPrintSpooler(std::move(spooler));
     rx.SetOutputFactory([this, out](CPrintRX::OutputKind, const PrinterChoice&) {
-      auto made = std::make_unique<JobCountingDevice>(out);
+      auto made = std::make_unique<JobCountingDevice>(out, &device);
       device = made.get();
       return std::unique_ptr<PageDevice>(std::move(made));
     });
