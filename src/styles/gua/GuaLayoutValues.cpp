@@ -1,6 +1,7 @@
 #include "styles/gua/GuaLayoutValues.h"
 
 #include "platform/NumberParse.h"
+#include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
@@ -55,8 +56,7 @@ QString GuaLayoutProblem(const GuaLayoutValues& v) {
 }
 
 QString GuaLayoutRefusal(const GuaLayoutValues& v) {
-  const QString label = GuaLayoutProblem(v);
-  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+  return LayoutRefusalOf(GuaLayoutProblem(v));
 }
 
 QList<std::pair<QString, QString>> GuaLayoutNamedValues(const GuaLayoutValues& v) {

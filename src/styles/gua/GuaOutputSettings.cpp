@@ -1,12 +1,10 @@
 #include "styles/gua/GuaOutputSettings.h"
 
 #include "platform/IniFile.h"
-#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
-#include "settings/FormHeadings.h"
+#include "settings/LayoutFormSteps.h"
 #include "settings/SymmetricMargin.h"
 #include "store/GenealogyData.h"
-#include "store/SettingsWriteSet.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
 
@@ -29,13 +27,7 @@ void GuaOutputSettings::LoadForm() {
   LoadKeyedValues(GuaFormTable(), GuaKeyIni(), form);
   form.SetText(kGuaSideCombo, form.Text(kGuaSideCombo) == kFront ? kFront : QStringLiteral("反面"));
 
-  PrintHeadings headings;
-  if (tree) tree->LoadPrintHeadings(&headings);
-  ShowHeadingTexts(headings, kHeadings, form);
-  // A stored face the list lacks leaves the first entry chosen.
-  const std::optional<QStringList>& faces = form.FontList();
-  form.SetText(kGuaFontCombo, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
-  if (!headings.bodyFont.isEmpty()) form.SelectFont(kGuaFontCombo, headings.bodyFont);
+  ShowStoredHeadings(tree, kHeadings, form);
 
   form.SetChecked(kGuaLeftPageNumber, true);
   if (mode == 1) {
@@ -54,17 +46,7 @@ void GuaOutputSettings::MirrorMargins() {
 QString GuaOutputSettings::Refusal(int dpi) const { return GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)); }
 
 bool GuaOutputSettings::SaveSettings(int dpi) {
-  const QString refusal = Refusal(dpi);
-  if (!refusal.isEmpty()) {
-    ShowMessage(refusal);
-    return false;
-  }
-  // The headings and the form's keys are saved together or not at all.
-  SettingsWriteSet keys;
-  StageKeyedValues(GuaFormTable(), form, GuaKeyIni(), keys);
-  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kHeadings))) return false;
-  // The name alignment belongs to the books that set it for their own run.
-  if (tree) tree->Config().m_nPrintName = 0;
+  if (!SaveLayoutForm(GuaFormTable(), form, GuaKeyIni(), tree, kHeadings, Refusal(dpi))) return false;
   GuaLayoutValues values;
   values.colorRed = EprintColour("COLOR_RED", "255");
   values.colorGreen = EprintColour("COLOR_GREEN", "0");
@@ -76,14 +58,5 @@ bool GuaOutputSettings::SaveSettings(int dpi) {
 bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSurface) {
   // Without a member to start from there is nothing to print: say so
   // before a printer is asked for or a file started.
-  if (!(tree && tree->Tree().GetSelectedItem())) {
-    ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
-    return false;
-  }
-  if (const QString refusal = Refusal(dpi); !refusal.isEmpty()) {
-    ShowMessage(refusal);
-    return false;
-  }
-  if (openSurface && !openSurface()) return false;
-  return SaveSettings(dpi);
+  return PrepareLayoutRun(tree, true, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); });
 }

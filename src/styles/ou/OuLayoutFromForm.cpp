@@ -1,6 +1,7 @@
 #include "styles/ou/OuLayoutFromForm.h"
 
 #include "platform/NumberParse.h"
+#include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
@@ -94,6 +95,5 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
 }
 
 QString OuLayoutRefusal(const OuLayoutValues& v) {
-  const QString label = OuLayoutProblem(v);
-  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+  return LayoutRefusalOf(OuLayoutProblem(v));
 }

@@ -1,11 +1,9 @@
 #include "styles/ou/OuOutputSettings.h"
 
-#include "platform/MessageService.h"
-#include "settings/FormHeadings.h"
+#include "settings/LayoutFormSteps.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/PrintConfigKeys.h"
-#include "store/SettingsWriteSet.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 
@@ -53,13 +51,7 @@ void OuOutputSettings::LoadForm() {
   if (form.Text(kOuNameFontSize).isEmpty())
     form.SetText(kOuNameFontSize, QString::number(int(LeadingDecimal(form.Text(kOuBodyFontSize)) * 1.5)));
 
-  PrintHeadings headings;
-  if (tree) tree->LoadPrintHeadings(&headings);
-  ShowHeadingTexts(headings, kHeadings, form);
-  // A stored face the list lacks leaves the first entry chosen.
-  const std::optional<QStringList>& faces = form.FontList();
-  form.SetText(kOuFontCombo, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
-  if (!headings.bodyFont.isEmpty()) form.SelectFont(kOuFontCombo, headings.bodyFont);
+  ShowStoredHeadings(tree, kHeadings, form);
 
   form.SetText(kOuStartGeneration, QString::number(lowestGeneration));
   form.SetText(kOuEndGeneration, QString::number(highestGeneration));
@@ -92,34 +84,15 @@ int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Con
 QString OuOutputSettings::Refusal(int dpi) const { return OuLayoutRefusal(OuLayoutFromForm(form, dpi)); }
 
 bool OuOutputSettings::SaveSettings(int dpi) {
-  const QString refusal = Refusal(dpi);
-  if (!refusal.isEmpty()) {
-    ShowMessage(refusal);
-    return false;
-  }
-  // The headings and the form's keys are saved together or not at all.
-  SettingsWriteSet keys;
-  StageKeyedValues(OuFormTable(), form, OuKeyIni(), keys);
-  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kHeadings))) return false;
-  // The name alignment of the A3 Su book is its own run's.
-  if (tree) tree->Config().m_nPrintName = 0;
+  if (!SaveLayoutForm(OuFormTable(), form, OuKeyIni(), tree, kHeadings, Refusal(dpi))) return false;
   layout = OuLayoutFromForm(form, dpi);
   branchMode = 0;
   return true;
 }
 
 bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
-  if (branch && !(tree && tree->Tree().GetSelectedItem())) {
-    ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
-    return false;
-  }
   const int dpi = SurfaceDpi();
-  if (const QString refusal = Refusal(dpi); !refusal.isEmpty()) {
-    ShowMessage(refusal);
-    return false;
-  }
-  if (openSurface && !openSurface()) return false;
-  if (!SaveSettings(dpi)) return false;
+  if (!PrepareLayoutRun(tree, branch, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
   branchMode = branch ? 1 : 0;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "styles/su/SuColumnGeometry.h"
 
+#include "settings/LayoutFormSteps.h"
+
 QString SuLayoutProblem(const SuLayoutMeasures& m) {
   if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (m.textWidth && *m.textWidth < 0) return QStringLiteral("页面宽度");
@@ -10,8 +12,7 @@ QString SuLayoutProblem(const SuLayoutMeasures& m) {
 
 QString SuLayoutProblemMessage(const SuLayoutMeasures& m) {
   if (m.columnSpacing == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
-  const QString label = SuLayoutProblem(m);
-  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
+  return LayoutRefusalOf(SuLayoutProblem(m));
 }
 
 SuLayoutMeasures SuMeasuresOf(const SuColumnGeometry& g) {
