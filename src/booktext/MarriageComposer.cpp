@@ -116,21 +116,31 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
 }
 
 QString CMarriageComposer::SentenceParticulars(const struInfo& s) const {
-  auto sentence = [](const QString& before, const QString& v) {
-    return v.isEmpty() ? QString() : before + EscapeMarkupData(v) + u'。';
-  };
-  const QString contact =
-      tree_.m_strContactLabel == u"支系名称" ? QString() : sentence(tree_.m_strContactLabel, s.live);
+  const QString stop = QStringLiteral("。");
   // A spouse record keeps the burial place in happy.
-  return sentence(QStringLiteral("父"), s.father) + sentence(QStringLiteral("母"), s.mother) +
-         sentence(QStringLiteral("字辈"), s.sename) + sentence(config_.m_strCourtesyNameLabel, s.name2) +
-         sentence(QString(), s.brother) + sentence(QString(), s.sister) +
-         sentence(config_.m_strFormerNameLabel, s.weight) + sentence(config_.m_strBirthDateLabel, s.bdate) +
-         sentence(config_.m_strMemorialDateLabel, s.date2) + sentence(QStringLiteral("居"), s.ad) +
-         sentence(QStringLiteral("葬于"), s.happy) + sentence(QStringLiteral("职业"), s.guan) +
-         sentence(QString(), s.love) + contact + sentence(QStringLiteral("学历"), s.study) +
-         sentence(config_.m_strStyleNameLabel, s.face) + sentence(QStringLiteral("籍贯"), s.hight) +
-         EscapeMarkupData(s.memo);
+  LabelledPieces table = {
+      {QStringLiteral("父"), QStringLiteral("father"), stop},
+      {QStringLiteral("母"), QStringLiteral("mother"), stop},
+      {QStringLiteral("字辈"), QStringLiteral("sename"), stop},
+      {config_.m_strCourtesyNameLabel, QStringLiteral("name2"), stop},
+      {QString(), QStringLiteral("brother"), stop},
+      {QString(), QStringLiteral("sister"), stop},
+      {config_.m_strFormerNameLabel, QStringLiteral("weight"), stop},
+      {config_.m_strBirthDateLabel, QStringLiteral("bdate"), stop},
+      {config_.m_strMemorialDateLabel, QStringLiteral("date2"), stop},
+      {QStringLiteral("居"), QStringLiteral("ad"), stop},
+      {QStringLiteral("葬于"), QStringLiteral("happy"), stop},
+      {QStringLiteral("职业"), QStringLiteral("guan"), stop},
+      {QString(), QStringLiteral("love"), stop},
+      {tree_.m_strContactLabel, QStringLiteral("live"), stop},
+      {QStringLiteral("学历"), QStringLiteral("study"), stop},
+      {config_.m_strStyleNameLabel, QStringLiteral("face"), stop},
+      {QStringLiteral("籍贯"), QStringLiteral("hight"), stop},
+      {QString(), QStringLiteral("memo"), QString()},
+  };
+  if (tree_.m_strContactLabel == u"支系名称")
+    std::erase_if(table, [](const LabelledPiece& piece) { return piece.field == u"live"; });
+  return BuildLabelledText(table, [&s](const QString& field) { return EscapeMarkupData(RecordFieldValue(s, field)); });
 }
 
 QString CMarriageComposer::Compose(const QString& memberName, const QString& memberSex, int inlineNames,

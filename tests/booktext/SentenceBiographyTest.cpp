@@ -125,12 +125,17 @@ TEST_F(SentenceBiography, SpouseBlocksInOrderWithTheirChildren) {
   struInfo& second = g.AddSpouse(QStringLiteral("文甲"), QStringLiteral("张氏"), QStringLiteral("2"));
   second.happy = QStringLiteral("北山");
   second.memo = QStringLiteral("贤淑");
+  second.live = QStringLiteral("电话2");
+  second.sister = QStringLiteral("姐妹二人");
   g.Add(QStringLiteral("孙甲"), QStringLiteral("男"), QStringLiteral("文甲"), QStringLiteral("李氏"));
   g.Add(QStringLiteral("孙乙"), QStringLiteral("男"), QStringLiteral("文甲"), QStringLiteral("张氏"));
   g.Add(QStringLiteral("孙丙"), QStringLiteral("女"), QStringLiteral("文甲"), QStringLiteral("李氏"));
   g.Add(QStringLiteral("孙丁"), QStringLiteral("男"), QStringLiteral("文甲"), QStringLiteral("李氏"));
   EXPECT_EQ(Of(QStringLiteral("文甲")),
-            QStringLiteral("文华长子。配李氏。父李翁。生二子孙甲孙丁生一女孙丙配张氏。葬于北山。贤淑生一子孙乙"));
+            QStringLiteral("文华长子。配李氏。父李翁。生二子孙甲孙丁生一女孙丙配张氏。姐妹二人。葬于北山。通讯方式电话2。"
+                           "贤淑生一子孙乙"));
+  g.tree.m_strContactLabel = QStringLiteral("支系名称");
+  EXPECT_FALSE(Of(QStringLiteral("文甲")).contains(QStringLiteral("电话2")));
 }
 
 TEST_F(SentenceBiography, AWomansSpousesComeWithChildrenOnlyWhenWrittenLikeAMan) {

@@ -43,6 +43,9 @@ TEST_F(BranchChartWord, LinesOfTheSelectedBranchOrOfTheWholeTree) {
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("支系图填写完毕!")});
   EXPECT_EQ(WrittenLines(), (QStringList{"陈氏__陈甲[][世][][~]", "陈氏___陈丙[][世][][~]", "陈氏__陈乙[][世][][~]", ""}));
   EXPECT_EQ(BranchChartWordFile(g.tree), folder.file("陈氏.docx"));
+  if (const QString python = PythonWithDocx(); !python.isEmpty()) {
+    EXPECT_TRUE(ReadWithPythonDocx(python, folder.file("陈氏.docx")).startsWith(QStringLiteral("p=陈氏__陈甲")));
+  }
 
   g.Select(QString());
   ASSERT_FALSE(ExportBranchChartWord(g.tree).isEmpty());

@@ -28,6 +28,9 @@ TEST(FiguresDocument, TheDescriptionTypedIntoTheTemplate) {
   const std::optional<DocxDocument> document = DocxDocument::Load(written);
   ASSERT_TRUE(document);
   EXPECT_EQ(document->BodyParagraphTexts(), (QStringList{"陈公，字子厚", "善书"}));
+  if (const QString python = PythonWithDocx(); !python.isEmpty()) {
+    EXPECT_EQ(ReadWithPythonDocx(python, written), QStringLiteral("p=陈公，字子厚\np=善书\npictures=0\n"));
+  }
 }
 
 }  // namespace
