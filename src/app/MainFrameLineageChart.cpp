@@ -7,6 +7,7 @@
 #include "app/LineagePage.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "app/UrlOpener.h"
 #include "chart/ChartPrint.h"
 #include "chart/ChartPrintSettings.h"
 #include "chart/dialog/OpenChartOptionsDialog.h"
@@ -50,7 +51,10 @@ void CMainFrame::InstallLineageChart() {
     PrintChart(chart, tree_->TreeData(), chart.PrintSurface(), start, options);
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
-  SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
+  SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] {
+    const QString path = BranchChartWordFile(tree_->TreeData());
+    if (!path.isEmpty()) OpenExternalUrl(QUrl::fromLocalFile(path));
+  });
   SetCommandHandler(ID_BRANCH_CHART_TEXT, [this] {
     CTreeListData& data = tree_->TreeData();
     ExportBranchChartText(data, [&data] { return data.WriteBranchTextFile(); });

@@ -51,6 +51,14 @@ MarriageStyle MarriageStyle::OuOrder() {
   return s;
 }
 
+MarriageStyle MarriageStyle::Sentences() {
+  MarriageStyle s;
+  s.nameBlock = NameBlock::Sentence;
+  s.closing = Closing::Never;
+  s.fallback = Fallback::None;
+  return s;
+}
+
 namespace {
 
 // The spouse's display name: trailing blanks and the duplicate mark gone.
@@ -107,6 +115,34 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
   return style.secondSequencer ? words_.SequenceParagraphFields2(p, 1) : words_.SequenceParagraphFields(p, 1);
 }
 
+QString CMarriageComposer::SentenceParticulars(const struInfo& s) const {
+  const QString stop = QStringLiteral("。");
+  // A spouse record keeps the burial place in happy.
+  LabelledPieces table = {
+      {QStringLiteral("父"), QStringLiteral("father"), stop},
+      {QStringLiteral("母"), QStringLiteral("mother"), stop},
+      {QStringLiteral("字辈"), QStringLiteral("sename"), stop},
+      {config_.m_strCourtesyNameLabel, QStringLiteral("name2"), stop},
+      {QString(), QStringLiteral("brother"), stop},
+      {QString(), QStringLiteral("sister"), stop},
+      {config_.m_strFormerNameLabel, QStringLiteral("weight"), stop},
+      {config_.m_strBirthDateLabel, QStringLiteral("bdate"), stop},
+      {config_.m_strMemorialDateLabel, QStringLiteral("date2"), stop},
+      {QStringLiteral("居"), QStringLiteral("ad"), stop},
+      {QStringLiteral("葬于"), QStringLiteral("happy"), stop},
+      {QStringLiteral("职业"), QStringLiteral("guan"), stop},
+      {QString(), QStringLiteral("love"), stop},
+      {tree_.m_strContactLabel, QStringLiteral("live"), stop},
+      {QStringLiteral("学历"), QStringLiteral("study"), stop},
+      {config_.m_strStyleNameLabel, QStringLiteral("face"), stop},
+      {QStringLiteral("籍贯"), QStringLiteral("hight"), stop},
+      {QString(), QStringLiteral("memo"), QString()},
+  };
+  if (tree_.m_strContactLabel == u"支系名称")
+    std::erase_if(table, [](const LabelledPiece& piece) { return piece.field == u"live"; });
+  return BuildLabelledText(table, [&s](const QString& field) { return EscapeMarkupData(RecordFieldValue(s, field)); });
+}
+
 QString CMarriageComposer::Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                                    const MarriageStyle& style) const {
   using NameBlock = MarriageStyle::NameBlock;
@@ -138,6 +174,12 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
                       : EscapeMarkupData(t.m_strHusbandWord);
       }
 
+      if (style.nameBlock == NameBlock::Sentence) {
+        const QString& word = memberSex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord;
+        text += EscapeMarkupData(word) + EscapeMarkupData(s.name) + u'。' + SentenceParticulars(s);
+        if (wifeTitles) text += words_.ComposeChildrenCounted(memberName, s.name);
+        continue;
+      }
       QString block;
       if (style.nameBlock == NameBlock::Heading) {
         block = QStringLiteral("T[") + title + n + QStringLiteral("] ");
@@ -165,7 +207,7 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
 
   if (style.closing == MarriageStyle::Closing::EachThenSemicolon) {
     if (!text.isEmpty()) CBookText::CloseSentenceSemicolon(text);
-  } else {
+  } else if (style.closing != MarriageStyle::Closing::Never) {
     CBookText::CloseSentence(text);
   }
   if (!text.isEmpty() || style.fallback == MarriageStyle::Fallback::None) return text;

@@ -5,8 +5,18 @@
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 
+namespace {
+
+// The member's portrait rows, the later first: the file ends as it would
+// after writing every row in turn.
+const char kLastPortraitSql[] =
+    " select  bname, name, filename,  fzip  from  listinfo  where  bname=  ? "
+    "and  name =?  and  filename =  'default.jpg'   order by rowid desc limit 1";
+
+}  // namespace
+
 bool ExportMemberPhoto(const QString& genealogy, const QString& member) {
-  const QString path = ResolvePath(QStringLiteral("bmp/default.jpg"));
   if (!QDir().mkpath(ResolvePath(QStringLiteral("bmp")))) return false;
-  return SavePortraitToFile(genealogy, member, path);
+  return SavePictureBlobToFile(QString::fromLatin1(kLastPortraitSql), {genealogy, member},
+                               ResolvePath(QStringLiteral("bmp/default.jpg")));
 }

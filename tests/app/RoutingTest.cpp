@@ -198,8 +198,10 @@ TEST_F(FrameRoutingTest, TheLineageChartCommandsReachTheLineagePage) {
   EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("请先打开族谱   !")});
   messages.clear();
   SetOpenGenealogy(Frame()->TreePane()->TreeData(), QStringLiteral("张氏"));
+  // No template in this folder, and so no chart to show.
+  EXPECT_TRUE(Frame()->SendCommand(ID_BRANCH_CHART_WORD));
   EXPECT_TRUE(Frame()->SendCommand(ID_OPEN_BRANCH_CHART_WORD));
-  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("创建Word2003服务失败!")});
+  EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("文件不存在：res/temp.docx"), QStringLiteral("文件不存在：张氏.docx")}));
   QString caption;
   {
     const auto answer = AnswerNextDialog(-1, [&](QDialog* dialog) {

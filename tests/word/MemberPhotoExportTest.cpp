@@ -26,6 +26,18 @@ TEST(MemberPhotoExport, TrueOnlyWhenTheFileWasWritten) {
   EXPECT_TRUE(ExportMemberPhoto("陈氏", "陈甲"));
   EXPECT_EQ(ReadFileBytes(out), photo);
 
+  // A later portrait row is the one the file ends with; an empty one is
+  // written too.
+  const QByteArray later = PictureBytes(Qt::blue, "PNG");
+  WriteFileBytes(folder.file("later.png"), later);
+  ASSERT_TRUE(InsertPortraitFromFile("陈氏", "陈甲", folder.file("later.png")));
+  EXPECT_TRUE(ExportMemberPhoto("陈氏", "陈甲"));
+  EXPECT_EQ(ReadFileBytes(out), later);
+  WriteFileBytes(folder.file("empty.jpg"), QByteArray());
+  ASSERT_TRUE(InsertPortraitFromFile("陈氏", "陈甲", folder.file("empty.jpg")));
+  EXPECT_TRUE(ExportMemberPhoto("陈氏", "陈甲"));
+  EXPECT_EQ(ReadFileBytes(out), QByteArray());
+
   // A folder where the file would go: the portrait exists, the file cannot
   // be written, so false.
   QFile::remove(out);

@@ -8,6 +8,7 @@
 #include "platform/dialog/TemplateControls.h"
 #include "tools/dialog/TextEditorSetup.h"
 #include "tools/dialog/TitleEntryDialog.h"
+#include "word/WorkingFolderDocument.h"
 
 CTitledTextsPage::CTitledTextsPage(const DialogTemplate& dialogTemplate, const TitledTextTable& table,
                                    const Ids& ids, QWidget* parent)
@@ -190,3 +191,8 @@ void CDialogB::OnPrint() {
 CDialogR::CDialogR(QWidget* parent)
     : CTitledTextsPage(EntriesTemplate(174, "名称：", "描述：", kFigureIds, "清空"), kFiguresTable, kFigureIds,
                        parent) {}
+
+void CDialogR::OnPrint() {
+  if (!Editor().CheckGenealogy()) return;
+  WriteFiguresDocument(Editor().Genealogy(), GetDlgItemText(kEditor));
+}

@@ -87,12 +87,12 @@ class CDialogR : public CTitledTextsPage {
  public:
   enum ControlId { kAdd = 1075, kRename = 1071, kDelete = 1072, kSave = 1074, kClear = 1073 };
   explicit CDialogR(QWidget* parent = nullptr);
-  // 打印输出 writes a Word document, which this program cannot write yet:
-  // the button stays disabled.
-  void OnPrint() override {}
+  // 打印输出: the description, saved or not, written into a Word document
+  // beside the database.
+  void OnPrint() override;
 
  protected:
   QString AddCaption() const override { return QStringLiteral("增加纪事"); }
   QString RenameCaption() const override { return QStringLiteral("增加纪事"); }
-  bool CanPrint() const override { return false; }
+  bool CanPrint() const override { return true; }
 };
