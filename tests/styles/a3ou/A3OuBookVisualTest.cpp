@@ -4,6 +4,7 @@
 // pictures (a missing name fails them) and every member's block logged.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -74,6 +75,19 @@ TEST_F(A3OuBookVisual, ThePrinterFaceCountsItsDocuments) {
   EXPECT_TRUE(run.Lines().contains(QStringLiteral("page=1|") + SuBookFixture::Members().first()));
   EXPECT_FALSE(Starting(run, "record=").isEmpty());
   EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("1190 x 842")));
+}
+
+}  // namespace
+
+namespace {
+
+// A layout value that cannot be laid out is refused with a message naming
+// the field, before anything is opened: no file, exit 1.
+TEST_F(A3OuBookVisual, ARefusedFormWritesNothing) {
+  const ProcessOutput run = Book({"竖行显示字数=0"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.Lines().contains(QStringLiteral("box: 族谱编印|竖行显示字数设置不正确，请修改！"))) << run.out.toStdString();
+  EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 }  // namespace
