@@ -3,6 +3,8 @@
 // styles differ in a few tests, held by BlockStyle.
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
+#include "booktext/PortraitFiles.h"
+#include "flows/MemberPortraits.h"
 #include "flows/MemberFlowServices.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -84,6 +86,7 @@ class BlockPlacer {
     else run_.DrawSeparator(cur_.x - 5, v.top - 63);
   }
   QString MemberText(const QString& member) const;
+  bool PlacePortrait(const QString& member, const QString& spouse) const;
 
   A3OuPageRun& run_;
   A3OuBlockCursor& cur_;
@@ -100,6 +103,26 @@ QString BlockPlacer::MemberText(const QString& member) const {
     CBookText::CloseSentence(text);
   }
   return text;
+}
+
+// 打印图形: the member's portrait above his first columns (on a PDF page its
+// exported file), a spouse's by its key as on a printer page. True when one
+// was placed: the block then stands beside it.
+bool BlockPlacer::PlacePortrait(const QString& member, const QString& spouse) const {
+  const A3OuLayoutValues& v = run_.values;
+  if (!v.printPortraits) return false;
+  CPrintRX& rx = run_.rx;
+  if (spouse.isEmpty() && rx.outputMode == 1) {
+    if (!ExportPortraitFile(run_.tree, member)) return false;
+    rx.PdfPlacePhoto(member, cur_.x - 75, v.top + v.nameBandHeight + 83);
+    return true;
+  }
+  const int left = (cur_.x - 75) * rx.dpi / 72;
+  const int top = (v.top + v.nameBandHeight + 3) * rx.dpi / 72;
+  const RECT box{left, top, left + 500, top + 680};
+  CDC& dc = *rx.GetDC();
+  return spouse.isEmpty() ? DrawMemberPortrait(run_.tree, member, dc, box)
+                          : DrawSpousePortrait(run_.tree, member + spouse, dc, box);
 }
 
 void BlockPlacer::DrawHeader(int g) {
@@ -136,6 +159,9 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     cur_.headerGeneration = g;
   }
   if (cur_.x == 0) cur_.x = geo_.freshX;
+  const int start = cur_.x;
+  const bool portrait = PlacePortrait(member, spouse);
+  if (portrait) block.form = A3OuBlockForm::BesidePortrait;
 
   run_.LogMember(isSpouse ? spouse : member);
   bool turned = false;
@@ -156,6 +182,8 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
   });
   recordFirstPart(flow.x);
   cur_.x = flow.x;
+  // A block beside a portrait is at least as wide as the portrait.
+  if (portrait && !turned && cur_.x > start - 80) cur_.x = start - 80;
   if (end == A3OuBlockEnd::Stuck) {
     run_.sequence.AbortCannotFit();
     return;
