@@ -148,4 +148,45 @@ TEST_F(A3OuDrivers, ATextThatCanNeverFitStopsTheRun) {
   }
 }
 
+// 普通欧式 after a member that fitted: a side full at the page limit turns
+// (the next member at the fresh side's first column), a member ending in the
+// fold band lets the next start left of the fold, any other goes on 35
+// points further left.
+TEST_F(A3OuDrivers, TheNormalBodyTurnsJumpsOrGoesOnAfterAMember) {
+  family.Select({});
+  A3OuPageRun& probe = Run();
+  const int m = probe.GlyphWidth(settings.layout.bodyTextSize);
+  const int pageLimit = 85 + m + 30, foldStart = 85 + 491 - 25, foldEnd = 85 + 491 + m + 60;
+  const int freshBody = 1032 + 30 - 10;
+  struct Case {
+    const char* what;
+    int firstEnds;
+    int secondBodyX;
+    size_t sides;
+  };
+  const Case cases[] = {
+      {"page full", pageLimit - 5, freshBody, 2},
+      {"in the fold band", foldStart + 20, foldStart - 45, 1},
+      {"right of the fold band", foldEnd + 50, foldEnd + 50 - 45, 1},
+  };
+  for (const Case& c : cases) {
+    A3OuPageRun& r = Run();
+    std::vector<int> bodyX;
+    int call = 0;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      return call++ == 0 ? c.firstEnds : x - 60;
+    };
+    CollectA3OuMembers(r, false);
+    r.StartSide();
+    PrintA3OuNormalPage(r, r.state.members.Generation(3), 3);
+    ASSERT_GE(bodyX.size(), 2u) << c.what;
+    EXPECT_EQ(bodyX[1], c.secondBodyX) << c.what;
+    EXPECT_EQ(r.sequence.pages.size(), c.sides) << c.what;
+  }
+}
+
 }  // namespace
