@@ -189,4 +189,36 @@ TEST_F(A3OuDrivers, TheNormalBodyTurnsJumpsOrGoesOnAfterAMember) {
   }
 }
 
+// 世代版式 and 家族版式 with two page numbers a side record a member on the
+// left page when his block's first part ended on the left half, even when
+// it began on the right.
+TEST_F(A3OuDrivers, ABlockEndingOnTheLeftHalfIsRecordedOnTheLeftPage) {
+  family.tree.Config().m_nPrintPage = 1;
+  settings.layout.twoPageNumbers = true;
+  const int xF = 85 + 498 - 22;
+  for (const int style : {1, 2}) {
+    for (const bool leftHalf : {false, true}) {
+      settings.style = style;
+      recorded.clear();
+      family.Select(QStringLiteral("司马武"));
+      A3OuPageRun& r = Run();
+      r.blocks.draws.body = [&](CPrintRX&, int, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                                int, int, int) {
+        *overflow = 0;
+        remainder->clear();
+        return leftHalf ? xF - 100 : xF + 200;
+      };
+      r.blocks.draws.shortLine = r.blocks.draws.body;
+      if (style == 1) {
+        RunA3OuDriver(r, A3OuFamilyPolicy());
+      } else {
+        settings.layout.firstGeneration = 3;
+        CollectA3OuMembers(r, false);
+        RunA3OuDriver(r, A3OuGenerationPolicy());
+      }
+      EXPECT_EQ(recorded[QStringLiteral("司马武")], leftHalf ? 2 : 1) << style << " " << leftHalf;
+    }
+  }
+}
+
 }  // namespace
