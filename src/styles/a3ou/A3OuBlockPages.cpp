@@ -1,6 +1,8 @@
 // The generation-style and family-style page bodies of the A3 Ou-style
 // book: one placement of member and spouse blocks serves both; the two
 // styles differ in a few tests, held by BlockStyle.
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
 #include "booktext/PortraitFiles.h"
@@ -28,10 +30,13 @@ struct BlockStyle {
   // limit lies 5 points further right, its fold band excludes its ends.
   int endLimitShift = 0;
   bool endFoldInclusive = true;
+  // A long-line spouse column is at least 30 points wide (90 beside a
+  // portrait), and the generation's last one gets no separator rule.
+  bool spouseColumnRules = false;
 };
 
-constexpr BlockStyle kGenerationStyle{35, true, 5, false};
-constexpr BlockStyle kFamilyStyle{0, false, 0, true};
+constexpr BlockStyle kGenerationStyle{35, true, 5, false, true};
+constexpr BlockStyle kFamilyStyle{0, false, 0, true, false};
 
 // The limits of a spread, points.
 struct BlockGeometry {
@@ -65,7 +70,9 @@ class BlockPlacer {
   BlockPlacer(A3OuPageRun& run, A3OuBlockCursor& cursor, const BlockStyle& style)
       : run_(run), cur_(cursor), style_(style), geo_(GeometryOf(run, style)) {}
 
-  void Place(const QString& member, const QString& spouse, int generation);
+  // `lastOfGeneration`: the generation's last block (its last member's
+  // last spouse).
+  void Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration = false);
 
  private:
   void PageBreak(int g) {
@@ -140,7 +147,7 @@ void BlockPlacer::DrawHeader(int g) {
   cur_.x = header.nextX;
 }
 
-void BlockPlacer::Place(const QString& member, const QString& spouse, int generation) {
+void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration) {
   const bool isSpouse = !spouse.isEmpty();
   const struInfo* stored = run_.tree.FindMember(member);
   const int g = stored ? WToI(stored->gene) : generation;
@@ -188,16 +195,29 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     run_.sequence.AbortCannotFit();
     return;
   }
+  const bool spouseColumn = isSpouse && style_.spouseColumnRules && !run_.values.shortLine;
   if (turned) {
-    Separator();
+    if (!(spouseColumn && lastOfGeneration)) Separator();
     return;
   }
   const int x = cur_.x;
   const bool inFold = style_.endFoldInclusive ? geo_.xF <= x && x <= geo_.foldLimit
                                               : geo_.xF < x && x < geo_.foldLimit;
-  if (x > 0 && x <= geo_.leftLimit + style_.endLimitShift) PageBreak(g);
-  else if (inFold) cur_.x = geo_.jumpX;
-  else Separator();
+  if (x > 0 && x <= geo_.leftLimit + style_.endLimitShift) {
+    PageBreak(g);
+  } else if (inFold) {
+    cur_.x = geo_.jumpX;
+  } else if (spouseColumn) {
+    const int w = portrait ? 60 : 0;
+    if (lastOfGeneration) {
+      if (portrait && start - cur_.x < w) cur_.x = start - w - 20;
+      return;
+    }
+    cur_.x = std::min(cur_.x, start - w - 30);
+    Separator();
+  } else {
+    Separator();
+  }
 }
 
 }  // namespace
@@ -211,12 +231,9 @@ void PrintA3OuGenerationPage(A3OuPageRun& run, const PrintRecordMap::Records& me
     const QString& name = record->name;
     if (run.Hidden(name)) continue;
     placer.Place(name, {}, generation);
-    if (spouses) {
-      const QString names = run.tree.GetSpouseNames(name);
-      if (!names.isEmpty())
-        for (const QString& spouse : names.split(u','))
-          if (!run.Stopped() && !spouse.isEmpty()) placer.Place(name, spouse, generation);
-    }
+    const QStringList names = spouses ? run.tree.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts) : QStringList();
+    for (qsizetype k = 0; k < names.size() && !run.Stopped(); ++k)
+      placer.Place(name, names.at(k), generation, &record == &members.back() && k + 1 == names.size());
     if (run.IsStopMember(name)) {
       run.state.stop = 1;
       return;

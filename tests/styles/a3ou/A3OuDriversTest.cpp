@@ -221,4 +221,31 @@ TEST_F(A3OuDrivers, ABlockEndingOnTheLeftHalfIsRecordedOnTheLeftPage) {
   }
 }
 
+// 世代版式 under WIFELIST, long-line form: a spouse column is at least 30
+// points wide, so a narrow one moves the next column on by 30, not by its
+// own width; a member's block keeps its own width.
+TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  settings.style = 2;
+  settings.layout.firstGeneration = 3;
+  family.Select({});
+  A3OuPageRun& r = Run();
+  std::vector<int> bodyX;
+  // Every text ends 20 points right of where its flow began: narrow blocks.
+  r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                            int, int, int) {
+    bodyX.push_back(x);
+    *overflow = 0;
+    remainder->clear();
+    return x + 20;
+  };
+  CollectA3OuMembers(r, false);
+  RunA3OuDriver(r, A3OuGenerationPolicy());
+  // 司马文, his spouses 王氏 and 李氏, then 欧阳文.
+  ASSERT_GE(bodyX.size(), 4u);
+  EXPECT_EQ(bodyX[1] - bodyX[2], 30);
+  EXPECT_EQ(bodyX[2] - bodyX[3], 30);
+  EXPECT_EQ(bodyX[0] - bodyX[1], 10);
+}
+
 }  // namespace
