@@ -248,4 +248,20 @@ TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
   EXPECT_EQ(bodyX[0] - bodyX[1], 10);
 }
 
+// Under [PRINT] PRINT_NAME the stop member (族人名称2) is the last one the
+// normal and generation styles print: the rest of his generation and every
+// later generation are left out.
+TEST_F(A3OuDrivers, TheStopMemberEndsThePrint) {
+  family.tree.Config().m_nPrintName = 1;
+  family.tree.Config().m_strMemberNameLabel = QStringLiteral("司马德一");
+  for (const int style : {0, 2}) {
+    settings.style = style;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    CollectA3OuMembers(r, false);
+    RunA3OuDriver(r, style == 0 ? A3OuNormalPolicy() : A3OuGenerationPolicy());
+    EXPECT_EQ(Logged(), QStringList({"陈德一", "陈远山", "司马德一"})) << style;
+  }
+}
+
 }  // namespace
