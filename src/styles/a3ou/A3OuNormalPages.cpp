@@ -101,14 +101,16 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
 void PrintA3OuColumnPage(A3OuPageRun& run, const PrintRecordMap::Records& members, int generation,
                          A3OuColumnCursor& cursor) {
   const A3OuBlockContext& c = run.blocks;
-  DrawPageFrame(run.rx, A3OuColumnGenerationHeader(run.frame, cursor.slot, generation), MemberFlowServices());
-  cursor.slot += 2;
+  // A side whose twenty slots are used turns only when something follows:
+  // no empty side at the end, no header without a slot.
   const auto turnWhenFull = [&] {
     if (cursor.slot < 20) return;
     run.NextColumnPage();
     cursor.slot = 0;
   };
   turnWhenFull();
+  DrawPageFrame(run.rx, A3OuColumnGenerationHeader(run.frame, cursor.slot, generation), MemberFlowServices());
+  cursor.slot += 2;
   for (const auto& record : members) {
     if (run.Stopped()) return;
     const QString& name = record->name;
@@ -123,15 +125,18 @@ void PrintA3OuColumnPage(A3OuPageRun& run, const PrintRecordMap::Records& member
     A3OuColumnSlotFlow flow;
     flow.slot = cursor.slot;
     DrawA3OuMemberSlot(c, name, text, parent, heading, flow);
-    const bool fitted = flow.overflow == 0;
     while (flow.overflow != 0) {
+      const QString rest = flow.remainder;
+      if (rest.isEmpty()) {
+        // The text ended with the side: the next member turns it.
+        if (flow.overflow == 2) flow.slot = 20;
+        break;
+      }
       const bool freshSide = flow.overflow == 2;
       if (freshSide) {
         run.NextColumnPage();
         flow.slot = 0;
       }
-      const QString rest = flow.remainder;
-      if (rest.isEmpty()) break;
       DrawA3OuMemberSlot(c, name, rest, parent, cursor.group, flow);
       if (freshSide && PlacedNothing(flow.overflow, rest, flow.remainder)) {
         run.sequence.AbortCannotFit();
@@ -139,6 +144,5 @@ void PrintA3OuColumnPage(A3OuPageRun& run, const PrintRecordMap::Records& member
       }
     }
     cursor.slot = flow.slot;
-    if (fitted) turnWhenFull();
   }
 }

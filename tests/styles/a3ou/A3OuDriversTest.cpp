@@ -264,4 +264,22 @@ TEST_F(A3OuDrivers, TheStopMemberEndsThePrint) {
   }
 }
 
+// 分栏版式: a generation whose header and members use the side's twenty
+// slots exactly leaves no empty side behind.
+TEST_F(A3OuDrivers, AFullColumnSideStartsNoEmptySide) {
+  for (int k = 1; k <= 9; ++k)
+    family.Add(QStringLiteral("陈远%1").arg(QChar(u'甲' + k)), QStringLiteral("男"), QStringLiteral("陈远山")).gene =
+        QStringLiteral("2");
+  family.Select(QStringLiteral("陈远山"));
+  settings.branchMode = 1;
+  settings.layout.columnStyle = true;
+  settings.layout.currentNode = false;
+  A3OuPageRun& r = Run();
+  CollectA3OuMembers(r, true);
+  ASSERT_EQ(Generation(2).size(), 9);
+  ASSERT_TRUE(RunA3OuDriver(r, A3OuColumnPolicy()));
+  EXPECT_EQ(r.sequence.pages.size(), 1u);
+  EXPECT_EQ(Logged().size(), 9);
+}
+
 }  // namespace
