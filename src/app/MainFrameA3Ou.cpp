@@ -1,9 +1,17 @@
-// The frame's link to the A3 Ou-style output dialog.
+// The frame's link to the A3 Ou-style output dialog: 普通欧式 opens it in
+// style 0; its two 打印输出 buttons print on one print surface for the
+// dialog's life.
+#include <QLabel>
+
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "app/PdfProgressWindow.h"
+#include "print/PrintRX.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
+#include "styles/a3ou/A3OuBookRun.h"
+#include "styles/a3ou/A3OuFormControls.h"
 #include "styles/a3ou/dialog/DialogEp2.h"
 
 void CMainFrame::InstallA3OuOutputDialog() {
@@ -19,7 +27,21 @@ void CMainFrame::InstallA3OuOutputDialog() {
     dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
     // An opened configuration is stored: the genealogy loads it again.
     dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
-    // No print run is connected yet: both 打印输出 buttons stay disabled.
+
+    CPrintRX rx;
+    A3OuBookRun runs(rx, *data);
+    runs.showStatus = [this](const QString& text) { hint_->setText(text); };
+    // The printer is chosen again after a configuration was opened.
+    dialog.m_configurationOpened = [&runs] { runs.printerOpen = false; };
+    dialog.m_openSurface = [&runs](int) { return runs.OpenSurface(); };
+    dialog.m_run = [&dialog, &runs, data](int) {
+      // A PDF print shows the side it writes; closing the window ends the
+      // print with a whole document. The window goes when the print ends.
+      const std::unique_ptr<CDialogPdfPage> progress =
+          OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
+      runs.RunPrepared(dialog.m_settings);
+      runs.pageStarted = {};
+    };
     dialog.DoModal();
   });
 }

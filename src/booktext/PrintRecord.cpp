@@ -20,6 +20,7 @@ PrintRecord* PrintRecordMap::AddMemberOfItem(const GenealogyData& tree, const Tr
   record.name = name;
   record.up = member->up;
   record.father = member->father;
+  record.brother = member->brother;
   record.listnum = member->listnum;
   return &Add(WToI(member->gene), std::move(record));
 }

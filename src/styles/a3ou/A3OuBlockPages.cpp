@@ -1,0 +1,246 @@
+// The generation-style and family-style page bodies of the A3 Ou-style
+// book: one placement of member and spouse blocks serves both; the two
+// styles differ in a few tests, held by BlockStyle.
+#include <algorithm>
+
+#include "booktext/BookText.h"
+#include "booktext/MarriageComposer.h"
+#include "booktext/PortraitFiles.h"
+#include "flows/MemberPortraits.h"
+#include "flows/MemberFlowServices.h"
+#include "platform/NumberParse.h"
+#include "print/PageFrame.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuPageBodies.h"
+#include "styles/a3ou/A3OuPageRun.h"
+#include "styles/a3ou/A3OuSpreadHeader.h"
+
+namespace {
+
+// How the two styles test a block's place.
+struct BlockStyle {
+  // The entry test reads the running x this much further right (the
+  // generation style tests where the block's first column will stand).
+  int entryShift = 0;
+  // The x a block moves to on the left half.
+  bool besideFold = false;  // true: L + h - 17 in the long-line form (the generation style)
+  // The end test after a block that fitted: the generation style's page
+  // limit lies 5 points further right, its fold band excludes its ends.
+  int endLimitShift = 0;
+  bool endFoldInclusive = true;
+  // A long-line spouse column is at least 30 points wide (90 beside a
+  // portrait), and the generation's last one gets no separator rule.
+  bool spouseColumnRules = false;
+};
+
+constexpr BlockStyle kGenerationStyle{35, true, 5, false, true};
+constexpr BlockStyle kFamilyStyle{0, false, 0, true, false};
+
+// The limits of a spread, points.
+struct BlockGeometry {
+  int xF = 0;          // the left half's first column: L + h - 22
+  int jumpX = 0;       // where a fold jump puts the running x
+  int leftLimit = 0;   // L + gw + LEFT_DIFFER + 8
+  int foldLimit = 0;   // L + h + gw + LEFT_DIFFER + 38
+  int foldEdge = 0;    // c + 30: a spouse block starting left of it stays
+  int freshX = 0;      // a fresh side's first block
+  int headerThreshold = 0;  // L + gw + LEFT_DIFFER + 50
+};
+
+BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
+  const A3OuLayoutValues& v = run.values;
+  const int h = (v.width + 4) / 2;
+  const int gw = run.GlyphWidth(v.bodyTextSize);
+  const int ld = WToI(run.config.m_strLeftDiffer);
+  BlockGeometry g;
+  g.xF = v.left + h - 22;
+  g.jumpX = style.besideFold && !v.shortLine ? v.left + h - 17 : g.xF;
+  g.leftLimit = v.left + gw + ld + 8;
+  g.foldLimit = v.left + h + gw + ld + 38;
+  g.foldEdge = v.left + h + 38;
+  g.freshX = v.shortLine ? v.left + v.width + 12 : v.left + v.width + 15;
+  g.headerThreshold = v.left + gw + ld + 50;
+  return g;
+}
+
+class BlockPlacer {
+ public:
+  BlockPlacer(A3OuPageRun& run, A3OuBlockCursor& cursor, const BlockStyle& style)
+      : run_(run), cur_(cursor), style_(style), geo_(GeometryOf(run, style)) {}
+
+  // `lastOfGeneration`: the generation's last block (its last member's
+  // last spouse).
+  void Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration = false);
+
+ private:
+  void PageBreak(int g) {
+    run_.NextPage(g);
+    cur_.x = 0;
+  }
+  // Before a block: a side full at the left limit turns, a block that would
+  // start in the fold band moves to the left half.
+  void FitCheck(int g, int shift, int lower) {
+    const int x = cur_.x + shift;
+    if (cur_.x > 0 && x <= geo_.leftLimit) PageBreak(g);
+    else if (lower < x && x < geo_.foldLimit) cur_.x = geo_.jumpX;
+  }
+  void DrawHeader(int g);
+  void Separator() {
+    const A3OuLayoutValues& v = run_.values;
+    if (v.shortLine) run_.DrawSeparator(cur_.x, v.top + v.nameBandHeight);
+    else run_.DrawSeparator(cur_.x - 5, v.top - 63);
+  }
+  QString MemberText(const QString& member) const;
+  bool PlacePortrait(const QString& member, const QString& spouse) const;
+
+  A3OuPageRun& run_;
+  A3OuBlockCursor& cur_;
+  const BlockStyle style_;
+  const BlockGeometry geo_;
+};
+
+QString BlockPlacer::MemberText(const QString& member) const {
+  QString text = run_.Biography(member);
+  const struInfo* record = run_.tree.FindMember(member);
+  const QString spouses = record && !record->wife.isEmpty() ? record->wife : run_.tree.GetSpouseNames(member);
+  if (spouses.isEmpty() && run_.config.m_strWifeList == u"1") {
+    if (run_.config.m_strSon == u"1") text += CBookText(run_.tree, run_.config).ComposeChildrenText2(member, {});
+    CBookText::CloseSentence(text);
+  }
+  return text;
+}
+
+// 打印图形: the member's portrait above his first columns (on a PDF page its
+// exported file), a spouse's by its key as on a printer page. True when one
+// was placed: the block then stands beside it.
+bool BlockPlacer::PlacePortrait(const QString& member, const QString& spouse) const {
+  const A3OuLayoutValues& v = run_.values;
+  if (!v.printPortraits) return false;
+  CPrintRX& rx = run_.rx;
+  if (spouse.isEmpty() && rx.outputMode == 1) {
+    if (!ExportPortraitFile(run_.tree, member)) return false;
+    rx.PdfPlacePhoto(member, cur_.x - 75, v.top + v.nameBandHeight + 83);
+    return true;
+  }
+  const int left = (cur_.x - 75) * rx.dpi / 72;
+  const int top = (v.top + v.nameBandHeight + 3) * rx.dpi / 72;
+  const RECT box{left, top, left + 500, top + 680};
+  CDC& dc = *rx.GetDC();
+  return spouse.isEmpty() ? DrawMemberPortrait(run_.tree, member, dc, box)
+                          : DrawSpousePortrait(run_.tree, member + spouse, dc, box);
+}
+
+void BlockPlacer::DrawHeader(int g) {
+  A3OuSpreadHeaderPlace place;
+  place.x = cur_.x;
+  place.generation = g;
+  place.firstPageState = run_.state.firstPageState;
+  place.openColumn = run_.config.m_nPrintGene == 1;
+  place.leftThreshold = geo_.headerThreshold;
+  place.glyphHeight = run_.rx.GlyphHeight(int(run_.frame.generationGlyph * 1.2));
+  place.text = A3OuGenerationLabel(run_.frame, g);
+  const A3OuSpreadHeader header = A3OuSpreadGenerationHeader(run_.frame, place);
+  DrawPageFrame(run_.rx, header.frame, MemberFlowServices());
+  run_.state.firstPageState = header.firstPageState;
+  cur_.x = header.nextX;
+}
+
+void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration) {
+  const bool isSpouse = !spouse.isEmpty();
+  const struInfo* stored = run_.tree.FindMember(member);
+  const int g = stored ? WToI(stored->gene) : generation;
+  A3OuBlock block;
+  block.member = member;
+  block.spouse = spouse;
+  block.form = isSpouse && run_.values.shortLine ? A3OuBlockForm::ShortLine : A3OuBlockForm::Normal;
+  block.text = isSpouse ? CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(member, spouse)
+                        : MemberText(member);
+
+  FitCheck(g, isSpouse ? 0 : style_.entryShift, isSpouse ? geo_.foldEdge : geo_.xF);
+  if (!isSpouse && g != cur_.headerGeneration) {
+    FitCheck(g, 0, geo_.xF);
+    DrawHeader(g);
+    FitCheck(g, 0, geo_.xF);
+    cur_.headerGeneration = g;
+  }
+  if (cur_.x == 0) cur_.x = geo_.freshX;
+  const int start = cur_.x;
+  const bool portrait = PlacePortrait(member, spouse);
+  if (portrait) block.form = A3OuBlockForm::BesidePortrait;
+
+  run_.LogMember(isSpouse ? spouse : member);
+  bool turned = false;
+  const auto recordFirstPart = [&](int x) {
+    if (turned || isSpouse) return;
+    run_.RecordPage(member, x < geo_.xF);
+  };
+  A3OuBlockFlow flow;
+  flow.x = cur_.x;
+  const A3OuBlockEnd end = DrawA3OuBlockContinued(run_.blocks, block, flow, [&](A3OuBlockFlow& f) {
+    recordFirstPart(f.x);
+    turned = true;
+    cur_.x = f.x;
+    // Cut at the fold: the rest goes on on the left half; else on a new side.
+    if (f.overflow == 1) cur_.x = geo_.jumpX;
+    else PageBreak(g);
+    f.x = cur_.x;
+  });
+  recordFirstPart(flow.x);
+  cur_.x = flow.x;
+  // A block beside a portrait is at least as wide as the portrait.
+  if (portrait && !turned && cur_.x > start - 80) cur_.x = start - 80;
+  if (end == A3OuBlockEnd::Stuck) {
+    run_.sequence.AbortCannotFit();
+    return;
+  }
+  const bool spouseColumn = isSpouse && style_.spouseColumnRules && !run_.values.shortLine;
+  if (turned) {
+    if (!(spouseColumn && lastOfGeneration)) Separator();
+    return;
+  }
+  const int x = cur_.x;
+  const bool inFold = style_.endFoldInclusive ? geo_.xF <= x && x <= geo_.foldLimit
+                                              : geo_.xF < x && x < geo_.foldLimit;
+  if (x > 0 && x <= geo_.leftLimit + style_.endLimitShift) {
+    PageBreak(g);
+  } else if (inFold) {
+    cur_.x = geo_.jumpX;
+  } else if (spouseColumn) {
+    const int w = portrait ? 60 : 0;
+    if (lastOfGeneration) {
+      if (portrait && start - cur_.x < w) cur_.x = start - w - 20;
+      return;
+    }
+    cur_.x = std::min(cur_.x, start - w - 30);
+    Separator();
+  } else {
+    Separator();
+  }
+}
+
+}  // namespace
+
+void PrintA3OuGenerationPage(A3OuPageRun& run, const PrintRecordMap::Records& members, int generation,
+                             A3OuBlockCursor& cursor) {
+  BlockPlacer placer(run, cursor, kGenerationStyle);
+  const bool spouses = run.config.m_strWifeList == u"1";
+  for (const auto& record : members) {
+    if (run.Stopped()) return;
+    const QString& name = record->name;
+    if (run.Hidden(name)) continue;
+    placer.Place(name, {}, generation);
+    const QStringList names = spouses ? run.tree.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts) : QStringList();
+    for (qsizetype k = 0; k < names.size() && !run.Stopped(); ++k)
+      placer.Place(name, names.at(k), generation, &record == &members.back() && k + 1 == names.size());
+    if (run.IsStopMember(name)) {
+      run.state.stop = 1;
+      return;
+    }
+  }
+}
+
+void PrintA3OuFamilyBlock(A3OuPageRun& run, const QString& member, const QString& spouse, A3OuBlockCursor& cursor) {
+  BlockPlacer(run, cursor, kFamilyStyle).Place(member, spouse, 0);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/BookPageSequence.h"
+#include "styles/a3ou/A3OuPageRun.h"
+
+class A3OuOutputSettings;
+class CPrintRX;
+class GenealogyData;
+
+struct A3OuRunResult {
+  bool printed = false;  // the run went through to a finished document
+  QString message;       // the refusal or end message shown, if any
+  std::vector<BookPageLog> pages;         // each side: the blocks that start on it
+  std::vector<A3OuFrameLogEntry> frames;  // each frame drawn
+};
+
+// The two print commands of "欧式家谱" (连续打印's and the branch group's
+// 打印输出) without a window: the settings step with the print surface opened
+// (the printer chosen once while the dialog is open, a PDF file started anew
+// by every print), the surface set up for the A3 sheet (1190 x 842) before
+// any block is drawn, the page table emptied, the style's driver, and the
+// document finished whatever ended the run. One object lives as long as the
+// dialog.
+class A3OuBookRun {
+ public:
+  A3OuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+
+  A3OuRunResult PrintBook(A3OuOutputSettings& settings) { return Run(settings, false); }
+  A3OuRunResult PrintBranch(A3OuOutputSettings& settings) { return Run(settings, true); }
+
+  // The halves for a form that takes the settings step itself: the surface
+  // step (false after " 打印机打开失败！ ") and the run once the settings are
+  // saved (the branch flag set).
+  bool OpenSurface();
+  A3OuRunResult RunPrepared(A3OuOutputSettings& settings);
+
+  bool printerOpen = false;
+  // The pages the runs record for the page references.
+  BookPageRecords pageRecords;
+  // The progress window: told of every side started, cancels by answering false.
+  std::function<bool(int printedPage)> pageStarted;
+  // The main window's status bar: the hint shown after a PDF run.
+  std::function<void(const QString& text)> showStatus;
+
+ private:
+  A3OuRunResult Run(A3OuOutputSettings& settings, bool branch);
+  QString refusal_;
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+};

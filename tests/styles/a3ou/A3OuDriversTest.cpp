@@ -1,0 +1,285 @@
+// The drivers and page bodies of the A3 Ou-style book on a recording
+// printer page: where a print starts, the walk's order, the family walk
+// without the genealogy's root, recorded pages and a text that can never fit.
+#include "A3OuBlockPage.h"
+#include "styles/a3ou/A3OuDrivers.h"
+#include "styles/a3ou/A3OuOutputSettings.h"
+#include "styles/a3ou/A3OuPageBodies.h"
+#include "styles/a3ou/A3OuPageRun.h"
+
+namespace {
+
+class A3OuDrivers : public A3OuBlockPage {
+ protected:
+  A3OuDrivers() {
+    settings.tree = &family.tree;
+    settings.genealogyName = QStringLiteral("陈氏");
+    settings.lowestGeneration = 1;
+    settings.highestGeneration = 3;
+    A3OuLayoutValues& l = settings.layout;
+    l.left = 85;
+    l.top = 130;
+    l.width = 992;
+    l.height = 650;
+    l.frameBottom = 780;
+    l.topBandPos = 75;
+    l.nameBandHeight = 60;
+    l.columnChars = 24;
+    l.columnSpacing = 20;
+    l.memberSpacing = 25;
+    l.bodyTextSize = 45;
+    l.nameTextSize = 60;
+    l.topTextSize = 50;
+    l.frameTextSize = 30;
+    l.firstGeneration = 1;
+    l.lastGeneration = 3;
+    l.shortLine = false;
+  }
+  // A run over the page, its records kept by name.
+  A3OuPageRun& Run() {
+    run = std::make_unique<A3OuPageRun>(rs.surface, family.tree, settings, family.tree.Config(), true);
+    run->recordPage = [this](const QString& member, int page) { recorded[member] = page; };
+    return *run;
+  }
+  QStringList Generation(int g) const {
+    QStringList names;
+    for (const auto& r : run->state.members.Generation(g)) names << r->name;
+    return names;
+  }
+  QStringList Logged() const {
+    QStringList names;
+    for (const BookPageLog& page : run->sequence.pages) names += page.members;
+    return names;
+  }
+
+  A3OuOutputSettings settings;
+  std::unique_ptr<A3OuPageRun> run;
+  std::map<QString, int> recorded;
+};
+
+// The whole book: each generation in depth-first order, the children of an
+// earlier brother before a later one's.
+TEST_F(A3OuDrivers, TheWalkKeepsDepthFirstOrderWithinEachGeneration) {
+  family.Select({});
+  A3OuPageRun& r = Run();
+  CollectA3OuMembers(r, false);
+  EXPECT_EQ(Generation(2), QStringList({"司马德一", "欧阳德一公", "陈秀"}));
+  EXPECT_EQ(Generation(3), QStringList({"司马文", "司马武", "欧阳文", "上官司马德一"}));
+  EXPECT_EQ(r.state.firstGeneration, 1);
+}
+
+// Where a branch print starts: the children's generation without 当前节点,
+// the member himself first with it, the first top member's from the root.
+TEST_F(A3OuDrivers, ABranchPrintStartsWhereTheSelectionSays) {
+  struct Case {
+    const char* selected;
+    bool currentNode;
+    int first;
+    QStringList firstGeneration;
+  };
+  const Case cases[] = {
+      {"司马德一", false, 3, {"司马文", "司马武"}},
+      {"司马德一", true, 2, {"司马德一"}},
+      {"陈氏", false, 1, {"陈德一", "陈远山"}},
+  };
+  for (const Case& c : cases) {
+    family.Select(QString::fromUtf8(c.selected));
+    if (QString::fromUtf8(c.selected) == u"陈氏") family.tree.Tree().SelectItem(family.tree.Tree().GetRootItem());
+    settings.layout.currentNode = c.currentNode;
+    settings.branchMode = 1;
+    A3OuPageRun& r = Run();
+    CollectA3OuMembers(r, false);
+    EXPECT_EQ(r.state.firstGeneration, c.first) << c.selected;
+    EXPECT_EQ(Generation(c.first), c.firstGeneration) << c.selected;
+  }
+}
+
+// 家族版式 gives every member a block, parent before children, and none to
+// the genealogy's root, whose text is the genealogy's name.
+TEST_F(A3OuDrivers, TheFamilyWalkGivesTheRootNoBlock) {
+  family.Select({});
+  settings.style = 1;
+  A3OuPageRun& r = Run();
+  ASSERT_TRUE(RunA3OuDriver(r, A3OuFamilyPolicy()));
+  const QStringList logged = Logged();
+  EXPECT_FALSE(logged.contains(QStringLiteral("陈氏")));
+  EXPECT_EQ(logged.mid(0, 3), QStringList({"陈德一", "司马德一", "司马文"}));
+  EXPECT_EQ(logged.size(), 9);
+}
+
+// 隐藏失考 leaves out a member named 失考 and records no page for him; the
+// others are recorded on the side's right page (two numbers a side).
+TEST_F(A3OuDrivers, HiddenMembersAreNeitherDrawnNorRecorded) {
+  family.Add(QStringLiteral("失考"), QStringLiteral("男"), QStringLiteral("陈德一")).gene = QStringLiteral("2");
+  family.tree.Config().m_nPrintPage = 1;
+  settings.layout.hideLost = true;
+  settings.layout.firstPageNumber = 5;
+  family.Select({});
+  A3OuPageRun& r = Run();
+  CollectA3OuMembers(r, false);
+  ASSERT_TRUE(RunA3OuDriver(r, A3OuNormalPolicy()));
+  EXPECT_FALSE(Logged().contains(QStringLiteral("失考")));
+  EXPECT_EQ(recorded.count(QStringLiteral("失考")), 0u);
+  // Generation 1 opens the first side: P + 2n - 2 with n = 1.
+  EXPECT_EQ(recorded[QStringLiteral("陈德一")], 5);
+  EXPECT_EQ(r.frameLog.front().routine, QStringLiteral("DrawSpreadFrame"));
+}
+
+// A text that a fresh side does not shorten stops the run with its message
+// instead of turning sides for ever, in the normal and generation styles.
+TEST_F(A3OuDrivers, ATextThatCanNeverFitStopsTheRun) {
+  for (const int style : {0, 2}) {
+    settings.style = style;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    // Whatever it is given, the flow places nothing and hands the same text back.
+    r.blocks.draws.body = [](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
+                             QString* remainder, int, int, int) {
+      *overflow = 2;
+      *remainder = QStringLiteral("长文");
+      return x;
+    };
+    r.blocks.draws.shortLine = r.blocks.draws.body;
+    CollectA3OuMembers(r, false);
+    RunA3OuDriver(r, style == 0 ? A3OuNormalPolicy() : A3OuGenerationPolicy());
+    EXPECT_TRUE(r.sequence.aborted) << style;
+    EXPECT_EQ(r.sequence.abortMessage, QStringLiteral("内容无法排入页面，打印已停止！")) << style;
+    EXPECT_LT(r.sequence.pages.size(), 5u) << style;
+  }
+}
+
+// 普通欧式 after a member that fitted: a side full at the page limit turns
+// (the next member at the fresh side's first column), a member ending in the
+// fold band lets the next start left of the fold, any other goes on 35
+// points further left.
+TEST_F(A3OuDrivers, TheNormalBodyTurnsJumpsOrGoesOnAfterAMember) {
+  family.Select({});
+  A3OuPageRun& probe = Run();
+  const int m = probe.GlyphWidth(settings.layout.bodyTextSize);
+  const int pageLimit = 85 + m + 30, foldStart = 85 + 491 - 25, foldEnd = 85 + 491 + m + 60;
+  const int freshBody = 1032 + 30 - 10;
+  struct Case {
+    const char* what;
+    int firstEnds;
+    int secondBodyX;
+    size_t sides;
+  };
+  const Case cases[] = {
+      {"page full", pageLimit - 5, freshBody, 2},
+      {"in the fold band", foldStart + 20, foldStart - 45, 1},
+      {"right of the fold band", foldEnd + 50, foldEnd + 50 - 45, 1},
+  };
+  for (const Case& c : cases) {
+    A3OuPageRun& r = Run();
+    std::vector<int> bodyX;
+    int call = 0;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      return call++ == 0 ? c.firstEnds : x - 60;
+    };
+    CollectA3OuMembers(r, false);
+    r.StartSide();
+    PrintA3OuNormalPage(r, r.state.members.Generation(3), 3);
+    ASSERT_GE(bodyX.size(), 2u) << c.what;
+    EXPECT_EQ(bodyX[1], c.secondBodyX) << c.what;
+    EXPECT_EQ(r.sequence.pages.size(), c.sides) << c.what;
+  }
+}
+
+// 世代版式 and 家族版式 with two page numbers a side record a member on the
+// left page when his block's first part ended on the left half, even when
+// it began on the right.
+TEST_F(A3OuDrivers, ABlockEndingOnTheLeftHalfIsRecordedOnTheLeftPage) {
+  family.tree.Config().m_nPrintPage = 1;
+  settings.layout.twoPageNumbers = true;
+  const int xF = 85 + 498 - 22;
+  for (const int style : {1, 2}) {
+    for (const bool leftHalf : {false, true}) {
+      settings.style = style;
+      recorded.clear();
+      family.Select(QStringLiteral("司马武"));
+      A3OuPageRun& r = Run();
+      r.blocks.draws.body = [&](CPrintRX&, int, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                                int, int, int) {
+        *overflow = 0;
+        remainder->clear();
+        return leftHalf ? xF - 100 : xF + 200;
+      };
+      r.blocks.draws.shortLine = r.blocks.draws.body;
+      if (style == 1) {
+        RunA3OuDriver(r, A3OuFamilyPolicy());
+      } else {
+        settings.layout.firstGeneration = 3;
+        CollectA3OuMembers(r, false);
+        RunA3OuDriver(r, A3OuGenerationPolicy());
+      }
+      EXPECT_EQ(recorded[QStringLiteral("司马武")], leftHalf ? 2 : 1) << style << " " << leftHalf;
+    }
+  }
+}
+
+// 世代版式 under WIFELIST, long-line form: a spouse column is at least 30
+// points wide, so a narrow one moves the next column on by 30, not by its
+// own width; a member's block keeps its own width.
+TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  settings.style = 2;
+  settings.layout.firstGeneration = 3;
+  family.Select({});
+  A3OuPageRun& r = Run();
+  std::vector<int> bodyX;
+  // Every text ends 20 points right of where its flow began: narrow blocks.
+  r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                            int, int, int) {
+    bodyX.push_back(x);
+    *overflow = 0;
+    remainder->clear();
+    return x + 20;
+  };
+  CollectA3OuMembers(r, false);
+  RunA3OuDriver(r, A3OuGenerationPolicy());
+  // 司马文, his spouses 王氏 and 李氏, then 欧阳文.
+  ASSERT_GE(bodyX.size(), 4u);
+  EXPECT_EQ(bodyX[1] - bodyX[2], 30);
+  EXPECT_EQ(bodyX[2] - bodyX[3], 30);
+  EXPECT_EQ(bodyX[0] - bodyX[1], 10);
+}
+
+// Under [PRINT] PRINT_NAME the stop member (族人名称2) is the last one the
+// normal and generation styles print: the rest of his generation and every
+// later generation are left out.
+TEST_F(A3OuDrivers, TheStopMemberEndsThePrint) {
+  family.tree.Config().m_nPrintName = 1;
+  family.tree.Config().m_strMemberNameLabel = QStringLiteral("司马德一");
+  for (const int style : {0, 2}) {
+    settings.style = style;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    CollectA3OuMembers(r, false);
+    RunA3OuDriver(r, style == 0 ? A3OuNormalPolicy() : A3OuGenerationPolicy());
+    EXPECT_EQ(Logged(), QStringList({"陈德一", "陈远山", "司马德一"})) << style;
+  }
+}
+
+// 分栏版式: a generation whose header and members use the side's twenty
+// slots exactly leaves no empty side behind.
+TEST_F(A3OuDrivers, AFullColumnSideStartsNoEmptySide) {
+  for (int k = 1; k <= 9; ++k)
+    family.Add(QStringLiteral("陈远%1").arg(QChar(u'甲' + k)), QStringLiteral("男"), QStringLiteral("陈远山")).gene =
+        QStringLiteral("2");
+  family.Select(QStringLiteral("陈远山"));
+  settings.branchMode = 1;
+  settings.layout.columnStyle = true;
+  settings.layout.currentNode = false;
+  A3OuPageRun& r = Run();
+  CollectA3OuMembers(r, true);
+  ASSERT_EQ(Generation(2).size(), 9);
+  ASSERT_TRUE(RunA3OuDriver(r, A3OuColumnPolicy()));
+  EXPECT_EQ(r.sequence.pages.size(), 1u);
+  EXPECT_EQ(Logged().size(), 9);
+}
+
+}  // namespace
