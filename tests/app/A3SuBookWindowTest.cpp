@@ -3,6 +3,7 @@
 // 苏式小五代 waits for a typeset pass, whose pages stay with the open
 // genealogy, so that the form opened again prints with them.
 #include <QFile>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -62,6 +63,8 @@ TEST_F(A3SuBookWindow, TheBiographyStylePrintsIntoThePdf) {
   });
   EXPECT_TRUE(enabled);
   EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "});
+  // The status bar showed each sheet as it was written, then the hint.
+  EXPECT_TRUE(Frame()->StatusHint()->text().startsWith(QStringLiteral("温馨提示"))) << Frame()->StatusHint()->text().toStdString();
   EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF"));
 }
 

@@ -4,6 +4,7 @@
 #include "flows/MemberFlowServices.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/PageNumber.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -103,6 +104,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     const SuFramePage page = SuFramePageOf(tree_, frameValues.su, head);
     const int sheet = run.sequence.PageIndex();
     DrawPageFrame(rx, A3SuBiographyFrame(frameValues, page, sheet), MemberFlowServices());
+    // A PDF sheet shows the number of its right half in the status bar as it is written.
+    const QString right = A3SuSheetNumbersOf(frameValues, sheet).right;
+    if (frameValues.pdf && showStatus && !right.isEmpty()) showStatus(PdfPageProgressText(right));
     const QString routine = frameValues.pdf ? QStringLiteral("DrawBiographyFramePdf") : QStringLiteral("DrawBiographyFrame");
     result.frames.push_back({sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption});
   };

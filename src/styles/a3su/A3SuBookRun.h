@@ -60,7 +60,8 @@ class A3SuBookRun {
 
   // The progress window: told of every sheet begun, cancels by answering false.
   std::function<bool(int printedPage)> pageStarted;
-  // The main window's status bar: the hint shown after a printed PDF.
+  // The main window's status bar: the number of each PDF sheet as it is
+  // written ("打印页码,5"), the hint shown after a printed PDF.
   std::function<void(const QString& text)> showStatus;
 
   bool printerOpen = false;
