@@ -113,8 +113,8 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
   if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
   const int E = (in.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
-  f.Add(kFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
-  if (in.backDate) f.Add(kBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
+  f.Add(kFoldFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
+  if (in.backDate) f.Add(kFoldBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
   // The volume as typed, in the hall name's face.
   f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));

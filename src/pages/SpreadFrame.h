@@ -15,8 +15,8 @@ namespace frame_element {
 inline const QString kRightPageNumber = QStringLiteral("right page number");
 inline const QString kLeftPageNumber = QStringLiteral("left page number");
 // The dates down the fold beside its right and left edges.
-inline const QString kFrontDate = QStringLiteral("front date");
-inline const QString kBackDate = QStringLiteral("back date");
+inline const QString kFoldFrontDate = QStringLiteral("front date");
+inline const QString kFoldBackDate = QStringLiteral("back date");
 }  // namespace frame_element
 
 namespace spread_frame {

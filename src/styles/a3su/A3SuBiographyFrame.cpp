@@ -149,7 +149,7 @@ void PdfForm(PageFrame& f, const A3SuFrameValues& v) {
   if (f.Has(kLowerFishTail)) AddFishTail(tails, kLowerFishTail, fold, b.hallNameY, false, tall);
   for (const FrameElement& e : tails.Elements()) f.Replace(e.name, e.shape);
   // The volume and the dates clear the deeper tail.
-  for (const QString& below : {kVolume, kFrontDate, kBackDate})
+  for (const QString& below : {kVolume, kFoldFrontDate, kFoldBackDate})
     if (FrameText* t = f.Get<FrameText>(below)) t->y += 30;
   for (const FrameElement& e : f.Elements()) pdf.Add(e.name, e.shape);
   f = std::move(pdf);

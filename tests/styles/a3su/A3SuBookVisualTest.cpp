@@ -127,6 +127,12 @@ TEST_F(A3SuBookVisual, CommandsRepeatAndRefusals) {
   ASSERT_EQ(twice.exitCode, 0) << twice.out.toStdString();
   EXPECT_FALSE(twice.out.contains(QStringLiteral("关闭打印窗口")));
   EXPECT_GE(Pages(twice), 2);
+  // The printer face: the frame's printer operation on every sheet.
+  const ProcessOutput printer = Book({"--printer"});
+  ASSERT_EQ(printer.exitCode, 0) << printer.out.toStdString();
+  const QStringList frames = Starting(printer, "frame=");
+  EXPECT_EQ(frames.size(), Pages(printer));
+  for (const QString& frame : frames) EXPECT_EQ(frame.split(u'|').value(1), QStringLiteral("DrawBiographyFrame"));
   const ProcessOutput step = Book({"竖行文字间距=0"});
   EXPECT_EQ(step.exitCode, 1);
   EXPECT_TRUE(step.Lines().contains(QStringLiteral("box: 族谱编印| 竖行文字间距不能为0！ "))) << step.out.toStdString();
