@@ -1,9 +1,16 @@
-// The frame's link to the A3 Su-style book's dialog.
+// The frame's link to the A3 Su-style book's dialog: its four commands run
+// on one print surface for the dialog's life; a PDF print shows the page it
+// writes.
+#include <QLabel>
+
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "app/PdfProgressWindow.h"
+#include "print/PrintRX.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
+#include "styles/a3su/A3SuBookRun.h"
 #include "styles/a3su/dialog/DialogPrintSu2.h"
 
 void CMainFrame::InstallA3SuOutputDialog() {
@@ -18,8 +25,21 @@ void CMainFrame::InstallA3SuOutputDialog() {
     dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
     // An opened configuration is stored: the genealogy loads it again.
     dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
-    // The book's sheets are not laid out yet: the form opens with its four
-    // commands disabled, and nothing is printed or written.
+
+    CPrintRX rx;
+    A3SuBookRun runs(rx, *data);
+    runs.showStatus = [this](const QString& text) { hint_->setText(text); };
+    dialog.m_openSurface = [&runs] { return runs.OpenSurface(); };
+    dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
+    // The pages a typeset pass recorded live with the open genealogy.
+    dialog.m_pagesRecorded = [&runs] { return runs.PagesRecorded(); };
+    dialog.m_run = [&dialog, &runs, data](int command) {
+      // Closing the progress window ends the print with a whole document.
+      const std::unique_ptr<CDialogPdfPage> progress =
+          OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
+      runs.RunPrepared(command, dialog.m_settings);
+      runs.pageStarted = {};
+    };
     dialog.DoModal();
   });
 }

@@ -22,10 +22,6 @@ namespace {
 
 using namespace frame_element;
 
-// The sheet's own elements.
-const QString kFrontDate = QStringLiteral("front date");
-const QString kBackDate = QStringLiteral("back date");
-
 // What every Su-style painter reads: the geometry, the headings as typed,
 // and the base frame's values (headings in the book's script, the print
 // configuration's widths, sizes, switches and fonts).
@@ -184,42 +180,27 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
   return f;
 }
 
-// The A3 sheet: a double-ruled border with the centre band in the middle,
-// its fish tails, headings and the numbers of both half-pages.
+// The A3 sheet: the spread sheet of the books, in the chart's values.
 PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int suWidth, const QString& right,
                      const QString& left) {
-  using namespace spread_frame;
-  const BookFrameValues& v = in.frame;
-  const int X = g.left, Y0 = g.top, Y1 = g.bottom, G = g.fishY, H = g.hallY;
-  const int x0 = X, x2 = X + g.width + 20;
-  const Fold fold{X + (g.width + 4) / 2 + 8, g.fold};
-  const BorderWidths widths{v.lineOut, v.lineInter};
-  PageFrame f;
-  AddBorderSides(f, x0, x2, Y0, Y1, widths);
-  AddFoldLines(f, fold, Y0, Y1, v.lineInter);
-  AddBorderRules(f, x0, x2, Y0, Y1, widths);
-  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
-  if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
-  const int E = (g.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
-  f.Add(kFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
-  f.Add(kBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
-  // The volume as typed, in the hall name's face.
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.headings.volume, v.hallFont, fold, G + 35, 15,
-                          g.volumeWidth, g.volumeHeight));
-  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
-                            v.bookNameGlyph, in.bookNameHeight));
-  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold,
-                             Y0 + g.bookNameOffset - 5, in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
-  const bool lowerTail = in.fish == u"1";
-  if (lowerTail) {
-    AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{});
-    AddFoldLines(f, fold, Y0, Y1, v.lineInter);
-  }
-  if (!right.isEmpty()) {
-    if (!v.chineseDigits) AddFootPageNumbers(f, fold, Y1, right, left);
-    else AddFoldPageNumbers(f, fold, lowerTail ? H - 46 : H, v.dateGlyph, suWidth, right, left);
-  }
-  return f;
+  spread_frame::SheetValues v;
+  v.frame = in.frame;
+  v.frame.left = g.left;
+  v.frame.width = g.width;
+  v.frame.top = g.top;
+  v.frame.hight = g.bottom;
+  v.frame.fishTailY = g.fishY;
+  v.frame.hallNameY = g.hallY;
+  v.frame.bookNameOffset = g.bookNameOffset;
+  v.foldHalf = g.fold;
+  v.volumeWidth = g.volumeWidth;
+  v.volumeHeight = g.volumeHeight;
+  v.bookNameStep = in.bookNameStep;
+  v.bookNameHeight = in.bookNameHeight;
+  v.volumeTyped = in.headings.volume;
+  v.fish = in.fish;
+  v.foldFlowWidth = suWidth;
+  return spread_frame::SheetFrame(v, right, left);
 }
 
 // Right-to-left sheets carry the generation labels of their rows twice: at

@@ -100,4 +100,38 @@ void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int fol
   if (!left.isEmpty()) f.Add(kLeftPageNumber, upward(left, false));
 }
 
+PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {
+  const BookFrameValues& v = in.frame;
+  const int Y0 = v.top, Y1 = v.hight, G = v.fishTailY, H = v.hallNameY;
+  const int x0 = v.left, x2 = in.Right();
+  const Fold fold = in.SheetFold();
+  const BorderWidths widths{v.lineOut, v.lineInter};
+  PageFrame f;
+  AddBorderSides(f, x0, x2, Y0, Y1, widths);
+  AddFoldLines(f, fold, Y0, Y1, v.lineInter);
+  AddBorderRules(f, x0, x2, Y0, Y1, widths);
+  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
+  if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
+  const int E = (in.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
+  f.Add(kFoldFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
+  if (in.backDate) f.Add(kFoldBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
+  // The volume as typed, in the hall name's face.
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
+                          in.volumeHeight));
+  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
+                            v.bookNameGlyph, in.bookNameHeight));
+  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, Y0 + v.bookNameOffset - 5,
+                             in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
+  const bool lowerTail = in.fish == u"1";
+  if (lowerTail) {
+    AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{});
+    AddFoldLines(f, fold, Y0, Y1, v.lineInter);
+  }
+  if (!right.isEmpty()) {
+    if (!v.chineseDigits) AddFootPageNumbers(f, fold, Y1, right, left);
+    else AddFoldPageNumbers(f, fold, lowerTail ? H - 46 : H, v.dateGlyph, in.foldFlowWidth, right, left);
+  }
+  return f;
+}
+
 }  // namespace spread_frame

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookFrame.h"
 #include "print/PageFrame.h"
 
 // Pieces of the frame of an A3 sheet printed as an open spread: two book
@@ -13,6 +14,9 @@ namespace frame_element {
 // The spread's two page numbers: the right half's and the left half's.
 inline const QString kRightPageNumber = QStringLiteral("right page number");
 inline const QString kLeftPageNumber = QStringLiteral("left page number");
+// The dates down the fold beside its right and left edges.
+inline const QString kFoldFrontDate = QStringLiteral("front date");
+inline const QString kFoldBackDate = QStringLiteral("back date");
 }  // namespace frame_element
 
 namespace spread_frame {
@@ -76,5 +80,31 @@ void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QStrin
 // number adds no element.
 void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int foldWidth, const QString& right,
                         const QString& left);
+
+// What a whole spread sheet shows: the base frame's values (the sheet's
+// left, width, top, foot `hight`, the fish tail's and hall name's y, the
+// book title's offset below the top, rules, headings as printed, faces and
+// glyphs) and what only the sheet reads.
+struct SheetValues {
+  BookFrameValues frame;
+  int foldHalf = 30;
+  int volumeWidth = 0;   // the volume's glyph width and height in its cell
+  int volumeHeight = 0;
+  int bookNameStep = 0;    // the book title's and hall name's glyph step
+  int bookNameHeight = 0;  // ... and glyph height
+  QString volumeTyped;     // the volume as typed
+  QString fish;            // [PRINT] FISH: "0" draws the fold lines again, "1" a lower fish tail
+  int foldFlowWidth = 0;   // the width the fold page numbers' flow is given
+  bool backDate = true;    // the back date beside the front one
+
+  Fold SheetFold() const { return {frame.left + (frame.width + 4) / 2 + 8, foldHalf}; }
+  int Right() const { return frame.left + frame.width + 20; }
+};
+
+// The spread sheet: its double border, the fold with the fish tail, the
+// dates, volume, hall name and book title, and the numbers of both book
+// pages (`right`, `left`; none when `right` is empty) at the foot or, in
+// Chinese digits, up the fold.
+PageFrame SheetFrame(const SheetValues& v, const QString& right, const QString& left);
 
 }  // namespace spread_frame

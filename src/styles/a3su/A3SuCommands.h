@@ -20,16 +20,11 @@ struct A3SuCommandSteps {
   // only in the biography style.
   bool deletesPageTableAlways = false;
   bool deletesPageTableInBiography = false;
-  bool showsStatusHint = false;    // after a PDF: the tree's hint in the status bar
+  bool showsStatusHint = false;    // after a PDF: the shared run end's hint in the status bar
   QString doneMessage;             // shown last; empty for none
 };
 
 A3SuCommandSteps A3SuStepsOf(int command);
-
-// The status-bar hint a print into the PDF leaves.
-QString A3SuStatusHint();
-// What a PDF run says once the file is written.
-QString A3SuPdfWrittenMessage();
 
 // The generation blocks of a run: disjoint blocks of five generations in
 // the biography style (苏式带资料), blocks sharing their first generation

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 // The layout values the Su tree book's member columns, carried columns and
@@ -49,9 +50,17 @@ struct SuColumnGeometry {
   int rowAreaLeft = 0;
   bool labelColumns = false;
 
-  // Right edges of the member text area on front and back pages.
+  // The A3 books print every sheet as a spread of two book pages around a
+  // fold whose centre stands here (0: single pages). Their "front" is the
+  // sheet's right half, their "back" the left half of the same sheet.
+  int foldCentre = 0;
+  bool Spread() const { return foldCentre != 0; }
+
+  // Right edges of the member text area on front and back pages; on a
+  // spread, of the right half and (the first column left of the fold) of
+  // the left half.
   int FrontTextRight() const { return left + width - 45; }
-  int BackTextRight() const { return right + width - 75; }
+  int BackTextRight() const { return Spread() ? foldCentre - 42 : right + width - 75; }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame
   // line of a back page (2 points wide at RIGHT + 8), with a point and a
@@ -59,7 +68,14 @@ struct SuColumnGeometry {
   // flows come from the margins by rules of their own, which with a wide
   // member spacing or a small LEFT_DIFFER would let a column stand on those
   // lines; they never go left of this.
-  int ClearLeft(bool front) const { return front ? left + 40 : right + 10; }
+  int ClearLeft(bool front) const {
+    if (Spread()) return front ? foldCentre + 40 : left + 40;
+    return front ? left + 40 : right + 10;
+  }
+  // The stop line of a spread's column flows: the sheet's left edge, as
+  // LEFT_DIFFER_2 moves it but never onto the frame. The fold flows stop a
+  // column of the right half at the fold themselves.
+  int SpreadStopLine() const { return std::max(left + leftDiffer2 + 8, left + 35); }
   // Height of one of the five generation bands of a page.
   int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
   // The band height of the simple-frame and horizontal layouts.

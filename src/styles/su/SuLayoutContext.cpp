@@ -6,7 +6,19 @@
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuMemberHelpers.h"
 
-void SuLayoutContext::StartNextPage() { run.sequence.StartNextPage(rx, SingleDocument(), hooks.pageStarted); }
+void SuLayoutContext::StartNextPage() {
+  run.sequence.StartNextPage(rx, SingleDocument(), hooks.pageStarted);
+  run.leftHalf = false;
+  run.page.sheets = run.sequence.PageIndex();
+}
+
+bool SuLayoutContext::FrontSide() const {
+  return settings.geometry.Spread() ? !run.leftHalf : run.sequence.FrontPage();
+}
+
+int SuLayoutContext::PrintedPageAt(int x) const {
+  return settings.geometry.Spread() ? run.page.SheetPageNumber(x) : run.sequence.PrintedPageNumber();
+}
 
 void SuLayoutContext::RenderPage(SuPageHead head) {
   head.printedPage = run.sequence.PrintedPageNumber();

@@ -68,6 +68,9 @@ struct SuRunState {
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
   SuMemberPageLists memberPages;
+  // A spread book (the A3 books): the columns have reached the left half
+  // of the current sheet.
+  bool leftHalf = false;
 };
 
 // The state one driver call owns for one generation block; placers and the
@@ -123,8 +126,15 @@ struct SuLayoutContext {
 
   // Ends the current page and starts the next (each page its own printer
   // document unless the run prints one document), advances the counter and
-  // tells the progress window. Nothing is rendered.
+  // tells the progress window. Nothing is rendered. A spread book's new
+  // sheet starts on its right half.
   void StartNextPage();
+  // The side the next column goes on: the page's side, or on a spread the
+  // half of the sheet (true: the right half).
+  bool FrontSide() const;
+  // The book page a column at x of the current page stands on: the page's
+  // printed number, or on a spread the number of the sheet's half.
+  int PrintedPageAt(int x) const;
   void RenderPage(SuPageHead head);
   // The band height: the five generation bands between the top margin and
   // the page height, `raise` points higher for the brief lineage.

@@ -142,6 +142,8 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
 
 bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) const {
   if (p_.rows) return block.leftmostX != 0 && block.leftmostX < limit;
+  // A line of descent that reached past the limit leaves no room beside it.
+  if (p_.foldRule && block.leftmostX != 0 && block.leftmostX <= limit) return false;
   const int bs = block.blockStart;
   // Asking gives fresh cursors their origin, as placing a column would.
   const int x = c_.run.page.NextColumnX(bs, bs, front, block.cursors) + c_.settings.MemberSpacing();
@@ -151,7 +153,7 @@ bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) cons
 void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
-  const bool front = c_.run.sequence.FrontPage();
+  const bool front = c_.FrontSide();
   block.bandItems.fill(nullptr);
   if (p_.rows) {
     block.columnX = c_.run.page.NextRowX(bs, bs, block.cursors);
@@ -175,7 +177,7 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   block.columnX = block.leftmostX = block.columnCount = 0;
   block.lastGeneration = gene;
   run.pageOpenedByFlush = false;
-  const bool front = run.sequence.FrontPage();
+  const bool front = c_.FrontSide();
   const size_t firstBand = p_.keepsBandOneStart ? 1 : 0;
   if (p_.rows) {
     block.cursors.fill(0);
@@ -223,12 +225,12 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
 
 void CSuLayoutDriver::StartOuDataStage(SuBlockState& block) {
   const SuLayoutSettings& s = c_.settings;
-  const bool front = c_.run.sequence.FrontPage();
+  const bool front = c_.FrontSide();
   if (block.leftmostX < 300) {
     block.columnX = 0;
     block.lastGeneration = 0;
     c_.StartNextPage();
-    SuPageHead head{c_.run.sequence.FrontPage(), block.blockStart, block.parentName, block.birthOrder, block.rootName,
+    SuPageHead head{c_.FrontSide(), block.blockStart, block.parentName, block.birthOrder, block.rootName,
                     false};
     head.frameOnly = true;
     c_.RenderPage(head);
@@ -266,7 +268,7 @@ void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeIt
 
 void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& range) {
   SuRunState& run = c_.run;
-  SuLayoutPolicies policies = SuLayoutPoliciesFor(c_);
+  SuLayoutPolicies policies = p_.layoutPolicies ? p_.layoutPolicies(c_) : SuLayoutPoliciesFor(c_);
   CSuPageFull pageFull(c_, std::move(policies.pageFull));
   CSuPlacement placement(c_, std::move(policies.placement), pageFull);
   placement_ = &placement;
@@ -297,8 +299,14 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
       LayOutOuDataMember(*record, item, block, gene);
       continue;
     }
-    const bool front = run.sequence.FrontPage();
-    const int limit = JoinLimit(*record, front);
+    bool front = c_.FrontSide();
+    int limit = JoinLimit(*record, front);
+    // A spread's right half that has no room left goes on at its left half.
+    if (p_.foldRule && front && block.pageStarted && !JoinsPage(block, front, limit)) {
+      pageFull.TurnToLeftHalf(block);
+      front = false;
+      limit = JoinLimit(*record, front);
+    }
     if (JoinsPage(block, front, limit)) {
       // Joins the page: a further first-band column.
       JoinPage(block, gene);

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+
 #include "booktext/PrintRecord.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
+#include "styles/su/SuLayoutPolicies.h"
 
 class CSuPlacement;
 
@@ -35,6 +38,11 @@ struct SuDriverPolicy {
   bool runFirstPages = false;    // the run's first generation gets its first-page frames
   bool rows = false;             // the horizontal rows
   bool ouData = false;           // each member on pages of his own, then his 欧式资料 data
+  // A spread (the A3 books): a member with no room left on the sheet's
+  // right half goes on at its left half before a new sheet is opened.
+  bool foldRule = false;
+  // The placement and page-full policies; unset, the layout choice's.
+  std::function<SuLayoutPolicies(SuLayoutContext&)> layoutPolicies;
 };
 
 // The driver policy of a layout choice.
@@ -50,6 +58,7 @@ class CSuLayoutDriver {
  public:
   explicit CSuLayoutDriver(SuLayoutContext& context)
       : c_(context), p_(SuDriverPolicyFor(context.settings.layoutChoice)) {}
+  CSuLayoutDriver(SuLayoutContext& context, SuDriverPolicy policy) : c_(context), p_(std::move(policy)) {}
 
   void LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& block);
 

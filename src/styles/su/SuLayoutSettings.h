@@ -52,7 +52,12 @@ struct SuLayoutSettings {
   int BackRightStart() const { return geometry.BackTextRight(); }
   int RightStart(bool front) const { return front ? FrontRightStart() : BackRightStart(); }
   // The x the member columns of a page must stay right of.
-  int LeftEdge(bool front) const { return front ? FrontMargin() + 35 : BackMargin() + 5; }
+  // On a spread: the right half's columns stay clear of the fold, the left
+  // half's of the sheet's left edge, by the limits of the A3 walk.
+  int LeftEdge(bool front) const {
+    if (geometry.Spread()) return front ? geometry.foldCentre + 34 : FrontMargin() - 7;
+    return front ? FrontMargin() + 35 : BackMargin() + 5;
+  }
   // The first column of a page without generation labels (取消世系).
   int PlainOrigin(bool front) const {
     return front ? FrontMargin() + TextWidth() + MemberSpacing() / 2 + 12

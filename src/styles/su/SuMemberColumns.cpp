@@ -49,7 +49,10 @@ int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
   return (in.isFront ? g_.FrontTextRight() : g_.BackTextRight()) - 10;
 }
 
-int CSuColumns::Limit(bool isFront) const { return isFront ? g_.left + 35 : g_.right + 5; }
+int CSuColumns::Limit(bool isFront) const {
+  if (g_.Spread()) return isFront ? g_.foldCentre + 38 : g_.left + 35;
+  return isFront ? g_.left + 35 : g_.right + 5;
+}
 
 int CSuColumns::BandFloor(const SuColumnInput& in) const {
   // The PDF twins set their columns by a geometry of their own.
@@ -63,6 +66,8 @@ CSuColumns::FloorScope::FloorScope(CPrintRX& rx, int floor) : rx_(rx), before_(s
 CSuColumns::FloorScope::~FloorScope() { rx_.columnFloor = before_; }
 
 int CSuColumns::DetailLimit(bool isFront) const {
+  // A spread's right half ends at the fold, its left half at the sheet's edge.
+  if (g_.Spread()) return isFront ? g_.ClearLeft(true) - 5 : g_.SpreadStopLine();
   return std::max(Limit(isFront) + g_.leftDiffer2, g_.ClearLeft(isFront) - 5);
 }
 

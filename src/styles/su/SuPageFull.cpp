@@ -41,7 +41,8 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
   if (!p_.closeLines) return;
   const SuLayoutSettings& s = c_.settings;
   const int h = c_.BandHeight(p_.raise);
-  const int edge = block.front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
+  int edge = block.front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
+  if (s.geometry.Spread()) edge = block.front ? s.geometry.foldCentre + 38 : s.FrontMargin() + 8;
   const CPen pen = c_.LinePen();
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
@@ -157,14 +158,20 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
   const int gw = c_.GlyphWidth();
   bool fullAgain = false;
 
-  c_.StartNextPage();
+  const bool toLeftHalf = p_.halfSheets && block.front;
+  if (toLeftHalf) {
+    c_.run.leftHalf = true;
+  } else {
+    c_.StartNextPage();
+    SuPageHead head{rows || c_.FrontSide(), bs, block.parentName, block.birthOrder, block.rootName, false};
+    head.frameOnly = FrameOnly(name, bs, g);
+    c_.RenderPage(head);
+  }
   block.columnX = 0;
-  SuPageHead head{rows || c_.run.sequence.FrontPage(), bs, block.parentName, block.birthOrder, block.rootName, false};
-  head.frameOnly = FrameOnly(name, bs, g);
-  c_.RenderPage(head);
 
   // Rows: every page is drawn as a front page and the side never turns.
-  if (!rows) block.front = !block.front;
+  if (p_.halfSheets) block.front = c_.FrontSide();
+  else if (!rows) block.front = !block.front;
   const bool front = block.front;
   block.leftmostX = rows ? 0 : s.RightStart(front);
   x = 0;
@@ -185,6 +192,16 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
   }
   const bool carriedLeft = std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); });
   return RunAgain(block, name, g, carriedLeft, fullAgain);
+}
+
+void CSuPageFull::TurnToLeftHalf(SuBlockState& block) {
+  CloseOpenLines(block);
+  c_.run.leftHalf = true;
+  block.front = false;
+  block.columnX = 0;
+  block.columnCount = 0;
+  block.leftmostX = c_.settings.RightStart(false);
+  c_.run.page.NewPage(false, &block.cursors);
 }
 
 void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g, int& x) {

@@ -42,6 +42,9 @@ struct SuPageFullPolicy {
   // 欧式资料 with generation labels: a page opened with nothing carried
   // whose block goes on in its first band carries the frame alone.
   bool frameOnlyWhenBlockEnds = false;
+  // A spread (the A3 books): a full right half goes on at the left half of
+  // the same sheet, a full left half on the next sheet.
+  bool halfSheets = false;
 };
 
 // The page-full handling: closes the full page (extending the sibling lines
@@ -57,6 +60,10 @@ class CSuPageFull {
   // `x` is the placer's working x: afterwards the x of band 5's carried
   // column, or 0.
   void Flush(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation, int& x);
+  // A spread's right half is done: the sibling lines left open run on to
+  // the fold and the columns go on at the left half, every band starting
+  // at its first column.
+  void TurnToLeftHalf(SuBlockState& block);
 
  private:
   // One page; true when a further page is needed.

@@ -2,6 +2,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class GenealogyData;
@@ -16,6 +17,10 @@ class SuMemberPageLists {
   void Clear() { pages_.clear(); }
   bool Empty() const { return pages_.empty(); }
   const std::vector<int>* Find(const QString& member) const;
+  // Every member's pages, for a record kept beyond the run's owner.
+  using Lists = std::map<QString, std::vector<int>>;
+  const Lists& All() const { return pages_; }
+  void Assign(Lists lists) { pages_ = std::move(lists); }
 
  private:
   std::map<QString, std::vector<int>> pages_;

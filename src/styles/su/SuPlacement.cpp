@@ -45,7 +45,7 @@ void CSuPlacement::Circle(int xl, int bandTop, int fillKind) {
   if (c_.config.m_strEllipse != u"1") return;
   const SuLayoutSettings& s = c_.settings;
   int t = 3, b = 13, r = 5;
-  if (s.shortLines) t = -10, b = 10, r = p_.shortCircleHalfWidth;
+  if (s.shortLines) t = p_.shortCircleTop, b = p_.shortCircleBottom, r = p_.shortCircleHalfWidth;
   if (s.geometry.nameAlign) t = -20, b = -10;
   const int shift = 5 - p_.raise;
   const CPen pen = c_.LinePen();
@@ -122,7 +122,7 @@ void CSuPlacement::SetBandPageStart(int g, SuBlockState& block) {
     case SuPlacementPolicy::BandStart::ByLineage:
       page.SetBandPageStartByLineage(g, block.blockStart, block.columnX, block.front);
       break;
-    case SuPlacementPolicy::BandStart::Half: page.SetBandPageStartHalf(g, block.blockStart, block.columnX, c_.run.sequence.FrontPage()); break;
+    case SuPlacementPolicy::BandStart::Half: page.SetBandPageStartHalf(g, block.blockStart, block.columnX, c_.FrontSide()); break;
     case SuPlacementPolicy::BandStart::Left: page.SetBandPageStartLeft(g, block.blockStart, block.columnX); break;
   }
 }

@@ -23,8 +23,11 @@ struct SuPlacementPolicy {
   // Connector lines to the father and between siblings stand this far left
   // of the column x.
   int connectorOffset = 0;
-  // Circle half-width with 短线.
+  // Circle half-width with 短线, and the circle's top and bottom below the
+  // band top.
   int shortCircleHalfWidth = 10;
+  int shortCircleTop = -10;
+  int shortCircleBottom = 10;
   // Points the band geometry is raised by (the brief lineage's 48).
   int raise = 0;
   Fill fill = Fill::ByChildren;

@@ -5,10 +5,7 @@
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
 
-namespace {
-
-// The print configuration's values as the columns read them.
-void FillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) {
+void SuFillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) {
   g.textPos = WToI(tree.Config().m_strTextPos);
   g.suPos = tree.Config().m_nSuPos;
   g.leftDiffer = WToI(tree.Config().m_strLeftDiffer);
@@ -23,8 +20,6 @@ void FillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) {
   g.printNameWord = tree.Config().m_nPrintNameWord;
   g.captionFont = tree.Config().m_strTitleFont;
 }
-
-}  // namespace
 
 SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   const SuLayoutValues& v = out.layout;
@@ -48,7 +43,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   g.cancelLineage = form.Checked(kSuHideLineage);
   g.printPictures = form.Checked(kSuPrintPortraits);
   g.nameAlign = form.Checked(kSuAlignNames);
-  if (out.tree) FillPrintConfiguration(*out.tree, g);
+  if (out.tree) SuFillPrintConfiguration(*out.tree, g);
 
   s.layoutChoice = out.layoutChoice;
   s.printMode = out.printMode;

@@ -273,7 +273,7 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
   tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
   QApplication::processEvents();
   QString start, end;
-  bool anyEnabled = true;
+  bool anyEnabled = false;
   WindowPrintRequest request;
   request.command = QStringLiteral("苏式传统家谱(a3纸张)");
   request.genealogy = QStringLiteral("王氏");
@@ -293,7 +293,8 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
   EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
   EXPECT_EQ(start, "1");
   EXPECT_EQ(end, "2");
-  EXPECT_FALSE(anyEnabled);
+  // The main window serves the four commands.
+  EXPECT_TRUE(anyEnabled);
   EXPECT_EQ(r.jobs, 0);
   EXPECT_TRUE(IniFile::Keys("SPRINT2", A3SuKeyIni()).isEmpty());
   EXPECT_TRUE(messages_.texts().isEmpty());

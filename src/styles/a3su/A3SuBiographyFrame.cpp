@@ -1,0 +1,167 @@
+#include "styles/a3su/A3SuBiographyFrame.h"
+
+#include "pages/BookFrameSettings.h"
+#include "pages/PageNumber.h"
+#include "platform/NumberParse.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+
+using namespace frame_element;
+using namespace spread_frame;
+
+A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const GenealogyData& tree) {
+  const A3SuLayoutValues& l = out.layout;
+  const PrintSettingsForm& form = out.form;
+  const PrintConfig& config = tree.Config();
+  A3SuFrameValues v;
+  SuFrameValues& su = v.su;
+  su.left = su.right = l.left;
+  su.top = l.top;
+  su.hight = l.frameBottom;
+  su.width = l.width;
+  su.fishTailY = l.fishTailPos;
+  su.hallNameY = l.hallNamePos;
+  su.bookNameOffset = l.bookNamePos;
+  su.charsPerColumn = l.charsPerColumn;
+  su.columnStep = l.columnStep;
+  su.memberSpacing = l.memberSpacing;
+  su.topTextGlyph = l.topTextSize;
+  su.bodyGlyph = l.bodySize;
+  su.nameGlyph = l.nameSize;
+  su.startPage = l.startPageNumber;
+  su.pageNumberLeft = l.leftPageNumber;
+  su.firstGeneration = out.lowestGeneration;
+  v.bookTitle = form.Text(kA3SuBookName).trimmed().isEmpty() ? out.genealogyName : form.Text(kA3SuBookName);
+  su.bookTitle = BookHeadingText(config, v.bookTitle);
+  su.volume = BookHeadingText(config, form.Text(kA3SuVolume));
+  su.hallName = BookHeadingText(config, form.Text(kA3SuHallName));
+  su.frontDate = BookHeadingText(config, form.Text(kA3SuFrontDate));
+  su.backDate = BookHeadingText(config, form.Text(kA3SuBackDate));
+  su.volumeGlyphs = int(form.Text(kA3SuVolume).size());
+  su.fontFace = form.Text(kA3SuFontCombo);
+  FillBookFrameSettings(su, config);
+  su.geneWidth = WToI(config.m_strGeneWidth);
+  su.geneHeight = WToI(config.m_strGeneHeight);
+  su.geneFontWidth = WToI(config.m_strGeneFontWidth);
+  su.topShift = config.m_nTopPos;
+  su.titleHeight = config.m_nSuTitleHeight;
+  su.titleCount = config.m_nTitleCount;
+  su.plainLabels = config.m_nPrintGene == 1;
+  su.hideGenerations = tree.OpenOptions().m_nHideGeneration == 1;
+  su.fan = config.m_nFan == 1;
+  su.pdf = config.m_nPrintPdf == 1;
+  su.captionFont = config.m_strTitleFont;
+
+  SheetValues& s = v.sheet;
+  s.frame = su;
+  s.volumeWidth = l.volumeWidth;
+  s.volumeHeight = l.volumeHeight;
+  s.bookNameStep = WToI(config.m_strBenameWordDiffer);
+  s.bookNameHeight = WToI(config.m_strBenameHeight);
+  s.volumeTyped = form.Text(kA3SuVolume);
+  s.fish = config.m_strFish;
+  s.foldFlowWidth = l.width;
+  v.pagesBothSides = l.pagesBothSides;
+  s.backDate = v.pagesBothSides;
+  v.pdf = su.pdf;
+  return v;
+}
+
+A3SuSheetNumbers A3SuSheetNumbersOf(const A3SuFrameValues& v, int sheet) {
+  const BookFrameValues& f = v.sheet.frame;
+  if (f.noPageNumber) return {};
+  const int p = v.su.startPage;
+  const PageDigits digits = f.chineseDigits ? PageDigits::Chinese : PageDigits::Decimal;
+  // One number a sheet without 页码正反面显示, else one a book page.
+  if (!v.pagesBothSides) return {PageNumberText(p + sheet - 1, digits), QString()};
+  return {PageNumberText(p + 2 * sheet - 2, digits), PageNumberText(p + 2 * sheet - 1, digits)};
+}
+
+namespace {
+
+// The heading over the sheet's first column, in the heading's face, and the
+// rule under the member area's top on both halves.
+void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) {
+  const SuFrameValues& su = v.su;
+  const Fold fold = v.sheet.SheetFold();
+  PageFrame heading;
+  if (!page.nothingCarried && !page.caption.isEmpty()) {
+    FrameText t;
+    t.form = v.pdf ? FrameText::Form::ColumnsPhoto : FrameText::Form::Columns;
+    t.text = page.caption;
+    t.face = v.pdf ? QString() : su.captionFont;
+    t.x = su.left + su.width - 35 + su.topShift;
+    t.y = su.top + su.titleHeight - 55;
+    t.step = su.columnStep;
+    t.count = su.charsPerColumn;
+    t.w = t.h = su.topTextGlyph;
+    heading.Add(kTopCaption, t);
+  }
+  f.InsertBefore(kTopOuterRule, heading);
+  const int y = su.top - 10, r = v.sheet.Right();
+  PageFrame rules;
+  rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.left + 8, y, fold.Left(), y));
+  rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, fold.Right(), y, r - 8, y));
+  f.InsertBefore(kBottomOuterRule, rules);
+}
+
+// The five generation labels at the right edge: the Su pages' boxes, or on
+// a PDF page reverse-video boxes 15 points wide.
+void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) {
+  const SuFrameValues& su = v.su;
+  const int r = v.sheet.Right();
+  const int step = ((su.hight - 8) - (su.top - 10)) / 5;
+  PageFrame labels;
+  if (!v.pdf) {
+    su_frame::AddLabelBoxes(labels, su, page, r - 40, su.top + 20, step);
+  } else {
+    const int gw = su.geneWidth, gh = su.geneHeight;
+    for (int k = 0; k < 5; ++k) {
+      const int y = su.top + k * step + 20;
+      const int y2 = y + 95 - gw + gh;
+      FrameLabelBox box;
+      box.points = {{r - 40, y - gw}, {r - 25, y - gw}, {r - 25, y2}, {r - 40, y2}, {r - 40, y - gw}, {r - 25, y - gw}};
+      box.size = su.geneFontWidth;
+      box.text = page.labels[size_t(k)];
+      labels.Add(Numbered(kLabelBox, k + 1), box);
+    }
+  }
+  f.InsertBefore(kUpperFishTail, labels);
+}
+
+// The PDF form: the border as two polylines, the fish tails 55 points deep.
+void PdfForm(PageFrame& f, const A3SuFrameValues& v) {
+  const BookFrameValues& b = v.sheet.frame;
+  const int L = b.left, T = b.top, B = b.hight, R = v.sheet.Right();
+  PageFrame pdf;
+  pdf.Add(kOuterFrame, FramePolyline{{{L, T - 71}, {R, T - 71}, {R, B}, {L, B}, {L, T - 71}, {R, T - 71}}, 20});
+  pdf.Add(kInnerFrame, FramePolyline{{{L + 8, T - 63}, {R - 8, T - 63}, {R - 8, B - 8}, {L + 8, B - 8},
+                                      {L + 8, T - 63}, {R - 8, T - 63}},
+                                     10});
+  for (const QString& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
+                              kTopInnerRule, kBottomOuterRule, kBottomInnerRule})
+    f.Remove(side);
+  const Fold fold = v.sheet.SheetFold();
+  const FishTailShape tall{55, 25, 25};
+  PageFrame tails;
+  AddFishTail(tails, kUpperFishTail, fold, b.fishTailY, true, tall);
+  if (f.Has(kLowerFishTail)) AddFishTail(tails, kLowerFishTail, fold, b.hallNameY, false, tall);
+  for (const FrameElement& e : tails.Elements()) f.Replace(e.name, e.shape);
+  // The volume and the dates clear the deeper tail.
+  for (const QString& below : {kVolume, kFoldFrontDate, kFoldBackDate})
+    if (FrameText* t = f.Get<FrameText>(below)) t->y += 30;
+  for (const FrameElement& e : f.Elements()) pdf.Add(e.name, e.shape);
+  f = std::move(pdf);
+}
+
+}  // namespace
+
+PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, int sheet) {
+  const A3SuSheetNumbers numbers = A3SuSheetNumbersOf(v, sheet);
+  PageFrame f = SheetFrame(v.sheet, numbers.right, numbers.left);
+  AddHeading(f, v, page);
+  AddLabels(f, v, page);
+  if (v.pdf) PdfForm(f, v);
+  return f;
+}

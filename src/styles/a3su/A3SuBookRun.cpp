@@ -1,0 +1,154 @@
+#include "styles/a3su/A3SuBookRun.h"
+
+#include "booktext/PageMaps.h"
+#include "flows/MemberFlowServices.h"
+#include "pages/BookRunSurface.h"
+#include "pages/BookSurface.h"
+#include "pages/PageNumber.h"
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuBiographyFrame.h"
+#include "styles/a3su/A3SuCommands.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/a3su/A3SuPolicies.h"
+#include "styles/a3su/A3SuRunSettings.h"
+#include "styles/su/SuColumns.h"
+#include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuLayoutDriver.h"
+
+namespace {
+
+const char16_t kNothingToPrint[] = u"没有可打印的族人！";
+
+A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
+  return {form.Checked(kA3SuHideMothers), form.Checked(kA3SuHideSpouses), form.Checked(kA3SuHideRank),
+          form.Checked(kA3SuHideGenerationNames)};
+}
+
+}  // namespace
+
+bool A3SuBookRun::OpenSurface() {
+  refusal_.clear();
+  // Every PDF page is one A3 sheet in landscape.
+  rx_.paperIndex = 1;
+  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
+}
+
+int A3SuBookRun::SurfaceDpi() const {
+  if (rx_.dpi > 0 && (rx_.outputMode == 1) == (tree_.Config().m_nPrintPdf != 0)) return rx_.dpi;
+  return tree_.Config().m_nPrintPdf != 0 ? CPrintRX::kPdfResolution : 600;
+}
+
+bool A3SuBookRun::PagesRecorded() const { return !tree_.theTypesetPages.empty(); }
+
+A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
+  refusal_.clear();
+  if (!settings.PrepareCommand(command, PagesRecorded(), SurfaceDpi(), [this] { return OpenSurface(); })) {
+    A3SuRunResult refused;
+    refused.message = refusal_;
+    return refused;
+  }
+  return RunPrepared(command, settings);
+}
+
+A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings) {
+  A3SuRunResult result;
+  const A3SuCommandSteps steps = A3SuStepsOf(command);
+  if (!steps.known) return result;
+  const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  SuLayoutSettings s = A3SuRunSettingsOf(settings);
+  s.geometry.layoutPass = steps.typesetPass;
+  s.geometry.printPdf = pdf;
+  const bool biography = settings.layout.biographyStyle;
+
+  // Which members: the branch of the selected member, or the selection (the
+  // whole genealogy without one); collected anew by every command.
+  const SuRunScope scope = steps.branch ? SuBranchScope(tree_, s.currentNode) : SuContinuousScope(tree_, s.runStartGeneration, false);
+  if (!scope.below) {
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = QStringLiteral("请在左边窗口树选择族人！");
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  if (steps.branch) s.runStartGeneration = scope.startGeneration;
+  A3SuLayoutValues blocksOf = settings.layout;
+  blocksOf.startGeneration = s.runStartGeneration;
+
+  // The page records: a typeset pass starts them afresh.
+  CPageMaps maps(pageRecords, tree_);
+  if (steps.typesetPass) tree_.theTypesetPages.clear();
+  if (steps.deletesPageTableAlways || (steps.deletesPageTableInBiography && biography)) maps.DeletePageTable();
+  if (steps.resetsIndexNumber) maps.ResetIndexNumber();
+
+  const PrintConfig config = tree_.Config();
+  ConfigureBookSurface(rx_, config, s.fontFace, s.MemberSpacing(), s.geometry.textWidth2);
+  rx_.SetSecondFontName(config.m_strNameFont);
+  rx_.SetNameFontName(config.m_strNameFont);
+  rx_.SetPrintNameWord(config.m_nPrintNameWord);
+
+  SuRunState run(s);
+  run.page.spread = SuSpread{true, settings.layout.pagesBothSides, settings.layout.LeftHalfBelow()};
+  run.sequence.StartRun();
+  SuMemberPageLists typeset;
+  if (!steps.typesetPass) typeset.Assign(tree_.theTypesetPages);
+  run.memberPages = typeset;
+
+  CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
+  SuRunHooks hooks;
+  hooks.pageStarted = pageStarted;
+  const A3SuFrameValues frameValues = A3SuFrameValuesOf(settings, tree_);
+  hooks.renderPage = [&](CPrintRX& rx, const SuPageHead& head) {
+    const SuFramePage page = SuFramePageOf(tree_, frameValues.su, head);
+    const int sheet = run.sequence.PageIndex();
+    DrawPageFrame(rx, A3SuBiographyFrame(frameValues, page, sheet), MemberFlowServices());
+    // A PDF sheet shows the number of its right half in the status bar as it is written.
+    const QString right = A3SuSheetNumbersOf(frameValues, sheet).right;
+    if (frameValues.pdf && showStatus && !right.isEmpty()) showStatus(PdfPageProgressText(right));
+    const QString routine = frameValues.pdf ? QStringLiteral("DrawBiographyFramePdf") : QStringLiteral("DrawBiographyFrame");
+    result.frames.push_back({sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption});
+  };
+  SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, hooks};
+  A3SuWalkLog log;
+  log.columnAt = [&](const QString& name, int x, int y) { result.columns.push_back({run.sequence.PageIndex(), name, x, y}); };
+  log.recorded = [&](const QString& name, int page) { result.records.push_back({name, page}); };
+
+  const bool single = pdf || context.SingleDocument();
+  if (single) rx_.StartDoc();
+  SuGenerationMap map;
+  map.Build(tree_, scope);
+  CSuLayoutDriver driver(context, A3SuDriverPolicy(biography, TextChoicesOf(settings.form), log));
+  bool laidOut = false;
+  for (const SuBlock& block : A3SuBlocks(blocksOf)) {
+    if (run.sequence.aborted || run.stopWalk) break;
+    const auto& members = map.Generation(block.first);
+    if (members.empty()) continue;
+    driver.LayOutBlock(members, block);
+    laidOut = true;
+  }
+  if (!laidOut && !run.sequence.aborted) {
+    // Nothing to print: no empty file, no empty job, no success.
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = QString::fromUtf16(kNothingToPrint);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  // Whatever ended the walk, the document is closed whole.
+  rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
+  result.pages = run.sequence.pages;
+  result.printed = written && !run.sequence.aborted;
+  // A typeset pass leaves the status bar alone and says it is done last.
+  const auto status = steps.showsStatusHint ? showStatus : std::function<void(const QString&)>();
+  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, status);
+  if (result.printed && !steps.doneMessage.isEmpty()) {
+    ShowMessage(steps.doneMessage, AppTitle());
+    result.message = steps.doneMessage;
+  }
+  return result;
+}

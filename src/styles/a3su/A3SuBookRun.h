@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/BookPageSequence.h"
+
+class A3SuOutputSettings;
+class CPrintRX;
+class GenealogyData;
+
+// A frame as drawn: the sheet (counted from 1 in the run), the frame that
+// drew it, the block's first generation and the heading as drawn (column
+// breaks as "T"; empty when the sheet has none).
+struct A3SuFrameLogEntry {
+  int sheet = 0;
+  QString routine;
+  int generation = 0;
+  QString heading;
+};
+
+// Where a member's own column starts: its sheet and x, y in points.
+struct A3SuColumnLogEntry {
+  int sheet = 0;
+  QString member;
+  int x = 0;
+  int y = 0;
+};
+
+struct A3SuRunResult {
+  bool printed = false;  // the run went through to a finished document
+  QString message;       // the refusal or end message shown last, if any
+  std::vector<BookPageLog> pages;
+  std::vector<A3SuFrameLogEntry> frames;
+  std::vector<A3SuColumnLogEntry> columns;
+  std::vector<std::pair<QString, int>> records;  // RecordMemberPage, in order
+};
+
+// The four commands of the A3 Su-style book without a window (连续 / 分支
+// 打印输出, 连续打印排版, 世系分支排版): the checks before anything is
+// opened or written, the print surface (the printer chosen once while the
+// form is open, a PDF file written whole by every command), the settings
+// step, then the members of the command collected anew, the generation
+// blocks handed to the Su book's layout driver with the A3 policies, and the
+// document finished with the run's end message. The pages a typeset pass
+// records live with the open genealogy, so that a form opened again after
+// "排版成功，请重新打开打印窗口 ！ " prints 苏式小五代 with them.
+class A3SuBookRun {
+ public:
+  A3SuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+
+  // The whole command (a button id of the form).
+  A3SuRunResult RunCommand(int command, A3SuOutputSettings& settings);
+  // The two halves for a form that takes the steps before the run itself.
+  bool OpenSurface();
+  int SurfaceDpi() const;
+  bool PagesRecorded() const;
+  A3SuRunResult RunPrepared(int command, A3SuOutputSettings& settings);
+
+  // The progress window: told of every sheet begun, cancels by answering false.
+  std::function<bool(int printedPage)> pageStarted;
+  // The main window's status bar: the number of each PDF sheet as it is
+  // written ("打印页码,5"), the hint shown after a printed PDF.
+  std::function<void(const QString& text)> showStatus;
+
+  bool printerOpen = false;
+  // The page maps the runs record (the page index).
+  BookPageRecords pageRecords;
+
+ private:
+  QString refusal_;
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+};

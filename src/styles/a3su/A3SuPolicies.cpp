@@ -1,0 +1,144 @@
+#include "styles/a3su/A3SuPolicies.h"
+
+#include <memory>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/PageMaps.h"
+#include "booktext/TextPieces.h"
+#include "pages/PageNumber.h"
+#include "platform/MarkupData.h"
+#include "store/GenealogyData.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "styles/su/SuColumns.h"
+
+MemberTextOptions A3SuTextOptions(const A3SuTextChoices& choices, const QString& continuedFrom) {
+  MemberTextOptions o;
+  o.form = continuedFrom.isEmpty() ? MemberTextOptions::Form::Full : MemberTextOptions::Form::FiveGen;
+  o.hideParent = choices.hideMothers;
+  o.hideSpouses = choices.hideSpouses;
+  o.cancelRank = choices.cancelRank;
+  o.hideGenerationName = choices.hideGenerationNames;
+  o.continuedFrom = continuedFrom;
+  return o;
+}
+
+QString A3SuContinuedFromText(const QString& pageText, bool black) {
+  if (pageText.isEmpty()) return {};
+  const QString mark = QStringLiteral("承") + pageText;
+  return (black ? mark : u'{' + mark + u'}') + u'T';
+}
+
+QString A3SuContinuesOnText(const QString& printName, const QString& pageText, bool black) {
+  QString text = u'[' + printName + u']';
+  if (pageText.isEmpty()) return text;
+  const QString mark = QStringLiteral("提") + pageText;
+  return text + u'T' + (black ? mark : u'{' + mark + u'}');
+}
+
+namespace {
+
+// The member texts of the A3 walk: composed by the member-text composer in
+// the A3 forms, the page of every member recorded (the biography style, or
+// the small-five style's print runs), and under the small-five style the
+// 承 / 提 references between two blocks, from the pages a typeset pass
+// recorded, which that pass records instead.
+class A3SuTexts {
+ public:
+  A3SuTexts(SuLayoutContext& c, bool biography, A3SuTextChoices choices, A3SuWalkLog log)
+      : c_(c), biography_(biography), choices_(choices), log_(std::move(log)) {}
+
+  std::optional<QString> Text(const QString& name, int bs, int& g) const {
+    const MemberText t = Compose(name, bs, {});
+    if (!t.generation) return std::nullopt;
+    g = *t.generation;
+    if (g == bs + 5) return t.text;
+    const int page = c_.PrintedPageAt(c_.FrontSide() ? 0 : 1);
+    const bool pass = c_.settings.geometry.layoutPass;
+    if (biography_) {
+      Record(name, page);
+      return t.text;
+    }
+    const SuLayoutSettings& s = c_.settings;
+    auto reference = [&]() -> QString {
+      if (pass) {
+        c_.run.memberPages.Add(name, page);
+        return {};
+      }
+      const std::optional<int> ref = LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
+      return ref ? PageNumberText(*ref, PageDigitsOf(c_.config.m_strPageNumerals)) : QString();
+    };
+    const bool black = c_.config.m_strDifferColor == u"1";
+    if (g == bs && g != s.runStartGeneration) {
+      const QString lead = A3SuContinuedFromText(reference(), black);
+      if (lead.isEmpty()) return t.text;
+      return Compose(name, bs, lead).text;
+    }
+    if (g == bs + 4 && CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) {
+      QString text = A3SuContinuesOnText(EscapeName(name), reference(), black);
+      if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+      if (!pass) Record(name, page);
+      return text;
+    }
+    if (!pass) Record(name, page);
+    return t.text;
+  }
+
+ private:
+  MemberText Compose(const QString& name, int bs, const QString& lead) const {
+    return CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, A3SuTextOptions(choices_, lead));
+  }
+  QString EscapeName(const QString& name) const { return EscapeMarkupData(TrimmedRight(c_.tree.GetPrintName(name))); }
+  void Record(const QString& name, int page) const {
+    if (c_.config.m_nPrintPage != 1) return;
+    CPageMaps(c_.pages, c_.tree).RecordMemberPage(name, page);
+    if (log_.recorded) log_.recorded(name, page);
+  }
+
+  SuLayoutContext& c_;
+  bool biography_;
+  A3SuTextChoices choices_;
+  A3SuWalkLog log_;
+};
+
+}  // namespace
+
+SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3SuTextChoices& choices,
+                                    const A3SuWalkLog& log) {
+  SuLayoutPolicies p;
+  auto texts = std::make_shared<A3SuTexts>(c, biography, choices, log);
+  SuPlacementPolicy& place = p.placement;
+  place.text = [texts](const QString& n, int bs, int& g) { return texts->Text(n, bs, g); };
+  // The member's column where the main Su pages set it; where it starts is
+  // told to the log.
+  place.drawRow = [&c, log](const SuColumnInput& in, SuColumnState& state) {
+    if (log.columnAt && !in.name.isEmpty()) {
+      const SuColumnGeometry& g = c.settings.geometry;
+      const int x = (state.cursor != 0 ? state.cursor : c.settings.RightStart(in.isFront)) - 10 - g.textPos;
+      const int y = g.top + (in.generation - in.blockFirstGeneration) * g.BandStep() + g.suPos + 20;
+      log.columnAt(in.name, x, y);
+    }
+    c.columns.DrawMemberColumnStandard(in, state);
+  };
+  // 短线: the line ends 20 points above the band, the bead from 5 above to 15
+  // below it, 10 points each side.
+  place.shortCircleHalfWidth = 10;
+  place.shortCircleTop = -5;
+  place.shortCircleBottom = 15;
+  SuPageFullPolicy& full = p.pageFull;
+  full = SuMainPageFullPolicy(c.settings);
+  full.redLinesInPdf = false;
+  full.drawCarried = &CSuColumns::DrawCarriedMemberColumnStandard;
+  full.halfSheets = true;
+  return p;
+}
+
+SuDriverPolicy A3SuDriverPolicy(bool biography, const A3SuTextChoices& choices, const A3SuWalkLog& log) {
+  SuDriverPolicy p = SuDriverPolicyFor(0);
+  p.childrenOnly = !biography;
+  p.foldRule = true;
+  p.layoutPolicies = [biography, choices, log](SuLayoutContext& c) {
+    return A3SuLayoutPolicies(c, biography, choices, log);
+  };
+  return p;
+}

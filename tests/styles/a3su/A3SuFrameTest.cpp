@@ -1,0 +1,114 @@
+// The biography frame of an A3 Su-style sheet as element lists, in its
+// printer and PDF forms, and the reference texts between two blocks.
+#include <gtest/gtest.h>
+
+#include "pages/BookFrame.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuBiographyFrame.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/a3su/A3SuPolicies.h"
+
+using namespace frame_element;
+
+namespace {
+
+// The sheet of 普通设置: LEFT 70, WIDTH 992, TOP 85, frame foot 793.
+A3SuFrameValues Values(bool pdf) {
+  A3SuFrameValues v;
+  SuFrameValues& su = v.su;
+  su.left = su.right = 70;
+  su.width = 992;
+  su.top = 85;
+  su.hight = 793;
+  su.fishTailY = 224;
+  su.hallNameY = 632;
+  su.startPage = 1;
+  su.geneFontWidth = 58;
+  su.lineOut = 208, su.lineInter = 125;
+  su.topTextGlyph = 50, su.columnStep = 18, su.charsPerColumn = 7;
+  su.pdf = pdf;
+  v.sheet.frame = su;
+  v.sheet.fish = QStringLiteral("0");
+  v.pdf = pdf;
+  return v;
+}
+
+SuFramePage Page() {
+  SuFramePage page;
+  page.caption = QStringLiteral("文华T长子");
+  page.labels = {"一世", "二世", "三世", "四世", "五世"};
+  return page;
+}
+
+TEST(A3SuFrame, ThePrinterFormHasTheSpreadTheHeadingAndTheLabelsAtTheRightEdge) {
+  const PageFrame f = A3SuBiographyFrame(Values(false), Page(), 1);
+  for (const QString& name : {kOuterLeftLine, kFoldLine, kUpperFishTail, kBookTitle, kHallName, kTopCaption,
+                              kA3SuHeadingRule, Numbered(kLabelBox, 5)})
+    EXPECT_TRUE(f.Has(name)) << name.toStdString();
+  const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, 1));
+  ASSERT_TRUE(box);
+  // R = LEFT + WIDTH + 20 = 1082: the filled box from R - 40, its outline 3 points round it.
+  EXPECT_EQ(box->rect.left, 1082 - 43);
+  const FrameText* heading = f.Get<FrameText>(kTopCaption);
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->text, QStringLiteral("文华T长子"));
+  EXPECT_EQ(heading->x, 70 + 992 - 35);
+  // Fold centre c = 70 + 498 + 8 = 576, its lines at c ± 30.
+  const FrameLine* fold = f.Get<FrameLine>(kFoldLine);
+  ASSERT_TRUE(fold);
+  EXPECT_EQ(fold->from.x, 546);
+  // A continuation sheet whose carried texts were all placed has no heading.
+  SuFramePage carried = Page();
+  carried.nothingCarried = true;
+  EXPECT_FALSE(A3SuBiographyFrame(Values(false), carried, 2).Has(kTopCaption));
+}
+
+TEST(A3SuFrame, ThePdfFormDrawsPolylinesReverseVideoLabelsAndTallFishTails) {
+  const PageFrame f = A3SuBiographyFrame(Values(true), Page(), 1);
+  EXPECT_FALSE(f.Has(kOuterLeftLine));
+  const FramePolyline* outer = f.Get<FramePolyline>(kOuterFrame);
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->points.front().y, 85 - 71);
+  const FrameLabelBox* label = f.Get<FrameLabelBox>(Numbered(kLabelBox, 3));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text, QStringLiteral("三世"));
+  EXPECT_EQ(label->points.front().x, 1082 - 40);
+  const FrameFill* tail = f.Get<FrameFill>(kUpperFishTail);
+  ASSERT_TRUE(tail);
+  EXPECT_EQ(tail->points.at(2).y, 224 + 55);
+}
+
+TEST(A3SuFrame, SheetNumbersFollowPagesOnBothSides) {
+  A3SuFrameValues v = Values(false);
+  v.pagesBothSides = true;
+  EXPECT_EQ(A3SuSheetNumbersOf(v, 3).right, QStringLiteral("5"));
+  EXPECT_EQ(A3SuSheetNumbersOf(v, 3).left, QStringLiteral("6"));
+  v.pagesBothSides = false;
+  EXPECT_EQ(A3SuSheetNumbersOf(v, 3).right, QStringLiteral("3"));
+  EXPECT_TRUE(A3SuSheetNumbersOf(v, 3).left.isEmpty());
+}
+
+// The PDF fold shows the 家谱名称 heading like the printer; the genealogy's
+// name stands in only for an empty one.
+TEST(A3SuFrame, TheFoldTitleIsTheBookNameHeadingOrTheGenealogysName) {
+  GenealogyData tree;
+  A3SuOutputSettings settings;
+  settings.genealogyName = QStringLiteral("陈氏");
+  settings.form.SetText(kA3SuBookName, QStringLiteral("陈氏宗谱"));
+  EXPECT_EQ(A3SuFrameValuesOf(settings, tree).sheet.frame.bookTitle, QStringLiteral("陈氏宗谱"));
+  settings.form.SetText(kA3SuBookName, QString());
+  EXPECT_EQ(A3SuFrameValuesOf(settings, tree).sheet.frame.bookTitle, QStringLiteral("陈氏"));
+}
+
+// 承 and 提 name a recorded page, red unless DIFFER_COLOR is "1"; a page
+// nobody recorded is left out rather than printed as -1.
+TEST(A3SuFrame, ReferencesNameOnlyRecordedPages) {
+  EXPECT_EQ(A3SuContinuedFromText(QStringLiteral("12"), true), QStringLiteral("承12T"));
+  EXPECT_EQ(A3SuContinuedFromText(QStringLiteral("12"), false), QStringLiteral("{承12}T"));
+  EXPECT_TRUE(A3SuContinuedFromText(QString(), false).isEmpty());
+  EXPECT_EQ(A3SuContinuesOnText(QStringLiteral("永安"), QStringLiteral("7"), false), QStringLiteral("[永安]T{提7}"));
+  EXPECT_EQ(A3SuContinuesOnText(QStringLiteral("永安"), QString(), true), QStringLiteral("[永安]"));
+}
+
+}  // namespace
