@@ -20,6 +20,70 @@ QString SpousesText(const GenealogyData& t, const PrintConfig& config, const QSt
   return CBookText(t, config).ComposeChildrenText2(key, QString());
 }
 
+// A piece of the sentence biography: words, the value and "。"; nothing
+// for an empty value.
+QString BioSentence(const QString& before, const QString& value) {
+  return value.isEmpty() ? QString() : before + EscapeMarkupData(value) + u'。';
+}
+
+// Whether a record's father text names no member: a top ancestor hangs
+// under the genealogy itself.
+bool HangsUnderGenealogy(const GenealogyData& t, const struInfo& r) {
+  const QString father = r.father.trimmed();
+  return father.isEmpty() || father == t.GenealogyName();
+}
+
+// The spouses of the sentence biography: a block per spouse record; without
+// records the names of the wife field; without those the children.
+QString BioSpouseSentences(const GenealogyData& t, const PrintConfig& config, const QString& key,
+                        const struInfo& r) {
+  QString text = CMarriageComposer(t, config).Compose(key, r.sex, 0, MarriageStyle::Sentences());
+  if (!text.isEmpty()) return text;
+  const CBookText words(t, config);
+  if (r.wife.isEmpty()) return words.ComposeChildrenCounted(key, std::nullopt);
+  if (r.sex == t.m_strMale || r.son == u"1")
+    return EscapeMarkupData(t.m_strWifeWord + r.wife) + u'。' + words.ComposeChildrenCounted(key, r.wife);
+  return EscapeMarkupData(t.m_strHusbandWord + r.wife) + u'。';
+}
+
+CBookText::MemberFields BioSentenceFields(const GenealogyData& t, const PrintConfig& config, const QString& key,
+                                       const struInfo& r) {
+  const CBookText words(t, config);
+  CBookText::MemberFields f;
+  if (!HangsUnderGenealogy(t, r)) {
+    QString rank = CBookText::CutAtDuplicateMark(r.son2);
+    if (rank.isEmpty() || rank == u"0" || rank == u"1")
+      rank = words.GetRankTitleCounted(words.GetSiblingOrderCounted(key, r.sex, r.upid), key);
+    else
+      rank = EscapeMarkupData(rank);
+    f.listnum = EscapeMarkupData(r.father.trimmed()) + rank + u'。';
+  }
+  if (!r.mother.isEmpty())
+    f.mother = r.upsex == t.m_strFemale ? QStringLiteral("父") + EscapeMarkupData(r.father)
+                                        : QStringLiteral("母") + EscapeMarkupData(r.mother);
+  f.bename = BioSentence(QStringLiteral("字辈"), r.sename);
+  f.name2 = BioSentence(config.m_strCourtesyNameLabel, r.name2);
+  f.weight = BioSentence(config.m_strFormerNameLabel, r.weight);
+  f.bdate = BioSentence(config.m_strBirthDateLabel, r.bdate);
+  f.date2 = BioSentence(config.m_strMemorialDateLabel, r.date2);
+  f.ad = BioSentence(config.m_strBirthPlaceLabel, r.happy);
+  f.happy = BioSentence(QStringLiteral("居"), r.ad);
+  f.ad2 = BioSentence(QStringLiteral("葬于"), r.ad2);
+  f.guan = BioSentence(QStringLiteral("职业"), r.guan);
+  f.love = BioSentence(QString(), r.love);
+  if (t.m_strContactLabel != u"支系名称") f.live = BioSentence(t.m_strContactLabel, r.live);
+  f.study = BioSentence(QStringLiteral("学历"), r.study);
+  f.face = BioSentence(config.m_strStyleNameLabel, r.face);
+  f.hight = BioSentence(QStringLiteral("籍贯"), r.hight);
+  f.memo = EscapeMarkupData(r.memo);
+  f.brother = EscapeMarkupData(r.brother);
+  f.wife = BioSpouseSentences(t, config, key, r);
+  // "1" is the switch that writes a woman's marriages like a man's, not a
+  // text about her children.
+  if (r.son != u"1") f.son = BioSentence(QString(), r.son);
+  return f;
+}
+
 }  // namespace
 
 QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config) {
@@ -33,6 +97,7 @@ CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const Pri
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
   const struInfo& r = *found;
+  if (options.sentences) return BioSentenceFields(t, config, key, r);
   const CBookText words(t, config);
   const bool underMother = r.upsex == t.m_strFemale;
 
@@ -47,8 +112,7 @@ CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const Pri
     rank = words.GetRankTitle(words.GetSiblingOrderByParent(key, r.sex, r.upid), key);
 
   // A top ancestor hangs under the genealogy itself and has no rank lead.
-  const QString father = r.father.trimmed();
-  const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
+  const bool topAncestor = HangsUnderGenealogy(t, r);
   const QString treeParent = underMother ? r.up : r.father;
   const QString rankLead = t.GetPrintName(treeParent.trimmed()) + rank;
 
@@ -90,8 +154,14 @@ QString ComposeMemberBiographyText(const GenealogyData& t, const PrintConfig& co
   const struInfo* found = t.FindMember(key);
   if (!found) return {};
   const CBookText::MemberFields f = ComposeBiographyFields(t, config, key, options);
-  const QString father = found->father.trimmed();
-  const bool topAncestor = father.isEmpty() || father == t.GenealogyName();
+  if (options.sentences) {
+    // The rank lead is empty for a top ancestor; the art name follows the
+    // education.
+    return UnescapeMarkupData(f.listnum + f.mother + f.bename + f.name2 + f.weight + f.bdate + f.date2 + f.ad +
+                              f.happy + f.ad2 + f.guan + f.love + f.live + f.study + f.face + f.hight + f.memo +
+                              f.brother + f.wife + f.son);
+  }
+  const bool topAncestor = HangsUnderGenealogy(t, *found);
 
   QString text;
   if (t.m_printFields.empty()) {

@@ -9,11 +9,19 @@ struct PrintConfig;
 // What a caller leaves out of a biography: the parent text, the generation
 // name, the spouses (then only the children sentence stays, when children
 // are written from the tree) and the brothers text.
+//
+// `sentences` writes the biography of the Word documents instead: fixed
+// words and "。" after each piece (the parent, the memo and the brothers
+// text stand as they are), the birth order and rank words counted in the
+// tree (1 to 22), a sentence block per spouse record with the children of
+// that marriage, in the fixed order and the stored script, never closed,
+// sequenced or converted. The other switches play no part in it.
 struct BiographyOptions {
   bool hideMother = false;
   bool hideGenerationName = false;
   bool hideSpouses = false;
   bool withBrothers = true;
+  bool sentences = false;
 };
 
 // The biography the view under the member tree shows for the tree's

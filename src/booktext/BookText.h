@@ -55,6 +55,10 @@ class CBookText {
   // full (十, 二十一), 100 to 216 digit by digit (一〇〇, 二一六); empty
   // outside, as the numeral tables end there.
   static QString FullNumeral(int n);
+  // The compact numeral of the Word documents' counts: the generation table
+  // (二一 for 21, 一〇〇 for 100) whatever the numeral style flag, empty
+  // outside 1 to 216.
+  static QString FormatCountNumeral(int n);
 
   // ---- Closing and duplicate marks ----
   static void CloseSentence(QString& text);
@@ -80,6 +84,11 @@ class CBookText {
   // stored birth-order code.
   int GetSiblingOrder(const QString& name) const;
   int GetSiblingOrderByParent(const QString& name, const QString& sex, const QString& upid) const;
+  // The birth order the Word documents count under the parent item of
+  // `upid`: the place among the children of `sex` when a child of the other
+  // sex stands before the member, else the stored code (also for the first
+  // child); 1 when the parent has no item. No only-child or adoption code.
+  int GetSiblingOrderCounted(const QString& name, const QString& sex, const QString& upid) const;
   // The stored birth-order code; -1 for an unknown member.
   int GetMemberListnum(const QString& name) const;
   // The rank title (长子, 次女, 三子, 幼子 ...) for an order code; the second
@@ -91,6 +100,10 @@ class CBookText {
   QString GetRankTitleNumericRecount(int order, const QString& nameOrFemale) const;
   // 長子, 之子 always, no 幼子; 嗣孙 when the parent's heir text is 兼承 or 兼嗣.
   QString GetRankTitleWithHeir(int order, const QString& nameOrFemale) const;
+  // 长子, 次女, 三子 ... 二十二女 of the Word documents: a member's order counted
+  // again by GetSiblingOrderCounted; empty outside 1 to 22 and never the
+  // traditional script.
+  QString GetRankTitleCounted(int order, const QString& nameOrFemale) const;
   // The heir text without its duplicate mark; empty when it is "", "0" or "1".
   QString GetHeirName(const QString& name) const;
   // The parent's heir text ("0" and "1" as they are); empty under the root.
@@ -127,6 +140,12 @@ class CBookText {
                                     ChildrenLinks links) const;
   QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                      ChildrenLinks links) const;
+  // The children sentence of the Word biographies: the configured count words
+  // around the FormatCountNumeral count, then the names as stored joined with
+  // nothing between. With a spouse, the children of that marriage (the other
+  // parent is the spouse); without one, every child except one who carries
+  // on another line (an heir text other than "", "0" and "1").
+  QString ComposeChildrenCounted(const QString& member, const std::optional<QString>& spouse) const;
 
   // ---- Page numbers of the page records (read side) ----
   // The first page recorded for the member in its generation (`gene`, or the
@@ -174,7 +193,7 @@ class CBookText {
   // The tree item of a member's tre id (null when there is none).
   const struct TreeItem* ItemOfId(const QString& id) const;
   QString GenerationLabel(int n, const QString& numeral) const;
-  enum class RankStyle { Plain, Numeric, NumericRecount, WithHeir };
+  enum class RankStyle { Plain, Numeric, NumericRecount, WithHeir, Counted };
   QString RankTitle(int order, const QString& nameOrFemale, RankStyle style) const;
   struct MarriageChildren {
     int sons = 0;
@@ -184,8 +203,14 @@ class CBookText {
   };
   // The children of one marriage, written and joined; nothing for an unknown
   // member or one without a tree item.
+  // Book: the clan books' names and separators. Counted: the Word
+  // biographies' (names as stored, no separator); CountedAll also takes
+  // every child whatever the other parent, but one who carries on another
+  // line.
+  enum class GatherForm { Book, Counted, CountedAll };
   std::optional<MarriageChildren> GatherMarriageChildren(const QString& member, const QString& spouse,
-                                                         ChildrenLinks links, bool soleMarriage = false) const;
+                                                         ChildrenLinks links, bool soleMarriage = false,
+                                                         GatherForm form = GatherForm::Book) const;
 
   const GenealogyData& tree_;
   const PrintConfig& config_;

@@ -6,13 +6,15 @@
 #include "store/GenealogyData.h"
 
 std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
-    const QString& member, const QString& spouse, ChildrenLinks links, bool soleMarriage) const {
+    const QString& member, const QString& spouse, ChildrenLinks links, bool soleMarriage,
+    GatherForm form) const {
   const struInfo* record = tree_.FindMember(member);
   if (!record) return std::nullopt;
   const TreeItem* item = ItemOfId(record->id);
   if (!item) return std::nullopt;
   const bool man = record->sex == tree_.m_strMale;
-  const QString& separator = config_.m_strBrotherSeparator;
+  const bool counted = form != GatherForm::Book;
+  const QString separator = counted ? QString() : config_.m_strBrotherSeparator;
   MarriageChildren children;
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
     const QString childName = tree_.GetItemMemberName(child->text);
@@ -22,8 +24,15 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
     // A child added under a woman in the tree has her as mother and no
     // father: it is a child of her only marriage.
     const bool unknownFather = !man && soleMarriage && TrimmedRight(otherParent).isEmpty();
-    if (otherParent != spouse && !unknownFather) continue;
-    QString written = EscapeMarkupData(TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
+    if (form == GatherForm::CountedAll) {
+      // One who carries on another line is told there, not here.
+      const QString heir = CutAtDuplicateMark(c->son2);
+      if (!heir.isEmpty() && heir != u"0" && heir != u"1") continue;
+    } else if (otherParent != spouse && !unknownFather) {
+      continue;
+    }
+    QString written = EscapeMarkupData(counted ? childName
+                                                  : TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
     if (links != ChildrenLinks::None) {
       const int page = GetMemberPage(QString(), childName);
       if (page != 0 || links != ChildrenLinks::RecordedPage)
@@ -37,8 +46,10 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
       children.daughterList += written + separator;
     }
   }
-  TrimBrotherSeparator(children.sonList);
-  TrimBrotherSeparator(children.daughterList);
+  if (!counted) {
+    TrimBrotherSeparator(children.sonList);
+    TrimBrotherSeparator(children.daughterList);
+  }
   return children;
 }
 
@@ -90,5 +101,18 @@ QString CBookText::ComposeChildrenTextLinked2(const QString& member, const QStri
   if (daughterCount > 0)
     text += u'女' + FormatNumeralCompact(daughterCount) + config_.m_strSonsAfterMark + daughters +
             config_.m_strBrothersAfterMark;
+  return text;
+}
+
+QString CBookText::ComposeChildrenCounted(const QString& member, const std::optional<QString>& spouse) const {
+  const auto children = GatherMarriageChildren(member, spouse.value_or(QString()), ChildrenLinks::None, false,
+                                               spouse ? GatherForm::Counted : GatherForm::CountedAll);
+  if (!children) return {};
+  const auto& [sonCount, daughterCount, sons, daughters] = *children;
+  QString text;
+  if (sonCount > 0)
+    text += config_.m_strSonsCountPart1 + FormatCountNumeral(sonCount) + config_.m_strSonsCountPart2 + sons;
+  if (daughterCount > 0)
+    text += config_.m_strSonsCountPart3 + FormatCountNumeral(daughterCount) + config_.m_strSonsCountPart4 + daughters;
   return text;
 }

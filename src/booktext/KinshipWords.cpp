@@ -31,9 +31,12 @@ int CBookText::GetMemberListnum(const QString& name) const {
 int CBookText::GetSiblingOrder(const QString& name) const {
   if (CountSameSexSiblings(name) == 1) return 100;
   const struInfo* member = tree_.FindMember(name);
-  const QString sex = member ? member->sex : QString();
   if (member && CutAtDuplicateMark(member->son2) == u"1") return -1;
-  const TreeItem* parent = ItemOfId(member ? member->upid : QString());
+  return GetSiblingOrderCounted(name, member ? member->sex : QString(), member ? member->upid : QString());
+}
+
+int CBookText::GetSiblingOrderCounted(const QString& name, const QString& sex, const QString& upid) const {
+  const TreeItem* parent = ItemOfId(upid);
   if (!parent || !parent->firstChild) return 1;
   const TreeItem* first = parent->firstChild;
   if (tree_.GetItemMemberName(first->text) == name) return GetMemberListnum(name);
@@ -81,10 +84,17 @@ QString CBookText::RankTitle(int order, const QString& nameOrFemale, RankStyle s
     sex = tree_.m_strFemale;
   } else if (const struInfo* member = tree_.FindMember(nameOrFemale)) {
     sex = member->sex;
-    if (style != RankStyle::Numeric)
+    if (style == RankStyle::Counted)
+      order = GetSiblingOrderCounted(nameOrFemale, member->sex, member->upid);
+    else if (style != RankStyle::Numeric)
       order = GetSiblingOrderByParent(nameOrFemale, member->sex, member->upid);
   }
   const QString suffix = sex == tree_.m_strFemale ? QStringLiteral("女") : QStringLiteral("子");
+  if (style == RankStyle::Counted) {
+    // The Word documents' table ends at 22 and has no only-child word.
+    if (order < 1 || order > 22) return {};
+    return (order == 1 ? QStringLiteral("长") : order == 2 ? QStringLiteral("次") : OrdinaryNumeral(order)) + suffix;
+  }
   const bool withHeir = style == RankStyle::WithHeir;
   const bool traditional = withHeir || config_.m_nListnumFan == 1;
   const bool numeric = style == RankStyle::Numeric || style == RankStyle::NumericRecount;
@@ -109,6 +119,10 @@ QString CBookText::GetRankTitleNumeric(int order, const QString& nameOrFemale) c
 
 QString CBookText::GetRankTitleNumericRecount(int order, const QString& nameOrFemale) const {
   return RankTitle(order, nameOrFemale, RankStyle::NumericRecount);
+}
+
+QString CBookText::GetRankTitleCounted(int order, const QString& nameOrFemale) const {
+  return RankTitle(order, nameOrFemale, RankStyle::Counted);
 }
 
 QString CBookText::GetRankTitleWithHeir(int order, const QString& nameOrFemale) const {

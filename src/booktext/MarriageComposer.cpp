@@ -51,6 +51,14 @@ MarriageStyle MarriageStyle::OuOrder() {
   return s;
 }
 
+MarriageStyle MarriageStyle::Sentences() {
+  MarriageStyle s;
+  s.nameBlock = NameBlock::Sentence;
+  s.closing = Closing::Never;
+  s.fallback = Fallback::None;
+  return s;
+}
+
 namespace {
 
 // The spouse's display name: trailing blanks and the duplicate mark gone.
@@ -107,6 +115,24 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
   return style.secondSequencer ? words_.SequenceParagraphFields2(p, 1) : words_.SequenceParagraphFields(p, 1);
 }
 
+QString CMarriageComposer::SentenceParticulars(const struInfo& s) const {
+  auto sentence = [](const QString& before, const QString& v) {
+    return v.isEmpty() ? QString() : before + EscapeMarkupData(v) + u'。';
+  };
+  const QString contact =
+      tree_.m_strContactLabel == u"支系名称" ? QString() : sentence(tree_.m_strContactLabel, s.live);
+  // A spouse record keeps the burial place in happy.
+  return sentence(QStringLiteral("父"), s.father) + sentence(QStringLiteral("母"), s.mother) +
+         sentence(QStringLiteral("字辈"), s.sename) + sentence(config_.m_strCourtesyNameLabel, s.name2) +
+         sentence(QString(), s.brother) + sentence(QString(), s.sister) +
+         sentence(config_.m_strFormerNameLabel, s.weight) + sentence(config_.m_strBirthDateLabel, s.bdate) +
+         sentence(config_.m_strMemorialDateLabel, s.date2) + sentence(QStringLiteral("居"), s.ad) +
+         sentence(QStringLiteral("葬于"), s.happy) + sentence(QStringLiteral("职业"), s.guan) +
+         sentence(QString(), s.love) + contact + sentence(QStringLiteral("学历"), s.study) +
+         sentence(config_.m_strStyleNameLabel, s.face) + sentence(QStringLiteral("籍贯"), s.hight) +
+         EscapeMarkupData(s.memo);
+}
+
 QString CMarriageComposer::Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                                    const MarriageStyle& style) const {
   using NameBlock = MarriageStyle::NameBlock;
@@ -138,6 +164,12 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
                       : EscapeMarkupData(t.m_strHusbandWord);
       }
 
+      if (style.nameBlock == NameBlock::Sentence) {
+        const QString& word = memberSex == t.m_strMale ? t.m_strWifeWord : t.m_strHusbandWord;
+        text += EscapeMarkupData(word) + EscapeMarkupData(s.name) + u'。' + SentenceParticulars(s);
+        if (wifeTitles) text += words_.ComposeChildrenCounted(memberName, s.name);
+        continue;
+      }
       QString block;
       if (style.nameBlock == NameBlock::Heading) {
         block = QStringLiteral("T[") + title + n + QStringLiteral("] ");
@@ -165,7 +197,7 @@ QString CMarriageComposer::Compose(const QString& memberName, const QString& mem
 
   if (style.closing == MarriageStyle::Closing::EachThenSemicolon) {
     if (!text.isEmpty()) CBookText::CloseSentenceSemicolon(text);
-  } else {
+  } else if (style.closing != MarriageStyle::Closing::Never) {
     CBookText::CloseSentence(text);
   }
   if (!text.isEmpty() || style.fallback == MarriageStyle::Fallback::None) return text;

@@ -16,6 +16,7 @@ struct MarriageStyle {
     Tall,     // Su2 and Jiapu books: "TT[name]TT", the title as a short run under WIFE_NUM
     Short,    // biography-style walk: "TT[name]T"
     Heading,  // Ou books: "T[title name] " before every spouse paragraph
+    Sentence, // Word biographies: "配name。" and the particulars as short sentences
   };
   // A daughter's husband without appellation: the marriage words (嫁, 再嫁 ...)
   // or the genealogy's default husband word.
@@ -27,6 +28,7 @@ struct MarriageStyle {
     EachThenSemicolon,  // each spouse part closed, the whole closed with "；" handling
     EachSpouse,         // each spouse part closed, once more at the end
     OnceAtEnd,          // one close at the end only
+    Never,              // every sentence carries its own mark
   };
   // What stands in when the member has no spouse records.
   enum class Fallback { SpouseBlock, SpouseBlockFlat, None };
@@ -52,6 +54,11 @@ struct MarriageStyle {
   static MarriageStyle Short();
   static MarriageStyle Ou();
   static MarriageStyle OuOrder();
+  // The Word biographies: per spouse record the default spouse word, the
+  // name and "。", each particular as a sentence of its own, then the
+  // children of that marriage for a man (or a woman written like one);
+  // nothing when the member has no spouse records.
+  static MarriageStyle Sentences();
 };
 
 // The marriages text of a member's clan-book entry: for each spouse record a
@@ -81,6 +88,7 @@ class CMarriageComposer {
  private:
   QString Particulars(const QString& memberName, const struct struInfo& spouse, bool soleMarriage,
                       const MarriageStyle& style, bool birthplaceInBlock) const;
+  QString SentenceParticulars(const struct struInfo& spouse) const;
 
   const GenealogyData& tree_;
   const PrintConfig& config_;

@@ -49,6 +49,10 @@ QString CBookText::FullNumeral(int n) {
   return n < 100 ? OrdinaryNumeral(n) : ChineseDigits(n);
 }
 
+QString CBookText::FormatCountNumeral(int n) {
+  return GenealogyData::GenerationToNumeral(QString::number(n));
+}
+
 QString CBookText::FormatNumber(int n) const {
   const QString text = QString::number(n);
   if (config_.m_strPageNumerals == u"0") return text;

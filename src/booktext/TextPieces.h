@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 // The text without its trailing white space.
 inline QString TrimmedRight(QString text) {
@@ -11,3 +14,29 @@ inline QString TrimmedRight(QString text) {
 inline QString Labelled(const QString& label, const QString& value) {
   return value.isEmpty() ? QString() : label + value;
 }
+
+// One piece of a labelled text: the words before the value, the field the
+// value comes from (a column name: "bdate", "name_f", ...) and the words after
+// it. A piece whose value is empty is left out unless it is always written.
+// A text of labelled pieces is one table of these per variant, not code.
+struct LabelledPiece {
+  QString before;
+  QString field;
+  QString after;
+  bool always = false;
+};
+using LabelledPieces = std::vector<LabelledPiece>;
+using LabelledValueOf = std::function<QString(const QString& field)>;
+
+// The pieces of the table that are written, in order, each read through
+// `valueOf`; for writers that type piece by piece.
+QStringList LabelledPieceTexts(const LabelledPieces& table, const LabelledValueOf& valueOf);
+// The same joined into one text.
+QString BuildLabelledText(const LabelledPieces& table, const LabelledValueOf& valueOf);
+
+struct struInfo;
+// A member or spouse record's field by its column name ("listnum" is the
+// birth-order code in decimal); empty for a name the record has no field of.
+QString RecordFieldValue(const struInfo& record, const QString& field);
+// The record's fields as a LabelledValueOf.
+LabelledValueOf RecordFields(const struInfo& record);

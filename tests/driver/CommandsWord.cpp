@@ -6,6 +6,7 @@
 #include "DriverCommand.h"
 #include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
+#include "booktext/BiographyComposer.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
@@ -151,8 +152,20 @@ DRIVER_COMMAND("text-chart", "text-chart GENEALOGY MEMBER [输出排行=1] [输�
 
 // biography GENEALOGY MEMBER [KEY=VALUE...]: the biography of the clan-book
 // data documents with the dialog's boxes (隐藏母亲=1, 隐藏字辈=1, 隐藏配偶=1).
+// biography GENEALOGY MEMBER --sentences: the sentence biography of the
+// Word member documents.
 int Biography(DriverContext& context) {
   if (context.args.size() < 2) return UsageError(context);
+  if (context.args.size() == 3 && context.args.at(2) == u"--sentences") {
+    CTreeListData data;
+    if (!OpenGenealogyMember(data, context.args.at(0), context.args.at(1))) return kDriverFailed;
+    BiographyOptions options;
+    options.sentences = true;
+    for (const QString& line :
+         ComposeMemberBiographyText(data, data.Config(), context.args.at(1), options).split(QStringLiteral("\r\n")))
+      PrintLine(line);
+    return kDriverOk;
+  }
   FormKeyArgs form;
   for (const QString& arg : context.args.mid(2))
     if (!ReadFormKeyArg(arg, form)) return UsageError(context);
@@ -171,6 +184,6 @@ int Biography(DriverContext& context) {
   return kDriverOk;
 }
 
-DRIVER_COMMAND("biography", "biography GENEALOGY MEMBER [KEY=VALUE...]", Biography);
+DRIVER_COMMAND("biography", "biography GENEALOGY MEMBER [KEY=VALUE...|--sentences]", Biography);
 
 }  // namespace
