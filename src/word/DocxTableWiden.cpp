@@ -9,14 +9,6 @@
 
 namespace {
 
-pugi::xml_node NthTable(const DocxDocument::Impl& impl, int index) {
-  if (index < 1) return {};
-  int n = 0;
-  for (pugi::xml_node table : impl.Body().children("w:tbl"))
-    if (++n == index) return table;
-  return {};
-}
-
 int CountChildren(pugi::xml_node parent, const char* name) {
   int n = 0;
   for (pugi::xml_node child : parent.children(name)) {
@@ -50,14 +42,14 @@ void SetCellWidth(pugi::xml_node cell, long long twips) {
 }  // namespace
 
 int DocxWriter::TableColumns(int table) const {
-  const pugi::xml_node node = NthTable(document_.impl(), table);
+  const pugi::xml_node node(Table(table));
   int widest = 0;
   for (pugi::xml_node row : node.children("w:tr")) widest = std::max(widest, CountChildren(row, "w:tc"));
   return widest;
 }
 
 bool DocxWriter::WidenTable(int table, int columns, int after) {
-  pugi::xml_node node = NthTable(document_.impl(), table);
+  pugi::xml_node node(Table(table));
   if (!node) return false;
   pugi::xml_node grid = node.child("w:tblGrid");
   long long width = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "word/DocxDocument.h"
 
@@ -55,7 +56,14 @@ class DocxWriter {
   bool AddCellPicture(int table, int row, int column, const QByteArray& bytes);
 
  private:
+  // The body's n-th table (1-based), null when there is none. The tables
+  // are listed once and again only after the body's tables change, so
+  // filling many tables does not walk the body for every cell.
+  pugi::xml_node_struct* Table(int index) const;
+
   DocxDocument& document_;
+  mutable std::vector<pugi::xml_node_struct*> tables_;
+  mutable bool tablesListed_ = false;
   DocxRunFormat format_;
   // The paragraph the insertion point stands in.
   pugi::xml_node_struct* current_ = nullptr;

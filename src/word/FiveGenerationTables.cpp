@@ -48,20 +48,25 @@ const QString& FiveGenerationTables::ParentOf(const QString& member) {
   return at->second;
 }
 
+void FiveGenerationTables::ReadMembers() {
+  // Every member row once, in entry (id) order, filed under its parent: the
+  // walk then asks the database nothing per parent or per member.
+  children_.clear();
+  ForEachRow(QStringLiteral("select   name,up,wife,listnum,bdate,date2, flag from  vtre where bname=  ? order by id "),
+             {source_.genealogy}, [&](CQXDataBase& db) {
+               ChildRow row{db.GetString("name"), db.GetString("wife"),  db.GetString("listnum"),
+                            db.GetString("bdate"), db.GetString("date2"), db.GetIntValue("flag")};
+               const QString parent = db.GetString("up");
+               parents_.emplace(row.name, parent);
+               children_[parent].push_back(std::move(row));
+             });
+}
+
 const std::vector<FiveGenerationTables::ChildRow>& FiveGenerationTables::Children(const QString& parent) {
-  auto at = children_.find(parent);
-  if (at != children_.end()) return at->second;
-  std::vector<ChildRow> rows;
-  if (!parent.isEmpty())
-    ForEachRow(QStringLiteral("select   name,wife,listnum,bdate,date2, flag from  vtre where bname=  ? and up= ? "
-                              "order by id "),
-               {source_.genealogy, parent}, [&](CQXDataBase& db) {
-                 rows.push_back({db.GetString("name"), db.GetString("wife"), db.GetString("listnum"),
-                                 db.GetString("bdate"), db.GetString("date2"), db.GetIntValue("flag")});
-               });
-  // Every child read names its parent: no look-up of its own later.
-  for (const ChildRow& row : rows) parents_.emplace(row.name, parent);
-  return children_.emplace(parent, std::move(rows)).first->second;
+  static const std::vector<ChildRow> kNone;
+  if (parent.isEmpty()) return kNone;
+  const auto at = children_.find(parent);
+  return at == children_.end() ? kNone : at->second;
 }
 
 QString FiveGenerationTables::MemberLine(const ChildRow& row, const QString& father, bool forefather) const {
@@ -141,8 +146,8 @@ void FiveGenerationTables::WalkGenerationBlock(int lowest, int end) {
 std::vector<std::pair<QString, FiveGenerationTables::Page>> FiveGenerationTables::Pages() {
   pages_.clear();
   listed_.clear();
-  children_.clear();
   parents_.clear();
+  ReadMembers();
   const int lowest = GetMinGeneration();
   const int highest = GetMaxGeneration();
   for (int end : BlockEnds(lowest, highest)) WalkGenerationBlock(lowest, end);

@@ -62,13 +62,14 @@ class FiveGenerationTables {
   // (1: his father's, 2: his grandfather's, 3: his great-grandfather's).
   void AddAncestorRow(const QString& key, int depth);
   QString MemberLine(const ChildRow& row, const QString& father, bool forefather) const;
+  void ReadMembers();
   const std::vector<ChildRow>& Children(const QString& parent);
   const QString& ParentOf(const QString& member);
 
   WordDocumentSource source_;
   std::map<QString, Page> pages_;
   std::set<QString> listed_;
-  // Each parent's children and each member's parent are read once a run.
+  // Each parent's children and each member's parent, read once a run.
   std::map<QString, std::vector<ChildRow>> children_;
   std::map<QString, QString> parents_;
 };

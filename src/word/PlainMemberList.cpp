@@ -1,26 +1,36 @@
 #include "word/PlainMemberList.h"
 
+#include "booktext/TextPieces.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "word/WordOutputRun.h"
 
 namespace {
 
-// The labelled lines of a member, in order: the label (nullptr: the
-// generation word's line), the column.
-struct PlainLine {
-  const char* label;
-  const char* column;
-};
-
-const PlainLine kPlainLines[] = {
-    {"姓名: ", "name"},      {"性别:", "sex"},          {"配偶: ", "wife"},       {"父亲: ", "father"},
-    {"母亲: ", "mother"},    {nullptr, "gene"},         {"字辈: ", "sename"},     {"出生日期: ", "bdate"},
-    {"纪念日期: ", "date2"}, {"家庭住址: ", "ad"},       {"排行: ", "listnum"},    {"子: ", "brother"},
-    {"女: ", "sister"},      {"儿女: ", "son"},          {"职业: ", "guan"},       {"出生地址: ", "happy"},
-    {"民族: ", "love"},      {"", "live"},              {"学历: ", "study"},      {"字: ", "name2"},
-    {"号: ", "face"},        {"籍贯: ", "hight"},        {"曾用名: ", "weight"},
-};
+// The labelled lines of a member, each starting a line; every one is
+// written, empty or not, but the contact line.
+LabelledPieces PlainMemberLines(const WordDocumentSource& source) {
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  const auto line = [&](const QString& label, const char* field) {
+    return LabelledPiece{u("\r\n") + label, u(field), {}, true};
+  };
+  LabelledPieces lines = {line(u("姓名: "), "name"),         line(u("性别:"), "sex"),
+                          line(u("配偶: "), "wife"),         line(u("父亲: "), "father"),
+                          line(u("母亲: "), "mother"),       line(source.GenerationWord() + u(": "), "gene"),
+                          line(u("字辈: "), "sename"),       line(u("出生日期: "), "bdate"),
+                          line(u("纪念日期: "), "date2"),    line(u("家庭住址: "), "ad"),
+                          line(u("排行: "), "listnum"),      line(u("子: "), "brother"),
+                          line(u("女: "), "sister"),         line(u("儿女: "), "son"),
+                          line(u("职业: "), "guan"),         line(u("出生地址: "), "happy"),
+                          line(u("民族: "), "love")};
+  // Only when it holds something and is no branch name.
+  if (source.ShowsContact()) lines.push_back({u("\r\n") + source.ContactLabel() + u(": "), u("live"), {}});
+  lines.insert(lines.end(), {line(u("学历: "), "study"), line(u("字: "), "name2"), line(u("号: "), "face"),
+                             line(u("籍贯: "), "hight"), line(u("曾用名: "), "weight")});
+  lines.push_back({u("\r\n婚姻: "), u("marry"), u("\r\n"), true});
+  lines.push_back({u("描述 "), u("memo"), u("\r\n"), true});
+  return lines;
+}
 
 }  // namespace
 
@@ -36,9 +46,7 @@ void PlainMemberList::Fill(DocxWriter& writer) {
     titled = true;
     writer.TypeText(QStringLiteral("族谱名称：%1\r\n \r\n").arg(source_.genealogy) + rule);
   };
-  const QString word = source_.GenerationWord();
-  const QString contact = source_.ContactLabel();
-  const bool showContact = source_.ShowsContact();
+  const LabelledPieces lines = PlainMemberLines(source_);
   const bool read = ForEachRow(
       QStringLiteral("select name,sex,wife,father,mother,old,gene,sename,memo,bdate,date2,ad,listnum,brother,sister,"
                      "son,live,love,happy,marry,study,name2,face,hight,weight,guan  from info where bname=? order by "
@@ -47,20 +55,8 @@ void PlainMemberList::Fill(DocxWriter& writer) {
         title();
         const QByteArray photo = source_.NamedPicture(db.GetString("name"));
         if (!photo.isEmpty()) writer.AddPicture(photo);
-        QString block;
-        for (const PlainLine& line : kPlainLines) {
-          const QString value = db.GetString(line.column);
-          if (!line.label) {
-            block += QStringLiteral("\r\n%1: %2").arg(word, value);
-          } else if (*line.label == '\0') {
-            // The contact line only when it holds something and is no branch name.
-            if (showContact && !value.isEmpty()) block += QStringLiteral("\r\n%1: %2").arg(contact, value);
-          } else {
-            block += QStringLiteral("\r\n") + QString::fromUtf8(line.label) + value;
-          }
-        }
-        block += QStringLiteral("\r\n婚姻: %1\r\n").arg(db.GetString("marry"));
-        block += QStringLiteral("描述 %1\r\n").arg(db.GetString("memo"));
+        const QString block = BuildLabelledText(
+            lines, [&db](const QString& field) { return db.GetString(field.toUtf8().constData()); });
         writer.TypeText(block + rule);
       });
   // A genealogy without members still gets its title; a database that

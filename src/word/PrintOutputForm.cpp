@@ -2,14 +2,18 @@
 
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
+#include "word/BranchBiographies.h"
 #include "word/CoupleTableDocument.h"
 #include "word/FiveGenerationTables.h"
 #include "word/GenerationListDocument.h"
+#include "word/GenerationRangeDocument.h"
 #include "word/PlainMemberList.h"
 #include "word/ThreeGenerationTables.h"
 
 PrintOutputForm::PrintOutputForm(CTreeListData& tree, int mode, QString caption)
     : mode(mode), caption(std::move(caption)), tree_(tree) {}
+
+PrintOutputForm::~PrintOutputForm() = default;
 
 void PrintOutputForm::Load() {
   startLine = QStringLiteral("1");
@@ -44,11 +48,16 @@ QString PrintOutputForm::Output() {
   const WordDocumentSource source{tree_, tree_.GenealogyName()};
   switch (mode) {
     case 1: return PlainMemberList(source).WriteDocument();
+    case 2:
+      if (!range_) range_ = std::make_unique<GenerationRangeDocument>(source);
+      // Text that is no number counts as generation 0.
+      return range_->WriteDocument(WToI(startGeneration), WToI(endGeneration));
     case 3: return CoupleTableDocument(source).WriteDocument();
     case 4: return ThreeGenerationTables(source).WriteDocument();
     case 5: return FiveGenerationTables(source).WriteDocument();
     case 6: return WriteLineageTextChart(tree_, chart);
     case 7: return GenerationListDocument(source).WriteDocument(startLine, tableCount);
+    case 8: return BranchBiographies(source).WriteDocument();
     default: return {};
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "word/LineageTextChart.h"
+
+class GenerationRangeDocument;
 
 class CTreeListData;
 
@@ -19,6 +22,7 @@ class CTreeListData;
 class PrintOutputForm {
  public:
   PrintOutputForm(CTreeListData& tree, int mode, QString caption);
+  ~PrintOutputForm();
 
   // The controls a mode shows besides the caption and the two buttons.
   bool ShowsChartBoxes() const { return mode == 6; }
@@ -47,4 +51,7 @@ class PrintOutputForm {
 
  private:
   CTreeListData& tree_;
+  // Mode 2 gathers the members once per dialog and keeps them for the
+  // later outputs.
+  std::unique_ptr<GenerationRangeDocument> range_;
 };

@@ -1,5 +1,6 @@
 #include "word/ThreeGenerationTexts.h"
 
+#include "booktext/TextPieces.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 
@@ -28,66 +29,72 @@ void ThreeGenerationTexts::ComposeChildrenList(const QString& father, QString& o
   if (read) out = text;
 }
 
+namespace {
+
+// The member's own part of a description: name, the father line, the
+// labelled values, two line ends.
+LabelledPieces MemberDescriptionPieces(const WordDocumentSource& source, bool withDescriptions) {
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  LabelledPieces pieces = {{{}, u("name"), {}, true},        {u("\r\n  父亲 "), u("father"), {}, true},
+                           {u(",母亲 "), u("mother"), {}},   {u(",生辰 "), u("bdate"), {}},
+                           {u("~"), u("date2"), {}},         {u(",排行 "), u("listnum"), {}},
+                           {u(",地址 "), u("ad"), {}},       {u(",葬于 "), u("ad2"), {}},
+                           {u(",字辈 "), u("sename"), {}},   {u(",职业 "), u("guan"), {}},
+                           {u(",出生地址 "), u("happy"), {}}, {u(",民族 "), u("love"), {}}};
+  if (source.ShowsContact()) pieces.push_back({u(",") + source.ContactLabel() + u(" "), u("live"), {}});
+  pieces.insert(pieces.end(), {{u(",字 "), u("name2"), {}},
+                               {u(",学历 "), u("study"), {}},
+                               {u(",号 "), u("face"), {}},
+                               {u(",籍贯 "), u("hight"), {}},
+                               {u(",曾用名 "), u("weight"), {}}});
+  if (withDescriptions) pieces.push_back({u(",描述 "), u("memo"), {}});
+  pieces.push_back({u("\r\n\r\n"), {}, {}, true});
+  return pieces;
+}
+
+// One spouse's part: her labelled values, two line ends.
+LabelledPieces SpouseDescriptionPieces(const WordDocumentSource& source, bool withDescriptions) {
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  LabelledPieces pieces = {{u("配偶 "), u("name_f"), {}},     {u(",生辰 "), u("bdate_f"), {}},
+                           {u("~"), u("date2_f"), {}},         {u(",排行 "), u("listnum_f"), {}},
+                           {u(",父亲 "), u("father_f"), {}},   {u(",母亲 "), u("mother_f"), {}},
+                           {u(",") + source.GenerationWord(), u("gene_f"), {}},
+                           {u(",字辈 "), u("sename_f"), {}},   {u(",别名 "), u("name2_f"), {}},
+                           {u(",地址 "), u("ad_f"), {}}};
+  if (source.ShowsContact()) pieces.push_back({u(",") + source.ContactLabel() + u(" "), u("live_f"), {}});
+  pieces.insert(pieces.end(), {{u(",子 "), u("brother_f"), {}},
+                               {u(",女 "), u("sister_f"), {}},
+                               {u(",职业 "), u("guan_f"), {}},
+                               {u(",出生地址 "), u("happy_f"), {}},
+                               {u(",民族 "), u("love_f"), {}},
+                               {u(",籍贯 "), u("hight_f"), {}},
+                               {u(",曾用名 "), u("weight_f"), {}},
+                               {u(",学识 "), u("study_f"), {}},
+                               {u(",嫁娶顺序 "), u("marrylist"), {}}});
+  if (withDescriptions) pieces.push_back({u(",描述"), u("memo_f"), {}});
+  pieces.push_back({u("\r\n\r\n"), {}, {}, true});
+  return pieces;
+}
+
+}  // namespace
+
 void ThreeGenerationTexts::ComposeMemberDescription(const QString& member, QString& out, bool withDescriptions) const {
-  QString own;
-  QString spouses;
+  const LabelledPieces own = MemberDescriptionPieces(source_, withDescriptions);
+  const LabelledPieces spouse = SpouseDescriptionPieces(source_, withDescriptions);
+  QString memberPart;
+  QString spouseParts;
   bool first = true;
-  const QString contact = source_.ContactLabel();
-  const bool showContact = source_.ShowsContact();
-  const bool read = ForEachRow(
-      QStringLiteral("select  *  from vwife1 where bname=? and name = ? "), {source_.genealogy, member},
-      [&](CQXDataBase& db) {
-        const auto add = [&](QString& text, const char* column, const QString& label) {
-          const QString value = db.GetString(column);
-          if (!value.isEmpty()) text += label + value;
-        };
-        const auto u = [](const char* text) { return QString::fromUtf8(text); };
-        if (first) {
-          first = false;
-          own = db.GetString("name") + QStringLiteral("\r\n  父亲 ") + db.GetString("father");
-          add(own, "mother", u(",母亲 "));
-          add(own, "bdate", u(",生辰 "));
-          add(own, "date2", u("~"));
-          add(own, "listnum", u(",排行 "));
-          add(own, "ad", u(",地址 "));
-          add(own, "ad2", u(",葬于 "));
-          add(own, "sename", u(",字辈 "));
-          add(own, "guan", u(",职业 "));
-          add(own, "happy", u(",出生地址 "));
-          add(own, "love", u(",民族 "));
-          if (showContact) add(own, "live", u(",") + contact + u(" "));
-          add(own, "name2", u(",字 "));
-          add(own, "study", u(",学历 "));
-          add(own, "face", u(",号 "));
-          add(own, "hight", u(",籍贯 "));
-          add(own, "weight", u(",曾用名 "));
-          if (withDescriptions) add(own, "memo", u(",描述 "));
-          own += QStringLiteral("\r\n\r\n");
-        }
-        add(spouses, "name_f", u("配偶 "));
-        add(spouses, "bdate_f", u(",生辰 "));
-        add(spouses, "date2_f", u("~"));
-        add(spouses, "listnum_f", u(",排行 "));
-        add(spouses, "father_f", u(",父亲 "));
-        add(spouses, "mother_f", u(",母亲 "));
-        add(spouses, "gene_f", u(",") + source_.GenerationWord());
-        add(spouses, "sename_f", u(",字辈 "));
-        add(spouses, "name2_f", u(",别名 "));
-        add(spouses, "ad_f", u(",地址 "));
-        if (showContact) add(spouses, "live_f", u(",") + contact + u(" "));
-        add(spouses, "brother_f", u(",子 "));
-        add(spouses, "sister_f", u(",女 "));
-        add(spouses, "guan_f", u(",职业 "));
-        add(spouses, "happy_f", u(",出生地址 "));
-        add(spouses, "love_f", u(",民族 "));
-        add(spouses, "hight_f", u(",籍贯 "));
-        add(spouses, "weight_f", u(",曾用名 "));
-        add(spouses, "study_f", u(",学识 "));
-        add(spouses, "marrylist", u(",嫁娶顺序 "));
-        if (withDescriptions) add(spouses, "memo_f", u(",描述"));
-        spouses += QStringLiteral("\r\n\r\n");
-      });
-  if (read) out = own + spouses;
+  const bool read = ForEachRow(QStringLiteral("select  *  from vwife1 where bname=? and name = ? "),
+                               {source_.genealogy, member}, [&](CQXDataBase& db) {
+                                 const LabelledValueOf column = [&db](const QString& field) {
+                                   return db.GetString(field.toUtf8().constData());
+                                 };
+                                 // The member from the first row, a spouse from every row.
+                                 if (first) memberPart = BuildLabelledText(own, column);
+                                 first = false;
+                                 spouseParts += BuildLabelledText(spouse, column);
+                               });
+  if (read) out = memberPart + spouseParts;
 }
 
 QString ThreeGenerationTexts::GetChildName(const QString& parent) const {

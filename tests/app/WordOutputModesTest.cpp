@@ -84,3 +84,31 @@ TEST_F(WordOutputModes, EachCommandWritesItsDocumentFromItsDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mode 2 has no command: the dialog opened in it shows the generation range
+// of the open genealogy and writes the range.
+TEST_F(WordOutputModes, TheGenerationRangeModePrefillsTheLowestAndHighestGeneration) {
+  QFile::copy(QStringLiteral(CLANBOOK_BINARY_DIR "/res/temp_rar.docx"), folder_.file("res/temp_rar.docx"));
+  CDialogPrint dialog(Frame()->TreePane()->TreeData(), 2, QString());
+  const DialogAnswer answer(
+      QStringLiteral("统谱家谱打印输出"), [](QDialog* d) { return qobject_cast<CDialogPrint*>(d) != nullptr; },
+      [&](QDialog*) {
+        EXPECT_FALSE(dialog.GetDlgItem(CDialogPrint::kStartGeneration)->isHidden());
+        EXPECT_EQ(dialog.Item<QLineEdit>(CDialogPrint::kStartGeneration)->text(), "1");
+        EXPECT_EQ(dialog.Item<QLineEdit>(CDialogPrint::kEndGeneration)->text(), "3");
+        dialog.Item<QLineEdit>(CDialogPrint::kStartGeneration)->setText("2");
+        dialog.SendCommand(CDialogPrint::kOutput);
+        dialog.SendCommand(CDialogPrint::kExit);
+      },
+      std::source_location::current());
+  dialog.DoModal();
+  const std::optional<DocxDocument> document = DocxDocument::Load(folder_.file("file/陈氏.docx"));
+  ASSERT_TRUE(document.has_value());
+  const QStringList p = document->BodyParagraphTexts();
+  EXPECT_TRUE(p.contains("02    德昌")) << p.join('|').toStdString();
+  EXPECT_FALSE(p.join('|').contains("01    文华"));
+}
+
+}  // namespace

@@ -31,10 +31,13 @@ TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
     const char* kind;
     const char* expected;  // an output line the document gives
   } kinds[] = {{"plain", "p=姓名: 陈甲"},
+               {"rar", "p=02    陈甲"},
                {"wife", "cell=1|3|3|王氏"},
                {"su3", "cell=1|2|1|陈父世系"},
                {"su5", "cell=1|1|3|第一世"},
-               {"gene", "cell=1|1|16|陈父,排行 1"}};
+               {"gene", "cell=1|1|16|陈父,排行 1"},
+               {"rel", "p= 陈父 一世"}};
+  QStringList written;
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
     const QString out = dir.filePath(QStringLiteral("%1.docx").arg(k.kind));
@@ -44,11 +47,15 @@ TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
     if (!python.isEmpty()) {
       EXPECT_FALSE(ReadWithPythonDocx(python, out).startsWith("error"));
     }
-    if (!office.isEmpty()) {
-      const ProcessOutput converted =
-          RunProgram(office, {"--headless", "--convert-to", "txt:Text", "--outdir", dir.filePath("txt"), out});
-      EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("txt/%1.txt").arg(k.kind)))) << converted.out.toStdString();
-    }
+    written << out;
+  }
+  // LibreOffice converts them all in one run.
+  if (!office.isEmpty()) {
+    const ProcessOutput converted = RunProgram(
+        office, QStringList{"--headless", "--convert-to", "txt:Text", "--outdir", dir.filePath("txt")} + written);
+    for (const auto& k : kinds)
+      EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("txt/%1.txt").arg(k.kind))))
+          << k.kind << converted.out.toStdString();
   }
   if (python.isEmpty()) GTEST_SKIP() << "python3-docx is not installed: the documents were not opened by it";
 }
