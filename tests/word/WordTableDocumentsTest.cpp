@@ -202,6 +202,13 @@ TEST_F(WordTables, TheGenerationListPlacesChildrenFromTheRightAndWidensWhenShort
   EXPECT_EQ(CellText(narrow, 1, 2, 2), "德明,排行 2");
   EXPECT_EQ(CellText(narrow, 1, 3, 1), "第    页");
 
+  // Children stand in entry order whatever their birth-order codes say.
+  Set("info", "listnum", "德明", "1");
+  Set("info", "listnum", "德昌", "2");
+  const DocxDocument entry = Written(GenerationListDocument(Source()).WriteDocument("1", "15"));
+  EXPECT_EQ(CellText(entry, 1, 2, 16), "德昌,排行 2");
+  EXPECT_EQ(CellText(entry, 1, 2, 13), "德明,排行 1");
+
   // Texts that read as 0 are refused before anything is written.
   messages.clear();
   EXPECT_EQ(GenerationListDocument(Source()).WriteDocument("abc", "15"), "");
