@@ -78,11 +78,24 @@ const char* ImageContentType(const std::string& extension) {
   return "image/jpeg";
 }
 
+// Appends what pugixml writes straight to the bytes: a large body is not
+// copied again on its way into the package.
+class ByteArrayWriter : public pugi::xml_writer {
+ public:
+  explicit ByteArrayWriter(QByteArray& bytes) : bytes_(bytes) {}
+  void write(const void* data, size_t size) override {
+    bytes_.append(static_cast<const char*>(data), qsizetype(size));
+  }
+
+ private:
+  QByteArray& bytes_;
+};
+
 QByteArray Serialise(const pugi::xml_document& document) {
-  std::ostringstream out;
-  document.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-  const std::string s = out.str();
-  return QByteArray(s.data(), qsizetype(s.size()));
+  QByteArray bytes;
+  ByteArrayWriter writer(bytes);
+  document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return bytes;
 }
 
 bool ParseInto(pugi::xml_document& document, const QByteArray& bytes) {

@@ -86,8 +86,8 @@ pugi::xml_node NthChild(pugi::xml_node parent, const char* name, int index) {
   return {};
 }
 
-pugi::xml_node FindCell(const DocxDocument::Impl& impl, int table, int row, int column) {
-  return NthChild(NthChild(NthChild(impl.Body(), "w:tbl", table), "w:tr", row), "w:tc", column);
+pugi::xml_node FindCell(pugi::xml_node table, int row, int column) {
+  return NthChild(NthChild(table, "w:tr", row), "w:tc", column);
 }
 
 long long CellWidthEmu(pugi::xml_node cell, long long textWidth) {
@@ -147,8 +147,18 @@ void DocxWriter::TypeText(const QString& text) {
   current_ = paragraph.internal_object();
 }
 
+pugi::xml_node_struct* DocxWriter::Table(int index) const {
+  if (!tablesListed_) {
+    tables_.clear();
+    for (pugi::xml_node table : document_.impl().Body().children("w:tbl")) tables_.push_back(table.internal_object());
+    tablesListed_ = true;
+  }
+  return index >= 1 && size_t(index) <= tables_.size() ? tables_[size_t(index - 1)] : nullptr;
+}
+
 void DocxWriter::RepeatBlock(int copies) {
   if (copies < 2) return;
+  tablesListed_ = false;
   pugi::xml_node body = document_.impl().Body();
   pugi::xml_node first = body.child("w:p");
   std::vector<pugi::xml_node> block;
@@ -166,7 +176,7 @@ void DocxWriter::RepeatBlock(int copies) {
 }
 
 bool DocxWriter::SetCellText(int table, int row, int column, const QString& text) {
-  pugi::xml_node cell = FindCell(document_.impl(), table, row, column);
+  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
   if (!cell) return false;
   const pugi::xml_node firstParagraph = cell.child("w:p");
   pugi::xml_document look;  // the first paragraph's and first run's properties
@@ -190,7 +200,7 @@ bool DocxWriter::AddPicture(const QByteArray& bytes) {
 }
 
 bool DocxWriter::AddCellPicture(int table, int row, int column, const QByteArray& bytes) {
-  pugi::xml_node cell = FindCell(document_.impl(), table, row, column);
+  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
   if (!cell) return false;
   pugi::xml_node paragraph = cell.last_child();
   if (std::string(paragraph.name()) != "w:p") paragraph = cell.append_child("w:p");

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "word/DocxDocument.h"
 
@@ -39,6 +40,14 @@ class DocxWriter {
   // first run. False when there is no such cell.
   bool SetCellText(int table, int row, int column, const QString& text);
 
+  // The cells of the table's widest row; 0 when there is no such table.
+  int TableColumns(int table) const;
+  // Gives every row of the table `columns` cells: the new cells, empty and
+  // in the look of their neighbour, go after column `after` (0: in front),
+  // so the columns before it and the last ones keep their contents; the
+  // table keeps its width, shared evenly. False when there is no such table.
+  bool WidenTable(int table, int columns, int after);
+
   // Embeds the picture at the insertion point, at 96 dpi and no wider than
   // the text. Bytes that are no picture are left out (false), like a
   // missing photo: never an error that ends the output.
@@ -47,7 +56,14 @@ class DocxWriter {
   bool AddCellPicture(int table, int row, int column, const QByteArray& bytes);
 
  private:
+  // The body's n-th table (1-based), null when there is none. The tables
+  // are listed once and again only after the body's tables change, so
+  // filling many tables does not walk the body for every cell.
+  pugi::xml_node_struct* Table(int index) const;
+
   DocxDocument& document_;
+  mutable std::vector<pugi::xml_node_struct*> tables_;
+  mutable bool tablesListed_ = false;
   DocxRunFormat format_;
   // The paragraph the insertion point stands in.
   pugi::xml_node_struct* current_ = nullptr;

@@ -45,8 +45,19 @@ void PrintDocument(const DocxDocument& document) {
     PrintLine(QStringLiteral("cell=%1|%2|%3|%4").arg(c.table).arg(c.row).arg(c.column).arg(c.paragraphs.join(u'/')));
 }
 
+// The kinds of 统谱家谱打印输出 by the mode each runs.
+int OutputFormMode(const QString& kind) {
+  const std::pair<const char*, int> kinds[] = {{"plain", 1}, {"rar", 2}, {"wife", 3}, {"su3", 4},
+                                               {"su5", 5},   {"gene", 7}, {"rel", 8}};
+  for (const auto& [name, mode] : kinds)
+    if (kind == QString::fromUtf8(name)) return mode;
+  return 0;
+}
+
 // word-out GENEALOGY KIND OUT.docx [--select MEMBER] [KEY=VALUE...]: the
 // output as its dialog's button runs it, copied to OUT.docx and read back.
+// tree and generations are 家谱资料打印's; plain, rar, wife, su3, su5, gene
+// and rel the modes of 统谱家谱打印输出.
 int WordOut(DriverContext& context) {
   QStringList args = context.args;
   QString member;
@@ -60,8 +71,9 @@ int WordOut(DriverContext& context) {
   }
   if (args.size() < 3) return UsageError(context);
   const QString kind = args.at(1);
-  const int mode = kind == u"tree" ? 2 : kind == u"generations" ? 1 : 0;
-  if (mode == 0) return UsageError(context);
+  const int infoMode = kind == u"tree" ? 2 : kind == u"generations" ? 1 : 0;
+  const int outputMode = OutputFormMode(kind);
+  if (infoMode == 0 && outputMode == 0) return UsageError(context);
   FormKeyArgs form;
   for (const QString& arg : args.mid(3))
     if (!ReadFormKeyArg(arg, form)) return UsageError(context);
@@ -70,17 +82,30 @@ int WordOut(DriverContext& context) {
   CTreeListData data;
   data.LoadContactLabel();
   if (!OpenNamedGenealogyOrNone(data, args.at(0))) return kDriverFailed;
+  data.LoadContactLabel();
   if (selectGiven && !SelectWordMember(data, member)) return kDriverFailed;
-  const bool open = !data.GenealogyName().isEmpty();
-  PrintInfoForm dialog(data, data.GenealogyName(), mode, open ? WToI(data.GetMinGene()) : 0,
-                       open ? WToI(data.GetMaxGene()) : 0);
-  dialog.Load();
-  for (const auto& [label, value] : form.typed)
-    if (!dialog.SetByLabel(label, value)) {
-      PrintLine(QStringLiteral("no control ") + label);
-      return kDriverUsage;
-    }
-  const QString written = dialog.Output();
+  QString written;
+  if (outputMode != 0) {
+    PrintOutputForm dialog(data, outputMode, QString());
+    dialog.Load();
+    for (const auto& [label, value] : form.typed)
+      if (!dialog.SetByLabel(label, value)) {
+        PrintLine(QStringLiteral("no control ") + label);
+        return kDriverUsage;
+      }
+    written = dialog.Output();
+  } else {
+    const bool open = !data.GenealogyName().isEmpty();
+    PrintInfoForm dialog(data, data.GenealogyName(), infoMode, open ? WToI(data.GetMinGene()) : 0,
+                         open ? WToI(data.GetMaxGene()) : 0);
+    dialog.Load();
+    for (const auto& [label, value] : form.typed)
+      if (!dialog.SetByLabel(label, value)) {
+        PrintLine(QStringLiteral("no control ") + label);
+        return kDriverUsage;
+      }
+    written = dialog.Output();
+  }
   if (written.isEmpty()) return kDriverFailed;
   const QString out = QDir(QDir::currentPath()).absoluteFilePath(args.at(2));
   QFile::remove(out);
@@ -98,7 +123,10 @@ int WordOut(DriverContext& context) {
   return kDriverOk;
 }
 
-DRIVER_COMMAND("word-out", "word-out GENEALOGY tree|generations OUT.docx [--select MEMBER] [KEY=VALUE...]", WordOut);
+DRIVER_COMMAND("word-out",
+               "word-out GENEALOGY tree|generations|plain|rar|wife|su3|su5|gene|rel OUT.docx [--select MEMBER] "
+               "[KEY=VALUE...]",
+               WordOut);
 
 // text-chart GENEALOGY MEMBER [输出排行=1] [输出日期=1]: 家谱世系图 of the member
 // ("" for none selected).

@@ -36,8 +36,11 @@ CDialogPrint::CDialogPrint(CTreeListData& tree, int mode, const QString& caption
 
 bool CDialogPrint::OnInitDialog() {
   SetBackgroundColour(QColor(246, 246, 246));
-  SetDlgItemText(kTableCount, QStringLiteral("15"));
-  SetDlgItemText(kStartLine, QStringLiteral("1"));
+  m_form.Load();
+  SetDlgItemText(kTableCount, m_form.tableCount);
+  SetDlgItemText(kStartLine, m_form.startLine);
+  SetDlgItemText(kStartGeneration, m_form.startGeneration);
+  SetDlgItemText(kEndGeneration, m_form.endGeneration);
   SetDlgItemText(kCaption, m_form.caption);
   SetDlgItemText(kOutput, m_form.caption);
   for (int id : {kStartGenerationLabel, kEndGenerationLabel, kStartGeneration, kEndGeneration})
@@ -51,5 +54,10 @@ void CDialogPrint::OnCommand(int id) {
   if (id != kOutput) return;
   m_form.chart.withRank = IsDlgButtonChecked(kWithRank);
   m_form.chart.withDates = IsDlgButtonChecked(kWithDates);
+  m_form.descriptions = IsDlgButtonChecked(kDescriptions);
+  m_form.startLine = GetDlgItemText(kStartLine);
+  m_form.tableCount = GetDlgItemText(kTableCount);
+  m_form.startGeneration = GetDlgItemText(kStartGeneration);
+  m_form.endGeneration = GetDlgItemText(kEndGeneration);
   m_form.Output();
 }

@@ -1,0 +1,53 @@
+#include "word/MemberBiographyWriters.h"
+
+#include <optional>
+
+#include "booktext/BiographyComposer.h"
+#include "store/GenealogyData.h"
+#include "store/PictureStore.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
+
+QString MemberBiographyWriters::ComposeBiography(const QString& member) const {
+  BiographyOptions options;
+  options.sentences = true;
+  return ComposeMemberBiographyText(source_.tree, source_.tree.Config(), member, options);
+}
+
+bool MemberBiographyWriters::InsertPortrait(DocxWriter& writer, const QString& key) const {
+  const std::optional<QByteArray> portrait = ReadPortrait(source_.genealogy, key);
+  if (!portrait || !writer.AddPicture(*portrait)) return false;
+  writer.TypeText(QStringLiteral("\r\n"));
+  return true;
+}
+
+void MemberBiographyWriters::InsertSpousePortraits(DocxWriter& writer, const QString& member) const {
+  QStringList spouses;
+  if (!ForEachRow(QStringLiteral("select name from wife where bname=? and husband =? order by marrylist "),
+                  {source_.genealogy, member}, [&](CQXDataBase& db) { spouses.push_back(db.GetString("name")); }))
+    return;
+  writer.TypeText(QStringLiteral(" \r\n"));
+  for (const QString& spouse : spouses) InsertPortrait(writer, member + spouse);
+}
+
+void MemberBiographyWriters::WriteMemberBiography(DocxWriter& writer, const QString& member) const {
+  QStringList generations;
+  if (!ForEachRow(QStringLiteral("select a.gene from info a, public b where a.bname= b.bname and a.listnum = b.v and "
+                                 "b.type= 'listnum' and a.bname=? and a.name =? "),
+                  {source_.genealogy, member}, [&](CQXDataBase& db) { generations.push_back(db.GetString("gene")); }))
+    return;
+  for (const QString& gene : generations) {
+    writer.SetBold(true);
+    writer.SetItalic(false);
+    writer.TypeText(QStringLiteral(" %1 %2%3\r\n    ")
+                        .arg(member.trimmed(), GenealogyData::GenerationToNumeral(gene), source_.GenerationWord()));
+    writer.SetSize(11);
+    writer.SetItalic(false);
+    writer.SetBold(false);
+    // A member the maps do not hold has no biography: nothing is typed for
+    // it, never the heading a second time.
+    writer.TypeText(ComposeBiography(member) + QStringLiteral("\r\n"));
+    InsertPortrait(writer, member);
+    InsertSpousePortraits(writer, member);
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "word/WordDocumentSource.h"
+
+// The member texts of the three- and five-generation documents, each read
+// from the database at the call.
+class ThreeGenerationTexts {
+ public:
+  explicit ThreeGenerationTexts(WordDocumentSource source) : source_(std::move(source)) {}
+
+  // The member's parent (tre up); empty for the genealogy itself, a name
+  // without a row, or a database that cannot be read.
+  QString GetParentName(const QString& member) const;
+  // One line per child in entry (id) order: the name, then ",母亲 ",
+  // ",生辰 ", "~", ",排行 " with their values when set, and CR LF. Nothing
+  // is changed in `out` when the database cannot be read.
+  void ComposeChildrenList(const QString& father, QString& out) const;
+  // The member's own part (name, CR LF, "  父亲 " and the labelled values,
+  // two CR LF) and one part per spouse row; empty when the member has no
+  // spouse row. `withDescriptions` adds the descriptions.
+  void ComposeMemberDescription(const QString& member, QString& out, bool withDescriptions = false) const;
+
+  // The name of the member's last child in the tree table (empty: none).
+  QString GetChildName(const QString& parent) const;
+  // The children's names by birth order, joined without a separator; "无"
+  // when there is none.
+  QString JoinChildNames(const QString& parent) const;
+
+ private:
+  WordDocumentSource source_;
+};
