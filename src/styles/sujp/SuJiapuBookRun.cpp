@@ -11,6 +11,7 @@
 #include "store/GenealogyData.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuSheet.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ SuJiapuRunKind SuJiapuRunKindOf(int command) {
   }
 }
 
-SuJiapuRunState::SuJiapuRunState(const SuJiapuLayoutValues& values) : sequence(values.firstPageNumber, true) {}
+SuJiapuRunState::SuJiapuRunState(const SuJiapuLayoutValues& values)
+    : sequence(values.firstPageNumber, true), page(SuJiapuPageModel(values)) {}
 
 SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {
   return {std::max(generation - count + 1, lowestGeneration), generation};

@@ -8,6 +8,7 @@
 #include "booktext/PrintRecord.h"
 #include "pages/BookPageSequence.h"
 #include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuPageModel.h"
 
 class CPrintRX;
 class GenealogyData;
@@ -31,6 +32,7 @@ struct SuJiapuRunState {
   explicit SuJiapuRunState(const SuJiapuLayoutValues& values);
 
   BookPageSequence sequence;  // the sheet counter (pageCounter), the page log, the abort
+  SuPageModel page;           // its folded sheet on
   bool layoutPass = false;
   bool branchPrint = false;
   int currentX = 0;            // x of the last column the previous block placed; 0 before the first

@@ -13,3 +13,17 @@ SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
   sheet.firstPageNumber = v.firstPageNumber;
   return page;
 }
+
+int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth) {
+  const int step = sheet.columnSpacing;
+  switch (frame) {
+    case SuJiapuFrame::FirstPage:
+    case SuJiapuFrame::Generation: return pdf ? 60 : sheet.HeaderColumns() * step;
+    case SuJiapuFrame::Compact: return sheet.HeaderColumns() * step;
+    case SuJiapuFrame::Plain: return 6 * step;
+    case SuJiapuFrame::PlainLater: return 3 * step;
+    case SuJiapuFrame::Continuation:
+    case SuJiapuFrame::PlainContinuation: return headerWidth;
+  }
+  return headerWidth;
+}

@@ -88,4 +88,18 @@ TEST_F(SuJiapuSheetTest, ClampToBandFillsEmptyBandsAndStepsLeftOfDeeperOnes) {
   EXPECT_EQ(sheet.ClampToBand(4, bands), 779);
 }
 
+// The stand-in frames report the header width the Parts give each frame.
+TEST_F(SuJiapuSheetTest, TheStandInFramesReportTheirHeaderWidth) {
+  const struct {
+    SuJiapuFrame frame;
+    bool pdf;
+    int width;
+  } cases[] = {{SuJiapuFrame::FirstPage, false, 42},   {SuJiapuFrame::FirstPage, true, 60},
+               {SuJiapuFrame::Generation, false, 42},  {SuJiapuFrame::Compact, true, 42},
+               {SuJiapuFrame::Plain, false, 126},      {SuJiapuFrame::PlainLater, false, 63},
+               {SuJiapuFrame::Continuation, false, 7}, {SuJiapuFrame::PlainContinuation, true, 7}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SuJiapuStandInHeaderWidth(c.frame, sheet, c.pdf, 7), c.width) << int(c.frame) << c.pdf;
+}
+
 }  // namespace
