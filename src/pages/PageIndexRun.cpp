@@ -1,0 +1,117 @@
+#include "pages/PageIndexRun.h"
+
+#include "booktext/BookText.h"
+#include "booktext/PageMaps.h"
+#include "flows/MemberFlowServices.h"
+#include "pages/BookPageSequence.h"
+#include "pages/BookRunSurface.h"
+#include "pages/BookSurface.h"
+#include "pages/PageIndexFrames.h"
+#include "pages/PageIndexSettings.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+
+namespace {
+
+const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
+
+// The heading bar, its text in white, the red rule over the row.
+void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, int size, int bottom, int perLine) {
+  const CPen rule(lineWidth, QColor(255, 0, 0));
+  rx.DrawLine2(h.ruleX1, h.ruleY, h.ruleX2, h.ruleY, &rule);
+  const RECT bar{h.barLeft, h.barTop, h.barRight, h.barBottom};
+  rx.FillRect(&bar, 0, 0);
+  rx.GetDC()->SetTextColor(QColor(255, 255, 255));
+  if (rx.outputMode == 1) rx.PdfSetColor(1, 1, 1, 0);
+  unsigned char overflow = 0;
+  QString remainder;
+  rx.FlowTextBlockPage(h.x, h.y, size, size, h.text, &overflow, &remainder, bottom, perLine, size, size);
+  rx.GetDC()->SetTextColor(QColor(0, 0, 0));
+  if (rx.outputMode == 1) rx.PdfSetColor(0, 0, 0, 0);
+}
+
+void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom, int perLine) {
+  unsigned char overflow = 0;
+  QString remainder;
+  rx.FlowTextBlockPage2(e.x, e.y, size, size, e.text, &overflow, &remainder, bottom, perLine, size, size);
+}
+
+}  // namespace
+
+int PageIndexRun::SurfaceDpi() const {
+  if (rx_.dpi > 0) return rx_.dpi;
+  return tree_.Config().m_nPrintPdf != 0 ? 720 : 600;
+}
+
+bool PageIndexRun::OpenSurface(PageIndexSettings& settings, QString* failure) {
+  // The printer is chosen once while the form is open; a PDF file is
+  // started anew on every run, so a second run writes a new file.
+  settings.printerOpen = printerOpen;
+  const bool opened = OpenBookPrintSurface(rx_, tree_, settings.printerOpen, failure);
+  printerOpen = settings.printerOpen;
+  return opened;
+}
+
+PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
+  PageIndexRunResult result;
+  if (s.PaperChoice() == 1) {
+    result.message = QString::fromUtf16(kChooseDoubleSided);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  if (!OpenSurface(s, &result.message)) return result;
+  if (!s.ReadLayoutSettings(SurfaceDpi())) {
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    return result;
+  }
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+  ConfigureBookSurface(rx_, config, l.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+
+  const CBookText text(tree_, config);
+  PageIndexRowsInputs inputs = PageIndexRowsInputsOf(config, l.frontSide);
+  inputs.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
+  inputs.headingHeight = rx_.DeviceToPoints(2 * inputs.headingSize);
+  result.rows = LayOutPageIndexRows(records_, l, inputs, tree_, text);
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
+  const int lineWidth = WToI(config.m_strLineContent);
+
+  // A PDF file is one document; a printer gets one or a job a page.
+  const bool single = pdf || BookSingleDocument(config);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  // Every page holds something, but for the one frame of an empty map.
+  for (int page = 0; page < result.rows.pages; ++page) {
+    if (page > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    const PageIndexFrame frame = PageIndexFrameFor(frames, text, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({page + 1, frame.kind, frame.pageText});
+    for (const PageIndexHeading& h : result.rows.headings)
+      if (h.page == page) DrawIndexHeading(rx_, h, lineWidth, inputs.headingSize, l.frameHeight, l.indexLineGlyphs);
+    for (const PageIndexEntry& e : result.rows.entries)
+      if (e.page == page) DrawIndexEntry(rx_, e, l.bodySize, l.frameHeight, l.indexLineGlyphs);
+  }
+  rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  result.printed = written;
+  // The closing message follows a written file only; the surface has said
+  // why a file could not be written.
+  if (written) result.message = ShowBookRunEnd(QString(), pdf, {});
+
+  if (ShowMessage(QStringLiteral("清空族人索引页码 ？"), QStringLiteral("清空族人索引页码"), MessageIcon::Question,
+                  MessageButtons::OkCancel) == IDOK)
+    CPageMaps(records_, tree_).ClearGenerationPages();
+  return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/PageIndexRows.h"
+
+class CPrintRX;
+class GenealogyData;
+class PageIndexSettings;
+
+// One page of a run as drawn: its frame's kind and page text.
+struct PageIndexFrameLog {
+  int page = 0;  // from 1
+  QString kind;
+  QString pageText;
+};
+
+struct PageIndexRunResult {
+  bool printed = false;
+  QString message;  // the refusal or the closing message shown, if any
+  std::vector<PageIndexFrameLog> frames;
+  PageIndexRowsLayout rows;  // pages counted from 0
+};
+
+// The print commands of the page-number output, without a window: opens
+// the print surface once per opening of the form (a PDF file on every run),
+// reads the form's layout, configures the surface and prints. One object
+// lives as long as the form.
+class PageIndexRun {
+ public:
+  PageIndexRun(CPrintRX& rx, GenealogyData& tree, BookPageRecords& records)
+      : rx_(rx), tree_(tree), records_(records) {}
+
+  // 打印页码: the member index in rows from the generation page map, each
+  // page in its front, back or variant frame; then offers to empty the map
+  // ("清空族人索引页码 ？"). Refused on 单面(a3纸张).
+  PageIndexRunResult PrintNumbers(PageIndexSettings& settings);
+
+  // A brief-lineage book was laid out in this program run: the standard
+  // frames become the brief-lineage frames.
+  bool briefLineage = false;
+  bool printerOpen = false;
+
+ private:
+  bool OpenSurface(PageIndexSettings& settings, QString* failure);
+  int SurfaceDpi() const;
+
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+  BookPageRecords& records_;
+};
