@@ -56,7 +56,10 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   // Front texts end 5 points short of the fold line; back texts start 5
   // points past it.
   const auto x = [&](int size) { return front ? L + 25 - PdfGlyphWidth(size) : R + W - 5; };
-  f.Add(kBookTitle, PdfFoldText(v.bookTitle, x(v.bookNameGlyph), T + v.bookNameOffset - 40, v.bookNameGlyph,
+  // A PDF column hangs its first glyph above its y: the title goes down
+  // until it clears the inner top rule.
+  f.Add(kBookTitle, PdfFoldText(v.bookTitle, x(v.bookNameGlyph),
+                                PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph), v.bookNameGlyph,
                                 v.bookNameFont));
   if (front)
     AddPdfFishTail(f, kUpperFishTail, {POINT{L, G}, {L + 30, G}, {L + 30, G + 55}, {L, G + 25}},

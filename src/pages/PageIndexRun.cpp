@@ -79,6 +79,10 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   result.rows = LayOutPageIndexRows(records_, l, inputs, tree_, text);
   const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
   const int lineWidth = WToI(config.m_strLineContent);
+  // The rows are set by the printer-form flows, which keep 600-dpi device
+  // units on a PDF page too: the body size read for the PDF's 720 dpi is
+  // taken back to 600 for them.
+  const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
 
   // A PDF file is one document; a printer gets one or a job a page.
   const bool single = pdf || BookSingleDocument(config);
@@ -100,7 +104,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     for (const PageIndexHeading& h : result.rows.headings)
       if (h.page == page) DrawIndexHeading(rx_, h, lineWidth, inputs.headingSize, l.frameHeight, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
-      if (e.page == page) DrawIndexEntry(rx_, e, l.bodySize, l.frameHeight, l.indexLineGlyphs);
+      if (e.page == page) DrawIndexEntry(rx_, e, bodyGlyph, l.frameHeight, l.indexLineGlyphs);
   }
   rx_.EndPage();
   if (!pdf) rx_.EndDoc();
