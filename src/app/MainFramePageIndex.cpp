@@ -2,7 +2,8 @@
 // opens it in mode 0, the menu-less 家谱页码输出 and 横排页码输出 in modes 1
 // and 2, and the overview and chronicle tabs' 打印输出 in mode 0 (the
 // chronicle with its own text). Its 打印页码 prints the member index from
-// the page records the book layouts of this program run leave.
+// the page records the book layouts of this program run leave, its 打印概况
+// the genealogy's overview text or the chronicle's.
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
@@ -39,6 +40,11 @@ void CMainFrame::InstallPageIndexDialog() {
     CPrintRX rx;
     PageIndexRun run(rx, *data, PageIndexProgramRecords());
     dialog.m_printNumbers = [&run](PageIndexSettings& s) { run.PrintNumbers(s); };
+    dialog.m_printOverview = [&run, data](PageIndexSettings& s) {
+      QString overview;
+      data->QueryRemark(overview);
+      run.PrintOverview(s, overview);
+    };
     dialog.DoModal();
   });
 }

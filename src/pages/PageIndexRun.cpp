@@ -3,15 +3,18 @@
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
+#include "flows/PageIndexFlows.h"
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/PageIndexControls.h"
 #include "pages/PageIndexFrames.h"
 #include "pages/PageIndexSettings.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "store/ScriptConvert.h"
 
 namespace {
 
@@ -117,5 +120,99 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   if (ShowMessage(QStringLiteral("清空族人索引页码 ？"), QStringLiteral("清空族人索引页码"), MessageIcon::Question,
                   MessageButtons::OkCancel) == IDOK)
     CPageMaps(records_, tree_).ClearGenerationPages();
+  return result;
+}
+
+bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
+  if (!OpenSurface(s, &result.message)) return false;
+  if (!s.ReadLayoutSettings(SurfaceDpi())) {
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    return false;
+  }
+  ConfigureBookSurface(rx_, tree_.Config(), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+  return true;
+}
+
+void PageIndexRun::Finish(PageIndexRunResult& result) {
+  const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  result.printed = written && result.message.isEmpty();
+  if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
+}
+
+PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QString& overview) {
+  PageIndexRunResult result;
+  if (s.PaperChoice() == 1) {
+    result.message = QString::fromUtf16(kChooseDoubleSided);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  if (!Prepare(s, result)) return result;
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+  rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
+  QString text = s.hasGivenText == 1 ? s.givenText : overview;
+  if (config.m_nFan == 1) text = ToDisplayText(text);
+
+  const CBookText numbers(tree_, config);
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
+  const bool single = pdf || BookSingleDocument(config);
+  const int leftOffset = WToI(config.m_strLeftDiffer2);
+  const bool ruled = s.form.Checked(kPageRule);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  int page = 0;
+  const auto beginPage = [&] {
+    if (page > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    ++page;
+    const PageIndexFrame frame = PageIndexFrameFor(frames, numbers, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({page, frame.kind, frame.pageText});
+  };
+  beginPage();
+  int x = 0;
+  for (;;) {
+    const bool front = s.pageCounter % 2 == 1;
+    const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
+    const int topY = l.topMargin - 53;
+    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    bool overflow = false;
+    QString remainder;
+    if (ruled) {
+      const int bandLeft = front ? l.frontMargin + 30 : l.backMargin;
+      const int bandRight = front ? l.frontMargin + l.frameWidth + 20 : l.backMargin + l.frameWidth - 10;
+      const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
+      x = FlowVerticalTextIndexLines(rx_, bandLeft + 8, bandRight - 8, topY, l.columnGlyphs, text, l.bodySize,
+                                     l.bodySize, &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 1,
+                                     l.topMargin - 63, l.frameHeight - 8);
+      rx_.GetDC()->SelectPen(previous);
+    } else {
+      x = FlowVerticalTextIndex(rx_, startX - 10, topY, l.columnSpacing, l.columnGlyphs, text, l.bodySize, l.bodySize,
+                                &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 0, 0, 0);
+    }
+    if (!overflow || remainder.isEmpty()) break;
+    // A fresh page that takes nothing would turn pages for ever.
+    if (remainder == text) {
+      result.message = BookPageSequence::CannotFitMessage();
+      ShowMessage(result.message, AppTitle());
+      break;
+    }
+    beginPage();
+    x = 0;
+    text = remainder;
+  }
+  Finish(result);
+  result.rows.pages = page;
   return result;
 }

@@ -38,6 +38,13 @@ class PageIndexRun {
   // ("清空族人索引页码 ？"). Refused on 单面(a3纸张).
   PageIndexRunResult PrintNumbers(PageIndexSettings& settings);
 
+  // 打印概况: `overview` (the genealogy's overview text), or the text the
+  // opener handed over, in vertical columns on book pages, page after page
+  // in alternating frames. A pass that can place nothing on a fresh page
+  // stops the run ("内容无法排入页面，打印已停止！"). The A3 sheets are refused
+  // ("请勾选双面打印！"); the picture markup is printed as text.
+  PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
+
   // A brief-lineage book was laid out in this program run: the standard
   // frames become the brief-lineage frames.
   bool briefLineage = false;
@@ -45,6 +52,10 @@ class PageIndexRun {
 
  private:
   bool OpenSurface(PageIndexSettings& settings, QString* failure);
+  // Opens the surface and reads the form; false when the run must stop.
+  bool Prepare(PageIndexSettings& settings, PageIndexRunResult& result);
+  // Ends the page and the document; the PDF's message after a written file.
+  void Finish(PageIndexRunResult& result);
   int SurfaceDpi() const;
 
   CPrintRX& rx_;

@@ -59,8 +59,9 @@ bool TypeIntoIndexForm(CDialogPrintPage& dialog, const QString& label, const QSt
   return true;
 }
 
-// page-index GENEALOGY OUT.pdf [--mode 0|1|2] [--page MEMBER=PAGE...]
-// [--number-all] [--twice] [KEY=VALUE...]
+// page-index GENEALOGY OUT.pdf [--overview] [--text TEXT] [--mode 0|1|2]
+// [--page MEMBER=PAGE...] [--number-all] [--twice] [KEY=VALUE...]: 打印页码,
+// or 打印概况 with --overview (of TEXT as the chronicle hands its text over).
 int PageIndexCommand(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -69,6 +70,8 @@ int PageIndexCommand(DriverContext& context) {
   int mode = 0;
   bool numberAll = false;
   bool twice = false;
+  bool overview = false;
+  std::optional<QString> given;
   for (int i = 2; i < a.size(); ++i) {
     const QString& o = a.at(i);
     const bool hasValue = i + 1 < a.size();
@@ -80,6 +83,10 @@ int PageIndexCommand(DriverContext& context) {
       const qsizetype eq = entry.lastIndexOf(u'=');
       if (eq <= 0 || !ParseIntArgument(entry.mid(eq + 1), page)) return UsageError(context);
       pages.append({entry.left(eq), page});
+    } else if (o == u"--overview") {
+      overview = true;
+    } else if (o == u"--text" && hasValue) {
+      given = a.at(++i);
     } else if (o == u"--number-all") {
       numberAll = true;
     } else if (o == u"--twice") {
@@ -110,6 +117,14 @@ int PageIndexCommand(DriverContext& context) {
   dialog.m_settings.tree = &data;
   dialog.m_settings.genealogyName = data.GenealogyName();
   dialog.m_settings.outputMode = mode;
+  dialog.m_settings.hasGivenText = given ? 1 : 0;
+  dialog.m_settings.givenText = given.value_or(QString());
+  QString remark;
+  data.QueryRemark(remark);
+  dialog.m_printOverview = [&](PageIndexSettings& settings) {
+    result = run.PrintOverview(settings, remark);
+    refused = !result.printed;
+  };
   dialog.m_printNumbers = [&](PageIndexSettings& settings) {
     result = run.PrintNumbers(settings);
     refused = !result.printed;
@@ -119,13 +134,14 @@ int PageIndexCommand(DriverContext& context) {
     if (!TypeIntoIndexForm(dialog, label, value)) return kDriverFailed;
 
   int jobsBefore = 0;
-  dialog.SendCommand(33090);
+  const int command = overview ? 1328 : 33090;
+  dialog.SendCommand(command);
   if (twice) {
     if (refused) return kDriverFailed;
     PrintPageIndexRun(result, printer ? printer->Jobs() : 1);
     PrintLine(QStringLiteral("run=2"));
     jobsBefore = printer ? printer->Jobs() : 0;
-    dialog.SendCommand(33090);
+    dialog.SendCommand(command);
   }
   if (printer && !printer->Finish()) return kDriverFailed;
   if (refused) return kDriverFailed;
@@ -144,6 +160,6 @@ int PageIndexCommand(DriverContext& context) {
 }  // namespace
 
 DRIVER_COMMAND("page-index",
-               "page-index GENEALOGY OUT.pdf [--mode 0|1|2] [--page MEMBER=PAGE...] [--number-all] [--twice] "
+               "page-index GENEALOGY OUT.pdf [--overview] [--text TEXT] [--mode 0|1|2] [--page MEMBER=PAGE...] [--number-all] [--twice] "
                "[KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
                PageIndexCommand);

@@ -87,6 +87,27 @@ TEST_F(PageIndexDriver, EveryPdfRunWritesItsFile) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
 }
 
+// 打印概况: the handed-over text in columns, continued on a back page; in
+// the PDF its text reads back whole. A3 sheets are refused.
+TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
+  QString text;
+  for (int k = 0; k < 60; ++k) text += QStringLiteral("陈氏源出颍川世居福建莆田");
+  const ProcessOutput run = Index({"--overview", "--text", text, "竖行显示字数=36", "PRINT.PRINT_PDF=0"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("pages=2")) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("frame=2|back|2"));
+  EXPECT_FALSE(run.out.contains("清空族人索引页码"));
+
+  const ProcessOutput pdf = Index({"--overview", "--text", "世居莆田", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  QString shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+  shown.remove(QRegularExpression(QStringLiteral("\\s")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("世居莆田"))) << shown.toStdString();
+
+  const ProcessOutput a3 = Index({"--overview", "单面(a3纸张)=1"});
+  EXPECT_EQ(a3.exitCode, 1);
+}
+
 TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
   const struct {
     const char* output;
