@@ -64,16 +64,10 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     ShowMessage(result.message, AppTitle());
     return result;
   }
-  if (!OpenSurface(s, &result.message)) return result;
-  if (!s.ReadLayoutSettings(SurfaceDpi())) {
-    rx_.DiscardOutput();
-    printerOpen = s.printerOpen = false;
-    return result;
-  }
+  if (!Prepare(s, result)) return result;
   const PrintConfig config = tree_.Config();
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
-  ConfigureBookSurface(rx_, config, l.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
 
   const CBookText text(tree_, config);
   PageIndexRowsInputs inputs = PageIndexRowsInputsOf(config, l.frontSide);
@@ -109,13 +103,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     for (const PageIndexEntry& e : result.rows.entries)
       if (e.page == page) DrawIndexEntry(rx_, e, bodyGlyph, l.frameHeight, l.indexLineGlyphs);
   }
-  rx_.EndPage();
-  if (!pdf) rx_.EndDoc();
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
-  result.printed = written;
-  // The closing message follows a written file only; the surface has said
-  // why a file could not be written.
-  if (written) result.message = ShowBookRunEnd(QString(), pdf, {});
+  Finish(result);
 
   if (ShowMessage(QStringLiteral("清空族人索引页码 ？"), QStringLiteral("清空族人索引页码"), MessageIcon::Question,
                   MessageButtons::OkCancel) == IDOK)
@@ -134,6 +122,8 @@ bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
   return true;
 }
 
+// The closing message follows a written file only; the surface has said
+// why a file could not be written.
 void PageIndexRun::Finish(PageIndexRunResult& result) {
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
   rx_.EndPage();
