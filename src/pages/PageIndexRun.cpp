@@ -10,6 +10,7 @@
 #include "pages/PageIndexControls.h"
 #include "pages/PageIndexFrames.h"
 #include "pages/PageIndexSettings.h"
+#include "pages/PageIndexSheetFrame.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -52,6 +53,8 @@ bool PageIndexRun::OpenSurface(PageIndexSettings& settings, QString* failure) {
   // The printer is chosen once while the form is open; a PDF file is
   // started anew on every run, so a second run writes a new file.
   settings.printerOpen = printerOpen;
+  // A3 sheets lie landscape: two pages side by side.
+  rx_.paperIndex = settings.PaperChoice() == 1 ? 1 : 0;
   const bool opened = OpenBookPrintSurface(rx_, tree_, settings.printerOpen, failure);
   printerOpen = settings.printerOpen;
   return opened;
@@ -135,11 +138,6 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
 
 PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QString& overview) {
   PageIndexRunResult result;
-  if (s.PaperChoice() == 1) {
-    result.message = QString::fromUtf16(kChooseDoubleSided);
-    ShowMessage(result.message, AppTitle());
-    return result;
-  }
   if (!Prepare(s, result)) return result;
   const PrintConfig config = tree_.Config();
   const bool pdf = config.m_nPrintPdf != 0;
@@ -147,6 +145,10 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
   QString text = s.hasGivenText == 1 ? s.givenText : overview;
   if (config.m_nFan == 1) text = ToDisplayText(text);
+  if (l.paperChoice == 1) {
+    FlowSheetOverview(s, text, result);
+    return result;
+  }
 
   const CBookText numbers(tree_, config);
   const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
@@ -205,4 +207,87 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   Finish(result);
   result.rows.pages = page;
   return result;
+}
+
+void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageIndexRunResult& result) {
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+  const int step = l.columnSpacing;
+  if (step <= 0) {
+    // The left-hand page's first column is reckoned in column steps.
+    result.message = QStringLiteral("竖行文字间距设置不正确，请修改！");
+    ShowMessage(result.message, AppTitle());
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    return;
+  }
+  const CBookText numbers(tree_, config);
+  const PageIndexSheetInputs sheet =
+      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi()), l,
+                             config, s.form.Checked(kPageSidePageNumber));
+  const bool single = pdf || BookSingleDocument(config);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  int sheets = 0;
+  const auto beginSheet = [&] {
+    if (sheets > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    ++sheets;
+    const PageIndexFrame frame = PageIndexSheetFrameFor(sheet, numbers, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({sheets, frame.kind, frame.pageText});
+  };
+  beginSheet();
+  const int h = (l.frameWidth + 4) / 2;
+  const int k = (h - 30) / step;
+  const int r = (h - k * step - 30) / 2;
+  const int g = rx_.GlyphWidth(l.bodySize);
+  const int e = (step + r - g + r) / 2;
+  const bool ruled = s.form.Checked(kPageRule);
+  const int leftOffset = WToI(config.m_strLeftDiffer2);
+  int x = 0;
+  bool freshSheet = true;
+  for (;;) {
+    int code = 0;
+    QString remainder;
+    if (ruled) {
+      const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
+      x = FlowVerticalTextIndexBoxed2(rx_, l.frontMargin + 8, l.frontMargin + l.frameWidth + 12, l.topMargin - 53,
+                                      l.columnGlyphs, text, l.bodySize, l.bodySize, &code, &remainder, QString(),
+                                      l.frontMargin + leftOffset, l.topTitleSize, l.frameWidth, 1, l.topMargin - 63,
+                                      l.frameHeight - 8, 30);
+      rx_.GetDC()->SelectPen(previous);
+    } else {
+      const int startX = x == 0 ? l.frontMargin + l.frameWidth + 20 - 8 - e - g : x - step;
+      x = FlowVerticalTextIndexBoxed(rx_, startX, l.topMargin - 53, step, l.columnGlyphs, text, l.bodySize,
+                                     l.bodySize, &code, &remainder, QString(), l.frontMargin + 8, l.topTitleSize,
+                                     l.frameWidth, 0, 0, 0);
+    }
+    if (code == 0 || remainder.isEmpty()) break;
+    // A fresh sheet that takes nothing would turn sheets for ever.
+    if (freshSheet && remainder == text) {
+      result.message = BookPageSequence::CannotFitMessage();
+      ShowMessage(result.message, AppTitle());
+      break;
+    }
+    text = remainder;
+    if (code == 2) {
+      beginSheet();
+      x = 0;
+      freshSheet = true;
+    } else {
+      // The fold is reached: the left-hand page's first column.
+      x = l.frontMargin + h - 22 - e - g + step;
+      freshSheet = false;
+    }
+  }
+  Finish(result);
+  result.rows.pages = sheets;
 }

@@ -40,9 +40,10 @@ class PageIndexRun {
 
   // 打印概况: `overview` (the genealogy's overview text), or the text the
   // opener handed over, in vertical columns on book pages, page after page
-  // in alternating frames. A pass that can place nothing on a fresh page
-  // stops the run ("内容无法排入页面，打印已停止！"). The A3 sheets are refused
-  // ("请勾选双面打印！"); the picture markup is printed as text.
+  // in alternating frames, or on A3 sheets the right-hand page, then the
+  // left-hand one, then a new sheet. A pass that can place nothing on a
+  // fresh page stops the run ("内容无法排入页面，打印已停止！"); a column
+  // spacing of 0 on a sheet is refused. The picture markup is printed as text.
   PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
 
   // A brief-lineage book was laid out in this program run: the standard
@@ -54,6 +55,8 @@ class PageIndexRun {
   bool OpenSurface(PageIndexSettings& settings, QString* failure);
   // Opens the surface and reads the form; false when the run must stop.
   bool Prepare(PageIndexSettings& settings, PageIndexRunResult& result);
+  // The text on single-sided A3 sheets.
+  void FlowSheetOverview(PageIndexSettings& settings, QString text, PageIndexRunResult& result);
   // Ends the page and the document; the PDF's message after a written file.
   void Finish(PageIndexRunResult& result);
   int SurfaceDpi() const;

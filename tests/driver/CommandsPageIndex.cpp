@@ -108,7 +108,10 @@ int PageIndexCommand(DriverContext& context) {
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
   CPrintRX rx;
   std::optional<CountingPrinter> printer;
-  if (!pdf) printer.emplace(rx, kPageIndexPrinter, out);
+  // A3 sheets go to a printer with landscape A3 paper.
+  PrinterChoice choice = kPageIndexPrinter;
+  if (form.typed.contains({QStringLiteral("单面(a3纸张)"), QStringLiteral("1")})) choice.paper = QSizeF(1190, 842);
+  if (!pdf) printer.emplace(rx, choice, out);
   PageIndexRun run(rx, data, records);
   PageIndexRunResult result;
   bool refused = false;

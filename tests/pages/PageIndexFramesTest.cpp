@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "pages/PageIndexFrames.h"
+#include "pages/PageIndexSheetFrame.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -137,6 +138,24 @@ TEST_F(PageIndexFramesTest, BoxedFrameWithTwoFishTailsKeepsItsStripEmpty) {
   EXPECT_FALSE(f.frame.Has(kBookTitle));
   EXPECT_TRUE(f.frame.Has(kOuterLeftLine));
   EXPECT_TRUE(f.frame.Has(kFootPageNumber));
+}
+
+// A sheet shows its two pages' numbers below the frame, or in Chinese
+// numerals the sheet's number alone when only one side is numbered.
+TEST_F(PageIndexFramesTest, ASheetNumbersItsTwoPages) {
+  PageIndexSheetInputs sheet;
+  sheet.page = in;
+  sheet.page.startPage = 1;
+  const CBookText text(tree, tree.Config());
+  const PageIndexFrame first = PageIndexSheetFrameFor(sheet, text, 1);
+  EXPECT_EQ(first.kind, "sheet");
+  EXPECT_EQ(first.pageText, "1|2");
+  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 2).pageText, "3|4");
+  sheet.page.book.chineseDigits = true;
+  sheet.bothPageNumbers = false;
+  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 1).pageText, "一|");
+  sheet.page.book.noPageNumber = true;
+  EXPECT_TRUE(PageIndexSheetFrameFor(sheet, text, 1).pageText.isEmpty());
 }
 
 }  // namespace
