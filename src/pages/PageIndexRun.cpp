@@ -3,6 +3,7 @@
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
+#include "flows/MemberPortraits.h"
 #include "flows/PageIndexFlows.h"
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
@@ -173,6 +174,12 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     result.frames.push_back({page, frame.kind, frame.pageText});
   };
   beginPage();
+  if (s.form.Checked(kPagePrintPictures)) {
+    FlowOverviewWithPictures(s, text, result, beginPage);
+    Finish(result);
+    result.rows.pages = page;
+    return result;
+  }
   int x = 0;
   for (;;) {
     const bool front = s.pageCounter % 2 == 1;
@@ -290,4 +297,95 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   }
   Finish(result);
   result.rows.pages = sheets;
+}
+
+namespace {
+
+// A picture of the overview markup: "{" name ";" W "*" H "}", W text columns
+// wide and H body glyphs high; nothing unless both marks stand after a name
+// and a width.
+struct OverviewPicture {
+  QString name;
+  int columns = 0;
+  int rows = 0;
+};
+
+std::optional<OverviewPicture> OverviewPictureOf(const QString& spec) {
+  const qsizetype semicolon = spec.indexOf(u';');
+  if (semicolon <= 0) return std::nullopt;
+  const QString size = spec.mid(semicolon + 1);
+  const qsizetype star = size.indexOf(u'*');
+  if (star <= 0) return std::nullopt;
+  return OverviewPicture{spec.left(semicolon), WToI(size.left(star).trimmed()), WToI(size.mid(star + 1).trimmed())};
+}
+
+}  // namespace
+
+void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, PageIndexRunResult& result,
+                                            const std::function<void()>& nextPage) {
+  const PageIndexLayout& l = s.layout;
+  const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
+  const int dpi = SurfaceDpi();
+  const int top = l.topMargin - 53;
+  int x = 0, y = top, pictureColumns = 0;
+  // One run of text from (x, y); below a picture its first columns are
+  // shortened by the rows the picture takes.
+  const auto flowAt = [&](const QString& run, QString& remainder) {
+    const bool front = s.pageCounter % 2 == 1;
+    const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
+    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    bool overflow = false;
+    if (y == top) {
+      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs, run, l.bodySize, l.bodySize, &overflow,
+                                   &remainder, nullptr, leftLimit, l.topTitleSize, 0, l.columnGlyphs, y);
+    } else {
+      const int taken = l.bodySize > 0 ? (y - top) * dpi / 72 / (2 * l.bodySize) : 0;
+      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs - taken, run, l.bodySize, l.bodySize,
+                                   &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, pictureColumns,
+                                   l.columnGlyphs, top);
+    }
+    return overflow;
+  };
+  for (bool last = false; !last;) {
+    QString segment, spec;
+    const qsizetype open = text.indexOf(u'{');
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+    if (open < 0 || close < 0) {
+      // No picture, or an unclosed one: the rest prints as text.
+      segment = text;
+      last = true;
+    } else {
+      segment = text.left(open);
+      spec = text.mid(open + 1, close - open - 1);
+      text = text.mid(close + 1);
+    }
+    QString remainder;
+    bool overflow = flowAt(segment, remainder);
+    while (overflow && !remainder.isEmpty()) {
+      nextPage();
+      x = 0;
+      y = top;
+      segment = remainder;
+      remainder.clear();
+      overflow = flowAt(segment, remainder);
+      // A fresh page that takes nothing would turn pages for ever.
+      if (overflow && remainder == segment) {
+        result.message = BookPageSequence::CannotFitMessage();
+        ShowMessage(result.message, AppTitle());
+        return;
+      }
+    }
+    pictureColumns = 0;
+    if (const std::optional<OverviewPicture> picture = OverviewPictureOf(spec)) {
+      const double width = 2.5 * l.bodySize;
+      const int xd = x * dpi / 72, yd = y * dpi / 72;
+      const int left = int(xd - picture->columns * width + width);
+      const RECT rect{left, yd, int(left + picture->columns * width), yd + picture->rows * 2 * l.bodySize};
+      // The name stays inside the picture folder whatever it says.
+      DrawBmpFolderPicture(picture->name, *rx_.GetDC(), rect);
+      y += picture->rows * 2 * l.bodySize * 72 / dpi;
+      x += 55;
+      pictureColumns = picture->columns;
+    }
+  }
 }

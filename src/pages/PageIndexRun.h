@@ -43,7 +43,8 @@ class PageIndexRun {
   // in alternating frames, or on A3 sheets the right-hand page, then the
   // left-hand one, then a new sheet. A pass that can place nothing on a
   // fresh page stops the run ("内容无法排入页面，打印已停止！"); a column
-  // spacing of 0 on a sheet is refused. The picture markup is printed as text.
+  // spacing of 0 on a sheet is refused. With 打印图形 the markup
+  // "{name;W*H}" sets a picture of the picture folder into the columns.
   PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
 
   // A brief-lineage book was laid out in this program run: the standard
@@ -55,6 +56,10 @@ class PageIndexRun {
   bool OpenSurface(PageIndexSettings& settings, QString* failure);
   // Opens the surface and reads the form; false when the run must stop.
   bool Prepare(PageIndexSettings& settings, PageIndexRunResult& result);
+  // The text with its pictures ("{name;W*H}" from the picture folder) on
+  // book pages; `nextPage` turns the page.
+  void FlowOverviewWithPictures(PageIndexSettings& settings, QString text, PageIndexRunResult& result,
+                                const std::function<void()>& nextPage);
   // The text on single-sided A3 sheets.
   void FlowSheetOverview(PageIndexSettings& settings, QString text, PageIndexRunResult& result);
   // Ends the page and the document; the PDF's message after a written file.

@@ -1,6 +1,7 @@
 // clanbook-driver page-index: 打印页码 end to end on the 60-member genealogy
 // numbered at its tree places, on the printer face and into the PDF file,
 // and its first pages against blessed pictures.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -112,6 +113,22 @@ TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
   const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|竖行文字间距设置不正确，请修改！")) << refused.out.toStdString();
+}
+
+// 打印图形: a picture of the picture folder set into the columns, the text
+// going on below it; a name that would leave the folder draws nothing.
+TEST_F(PageIndexDriver, TheOverviewSetsItsPictures) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("bmp"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CLANBOOK_SOURCE_DIR "/res/default.jpg"), dir.filePath("bmp/p.jpg")));
+  const QString text = QStringLiteral("陈氏源出颍川{p.jpg;3*8}后裔繁衍{../x.jpg;1*2}散居各地");
+  const ProcessOutput run = Index({"--overview", "--text", text, "打印图形=1", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("pages=1")) << run.out.toStdString();
+  const QString images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Pdf()});
+  EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();  // two header lines, one picture
+  QString shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+  shown.remove(QRegularExpression(QStringLiteral("\\s")));
+  EXPECT_FALSE(shown.contains(u'{')) << shown.toStdString();
 }
 
 TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
