@@ -60,6 +60,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallSuOutputDialog();
   InstallOuOutputDialog();
   InstallGuaOutputDialog();
+  InstallPageIndexDialog();
   InstallA3OuOutputDialog();
   InstallA3SuOutputDialog();
   InstallHouseOutputDialog();

@@ -73,6 +73,7 @@ TEST_F(FrameRoutingTest, CommandsWithoutAHandlerAreGreyed) {
       ID_PRINT_LINEAGE_CHART,                        // lineage chart printing
       ID_SU_A3,                                      // A3 Su-style book
       ID_WORD_LINEAGE, ID_WORD_TREE_LAYOUT,          // Word and text outputs
+      ID_PAGE_OVERVIEW,                              // page-number output
   };
   for (int id : MenuCommandIds()) EXPECT_EQ(Enabled(id), available.count(id) == 1) << id;
 }

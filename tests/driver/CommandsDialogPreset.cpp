@@ -11,6 +11,8 @@
 #include "DriverGenealogy.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "pages/PageIndexFormTable.h"
+#include "pages/dialog/DialogPrintPage.h"
 #include "settings/ChartFormLayouts.h"
 #include "settings/PrintConfigPresets.h"
 #include "settings/dialog/DialogGene2.h"
@@ -78,6 +80,14 @@ const PresetDialog kPresetDialogs[] = {
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogPrint_su_jiapu>();
        HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    // The page-number output form, tag page.
+    {&PageIndexFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogPrintPage>();
+       dialog->m_settings.tree = &tree;
+       dialog->m_settings.genealogyName = tree.GenealogyName();
        return dialog;
      }},
     {&PrintConfigFormTable,

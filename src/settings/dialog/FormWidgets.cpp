@@ -1,6 +1,6 @@
 #include "settings/dialog/FormWidgets.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -35,7 +35,7 @@ void ShowFormValues(CTemplateDialog& dialog, const FormTable& table, const Print
   for (const FormField& field : table.controls) {
     QWidget* w = dialog.GetDlgItem(field.id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(form.Text(field.id));
-    else if (auto* box = qobject_cast<QCheckBox*>(w)) box->setChecked(form.Checked(field.id));
+    else if (auto* box = qobject_cast<QAbstractButton*>(w)) box->setChecked(form.Checked(field.id));
     else if (auto* list = qobject_cast<QComboBox*>(w)) ShowInList(*list, form.Text(field.id), unlisted);
   }
 }
@@ -46,7 +46,7 @@ void ReadFormValues(const CTemplateDialog& dialog, const FormTable& table, Print
     QWidget* w = dialog.GetDlgItem(field.id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       form.SetText(field.id, edit->text());
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {  // check boxes and radios
       form.SetChecked(field.id, box->isChecked());
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       form.SetText(field.id, list->currentText());

@@ -1,0 +1,107 @@
+#include "pages/FiveGenerationFrames.h"
+
+#include "store/GenealogyData.h"
+
+namespace {
+
+constexpr int kFiveGenLeft = 35;
+constexpr int kFiveGenTop = 75;
+constexpr int kFiveGenBottom = 750;
+
+FrameLine FiveGenRule(int x1, int y1, int x2, int y2, int width) {
+  return FrameLine{POINT{x1, y1}, POINT{x2, y2}, FrameLine::Stroke::Pen, width, QColor(0, 0, 0)};
+}
+
+FrameText FiveGenColumn(const QString& text, int x, int y, int step, int count, int size) {
+  FrameText t;
+  t.form = FrameText::Form::Vertical;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.step = step;
+  t.count = count;
+  t.w = size;
+  t.h = size;
+  return t;
+}
+
+}  // namespace
+
+QString FiveGenerationLabel(int generation) {
+  const QString numeral =
+      generation >= 1 && generation <= 216 ? GenealogyData::GenerationToNumeral(QString::number(generation)) : QString();
+  return QStringLiteral("第 %1 世").arg(numeral);
+}
+
+PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& h) {
+  constexpr int xL = kFiveGenLeft, xR = kFiveGenLeft + 500, top = kFiveGenTop, bottom = kFiveGenBottom;
+  constexpr int thick = 15, thin = 5;
+  PageFrame f;
+  f.Add(QStringLiteral("left rule"), FiveGenRule(xL, top, xL, bottom, thick));
+  f.Add(QStringLiteral("right rule"), FiveGenRule(xR, top, xR, bottom, thick));
+  f.Add(QStringLiteral("top rule"), FiveGenRule(xL, top, xR, top, thick));
+  f.Add(QStringLiteral("bottom rule"), FiveGenRule(xL, bottom, xR, bottom, thick));
+  const int foldEdge = oddPage ? xR - 30 : xL + 30;
+  const int inner = oddPage ? xL + 5 : xR - 5;
+  const int innerFrom = oddPage ? xL + 5 : xL + 30, innerTo = oddPage ? xR - 30 : xR - 5;
+  f.Add(QStringLiteral("fold edge"), FiveGenRule(foldEdge, top, foldEdge, bottom, thin));
+  f.Add(QStringLiteral("inner side"), FiveGenRule(inner, top + 5, inner, bottom - 5, thin));
+  f.Add(QStringLiteral("inner top"), FiveGenRule(innerFrom, top + 5, innerTo, top + 5, thin));
+  f.Add(QStringLiteral("inner bottom"), FiveGenRule(innerFrom, bottom - 5, innerTo, bottom - 5, thin));
+
+  const int bandBase = top + 50, bandHeight = (bottom - bandBase) / 5;
+  const int boxX = oddPage ? xR - 55 : xR - 30;
+  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  for (int b = 0; b < 5; ++b) {
+    const int y = bandBase + b * bandHeight - 25;
+    f.Add(QStringLiteral("label box %1").arg(b + 1),
+          FrameBox{RECT{boxX, y, boxX + 20, y + 110}, FrameBox::Form::RoundFilled, 100, 1});
+    f.Add(QStringLiteral("label %1").arg(b + 1),
+          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), boxX, y + 28, 15, 12, h.bodySize + 50));
+  }
+  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
+  const int headSize = h.titleSize + 50;
+  FrameText address = FiveGenColumn(h.address, oddPage ? xL - 5 : xR + 5, 225, 15, 100, headSize);
+  if (oddPage) {
+    address.glyphsBack = 1;
+    address.measureSize = h.titleSize;
+  }
+  f.Add(QStringLiteral("address"), address);
+  const int c = oddPage ? xR - 30 : xL;
+  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, c + 5, 130, 15, 100, headSize));
+  f.Add(QStringLiteral("volume"), FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
+  f.Add(QStringLiteral("date"), FiveGenColumn(h.date, c + 5, 420, 15, 100, headSize));
+  f.Add(QStringLiteral("hall name"), FiveGenColumn(h.hallName, c + 5, 615, 15, 100, headSize));
+  if (oddPage)
+    f.Add(QStringLiteral("fish tail"), FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
+  else
+    f.Add(QStringLiteral("fish tail"), FrameFill{{POINT{35, 350}, POINT{65, 350}, POINT{65, 375}, POINT{35, 365}}});
+  f.Add(QStringLiteral("fish tail stroke"),
+        FrameLine{POINT{oddPage ? 506 : 36, 353}, POINT{oddPage ? 532 : 64, 353}, FrameLine::Stroke::White, 10});
+  for (const int y : {600, 605})
+    f.Add(QStringLiteral("fold line %1").arg(y), FiveGenRule(c + 1, y, c + 29, y, thin));
+  return f;
+}
+
+PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& h) {
+  constexpr int x0 = kFiveGenLeft - 25, x1 = x0 + 30, x2 = x1 + 320;
+  constexpr int top = kFiveGenTop - 50, bottom = 420;
+  PageFrame f;
+  f.Add(QStringLiteral("outer"), FrameBox{RECT{x0, top, x2, bottom}, FrameBox::Form::Outline, 100, 3});
+  f.Add(QStringLiteral("inner"), FrameBox{RECT{x0 + 5, top + 5, x2 - 5, bottom - 5}, FrameBox::Form::Outline, 100, 1});
+  f.Add(QStringLiteral("fold edge"), FiveGenRule(x1, top + 5, x1, bottom - 5, 1));
+  for (const int dy : {315, 318, 321})
+    f.Add(QStringLiteral("fold line %1").arg(dy), FiveGenRule(x0 + 6, top + dy, x1 - 1, top + dy, 3));
+  const int bandHeight = (bottom - top) / 5, inset = (bandHeight - 55) / 2;
+  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  for (int b = 0; b < 5; ++b) {
+    const int y = top + inset + b * bandHeight;
+    f.Add(QStringLiteral("label box %1").arg(b + 1),
+          FrameBox{RECT{x2 - 30, y, x2 - 10, y + 50}, FrameBox::Form::RoundFilled, 10, 1});
+    f.Add(QStringLiteral("label %1").arg(b + 1),
+          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), x2 - 27, y + 2, 15, 12, 10));
+  }
+  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
+  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, x0 + 5, top + 50, 15, 100, 12));
+  return f;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+#include "print/PageFrame.h"
+
+// The frames of the five-generation pages, as element lists drawn by
+// DrawPageFrame: the printed frame in its two mirror forms (fold column on
+// the right of odd pages, on the left of even ones) and the smaller frame
+// of the on-screen preview. Each carries five black boxes, one per
+// generation band of the block, with the generation's label in white.
+
+struct FiveGenerationHeadings {
+  QString genealogy;
+  QString hallName;
+  QString address;
+  QString date;
+  int titleSize = 30;
+  int bodySize = 30;
+};
+
+// "第 一 世" ... ; a generation outside 1 ... 216 keeps only "第  世".
+QString FiveGenerationLabel(int generation);
+
+PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& headings);
+PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& headings);

@@ -1,0 +1,170 @@
+#include "pages/FiveGenerationPages.h"
+
+#include "flows/MemberFlowServices.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+constexpr int kFiveGenPageLeft = 35;
+constexpr int kFiveGenPageTop = 75;
+
+int PrintedBandY(int band) {
+  const int base = kFiveGenPageTop + 50;
+  const int height = (750 - base) / 5;
+  return base + (band - 1) * height + 10;
+}
+
+int PreviewBandY(int band) { return kFiveGenPageTop + (band - 1) * (170 - 100) - 20; }
+
+RECT FiveGenCircle(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
+
+}  // namespace
+
+QString FiveGenerationPrintedText(const FiveGenerationMember& m, bool asAncestor) {
+  const QString name = !asAncestor && m.sex != QStringLiteral("男") ? m.name + QStringLiteral(" 女") : m.name;
+  return QStringLiteral("[%1]T%2生%3纪%4T贤配%5").arg(name, m.listnumName, m.bdate, m.date2, m.spouseText);
+}
+
+QString FiveGenerationPreviewText(const FiveGenerationMember& m) {
+  return QStringLiteral("[%1]T贤配%2%3生%4纪%5").arg(m.name, m.wife, m.listnumName, m.bdate, m.date2);
+}
+
+FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int startGene, int endGene)
+    : loader_(genealogy, startGene, endGene), startGene_(startGene), endGene_(endGene) {
+  headings.genealogy = genealogy;
+  preview_ = saved_ = print_ = Cursor{startGene, 1, 0};
+}
+
+const FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
+  if (blocks_.empty()) blocks_.push_back(loader_.FirstBlock());
+  while (blocks_.back().first < first) blocks_.push_back(loader_.NextBlock(blocks_.back()));
+  return blocks_[static_cast<size_t>((first - startGene_) / 5)];
+}
+
+std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor& c) {
+  for (;;) {
+    if (c.block > endGene_) return std::nullopt;
+    const std::vector<FiveGenerationMember>& band = BlockAt(c.block).bands[static_cast<size_t>(c.band - 1)];
+    const int size = static_cast<int>(band.size());
+    if (c.index < size) {
+      Span s{c.block, c.band, c.index, c.index + 1};
+      while (s.end < size && band[static_cast<size_t>(s.end)].up == band[static_cast<size_t>(s.begin)].up) ++s.end;
+      c.index = s.end;
+      return s;
+    }
+    if (c.band < 5) {
+      c = Cursor{c.block, c.band + 1, 0};
+    } else {
+      c = Cursor{c.block + 5, 1, 0};
+    }
+  }
+}
+
+void FiveGenerationManager::ShowFirstPage() {
+  printerOpen_ = false;
+  blocks_.clear();
+  pageCount_ = 0;
+  preview_ = saved_ = Cursor{startGene_, 1, 0};
+  previewTexts_.clear();
+  if (const std::optional<Span> s = Advance(preview_)) ComposePreview(*s);
+  shown_ = true;
+}
+
+void FiveGenerationManager::ShowNextPage() {
+  if (!NextPageEnabled()) return;
+  printerOpen_ = false;
+  saved_ = preview_;
+  previewTexts_.clear();
+  if (const std::optional<Span> s = Advance(preview_)) ComposePreview(*s);
+}
+
+bool FiveGenerationManager::NextPageEnabled() const {
+  if (!shown_) return false;
+  Cursor probe = preview_;
+  return const_cast<FiveGenerationManager*>(this)->Advance(probe).has_value();
+}
+
+int FiveGenerationManager::PrintCurrentPage(CPrintRX& rx) {
+  if (!printerOpen_) {
+    if (rx.OpenPrinter(QString(), 1) < 0) return -1;
+    print_ = saved_;
+    printerOpen_ = true;
+  }
+  const std::optional<Span> s = Advance(print_);
+  if (!s) return 0;
+  rx.StartDoc();
+  rx.StartPage();
+  PrintPage(rx, *s);
+  rx.EndPage();
+  rx.EndDoc();
+  return 1;
+}
+
+int FiveGenerationManager::PrintContinuous(CPrintRX& rx) {
+  ShowFirstPage();
+  int printed = 0;
+  for (int r = PrintCurrentPage(rx); r == 1; r = PrintCurrentPage(rx)) ++printed;
+  return printed == 0 && !printerOpen_ ? -1 : printed;
+}
+
+void FiveGenerationManager::ComposePreview(const Span& s) {
+  const FiveGenerationBlock& block = BlockAt(s.block);
+  const int k = s.band;
+  int x = kFiveGenPageLeft + 300;
+  for (int i = s.begin; i < s.end; ++i) {
+    const FiveGenerationMember& m = block.bands[static_cast<size_t>(k - 1)][static_cast<size_t>(i)];
+    if (i != s.begin) x -= 50;
+    previewTexts_.push_back({0, x - 30, PreviewBandY(k) + 10, FiveGenerationPreviewText(m)});
+    if (i != s.begin) continue;
+    // The heading names the parent of the page's band-1 ancestor.
+    const FiveGenerationMember* top = &m;
+    std::vector<std::pair<int, const FiveGenerationMember*>> chain;
+    for (int c = k; c > 1 && top->parent >= 0; --c) {
+      top = &block.bands[static_cast<size_t>(c - 2)][static_cast<size_t>(top->parent)];
+      chain.push_back({c - 1, top});
+    }
+    previewTexts_.push_back({0, x + 30, 50, QStringLiteral("%1世系").arg(top->up)});
+    for (const auto& [band, ancestor] : chain)
+      previewTexts_.push_back({0, x - 30, PreviewBandY(band) + 10, FiveGenerationPreviewText(*ancestor)});
+  }
+}
+
+void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
+  ++pageCount_;
+  const bool odd = pageCount_ % 2 == 1;
+  printedPages_.push_back({pageCount_, odd, s.band});
+  const FiveGenerationBlock& block = BlockAt(s.block);
+  const int k = s.band;
+  const int glyph = headings.bodySize + 30;
+  const CPen pen(15, QColor(255, 0, 0));
+  auto text = [&](int x, int y, const QString& t) {
+    printedTexts_.push_back({pageCount_, x, y, t});
+    return rx.DrawVerticalText(x, y, 65, 10, t, glyph, glyph);
+  };
+  DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, block.first, headings), MemberFlowServices());
+  const int yk = PrintedBandY(k);
+  int x = kFiveGenPageLeft + (odd ? 455 : 480);
+  const std::vector<FiveGenerationMember>& band = block.bands[static_cast<size_t>(k - 1)];
+  const FiveGenerationMember& first = band[static_cast<size_t>(s.begin)];
+  int next = text(x - 40, yk - 35, FiveGenerationPrintedText(first, false));
+  const FiveGenerationMember* child = &first;
+  for (int c = k; c > 1 && child->parent >= 0; --c) {
+    const FiveGenerationMember& parent = block.bands[static_cast<size_t>(c - 2)][static_cast<size_t>(child->parent)];
+    const int yc = PrintedBandY(c), yp = PrintedBandY(c - 1);
+    rx.DrawEllipse(FiveGenCircle(x - 36, yc - 45, x - 30, yc - 39), &pen, 0);
+    text(x - 40, yp - 35, FiveGenerationPrintedText(parent, true));
+    rx.DrawEllipse(FiveGenCircle(x - 36, yp + 25, x - 30, yp + 31), &pen, 0);
+    rx.DrawLine(x - 33, yp + 31, x - 33, yc - 45, &pen);
+    child = &parent;
+  }
+  int lineEnd = k == 1 ? x - 40 : x - 33;
+  for (int i = s.begin + 1; i < s.end; ++i) {
+    x = next;
+    next = text(x, yk - 35, FiveGenerationPrintedText(band[static_cast<size_t>(i)], false));
+    if (k < 2) continue;
+    rx.DrawEllipse(FiveGenCircle(x + 5, yk - 45, x + 11, yk - 39), &pen, 0);
+    rx.DrawLine(x + 8, yk - 45, x + 8, yk - 50, &pen);
+    rx.DrawLine(x + 8, yk - 50, lineEnd, yk - 50, &pen);
+    lineEnd = x + 8;
+  }
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "pages/FiveGenerationBands.h"
+#include "pages/FiveGenerationFrames.h"
+
+class CPrintRX;
+
+// The five-generation print manager without its window: it shows the clan
+// book one family page at a time (a sibling group of one band with its
+// ancestors up to the block's first band) and prints pages, one print
+// document a page. Positions only move forward; the last page is the last
+// family of the last generation, and past it nothing is shown or printed.
+
+// A member text as composed, where it was set (points).
+struct FiveGenerationText {
+  int page = 0;  // printed page counter; 0 on the preview
+  int x = 0;
+  int y = 0;
+  QString text;
+};
+
+struct FiveGenerationPrintedPage {
+  int page = 0;
+  bool odd = true;  // the odd-page frame, fold column on the right
+  int band = 1;
+};
+
+// "[name]Tbirth-order生birth纪death T贤配spouses"; a member of any sex but
+// "男" gets " 女" after the name unless `asAncestor`.
+QString FiveGenerationPrintedText(const FiveGenerationMember& m, bool asAncestor);
+// "[name]T贤配spouse-column birth-order生birth纪death"
+QString FiveGenerationPreviewText(const FiveGenerationMember& m);
+
+class FiveGenerationManager {
+ public:
+  FiveGenerationManager(const QString& genealogy, int startGene, int endGene);
+
+  FiveGenerationHeadings headings;
+
+  // 显示首页: back to the first page of the first block.
+  void ShowFirstPage();
+  // 显示下一页; nothing when there is no next page.
+  void ShowNextPage();
+  bool NextPageEnabled() const;
+  // 打印当前页: the page on screen first, then the following ones while
+  // the printer stays open. -1: no printer; 0: nothing left to print (no
+  // document begun); 1: one page printed.
+  int PrintCurrentPage(CPrintRX& rx);
+  // 连续打印: 显示首页, then every page to the last; the pages printed, or
+  // -1 when no printer was given.
+  int PrintContinuous(CPrintRX& rx);
+
+  const std::vector<FiveGenerationText>& PreviewTexts() const { return previewTexts_; }
+  const std::vector<FiveGenerationText>& PrintedTexts() const { return printedTexts_; }
+  const std::vector<FiveGenerationPrintedPage>& PrintedPages() const { return printedPages_; }
+
+ private:
+  struct Cursor {
+    int block = 0;
+    int band = 1;
+    int index = 0;
+  };
+  struct Span {
+    int block = 0;
+    int band = 1;
+    int begin = 0;
+    int end = 0;
+  };
+  const FiveGenerationBlock& BlockAt(int first);
+  std::optional<Span> Advance(Cursor& c);
+  void ComposePreview(const Span& span);
+  void PrintPage(CPrintRX& rx, const Span& span);
+
+  FiveGenerationLoader loader_;
+  int startGene_ = 0;
+  int endGene_ = 0;
+  std::vector<FiveGenerationBlock> blocks_;
+  Cursor preview_;
+  Cursor saved_;
+  Cursor print_;
+  bool shown_ = false;
+  bool printerOpen_ = false;
+  int pageCount_ = 0;
+  std::vector<FiveGenerationText> previewTexts_;
+  std::vector<FiveGenerationText> printedTexts_;
+  std::vector<FiveGenerationPrintedPage> printedPages_;
+};

@@ -1,0 +1,264 @@
+#include "pages/PageIndexFrames.h"
+
+#include "booktext/BookText.h"
+#include "pages/BookFrameSettings.h"
+#include "pages/PageIndexLayout.h"
+#include "store/PrintConfig.h"
+
+using namespace frame_element;
+using namespace book_frame;
+
+namespace {
+
+// The base frames as the index pages draw them: no header rule, fold texts
+// run on, the volume in the book name's face, the address in the date's.
+BookFrameValues IndexFrameStyle(BookFrameValues v, bool brief) {
+  v.style.headerRule = false;
+  v.style.cutFoldTexts = false;
+  v.style.volumeInBookFont = true;
+  v.style.addressInDateFont = !brief;
+  if (brief) v.chineseDigits = true;
+  return v;
+}
+
+PageFrame StandardFrame(const BookFrameValues& base, bool front, bool brief, const QString& page) {
+  const BookFrameValues v = IndexFrameStyle(base, brief);
+  PageFrame f = front ? BookFrontFrame(v, page) : BookBackFrame(v, page);
+  // The fold line stops 10 points short of the outer rules at both ends.
+  if (FrameLine* fold = f.Get<FrameLine>(kFoldLine)) fold->to.y = v.hight - 11;
+  return f;
+}
+
+FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString& face) {
+  return FoldText(text, x, y, size, face);
+}
+
+// The PDF frame: two open polylines, a fold strip 30 points wide with tall
+// fish tails, the page number after the date when it is in Chinese digits.
+PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
+  PageFrame f;
+  const int L = v.left, R = v.right, W = v.width, T = v.top, H = v.hight, G = v.fishTailY, K = v.hallNameY;
+  const int fold = front ? L + 30 : R + W - 10;
+  const int inner = front ? L + 38 : R + W - 18;
+  if (front) {
+    f.Add(kOuterFrame, FramePolyline{{{L, T - 71}, {L + W + 20, T - 71}, {L + W + 20, H}, {L, H}}, 20});
+    f.Add(kInnerFrame, FramePolyline{{{L, T - 63}, {L + W + 12, T - 63}, {L + W + 12, H - 8}, {L, H - 8}}, 10});
+  } else {
+    f.Add(kOuterFrame, FramePolyline{{{R + W + 20, T - 71}, {R, T - 71}, {R, H}, {R + W + 20, H}}, 20});
+    f.Add(kInnerFrame,
+          FramePolyline{{{R + W + 20, T - 63}, {R + 8, T - 63}, {R + 8, H - 8}, {R + W + 20, H - 8}}, 10});
+  }
+  f.Add(kFoldLine, FrameLine{{fold, T - 63}, {fold, H - 8}, FrameLine::Stroke::Thick, 20});
+  f.Add(kInnerFoldLine, Thin(v, inner, T - 63, inner, H - 8));
+  const int addressX = front ? L + W + 25 : R - PdfGlyphWidth(v.addressGlyph);
+  f.Add(kAddress, PdfFoldText(v.address, addressX, v.addressY, v.addressGlyph, QString()));
+
+  // Front texts end 5 points short of the fold line; back texts start 5
+  // points past it.
+  const auto x = [&](int size) { return front ? L + 25 - PdfGlyphWidth(size) : R + W - 5; };
+  // A PDF column hangs its first glyph above its y: the title goes down
+  // until it clears the inner top rule.
+  f.Add(kBookTitle, PdfFoldText(v.bookTitle, x(v.bookNameGlyph),
+                                PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph), v.bookNameGlyph,
+                                v.bookNameFont));
+  if (front)
+    AddPdfFishTail(f, kUpperFishTail, {POINT{L, G}, {L + 30, G}, {L + 30, G + 55}, {L, G + 25}},
+                   WhiteStroke(L - 2, G + 3, L + 29, G + 3), WhiteStroke(L, G + 22, L + 29, G + 51));
+  else
+    AddPdfFishTail(f, kUpperFishTail,
+                   {POINT{R + W - 10, G}, {R + W + 20, G}, {R + W + 20, G + 25}, {R + W - 10, G + 55}},
+                   WhiteStroke(R + W - 9, G + 3, R + W + 22, G + 3), WhiteStroke(R + W - 9, G + 51, R + W + 20, G + 22));
+  f.Add(kVolume, PdfFoldText(v.volume, x(v.volumeGlyph), G + 65, v.volumeGlyph, v.bookNameFont));
+
+  QString date = front ? v.frontDate : v.backDate;
+  if (!v.chineseDigits) {
+    if (!v.noPageNumber) {
+      const bool right = front ? !v.pageNumberLeft : v.pageNumberLeft;
+      const int footX = front ? (v.pageNumberLeft ? L + 20 : L + W + 20) : (v.pageNumberLeft ? R + W : R);
+      f.Add(kFootPageNumber, FootPageNumber(page, footX, H + 10, right));
+    }
+  } else if (!v.noPageNumber) {
+    date = date + u' ' + page;
+  }
+  const int dateX = front ? L + 30 - PdfGlyphWidth(v.dateGlyph) : R + W - 5;
+  f.Add(kDate, PdfFoldText(date, dateX, G + 65 + VolumeLength(v), v.dateGlyph, v.dateFont));
+
+  if (v.doubleFish) {
+    if (front)
+      AddPdfFishTail(f, kLowerFishTail, {POINT{L, K}, {L + 30, K}, {L + 30, K - 55}, {L, K - 25}},
+                     WhiteStroke(L - 2, K - 3, L + 29, K - 3), WhiteStroke(L, K - 22, L + 29, K - 51));
+    else
+      AddPdfFishTail(f, kLowerFishTail,
+                     {POINT{R + W - 10, K}, {R + W + 20, K}, {R + W + 20, K - 25}, {R + W - 10, K - 55}},
+                     WhiteStroke(R + W - 9, K - 3, R + W + 20, K - 3),
+                     WhiteStroke(R + W - 9, K - 51, R + W + 20, K - 22));
+  }
+  f.Add(kHallName, PdfFoldText(v.hallName, x(v.hallGlyph), K + 30, v.hallGlyph, v.hallFont));
+  return f;
+}
+
+// A black band across a boxed fold strip, notched at `notch` towards `tip`.
+FrameFill Band(int c, int edge, int deep, int notchX, int notchY) {
+  return FrameFill{{{c + 5, edge}, {c + 50, edge}, {c + 50, deep}, {notchX, notchY}, {c + 5, deep}, {c + 5, edge}}};
+}
+
+// The boxed frame of 家谱页码输出: a double frame of thick strokes and, with
+// one fish tail, a fold strip of boxes: title, two middle boxes and the
+// hall box, with notched black bands.
+PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) {
+  PageFrame f;
+  const int L = v.left, R = v.right, W = v.width, T = v.top, H = v.hight, G = v.fishTailY, K = v.hallNameY;
+  const int B = v.bookNameOffset;
+  const int x0 = front ? L + 30 : R, x1 = front ? L + W + 20 : R + W - 10;
+  const auto inner = [&](int x1_, int y1, int x2_, int y2) {
+    return FrameLine{{x1_, y1}, {x2_, y2}, FrameLine::Stroke::Thick, v.lineInter};
+  };
+  f.Add(kOuterLeftLine, Thick(v, x0, T - 68, x0, H));
+  f.Add(kOuterRightLine, Thick(v, x1, T - 68, x1, H));
+  f.Add(kInnerLeftLine, inner(x0 + 5, T - 63, x0 + 5, H - 5));
+  f.Add(kInnerRightLine, inner(x1 - 5, T - 63, x1 - 5, H - 5));
+  f.Add(kTopOuterRule, Thick(v, x0, T - 68, x1, T - 68));
+  f.Add(kBottomOuterRule, Thick(v, x0, H, x1, H));
+  f.Add(kTopInnerRule, inner(x0 + 5, T - 63, x1 - 5, T - 63));
+  f.Add(kBottomInnerRule, inner(x0 + 5, H - 5, x1 - 5, H - 5));
+
+  if (!v.doubleFish) {
+    const int c = front ? L - 25 : R + W - 10;
+    const int m = c + 27;
+    const int b = T + B - 63;
+    const int h = H - 5 - K;
+    f.Add(QStringLiteral("fold box"), FrameBox{{c, T - 68, c + 55, H}, FrameBox::Form::Outline, 100, v.lineOut});
+    f.Add(QStringLiteral("title box"), FrameBox{{c + 5, T - 63, c + 50, b}, FrameBox::Form::Outline, 100, v.lineInter});
+    f.Add(QStringLiteral("title band top"), Band(c, T - 63, T - 33, m, T - 43));
+    f.Add(QStringLiteral("title band bottom"), Band(c, b, b - 30, m, b - 20));
+    f.Add(QStringLiteral("hall box"), FrameBox{{c + 5, H - 5, c + 50, h}, FrameBox::Form::Outline, 100, v.lineInter});
+    f.Add(QStringLiteral("hall band top"), Band(c, h, h + 30, m, h + 20));
+    f.Add(QStringLiteral("hall band top stroke 1"), EraseStroke(c + 5, h + 5, c + 50, h + 5));
+    f.Add(QStringLiteral("hall band top stroke 2"), EraseStroke(c + 5, h + 25, m, h + 15));
+    f.Add(QStringLiteral("hall band top stroke 3"), EraseStroke(m, h + 15, c + 50, h + 25));
+    f.Add(QStringLiteral("hall band bottom"), Band(c, H - 5, H - 35, m, H - 25));
+    f.Add(QStringLiteral("hall band bottom stroke 1"), EraseStroke(c + 5, H - 10, c + 50, H - 10));
+    f.Add(QStringLiteral("hall band bottom stroke 2"), EraseStroke(c + 5, H - 30, m, H - 20));
+    f.Add(QStringLiteral("hall band bottom stroke 3"), EraseStroke(m, H - 20, c + 50, H - 30));
+    f.Add(QStringLiteral("middle box 1"),
+          FrameBox{{c + 5, T + B - 58, c + 50, T + B - 58 + G}, FrameBox::Form::Outline, 100, v.lineInter});
+    f.Add(QStringLiteral("middle box 2"),
+          FrameBox{{c + 5, T + B - 53 + G, c + 50, H - 10 - K}, FrameBox::Form::Outline, 100, v.lineInter});
+    // The volume and the hall name take the book name's offset in the strip.
+    const auto inStrip = [&](const QString& text, int y, int size, const QString& face) {
+      return CentredText(text, c + 5, y, size, face, 45, v.bookNameGlyph, true);
+    };
+    f.Add(kBookTitle, inStrip(v.bookTitle, T - 33, v.bookNameGlyph, v.bookNameFont));
+    f.Add(kVolume, inStrip(v.volume, T + B - 53, v.volumeGlyph, v.bookNameFont));
+    f.Add(kDate, CentredText(v.frontDate, c + 5, T + B - 53 + G, v.dateGlyph, v.dateFont, 45, v.dateGlyph, true));
+    f.Add(kHallName, inStrip(v.hallName, H - 5 - K + 35, v.hallGlyph, v.hallFont));
+  }
+  const int n = int(page.size());
+  if (front)
+    f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page, L + 30, H + 10, false, n)
+                                            : FootPageNumber(page, L + W + 20, H + 10, true, n));
+  else
+    f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page, R + W - 10, H + 10, true)
+                                            : FootPageNumber(page, R, H + 10, false));
+  return f;
+}
+
+// The horizontal frame of 横排页码输出: a date line over a plain double
+// frame, the page number in Arabic digits under it.
+PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& page) {
+  PageFrame f;
+  const int X = front ? v.left : v.right, W = v.width, T = v.top, H = v.hight;
+  FrameText date;
+  date.form = FrameText::Form::Block;
+  date.text = v.frontDate;
+  date.x = X - 5;
+  date.y = T - 60;
+  date.raiseByGlyphHeight = v.dateGlyph;
+  date.w = date.h = date.cellWidth = v.dateGlyph;
+  date.count = 100;
+  date.bottom = H;
+  date.face = v.dateFont;
+  f.Add(kDate, date);
+  const int n = int(page.size());
+  f.Add(kFootPageNumber, front ? FootPageNumber(page, X + W + 20, H + 30, true, n)
+                               : FootPageNumber(page, X - 5, H + 30, false));
+  const auto pen = [](int width, int x1, int y1, int x2, int y2) {
+    return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
+  };
+  f.Add(kOuterLeftLine, pen(v.lineOut, X - 10, T - 55, X - 10, H + 20));
+  f.Add(kOuterRightLine, pen(v.lineOut, X + W + 20, T - 55, X + W + 20, H + 20));
+  f.Add(kInnerLeftLine, pen(v.lineInter, X - 5, T - 50, X - 5, H + 15));
+  f.Add(kInnerRightLine, pen(v.lineInter, X + W + 15, T - 50, X + W + 15, H + 15));
+  f.Add(kTopOuterRule, pen(v.lineOut, X - 10, T - 55, X + W + 20, T - 55));
+  f.Add(kBottomOuterRule, pen(v.lineOut, X - 10, H + 20, X + W + 20, H + 20));
+  f.Add(kTopInnerRule, pen(v.lineInter, X - 5, T - 50, X + W + 15, T - 50));
+  f.Add(kBottomInnerRule, pen(v.lineInter, X - 5, H + 15, X + W + 15, H + 15));
+  return f;
+}
+
+}  // namespace
+
+PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& l, const PrintConfig& config, int outputMode,
+                                            bool pdf, bool briefLineage, int dpi) {
+  PageIndexFrameInputs in;
+  BookFrameValues& v = in.book;
+  v.left = l.frontMargin;
+  v.right = l.backMargin;
+  v.top = l.topMargin;
+  v.hight = l.frameHeight;
+  v.width = l.frameWidth;
+  v.fishTailY = l.fishTailY;
+  v.hallNameY = l.hallNameY;
+  v.addressY = l.addressY;
+  v.bookNameOffset = l.bookNameY;
+  v.addressGlyph = l.addressSize;
+  v.pageNumberLeft = l.leftPageNumber == 1;
+  v.bookTitle = BookHeadingText(config, l.bookNameText);
+  v.volume = BookHeadingText(config, l.volumeText);
+  v.hallName = BookHeadingText(config, l.hallText);
+  v.address = BookHeadingText(config, l.addressText);
+  v.frontDate = BookHeadingText(config, l.frontDateText);
+  v.backDate = BookHeadingText(config, l.backDateText);
+  FillBookFrameSettings(v, config);
+  v.dpi = dpi;
+  in.startPage = l.startPage;
+  in.frontSide = l.frontSide;
+  in.outputMode = outputMode;
+  in.pdf = pdf;
+  in.briefLineage = briefLineage;
+  return in;
+}
+
+int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter) {
+  return pageCounter + in.startPage - (in.frontSide ? 1 : 2);
+}
+
+PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText& text, int pageCounter) {
+  const bool front = pageCounter % 2 == 1;
+  const int printed = PageIndexPrintedPage(in, pageCounter);
+  const QString page = text.FormatNumber(printed);
+  PageIndexFrame out;
+  out.kind = front ? QStringLiteral("front") : QStringLiteral("back");
+  if (in.pdf) {
+    out.pageText = page;
+    out.frame = PdfFrame(in.book, front, page);
+    out.kind += QStringLiteral("-pdf");
+  } else if (in.outputMode == 1) {
+    out.pageText = page;
+    out.frame = BoxedFrame(in.book, front, page);
+    out.kind += QStringLiteral("-boxed");
+  } else if (in.outputMode == 2) {
+    // Arabic digits from the counter alone, whichever side the run began.
+    out.pageText = QString::number(pageCounter + in.startPage - 1);
+    out.frame = HorizontalFrame(in.book, front, out.pageText);
+    out.kind += QStringLiteral("-horizontal");
+  } else if (in.briefLineage) {
+    out.pageText = CBookText::DigitByDigitChinese(printed);
+    out.frame = StandardFrame(in.book, front, true, out.pageText);
+    out.kind += QStringLiteral("-brief");
+  } else {
+    out.pageText = page;
+    out.frame = StandardFrame(in.book, front, false, page);
+  }
+  return out;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+#include "pages/BookFrame.h"
+
+class CBookText;
+struct PageIndexLayout;
+struct PrintConfig;
+
+// The frames of the page-number output's pages: the book's base front and
+// back frames (fold strip, fish tails, headings, page number), and the
+// variants the opener or the configuration asks for — the brief-lineage
+// frame after a brief-lineage book, the boxed frame of 家谱页码输出, the
+// horizontal frame of 横排页码输出 and the PDF frame — each as an element
+// list drawn by DrawPageFrame.
+
+// Everything a frame reads, gathered once per run.
+struct PageIndexFrameInputs {
+  BookFrameValues book;  // the form's geometry and headings, the configuration's rules and faces
+  int startPage = 1;
+  bool frontSide = true;  // the run began on a front page
+  int outputMode = 0;     // 0 plain, 1 boxed, 2 horizontal
+  bool pdf = false;
+  bool briefLineage = false;  // a brief-lineage book was laid out in this program run
+};
+
+PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& layout, const PrintConfig& config, int outputMode,
+                                            bool pdf, bool briefLineage, int dpi);
+
+// A page's frame and what the driver reports of it: the variant's kind
+// ("front" or "back", with "-pdf", "-boxed", "-horizontal" or "-brief") and
+// the page text drawn.
+struct PageIndexFrame {
+  PageFrame frame;
+  QString kind;
+  QString pageText;
+};
+
+// The frame of the page with counter `pageCounter` (odd: front page), its
+// page number written by `text` (the configuration's digits).
+PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText& text, int pageCounter);
+
+// The page text P of a counter: the first page of a run shows 起始页码
+// whichever side it begins on.
+int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter);

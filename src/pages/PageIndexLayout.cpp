@@ -1,0 +1,88 @@
+#include "pages/PageIndexLayout.h"
+
+#include "pages/PageIndexControls.h"
+#include "platform/NumberParse.h"
+#include "settings/PrintSettingsForm.h"
+#include "styles/su/SuLayoutValues.h"
+
+PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) {
+  PageIndexLayout v;
+  v.bookNameText = form.Text(kPageBookName);
+  v.volumeText = form.Text(kPageVolume);
+  v.hallText = form.Text(kPageHallName);
+  v.addressText = form.Text(kPageAddress);
+  v.frontDateText = form.Text(kPageFrontDate);
+  v.backDateText = form.Text(kPageBackDate);
+  v.bodyFont = form.Text(kPageFontCombo);
+
+  v.paperChoice = form.Checked(kPageA3Paper) ? 1 : 0;
+  v.frontSide = form.Text(kPageSideCombo) == QStringLiteral("正面");
+  v.addressSize = SuPointsToHalfUnits(form.Text(kPageAddressFontSize), dpi);
+  v.bodySize = SuPointsToHalfUnits(form.Text(kPageBodyFontSize), dpi);
+  v.frontMargin = SuMillimetresToPoints(form.Text(kPageFrontMargin));
+  v.backMargin = SuMillimetresToPoints(form.Text(kPageBackMargin));
+  v.topMargin = SuMillimetresToPoints(form.Text(kPageTopMargin));
+  // A4 pages keep the fold column inside the typed width; an A3 sheet's
+  // height is the y of its frame's foot. Both adjust before truncating.
+  const bool a3 = v.paperChoice == 1;
+  v.frameWidth = SuMillimetresToPoints(form.Text(kPageWidth), a3 ? 0 : 45);
+  v.frameHeight = SuMillimetresToPoints(form.Text(kPageHeight), a3 ? -v.topMargin : 0);
+  v.frontRightX = v.frontMargin + v.frameWidth - 45;
+  v.backRightX = v.backMargin + v.frameWidth - 75;
+  v.topTitleSize = SuPointsToHalfUnits(form.Text(kPageTopTextFontSize), dpi);
+  v.fishTailY = SuMillimetresToPoints(form.Text(kPageFishTailPos));
+  v.hallNameY = SuMillimetresToPoints(form.Text(kPageHallNamePos));
+  v.addressY = SuMillimetresToPoints(form.Text(kPageAddressPos));
+  v.startPage = WToI(form.Text(kPageStartPage));
+  v.leftPageNumber = form.Checked(kPageLeftPageNumber) ? 1 : 0;
+  v.indexLineGlyphs = 100;
+  v.rowsPerColumn = WToI(form.Text(kPageRowsPerColumn));
+  v.rowSpacing = WToI(form.Text(kPageRowSpacing));
+  v.columnGlyphs = WToI(form.Text(kPageColumnGlyphs));
+  v.columnSpacing = SuMillimetresToPoints(form.Text(kPageColumnSpacing));
+  v.bookNameY = SuMillimetresToPoints(form.Text(kPageBookNamePos));
+  v.volumeWidth = SuMillimetresToPoints(form.Text(kPageVolumeWidth));
+  v.volumeHeight = SuMillimetresToPoints(form.Text(kPageVolumeHeight));
+  return v;
+}
+
+QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& v) {
+  QList<std::pair<QString, QString>> out;
+  const auto add = [&out](const char* name, int value) {
+    out.append({QString::fromLatin1(name), QString::number(value)});
+  };
+  const auto text = [&out](const char* name, const QString& value) { out.append({QString::fromLatin1(name), value}); };
+  text("bookNameText", v.bookNameText);
+  text("volumeText", v.volumeText);
+  text("hallText", v.hallText);
+  text("addressText", v.addressText);
+  text("frontDateText", v.frontDateText);
+  text("backDateText", v.backDateText);
+  text("bodyFont", v.bodyFont);
+  add("paperChoice", v.paperChoice);
+  add("frontSide", v.frontSide ? 1 : 0);
+  add("topMargin", v.topMargin);
+  add("frontMargin", v.frontMargin);
+  add("backMargin", v.backMargin);
+  add("frameWidth", v.frameWidth);
+  add("frameHeight", v.frameHeight);
+  add("frontRightX", v.frontRightX);
+  add("backRightX", v.backRightX);
+  add("fishTailY", v.fishTailY);
+  add("hallNameY", v.hallNameY);
+  add("addressY", v.addressY);
+  add("bookNameY", v.bookNameY);
+  add("volumeWidth", v.volumeWidth);
+  add("volumeHeight", v.volumeHeight);
+  add("addressSize", v.addressSize);
+  add("bodySize", v.bodySize);
+  add("topTitleSize", v.topTitleSize);
+  add("startPage", v.startPage);
+  add("leftPageNumber", v.leftPageNumber);
+  add("indexLineGlyphs", v.indexLineGlyphs);
+  add("columnGlyphs", v.columnGlyphs);
+  add("columnSpacing", v.columnSpacing);
+  add("rowsPerColumn", v.rowsPerColumn);
+  add("rowSpacing", v.rowSpacing);
+  return out;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <utility>
+
+class PrintSettingsForm;
+
+// The page layout of the page-number output, read from the form as the
+// user left it when a print command is given. Lengths are points
+// (millimetres x 72 / 25.4, truncated towards zero); glyph sizes are half
+// device units of the print surface. The runs, frames and pages read only
+// these, never the form.
+struct PageIndexLayout {
+  // Headings as typed.
+  QString bookNameText;
+  QString volumeText;
+  QString hallText;
+  QString addressText;
+  QString frontDateText;
+  QString backDateText;
+  QString bodyFont;
+  // The frame.
+  int paperChoice = 0;  // 0 双面(a4纸张), 1 单面(a3纸张)
+  bool frontSide = true;
+  int topMargin = 0;
+  int frontMargin = 0;
+  int backMargin = 0;
+  int frameWidth = 0;   // A4: typed width less 45; A3: typed width
+  int frameHeight = 0;  // A4: typed height; A3: typed height + topMargin (the bottom edge)
+  int frontRightX = 0;  // frontMargin + frameWidth - 45
+  int backRightX = 0;   // backMargin + frameWidth - 75
+  int fishTailY = 0;
+  int hallNameY = 0;
+  int addressY = 0;
+  int bookNameY = 0;
+  int volumeWidth = 0;
+  int volumeHeight = 0;
+  // Glyph sizes.
+  int addressSize = 0;
+  int bodySize = 0;
+  int topTitleSize = 0;
+  // The pages.
+  int startPage = 0;
+  int leftPageNumber = 0;  // 1: 左边页码 ticked
+  int indexLineGlyphs = 100;
+  int columnGlyphs = 0;
+  int columnSpacing = 0;
+  int rowsPerColumn = 0;
+  int rowSpacing = 0;  // as typed, not millimetres
+};
+
+// The form's values for a surface of `dpi` dots per inch (the glyph sizes
+// depend on it).
+PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi);
+
+// Every value as (name, text): the member's name, numbers in decimal,
+// flags as 0 / 1.
+QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& layout);

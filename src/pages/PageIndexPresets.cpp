@@ -1,0 +1,67 @@
+#include "pages/PageIndexPresets.h"
+
+#include "pages/PageIndexControls.h"
+#include "pages/PageIndexFormTable.h"
+#include "pages/PageIndexSettings.h"
+#include "platform/IniFile.h"
+#include "platform/NumberParse.h"
+#include "settings/PresetPrintValues.h"
+
+namespace {
+
+using S = PrintConfig;
+// The columns' offsets from the margins, by paper (A4, A3).
+constexpr PresetPrintValue kPageColumnOffsets[2][2] = {
+    {{"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"}, {"LEFT_DIFFER_2", "-5", &S::m_strLeftDiffer2, "-14"}},
+    {{"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"}, {"LEFT_DIFFER_2", "0", &S::m_strLeftDiffer2, "0"}}};
+// The generation labels, larger when the genealogy prints for Adobe.
+constexpr PresetPrintValue kPageGeneFontWidth[] = {{"GENE_FONT_WIDTH", "20", &S::m_strGeneFontWidth, "83"},
+                                                   {"GENE_FONT_WIDTH", "35", &S::m_strGeneFontWidth, "145"}};
+
+// The foot of the frame the hall name is laid out against, in points: an
+// A4 page's, an A3 sheet's.
+constexpr int kA4FrameBottom = 773;
+constexpr int kA3FrameBottom = 793;
+
+void WritePrintPage(const char* key, const QString& value) {
+  IniFile::WriteString(QStringLiteral("PRINT_PAGE"), QLatin1String(key), value, PageIndexKeyIni());
+}
+
+}  // namespace
+
+const PrintPresetFamily& PageIndexPresetFamily() {
+  static const PrintPresetFamily family(PageIndexFormTable());
+  return family;
+}
+
+void ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
+  const int paper = s.PaperChoice();
+  const std::optional<QStringList>& faces = s.form.FontList();
+  if (faces && !faces->isEmpty()) s.form.SetText(kPageFontCombo, faces->first());
+  PageIndexPresetFamily().ApplyBuiltIn(PageIndexBuiltInColumn(paper), s.form);
+
+  HeldPrintSettings held(s.tree);
+  const bool adobe = held->m_nPrintAdobe != 0;
+  WritePresetPrintValues(kPageColumnOffsets[paper == 1 ? 1 : 0], *held, PageIndexKeyIni());
+  WritePresetPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), *held, PageIndexKeyIni());
+  WritePresetPrintValues(PresetHeadingPrintValues(), *held, PageIndexKeyIni());
+
+  const QString book = s.form.Text(kPageBookName);
+  const QString hall = s.form.Text(kPageHallName);
+  const HeadingPlaces places =
+      paper == 1 ? PlaceHeadingsA3(book, hall, WToI(held->m_strBenameWordDiffer), WToI(held->m_strBenameHeight),
+                                   kA3FrameBottom)
+                 : PlaceHeadingsByLength(book, hall, WToI(held->m_strBenameWidth), kA4FrameBottom);
+  const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
+  const QString hallPos = QString::number(PointsToWholeMillimetres(places.hallName));
+  s.form.SetText(kPageFishTailPos, fish);
+  s.form.SetText(kPageHallNamePos, hallPos);
+  WritePrintPage("GENE_HIGHT", fish);
+  WritePrintPage("TANGHIGHT", hallPos);
+}
+
+bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& s) {
+  return PageIndexPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInPageIndexPreset(s); });
+}
+
+StoredPreset PageIndexPresetOf(const PageIndexSettings& s) { return PageIndexPresetFamily().PresetOf(s.form); }

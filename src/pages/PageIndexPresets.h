@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+#include "settings/PrintPresets.h"
+
+class PageIndexSettings;
+
+// The presets of the page-number output form: the built-in "普通设置"
+// (list position 0, its values by the paper chosen) and the form sets the
+// user stores under names of his own (value rows tagged 'page').
+const PrintPresetFamily& PageIndexPresetFamily();
+
+// 普通设置: the form's values for the paper chosen, the first font and the
+// front side, the key.ini [PRINT] values the frames share (and the
+// genealogy's loaded copies of them), and the fish tail and hall name placed
+// by the lengths of the book name and the hall name ([PRINT_PAGE]
+// GENE_HIGHT and TANGHIGHT written).
+void ApplyBuiltInPageIndexPreset(PageIndexSettings& settings);
+// The list entry at `position` named `name`: the built-in preset at 0, a
+// stored one by name. False when the stored set cannot be read.
+bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& settings);
+// The 18 values a form set keeps of the form, as typed.
+StoredPreset PageIndexPresetOf(const PageIndexSettings& settings);

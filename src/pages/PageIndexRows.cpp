@@ -1,0 +1,117 @@
+#include "pages/PageIndexRows.h"
+
+#include "booktext/BookText.h"
+#include "pages/PageIndexLayout.h"
+#include "platform/NumberParse.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "store/ScriptConvert.h"
+
+namespace {
+
+constexpr int kIndexRowHeight = 35;
+
+// Where the rows of one page face stand.
+struct IndexRowFace {
+  int headingX;  // H
+  int ruleEnd;
+  int firstCell;  // E
+  bool front;
+};
+
+IndexRowFace IndexFaceOf(const PageIndexLayout& l, bool front) {
+  if (front) return {l.frontMargin + 38, l.frontMargin + l.frameWidth + 12, l.frontMargin + 50, true};
+  return {l.backMargin + 8, l.backMargin + l.frameWidth - 18, l.backMargin + 20, false};
+}
+
+}  // namespace
+
+PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontFirst) {
+  PageIndexRowsInputs in;
+  if (!config.m_strGenerationWord.isEmpty()) in.generationWord = config.m_strGenerationWord;
+  in.headingSize = WToI(config.m_strGeneFontWidth);
+  in.fan = config.m_nFan == 1;
+  in.frontFirst = frontFirst;
+  return in;
+}
+
+QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool fan, int fill) {
+  QString shown = name;
+  while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+  shown = tree.StripDuplicateMark(shown);
+  if (fan) shown = ToDisplayText(shown);
+  while (shown.size() < fill) shown += u' ';
+  return shown;
+}
+
+PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const PageIndexLayout& l,
+                                        const PageIndexRowsInputs& in, const GenealogyData& tree,
+                                        const CBookText& text) {
+  PageIndexRowsLayout out;
+  const int cellWidth = int((l.frameWidth - 20) / 5.5);
+  int page = 0;
+  const auto faceOf = [&](int p) { return IndexFaceOf(l, (p % 2 == 0) == in.frontFirst); };
+  const auto rowY = [&](int r) { return l.topMargin + r * kIndexRowHeight; };
+  // Pages are counted as the rows ask for them; one only counts once
+  // something stands on it.
+  const auto placeOn = [&](int p) { out.pages = std::max(out.pages, p + 1); };
+
+  int rows = 0, cell = 0;
+  bool newRow = true;
+  QString current;
+  for (const auto& [generation, entries] : records.m_pageMap) {
+    const QString generationText = QString::number(generation);
+    for (const auto& [key, entry] : entries) {
+      if (generationText != current) {
+        if (rows >= l.rowsPerColumn && newRow) {
+          ++page;
+          rows = 0;
+        }
+        if (newRow) ++rows;
+        const IndexRowFace face = faceOf(page);
+        const int r = rows - 1;
+        PageIndexHeading h;
+        h.page = page;
+        h.text = generationText + in.generationWord;
+        h.ruleX1 = face.headingX;
+        h.ruleX2 = face.ruleEnd;
+        h.ruleY = rowY(r) - 63;
+        h.barLeft = face.headingX + 12;
+        h.barTop = rowY(r) - 58;
+        h.barRight = face.headingX + (face.front ? 65 : 75);
+        h.barBottom = rowY(r) - 33;
+        const int n = int(h.text.size());
+        h.x = face.front ? face.headingX + 12 + (53 - in.glyphWidth(in.headingSize / 2) * (n + 1)) / 2
+                         : face.headingX + 15 + (60 - in.glyphWidth(in.headingSize) * n) / 2;
+        h.y = rowY(r) - 58 + (25 - in.headingHeight) / 2;
+        out.headings.push_back(h);
+        placeOn(page);
+        cell = 1;
+      }
+      const IndexRowFace face = faceOf(page);
+      PageIndexEntry e;
+      e.page = page;
+      e.text = PageIndexEntryName(tree, entry.name, in.fan, 3) + text.FormatNumber(entry.page);
+      e.x = face.firstCell + cell * cellWidth;
+      e.y = rowY(rows - 1) - 58;
+      out.entries.push_back(e);
+      placeOn(page);
+
+      ++cell;
+      if (cell % 5 == 0 && current == generationText) {
+        ++rows;
+        cell = 0;
+        newRow = false;
+      } else {
+        newRow = true;
+      }
+      current = generationText;
+      if (rows == l.rowsPerColumn + 1) {
+        ++page;
+        cell = 0;
+        rows = 1;
+      }
+    }
+  }
+  return out;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+
+class CBookText;
+class GenealogyData;
+struct PageIndexLayout;
+struct PrintConfig;
+
+// The member index in rows: every member of the generation page map with
+// the page a book's layout placed it on, generation by generation (in
+// pinyin order within one), each generation's first row led by a black
+// heading bar over a red rule. Laid out as data first: which page of the
+// run each heading and entry stands on and where, so that a page is begun
+// only when something stands on it.
+
+struct PageIndexHeading {
+  int page = 0;  // the run's page, from 0
+  QString text;  // "5世": the generation and the generation word
+  int ruleX1 = 0, ruleX2 = 0, ruleY = 0;
+  int barLeft = 0, barTop = 0, barRight = 0, barBottom = 0;
+  int x = 0, y = 0;  // the heading's flow origin
+};
+
+struct PageIndexEntry {
+  int page = 0;
+  QString text;  // the name filled to 3 characters, then the page text
+  int x = 0, y = 0;
+};
+
+struct PageIndexRowsLayout {
+  std::vector<PageIndexHeading> headings;
+  std::vector<PageIndexEntry> entries;
+  int pages = 1;  // pages with something on them; an empty map still has one
+};
+
+// What the rows need besides the form's layout: the generation word, the
+// heading glyph size S (half device units) and its height G in points, the
+// glyph width of a size on the surface, whether the book's script applies.
+struct PageIndexRowsInputs {
+  QString generationWord = QStringLiteral("世");
+  int headingSize = 0;    // S
+  int headingHeight = 0;  // G: 2 x S as points
+  std::function<int(int size)> glyphWidth = [](int) { return 0; };
+  bool fan = false;
+  bool frontFirst = true;  // the run's first page is a front page
+};
+
+PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontFirst);
+
+// The name as an index entry shows it: trailing blanks cut, the duplicate
+// mark cut, in the book's script when asked, filled with blanks to `fill`
+// characters (a longer name stays whole).
+QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool fan, int fill);
+
+// Lays the page map out in rows of 35 points: a generation's first row its
+// heading and four entries, further rows five entries, `rowsPerColumn` rows
+// a page. `text` writes the page numbers.
+PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const PageIndexLayout& layout,
+                                        const PageIndexRowsInputs& in, const GenealogyData& tree,
+                                        const CBookText& text);

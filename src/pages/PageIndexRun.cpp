@@ -1,0 +1,391 @@
+#include "pages/PageIndexRun.h"
+
+#include "booktext/BookText.h"
+#include "booktext/PageMaps.h"
+#include "flows/MemberFlowServices.h"
+#include "flows/MemberPortraits.h"
+#include "flows/PageIndexFlows.h"
+#include "pages/BookPageSequence.h"
+#include "pages/BookRunSurface.h"
+#include "pages/BookSurface.h"
+#include "pages/PageIndexControls.h"
+#include "pages/PageIndexFrames.h"
+#include "pages/PageIndexSettings.h"
+#include "pages/PageIndexSheetFrame.h"
+#include "platform/MessageService.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/ScriptConvert.h"
+
+namespace {
+
+const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
+
+// The heading bar, its text in white, the red rule over the row.
+void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, int size, int bottom, int perLine) {
+  const CPen rule(lineWidth, QColor(255, 0, 0));
+  rx.DrawLine2(h.ruleX1, h.ruleY, h.ruleX2, h.ruleY, &rule);
+  const RECT bar{h.barLeft, h.barTop, h.barRight, h.barBottom};
+  rx.FillRect(&bar, 0, 0);
+  rx.GetDC()->SetTextColor(QColor(255, 255, 255));
+  if (rx.outputMode == 1) rx.PdfSetColor(1, 1, 1, 0);
+  unsigned char overflow = 0;
+  QString remainder;
+  rx.FlowTextBlockPage(h.x, h.y, size, size, h.text, &overflow, &remainder, bottom, perLine, size, size);
+  rx.GetDC()->SetTextColor(QColor(0, 0, 0));
+  if (rx.outputMode == 1) rx.PdfSetColor(0, 0, 0, 0);
+}
+
+void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom, int perLine) {
+  unsigned char overflow = 0;
+  QString remainder;
+  rx.FlowTextBlockPage2(e.x, e.y, size, size, e.text, &overflow, &remainder, bottom, perLine, size, size);
+}
+
+}  // namespace
+
+int PageIndexRun::SurfaceDpi() const {
+  if (rx_.dpi > 0) return rx_.dpi;
+  return tree_.Config().m_nPrintPdf != 0 ? 720 : 600;
+}
+
+bool PageIndexRun::OpenSurface(PageIndexSettings& settings, QString* failure) {
+  // The printer is chosen once while the form is open; a PDF file is
+  // started anew on every run, so a second run writes a new file.
+  settings.printerOpen = printerOpen;
+  // A3 sheets lie landscape: two pages side by side.
+  rx_.paperIndex = settings.PaperChoice() == 1 ? 1 : 0;
+  const bool opened = OpenBookPrintSurface(rx_, tree_, settings.printerOpen, failure);
+  printerOpen = settings.printerOpen;
+  return opened;
+}
+
+PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
+  PageIndexRunResult result;
+  if (s.PaperChoice() == 1) {
+    result.message = QString::fromUtf16(kChooseDoubleSided);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  if (!Prepare(s, result)) return result;
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+
+  const CBookText text(tree_, config);
+  PageIndexRowsInputs inputs = PageIndexRowsInputsOf(config, l.frontSide);
+  inputs.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
+  inputs.headingHeight = rx_.DeviceToPoints(2 * inputs.headingSize);
+  result.rows = LayOutPageIndexRows(records_, l, inputs, tree_, text);
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
+  const int lineWidth = WToI(config.m_strLineContent);
+  // The rows are set by the printer-form flows, which keep 600-dpi device
+  // units on a PDF page too: the body size read for the PDF's 720 dpi is
+  // taken back to 600 for them.
+  const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
+
+  // A PDF file is one document; a printer gets one or a job a page.
+  const bool single = pdf || BookSingleDocument(config);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  // Every page holds something, but for the one frame of an empty map.
+  for (int page = 0; page < result.rows.pages; ++page) {
+    if (page > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    const PageIndexFrame frame = PageIndexFrameFor(frames, text, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({page + 1, frame.kind, frame.pageText});
+    for (const PageIndexHeading& h : result.rows.headings)
+      if (h.page == page) DrawIndexHeading(rx_, h, lineWidth, inputs.headingSize, l.frameHeight, l.indexLineGlyphs);
+    for (const PageIndexEntry& e : result.rows.entries)
+      if (e.page == page) DrawIndexEntry(rx_, e, bodyGlyph, l.frameHeight, l.indexLineGlyphs);
+  }
+  Finish(result);
+
+  if (ShowMessage(QStringLiteral("清空族人索引页码 ？"), QStringLiteral("清空族人索引页码"), MessageIcon::Question,
+                  MessageButtons::OkCancel) == IDOK)
+    CPageMaps(records_, tree_).ClearGenerationPages();
+  return result;
+}
+
+bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
+  if (!OpenSurface(s, &result.message)) return false;
+  if (!s.ReadLayoutSettings(SurfaceDpi())) {
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    return false;
+  }
+  ConfigureBookSurface(rx_, tree_.Config(), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+  return true;
+}
+
+// The closing message follows a written file only; the surface has said
+// why a file could not be written.
+void PageIndexRun::Finish(PageIndexRunResult& result) {
+  const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  result.printed = written && result.message.isEmpty();
+  if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
+}
+
+PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QString& overview) {
+  PageIndexRunResult result;
+  if (!Prepare(s, result)) return result;
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+  rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
+  QString text = s.hasGivenText == 1 ? s.givenText : overview;
+  if (config.m_nFan == 1) text = ToDisplayText(text);
+  if (l.paperChoice == 1) {
+    FlowSheetOverview(s, text, result);
+    return result;
+  }
+
+  const CBookText numbers(tree_, config);
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
+  const bool single = pdf || BookSingleDocument(config);
+  const int leftOffset = WToI(config.m_strLeftDiffer2);
+  const bool ruled = s.form.Checked(kPageRule);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  int page = 0;
+  const auto beginPage = [&] {
+    if (page > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    ++page;
+    const PageIndexFrame frame = PageIndexFrameFor(frames, numbers, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({page, frame.kind, frame.pageText});
+  };
+  beginPage();
+  if (s.form.Checked(kPagePrintPictures)) {
+    FlowOverviewWithPictures(s, text, result, beginPage);
+    Finish(result);
+    result.rows.pages = page;
+    return result;
+  }
+  int x = 0;
+  for (;;) {
+    const bool front = s.pageCounter % 2 == 1;
+    const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
+    const int topY = l.topMargin - 53;
+    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    bool overflow = false;
+    QString remainder;
+    if (ruled) {
+      const int bandLeft = front ? l.frontMargin + 30 : l.backMargin;
+      const int bandRight = front ? l.frontMargin + l.frameWidth + 20 : l.backMargin + l.frameWidth - 10;
+      const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
+      x = FlowVerticalTextIndexLines(rx_, bandLeft + 8, bandRight - 8, topY, l.columnGlyphs, text, l.bodySize,
+                                     l.bodySize, &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 1,
+                                     l.topMargin - 63, l.frameHeight - 8);
+      rx_.GetDC()->SelectPen(previous);
+    } else {
+      x = FlowVerticalTextIndex(rx_, startX - 10, topY, l.columnSpacing, l.columnGlyphs, text, l.bodySize, l.bodySize,
+                                &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 0, 0, 0);
+    }
+    if (!overflow || remainder.isEmpty()) break;
+    // A fresh page that takes nothing would turn pages for ever.
+    if (remainder == text) {
+      result.message = BookPageSequence::CannotFitMessage();
+      ShowMessage(result.message, AppTitle());
+      break;
+    }
+    beginPage();
+    x = 0;
+    text = remainder;
+  }
+  Finish(result);
+  result.rows.pages = page;
+  return result;
+}
+
+void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageIndexRunResult& result) {
+  const PrintConfig config = tree_.Config();
+  const bool pdf = config.m_nPrintPdf != 0;
+  const PageIndexLayout& l = s.layout;
+  const int step = l.columnSpacing;
+  if (step <= 0) {
+    // The left-hand page's first column is reckoned in column steps.
+    result.message = QStringLiteral("竖行文字间距设置不正确，请修改！");
+    ShowMessage(result.message, AppTitle());
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    return;
+  }
+  const CBookText numbers(tree_, config);
+  const PageIndexSheetInputs sheet =
+      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi()), l,
+                             config, s.form.Checked(kPageSidePageNumber));
+  const bool single = pdf || BookSingleDocument(config);
+  s.pageCounter = l.frontSide ? 0 : 1;
+  if (single) rx_.StartDoc();
+  int sheets = 0;
+  const auto beginSheet = [&] {
+    if (sheets > 0) rx_.EndPage();
+    if (!single) {
+      rx_.EndDoc();
+      rx_.StartDoc();
+    }
+    rx_.StartPage();
+    ++s.pageCounter;
+    ++sheets;
+    const PageIndexFrame frame = PageIndexSheetFrameFor(sheet, numbers, s.pageCounter);
+    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    rx_.SetMainFontName(l.bodyFont);
+    result.frames.push_back({sheets, frame.kind, frame.pageText});
+  };
+  beginSheet();
+  const int h = (l.frameWidth + 4) / 2;
+  const int k = (h - 30) / step;
+  const int r = (h - k * step - 30) / 2;
+  const int g = rx_.GlyphWidth(l.bodySize);
+  const int e = (step + r - g + r) / 2;
+  const bool ruled = s.form.Checked(kPageRule);
+  const int leftOffset = WToI(config.m_strLeftDiffer2);
+  int x = 0;
+  bool freshSheet = true;
+  for (;;) {
+    int code = 0;
+    QString remainder;
+    if (ruled) {
+      const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
+      x = FlowVerticalTextIndexBoxed2(rx_, l.frontMargin + 8, l.frontMargin + l.frameWidth + 12, l.topMargin - 53,
+                                      l.columnGlyphs, text, l.bodySize, l.bodySize, &code, &remainder, QString(),
+                                      l.frontMargin + leftOffset, l.topTitleSize, l.frameWidth, 1, l.topMargin - 63,
+                                      l.frameHeight - 8, 30);
+      rx_.GetDC()->SelectPen(previous);
+    } else {
+      const int startX = x == 0 ? l.frontMargin + l.frameWidth + 20 - 8 - e - g : x - step;
+      x = FlowVerticalTextIndexBoxed(rx_, startX, l.topMargin - 53, step, l.columnGlyphs, text, l.bodySize,
+                                     l.bodySize, &code, &remainder, QString(), l.frontMargin + 8, l.topTitleSize,
+                                     l.frameWidth, 0, 0, 0);
+    }
+    if (code == 0 || remainder.isEmpty()) break;
+    // A fresh sheet that takes nothing would turn sheets for ever.
+    if (freshSheet && remainder == text) {
+      result.message = BookPageSequence::CannotFitMessage();
+      ShowMessage(result.message, AppTitle());
+      break;
+    }
+    text = remainder;
+    if (code == 2) {
+      beginSheet();
+      x = 0;
+      freshSheet = true;
+    } else {
+      // The fold is reached: the left-hand page's first column.
+      x = l.frontMargin + h - 22 - e - g + step;
+      freshSheet = false;
+    }
+  }
+  Finish(result);
+  result.rows.pages = sheets;
+}
+
+namespace {
+
+// A picture of the overview markup: "{" name ";" W "*" H "}", W text columns
+// wide and H body glyphs high; nothing unless both marks stand after a name
+// and a width.
+struct OverviewPicture {
+  QString name;
+  int columns = 0;
+  int rows = 0;
+};
+
+std::optional<OverviewPicture> OverviewPictureOf(const QString& spec) {
+  const qsizetype semicolon = spec.indexOf(u';');
+  if (semicolon <= 0) return std::nullopt;
+  const QString size = spec.mid(semicolon + 1);
+  const qsizetype star = size.indexOf(u'*');
+  if (star <= 0) return std::nullopt;
+  return OverviewPicture{spec.left(semicolon), WToI(size.left(star).trimmed()), WToI(size.mid(star + 1).trimmed())};
+}
+
+}  // namespace
+
+void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, PageIndexRunResult& result,
+                                            const std::function<void()>& nextPage) {
+  const PageIndexLayout& l = s.layout;
+  const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
+  const int dpi = SurfaceDpi();
+  const int top = l.topMargin - 53;
+  int x = 0, y = top, pictureColumns = 0;
+  // One run of text from (x, y); below a picture its first columns are
+  // shortened by the rows the picture takes.
+  const auto flowAt = [&](const QString& run, QString& remainder) {
+    const bool front = s.pageCounter % 2 == 1;
+    const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
+    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    bool overflow = false;
+    if (y == top) {
+      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs, run, l.bodySize, l.bodySize, &overflow,
+                                   &remainder, nullptr, leftLimit, l.topTitleSize, 0, l.columnGlyphs, y);
+    } else {
+      const int taken = l.bodySize > 0 ? (y - top) * dpi / 72 / (2 * l.bodySize) : 0;
+      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs - taken, run, l.bodySize, l.bodySize,
+                                   &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, pictureColumns,
+                                   l.columnGlyphs, top);
+    }
+    return overflow;
+  };
+  for (bool last = false; !last;) {
+    QString segment, spec;
+    const qsizetype open = text.indexOf(u'{');
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+    if (open < 0 || close < 0) {
+      // No picture, or an unclosed one: the rest prints as text.
+      segment = text;
+      last = true;
+    } else {
+      segment = text.left(open);
+      spec = text.mid(open + 1, close - open - 1);
+      text = text.mid(close + 1);
+    }
+    QString remainder;
+    bool overflow = flowAt(segment, remainder);
+    while (overflow && !remainder.isEmpty()) {
+      nextPage();
+      x = 0;
+      y = top;
+      segment = remainder;
+      remainder.clear();
+      overflow = flowAt(segment, remainder);
+      // A fresh page that takes nothing would turn pages for ever.
+      if (overflow && remainder == segment) {
+        result.message = BookPageSequence::CannotFitMessage();
+        ShowMessage(result.message, AppTitle());
+        return;
+      }
+    }
+    pictureColumns = 0;
+    if (const std::optional<OverviewPicture> picture = OverviewPictureOf(spec)) {
+      const double width = 2.5 * l.bodySize;
+      const int xd = x * dpi / 72, yd = y * dpi / 72;
+      const int left = int(xd - picture->columns * width + width);
+      const RECT rect{left, yd, int(left + picture->columns * width), yd + picture->rows * 2 * l.bodySize};
+      // The name stays inside the picture folder whatever it says.
+      DrawBmpFolderPicture(picture->name, *rx_.GetDC(), rect);
+      y += picture->rows * 2 * l.bodySize * 72 / dpi;
+      x += 55;
+      pictureColumns = picture->columns;
+    }
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "pages/PageIndexRows.h"
+
+class CPrintRX;
+class GenealogyData;
+class PageIndexSettings;
+
+// One page of a run as drawn: its frame's kind and page text.
+struct PageIndexFrameLog {
+  int page = 0;  // from 1
+  QString kind;
+  QString pageText;
+};
+
+struct PageIndexRunResult {
+  bool printed = false;
+  QString message;  // the refusal or the closing message shown, if any
+  std::vector<PageIndexFrameLog> frames;
+  PageIndexRowsLayout rows;  // pages counted from 0
+};
+
+// The print commands of the page-number output, without a window: opens
+// the print surface once per opening of the form (a PDF file on every run),
+// reads the form's layout, configures the surface and prints. One object
+// lives as long as the form.
+class PageIndexRun {
+ public:
+  PageIndexRun(CPrintRX& rx, GenealogyData& tree, BookPageRecords& records)
+      : rx_(rx), tree_(tree), records_(records) {}
+
+  // 打印页码: the member index in rows from the generation page map, each
+  // page in its front, back or variant frame; then offers to empty the map
+  // ("清空族人索引页码 ？"). Refused on 单面(a3纸张).
+  PageIndexRunResult PrintNumbers(PageIndexSettings& settings);
+
+  // 打印概况: `overview` (the genealogy's overview text), or the text the
+  // opener handed over, in vertical columns on book pages, page after page
+  // in alternating frames, or on A3 sheets the right-hand page, then the
+  // left-hand one, then a new sheet. A pass that can place nothing on a
+  // fresh page stops the run ("内容无法排入页面，打印已停止！"); a column
+  // spacing of 0 on a sheet is refused. With 打印图形 the markup
+  // "{name;W*H}" sets a picture of the picture folder into the columns.
+  PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
+
+  // A brief-lineage book was laid out in this program run: the standard
+  // frames become the brief-lineage frames.
+  bool briefLineage = false;
+  bool printerOpen = false;
+
+ private:
+  bool OpenSurface(PageIndexSettings& settings, QString* failure);
+  // Opens the surface and reads the form; false when the run must stop.
+  bool Prepare(PageIndexSettings& settings, PageIndexRunResult& result);
+  // The text with its pictures ("{name;W*H}" from the picture folder) on
+  // book pages; `nextPage` turns the page.
+  void FlowOverviewWithPictures(PageIndexSettings& settings, QString text, PageIndexRunResult& result,
+                                const std::function<void()>& nextPage);
+  // The text on single-sided A3 sheets.
+  void FlowSheetOverview(PageIndexSettings& settings, QString text, PageIndexRunResult& result);
+  // Ends the page and the document; the PDF's message after a written file.
+  void Finish(PageIndexRunResult& result);
+  int SurfaceDpi() const;
+
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+  BookPageRecords& records_;
+};

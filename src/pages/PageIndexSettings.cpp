@@ -1,0 +1,59 @@
+#include "pages/PageIndexSettings.h"
+
+#include "pages/PageIndexControls.h"
+#include "pages/PageIndexFormTable.h"
+#include "settings/FormHeadings.h"
+#include "settings/SymmetricMargin.h"
+#include "store/GenealogyData.h"
+#include "store/SettingsWriteSet.h"
+
+namespace {
+
+constexpr HeadingControls kPageHeadings{kPageBookName, kPageHallName, kPageFrontDate, kPageBackDate,
+                                        kPageAddress,  kPageVolume,   kPageFontCombo};
+
+}  // namespace
+
+QString PageIndexKeyIni() { return QStringLiteral(".\\key.ini"); }
+
+void PageIndexSettings::LoadForm() {
+  if (tree && !form.FontList()) form.SetFontList(tree->LoadFontChoices());
+  LoadKeyedValues(PageIndexFormTable(), PageIndexKeyIni(), form);
+  const QString front = QStringLiteral("正面");
+  form.SetText(kPageSideCombo, form.Text(kPageSideCombo) == front ? front : QStringLiteral("反面"));
+
+  PrintHeadings headings;
+  if (tree) tree->LoadPrintHeadings(&headings);
+  ShowHeadingTexts(headings, kPageHeadings, form);
+  // The first face is chosen, then the first that begins with the stored one.
+  const std::optional<QStringList>& faces = form.FontList();
+  form.SetText(kPageFontCombo, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
+  if (!headings.bodyFont.isEmpty()) form.SelectFont(kPageFontCombo, headings.bodyFont);
+
+  form.SetChecked(kPageLeftPageNumber, true);
+  SetPaper(form.Checked(kPageA3Paper) ? 1 : 0);
+  form.SetChecked(kPageHorizontal, true);
+  printerOpen = false;
+}
+
+void PageIndexSettings::SetPaper(int paperChoice) {
+  form.SetChecked(kPageA3Paper, paperChoice == 1);
+  form.SetChecked(kPageA4Paper, paperChoice != 1);
+}
+
+int PageIndexSettings::PaperChoice() const { return form.Checked(kPageA3Paper) ? 1 : 0; }
+
+void PageIndexSettings::MirrorMargins() {
+  form.SetText(kPageBackMargin, SymmetricBackMargin(form.Text(kPageWidth), form.Text(kPageFrontMargin)));
+}
+
+bool PageIndexSettings::ReadLayoutSettings(int dpi) {
+  SetPaper(form.Checked(kPageA3Paper) ? 1 : 0);
+  SettingsWriteSet keys;
+  StageKeyedValues(PageIndexFormTable(), form, PageIndexKeyIni(), keys);
+  if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kPageHeadings))) return false;
+  // The name alignment belongs to the books that set it for their own run.
+  if (tree) tree->Config().m_nPrintName = 0;
+  layout = PageIndexLayoutFromForm(form, dpi);
+  return true;
+}

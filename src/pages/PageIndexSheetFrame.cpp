@@ -1,0 +1,85 @@
+#include "pages/PageIndexSheetFrame.h"
+
+#include "booktext/BookText.h"
+#include "pages/PageIndexLayout.h"
+#include "pages/SpreadFrame.h"
+#include "platform/NumberParse.h"
+#include "store/PrintConfig.h"
+
+using namespace frame_element;
+using namespace spread_frame;
+
+namespace {
+
+const QString kSheetFrontDate = QStringLiteral("front date");
+const QString kSheetBackDate = QStringLiteral("back date");
+
+}  // namespace
+
+PageIndexSheetInputs PageIndexSheetInputsOf(const PageIndexFrameInputs& page, const PageIndexLayout& l,
+                                            const PrintConfig& config, bool bothPageNumbers) {
+  PageIndexSheetInputs in;
+  in.page = page;
+  in.volumeWidth = l.volumeWidth;
+  in.volumeHeight = l.volumeHeight;
+  in.nameStep = WToI(config.m_strBenameWordDiffer);
+  in.nameHeight = WToI(config.m_strBenameHeight);
+  in.fish = config.m_strFish;
+  in.nianNumerals = config.m_nGeneLuoma == 1;
+  in.bothPageNumbers = bothPageNumbers;
+  return in;
+}
+
+PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBookText& text, int sheetCounter) {
+  const BookFrameValues& v = in.page.book;
+  const int L = v.left, W = v.width, T = v.top, B = v.hight, G = v.fishTailY, TH = v.hallNameY;
+  const int h = (W + 4) / 2;
+  const Fold fold{L + h + 8, 30};
+  const BorderWidths widths{v.lineOut, v.lineInter};
+  PageFrame f;
+  AddBorderSides(f, L, L + W + 20, T, B, widths);
+  AddBorderRules(f, L, L + W + 20, T, B, widths);
+  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
+  if (in.fish == u"0") AddFoldLines(f, fold, T, B, v.lineInter);
+
+  // The two halves' numbers, or the sheet's number on the right alone.
+  const int rightNumber = in.page.startPage + 2 * sheetCounter - 2;
+  QString right, left;
+  if (!v.chineseDigits) {
+    right = QString::number(rightNumber);
+    left = QString::number(rightNumber + 1);
+  } else {
+    const auto numeral = [&](int n) { return in.nianNumerals ? text.FormatNumeralNian(n) : text.FormatNumeralZero(n); };
+    right = numeral(rightNumber);
+    left = numeral(rightNumber + 1);
+    if (!in.bothPageNumbers) {
+      right = text.FormatNumeralNian(in.page.startPage + sheetCounter - 1);
+      left.clear();
+    }
+  }
+
+  const int volumeRun = (in.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
+  f.Add(kSheetFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, true));
+  if (in.bothPageNumbers)
+    f.Add(kSheetBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, false));
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, in.volumeWidth,
+                          in.volumeHeight));
+  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, in.nameStep,
+                            v.bookNameGlyph, in.nameHeight));
+  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, T + v.bookNameOffset - 5,
+                             in.nameStep, v.bookNameGlyph, in.nameHeight));
+  const bool lowerTail = in.fish == u"1";
+  if (lowerTail) {
+    AddFishTail(f, kLowerFishTail, fold, TH, false, FishTailShape{});
+    AddFoldLines(f, fold, T, B, v.lineInter);
+  }
+  PageIndexFrame out;
+  out.kind = QStringLiteral("sheet");
+  if (!v.noPageNumber) {
+    if (!v.chineseDigits) AddFootPageNumbers(f, fold, B, right, left);
+    else AddFoldPageNumbers(f, fold, lowerTail ? TH - 36 : TH, v.dateGlyph, W, right, left);
+    out.pageText = right + u'|' + left;
+  }
+  out.frame = std::move(f);
+  return out;
+}

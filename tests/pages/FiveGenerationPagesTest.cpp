@@ -1,0 +1,141 @@
+// The five-generation print manager: its band labels and member texts, and
+// through clanbook-driver five-gen the pages it shows and prints.
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "pages/FiveGenerationFrames.h"
+#include "pages/FiveGenerationPages.h"
+
+namespace {
+
+TEST(FiveGenerationLabels, CompactNumeralsUpTo216) {
+  const std::pair<int, const char*> cases[] = {{1, "第 一 世"},     {5, "第 五 世"},       {11, "第 十一 世"},
+                                               {21, "第 二一 世"},   {30, "第 三十 世"},    {100, "第 一〇〇 世"},
+                                               {216, "第 二一六 世"}, {217, "第  世"},       {0, "第  世"}};
+  for (const auto& [generation, label] : cases)
+    EXPECT_EQ(FiveGenerationLabel(generation), QString::fromUtf8(label)) << generation;
+}
+
+TEST(FiveGenerationLabels, FramesLabelTheBlocksFiveBandsInTheirBoxes) {
+  FiveGenerationHeadings h;
+  h.bodySize = 30;
+  // Odd pages keep the fold column on the right, the boxes left of it.
+  const PageFrame odd = FiveGenerationPrintedFrame(true, 1, h);
+  const PageFrame even = FiveGenerationPrintedFrame(false, 21, h);
+  const FrameText* first = odd.Get<FrameText>("label 1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->text, QString::fromUtf8("第 一 世"));
+  EXPECT_EQ(first->x, 480);
+  EXPECT_EQ(first->y, 128);
+  EXPECT_EQ(first->w, 80);
+  const FrameText* fifth = even.Get<FrameText>("label 5");
+  ASSERT_TRUE(fifth);
+  EXPECT_EQ(fifth->text, QString::fromUtf8("第 二五 世"));
+  EXPECT_EQ(fifth->x, 505);
+  EXPECT_EQ(fifth->y, 628);
+  const FrameText* preview = FiveGenerationPreviewFrame(30, h).Get<FrameText>("label 1");
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->text, QString::fromUtf8("第 三十 世"));
+  EXPECT_EQ(preview->x, 333);
+  EXPECT_EQ(preview->y, 39);
+}
+
+TEST(FiveGenerationMemberTexts, MembersAndAncestorsOnPaperAndOnScreen) {
+  FiveGenerationMember m;
+  m.name = QString::fromUtf8("永福");
+  m.listnumName = QString::fromUtf8("行二");
+  m.bdate = "1901";
+  m.date2 = "1950";
+  m.wife = QString::fromUtf8("林氏");
+  m.spouseText = QString::fromUtf8("林氏生1903纪1960 ");
+  const std::pair<const char*, const char*> cases[] = {
+      {"男", "[永福]T行二生1901纪1950T贤配林氏生1903纪1960 "},
+      {"女", "[永福 女]T行二生1901纪1950T贤配林氏生1903纪1960 "},
+      {"", "[永福 女]T行二生1901纪1950T贤配林氏生1903纪1960 "},
+  };
+  for (const auto& [sex, text] : cases) {
+    m.sex = QString::fromUtf8(sex);
+    EXPECT_EQ(FiveGenerationPrintedText(m, false), QString::fromUtf8(text)) << sex;
+    // An ancestor and the preview never show the sex.
+    EXPECT_EQ(FiveGenerationPrintedText(m, true), QString::fromUtf8("[永福]T行二生1901纪1950T贤配林氏生1903纪1960 "));
+    EXPECT_EQ(FiveGenerationPreviewText(m), QString::fromUtf8("[永福]T贤配林氏行二生1901纪1950"));
+  }
+}
+
+// Seven generations: one family a band, a daughter beside her brother in
+// the third, the sixth generation starting the second block.
+class FiveGenerationRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    for (const char* genealogy : {"陈氏", "林氏"}) ASSERT_EQ(Driver({"create", genealogy}).exitCode, 0);
+    const char* chain[][3] = {{"陈氏", "一", "男"}, {"一", "二", "男"}, {"二", "三甲", "男"}, {"二", "三乙", "女"},
+                              {"三甲", "四", "男"}, {"四", "五", "男"},   {"五", "六", "男"},   {"六", "七", "男"}};
+    for (const auto& [parent, name, sex] : chain)
+      ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, sex}).exitCode, 0) << name;
+    ASSERT_EQ(Driver({"add-spouse", "陈氏", "二", "林氏"}).exitCode, 0);
+    // A namesake elsewhere, with a spouse of its own.
+    ASSERT_EQ(Driver({"add-member", "林氏", "林氏", "二", "男"}).exitCode, 0);
+    ASSERT_EQ(Driver({"add-spouse", "林氏", "二", "黄氏"}).exitCode, 0);
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  ProcessOutput FiveGen(QStringList options) {
+    options.prepend(dir.filePath("out.pdf"));
+    options.prepend("陈氏");
+    options.prepend("five-gen");
+    return Driver(options);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(FiveGenerationRun, ContinuousPrintsEveryFamilyToTheLastGenerationThenStops) {
+  const ProcessOutput out = FiveGen({"--continuous"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const QStringList lines = out.Lines();
+  // One document a page, no blank page after the seventh generation.
+  EXPECT_TRUE(lines.contains("pages=7")) << out.out.toStdString();
+  EXPECT_TRUE(lines.contains("jobs=7"));
+  const QStringList pages = lines.filter(QRegularExpression("^page="));
+  EXPECT_EQ(pages, QStringList({"page=1|odd|1", "page=2|even|2", "page=3|odd|3", "page=4|even|4", "page=5|odd|5",
+                                "page=6|even|1", "page=7|odd|2"}));
+  const QStringList texts = lines.filter(QRegularExpression("^text="));
+  // Odd pages set the first column at 490, even ones at 515; bands 125 apart.
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=1|450|100|[一]T行一生纪T贤配"))) << texts.join('\n').toStdString();
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=2|475|225|[二]T行一生纪T贤配林氏生纪 ")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=2|475|100|[一]T行一生纪T贤配")));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=3|450|350|[三甲]T行一生纪T贤配")));
+  EXPECT_EQ(texts.filter(QString::fromUtf8("[三乙 女]")).size(), 1);
+  EXPECT_TRUE(texts.filter(QString::fromUtf8("黄氏")).isEmpty());
+  // The second block's first page holds its band-1 member alone.
+  EXPECT_EQ(texts.filter(QRegularExpression("^text=6\\|")), QStringList({QString::fromUtf8("text=6|475|100|[六]T行一生纪T贤配")}));
+}
+
+TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {
+  const ProcessOutput first = FiveGen({"--preview"});
+  ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
+  EXPECT_TRUE(first.Lines().contains(QString::fromUtf8("preview=305|65|[一]T贤配行一生纪"))) << first.out.toStdString();
+  EXPECT_TRUE(first.Lines().contains(QString::fromUtf8("preview=365|50|陈氏世系")));
+  EXPECT_TRUE(first.Lines().contains("jobs=0"));
+
+  // The third page on screen, then two prints: that page and the next.
+  const ProcessOutput third = FiveGen({"--next", "2", "--print", "2", "--preview"});
+  ASSERT_EQ(third.exitCode, 0) << third.out.toStdString();
+  const QStringList lines = third.Lines();
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|205|[三甲]T贤配行一生纪"))) << third.out.toStdString();
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=255|205|[三乙]T贤配行二生纪")));
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|135|[二]T贤配林氏行一生纪")));
+  EXPECT_EQ(lines.filter(QRegularExpression("^page=")), QStringList({"page=1|odd|3", "page=2|even|4"}));
+  EXPECT_TRUE(lines.contains("jobs=2"));
+
+  // On the last page 显示下一页 goes dark and printing past it prints nothing.
+  const ProcessOutput last = FiveGen({"--next", "9", "--print", "3", "--preview"});
+  ASSERT_EQ(last.exitCode, 0) << last.out.toStdString();
+  EXPECT_TRUE(last.Lines().contains(QString::fromUtf8("preview=305|135|[七]T贤配行一生纪"))) << last.out.toStdString();
+  EXPECT_TRUE(last.Lines().contains("next=0"));
+  EXPECT_TRUE(last.Lines().contains("pages=1"));
+  EXPECT_TRUE(last.Lines().contains("jobs=1"));
+}
+
+}  // namespace

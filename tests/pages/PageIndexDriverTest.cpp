@@ -1,0 +1,149 @@
+// clanbook-driver page-index: 打印页码 end to end on the 60-member genealogy
+// numbered at its tree places, on the printer face and into the PDF file,
+// and its first pages against blessed pictures.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "PrintTestSupport.h"
+#include "SuBookFixture.h"
+#include "VisualCompare.h"
+
+namespace {
+
+class PageIndexDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+  }
+  // The form as 普通设置 fills it on A4 paper, the headings typed.
+  ProcessOutput Index(const QStringList& options) {
+    const QStringList plain{"双面(a4纸张)=1", "地址字号=18",   "正文字号=18",     "正面页边距=11", "反面页边距=17",
+                            "页面顶边距=35", "页面宽度=178",  "页面高度=273",    "地址位置=28",   "卷号高度=46",
+                            "页码竖向间距=36", "家谱名称位置=-8", "鱼尾位置=58",  "堂号位置=235",  "页码行数=20",
+                            "PRINT.LINE_CONTENT=1.6"};
+    return RunDriverIn(dir.path(), QStringList{"page-index", "陈氏", Pdf()} + plain + SuBookFixture::Headings() +
+                                       options);
+  }
+  QString Pdf() const { return dir.filePath(QStringLiteral("index.pdf")); }
+  static QStringList Starting(const ProcessOutput& out, const char* prefix) {
+    return out.Lines().filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(prefix)));
+  }
+
+  QTemporaryDir dir;
+};
+
+// On the printer face every member is listed once with its page, pages
+// alternate front and back from 起始页码, and a printer that takes one
+// document a page gets a job a page.
+TEST_F(PageIndexDriver, ThePrinterGetsEveryMemberOnAlternatingPages) {
+  const ProcessOutput run = Index({"--number-all", "PRINT.PRINT_PDF=0", "CONTENT.PRINT_ADOBE=0", "起始页码=3", "页码行数=6"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  const QStringList frames = Starting(run, "frame=");
+  ASSERT_GE(frames.size(), 2) << run.out.toStdString();
+  EXPECT_EQ(frames.at(0), "frame=1|front|3");
+  EXPECT_EQ(frames.at(1), "frame=2|back|4");
+  EXPECT_TRUE(run.Lines().contains(QStringLiteral("pages=%1").arg(frames.size())));
+  EXPECT_TRUE(run.Lines().contains(QStringLiteral("jobs=%1").arg(frames.size())));
+  EXPECT_EQ(Starting(run, "entry=").size(), SuBookFixture::Members().size());
+  EXPECT_TRUE(run.Lines().contains("box: 清空族人索引页码|清空族人索引页码 ？")) << run.out.toStdString();
+  // The last page holds entries: no page carries its frame alone.
+  const QString lastPage = QStringLiteral("entry=%1|").arg(frames.size());
+  EXPECT_FALSE(Starting(run, lastPage.toUtf8().constData()).isEmpty());
+}
+
+TEST_F(PageIndexDriver, TheModesChooseTheirFramesAndA3Refuses) {
+  const ProcessOutput boxed = Index({"--page", "陈氏=1", "--mode", "1", "PRINT.PRINT_PDF=0"});
+  ASSERT_EQ(boxed.exitCode, 0) << boxed.out.toStdString();
+  EXPECT_TRUE(boxed.Lines().contains("frame=1|front-boxed|1"));
+  const ProcessOutput horizontal = Index({"--page", "陈氏=1", "--mode", "2", "PRINT.PRINT_PDF=0", "打印方式选择=反面"});
+  EXPECT_TRUE(horizontal.Lines().contains("frame=1|back-horizontal|2")) << horizontal.out.toStdString();
+  // An empty map prints the one frame page.
+  const ProcessOutput empty = Index({"PRINT.PRINT_PDF=0"});
+  EXPECT_TRUE(empty.Lines().contains("pages=1"));
+  EXPECT_TRUE(Starting(empty, "entry=").isEmpty());
+
+  const ProcessOutput a3 = Index({"--page", "陈氏=1", "单面(a3纸张)=1"});
+  EXPECT_EQ(a3.exitCode, 1);
+  EXPECT_TRUE(a3.Lines().contains("box: 族谱编印|请勾选双面打印！")) << a3.out.toStdString();
+}
+
+// Each PDF run of one opening writes file/app.pdf anew and says so; the
+// PDF frame serves every mode.
+TEST_F(PageIndexDriver, EveryPdfRunWritesItsFile) {
+  const ProcessOutput run = Index({"--number-all", "--twice", "--mode", "1", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(run.Lines().count("box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！， "), 2) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("run=2"));
+  EXPECT_TRUE(run.Lines().contains("frame=1|front-pdf|1"));
+  EXPECT_TRUE(QFile::exists(Pdf()));
+  // Vertical texts come out a glyph a line.
+  QString text = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (const char* shown : {"陈氏宗谱", "颍川堂", "福建莆田"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+}
+
+// 打印概况: the handed-over text in columns, continued on a back page; in
+// the PDF its text reads back whole. A3 sheets are refused.
+TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
+  QString text;
+  for (int k = 0; k < 60; ++k) text += QStringLiteral("陈氏源出颍川世居福建莆田");
+  const ProcessOutput run = Index({"--overview", "--text", text, "竖行显示字数=36", "PRINT.PRINT_PDF=0"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("pages=2")) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("frame=2|back|2"));
+  EXPECT_FALSE(run.out.contains("清空族人索引页码"));
+
+  const ProcessOutput pdf = Index({"--overview", "--text", "世居莆田", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  QString shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+  shown.remove(QRegularExpression(QStringLiteral("\\s")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("世居莆田"))) << shown.toStdString();
+
+  // On A3 the text fills sheets of two pages; a column spacing of 0 is refused.
+  const ProcessOutput a3 = Index({"--overview", "--text", text, "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
+                                  "正面页边距=25", "PRINT.PRINT_PDF=0", "PRINT.PAGE=0"});
+  ASSERT_EQ(a3.exitCode, 0) << a3.out.toStdString();
+  EXPECT_TRUE(a3.Lines().contains("frame=1|sheet|1|2")) << a3.out.toStdString();
+  const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|竖行文字间距设置不正确，请修改！")) << refused.out.toStdString();
+}
+
+// 打印图形: a picture of the picture folder set into the columns, the text
+// going on below it; a name that would leave the folder draws nothing.
+TEST_F(PageIndexDriver, TheOverviewSetsItsPictures) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("bmp"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CLANBOOK_SOURCE_DIR "/res/default.jpg"), dir.filePath("bmp/p.jpg")));
+  const QString text = QStringLiteral("陈氏源出颍川{p.jpg;3*8}后裔繁衍{../x.jpg;1*2}散居各地");
+  const ProcessOutput run = Index({"--overview", "--text", text, "打印图形=1", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("pages=1")) << run.out.toStdString();
+  const QString images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Pdf()});
+  EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size(), 3) << images.toStdString();  // two header lines, one picture
+  QString shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+  shown.remove(QRegularExpression(QStringLiteral("\\s")));
+  EXPECT_FALSE(shown.contains(u'{')) << shown.toStdString();
+}
+
+TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
+  const struct {
+    const char* output;
+    const char* blessed;
+  } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1"}, {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1"}};
+  for (const auto& c : cases) {
+    const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    for (int page = 1; page <= 2; ++page)
+      EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), page, kVisualPageDpi),
+                                        QString::fromUtf8(c.blessed).arg(page)))
+          << c.output << " page " << page;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The member index in rows as data: where each heading and entry stands,
+// when a row continues and a page turns, and that no page holds its frame
+// alone at the end.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "booktext/BookText.h"
+#include "booktext/PageMaps.h"
+#include "pages/PageIndexLayout.h"
+#include "pages/PageIndexRows.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+class PageIndexRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    tree.Config().m_strPageNumerals = QStringLiteral("0");
+    layout.frontMargin = 31;
+    layout.backMargin = 48;
+    layout.frameWidth = 459;
+    layout.topMargin = 99;
+    layout.rowsPerColumn = 2;
+    inputs.headingSize = 40;
+    inputs.headingHeight = 10;
+    inputs.glyphWidth = [](int size) { return size / 4; };
+  }
+  // Members of one generation recorded as a layout pass records them.
+  void Record(int generation, int count) {
+    for (int k = 0; k < count; ++k) {
+      struPage p;
+      p.member = p.name = QStringLiteral("名%1").arg(QChar(u'甲' + k));
+      p.page = 10 + k;
+      records.m_pageMap[generation].insert({QStringLiteral("key%1").arg(k, 3, 10, QChar(u'0')), p});
+    }
+  }
+  PageIndexRowsLayout Lay() {
+    const CBookText text(tree, tree.Config());
+    return LayOutPageIndexRows(records, layout, inputs, tree, text);
+  }
+
+  TempWorkingFolder folder;
+  CTreeListData tree;
+  BookPageRecords records;
+  PageIndexLayout layout;
+  PageIndexRowsInputs inputs;
+};
+
+// A generation's first row holds its heading and four entries from cell 1,
+// its further rows five from cell 0, every cell K = (width - 20) / 5.5
+// apart from E = front margin + 50.
+TEST_F(PageIndexRowsTest, RowsHoldAHeadingAndFourEntriesThenFive) {
+  Record(3, 6);
+  const PageIndexRowsLayout r = Lay();
+  ASSERT_EQ(r.headings.size(), 1u);
+  EXPECT_EQ(r.headings[0].text, "3世");
+  EXPECT_EQ(r.headings[0].ruleY, 99 - 63);
+  EXPECT_EQ(r.headings[0].barLeft, 31 + 38 + 12);
+  EXPECT_EQ(r.headings[0].barRight, 31 + 38 + 65);
+  // The front heading is centred by the half-size glyph: (53 - 5 x 3) / 2.
+  EXPECT_EQ(r.headings[0].x, 31 + 38 + 12 + (53 - 5 * 3) / 2);
+  EXPECT_EQ(r.headings[0].y, 99 - 58 + (25 - 10) / 2);
+  ASSERT_EQ(r.entries.size(), 6u);
+  const int K = 79, E = 81;
+  const struct {
+    int x, y;
+  } at[] = {{E + K, 41}, {E + 2 * K, 41}, {E + 3 * K, 41}, {E + 4 * K, 41}, {E, 76}, {E + K, 76}};
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(r.entries[k].x, at[k].x) << k;
+    EXPECT_EQ(r.entries[k].y, at[k].y) << k;
+    EXPECT_EQ(r.entries[k].page, 0);
+  }
+  EXPECT_EQ(r.entries[0].text, "名甲 10");  // filled to three characters
+  EXPECT_EQ(r.pages, 1);
+}
+
+// A new generation finding every row of the page started turns the page
+// first; the next page is a back page with its own heading place.
+TEST_F(PageIndexRowsTest, ANewGenerationOnAFullPageTurnsItFirst) {
+  Record(1, 5);
+  Record(2, 1);
+  const PageIndexRowsLayout r = Lay();
+  ASSERT_EQ(r.headings.size(), 2u);
+  EXPECT_EQ(r.headings[1].page, 1);
+  EXPECT_EQ(r.headings[1].ruleX1, 48 + 8);
+  EXPECT_EQ(r.headings[1].barRight, 48 + 8 + 75);
+  EXPECT_EQ(r.headings[1].ruleY, 99 - 63);
+  EXPECT_EQ(r.entries.back().x, 48 + 20 + 79);
+  EXPECT_EQ(r.pages, 2);
+}
+
+// An entry filling the last cell of the last row asks for the next page;
+// with nothing after it, no page is begun for its frame alone. An empty map
+// still has its one page.
+TEST_F(PageIndexRowsTest, NoPageHoldsItsFrameAlone) {
+  layout.rowsPerColumn = 1;
+  Record(1, 4);
+  EXPECT_EQ(Lay().pages, 1);
+  Record(2, 1);
+  const PageIndexRowsLayout r = Lay();
+  EXPECT_EQ(r.pages, 2);
+  EXPECT_EQ(r.headings[1].page, 1);
+  records.m_pageMap.clear();
+  EXPECT_EQ(Lay().pages, 1);
+  EXPECT_TRUE(Lay().entries.empty());
+}
+
+// Entries of a generation come in the pinyin order of their names, and a
+// name is cut at its duplicate mark; a long name stays whole.
+TEST_F(PageIndexRowsTest, EntriesFollowThePinyinOrder) {
+  CPageMaps maps(records, tree);
+  maps.RecordMemberPage(QStringLiteral("张三"), 3);
+  maps.RecordMemberPage(QStringLiteral("李四"), 12);
+  maps.RecordMemberPage(QStringLiteral("欧阳修远"), 7);
+  const PageIndexRowsLayout r = Lay();
+  ASSERT_EQ(r.entries.size(), 3u);
+  EXPECT_EQ(r.entries[0].text, "李四 12");
+  EXPECT_EQ(r.entries[1].text, "欧阳修远7");
+  EXPECT_EQ(r.entries[2].text, "张三 3");
+  EXPECT_EQ(PageIndexEntryName(tree, QStringLiteral("王五 "), false, 3), "王五 ");
+}
+
+TEST_F(PageIndexRowsTest, PageNumbersFollowTheDigitSetting) {
+  tree.Config().m_strPageNumerals = QStringLiteral("1");
+  Record(1, 1);
+  EXPECT_EQ(Lay().entries[0].text, "名甲 一〇");
+}
+
+}  // namespace

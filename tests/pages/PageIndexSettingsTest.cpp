@@ -1,0 +1,133 @@
+// The page-number output form without its window: what it opens with, the
+// layout a print command reads at 600 dpi by the paper chosen, 对称, and
+// the keys and headings a print command writes.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "pages/PageIndexControls.h"
+#include "pages/PageIndexFormTable.h"
+#include "pages/PageIndexSettings.h"
+#include "platform/IniFile.h"
+#include "store/PrintHeadings.h"
+#include "store/TreeListData.h"
+
+namespace {
+
+class PageIndexSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+  }
+  PageIndexSettings Form() {
+    PageIndexSettings s;
+    s.tree = &tree;
+    s.genealogyName = tree.GenealogyName();
+    s.LoadForm();
+    return s;
+  }
+  QString Ini(const char* key) { return IniFile::GetString("PRINT_PAGE", key, "<none>", PageIndexKeyIni()); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+};
+
+TEST_F(PageIndexSettingsTest, TheTableNamesEveryControlOnce) {
+  EXPECT_TRUE(PageIndexFormTable().Faults().isEmpty()) << PageIndexFormTable().Faults().join(u'\n').toStdString();
+  EXPECT_EQ(PageIndexFormTable().presetRows.size(), 18u);
+}
+
+// Without a [PRINT_PAGE] section the form opens on A3 paper, the front
+// side and the defaults of every key; 竖线 alone starts unticked.
+TEST_F(PageIndexSettingsTest, OpensWithTheDefaultsWithoutItsSection) {
+  const PageIndexSettings s = Form();
+  EXPECT_EQ(s.PaperChoice(), 1);
+  EXPECT_TRUE(s.form.Checked(kPageA3Paper));
+  EXPECT_FALSE(s.form.Checked(kPageA4Paper));
+  const std::pair<int, const char*> texts[] = {
+      {kPageSideCombo, "正面"}, {kPageColumnGlyphs, "80"}, {kPageColumnSpacing, "12"}, {kPageRowsPerColumn, "20"},
+      {kPageStartPage, "1"},   {kPageWidth, "480"},       {kPageHeight, "750"},        {kPageRowSpacing, "35"},
+      {kPageBodyFontSize, "75"}, {kPageHallNamePos, "600"}, {kPageBookNamePos, "0"}};
+  for (const auto& [id, text] : texts) EXPECT_EQ(s.form.Text(id), QString::fromUtf8(text)) << id;
+  EXPECT_TRUE(s.form.Checked(kPageLeftPageNumber));
+  EXPECT_TRUE(s.form.Checked(kPageSidePageNumber));
+  EXPECT_TRUE(s.form.Checked(kPageHorizontal));
+  EXPECT_FALSE(s.form.Checked(kPageRule));
+}
+
+// Glyph sizes in half device units, lengths in points, truncated after
+// the A4 width loses its fold column and the A3 height gains the top margin.
+TEST_F(PageIndexSettingsTest, ReadsTheLayoutByThePaper) {
+  const struct {
+    int paper;
+    int frameWidth, frameHeight;
+  } cases[] = {{0, 1315, 2125}, {1, 1360, 2337}};
+  for (const auto& c : cases) {
+    PageIndexSettings s = Form();
+    s.SetPaper(c.paper);
+    s.form.SetText(kPageBodyFontSize, "75");
+    s.form.SetText(kPageAddressFontSize, "18");
+    s.form.SetText(kPageTopMargin, "75");
+    s.form.SetText(kPageWidth, "480");
+    s.form.SetText(kPageHeight, "750");
+    s.form.SetText(kPageFrontMargin, "11.9");
+    s.form.SetText(kPageRowSpacing, "35");
+    ASSERT_TRUE(s.ReadLayoutSettings(600));
+    const PageIndexLayout& v = s.layout;
+    EXPECT_EQ(v.bodySize, 312);
+    EXPECT_EQ(v.addressSize, 75);
+    EXPECT_EQ(v.topMargin, 212);
+    EXPECT_EQ(v.frameWidth, c.frameWidth) << c.paper;
+    EXPECT_EQ(v.frameHeight, c.frameHeight) << c.paper;
+    EXPECT_EQ(v.frontMargin, 33);
+    EXPECT_EQ(v.frontRightX, 33 + c.frameWidth - 45);
+    EXPECT_EQ(v.rowSpacing, 35);  // as typed, not millimetres
+    EXPECT_EQ(v.indexLineGlyphs, 100);
+    EXPECT_EQ(Ini("CHECK_RADIO"), c.paper == 1 ? "1" : "0");
+  }
+}
+
+TEST_F(PageIndexSettingsTest, SymmetricMirrorsTheFrontMargin) {
+  const struct {
+    const char *front, *width, *back;
+  } cases[] = {{"11", "178", "17.3"}, {"28", "480", "-302.3"}, {"11.9", "178", "17.3"}};
+  for (const auto& c : cases) {
+    PageIndexSettings s = Form();
+    s.form.SetText(kPageFrontMargin, c.front);
+    s.form.SetText(kPageWidth, c.width);
+    s.MirrorMargins();
+    EXPECT_EQ(s.form.Text(kPageBackMargin), c.back) << c.front << " " << c.width;
+  }
+}
+
+// A print command keeps the form as typed: keys in [PRINT_PAGE], the
+// headings with the genealogy, so the next opening shows them again.
+TEST_F(PageIndexSettingsTest, APrintCommandKeepsTheFormForTheNextOpening) {
+  PageIndexSettings s = Form();
+  s.SetPaper(0);
+  s.form.SetText(kPageSideCombo, "反面");
+  s.form.SetText(kPageRowSpacing, "36");
+  s.form.SetText(kPageBookName, "陈氏宗谱");
+  s.form.SetText(kPageHallName, "颍川堂");
+  s.form.SetChecked(kPageSidePageNumber, false);
+  s.form.SetChecked(kPageRule, true);
+  tree.Config().m_nPrintName = 1;
+  ASSERT_TRUE(s.ReadLayoutSettings(600));
+  EXPECT_EQ(tree.Config().m_nPrintName, 0);
+  EXPECT_EQ(Ini("DOUBLE"), "反面");
+  EXPECT_EQ(Ini("PAGE_DIFFER"), "36");
+  EXPECT_EQ(Ini("CHECK_JIAPU"), "0");
+  EXPECT_EQ(Ini("TEXT_DIFFER"), "1");
+  EXPECT_FALSE(s.layout.frontSide);
+
+  const PageIndexSettings again = Form();
+  EXPECT_EQ(again.PaperChoice(), 0);
+  EXPECT_EQ(again.form.Text(kPageSideCombo), "反面");
+  EXPECT_EQ(again.form.Text(kPageBookName), "陈氏宗谱");
+  EXPECT_EQ(again.form.Text(kPageHallName), "颍川堂");
+  EXPECT_TRUE(again.form.Checked(kPageRule));
+  EXPECT_FALSE(again.form.Checked(kPageSidePageNumber));
+}
+
+}  // namespace
