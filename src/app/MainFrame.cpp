@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallGuaOutputDialog();
   InstallA3OuOutputDialog();
   InstallA3SuOutputDialog();
+  InstallHouseOutputDialog();
   InstallWordOutputDialogs();
   InstallNetworkDatabaseDialogs();
   InstallLookupListDialogs();

@@ -111,6 +111,8 @@ class CMainFrame : public QMainWindow {
   void InstallA3OuOutputDialog();
   // 苏式传统家谱(a3纸张): the A3 Su-style output dialog.
   void InstallA3SuOutputDialog();
+  // The printing-house Su-style book (commands 33098, 33203, 33205).
+  void InstallHouseOutputDialog();
   // 家谱世系图, 树形排列格式 and 普通家谱格式: the Word and text outputs.
   void InstallWordOutputDialogs();
   // Commands 33088 and 33096: the two network database dialogs.

@@ -28,6 +28,8 @@
 #include "styles/ou/dialog/DialogEp.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
+#include "styles/sujp/SuJiapuFormTable.h"
+#include "styles/sujp/dialog/DialogPrintSuJiapu.h"
 
 namespace {
 
@@ -68,6 +70,13 @@ const PresetDialog kPresetDialogs[] = {
     {&A3SuFormTable,
      [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
        auto dialog = std::make_unique<CDialogPrint_su2>();
+       HandFormTheGenealogy(dialog->m_settings, tree);
+       return dialog;
+     }},
+    // The printing-house Su-style book, tag su_jiapu.
+    {&SuJiapuFormTable,
+     [](CTreeListData& tree) -> std::unique_ptr<CTemplateDialog> {
+       auto dialog = std::make_unique<CDialogPrint_su_jiapu>();
        HandFormTheGenealogy(dialog->m_settings, tree);
        return dialog;
      }},

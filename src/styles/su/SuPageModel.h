@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "settings/SymmetricMargin.h"
@@ -24,6 +26,82 @@ struct SuSpread {
   int leftHalfBelow = 0;        // a column x below this (and not 0) is on the left page
 };
 
+// The printing-house book prints every sheet folded down its middle: the
+// right half is filled first, the fold band between FoldLeft and FoldRight
+// carries the centre texts and page numbers and no member column. Off
+// unless a run of that book sets it; all arithmetic whole points.
+struct SuFoldedSheet {
+  bool on = false;
+  int pageLeft = 0;
+  int pageTop = 0;
+  int pageWidth = 0;   // both halves
+  int pageBottom = 0;
+  int fishWidth = 0;   // half the width of the fold band
+  int columnSpacing = 0;
+  int firstPageNumber = 1;
+
+  int HalfWidth() const { return (pageWidth + 4) / 2; }
+  int FoldCentre() const { return pageLeft + HalfWidth(); }
+  int FoldLeft() const { return FoldCentre() + 8 - fishWidth; }
+  int FoldRight() const { return FoldCentre() + 8 + fishWidth; }
+  // Where every position goes when the right half is full and the block
+  // goes on in the left half.
+  int FoldEnd() const { return FoldCentre() + 5 - fishWidth; }
+  int RowHeight() const { return (pageBottom - pageTop + 2) / 5; }
+  // The generation header columns of a block: two for a wide column step.
+  int HeaderColumns() const { return columnSpacing > 20 ? 2 : 3; }
+  int RightLimit() const { return pageLeft + pageWidth - 45; }
+  // What an empty band position reads as: its first column lands at
+  // RightLimit() + 29.
+  int EmptyBandX() const { return RightLimit() + columnSpacing + 29; }
+
+  // One number a sheet, and the two of its halves (right, left).
+  int SheetNumber(int sheet) const { return firstPageNumber + sheet - 1; }
+  int RightHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 2; }
+  int LeftHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 1; }
+  // The half a column at x stands on: the left one below the fold centre
+  // less 22 (x 0, nothing placed, counts as right).
+  bool OnLeftHalf(int x) const { return x != 0 && x < FoldCentre() - 22; }
+
+  // How a sheet or half a driver starts its members on is framed.
+  enum class Start {
+    FirstOfRun,   // the run's first generation: the first-page frame
+    Generation,   // another generation's first sheet: the generation frame
+    Continuation, // a later sheet of the same block
+    LeftHalf,     // the block goes on left of the fold: header columns only
+  };
+  // The x of the first column after the frame (`headerWidth`: what the
+  // frame took; `totalGeneration`: 打印总世代's doubled header columns).
+  int FirstColumnX(Start start, int headerWidth, bool totalGeneration = false) const {
+    const int right = pageLeft + pageWidth + 12;
+    const int n = HeaderColumns();
+    switch (start) {
+      case Start::FirstOfRun: return right - headerWidth - n * columnSpacing - columnSpacing;
+      case Start::Generation: return right - headerWidth - columnSpacing;
+      case Start::Continuation: return right - columnSpacing;
+      case Start::LeftHalf: return FoldLeft() - (totalGeneration ? 2 : 1) * n * columnSpacing - columnSpacing;
+    }
+    return right - columnSpacing;
+  }
+  // A new family's column at x: moved left of the fold when it would fall
+  // in the band or so near it that its portraits (`portraits` points) and
+  // two column steps reach in; else one empty column apart unless compact.
+  int PlaceFamilyColumn(int x, int portraits, bool compact) const {
+    if (x > FoldLeft() && x <= FoldRight() + portraits + 2 * columnSpacing) return FoldLeft() - columnSpacing;
+    return compact ? x : x - columnSpacing;
+  }
+  // The column a member of band offset `offset` (0-4) gets: empty bands
+  // filled first, then one step left of the leftmost column of his band and
+  // of every deeper band.
+  int ClampToBand(int offset, std::array<int, 5>& bandLastX) const {
+    for (int& x : bandLastX)
+      if (x == 0) x = EmptyBandX();
+    int least = bandLastX[4];
+    for (int o = std::clamp(offset, 0, 4); o < 5; ++o) least = std::min(least, bandLastX[size_t(o)]);
+    return least - columnSpacing;
+  }
+};
+
 class SuPageModel {
  public:
   SuPageModel() = default;
@@ -39,6 +117,8 @@ class SuPageModel {
 
   // ---- Spreads (the A3 books) ----
   SuSpread spread;
+  // ---- The folded sheet (the printing-house book) ----
+  SuFoldedSheet folded;
   // Sheets started in the run; a spread book's one page counter.
   int sheets = 0;
   // A new sheet of a spread book: counted, its bands started at the right edge.

@@ -1,0 +1,200 @@
+#include "styles/sujp/SuJiapuBookRun.h"
+
+#include <algorithm>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/PageMaps.h"
+#include "pages/BookRunSurface.h"
+#include "pages/BookSurface.h"
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuSheet.h"
+
+namespace {
+
+const char16_t kSjNothingToPrint[] = u"没有可打印的族人！";
+const char16_t kSjSelectMember[] = u"请在左边窗口树选择族人！";
+
+bool SjIsBranch(SuJiapuRunKind kind) {
+  return kind == SuJiapuRunKind::PrintBranch || kind == SuJiapuRunKind::LayoutBranch;
+}
+bool SjIsLayoutPass(SuJiapuRunKind kind) {
+  return kind == SuJiapuRunKind::LayoutBranch || kind == SuJiapuRunKind::LayoutContinuous;
+}
+bool SjIsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
+  return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
+}
+// The generation of the member an item stands for; nullopt for a member
+// the genealogy no longer holds (a stale item).
+std::optional<int> SjGenerationOf(const GenealogyData& tree, const TreeItem* item) {
+  const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
+  if (!member) return std::nullopt;
+  return member->gene.trimmed().toInt();
+}
+
+}  // namespace
+
+SuJiapuRunKind SuJiapuRunKindOf(int command) {
+  switch (command) {
+    case kSjPrintBranch: return SuJiapuRunKind::PrintBranch;
+    case kSjLayoutBranch: return SuJiapuRunKind::LayoutBranch;
+    case kSjLayoutContinuous: return SuJiapuRunKind::LayoutContinuous;
+    default: return SuJiapuRunKind::PrintContinuous;
+  }
+}
+
+SuJiapuRunState::SuJiapuRunState(const SuJiapuLayoutValues& values)
+    : sequence(values.firstPageNumber, true), page(SuJiapuPageModel(values)) {}
+
+SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {
+  return {std::max(generation - count + 1, lowestGeneration), generation};
+}
+
+std::vector<int> SuJiapuDirectLineCalls(const SuBlock& range) {
+  std::vector<int> calls;
+  int b = range.first;
+  for (; b + 4 < range.last; b += 5) calls.push_back(b);
+  calls.push_back(b);
+  return calls;
+}
+
+int CSuJiapuBookRun::SurfaceDpi() const {
+  if (rx_.dpi > 0 && (rx_.outputMode == 1) == (tree_.Config().m_nPrintPdf != 0)) return rx_.dpi;
+  return tree_.Config().m_nPrintPdf != 0 ? CPrintRX::kPdfResolution : 600;
+}
+
+std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutputSettings& s, SuRunScope& scope) {
+  const TreeItem* selected = tree_.Tree().GetSelectedItem();
+  const bool directLine = kind == SuJiapuRunKind::PrintBranch && s.mode == 2;
+  if (SjIsBranch(kind)) {
+    if (!selected) return QString::fromUtf16(kSjSelectMember);
+    if (directLine) {
+      if (SjIsGenealogyItem(tree_, selected)) return QStringLiteral("请在左边树上选择族人！");
+      if (!SjGenerationOf(tree_, selected)) return QString::fromUtf16(kSjSelectMember);
+      scope = {selected, nullptr, 0};
+    } else {
+      // A member the genealogy no longer holds has no generation to start from.
+      scope = SuBranchScope(tree_, s.form.Checked(kSjCurrentNode));
+      if (!scope.below) return QString::fromUtf16(kSjSelectMember);
+    }
+  } else {
+    scope = SuContinuousScope(tree_, 0, false);
+  }
+  const int dpi = SurfaceDpi();
+  if (const QString refusal = s.Refusal(dpi); !refusal.isEmpty()) return refusal;
+  // From here on every refusal has been shown by the step that made it.
+  refusalShown_ = true;
+  QString failure;
+  if (!OpenBookPrintSurface(rx_, tree_, printerOpen, &failure)) return failure;
+  if (!s.ReadLayoutSettings(dpi)) {
+    // Nothing was written: the file or job just begun is dropped.
+    rx_.DiscardOutput();
+    printerOpen = false;
+    return QString();
+  }
+  if (!directLine && SjIsBranch(kind)) s.layout.startGene = scope.startGeneration;
+  return std::nullopt;
+}
+
+void CSuJiapuBookRun::ConfigureSurface(const SuJiapuLayoutValues& v, const PrintConfig& config) {
+  ConfigureBookSurface(rx_, config, v.fontFace, v.columnSpacing, v.nameFontSize);
+  rx_.SetSecondFontName(config.m_strNameFont);
+  rx_.SetNameFontName(config.m_strNameFont);
+  rx_.SetPrintNameWord(config.m_nPrintNameWord);
+}
+
+void CSuJiapuBookRun::Walk(SuJiapuRunContext& c, const SuRunScope& scope, const SuJiapuDrivers& drivers,
+                           std::vector<SuBlock>& log) {
+  SuGenerationMap map;
+  map.Build(tree_, scope);
+  const int start = c.values.startGene;
+  const std::vector<SuBlock> blocks =
+      c.mode == 0 ? SuDisjointBlocks(start, c.values.endGene) : SuFiveGenerationBlocks(start, c.values.endGene);
+  const int style = c.values.styleChoice;
+  const SuJiapuDrivers::Driver* driver = style == kSjStyleData || style == kSjStyleLineage ? &drivers.block
+                                         : style == kSjStylePlain                        ? &drivers.plain
+                                                                                         : nullptr;
+  if (!driver || !*driver) return;
+  for (const SuBlock& block : blocks) {
+    if (c.run.sequence.aborted) break;
+    if (c.config.m_nPrintName == 1 && c.run.stopReached) break;
+    const PrintRecordMap::Records& members = map.Generation(block.first);
+    if (members.empty() || block.first < start) continue;
+    log.push_back(block);
+    (*driver)(c, {members, block});
+  }
+}
+
+void CSuJiapuBookRun::WalkDirectLine(SuJiapuRunContext& c, const SuJiapuDrivers& drivers,
+                                     std::vector<SuBlock>& log, const SuBlock& range) {
+  // The selected member and his ancestors, one a generation.
+  PrintRecordMap map;
+  ClearLayoutVisits(tree_);
+  const TreeItem* item = tree_.Tree().GetSelectedItem();
+  for (int g = range.last; g >= range.first && item && !SjIsGenealogyItem(tree_, item); --g, item = item->parent)
+    if (const PrintRecord* record = map.AddMemberOfItem(tree_, item)) RecordLayoutVisit(tree_, record->name);
+  if (!drivers.directLine) return;
+  for (const int b : SuJiapuDirectLineCalls(range)) {
+    if (c.run.sequence.aborted) break;
+    const PrintRecordMap::Records& members = map.Generation(b);
+    if (members.empty()) continue;
+    log.push_back({b, range.last});
+    drivers.directLine(c, {members, {b, range.last}});
+  }
+}
+
+SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings& s, const SuJiapuDrivers& drivers) {
+  SuJiapuRunResult result;
+  SuRunScope scope;
+  refusalShown_ = false;
+  if (const std::optional<QString> refusal = Prepare(kind, s, scope)) {
+    if (!refusalShown_) ShowMessage(*refusal, AppTitle());
+    result.message = *refusal;
+    return result;
+  }
+  // The run's own print settings: what a run sets there never reaches the genealogy.
+  const PrintConfig config = tree_.Config();
+  const SuJiapuLayoutValues& v = s.layout;
+  const bool pdf = config.m_nPrintPdf != 0;
+  ConfigureSurface(v, config);
+  SuJiapuRunState run(v);
+  run.layoutPass = SjIsLayoutPass(kind);
+  run.branchPrint = SjIsBranch(kind);
+  run.sequence.StartRun();
+  SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config)};
+  if (run.branchPrint) {
+    CPageMaps maps(pageRecords, tree_);
+    maps.ResetIndexNumber();
+    maps.DeletePageTable();
+  }
+  if (context.singleDocument) rx_.StartDoc();
+  const bool directLine = kind == SuJiapuRunKind::PrintBranch && s.mode == 2;
+  if (directLine) {
+    const SuBlock range =
+        SuJiapuDirectLineRange(*SjGenerationOf(tree_, scope.self), v.directGenerations, s.lowestGeneration);
+    s.layout.startGene = range.first;
+    s.layout.endGene = range.last;
+    WalkDirectLine(context, drivers, result.blocks, range);
+  } else {
+    Walk(context, scope, drivers, result.blocks);
+  }
+  if (run.sequence.pages.empty()) {
+    // Nothing to print: no empty file, no empty job, no success.
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = QString::fromUtf16(kSjNothingToPrint);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  // Whatever ended the walk, the document is closed whole, once.
+  if (!run.lastPageEnded) rx_.EndPage();
+  if (!pdf) rx_.EndDoc();
+  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  result.pages = run.sequence.pages;
+  result.printed = written && !run.sequence.aborted;
+  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
+  return result;
+}

@@ -1,0 +1,131 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "booktext/BookPageRecords.h"
+#include "booktext/PrintRecord.h"
+#include "pages/BookPageSequence.h"
+#include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuPageModel.h"
+
+class CPrintRX;
+class GenealogyData;
+class SuJiapuOutputSettings;
+struct PrintConfig;
+struct SuJiapuLayoutValues;
+
+// The four commands of the printing-house book form.
+enum class SuJiapuRunKind {
+  PrintBranch,       // 世系分支打印's 打印输出, from the selected member
+  PrintContinuous,   // 连续打印's 打印输出
+  LayoutBranch,      // 世系分支打印's 打印排版 (mode 1)
+  LayoutContinuous,  // 连续打印's 打印排版 (mode 1)
+};
+// The kind of a form button's command; PrintContinuous for an unknown id.
+SuJiapuRunKind SuJiapuRunKindOf(int command);
+
+// What the drivers carry from one block to the next within a run, and what
+// the run reads back when it ends.
+struct SuJiapuRunState {
+  explicit SuJiapuRunState(const SuJiapuLayoutValues& values);
+
+  BookPageSequence sequence;  // the sheet counter (pageCounter), the page log, the abort
+  SuPageModel page;           // its folded sheet on
+  bool layoutPass = false;
+  bool branchPrint = false;
+  int currentX = 0;            // x of the last column the previous block placed; 0 before the first
+  bool endedAtFold = false;    // the previous block ended where the page-full handling moved it to the fold
+  bool lastPageEnded = false;  // the driver ended the last sheet itself
+  bool stopReached = false;    // the placement reached the configured stop member
+  bool pageFull = false;
+  int headerWidth = 0;         // what the frame of the current sheet took for its header columns
+};
+
+// What one driver call gets: the members of the block's first generation
+// in collection order, and the block. A direct-line call's block is its
+// first generation and the run's last.
+struct SuJiapuBlockCall {
+  const PrintRecordMap::Records& members;
+  SuBlock block;
+};
+
+// Everything a driver works with in one run.
+struct SuJiapuRunContext {
+  CPrintRX& rx;
+  GenealogyData& tree;
+  const PrintConfig& config;  // the run's own copy of the genealogy's print settings
+  const SuJiapuLayoutValues& values;
+  int mode = 0;
+  SuJiapuRunState& run;
+  BookPageRecords& pages;
+  bool singleDocument = true;
+};
+
+// The block drivers a run hands its blocks to, by style: 苏式带资料 and
+// 苏式带世系, 苏式普通, and the direct line of mode 2. A style without a
+// driver lays nothing out.
+struct SuJiapuDrivers {
+  using Driver = std::function<void(SuJiapuRunContext&, const SuJiapuBlockCall&)>;
+  Driver block;
+  Driver plain;
+  Driver directLine;
+};
+
+struct SuJiapuRunResult {
+  bool printed = false;  // the run went through to a closed document
+  QString message;       // the refusal or end message shown, if any
+  std::vector<SuBlock> blocks;  // each driver call's block, in order
+  std::vector<BookPageLog> pages;
+};
+
+// The print commands of the printing-house book without a window: the
+// checks before anything is opened or written (a branch command needs a
+// member the genealogy holds selected, the form must be able to be laid
+// out), the print surface (the printer chosen once while the form is open,
+// a PDF file started anew by every command), the settings step at the
+// surface's resolution, then one walk over the generation blocks of the
+// command's mode, and the document closed whole whichever way the walk
+// ended. One object lives as long as the form.
+class CSuJiapuBookRun {
+ public:
+  CSuJiapuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+
+  SuJiapuRunResult Run(SuJiapuRunKind kind, SuJiapuOutputSettings& settings, const SuJiapuDrivers& drivers);
+
+  // The progress window: told of every sheet begun, cancels by answering false.
+  std::function<bool(int printedPage)> pageStarted;
+  // The main window's status bar: the hint shown after a PDF run.
+  std::function<void(const QString& text)> showStatus;
+
+  bool printerOpen = false;
+  // The page maps the placements record and the page index reads.
+  BookPageRecords pageRecords;
+
+  // The resolution the sizes are converted for: the open surface's, else
+  // the PDF surface's when the genealogy prints to PDF, else a printer's.
+  int SurfaceDpi() const;
+
+ private:
+  // The refusal that stops the command, or nothing when the run may go
+  // on: surface open, settings read.
+  std::optional<QString> Prepare(SuJiapuRunKind kind, SuJiapuOutputSettings& settings, SuRunScope& scope);
+  void ConfigureSurface(const SuJiapuLayoutValues& values, const PrintConfig& config);
+  void Walk(SuJiapuRunContext& context, const SuRunScope& scope, const SuJiapuDrivers& drivers,
+            std::vector<SuBlock>& log);
+  void WalkDirectLine(SuJiapuRunContext& context, const SuJiapuDrivers& drivers, std::vector<SuBlock>& log,
+                      const SuBlock& range);
+
+  CPrintRX& rx_;
+  GenealogyData& tree_;
+  bool refusalShown_ = false;  // the step that refused has said why
+};
+
+// The generations a direct-line print covers from a member of generation
+// `generation`: `count` generations up to him, not above the genealogy's
+// lowest.
+SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration);
+// The first generations of the direct-line driver's calls over `range`:
+// every fifth from its first while five more remain, then the last such.
+std::vector<int> SuJiapuDirectLineCalls(const SuBlock& range);

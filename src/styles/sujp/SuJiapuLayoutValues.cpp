@@ -1,0 +1,125 @@
+#include "styles/sujp/SuJiapuLayoutValues.h"
+
+#include <algorithm>
+
+#include "platform/NumberParse.h"
+#include "store/PrintConfigKeys.h"
+#include "settings/LayoutFormSteps.h"
+#include "settings/PrintSettingsForm.h"
+#include "styles/su/SuLayoutValues.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuFormTable.h"
+
+namespace {
+
+// The default 栏数 (10 typed as a length): the Ou-column frames divide by it.
+constexpr int kSjDefaultJuanTable = 28;
+
+QString SjLabel(int id) {
+  const FormField* field = SuJiapuFormTable().FindId(id);
+  return field ? field->Name() : QString();
+}
+
+}  // namespace
+
+SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int style, int dpi) {
+  const auto mm = [&](int id) { return SuMillimetresToPoints(form.Text(id)); };
+  const auto size = [&](int id) { return SuPointsToHalfUnits(form.Text(id), dpi); };
+  const auto count = [&](int id) { return WToI(form.Text(id)); };
+  SuJiapuLayoutValues v;
+  v.titleFontSize = size(kSjTitleFontSize);
+  v.textFontSize = size(kSjTextFontSize);
+  v.nameFontSize = size(kSjNameFontSize);
+  v.topTitleFontSize = size(kSjTopTitleFontSize);
+  v.startGene = count(kSjStartGeneration);
+  v.endGene = count(kSjEndGeneration);
+  v.pageLeft = mm(kSjPageLeft);
+  v.pageTop = mm(kSjPageTop);
+  v.pageWidth = mm(kSjPageWidth);
+  v.pageBottom = int(LeadingDecimal(form.Text(kSjPageHeight)) * 72 / 25.4 + v.pageTop);
+  v.fishWidth = mm(kSjFishWidth);
+  v.rightLimit = v.pageLeft + v.pageWidth - 45;
+  v.textCount = count(kSjTextCount);
+  v.linkPos = mm(kSjLinkPos);
+  v.wordSpacing = mm(kSjWordSpacing);
+  v.columnSpacing = mm(kSjColumnSpacing);
+  v.firstPageNumber = count(kSjFirstPageNumber);
+  v.fishPos = mm(kSjFishPos);
+  v.hallPos = mm(kSjHallPos);
+  v.bookNamePos = mm(kSjBookNamePos);
+  v.bookNameSpacing = mm(kSjBookNameSpacing);
+  v.vlinkPos = mm(kSjVlinkPos);
+  v.branchFontSize = mm(kSjBranchFontSize);
+  v.volumeWidth = mm(kSjVolumeWidth);
+  v.volumeHeight = mm(kSjVolumeHeight);
+  v.juanTable = mm(kSjJuanTable);
+  if (v.juanTable <= 0) v.juanTable = kSjDefaultJuanTable;
+  v.directGenerations = count(kSjDirectGenerations);
+  v.pageSideCheck = form.Checked(kSjPageSide);
+  v.totalGenerationCheck = form.Checked(kSjTotalGeneration);
+  v.totalSimpleCheck = form.Checked(kSjTotalSimple);
+  v.compactCheck = form.Checked(kSjCompact);
+  v.compactGenerationCheck = form.Checked(kSjCompactGeneration);
+  v.currentNodeCheck = form.Checked(kSjCurrentNode);
+  v.printGraphicCheck = form.Checked(kSjPrintGraphic);
+  v.romanPageCheck = form.Checked(kSjRomanPage);
+  v.leftPageNumber = form.Checked(kSjLeftPageNumber) ? 1 : 0;
+  v.styleChoice = style;
+  v.fontFace = form.Text(kSjFontCombo);
+  return v;
+}
+
+QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
+  int field = 0;
+  if (v.columnSpacing <= 0) field = kSjColumnSpacing;
+  else if (v.rightLimit <= v.pageLeft) field = kSjPageWidth;
+  else if (v.textCount <= 0) field = kSjTextCount;
+  else if (v.pageBottom <= v.pageTop) field = kSjPageHeight;
+  return field ? LayoutRefusalOf(SjLabel(field)) : QString();
+}
+
+QList<std::pair<QString, QString>> SuJiapuLayoutNamedValues(const SuJiapuLayoutValues& v) {
+  const auto n = [](int value) { return QString::number(value); };
+  const auto b = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+  QList<std::pair<QString, QString>> values = {
+      {QStringLiteral("pageLeft"), n(v.pageLeft)},
+      {QStringLiteral("pageTop"), n(v.pageTop)},
+      {QStringLiteral("pageWidth"), n(v.pageWidth)},
+      {QStringLiteral("pageBottom"), n(v.pageBottom)},
+      {QStringLiteral("fishWidth"), n(v.fishWidth)},
+      {QStringLiteral("rightLimit"), n(v.rightLimit)},
+      {QStringLiteral("fishPos"), n(v.fishPos)},
+      {QStringLiteral("hallPos"), n(v.hallPos)},
+      {QStringLiteral("bookNamePos"), n(v.bookNamePos)},
+      {QStringLiteral("bookNameSpacing"), n(v.bookNameSpacing)},
+      {QStringLiteral("volumeWidth"), n(v.volumeWidth)},
+      {QStringLiteral("volumeHeight"), n(v.volumeHeight)},
+      {QStringLiteral("branchFontSize"), n(v.branchFontSize)},
+      {QStringLiteral("juanTable"), n(v.juanTable)},
+      {QStringLiteral("columnSpacing"), n(v.columnSpacing)},
+      {QStringLiteral("linkPos"), n(v.linkPos)},
+      {QStringLiteral("wordSpacing"), n(v.wordSpacing)},
+      {QStringLiteral("vlinkPos"), n(v.vlinkPos)},
+      {QStringLiteral("textCount"), n(v.textCount)},
+      {QStringLiteral("titleFontSize"), n(v.titleFontSize)},
+      {QStringLiteral("textFontSize"), n(v.textFontSize)},
+      {QStringLiteral("nameFontSize"), n(v.nameFontSize)},
+      {QStringLiteral("topTitleFontSize"), n(v.topTitleFontSize)},
+      {QStringLiteral("firstPageNumber"), n(v.firstPageNumber)},
+      {QStringLiteral("directGenerations"), n(v.directGenerations)},
+      {QStringLiteral("startGene"), n(v.startGene)},
+      {QStringLiteral("endGene"), n(v.endGene)},
+      {QStringLiteral("styleChoice"), n(v.styleChoice)},
+      {QStringLiteral("pageSideCheck"), b(v.pageSideCheck)},
+      {QStringLiteral("totalGenerationCheck"), b(v.totalGenerationCheck)},
+      {QStringLiteral("totalSimpleCheck"), b(v.totalSimpleCheck)},
+      {QStringLiteral("compactCheck"), b(v.compactCheck)},
+      {QStringLiteral("compactGenerationCheck"), b(v.compactGenerationCheck)},
+      {QStringLiteral("currentNodeCheck"), b(v.currentNodeCheck)},
+      {QStringLiteral("printGraphicCheck"), b(v.printGraphicCheck)},
+      {QStringLiteral("romanPageCheck"), b(v.romanPageCheck)},
+      {QStringLiteral("leftPageNumber"), n(v.leftPageNumber)},
+  };
+  std::sort(values.begin(), values.end(), [](const auto& a, const auto& z) { return a.first < z.first; });
+  return values;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <utility>
+
+class PrintSettingsForm;
+
+// What a printing-house book run reads of the form, taken as the user left
+// it when the command started. Lengths are points (millimetres x 72 / 25.4,
+// truncated towards zero); sizes are half device units of the print surface
+// (points x dpi / 72 / 2, truncated); counts are whole numbers. The layout
+// and the frames read only these, never the form.
+struct SuJiapuLayoutValues {
+  // The sheet: one page of the surface, folded down its middle.
+  int pageLeft = 0;
+  int pageTop = 0;
+  int pageWidth = 0;   // both halves
+  int pageBottom = 0;  // pageTop + 页面高度
+  int fishWidth = 0;   // half the width of the fold band
+  int rightLimit = 0;  // pageLeft + pageWidth - 45
+  // The fold's texts.
+  int fishPos = 0;
+  int hallPos = 0;
+  int bookNamePos = 0;
+  int bookNameSpacing = 0;
+  int volumeWidth = 0;
+  int volumeHeight = 0;
+  int branchFontSize = 0;  // typed like a length and kept so
+  int juanTable = 0;       // 栏数, typed like a length; never 0
+  // The columns.
+  int columnSpacing = 0;  // the step between neighbouring columns
+  int linkPos = 0;
+  int wordSpacing = 0;
+  int vlinkPos = 0;
+  int textCount = 0;  // characters per column
+  // Sizes, half device units.
+  int titleFontSize = 0;
+  int textFontSize = 0;
+  int nameFontSize = 0;
+  int topTitleFontSize = 0;
+  // Pages and the run.
+  int firstPageNumber = 1;
+  int directGenerations = 0;
+  int startGene = 0;
+  int endGene = 0;
+  int styleChoice = 0;  // -1 when no style radio is checked
+  bool pageSideCheck = true;
+  bool totalGenerationCheck = false;
+  bool totalSimpleCheck = false;
+  bool compactCheck = false;
+  bool compactGenerationCheck = false;
+  bool currentNodeCheck = false;
+  bool printGraphicCheck = false;
+  bool romanPageCheck = false;
+  int leftPageNumber = 0;
+  QString fontFace;  // 字体选择: the body face
+};
+
+// The form's values for a surface of `dpi` dots per inch (the sizes depend
+// on it); `style` is the checked style radio.
+SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int style, int dpi);
+
+// What a sheet cannot be laid out with, naming the field: a column spacing
+// of 0 or below, a width that leaves no room right of the margin for the
+// first column, no characters per column, a page bottom at or above its top
+// ("<label>设置不正确，请修改！"). Empty when the sheet can be laid out.
+QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& values);
+
+// Every value as (name, text), sorted by name: integers in decimal, flags
+// as 0 / 1.
+QList<std::pair<QString, QString>> SuJiapuLayoutNamedValues(const SuJiapuLayoutValues& values);

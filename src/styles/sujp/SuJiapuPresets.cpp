@@ -1,0 +1,104 @@
+#include "styles/sujp/SuJiapuPresets.h"
+
+#include "platform/IniFile.h"
+#include "platform/NumberParse.h"
+#include "settings/LayoutFormSteps.h"
+#include "settings/PresetPrintValues.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuFormTable.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+
+namespace {
+
+using S = PrintConfig;
+
+// The book-wide [PRINT] values 普通设置 writes for every style, and the
+// texts the loaded settings hold for them.
+constexpr PresetPrintValue kSjCommonValues[] = {{"JUAN_WIDTH", "24", &S::m_strJuanWidth, "116"},
+                                                {"BENAME_WORD_DIFFER", "55", &S::m_strBenameWordDiffer, "175"},
+                                                {"BENAME_HEIGHT", "40", &S::m_strBenameHeight, "191"},
+                                                {"LINE_CONTENT", "1.6", &S::m_strLineContent, "13"},
+                                                {"TEXT_POS", "5", &S::m_strTextPos, "5"}};
+// The heading glyphs: on an ordinary printer, on the single PDF printer.
+constexpr PresetPrintValue kSjHeadingGlyphs[] = {{"GENE_FONT_WIDTH", "14", &S::m_strGeneFontWidth, "50"},
+                                                 {"BENAME_WIDTH", "24", &S::m_strBenameWidth, "100"},
+                                                 {"DATE_WIDTH", "10", &S::m_strDateWidth, "41"},
+                                                 {"TANG_WIDTH", "24", &S::m_strTangWidth, "100"}};
+constexpr PresetPrintValue kSjHeadingGlyphsPdf[] = {{"GENE_FONT_WIDTH", "35", &S::m_strGeneFontWidth, "145"},
+                                                    {"BENAME_WIDTH", "45", &S::m_strBenameWidth, "187"},
+                                                    {"DATE_WIDTH", "35", &S::m_strDateWidth, "145"},
+                                                    {"TANG_WIDTH", "45", &S::m_strTangWidth, "187"}};
+// The columns' offsets: 欧式资料, the other styles.
+constexpr PresetPrintValue kSjOuDataOffsets[] = {{"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
+                                                 {"LEFT_DIFFER_2", "0", &S::m_strLeftDiffer2, "0"}};
+constexpr PresetPrintValue kSjSuOffsets[] = {{"LEFT_DIFFER", "10", &S::m_strLeftDiffer, "-14"},
+                                             {"LEFT_DIFFER_2", "-8", &S::m_strLeftDiffer2, "-14"}};
+
+QString SjWholeMillimetres(int points) { return QString::number(PointsToWholeMillimetres(points)); }
+
+bool IsNumber(const QString& text) {
+  bool ok = false;
+  text.trimmed().toDouble(&ok);
+  return ok;
+}
+
+}  // namespace
+
+const PrintPresetFamily& SuJiapuPresetFamily() {
+  static const PrintPresetFamily family(SuJiapuFormTable());
+  return family;
+}
+
+int SuJiapuPresetFrameBottom(int style) { return style == kSjStyleOuData ? 788 : 793; }
+
+void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
+  HeldPrintSettings held(s.tree);
+  const bool ouData = s.styleChoice == kSjStyleOuData;
+  const bool singlePdf = held->m_nPrintAdobe == 1;
+  SuJiapuPresetFamily().ApplyBuiltIn(SuJiapuBuiltInColumn(s.styleChoice), s.form);
+  s.form.SetText(kSjBranchFontSize, singlePdf ? QStringLiteral("36") : ouData ? QStringLiteral("25")
+                                                                              : QStringLiteral("20"));
+
+  const QString ini = SuJiapuKeyIni();
+  WritePresetPrintValues(ouData ? std::span(kSjOuDataOffsets) : std::span(kSjSuOffsets), *held, ini);
+  WritePresetPrintValues(singlePdf ? std::span(kSjHeadingGlyphsPdf) : std::span(kSjHeadingGlyphs), *held, ini);
+  WritePresetPrintValues(kSjCommonValues, *held, ini);
+  if (s.styleChoice == kSjStyleData || s.styleChoice == kSjStyleLineage)
+    WritePresetSuPos(s.styleChoice == kSjStyleData ? -5 : -2, *held, ini);
+  WritePresetTextSpacing(*held, ini);
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("TOP_POS"), QStringLiteral("-2"), ini);
+  held->m_strTopPos = QStringLiteral("-2");
+  held->m_nTopPos = -2;
+
+  // The headings are placed with the glyph step and height just held.
+  const int frameBottom = SuJiapuPresetFrameBottom(s.styleChoice);
+  const HeadingPlaces places =
+      PlaceHeadingsA3(s.form.Text(kSjBookName), s.form.Text(kSjHallName), WToI(held->m_strBenameWordDiffer),
+                      WToI(held->m_strBenameHeight), frameBottom);
+  s.layout.pageBottom = frameBottom;
+  s.layout.fishPos = places.fishTail;
+  s.layout.hallPos = places.hallName;
+  const QString fish = SjWholeMillimetres(places.fishTail);
+  const QString hall = SjWholeMillimetres(places.hallName);
+  s.form.SetText(kSjFishPos, fish);
+  s.form.SetText(kSjHallPos, hall);
+  const QString section = SuJiapuFormTable().section;
+  IniFile::WriteString(section, QStringLiteral("GENE_HIGHT"), fish, ini);
+  IniFile::WriteString(section, QStringLiteral("TANGHIGHT"), hall, ini);
+}
+
+bool ApplySuJiapuPresetEntry(int position, const QString& name, SuJiapuOutputSettings& s) {
+  return SuJiapuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInSuJiapuPreset(s); });
+}
+
+StoredPreset SuJiapuPresetOf(const SuJiapuOutputSettings& s) { return SuJiapuPresetFamily().PresetOf(s.form); }
+
+QString SuJiapuPresetRefusal(const PrintSettingsForm& form) {
+  const FormTable& table = SuJiapuFormTable();
+  for (const FormPresetRow& row : table.presetRows) {
+    const FormField* field = table.FindId(row.control);
+    if (!field || field->kind != FormFieldKind::Edit) continue;
+    if (!IsNumber(form.Text(row.control))) return LayoutRefusalOf(field->Name());
+  }
+  return {};
+}

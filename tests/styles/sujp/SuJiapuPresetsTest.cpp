@@ -1,0 +1,118 @@
+// The presets of the printing-house book form: 普通设置 and its heading
+// placement, the [PRINT] values it writes, and stored presets.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "store/TreeListData.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPresets.h"
+
+namespace {
+
+class SuJiapuPresetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    settings.tree = &tree;
+    settings.genealogyName = QStringLiteral("陈氏");
+    settings.lowestGeneration = 1;
+    settings.highestGeneration = 6;
+    settings.LoadForm();
+    messages.clear();
+  }
+  QString Print(const char* key) { return IniFile::GetString("PRINT", key, "<none>", SuJiapuKeyIni()); }
+  QString Jiapu(const char* key) { return IniFile::GetString("SPRINT2_JIAPU", key, "<none>", SuJiapuKeyIni()); }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  SuJiapuOutputSettings settings;
+};
+
+// A four-character book name puts the fish tail at 224 points (79 mm); a
+// three-character hall name the hall at 632 points (222 mm), 627 (221 mm)
+// for 欧式资料, whose frame foot is 788.
+TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
+  const struct {
+    int style;
+    int hall;
+    const char* hallMm;
+    int bottom;
+  } cases[] = {{0, 632, "222", 793}, {4, 627, "221", 788}};
+  for (const auto& c : cases) {
+    SuJiapuOutputSettings s = settings;
+    s.styleChoice = c.style;
+    s.form.SetText(kSjBookName, QStringLiteral("陈氏宗谱"));
+    s.form.SetText(kSjHallName, QStringLiteral("颍川堂"));
+    ApplyBuiltInSuJiapuPreset(s);
+    EXPECT_EQ(s.layout.fishPos, 224) << c.style;
+    EXPECT_EQ(s.form.Text(kSjFishPos), "79");
+    EXPECT_EQ(Jiapu("GENE_HIGHT"), "79");
+    EXPECT_EQ(s.layout.hallPos, c.hall);
+    EXPECT_EQ(s.layout.pageBottom, c.bottom);
+    EXPECT_EQ(s.form.Text(kSjHallPos), QString::fromUtf8(c.hallMm));
+    EXPECT_EQ(Jiapu("TANGHIGHT"), QString::fromUtf8(c.hallMm));
+  }
+}
+
+// The values of the style's column go in, 紧凑排列 is ticked, the [PRINT]
+// values are written and held; SU_POS only for the two Su styles with
+// columns of data or lineage.
+TEST_F(SuJiapuPresetsTest, TheBuiltInPresetFillsTheFormAndWritesThePrintValues) {
+  const struct {
+    int style;
+    const char* width;
+    const char* count;
+    const char* branch;
+    const char* leftDiffer;
+    const char* suPos;
+  } cases[] = {{0, "304", "7", "20", "10", "-5"}, {1, "304", "7", "20", "10", "-2"},
+               {2, "304", "7", "20", "10", "9"},  {4, "372", "31", "25", "5", "9"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(IniFile::WriteString("PRINT", "SU_POS", "9", SuJiapuKeyIni()));
+    SuJiapuOutputSettings s = settings;
+    s.styleChoice = c.style;
+    ApplyBuiltInSuJiapuPreset(s);
+    EXPECT_EQ(s.form.Text(kSjPageWidth), QString::fromUtf8(c.width)) << c.style;
+    EXPECT_EQ(s.form.Text(kSjTextCount), QString::fromUtf8(c.count));
+    EXPECT_EQ(s.form.Text(kSjBranchFontSize), QString::fromUtf8(c.branch));
+    EXPECT_EQ(s.form.Text(kSjBookNamePos), "-18.5");
+    EXPECT_TRUE(s.form.Checked(kSjCompact));
+    EXPECT_EQ(Print("LEFT_DIFFER"), QString::fromUtf8(c.leftDiffer));
+    EXPECT_EQ(Print("SU_POS"), QString::fromUtf8(c.suPos));
+    EXPECT_EQ(Print("BENAME_WORD_DIFFER"), "55");
+    EXPECT_EQ(Print("TOP_POS"), "-2");
+    EXPECT_EQ(tree.Config().m_strBenameHeight, "191");
+    EXPECT_EQ(tree.Config().m_nTopPos, -2);
+  }
+  // The single PDF printer takes the larger heading glyphs and 房头字号.
+  tree.Config().m_nPrintAdobe = 1;
+  ApplyBuiltInSuJiapuPreset(settings);
+  EXPECT_EQ(settings.form.Text(kSjBranchFontSize), "36");
+  EXPECT_EQ(Print("BENAME_WIDTH"), "45");
+  EXPECT_EQ(tree.Config().m_strGeneFontWidth, "145");
+}
+
+// A stored preset keeps every value; one that is not a number refuses the
+// whole preset, naming its field.
+TEST_F(SuJiapuPresetsTest, AStoredPresetKeepsTheFormAndAValueThatIsNoNumberIsRefused) {
+  settings.form.SetText(kSjPageWidth, QStringLiteral("280"));
+  EXPECT_EQ(SuJiapuPresetRefusal(settings.form), QString());
+  ASSERT_TRUE(SuJiapuPresetFamily().Add(QStringLiteral("窄页"), SuJiapuPresetOf(settings)));
+  SuJiapuOutputSettings other = settings;
+  other.LoadForm();
+  const int position = int(SuJiapuPresetFamily().ListEntries().indexOf(QStringLiteral("窄页")));
+  ASSERT_EQ(position, 1);
+  ASSERT_TRUE(ApplySuJiapuPresetEntry(position, QStringLiteral("窄页"), other));
+  EXPECT_EQ(other.form.Text(kSjPageWidth), "280");
+
+  for (const char* bad : {"", "12mm", "宽"}) {
+    settings.form.SetText(kSjWordSpacing, QString::fromUtf8(bad));
+    EXPECT_EQ(SuJiapuPresetRefusal(settings.form), QStringLiteral("字间距设置不正确，请修改！")) << bad;
+  }
+}
+
+}  // namespace

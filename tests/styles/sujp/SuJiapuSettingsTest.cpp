@@ -1,0 +1,144 @@
+// The printing-house book form without a window: what it opens with, how
+// its values become the layout values a run reads, the one refusal rule and
+// the settings step of a command.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/IniFile.h"
+#include "store/PrintHeadings.h"
+#include "store/TreeListData.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuFormTable.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+
+namespace {
+
+class SuJiapuSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+    ASSERT_TRUE(tree.AddMember(QStringLiteral("文华"), 0));
+    settings.tree = &tree;
+    settings.genealogyName = QStringLiteral("陈氏");
+    settings.lowestGeneration = 3;
+    settings.highestGeneration = 11;
+    messages.clear();
+  }
+  QString Ini(const char* key) { return IniFile::GetString("SPRINT2_JIAPU", key, "<none>", SuJiapuKeyIni()); }
+  void Write(const char* key, const char* value) {
+    ASSERT_TRUE(IniFile::WriteString("SPRINT2_JIAPU", key, QString::fromUtf8(value), SuJiapuKeyIni()));
+  }
+
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  SuJiapuOutputSettings settings;
+};
+
+TEST_F(SuJiapuSettingsTest, TheTableNamesOnlyItsOwnControls) { EXPECT_EQ(SuJiapuFormTable().Faults(), QStringList()); }
+
+// Without [SPRINT2_JIAPU] every field shows its default; the run edits show
+// the genealogy's generations; 页码正反面显示 and 当前节点 are ticked, the
+// other boxes not; the style is 苏式带资料. Opening writes nothing.
+TEST_F(SuJiapuSettingsTest, TheFormOpensWithItsDefaults) {
+  settings.LoadForm();
+  const std::pair<int, const char*> defaults[] = {
+      {kSjPageLeft, "30"},        {kSjPageTop, "70"},           {kSjPageWidth, "1070"},
+      {kSjPageHeight, "790"},     {kSjFishWidth, "30"},         {kSjFishPos, "300"},
+      {kSjHallPos, "600"},        {kSjBookNamePos, "0"},        {kSjBookNameSpacing, "0"},
+      {kSjColumnSpacing, "25"},   {kSjLinkPos, "0"},            {kSjWordSpacing, "10"},
+      {kSjVlinkPos, "100"},       {kSjBranchFontSize, "100"},   {kSjVolumeWidth, "25"},
+      {kSjVolumeHeight, "46"},    {kSjJuanTable, "10"},         {kSjTextCount, "6"},
+      {kSjFirstPageNumber, "1"},  {kSjDirectGenerations, "5"},  {kSjTitleFontSize, "80"},
+      {kSjTextFontSize, "60"},    {kSjNameFontSize, "90"},      {kSjTopTitleFontSize, "80"},
+      {kSjStartGeneration, "3"},  {kSjEndGeneration, "11"},     {kSjSideCombo, "正面"}};
+  for (const auto& [id, text] : defaults) EXPECT_EQ(settings.form.Text(id), QString::fromUtf8(text)) << id;
+  EXPECT_TRUE(settings.form.Checked(kSjPageSide));
+  EXPECT_TRUE(settings.form.Checked(kSjCurrentNode));
+  for (int id : {kSjTotalGeneration, kSjTotalSimple, kSjAdoptionNote, kSjCompact, kSjCompactGeneration})
+    EXPECT_FALSE(settings.form.Checked(id)) << id;
+  EXPECT_EQ(settings.styleChoice, 0);
+  EXPECT_EQ(settings.layout.startGene, 3);
+  EXPECT_EQ(settings.layout.endGene, 7);
+  EXPECT_TRUE(IniFile::Keys(QStringLiteral("SPRINT2_JIAPU"), SuJiapuKeyIni()).isEmpty());
+}
+
+// Stored values come back as typed; an empty 名称字号 shows one and a half
+// 正文字号; a hidden box stored ticked stays ticked; a style outside the
+// radios checks none.
+TEST_F(SuJiapuSettingsTest, StoredValuesComeBack) {
+  Write("TEXT_WIDTH2", "");
+  Write("TEXT_WIDTH", "60");
+  Write("CHECK_GENE_DIFFER_2", "1");
+  Write("CHECK_JIAPU", "0");
+  Write("CHECK_RADIO", "7");
+  settings.LoadForm();
+  EXPECT_EQ(settings.form.Text(kSjNameFontSize), "90");
+  EXPECT_TRUE(settings.form.Checked(kSjCompactGeneration));
+  EXPECT_FALSE(settings.form.Checked(kSjPageSide));
+  EXPECT_EQ(settings.styleChoice, -1);
+  Write("CHECK_RADIO", "5");
+  settings.LoadForm();
+  EXPECT_EQ(settings.styleChoice, 5);
+}
+
+// 页面高度 216 under 顶边距 67: pageTop 189, pageBottom 801; 正文字号 12 at
+// 600 dpi: 50 half units; a negative length converts the same way.
+TEST_F(SuJiapuSettingsTest, TheSettingsStepConvertsAndWritesTheForm) {
+  settings.LoadForm();
+  settings.form.SetText(kSjPageTop, QStringLiteral("67"));
+  settings.form.SetText(kSjPageHeight, QStringLiteral("216"));
+  settings.form.SetText(kSjTextFontSize, QStringLiteral("12"));
+  settings.form.SetText(kSjBookNamePos, QStringLiteral("-18.5"));
+  settings.form.SetText(kSjPageLeft, QStringLiteral("55"));
+  settings.form.SetText(kSjPageWidth, QStringLiteral("304"));
+  settings.form.SetText(kSjBookName, QStringLiteral("陈氏宗谱"));
+  settings.styleChoice = 1;
+  ASSERT_TRUE(settings.ReadLayoutSettings(600));
+  const SuJiapuLayoutValues& v = settings.layout;
+  EXPECT_EQ(v.pageTop, 189);
+  EXPECT_EQ(v.pageBottom, 801);
+  EXPECT_EQ(v.textFontSize, 50);
+  EXPECT_EQ(v.bookNamePos, -52);
+  EXPECT_EQ(v.pageLeft, 155);
+  EXPECT_EQ(v.pageWidth, 861);
+  EXPECT_EQ(v.rightLimit, 155 + 861 - 45);
+  EXPECT_EQ(v.startGene, 3);
+  EXPECT_EQ(v.endGene, 11);
+  EXPECT_EQ(Ini("HIGHT"), "216");
+  EXPECT_EQ(Ini("BENAME_HIGHT"), "-18.5");
+  EXPECT_EQ(Ini("CHECK_RADIO"), "1");
+  EXPECT_EQ(Ini("CHECK_JIAPU"), "1");
+  EXPECT_EQ(Ini("CHECK_DIFFER"), "0");
+  EXPECT_EQ(Ini("GENE_START"), "3");
+  PrintHeadings headings;
+  tree.LoadPrintHeadings(&headings);
+  EXPECT_EQ(headings.bookName, QStringLiteral("陈氏宗谱"));
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A geometry that cannot be laid out is refused naming its field, before
+// anything is written.
+TEST_F(SuJiapuSettingsTest, AGeometryThatCannotBeLaidOutIsRefusedAndNothingWritten) {
+  const struct {
+    int control;
+    const char* value;
+    const char* message;
+  } cases[] = {{kSjColumnSpacing, "0", "竖行文字间距设置不正确，请修改！"},
+               {kSjPageWidth, "10", "页面宽度设置不正确，请修改！"},
+               {kSjTextCount, "0", "竖行显示字数设置不正确，请修改！"},
+               {kSjPageHeight, "-5", "页面高度设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SuJiapuOutputSettings s = settings;
+    s.LoadForm();
+    s.form.SetText(c.control, QString::fromUtf8(c.value));
+    messages.clear();
+    EXPECT_EQ(s.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_FALSE(s.ReadLayoutSettings(600));
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_TRUE(IniFile::Keys(QStringLiteral("SPRINT2_JIAPU"), SuJiapuKeyIni()).isEmpty()) << c.control;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The printing-house book's form opened from the real main window by its
+// three menu-less commands: the mode each gives it, the controls each mode
+// shows, the refusal without a genealogy, and a preset applied from its list.
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include "../../../app/AppTestSupport.h"
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/MainFrame.h"
+#include "shell/CommandIds.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/dialog/DialogPrintSuJiapu.h"
+#include "tree/TreeList.h"
+
+namespace {
+
+class HouseMenuCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
+    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
+    data.Tree().SelectItem(data.Tree().GetRootItem());
+    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
+    tree_ = new CTreeList;
+    ASSERT_TRUE(app_.InitInstance(tree_));
+    messages_.clear();
+  }
+  CMainFrame* Frame() { return app_.MainFrame(); }
+  void OpenGenealogy() {
+    tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
+    QApplication::processEvents();
+  }
+
+  TempWorkingFolder folder_;
+  ScriptedMessages messages_;
+  CTreeList* tree_ = nullptr;
+  CappApp app_;
+};
+
+TEST_F(HouseMenuCommands, WithoutAGenealogyTheCommandsOnlyWarn) {
+  for (int id : {ID_SU_JIAPU_CUSTOMER, ID_SU_JIAPU_FIVE_GENERATIONS, ID_SU_JIAPU_DIRECT_LINE}) {
+    messages_.clear();
+    EXPECT_TRUE(Frame()->SendCommand(id));
+    ASSERT_EQ(messages_.shown().size(), 1u) << id;
+    EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("请打开家谱   !"));
+    EXPECT_EQ(messages_.shown()[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
+  }
+}
+
+// Each command opens the form in its mode: 打印排版 shown in mode 1, 直系代数
+// in mode 2. The print commands stay disabled while the sheets cannot be
+// laid out.
+TEST_F(HouseMenuCommands, EachCommandOpensTheFormInItsMode) {
+  OpenGenealogy();
+  const struct {
+    int id;
+    int mode;
+  } cases[] = {{ID_SU_JIAPU_CUSTOMER, 0}, {ID_SU_JIAPU_FIVE_GENERATIONS, 1}, {ID_SU_JIAPU_DIRECT_LINE, 2}};
+  for (const auto& c : cases) {
+    int mode = -1;
+    bool layoutShown = false, directShown = false, printEnabled = true;
+    QString bookName;
+    {
+      const auto answer = AnswerNextDialog(-1, [&](QDialog* d) {
+        auto* dialog = qobject_cast<CDialogPrint_su_jiapu*>(d);
+        ASSERT_NE(dialog, nullptr);
+        mode = dialog->m_settings.mode;
+        layoutShown = !dialog->GetDlgItem(kSjLayoutContinuous)->isHidden();
+        directShown = !dialog->GetDlgItem(kSjDirectGenerations)->isHidden();
+        printEnabled = dialog->GetDlgItem(kSjPrintContinuous)->isEnabled();
+        dialog->SendCommand(kSjExit);
+      });
+      EXPECT_TRUE(Frame()->SendCommand(c.id));
+    }
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(layoutShown, c.mode == 1);
+    EXPECT_EQ(directShown, c.mode == 2);
+    EXPECT_FALSE(printEnabled);
+  }
+  EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+}
+
+// 普通设置 chosen in the list asks first, then fills the form and places
+// the fold's texts by the headings.
+TEST_F(HouseMenuCommands, ThePresetListFillsTheForm) {
+  OpenGenealogy();
+  QString width, fish;
+  messages_.Answer(IDOK);
+  {
+    const auto answer = AnswerNextDialog(-1, [&](QDialog* d) {
+      auto* dialog = qobject_cast<CDialogPrint_su_jiapu*>(d);
+      ASSERT_NE(dialog, nullptr);
+      dialog->SetDlgItemText(kSjBookName, QStringLiteral("王氏宗谱"));
+      auto* list = dialog->Item<QComboBox>(kSjPresetCombo);
+      ASSERT_EQ(list->itemText(0), QStringLiteral("普通设置"));
+      emit list->activated(0);
+      width = dialog->GetDlgItemText(kSjPageWidth);
+      fish = dialog->GetDlgItemText(kSjFishPos);
+      dialog->SendCommand(kSjExit);
+    });
+    EXPECT_TRUE(Frame()->SendCommand(ID_SU_JIAPU_CUSTOMER));
+  }
+  EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("默认参数设置？")});
+  EXPECT_EQ(width, QStringLiteral("304"));
+  EXPECT_EQ(fish, QStringLiteral("79"));
+}
+
+}  // namespace
