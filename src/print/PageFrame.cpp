@@ -131,6 +131,16 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
     case FrameText::Form::CellMarked:
       rx.DrawCellColumnMarked(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
+    case FrameText::Form::CellBlack:
+      rx.DrawCellColumnBlack(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::CellHei: rx.DrawCellColumnHei(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth); break;
+    case FrameText::Form::CellCompact:
+      rx.DrawCellColumnCompact(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::CellLight:
+      rx.DrawCellColumnLight(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
     case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::Upward:
       if (flows.upward) {

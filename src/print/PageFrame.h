@@ -77,6 +77,10 @@ struct FrameText {
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
     CellMedium,  // DrawCellColumnMedium: a column centred in a band
     CellMarked,  // DrawCellColumnMarked: the same, with the name-run marks
+    CellBlack,   // DrawCellColumnBlack: a heading column in heavy glyphs
+    CellHei,     // DrawCellColumnHei: a label column in the fixed face 黑体
+    CellCompact, // DrawCellColumnCompact
+    CellLight,   // DrawCellColumnLight
     // A horizontal block: FlowTextBlock (Block) or FlowTextBlockPage
     // (BlockPage), body glyphs w x h, name glyphs cellWidth square, `count`
     // glyphs a line, no line at or below `bottom`; what does not fit is cut.

@@ -1,0 +1,98 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// What the printing-house book's sheet frames read: the sheet's layout and
+// heading texts as the run holds them, the print configuration's values as
+// the member tree holds them (widths in device units, glyph sizes in half
+// device units), and the numeral routines of the book's text services.
+// Points, y down. A run gathers it once; tests fill it directly.
+struct HouseFrameValues {
+  // Sheet layout.
+  int pageLeft = 0;
+  int pageTop = 0;
+  int pageWidth = 0;
+  int pageBottom = 0;
+  int fishWidth = 0;    // half the fold band's width
+  int fishPos = 0;      // top of the lower fish tail
+  int hallPos = 0;      // top of the hall name
+  int bookNamePos = 0;  // the book name's offset below the top
+  int columnSpacing = 0;
+  int branchFontSize = 0;
+  int volumeWidth = 0;
+  int volumeHeight = 0;
+  int titleFontSize = 0;
+
+  // Heading texts, as typed.
+  QString bookName;
+  QString hallName;
+  QString branchName;
+  QString foldText;
+  QString volumeText;
+  QString lineageText;
+
+  // The run.
+  int pageCounter = 1;  // already counts this sheet
+  int firstPageNumber = 1;
+  int mode = 0;         // 2: the direct-line print
+  int styleChoice = 0;  // 1: band separators between the generation bands
+  bool pageSideCheck = false;
+  bool romanPageCheck = false;
+  bool totalGenerationCheck = false;
+  bool totalSimpleCheck = false;
+
+  // Print configuration.
+  bool pdf = false;
+  int lineOut = 0;
+  int lineInter = 0;
+  int geneWidth = 0;      // upward shift of the label boxes
+  int geneHeight = 0;     // extra height of the label boxes, points
+  int geneFontWidth = 0;  // glyph size of the labels
+  int bookNameWidth = 0;
+  int bookNameHeight = 0;
+  int bookNameWordDiffer = 0;  // glyph spacing of the book name and hall name
+  int dateWidth = 0;
+  int tangWidth = 0;
+  QString fish = QStringLiteral("0");  // "1": upper fish tail too; "0": fold lines over the lower one
+  QString page = QStringLiteral("0");  // "0": page numbers in digits below the frame
+  bool deletePage = false;
+  bool printGene = false;        // label boxes outlined, labels black
+  bool hideGenerations = false;  // the genealogy was opened with 隐藏世代
+  int totalOffset = 0;           // 总谱世代
+  QString totalHeading;          // 总谱题头
+  QString bookNameFont;
+  QString dateFont;
+  QString hallFont;
+
+  int dpi = 600;  // of the surface the sheet is drawn on (720 on a PDF page)
+
+  // The book's numeral and label routines; the script conversion of the
+  // heading texts (empty: none).
+  std::function<QString(int)> generationLabel;
+  std::function<QString(int)> numeralNian;
+  std::function<QString(int)> numeralZero;
+  std::function<QString(const QString&)> convert;
+  // The print surface's glyph width, points, of a glyph size (empty: 0).
+  std::function<int(int)> glyphWidth;
+
+  QString Converted(const QString& text) const { return convert && !text.isEmpty() ? convert(text) : text; }
+};
+
+// The derived measures every frame of the sheet is drawn with.
+struct HouseSheet {
+  int xl = 0;     // left edge of the frame
+  int xr = 0;     // right edge
+  int yt = 0;
+  int yb = 0;
+  int xc = 0;     // centre line of the fold
+  int f = 0;      // half the fold band
+  int s = 0;      // width of one header column
+  int bandH = 0;  // height of a generation band
+
+  // Left edge of a 30-point label box centred in header column c (1 the
+  // rightmost).
+  int LabelBoxLeft(int column) const { return xr + (s - 30) / 2 - column * s - 8; }
+  // Left edge of header column c.
+  int ColumnLeft(int column) const { return xr - column * s - 8; }
+};
+HouseSheet HouseSheetOf(const HouseFrameValues& v);

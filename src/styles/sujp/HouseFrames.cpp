@@ -1,0 +1,271 @@
+#include "styles/sujp/HouseFrames.h"
+
+#include "booktext/BookText.h"
+#include "pages/BookFrame.h"
+#include "pages/SpreadFrame.h"
+
+using namespace frame_element;
+using namespace house_frame;
+
+namespace {
+
+spread_frame::Fold HouseFold(const HouseSheet& g) { return {g.xc, g.f}; }
+
+FrameLine HousePen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
+  return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
+}
+
+// A cell column as the header and fold texts take it: step 15, 100 glyphs.
+FrameText HouseCell(FrameText::Form form, const QString& text, const QString& face, int x, int y, int w, int h,
+                    int cellWidth) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.face = face;
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = h;
+  t.cellWidth = cellWidth;
+  return t;
+}
+
+// The branch name: the part before the first asterisk large, the second
+// part small on the right under it, a third small on the left.
+void AddHouseBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g) {
+  const QString k = CBookText::CutAtDuplicateMark(v.branchName);
+  QString j = CBookText::GetDuplicateSuffix(v.branchName);
+  QString i;
+  if (!j.isEmpty()) {
+    i = CBookText::GetDuplicateSuffix(j);
+    j = CBookText::CutAtDuplicateMark(j);
+  }
+  const int jh = v.branchFontSize;
+  const auto times = [](int a) { return int(a * 2.25); };
+  const auto over = [](int a) { return int(a / 2.25); };
+  f.Add(kBranchName, HouseCell(FrameText::Form::CellBlack, v.Converted(k), v.bookNameFont, g.ColumnLeft(1),
+                               g.yt - 58, jh, times(jh), g.s));
+  const int dpi = v.dpi > 0 ? v.dpi : 600;
+  const int dy = int(double(k.size()) * jh * 2.25 * 2.25 * 72.0 / dpi);
+  if (!j.isEmpty()) {
+    const int gw = v.glyphWidth ? v.glyphWidth(jh) : 0;
+    const int off = (over(g.s) - gw) / 2 + gw;
+    f.Add(kBranchNameRight, HouseCell(FrameText::Form::CellBlack, v.Converted(j), v.bookNameFont, g.xr - 16 - off,
+                                      g.yt - 58 + dy, over(jh), jh, over(g.s)));
+  }
+  if (!i.isEmpty())
+    f.Add(kBranchNameLeft, HouseCell(FrameText::Form::CellBlack, v.Converted(i), v.bookNameFont, g.xr - g.s - 3,
+                                     g.yt - 58 + dy, over(jh), jh, over(g.s)));
+}
+
+std::array<QString, 5> HouseLabels(const HouseFrameValues& v, int generation, int offset) {
+  std::array<QString, 5> labels;
+  for (int k = 0; k < 5; ++k) labels[size_t(k)] = v.generationLabel ? v.generationLabel(generation + k + offset) : QString();
+  return labels;
+}
+
+// The label column of the sheet's generations at box edge x.
+PageFrame HouseGenerationColumn(const HouseFrameValues& v, const HouseSheet& g, int x, int generation) {
+  PageFrame col;
+  if (!v.printGene) col.Add(kLabelColour, FrameTextColour{Qt::white});
+  AddLabelColumn(col, v, g, x, !v.printGene, kLabelBoxFill, kLabelBox, kLabel, HouseLabels(v, generation, 0),
+                 v.geneFontWidth);
+  return col;
+}
+
+// The total-generation column: the heading before each label, the labels
+// smaller when there is a heading.
+PageFrame HouseTotalColumn(const HouseFrameValues& v, const HouseSheet& g, int x, int generation) {
+  PageFrame col;
+  col.Add(kTotalColour, FrameTextColour{v.totalSimpleCheck ? Qt::black : Qt::white});
+  std::array<QString, 5> labels = HouseLabels(v, generation, v.totalOffset);
+  for (QString& l : labels) l = (v.totalHeading + l.trimmed()).trimmed();
+  const int glyph = v.totalHeading.isEmpty() ? v.geneFontWidth : (v.geneFontWidth / 3) * 2;
+  AddLabelColumn(col, v, g, x, !v.totalSimpleCheck, kTotalLabelBoxFill, kTotalLabelBox, kTotalLabel, labels, glyph);
+  return col;
+}
+
+void ReplaceLabelColumn(PageFrame& f, const PageFrame& column) {
+  f.Remove(kLabelColour);
+  f.RemoveGroup(kLabelBoxFill);
+  f.RemoveGroup(kLabelBox);
+  f.RemoveGroup(kLabel + QStringLiteral(" "));
+  f.InsertBefore(kLowerFishTail, column);
+}
+
+void MoveLine(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
+}
+
+void EndAt(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
+}
+
+void EndBandRules(PageFrame& f, int x) {
+  for (int k = 1; k <= 4; ++k) EndAt(f, Numbered(kBandRuleRight, k), x);
+}
+
+// The two fold lines drawn again over a fish tail.
+void AddFoldLinesAgain(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, const QString& name) {
+  f.Add(name, HousePen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
+  f.Add(name, HousePen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
+}
+
+void AddHousePageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet) {
+  if (v.deletePage) return;
+  const HalfNumbers n = PageNumbers(v, twoPerSheet);
+  const spread_frame::Fold fold = HouseFold(g);
+  if (v.page == QStringLiteral("0")) {
+    spread_frame::AddFootPageNumbers(f, fold, g.yb, n.right, n.left);
+    return;
+  }
+  const int p = v.fish == QStringLiteral("1") ? v.hallPos - 36 : v.hallPos;
+  spread_frame::AddFoldPageNumbers(f, fold, p, v.dateWidth, v.pageWidth, n.right, n.left);
+}
+
+}  // namespace
+
+namespace house_frame {
+
+HalfNumbers PageNumbers(const HouseFrameValues& v, bool twoPerSheet) {
+  const bool digits = v.page == QStringLiteral("0");
+  const bool both = digits || v.pageSideCheck;
+  const int n = twoPerSheet && both ? 2 * v.pageCounter + v.firstPageNumber - 2 : v.pageCounter + v.firstPageNumber - 1;
+  if (digits) return {QString::number(n), QString::number(n + 1)};
+  const auto numeral = [&](int m) {
+    const auto& routine = v.romanPageCheck ? v.numeralNian : v.numeralZero;
+    return routine ? routine(m) : QString::number(m);
+  };
+  if (v.pageSideCheck) return {numeral(n), numeral(n + 1)};
+  return {numeral(n), QString()};
+}
+
+int CentredLabelOffset(int height, int glyph, int length, int dpi) {
+  // A surface without a known resolution (never a printer) takes the
+  // printer's, rather than dividing by nothing.
+  const int th = (glyph * 216 / (dpi > 0 ? dpi : 600)) * length;
+  return (height - th) / 2;
+}
+
+void AddLabelColumn(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int x, bool filled,
+                    const QString& boxFill, const QString& box, const QString& label,
+                    const std::array<QString, 5>& labels, int glyph, int corner, int centreHeight, int cellWidth) {
+  for (int k = 0; k < 5; ++k) {
+    const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
+    const int bottom = top + 87 + v.geneHeight;
+    if (filled) {
+      FrameBox fill{RECT{x, top, x + 30, bottom}, FrameBox::Form::RoundFilled};
+      fill.corner = corner;
+      f.Add(Numbered(boxFill, k + 1), fill);
+    }
+    FrameBox outline{RECT{x - 4, top - 4, x + 34, bottom + 4}, FrameBox::Form::RoundOutline};
+    outline.corner = corner;
+    f.Add(Numbered(box, k + 1), outline);
+    if (v.hideGenerations) continue;
+    const QString text = labels[size_t(k)].trimmed();
+    FrameText t = HouseCell(FrameText::Form::CellHei, text, QString(), x + 1,
+                            top + CentredLabelOffset(v.geneHeight + centreHeight, glyph, int(text.size()), v.dpi),
+                            glyph, glyph, cellWidth);
+    t.step = 68;
+    t.count = 12;
+    f.Add(Numbered(label, k + 1), t);
+  }
+}
+
+}  // namespace house_frame
+
+PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  const spread_frame::Fold fold = HouseFold(g);
+  PageFrame f;
+  spread_frame::AddBorderSides(f, g.xl, g.xr, g.yt, g.yb, {v.lineOut, v.lineInter});
+  spread_frame::AddFoldLines(f, fold, g.yt, g.yb, v.lineInter);
+  f.Add(kBranchColumnLine, HousePen(v, g.ColumnLeft(1), g.yt - 62, g.ColumnLeft(1), g.yb - 9));
+  if (v.mode != 2)
+    f.Add(kGenerationColumnLine, HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
+  PageFrame rules;
+  spread_frame::AddBorderRules(rules, g.xl, g.xr, g.yt, g.yb, {v.lineOut, v.lineInter});
+  for (const FrameElement& e : rules.Elements())
+    if (e.name == kTopOuterRule || e.name == kTopInnerRule) f.Add(e.name, e.shape);
+  f.Add(kTopStripLeft, HousePen(v, g.xl + 8, g.yt - 10, fold.Left(), g.yt - 10));
+  f.Add(kTopStripRight, HousePen(v, fold.Right(), g.yt - 10, g.ColumnLeft(1), g.yt - 10));
+  for (const FrameElement& e : rules.Elements())
+    if (e.name == kBottomOuterRule || e.name == kBottomInnerRule) f.Add(e.name, e.shape);
+  if (v.styleChoice == 1)
+    for (int k = 1; k <= 4; ++k) {
+      const int y = g.yt + k * g.bandH - 10;
+      f.Add(Numbered(kBandRuleLeft, k), HousePen(v, g.xl + 8, y, fold.Left(), y));
+      f.Add(Numbered(kBandRuleRight, k), HousePen(v, fold.Right(), y, g.ColumnLeft(2), y));
+    }
+  AddHouseBranchName(f, v, g);
+  f.InsertBefore(QString(), HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
+  spread_frame::AddFishTail(f, kLowerFishTail, fold, v.fishPos, true, {});
+  if (v.fish == QStringLiteral("0")) AddFoldLinesAgain(f, v, g, kFoldLinesAgain);
+  f.Add(kTextColour, FrameTextColour{Qt::black});
+
+  const int gwD = v.glyphWidth ? v.glyphWidth(v.dateWidth) : 0;
+  const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+  FrameText fold1 = spread_frame::FoldColumn(v.Converted(v.foldText), v.dateFont, fold, v.fishPos + volH + 35,
+                                             v.dateWidth, false);
+  fold1.x = fold.Right() - 5 - gwD;
+  f.Add(kFoldText, fold1);
+  if (v.pageSideCheck)
+    f.Add(kLineageText, spread_frame::FoldColumn(v.Converted(v.lineageText), v.dateFont, fold,
+                                                 v.fishPos + volH + 35, v.dateWidth, false));
+  f.Add(kVolume, spread_frame::FoldCell(FrameText::Form::CellMedium, v.volumeText, v.hallFont, fold, v.fishPos + 35,
+                                        15, v.volumeWidth, v.volumeHeight));
+  f.Add(kHallName, spread_frame::FoldCell(FrameText::Form::CellMarked, v.Converted(v.hallName), v.hallFont, fold,
+                                          v.hallPos, v.bookNameWordDiffer, v.bookNameWidth, v.bookNameHeight));
+  f.Add(kBookTitle,
+        spread_frame::FoldCell(FrameText::Form::CellMarked, v.Converted(v.bookName), v.bookNameFont, fold,
+                               g.yt + v.bookNamePos - 5, v.bookNameWordDiffer, v.bookNameWidth, v.bookNameHeight));
+  if (v.fish == QStringLiteral("1")) {
+    spread_frame::AddFishTail(f, kUpperFishTail, fold, v.hallPos, false, {});
+    AddFoldLinesAgain(f, v, g, kUpperFoldLinesAgain);
+  }
+  AddHousePageNumbers(f, v, g, false);
+  return f;
+}
+
+PageFrame HouseGenerationFrame(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseFirstFrame(v, generation);
+  f.Remove(kBranchColumnLine);
+  MoveLine(f, kGenerationColumnLine, g.ColumnLeft(1));
+  EndAt(f, kTopStripRight, g.xr - 8);
+  EndBandRules(f, g.ColumnLeft(1));
+  f.Remove(kBranchName);
+  f.Remove(kBranchNameRight);
+  f.Remove(kBranchNameLeft);
+  ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(1), generation));
+  f.Remove(kRightPageNumber);
+  f.Remove(kLeftPageNumber);
+  AddHousePageNumbers(f, v, g, true);
+  return f;
+}
+
+PageFrame HouseFirstFrameTotal(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseFirstFrame(v, generation);
+  const FrameLine columnLine = HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9);
+  if (!f.Replace(kGenerationColumnLine, columnLine)) f.InsertBefore(kTopOuterRule, kGenerationColumnLine, columnLine);
+  f.InsertBefore(kTopOuterRule, kTotalColumnLine, HousePen(v, g.ColumnLeft(3), g.yt - 10, g.ColumnLeft(3), g.yb - 9));
+  EndBandRules(f, g.ColumnLeft(3));
+  ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(3), generation));
+  f.InsertBefore(kLowerFishTail, HouseTotalColumn(v, g, g.LabelBoxLeft(2), generation));
+  return f;
+}
+
+PageFrame HouseGenerationFrameTotal(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseGenerationFrame(v, generation);
+  const FrameLine first = HousePen(v, g.ColumnLeft(1), g.yt - 10, g.ColumnLeft(1), g.yb - 9);
+  if (!f.Replace(kGenerationColumnLine, first)) f.InsertBefore(kTopOuterRule, kGenerationColumnLine, first);
+  f.Find(kGenerationColumnLine)->name = kTotalColumnLine;
+  f.InsertBefore(kTopOuterRule, kGenerationColumnLine,
+                 HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
+  EndBandRules(f, g.ColumnLeft(2));
+  ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
+  f.InsertBefore(kLowerFishTail, HouseTotalColumn(v, g, g.LabelBoxLeft(1), generation));
+  return f;
+}

@@ -1,0 +1,230 @@
+// The PDF twins of the sheet frames: the same lists with fixed header widths
+// and the PDF page's forms. Every piece of furniture stays on the PDF page.
+#include "booktext/BookText.h"
+#include "pages/BookFrame.h"
+#include "pages/SpreadFrame.h"
+#include "styles/sujp/HouseFrames.h"
+
+using namespace frame_element;
+using namespace house_frame;
+
+namespace {
+
+constexpr int kPdfHeaderWidth = 60;
+
+FrameLine HousePdfPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
+  return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
+}
+
+void SetLineX(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
+}
+
+void SetLineEnd(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
+}
+
+// A closed rectangle as one polyline through six points, so that the first
+// corner closes.
+FramePolyline ClosedRect(int x1, int y1, int x2, int y2, int width) {
+  return FramePolyline{{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}}, width};
+}
+
+void RemoveLabelColumn(PageFrame& f) {
+  f.Remove(kLabelColour);
+  f.RemoveGroup(kLabelBoxFill);
+  f.RemoveGroup(kLabelBox);
+  f.RemoveGroup(kLabel + QStringLiteral(" "));
+}
+
+// The PDF fish tail: deeper, its strokes in the PDF colour white.
+void ReplacePdfFishTail(PageFrame& f, const HouseSheet& g, int y) {
+  const int l = g.xc - g.f, r = g.xc + g.f, c = g.xc;
+  f.Replace(kLowerFishTail, FrameFill{{{l, y}, {r, y}, {r, y + 55}, {c, y + 25}, {l, y + 55}}});
+  const auto white = [](int x1, int y1, int x2, int y2) {
+    return spread_frame::StrokeLine(FrameLine::Stroke::Pen, 25, x1, y1, x2, y2);
+  };
+  f.Replace(FishTailStroke(kLowerFishTail, 1), white(c - 30, y + 3, c + 30, y + 3));
+  f.Replace(FishTailStroke(kLowerFishTail, 2), white(c - 30, y + 52, c, y + 22));
+  f.Replace(FishTailStroke(kLowerFishTail, 3), white(c, y + 22, c + 30, y + 52));
+  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), QStringLiteral("fish tail colour"), FramePdfColour{true});
+  const QString after = kTextColour;
+  f.InsertBefore(after, QStringLiteral("fish tail colour end"), FramePdfColour{false});
+}
+
+FrameText PdfVertical(const QString& text, const QString& face, int x, int y, int w) {
+  FrameText t;
+  t.form = FrameText::Form::Vertical;
+  t.text = text;
+  t.face = face;
+  t.x = x;
+  t.y = y;
+  t.w = w;
+  t.h = int(w * 1.5);
+  return t;
+}
+
+}  // namespace
+
+PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseFirstFrame(v, generation);
+  // Border: two closed rectangles.
+  f.Replace(kOuterLeftLine, ClosedRect(g.xl + 3, g.yt - 68, g.xr - 3, g.yb - 3, 20));
+  f.Find(kOuterLeftLine)->name = kOuterFrame;
+  f.Replace(kInnerLeftLine, ClosedRect(g.xl + 8, g.yt - 63, g.xr - 8, g.yb - 8, 10));
+  f.Find(kInnerLeftLine)->name = kInnerFrame;
+  for (const QString& side : {kInnerRightLine, kOuterRightLine, kTopOuterRule, kTopInnerRule, kBottomOuterRule,
+                              kBottomInnerRule})
+    f.Remove(side);
+  // Header lines at the fixed header width.
+  SetLineX(f, kBranchColumnLine, g.xr - 68);
+  const FrameLine generationLine = HousePdfPen(v, g.xr - 128, g.yt - 10, g.xr - 128, g.yb - 9);
+  if (!f.Replace(kGenerationColumnLine, generationLine))
+    f.InsertBefore(kTopStripLeft, kGenerationColumnLine, generationLine);
+  SetLineEnd(f, kTopStripRight, g.xr - 68);
+  for (int k = 1; k <= 4; ++k) SetLineEnd(f, Numbered(kBandRuleRight, k), g.xr - 128);
+  // The branch name whole, in one light column.
+  f.Remove(kBranchNameRight);
+  f.Remove(kBranchNameLeft);
+  if (FrameText* b = f.Get<FrameText>(kBranchName)) {
+    b->form = FrameText::Form::CellLight;
+    b->text = v.Converted(v.branchName);
+    b->x = g.xr - 68;
+    b->h = int(v.branchFontSize * 2.5);
+    b->cellWidth = 68;
+  }
+  // Outlined label boxes with their labels inside.
+  RemoveLabelColumn(f);
+  if (!v.hideGenerations) {
+    const int xb = g.xr - 113;
+    for (int k = 0; k < 5; ++k) {
+      const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
+      const int bottom = top + 87 + v.geneHeight;
+      const int right = xb + v.columnSpacing;
+      const QString label = (v.numeralNian ? v.numeralNian(generation + k) : QString()) + QStringLiteral("世");
+      f.InsertBefore(kLowerFishTail, Numbered(kLabelBox, k + 1),
+                     FrameLabelBox{{{xb, top}, {right, top}, {right, bottom}, {xb, bottom}, {xb, top}, {right, top}},
+                                   v.geneFontWidth, label});
+    }
+  }
+  ReplacePdfFishTail(f, g, v.fishPos);
+  f.Remove(kFoldLinesAgain);
+  f.Remove(kUpperFishTail);
+  for (int k = 1; k <= 3; ++k) f.Remove(FishTailStroke(kUpperFishTail, k));
+  f.Remove(kUpperFoldLinesAgain);
+  // Fold texts as plain vertical columns.
+  f.Remove(kLineageText);
+  f.Replace(kFoldText, PdfVertical(v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25, v.fishPos + 190, v.dateWidth));
+  f.Replace(kVolume, PdfVertical(v.volumeText, v.hallFont, g.xc - g.f, v.fishPos + 45, v.tangWidth));
+  f.Replace(kHallName, PdfVertical(v.hallName, v.hallFont, g.xc - g.f, v.hallPos, v.tangWidth));
+  f.Replace(kBookTitle, PdfVertical(v.bookName, v.bookNameFont, g.xc - g.f, g.yt + v.bookNamePos - 5, v.bookNameWidth));
+  // One page number, in numerals, right-aligned under the frame's right edge.
+  f.Remove(kRightPageNumber);
+  f.Remove(kLeftPageNumber);
+  if (!v.deletePage) {
+    const int n = v.pageCounter + v.firstPageNumber - 1;
+    const auto& routine = v.romanPageCheck ? v.numeralNian : v.numeralZero;
+    f.Add(kRightPageNumber, OneLineText(FrameText::Form::LineRight, routine ? routine(n) : QString::number(n), g.xr,
+                                        g.yb + 5, 10, 10));
+  }
+  return f;
+}
+
+PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseGenerationFrame(v, generation);
+  const FrameLine generationLine = HousePdfPen(v, g.xr - 68, g.yt - 10, g.xr - 68, g.yb - 9);
+  if (!f.Replace(kGenerationColumnLine, generationLine))
+    f.InsertBefore(kTopOuterRule, kGenerationColumnLine, generationLine);
+  for (int k = 1; k <= 4; ++k) SetLineEnd(f, Numbered(kBandRuleRight, k), g.xr - 68);
+  // Every box filled, the labels white, whatever the outline switch says.
+  RemoveLabelColumn(f);
+  PageFrame column;
+  column.Add(kLabelColour, FrameTextColour{Qt::white});
+  HouseFrameValues filled = v;
+  filled.printGene = false;
+  AddLabelColumn(column, filled, g, g.xr - 53, true, kLabelBoxFill, kLabelBox, kLabel,
+                 {QString(), QString(), QString(), QString(), QString()}, v.geneFontWidth, 65, 100, 25);
+  for (int k = 0; k < 5; ++k)
+    if (FrameText* t = column.Get<FrameText>(Numbered(kLabel, k + 1))) {
+      t->text = (v.numeralNian ? v.numeralNian(generation + k) : QString()) + QStringLiteral("世");
+      const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
+      t->y = top + CentredLabelOffset(v.geneHeight + 100, v.geneFontWidth, int(t->text.size()), v.dpi);
+    }
+  f.InsertBefore(kLowerFishTail, column);
+  // One fish tail, the fold lines always drawn again over it.
+  f.Remove(kUpperFishTail);
+  for (int k = 1; k <= 3; ++k) f.Remove(FishTailStroke(kUpperFishTail, k));
+  f.Remove(kUpperFoldLinesAgain);
+  f.Remove(kFoldLinesAgain);
+  PageFrame again;
+  again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
+  again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
+  f.InsertBefore(kTextColour, again);
+  // The page number in numerals up both sides of the fold, right after the
+  // fish tail.
+  f.Remove(kRightPageNumber);
+  f.Remove(kLeftPageNumber);
+  if (!v.deletePage) {
+    const int n = v.pageCounter + v.firstPageNumber - 1;
+    const QString number = v.numeralNian ? v.numeralNian(n) : QString::number(n);
+    PageFrame numbers;
+    spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.pageWidth, number,
+                                     v.pageSideCheck ? number : QString());
+    if (FrameText* r = numbers.Get<FrameText>(kRightPageNumber)) {
+      r->x = g.xc + g.f - 25;
+      r->glyphsBack = 0;
+    }
+    f.InsertBefore(kFoldText, numbers);
+  }
+  f.Remove(kLineageText);
+  FrameText foldText = PdfVertical(v.Converted(v.foldText), QString(), g.xc + g.f - 25, v.fishPos + 190, v.dateWidth);
+  foldText.h = v.dateWidth;
+  f.Replace(kFoldText, foldText);
+  if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + 45;
+  if (FrameText* t = f.Get<FrameText>(kHallName)) {
+    t->form = FrameText::Form::CellCompact;
+    t->step = 15;
+    t->w = v.bookNameWidth;
+    t->h = int(v.bookNameWidth * 1.5);
+  }
+  if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
+    t->text = v.bookName;
+    t->w = v.bookNameWidth;
+    t->h = v.titleFontSize;
+    // The same glyph step as the printer frame's book name: a step of its
+    // own left at 0 would set every glyph on one point.
+    t->step = v.bookNameWordDiffer;
+  }
+  return f;
+}
+
+HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstSheet) {
+  if (v.pdf) return firstSheet ? HouseFrameKind::FirstPdf : HouseFrameKind::GenerationPdf;
+  if (v.totalGenerationCheck) return firstSheet ? HouseFrameKind::FirstTotal : HouseFrameKind::GenerationTotal;
+  return firstSheet ? HouseFrameKind::First : HouseFrameKind::Generation;
+}
+
+PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
+  switch (kind) {
+    case HouseFrameKind::First: return HouseFirstFrame(v, generation);
+    case HouseFrameKind::FirstPdf: return HouseFirstFramePdf(v, generation);
+    case HouseFrameKind::FirstTotal: return HouseFirstFrameTotal(v, generation);
+    case HouseFrameKind::Generation: return HouseGenerationFrame(v, generation);
+    case HouseFrameKind::GenerationPdf: return HouseGenerationFramePdf(v, generation);
+    case HouseFrameKind::GenerationTotal: return HouseGenerationFrameTotal(v, generation);
+  }
+  return {};
+}
+
+int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {
+  const int s = HouseSheetOf(v).s;
+  switch (kind) {
+    case HouseFrameKind::FirstPdf:
+    case HouseFrameKind::GenerationPdf: return kPdfHeaderWidth;
+    case HouseFrameKind::FirstTotal:
+    case HouseFrameKind::GenerationTotal: return 2 * s;
+    default: return s;
+  }
+}

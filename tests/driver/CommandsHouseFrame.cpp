@@ -1,0 +1,137 @@
+// The printing-house book's sheet frames and header strips, as element
+// lists in drawing order.
+#include <variant>
+
+#include "CommandsHouseForm.h"
+#include "DriverCommand.h"
+#include "booktext/BookText.h"
+#include "store/TreeListData.h"
+#include "styles/sujp/HouseFrameSettings.h"
+#include "styles/sujp/HouseFrames.h"
+#include "styles/sujp/HouseHeaderColumns.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+
+namespace {
+
+QString HouseRoutineOf(FrameText::Form form) {
+  switch (form) {
+    case FrameText::Form::Vertical: return QStringLiteral("DrawVerticalText");
+    case FrameText::Form::CellMedium: return QStringLiteral("DrawCellColumnMedium");
+    case FrameText::Form::CellMarked: return QStringLiteral("DrawCellColumnMarked");
+    case FrameText::Form::CellBlack: return QStringLiteral("DrawCellColumnBlack");
+    case FrameText::Form::CellHei: return QStringLiteral("DrawCellColumnHei");
+    case FrameText::Form::CellCompact: return QStringLiteral("DrawCellColumnCompact");
+    case FrameText::Form::CellLight: return QStringLiteral("DrawCellColumnLight");
+    case FrameText::Form::Line: return QStringLiteral("DrawTextLine");
+    case FrameText::Form::LineRight: return QStringLiteral("DrawTextRight");
+    case FrameText::Form::Upward: return QStringLiteral("FlowVerticalTextFoldUpward");
+    default: return QStringLiteral("other");
+  }
+}
+
+QString HousePoints(const std::vector<POINT>& points) {
+  QStringList out;
+  for (const POINT& p : points) out << QStringLiteral("%1,%2").arg(p.x).arg(p.y);
+  return out.join(u'|');
+}
+
+void PrintHouseElements(const PageFrame& frame) {
+  for (const FrameElement& e : frame.Elements()) {
+    std::visit(
+        [](const auto& s) {
+          using T = std::decay_t<decltype(s)>;
+          if constexpr (std::is_same_v<T, FrameLine>) {
+            QString line = QStringLiteral("line|%1|%2|%3|%4|%5")
+                               .arg(s.from.x).arg(s.from.y).arg(s.to.x).arg(s.to.y).arg(s.width);
+            if (s.stroke == FrameLine::Stroke::White || s.colour == QColor(Qt::white)) line += QStringLiteral("|white");
+            PrintLine(line);
+          } else if constexpr (std::is_same_v<T, FrameFill>) {
+            PrintLine(QStringLiteral("fill|") + HousePoints(s.points));
+          } else if constexpr (std::is_same_v<T, FramePolyline>) {
+            PrintLine(QStringLiteral("polyline|%1|").arg(s.width) + HousePoints(s.points));
+          } else if constexpr (std::is_same_v<T, FrameBox>) {
+            PrintLine(QStringLiteral("box|%1|%2|%3|%4|%5")
+                          .arg(s.rect.left).arg(s.rect.top).arg(s.rect.right).arg(s.rect.bottom)
+                          .arg(s.form == FrameBox::Form::RoundFilled || s.form == FrameBox::Form::Filled
+                                   ? QStringLiteral("filled")
+                                   : QStringLiteral("outline")));
+          } else if constexpr (std::is_same_v<T, FrameLabelBox>) {
+            PrintLine(QStringLiteral("labelbox|%1|%2|").arg(s.size).arg(s.text) + HousePoints(s.points));
+          } else if constexpr (std::is_same_v<T, FrameText>) {
+            PrintLine(QStringLiteral("text|%1|%2|%3|%4|%5|%6|%7")
+                          .arg(HouseRoutineOf(s.form)).arg(s.x).arg(s.y).arg(s.text).arg(s.w).arg(s.h)
+                          .arg(s.cellWidth));
+          } else if constexpr (std::is_same_v<T, FrameTextColour>) {
+            PrintLine(s.colour == QColor(Qt::white) ? QStringLiteral("colour|white") : QStringLiteral("colour|black"));
+          } else if constexpr (std::is_same_v<T, FramePdfColour>) {
+            PrintLine(s.white ? QStringLiteral("colour|white") : QStringLiteral("colour|black"));
+          }
+        },
+        e.shape);
+  }
+}
+
+// house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X]
+// [KEY=VALUE...]
+int HouseFrame(DriverContext& context) {
+  const QStringList& a = context.args;
+  if (a.size() < 2) return UsageError(context);
+  int generation = 1, counter = 1, mode = -1, x = 0;
+  int i = 2;
+  for (; i + 1 < a.size() && a.at(i).startsWith(QStringLiteral("--")) && a.at(i) != QStringLiteral("--preset");
+       i += 2) {
+    int value = 0;
+    if (!ParseIntArgument(a.at(i + 1), value)) return UsageError(context);
+    if (a.at(i) == QStringLiteral("--generation")) generation = value;
+    else if (a.at(i) == QStringLiteral("--page")) counter = value;
+    else if (a.at(i) == QStringLiteral("--mode")) mode = value;
+    else if (a.at(i) == QStringLiteral("--x")) x = value;
+    else return UsageError(context);
+  }
+  HouseFormArgs args;
+  QStringList rest;
+  if (!ReadHouseFormArgs(a.mid(i), args, rest) || !rest.isEmpty()) return UsageError(context);
+  CTreeListData tree;
+  SuJiapuOutputSettings settings;
+  if (!OpenHouseForm(args, a.at(0), tree, settings)) return kDriverFailed;
+  const int dpi = HouseFormDpi(tree);
+  if (!settings.ReadLayoutSettings(dpi)) return kDriverFailed;
+  const CBookText text(tree, tree.Config());
+  HouseFrameValues v = HouseFrameValuesOf(settings, tree, text, dpi);
+  v.pageCounter = counter;
+  if (mode >= 0) v.mode = mode;
+
+  const QString name = a.at(1);
+  PageFrame frame;
+  int headerWidth = 0;
+  if (name == QStringLiteral("DrawFirstPageFrame") || name == QStringLiteral("DrawGenerationPageFrame")) {
+    const HouseFrameKind kind = HouseFrameKindOf(v, name == QStringLiteral("DrawFirstPageFrame"));
+    frame = HouseFrameOf(kind, v, generation);
+    headerWidth = HouseHeaderWidth(kind, v);
+  } else {
+    HouseHeaderStrip strip;
+    if (name == QStringLiteral("DrawGenerationHeaderColumns")) strip = HouseGenerationHeaderColumns(v, generation);
+    else if (name == QStringLiteral("DrawGenerationHeaderColumnsCompact"))
+      strip = HouseGenerationHeaderColumnsCompact(v, generation, x);
+    else if (name == QStringLiteral("DrawGenerationHeaderColumnsDirect"))
+      strip = HouseGenerationHeaderColumnsDirect(v, generation, x);
+    else {
+      PrintLine(QStringLiteral("unknown frame: ") + name);
+      return kDriverFailed;
+    }
+    frame = strip.frame;
+    headerWidth = strip.headerWidth;
+    x = strip.x;
+  }
+  PrintLine(QStringLiteral("headerWidth=%1").arg(headerWidth));
+  PrintLine(QStringLiteral("pageCounter=%1").arg(v.pageCounter));
+  PrintLine(QStringLiteral("x=%1").arg(x));
+  PrintHouseElements(frame);
+  return kDriverOk;
+}
+
+}  // namespace
+
+DRIVER_COMMAND("house-frame",
+               "house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X] [KEY=VALUE...]",
+               HouseFrame);
