@@ -1,8 +1,12 @@
 #include "styles/a3su/A3SuLineageFrame.h"
 
+#include "booktext/BookText.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
+#include "styles/a3su/A3SuOutputSettings.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -193,4 +197,30 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);
   FoldAndTitle(f, v, s);
   return out;
+}
+
+A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree) {
+  A3SuLineageFrameValues v;
+  v.base = A3SuFrameValuesOf(settings, tree);
+  v.address = settings.form.Text(kA3SuAddress);
+  v.startGeneration = settings.layout.startGeneration;
+  v.titleGlyph = settings.layout.borderSize;
+  return v;
+}
+
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage) {
+  const CBookText words(tree, tree.Config());
+  A3SuLineageSheet s;
+  s.full = full;
+  s.generation = generation;
+  s.nativePlace = tree.GetMemberNativePlace(member);
+  s.currentNativePlace = currentNativePlace;
+  s.generationNamed = !tree.GetCachedGenerationName(QString::number(generation)).isEmpty();
+  for (int k = 0; k < 5; ++k) {
+    s.labels[size_t(k)] = A3SuLineageGenerationLabel(generation + k, words.FormatNumeralNian(generation + k));
+    s.generationNames[size_t(k)] = tree.QueryGenerationName(generation + k);
+  }
+  s.pageText = A3SuLineagePageText(counter + startPage - 1, [&words](int n) { return words.FormatNumeralNian(n); });
+  return s;
 }

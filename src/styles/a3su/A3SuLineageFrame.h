@@ -60,3 +60,15 @@ inline const QString kA3SuTopTitle = QStringLiteral("top title");
 inline const QString kA3SuTopTitleLeft = QStringLiteral("top title left");
 inline const QString kA3SuFishTailStroke = QStringLiteral("fish tail stroke");
 }  // namespace frame_element
+
+class A3SuOutputSettings;
+class GenealogyData;
+
+// The lineage frames' values of a run, from the form and the genealogy.
+A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree);
+
+// The sheet a lineage driver draws: the block starting at `generation`, its
+// first member `member`, the fold's native place `currentNativePlace`, the
+// run's page counter `counter` from the start page `startPage`.
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage);

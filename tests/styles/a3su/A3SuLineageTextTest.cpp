@@ -5,6 +5,7 @@
 #include "../../booktext/MemberTextFamily.h"
 #include "booktext/PrintSetMap.h"
 #include "styles/a3su/A3SuLineageAddressColumns.h"
+#include "styles/a3su/A3SuLineageFrame.h"
 
 namespace {
 
@@ -160,6 +161,18 @@ TEST(A3SuLineageAddressColumns, TheWidestAddressOfTheFirstChildLineWithinTheBloc
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top->firstChild->firstChild, 3, 26), 9 * 26);
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top->firstChild->firstChild, 1, 26, false), 26);
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, nullptr, 1, 26), 0);
+}
+
+TEST(A3SuLineageSheetOf, LabelsNamesPlaceAndPageTextFromTheGenealogy) {
+  Family f;
+  f.Member("文华").hight = QStringLiteral("吴县");
+  const A3SuLineageSheet s = A3SuLineageSheetOf(f.g.tree, true, 9, QStringLiteral("文华"), QStringLiteral("吴"), 2, 10);
+  EXPECT_EQ(s.nativePlace, QStringLiteral("吴县"));
+  EXPECT_EQ(s.labels[1], QStringLiteral("第十世"));
+  EXPECT_EQ(s.labels[2], QStringLiteral("十一世"));
+  // Page 11 has no "頁".
+  EXPECT_EQ(s.pageText, QStringLiteral("十一"));
+  EXPECT_FALSE(s.generationNamed);
 }
 
 }  // namespace
