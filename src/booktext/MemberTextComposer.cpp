@@ -2,6 +2,8 @@
 // switches of each style in MemberTextOptions.
 #include "booktext/MemberTextComposer.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
 #include "booktext/TextPieces.h"
@@ -42,6 +44,17 @@ MemberTextOptions MemberTextOptions::OuA3() {
   return o;
 }
 
+MemberTextOptions MemberTextOptions::Lineage(bool hideParent, bool hideSpouses, bool cancelRank,
+                                             bool hideGenerationName) {
+  MemberTextOptions o;
+  o.form = Form::Lineage;
+  o.hideParent = hideParent;
+  o.hideSpouses = hideSpouses;
+  o.cancelRank = cancelRank;
+  o.hideGenerationName = hideGenerationName;
+  return o;
+}
+
 namespace {
 
 bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
@@ -63,6 +76,9 @@ QString ParentText(const GenealogyData& t, const struInfo& r) {
          EscapeMarkupData(t.StripDuplicateMark(parent));
 }
 
+// A heir text in force: set and neither of the two flag values.
+bool HeirTextInForce(const QString& heir) { return !heir.isEmpty() && heir != u"0" && heir != u"1"; }
+
 // The member's place among its siblings (长子, 次女 ...), or its heir text.
 QString RankTitle(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
                   Form form) {
@@ -73,8 +89,20 @@ QString RankTitle(const GenealogyData& t, const PrintConfig& config, const QStri
     return words.GetRankTitleNumeric(order, member);
   }
   const QString heir = CBookText::CutAtDuplicateMark(r.son2);
-  if (!heir.isEmpty() && heir != u"0" && heir != u"1") return EscapeMarkupData(heir);
+  if (HeirTextInForce(heir) && !(form == Form::Lineage && heir == u"＠")) return EscapeMarkupData(heir);
   return words.GetRankTitle(words.GetSiblingOrderByParent(member, r.sex, r.upid), member);
+}
+
+// The lineage chart marks a heir outside the block's first band by the heir
+// text reversed in braces before the name, and then gives no rank word; a
+// heir text of just "＠" keeps the rank word and is marked as a red run.
+QString LineageHeirMark(const struInfo& r, int generation, int blockFirstGeneration) {
+  const QString heir = CBookText::CutAtDuplicateMark(r.son2);
+  if (heir == u"＠") return QStringLiteral("｛＠＃｝");
+  if (!HeirTextInForce(heir) || generation == blockFirstGeneration) return {};
+  QString reversed = heir;
+  std::reverse(reversed.begin(), reversed.end());
+  return u'｛' + EscapeMarkupData(reversed) + u'｝';
 }
 
 QString PrintNameOf(const GenealogyData& t, const QString& stored) {
@@ -108,6 +136,7 @@ QString WifeFieldText(const GenealogyData& t, const PrintConfig& config, const Q
   if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
   const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
   const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  if (spouseColumns && o.form == Form::Lineage) return QStringLiteral("T[$") + spouse + QStringLiteral("]T") + children;
   if (spouseColumns)
     return (config.m_nNameAlign == 1 ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
            children;
@@ -252,7 +281,10 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.brother = value(r.brother);
   f.son = value(r.son);
 
-  const QString title = (ShortForm(o.form) && o.cancelRank) || RanklessForm(o.form)
+  const QString heirMark =
+      o.form == Form::Lineage ? LineageHeirMark(r, generation, blockFirstGeneration) : QString();
+  const bool heirMarked = !heirMark.isEmpty() && heirMark != u"｛＠＃｝";
+  const QString title = (ShortForm(o.form) && o.cancelRank) || RanklessForm(o.form) || heirMarked
                             ? QString()
                             : RankTitle(t, config_, member, r, o.form);
   if (OuForm(o.form)) {
@@ -261,6 +293,10 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
       f.wife = OuMarriagesText(t, config_, member, r, sons, spouseColumns, o, dropSons);
       if (dropSons) f.son.clear();
     }
+  } else if (o.hideSpouses && o.form == Form::Lineage) {
+    // The children sentence stands in the hidden spouses' place.
+    if (sons) f.wife = words.ComposeChildrenText2(member, QString());
+    else f.son.clear();
   } else if (!o.hideSpouses) {
     MarriageStyle marriages = MarriageStyle::Su();
     const bool ouData = o.form == Form::OuData;
@@ -273,7 +309,7 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   if (ShortForm(o.form) && f.wife.isEmpty() && r.wife.isEmpty() && !sons) f.son.clear();
 
   const QString name = o.nameBlock || ShortForm(o.form) ? NameBlock(member) : QString();
-  const QString lead = o.form == Form::FiveGen ? name + o.continuedFrom : name;
+  const QString lead = o.form == Form::FiveGen ? name + o.continuedFrom : heirMark + name;
   QString text;
   if (t.m_printFields.empty() && o.form != Form::Horizontal) {
     text = lead;

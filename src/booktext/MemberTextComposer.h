@@ -19,6 +19,9 @@ struct MemberTextOptions {
     OuData,      // the 欧式资料 entries: the fields and marriages, without name and lineage
     Ou,          // the Ou-style books' biography: the fields and marriages, name and rank apart
     OuTable,     // the Ou-style modern and table layouts: the spouses under headings of their own
+    // The short columns of the Su lineage chart: a heir's mark before the
+    // name outside the block's first band, the spouses as "T[$name]T".
+    Lineage,
   };
   Form form = Form::Full;
 
@@ -64,6 +67,8 @@ struct MemberTextOptions {
   static MemberTextOptions Ou();
   static MemberTextOptions OuTable();
   static MemberTextOptions OuA3();
+  // The lineage chart's columns as its form's check boxes ask.
+  static MemberTextOptions Lineage(bool hideParent, bool hideSpouses, bool cancelRank, bool hideGenerationName);
 };
 
 // A composed member text and the member's generation (unset for a name the

@@ -42,3 +42,78 @@ using PrintSetMap = std::map<QString, std::vector<struInfo_print>>;
 // run: empty at start, emptied only by that book's print command, read by
 // the upload to the first network database.
 extern PrintSetMap thePrintSetMap;
+
+class GenealogyData;
+struct PrintConfig;
+
+// The record's text of a placed piece: without a leading column break or
+// empty name run, line breaks as column breaks, the ￥…％ marks as the
+// server's |《…》|, and a red run cut at the page end closed again.
+QString PrintRecordText(const QString& placed);
+
+// The book page of a piece drawn from `x` on sheet `counter` (from 1): the
+// left half's page when x is set and left of the fold's right edge
+// (`foldRight`), else the right half's. `startPage` is the first page.
+int PrintRecordPage(int startPage, int counter, int x, int foldRight);
+
+// The texts the layout leaves for the next record it makes, each taken by
+// one record: the reference to the page a block continues from, the page a
+// member goes on at (提), and the top text of a block's first band.
+struct PrintRecordScratch {
+  QString reference;
+  QString continuesOn;
+  QString topText;
+  void Clear() { *this = PrintRecordScratch(); }
+};
+
+// Where a piece stands when it is recorded.
+struct PrintRecordPlace {
+  int x = 0;              // the x the piece was drawn from (0: the sheet's first column)
+  int generation = 0;     // of the member's band
+  int blockStart = 0;     // the block's first generation
+  int counter = 1;        // the sheet counter
+  int headerColumns = 0;  // 1 on a sheet with the generation header columns
+  QString currentNativePlace;
+};
+
+// Fills the page records while a lineage chart prints: one record a member
+// column ("1") and one a carried piece ("0"), in layout order. Off (nothing
+// recorded, the map left alone) unless records are asked for outside a
+// typeset pass.
+class CPrintRecorder {
+ public:
+  struct Setup {
+    bool on = false;
+    int startPage = 1;
+    int foldRight = 0;
+    QString frontDate;
+    QString hallName;
+  };
+  CPrintRecorder(PrintSetMap& map, const GenealogyData& tree, const PrintConfig& config, Setup setup);
+
+  // A print starts: the map is emptied (when on), so a second print never
+  // sends the first one's rows again, and the scratch texts are cleared.
+  void Begin();
+  // The scratch texts a block or command starts from.
+  PrintRecordScratch& Scratch() { return scratch_; }
+  bool On() const { return setup_.on; }
+
+  // A member's piece `placed`; `carried` for text carried over to a
+  // continuation. A member the genealogy does not hold adds nothing.
+  void Add(const QString& member, const QString& placed, const PrintRecordPlace& place, bool carried);
+
+ private:
+  PrintSetMap& map_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
+  Setup setup_;
+  PrintRecordScratch scratch_;
+  int sequence_ = 0;
+};
+
+// A record as one line of its 23 uploaded fields in the upload's order
+// (id, number, parent_id, name, wife, content, page, mark1, row, daid, xiat,
+// address, number_txt, number_status, title, bei, father, mark2, shang,
+// xia, sort, name_status, jiguan), joined by "|"; a "|" or "\" inside a
+// field written "\|" and "\\".
+QString PrintRecordLine(const struInfo_print& r);

@@ -31,3 +31,39 @@ std::pair<QString, QString> A3SuLineageTitleHalves(const QString& address) {
   std::reverse(left.begin(), left.end());
   return {address.left(comma), left};
 }
+
+int A3SuLineageAddressAllowance(int measured, int s, bool runStartGeneration) {
+  int w = measured;
+  if (w >= 2 * s) w -= 2 * s;
+  else if (w == s) w = 0;
+  if (w == 0 && runStartGeneration) w = s;
+  return w;
+}
+
+int A3SuLineageFirstColumn(const A3SuLineageSheetStart& s, int allowance, bool blockFirstSheet, bool nativePlace) {
+  const int base = s.left + s.width + 12 - allowance;
+  if (blockFirstSheet) return base - 3 * s.spacing - s.headerWidth;
+  return base - (nativePlace ? 5 : 3) * s.spacing;
+}
+
+int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int x, int width, bool measuredZero) {
+  const int S = s.spacing, t = s.foldCentre, F = s.fold;
+  if (x <= t + F + width + 4 * S && x > t - F) x = t - F - S;
+  if (measuredZero) width = width < 2 * S ? 0 : width - 2 * S;
+  return x == s.firstColumnX ? x - (width + S) : x - (width + 2 * S);
+}
+
+QString A3SuLineageReference(int recordedPage, int startPage, const std::function<QString(int)>& numeral) {
+  if (recordedPage < 1) return {};
+  const int page = recordedPage + startPage - 1;
+  const QString text = numeral ? numeral(page) : QString::number(page);
+  return QStringLiteral("＠上見%1頁＃").arg(text);
+}
+
+QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, const QString& grandparentPrint,
+                           bool underGenealogy) {
+  if (underGenealogy) return {};
+  if (rank == u"嗣孙") return grandparentPrint + QStringLiteral("公嗣孫");
+  if (rank == u"兼承" || rank == u"兼嗣") return parentPrint + u'公' + rank + u'子';
+  return parentPrint + u'公' + rank;
+}

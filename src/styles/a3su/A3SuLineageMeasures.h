@@ -34,3 +34,45 @@ int A3SuContinuesOnDigitShift(int digits);
 // full-width comma into the right half's text and the left half's (the
 // latter read from the fold outwards, so reversed).
 std::pair<QString, QString> A3SuLineageTitleHalves(const QString& address);
+
+// What the address columns of a sheet's first member take beside the first
+// column (`measured` points): two member spacings less, a single spacing
+// none, and at least one spacing for a member of the run's start generation.
+int A3SuLineageAddressAllowance(int measured, int spacing, bool runStartGeneration);
+
+// The first column of a sheet the lineage driver opens: left of the address
+// allowance and three member spacings from the frame's right side, and left
+// of the header columns on the block's first sheet; a later sheet whose
+// member has a native place keeps five spacings instead of three.
+struct A3SuLineageSheetStart {
+  int left = 0;
+  int width = 0;
+  int spacing = 0;
+  int headerWidth = 0;
+};
+int A3SuLineageFirstColumn(const A3SuLineageSheetStart& s, int allowance, bool blockFirstSheet, bool nativePlace);
+
+// A further first-band member on the same sheet: a column that would fall
+// into the fold (or too close right of it for the member's `need` width)
+// starts left of the fold; then the member's width and the spacings are
+// stepped over. `measuredZero` when the block continuation measured nothing
+// (its width then loses two spacings); `firstColumnX` is where a sheet's
+// very first column stands.
+struct A3SuLineageSameSheet {
+  int foldCentre = 0;  // LEFT + (WIDTH + 4) / 2 + 8
+  int fold = 0;        // half the fold's width
+  int spacing = 0;
+  int firstColumnX = 0;
+};
+int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int nextX, int width, bool measuredZero);
+
+// The reference to the page a block's first member was last seen on,
+// "＠上見…頁＃": none when no page is recorded for him (`recordedPage` below
+// 1), so a reference never names a page that does not exist.
+QString A3SuLineageReference(int recordedPage, int startPage, const std::function<QString(int)>& numeral);
+
+// The top text over a block's first member: "…公嗣孫" under the grandfather
+// for a 嗣孙, "…公…子" for 兼承 / 兼嗣, else the parent and the rank; none
+// under the genealogy itself.
+QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, const QString& grandparentPrint,
+                           bool underGenealogy);

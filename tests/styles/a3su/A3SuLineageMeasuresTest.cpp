@@ -42,4 +42,43 @@ TEST(A3SuLineageMeasures, TheTitleSplitsAtItsFirstFullWidthComma) {
             std::make_pair(QStringLiteral("福建"), QStringLiteral("门南，田莆")));
 }
 
+TEST(A3SuLineageMeasures, TheDriversFirstColumnLeavesTheAddressAndHeaderColumns) {
+  // Member spacing 26: two spacings are taken off, one spacing is none, and
+  // the run's start generation keeps one.
+  EXPECT_EQ(A3SuLineageAddressAllowance(80, 26, false), 28);
+  EXPECT_EQ(A3SuLineageAddressAllowance(26, 26, false), 0);
+  EXPECT_EQ(A3SuLineageAddressAllowance(26, 26, true), 26);
+  EXPECT_EQ(A3SuLineageAddressAllowance(30, 26, false), 30);
+  // LEFT 70, WIDTH 992: L + W + 12 = 1074.
+  const A3SuLineageSheetStart s{70, 992, 26, 52};
+  EXPECT_EQ(A3SuLineageFirstColumn(s, 28, true, true), 1074 - 28 - 78 - 52);
+  EXPECT_EQ(A3SuLineageFirstColumn(s, 28, false, false), 1074 - 28 - 78);
+  EXPECT_EQ(A3SuLineageFirstColumn(s, 28, false, true), 1074 - 28 - 130);
+}
+
+TEST(A3SuLineageMeasures, AFurtherFirstBandMemberStepsOverTheFold) {
+  // Fold centre 576, half width 30, spacing 26, a sheet's first column 900.
+  const A3SuLineageSameSheet s{576, 30, 26, 900};
+  // Right of the fold with room: the member's width and two spacings.
+  EXPECT_EQ(A3SuLineageSameSheetX(s, 800, 40, false), 800 - 40 - 52);
+  // Too close to the fold for its width: it starts left of the fold.
+  EXPECT_EQ(A3SuLineageSameSheetX(s, 700, 40, false), 576 - 30 - 26 - 40 - 52);
+  // Nothing measured: the width loses two spacings, below that nothing.
+  EXPECT_EQ(A3SuLineageSameSheetX(s, 800, 60, true), 800 - 8 - 52);
+  EXPECT_EQ(A3SuLineageSameSheetX(s, 800, 40, true), 800 - 52);
+  // From the sheet's first column one spacing.
+  EXPECT_EQ(A3SuLineageSameSheetX(s, 900, 40, false), 900 - 40 - 26);
+}
+
+TEST(A3SuLineageMeasures, NoReferenceWithoutAKnownPageAndTheTopTextForms) {
+  const auto numeral = [](int n) { return QString::number(n); };
+  EXPECT_EQ(A3SuLineageReference(3, 5, numeral), QStringLiteral("＠上見7頁＃"));
+  EXPECT_TRUE(A3SuLineageReference(-1, 5, numeral).isEmpty());
+  EXPECT_TRUE(A3SuLineageReference(0, 5, numeral).isEmpty());
+  EXPECT_EQ(A3SuLineageTopText("嗣孙", "德昌", "文华", false), QStringLiteral("文华公嗣孫"));
+  EXPECT_EQ(A3SuLineageTopText("兼承", "德昌", "文华", false), QStringLiteral("德昌公兼承子"));
+  EXPECT_EQ(A3SuLineageTopText("长子", "德昌", "文华", false), QStringLiteral("德昌公长子"));
+  EXPECT_TRUE(A3SuLineageTopText("长子", "德昌", "文华", true).isEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,226 @@
+#include "styles/a3su/A3SuLineageFrame.h"
+
+#include "booktext/BookText.h"
+#include "pages/BookFrame.h"
+#include "pages/SpreadFrame.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuLineageMeasures.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+
+using namespace frame_element;
+using namespace spread_frame;
+
+QString A3SuLineageFrameOperation(bool full, bool pdf) {
+  QString op = full ? QStringLiteral("DrawLineageFrame") : QStringLiteral("DrawLineageContinuationFrame");
+  return pdf ? op + QStringLiteral("Pdf") : op;
+}
+
+QString A3SuLineageGenerationLabel(int generation, const QString& numeral) {
+  return generation <= 10 ? QStringLiteral("第") + numeral + QStringLiteral("世") : numeral + QStringLiteral("世");
+}
+
+namespace {
+
+constexpr int kLineageHeavyPen = 60;
+constexpr int kLineageMediumPen = 25;
+
+FrameLine LineagePen(int width, int x1, int y1, int x2, int y2) {
+  return StrokeLine(FrameLine::Stroke::Pen, width, x1, y1, x2, y2);
+}
+
+// The border: heavy rules 8 points outside the frame, thin ones 8 inside;
+// in a PDF two polylines.
+void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
+  const BookFrameValues& b = v.base.sheet.frame;
+  const int L = b.left, T = b.top, B = b.hight, R = v.base.sheet.Right(), thin = b.lineInter;
+  if (v.base.pdf) {
+    for (const QString& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
+                                kTopInnerRule, kBottomOuterRule, kBottomInnerRule})
+      f.Remove(side);
+    f.InsertBefore(kFoldLine, kOuterFrame,
+                   FramePolyline{{{L, T - 71}, {R, T - 71}, {R, B}, {L, B}, {L, T - 71}, {R, T - 71}}, 20});
+    f.InsertBefore(kFoldLine, kInnerFrame,
+                   FramePolyline{{{L + 8, T - 63}, {R - 8, T - 63}, {R - 8, B - 8}, {L + 8, B - 8}, {L + 8, T - 63},
+                                  {R - 8, T - 63}},
+                                 10});
+    return;
+  }
+  f.Replace(kOuterLeftLine, LineagePen(kLineageHeavyPen, L - 8, T - 79, L - 8, B + 8));
+  f.Replace(kOuterRightLine, LineagePen(kLineageHeavyPen, R + 8, T - 79, R + 8, B + 8));
+  f.Replace(kTopOuterRule, LineagePen(kLineageHeavyPen, L - 8, T - 79, R + 8, T - 79));
+  f.Replace(kBottomOuterRule, LineagePen(kLineageHeavyPen, L - 8, B + 8, R + 8, B + 8));
+  f.Replace(kInnerLeftLine, LineagePen(thin, L + 8, T - 63, L + 8, B - 8));
+  f.Replace(kInnerRightLine, LineagePen(thin, R - 8, T - 63, R - 8, B - 8));
+  f.Replace(kTopInnerRule, LineagePen(thin, L + 8, T - 63, R - 8, T - 63));
+  f.Replace(kBottomInnerRule, LineagePen(thin, L + 8, B - 8, R - 8, B - 8));
+}
+
+// A fish tail opening downward from `y`, 5 points inside the fold lines, 35
+// deep at its sides and 20 at the centre, a white stroke 5 points down (in
+// a PDF set in the white PDF colour, black again after it).
+void LineageFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool pdf) {
+  const int l = fold.Left() + 5, r = fold.Right() - 5;
+  f.Add(name, FrameFill{{{l, y}, {r, y}, {r, y + 35}, {fold.centre, y + 20}, {l, y + 35}, {l, y}}});
+  if (pdf) f.Add(kA3SuFishTailStroke, FramePdfColour{true});
+  f.Add(kA3SuFishTailStroke, StrokeLine(FrameLine::Stroke::White, kLineageMediumPen, l, y + 5, r, y + 5));
+  if (pdf) f.Add(kA3SuFishTailStroke, FramePdfColour{false});
+}
+
+FrameText LineageColumn(FrameText::Form form, const QString& text, int x, int y, int size, const QString& face = {}) {
+  FrameText t;
+  t.form = form;
+  t.text = text;
+  t.face = face;
+  t.x = x;
+  t.y = y;
+  t.step = 15;
+  t.count = 100;
+  t.w = t.h = size;
+  return t;
+}
+
+// The header columns: the native place of the sheet's first member and, on
+// the full frame, the five generation boxes with labels and names.
+void HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s, int x0) {
+  const SuFrameValues& su = v.base.su;
+  const int bd = su.memberSpacing;
+  if (!s.nativePlace.isEmpty() && (s.full || s.nativePlaceColumn)) {
+    FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd,
+                                su.top + 20 - su.geneWidth, su.nameGlyph, su.bookNameFont);
+    t.cellWidth = 60;
+    f.Add(kA3SuNativePlaceColumn, t);
+  }
+  if (!s.full) return;
+  const int D = ((su.hight - 8) - (su.top - 10)) / 5, gw = su.geneWidth, gh = su.geneHeight;
+  for (int k = 0; k < 5; ++k) {
+    const int y = su.top + k * D + 20;
+    const QString label = s.labels[size_t(k)].trimmed();
+    if (v.base.pdf) {
+      FrameLabelBox box;
+      box.points = {{x0, y - gw}, {x0 + bd, y - gw}, {x0 + bd, y + 87 - gw + gh},
+                    {x0, y + 87 - gw + gh}, {x0, y - gw}, {x0 + bd, y - gw}};
+      box.size = su.geneFontWidth;
+      box.text = label;
+      f.Add(Numbered(kLabelBox, k + 1), box);
+    } else {
+      const int corner = (k == 2 || k == 3) ? 100 : 65;
+      f.Add(Numbered(kLabelBox, k + 1),
+            FrameBox{{x0 - 5, y - 5 - gw, x0 + bd + 5, y + 92 - gw + gh}, FrameBox::Form::RoundOutline, corner,
+                     kLineageMediumPen});
+      if (!su.plainLabels)
+        f.Add(Numbered(kA3SuLabelInner, k + 1), FrameBox{{x0, y - gw, x0 + bd, y + 87 - gw + gh},
+                                                         FrameBox::Form::RoundOutline, corner, su.lineInter});
+      if (!su.hideGenerations) {
+        const int w = su.glyphWidth(int(su.geneFontWidth * 1.5));
+        FrameText t = LineageColumn(FrameText::Form::Cell, label, x0 + 1,
+                                    y - gw + ((gh + 100) - w * int(label.size())) / 2, su.geneFontWidth);
+        t.step = 68;
+        t.count = 12;
+        t.cellWidth = 25;
+        f.Add(Numbered(kA3SuGenerationLabel, k + 1), t);
+      }
+    }
+    f.Add(Numbered(kA3SuGenerationName, k + 1),
+          LineageColumn(FrameText::Form::Vertical, QStringLiteral("[") + s.generationNames[size_t(k)] + u']',
+                        x0 - bd - bd / 2, y - gw + 16, su.bodyGlyph));
+  }
+}
+
+// The fold's texts right of its centre, the 续修日期 left of it, and the 地址
+// title over the heading rule, whole or split at its first full-width comma.
+void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s) {
+  const SuFrameValues& su = v.base.su;
+  const Fold fold = v.base.sheet.SheetFold();
+  const bool pdf = v.base.pdf;
+  const int x = fold.Right() - 25;
+  f.Add(kA3SuFoldNativePlace,
+        LineageColumn(FrameText::Form::Vertical, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
+  FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), su.bodyGlyph);
+  page.bottom = su.width;
+  f.Add(kA3SuFoldPageText, page);
+  f.Add(kHallName,
+        LineageColumn(FrameText::Form::Vertical, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
+  FrameText date = LineageColumn(FrameText::Form::Cell, su.frontDate, fold.Left() + (pdf ? 4 : 0),
+                                 su.top + su.bookNameOffset - 5, su.bookNameGlyph, su.bookNameFont);
+  date.h = int(su.bookNameGlyph * 1.5);
+  date.cellWidth = 65;
+  f.Add(kFoldFrontDate, date);
+
+  const auto block = [&](const QString& text, int bx, int y, const QString& face) {
+    FrameText t = LineageColumn(FrameText::Form::Block, text, bx, y, su.topTextGlyph, face);
+    t.bottom = su.hight;
+    t.cellWidth = v.titleGlyph;
+    return t;
+  };
+  const auto [right, left] = A3SuLineageTitleHalves(v.address);
+  if (!v.address.contains(u'，')) {
+    f.Add(kA3SuTopTitle, block(v.address, su.left + 58, su.top - 58, QString()));
+    return;
+  }
+  const int y = su.top - (pdf ? 45 : 52);
+  f.Add(kA3SuTopTitle, block(right, fold.Right() + 80, y, su.dateFont));
+  f.Add(kA3SuTopTitleLeft, block(left, fold.Left() - 80, y, su.dateFont));
+}
+
+}  // namespace
+
+A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuLineageSheet& s) {
+  const SuFrameValues& su = v.base.su;
+  const int R = v.base.sheet.Right(), bd = su.memberSpacing;
+  const Fold fold = v.base.sheet.SheetFold();
+  A3SuLineageFrame out;
+  PageFrame& f = out.frame;
+  f = SheetFrame(v.base.sheet, QString(), QString());
+  // Of the spread the lineage sheet keeps the border (redrawn), the fold
+  // lines once, and draws its own fish tails and fold texts.
+  for (const QString& gone : {kVolume, kBookTitle, kFoldFrontDate, kFoldBackDate, kHallName, kUpperFishTail,
+                              kLowerFishTail, kFoldLine})
+    f.Remove(gone);
+  f.RemoveGroup(kUpperFishTail);
+  f.RemoveGroup(kLowerFishTail);
+  AddFoldLines(f, fold, su.top, su.hight, su.lineInter);
+  LineageBorder(f, v);
+  const int y = su.top - 10;
+  f.Add(kA3SuHeadingRule, LineagePen(su.lineInter, su.left + 8, y, fold.Left(), y));
+  f.Add(kA3SuHeadingRule, LineagePen(su.lineInter, fold.Right(), y, R - 8, y));
+
+  const bool named = !s.nativePlace.isEmpty();
+  const A3SuLineageHeader header =
+      s.full ? A3SuLineageFullHeader(named, s.generationNamed, s.generation == v.startGeneration, bd, R)
+             : A3SuLineageContinuationHeader(named, bd, R);
+  out.headerWidth = header.width;
+  out.headerColumns = s.full ? 1 : 0;
+  HeaderColumns(f, v, s, header.anchor);
+  if (!s.full) f.Add(QStringLiteral("text colour"), FrameTextColour{QColor(0, 0, 0)});
+  LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
+  LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);
+  FoldAndTitle(f, v, s);
+  return out;
+}
+
+A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree) {
+  A3SuLineageFrameValues v;
+  v.base = A3SuFrameValuesOf(settings, tree);
+  v.address = settings.form.Text(kA3SuAddress);
+  v.startGeneration = settings.layout.startGeneration;
+  v.titleGlyph = settings.layout.borderSize;
+  return v;
+}
+
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage) {
+  const CBookText words(tree, tree.Config());
+  A3SuLineageSheet s;
+  s.full = full;
+  s.generation = generation;
+  s.nativePlace = tree.GetMemberNativePlace(member);
+  s.currentNativePlace = currentNativePlace;
+  s.generationNamed = !tree.GetCachedGenerationName(QString::number(generation)).isEmpty();
+  for (int k = 0; k < 5; ++k) {
+    s.labels[size_t(k)] = A3SuLineageGenerationLabel(generation + k, words.FormatNumeralNian(generation + k));
+    s.generationNames[size_t(k)] = tree.QueryGenerationName(generation + k);
+  }
+  s.pageText = A3SuLineagePageText(counter + startPage - 1, [&words](int n) { return words.FormatNumeralNian(n); });
+  return s;
+}

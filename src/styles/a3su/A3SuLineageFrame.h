@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <array>
+
+#include "print/PageFrame.h"
+#include "styles/a3su/A3SuBiographyFrame.h"
+
+// The two frames of the lineage style (世系苏式) of the A3 Su-style book: the
+// full frame a block's first sheet gets, with the generation header columns
+// at its right edge, and the continuation frame of every later sheet. Both
+// are the A3 spread edited by name (its own border, two downward fish tails
+// in the fold, the fold texts, the 地址 title over the heading rule) and
+// both tell the member layout how wide their header columns are.
+
+// What the lineage frames read beside the biography frame's values.
+struct A3SuLineageFrameValues {
+  A3SuFrameValues base;
+  QString address;          // the 地址 heading as typed: the top title
+  int startGeneration = 1;  // 起始世代 of the run
+  int titleGlyph = 0;       // 边框文本字号: the title's name glyphs
+};
+
+// One sheet: which block it belongs to and what its texts are.
+struct A3SuLineageSheet {
+  bool full = true;       // the full frame (else the continuation frame)
+  int generation = 1;     // the block's first generation
+  QString nativePlace;    // the sheet's first member's 籍贯
+  QString currentNativePlace;  // the one the fold shows (the last non-empty)
+  bool generationNamed = false;  // the block's first generation has a generation name
+  bool nativePlaceColumn = true;  // continuation: draw the native-place column
+  std::array<QString, 5> labels;           // "第一世" ... (as formatted)
+  std::array<QString, 5> generationNames;  // the stored names, bare
+  QString pageText;                        // the fold's page text ("一頁" ...)
+};
+
+struct A3SuLineageFrame {
+  PageFrame frame;
+  int headerWidth = 0;    // what the member columns leave at the right edge
+  int headerColumns = 0;  // 1 on a sheet with the generation header columns
+};
+
+A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuLineageSheet& sheet);
+
+// The operation a frame is known by in the recorded page list: the printer
+// or the PDF form of the full or the continuation frame.
+QString A3SuLineageFrameOperation(bool full, bool pdf);
+
+// The generation label of a box: "第" + numeral + "世" up to generation 10,
+// numeral + "世" above.
+QString A3SuLineageGenerationLabel(int generation, const QString& numeral);
+
+namespace frame_element {
+inline const QString kA3SuNativePlaceColumn = QStringLiteral("native place column");
+inline const QString kA3SuLabelInner = QStringLiteral("label box inner");
+inline const QString kA3SuGenerationLabel = QStringLiteral("generation label");
+inline const QString kA3SuGenerationName = QStringLiteral("generation name");
+inline const QString kA3SuFoldNativePlace = QStringLiteral("fold native place");
+inline const QString kA3SuFoldPageText = QStringLiteral("fold page text");
+inline const QString kA3SuTopTitle = QStringLiteral("top title");
+inline const QString kA3SuTopTitleLeft = QStringLiteral("top title left");
+inline const QString kA3SuFishTailStroke = QStringLiteral("fish tail stroke");
+}  // namespace frame_element
+
+class A3SuOutputSettings;
+class GenealogyData;
+
+// The lineage frames' values of a run, from the form and the genealogy.
+A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree);
+
+// The sheet a lineage driver draws: the block starting at `generation`, its
+// first member `member`, the fold's native place `currentNativePlace`, the
+// run's page counter `counter` from the start page `startPage`.
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage);

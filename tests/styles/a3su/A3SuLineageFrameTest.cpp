@@ -1,0 +1,237 @@
+// The two lineage frames of the A3 Su-style book as element lists, in their
+// printer and PDF forms, and the header width they hand the member layout.
+#include <gtest/gtest.h>
+
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "flows/MemberFlowServices.h"
+#include "pages/BookFrame.h"
+#include "styles/a3su/A3SuLineageFrame.h"
+
+using namespace frame_element;
+
+namespace {
+
+// LEFT 70, WIDTH 992, TOP 85, foot 793: R = 1082, c = 576; BD 40.
+A3SuLineageFrameValues LineageValues(bool pdf, int fold = 30) {
+  A3SuLineageFrameValues v;
+  SuFrameValues& su = v.base.su;
+  su.left = su.right = 70;
+  su.width = 992;
+  su.top = 85;
+  su.hight = 793;
+  su.fishTailY = 224;
+  su.hallNameY = 632;
+  su.memberSpacing = 40;
+  su.geneWidth = 10;
+  su.geneHeight = 20;
+  su.geneFontWidth = 58;
+  su.lineOut = 208, su.lineInter = 125;
+  su.bodyGlyph = 40, su.nameGlyph = 50, su.topTextGlyph = 50;
+  su.hallName = QStringLiteral("敦睦堂");
+  su.pdf = pdf;
+  v.base.sheet.frame = su;
+  v.base.sheet.foldHalf = fold;
+  v.base.sheet.fish = QStringLiteral("1");
+  v.base.pdf = pdf;
+  v.startGeneration = 1;
+  v.address = QStringLiteral("江苏，苏州");
+  return v;
+}
+
+A3SuLineageSheet LineageSheet(bool full, const QString& place = {}, bool named = false, int generation = 3) {
+  A3SuLineageSheet s;
+  s.full = full;
+  s.generation = generation;
+  s.nativePlace = place;
+  s.currentNativePlace = QStringLiteral("吴县");
+  s.generationNamed = named;
+  s.labels = {"第三世", "第四世", "第五世", "第六世", "第七世"};
+  s.generationNames = {"德", "", "", "", ""};
+  s.pageText = QStringLiteral("一頁");
+  return s;
+}
+
+TEST(A3SuLineageFrame, TheHeaderWidthFollowsNativePlaceGenerationNameAndStart) {
+  struct Case {
+    bool full;
+    QString place;
+    bool named;
+    int generation;
+    int width;
+  };
+  const Case cases[] = {
+      {true, {}, false, 3, 80},      {true, {}, true, 3, 120},          {true, "吴县", true, 3, 240},
+      {true, "吴县", true, 1, 200},  {true, "吴县", false, 3, 200},     {true, "吴县", false, 1, 160},
+      {false, {}, true, 3, 80},      {false, "吴县", true, 3, 80},
+  };
+  for (const Case& c : cases)
+    for (const bool pdf : {false, true}) {
+      const A3SuLineageFrame f = A3SuLineageFrameOf(LineageValues(pdf), LineageSheet(c.full, c.place, c.named, c.generation));
+      EXPECT_EQ(f.headerWidth, c.width) << c.place.toStdString() << c.named << c.generation << c.full;
+      EXPECT_EQ(f.headerColumns, c.full ? 1 : 0);
+    }
+}
+
+TEST(A3SuLineageFrame, ThePrinterFullFrameDrawsBoxesLabelsNamesAndTheNativePlace) {
+  const A3SuLineageFrame out = A3SuLineageFrameOf(LineageValues(false), LineageSheet(true, "吴县"));
+  const PageFrame& f = out.frame;
+  // The heavy outer rule 8 points outside the frame.
+  const FrameLine* outer = f.Get<FrameLine>(kOuterLeftLine);
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->from.x, 62);
+  EXPECT_EQ(outer->from.y, 85 - 79);
+  EXPECT_EQ(outer->width, 60);
+  // x0 = R - 5 BD + 4 = 886; the native place two spacings right of it.
+  const FrameText* place = f.Get<FrameText>(kA3SuNativePlaceColumn);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->x, 886 + 80);
+  EXPECT_EQ(place->text, QStringLiteral("吴县"));
+  const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, 3));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->rect.left, 881);
+  EXPECT_EQ(box->corner, 100);
+  EXPECT_EQ(f.Get<FrameBox>(Numbered(kLabelBox, 1))->corner, 65);
+  EXPECT_TRUE(f.Has(Numbered(kA3SuLabelInner, 5)));
+  const FrameText* label = f.Get<FrameText>(Numbered(kA3SuGenerationLabel, 2));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text, QStringLiteral("第四世"));
+  const FrameText* name = f.Get<FrameText>(Numbered(kA3SuGenerationName, 1));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text, QStringLiteral("[德]"));
+  EXPECT_EQ(f.Get<FrameText>(Numbered(kA3SuGenerationName, 2))->text, QStringLiteral("[]"));
+  EXPECT_EQ(name->x, 886 - 40 - 20);
+  // The fold's texts right of its centre, both fish tails opening downward.
+  for (const QString& n : {kA3SuFoldNativePlace, kA3SuFoldPageText, kHallName, kFoldFrontDate})
+    EXPECT_TRUE(f.Has(n)) << n.toStdString();
+  EXPECT_EQ(f.Get<FrameText>(kA3SuFoldNativePlace)->text, QStringLiteral("吴县"));
+  EXPECT_EQ(f.Get<FrameText>(kA3SuFoldPageText)->y, 632);
+  for (const QString& tail : {kUpperFishTail, kLowerFishTail}) {
+    const FrameFill* fill = f.Get<FrameFill>(tail);
+    ASSERT_TRUE(fill);
+    EXPECT_GT(fill->points.at(2).y, fill->points.at(0).y) << tail.toStdString();
+  }
+  EXPECT_FALSE(f.Has(kBookTitle));
+  EXPECT_FALSE(f.Has(kVolume));
+}
+
+TEST(A3SuLineageFrame, HiddenGenerationsDropPrinterLabelsButNotNamesNorPdfLabels) {
+  A3SuLineageFrameValues printer = LineageValues(false);
+  printer.base.su.hideGenerations = true;
+  const PageFrame p = A3SuLineageFrameOf(printer, LineageSheet(true)).frame;
+  EXPECT_FALSE(p.Has(Numbered(kA3SuGenerationLabel, 1)));
+  EXPECT_TRUE(p.Has(Numbered(kA3SuGenerationName, 1)));
+  A3SuLineageFrameValues pdf = LineageValues(true);
+  pdf.base.su.hideGenerations = true;
+  pdf.base.su.plainLabels = true;
+  const PageFrame d = A3SuLineageFrameOf(pdf, LineageSheet(true)).frame;
+  const FrameLabelBox* box = d.Get<FrameLabelBox>(Numbered(kLabelBox, 5));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, QStringLiteral("第七世"));
+  EXPECT_TRUE(d.Has(Numbered(kA3SuGenerationName, 5)));
+}
+
+TEST(A3SuLineageFrame, TheContinuationFrameHasNoBoxesAndItsNativePlaceOneSpacingIn) {
+  const PageFrame f = A3SuLineageFrameOf(LineageValues(false), LineageSheet(false, "吴县")).frame;
+  EXPECT_FALSE(f.Has(Numbered(kLabelBox, 1)));
+  EXPECT_FALSE(f.Has(Numbered(kA3SuGenerationName, 1)));
+  const FrameText* place = f.Get<FrameText>(kA3SuNativePlaceColumn);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->x, 1082 - 160 + 4 + 40);
+  A3SuLineageSheet without = LineageSheet(false, "吴县");
+  without.nativePlaceColumn = false;
+  EXPECT_FALSE(A3SuLineageFrameOf(LineageValues(false), without).frame.Has(kA3SuNativePlaceColumn));
+}
+
+TEST(A3SuLineageFrame, ThePdfFormDrawsPolylinesAndMovesPageTextDateAndTitle) {
+  const PageFrame f = A3SuLineageFrameOf(LineageValues(true), LineageSheet(true)).frame;
+  EXPECT_FALSE(f.Has(kOuterLeftLine));
+  const FramePolyline* outer = f.Get<FramePolyline>(kOuterFrame);
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->points.front().y, 85 - 71);
+  EXPECT_TRUE(f.Has(kInnerFrame));
+  EXPECT_EQ(f.Get<FrameText>(kA3SuFoldPageText)->y, 632 - 50);
+  EXPECT_EQ(f.Get<FrameText>(kFoldFrontDate)->x, 546 + 4);
+  EXPECT_EQ(f.Get<FrameText>(kA3SuTopTitle)->y, 85 - 45);
+}
+
+TEST(A3SuLineageFrame, TheTitleSplitsAtItsFirstCommaAndEverythingMovesWithTheFold) {
+  const PageFrame f = A3SuLineageFrameOf(LineageValues(false, 40), LineageSheet(true)).frame;
+  const FrameText* right = f.Get<FrameText>(kA3SuTopTitle);
+  const FrameText* left = f.Get<FrameText>(kA3SuTopTitleLeft);
+  ASSERT_TRUE(right && left);
+  EXPECT_EQ(right->text, QStringLiteral("江苏"));
+  EXPECT_EQ(left->text, QStringLiteral("州苏"));
+  // c = 576, F = 40.
+  EXPECT_EQ(right->x, 576 + 40 + 80);
+  EXPECT_EQ(left->x, 576 - 40 - 80);
+  EXPECT_EQ(right->y, 85 - 52);
+  EXPECT_EQ(f.Get<FrameLine>(kFoldLine)->from.x, 536);
+  EXPECT_EQ(f.Get<FrameFill>(kUpperFishTail)->points.front().x, 536 + 5);
+  EXPECT_EQ(f.Get<FrameText>(kA3SuFoldPageText)->x, 616 - 25);
+  A3SuLineageFrameValues whole = LineageValues(false);
+  whole.address = QStringLiteral("江苏苏州");
+  const PageFrame w = A3SuLineageFrameOf(whole, LineageSheet(true)).frame;
+  EXPECT_EQ(w.Get<FrameText>(kA3SuTopTitle)->x, 70 + 58);
+  EXPECT_FALSE(w.Has(kA3SuTopTitleLeft));
+}
+
+TEST(A3SuLineageFrame, OperationNamesAndLabels) {
+  EXPECT_EQ(A3SuLineageFrameOperation(true, true), QStringLiteral("DrawLineageFramePdf"));
+  EXPECT_EQ(A3SuLineageFrameOperation(false, false), QStringLiteral("DrawLineageContinuationFrame"));
+  EXPECT_EQ(A3SuLineageGenerationLabel(10, QStringLiteral("十")), QStringLiteral("第十世"));
+  EXPECT_EQ(A3SuLineageGenerationLabel(11, QStringLiteral("十一")), QStringLiteral("十一世"));
+}
+
+// ---- On the surface.
+
+class A3SuLineageFrameDrawn : public ::testing::Test {
+ protected:
+  void Open(int outputMode) {
+    rs = std::make_unique<RecordedSurface>(outputMode);
+    rs->surface.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(rs->surface.OpenPrinter(), 0);
+    if (outputMode != 1) {
+      ASSERT_EQ(rs->surface.StartDoc(), 0);
+    }
+    ASSERT_EQ(rs->surface.StartPage(), 0);
+    rs->Clear();
+  }
+  QString Glyphs() const {
+    QString all;
+    for (const RecordedCall& c : rs->Calls(QStringLiteral("text"))) all += c.text;
+    return all;
+  }
+  int WhiteLines() const {
+    int n = 0;
+    for (const RecordedCall& c : rs->Calls(QStringLiteral("line"))) n += c.pen && c.pen->colour == QColor(Qt::white);
+    return n;
+  }
+
+  TempWorkingFolder folder{false};
+  ScriptedMessages messages;
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1684, 1190)}};
+  std::unique_ptr<RecordedSurface> rs;
+};
+
+TEST_F(A3SuLineageFrameDrawn, BothFramesInBothFormsDrawTheirTextsAndTwoFishTails) {
+  for (const int mode : {0, 1})
+    for (const bool full : {true, false}) {
+      Open(mode);
+      DrawPageFrame(rs->surface, A3SuLineageFrameOf(LineageValues(mode == 1), LineageSheet(full, "吴县", true)).frame,
+                    MemberFlowServices());
+      const QString glyphs = Glyphs();
+      const std::string what = std::to_string(mode) + (full ? " full" : " continuation");
+      // The fold's native place and page text, the hall name, the title halves.
+      for (const QString& g : {QStringLiteral("吴"), QStringLiteral("頁"), QStringLiteral("敦"),
+                               QStringLiteral("江"), QStringLiteral("州")})
+        EXPECT_TRUE(glyphs.contains(g)) << what << " " << g.toStdString() << "\n" << rs->Dump().toStdString();
+      // The generation names and labels only on the full frame.
+      EXPECT_EQ(glyphs.contains(u'德'), full) << what;
+      EXPECT_EQ(glyphs.contains(u'世'), full) << what;
+      EXPECT_EQ(WhiteLines(), 2) << what;
+      EXPECT_EQ(rs->Calls(QStringLiteral("polyline")).size() >= 2, mode == 1) << what;
+    }
+}
+
+}  // namespace
