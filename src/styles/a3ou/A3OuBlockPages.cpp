@@ -184,7 +184,8 @@ void BlockPlacer::DrawHeader(int g) {
   cur_.x = header.nextX;
 }
 
-void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration) {
+void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration,
+                        const QString& nextMember) {
   const bool isSpouse = !spouse.isEmpty();
   const struInfo* stored = run_.tree.FindMember(member);
   const int g = stored ? WToI(stored->gene) : generation;

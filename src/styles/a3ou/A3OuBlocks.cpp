@@ -87,7 +87,7 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
 // form sets a column one glyph (size / 5 points) left of the one before,
 // the printer form a glyph width.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size) {
-  const int glyph = c.rx.IsPdf() ? size / 5 : c.rx.GlyphWidth2(size);
+  const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
   const int columns = int(text.count(u'T')) + 1;
   const int lowest = c.values.left + 8 + 2 + (columns - 1) * glyph;
   return std::max(x, lowest);

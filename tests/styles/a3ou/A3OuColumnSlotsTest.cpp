@@ -76,7 +76,9 @@ TEST_F(A3OuColumnSlots, FitTheParentAndRankLineToItsSlot) {
     EXPECT_GE(left, 997 * dpu - 1);
     EXPECT_LE(right, 1043 * dpu + 1) << line.toStdString();
     EXPECT_TRUE(QStringLiteral("子长一德马司").endsWith(line)) << line.toStdString();
-    if (size == 30) EXPECT_EQ(line, QStringLiteral("子长一德马司"));
+    if (size == 30) {
+      EXPECT_EQ(line, QStringLiteral("子长一德马司"));
+    }
     EXPECT_EQ(Glyphs(1000), QStringLiteral("司马文"));
   }
 }

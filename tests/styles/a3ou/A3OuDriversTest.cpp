@@ -288,7 +288,9 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
     ASSERT_GE(bodyX.size(), 3u);
     // 李氏 on a fresh side, or 25 points on from 王氏's end.
     EXPECT_EQ(bodyX[2] > 900, k.turns) << bodyX[2];
-    if (!k.turns) EXPECT_EQ(bodyX[2], k.end - 25 - half);
+    if (!k.turns) {
+      EXPECT_EQ(bodyX[2], k.end - 25 - half);
+    }
   }
 }
 
