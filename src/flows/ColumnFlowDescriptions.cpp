@@ -79,9 +79,11 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
     case FlowId::Ou2:
     case FlowId::Ou2Alt: {
       // The step is in points, as the callers give it, so the columns stand
-      // as far apart at any resolution.
-      const ColumnShift shift = id == FlowId::Ou2 ? ColumnShift{ColumnShift::ColumnSteps, 2.5}
-                                                  : ColumnShift{ColumnShift::WidthAndStep, 0};
+      // as far apart at any resolution: one step from column to column (the
+      // dialog's column spacing is already the whole pitch), or in the
+      // short-line form the width of a column and the step as the gap.
+      const ColumnShift shift =
+          id == FlowId::Ou2 ? kColumnStep : ColumnShift{ColumnShift::WidthAndStep, 0};
       FlowDescription d = ColumnBase(ColumnLayout::Stepped, shift, ColumnFontSet::Ou2);
       d.brackets = BracketPlacement::HalfUp;
       d.rotatedBackToBody = true;

@@ -33,8 +33,10 @@ TEST_F(OuPaths, Ou2AndOu2AltResults) {
       // The CR LF behind the automatic break neither moves nor counts.
       {"alt, break and line end", FlowVerticalTextOu2Alt, QStringLiteral("甲\r\n乙"), 1, 232},
       {"ou2, no move", FlowVerticalTextOu2, QStringLiteral("甲"), 10, 290},
-      // 2.5 column steps in device units: 2500 - 832.
-      {"ou2, one T", FlowVerticalTextOu2, QStringLiteral("甲T乙"), 10, 190},
+      // One column step in device units: (2500 - 333) x 72 / 600 - 10.
+      {"ou2, one T", FlowVerticalTextOu2, QStringLiteral("甲T乙"), 10, 250},
+      // An automatic change moves by the same step: 1834 x 72 / 600 - 10.
+      {"ou2, two full columns", FlowVerticalTextOu2, QStringLiteral("甲乙丙"), 1, 210},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -16,6 +16,8 @@
 #include "styles/a3ou/A3OuPageBodies.h"
 #include "styles/a3ou/A3OuPageRun.h"
 #include "styles/a3ou/A3OuSpreadHeader.h"
+#include "styles/ou/OuColumnServices.h"
+#include "styles/su/SuMemberHelpers.h"
 
 namespace {
 
@@ -33,10 +35,14 @@ struct BlockStyle {
   // A long-line spouse column is at least 30 points wide (90 beside a
   // portrait), and the generation's last one gets no separator rule.
   bool spouseColumnRules = false;
+  // After a spouse column that fitted, the side turns unless the column
+  // that follows fits: its measured width (wider by a portrait) from the
+  // left edge, and its fold limit.
+  bool measuredSpouseLimits = false;
 };
 
-constexpr BlockStyle kGenerationStyle{35, true, 5, false, true};
-constexpr BlockStyle kFamilyStyle{0, false, 0, true, false};
+constexpr BlockStyle kGenerationStyle{35, true, 5, false, true, true};
+constexpr BlockStyle kFamilyStyle{0, false, 0, true, false, false};
 
 // The limits of a spread, points.
 struct BlockGeometry {
@@ -47,6 +53,7 @@ struct BlockGeometry {
   int foldEdge = 0;    // c + 30: a spouse block starting left of it stays
   int freshX = 0;      // a fresh side's first block
   int headerThreshold = 0;  // L + gw + LEFT_DIFFER + 50
+  int secondLeftX = 0;  // the left half's second start: L + h - 17
 };
 
 BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
@@ -62,6 +69,7 @@ BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
   g.foldEdge = v.left + h + 38;
   g.freshX = v.shortLine ? v.left + v.width + 12 : v.left + v.width + 15;
   g.headerThreshold = v.left + gw + ld + 50;
+  g.secondLeftX = v.left + h - 17;
   return g;
 }
 
@@ -71,8 +79,10 @@ class BlockPlacer {
       : run_(run), cur_(cursor), style_(style), geo_(GeometryOf(run, style)) {}
 
   // `lastOfGeneration`: the generation's last block (its last member's
-  // last spouse).
-  void Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration = false);
+  // last spouse); `nextMember`: the member whose block follows this
+  // member's spouses (empty after the generation's last).
+  void Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration = false,
+             const QString& nextMember = {});
 
  private:
   void PageBreak(int g) {
@@ -80,11 +90,37 @@ class BlockPlacer {
     cur_.x = 0;
   }
   // Before a block: a side full at the left limit turns, a block that would
-  // start in the fold band moves to the left half.
-  void FitCheck(int g, int shift, int lower) {
+  // start in the fold band moves to the left half. A block whose person has
+  // a portrait (打印图形) needs `allowance` more room at both limits.
+  void FitCheck(int g, int shift, int lower, int allowance) {
     const int x = cur_.x + shift;
-    if (cur_.x > 0 && x <= geo_.leftLimit) PageBreak(g);
-    else if (lower < x && x < geo_.foldLimit) cur_.x = geo_.jumpX;
+    if (cur_.x > 0 && x <= geo_.leftLimit + allowance) PageBreak(g);
+    else if (lower < x && x < geo_.foldLimit + allowance) cur_.x = geo_.jumpX;
+  }
+  // The room a portrait claims before a block: LEFT_DIFFER_PIC when the
+  // block's person (the member, or the member joined with the spouse) has
+  // one, whether or not it can be drawn.
+  int PortraitAllowance(const QString& key) const {
+    if (!run_.values.printPortraits || !OuHasPortrait(run_.tree, key)) return 0;
+    return WToI(run_.config.m_strLeftDifferPic);
+  }
+  // What the column after a spouse column needs: 60 more beside a portrait
+  // (the member's next spouse, else the next member); the side is full at
+  // the measured width of a name glyph from the left edge plus that.
+  struct NextColumnLimits {
+    int page = 0;
+    int fold = 0;
+  };
+  NextColumnLimits NextColumn(const QString& member, const QString& spouse, const QString& nextMember) const {
+    const A3OuLayoutValues& v = run_.values;
+    const QString nextSpouse = OuNextSpouse(run_.tree.GetSpouseNames(member), spouse);
+    const QString key = nextSpouse.isEmpty() ? nextMember : member + nextSpouse;
+    const int extra = v.printPortraits && !key.isEmpty() && OuHasPortrait(run_.tree, key) ? 60 : 0;
+    // The measuring font asks for a weight past the platform's range: the
+    // device takes its heaviest.
+    const int measured = SuMeasureGlyphWidth(run_.rx, v.fontFace, int(v.bodyTextSize * 1.5),
+                                             int(v.bodyTextSize * 2.25), 3000);
+    return {measured + extra + v.left + 35, geo_.foldLimit + extra};
   }
   void DrawHeader(int g);
   void Separator() {
@@ -140,14 +176,16 @@ void BlockPlacer::DrawHeader(int g) {
   place.openColumn = run_.config.m_nPrintGene == 1;
   place.leftThreshold = geo_.headerThreshold;
   place.glyphHeight = run_.rx.GlyphHeight(int(run_.frame.generationGlyph * 1.2));
-  place.text = A3OuGenerationLabel(run_.frame, g);
+  place.text = A3OuGenerationHeaderText(run_.frame, g, run_.tree.GetCachedGenerationName(QString::number(g)),
+                                        run_.config.m_strGenerationNameLabel);
   const A3OuSpreadHeader header = A3OuSpreadGenerationHeader(run_.frame, place);
   DrawPageFrame(run_.rx, header.frame, MemberFlowServices());
   run_.state.firstPageState = header.firstPageState;
   cur_.x = header.nextX;
 }
 
-void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration) {
+void BlockPlacer::Place(const QString& member, const QString& spouse, int generation, bool lastOfGeneration,
+                        const QString& nextMember) {
   const bool isSpouse = !spouse.isEmpty();
   const struInfo* stored = run_.tree.FindMember(member);
   const int g = stored ? WToI(stored->gene) : generation;
@@ -158,11 +196,12 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
   block.text = isSpouse ? CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(member, spouse)
                         : MemberText(member);
 
-  FitCheck(g, isSpouse ? 0 : style_.entryShift, isSpouse ? geo_.foldEdge : geo_.xF);
+  const int allowance = PortraitAllowance(member + spouse);
+  FitCheck(g, isSpouse ? 0 : style_.entryShift, isSpouse ? geo_.foldEdge : geo_.xF, allowance);
   if (!isSpouse && g != cur_.headerGeneration) {
-    FitCheck(g, 0, geo_.xF);
+    FitCheck(g, 0, geo_.xF, allowance);
     DrawHeader(g);
-    FitCheck(g, 0, geo_.xF);
+    FitCheck(g, 0, geo_.xF, allowance);
     cur_.headerGeneration = g;
   }
   if (cur_.x == 0) cur_.x = geo_.freshX;
@@ -207,6 +246,11 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     PageBreak(g);
   } else if (inFold) {
     cur_.x = geo_.jumpX;
+  } else if (isSpouse && style_.measuredSpouseLimits && x <= NextColumn(member, spouse, nextMember).page) {
+    PageBreak(g);
+  } else if (isSpouse && style_.measuredSpouseLimits && geo_.foldEdge < x &&
+             x <= NextColumn(member, spouse, nextMember).fold) {
+    cur_.x = geo_.secondLeftX;
   } else if (spouseColumn) {
     const int w = portrait ? 60 : 0;
     if (lastOfGeneration) {
@@ -232,8 +276,10 @@ void PrintA3OuGenerationPage(A3OuPageRun& run, const PrintRecordMap::Records& me
     if (run.Hidden(name)) continue;
     placer.Place(name, {}, generation);
     const QStringList names = spouses ? run.tree.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts) : QStringList();
+    const bool last = &record == &members.back();
+    const QString nextMember = last ? QString() : members[size_t(&record - members.data()) + 1]->name;
     for (qsizetype k = 0; k < names.size() && !run.Stopped(); ++k)
-      placer.Place(name, names.at(k), generation, &record == &members.back() && k + 1 == names.size());
+      placer.Place(name, names.at(k), generation, last && k + 1 == names.size(), nextMember);
     if (run.IsStopMember(name)) {
       run.state.stop = 1;
       return;

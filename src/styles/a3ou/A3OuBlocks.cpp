@@ -1,5 +1,7 @@
 #include "styles/a3ou/A3OuBlocks.h"
 
+#include <algorithm>
+
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/TextConvert.h"
@@ -78,6 +80,19 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
                   v.headingFace);
 }
 
+// The top-band text runs leftwards from its first column, one column per
+// "T" part; its last column must stay inside the frame's inner left rule
+// (the name bands' rules start at the left edge + 8), so a block at the
+// left edge has its top band moved right by what it would overhang. The PDF
+// form sets a column one glyph (size / 5 points) left of the one before,
+// the printer form a glyph width.
+int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size) {
+  const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
+  const int columns = int(text.count(u'T')) + 1;
+  const int lowest = c.values.left + 8 + 2 + (columns - 1) * glyph;
+  return std::max(x, lowest);
+}
+
 // More than four Chinese characters: the UTF-8 form is longer than 12 bytes.
 bool IsLongName(const QString& printed) { return WideToUtf8(printed).size() > 12; }
 
@@ -124,7 +139,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
     topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
     if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
   }
-  DrawTopBand(c, topText, topX);
+  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize));
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
 }

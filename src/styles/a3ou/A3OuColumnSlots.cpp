@@ -26,6 +26,37 @@ QString A3OuColumnParentRankLine(const A3OuBlockContext& c, const QString& membe
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
 }
 
+namespace {
+
+// The parent-and-rank line runs across its slot: at a frame text size too
+// large for the slot the line would run into its neighbours, so its glyphs
+// shrink until the line fits the slot (a few points spare); below a
+// legible size the line keeps that size and loses its last-read characters
+// (the front of the reversed line) instead.
+struct SlotLine {
+  QString text;
+  int size = 0;
+};
+
+SlotLine FitLineToSlot(CPrintRX& rx, const QString& reversed, int size, int slotWidth) {
+  constexpr int kSpare = 4;
+  const int room = std::max(slotWidth - kSpare, 1);
+  QList<uint> characters = reversed.toUcs4();
+  const auto wide = [&](int s) { return int(characters.size()) * rx.GlyphWidth2(s); };
+  int fitted = size;
+  while (fitted > 1 && wide(fitted) > room) fitted = fitted * 9 / 10;
+  const int legible = std::max(rx.dpi, 1) * 5 / 144;  // 5 points, in half device units
+  if (fitted < legible) {
+    fitted = std::min(size, legible);
+    const int glyph = std::max(rx.GlyphWidth2(fitted), 1);
+    const qsizetype keep = std::max<qsizetype>(room / glyph, 1);
+    if (characters.size() > keep) characters = characters.mid(characters.size() - keep);
+  }
+  return {QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size()), fitted};
+}
+
+}  // namespace
+
 void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const QString& text,
                         const QString& parent, const QString& groupHeading, A3OuColumnSlotFlow& flow) {
   const A3OuBlockValues& v = c.values;
@@ -44,9 +75,9 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
     const CPen rule(15, RGB(0, 0, 0));
     rx.DrawLine(x + w - 8, v.top - 47, x + w - 8, v.top + 10, &rule);
   }
-  rx.FlowTextBlockPage(x - w, v.top + 6, size, size, c.DisplayForm(A3OuColumnParentRankLine(c, member, parent)),
-                       &lineOverflow,
-                       &lineRest, v.frameBottom, v.columnChars, size, size);
+  const SlotLine line = FitLineToSlot(rx, c.DisplayForm(A3OuColumnParentRankLine(c, member, parent)), size, w);
+  rx.FlowTextBlockPage(x - w, v.top + 6, line.size, line.size, line.text, &lineOverflow, &lineRest, v.frameBottom,
+                       v.columnChars, line.size, line.size);
   // A duplicate mark tells the genealogy's members apart; the book does not print it.
   const QString name =
       GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.StripDuplicateMark(member.trimmed())), 9);

@@ -56,3 +56,11 @@ QString A3OuGenerationLabel(const A3OuFrameValues& v, int generation) {
   const PrintConfig config = NumeralConfig(v);
   return BookHeadingText(config, OuGenerationNumeral(NoGenealogy(), config, generation) + v.generationWord);
 }
+
+QString A3OuGenerationHeaderText(const A3OuFrameValues& v, int generation, const QString& generationName,
+                                 const QString& nameLabel) {
+  const PrintConfig config = NumeralConfig(v);
+  QString text = OuGenerationNumeral(NoGenealogy(), config, generation) + v.generationWord;
+  if (!v.shortLine && !generationName.trimmed().isEmpty()) text += u' ' + generationName.trimmed() + nameLabel;
+  return BookHeadingText(config, text);
+}

@@ -92,3 +92,8 @@ QString A3OuColumnPageNumber(const A3OuFrameValues& v, int sheet);
 // A generation as the fold and the generation header write it: its compact
 // numeral and the generation word, in the book's script.
 QString A3OuGenerationLabel(const A3OuFrameValues& v, int generation);
+// The generation header's text: the label, and in the long-line form, when
+// the generation has a name, a space, that name and the name label
+// ("十五世 文字辈"); the short-line slot holds the label alone.
+QString A3OuGenerationHeaderText(const A3OuFrameValues& v, int generation, const QString& generationName,
+                                 const QString& nameLabel);

@@ -81,11 +81,11 @@ TEST_F(A3OuBlockContinued, APartPlacingNothingOnAFreshSideIsStuck) {
   EXPECT_EQ(A3OuBlockStuckMessage(), QStringLiteral("内容无法排入页面，打印已停止！"));
 }
 
-// On the surface's own flows: a spouse text of 600 glyphs, started on the
+// On the surface's own flows: a spouse text of 1500 glyphs, started on the
 // left half near the left limit, runs over several parts and sides and every
 // glyph of it is drawn.
 TEST_F(A3OuBlockContinued, OnTheSurfaceEveryGlyphOfALongSpouseTextIsDrawn) {
-  const QString text(600, QChar(u'甲'));
+  const QString text(1500, QChar(u'甲'));
   const A3OuBlockContext c = RealContext();
   A3OuBlockFlow flow{300, 0, {}};
   EXPECT_EQ(Run({Form::Normal, QStringLiteral("司马文"), QStringLiteral("王氏"), text, 3}, flow, c),
@@ -93,8 +93,8 @@ TEST_F(A3OuBlockContinued, OnTheSurfaceEveryGlyphOfALongSpouseTextIsDrawn) {
   EXPECT_GE(turns.size(), 2u);
   int glyphs = 0;
   for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) glyphs += call.text.count(u'甲');
-  EXPECT_EQ(glyphs, 600);
-  EXPECT_EQ(rs.Calls(QStringLiteral("text")).size(), 600 + (turns.size() + 1) * (2 + 4));
+  EXPECT_EQ(glyphs, 1500);
+  EXPECT_EQ(rs.Calls(QStringLiteral("text")).size(), 1500 + (turns.size() + 1) * (2 + 4));
 }
 
 }  // namespace

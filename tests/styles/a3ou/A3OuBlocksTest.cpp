@@ -266,6 +266,26 @@ TEST_F(A3OuBlocks, InTheShortLineFormStepByTheSlot) {
   }
 }
 
+// A block at the spread's left edge keeps its top band inside the frame:
+// the band's last column (one glyph width left per "T" part) stays right
+// of the inner left rule (LEFT 85 + 8), on the printer and on a PDF page;
+// a block away from the edge keeps its place.
+TEST_F(A3OuBlocks, KeepTheTopBandInsideTheFrameAtTheLeftEdge) {
+  for (const char* member : {"司马文", "欧阳文"}) {
+    SCOPED_TRACE(member);
+    for (const Form form : {Form::ShortLine, Form::Normal}) {
+      Draw(form, member, "", form == Form::Normal ? 150 : 120);
+      const auto top = Of(QStringLiteral("topBand"));
+      ASSERT_EQ(top.size(), 1u) << Places().toStdString();
+      const int columns = int(top[0].text.count(u'T')) + 1;
+      EXPECT_GE(top[0].x - (columns - 1) * rs.surface.GlyphWidth2(43), 85 + 8 + 2) << Places().toStdString();
+    }
+  }
+  Draw(Form::Normal, "司马文", "", 700);
+  EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, 675 - HalfBody() - 100 + 10 +
+                                                       (675 + HalfBody() + 1 - (675 - HalfBody() - 100 + 10)) / 2);
+}
+
 // With the book's short lines on, a member's normal block takes the
 // short-line form; a spouse's keeps the form its page body chose.
 TEST_F(A3OuBlocks, TakeTheShortLineFormForAMemberWhenTheBookHasShortLines) {

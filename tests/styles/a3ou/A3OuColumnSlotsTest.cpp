@@ -53,6 +53,36 @@ TEST_F(A3OuColumnSlots, ReverseTheParentAndRankLine) {
         << k.member;
 }
 
+// The parent-and-rank line stays inside its slot (997 to 1043 points for
+// slot 0) at any frame text size: a size the slot holds is kept, a larger
+// one shrinks, and one that would fall below legibility keeps the line's
+// first-read characters; the name and text below are untouched.
+TEST_F(A3OuColumnSlots, FitTheParentAndRankLineToItsSlot) {
+  const double dpu = 600.0 / 72;
+  for (const int size : {30, 120, 400, 4000}) {
+    SCOPED_TRACE(size);
+    values.frameTextSize = size;
+    Draw(QStringLiteral("司马文"), QStringLiteral("生"), QString(), 0);
+    QString line;
+    double right = 0, left = 1e9;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) {
+      if (call.font.weight == 1000 || call.points.at(0).y() > (130 + 30) * dpu) continue;
+      line += call.text;
+      const double x = call.points.at(0).x();
+      left = std::min(left, x);
+      right = std::max(right, x + call.font.emSize * call.font.horizontalScale);
+    }
+    ASSERT_FALSE(line.isEmpty()) << rs.Dump().toStdString();
+    EXPECT_GE(left, 997 * dpu - 1);
+    EXPECT_LE(right, 1043 * dpu + 1) << line.toStdString();
+    EXPECT_TRUE(QStringLiteral("子长一德马司").endsWith(line)) << line.toStdString();
+    if (size == 30) {
+      EXPECT_EQ(line, QStringLiteral("子长一德马司"));
+    }
+    EXPECT_EQ(Glyphs(1000), QStringLiteral("司马文"));
+  }
+}
+
 // A text that fits moves the counter to the next even slot, so each member
 // starts a pair; one that fills the right half stops at slot 10 with its rest.
 TEST_F(A3OuColumnSlots, MoveTheCounterToTheNextPairOrStopAtTheHalf) {

@@ -6,6 +6,7 @@
 #include "styles/a3ou/A3OuOutputSettings.h"
 #include "styles/a3ou/A3OuPageBodies.h"
 #include "styles/a3ou/A3OuPageRun.h"
+#include "styles/su/SuMemberHelpers.h"
 
 namespace {
 
@@ -246,6 +247,89 @@ TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
   EXPECT_EQ(bodyX[1] - bodyX[2], 30);
   EXPECT_EQ(bodyX[2] - bodyX[3], 30);
   EXPECT_EQ(bodyX[0] - bodyX[1], 10);
+}
+
+// 世代版式 under WIFELIST: after a spouse column that fitted, the side turns
+// when the column that follows would not fit: the measured width of a name
+// glyph (正文字号 x 1.5 wide, x 2.25 high, heaviest weight) from LEFT + 35,
+// 60 more when that column (司马文's next spouse 李氏) has a portrait and
+// 打印图形 is ticked.
+TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  family.tree.m_spousePortraits[QStringLiteral("司马文李氏")] = 1;
+  settings.style = 2;
+  settings.layout.firstGeneration = 3;
+  const int measured = SuMeasureGlyphWidth(rs.surface, settings.layout.fontFace, int(45 * 1.5), int(45 * 2.25), 3000);
+  ASSERT_GT(measured, 0);
+  const int pageLimit = measured + 85 + 35;
+  const struct Case {
+    bool portraits;
+    int end;  // where 王氏's column leaves the running x
+    bool turns;
+  } cases[] = {{false, pageLimit - 3, true}, {false, pageLimit + 3, false}, {true, pageLimit + 30, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.end - pageLimit);
+    settings.layout.printPortraits = k.portraits;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    ASSERT_GT(k.end, 85 + r.GlyphWidth(45) + 8 + 5);
+    std::vector<int> bodyX;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      // 司马文 narrow; 王氏 ends at k.end (a short name's next x: last + half - 5).
+      return bodyX.size() == 2 ? k.end - half + 5 : x - 60;
+    };
+    CollectA3OuMembers(r, false);
+    RunA3OuDriver(r, A3OuGenerationPolicy());
+    ASSERT_GE(bodyX.size(), 3u);
+    // 李氏 on a fresh side, or 25 points on from 王氏's end.
+    EXPECT_EQ(bodyX[2] > 900, k.turns) << bodyX[2];
+    if (!k.turns) {
+      EXPECT_EQ(bodyX[2], k.end - 25 - half);
+    }
+  }
+}
+
+// Before a member with a portrait (打印图形), the fold limit lies
+// LEFT_DIFFER_PIC further left: a member starting just left of the plain
+// limit moves to the left half when he has a portrait.
+TEST_F(A3OuDrivers, APortraitWidensTheLimitsBeforeItsBlock) {
+  settings.style = 2;
+  settings.layout.firstGeneration = 3;
+  settings.layout.printPortraits = true;
+  family.tree.Config().m_strLeftDifferPic = QStringLiteral("60");
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait);
+    family.tree.theMemberMap[QStringLiteral("司马武")].portrait = portrait ? QStringLiteral("司马武") : QString();
+    family.Select({});
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    const int foldLimit = 85 + 498 + r.GlyphWidth(45) + 38;
+    std::vector<int> bodyX;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      return bodyX.size() == 1 ? foldLimit + 5 - half + 5 : x - 60;
+    };
+    r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
+                                  QString* remainder, int, int, int, int) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      return x - 60;
+    };
+    CollectA3OuMembers(r, false);
+    RunA3OuDriver(r, A3OuGenerationPolicy());
+    ASSERT_GE(bodyX.size(), 2u);
+    const int startX = portrait ? 85 + 498 - 17 - 25 : foldLimit + 5 - 25;
+    EXPECT_EQ(bodyX[1], startX - half);
+  }
 }
 
 // Under [PRINT] PRINT_NAME the stop member (族人名称2) is the last one the

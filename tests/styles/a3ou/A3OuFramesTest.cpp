@@ -130,6 +130,17 @@ TEST(A3OuSpreadFrame, FishSettingChoosesBorderLinesAndTheLowerTail) {
   }
 }
 
+// The generation header names a named generation after its numeral in the
+// long-line form; the short-line slot and an unnamed generation keep the
+// numeral and word.
+TEST(A3OuSpreadFrame, GenerationHeaderAddsTheGenerationsName) {
+  A3OuFrameValues v = Sheet();
+  EXPECT_EQ(A3OuGenerationHeaderText(v, 15, QStringLiteral("文"), QStringLiteral("字辈")), QStringLiteral("十五世 文字辈"));
+  EXPECT_EQ(A3OuGenerationHeaderText(v, 15, QStringLiteral(" "), QStringLiteral("字辈")), QStringLiteral("十五世"));
+  v.shortLine = true;
+  EXPECT_EQ(A3OuGenerationHeaderText(v, 15, QStringLiteral("文"), QStringLiteral("字辈")), QStringLiteral("十五世"));
+}
+
 TEST(A3OuSpreadFrame, NormalStyleNamesTheGenerationInTheFold) {
   A3OuFrameValues v = Sheet();
   v.style = 0;
