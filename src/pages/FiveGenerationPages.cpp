@@ -35,7 +35,7 @@ FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int start
   preview_ = saved_ = print_ = Cursor{startGene, 1, 0};
 }
 
-const FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
+FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
   if (blocks_.empty()) blocks_.push_back(loader_.FirstBlock());
   while (blocks_.back().first < first) blocks_.push_back(loader_.NextBlock(blocks_.back()));
   return blocks_[static_cast<size_t>((first - startGene_) / 5)];
@@ -62,6 +62,7 @@ std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor
 
 void FiveGenerationManager::ShowFirstPage() {
   printerOpen_ = false;
+  blockStarted_ = false;
   blocks_.clear();
   pageCount_ = 0;
   preview_ = saved_ = Cursor{startGene_, 1, 0};
@@ -85,6 +86,7 @@ bool FiveGenerationManager::NextPageEnabled() const {
 }
 
 int FiveGenerationManager::PrintCurrentPage(CPrintRX& rx) {
+  if (layout == 1) return PrintNextBlock(rx);
   if (!printerOpen_) {
     if (rx.OpenPrinter(QString(), 1) < 0) return -1;
     print_ = saved_;

@@ -39,6 +39,10 @@ class FiveGenerationManager {
   FiveGenerationManager(const QString& genealogy, int startGene, int endGene);
 
   FiveGenerationHeadings headings;
+  // 0: family pages; 1: block pages, where each 打印当前页 prints the next
+  // block of five generations whole: lineage pages down its deepest band,
+  // then the sibling groups of the ancestors they showed.
+  int layout = 0;
 
   // 显示首页: back to the first page of the first block.
   void ShowFirstPage();
@@ -69,7 +73,14 @@ class FiveGenerationManager {
     int begin = 0;
     int end = 0;
   };
-  const FiveGenerationBlock& BlockAt(int first);
+  FiveGenerationBlock& BlockAt(int first);
+  int PrintNextBlock(CPrintRX& rx);
+  void PrintLineagePages(CPrintRX& rx, FiveGenerationBlock& block, int k);
+  void PrintBandPages(CPrintRX& rx, FiveGenerationBlock& block, int k);
+  // A block page: document, page, frame, the member with its ancestors and
+  // the heading; the x where its next sibling starts.
+  int BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index);
+  int BlockText(CPrintRX& rx, int x, int y, const QString& text);
   std::optional<Span> Advance(Cursor& c);
   void ComposePreview(const Span& span);
   void PrintPage(CPrintRX& rx, const Span& span);
@@ -83,6 +94,8 @@ class FiveGenerationManager {
   Cursor print_;
   bool shown_ = false;
   bool printerOpen_ = false;
+  bool blockStarted_ = false;
+  int blockFirst_ = 0;
   int pageCount_ = 0;
   std::vector<FiveGenerationText> previewTexts_;
   std::vector<FiveGenerationText> printedTexts_;
