@@ -57,6 +57,10 @@ class FiveGenerationManager {
   // -1 when no printer was given.
   int PrintContinuous(CPrintRX& rx);
 
+  // Draws the page on screen (frame, member columns, links) on `rx`, whose
+  // dpi the caller set from the window's logical resolution.
+  void DrawPreview(CPrintRX& rx);
+
   const std::vector<FiveGenerationText>& PreviewTexts() const { return previewTexts_; }
   const std::vector<FiveGenerationText>& PrintedTexts() const { return printedTexts_; }
   const std::vector<FiveGenerationPrintedPage>& PrintedPages() const { return printedPages_; }
@@ -82,7 +86,7 @@ class FiveGenerationManager {
   int BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index);
   int BlockText(CPrintRX& rx, int x, int y, const QString& text);
   std::optional<Span> Advance(Cursor& c);
-  void ComposePreview(const Span& span);
+  void ComposePreview(const Span& span, CPrintRX* rx);
   void PrintPage(CPrintRX& rx, const Span& span);
 
   FiveGenerationLoader loader_;
@@ -92,6 +96,7 @@ class FiveGenerationManager {
   Cursor preview_;
   Cursor saved_;
   Cursor print_;
+  std::optional<Span> shown_span_;
   bool shown_ = false;
   bool printerOpen_ = false;
   bool blockStarted_ = false;
