@@ -61,6 +61,7 @@ CMainFrame::CMainFrame(CCommandTarget* application, CMemberTreePane* treePane, Q
   InstallOuOutputDialog();
   InstallGuaOutputDialog();
   InstallPageIndexDialog();
+  InstallFiveGenerationDialog();
   InstallA3OuOutputDialog();
   InstallA3SuOutputDialog();
   InstallHouseOutputDialog();

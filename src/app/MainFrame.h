@@ -110,6 +110,7 @@ class CMainFrame : public QMainWindow {
   // 家谱页码概况, 家谱页码输出, 横排页码输出 and the tabs' 打印输出: the
   // page-number output dialog.
   void InstallPageIndexDialog();
+  void InstallFiveGenerationDialog();
   // The A3 Ou-style output commands (普通欧式 (a3) and its two off-menu styles).
   void InstallA3OuOutputDialog();
   // 苏式传统家谱(a3纸张): the A3 Su-style output dialog.

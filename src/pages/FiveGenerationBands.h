@@ -17,6 +17,7 @@ struct FiveGenerationMember {
   QString spouseText;   // the spouses of this genealogy, or the spouse column
   int children = 0;     // children loaded under it
   int parent = -1;      // index of the parent in the band above; -1 in band 1
+  bool printed = false; // on a page of the block print
 };
 
 // The five generation bands of one block, band k (0-based here) holding

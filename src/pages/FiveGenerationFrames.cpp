@@ -105,3 +105,25 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
   f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, x0 + 5, top + 50, 15, 100, 12));
   return f;
 }
+
+PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHeadings& h) {
+  constexpr int top = kFiveGenTop, bottom = kFiveGenBottom, thick = 15, thin = 5;
+  PageFrame f;
+  f.Add(QStringLiteral("outer"), FrameBox{RECT{35, top, 535, bottom}, FrameBox::Form::Outline, 100, thick});
+  f.Add(QStringLiteral("inner"), FrameBox{RECT{40, top + 5, 530, bottom - 5}, FrameBox::Form::Outline, 100, thin});
+  f.Add(QStringLiteral("fold edge"), FiveGenRule(65, top + 5, 65, bottom - 5, thin));
+  for (const int dy : {415, 418, 421})
+    f.Add(QStringLiteral("fold line %1").arg(dy), FiveGenRule(41, top + dy, 64, top + dy, thick));
+  const int bandBase = top + 20, bandHeight = (bottom - bandBase) / 5, inset = (bandHeight - 80) / 2;
+  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  for (int b = 0; b < 5; ++b) {
+    const int y = bandBase + inset + b * bandHeight;
+    f.Add(QStringLiteral("label box %1").arg(b + 1),
+          FrameBox{RECT{505, y, 525, y + 80}, FrameBox::Form::RoundFilled, 100, 1});
+    f.Add(QStringLiteral("label %1").arg(b + 1),
+          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), 508, y + 18, 15, 12, h.bodySize + 50));
+  }
+  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
+  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));
+  return f;
+}

@@ -23,3 +23,8 @@ QString FiveGenerationLabel(int generation);
 
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& headings);
 PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& headings);
+
+// The frame of the block print: the even-page frame's border with the fold
+// column on the left, five boxes spread over the page, the genealogy's name
+// in the fold column.
+PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHeadings& headings);

@@ -35,7 +35,7 @@ FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int start
   preview_ = saved_ = print_ = Cursor{startGene, 1, 0};
 }
 
-const FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
+FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
   if (blocks_.empty()) blocks_.push_back(loader_.FirstBlock());
   while (blocks_.back().first < first) blocks_.push_back(loader_.NextBlock(blocks_.back()));
   return blocks_[static_cast<size_t>((first - startGene_) / 5)];
@@ -62,11 +62,13 @@ std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor
 
 void FiveGenerationManager::ShowFirstPage() {
   printerOpen_ = false;
+  blockStarted_ = false;
   blocks_.clear();
   pageCount_ = 0;
   preview_ = saved_ = Cursor{startGene_, 1, 0};
   previewTexts_.clear();
-  if (const std::optional<Span> s = Advance(preview_)) ComposePreview(*s);
+  shown_span_ = Advance(preview_);
+  if (shown_span_) ComposePreview(*shown_span_, nullptr);
   shown_ = true;
 }
 
@@ -75,7 +77,8 @@ void FiveGenerationManager::ShowNextPage() {
   printerOpen_ = false;
   saved_ = preview_;
   previewTexts_.clear();
-  if (const std::optional<Span> s = Advance(preview_)) ComposePreview(*s);
+  shown_span_ = Advance(preview_);
+  if (shown_span_) ComposePreview(*shown_span_, nullptr);
 }
 
 bool FiveGenerationManager::NextPageEnabled() const {
@@ -85,6 +88,7 @@ bool FiveGenerationManager::NextPageEnabled() const {
 }
 
 int FiveGenerationManager::PrintCurrentPage(CPrintRX& rx) {
+  if (layout == 1) return PrintNextBlock(rx);
   if (!printerOpen_) {
     if (rx.OpenPrinter(QString(), 1) < 0) return -1;
     print_ = saved_;
@@ -107,15 +111,43 @@ int FiveGenerationManager::PrintContinuous(CPrintRX& rx) {
   return printed == 0 && !printerOpen_ ? -1 : printed;
 }
 
-void FiveGenerationManager::ComposePreview(const Span& s) {
+void FiveGenerationManager::DrawPreview(CPrintRX& rx) {
+  if (!shown_span_) return;
+  previewTexts_.clear();
+  ComposePreview(*shown_span_, &rx);
+}
+
+void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx) {
   const FiveGenerationBlock& block = BlockAt(s.block);
   const int k = s.band;
+  const int glyph = headings.bodySize - 23;
+  const CPen pen(5, QColor(255, 0, 0));
+  auto text = [&](int x, int y, const QString& t, int step, int count, int size) {
+    previewTexts_.push_back({0, x, y, t});
+    if (rx) rx->DrawVerticalText(x, y, step, count, t, size, size);
+  };
+  auto circle = [&](int l, int t) {
+    if (rx) rx->DrawEllipse(FiveGenCircle(l, t, l + 6, t + 6), &pen, 0);
+  };
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    if (rx) rx->DrawLine(x1, y1, x2, y2, &pen);
+  };
+  if (rx) DrawPageFrame(*rx, FiveGenerationPreviewFrame(block.first, headings), MemberFlowServices());
+  const int yk = PreviewBandY(k);
   int x = kFiveGenPageLeft + 300;
   for (int i = s.begin; i < s.end; ++i) {
     const FiveGenerationMember& m = block.bands[static_cast<size_t>(k - 1)][static_cast<size_t>(i)];
-    if (i != s.begin) x -= 50;
-    previewTexts_.push_back({0, x - 30, PreviewBandY(k) + 10, FiveGenerationPreviewText(m)});
-    if (i != s.begin) continue;
+    if (i != s.begin) {
+      x -= 50;
+      text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
+      if (k > 1) {
+        circle(x - 26, yk);
+        line(x - 23, yk, x - 23, yk - 5);
+        line(x - 23, yk - 5, x + 27, yk - 5);
+      }
+      continue;
+    }
+    text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
     // The heading names the parent of the page's band-1 ancestor.
     const FiveGenerationMember* top = &m;
     std::vector<std::pair<int, const FiveGenerationMember*>> chain;
@@ -123,9 +155,14 @@ void FiveGenerationManager::ComposePreview(const Span& s) {
       top = &block.bands[static_cast<size_t>(c - 2)][static_cast<size_t>(top->parent)];
       chain.push_back({c - 1, top});
     }
-    previewTexts_.push_back({0, x + 30, 50, QStringLiteral("%1世系").arg(top->up)});
-    for (const auto& [band, ancestor] : chain)
-      previewTexts_.push_back({0, x - 30, PreviewBandY(band) + 10, FiveGenerationPreviewText(*ancestor)});
+    text(x + 30, 50, QStringLiteral("%1世系").arg(top->up), 30, 100, 12);
+    for (const auto& [band, ancestor] : chain) {
+      const int yc = PreviewBandY(band + 1), yp = PreviewBandY(band);
+      circle(x - 26, yc);
+      text(x - 30, yp + 10, FiveGenerationPreviewText(*ancestor), 30, 5, glyph);
+      circle(x - 26, yp + 56);
+      line(x - 23, yp + 61, x - 23, yc + 1);
+    }
   }
 }
 

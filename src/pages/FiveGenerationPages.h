@@ -39,6 +39,10 @@ class FiveGenerationManager {
   FiveGenerationManager(const QString& genealogy, int startGene, int endGene);
 
   FiveGenerationHeadings headings;
+  // 0: family pages; 1: block pages, where each 打印当前页 prints the next
+  // block of five generations whole: lineage pages down its deepest band,
+  // then the sibling groups of the ancestors they showed.
+  int layout = 0;
 
   // 显示首页: back to the first page of the first block.
   void ShowFirstPage();
@@ -52,6 +56,10 @@ class FiveGenerationManager {
   // 连续打印: 显示首页, then every page to the last; the pages printed, or
   // -1 when no printer was given.
   int PrintContinuous(CPrintRX& rx);
+
+  // Draws the page on screen (frame, member columns, links) on `rx`, whose
+  // dpi the caller set from the window's logical resolution.
+  void DrawPreview(CPrintRX& rx);
 
   const std::vector<FiveGenerationText>& PreviewTexts() const { return previewTexts_; }
   const std::vector<FiveGenerationText>& PrintedTexts() const { return printedTexts_; }
@@ -69,9 +77,16 @@ class FiveGenerationManager {
     int begin = 0;
     int end = 0;
   };
-  const FiveGenerationBlock& BlockAt(int first);
+  FiveGenerationBlock& BlockAt(int first);
+  int PrintNextBlock(CPrintRX& rx);
+  void PrintLineagePages(CPrintRX& rx, FiveGenerationBlock& block, int k);
+  void PrintBandPages(CPrintRX& rx, FiveGenerationBlock& block, int k);
+  // A block page: document, page, frame, the member with its ancestors and
+  // the heading; the x where its next sibling starts.
+  int BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index);
+  int BlockText(CPrintRX& rx, int x, int y, const QString& text);
   std::optional<Span> Advance(Cursor& c);
-  void ComposePreview(const Span& span);
+  void ComposePreview(const Span& span, CPrintRX* rx);
   void PrintPage(CPrintRX& rx, const Span& span);
 
   FiveGenerationLoader loader_;
@@ -81,8 +96,11 @@ class FiveGenerationManager {
   Cursor preview_;
   Cursor saved_;
   Cursor print_;
+  std::optional<Span> shown_span_;
   bool shown_ = false;
   bool printerOpen_ = false;
+  bool blockStarted_ = false;
+  int blockFirst_ = 0;
   int pageCount_ = 0;
   std::vector<FiveGenerationText> previewTexts_;
   std::vector<FiveGenerationText> printedTexts_;

@@ -42,11 +42,10 @@ int FiveGenCommand(DriverContext& context) {
     else if (o == u"--print" && hasValue && ParseIntArgument(a.at(i + 1), prints)) ++i;
     else if (o == u"--continuous") continuous = true;
     else if (o == u"--preview") preview = true;
-    else if (o == u"--layout" && hasValue && a.at(i + 1) == u"0") ++i;
-    else if (o == u"--layout" && hasValue && a.at(i + 1) == u"1") {
-      PrintLine(QStringLiteral("the block layout is not available"));
-      return kDriverFailed;
-    } else if (!TypeFiveGenField(manager.headings, o)) return UsageError(context);
+    else if (o == u"--layout" && hasValue && ParseIntArgument(a.at(i + 1), manager.layout) && manager.layout >= 0 &&
+             manager.layout <= 1)
+      ++i;
+    else if (!TypeFiveGenField(manager.headings, o)) return UsageError(context);
   }
   CPrintRX rx;
   CountingPrinter printer(rx, kFiveGenPrinter, QFileInfo(a.at(1)).absoluteFilePath());

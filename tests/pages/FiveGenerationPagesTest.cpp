@@ -138,4 +138,23 @@ TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {
   EXPECT_TRUE(last.Lines().contains("jobs=1"));
 }
 
+TEST_F(FiveGenerationRun, BlockPrintPrintsAWholeBlockAPressAndNothingPastTheLast) {
+  const ProcessOutput out = FiveGen({"--layout", "1", "--print", "3"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const QStringList lines = out.Lines();
+  // The deepest band's lineage page, then the sibling groups above it; the
+  // second block reaches its second band; the third press finds nothing.
+  EXPECT_EQ(lines.filter(QRegularExpression("^page=")),
+            QStringList({"page=1|even|5", "page=2|even|4", "page=3|even|3", "page=4|even|2", "page=5|even|1",
+                         "page=6|even|2", "page=7|even|1"}))
+      << out.out.toStdString();
+  EXPECT_TRUE(lines.contains("jobs=7"));
+  const QStringList texts = lines.filter(QRegularExpression("^text="));
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=1|475|600|[五]T行一生纪T贤配"))) << texts.join('\n').toStdString();
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("text=1|475|100|[一]T行一生纪T贤配")));
+  // The sister comes in on her brother's band page, without the daughter's mark.
+  EXPECT_EQ(texts.filter(QString::fromUtf8("[三乙]")).size(), 1);
+  EXPECT_TRUE(texts.filter(QString::fromUtf8("[三乙]")).value(0).startsWith("text=3|"));
+}
+
 }  // namespace

@@ -1,0 +1,162 @@
+// The block print of the five-generation manager: a whole block at a press.
+#include "flows/MemberFlowServices.h"
+#include "pages/FiveGenerationPages.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+constexpr int kBlockPrintLeft = 35;
+constexpr int kBlockPrintMaxColumns = 12;
+
+int BlockPrintBandY(int band) {
+  const int base = 75 + 50;
+  return base + (band - 1) * ((750 - base) / 5) + 10;
+}
+
+FiveGenerationMember& FiveGenBandMember(FiveGenerationBlock& block, int band, int index) {
+  return block.bands[static_cast<size_t>(band - 1)][static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
+  blockFirst_ = blockStarted_ ? blockFirst_ + 5 : startGene_;
+  blockStarted_ = true;
+  if (!printerOpen_) {
+    if (rx.OpenPrinter(QString(), 1) < 0) return -1;
+    printerOpen_ = true;
+  }
+  if (blockFirst_ > endGene_) return 0;
+  FiveGenerationBlock& block = BlockAt(blockFirst_);
+  const int deepest = std::min(blockFirst_ + 4, endGene_) - blockFirst_ + 1;
+  // The lineage pages of the deepest band show every ancestor above it;
+  // the band pages then bring in the ancestors' brothers and sisters.
+  PrintLineagePages(rx, block, deepest);
+  for (int k = deepest - 1; k >= 1; --k) PrintBandPages(rx, block, k);
+  return 1;
+}
+
+int FiveGenerationManager::BlockText(CPrintRX& rx, int x, int y, const QString& text) {
+  printedTexts_.push_back({static_cast<int>(printedPages_.size()), x, y, text});
+  const int glyph = headings.bodySize + 30;
+  return rx.DrawVerticalText(x, y, 65, 10, text, glyph, glyph);
+}
+
+int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index) {
+  rx.StartDoc();
+  rx.StartPage();
+  printedPages_.push_back({static_cast<int>(printedPages_.size()) + 1, false, k});
+  DrawPageFrame(rx, FiveGenerationLineageFrame(block.first, headings), MemberFlowServices());
+  const CPen pen(1, QColor(255, 0, 0));
+  const int x = kBlockPrintLeft + 480;
+  FiveGenerationMember* member = &FiveGenBandMember(block, k, index);
+  member->printed = true;
+  const int next = BlockText(rx, x - 40, BlockPrintBandY(k) - 35, FiveGenerationPrintedText(*member, true));
+  for (int c = k; c > 1 && member->parent >= 0; --c) {
+    FiveGenerationMember& parent = FiveGenBandMember(block, c - 1, member->parent);
+    const int yc = BlockPrintBandY(c), yp = BlockPrintBandY(c - 1);
+    rx.DrawEllipse(RECT{x - 36, yc - 45, x - 30, yc - 39}, &pen, 0);
+    BlockText(rx, x - 40, yp - 35, FiveGenerationPrintedText(parent, true));
+    rx.DrawEllipse(RECT{x - 36, yp + 25, x - 30, yp + 31}, &pen, 0);
+    rx.DrawLine(x - 33, yp + 31, x - 33, yc - 45, &pen);
+    parent.printed = true;
+    member = &parent;
+  }
+  const int glyph = headings.bodySize + 50;
+  rx.DrawVerticalText(x + 30, 110, 65, 100, QStringLiteral("%1世系").arg(member->up), glyph, glyph);
+  return next;
+}
+
+void FiveGenerationManager::PrintLineagePages(CPrintRX& rx, FiveGenerationBlock& block, int k) {
+  std::vector<FiveGenerationMember>& band = block.bands[static_cast<size_t>(k - 1)];
+  const CPen pen(1, QColor(255, 0, 0));
+  const int y = BlockPrintBandY(k);
+  QString parentName, grandName;
+  int columns = 0;
+  bool newPage = true;
+  int x = 0, lineEnd = 0;
+  for (int i = 0; i < static_cast<int>(band.size());) {
+    FiveGenerationMember& m = band[static_cast<size_t>(i)];
+    const FiveGenerationMember* parent = k > 1 && m.parent >= 0 ? &FiveGenBandMember(block, k - 1, m.parent) : nullptr;
+    const QString grand = parent ? parent->up : QString();
+    ++columns;
+    if (newPage) {
+      x = BeginBlockPage(rx, block, k, i);
+      lineEnd = kBlockPrintLeft + 480 - 40;
+      newPage = false;
+      parentName = m.up;
+      grandName = grand;
+    } else if (m.up == parentName) {
+      m.printed = true;
+      const int at = x;
+      x = BlockText(rx, at, y - 35, FiveGenerationPrintedText(m, true));
+      if (k > 1) {
+        rx.DrawEllipse(RECT{at, y - 45, at + 6, y - 39}, &pen, 0);
+        rx.DrawLine(at + 3, y - 45, at + 3, y - 50, &pen);
+        rx.DrawLine(at + 3, y - 50, lineEnd + 6, y - 50, &pen);
+      }
+      lineEnd = at;
+    } else if (grand != grandName || columns + (parent ? parent->children : 0) > kBlockPrintMaxColumns) {
+      rx.EndPage();
+      rx.EndDoc();
+      columns = 0;
+      newPage = true;
+      continue;  // the same member begins the next page
+    } else {
+      // A cousin family: its parent above it, the older ancestors not again.
+      m.printed = true;
+      const int at = x;
+      x = BlockText(rx, at - 10, y - 35, FiveGenerationPrintedText(m, true));
+      rx.DrawEllipse(RECT{at - 6, y - 45, at, y - 39}, &pen, 0);
+      if (parent) {
+        const int yp = BlockPrintBandY(k - 1);
+        BlockText(rx, at - 10, yp - 35, FiveGenerationPrintedText(*parent, true));
+        rx.DrawEllipse(RECT{at - 6, yp + 25, at, yp + 31}, &pen, 0);
+        rx.DrawLine(at - 3, yp + 31, at - 3, y - 45, &pen);
+      }
+      lineEnd = at - 10;
+      parentName = m.up;
+    }
+    ++i;
+  }
+  if (!newPage) {
+    rx.EndPage();
+    rx.EndDoc();
+  }
+}
+
+void FiveGenerationManager::PrintBandPages(CPrintRX& rx, FiveGenerationBlock& block, int k) {
+  std::vector<FiveGenerationMember>& band = block.bands[static_cast<size_t>(k - 1)];
+  const CPen pen(1, QColor(255, 0, 0));
+  const int y = BlockPrintBandY(k);
+  QString parentName;
+  bool open = false;
+  int x = 0, lineEnd = 0;
+  for (int i = 0; i < static_cast<int>(band.size()); ++i) {
+    FiveGenerationMember& m = band[static_cast<size_t>(i)];
+    if ((!open || m.up != parentName) && m.printed) {
+      if (open) {
+        rx.EndPage();
+        rx.EndDoc();
+      }
+      x = BeginBlockPage(rx, block, k, i);
+      lineEnd = kBlockPrintLeft + 480 - 40;
+      parentName = m.up;
+      open = true;
+    } else if (open && m.up == parentName) {
+      m.printed = true;
+      const int at = x;
+      x = BlockText(rx, at, y - 35, FiveGenerationPrintedText(m, true));
+      if (k > 1) {
+        rx.DrawEllipse(RECT{at, y - 45, at + 6, y - 39}, &pen, 0);
+        rx.DrawLine(at + 3, y - 45, at + 3, y - 50, &pen);
+        rx.DrawLine(at + 3, y - 50, lineEnd + 6, y - 50, &pen);
+      }
+      lineEnd = at;
+    }
+  }
+  if (open) {
+    rx.EndPage();
+    rx.EndDoc();
+  }
+}

@@ -1,0 +1,94 @@
+#include "pages/dialog/DialogPrint2.h"
+
+#include "platform/dialog/TemplateControls.h"
+#include "print/ImageDevice.h"
+
+using namespace tpl;
+
+namespace {
+
+enum FiveGenControl {
+  kFiveGenFirstPage = 32948,
+  kFiveGenNextPage = 32949,
+  kFiveGenPrintPage = 1014,
+  kFiveGenContinuous = 32950,
+  kFiveGenExit = 2,
+  kFiveGenHall = 1213,
+  kFiveGenAddress = 1214,
+  kFiveGenDate = 1215,
+  kFiveGenTitleSize = 1216,
+  kFiveGenBodySize = 1217,
+};
+
+QString FiveGenText(const char* text) { return QString::fromUtf8(text); }
+
+DialogTemplate FiveGenerationTemplate() {
+  std::vector<ControlEntry> c;
+  c.push_back(Push(kFiveGenFirstPage, FiveGenText("显示首页"), 380, 10, kDefault, 60));
+  c.push_back(Push(kFiveGenNextPage, FiveGenText("显示下一页"), 380, 30, kDisabled, 60));
+  c.push_back(Push(kFiveGenPrintPage, FiveGenText("打印当前页"), 380, 50, 0, 60));
+  c.push_back(Push(kFiveGenContinuous, FiveGenText("连续打印"), 380, 70, 0, 60));
+  c.push_back(Push(kFiveGenExit, FiveGenText("退出"), 380, 90, 0, 60));
+  int y = 120;
+  for (const auto& [id, label] : {std::pair{kFiveGenHall, "堂号"}, std::pair{kFiveGenAddress, "地址"},
+                                  std::pair{kFiveGenDate, "日期"}, std::pair{kFiveGenTitleSize, "标题大小"},
+                                  std::pair{kFiveGenBodySize, "正文大小"}}) {
+    c.push_back(Text(FiveGenText(label), 380, y + 2, 40, 8));
+    c.push_back(Edit(id, 422, y, 140, 12));
+    y += 18;
+  }
+  c.push_back(Text(FiveGenText("本页为打印预览，不怎么正确，以实际打印输出为主"), 4, 366, 300, 8));
+  return Template(225, FiveGenText("打印管理"), 574, 380, std::move(c));
+}
+
+}  // namespace
+
+CDialogPrint2::CDialogPrint2(const QString& genealogy, int startGene, int endGene, QWidget* parent)
+    : CFeatureDialog(FiveGenerationTemplate(), parent), manager_(genealogy, startGene, endGene) {}
+
+bool CDialogPrint2::OnInitDialog() {
+  SetBackgroundColour(QColor(248, 214, 163));
+  SetDlgItemText(kFiveGenTitleSize, QStringLiteral("30"));
+  SetDlgItemText(kFiveGenBodySize, QStringLiteral("30"));
+  preview_ = new QLabel(this);
+  preview_->setGeometry(4, 4, 560, 540);
+  preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return true;
+}
+
+void CDialogPrint2::ReadLayoutSettings() {
+  FiveGenerationHeadings& h = manager_.headings;
+  h.hallName = GetDlgItemText(kFiveGenHall);
+  h.address = GetDlgItemText(kFiveGenAddress);
+  h.date = GetDlgItemText(kFiveGenDate);
+  h.titleSize = GetDlgItemText(kFiveGenTitleSize).toInt();
+  h.bodySize = GetDlgItemText(kFiveGenBodySize).toInt();
+}
+
+void CDialogPrint2::ShowPreview() {
+  const int dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  ImageDevice device(dpi, QColor(248, 214, 163));
+  if (!device.BeginPage(QSizeF(380, 440))) return;
+  CPrintRX rx;
+  rx.AttachDC(&device);
+  rx.dpi = rx.dpiY = 72;
+  manager_.DrawPreview(rx);
+  device.EndPage();
+  if (preview_ && !device.pages().empty()) preview_->setPixmap(QPixmap::fromImage(device.pages().back()));
+  EnableDlgItem(kFiveGenNextPage, manager_.NextPageEnabled());
+}
+
+QImage CDialogPrint2::PreviewImage() const {
+  return preview_ && !preview_->pixmap().isNull() ? preview_->pixmap().toImage() : QImage();
+}
+
+void CDialogPrint2::OnCommand(int id) {
+  ReadLayoutSettings();
+  switch (id) {
+    case kFiveGenFirstPage: manager_.ShowFirstPage(); ShowPreview(); break;
+    case kFiveGenNextPage: manager_.ShowNextPage(); ShowPreview(); break;
+    case kFiveGenPrintPage: manager_.PrintCurrentPage(printer_); break;
+    case kFiveGenContinuous: manager_.PrintContinuous(printer_); ShowPreview(); break;
+    default: break;
+  }
+}
