@@ -3,7 +3,7 @@
 // generation range.
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
-#include "pages/dialog/DialogPrint2.h"
+#include "pageindex/dialog/DialogPrint2.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
 

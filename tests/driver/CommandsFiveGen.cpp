@@ -5,8 +5,8 @@
 
 #include "DriverCommand.h"
 #include "JobCountingDevice.h"
-#include "pages/FiveGenerationPages.h"
-#include "pages/FiveGenerationTexts.h"
+#include "pageindex/FiveGenerationPages.h"
+#include "pageindex/FiveGenerationTexts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // clanbook-driver five-gen-texts: the five-generation manager's database
 // texts of one member of a genealogy.
 #include "DriverCommand.h"
-#include "pages/FiveGenerationTexts.h"
+#include "pageindex/FiveGenerationTexts.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "DriverGenealogy.h"
 #include "JobCountingDevice.h"
 #include "booktext/PageMaps.h"
-#include "pages/PageIndexFormTable.h"
-#include "pages/PageIndexRun.h"
-#include "pages/dialog/DialogPrintPage.h"
+#include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexRun.h"
+#include "pageindex/dialog/DialogPrintPage.h"
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
 

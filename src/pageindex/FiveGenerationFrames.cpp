@@ -1,4 +1,4 @@
-#include "pages/FiveGenerationFrames.h"
+#include "pageindex/FiveGenerationFrames.h"
 
 #include "store/GenealogyData.h"
 

@@ -1,4 +1,4 @@
-#include "pages/FiveGenerationBands.h"
+#include "pageindex/FiveGenerationBands.h"
 
 #include "store/QXDataBase.h"
 

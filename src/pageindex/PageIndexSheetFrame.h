@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "pages/PageIndexFrames.h"
+#include "pageindex/PageIndexFrames.h"
 
 class CBookText;
 struct PrintConfig;

@@ -1,8 +1,8 @@
-#include "pages/PageIndexPresets.h"
+#include "pageindex/PageIndexPresets.h"
 
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexFormTable.h"
-#include "pages/PageIndexSettings.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexSettings.h"
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"

@@ -1,6 +1,6 @@
-#include "pages/PageIndexLayout.h"
+#include "pageindex/PageIndexLayout.h"
 
-#include "pages/PageIndexControls.h"
+#include "pageindex/PageIndexControls.h"
 #include "platform/NumberParse.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/su/SuLayoutValues.h"

@@ -1,4 +1,4 @@
-#include "pages/FiveGenerationTexts.h"
+#include "pageindex/FiveGenerationTexts.h"
 
 #include <optional>
 

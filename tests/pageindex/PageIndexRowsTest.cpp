@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
-#include "pages/PageIndexLayout.h"
-#include "pages/PageIndexRows.h"
+#include "pageindex/PageIndexLayout.h"
+#include "pageindex/PageIndexRows.h"
 #include "store/TreeListData.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "pages/PageIndexRows.h"
+#include "pageindex/PageIndexRows.h"
 
 class CPrintRX;
 class GenealogyData;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexPresets.h"
-#include "pages/PageIndexSettings.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexPresets.h"
+#include "pageindex/PageIndexSettings.h"
 #include "platform/IniFile.h"
 #include "store/TreeListData.h"
 

@@ -1,6 +1,6 @@
-#include "pages/PageIndexFormTable.h"
+#include "pageindex/PageIndexFormTable.h"
 
-#include "pages/PageIndexControls.h"
+#include "pageindex/PageIndexControls.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "pages/PageIndexLayout.h"
+#include "pageindex/PageIndexLayout.h"
 #include "settings/PrintSettingsForm.h"
 
 class GenealogyData;

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "pages/FiveGenerationPages.h"
+#include "pageindex/FiveGenerationPages.h"
 #include "platform/dialog/ProgramControls.h"
 #include "print/PrintRX.h"
 

@@ -1,11 +1,11 @@
-#include "pages/dialog/DialogPrintPage.h"
+#include "pageindex/dialog/DialogPrintPage.h"
 
 #include <QComboBox>
 
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexFormTable.h"
-#include "pages/PageIndexPresets.h"
-#include "pages/dialog/PageIndexTemplate.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexPresets.h"
+#include "pageindex/dialog/PageIndexTemplate.h"
 #include "settings/dialog/ConfigurationMenu.h"
 #include "settings/dialog/FormWidgets.h"
 #include "settings/dialog/PresetList.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
-#include "pages/FiveGenerationFrames.h"
-#include "pages/FiveGenerationPages.h"
+#include "pageindex/FiveGenerationFrames.h"
+#include "pageindex/FiveGenerationPages.h"
 
 namespace {
 

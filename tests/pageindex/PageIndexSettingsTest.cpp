@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexFormTable.h"
-#include "pages/PageIndexSettings.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexSettings.h"
 #include "platform/IniFile.h"
 #include "store/PrintHeadings.h"
 #include "store/TreeListData.h"

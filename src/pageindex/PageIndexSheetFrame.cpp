@@ -1,7 +1,7 @@
-#include "pages/PageIndexSheetFrame.h"
+#include "pageindex/PageIndexSheetFrame.h"
 
 #include "booktext/BookText.h"
-#include "pages/PageIndexLayout.h"
+#include "pageindex/PageIndexLayout.h"
 #include "pages/SpreadFrame.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"

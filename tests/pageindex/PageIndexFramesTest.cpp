@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 #include "booktext/BookText.h"
-#include "pages/PageIndexFrames.h"
-#include "pages/PageIndexSheetFrame.h"
+#include "pageindex/PageIndexFrames.h"
+#include "pageindex/PageIndexSheetFrame.h"
 #include "store/TreeListData.h"
 
 namespace {

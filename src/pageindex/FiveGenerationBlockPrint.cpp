@@ -1,6 +1,6 @@
 // The block print of the five-generation manager: a whole block at a press.
 #include "flows/MemberFlowServices.h"
-#include "pages/FiveGenerationPages.h"
+#include "pageindex/FiveGenerationPages.h"
 #include "print/PrintRX.h"
 
 namespace {

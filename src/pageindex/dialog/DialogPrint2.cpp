@@ -1,4 +1,4 @@
-#include "pages/dialog/DialogPrint2.h"
+#include "pageindex/dialog/DialogPrint2.h"
 
 #include "platform/dialog/TemplateControls.h"
 #include "print/ImageDevice.h"

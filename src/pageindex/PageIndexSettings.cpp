@@ -1,7 +1,7 @@
-#include "pages/PageIndexSettings.h"
+#include "pageindex/PageIndexSettings.h"
 
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexFormTable.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexFormTable.h"
 #include "settings/FormHeadings.h"
 #include "settings/SymmetricMargin.h"
 #include "store/GenealogyData.h"

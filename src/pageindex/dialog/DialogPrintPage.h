@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "pages/PageIndexSettings.h"
+#include "pageindex/PageIndexSettings.h"
 #include "platform/dialog/ProgramControls.h"
 
 // Dialog 266 "打印输出": the page-number output's form. It only moves values

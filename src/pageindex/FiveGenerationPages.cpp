@@ -1,4 +1,4 @@
-#include "pages/FiveGenerationPages.h"
+#include "pageindex/FiveGenerationPages.h"
 
 #include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"

@@ -1,8 +1,8 @@
-#include "pages/PageIndexFrames.h"
+#include "pageindex/PageIndexFrames.h"
 
 #include "booktext/BookText.h"
 #include "pages/BookFrameSettings.h"
-#include "pages/PageIndexLayout.h"
+#include "pageindex/PageIndexLayout.h"
 #include "store/PrintConfig.h"
 
 using namespace frame_element;

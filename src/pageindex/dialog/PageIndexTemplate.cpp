@@ -1,7 +1,7 @@
-#include "pages/dialog/PageIndexTemplate.h"
+#include "pageindex/dialog/PageIndexTemplate.h"
 
-#include "pages/PageIndexControls.h"
-#include "pages/PageIndexFormTable.h"
+#include "pageindex/PageIndexControls.h"
+#include "pageindex/PageIndexFormTable.h"
 #include "platform/dialog/TemplateControls.h"
 #include "settings/dialog/LabelledColumn.h"
 

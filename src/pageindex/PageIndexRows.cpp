@@ -1,7 +1,7 @@
-#include "pages/PageIndexRows.h"
+#include "pageindex/PageIndexRows.h"
 
 #include "booktext/BookText.h"
-#include "pages/PageIndexLayout.h"
+#include "pageindex/PageIndexLayout.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"

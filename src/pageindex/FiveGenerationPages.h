@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "pages/FiveGenerationBands.h"
-#include "pages/FiveGenerationFrames.h"
+#include "pageindex/FiveGenerationBands.h"
+#include "pageindex/FiveGenerationFrames.h"
 
 class CPrintRX;
 
