@@ -310,13 +310,13 @@ struct OverviewPicture {
   int rows = 0;
 };
 
-std::optional<OverviewPicture> OverviewPictureOf(const QString& spec) {
-  const qsizetype semicolon = spec.indexOf(u';');
+std::optional<OverviewPicture> OverviewPictureOf(const QString& pictureMark) {
+  const qsizetype semicolon = pictureMark.indexOf(u';');
   if (semicolon <= 0) return std::nullopt;
-  const QString size = spec.mid(semicolon + 1);
+  const QString size = pictureMark.mid(semicolon + 1);
   const qsizetype star = size.indexOf(u'*');
   if (star <= 0) return std::nullopt;
-  return OverviewPicture{spec.left(semicolon), WToI(size.left(star).trimmed()), WToI(size.mid(star + 1).trimmed())};
+  return OverviewPicture{pictureMark.left(semicolon), WToI(size.left(star).trimmed()), WToI(size.mid(star + 1).trimmed())};
 }
 
 }  // namespace
@@ -347,7 +347,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
     return overflow;
   };
   for (bool last = false; !last;) {
-    QString segment, spec;
+    QString segment, pictureMark;
     const qsizetype open = text.indexOf(u'{');
     const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
     if (open < 0 || close < 0) {
@@ -356,7 +356,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
       last = true;
     } else {
       segment = text.left(open);
-      spec = text.mid(open + 1, close - open - 1);
+      pictureMark = text.mid(open + 1, close - open - 1);
       text = text.mid(close + 1);
     }
     QString remainder;
@@ -376,7 +376,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
       }
     }
     pictureColumns = 0;
-    if (const std::optional<OverviewPicture> picture = OverviewPictureOf(spec)) {
+    if (const std::optional<OverviewPicture> picture = OverviewPictureOf(pictureMark)) {
       const double width = 2.5 * l.bodySize;
       const int xd = x * dpi / 72, yd = y * dpi / 72;
       const int left = int(xd - picture->columns * width + width);
