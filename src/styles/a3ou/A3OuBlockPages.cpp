@@ -17,7 +17,6 @@
 #include "styles/a3ou/A3OuPageRun.h"
 #include "styles/a3ou/A3OuSpreadHeader.h"
 #include "styles/ou/OuColumnServices.h"
-#include "styles/su/SuMemberHelpers.h"
 
 namespace {
 
@@ -115,12 +114,9 @@ class BlockPlacer {
     const A3OuLayoutValues& v = run_.values;
     const QString nextSpouse = OuNextSpouse(run_.tree.GetSpouseNames(member), spouse);
     const QString key = nextSpouse.isEmpty() ? nextMember : member + nextSpouse;
-    const int extra = v.printPortraits && !key.isEmpty() && OuHasPortrait(run_.tree, key) ? 60 : 0;
-    // The measuring font asks for a weight past the platform's range: the
-    // device takes its heaviest.
-    const int measured = SuMeasureGlyphWidth(run_.rx, v.fontFace, int(v.bodyTextSize * 1.5),
-                                             int(v.bodyTextSize * 2.25), 3000);
-    return {measured + extra + v.left + 35, geo_.foldLimit + extra};
+    const bool portrait = v.printPortraits && !key.isEmpty() && OuHasPortrait(run_.tree, key);
+    const int extra = portrait ? 60 : 0;
+    return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.left + 35, geo_.foldLimit + extra};
   }
   void DrawHeader(int g);
   void Separator() {

@@ -57,7 +57,7 @@ int OuPortraitPageLimit(const OuColumnContext& c, const QString& member, const Q
 int OuMeasuredPageLimit(const OuColumnContext& c, const PrintRecordMap::Records& records, size_t index,
                         const QString& spouseText, bool front) {
   const OuLayoutValues& v = c.values;
-  int extra = 0;
+  bool nextHasPortrait = false;
   if (index < records.size() && v.printPortraits) {
     const PrintRecord& record = *records[index];
     const QString list = OuSpouseList(c.tree, record);
@@ -68,13 +68,17 @@ int OuMeasuredPageLimit(const OuColumnContext& c, const PrintRecordMap::Records&
       next = record.name + list.section(u',', 0, 0);
     else
       next = record.name + spouseText;
-    if (!next.isEmpty() && OuHasPortrait(c.tree, next)) extra = 60;
+    nextHasPortrait = !next.isEmpty() && OuHasPortrait(c.tree, next);
   }
+  return OuNextColumnRoom(c.rx, v.fontFace, v.bodyFontSize, nextHasPortrait) +
+         (front ? v.frontMargin + 35 : v.backMargin + 5);
+}
+
+int OuNextColumnRoom(CPrintRX& rx, const QString& face, int bodySize, bool nextHasPortrait) {
   // The measuring font asks for a weight past the platform's range: the
   // device takes its heaviest.
-  const int measured =
-      SuMeasureGlyphWidth(c.rx, v.fontFace, int(v.bodyFontSize * 1.5), int(v.bodyFontSize * 2.25), 3000);
-  return measured + extra + (front ? v.frontMargin + 35 : v.backMargin + 5);
+  const int measured = SuMeasureGlyphWidth(rx, face, int(bodySize * 1.5), int(bodySize * 2.25), 3000);
+  return measured + (nextHasPortrait ? 60 : 0);
 }
 
 QString OuNextSpouse(const QString& spouseList, const QString& spouse) {

@@ -3,6 +3,7 @@
 
 #include "booktext/PrintRecord.h"
 
+class CPrintRX;
 class GenealogyData;
 struct OuColumnContext;
 struct PrintConfig;
@@ -41,6 +42,10 @@ int OuPortraitPageLimit(const OuColumnContext& c, const QString& member, const Q
 // 35 or the back margin + 5.
 int OuMeasuredPageLimit(const OuColumnContext& c, const PrintRecordMap::Records& records, size_t index,
                         const QString& spouseText, bool front);
+// The room the column after a spouse column needs from the page's edge: the
+// measured width of a name glyph at one and a half body sizes, and 60 more
+// when that column has a portrait.
+int OuNextColumnRoom(CPrintRX& rx, const QString& face, int bodySize, bool nextHasPortrait);
 
 // The spouse after `spouse` in a list joined with ","; empty for the last
 // one or a name the list does not hold.
