@@ -35,7 +35,8 @@ TEST(FiveGenerationLabels, FramesLabelTheBlocksFiveBandsInTheirBoxes) {
   EXPECT_EQ(fifth->text, QString::fromUtf8("第 二五 世"));
   EXPECT_EQ(fifth->x, 505);
   EXPECT_EQ(fifth->y, 628);
-  const FrameText* preview = FiveGenerationPreviewFrame(30, h).Get<FrameText>("label 1");
+  const PageFrame previewFrame = FiveGenerationPreviewFrame(30, h);
+  const FrameText* preview = previewFrame.Get<FrameText>("label 1");
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->text, QString::fromUtf8("第 三十 世"));
   EXPECT_EQ(preview->x, 333);

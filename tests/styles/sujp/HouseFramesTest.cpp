@@ -159,7 +159,8 @@ TEST(HouseFrames, FishTailsFollowTheFishKey) {
     // Numerals rise from the hall name, 36 points higher over an upper tail.
     EXPECT_EQ(f.Get<FrameText>("right page number")->y, c.upper ? 150 - 36 : 150) << c.fish.toStdString();
   }
-  const FrameFill* lower = HouseFirstFrame(Values(), 1).Get<FrameFill>("lower fish tail");
+  const PageFrame printed = HouseFirstFrame(Values(), 1);
+  const FrameFill* lower = printed.Get<FrameFill>("lower fish tail");
   ASSERT_NE(lower, nullptr);
   EXPECT_EQ(lower->points.at(3).y, 323);  // the notch
   // The PDF tail is deeper, its strokes white in the PDF colour.
