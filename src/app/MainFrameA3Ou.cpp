@@ -3,7 +3,7 @@
 // dialog's life.
 #include <QLabel>
 
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "app/PdfProgressWindow.h"
@@ -18,15 +18,10 @@ void CMainFrame::InstallA3OuOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogEp2"), [this](const LaunchRequest& request) {
     CDialogEp2 dialog(this);
     A3OuOutputSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
-    settings.tree = data;
-    settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
+    ApplyLaunchRange(settings, data, request);
     settings.style = request.styleCode.value_or(0);
-    settings.lowestGeneration = request.lowestGeneration.value_or(0);
-    settings.highestGeneration = request.highestGeneration.value_or(0);
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    // An opened configuration is stored: the genealogy loads it again.
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
     A3OuBookRun runs(rx, *data);

@@ -3,7 +3,7 @@
 // writes.
 #include <QLabel>
 
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "app/PdfProgressWindow.h"
@@ -17,14 +17,9 @@ void CMainFrame::InstallA3SuOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogPrint_su2"), [this](const LaunchRequest& request) {
     CDialogPrint_su2 dialog(this);
     A3SuOutputSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
-    settings.tree = data;
-    settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
-    settings.lowestGeneration = request.lowestGeneration.value_or(0);
-    settings.highestGeneration = request.highestGeneration.value_or(0);
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    // An opened configuration is stored: the genealogy loads it again.
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
+    ApplyLaunchRange(settings, data, request);
+    ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
     A3SuBookRun runs(rx, *data);

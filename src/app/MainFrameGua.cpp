@@ -3,7 +3,7 @@
 // prints the selected branch on one print surface for the dialog's life.
 #include <QLabel>
 
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "app/PdfProgressWindow.h"
@@ -17,14 +17,10 @@ void CMainFrame::InstallGuaOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogGua"), [this](const LaunchRequest& request) {
     CDialogGua dialog(this);
     GuaOutputSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
-    settings.tree = data;
-    settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
+    ApplyLaunchRange(settings, data, request);
     settings.mode = request.styleCode.value_or(0);
-    settings.lowestGeneration = request.lowestGeneration.value_or(0);
-    settings.highestGeneration = request.highestGeneration.value_or(0);
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
     GuaBookRun runs(rx, *data);

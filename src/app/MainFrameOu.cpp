@@ -1,7 +1,7 @@
 // The frame's link to the Ou-style output dialog.
 #include <QLabel>
 
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "app/OuBookRunner.h"
@@ -13,16 +13,11 @@ void CMainFrame::InstallOuOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogEp"), [this](const LaunchRequest& request) {
     CDialogEp dialog(this);
     OuOutputSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
-    settings.tree = data;
-    settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
+    ApplyLaunchRange(settings, data, request);
     // The command without a style opens the classic book's form.
     settings.style = request.styleCode.value_or(0);
-    settings.lowestGeneration = request.lowestGeneration.value_or(0);
-    settings.highestGeneration = request.highestGeneration.value_or(0);
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    // An opened configuration is stored: the genealogy loads it again.
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    ConnectConfigurations(dialog, data);
     // Both 打印输出 buttons print: to the printer, or into file/app.pdf.
     COuBookRunner runner(dialog, *data);
     runner.statusText = [this](const QString& text) { hint_->setText(text); };
