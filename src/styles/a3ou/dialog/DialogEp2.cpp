@@ -1,57 +1,33 @@
 #include "styles/a3ou/dialog/DialogEp2.h"
 
-#include <QComboBox>
-
-#include "settings/dialog/ConfigurationMenu.h"
-#include "settings/dialog/FormWidgets.h"
-#include "settings/dialog/PresetList.h"
 #include "styles/a3ou/A3OuFormControls.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/a3ou/A3OuPresets.h"
 #include "styles/a3ou/A3OuRunState.h"
 #include "styles/a3ou/dialog/A3OuOutputTemplate.h"
 
-CDialogEp2::CDialogEp2(QWidget* parent) : CFeatureDialog(A3OuOutputTemplate(), parent) {}
+CDialogEp2::CDialogEp2(QWidget* parent)
+    : CLayoutFormDialog(A3OuOutputTemplate(),
+                        {.table = A3OuFormTable(),
+                         .presets = A3OuPresetFamily(),
+                         .presetCombo = kA3OuPresetCombo,
+                         .addPreset = kA3OuAddPreset,
+                         .deletePreset = kA3OuDeletePreset},
+                        parent) {}
 
-bool CDialogEp2::OnInitDialog() {
-  SetBackgroundColour(QColor(248, 214, 163));
-  InstallFormTips(*this, A3OuFormTable());
-  FillSideBoxes(*this, A3OuFormTable());
-  LoadControls();
-  const bool canPrint = bool(m_run);
-  for (int id : {int(kA3OuPrintBook), int(kA3OuPrintBranch)}) {
-    EnableDlgItem(id, canPrint);
-    if (!canPrint) GetDlgItem(id)->setToolTip(A3OuPrintUnavailableMessage());
-  }
-  auto* presets = Item<QComboBox>(kA3OuPresetCombo);
-  FillPresetList(*presets, A3OuPresetFamily());
-  connect(presets, &QComboBox::activated, this, &CDialogEp2::ApplyPreset);
-  return true;
+PrintSettingsForm& CDialogEp2::Form() { return m_settings.form; }
+
+void CDialogEp2::LoadSettings() { m_settings.LoadForm(); }
+
+bool CDialogEp2::ApplyPresetEntry(int position, const QString& name) {
+  return ApplyA3OuPresetEntry(position, name, m_settings);
 }
 
-void CDialogEp2::LoadControls() {
-  m_settings.LoadForm();
-  FillFontBoxes(*this, A3OuFormTable(), m_settings.form.FontList().value_or(QStringList()),
-                FontEntry::ChosenOrTyped);
-  ShowForm();
+std::optional<StoredPreset> CDialogEp2::PresetOfForm() { return A3OuPresetOf(m_settings); }
+
+void CDialogEp2::OfferCommands() {
+  OfferCommandsIf(bool(m_run), {kA3OuPrintBook, kA3OuPrintBranch}, A3OuPrintUnavailableMessage());
 }
-
-void CDialogEp2::ReadForm() { ReadFormValues(*this, A3OuFormTable(), m_settings.form); }
-
-void CDialogEp2::ShowForm() { ShowFormValues(*this, A3OuFormTable(), m_settings.form, UnlistedText::KeepChoice); }
-
-void CDialogEp2::ApplyPreset(int index) {
-  if (!ConfirmApplyPreset()) return;
-  ReadForm();
-  if (ApplyA3OuPresetEntry(index, Item<QComboBox>(kA3OuPresetCombo)->itemText(index), m_settings)) ShowForm();
-}
-
-void CDialogEp2::AddPreset() {
-  ReadForm();
-  AddListedPreset(*Item<QComboBox>(kA3OuPresetCombo), A3OuPresetFamily(), A3OuPresetOf(m_settings));
-}
-
-void CDialogEp2::DeletePreset() { RemoveListedPreset(*Item<QComboBox>(kA3OuPresetCombo), A3OuPresetFamily()); }
 
 void CDialogEp2::Print(int command) {
   if (!m_run) return;
@@ -66,19 +42,6 @@ void CDialogEp2::OnOK() {
   if (GetDlgItem(kA3OuPrintBook)->isEnabled()) Print(kA3OuPrintBook);
 }
 
-void CDialogEp2::OnCommand(int id) {
-  switch (id) {
-    case kA3OuAddPreset: AddPreset(); break;
-    case kA3OuDeletePreset: DeletePreset(); break;
-    case kA3OuPrintBranch: Print(id); break;
-    default: break;
-  }
-}
-
-void CDialogEp2::contextMenuEvent(QContextMenuEvent* event) {
-  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
-    LoadControls();
-    Item<QComboBox>(kA3OuPresetCombo)->setCurrentIndex(0);
-    if (m_configurationOpened) m_configurationOpened();
-  }
+void CDialogEp2::OnFormCommand(int id) {
+  if (id == kA3OuPrintBranch) Print(id);
 }

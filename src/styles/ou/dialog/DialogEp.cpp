@@ -1,11 +1,6 @@
 #include "styles/ou/dialog/DialogEp.h"
 
-#include <QComboBox>
-
 #include "settings/SymmetricMargin.h"
-#include "settings/dialog/ConfigurationMenu.h"
-#include "settings/dialog/FormWidgets.h"
-#include "settings/dialog/PresetList.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuPresets.h"
 #include "styles/ou/dialog/OuOutputTemplate.h"
@@ -21,58 +16,40 @@ constexpr int kTableWidthControls[] = {kOuBottomSpacingLabel, kOuTitleColumnWidt
 
 QString OuPrintUnavailableTip() { return QStringLiteral("此版式的打印输出尚未开放"); }
 
-CDialogEp::CDialogEp(QWidget* parent) : CFeatureDialog(OuOutputTemplate(), parent) {}
+CDialogEp::CDialogEp(QWidget* parent)
+    : CLayoutFormDialog(OuOutputTemplate(),
+                        {.table = OuFormTable(),
+                         .presets = OuPresetFamily(),
+                         .presetCombo = kOuPresetCombo,
+                         .addPreset = kOuAddPreset,
+                         .deletePreset = kOuDeletePreset,
+                         .symmetric = kOuSymmetric},
+                        parent) {}
 
-bool CDialogEp::OnInitDialog() {
-  SetBackgroundColour(QColor(248, 214, 163));
-  InstallFormTips(*this, OuFormTable());
-  FillSideBoxes(*this, OuFormTable());
-  LoadControls();
-  ShowStyleControls();
-  const bool canPrint = bool(m_run);
-  for (int id : {int(kOuContinuousPrint), int(kOuBranchPrint)}) {
-    EnableDlgItem(id, canPrint);
-    if (!canPrint) GetDlgItem(id)->setToolTip(OuPrintUnavailableTip());
-  }
-  auto* presets = Item<QComboBox>(kOuPresetCombo);
-  FillPresetList(*presets, OuPresetFamily());
-  connect(presets, &QComboBox::activated, this, &CDialogEp::ApplyPreset);
-  return true;
+PrintSettingsForm& CDialogEp::Form() { return m_settings.form; }
+
+void CDialogEp::LoadSettings() { m_settings.LoadForm(); }
+
+bool CDialogEp::ApplyPresetEntry(int position, const QString& name) {
+  return ApplyOuPresetEntry(position, name, m_settings);
 }
 
-void CDialogEp::LoadControls() {
-  m_settings.LoadForm();
-  FillFontBoxes(*this, OuFormTable(), m_settings.form.FontList().value_or(QStringList()), FontEntry::ChosenOrTyped);
-  ShowForm();
-}
+std::optional<StoredPreset> CDialogEp::PresetOfForm() { return OuPresetOf(m_settings); }
 
-void CDialogEp::ShowStyleControls() {
+void CDialogEp::PrepareControls() {
   ShowDlgItem(kOuPortraitIndent, true);
   const int style = m_settings.style;
   for (int id : kColourControls) ShowDlgItem(id, OuStyleShowsColours(style));
   for (int id : kTableWidthControls) ShowDlgItem(id, OuStyleShowsTableWidths(style));
 }
 
-void CDialogEp::ReadForm() { ReadFormValues(*this, OuFormTable(), m_settings.form); }
-
-void CDialogEp::ShowForm() { ShowFormValues(*this, OuFormTable(), m_settings.form, UnlistedText::KeepChoice); }
-
-void CDialogEp::ApplyPreset(int index) {
-  if (!ConfirmApplyPreset()) return;
-  ReadForm();
-  if (ApplyOuPresetEntry(index, Item<QComboBox>(kOuPresetCombo)->itemText(index), m_settings)) ShowForm();
+void CDialogEp::OfferCommands() {
+  OfferCommandsIf(bool(m_run), {kOuContinuousPrint, kOuBranchPrint}, OuPrintUnavailableTip());
 }
 
 void CDialogEp::MirrorMargins() {
   SetDlgItemText(kOuBackMargin, SymmetricBackMargin(GetDlgItemText(kOuPageWidth), GetDlgItemText(kOuFrontMargin)));
 }
-
-void CDialogEp::AddPreset() {
-  ReadForm();
-  AddListedPreset(*Item<QComboBox>(kOuPresetCombo), OuPresetFamily(), OuPresetOf(m_settings));
-}
-
-void CDialogEp::DeletePreset() { RemoveListedPreset(*Item<QComboBox>(kOuPresetCombo), OuPresetFamily()); }
 
 void CDialogEp::Print(int command) {
   if (!m_run) return;
@@ -87,21 +64,7 @@ void CDialogEp::OnOK() {
   if (GetDlgItem(kOuContinuousPrint)->isEnabled()) Print(kOuContinuousPrint);
 }
 
-void CDialogEp::OnCommand(int id) {
-  switch (id) {
-    case kOuSymmetric: MirrorMargins(); break;
-    case kOuAddPreset: AddPreset(); break;
-    case kOuDeletePreset: DeletePreset(); break;
-    case kOuBranchPrint: Print(id); break;
-    // 打印页码: hidden, it runs when the command reaches the form.
-    case kOuPageNumberList: Print(id); break;
-    default: break;
-  }
-}
-
-void CDialogEp::contextMenuEvent(QContextMenuEvent* event) {
-  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
-    LoadControls();
-    Item<QComboBox>(kOuPresetCombo)->setCurrentIndex(0);
-  }
+void CDialogEp::OnFormCommand(int id) {
+  // 打印页码 is hidden: it runs when the command reaches the form.
+  if (id == kOuBranchPrint || id == kOuPageNumberList) Print(id);
 }
