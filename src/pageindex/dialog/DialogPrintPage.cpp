@@ -33,7 +33,7 @@ void CDialogPrintPage::ShowChoices() {
   CheckDlgButton(m_settings.PaperChoice() == 1 ? kPageA3Paper : kPageA4Paper, true);
 }
 
-void CDialogPrintPage::OfferCommands() {
+void CDialogPrintPage::ArrangeControls() {
   EnableDlgItem(kPagePrintNumbers, bool(m_printNumbers));
   EnableDlgItem(kPagePrintOverview, bool(m_printOverview));
 }

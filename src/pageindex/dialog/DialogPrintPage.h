@@ -34,6 +34,6 @@ class CDialogPrintPage : public CLayoutFormDialog {
   // The paper radios are one choice outside the control table.
   void ReadChoices() override;
   void ShowChoices() override;
-  void OfferCommands() override;
+  void ArrangeControls() override;
   void OnFormCommand(int id) override;
 };

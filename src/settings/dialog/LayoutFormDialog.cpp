@@ -16,7 +16,7 @@ bool CLayoutFormDialog::OnInitDialog() {
   FillSideBoxes(*this, parts_.table);
   PrepareControls();
   LoadControls();
-  OfferCommands();
+  ArrangeControls();
   auto* presets = Item<QComboBox>(parts_.presetCombo);
   FillPresetList(*presets, parts_.presets);
   connect(presets, &QComboBox::activated, this, &CLayoutFormDialog::ApplyPreset);

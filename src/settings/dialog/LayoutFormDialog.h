@@ -67,9 +67,9 @@ class CLayoutFormDialog : public CFeatureDialog {
   virtual void ReadChoices() {}
   virtual void ShowChoices() {}
   // Before the form is filled as it opens: the controls the mode or style
-  // shows. After it: the commands offered.
+  // shows. After it: the commands offered, the controls the mode arranges.
   virtual void PrepareControls() {}
-  virtual void OfferCommands() {}
+  virtual void ArrangeControls() {}
   // A command that is not one of the form's common ones.
   virtual void OnFormCommand(int id) { (void)id; }
 

@@ -25,7 +25,7 @@ bool CDialogEp2::ApplyPresetEntry(int position, const QString& name) {
 
 std::optional<StoredPreset> CDialogEp2::PresetOfForm() { return A3OuPresetOf(m_settings); }
 
-void CDialogEp2::OfferCommands() {
+void CDialogEp2::ArrangeControls() {
   OfferCommandsIf(bool(m_run), {kA3OuPrintBook, kA3OuPrintBranch}, A3OuPrintUnavailableMessage());
 }
 

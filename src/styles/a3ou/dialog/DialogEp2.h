@@ -32,6 +32,6 @@ class CDialogEp2 : public CLayoutFormDialog {
   void LoadSettings() override;
   bool ApplyPresetEntry(int position, const QString& name) override;
   std::optional<StoredPreset> PresetOfForm() override;
-  void OfferCommands() override;
+  void ArrangeControls() override;
   void OnFormCommand(int id) override;
 };

@@ -27,7 +27,7 @@ bool CDialogGua::ApplyPresetEntry(int position, const QString& name) {
 
 std::optional<StoredPreset> CDialogGua::PresetOfForm() { return GuaPresetOf(m_settings); }
 
-void CDialogGua::OfferCommands() { OfferCommandsIf(bool(m_run), {kGuaPrint}, GuaPrintUnavailableTip()); }
+void CDialogGua::ArrangeControls() { OfferCommandsIf(bool(m_run), {kGuaPrint}, GuaPrintUnavailableTip()); }
 
 void CDialogGua::MirrorMargins() {
   ReadForm();

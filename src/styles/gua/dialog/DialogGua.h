@@ -34,7 +34,7 @@ class CDialogGua : public CLayoutFormDialog {
   void LoadSettings() override;
   bool ApplyPresetEntry(int position, const QString& name) override;
   std::optional<StoredPreset> PresetOfForm() override;
-  void OfferCommands() override;
+  void ArrangeControls() override;
   void OnFormCommand(int id) override;
 };
 

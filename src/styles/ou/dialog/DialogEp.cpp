@@ -43,7 +43,7 @@ void CDialogEp::PrepareControls() {
   for (int id : kTableWidthControls) ShowDlgItem(id, OuStyleShowsTableWidths(style));
 }
 
-void CDialogEp::OfferCommands() {
+void CDialogEp::ArrangeControls() {
   OfferCommandsIf(bool(m_run), {kOuContinuousPrint, kOuBranchPrint}, OuPrintUnavailableTip());
 }
 

@@ -35,7 +35,7 @@ class CDialogEp : public CLayoutFormDialog {
   std::optional<StoredPreset> PresetOfForm() override;
   // Shows the controls the style uses besides the common ones.
   void PrepareControls() override;
-  void OfferCommands() override;
+  void ArrangeControls() override;
   void OnFormCommand(int id) override;
 };
 

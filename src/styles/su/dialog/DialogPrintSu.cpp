@@ -1,10 +1,6 @@
 #include "styles/su/dialog/DialogPrintSu.h"
 
-#include <QComboBox>
-
-#include "settings/dialog/ConfigurationMenu.h"
-#include "settings/dialog/FormWidgets.h"
-#include "settings/dialog/PresetList.h"
+#include "settings/SymmetricMargin.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuPresets.h"
 #include "styles/su/dialog/SuOutputTemplate.h"
@@ -17,38 +13,38 @@ constexpr int kPassControls[] = {kSuPassGroup, kSuPassHint, kSuContinuousLayout,
 
 }  // namespace
 
-CDialogPrint_su::CDialogPrint_su(QWidget* parent) : CFeatureDialog(SuOutputTemplate(), parent) {}
+CDialogPrint_su::CDialogPrint_su(QWidget* parent)
+    : CLayoutFormDialog(SuOutputTemplate(),
+                        {.table = SuFormTable(),
+                         .presets = SuPresetFamily(),
+                         .presetCombo = kSuPresetCombo,
+                         .addPreset = kSuAddPreset,
+                         .deletePreset = kSuDeletePreset,
+                         .symmetric = kSuSymmetric},
+                        parent) {}
 
-bool CDialogPrint_su::OnInitDialog() {
-  SetBackgroundColour(QColor(248, 214, 163));
-  InstallFormTips(*this, SuFormTable());
-  FillSideBoxes(*this, SuFormTable());
-  LoadControls();
-  ArrangeForMode(m_settings.printMode);
-  auto* presets = Item<QComboBox>(kSuPresetCombo);
-  FillPresetList(*presets, SuPresetFamily());
-  connect(presets, &QComboBox::activated, this, &CDialogPrint_su::ApplyPreset);
-  return true;
+PrintSettingsForm& CDialogPrint_su::Form() { return m_settings.form; }
+
+void CDialogPrint_su::LoadSettings() { m_settings.LoadForm(); }
+
+bool CDialogPrint_su::ApplyPresetEntry(int position, const QString& name) {
+  return ApplySuPresetEntry(position, name, m_settings);
 }
 
-void CDialogPrint_su::LoadControls() {
-  m_settings.LoadForm();
-  FillFontBoxes(*this, SuFormTable(), m_settings.form.FontList().value_or(QStringList()), FontEntry::ChosenOrTyped);
-  ShowForm();
-}
+std::optional<StoredPreset> CDialogPrint_su::PresetOfForm() { return SuPresetOf(m_settings); }
 
-void CDialogPrint_su::ReadForm() {
-  ReadFormValues(*this, SuFormTable(), m_settings.form);
+void CDialogPrint_su::ReadChoices() {
   for (int choice = 0; choice < int(std::size(kSuLayoutRadios)); ++choice)
     if (IsDlgButtonChecked(kSuLayoutRadios[choice])) m_settings.layoutChoice = choice;
 }
 
-void CDialogPrint_su::ShowForm() {
-  ShowFormValues(*this, SuFormTable(), m_settings.form, UnlistedText::KeepChoice);
+void CDialogPrint_su::ShowChoices() {
   const int choice = m_settings.layoutChoice;
   if (choice >= 0 && choice < int(std::size(kSuLayoutRadios)))
     CheckDlgButton(kSuLayoutRadios[choice], true);
 }
+
+void CDialogPrint_su::ArrangeControls() { ArrangeForMode(m_settings.printMode); }
 
 void CDialogPrint_su::ArrangeForMode(int mode) {
   auto hide = [this](std::initializer_list<int> ids) {
@@ -77,25 +73,9 @@ void CDialogPrint_su::ArrangeForMode(int mode) {
   ShowForm();
 }
 
-void CDialogPrint_su::ApplyPreset(int index) {
-  if (!ConfirmApplyPreset()) return;
-  ReadForm();
-  if (ApplySuPresetEntry(index, Item<QComboBox>(kSuPresetCombo)->itemText(index), m_settings))
-    ShowForm();
-}
-
-void CDialogPrint_su::MakeMarginsSymmetric() {
+void CDialogPrint_su::MirrorMargins() {
   SetDlgItemText(kSuBackMargin, SymmetricBackMargin(GetDlgItemText(kSuPageWidth),
                                                     GetDlgItemText(kSuFrontMargin)));
-}
-
-void CDialogPrint_su::AddPreset() {
-  ReadForm();
-  AddListedPreset(*Item<QComboBox>(kSuPresetCombo), SuPresetFamily(), SuPresetOf(m_settings));
-}
-
-void CDialogPrint_su::DeletePreset() {
-  RemoveListedPreset(*Item<QComboBox>(kSuPresetCombo), SuPresetFamily());
 }
 
 void CDialogPrint_su::StartRun(int command) {
@@ -104,22 +84,12 @@ void CDialogPrint_su::StartRun(int command) {
   if (m_run) m_run(command);
 }
 
-void CDialogPrint_su::OnCommand(int id) {
+void CDialogPrint_su::OnFormCommand(int id) {
   switch (id) {
-    case kSuSymmetric: MakeMarginsSymmetric(); break;
-    case kSuAddPreset: AddPreset(); break;
-    case kSuDeletePreset: DeletePreset(); break;
     case kSuContinuousPrint:
     case kSuBranchPrint:
     case kSuContinuousLayout:
     case kSuBranchLayout: StartRun(id); break;
     default: break;
-  }
-}
-
-void CDialogPrint_su::contextMenuEvent(QContextMenuEvent* event) {
-  if (RunConfigurationMenu(*this, *event, m_saveConfiguration, m_openConfiguration)) {
-    LoadControls();
-    Item<QComboBox>(kSuPresetCombo)->setCurrentIndex(0);
   }
 }
