@@ -101,7 +101,7 @@ class BlockPlacer {
   // one, whether or not it can be drawn.
   int PortraitAllowance(const QString& key) const {
     if (!run_.values.printPortraits || !OuHasPortrait(run_.tree, key)) return 0;
-    return WToI(run_.config.m_strLeftDifferPic);
+    return OuPortraitAllowance(run_.config);
   }
   // What the column after a spouse column needs: 60 more beside a portrait
   // (the member's next spouse, else the next member); the side is full at

@@ -294,6 +294,59 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
   }
 }
 
+// 家族版式 under WIFELIST: before a spouse's block the side turns at the
+// left limit, and the block moves to the left half from right of the fold's
+// edge (c + 30) up to the fold limit; both limits lie LEFT_DIFFER_PIC further
+// left when the spouse (the member's name joined with hers) has a portrait
+// and 打印图形 is ticked. The member's own block, which fitted, ended just
+// right of the limits it is tested against.
+TEST_F(A3OuDrivers, AFamilySpouseBlockTurnsOrJumpsByTheRoomItsPortraitClaims) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  family.tree.Config().m_strLeftDifferPic = QStringLiteral("60");
+  settings.style = 1;
+  settings.layout.printPortraits = true;
+  const struct Case {
+    const char* what;
+    bool portrait;
+    bool nearFold;  // 司马文 ends 10 points past the fold limit, else past the left limit
+    enum { Stays, Jumps, Turns } then;
+  } cases[] = {
+      {"left, plain", false, false, Case::Stays},
+      {"left, portrait", true, false, Case::Turns},
+      {"fold, plain", false, true, Case::Stays},
+      {"fold, portrait", true, true, Case::Jumps},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    family.tree.m_spousePortraits.clear();
+    if (k.portrait) family.tree.m_spousePortraits[QStringLiteral("司马文王氏")] = 1;
+    family.Select(QStringLiteral("司马文"));
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    const int gw = r.GlyphWidth(45);
+    const int leftLimit = 85 + gw + 8, foldLimit = 85 + 498 + gw + 38, xF = 85 + 498 - 22;
+    const int end = k.nearFold ? foldLimit + 10 : leftLimit + 10;
+    std::vector<int> bodyX;
+    const auto place = [&](int x, int* overflow, QString* remainder) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      // 司马文 ends at `end` (a short name's next x: last + half - 5).
+      return bodyX.size() == 1 ? end - half + 5 : x - 60;
+    };
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) { return place(x, overflow, remainder); };
+    r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
+                                  QString* remainder, int, int, int, int) { return place(x, overflow, remainder); };
+    RunA3OuDriver(r, A3OuFamilyPolicy());
+    ASSERT_GE(bodyX.size(), 2u);
+    // 王氏's body: 25 points on from where 司马文 ended, at the left half's
+    // start, or at a fresh side's first column (L + W + 15).
+    const int from = k.then == Case::Stays ? end : k.then == Case::Jumps ? xF : 85 + 992 + 15;
+    EXPECT_EQ(bodyX[1], from - 25 - half);
+  }
+}
+
 // Before a member with a portrait (打印图形), the fold limit lies
 // LEFT_DIFFER_PIC further left: a member starting just left of the plain
 // limit moves to the left half when he has a portrait.
