@@ -2,6 +2,7 @@
 // printer page: where a print starts, the walk's order, the family walk
 // without the genealogy's root, recorded pages and a text that can never fit.
 #include "A3OuBlockPage.h"
+#include "booktext/BookText.h"
 #include "styles/a3ou/A3OuDrivers.h"
 #include "styles/a3ou/A3OuOutputSettings.h"
 #include "styles/a3ou/A3OuPageBodies.h"
@@ -344,6 +345,43 @@ TEST_F(A3OuDrivers, AFamilySpouseBlockTurnsOrJumpsByTheRoomItsPortraitClaims) {
     // start, or at a fresh side's first column (L + W + 15).
     const int from = k.then == Case::Stays ? end : k.then == Case::Jumps ? xF : 85 + 992 + 15;
     EXPECT_EQ(bodyX[1], from - 25 - half);
+  }
+}
+
+// 家族版式 and 世代版式 under WIFELIST with SON: a member without spouses
+// has his children named once: the sentence the page adds for him is the
+// one his biography already carries.
+TEST_F(A3OuDrivers, AMemberWithoutSpousesNamesHisChildrenOnce) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  family.tree.Config().m_strSon = QStringLiteral("1");
+  // The field list places the spouse-and-children piece after the birth date.
+  family.Fields({{"bdate", "，", "0"}, {"wife", "", "0"}});
+  family.tree.theMemberMap[QStringLiteral("司马德一")].bdate = QStringLiteral("1900年");
+  const QString children = CBookText(family.tree, family.tree.Config()).ComposeChildrenText2(QStringLiteral("司马德一"), {});
+  ASSERT_FALSE(children.isEmpty());
+  QString sentence = children;
+  while (sentence.endsWith(u'，') || sentence.endsWith(u'、') || sentence.endsWith(u'。')) sentence.chop(1);
+  for (const int style : {1, 2}) {
+    SCOPED_TRACE(style);
+    settings.style = style;
+    settings.layout.firstGeneration = 2;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    QString text;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString t, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      if (t.contains(QStringLiteral("司马文"))) text = t;
+      *overflow = 0;
+      remainder->clear();
+      return x - 60;
+    };
+    if (style == 1) {
+      RunA3OuDriver(r, A3OuFamilyPolicy());
+    } else {
+      CollectA3OuMembers(r, false);
+      RunA3OuDriver(r, A3OuGenerationPolicy());
+    }
+    EXPECT_EQ(text.count(sentence), 1) << text.toStdString();
   }
 }
 
