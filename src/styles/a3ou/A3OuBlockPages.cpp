@@ -8,6 +8,7 @@
 #include "booktext/PortraitFiles.h"
 #include "flows/MemberPortraits.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/BookFrameSettings.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"
@@ -72,6 +73,12 @@ BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
   return g;
 }
 
+// The text holds the sentence, whatever mark closes it there.
+bool SaysAlready(const QString& text, QString sentence) {
+  while (!sentence.isEmpty() && QStringLiteral("，、。,.").contains(sentence.back())) sentence.chop(1);
+  return !sentence.isEmpty() && text.contains(sentence);
+}
+
 class BlockPlacer {
  public:
   BlockPlacer(A3OuPageRun& run, A3OuBlockCursor& cursor, const BlockStyle& style)
@@ -101,7 +108,7 @@ class BlockPlacer {
   // one, whether or not it can be drawn.
   int PortraitAllowance(const QString& key) const {
     if (!run_.values.printPortraits || !OuHasPortrait(run_.tree, key)) return 0;
-    return WToI(run_.config.m_strLeftDifferPic);
+    return OuPortraitAllowance(run_.config);
   }
   // What the column after a spouse column needs: 60 more beside a portrait
   // (the member's next spouse, else the next member); the side is full at
@@ -138,7 +145,13 @@ QString BlockPlacer::MemberText(const QString& member) const {
   const struInfo* record = run_.tree.FindMember(member);
   const QString spouses = record && !record->wife.isEmpty() ? record->wife : run_.tree.GetSpouseNames(member);
   if (spouses.isEmpty() && run_.config.m_strWifeList == u"1") {
-    if (run_.config.m_strSon == u"1") text += CBookText(run_.tree, run_.config).ComposeChildrenText2(member, {});
+    if (run_.config.m_strSon == u"1") {
+      const QString children = CBookText(run_.tree, run_.config).ComposeChildrenText2(member, {});
+      // The biography of a member without spouses already ends its fields
+      // with this sentence wherever the field list places the spouse piece:
+      // it is said once, not twice.
+      if (!SaysAlready(text, BookHeadingText(run_.config, children))) text += children;
+    }
     CBookText::CloseSentence(text);
   }
   return text;

@@ -125,7 +125,8 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   // A part cut short is centred over a half's edge: nudged off it.
   const int shift = flow.overflow != 0 ? v.topPos + 5 : 0;
   const int nameX = centre - c.rx.GlyphSize(v.nameSize) / 2 + shift;
-  DrawName(c, A3OuBlockNameText(c, person, spouse, form), nameX);
+  const QString nameText = A3OuBlockNameText(c, person, spouse, form);
+  DrawName(c, nameText, nameX);
 
   const QString topText =
       spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
@@ -142,6 +143,15 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize));
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
+  // A name of two columns sets its second one a column step left of the
+  // first, however narrow the text under it: the rule before the next block
+  // (at the next x, 5 points right of it in the long-line forms) stays left
+  // of that column rather than crossing it.
+  const qsizetype nameBreak = nameText.indexOf(u'T');
+  if (nameBreak >= 0 && nameBreak + 1 < nameText.size()) {
+    const int ruleOffset = form == A3OuBlockForm::ShortLine ? 0 : 5;
+    flow.x = std::min(flow.x, nameX - v.columnStep - 2 + ruleOffset);
+  }
 }
 
 QString A3OuBlockStuckMessage() { return QStringLiteral("内容无法排入页面，打印已停止！"); }

@@ -114,8 +114,12 @@ PageFrame A3OuColumnGenerationHeader(const A3OuFrameValues& v, int slot, int gen
   const int p = rightHalf ? 9 - slot : 19 - slot;
   const int x0 = rightHalf ? v.Fold().Right() : v.left + 8;
   // The header stands on the grid's own lines, so that the line it erases
-  // is the one drawn there.
-  const int x = A3OuGridLineX(v, x0, p), xl = A3OuGridLineX(v, x0, p - 1), xr = A3OuGridLineX(v, x0, p + 1);
+  // is the one drawn there. The grid's last column reaches the half's edge
+  // (its width is not a multiple of five): a header in it ends there too,
+  // its tick on the edge line, no piece of the text rule left beside it.
+  const int halfEnd = rightHalf ? v.Right() - 8 : v.Fold().Left();
+  const int x = A3OuGridLineX(v, x0, p), xl = A3OuGridLineX(v, x0, p - 1);
+  const int xr = p + 1 == 10 ? halfEnd : A3OuGridLineX(v, x0, p + 1);
   const auto white = [](int x1, int y1, int x2, int y2) {
     return StrokeLine(FrameLine::Stroke::White, kThinPen, x1, y1, x2, y2);
   };

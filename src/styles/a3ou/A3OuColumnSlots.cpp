@@ -81,7 +81,11 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
   // A duplicate mark tells the genealogy's members apart; the book does not print it.
   const QString name =
       GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.StripDuplicateMark(member.trimmed())), 9);
-  rx.DrawVerticalColumnsPdf(x - w / 2, v.top + 40, v.columnStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
+  // A name of more than three characters takes a second column: it stands
+  // at the slot's left edge, in the member's own slot, never a whole column
+  // step (竖行文字间距) away over the next member's slot or off the frame.
+  const int nameStep = std::min(v.columnStep, w / 2);
+  rx.DrawVerticalColumnsPdf(x - w / 2, v.top + 40, nameStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
                             v.nameSize, v.nameSize);
   flow.overflow = 0;
   flow.remainder.clear();

@@ -194,7 +194,8 @@ TEST_F(A3OuBlocks, KeepTheBodyRightOfTheLeftLimit) {
 // Where the next block may start: a name of up to four characters (and
 // any block beside a portrait) half a body glyph - 5 right of the flow's
 // last column; a longer name 10 left of it while the text stayed within 35
-// points of the first column, else at it; a short-line block at it.
+// points of the first column, else at it; a short-line block at it (texts
+// wide enough for a long name's second column, see below).
 TEST_F(A3OuBlocks, LeaveTheNextXByTheNameAndForm) {
   const int hb = HalfBody();
   const struct Case {
@@ -209,9 +210,9 @@ TEST_F(A3OuBlocks, LeaveTheNextXByTheNameAndForm) {
       {Form::Normal, "欧阳德一公", "", -20, -10},
       {Form::Normal, "司马文", "上官司马德一", -20, -10},
       {Form::Normal, "司马文", "王氏", -20, hb - 5},
-      {Form::BesidePortrait, "欧阳德一公", "", -20, hb - 5},
-      {Form::BesidePortrait, "司马文", "上官司马德一", -20, hb - 5},
-      {Form::ShortLine, "欧阳德一公", "", -20, 0},
+      {Form::BesidePortrait, "欧阳德一公", "", -100, hb - 5},
+      {Form::BesidePortrait, "司马文", "上官司马德一", -100, hb - 5},
+      {Form::ShortLine, "欧阳德一公", "", -100, 0},
       {Form::ShortLine, "司马文", "王氏", -100, 0},
   };
   for (const Case& k : cases) {
@@ -222,6 +223,24 @@ TEST_F(A3OuBlocks, LeaveTheNextXByTheNameAndForm) {
     const A3OuDrawn& body = drawn.front();
     EXPECT_EQ(flow.x, body.x + k.flowReturn + k.next);
   }
+}
+
+// A name of two columns sets the second a column step left of the first:
+// with a wide step (竖行文字间距 25 mm) and a narrow text the rule before
+// the next block stays 2 points left of that column (the rule stands at the
+// next x in the short-line form, 5 points left of it in the others).
+TEST_F(A3OuBlocks, LeaveRoomForTheSecondColumnOfALongName) {
+  values.columnStep = 70;
+  flowReturn = -20;
+  for (const Form form : {Form::Normal, Form::ShortLine, Form::BesidePortrait}) {
+    SCOPED_TRACE(int(form));
+    const A3OuBlockFlow flow = Draw(form, "上官司马德一", "", 700);
+    const A3OuDrawn name = Name();
+    EXPECT_EQ(flow.x - (form == Form::ShortLine ? 0 : 5), name.x - 70 - 2);
+  }
+  // A short name leaves the next x where its text ended.
+  const A3OuBlockFlow flow = Draw(Form::Normal, "司马德一", "", 700);
+  EXPECT_EQ(flow.x, drawn.front().x - 20 + HalfBody() - 5);
 }
 
 // Beside a portrait the text starts 90 below the name band with four

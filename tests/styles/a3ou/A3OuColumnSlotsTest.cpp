@@ -121,6 +121,24 @@ TEST_F(A3OuColumnSlots, DrawTheGroupHeadingOnlyWhenGiven) {
   EXPECT_EQ(columns.rbegin()->second, QStringLiteral("一公"));
 }
 
+// A name's second column stands inside the member's slot (46 wide, from
+// 1043 - 46 to 1043 for slot 0) however wide the book's column step.
+TEST_F(A3OuColumnSlots, KeepBothColumnsOfTheNameInTheSlot) {
+  for (const int step : {20, 70}) {
+    SCOPED_TRACE(step);
+    values.columnStep = step;
+    Draw(QStringLiteral("欧阳德一公"), QStringLiteral("生"), QString(), 0);
+    std::vector<double> columns;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+      if (call.font.weight == 1000) columns.push_back(call.points.at(0).x() * 72 / 600);
+    ASSERT_FALSE(columns.empty());
+    for (const double x : columns) {
+      EXPECT_GE(x, 1043 - 46);
+      EXPECT_LT(x, 1043);
+    }
+  }
+}
+
 // The genealogy's duplicate mark of a name is not printed.
 TEST_F(A3OuColumnSlots, LeaveTheDuplicateMarkOutOfTheName) {
   Draw(QStringLiteral("司马文*2"), QStringLiteral("生"), QString(), 0);

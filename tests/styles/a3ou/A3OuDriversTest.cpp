@@ -2,6 +2,7 @@
 // printer page: where a print starts, the walk's order, the family walk
 // without the genealogy's root, recorded pages and a text that can never fit.
 #include "A3OuBlockPage.h"
+#include "booktext/BookText.h"
 #include "styles/a3ou/A3OuDrivers.h"
 #include "styles/a3ou/A3OuOutputSettings.h"
 #include "styles/a3ou/A3OuPageBodies.h"
@@ -291,6 +292,96 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
     if (!k.turns) {
       EXPECT_EQ(bodyX[2], k.end - 25 - half);
     }
+  }
+}
+
+// 家族版式 under WIFELIST: before a spouse's block the side turns at the
+// left limit, and the block moves to the left half from right of the fold's
+// edge (c + 30) up to the fold limit; both limits lie LEFT_DIFFER_PIC further
+// left when the spouse (the member's name joined with hers) has a portrait
+// and 打印图形 is ticked. The member's own block, which fitted, ended just
+// right of the limits it is tested against.
+TEST_F(A3OuDrivers, AFamilySpouseBlockTurnsOrJumpsByTheRoomItsPortraitClaims) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  family.tree.Config().m_strLeftDifferPic = QStringLiteral("60");
+  settings.style = 1;
+  settings.layout.printPortraits = true;
+  const struct Case {
+    const char* what;
+    bool portrait;
+    bool nearFold;  // 司马文 ends 10 points past the fold limit, else past the left limit
+    enum { Stays, Jumps, Turns } then;
+  } cases[] = {
+      {"left, plain", false, false, Case::Stays},
+      {"left, portrait", true, false, Case::Turns},
+      {"fold, plain", false, true, Case::Stays},
+      {"fold, portrait", true, true, Case::Jumps},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    family.tree.m_spousePortraits.clear();
+    if (k.portrait) family.tree.m_spousePortraits[QStringLiteral("司马文王氏")] = 1;
+    family.Select(QStringLiteral("司马文"));
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    const int gw = r.GlyphWidth(45);
+    const int leftLimit = 85 + gw + 8, foldLimit = 85 + 498 + gw + 38, xF = 85 + 498 - 22;
+    const int end = k.nearFold ? foldLimit + 10 : leftLimit + 10;
+    std::vector<int> bodyX;
+    const auto place = [&](int x, int* overflow, QString* remainder) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      // 司马文 ends at `end` (a short name's next x: last + half - 5).
+      return bodyX.size() == 1 ? end - half + 5 : x - 60;
+    };
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
+                              int, int, int) { return place(x, overflow, remainder); };
+    r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
+                                  QString* remainder, int, int, int, int) { return place(x, overflow, remainder); };
+    RunA3OuDriver(r, A3OuFamilyPolicy());
+    ASSERT_GE(bodyX.size(), 2u);
+    // 王氏's body: 25 points on from where 司马文 ended, at the left half's
+    // start, or at a fresh side's first column (L + W + 15).
+    const int from = k.then == Case::Stays ? end : k.then == Case::Jumps ? xF : 85 + 992 + 15;
+    EXPECT_EQ(bodyX[1], from - 25 - half);
+  }
+}
+
+// 家族版式 and 世代版式 under WIFELIST with SON: a member without spouses
+// has his children named once: the sentence the page adds for him is the
+// one his biography already carries.
+TEST_F(A3OuDrivers, AMemberWithoutSpousesNamesHisChildrenOnce) {
+  family.tree.Config().m_strWifeList = QStringLiteral("1");
+  family.tree.Config().m_strSon = QStringLiteral("1");
+  // The field list places the spouse-and-children piece after the birth date.
+  family.Fields({{"bdate", "，", "0"}, {"wife", "", "0"}});
+  family.tree.theMemberMap[QStringLiteral("司马德一")].bdate = QStringLiteral("1900年");
+  const QString children = CBookText(family.tree, family.tree.Config()).ComposeChildrenText2(QStringLiteral("司马德一"), {});
+  ASSERT_FALSE(children.isEmpty());
+  QString sentence = children;
+  while (sentence.endsWith(u'，') || sentence.endsWith(u'、') || sentence.endsWith(u'。')) sentence.chop(1);
+  for (const int style : {1, 2}) {
+    SCOPED_TRACE(style);
+    settings.style = style;
+    settings.layout.firstGeneration = 2;
+    family.Select({});
+    A3OuPageRun& r = Run();
+    QString text;
+    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString t, int, int, int* overflow, QString* remainder,
+                              int, int, int) {
+      if (t.contains(QStringLiteral("司马文"))) text = t;
+      *overflow = 0;
+      remainder->clear();
+      return x - 60;
+    };
+    if (style == 1) {
+      RunA3OuDriver(r, A3OuFamilyPolicy());
+    } else {
+      CollectA3OuMembers(r, false);
+      RunA3OuDriver(r, A3OuGenerationPolicy());
+    }
+    EXPECT_EQ(text.count(sentence), 1) << text.toStdString();
   }
 }
 

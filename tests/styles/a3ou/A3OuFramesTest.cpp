@@ -317,10 +317,12 @@ TEST(A3OuColumnFrame, GenerationHeaderErasesTheGridLineItStandsOn) {
     QString line;  // the grid line under the header
     int left, right;
   } cases[] = {
-      {0, Numbered(kRightHalfColumnLine, 5), 836, 910},  // the rightmost column
+      // The rightmost column of each half ends at the half's edge (the
+      // inner rule, the fold's edge), not 2 points short of it.
+      {0, Numbered(kRightHalfColumnLine, 5), 836, 912},
       {2, Numbered(kRightHalfColumnLine, 4), 762, 836},
       {8, Numbered(kRightHalfColumnLine, 1), 540, 614},
-      {10, Numbered(kLeftHalfColumnLine, 5), 404, 478},
+      {10, Numbered(kLeftHalfColumnLine, 5), 404, 480},
       {3, Numbered(kRightColumnLine, 3), 725, 799},
   };
   for (const auto& c : cases) {
