@@ -10,6 +10,7 @@
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
+#include "styles/a3su/A3SuMemberColumns.h"
 #include "styles/su/SuColumns.h"
 
 MemberTextOptions A3SuTextOptions(const A3SuTextChoices& choices, const QString& continuedFrom) {
@@ -109,16 +110,14 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   auto texts = std::make_shared<A3SuTexts>(c, biography, choices, log);
   SuPlacementPolicy& place = p.placement;
   place.text = [texts](const QString& n, int bs, int& g) { return texts->Text(n, bs, g); };
-  // The member's column where the main Su pages set it; where it starts is
-  // told to the log.
-  place.drawRow = [&c, log](const SuColumnInput& in, SuColumnState& state) {
-    if (log.columnAt && !in.name.isEmpty()) {
-      const SuColumnGeometry& g = c.settings.geometry;
-      const int x = (state.cursor != 0 ? state.cursor : c.settings.RightStart(in.isFront)) - 10 - g.textPos;
-      const int y = g.top + (in.generation - in.blockFirstGeneration) * g.BandStep() + g.suPos + 20;
-      log.columnAt(in.name, x, y);
-    }
-    c.columns.DrawMemberColumnStandard(in, state);
+  // The member's column through the fold flows, across both book pages of
+  // the sheet; where it starts is told to the log.
+  auto columns = std::make_shared<A3SuMemberColumns>(c.rx, c.tree, c.settings.geometry);
+  place.drawRow = [columns, log](const SuColumnInput& in, SuColumnState& state) {
+    if (log.columnAt && !in.name.isEmpty())
+      log.columnAt(in.name, columns->ColumnX(state.cursor, in.isFront),
+                   columns->ColumnY(in.generation - in.blockFirstGeneration));
+    columns->Draw(in, state);
   };
   // 短线: the line ends 20 points above the band, the bead from 5 above to 15
   // below it, 10 points each side.
@@ -128,8 +127,11 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;
-  full.drawCarried = &CSuColumns::DrawCarriedMemberColumnStandard;
+  full.drawCarriedColumn = [columns](const SuColumnInput& in, SuColumnState& state) {
+    columns->DrawCarried(in, state);
+  };
   full.halfSheets = true;
+  full.stopWhenCarriedTextStalls = true;
   return p;
 }
 

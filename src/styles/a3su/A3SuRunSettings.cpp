@@ -17,6 +17,10 @@ SuLayoutSettings A3SuRunSettingsOf(const A3SuOutputSettings& out) {
   g.right = v.left;
   g.width = v.width;
   g.foldCentre = v.FoldCentre();
+  // The sheet's connector bands are (B - T + 5) / 5 high, the line joining
+  // brothers 10 points above their band.
+  g.lineBandSlack = 5;
+  g.siblingLineAbove = 10;
   g.brotherDiffer = v.memberSpacing;
   g.textDiffer = v.columnStep;
   g.textCount = v.charsPerColumn;

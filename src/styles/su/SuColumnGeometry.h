@@ -76,6 +76,12 @@ struct SuColumnGeometry {
   // LEFT_DIFFER_2 moves it but never onto the frame. The fold flows stop a
   // column of the right half at the fold themselves.
   int SpreadStopLine() const { return std::max(left + leftDiffer2 + 8, left + 35); }
+  // The connector lines' generation bands are (hight - top + lineBandSlack)
+  // / 5 high, and the line joining brothers stands siblingLineAbove points
+  // above their band's top: the Su book's 7 and 15, a book of other
+  // proportions its own.
+  int lineBandSlack = 7;
+  int siblingLineAbove = 15;
   // Height of one of the five generation bands of a page.
   int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
   // The band height of the simple-frame and horizontal layouts.

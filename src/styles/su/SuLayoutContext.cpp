@@ -38,7 +38,7 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
 }
 
 int SuLayoutContext::BandHeight(int raise) const {
-  return ((settings.PageHeight() - 8) - (settings.TopMargin() - 15 - raise)) / 5;
+  return (settings.PageHeight() - settings.TopMargin() + settings.geometry.lineBandSlack + raise) / 5;
 }
 
 CPen SuLayoutContext::LinePen() const {

@@ -6,6 +6,14 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
+namespace {
+
+bool AllCarriedEmpty(const SuBands<QString>& texts) {
+  return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+}  // namespace
+
 SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& s) {
   SuPageFullPolicy p;
   if (s.geometry.cancelLineage) {
@@ -49,7 +57,7 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
   for (size_t k = 1; k < 5; ++k) {
     const TreeItem* item = block.bandItems[k];
     if (!item || !item->nextSibling) continue;
-    const int y = s.TopMargin() + int(k) * h - 15 - p_.raise;
+    const int y = s.TopMargin() + int(k) * h - s.geometry.siblingLineAbove - p_.raise;
     c_.rx.DrawLine2(c_.run.page.bandPageStart[k] - p_.lineStartOffset, y, edge, y, &pen);
   }
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
@@ -139,8 +147,9 @@ void CSuPageFull::DrawCarried(SuBlockState& block, SuBands<QString>& carried, si
     row.item = block.bandItems[4];
     p_.drawRow(row, column);
   } else {
-    (c_.columns.*p_.drawCarried)(SuColumnInput{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()},
-                                 column);
+    const SuColumnInput in{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()};
+    if (p_.drawCarriedColumn) p_.drawCarriedColumn(in, column);
+    else (c_.columns.*p_.drawCarried)(in, column);
   }
   x = column.cursor;
   carried[b] = column.carry;
@@ -210,7 +219,16 @@ void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QS
   for (;;) {
     const SuBands<QString> before = carried;
     const bool again = FlushOnce(block, carried, name, g, x);
-    if (!again || c_.run.sequence.aborted) break;
+    if (c_.run.sequence.aborted) break;
+    if (p_.stopWhenCarriedTextStalls) {
+      const bool stalled = carried == before && !AllCarriedEmpty(carried);
+      stalledPages_ = stalled ? stalledPages_ + 1 : 0;
+      if (stalledPages_ >= 2) {
+        c_.Abort(BookPageSequence::CannotFitMessage());
+        break;
+      }
+    }
+    if (!again) break;
     if (carried == before) {
       c_.Abort(BookPageSequence::CannotFitMessage());
       break;

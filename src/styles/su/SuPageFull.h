@@ -45,6 +45,14 @@ struct SuPageFullPolicy {
   // A spread (the A3 books): a full right half goes on at the left half of
   // the same sheet, a full left half on the next sheet.
   bool halfSheets = false;
+  // Draws the carried columns instead of `drawCarried` when set (a book
+  // whose columns are not the Su book's).
+  std::function<void(const SuColumnInput&, SuColumnState&)> drawCarriedColumn;
+  // Stops the run when two fresh pages (on a spread: halves) in a row place
+  // none of the carried text, even where the decision would go on without a
+  // further page: a text that never fits would otherwise ride along from
+  // page to page, printed nowhere.
+  bool stopWhenCarriedTextStalls = false;
 };
 
 // The page-full handling: closes the full page (extending the sibling lines
@@ -79,6 +87,7 @@ class CSuPageFull {
 
   SuLayoutContext& c_;
   SuPageFullPolicy p_;
+  int stalledPages_ = 0;  // fresh pages in a row that placed none of the carried text
 };
 
 SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& settings);

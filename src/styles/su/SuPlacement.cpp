@@ -80,7 +80,7 @@ void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlo
   if (c_.tree.GetMemberGene(name) == block.blockStart + 5) return;
   const int off = p_.connectorOffset;
   const int bandTop = s.TopMargin() + (generation - block.blockStart) * c_.BandHeight(p_.raise);
-  const int ys = bandTop - 15 - p_.raise;
+  const int ys = bandTop - s.geometry.siblingLineAbove - p_.raise;
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
   Line(previousX - off, ys, block.columnX - off, ys, true);

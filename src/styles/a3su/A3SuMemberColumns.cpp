@@ -1,0 +1,163 @@
+#include "styles/a3su/A3SuMemberColumns.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "booktext/PortraitFiles.h"
+#include "booktext/TextPieces.h"
+#include "flows/FoldFlows.h"
+#include "flows/MemberFlows.h"
+#include "flows/MemberPortraits.h"
+#include "platform/MarkupData.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "styles/su/SuColumnGeometry.h"
+#include "styles/su/SuNameWrap.h"
+
+A3SuBands A3SuBandsOf(const SuColumnGeometry& g) { return A3SuBands{g.top, g.hight, g.suPos, g.lineBandSlack}; }
+
+namespace {
+
+// Portrait boxes in printer units (600 per inch): the member's, and each
+// spouse's one slot further left.
+constexpr int kA3PortraitSlot = 68;
+struct PortraitBox {
+  int width;
+  int height;
+};
+PortraitBox PortraitBoxOf(bool large) { return large ? PortraitBox{1000, 1336} : PortraitBox{500, 668}; }
+
+}  // namespace
+
+int A3SuMemberColumns::LimitX(bool rightHalf) const {
+  const int edge = g_.left + g_.leftDiffer2 + 8;
+  return rightHalf ? edge : std::max(edge, g_.SpreadStopLine());
+}
+
+int A3SuMemberColumns::BandFloor(int band) const {
+  // The PDF twins set their columns by a geometry of their own.
+  if ((rx_.outputMode == 1)) return 0;
+  const int penHalf = (g_.lineContent * 72 / 600 + 1) / 2 + 1;
+  return std::min(A3SuBandsOf(g_).LineBandTop(band + 1) - 10, g_.hight - 8) - penHalf - 1;
+}
+
+int A3SuMemberColumns::Start(int x, bool rightHalf) const {
+  if (x != 0) return x;
+  return rightHalf ? g_.FrontTextRight() : g_.BackTextRight();
+}
+
+int A3SuMemberColumns::ColumnX(int x, bool rightHalf) const { return Start(x, rightHalf) - 10 - g_.textPos; }
+
+A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, int band, int x, bool rightHalf,
+                                                         const QString& name) {
+  const int xc = Start(x, rightHalf) - 10;
+  const int y = ColumnY(band);
+  const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
+  if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
+  Outcome out;
+  out.x = FlowVerticalTextFoldMember(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, body, g_.textWidth,
+                                     g_.textWidth, &out.overflow, &out.rest, nullptr, LimitX(rightHalf), g_.width,
+                                     0);
+  return out;
+}
+
+bool A3SuMemberColumns::PlacePortrait(const QString& key, bool spouse, int left, int top) {
+  const PortraitBox box = PortraitBoxOf(g_.printAdobe);
+  if ((rx_.outputMode == 1)) {
+    // A PDF page places the exported picture file, its foot where the
+    // printer's box ends.
+    if (!ExportPortraitFile(tree_, key)) return false;
+    rx_.PdfPlacePhoto(key, left, top + box.height * 72 / 600);
+    return true;
+  }
+  const int dpi = rx_.dpi > 0 ? rx_.dpi : 600;
+  const RECT rect{left * dpi / 72, top * dpi / 72, left * dpi / 72 + box.width, top * dpi / 72 + box.height};
+  return spouse ? DrawSpousePortrait(tree_, key, *rx_.GetDC(), rect)
+                : DrawMemberPortrait(tree_, key, *rx_.GetDC(), rect);
+}
+
+A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf,
+                                                                 const QString& name) {
+  Outcome out;
+  QString bracketed = u'[' + EscapeMarkupData(TrimmedRight(tree_.GetPrintName(name))) + u']';
+  if (g_.fan) bracketed = ToDisplayText(WideToUtf8(bracketed));
+  bool nameOverflow = false;
+  QString nameRest;
+  out.x = FlowVerticalText(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, bracketed, g_.textWidth,
+                           g_.textWidth, &nameOverflow, &nameRest, nullptr, LimitX(rightHalf));
+
+  // The portraits stand four body glyphs above the column top.
+  const int dpi = rx_.dpi > 0 ? rx_.dpi : 600;
+  const int top = y - 4 * g_.textWidth * 72 / dpi;
+  const bool own = PlacePortrait(name, false, xc - kA3PortraitSlot - g_.textPos + 3, top);
+  int spouses = 0;
+  for (const QString& spouse : tree_.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts)) {
+    // A spouse without a portrait leaves the slot to the next one.
+    const int left = xc - kA3PortraitSlot - kA3PortraitSlot * (spouses + 1) - g_.textPos + 3;
+    if (PlacePortrait(name + spouse, true, left, top)) ++spouses;
+  }
+  if (own || spouses > 0) xc -= kA3PortraitSlot * (1 + spouses);
+
+  const qsizetype nameEnd = text.indexOf(QStringLiteral("]T"));
+  if (nameEnd < 0) return out;
+  // What leads the name (the 承 reference of a block's first member) heads
+  // the details, so that it is not lost beside the portraits.
+  const QString lead = text.left(std::max<qsizetype>(text.indexOf(u'['), 0));
+  const QString details = lead.isEmpty() ? text.mid(nameEnd + 1) : lead + text.mid(nameEnd + 2);
+  out.x = FlowVerticalTextFoldMemberBesidePhoto(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount,
+                                                details, g_.textWidth, g_.textWidth, &out.overflow,
+                                                &out.rest, nullptr, LimitX(rightHalf), g_.width, 0);
+  return out;
+}
+
+A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, int band, int x, bool rightHalf) {
+  // A new sheet's first column stands at the right edge itself; the left
+  // book page's ten points left of its first column, as a member's does.
+  const int xc = x != 0 ? x - 10 : (rightHalf ? g_.FrontTextRight() : g_.BackTextRight() - 10);
+  int y = ColumnY(band);
+  // The printer sets a carried text one name step higher.
+  if (!(rx_.outputMode == 1) && rx_.dpi > 0) y = static_cast<int>(y - g_.textWidth * g_.wordDiffer2 * g_.printNameWord * 72 / rx_.dpi);
+  Outcome out;
+  out.x = FlowVerticalTextFoldFixedFont(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, text, g_.textWidth,
+                                        g_.textWidth, &out.overflow, &out.rest, nullptr, LimitX(rightHalf), g_.width,
+                                        1);
+  return out;
+}
+
+namespace {
+
+// Sets the flows' column floor for one member's columns.
+class A3ColumnFloor {
+ public:
+  A3ColumnFloor(CPrintRX& rx, int floor) : rx_(rx), before_(std::exchange(rx.columnFloor, floor)) {}
+  ~A3ColumnFloor() { rx_.columnFloor = before_; }
+  A3ColumnFloor(const A3ColumnFloor&) = delete;
+  A3ColumnFloor& operator=(const A3ColumnFloor&) = delete;
+
+ private:
+  CPrintRX& rx_;
+  int before_;
+};
+
+}  // namespace
+
+void A3SuMemberColumns::Draw(const SuColumnInput& in, SuColumnState& state) {
+  const A3ColumnFloor floor(rx_, BandFloor(in.generation - in.blockFirstGeneration));
+  const Outcome out =
+      DrawMember(in.text, in.generation - in.blockFirstGeneration, state.cursor, in.isFront, in.name);
+  state.cursor = out.x;
+  state.overflow = out.overflow != 0;
+  state.carry = out.rest;
+}
+
+void A3SuMemberColumns::DrawCarried(const SuColumnInput& in, SuColumnState& state) {
+  const A3ColumnFloor floor(rx_, BandFloor(in.generation - in.blockFirstGeneration));
+  const Outcome out = DrawCarried(in.text, in.generation - in.blockFirstGeneration, state.cursor, in.isFront);
+  state.cursor = out.x;
+  state.overflow = out.overflow != 0;
+  // A rest that kept the empty name in front is carried without it: the
+  // page-full handling puts one before every carried text it draws.
+  state.carry = out.rest.startsWith(QStringLiteral("[]")) ? out.rest.mid(2) : out.rest;
+}

@@ -1,0 +1,162 @@
+// The member columns of the A3 Su-style book on a recording printer sheet:
+// a text that reaches the band beside the fold stops there and goes on at
+// the top of the left book page; and the band geometry the sheet's layout
+// values give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "store/TreeListData.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuMemberColumns.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/a3su/A3SuRunSettings.h"
+
+namespace {
+
+// The sheet of 普通设置: LEFT 25, WIDTH 350, TOP 30, HIGHT 250 mm.
+SuColumnGeometry A3Sheet() {
+  SuColumnGeometry g;
+  g.left = g.right = 70;
+  g.width = 992;
+  g.top = 85;
+  g.hight = 793;
+  g.foldCentre = 568;
+  g.textDiffer = 18;
+  g.textCount = 6;
+  g.textWidth = 70;
+  g.lineBandSlack = 5;
+  g.siblingLineAbove = 10;
+  return g;
+}
+
+class A3SuMemberColumnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CPrintRX& s = rs.surface;
+    s.SetMainFontName(QStringLiteral("宋体"));
+    s.SetNameFontName(QStringLiteral("黑体"));
+    s.SetNameFontSize(60);
+    ASSERT_EQ(s.OpenPrinter(), 0);
+    ASSERT_EQ(s.StartDoc(), 0);
+    ASSERT_EQ(s.StartPage(), 0);
+    rs.Clear();
+  }
+  // The x (points) of every glyph drawn since the last look.
+  std::vector<double> GlyphXs() {
+    std::vector<double> xs;
+    for (const RecordedCall& c : rs.Calls(QStringLiteral("text")))
+      xs.push_back(c.points.at(0).x() * 72.0 / c.units.perInch);
+    rs.Clear();
+    return xs;
+  }
+
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
+  RecordedSurface rs{0};
+  GenealogyData tree;
+  SuColumnGeometry g = A3Sheet();
+};
+
+// The fold's band on the right book page is c - 25 < x <= c + W + 30 with
+// c = 78 + (992 + 10) / 2 = 579: a member starting right of it runs columns
+// up to it and no further; the rest, handed to the left book page, begins
+// at its first column (526 - 10) and fits there.
+TEST_F(A3SuMemberColumnsTest, ATextThatReachesTheFoldGoesOnAtTheLeftBookPage) {
+  A3SuMemberColumns columns(rs.surface, tree, g);
+  EXPECT_EQ(columns.LimitX(true), 78);
+  const QString text = QStringLiteral("[陈文华]T") + QString(60, u'德');
+  const A3SuMemberColumns::Outcome right = columns.DrawMember(text, 1, 700, true, {});
+  EXPECT_EQ(right.overflow, 1);
+  ASSERT_FALSE(right.rest.isEmpty());
+  const std::vector<double> drawn = GlyphXs();
+  ASSERT_FALSE(drawn.empty());
+  // Nothing in the fold band; the last column right of it.
+  EXPECT_GT(*std::min_element(drawn.begin(), drawn.end()), 579 + 30);
+  EXPECT_GT(right.x, 554);
+
+  const A3SuMemberColumns::Outcome left = columns.DrawCarried(QStringLiteral("[]") + right.rest, 1, 0, false);
+  EXPECT_EQ(left.overflow, 0);
+  EXPECT_TRUE(left.rest.isEmpty());
+  const std::vector<double> carried = GlyphXs();
+  ASSERT_FALSE(carried.empty());
+  EXPECT_NEAR(*std::max_element(carried.begin(), carried.end()), 516, 1);
+  // Every glyph of the rest stands on the left book page.
+  EXPECT_LT(*std::max_element(carried.begin(), carried.end()), 568 - 30);
+  EXPECT_EQ(drawn.size() + carried.size(), size_t(60 + 3));
+}
+
+// A text that reaches the sheet's left edge stops there for the next sheet,
+// whose first column stands at the right edge itself (1017).
+TEST_F(A3SuMemberColumnsTest, ATextThatReachesTheLeftEdgeGoesOnAtTheNextSheet) {
+  A3SuMemberColumns columns(rs.surface, tree, g);
+  const A3SuMemberColumns::Outcome left =
+      columns.DrawMember(QStringLiteral("[陈文华]T") + QString(200, u'德'), 2, 0, false, {});
+  EXPECT_EQ(left.overflow, 2);
+  EXPECT_FALSE(left.rest.isEmpty());
+  const std::vector<double> drawn = GlyphXs();
+  EXPECT_GT(*std::min_element(drawn.begin(), drawn.end()), columns.LimitX(false));
+  EXPECT_NEAR(*std::max_element(drawn.begin(), drawn.end()), 516, 1);
+  columns.DrawCarried(QStringLiteral("[]") + left.rest, 2, 0, true);
+  const std::vector<double> next = GlyphXs();
+  ASSERT_FALSE(next.empty());
+  EXPECT_NEAR(*std::max_element(next.begin(), next.end()), 1017, 1);
+}
+
+// With 打印图形 the name column stands alone and the details follow beside
+// the portraits; the 承 reference that leads a block's first member heads
+// the details instead of being lost.
+TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLedTheName) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData data;
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+  ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("陈氏"), data.OpenOptions()));
+  ASSERT_TRUE(data.AddMember(QStringLiteral("文华"), 0));
+  g.printPictures = true;
+  A3SuMemberColumns columns(rs.surface, data, g);
+  const A3SuMemberColumns::Outcome out =
+      columns.DrawMember(QStringLiteral("{承12}T[文华]T生于甲子"), 1, 0, true, QStringLiteral("文华"));
+  EXPECT_EQ(out.overflow, 0);
+  QString drawn;
+  for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) drawn += c.text;
+  EXPECT_EQ(drawn, QStringLiteral("文华承12生于甲子"));
+}
+
+// The bands of 普通设置's sheet (TOP 30, HIGHT 250 mm: 85 to 793): the
+// text's bands (793 - 85 + 2) / 5 = 142 high, the first row 5 + SU_POS + 20
+// below a band's top; the connector lines' (793 - 85 + 5) / 5 = 142, the
+// line joining brothers 10 points above their band. The Su book's rule,
+// (B - T + 7) / 5, would make them 143.
+TEST(A3SuBands, TheSheetsBandsComeFromItsLayoutValues) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData data;
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+  ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("陈氏"), data.OpenOptions()));
+  A3SuOutputSettings settings;
+  settings.tree = &data;
+  settings.genealogyName = QStringLiteral("陈氏");
+  settings.lowestGeneration = 1;
+  settings.highestGeneration = 9;
+  settings.LoadForm();
+  ASSERT_TRUE(settings.SaveSettings(720));
+  data.Config().m_nSuPos = 4;
+  const SuLayoutSettings s = A3SuRunSettingsOf(settings);
+  EXPECT_EQ(s.geometry.top, 85);
+  EXPECT_EQ(s.geometry.hight, 793);
+  EXPECT_EQ(s.geometry.siblingLineAbove, 10);
+  const A3SuBands bands = A3SuBandsOf(s.geometry);
+  EXPECT_EQ(bands.TextBandHeight(), 142);
+  EXPECT_EQ(bands.LineBandHeight(), 142);
+  EXPECT_EQ(bands.ColumnTop(0), 85 + 5 + 4 + 20);
+  EXPECT_EQ(bands.ColumnTop(4), 85 + 4 * 142 + 29);
+  EXPECT_EQ(bands.LineBandTop(4), 653);
+  // The Su book's own bands stay as they were.
+  const SuColumnGeometry su;
+  EXPECT_EQ(su.lineBandSlack, 7);
+  EXPECT_EQ(su.siblingLineAbove, 15);
+}
+
+}  // namespace
