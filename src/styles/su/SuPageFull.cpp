@@ -139,8 +139,9 @@ void CSuPageFull::DrawCarried(SuBlockState& block, SuBands<QString>& carried, si
     row.item = block.bandItems[4];
     p_.drawRow(row, column);
   } else {
-    (c_.columns.*p_.drawCarried)(SuColumnInput{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()},
-                                 column);
+    const SuColumnInput in{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()};
+    if (p_.drawCarriedBy) p_.drawCarriedBy(in, column, block.bandItems[b]);
+    else (c_.columns.*p_.drawCarried)(in, column);
   }
   x = column.cursor;
   carried[b] = column.carry;

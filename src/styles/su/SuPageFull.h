@@ -45,6 +45,10 @@ struct SuPageFullPolicy {
   // A spread (the A3 books): a full right half goes on at the left half of
   // the same sheet, a full left half on the next sheet.
   bool halfSheets = false;
+  // Draws the carried texts instead of `drawCarried` when set (a style that
+  // also records what it carries); `bandItem` is the member placed last in
+  // the band, whose text it is.
+  std::function<void(const SuColumnInput&, SuColumnState&, const TreeItem* bandItem)> drawCarriedBy;
 };
 
 // The page-full handling: closes the full page (extending the sibling lines

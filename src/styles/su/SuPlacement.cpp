@@ -231,6 +231,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
     if (!child || stopped()) break;
     if (p_.countsSiblings) ++block.columnCount;
     block.columnX = NextX(g + 1, block);
+    if (p_.roomBeside) block.columnX -= p_.roomBeside(child, bs);
     if (p_.connectors) ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
   }
 }

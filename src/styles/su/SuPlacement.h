@@ -58,6 +58,9 @@ struct SuPlacementPolicy {
   enum class NextChild { Column, Plain, Row };
   NextChild nextChild = NextChild::Column;
   bool countsSiblings = true;
+  // Points a further child's column stands left of where the band's next
+  // column would start, for side texts of his own right of it.
+  std::function<int(const TreeItem* child, int blockStart)> roomBeside;
 };
 
 // The recursive placement of a member and his descendants within a block:
