@@ -40,8 +40,13 @@ void A3SuLineageRun::InstallFrames(SuRunHooks& hooks, const SuRunState& run, std
   hooks.renderPage = [this, &run, &frames](CPrintRX& rx, const SuPageHead& head) {
     const bool full = std::exchange(state->fullFrameNext, false);
     const int sheet = run.sequence.PageIndex();
-    const A3SuLineageSheet page =
-        A3SuLineageSheetOf(tree_, full, head.blockStart, head.rootName, state->currentNativePlace, sheet, startPage_);
+    const auto generationName = [this](int g) {
+      auto found = generationNames_.find(g);
+      if (found == generationNames_.end()) found = generationNames_.emplace(g, tree_.QueryGenerationName(g)).first;
+      return found->second;
+    };
+    const A3SuLineageSheet page = A3SuLineageSheetOf(tree_, full, head.blockStart, head.rootName,
+                                                     state->currentNativePlace, sheet, startPage_, generationName);
     const A3SuLineageFrame frame = A3SuLineageFrameOf(frameValues_, page);
     state->headerWidth = frame.headerWidth;
     state->headerColumns = frame.headerColumns;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,5 +41,6 @@ class A3SuLineageRun {
   GenealogyData& tree_;
   A3SuLineageFrameValues frameValues_;
   int startPage_ = 1;
+  std::map<int, QString> generationNames_;  // asked once a run
   std::unique_ptr<CPrintRecorder> recorder_;
 };
