@@ -179,6 +179,15 @@ class A3SuLineageWalk {
     state_->recorder->Add(member, placed, place, carried);
   }
 
+  // The red 衍 just left of a junction, in the small glyphs of the marks.
+  void DrawJunctionMark(int x, int bandTop) {
+    const SuLayoutSettings& s = c_.settings;
+    int overflow = 0;
+    QString rest;
+    FlowVerticalTextFoldMetrics(c_.rx, x - 6 - s.geometry.textPos, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
+                                QStringLiteral("＠衍＃"), 52, 52, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
+  }
+
   // ---- The driver's part.
   SuDriverPolicy::Join Join(const PrintRecord& record, const TreeItem* item, SuBlockState& block) {
     using J = SuDriverPolicy::Join;
@@ -264,7 +273,7 @@ class A3SuLineageWalk {
 
 SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A3SuLineageState> state,
                                            const A3SuTextChoices& choices, const A3SuWalkLog& log) {
-  auto walk = std::make_shared<A3SuLineageWalk>(c, std::move(state), choices, log);
+  auto walk = std::make_shared<A3SuLineageWalk>(c, state, choices, log);
   SuLayoutPolicies p;
   SuPlacementPolicy& place = p.placement;
   place.text = [walk](const QString& n, int bs, int& g) { return walk->Text(n, bs, g); };
@@ -275,6 +284,8 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   place.shortCircleHalfWidth = 10;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;
+  if (state->junctionMarks)
+    place.junctionMark = [walk](int x, int bandTop) { walk->DrawJunctionMark(x, bandTop); };
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;

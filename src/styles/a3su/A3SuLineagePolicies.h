@@ -23,6 +23,8 @@ struct A3SuLineageState {
   bool fullFrameNext = false;
   // The page digits of the 提 mark of the member being placed.
   QString continuesOn;
+  // The hidden option box (1324): a red 衍 beside every junction circle.
+  bool junctionMarks = false;
 };
 
 // The lineage walk over the Su book's layout pieces: the member texts of the

@@ -25,6 +25,7 @@ A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& se
   setup.hallName = settings.form.Text(kA3SuHallName);
   recorder_ = std::make_unique<CPrintRecorder>(records, tree, tree.Config(), setup);
   state->recorder = recorder_.get();
+  state->junctionMarks = settings.form.Checked(kA3SuLineageOption);
 }
 
 bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return settings.form.Checked(kA3SuLineageStyle); }

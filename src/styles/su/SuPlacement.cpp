@@ -71,6 +71,7 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
   Line(*xl, y1, *xl, y2, false);
   Circle(*xl, bandTop, FillKind(item, name));
+  if (p_.junctionMark && c_.config.m_strEllipse == u"1") p_.junctionMark(*xl, bandTop);
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 
@@ -86,6 +87,7 @@ void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlo
   Line(previousX - off, ys, block.columnX - off, ys, true);
   if (!s.shortLines && !s.geometry.nameAlign) Line(block.columnX - off, ys, block.columnX - off, bandTop + 8 - p_.raise, true);
   Circle(block.columnX - off, bandTop, FillKind(sibling, name));
+  if (p_.junctionMark && c_.config.m_strEllipse == u"1") p_.junctionMark(block.columnX - off, bandTop);
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "DriverProcess.h"
 #include "NetServerSetup.h"
 #include "PostgresServer.h"
+#include "PrintTestSupport.h"
 #include "SuBookFixture.h"
 #include "TestSupport.h"
 #include "VisualCompare.h"
@@ -127,6 +128,18 @@ TEST_F(A3SuLineageBook, EveryPrintFillsTheRecordsAfresh) {
   ASSERT_EQ(off.exitCode, 0);
   EXPECT_EQ(RecordCount(off), 0);
   EXPECT_TRUE(LineageLines(off, QStringLiteral("rec=")).isEmpty());
+}
+
+// The hidden option box marks every junction circle with a red 衍; off, as
+// the form opens, there is none.
+TEST_F(A3SuLineageBook, TheOptionBoxMarksTheJunctions) {
+  const auto marks = [this](const QString& option) {
+    const ProcessOutput run = Book({option, "typeset", "reopen", "print"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    return RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")}).count(u'衍');
+  };
+  EXPECT_EQ(marks(QStringLiteral("世系选项=0")), 0);
+  EXPECT_GT(marks(QStringLiteral("世系选项=1")), 10);
 }
 
 // A fifth-band member whose line goes on names the page it goes on at (提),
