@@ -33,6 +33,7 @@ void CPrintRecorder::Begin() {
   if (setup_.on) map_.clear();
   scratch_.Clear();
   sequence_ = 0;
+  generationNames_.clear();
 }
 
 void CPrintRecorder::Add(const QString& member, const QString& placed, const PrintRecordPlace& place, bool carried) {
@@ -56,7 +57,10 @@ void CPrintRecorder::Add(const QString& member, const QString& placed, const Pri
   r.number_txt = CBookText(tree_, config_).FormatNumeralNian(place.generation);
   r.number_status = place.headerColumns;
   r.title = place.currentNativePlace;
-  r.bei = tree_.QueryGenerationName(place.generation);
+  auto bei = generationNames_.find(place.generation);
+  if (bei == generationNames_.end())
+    bei = generationNames_.emplace(place.generation, tree_.QueryGenerationName(place.generation)).first;
+  r.bei = bei->second;
   r.father = std::exchange(scratch_.topText, QString());
   r.mark2 = std::exchange(scratch_.continuesOn, QString());
   r.shang = setup_.frontDate;

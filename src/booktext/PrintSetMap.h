@@ -109,6 +109,8 @@ class CPrintRecorder {
   Setup setup_;
   PrintRecordScratch scratch_;
   int sequence_ = 0;
+  // The generation names asked for in this print, each asked once.
+  std::map<int, QString> generationNames_;
 };
 
 // A record as one line of its 23 uploaded fields in the upload's order

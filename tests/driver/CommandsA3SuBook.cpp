@@ -9,6 +9,7 @@
 #include "DriverFormOpen.h"
 #include "DriverGenealogy.h"
 #include "JobCountingDevice.h"
+#include "booktext/PrintSetMap.h"
 #include "print/PrintRX.h"
 #include "settings/FormFields.h"
 #include "store/TreeListData.h"
@@ -42,27 +43,42 @@ void PrintA3SuRun(const A3SuRunResult& r) {
   for (const auto& [name, page] : r.records) PrintLine(QStringLiteral("record=%1|%2").arg(name).arg(page));
 }
 
-// a3su-book GENEALOGY OUT.pdf [--mode biography|five] [--select MEMBER]
+// The page records the lineage style left for the upload: their number, then
+// each in the map's order.
+void PrintA3SuPageRecords() {
+  size_t count = 0;
+  for (const auto& entry : thePrintSetMap) count += entry.second.size();
+  PrintLine(QStringLiteral("records=%1").arg(count));
+  for (const auto& entry : thePrintSetMap)
+    for (const struInfo_print& r : entry.second) PrintLine(QStringLiteral("rec=") + PrintRecordLine(r));
+}
+
+// a3su-book GENEALOGY OUT.pdf [--mode biography|five|lineage] [--select MEMBER]
 // [--printer] [KEY=VALUE...] [COMMAND...]: KEY=VALUE of [SPRINT2] and
 // SECTION.KEY=VALUE go to key.ini before the form opens, other keys are
 // fields, headings and boxes by label; the form opens on the genealogy with
 // the member selected, the style chosen and the labels typed, then the
 // commands run in order (print by default); "reopen" closes the form and
 // opens it again as the user would, choosing the same. The report and the
-// file are the last drawing command's; fails when it was refused.
+// file are the last drawing command's; fails when it was refused. The
+// lineage style (世系苏式 with 苏式小五代) also reports the page records.
 int A3SuBook(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
   FormKeyArgs form;
   QString select;
   bool five = false;
+  bool lineage = false;
   bool printerFace = false;
   QList<int> commands;
   for (int i = 2; i < a.size(); ++i) {
     const QString& o = a.at(i);
     const bool hasValue = i + 1 < a.size();
     if (o == u"--select" && hasValue) select = a.at(++i);
-    else if (o == u"--mode" && hasValue && (a.at(i + 1) == u"biography" || a.at(i + 1) == u"five")) five = a.at(++i) == u"five";
+    else if (o == u"--mode" && hasValue && (a.at(i + 1) == u"biography" || a.at(i + 1) == u"five" || a.at(i + 1) == u"lineage")) {
+      lineage = a.at(++i) == u"lineage";
+      five = lineage || a.at(i) == u"five";
+    }
     else if (o == u"--printer") printerFace = true;
     else if (const int command = CommandOf(o); command >= 0) commands << command;
     else if (!ReadFormKeyArg(o, form)) return UsageError(context);
@@ -87,6 +103,7 @@ int A3SuBook(DriverContext& context) {
     settings->LoadForm();
     settings->form.SetChecked(kA3SuBiographyStyle, !five);
     settings->form.SetChecked(kA3SuSmallFiveStyle, five);
+    settings->form.SetChecked(kA3SuLineageStyle, lineage);
     runs = std::make_unique<A3SuBookRun>(rx, data);
     return TypeFormValues(form.typed, A3SuFormTable(), settings->form);
   };
@@ -102,12 +119,13 @@ int A3SuBook(DriverContext& context) {
   const bool written = printer.Finish();
   if (!last.printed || !written) return kDriverFailed;
   PrintA3SuRun(last);
+  if (lineage) PrintA3SuPageRecords();
   return kDriverOk;
 }
 
 }  // namespace
 
 DRIVER_COMMAND("a3su-book",
-               "a3su-book GENEALOGY OUT.pdf [--mode biography|five] [--select MEMBER] [--printer] "
+               "a3su-book GENEALOGY OUT.pdf [--mode biography|five|lineage] [--select MEMBER] [--printer] "
                "[KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...] [print|branch|typeset|typeset-branch|reopen...]",
                A3SuBook);

@@ -11,6 +11,7 @@
 #include "styles/a3su/A3SuBiographyFrame.h"
 #include "styles/a3su/A3SuCommands.h"
 #include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuLineageRun.h"
 #include "styles/a3su/A3SuOutputSettings.h"
 #include "styles/a3su/A3SuPolicies.h"
 #include "styles/a3su/A3SuRunSettings.h"
@@ -58,6 +59,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   const A3SuCommandSteps steps = A3SuStepsOf(command);
   if (!steps.known) return result;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  // The lineage style always prints the portraits.
+  const bool lineage = A3SuLineageRun::Chosen(settings);
+  if (lineage) settings.form.SetChecked(kA3SuPrintPortraits, true);
   SuLayoutSettings s = A3SuRunSettingsOf(settings);
   s.geometry.layoutPass = steps.typesetPass;
   s.geometry.printPdf = pdf;
@@ -110,6 +114,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     const QString routine = frameValues.pdf ? QStringLiteral("DrawBiographyFramePdf") : QStringLiteral("DrawBiographyFrame");
     result.frames.push_back({sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption});
   };
+  A3SuLineageRun lineageRun(tree_, settings, pdf, steps.typesetPass);
+  lineageRun.Begin();
+  if (lineage) lineageRun.InstallFrames(hooks, run, result.frames);
   SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, hooks};
   A3SuWalkLog log;
   log.columnAt = [&](const QString& name, int x, int y) { result.columns.push_back({run.sequence.PageIndex(), name, x, y}); };
@@ -119,12 +126,14 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   if (single) rx_.StartDoc();
   SuGenerationMap map;
   map.Build(tree_, scope);
-  CSuLayoutDriver driver(context, A3SuDriverPolicy(biography, TextChoicesOf(settings.form), log));
+  CSuLayoutDriver driver(context, lineage ? A3SuLineageDriverPolicy(context, lineageRun.state, TextChoicesOf(settings.form), log)
+                                         : A3SuDriverPolicy(biography, TextChoicesOf(settings.form), log));
   bool laidOut = false;
   for (const SuBlock& block : A3SuBlocks(blocksOf)) {
     if (run.sequence.aborted || run.stopWalk) break;
     const auto& members = map.Generation(block.first);
     if (members.empty()) continue;
+    lineageRun.StartBlock();
     driver.LayOutBlock(members, block);
     laidOut = true;
   }

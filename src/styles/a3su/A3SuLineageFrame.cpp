@@ -210,6 +210,13 @@ A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settin
 
 A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
                                     const QString& currentNativePlace, int counter, int startPage) {
+  return A3SuLineageSheetOf(tree, full, generation, member, currentNativePlace, counter, startPage,
+                            [&tree](int g) { return tree.QueryGenerationName(g); });
+}
+
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage,
+                                    const std::function<QString(int)>& generationName) {
   const CBookText words(tree, tree.Config());
   A3SuLineageSheet s;
   s.full = full;
@@ -219,7 +226,7 @@ A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int ge
   s.generationNamed = !tree.GetCachedGenerationName(QString::number(generation)).isEmpty();
   for (int k = 0; k < 5; ++k) {
     s.labels[size_t(k)] = A3SuLineageGenerationLabel(generation + k, words.FormatNumeralNian(generation + k));
-    s.generationNames[size_t(k)] = tree.QueryGenerationName(generation + k);
+    s.generationNames[size_t(k)] = generationName(generation + k);
   }
   s.pageText = A3SuLineagePageText(counter + startPage - 1, [&words](int n) { return words.FormatNumeralNian(n); });
   return s;

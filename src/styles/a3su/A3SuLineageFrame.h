@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "print/PageFrame.h"
 #include "styles/a3su/A3SuBiographyFrame.h"
@@ -72,3 +73,8 @@ A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settin
 // run's page counter `counter` from the start page `startPage`.
 A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
                                     const QString& currentNativePlace, int counter, int startPage);
+// The same with the generation names from `generationName` (a run asks the
+// genealogy once per generation, not once per sheet).
+A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int generation, const QString& member,
+                                    const QString& currentNativePlace, int counter, int startPage,
+                                    const std::function<QString(int)>& generationName);

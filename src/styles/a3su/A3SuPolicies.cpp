@@ -127,7 +127,7 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;
-  full.drawCarriedColumn = [columns](const SuColumnInput& in, SuColumnState& state) {
+  full.drawCarriedBy = [columns](const SuColumnInput& in, SuColumnState& state, const TreeItem*) {
     columns->DrawCarried(in, state);
   };
   full.halfSheets = true;

@@ -266,6 +266,29 @@ void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeIt
   EndPage();
 }
 
+void CSuLayoutDriver::PlaceByStyle(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene,
+                                   CSuPageFull& pageFull) {
+  using Join = SuDriverPolicy::Join;
+  Join join = p_.join(record, item, block);
+  if (join == Join::Skip) return;
+  if (join == Join::LeftHalf) {
+    pageFull.TurnToLeftHalf(block);
+    join = Join::Here;
+  }
+  if (join == Join::Here) {
+    JoinPage(block, gene);
+    block.parentName = record.up;
+    if (p_.beforePlace) p_.beforePlace(record, item, block, false);
+    SuBands<QString> fresh;
+    placement_->Place(item, block, fresh);
+    return;
+  }
+  OpenPage(record, block, gene);
+  block.pageStarted = true;
+  if (p_.beforePlace) p_.beforePlace(record, item, block, true);
+  placement_->Place(item, block, block.carried);
+}
+
 void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& range) {
   SuRunState& run = c_.run;
   SuLayoutPolicies policies = p_.layoutPolicies ? p_.layoutPolicies(c_) : SuLayoutPoliciesFor(c_);
@@ -297,6 +320,10 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
 
     if (p_.ouData) {
       LayOutOuDataMember(*record, item, block, gene);
+      continue;
+    }
+    if (p_.join) {
+      PlaceByStyle(*record, item, block, gene, pageFull);
       continue;
     }
     bool front = c_.FrontSide();

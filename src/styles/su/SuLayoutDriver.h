@@ -6,6 +6,7 @@
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLayoutPolicies.h"
 
+class CSuPageFull;
 class CSuPlacement;
 
 // What tells one layout choice's driver from another's: when a member of the
@@ -43,6 +44,14 @@ struct SuDriverPolicy {
   bool foldRule = false;
   // The placement and page-full policies; unset, the layout choice's.
   std::function<SuLayoutPolicies(SuLayoutContext&)> layoutPolicies;
+  // A style that decides itself where a member of the block's first
+  // generation goes (instead of the limit tests): on the current page, at
+  // the spread's left half, or on a page of his own; or is passed over.
+  enum class Join { Open, Here, LeftHalf, Skip };
+  std::function<Join(const PrintRecord&, const TreeItem*, SuBlockState&)> join;
+  // What such a style does once the page is chosen and before the member is
+  // placed (his first column, the texts over it); `opened`: on a new page.
+  std::function<void(const PrintRecord&, const TreeItem*, SuBlockState&, bool opened)> beforePlace;
 };
 
 // The driver policy of a layout choice.
@@ -71,6 +80,9 @@ class CSuLayoutDriver {
   int JoinLimit(const PrintRecord& record, bool front) const;
   bool JoinsPage(SuBlockState& block, bool front, int limit) const;
   void JoinPage(SuBlockState& block, int gene);
+  // The member's page by the style's own decision (`join`).
+  void PlaceByStyle(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene,
+                    CSuPageFull& pageFull);
   void OpenPage(const PrintRecord& record, SuBlockState& block, int gene);
   void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
   void DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit);

@@ -148,7 +148,7 @@ void CSuPageFull::DrawCarried(SuBlockState& block, SuBands<QString>& carried, si
     p_.drawRow(row, column);
   } else {
     const SuColumnInput in{QStringLiteral("[]") + carried[b], bs + int(b), bs, block.front, QString()};
-    if (p_.drawCarriedColumn) p_.drawCarriedColumn(in, column);
+    if (p_.drawCarriedBy) p_.drawCarriedBy(in, column, block.bandItems[b]);
     else (c_.columns.*p_.drawCarried)(in, column);
   }
   x = column.cursor;

@@ -45,9 +45,11 @@ struct SuPageFullPolicy {
   // A spread (the A3 books): a full right half goes on at the left half of
   // the same sheet, a full left half on the next sheet.
   bool halfSheets = false;
-  // Draws the carried columns instead of `drawCarried` when set (a book
-  // whose columns are not the Su book's).
-  std::function<void(const SuColumnInput&, SuColumnState&)> drawCarriedColumn;
+  // Draws the carried texts instead of `drawCarried` when set (a book whose
+  // columns are not the Su book's, or a style that also records what it
+  // carries); `bandItem` is the member placed last in the band, whose text
+  // it is.
+  std::function<void(const SuColumnInput&, SuColumnState&, const TreeItem* bandItem)> drawCarriedBy;
   // Stops the run when two fresh pages (on a spread: halves) in a row place
   // none of the carried text, even where the decision would go on without a
   // further page: a text that never fits would otherwise ride along from

@@ -71,6 +71,7 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
   Line(*xl, y1, *xl, y2, false);
   Circle(*xl, bandTop, FillKind(item, name));
+  if (p_.junctionMark && c_.config.m_strEllipse == u"1") p_.junctionMark(*xl, bandTop);
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 
@@ -86,6 +87,7 @@ void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlo
   Line(previousX - off, ys, block.columnX - off, ys, true);
   if (!s.shortLines && !s.geometry.nameAlign) Line(block.columnX - off, ys, block.columnX - off, bandTop + 8 - p_.raise, true);
   Circle(block.columnX - off, bandTop, FillKind(sibling, name));
+  if (p_.junctionMark && c_.config.m_strEllipse == u"1") p_.junctionMark(block.columnX - off, bandTop);
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
 }
 
@@ -231,6 +233,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
     if (!child || stopped()) break;
     if (p_.countsSiblings) ++block.columnCount;
     block.columnX = NextX(g + 1, block);
+    if (p_.roomBeside) block.columnX -= p_.roomBeside(child, bs);
     if (p_.connectors) ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
   }
 }

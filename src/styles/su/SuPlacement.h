@@ -58,6 +58,12 @@ struct SuPlacementPolicy {
   enum class NextChild { Column, Plain, Row };
   NextChild nextChild = NextChild::Column;
   bool countsSiblings = true;
+  // Points a further child's column stands left of where the band's next
+  // column would start, for side texts of his own right of it.
+  std::function<int(const TreeItem* child, int blockStart)> roomBeside;
+  // Drawn beside every junction circle at x of the band whose top is
+  // `bandTop` (the lineage style's 衍 mark).
+  std::function<void(int x, int bandTop)> junctionMark;
 };
 
 // The recursive placement of a member and his descendants within a block:

@@ -6,6 +6,7 @@
 #include "booktext/PrintSetMap.h"
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageFrame.h"
+#include "styles/a3su/A3SuLineagePolicies.h"
 
 namespace {
 
@@ -176,3 +177,20 @@ TEST(A3SuLineageSheetOf, LabelsNamesPlaceAndPageTextFromTheGenealogy) {
 }
 
 }  // namespace
+
+// A fifth-band member whose line goes on shows his heir mark (the heir text
+// reversed; a bare "＠" as a red mark) before his name run and courtesy
+// name; what a record keeps of a placed text leaves out the carried rest and
+// the heir mark a portrait column does not print.
+TEST(A3SuLineageTexts, TheContinuedNameRunAndThePlacedText) {
+  EXPECT_EQ(A3SuLineageContinuedNameText({}, QStringLiteral("陈文"), QStringLiteral("字子文")),
+            QStringLiteral("[陈文]T字子文"));
+  EXPECT_EQ(A3SuLineageContinuedNameText(QStringLiteral("嗣子"), QStringLiteral("陈文"), {}),
+            QStringLiteral("｛子嗣｝[陈文]T"));
+  EXPECT_EQ(A3SuLineageContinuedNameText(QStringLiteral("＠"), QStringLiteral("陈文"), {}),
+            QStringLiteral("｛＠＃｝[陈文]T"));
+  EXPECT_EQ(A3SuLineagePlacedText(QStringLiteral("｛子嗣｝[陈文]T生于甲子"), QStringLiteral("甲子")),
+            QStringLiteral("[陈文]T生于"));
+  EXPECT_EQ(A3SuLineagePlacedText(QStringLiteral("[陈文]T生于甲子"), QStringLiteral("乙丑")),
+            QStringLiteral("[陈文]T生于甲子"));
+}

@@ -21,7 +21,7 @@ TEST_F(A3SuPageFull, ACarriedTextThatNoFreshHalfShortensStopsTheRun) {
   SuLayoutPolicies policies = A3SuLayoutPolicies(c, true, {}, {});
   // Whatever it is given, the column places nothing and hands the text back.
   int drawn = 0;
-  policies.pageFull.drawCarriedColumn = [&drawn](const SuColumnInput& in, SuColumnState& state) {
+  policies.pageFull.drawCarriedBy = [&drawn](const SuColumnInput& in, SuColumnState& state, const TreeItem*) {
     ++drawn;
     state.carry = in.text.mid(2);
     state.overflow = true;
@@ -47,7 +47,7 @@ TEST_F(A3SuPageFull, ACarriedTextThatShrinksGoesOn) {
   LayOutOrder();
   SuLayoutContext& c = Context(1);
   SuLayoutPolicies policies = A3SuLayoutPolicies(c, true, {}, {});
-  policies.pageFull.drawCarriedColumn = [](const SuColumnInput& in, SuColumnState& state) {
+  policies.pageFull.drawCarriedBy = [](const SuColumnInput& in, SuColumnState& state, const TreeItem*) {
     state.carry = in.text.mid(3);
     state.overflow = !state.carry.isEmpty();
   };

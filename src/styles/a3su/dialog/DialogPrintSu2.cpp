@@ -1,5 +1,7 @@
 #include "styles/a3su/dialog/DialogPrintSu2.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 
 #include "settings/dialog/ConfigurationMenu.h"
@@ -31,6 +33,18 @@ bool CDialogPrint_su2::OnInitDialog() {
     EnableDlgItem(id, canRun);
     if (!canRun) GetDlgItem(id)->setToolTip(A3SuPrintUnavailableTip());
   }
+  // 世系苏式 prints over the small-five blocks: checking it chooses them.
+  connect(Item<QAbstractButton>(kA3SuLineageStyle), &QAbstractButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    // The two style radios stand in groups of their own: the biography
+    // style's is let go by hand.
+    auto* biography = Item<QAbstractButton>(kA3SuBiographyStyle);
+    QButtonGroup* group = biography->group();
+    if (group) group->setExclusive(false);
+    biography->setChecked(false);
+    if (group) group->setExclusive(true);
+    CheckDlgButton(kA3SuSmallFiveStyle, true);
+  });
   auto* presets = Item<QComboBox>(kA3SuPresetCombo);
   FillPresetList(*presets, A3SuPresetFamily());
   connect(presets, &QComboBox::activated, this, &CDialogPrint_su2::ApplyPreset);

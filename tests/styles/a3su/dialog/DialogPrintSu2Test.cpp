@@ -2,6 +2,7 @@
 // the built-in preset's values, hides what stays hidden, carries its tips
 // and background, fills from 普通设置, runs a command only after its checks,
 // and opens from the real main window's 苏式传统家谱(a3纸张).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -83,8 +84,9 @@ TEST_F(DialogPrintSu2Test, OpensWithTheStoredHeadingsAndTheSheetsValues) {
   EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle));
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuPagesBothSides));
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuCurrentNode));
-  for (int hidden : {kA3SuLineageStyle, kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo})
+  for (int hidden : {kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo})
     EXPECT_FALSE(dialog.GetDlgItem(hidden)->isVisible()) << hidden;
+  EXPECT_TRUE(dialog.GetDlgItem(kA3SuLineageStyle)->isVisible());
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuSideCombo), "正面");
   int tips = 0;
   for (const FormField& f : A3SuFormTable().controls)
@@ -222,7 +224,18 @@ TEST_F(DialogPrintSu2Test, AnOpenedConfigurationFillsTheFormAgain) {
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageWidth), "330");
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuColumnStep), "7");
   EXPECT_EQ(dialog.Item<QComboBox>(kA3SuPresetCombo)->currentText(), "普通设置");
-  EXPECT_FALSE(dialog.GetDlgItem(kA3SuLineageStyle)->isVisible());
+  EXPECT_FALSE(dialog.GetDlgItem(kA3SuLineageOption)->isVisible());
+}
+
+// 世系苏式 is offered beside 苏式小五代: checking it chooses that style.
+TEST_F(DialogPrintSu2Test, CheckingTheLineageStyleChoosesTheSmallFiveStyle) {
+  CDialogPrint_su2 dialog;
+  Open(dialog);
+  ASSERT_TRUE(dialog.IsDlgButtonChecked(kA3SuBiographyStyle));
+  dialog.Item<QAbstractButton>(kA3SuLineageStyle)->click();
+  EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuLineageStyle));
+  EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle));
+  EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuBiographyStyle));
 }
 
 // Every label, box and button shows its text whole.

@@ -1,0 +1,78 @@
+// The lineage style (世系苏式) of the A3 Su-style book: the whole synthetic
+// genealogy typeset, then printed into a PDF with the page records on,
+// beside the Su tree book's main layout (its layout pass and print) of the
+// same genealogy in the same run. The print should stay under 5 s and 1 GB
+// for 10k members and within 1.5x of the Su book.
+#include "BenchSupport.h"
+#include "SuBookBench.h"
+#include "booktext/PrintSetMap.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "store/SyntheticGenealogy.h"
+#include "styles/a3su/A3SuBookRun.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+
+namespace {
+
+// 连续打印排版 then 打印输出 (连续), nothing selected, both timed.
+void BM_A3SuLineageTypesetAndPrint(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  CTreeListData data;
+  OpenBenchGenealogy(data, members);
+  data.Config().m_nPrintPdf = 1;
+  data.Config().m_nPrintPage = 1;
+  data.Tree().SelectItem(nullptr);
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-lineage.pdf");
+  A3SuOutputSettings settings;
+  settings.tree = &data;
+  settings.genealogyName = data.GenealogyName();
+  settings.lowestGeneration = data.GetMinGene().toInt();
+  settings.highestGeneration = data.GetMaxGene().toInt();
+  settings.LoadForm();
+  settings.form.SetChecked(kA3SuBiographyStyle, false);
+  settings.form.SetChecked(kA3SuSmallFiveStyle, true);
+  settings.form.SetChecked(kA3SuLineageStyle, true);
+  CPrintRX rx;
+  rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
+  A3SuBookRun runs(rx, data);
+  for (auto _ : state) {
+    runs.RunCommand(kA3SuTypesetContinuous, settings);
+    const A3SuRunResult r = runs.RunCommand(kA3SuPrintContinuous, settings);
+    state.counters["pages"] = static_cast<double>(r.pages.size());
+  }
+  size_t records = 0;
+  for (const auto& entry : thePrintSetMap) records += entry.second.size();
+  state.counters["records"] = static_cast<double>(records);
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
+  state.SetComplexityN(members);
+}
+
+// The reference: the Su book's layout pass (连续打印排版) and then its print,
+// every page's PDF body drawn.
+void BM_SuBookLayoutPassAndPrint(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  CTreeListData data;
+  OpenBenchGenealogy(data, members);
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/book-pass.pdf");
+  for (auto _ : state) {
+    SuLayoutSettings s = BookSettings(data);
+    CPrintRX rx;
+    rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
+    CSuBookRun runs(rx, data);
+    SuRunHooks hooks;
+    hooks.renderPage = SuPdfPageRenderer(PageValues(s), data);
+    runs.Run(SuRunKind::LayoutContinuous, s, hooks);
+    const SuRunResult r = runs.Run(SuRunKind::Continuous, s, hooks);
+    state.counters["pages"] = static_cast<double>(r.pages.size());
+  }
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_SuBookLayoutPassAndPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_A3SuLineageTypesetAndPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

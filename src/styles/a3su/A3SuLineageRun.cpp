@@ -1,0 +1,57 @@
+#include "styles/a3su/A3SuLineageRun.h"
+
+#include <utility>
+
+#include "flows/MemberFlowServices.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/a3su/A3SuBookRun.h"
+#include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/su/SuLayoutContext.h"
+
+A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
+                               PrintSetMap& records)
+    : tree_(tree), frameValues_(A3SuLineageFrameValuesOf(settings, tree)), startPage_(settings.layout.startPageNumber) {
+  frameValues_.base.pdf = pdf;
+  const A3SuLayoutValues& v = settings.layout;
+  CPrintRecorder::Setup setup;
+  setup.on = Chosen(settings) && !typesetPass && tree.Config().m_nPrintPage == 1;
+  setup.startPage = v.startPageNumber;
+  // Left of the fold band's right edge, as the frame draws it, a piece
+  // stands on the left page.
+  setup.foldRight = frameValues_.base.sheet.SheetFold().Right();
+  setup.frontDate = settings.form.Text(kA3SuFrontDate);
+  setup.hallName = settings.form.Text(kA3SuHallName);
+  recorder_ = std::make_unique<CPrintRecorder>(records, tree, tree.Config(), setup);
+  state->recorder = recorder_.get();
+  state->junctionMarks = settings.form.Checked(kA3SuLineageOption);
+}
+
+bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return settings.form.Checked(kA3SuLineageStyle); }
+
+void A3SuLineageRun::Begin() {
+  recorder_->Begin();
+  state->currentNativePlace.clear();
+}
+
+void A3SuLineageRun::StartBlock() { recorder_->Scratch().Clear(); }
+
+void A3SuLineageRun::InstallFrames(SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames) {
+  hooks.renderPage = [this, &run, &frames](CPrintRX& rx, const SuPageHead& head) {
+    const bool full = std::exchange(state->fullFrameNext, false);
+    const int sheet = run.sequence.PageIndex();
+    const auto generationName = [this](int g) {
+      auto found = generationNames_.find(g);
+      if (found == generationNames_.end()) found = generationNames_.emplace(g, tree_.QueryGenerationName(g)).first;
+      return found->second;
+    };
+    const A3SuLineageSheet page = A3SuLineageSheetOf(tree_, full, head.blockStart, head.rootName,
+                                                     state->currentNativePlace, sheet, startPage_, generationName);
+    const A3SuLineageFrame frame = A3SuLineageFrameOf(frameValues_, page);
+    state->headerWidth = frame.headerWidth;
+    state->headerColumns = frame.headerColumns;
+    DrawPageFrame(rx, frame.frame, MemberFlowServices());
+    frames.push_back({sheet, A3SuLineageFrameOperation(full, frameValues_.base.pdf), head.blockStart, QString()});
+  };
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "booktext/PrintSetMap.h"
+#include "styles/a3su/A3SuLineageFrame.h"
+#include "styles/a3su/A3SuLineagePolicies.h"
+
+class A3SuOutputSettings;
+class GenealogyData;
+struct A3SuFrameLogEntry;
+struct SuRunHooks;
+struct SuRunState;
+
+// The lineage style's (世系苏式) share of an A3 Su run: its frames on every
+// sheet (the full frame on a block's first sheet, the continuation frame on
+// the others), and the page records of a filling print: a print with
+// [CONTENT] PRINT_PAGE "1" empties `thePrintSetMap` when it starts and adds
+// a record for every member column and every carried piece it places.
+class A3SuLineageRun {
+ public:
+  A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
+                 PrintSetMap& records = thePrintSetMap);
+
+  // Whether the form chose the lineage style.
+  static bool Chosen(const A3SuOutputSettings& settings);
+
+  // The command starts: the records are emptied (a filling print) and the
+  // scratch texts cleared.
+  void Begin();
+  // A generation block starts: the scratch texts are cleared.
+  void StartBlock();
+  // Draws the lineage frames through the run's page hook, logging each.
+  void InstallFrames(SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames);
+
+  std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
+
+ private:
+  GenealogyData& tree_;
+  A3SuLineageFrameValues frameValues_;
+  int startPage_ = 1;
+  std::map<int, QString> generationNames_;  // asked once a run
+  std::unique_ptr<CPrintRecorder> recorder_;
+};
