@@ -12,6 +12,7 @@
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
 #include "SuBookFixture.h"
+#include "A3SuBookKeys.h"
 #include "VisualCompare.h"
 
 namespace {
@@ -20,17 +21,13 @@ class A3SuBookVisual : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(SuBookFixture::Create(dir.path())); }
 
-  // The book with the fold's headings typed, the fish tail and the hall
-  // name where 普通设置 places them for these headings (4 and 3 glyphs: 79
-  // and 222 mm), and the A3 frame's print settings as 普通设置 writes them.
+  // The book with the fold's headings typed where 普通设置 places them, and
+  // the A3 frame's print settings as 普通设置 writes them.
   ProcessOutput Book(const QStringList& options) {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-    const QStringList a3{"PRINT.BENAME_WIDTH=28", "PRINT.DATE_WIDTH=18",   "PRINT.TANG_WIDTH=28",
-                         "PRINT.GENE_FONT_WIDTH=14", "PRINT.BENAME_WORD_DIFFER=62", "PRINT.BENAME_HEIGHT=46",
-                         "PRINT.LINE_CONTENT=1.6", "PRINT.FISH=0", "PRINT.ELLIPSE=1", "PRINT.TEXT_POS=0", "CONTENT.PRINT_PAGE=1"};
-    const QStringList places{"鱼尾位置=79", "堂号位置=222"};
     return RunDriverIn(dir.path(),
-                       QStringList{"a3su-book", "陈氏", Pdf()} + a3 + SuBookFixture::Headings() + places + options);
+                       QStringList{"a3su-book", "陈氏", Pdf()} + A3SuFramePrintKeys() + SuBookFixture::Headings() +
+                           A3SuHeadingPlaces() + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {

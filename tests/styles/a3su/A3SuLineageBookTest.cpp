@@ -20,14 +20,6 @@
 
 namespace {
 
-// The A3 frame's print settings as 普通设置 writes them, records on.
-QStringList LineageA3Keys() {
-  return {"PRINT.BENAME_WIDTH=28",    "PRINT.DATE_WIDTH=18",       "PRINT.TANG_WIDTH=28",
-          "PRINT.GENE_FONT_WIDTH=14", "PRINT.BENAME_WORD_DIFFER=62", "PRINT.BENAME_HEIGHT=46",
-          "PRINT.LINE_CONTENT=1.6",   "PRINT.FISH=0",              "PRINT.ELLIPSE=1",
-          "PRINT.TEXT_POS=0",         "CONTENT.PRINT_PAGE=1"};
-}
-
 QStringList LineageLines(const ProcessOutput& out, const QString& prefix) {
   return out.Lines().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(prefix)));
 }
@@ -44,6 +36,11 @@ QStringList LineageRecordFields(const QString& line) {
   return fields;
 }
 
+// The lineage fold shows the five-glyph 续修日期 where the biography style
+// shows the four-glyph book name: the fish tail goes lower than 普通设置
+// places it for the book name.
+QStringList LineageHeadingPlaces() { return {"鱼尾位置=100", "堂号位置=222"}; }
+
 enum Field { kName = 3, kPage = 6, kMark1 = 7, kMark2 = 17, kSort = 20, kNameStatus = 21 };
 
 class A3SuLineageBook : public ::testing::Test {
@@ -53,8 +50,8 @@ class A3SuLineageBook : public ::testing::Test {
 
   ProcessOutput Book(const QStringList& options) {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(Folder()));
-    return RunDriverIn(Folder(), QStringList{"a3su-book", "陈氏", Pdf(), "--mode", "lineage"} + LineageA3Keys() +
-                                     SuBookFixture::Headings() + options);
+    return RunDriverIn(Folder(), QStringList{"a3su-book", "陈氏", Pdf(), "--mode", "lineage"} + A3SuFramePrintKeys() +
+                                     SuBookFixture::Headings() + LineageHeadingPlaces() + options);
   }
   QString Pdf() const { return Folder() + QStringLiteral("/book.pdf"); }
   static QList<QStringList> Records(const ProcessOutput& out) {
