@@ -164,6 +164,9 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
     const char* blessed;
   } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1"}, {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1"}};
   for (const auto& c : cases) {
+    // A PDF run writes no layout beside its file: the printer run's must
+    // not pass for it.
+    QFile::remove(Pdf() + QStringLiteral(".layout"));
     const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     for (int page = 1; page <= 2; ++page)
