@@ -2,27 +2,16 @@
 // opens it in mode 0, the menu-less 家谱页码输出 and 横排页码输出 in modes 1
 // and 2, and the overview and chronicle tabs' 打印输出 in mode 0 (the
 // chronicle with its own text). Its 打印页码 prints the member index from
-// the page records the book layouts of this program run leave, its 打印概况
+// the page records the book runs leave with the open genealogy, its 打印概况
 // the genealogy's overview text or the chronicle's.
 #include "app/ConfigurationDialogs.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
-#include "booktext/BookPageRecords.h"
 #include "pageindex/PageIndexRun.h"
 #include "pageindex/dialog/DialogPrintPage.h"
 #include "print/PrintRX.h"
 #include "shell/DialogLaunchers.h"
 #include "store/TreeListData.h"
-
-namespace {
-
-// The member page records the index prints, kept for the program run.
-BookPageRecords& PageIndexProgramRecords() {
-  static BookPageRecords records;
-  return records;
-}
-
-}  // namespace
 
 void CMainFrame::InstallPageIndexDialog() {
   RegisterDialog(QStringLiteral("CDialogPrintPage"), [this](const LaunchRequest& request) {
@@ -38,7 +27,7 @@ void CMainFrame::InstallPageIndexDialog() {
     dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
 
     CPrintRX rx;
-    PageIndexRun run(rx, *data, PageIndexProgramRecords());
+    PageIndexRun run(rx, *data, data->thePageRecords);
     dialog.m_printNumbers = [&run](PageIndexSettings& s) { run.PrintNumbers(s); };
     dialog.m_printOverview = [&run, data](PageIndexSettings& s) {
       QString overview;

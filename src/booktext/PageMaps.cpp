@@ -80,6 +80,13 @@ void CPageMaps::AddIndexEntry(const QString& member, int page) {
   records_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page});
 }
 
+void CPageMaps::TakeRunPages(const BookPageRecords& run) {
+  for (const auto& [generation, entries] : run.m_pageMap)
+    for (const auto& [key, entry] : entries) AddGenerationPageEntry(entry.name, entry.page);
+  if (!run.m_pageByName.empty()) records_.m_pageByName = run.m_pageByName;
+  if (!run.m_pageIndex.empty()) records_.m_pageIndex = run.m_pageIndex;
+}
+
 void CPageMaps::ClearGenerationPages() { records_.m_pageMap.clear(); }
 
 void CPageMaps::ClearFirstPages() { records_.m_pageByName.clear(); }

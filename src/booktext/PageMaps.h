@@ -28,6 +28,12 @@ class CPageMaps {
   // number; an entry whose key exists stays.
   void AddIndexEntry(const QString& member, int page);
 
+  // Hands a run's working pages on to these records: its generation
+  // entries after the ones here (in their order, so one name's entries keep
+  // the order they were recorded in), and its first pages and its index
+  // entries when it recorded any.
+  void TakeRunPages(const BookPageRecords& run);
+
   void ClearGenerationPages();
   void ClearFirstPages();
   // Empties the index page map and starts the running index number again.

@@ -83,7 +83,11 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   return f;
 }
 
-PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& h) {
+int FiveGenerationPreviewGlyph(int windowPixels, int windowDpi) {
+  return windowDpi > 0 ? windowPixels * 600 / windowDpi : windowPixels;
+}
+
+PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& h, int windowDpi) {
   constexpr int x0 = kFiveGenLeft - 25, x1 = x0 + 30, x2 = x1 + 320;
   constexpr int top = kFiveGenTop - 50, bottom = 420;
   PageFrame f;
@@ -99,10 +103,12 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
     f.Add(QStringLiteral("label box %1").arg(b + 1),
           FrameBox{RECT{x2 - 30, y, x2 - 10, y + 50}, FrameBox::Form::RoundFilled, 10, 1});
     f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), x2 - 27, y + 2, 15, 12, 10));
+          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), x2 - 27, y + 2, 15, 12,
+                        FiveGenerationPreviewGlyph(10, windowDpi)));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
-  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, x0 + 5, top + 50, 15, 100, 12));
+  f.Add(QStringLiteral("genealogy name"),
+        FiveGenColumn(h.genealogy, x0 + 5, top + 50, 15, 100, FiveGenerationPreviewGlyph(12, windowDpi)));
   return f;
 }
 

@@ -22,7 +22,12 @@ struct FiveGenerationHeadings {
 QString FiveGenerationLabel(int generation);
 
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& headings);
-PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& headings);
+// The preview's glyph sizes are pixels of a window of `windowDpi` dots per
+// inch; the surface sets glyphs in printer units (600 dpi), so they are
+// scaled to those.
+int FiveGenerationPreviewGlyph(int windowPixels, int windowDpi);
+PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHeadings& headings,
+                                     int windowDpi = 96);
 
 // The frame of the block print: the even-page frame's border with the fold
 // column on the left, five boxes spread over the page, the genealogy's name

@@ -111,16 +111,17 @@ int FiveGenerationManager::PrintContinuous(CPrintRX& rx) {
   return printed == 0 && !printerOpen_ ? -1 : printed;
 }
 
-void FiveGenerationManager::DrawPreview(CPrintRX& rx) {
+void FiveGenerationManager::DrawPreview(CPrintRX& rx, int windowDpi) {
   if (!shown_span_) return;
   previewTexts_.clear();
-  ComposePreview(*shown_span_, &rx);
+  ComposePreview(*shown_span_, &rx, windowDpi);
 }
 
-void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx) {
+void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int windowDpi) {
   const FiveGenerationBlock& block = BlockAt(s.block);
   const int k = s.band;
-  const int glyph = headings.bodySize - 23;
+  const int glyph = FiveGenerationPreviewGlyph(headings.bodySize - 23, windowDpi);
+  const int headingGlyph = FiveGenerationPreviewGlyph(12, windowDpi);
   const CPen pen(5, QColor(255, 0, 0));
   auto text = [&](int x, int y, const QString& t, int step, int count, int size) {
     previewTexts_.push_back({0, x, y, t});
@@ -132,7 +133,7 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx) {
   auto line = [&](int x1, int y1, int x2, int y2) {
     if (rx) rx->DrawLine(x1, y1, x2, y2, &pen);
   };
-  if (rx) DrawPageFrame(*rx, FiveGenerationPreviewFrame(block.first, headings), MemberFlowServices());
+  if (rx) DrawPageFrame(*rx, FiveGenerationPreviewFrame(block.first, headings, windowDpi), MemberFlowServices());
   const int yk = PreviewBandY(k);
   int x = kFiveGenPageLeft + 300;
   for (int i = s.begin; i < s.end; ++i) {
@@ -155,7 +156,7 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx) {
       top = &block.bands[static_cast<size_t>(c - 2)][static_cast<size_t>(top->parent)];
       chain.push_back({c - 1, top});
     }
-    text(x + 30, 50, QStringLiteral("%1世系").arg(top->up), 30, 100, 12);
+    text(x + 30, 50, QStringLiteral("%1世系").arg(top->up), 30, 100, headingGlyph);
     for (const auto& [band, ancestor] : chain) {
       const int yc = PreviewBandY(band + 1), yp = PreviewBandY(band);
       circle(x - 26, yc);

@@ -57,9 +57,9 @@ class FiveGenerationManager {
   // -1 when no printer was given.
   int PrintContinuous(CPrintRX& rx);
 
-  // Draws the page on screen (frame, member columns, links) on `rx`, whose
-  // dpi the caller set from the window's logical resolution.
-  void DrawPreview(CPrintRX& rx);
+  // Draws the page on screen (frame, member columns, links) on `rx`, its
+  // glyphs sized for a window of `windowDpi` logical dots per inch.
+  void DrawPreview(CPrintRX& rx, int windowDpi = 96);
 
   const std::vector<FiveGenerationText>& PreviewTexts() const { return previewTexts_; }
   const std::vector<FiveGenerationText>& PrintedTexts() const { return printedTexts_; }
@@ -86,7 +86,7 @@ class FiveGenerationManager {
   int BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index);
   int BlockText(CPrintRX& rx, int x, int y, const QString& text);
   std::optional<Span> Advance(Cursor& c);
-  void ComposePreview(const Span& span, CPrintRX* rx);
+  void ComposePreview(const Span& span, CPrintRX* rx, int windowDpi = 96);
   void PrintPage(CPrintRX& rx, const Span& span);
 
   FiveGenerationLoader loader_;

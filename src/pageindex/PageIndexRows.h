@@ -20,6 +20,8 @@ struct PrintConfig;
 struct PageIndexHeading {
   int page = 0;  // the run's page, from 0
   QString text;  // "5世": the generation and the generation word
+  bool rule = true;  // a red rule over the row (the row layouts)
+  bool bar = true;   // white text on a black bar; else black text
   int ruleX1 = 0, ruleX2 = 0, ruleY = 0;
   int barLeft = 0, barTop = 0, barRight = 0, barBottom = 0;
   int x = 0, y = 0;  // the heading's flow origin
@@ -31,9 +33,19 @@ struct PageIndexEntry {
   int x = 0, y = 0;
 };
 
+// A line between two columns of the column layouts.
+struct PageIndexColumnLine {
+  int page = 0;
+  int x = 0, top = 0, bottom = 0;
+  int width = 0;  // device units of a 600-dpi device
+  bool red = true;
+};
+
+// An index laid out, in rows or in columns.
 struct PageIndexRowsLayout {
   std::vector<PageIndexHeading> headings;
   std::vector<PageIndexEntry> entries;
+  std::vector<PageIndexColumnLine> lines;
   int pages = 1;  // pages with something on them; an empty map still has one
 };
 

@@ -8,6 +8,7 @@
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pageindex/PageIndexColumns.h"
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFrames.h"
 #include "pageindex/PageIndexSettings.h"
@@ -22,19 +23,31 @@ namespace {
 
 const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
 
-// The heading bar, its text in white, the red rule over the row.
+// The heading: the red rule over the row, the bar with the text in white
+// on it, or the text alone in black.
 void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, int size, int bottom, int perLine) {
-  const CPen rule(lineWidth, QColor(255, 0, 0));
-  rx.DrawLine2(h.ruleX1, h.ruleY, h.ruleX2, h.ruleY, &rule);
-  const RECT bar{h.barLeft, h.barTop, h.barRight, h.barBottom};
-  rx.FillRect(&bar, 0, 0);
-  rx.GetDC()->SetTextColor(QColor(255, 255, 255));
-  if (rx.outputMode == 1) rx.PdfSetColor(1, 1, 1, 0);
+  if (h.rule) {
+    const CPen rule(lineWidth, QColor(255, 0, 0));
+    rx.DrawLine2(h.ruleX1, h.ruleY, h.ruleX2, h.ruleY, &rule);
+  }
+  if (h.bar) {
+    const RECT bar{h.barLeft, h.barTop, h.barRight, h.barBottom};
+    rx.FillRect(&bar, 0, 0);
+    rx.GetDC()->SetTextColor(QColor(255, 255, 255));
+    if (rx.outputMode == 1) rx.PdfSetColor(1, 1, 1, 0);
+  }
   unsigned char overflow = 0;
   QString remainder;
   rx.FlowTextBlockPage(h.x, h.y, size, size, h.text, &overflow, &remainder, bottom, perLine, size, size);
-  rx.GetDC()->SetTextColor(QColor(0, 0, 0));
-  if (rx.outputMode == 1) rx.PdfSetColor(0, 0, 0, 0);
+  if (h.bar) {
+    rx.GetDC()->SetTextColor(QColor(0, 0, 0));
+    if (rx.outputMode == 1) rx.PdfSetColor(0, 0, 0, 0);
+  }
+}
+
+void DrawIndexColumnLine(CPrintRX& rx, const PageIndexColumnLine& line) {
+  const CPen pen(line.width, line.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  rx.DrawLine2(line.x, line.top, line.x, line.bottom, &pen);
 }
 
 void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom, int perLine) {
@@ -63,7 +76,7 @@ bool PageIndexRun::OpenSurface(PageIndexSettings& settings, QString* failure) {
 
 PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   PageIndexRunResult result;
-  if (s.PaperChoice() == 1) {
+  if (s.PaperChoice() == 1 && !sheetIndex) {
     result.message = QString::fromUtf16(kChooseDoubleSided);
     ShowMessage(result.message, AppTitle());
     return result;
@@ -72,14 +85,31 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   const PrintConfig config = tree_.Config();
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
+  const bool onSheets = l.paperChoice == 1;
 
   const CBookText text(tree_, config);
-  PageIndexRowsInputs inputs = PageIndexRowsInputsOf(config, l.frontSide);
-  inputs.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
-  inputs.headingHeight = rx_.DeviceToPoints(2 * inputs.headingSize);
-  result.rows = LayOutPageIndexRows(records_, l, inputs, tree_, text);
-  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
-  const int lineWidth = WToI(config.m_strLineContent);
+  PageIndexColumnsInputs inputs;
+  inputs.rows = PageIndexRowsInputsOf(config, l.frontSide);
+  inputs.rows.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
+  inputs.rows.headingHeight = rx_.DeviceToPoints(2 * inputs.rows.headingSize);
+  inputs.lineWidth = WToI(config.m_strLineContent);
+  inputs.redLines = config.m_strDifferColor == u"0";
+  inputs.hideWomen = s.form.Checked(kPageHideWomen);
+  // The hidden 横向页码, which the form ticks, sets the rows; cleared, the columns.
+  const bool inRows = s.form.Checked(kPageHorizontal);
+  if (onSheets)
+    result.rows = inRows ? LayOutSheetIndexRows(records_, l, inputs, tree_, text)
+                         : LayOutSheetIndexColumns(records_, l, inputs, tree_, text);
+  else
+    result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
+                         : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
+  const PageIndexFrameInputs frames =
+      PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi());
+  const PageIndexSheetInputs sheet =
+      PageIndexSheetInputsOf(frames, l, config, s.form.Checked(kPageSidePageNumber));
+  const auto frameOf = [&](int counter) {
+    return onSheets ? PageIndexSheetFrameFor(sheet, text, counter) : PageIndexFrameFor(frames, text, counter);
+  };
   // The rows are set by the printer-form flows, which keep 600-dpi device
   // units on a PDF page too: the body size read for the PDF's 720 dpi is
   // taken back to 600 for them.
@@ -98,12 +128,15 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     }
     rx_.StartPage();
     ++s.pageCounter;
-    const PageIndexFrame frame = PageIndexFrameFor(frames, text, s.pageCounter);
+    const PageIndexFrame frame = frameOf(s.pageCounter);
     DrawPageFrame(rx_, frame.frame, MemberFlowServices());
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({page + 1, frame.kind, frame.pageText});
+    for (const PageIndexColumnLine& line : result.rows.lines)
+      if (line.page == page) DrawIndexColumnLine(rx_, line);
     for (const PageIndexHeading& h : result.rows.headings)
-      if (h.page == page) DrawIndexHeading(rx_, h, lineWidth, inputs.headingSize, l.frameHeight, l.indexLineGlyphs);
+      if (h.page == page)
+        DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.frameHeight, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
       if (e.page == page) DrawIndexEntry(rx_, e, bodyGlyph, l.frameHeight, l.indexLineGlyphs);
   }
@@ -152,7 +185,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   }
 
   const CBookText numbers(tree_, config);
-  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi());
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi());
   const bool single = pdf || BookSingleDocument(config);
   const int leftOffset = WToI(config.m_strLeftDiffer2);
   const bool ruled = s.form.Checked(kPageRule);
@@ -231,7 +264,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   }
   const CBookText numbers(tree_, config);
   const PageIndexSheetInputs sheet =
-      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineage, SurfaceDpi()), l,
+      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi()), l,
                              config, s.form.Checked(kPageSidePageNumber));
   const bool single = pdf || BookSingleDocument(config);
   s.pageCounter = l.frontSide ? 0 : 1;

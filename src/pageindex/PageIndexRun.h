@@ -27,7 +27,8 @@ struct PageIndexRunResult {
 // The print commands of the page-number output, without a window: opens
 // the print surface once per opening of the form (a PDF file on every run),
 // reads the form's layout, configures the surface and prints. One object
-// lives as long as the form.
+// lives as long as the form. Once a Su book was laid out as a brief lineage
+// with the genealogy open, the standard frames become the brief-lineage ones.
 class PageIndexRun {
  public:
   PageIndexRun(CPrintRX& rx, GenealogyData& tree, BookPageRecords& records)
@@ -47,10 +48,10 @@ class PageIndexRun {
   // "{name;W*H}" sets a picture of the picture folder into the columns.
   PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
 
-  // A brief-lineage book was laid out in this program run: the standard
-  // frames become the brief-lineage frames.
-  bool briefLineage = false;
   bool printerOpen = false;
+  // 打印页码 on single-sided A3 sheets, in the sheet index layouts, which
+  // the form never reaches (it refuses A3 sheets): for tools.
+  bool sheetIndex = false;
 
  private:
   bool OpenSurface(PageIndexSettings& settings, QString* failure);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "store/BookPageRecords.h"
 #include "store/MemberRecord.h"
 #include "store/PackedRecords.h"
 #include "store/GenealogyOpenOptions.h"
@@ -74,4 +75,10 @@ struct GenealogySession : CTreeListOpenOptions {
   // The pages the last typeset pass of a spread book (the A3 Su book)
   // recorded per member, in recording order; its print runs read them.
   std::map<QString, std::vector<int>> theTypesetPages;
+  // The pages the book runs placed the members on, which the page index
+  // prints; emptied on request after an index run.
+  BookPageRecords thePageRecords;
+  // A Su book was laid out as a brief lineage (modes 7 and 8): the page
+  // index draws its brief-lineage frames from then on.
+  bool theBriefLineageLayout = false;
 };

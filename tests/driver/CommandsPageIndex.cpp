@@ -31,6 +31,8 @@ void PrintPageIndexRun(const PageIndexRunResult& r, int jobs) {
     PrintLine(QStringLiteral("heading=%1|%2|%3|%4").arg(h.page + 1).arg(h.text).arg(h.x).arg(h.y));
   for (const PageIndexEntry& e : r.rows.entries)
     PrintLine(QStringLiteral("entry=%1|%2|%3|%4").arg(e.page + 1).arg(e.text).arg(e.x).arg(e.y));
+  for (const PageIndexColumnLine& l : r.rows.lines)
+    PrintLine(QStringLiteral("line=%1|%2|%3|%4").arg(l.page + 1).arg(l.x).arg(l.top).arg(l.bottom));
 }
 
 // Every member at its place in the tree, counted from 1 in the tree's order.
@@ -60,13 +62,19 @@ bool TypeIntoIndexForm(CDialogPrintPage& dialog, const QString& label, const QSt
 }
 
 // page-index GENEALOGY OUT.pdf [--overview] [--text TEXT] [--mode 0|1|2]
-// [--page MEMBER=PAGE...] [--number-all] [--twice] [KEY=VALUE...]: 打印页码,
-// or 打印概况 with --overview (of TEXT as the chronicle hands its text over).
+// [--page MEMBER=PAGE...] [--index MEMBER=PAGE...] [--ou-page MEMBER=PAGE...]
+// [--number-all] [--twice] [--sheet-index] [KEY=VALUE...]: 打印页码, or
+// 打印概况 with --overview (of TEXT as the chronicle hands its text over).
+// --index and --ou-page fill the two-book index's maps as the Su book's
+// index pass and the Ou book's page-number styles do; 横向页码=0 lays the
+// index out in columns; --sheet-index prints it on A3 sheets (with
+// 单面(a3纸张)=1), which the form refuses.
 int PageIndexCommand(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
   FormKeyArgs form;
-  QList<std::pair<QString, int>> pages;
+  QList<std::pair<QString, int>> pages, indexPages, ouPages;
+  bool sheetIndex = false;
   int mode = 0;
   bool numberAll = false;
   bool twice = false;
@@ -78,11 +86,13 @@ int PageIndexCommand(DriverContext& context) {
     int page = 0;
     if (o == u"--mode" && hasValue && ParseIntArgument(a.at(i + 1), mode) && mode >= 0 && mode <= 2) {
       ++i;
-    } else if (o == u"--page" && hasValue) {
+    } else if ((o == u"--page" || o == u"--index" || o == u"--ou-page") && hasValue) {
       const QString entry = a.at(++i);
       const qsizetype eq = entry.lastIndexOf(u'=');
       if (eq <= 0 || !ParseIntArgument(entry.mid(eq + 1), page)) return UsageError(context);
-      pages.append({entry.left(eq), page});
+      (o == u"--page" ? pages : o == u"--index" ? indexPages : ouPages).append({entry.left(eq), page});
+    } else if (o == u"--sheet-index") {
+      sheetIndex = true;
     } else if (o == u"--overview") {
       overview = true;
     } else if (o == u"--text" && hasValue) {
@@ -99,10 +109,13 @@ int PageIndexCommand(DriverContext& context) {
 
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
-  BookPageRecords records;
+  // The records the book runs leave with the open genealogy.
+  BookPageRecords& records = data.thePageRecords;
   CPageMaps maps(records, data);
   if (numberAll) NumberEveryMember(data, maps);
   for (const auto& [member, page] : pages) maps.RecordMemberPage(member, page);
+  for (const auto& [member, page] : indexPages) maps.AddIndexEntry(member, page);
+  for (const auto& [member, page] : ouPages) maps.RecordMemberFirstPage(member, page);
 
   const bool pdf = data.Config().m_nPrintPdf != 0;
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
@@ -113,6 +126,7 @@ int PageIndexCommand(DriverContext& context) {
   if (form.typed.contains({QStringLiteral("单面(a3纸张)"), QStringLiteral("1")})) choice.paper = QSizeF(1190, 842);
   if (!pdf) printer.emplace(rx, choice, out);
   PageIndexRun run(rx, data, records);
+  run.sheetIndex = sheetIndex;
   PageIndexRunResult result;
   bool refused = false;
 
@@ -163,6 +177,6 @@ int PageIndexCommand(DriverContext& context) {
 }  // namespace
 
 DRIVER_COMMAND("page-index",
-               "page-index GENEALOGY OUT.pdf [--overview] [--text TEXT] [--mode 0|1|2] [--page MEMBER=PAGE...] [--number-all] [--twice] "
-               "[KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
+               "page-index GENEALOGY OUT.pdf [--overview] [--text TEXT] [--mode 0|1|2] [--page MEMBER=PAGE...] "
+               "[--index MEMBER=PAGE...] [--ou-page MEMBER=PAGE...] [--number-all] [--twice] [--sheet-index] [KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
                PageIndexCommand);

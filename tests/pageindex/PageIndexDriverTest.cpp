@@ -56,6 +56,33 @@ TEST_F(PageIndexDriver, ThePrinterGetsEveryMemberOnAlternatingPages) {
   EXPECT_FALSE(Starting(run, lastPage.toUtf8().constData()).isEmpty());
 }
 
+// With the hidden 横向页码 cleared the index goes into columns, closed by
+// lines; the two-book modes print both books' pages; with --sheet-index
+// the A3 sheets take it, in columns or in rows, every member once.
+TEST_F(PageIndexDriver, TheColumnLayoutsListEveryMemberOnce) {
+  const ProcessOutput columns = Index({"--number-all", "横向页码=0", "PRINT.PRINT_PDF=0", "页码行数=12", "页码竖向间距=30"});
+  ASSERT_EQ(columns.exitCode, 0) << columns.out.toStdString();
+  EXPECT_EQ(Starting(columns, "entry=").size(), SuBookFixture::Members().size());
+  EXPECT_FALSE(Starting(columns, "line=").isEmpty()) << columns.out.toStdString();
+  EXPECT_TRUE(columns.Lines().contains("frame=1|front|1")) << columns.out.toStdString();
+
+  const ProcessOutput dual = Index({"--index", "陈始一=3", "--ou-page", "陈始一=9", "--mode", "1", "横向页码=0",
+                                    "PRINT.PRINT_PDF=0"});
+  ASSERT_EQ(dual.exitCode, 0) << dual.out.toStdString();
+  const QStringList entries = Starting(dual, "entry=");
+  ASSERT_EQ(entries.size(), 1) << dual.out.toStdString();
+  EXPECT_TRUE(entries.first().contains(QStringLiteral("陈始一▲3※9"))) << entries.first().toStdString();
+
+  for (const char* rows : {"横向页码=0", "横向页码=1"}) {
+    const ProcessOutput sheets = Index({"--number-all", "--sheet-index", "单面(a3纸张)=1", "页面宽度=350",
+                                        "页面高度=250", "正面页边距=25", rows, "页码行数=8", "页码竖向间距=30",
+                                        "PRINT.PRINT_PDF=0", "PRINT.PAGE=0"});
+    ASSERT_EQ(sheets.exitCode, 0) << rows << sheets.out.toStdString();
+    EXPECT_EQ(Starting(sheets, "entry=").size(), SuBookFixture::Members().size()) << rows;
+    EXPECT_TRUE(sheets.Lines().contains("frame=1|sheet|1|2")) << rows << sheets.out.toStdString();
+  }
+}
+
 TEST_F(PageIndexDriver, TheModesChooseTheirFramesAndA3Refuses) {
   const ProcessOutput boxed = Index({"--page", "陈氏=1", "--mode", "1", "PRINT.PRINT_PDF=0"});
   ASSERT_EQ(boxed.exitCode, 0) << boxed.out.toStdString();
@@ -137,6 +164,9 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
     const char* blessed;
   } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1"}, {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1"}};
   for (const auto& c : cases) {
+    // A PDF run writes no layout beside its file: the printer run's must
+    // not pass for it.
+    QFile::remove(Pdf() + QStringLiteral(".layout"));
     const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     for (int page = 1; page <= 2; ++page)

@@ -1,5 +1,7 @@
 #include "pageindex/dialog/DialogPrint2.h"
 
+#include <algorithm>
+
 #include "platform/dialog/TemplateControls.h"
 #include "print/ImageDevice.h"
 
@@ -51,7 +53,8 @@ bool CDialogPrint2::OnInitDialog() {
   SetDlgItemText(kFiveGenTitleSize, QStringLiteral("30"));
   SetDlgItemText(kFiveGenBodySize, QStringLiteral("30"));
   preview_ = new QLabel(this);
-  preview_->setGeometry(4, 4, 560, 540);
+  // The preview area: the left part of the form, above its note.
+  preview_->setGeometry(Units().ToPixels(4, 4, 366, 358));
   preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return true;
 }
@@ -66,13 +69,20 @@ void CDialogPrint2::ReadLayoutSettings() {
 }
 
 void CDialogPrint2::ShowPreview() {
-  const int dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  // The preview is drawn at the window's resolution, as on its own device
+  // context; only a window too small for the page shrinks it to fit.
+  const int windowDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  constexpr double kPreviewWidth = 380, kPreviewHeight = 440;
+  const int fitting =
+      preview_ ? int(std::min(preview_->width() * 72 / kPreviewWidth, preview_->height() * 72 / kPreviewHeight))
+               : windowDpi;
+  const int dpi = std::max(1, std::min(windowDpi, fitting));
   ImageDevice device(dpi, QColor(248, 214, 163));
-  if (!device.BeginPage(QSizeF(380, 440))) return;
+  if (!device.BeginPage(QSizeF(kPreviewWidth, kPreviewHeight))) return;
   CPrintRX rx;
   rx.AttachDC(&device);
   rx.dpi = rx.dpiY = 72;
-  manager_.DrawPreview(rx);
+  manager_.DrawPreview(rx, dpi);
   device.EndPage();
   if (preview_ && !device.pages().empty()) preview_->setPixmap(QPixmap::fromImage(device.pages().back()));
   EnableDlgItem(kFiveGenNextPage, manager_.NextPageEnabled());

@@ -99,6 +99,8 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
       if (heads != items.end()) placement.PrintBlock(heads->second, g0);
     }
   }
+  // The page index's two-book columns read this print's index entries.
+  if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   if (!placement.PageOpen()) {
     // Nothing to print: no empty file, no empty job, no success.
     rx_.DiscardOutput();

@@ -65,6 +65,9 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   // The classic styles number no pages of their own: the page table and
   // the index numbering start afresh.
   CPageMaps maps(pageRecords, tree_);
+  // The run's generation pages go on to the open genealogy's (the page
+  // index's) after it; those of the run before are there already.
+  maps.ClearGenerationPages();
   maps.DeletePageTable();
   maps.ResetIndexNumber();
   // Style 9 records each member's first page afresh for the register after it.
@@ -118,6 +121,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   }
   // Whatever ended the walk, the document is closed whole.
   run.CloseLastPage();
+  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;

@@ -44,6 +44,8 @@ SuRunHooks WithOuDataStage(SuRunHooks hooks, const SuLayoutSettings& s) {
 
 }  // namespace
 
+CSuBookRun::CSuBookRun(CPrintRX& rx, GenealogyData& tree) : pageRecords(tree.thePageRecords), rx_(rx), tree_(tree) {}
+
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
@@ -51,8 +53,10 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
     if (s.printMode == 7 || s.printMode == 8) maps.ClearGenerationPages();
-    maps.ResetIndexNumber();
+    // From now on the page index frames its pages as a brief lineage's.
     const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
+    if ((s.printMode == 7 || s.printMode == 8) && !keepsChoice) tree_.theBriefLineageLayout = true;
+    maps.ResetIndexNumber();
     if (!keepsChoice && s.printMode != 7 && s.printMode != 8) s.layoutChoice = 3;
   } else if (s.layoutChoice == 3) {
     if (kind == SuRunKind::Continuous && memberPages.Empty()) return QStringLiteral("请排版再打印！");

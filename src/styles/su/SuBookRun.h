@@ -38,7 +38,7 @@ struct SuRunResult {
 // spouse columns) never reaches the genealogy or a later run.
 class CSuBookRun {
  public:
-  CSuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  CSuBookRun(CPrintRX& rx, GenealogyData& tree);
 
   // Messages are shown through the message service; a layout pass may change
   // the layout choice of `settings` (to 3, the small-five layout).
@@ -46,8 +46,9 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
-  // The page maps the runs record and a later run's page marks read.
-  BookPageRecords pageRecords;
+  // The page maps the runs record and a later run's page marks read: the
+  // open genealogy's, which the page index prints from.
+  BookPageRecords& pageRecords;
 
  private:
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings);

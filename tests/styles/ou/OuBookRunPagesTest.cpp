@@ -1,5 +1,6 @@
 // The page records an Ou-style print run makes are its own: a second run
-// does not add to the first's.
+// does not add to the first's. Its generation pages go on to the open
+// genealogy's, which the page index prints from.
 #include <gtest/gtest.h>
 
 #include "StoredMembers.h"
@@ -56,6 +57,30 @@ TEST_F(OuBookRunPages, EachRunRecordsItsOwnPages) {
     ASSERT_TRUE(Print(style).printed) << style;
     EXPECT_EQ(Records(), 3u) << "again " << style;
   }
+}
+
+// The genealogy's page map gathers what each run recorded, in the run's
+// pages, as the member tree's map does until the index run empties it.
+TEST_F(OuBookRunPages, EachRunHandsItsPagesOnToTheGenealogy) {
+  const auto genealogyPages = [this] {
+    QStringList out;
+    for (const auto& [generation, entries] : tree.thePageRecords.m_pageMap)
+      for (const auto& [key, entry] : entries) out << QStringLiteral("%1=%2").arg(entry.member).arg(entry.page);
+    out.sort();
+    return out;
+  };
+  tree.Config().m_nPrintPage = 1;
+  ASSERT_TRUE(Print(0).printed);
+  QStringList run;
+  for (const auto& [generation, entries] : runs.pageRecords.m_pageMap)
+    for (const auto& [key, entry] : entries) run << QStringLiteral("%1=%2").arg(entry.member).arg(entry.page);
+  run.sort();
+  ASSERT_EQ(run.size(), 3);
+  EXPECT_EQ(genealogyPages(), run);
+  ASSERT_TRUE(Print(0).printed);
+  QStringList twice = run + run;
+  twice.sort();
+  EXPECT_EQ(genealogyPages(), twice) << genealogyPages().join(u' ').toStdString();
 }
 
 }  // namespace

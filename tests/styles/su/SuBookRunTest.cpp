@@ -118,18 +118,26 @@ TEST_F(SuBookRuns, ARunWorksOnItsOwnCopyOfThePrintSettings) {
   EXPECT_EQ(family.tree.Config().m_nNameAlign, 0);
 }
 
-// The pages a layout pass records are kept by the run object for the print
-// runs after it; another run object starts without them.
-TEST_F(SuBookRuns, TheLayoutPassKeepsItsPageRecordsInItsRunObject) {
-  s.printMode = 7;
+// The pages a layout pass records are kept with the open genealogy, where
+// the page index and the next Su form's runs find them; a layout pass in
+// modes 7 and 8 marks the genealogy's book as a brief lineage, another
+// mode does not.
+TEST_F(SuBookRuns, TheLayoutPassKeepsItsPagesWithTheOpenGenealogy) {
   s.layoutChoice = 0;
   s.geometry = g;
   CSuBookRun runs(rs.surface, family.tree);
   runs.printerOpen = true;
+  s.printMode = 0;
   ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
-  EXPECT_FALSE(runs.pageRecords.m_pageMap.empty());
+  EXPECT_FALSE(family.tree.theBriefLineageLayout);
+
+  s.printMode = 7;
+  s.layoutChoice = 0;
+  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
+  EXPECT_TRUE(family.tree.theBriefLineageLayout);
+  EXPECT_FALSE(family.tree.thePageRecords.m_pageMap.empty());
   const CSuBookRun other(rs.surface, family.tree);
-  EXPECT_TRUE(other.pageRecords.m_pageMap.empty());
+  EXPECT_EQ(&other.pageRecords, &family.tree.thePageRecords);
 }
 
 }  // namespace

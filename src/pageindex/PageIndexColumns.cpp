@@ -1,0 +1,285 @@
+#include "pageindex/PageIndexColumns.h"
+
+#include <algorithm>
+
+#include "booktext/BookText.h"
+#include "pageindex/PageIndexLayout.h"
+#include "platform/NumberParse.h"
+#include "store/GenealogyData.h"
+
+namespace {
+
+constexpr int kSheetRowHeight = 35;
+
+// Counts a page once something stands on it.
+struct IndexPages {
+  PageIndexRowsLayout& out;
+  int page = 0;
+  void Place() { out.pages = std::max(out.pages, page + 1); }
+};
+
+bool FrontPage(const PageIndexColumnsInputs& in, int page) { return (page % 2 == 0) == in.rows.frontFirst; }
+
+// Where column j of a page stands, its width, and how its heading and
+// entries sit in it, by mode.
+struct IndexColumnPlace {
+  int left;  // X
+  int width;  // C
+};
+
+IndexColumnPlace ColumnOf(const PageIndexLayout& l, int mode, bool front, int j) {
+  const int width = (l.frameWidth - 26) / 4;
+  if (mode == 2) {
+    const int origin = front ? l.frontMargin : l.backMargin;
+    return {origin + j * ((l.frameWidth + 20) / 4) - 2, width};
+  }
+  const int band = front ? l.frontMargin + 30 : l.backMargin;
+  return {band + (3 - j) * width + 8, width};
+}
+
+// The mode-0 heading: the label centred on a bar across the column.
+PageIndexHeading BarHeading(int page, const QString& label, int left, int width, int y, int glyphHeight) {
+  PageIndexHeading h;
+  h.page = page;
+  h.text = label;
+  h.rule = false;
+  h.barLeft = left + 5;
+  h.barTop = y - 63;
+  h.barRight = left + width - 5;
+  h.barBottom = y - 38;
+  const int n = int(label.size());
+  h.x = left + 5 + (width - 10 - glyphHeight * (n - 1)) / 2;
+  h.y = y - 63 + (25 - glyphHeight) / 2;
+  return h;
+}
+
+}  // namespace
+
+int LookupGenerationPage(const BookPageRecords& records, const QString& generationText, const QString& member) {
+  const auto generation = records.m_pageByName.find(WToI(generationText));
+  if (generation == records.m_pageByName.end()) return 0;
+  const auto found = generation->second.find(member);
+  return found == generation->second.end() ? 0 : found->second;
+}
+
+PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const PageIndexLayout& l,
+                                           const PageIndexColumnsInputs& in, int mode, const GenealogyData& tree,
+                                           const CBookText& text) {
+  PageIndexRowsLayout out;
+  IndexPages pages{out};
+  const bool dual = mode == 1 || mode == 2;
+  const int glyphHeight = in.rows.headingHeight;
+  const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
+  const auto column = [&](int j) { return ColumnOf(l, mode, FrontPage(in, pages.page), j); };
+  int i = 0, j = 0;
+  QString current;
+  // A full column is closed by a line at its edge; the last one turns the page.
+  const auto columnCheck = [&] {
+    if (i < l.rowsPerColumn) return;
+    if (j == 3) {
+      ++pages.page;
+      j = 0;
+    } else {
+      PageIndexColumnLine line;
+      line.page = pages.page;
+      if (mode == 2) {
+        const bool front = FrontPage(in, pages.page);
+        line.x = (front ? l.frontMargin : l.backMargin) + (j + 1) * ((l.frameWidth + 20) / 4) - 2;
+        line.top = l.topMargin - 50;
+        line.bottom = l.frameHeight + 15;
+      } else {
+        line.x = column(j).left;
+        line.top = l.topMargin - 63;
+        line.bottom = l.frameHeight - (mode == 1 ? 5 : 8);
+      }
+      line.width = mode == 1 ? 1 : in.lineWidth;
+      line.red = in.redLines;
+      out.lines.push_back(line);
+      ++j;
+    }
+    i = 0;
+  };
+  const auto& map = dual ? records.m_pageIndex : records.m_pageMap;
+  for (const auto& [generation, entries] : map) {
+    const QString generationText = QString::number(generation);
+    for (const auto& [key, entry] : entries) {
+      if (!dual && in.hideWomen && tree.GetMemberSex(entry.member) == u"女") continue;
+      const QString pageText = dual ? QStringLiteral("▲%1※%2").arg(entry.page).arg(
+                                          LookupGenerationPage(records, generationText, entry.name))
+                                    : text.FormatNumber(entry.page);
+      if (generationText != current) {
+        const IndexColumnPlace c = column(j);
+        if (!dual) {
+          out.headings.push_back(
+              BarHeading(pages.page, text.FormatGenerationLabel(generation), c.left, c.width, rowY(i), glyphHeight));
+        } else {
+          PageIndexHeading h;
+          h.page = pages.page;
+          h.text = text.FormatGenerationLabel(generation) + tree.QueryGenerationName(generation);
+          h.rule = false;
+          h.bar = mode == 1;
+          h.barLeft = c.left + 12;
+          h.barTop = rowY(i) - 58;
+          h.barRight = c.left + 75;
+          h.barBottom = rowY(i) - 33;
+          h.x = c.left + 12 + (63 - glyphHeight * int(h.text.size())) / 2;
+          h.y = rowY(i) - (mode == 1 ? 58 : 45) + (25 - glyphHeight) / 2;
+          out.headings.push_back(h);
+        }
+        pages.Place();
+        ++i;
+        current = generationText;
+        columnCheck();
+      }
+      const IndexColumnPlace c = column(j);
+      PageIndexEntry e;
+      e.page = pages.page;
+      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, dual ? 3 : 4) + pageText;
+      if (mode == 2) {
+        const bool front = FrontPage(in, pages.page);
+        e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * ((l.frameWidth + 20) / 4);
+        e.y = rowY(i) - 45;
+      } else {
+        e.x = c.left + (mode == 1 ? 2 : 12);
+        e.y = rowY(i) - 58;
+      }
+      out.entries.push_back(e);
+      pages.Place();
+      ++i;
+      columnCheck();
+    }
+  }
+  return out;
+}
+
+PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, const PageIndexLayout& l,
+                                            const PageIndexColumnsInputs& in, const GenealogyData& tree,
+                                            const CBookText& text) {
+  PageIndexRowsLayout out;
+  IndexPages pages{out};
+  const int left = l.frontMargin;
+  const int half = (l.frameWidth + 4) / 2;
+  const int width = (l.frameWidth - 56) / 8;
+  const auto columnLeft = [&](int j) {
+    return j < 4 ? left + half + (3 - j) * width + 38 : left + (7 - j) * width + 8;
+  };
+  const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
+  int i = 0, j = 0;
+  QString current;
+  const auto columnCheck = [&] {
+    if (i < l.rowsPerColumn) return;
+    if (j == 7) {
+      ++pages.page;
+      j = 0;
+    } else {
+      // The right-hand page's last column ends at the fold.
+      if (j != 3) out.lines.push_back({pages.page, columnLeft(j), l.topMargin - 63, l.frameHeight - 8, in.lineWidth, true});
+      ++j;
+    }
+    i = 0;
+  };
+  for (const auto& [generation, entries] : records.m_pageMap) {
+    const QString generationText = QString::number(generation);
+    for (const auto& [key, entry] : entries) {
+      if (generationText != current) {
+        out.headings.push_back(BarHeading(pages.page, text.FormatGenerationLabel(generation), columnLeft(j), width,
+                                          rowY(i), in.rows.headingHeight));
+        pages.Place();
+        ++i;
+        current = generationText;
+        columnCheck();
+      }
+      PageIndexEntry e;
+      e.page = pages.page;
+      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 4) + text.FormatNumber(entry.page);
+      e.x = columnLeft(j) + 10;
+      e.y = rowY(i) - 58;
+      out.entries.push_back(e);
+      pages.Place();
+      ++i;
+      columnCheck();
+    }
+  }
+  return out;
+}
+
+PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const PageIndexLayout& l,
+                                         const PageIndexColumnsInputs& in, const GenealogyData& tree,
+                                         const CBookText& text) {
+  PageIndexRowsLayout out;
+  IndexPages pages{out};
+  const int left = l.frontMargin;
+  const int half = (l.frameWidth + 4) / 2;
+  const int perPage = l.rowsPerColumn;
+  const int cellWidth = (l.frameWidth - 20) / 13;
+  // Row r (from 1) of a sheet: the left-hand page's rows first.
+  struct SheetRow {
+    int heading;  // S
+    int ruleEnd;
+    int firstCell;
+    int y;  // R
+  };
+  const auto rowOf = [&](int r) {
+    const bool leftPage = r <= perPage;
+    const int height = l.topMargin + (leftPage ? r - 1 : r - 1 - perPage) * kSheetRowHeight;
+    if (leftPage) return SheetRow{left + 8, left + half - 22, left + 13, height};
+    return SheetRow{left + half + 38, left + l.frameWidth + 12, left + half + 43, height};
+  };
+  int rows = 0, cell = 0;
+  bool newRow = true;
+  QString current;
+  for (const auto& [generation, entries] : records.m_pageMap) {
+    const QString generationText = QString::number(generation);
+    for (const auto& [key, entry] : entries) {
+      if (generationText != current) {
+        // A new generation when every row of the sheet is started, also
+        // right after a row break, goes on to the next sheet's first row.
+        if (rows >= 2 * perPage) {
+          ++pages.page;
+          rows = 0;
+        }
+        if (newRow || rows == 0) ++rows;
+        const SheetRow row = rowOf(rows);
+        PageIndexHeading h;
+        h.page = pages.page;
+        h.text = generationText + in.rows.generationWord;
+        h.ruleX1 = row.heading;
+        h.ruleX2 = row.ruleEnd;
+        h.ruleY = row.y - 63;
+        h.barLeft = row.heading + 5;
+        h.barTop = row.y - 58;
+        h.barRight = row.heading + 58;
+        h.barBottom = row.y - 33;
+        h.x = row.heading + 5 + (53 - in.rows.glyphWidth(in.rows.headingSize / 2) * (int(h.text.size()) + 1)) / 2;
+        h.y = row.y - 58 + (25 - in.rows.headingHeight) / 2;
+        out.headings.push_back(h);
+        pages.Place();
+        cell = 1;
+      }
+      const SheetRow row = rowOf(rows);
+      PageIndexEntry e;
+      e.page = pages.page;
+      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 3) + text.FormatNumber(entry.page);
+      e.x = row.firstCell + cell * cellWidth;
+      e.y = row.y - 58;
+      out.entries.push_back(e);
+      pages.Place();
+
+      ++cell;
+      if (cell % 6 == 0 && current == generationText) {
+        ++rows;
+        cell = 0;
+        newRow = false;
+      } else {
+        newRow = true;
+      }
+      current = generationText;
+      if (rows == 2 * perPage + 1) {
+        ++pages.page;
+        cell = 0;
+        rows = 1;
+      }
+    }
+  }
+  return out;
+}
