@@ -88,7 +88,7 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
   int x = endX;
   if (st.overflowState == 1) {
     measures(cg, cx, e);
-    const bool none = !CBlockWalkers(w.c.tree, w.c.config).FindBlockContinuation(name, b, g).size();
+    const bool none = CBlockWalkers(w.c.tree, w.c.config).FindBlockContinuation(name, b, g).isEmpty();
     if (none || (cx && *cx <= w.FoldRight(e) && endX > fl) || (cg && *cg < b))
       pageFull.Exchange(FlushStep::Half, block, carried, name, g, x);
   }

@@ -63,6 +63,9 @@ using SuJiapuComposer =
 // Everything the printing-house placement works with in one run. The run
 // makes one and hands it to the factories below; the policies hold it.
 struct SuJiapuPlacementSetup {
+  SuJiapuPlacementSetup(SuLayoutContext& layout, const SuJiapuLayoutValues& layoutValues, SuJiapuRunLinks runLinks)
+      : context(layout), values(layoutValues), links(runLinks) {}
+
   SuLayoutContext& context;  // its run page model has the folded sheet on
   const SuJiapuLayoutValues& values;
   SuJiapuRunLinks links;
@@ -74,6 +77,10 @@ struct SuJiapuPlacementSetup {
   // the boxed flow.
   SuJiapuComposer compose;
   SuJiapuColumnDrawer drawMember;
+  // The boxed flow the carried texts (and the stand-in member columns) are
+  // set with: (x, y of the column top, text, rest, overflow code) -> the x
+  // of the last column; unset, the print surface's.
+  std::function<int(int x, int y, const QString& text, QString& rest, int& state)> flow;
   // Draws the frame of a sheet just started and leaves its header width in
   // links.headerWidth; unset, the run's page hook with the stand-in widths.
   std::function<void(SuJiapuFrame frame, const SuPageHead& head)> frame;

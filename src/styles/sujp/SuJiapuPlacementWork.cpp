@@ -95,6 +95,7 @@ void SuJiapuPlacementWork::ConnectBrother(const TreeItem* brother, int g, SuBloc
 int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest, int& state) {
   state = 0;
   rest.clear();
+  if (s.flow) return s.flow(x, y - 25, text, rest, state);
   const int limit = v.pageLeft + 8 + WToI(c.config.m_strLeftDiffer2);
   return FlowVerticalTextBoxedMetrics(c.rx, x, y - 25, Step(), v.textCount, text, v.textFontSize, v.textFontSize,
                                       &state, &rest, nullptr, limit, v.pageWidth, 1, v.wordSpacing, Step(),
