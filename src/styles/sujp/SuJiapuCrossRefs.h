@@ -4,6 +4,14 @@
 class SuJiapuPlacementWork;
 struct SuBlockState;
 
+// A 承 or 提 mark as the placement set it.
+struct SuJiapuCrossRef {
+  int sheet = 0;  // the sheet counter when it was set
+  QString name;
+  QString word;   // 承 or 提
+  int page = 0;
+};
+
 // The book page a member column at x of the current sheet stands on: with
 // 页码正反面显示 the number of the sheet's half (the left one below the
 // fold centre less 22, x 0 counting as right), else the sheet's one number.

@@ -7,6 +7,7 @@
 #include "store/GenealogyData.h"
 #include "styles/su/SuPageFull.h"
 #include "styles/su/SuPlacement.h"
+#include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuPageFull.h"
 #include "styles/sujp/SuJiapuParentHeading.h"
 #include "styles/sujp/SuJiapuPlacement.h"
@@ -28,7 +29,13 @@ constexpr int kDlContinuationIn = 18;  // a continuation sheet starts this far i
 // The member of the line one generation below g; none below the selected
 // member or when he cannot be found.
 const TreeItem* DlNextItem(const SuJiapuPlacementWork& w, int g) {
-  if (!w.s.line) return nullptr;
+  if (!w.s.line) {
+    // The line the run collected: the selected member and his ancestors.
+    const TreeItem* item = w.c.tree.Tree().GetSelectedItem();
+    while (item && w.c.tree.GetMemberGene(w.c.tree.GetItemMemberName(item->text)) > g + 1) item = item->parent;
+    if (!item || w.c.tree.GetMemberGene(w.c.tree.GetItemMemberName(item->text)) != g + 1) return nullptr;
+    return item;
+  }
   const PrintRecordMap::Records& records = w.s.line->Generation(g + 1);
   if (records.empty()) return nullptr;
   const struInfo* member = w.c.tree.FindMember(records.front()->name);
@@ -116,7 +123,14 @@ SuDriverPolicy MakeSuJiapuDirectLinePolicy(const std::shared_ptr<SuJiapuPlacemen
   };
   p.joins = [w](const PrintRecord&, SuBlockState&) { return w->st.continueHere; };
   p.join = [w](const PrintRecord& record, SuBlockState& block) {
-    if (w->s.headerColumnsDirect) w->s.headerColumnsDirect(record, block.blockStart, block.columnX);
+    if (w->s.headerColumnsDirect) {
+      w->s.headerColumnsDirect(record, block.blockStart, block.columnX);
+    } else {
+      SuPageHead head{true, block.blockStart, record.up, record.listnum, record.name, false};
+      head.foldedFrame = SuFoldedFrame::DirectHeader;
+      head.headerX = block.columnX;
+      w->c.RenderPage(head);
+    }
     block.bandItems.fill(nullptr);
     block.carried.fill(QString());
     ++block.columnCount;
@@ -173,4 +187,22 @@ void LayOutSuJiapuDirectLine(const std::shared_ptr<SuJiapuPlacementSetup>& setup
                              const PrintRecordMap::Records& members, const SuBlock& block) {
   CSuLayoutDriver driver(setup->context, MakeSuJiapuDirectLinePolicy(setup));
   driver.LayOutBlock(members, block);
+}
+
+void LayOutSuJiapuDirectLineBlock(SuJiapuRunContext& c, const SuJiapuBlockCall& call) {
+  if (!c.layout) return;
+  const std::shared_ptr<SuJiapuPlacementSetup> setup = MakeSuJiapuRunSetup(c);
+  SuDriverPolicy policy = MakeSuJiapuDirectLinePolicy(setup);
+  if (c.columnPlaced) {
+    // Every member column is told to the run first.
+    policy.layoutPolicies = [setup, placed = c.columnPlaced](SuLayoutContext&) {
+      SuLayoutPolicies p{MakeSuJiapuDirectLinePlacementPolicy(setup), MakeSuJiapuDirectLinePageFullPolicy(setup)};
+      p.placement.drawRow = [placed, row = p.placement.drawRow](const SuColumnInput& in, SuColumnState& state) {
+        if (!in.name.isEmpty()) placed(in.name, state.cursor);
+        row(in, state);
+      };
+      return p;
+    };
+  }
+  CSuLayoutDriver(*c.layout, std::move(policy)).LayOutBlock(call.members, call.block);
 }

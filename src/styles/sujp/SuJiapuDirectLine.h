@@ -22,3 +22,8 @@ SuPlacementPolicy MakeSuJiapuDirectLinePlacementPolicy(const std::shared_ptr<SuJ
 // first generation SuJiapuDirectLineCalls gives.
 void LayOutSuJiapuDirectLine(const std::shared_ptr<SuJiapuPlacementSetup>& setup,
                              const PrintRecordMap::Records& members, const SuBlock& block);
+
+// The run's direct-line driver (SuJiapuDrivers::directLine).
+struct SuJiapuRunContext;
+struct SuJiapuBlockCall;
+void LayOutSuJiapuDirectLineBlock(SuJiapuRunContext& run, const SuJiapuBlockCall& call);

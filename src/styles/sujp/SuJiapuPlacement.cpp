@@ -6,6 +6,7 @@
 #include "booktext/TextPieces.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuPageFull.h"
+#include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuCrossRefs.h"
 #include "styles/sujp/SuJiapuPageFull.h"
 #include "styles/sujp/SuJiapuPlacementWork.h"
@@ -140,4 +141,25 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
 
 SuLayoutPolicies MakeSuJiapuLayoutPolicies(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
   return {MakeSuJiapuPlacementPolicy(setup), MakeSuJiapuPageFullPolicy(setup)};
+}
+
+std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& c) {
+  SuJiapuRunState& run = c.run;
+  auto setup = std::make_shared<SuJiapuPlacementSetup>(
+      *c.layout, c.values, SuJiapuRunLinks{run.currentX, run.endedAtFold, run.lastPageEnded, run.headerWidth});
+  if (!run.placement) run.placement = std::make_shared<SuJiapuPlacementState>();
+  setup->state = run.placement;
+  setup->mode = c.mode;
+  setup->layoutPass = run.layoutPass;
+  int lowest = 0;
+  for (const auto& [name, member] : c.tree.theMemberMap) {
+    const int gene = member.gene.trimmed().toInt();
+    if (gene > 0 && (lowest == 0 || gene < lowest)) lowest = gene;
+  }
+  setup->lowestGeneration = lowest;
+  return setup;
+}
+
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run) {
+  return MakeSuJiapuLayoutPolicies(MakeSuJiapuRunSetup(run));
 }

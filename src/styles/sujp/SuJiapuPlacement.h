@@ -9,6 +9,7 @@
 #include "styles/su/SuColumns.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuLayoutPolicies.h"
+#include "styles/sujp/SuJiapuCrossRefs.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 #include "styles/sujp/SuJiapuSheet.h"
 
@@ -23,14 +24,6 @@
 //   memberGeneration -> lastGeneration, bandItem -> bandItems,
 //   bandLastX -> cursors, bandRest -> carried, bandX1..5 -> the run page
 //   model's bandPageStart.
-
-// A 承 or 提 mark as the placement set it.
-struct SuJiapuCrossRef {
-  int sheet = 0;  // the sheet counter when it was set
-  QString name;
-  QString word;   // 承 or 提
-  int page = 0;
-};
 
 // What the placement, the page-full handling and the direct-line driver of
 // one run share beyond the block.
@@ -95,3 +88,10 @@ struct SuJiapuPlacementSetup {
 SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup);
 SuPageFullPolicy MakeSuJiapuPageFullPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup);
 SuLayoutPolicies MakeSuJiapuLayoutPolicies(const std::shared_ptr<SuJiapuPlacementSetup>& setup);
+
+// The setup of one driver call of a run: over the run's Su layout context,
+// with the run's carry-over fields and the placement state the run keeps
+// for all its blocks (made at its first call).
+struct SuJiapuRunContext;
+std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& run);
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run);

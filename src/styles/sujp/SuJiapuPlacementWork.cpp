@@ -150,6 +150,10 @@ void SuJiapuPlacementWork::Frame(SuJiapuFrame frame, const SuPageHead& head) {
     s.frame(frame, head);
     return;
   }
-  s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, c.config.m_nPrintPdf != 0, s.links.headerWidth);
-  c.RenderPage(head);
+  // The run's page hook draws the frame kind and sets the header width.
+  SuPageHead framed = head;
+  framed.foldedFrame = frame;
+  if (!c.hooks.renderPage)
+    s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, c.config.m_nPrintPdf != 0, s.links.headerWidth);
+  c.RenderPage(framed);
 }
