@@ -32,7 +32,8 @@ bool SelectHouseMember(CTreeListData& data, const QString& name) {
 
 // pages=N, block=F|L per block laid out, per sheet page=K|FRAME|NAME|...
 // (the sheet's frame, then the members whose first column is on it), then
-// column=K|NAME|X for every member column placed.
+// column=K|NAME|X for every member column placed, ref=K|NAME|承|N (or 提)
+// for every mark between blocks.
 void PrintHouseRun(const SuJiapuRunResult& r) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuBlock& block : r.blocks) PrintLine(QStringLiteral("block=%1|%2").arg(block.first).arg(block.last));
@@ -49,6 +50,8 @@ void PrintHouseRun(const SuJiapuRunResult& r) {
     PrintLine(QStringLiteral("page=") + fields.join(u'|'));
   }
   for (const auto& c : r.columns) PrintLine(QStringLiteral("column=%1|%2|%3").arg(c.sheet).arg(c.name).arg(c.x));
+  for (const auto& m : r.crossRefs)
+    PrintLine(QStringLiteral("ref=%1|%2|%3|%4").arg(m.sheet).arg(m.name, m.word).arg(m.page));
 }
 
 // house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER]

@@ -55,6 +55,19 @@ struct SuDriverPolicy {
   std::function<void(const PrintRecord&, int columnX, bool startsSheet)> drawHeading;
   // The placement and page-full policies; unset, the layout choice's.
   std::function<SuLayoutPolicies(SuLayoutContext&)> layoutPolicies;
+
+  // ---- A driver whose sheets are its own (the folded sheet of the
+  // printing house): each hook, when set, takes the place of the skeleton's
+  // step. After the block state is cleared: where the block starts.
+  std::function<void(SuBlockState& block)> beginBlock;
+  // Whether the member goes on the current sheet; then `join` readies his
+  // column (header columns, heading), else `open` starts a sheet for him.
+  std::function<bool(const PrintRecord& record, SuBlockState& block)> joins;
+  std::function<void(const PrintRecord& record, SuBlockState& block)> join;
+  std::function<void(const PrintRecord& record, SuBlockState& block)> open;
+  // After the last member: what is handed on to the next block, and
+  // whether the sheet is ended.
+  std::function<void(SuBlockState& block)> endBlock;
 };
 
 // The driver policy of a layout choice.

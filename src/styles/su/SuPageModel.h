@@ -40,6 +40,7 @@ enum class SuFoldedFrame {
   Plain,              // 苏式普通's first sheet
   PlainLater,         // 苏式普通's first sheet of a later block
   PlainContinuation,
+  DirectHeader,       // the direct line's generation boxes at headerX on a sheet already open
 };
 
 // The printing-house book prints every sheet folded down its middle: the

@@ -15,7 +15,7 @@ namespace {
 // The house placement and page-full handling; every member column the
 // placement sets is told to the run first.
 SuLayoutPolicies SjHousePolicies(SuLayoutContext& c, const SuJiapuRunContext& run) {
-  SuLayoutPolicies p{MakeSuJiapuPlacementPolicy(c), MakeSuJiapuPageFullPolicy(c)};
+  SuLayoutPolicies p = MakeSuJiapuLayoutPolicies(run);
   if (!run.columnPlaced) return p;
   auto placed = run.columnPlaced;
   auto row = p.placement.drawRow;

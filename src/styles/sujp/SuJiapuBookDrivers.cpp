@@ -1,6 +1,7 @@
 #include "styles/sujp/SuJiapuBookDrivers.h"
 
 #include "styles/sujp/SuJiapuBlockDriver.h"
+#include "styles/sujp/SuJiapuDirectLine.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ SuJiapuDrivers SuJiapuBookDrivers() {
   SuJiapuDrivers d;
   d.block = [](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { SjLayOut(c, call, SuJiapuBlockDriverPolicy(c)); };
   d.plain = [](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { SjLayOut(c, call, SuJiapuPlainDriverPolicy(c)); };
+  d.directLine = LayOutSuJiapuDirectLineBlock;
   return d;
 }
 

@@ -19,6 +19,7 @@ QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration)
     case SuFoldedFrame::Plain: return QStringLiteral("DrawPlainPageFrame");
     case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame2");
     case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame3");
+    case SuFoldedFrame::DirectHeader: return QStringLiteral("DrawGenerationHeaderColumnsDirect");
     default: return QStringLiteral("DrawContinuationPageFrame");
   }
 }
@@ -54,6 +55,9 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
         run.headerX = strip.x;
         break;
       }
+      case SuFoldedFrame::DirectHeader:
+        drawStrip(HouseGenerationHeaderColumnsDirect(*v, generation, head.headerX));
+        break;
       default:
         run.headerWidth = SuJiapuStandInHeaderWidth(head.foldedFrame, run.page.folded, v->pdf, run.headerWidth);
         break;

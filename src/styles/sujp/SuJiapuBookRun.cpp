@@ -16,6 +16,7 @@
 #include "styles/sujp/SuJiapuBookFrames.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPlacement.h"
 #include "styles/sujp/SuJiapuSheet.h"
 
 namespace {
@@ -178,6 +179,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   run.layoutPass = SjIsLayoutPass(kind);
   run.branchPrint = SjIsBranch(kind);
   run.sequence.StartRun();
+  // A layout pass records the pages afresh; a print reads the last pass's.
+  if (!run.layoutPass) run.memberPages.Assign(layoutPages);
   SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config), nullptr, {}};
   CSuColumns columns(rx_, tree_, config, layoutSettings.geometry, SuColumnFlows::Standard(), &pageRecords);
   const CBookText words(tree_, config);
@@ -204,6 +207,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
         SuJiapuDirectLineRange(*SjGenerationOf(tree_, scope.self), v.directGenerations, s.lowestGeneration);
     s.layout.startGene = range.first;
     s.layout.endGene = range.last;
+    layoutSettings.runStartGeneration = range.first;
+    layoutSettings.runEndGeneration = range.last;
     WalkDirectLine(context, drivers, result.blocks, range);
   } else {
     Walk(context, scope, drivers, result.blocks);
@@ -220,6 +225,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   if (!run.lastPageEnded) rx_.EndPage();
   if (!pdf) rx_.EndDoc();
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  if (run.layoutPass) layoutPages = run.memberPages.All();
+  if (run.placement) result.crossRefs = run.placement->crossRefs;
   result.pages = run.sequence.pages;
   result.printed = written && !run.sequence.aborted;
   result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuPageModel.h"
+#include "styles/sujp/SuJiapuCrossRefs.h"
 
 class CPrintRX;
+struct SuJiapuPlacementState;
 class GenealogyData;
 class SuJiapuOutputSettings;
 struct PrintConfig;
@@ -35,6 +38,8 @@ struct SuJiapuRunState : SuRunState {
 
   bool layoutPass = false;
   bool branchPrint = false;
+  // What the placement shares across the run's blocks (made at its first block).
+  std::shared_ptr<SuJiapuPlacementState> placement;
 };
 
 // What one driver call gets: the members of the block's first generation
@@ -89,6 +94,7 @@ struct SuJiapuRunResult {
   };
   std::vector<Frame> frames;
   std::vector<Column> columns;
+  std::vector<SuJiapuCrossRef> crossRefs;  // each 承 / 提 mark set
 };
 
 // The print commands of the printing-house book without a window: the
@@ -113,6 +119,8 @@ class CSuJiapuBookRun {
   bool printerOpen = false;
   // The page maps the placements record and the page index reads.
   BookPageRecords pageRecords;
+  // The pages the last layout pass recorded, which the prints after it mark 承 / 提 with.
+  SuMemberPageLists::Lists layoutPages;
 
   // The resolution the sizes are converted for: the open surface's, else
   // the PDF surface's when the genealogy prints to PDF, else a printer's.
