@@ -10,8 +10,6 @@ using namespace house_frame;
 
 namespace {
 
-constexpr int kPdfHeaderWidth = 60;
-
 FrameLine HousePdfPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
   return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
 }
@@ -28,13 +26,6 @@ void SetLineEnd(PageFrame& f, const QString& name, int x) {
 // corner closes.
 FramePolyline ClosedRect(int x1, int y1, int x2, int y2, int width) {
   return FramePolyline{{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}}, width};
-}
-
-void RemoveLabelColumn(PageFrame& f) {
-  f.Remove(kLabelColour);
-  f.RemoveGroup(kLabelBoxFill);
-  f.RemoveGroup(kLabelBox);
-  f.RemoveGroup(kLabel + QStringLiteral(" "));
 }
 
 // The PDF fish tail: deeper, its strokes in the PDF colour white.
@@ -200,31 +191,3 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   return f;
 }
 
-HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstSheet) {
-  if (v.pdf) return firstSheet ? HouseFrameKind::FirstPdf : HouseFrameKind::GenerationPdf;
-  if (v.totalGenerationCheck) return firstSheet ? HouseFrameKind::FirstTotal : HouseFrameKind::GenerationTotal;
-  return firstSheet ? HouseFrameKind::First : HouseFrameKind::Generation;
-}
-
-PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
-  switch (kind) {
-    case HouseFrameKind::First: return HouseFirstFrame(v, generation);
-    case HouseFrameKind::FirstPdf: return HouseFirstFramePdf(v, generation);
-    case HouseFrameKind::FirstTotal: return HouseFirstFrameTotal(v, generation);
-    case HouseFrameKind::Generation: return HouseGenerationFrame(v, generation);
-    case HouseFrameKind::GenerationPdf: return HouseGenerationFramePdf(v, generation);
-    case HouseFrameKind::GenerationTotal: return HouseGenerationFrameTotal(v, generation);
-  }
-  return {};
-}
-
-int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {
-  const int s = HouseSheetOf(v).s;
-  switch (kind) {
-    case HouseFrameKind::FirstPdf:
-    case HouseFrameKind::GenerationPdf: return kPdfHeaderWidth;
-    case HouseFrameKind::FirstTotal:
-    case HouseFrameKind::GenerationTotal: return 2 * s;
-    default: return s;
-  }
-}

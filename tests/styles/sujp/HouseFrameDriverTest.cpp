@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PrintTestSupport.h"
 
 namespace {
 
@@ -35,6 +36,37 @@ TEST_F(DriverHouseFrame, PrintsTheFrameInDrawingOrder) {
   EXPECT_EQ(lines.filter(QRegularExpression("^text\\|DrawText(Line|Right)\\|.*\\|[34]\\|10\\|10\\|0$")).size(), 2)
       << out.out.toStdString();
   EXPECT_EQ(Driver({"house-frame", "陈氏", "DrawNoSuchFrame"}).exitCode, 1);
+}
+
+// The further frames by their names: the compact sheet tells where the
+// caller goes on, the plain frames number a sheet in numerals whatever the
+// digits switch says, the Ou frames draw their rulings; --out writes the
+// sheet across an A3 page.
+TEST_F(DriverHouseFrame, DrawsEveryNamedFrame) {
+  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "2", "竖行文字间距=7.4"});
+  ASSERT_EQ(compact.exitCode, 0) << compact.out.toStdString();
+  // 7.4 mm: a step of 20 points, three a header column.
+  EXPECT_TRUE(compact.Lines().contains("headerWidth=60")) << compact.out.toStdString();
+  EXPECT_FALSE(compact.Lines().contains("x=0"));
+  EXPECT_EQ(compact.Lines().filter(QRegularExpression("^text\\|DrawText(Line|Right)\\|.*\\|[34]\\|10\\|10\\|0$")).size(), 2)
+      << compact.out.toStdString();
+
+  const ProcessOutput plain = Driver({"house-frame", "陈氏", "DrawPlainPageFrame3", "--page", "10", "罗马页码=1", "页码正反面显示=0"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.out.toStdString();
+  EXPECT_TRUE(plain.Lines().contains("headerWidth=-1"));
+  EXPECT_EQ(plain.Lines().filter(QRegularExpression("^text\\|FlowVerticalTextFoldUpward\\|.*\\|十\\|")).size(), 1)
+      << plain.out.toStdString();
+  const ProcessOutput opening = Driver({"house-frame", "陈氏", "DrawPlainPageFrame", "--generation", "9"});
+  EXPECT_EQ(opening.Lines().filter(QRegularExpression("^text\\|DrawCellColumnStep\\|.*\\|(第九世|第十世|十一世)\\|")).size(), 3)
+      << opening.out.toStdString();
+
+  for (const char* frame : {"DrawOuColumnsPageFrame", "DrawOuDataPageFrame", "DrawOuDataPageFrame2"}) {
+    const QString pdf = dir.filePath(QString::fromUtf8(frame) + ".pdf");
+    const ProcessOutput ou = Driver({"house-frame", "陈氏", frame, "--out", pdf, "--preset", "普通设置"});
+    ASSERT_EQ(ou.exitCode, 0) << frame << ou.out.toStdString();
+    EXPECT_TRUE(ou.Lines().contains("headerWidth=-1")) << frame;
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains("1190 x 842")) << frame;
+  }
 }
 
 }  // namespace
