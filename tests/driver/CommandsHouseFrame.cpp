@@ -11,6 +11,7 @@
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
+#include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrameSettings.h"
 #include "styles/sujp/HouseFrames.h"
 #include "styles/sujp/HouseHeaderColumns.h"
@@ -110,7 +111,7 @@ bool WriteHouseFramePdf(const PageFrame& frame, bool pdf, const QString& out) {
   CPrintRX surface;
   surface.SetMainFontName(QStringLiteral("宋体"));
   surface.outputMode = pdf ? 1 : 0;
-  surface.paperIndex = 1;
+  surface.paperIndex = kHouseSheetPaper;
   surface.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
     return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(out));
   });

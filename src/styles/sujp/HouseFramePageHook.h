@@ -7,6 +7,13 @@ class BookPageSequence;
 class CPrintRX;
 struct SuPageHead;
 
+// The sheet is one leaf of an A3 sheet across, 1190 x 842 points: the PDF
+// page (CPrintRX::paperIndex) a run opens for it. The frames' positions are
+// points (the form's millimetres converted by the settings step) and land
+// on it at either resolution; the A4 page upright that a surface opens by
+// default cuts the sheet off right of its fold.
+inline constexpr int kHouseSheetPaper = 1;
+
 // The printing-house run's page furniture: after the layout has started a
 // sheet and counted it, the sheet's frame by the style and the sheet's
 // place, and what the layout reads back to place the sheet's first column.

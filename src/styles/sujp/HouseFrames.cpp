@@ -1,5 +1,8 @@
 #include "styles/sujp/HouseFrames.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "booktext/BookText.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
@@ -118,6 +121,12 @@ void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g,
   if (!i.isEmpty())
     f.Add(kBranchNameLeft, HouseCell(FrameText::Form::CellBlack, v.Converted(i), v.bookNameFont, left + 5,
                                      g.yt - 58 + dy, over(jh), jh, over(width)));
+}
+
+int TitleStep(const HouseFrameValues& v, int step) {
+  // The marked column sets glyphs 2.25 x their height tall, 2.3 x the step apart.
+  const int least = int(std::ceil(v.titleFontSize * 2.25 / 2.3));
+  return std::max(step, least);
 }
 
 QString PageNumeral(const HouseFrameValues& v, int n) {

@@ -105,6 +105,8 @@ inline const QString kFoldText = QStringLiteral("fold text");
 inline const QString kLineageText = QStringLiteral("lineage text");
 inline const QString kFoldLinesAgain = QStringLiteral("fold lines again");
 inline const QString kUpperFoldLinesAgain = QStringLiteral("upper fold lines again");
+inline const QString kPdfFishTailColour = QStringLiteral("fish tail colour");
+inline const QString kPdfFishTailColourEnd = QStringLiteral("fish tail colour end");
 inline const QString kStripRule = QStringLiteral("strip rule");
 inline const QString kLineageColumn = QStringLiteral("lineage column");
 inline const QString kOuRuleTop = QStringLiteral("ou rule top");
@@ -127,6 +129,9 @@ void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g,
 // The sheet's page numbers at their place: digits below the frame, or
 // numerals rising from `foldY` up the fold.
 void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet, int foldY);
+// The book name's glyph step where its glyphs are TITLE_WIDTH high: the
+// given step, but never one at which the glyphs overprint each other.
+int TitleStep(const HouseFrameValues& v, int step);
 // The numeral of a page, by 罗马页码.
 QString PageNumeral(const HouseFrameValues& v, int n);
 

@@ -38,9 +38,8 @@ void ReplacePdfFishTail(PageFrame& f, const HouseSheet& g, int y) {
   f.Replace(FishTailStroke(kLowerFishTail, 1), white(c - 30, y + 3, c + 30, y + 3));
   f.Replace(FishTailStroke(kLowerFishTail, 2), white(c - 30, y + 52, c, y + 22));
   f.Replace(FishTailStroke(kLowerFishTail, 3), white(c, y + 22, c + 30, y + 52));
-  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), QStringLiteral("fish tail colour"), FramePdfColour{true});
-  const QString after = kTextColour;
-  f.InsertBefore(after, QStringLiteral("fish tail colour end"), FramePdfColour{false});
+  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), kPdfFishTailColour, FramePdfColour{true});
+  f.InsertBefore(kTextColour, kPdfFishTailColourEnd, FramePdfColour{false});
 }
 
 FrameText PdfVertical(const QString& text, const QString& face, int x, int y, int w) {
@@ -144,6 +143,11 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
       t->y = top + CentredLabelOffset(v.geneHeight + 100, v.geneFontWidth, int(t->text.size()), v.dpi);
     }
   f.InsertBefore(kLowerFishTail, column);
+  // On a PDF page the labels' white is the colour of every stroke after
+  // them: black again before the fish tail, whose inlaid strokes are white
+  // in the PDF colour and the fold lines over them black.
+  f.InsertBefore(kLowerFishTail, kLabelColourEnd, FrameTextColour{Qt::black});
+  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), kPdfFishTailColour, FramePdfColour{true});
   // One fish tail, the fold lines always drawn again over it.
   f.Remove(kUpperFishTail);
   for (int k = 1; k <= 3; ++k) f.Remove(FishTailStroke(kUpperFishTail, k));
@@ -153,6 +157,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
   again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
   f.InsertBefore(kTextColour, again);
+  f.InsertBefore(kFoldLinesAgain, kPdfFishTailColourEnd, FramePdfColour{false});
   // The page number in numerals up both sides of the fold, right after the
   // fish tail.
   f.Remove(kRightPageNumber);
@@ -186,7 +191,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
     t->h = v.titleFontSize;
     // The same glyph step as the printer frame's book name: a step of its
     // own left at 0 would set every glyph on one point.
-    t->step = v.bookNameWordDiffer;
+    t->step = TitleStep(v, v.bookNameWordDiffer);
   }
   return f;
 }

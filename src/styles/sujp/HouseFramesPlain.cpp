@@ -58,6 +58,10 @@ PageFrame PlainFrame3(const HouseFrameValues& v, bool paper) {
   f.Replace(kBottomInnerRule, RulingPen(v, l + 8, b - 8, r - 8, b - 8));
   f.RemoveGroup(kBandRuleLeft);
   f.RemoveGroup(kBandRuleRight);
+  if (paper) {
+    f.Remove(kPdfFishTailColour);
+    f.Remove(kPdfFishTailColourEnd);
+  }
   SetPlainFold(f, v, g, paper);
   return f;
 }
@@ -101,9 +105,11 @@ PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int
 }
 
 // Puts the box strip before the fish tail and the colour back to black
-// after the fish tail's fold lines.
-void AddPlainBoxes(PageFrame& f, const PageFrame& boxes) {
+// after the fish tail's fold lines; on a PDF page, where the labels' white
+// would be the strokes' colour too, already before the fish tail.
+void AddPlainBoxes(PageFrame& f, const PageFrame& boxes, bool paper) {
   f.InsertBefore(kLowerFishTail, boxes);
+  if (!paper) f.InsertBefore(kLowerFishTail, kLabelColourEnd, FrameTextColour{Qt::black});
   const QString after = f.Has(kRightPageNumber) ? kRightPageNumber : kFoldText;
   f.InsertBefore(after, kTextColour, FrameTextColour{Qt::black});
 }
@@ -115,7 +121,7 @@ PageFrame PlainFrame2(const HouseFrameValues& v, int generation, bool paper) {
   PageFrame f = PlainFrame3(v, paper);
   const int x = g.xr - 3 * s + 4;
   f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x, g.yt - 10, x, g.yb - 9));
-  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 2 * s - 2, generation, paper));
+  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 2 * s - 2, generation, paper), paper);
   return f;
 }
 
@@ -145,7 +151,7 @@ PageFrame PlainFrame(const HouseFrameValues& v, int generation, bool paper) {
   };
   f.InsertBefore(kLowerFishTail, kBranchName, column(v.branchName, g.xr - 4 * s + 28));
   f.InsertBefore(kLowerFishTail, kLineageColumn, column(v.lineageText, g.xr - 7 * s + 28));
-  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 8 * s + 10, generation, paper));
+  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 8 * s + 10, generation, paper), paper);
   return f;
 }
 

@@ -78,6 +78,7 @@ PageFrame HouseOuDataFrame(const HouseFrameValues& v) {
   if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
     t->text = v.bookName;
     t->h = v.titleFontSize;
+    t->step = TitleStep(v, v.bookNameWordDiffer);
   }
   return f;
 }
@@ -130,7 +131,7 @@ PageFrame HouseOuColumnsFrame(const HouseFrameValues& v) {
     t->text = v.Converted(v.bookName);
     // The form's own step, hidden and 0 unless set, would put every glyph
     // of the name on one point: the configuration's step stands in for it.
-    t->step = v.bookNameSpacing > 0 ? v.bookNameSpacing : v.bookNameWordDiffer;
+    t->step = TitleStep(v, v.bookNameSpacing > 0 ? v.bookNameSpacing : v.bookNameWordDiffer);
   }
   return f;
 }

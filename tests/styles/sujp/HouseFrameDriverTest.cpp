@@ -69,4 +69,35 @@ TEST_F(DriverHouseFrame, DrawsEveryNamedFrame) {
   }
 }
 
+// The frames' positions are points, the form's millimetres converted by
+// the settings step: with 普通设置 every rule of the first and the plain
+// sheet lands on the A3 sheet across, on a 600-dpi printer and on a
+// 720-dpi PDF page alike.
+TEST_F(DriverHouseFrame, FramesLandOnTheSheetAtEitherResolution) {
+  ASSERT_EQ(Driver({"house-settings", "陈氏", "--preset", "普通设置"}).exitCode, 0);
+  for (const char* frame : {"DrawFirstPageFrame", "DrawPlainPageFrame"})
+    for (const char* pdf : {"PRINT.PRINT_PDF=0", "PRINT.PRINT_PDF=1"}) {
+      const ProcessOutput out = Driver({"house-frame", "陈氏", frame, pdf});
+      ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+      int rules = 0;
+      for (const QString& line : out.Lines().filter(QRegularExpression("^(line|polyline)\\|"))) {
+        const QStringList f = line.split(u'|');
+        QList<int> xs, ys;
+        if (f.first() == "line") {
+          xs << f.at(1).toInt() << f.at(3).toInt();
+          ys << f.at(2).toInt() << f.at(4).toInt();
+        } else {
+          for (const QString& p : f.mid(2)) {
+            xs << p.section(u',', 0, 0).toInt();
+            ys << p.section(u',', 1, 1).toInt();
+          }
+        }
+        for (int x : xs) EXPECT_TRUE(x > 0 && x < 1190) << frame << pdf << " " << line.toStdString();
+        for (int y : ys) EXPECT_TRUE(y > 0 && y < 842) << frame << pdf << " " << line.toStdString();
+        ++rules;
+      }
+      EXPECT_GT(rules, 10) << frame << pdf;
+    }
+}
+
 }  // namespace

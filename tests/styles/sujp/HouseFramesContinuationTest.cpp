@@ -97,7 +97,7 @@ TEST(HouseContinuationFrame, FishKeyAndNoPageNumber) {
   const PageFrame pdf = HouseContinuationFramePdf(v);
   EXPECT_FALSE(pdf.Has("upper fish tail"));
   EXPECT_TRUE(pdf.Has("fold lines again"));
-  EXPECT_EQ(pdf.Get<FrameText>("book title")->step, 12);
+  EXPECT_EQ(pdf.Get<FrameText>("book title")->step, 69);
   v.fish = "2";
   EXPECT_FALSE(HouseContinuationFrame(v).Has("fold lines again"));
 }

@@ -119,8 +119,11 @@ TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
   EXPECT_EQ(paper.Get<FrameText>("book title")->text, "〈陈氏族谱〉");
   EXPECT_EQ(pdf.Get<FrameText>("book title")->text, "陈氏族谱");
   EXPECT_EQ(pdf.Get<FrameText>("hall name")->text, "〈颍川堂〉");
-  // The book name is stepped by the configuration's step, never by 0.
-  EXPECT_EQ(paper.Get<FrameText>("book title")->step, 12);
+  // The book name is stepped by the configuration's step, never by 0, and
+  // never so close that its 70-point glyphs overprint.
+  EXPECT_EQ(paper.Get<FrameText>("book title")->step, 69);
+  v.bookNameWordDiffer = 100;
+  EXPECT_EQ(HousePlainFrame3(v).Get<FrameText>("book title")->step, 100);
   EXPECT_EQ(paper.Get<FrameText>("book title")->h, 70);
 }
 

@@ -215,7 +215,8 @@ TEST(HouseFrames, PdfTwinsKeepTheirLabelsAndTheBookNameStep) {
   // th at the PDF surface's 720: 208 x 216 / 720 = 62 a glyph.
   EXPECT_EQ(generation.Get<FrameText>("label 1")->y, 100 + 20 - 10 + (100 - 124) / 2);
   EXPECT_EQ(Box(generation, "label box fill 1").corner, 65);
-  EXPECT_EQ(generation.Get<FrameText>("book title")->step, 12);
+  // TITLE_WIDTH 70 tall: never stepped closer than 69, the printer's 12 would overprint.
+  EXPECT_EQ(generation.Get<FrameText>("book title")->step, 69);
   EXPECT_EQ(generation.Get<FrameText>("hall name")->form, FrameText::Form::CellCompact);
   EXPECT_TRUE(generation.Has("volume"));
   EXPECT_TRUE(generation.Has("lower fish tail"));

@@ -103,13 +103,14 @@ TEST(HouseOuFrames, FoldTextsAndBookName) {
   const PageFrame columns = HouseOuColumnsFrame(v);
   EXPECT_EQ(columns.Get<FrameText>("fold text")->x, 483 - 25);
   EXPECT_EQ(columns.Get<FrameText>("book title")->text, "〈陈氏族谱〉");
-  // The hidden step of 0 would stack the name's glyphs: the configuration's stands in.
-  EXPECT_EQ(columns.Get<FrameText>("book title")->step, 12);
-  v.bookNameSpacing = 30;
-  EXPECT_EQ(HouseOuColumnsFrame(v).Get<FrameText>("book title")->step, 30);
+  // The hidden step of 0 would stack the name's glyphs: the configuration's
+  // stands in, and no step sets the 70-point glyphs closer than 69.
+  EXPECT_EQ(columns.Get<FrameText>("book title")->step, 69);
+  v.bookNameSpacing = 100;
+  EXPECT_EQ(HouseOuColumnsFrame(v).Get<FrameText>("book title")->step, 100);
   const PageFrame data = HouseOuDataFrame(v);
   EXPECT_EQ(data.Get<FrameText>("book title")->text, "陈氏族谱");
-  EXPECT_EQ(data.Get<FrameText>("book title")->step, 12);
+  EXPECT_EQ(data.Get<FrameText>("book title")->step, 69);
   EXPECT_EQ(data.Get<FrameText>("book title")->h, 70);
   EXPECT_EQ(data.Get<FrameText>("lineage text")->text, "〈续修〉");
   EXPECT_EQ(data.Get<FrameText>("hall name")->form, FrameText::Form::CellCompact);
