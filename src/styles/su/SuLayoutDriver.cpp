@@ -272,6 +272,11 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   CSuPageFull pageFull(c_, std::move(policies.pageFull));
   CSuPlacement placement(c_, std::move(policies.placement), pageFull);
   placement_ = &placement;
+  if (p_.folded != SuDriverPolicy::Folded::None) {
+    LayOutFoldedBlock(members, range, placement);
+    placement_ = nullptr;
+    return;
+  }
   const CBlockWalkers walkers(c_.tree, c_.config);
 
   SuBlockState block;

@@ -41,6 +41,18 @@ struct SuDriverPolicy {
   // A spread (the A3 books): a member with no room left on the sheet's
   // right half goes on at its left half before a new sheet is opened.
   bool foldRule = false;
+  // A folded sheet (the printing-house book): blocks go on on the sheet
+  // the previous one left, behind header columns of their own; the first
+  // column of a sheet follows the frame table. Block: 苏式带资料 / 苏式带世系;
+  // Compact: 世代紧凑; Total: 世代紧凑 with 打印总世代; Plain: 苏式普通.
+  enum class Folded { None, Block, Compact, Total, Plain };
+  Folded folded = Folded::None;
+  bool compactFamilies = false;  // 紧凑排列: no empty column between families
+  bool totalGeneration = false;  // 打印总世代: header columns twice as wide
+  // The heading over a first-row member's column on a folded sheet (the
+  // parent and rank), drawn at the column's x; `startsSheet`: the member
+  // starts the sheet.
+  std::function<void(const PrintRecord&, int columnX, bool startsSheet)> drawHeading;
   // The placement and page-full policies; unset, the layout choice's.
   std::function<SuLayoutPolicies(SuLayoutContext&)> layoutPolicies;
 };
@@ -75,6 +87,10 @@ class CSuLayoutDriver {
   void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
   void DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit);
   void EndPage();
+  // The folded-sheet driver of the printing-house book.
+  void LayOutFoldedBlock(const PrintRecordMap::Records& members, const SuBlock& range, CSuPlacement& placement);
+  void OpenFoldedSheet(const PrintRecord& record, SuBlockState& block, SuFoldedFrame frame);
+  void DrawFoldedHeader(const PrintRecord& record, SuBlockState& block, SuFoldedFrame frame, int x);
 
   SuLayoutContext& c_;
   SuDriverPolicy p_;
