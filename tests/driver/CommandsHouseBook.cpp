@@ -33,6 +33,11 @@ bool SelectHouseMember(CTreeListData& data, const QString& name) {
 void PrintHouseRun(const SuJiapuRunResult& r) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuBlock& block : r.blocks) PrintLine(QStringLiteral("block=%1|%2").arg(block.first).arg(block.last));
+  for (const HouseOuPlacement& p : r.ouPlacements)
+    PrintLine(QStringLiteral("ou=%1|%2|%3|%4")
+                  .arg(p.sheet)
+                  .arg(p.name, p.column < 0 ? QStringLiteral("-") : QString::number(p.column))
+                  .arg(p.x));
 }
 
 // house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER]

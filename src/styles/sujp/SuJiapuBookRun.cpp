@@ -178,6 +178,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     s.layout.startGene = range.first;
     s.layout.endGene = range.last;
     WalkDirectLine(context, drivers, result.blocks, range);
+  } else if (HouseOuStyle(v.styleChoice)) {
+    HouseOuRunLayout(context, s, pageStarted, {}, &result.ouPlacements);
   } else {
     Walk(context, scope, drivers, result.blocks);
   }

@@ -9,6 +9,7 @@
 #include "pages/BookPageSequence.h"
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuPageModel.h"
+#include "styles/sujp/HouseOuLayout.h"
 
 class CPrintRX;
 class GenealogyData;
@@ -78,6 +79,7 @@ struct SuJiapuRunResult {
   QString message;       // the refusal or end message shown, if any
   std::vector<SuBlock> blocks;  // each driver call's block, in order
   std::vector<BookPageLog> pages;
+  std::vector<HouseOuPlacement> ouPlacements;  // the Ou-column styles: each member's first column
 };
 
 // The print commands of the printing-house book without a window: the
