@@ -25,7 +25,8 @@ class DriverHouseOu : public ::testing::Test {
 
 TEST_F(DriverHouseOu, EachStylePrintsTheGenealogyGenerationByGeneration) {
   for (const char* style : {"CHECK_RADIO=3", "CHECK_RADIO=5"}) {
-    const ProcessOutput out = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), style, "起始世代=1", "PRINT.SON=0"});
+    const ProcessOutput out = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), style, "起始世代=1", "PRINT.SON=0",
+                                      "WIDTH=200", "HIGHT=260", "TOP=20", "LEFT=5", "正文字号=11", "顶部文本字号=9"});
     ASSERT_EQ(out.exitCode, 0) << style << "\n" << out.out.toStdString();
     const QStringList ou = OuLines(out);
     ASSERT_EQ(ou.size(), 3) << out.out.toStdString();
@@ -34,6 +35,11 @@ TEST_F(DriverHouseOu, EachStylePrintsTheGenealogyGenerationByGeneration) {
     EXPECT_TRUE(ou[0].startsWith(QStringLiteral("ou=1|文华|3|"))) << ou[0].toStdString();
     EXPECT_TRUE(ou[1].startsWith(QStringLiteral("ou=1|德昌|6|"))) << ou[1].toStdString();
     EXPECT_TRUE(ou[2].startsWith(QStringLiteral("ou=1|德明|8|"))) << ou[2].toStdString();
+    // The relation lines, drawn by the printer's routines, are on the A4
+    // PDF page too: the father's name and rank reversed, a brother's rank alone.
+    const QString text = RunProgram("pdftotext", {dir.filePath("ou.pdf"), "-"}).out;
+    EXPECT_TRUE(text.contains(QStringLiteral("子长华文"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("子次"))) << text.toStdString();
   }
   const ProcessOutput data = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), "CHECK_RADIO=4", "起始世代=1", "PRINT.SON=0"});
   ASSERT_EQ(data.exitCode, 0) << data.out.toStdString();

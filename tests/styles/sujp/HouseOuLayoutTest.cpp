@@ -146,6 +146,27 @@ TEST_F(HouseOuLayoutTest, DataBlocksStartLeftOfTheLabelRule) {
   EXPECT_EQ(frames.first(), QStringLiteral("DrawOuDataPageFrame|0"));
 }
 
+// A generation label drawn near the left edge stays on its sheet; the
+// generation's members begin at the right edge of the next one.
+TEST_F(HouseOuLayoutTest, DataLabelAtTheLeftEdgeSendsTheMembersOn) {
+  HouseOuContext c(rs.surface, family.tree, family.tree.Config(), values, sequence, true);
+  c.placements = &placements;
+  c.startGene = 1;
+  c.frame = [this](HouseOuFrame frame, int generation) {
+    frames << HouseOuFrameName(frame) + QStringLiteral("|%1").arg(generation);
+  };
+  sequence.StartNextPage(rs.surface, true, {});
+  PrintRecordMap ouMap;
+  HouseCollectDescendantsOu(family.tree, family.tree.Tree().GetRootItem(), ouMap);
+  int x = 60;  // the label's rule at 12, past the left half's end
+  HouseOuPlaceData(c, ouMap.Generation(2), 2, x);
+  EXPECT_EQ(frames, QStringList({"DrawOuDataPageFrame2|2"}));
+  ASSERT_EQ(placements.size(), 2u);
+  // A member block on a fresh sheet starts at 30 + 836 + 20 - 28 = 858.
+  EXPECT_EQ(placements[0].sheet, 2);
+  EXPECT_EQ(placements[0].x, 858);
+}
+
 // A continuous print of the second column style lays the genealogy out
 // as the first does.
 TEST_F(HouseOuLayoutTest, TheSecondColumnStylePrintsContinuously) {
