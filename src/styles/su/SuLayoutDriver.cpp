@@ -272,6 +272,11 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   CSuPageFull pageFull(c_, std::move(policies.pageFull));
   CSuPlacement placement(c_, std::move(policies.placement), pageFull);
   placement_ = &placement;
+  if (p_.folded != SuDriverPolicy::Folded::None) {
+    LayOutFoldedBlock(members, range, placement);
+    placement_ = nullptr;
+    return;
+  }
   const CBlockWalkers walkers(c_.tree, c_.config);
 
   SuBlockState block;
@@ -280,6 +285,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   const bool main = p_.startKind == SuDriverPolicy::StartKind::Main;
   if (main) run.firstColumnPlaced = false;
   if (p_.startKind != SuDriverPolicy::StartKind::None) run.pageStartKind = 0;
+  if (p_.beginBlock) p_.beginBlock(block);
 
   for (const auto& record : members) {
     // The stop member ends the run: the page and the document end below.
@@ -297,6 +303,14 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
 
     if (p_.ouData) {
       LayOutOuDataMember(*record, item, block, gene);
+      continue;
+    }
+    if (p_.joins) {
+      const bool joins = p_.joins(*record, block);
+      if (joins) p_.join(*record, block);
+      else p_.open(*record, block);
+      block.pageStarted = true;
+      placement.Place(item, block, block.carried);
       continue;
     }
     bool front = c_.FrontSide();
@@ -322,5 +336,6 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
     if (main) run.firstColumnPlaced = true;
   }
   placement_ = nullptr;
-  EndPage();
+  if (p_.endBlock) p_.endBlock(block);
+  else EndPage();
 }
