@@ -52,6 +52,11 @@ void PrintHouseRun(const SuJiapuRunResult& r) {
   for (const auto& c : r.columns) PrintLine(QStringLiteral("column=%1|%2|%3").arg(c.sheet).arg(c.name).arg(c.x));
   for (const auto& m : r.crossRefs)
     PrintLine(QStringLiteral("ref=%1|%2|%3|%4").arg(m.sheet).arg(m.name, m.word).arg(m.page));
+  for (const HouseOuPlacement& p : r.ouPlacements)
+    PrintLine(QStringLiteral("ou=%1|%2|%3|%4")
+                  .arg(p.sheet)
+                  .arg(p.name, p.column < 0 ? QStringLiteral("-") : QString::number(p.column))
+                  .arg(p.x));
 }
 
 // house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER]

@@ -210,6 +210,12 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     layoutSettings.runStartGeneration = range.first;
     layoutSettings.runEndGeneration = range.last;
     WalkDirectLine(context, drivers, result.blocks, range);
+  } else if (HouseOuStyle(v.styleChoice)) {
+    // The Ou sheets' frames: their routine is logged; the frames are drawn here.
+    const auto ouFrame = [&result, &run](HouseOuFrame frame, int) {
+      result.frames.push_back({run.sequence.PageIndex(), HouseOuFrameName(frame)});
+    };
+    HouseOuRunLayout(context, s, pageStarted, ouFrame, &result.ouPlacements);
   } else {
     Walk(context, scope, drivers, result.blocks);
   }

@@ -11,6 +11,7 @@
 #include "styles/su/SuGenerationBlocks.h"
 #include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuPageModel.h"
+#include "styles/sujp/HouseOuLayout.h"
 #include "styles/sujp/SuJiapuCrossRefs.h"
 
 class CPrintRX;
@@ -82,6 +83,7 @@ struct SuJiapuRunResult {
   QString message;       // the refusal or end message shown, if any
   std::vector<SuBlock> blocks;  // each driver call's block, in order
   std::vector<BookPageLog> pages;
+  std::vector<HouseOuPlacement> ouPlacements;  // the Ou-column styles: each member's first column
   // Each frame drawn, by sheet (1 the first), and each member column placed.
   struct Frame {
     int sheet = 0;
