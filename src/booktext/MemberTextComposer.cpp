@@ -55,12 +55,41 @@ MemberTextOptions MemberTextOptions::Lineage(bool hideParent, bool hideSpouses, 
   return o;
 }
 
+MemberTextOptions MemberTextOptions::House(bool lineageStyle, bool hideParent, bool hideGenerationName,
+                                           bool hideSpouses) {
+  MemberTextOptions o;
+  o.form = Form::House;
+  o.flatSpouseBlock = lineageStyle;
+  o.hideParent = hideParent;
+  o.hideGenerationName = hideGenerationName;
+  o.hideSpouses = hideSpouses;
+  return o;
+}
+
+MemberTextOptions MemberTextOptions::HouseContinued(const QString& continuationRef, bool hideParent,
+                                                    bool hideGenerationName, bool hideSpouses) {
+  MemberTextOptions o = House(false, hideParent, hideGenerationName, hideSpouses);
+  o.form = Form::HouseContinued;
+  o.continuedFrom = continuationRef;
+  return o;
+}
+
+MemberTextOptions MemberTextOptions::HouseOu(bool hideParent, bool hideSpouses) {
+  MemberTextOptions o;
+  o.form = Form::HouseOu;
+  o.hideParent = hideParent;
+  o.hideSpouses = hideSpouses;
+  o.nameBlock = false;
+  return o;
+}
+
 namespace {
 
 bool ShortForm(Form form) { return form == Form::FiveGen || form == Form::Brief; }
 bool OuForm(Form form) { return form == Form::Ou || form == Form::OuTable; }
 // Forms whose name and rank stand apart from the text.
-bool RanklessForm(Form form) { return form == Form::OuData || OuForm(form); }
+bool RanklessForm(Form form) { return form == Form::OuData || form == Form::HouseOu || OuForm(form); }
+bool HouseForm(Form form) { return form == Form::House || form == Form::HouseContinued || form == Form::HouseOu; }
 
 // The text in the book's script when the print configuration asks for it.
 QString InBookScript(const PrintConfig& config, const QString& text) {
@@ -115,11 +144,17 @@ QString RankText(const GenealogyData& t, const struInfo& r, int generation, int 
                  const QString& title, const MemberTextOptions& o) {
   if (RanklessForm(o.form)) return {};
   const bool underMother = r.upsex == t.m_strFemale;
+  if (o.form == Form::HouseContinued) {
+    // The continued head always names its father's line.
+    const QString father = r.father.trimmed();
+    if (father.isEmpty() || father == t.GenealogyName()) return {};
+    return PrintNameOf(t, father) + title;
+  }
   if (o.form == Form::Horizontal) {
     if (!r.hight.isEmpty()) return title;
     return PrintNameOf(t, underMother ? r.up : r.father) + title;
   }
-  if (o.form == Form::Full) {
+  if (o.form == Form::Full || o.form == Form::House) {
     if (o.firstBandOmitsLineage && generation == blockFirstGeneration) return {};
     if (underMother) return PrintNameOf(t, r.up) + title;
   }
@@ -193,6 +228,46 @@ QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const
   }
   if (o.spouseOrderWords) return ClosedSentence(QStringLiteral("T适配") + spouse + endMark);
   return QStringLiteral("T[适配") + spouse + u']' + endMark;
+}
+
+// The spouse text of the printing-house book: the spouse records, else the
+// wife field as one list.
+// A woman's list carries no children sentence: her children are the ones
+// whose father is her husband, which her own name never matches.
+QString HouseSpouseText(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
+                        bool sons, const MemberTextOptions& o, bool& dropSons) {
+  const CBookText words(t, config);
+  if (o.hideSpouses) {
+    if (sons) return words.ComposeChildrenText2(member, QString());
+    dropSons = true;
+    return {};
+  }
+  const bool ou = o.form == Form::HouseOu;
+  MarriageStyle style = ou ? MarriageStyle::Su()
+                        : o.form == Form::House && o.flatSpouseBlock ? MarriageStyle::Jiapu()
+                                                                     : MarriageStyle::Su2();
+  // The wife field of a member without spouse records is written by this
+  // book's own rule below, not by the blocks' fallback.
+  style.fallback = MarriageStyle::Fallback::None;
+  const QString block = CMarriageComposer(t, config).Compose(member, r.sex, ou ? 1 : 0, style);
+  if (!block.isEmpty()) return block;
+  if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
+
+  const QString list = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  const bool wifeTitled = r.sex == t.m_strMale || (!ou && r.son == u"1");
+  if (!wifeTitled) return EscapeMarkupData(t.m_strHusbandWord) + list + config.m_strSpouseEndMark;
+  const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
+  const QString wifeWord = EscapeMarkupData(t.m_strWifeWord);
+  if (!ou && config.m_strWifeList == u"1") {
+    if (o.form == Form::HouseContinued) {
+      const QString title = r.name1.isEmpty() ? wifeWord : EscapeMarkupData(r.name1);
+      return QStringLiteral("TT") + title + u'[' + list + QStringLiteral("]TT") + children;
+    }
+    if (config.m_strWifeNum == u"1")
+      return QStringLiteral("TT[") + list + QStringLiteral("]≤") + wifeWord + QStringLiteral("≥TT") + children;
+    return QStringLiteral("TT[") + list + QStringLiteral("]TT") + children;
+  }
+  return wifeWord + list + (children.isEmpty() ? config.m_strSpouseEndMark : config.m_strSpouseNameMark) + children;
 }
 
 }  // namespace
@@ -278,7 +353,8 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.face = labelled(config_.m_strStyleNameLabel, r.face);
   f.hight = labelled(QStringLiteral("籍贯"), r.hight);
   f.memo = value(r.memo);
-  f.brother = value(r.brother);
+  // The printing-house columns print no brothers; its Ou columns do.
+  if (!HouseForm(o.form) || o.form == Form::HouseOu) f.brother = value(r.brother);
   f.son = value(r.son);
 
   const QString heirMark =
@@ -287,7 +363,11 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   const QString title = (ShortForm(o.form) && o.cancelRank) || RanklessForm(o.form) || heirMarked
                             ? QString()
                             : RankTitle(t, config_, member, r, o.form);
-  if (OuForm(o.form)) {
+  if (HouseForm(o.form)) {
+    bool dropSons = false;
+    f.wife = HouseSpouseText(t, config_, member, r, sons, o, dropSons);
+    if (dropSons) f.son.clear();
+  } else if (OuForm(o.form)) {
     if (!o.marriagesLeftOut) {
       bool dropSons = false;
       f.wife = OuMarriagesText(t, config_, member, r, sons, spouseColumns, o, dropSons);
@@ -309,7 +389,8 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   if (ShortForm(o.form) && f.wife.isEmpty() && r.wife.isEmpty() && !sons) f.son.clear();
 
   const QString name = o.nameBlock || ShortForm(o.form) ? NameBlock(member) : QString();
-  const QString lead = o.form == Form::FiveGen ? name + o.continuedFrom : heirMark + name;
+  const bool continued = o.form == Form::FiveGen || o.form == Form::HouseContinued;
+  const QString lead = continued ? name + o.continuedFrom : heirMark + name;
   QString text;
   if (t.m_printFields.empty() && o.form != Form::Horizontal) {
     text = lead;

@@ -22,6 +22,13 @@ struct MemberTextOptions {
     // The short columns of the Su lineage chart: a heir's mark before the
     // name outside the block's first band, the spouses as "T[$name]T".
     Lineage,
+    // The printing-house book's column text; its continued form sets the
+    // continuation note after the name and always gives the father's line.
+    House,
+    HouseContinued,
+    // The printing-house book's Ou columns: the fields, brothers and
+    // marriages; the name and rank stand apart.
+    HouseOu,
   };
   Form form = Form::Full;
 
@@ -53,7 +60,10 @@ struct MemberTextOptions {
   // Ou forms: the text has no spouse-and-children piece at all, whatever
   // the boxes and switches say; the sons field stays as typed.
   bool marriagesLeftOut = false;
-  // The continued-from page text set after the name block (FiveGen).
+  // House: the spouse blocks of a typed wife field without the indent.
+  bool flatSpouseBlock = false;
+  // The continued-from page text set after the name block (FiveGen,
+  // HouseContinued).
   QString continuedFrom;
   // Brief: the page reference the caller recomposes a first-band member with.
   QString pageReference;
@@ -67,6 +77,15 @@ struct MemberTextOptions {
   static MemberTextOptions Ou();
   static MemberTextOptions OuTable();
   static MemberTextOptions OuA3();
+  // The printing-house book: `lineageStyle` is its 苏式带世系, whose spouse
+  // blocks stand flat. The check boxes are its 隐藏母亲, 隐藏字辈 and 隐藏配偶.
+  static MemberTextOptions House(bool lineageStyle, bool hideParent, bool hideGenerationName, bool hideSpouses);
+  // A block head whose line goes on from an earlier page: `continuationRef`
+  // (承… with its column break) follows the name.
+  static MemberTextOptions HouseContinued(const QString& continuationRef, bool hideParent,
+                                          bool hideGenerationName, bool hideSpouses);
+  // The text of the printing-house Ou columns (the generation name always).
+  static MemberTextOptions HouseOu(bool hideParent, bool hideSpouses);
   // The lineage chart's columns as its form's check boxes ask.
   static MemberTextOptions Lineage(bool hideParent, bool hideSpouses, bool cancelRank, bool hideGenerationName);
 };

@@ -21,6 +21,7 @@ struct PrintRecord {
   QString up;              // parent's name
   QString father;
   QString brother;         // the stored brother field (a family group)
+  QString statistic;       // the stored statistics mark ("1": marked)
   int listnum = 0;         // birth-order code
   QString spouseLine;      // the spouse line printed after 贤配
   PrintRecord* parent = nullptr;  // the parent's record of the same map (not owned)

@@ -30,9 +30,33 @@ bool SelectHouseMember(CTreeListData& data, const QString& name) {
   return true;
 }
 
+// pages=N, block=F|L per block laid out, per sheet page=K|FRAME|NAME|...
+// (the sheet's frame, then the members whose first column is on it), then
+// column=K|NAME|X for every member column placed, ref=K|NAME|承|N (or 提)
+// for every mark between blocks.
 void PrintHouseRun(const SuJiapuRunResult& r) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuBlock& block : r.blocks) PrintLine(QStringLiteral("block=%1|%2").arg(block.first).arg(block.last));
+  for (size_t k = 0; k < r.pages.size(); ++k) {
+    const int sheet = int(k) + 1;
+    QString frame;
+    for (const auto& f : r.frames)
+      if (f.sheet == sheet) {
+        frame = f.routine;
+        break;
+      }
+    QStringList fields{QString::number(sheet), frame};
+    fields += r.pages[k].members;
+    PrintLine(QStringLiteral("page=") + fields.join(u'|'));
+  }
+  for (const auto& c : r.columns) PrintLine(QStringLiteral("column=%1|%2|%3").arg(c.sheet).arg(c.name).arg(c.x));
+  for (const auto& m : r.crossRefs)
+    PrintLine(QStringLiteral("ref=%1|%2|%3|%4").arg(m.sheet).arg(m.name, m.word).arg(m.page));
+  for (const HouseOuPlacement& p : r.ouPlacements)
+    PrintLine(QStringLiteral("ou=%1|%2|%3|%4")
+                  .arg(p.sheet)
+                  .arg(p.name, p.column < 0 ? QStringLiteral("-") : QString::number(p.column))
+                  .arg(p.x));
 }
 
 // house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER]

@@ -301,7 +301,7 @@ SuDriverPolicy A3SuLineageDriverPolicy(SuLayoutContext& c, std::shared_ptr<A3SuL
   SuDriverPolicy p = SuDriverPolicyFor(0);
   p.foldRule = true;
   auto walk = std::make_shared<A3SuLineageWalk>(c, state, choices, log);
-  p.join = [walk](const PrintRecord& r, const TreeItem* item, SuBlockState& b) { return walk->Join(r, item, b); };
+  p.whereToJoin = [walk](const PrintRecord& r, const TreeItem* item, SuBlockState& b) { return walk->Join(r, item, b); };
   p.beforePlace = [walk](const PrintRecord& r, const TreeItem* item, SuBlockState& b, bool opened) {
     walk->BeforePlace(r, item, b, opened);
   };

@@ -21,6 +21,17 @@ struct SuColumnFlows {
   Flow arrows;              // the ▲ / ▼ marks
   Flow fixedFont;           // the simple-frame layout
 
+  // The folded sheets of the printing-house book: the fold-shape flows (see
+  // flows/FoldFlows.h), which report an overflow code (0 all placed, 1 at
+  // the fold band, 2 at the stop line). The last three arguments are the
+  // boxed flows' pitch, stop-line margin and fold-band extension.
+  using FoldFlow = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn, QString text,
+                                     int glyphWidth, int glyphStep, int* overflow, QString* remainder,
+                                     int limitX, int foldWidth, int pitch, int limitMargin, int bandExtension)>;
+  FoldFlow foldName;     // the bracketed name label
+  FoldFlow foldBoxed;    // the rest of a member text
+  FoldFlow foldBoxed2;   // the same in the compact generations
+
   // The member-text flows of the print surface.
   static SuColumnFlows Standard();
 };

@@ -56,6 +56,22 @@ struct SuColumnGeometry {
   int foldCentre = 0;
   bool Spread() const { return foldCentre != 0; }
 
+  // The printing-house book's folded sheet. Its member columns read these
+  // besides top (页面顶边距), left (页面边距), textDiffer (the column
+  // spacing), textCount, textWidth (正文字号), printPictures, textPos,
+  // suPos, leftDiffer2 and fan.
+  struct Folded {
+    int bottom = 0;       // pageBottom
+    int width = 0;        // pageWidth, both halves
+    int fishWidth = 0;    // half the fold band
+    int rightLimit = 0;   // x of the first column's right edge
+    int boxPitch = 0;     // 字间距: the boxed flows' glyph pitch
+    bool lineageStyle = false;   // 苏式带世系: columns 5 points higher
+    bool compactSpacing = false; // 紧凑排列
+  } folded;
+  int FoldedBandStep() const { return ((folded.bottom - 8) - (top - 10)) / 5; }
+  int FoldedFoldCentre() const { return left + (folded.width + 4) / 2 + 8; }
+
   // Right edges of the member text area on front and back pages; on a
   // spread, of the right half and (the first column left of the fold) of
   // the left half.

@@ -28,6 +28,9 @@ struct SuColumnState {
   int cursor = 0;
   bool overflow = false;
   QString carry;
+  // The folded sheets tell why the text stopped: 1 at the fold band, 2 at
+  // the left limit (0 all placed).
+  int overflowCode = 0;
 };
 
 // The member columns of a Su tree book page: the bracketed name, portraits
@@ -55,6 +58,14 @@ class CSuColumns {
   // Layout choice 8: family heading, circle, descent line and side fields.
   void DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
 
+  // ---- The printing-house book's folded sheets: the name label, the
+  // member's and spouses' portraits, then the rest of the text, handed back
+  // whole with code 1 when its column falls in the fold band. The compact
+  // generations' body keeps a narrower fold band, stops at the left limit
+  // with code 2 and starts the rest one column further left.
+  void DrawFoldedMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumnState& state);
+
   // ---- Carried columns (the text begins with the "[]" of an empty name).
   void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);
   void DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state);
@@ -75,6 +86,8 @@ class CSuColumns {
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
   void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state);
+  void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
+  int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
   int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state);
   int CursorStep(Body body) const;
   int Band(const SuColumnInput& in) const { return in.generation - in.blockFirstGeneration; }

@@ -37,6 +37,10 @@ struct SuPageHead {
   int pageStartKind = 0;
   bool firstOfRun = false;  // choices 2, 6 and 8 draw the run's first page apart
   bool frameOnly = false;   // the furniture alone: 欧式资料 data running on
+  // A folded sheet (the printing-house book): which frame it gets, and
+  // where the header columns of a block going on on it end.
+  SuFoldedFrame foldedFrame = SuFoldedFrame::None;
+  int headerX = 0;
   // The number printed on the page where the head (parentName) was first
   // placed, for the caption's page reference (顶部页码); 0 when unknown.
   int topPageRef = 0;
@@ -71,6 +75,16 @@ struct SuRunState {
   // A spread book (the A3 books): the columns have reached the left half
   // of the current sheet.
   bool leftHalf = false;
+  // ---- A folded sheet (the printing-house book): what one block hands on
+  // to the next within a run.
+  int currentX = 0;            // x of the last column the previous block placed; 0 before the first
+  bool endedAtFold = false;    // ... where the page-full handling moved it to the fold
+  bool lastPageEnded = false;  // the driver ended the last sheet itself
+  // What the current sheet's frame took for its header columns; the frames
+  // write it. Header columns drawn at a running x write where the block
+  // goes on into headerX.
+  int headerWidth = 0;
+  int headerX = 0;
 };
 
 // The state one driver call owns for one generation block; placers and the

@@ -269,7 +269,7 @@ void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeIt
 void CSuLayoutDriver::PlaceByStyle(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene,
                                    CSuPageFull& pageFull) {
   using Join = SuDriverPolicy::Join;
-  Join join = p_.join(record, item, block);
+  Join join = p_.whereToJoin(record, item, block);
   if (join == Join::Skip) return;
   if (join == Join::LeftHalf) {
     pageFull.TurnToLeftHalf(block);
@@ -295,6 +295,11 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   CSuPageFull pageFull(c_, std::move(policies.pageFull));
   CSuPlacement placement(c_, std::move(policies.placement), pageFull);
   placement_ = &placement;
+  if (p_.folded != SuDriverPolicy::Folded::None) {
+    LayOutFoldedBlock(members, range, placement);
+    placement_ = nullptr;
+    return;
+  }
   const CBlockWalkers walkers(c_.tree, c_.config);
 
   SuBlockState block;
@@ -303,6 +308,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
   const bool main = p_.startKind == SuDriverPolicy::StartKind::Main;
   if (main) run.firstColumnPlaced = false;
   if (p_.startKind != SuDriverPolicy::StartKind::None) run.pageStartKind = 0;
+  if (p_.beginBlock) p_.beginBlock(block);
 
   for (const auto& record : members) {
     // The stop member ends the run: the page and the document end below.
@@ -322,8 +328,16 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
       LayOutOuDataMember(*record, item, block, gene);
       continue;
     }
-    if (p_.join) {
+    if (p_.whereToJoin) {
       PlaceByStyle(*record, item, block, gene, pageFull);
+      continue;
+    }
+    if (p_.joins) {
+      const bool joins = p_.joins(*record, block);
+      if (joins) p_.join(*record, block);
+      else p_.open(*record, block);
+      block.pageStarted = true;
+      placement.Place(item, block, block.carried);
       continue;
     }
     bool front = c_.FrontSide();
@@ -349,5 +363,6 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
     if (main) run.firstColumnPlaced = true;
   }
   placement_ = nullptr;
-  EndPage();
+  if (p_.endBlock) p_.endBlock(block);
+  else EndPage();
 }

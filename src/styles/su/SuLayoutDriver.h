@@ -42,16 +42,41 @@ struct SuDriverPolicy {
   // A spread (the A3 books): a member with no room left on the sheet's
   // right half goes on at its left half before a new sheet is opened.
   bool foldRule = false;
+  // A folded sheet (the printing-house book): blocks go on on the sheet
+  // the previous one left, behind header columns of their own; the first
+  // column of a sheet follows the frame table. Block: 苏式带资料 / 苏式带世系;
+  // Compact: 世代紧凑; Total: 世代紧凑 with 打印总世代; Plain: 苏式普通.
+  enum class Folded { None, Block, Compact, Total, Plain };
+  Folded folded = Folded::None;
+  bool compactFamilies = false;  // 紧凑排列: no empty column between families
+  bool totalGeneration = false;  // 打印总世代: header columns twice as wide
+  // The heading over a first-row member's column on a folded sheet (the
+  // parent and rank), drawn at the column's x; `startsSheet`: the member
+  // starts the sheet.
+  std::function<void(const PrintRecord&, int columnX, bool startsSheet)> drawHeading;
   // The placement and page-full policies; unset, the layout choice's.
   std::function<SuLayoutPolicies(SuLayoutContext&)> layoutPolicies;
   // A style that decides itself where a member of the block's first
   // generation goes (instead of the limit tests): on the current page, at
   // the spread's left half, or on a page of his own; or is passed over.
   enum class Join { Open, Here, LeftHalf, Skip };
-  std::function<Join(const PrintRecord&, const TreeItem*, SuBlockState&)> join;
+  std::function<Join(const PrintRecord&, const TreeItem*, SuBlockState&)> whereToJoin;
   // What such a style does once the page is chosen and before the member is
   // placed (his first column, the texts over it); `opened`: on a new page.
   std::function<void(const PrintRecord&, const TreeItem*, SuBlockState&, bool opened)> beforePlace;
+
+  // ---- A driver whose sheets are its own (the folded sheet of the
+  // printing house): each hook, when set, takes the place of the skeleton's
+  // step. After the block state is cleared: where the block starts.
+  std::function<void(SuBlockState& block)> beginBlock;
+  // Whether the member goes on the current sheet; then `join` readies his
+  // column (header columns, heading), else `open` starts a sheet for him.
+  std::function<bool(const PrintRecord& record, SuBlockState& block)> joins;
+  std::function<void(const PrintRecord& record, SuBlockState& block)> join;
+  std::function<void(const PrintRecord& record, SuBlockState& block)> open;
+  // After the last member: what is handed on to the next block, and
+  // whether the sheet is ended.
+  std::function<void(SuBlockState& block)> endBlock;
 };
 
 // The driver policy of a layout choice.
@@ -87,6 +112,10 @@ class CSuLayoutDriver {
   void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
   void DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit);
   void EndPage();
+  // The folded-sheet driver of the printing-house book.
+  void LayOutFoldedBlock(const PrintRecordMap::Records& members, const SuBlock& range, CSuPlacement& placement);
+  void OpenFoldedSheet(const PrintRecord& record, SuBlockState& block, SuFoldedFrame frame);
+  void DrawFoldedHeader(const PrintRecord& record, SuBlockState& block, SuFoldedFrame frame, int x);
 
   SuLayoutContext& c_;
   SuDriverPolicy p_;

@@ -237,3 +237,29 @@ void CSuPageFull::Flush(SuBlockState& block, SuBands<QString>& carried, const QS
   c_.run.page.bandPageStart.fill(PageStart(block.front));
   c_.run.pageFull = false;
 }
+
+namespace {
+
+qsizetype CarriedLength(const SuBands<QString>& carried) {
+  qsizetype n = 0;
+  for (const QString& t : carried) n += t.size();
+  return n;
+}
+
+}  // namespace
+
+void CSuPageFull::Exchange(SuPageFullPolicy::Step first, SuBlockState& block, SuBands<QString>& carried,
+                           const QString& name, int g, int& x) {
+  using Step = SuPageFullPolicy::Step;
+  if (!p_.step) return;
+  int idle = 0;  // steps in a row that shortened no carried text
+  for (Step step = first; step != Step::None && !c_.run.sequence.aborted;) {
+    if (idle >= 2) {
+      c_.run.sequence.AbortCannotFit();
+      break;
+    }
+    const qsizetype before = CarriedLength(carried);
+    step = p_.step(step, block, carried, name, g, x);
+    idle = CarriedLength(carried) < before ? 0 : idle + 1;
+  }
+}

@@ -55,6 +55,14 @@ struct SuPageFullPolicy {
   // further page: a text that never fits would otherwise ride along from
   // page to page, printed nowhere.
   bool stopWhenCarriedTextStalls = false;
+
+  // ---- A sheet whose page-full handling is an exchange of its own steps
+  // (the folded sheet: a page break and a jump to the left half that call
+  // each other): the step runs one of them and tells which is due next.
+  enum class Step { None, Page, Half };
+  std::function<Step(Step step, SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation,
+                     int& x)>
+      step;
 };
 
 // The page-full handling: closes the full page (extending the sibling lines
@@ -74,6 +82,11 @@ class CSuPageFull {
   // the fold and the columns go on at the left half, every band starting
   // at its first column.
   void TurnToLeftHalf(SuBlockState& block);
+  // The policy's exchange of steps from `first` until none is due. Bounded:
+  // when two steps in a row shorten no carried text, a further one would
+  // not either, and the run stops with "内容无法排入页面，打印已停止！".
+  void Exchange(SuPageFullPolicy::Step first, SuBlockState& block, SuBands<QString>& carried, const QString& name,
+                int generation, int& x);
 
  private:
   // One page; true when a further page is needed.

@@ -2,6 +2,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "settings/SymmetricMargin.h"
@@ -24,6 +25,22 @@ struct SuSpread {
   bool on = false;
   bool twoPagesASheet = false;  // 页码正反面显示: each half its own number
   int leftHalfBelow = 0;        // a column x below this (and not 0) is on the left page
+};
+
+// The frames a folded sheet gets, and the header columns a block drawn on
+// a sheet already open gets.
+enum class SuFoldedFrame {
+  None,
+  FirstPage,          // the run's first generation
+  Generation,         // another block's first sheet
+  Continuation,       // a later sheet of the block: leaves the width as it was
+  LeftHalf,           // the block goes on left of the fold: header columns only
+  CompactHeader,      // 世代紧凑: header columns where the previous block ended
+  Compact,            // the extra sheet of the compact layouts
+  Plain,              // 苏式普通's first sheet
+  PlainLater,         // 苏式普通's first sheet of a later block
+  PlainContinuation,
+  DirectHeader,       // the direct line's generation boxes at headerX on a sheet already open
 };
 
 // The printing-house book prints every sheet folded down its middle: the
@@ -83,12 +100,79 @@ struct SuFoldedSheet {
     }
     return right - columnSpacing;
   }
+  // The first column of a sheet the driver starts, by its frame: the
+  // first-page, generation and continuation frames as FirstColumnX says;
+  // 苏式普通's three steps in from its header. Other frames start nothing.
+  int SheetColumnXOf(SuFoldedFrame frame, int headerWidth) const {
+    const int right = pageLeft + pageWidth + 12;
+    switch (frame) {
+      case SuFoldedFrame::FirstPage: return FirstColumnX(Start::FirstOfRun, headerWidth);
+      case SuFoldedFrame::Generation: return FirstColumnX(Start::Generation, headerWidth);
+      case SuFoldedFrame::Plain: return right - headerWidth - 3 * columnSpacing;
+      case SuFoldedFrame::PlainLater: return right - headerWidth;
+      case SuFoldedFrame::PlainContinuation: return right - 3 * columnSpacing;
+      default: return FirstColumnX(Start::Continuation, headerWidth);
+    }
+  }
   // A new family's column at x: moved left of the fold when it would fall
   // in the band or so near it that its portraits (`portraits` points) and
   // two column steps reach in; else one empty column apart unless compact.
   int PlaceFamilyColumn(int x, int portraits, bool compact) const {
     if (x > FoldLeft() && x <= FoldRight() + portraits + 2 * columnSpacing) return FoldLeft() - columnSpacing;
     return compact ? x : x - columnSpacing;
+  }
+  // 世代紧凑 and 打印总世代 centre a half-sheet's columns on its grid: half
+  // of what the half width up to the fold band leaves over whole column
+  // steps, less a body glyph (`glyphWidth` points), shared by the step.
+  int ColumnOffset(int glyphWidth) const {
+    if (columnSpacing <= 0) return 0;
+    const int w = HalfWidth() - fishWidth;
+    const int r = (w - (w / columnSpacing) * columnSpacing) / 2;
+    return (columnSpacing + 2 * r - glyphWidth) / 2;
+  }
+  // ---- 世代紧凑 (`total`: with 打印总世代's doubled header columns) ----
+  // A block ending up to this far right of the fold lets the next start
+  // at the fold; one ending at MinimumRoom or right of it behind itself.
+  int CompactUpper(bool total) const { return FoldRight() + (total ? 6 : 4) * columnSpacing; }
+  int CompactRoom(bool total) const { return pageLeft + (total ? 6 : 4) * columnSpacing + 8; }
+  // Where the next block goes on on the sheet the previous one left.
+  enum class Carry { NewSheet, AtFold, Behind };
+  struct CompactStart {
+    Carry carry = Carry::NewSheet;
+    int x = 0;  // where its header columns end
+  };
+  CompactStart CompactCarry(int currentX, bool endedAtFold, bool total, int offset) const {
+    const int lower = total ? FoldLeft() - offset - 1 : FoldLeft();
+    if (currentX >= lower && currentX <= CompactUpper(total))
+      return {Carry::AtFold, total ? FoldLeft() : FoldLeft() - columnSpacing};
+    if (currentX >= CompactRoom(total) || endedAtFold)
+      return {Carry::Behind, currentX - (total ? offset : columnSpacing)};
+    return {};
+  }
+  // The first member column behind header columns that end at `start`;
+  // moved left of the fold when it falls into the band. nullopt: below
+  // the new-sheet bound, the member wants a sheet of his own.
+  std::optional<int> CompactFirstColumn(int start, bool total, int offset) const {
+    const int n = HeaderColumns();
+    int x = total ? start - 2 * n * columnSpacing - columnSpacing - offset : start - n * columnSpacing - columnSpacing;
+    if (x > FoldLeft() && x <= FoldRight() + columnSpacing)
+      return total ? FoldLeft() - columnSpacing - offset : FoldLeft() - columnSpacing;
+    if (x < pageLeft + (total ? columnSpacing : n * columnSpacing) + 8) return std::nullopt;
+    return x;
+  }
+  // The first column of a sheet the compact drivers start: the offset and
+  // a glyph (`glyphWidth`) where the others step one column in.
+  int CompactSheetColumnXOf(SuFoldedFrame frame, int headerWidth, int offset, int glyphWidth) const {
+    return SheetColumnXOf(frame, headerWidth) + columnSpacing - offset - glyphWidth;
+  }
+  // Whether the compact drivers leave the sheet open for the next block.
+  bool CompactKeepsSheet(int currentX, bool total) const {
+    return (currentX >= FoldLeft() && currentX <= CompactUpper(total)) || currentX >= CompactRoom(total);
+  }
+  // 苏式普通: a column within four steps right of the fold band goes left of it.
+  int PlainFamilyColumn(int x) const {
+    if (x > FoldLeft() && x <= FoldRight() + 4 * columnSpacing) return FoldLeft() - columnSpacing;
+    return x;
   }
   // The column a member of band offset `offset` (0-4) gets: empty bands
   // filled first, then one step left of the leftmost column of his band and

@@ -198,42 +198,54 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   const std::optional<QString> text = p_.text(name, bs, g);
   if (!text || g == bs + 5) return;
 
-  SetBandPageStart(g, block);
+  if (p_.setBandStart) p_.setBandStart(g, block);
+  else SetBandPageStart(g, block);
   if (s.layoutChoice == 0 && s.topPageNumber) c_.run.pageRefMap.emplace(name, c_.run.sequence.PrintedPageNumber());
+  QString columnText = *text;
+  if (p_.mark) p_.mark(name, g, block, columnText);
 
   SuColumnState column{block.columnX, false, {}};
-  Draw(SuColumnInput{*text, g, bs, block.front, name}, column);
+  Draw(SuColumnInput{columnText, g, bs, block.front, name}, column);
   c_.LogMember(name);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);
   if (g - bs >= 0 && g - bs < 5) block.bandItems[size_t(g - bs)] = item;
   c_.run.pageFullNoCarry = false;
 
-  const struInfo* member = c_.tree.FindMember(name);
-  const int parentGene = member ? c_.tree.GetMemberGene(member->up) : 0;
-  const bool rows = p_.fullTest == SuPlacementPolicy::FullTest::Rows;
-  if (g == block.lastGeneration + 1 || (parentGene > 0 && g - parentGene == 2))
-    block.leftmostX = rows ? std::max(block.leftmostX, x) : std::min(block.leftmostX, x);
-  else
-    block.leftmostX = x;
+  if (p_.lead) {
+    p_.lead(name, g, x, block);
+  } else {
+    const struInfo* member = c_.tree.FindMember(name);
+    const int parentGene = member ? c_.tree.GetMemberGene(member->up) : 0;
+    const bool rows = p_.fullTest == SuPlacementPolicy::FullTest::Rows;
+    if (g == block.lastGeneration + 1 || (parentGene > 0 && g - parentGene == 2))
+      block.leftmostX = rows ? std::max(block.leftmostX, x) : std::min(block.leftmostX, x);
+    else
+      block.leftmostX = x;
+  }
 
-  if (p_.connectors && block.lastGeneration != g) ConnectToFather(item, name, g, block);
+  // A policy's own connectors decide themselves when they are drawn.
+  if (p_.connectors && p_.connectToFather) p_.connectToFather(item, name, g, block);
+  else if (p_.connectors && block.lastGeneration != g) ConnectToFather(item, name, g, block);
   block.lastGeneration = g;
 
-  TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
+  if (p_.pageFullStep) p_.pageFullStep(pageFull_, item, name, g, block, carried, x, column);
+  else TestPageFull(item, name, g, block, carried, x, column.overflow, column.carry);
   if (c_.run.sequence.aborted) return;
 
   if (p_.stopTest && c_.config.m_nPrintName == 1 && name == c_.config.m_strMemberNameLabel) c_.run.stopWalk = true;
 
   auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.sequence.aborted; };
-  const TreeItem* child = item->firstChild;
+  const TreeItem* child = p_.firstNext ? p_.firstNext(item, g) : item->firstChild;
   while (child && g + 1 - bs < 5 && !stopped() && g < s.runEndGeneration) {
     Place(child, block, carried);
-    child = child->nextSibling;
+    child = p_.nextAfter ? p_.nextAfter(child, g) : child->nextSibling;
     if (!child || stopped()) break;
     if (p_.countsSiblings) ++block.columnCount;
-    block.columnX = NextX(g + 1, block);
+    block.columnX = p_.nextColumnX ? p_.nextColumnX(g + 1, block) : NextX(g + 1, block);
     if (p_.roomBeside) block.columnX -= p_.roomBeside(child, bs);
-    if (p_.connectors) ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
+    if (!p_.connectors) continue;
+    if (p_.connectBrother) p_.connectBrother(child, g + 1, block);
+    else ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));
   }
 }

@@ -64,6 +64,30 @@ struct SuPlacementPolicy {
   // Drawn beside every junction circle at x of the band whose top is
   // `bandTop` (the lineage style's 衍 mark).
   std::function<void(int x, int bandTop)> junctionMark;
+
+  // ---- A layout whose sheet is its own (the folded sheet of the printing
+  // house): each hook, when set, takes the place of the skeleton's step.
+  // The band start position of the member's band, before his column.
+  std::function<void(int generation, SuBlockState& block)> setBandStart;
+  // What comes between the band start and the column: marks that change
+  // the text, page records.
+  std::function<void(const QString& name, int generation, SuBlockState& block, QString& text)> mark;
+  // The lead after the column that ended at `x`.
+  std::function<void(const QString& name, int generation, int x, SuBlockState& block)> lead;
+  // The connectors to the father, called for every member (the member
+  // placed last is still the block's lastGeneration).
+  std::function<void(const TreeItem* item, const QString& name, int generation, SuBlockState& block)> connectToFather;
+  // The page-full test and the break it calls for, after the connectors.
+  std::function<void(CSuPageFull& pageFull, const TreeItem* item, const QString& name, int generation,
+                     SuBlockState& block, SuBands<QString>& carried, int x, const SuColumnState& column)>
+      pageFullStep;
+  // The members placed after him, in order: his children unless set (a
+  // line of descent takes one member a generation).
+  std::function<const TreeItem*(const TreeItem* item, int generation)> firstNext;
+  std::function<const TreeItem*(const TreeItem* previous, int generation)> nextAfter;
+  // The x of a further child's column, and the line from his elder brother's.
+  std::function<int(int generation, SuBlockState& block)> nextColumnX;
+  std::function<void(const TreeItem* brother, int generation, SuBlockState& block)> connectBrother;
 };
 
 // The recursive placement of a member and his descendants within a block:

@@ -9,8 +9,14 @@
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "booktext/BookText.h"
+#include "styles/su/SuColumnFlows.h"
+#include "styles/su/SuColumns.h"
+#include "styles/sujp/HouseFrameSettings.h"
+#include "styles/sujp/SuJiapuBookFrames.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPlacement.h"
 #include "styles/sujp/SuJiapuSheet.h"
 
 namespace {
@@ -46,8 +52,12 @@ SuJiapuRunKind SuJiapuRunKindOf(int command) {
   }
 }
 
-SuJiapuRunState::SuJiapuRunState(const SuJiapuLayoutValues& values)
-    : sequence(values.firstPageNumber, true), page(SuJiapuPageModel(values)) {}
+SuJiapuRunState::SuJiapuRunState(const SuLayoutSettings& settings, const SuJiapuLayoutValues& values)
+    : SuRunState(settings) {
+  page.folded = SuJiapuPageModel(values).folded;
+  // Book pages by sheet, or by half with 页码正反面显示.
+  page.spread = SuSpread{true, values.pageSideCheck, page.folded.FoldCentre() - 22};
+}
 
 SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {
   return {std::max(generation - count + 1, lowestGeneration), generation};
@@ -88,6 +98,8 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
   // From here on every refusal has been shown by the step that made it.
   refusalShown_ = true;
   QString failure;
+  // Every PDF page is one whole sheet, both halves: A3 in landscape.
+  rx_.paperIndex = 1;
   if (!OpenBookPrintSurface(rx_, tree_, printerOpen, &failure)) return failure;
   if (!s.ReadLayoutSettings(dpi)) {
     // Nothing was written: the file or job just begun is dropped.
@@ -120,7 +132,7 @@ void CSuJiapuBookRun::Walk(SuJiapuRunContext& c, const SuRunScope& scope, const 
   if (!driver || !*driver) return;
   for (const SuBlock& block : blocks) {
     if (c.run.sequence.aborted) break;
-    if (c.config.m_nPrintName == 1 && c.run.stopReached) break;
+    if (c.config.m_nPrintName == 1 && c.run.stopWalk) break;
     const PrintRecordMap::Records& members = map.Generation(block.first);
     if (members.empty() || block.first < start) continue;
     log.push_back(block);
@@ -160,11 +172,29 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   const SuJiapuLayoutValues& v = s.layout;
   const bool pdf = config.m_nPrintPdf != 0;
   ConfigureSurface(v, config);
-  SuJiapuRunState run(v);
+  SuLayoutSettings layoutSettings = SuJiapuLayoutSettingsOf(v, &tree_);
+  layoutSettings.geometry.layoutPass = SjIsLayoutPass(kind);
+  layoutSettings.geometry.printPdf = pdf;
+  SuJiapuRunState run(layoutSettings, v);
   run.layoutPass = SjIsLayoutPass(kind);
   run.branchPrint = SjIsBranch(kind);
   run.sequence.StartRun();
-  SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config)};
+  // A layout pass records the pages afresh; a print reads the last pass's.
+  if (!run.layoutPass) run.memberPages.Assign(layoutPages);
+  SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config), nullptr, {}};
+  CSuColumns columns(rx_, tree_, config, layoutSettings.geometry, SuColumnFlows::Standard(), &pageRecords);
+  const CBookText words(tree_, config);
+  SuRunHooks hooks;
+  hooks.pageStarted = pageStarted;
+  hooks.renderPage = SuJiapuRenderPage(run, HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi()),
+                                       [&result](int sheet, const QString& routine) {
+                                         result.frames.push_back({sheet, routine});
+                                       });
+  SuLayoutContext layout{rx_, tree_, config, pageRecords, layoutSettings, run, columns, hooks};
+  context.layout = &layout;
+  context.columnPlaced = [&result, &run](const QString& name, int x) {
+    result.columns.push_back({run.sequence.PageIndex(), name, x});
+  };
   if (run.branchPrint) {
     CPageMaps maps(pageRecords, tree_);
     maps.ResetIndexNumber();
@@ -177,7 +207,15 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
         SuJiapuDirectLineRange(*SjGenerationOf(tree_, scope.self), v.directGenerations, s.lowestGeneration);
     s.layout.startGene = range.first;
     s.layout.endGene = range.last;
+    layoutSettings.runStartGeneration = range.first;
+    layoutSettings.runEndGeneration = range.last;
     WalkDirectLine(context, drivers, result.blocks, range);
+  } else if (HouseOuStyle(v.styleChoice)) {
+    // The Ou sheets' frames: their routine is logged; the frames are drawn here.
+    const auto ouFrame = [&result, &run](HouseOuFrame frame, int) {
+      result.frames.push_back({run.sequence.PageIndex(), HouseOuFrameName(frame)});
+    };
+    HouseOuRunLayout(context, s, pageStarted, ouFrame, &result.ouPlacements);
   } else {
     Walk(context, scope, drivers, result.blocks);
   }
@@ -193,6 +231,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   if (!run.lastPageEnded) rx_.EndPage();
   if (!pdf) rx_.EndDoc();
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  if (run.layoutPass) layoutPages = run.memberPages.All();
+  if (run.placement) result.crossRefs = run.placement->crossRefs;
   result.pages = run.sequence.pages;
   result.printed = written && !run.sequence.aborted;
   result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,9 +9,13 @@
 #include "booktext/PrintRecord.h"
 #include "pages/BookPageSequence.h"
 #include "styles/su/SuGenerationBlocks.h"
+#include "styles/su/SuLayoutContext.h"
 #include "styles/su/SuPageModel.h"
+#include "styles/sujp/HouseOuLayout.h"
+#include "styles/sujp/SuJiapuCrossRefs.h"
 
 class CPrintRX;
+struct SuJiapuPlacementState;
 class GenealogyData;
 class SuJiapuOutputSettings;
 struct PrintConfig;
@@ -26,21 +31,16 @@ enum class SuJiapuRunKind {
 // The kind of a form button's command; PrintContinuous for an unknown id.
 SuJiapuRunKind SuJiapuRunKindOf(int command);
 
-// What the drivers carry from one block to the next within a run, and what
-// the run reads back when it ends.
-struct SuJiapuRunState {
-  explicit SuJiapuRunState(const SuJiapuLayoutValues& values);
+// The state of one run: the Su run state (the sheet counter and page log,
+// the folded sheet, what one block hands on to the next, the stop member)
+// and the command's kind.
+struct SuJiapuRunState : SuRunState {
+  SuJiapuRunState(const SuLayoutSettings& settings, const SuJiapuLayoutValues& values);
 
-  BookPageSequence sequence;  // the sheet counter (pageCounter), the page log, the abort
-  SuPageModel page;           // its folded sheet on
   bool layoutPass = false;
   bool branchPrint = false;
-  int currentX = 0;            // x of the last column the previous block placed; 0 before the first
-  bool endedAtFold = false;    // the previous block ended where the page-full handling moved it to the fold
-  bool lastPageEnded = false;  // the driver ended the last sheet itself
-  bool stopReached = false;    // the placement reached the configured stop member
-  bool pageFull = false;
-  int headerWidth = 0;         // what the frame of the current sheet took for its header columns
+  // What the placement shares across the run's blocks (made at its first block).
+  std::shared_ptr<SuJiapuPlacementState> placement;
 };
 
 // What one driver call gets: the members of the block's first generation
@@ -61,6 +61,11 @@ struct SuJiapuRunContext {
   SuJiapuRunState& run;
   BookPageRecords& pages;
   bool singleDocument = true;
+  // The Su layout pieces' view of the run (placement, page-full handling,
+  // member columns, the frames' page hook).
+  SuLayoutContext* layout = nullptr;
+  // Told of every member column placed, with its x.
+  std::function<void(const QString& name, int x)> columnPlaced;
 };
 
 // The block drivers a run hands its blocks to, by style: 苏式带资料 and
@@ -78,6 +83,20 @@ struct SuJiapuRunResult {
   QString message;       // the refusal or end message shown, if any
   std::vector<SuBlock> blocks;  // each driver call's block, in order
   std::vector<BookPageLog> pages;
+  std::vector<HouseOuPlacement> ouPlacements;  // the Ou-column styles: each member's first column
+  // Each frame drawn, by sheet (1 the first), and each member column placed.
+  struct Frame {
+    int sheet = 0;
+    QString routine;
+  };
+  struct Column {
+    int sheet = 0;
+    QString name;
+    int x = 0;
+  };
+  std::vector<Frame> frames;
+  std::vector<Column> columns;
+  std::vector<SuJiapuCrossRef> crossRefs;  // each 承 / 提 mark set
 };
 
 // The print commands of the printing-house book without a window: the
@@ -102,6 +121,8 @@ class CSuJiapuBookRun {
   bool printerOpen = false;
   // The page maps the placements record and the page index reads.
   BookPageRecords pageRecords;
+  // The pages the last layout pass recorded, which the prints after it mark 承 / 提 with.
+  SuMemberPageLists::Lists layoutPages;
 
   // The resolution the sizes are converted for: the open surface's, else
   // the PDF surface's when the genealogy prints to PDF, else a printer's.

@@ -15,6 +15,10 @@ namespace {
 // The default 栏数 (10 typed as a length): the Ou-column frames divide by it.
 constexpr int kSjDefaultJuanTable = 28;
 
+bool SjOuColumnStyle(int style) {
+  return style == kSjStyleOuColumns || style == kSjStyleOuData || style == kSjStyleOuColumns2;
+}
+
 QString SjLabel(int id) {
   const FormField* field = SuJiapuFormTable().FindId(id);
   return field ? field->Name() : QString();
@@ -53,7 +57,9 @@ SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int sty
   v.volumeWidth = mm(kSjVolumeWidth);
   v.volumeHeight = mm(kSjVolumeHeight);
   v.juanTable = mm(kSjJuanTable);
-  if (v.juanTable <= 0) v.juanTable = kSjDefaultJuanTable;
+  // The Ou-column styles refuse a 栏数 that comes to 0 rather than print
+  // with another; the Su styles never read it.
+  if (v.juanTable <= 0 && !SjOuColumnStyle(style)) v.juanTable = kSjDefaultJuanTable;
   v.directGenerations = count(kSjDirectGenerations);
   v.pageSideCheck = form.Checked(kSjPageSide);
   v.totalGenerationCheck = form.Checked(kSjTotalGeneration);
@@ -75,6 +81,7 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   else if (v.rightLimit <= v.pageLeft) field = kSjPageWidth;
   else if (v.textCount <= 0) field = kSjTextCount;
   else if (v.pageBottom <= v.pageTop) field = kSjPageHeight;
+  else if (SjOuColumnStyle(v.styleChoice) && v.juanTable <= 0) field = kSjJuanTable;
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 

@@ -1,5 +1,7 @@
 #include "styles/sujp/SuJiapuSheet.h"
 
+#include "styles/su/SuRunSettings.h"
+
 SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
   SuPageModel page;
   SuFoldedSheet& sheet = page.folded;
@@ -22,8 +24,36 @@ int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bo
     case SuJiapuFrame::Compact: return sheet.HeaderColumns() * step;
     case SuJiapuFrame::Plain: return 6 * step;
     case SuJiapuFrame::PlainLater: return 3 * step;
-    case SuJiapuFrame::Continuation:
-    case SuJiapuFrame::PlainContinuation: return headerWidth;
+    default: return headerWidth;
   }
   return headerWidth;
+}
+
+SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const GenealogyData* tree) {
+  SuLayoutSettings s;
+  SuColumnGeometry& g = s.geometry;
+  g.top = v.pageTop;
+  g.hight = v.pageBottom;
+  // One frame across the sheet: both halves share its left margin, and the
+  // right half's columns end at the fold.
+  g.left = v.pageLeft;
+  g.right = v.pageLeft;
+  g.width = v.pageWidth;
+  g.foldCentre = SuJiapuPageModel(v).folded.FoldCentre();
+  g.brotherDiffer = v.columnSpacing;
+  g.textDiffer = v.linkPos;
+  g.textCount = v.textCount;
+  g.nameDiffer = v.vlinkPos;
+  g.geneStart = v.startGene;
+  g.textWidth = v.textFontSize;
+  g.textWidth2 = v.nameFontSize;
+  g.printPictures = v.printGraphicCheck;
+  if (tree) SuFillPrintConfiguration(*tree, g);
+  s.layoutChoice = 1;
+  s.startPageNumber = v.firstPageNumber;
+  s.runStartGeneration = v.startGene;
+  s.runEndGeneration = v.endGene;
+  s.topTextFontSize = v.topTitleFontSize;
+  if (!v.fontFace.isEmpty()) s.fontFace = v.fontFace;
+  return s;
 }

@@ -28,7 +28,7 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
     const char* box;
   } cases[] = {{{"--branch", "没有此人"}, "no member 没有此人"},
                {{"--mode", "2", "--branch", "陈氏"}, "box: 族谱编印|请在左边树上选择族人！"},
-               {{}, "box: 族谱编印|没有可打印的族人！"},
+               {{"--mode", "1"}, "box: 族谱编印|没有可打印的族人！"},
                // Written to key.ini, so last.
                {{"BROTHER_DIFFER=0"}, "box: 族谱编印|竖行文字间距设置不正确，请修改！"}};
   for (const auto& c : cases) {

@@ -37,7 +37,7 @@ class SuJiapuBookRuns : public ::testing::Test {
       c.run.sequence.StartNextPage(c.rx, c.singleDocument, {});
       for (const auto& record : call.members) {
         c.run.sequence.LogMember(record->name);
-        if (c.config.m_nPrintName == 1 && record->name == c.config.m_strMemberNameLabel) c.run.stopReached = true;
+        if (c.config.m_nPrintName == 1 && record->name == c.config.m_strMemberNameLabel) c.run.stopWalk = true;
       }
     };
   }

@@ -1,0 +1,32 @@
+#include "styles/sujp/HouseMemberColumns.h"
+
+#include "platform/NumberParse.h"
+#include "store/PrintConfig.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
+
+SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintConfig& config) {
+  SuColumnGeometry g;
+  g.top = v.pageTop;
+  g.left = v.pageLeft;
+  g.width = v.pageWidth;
+  g.textDiffer = v.columnSpacing;
+  g.brotherDiffer = v.columnSpacing;
+  g.textCount = v.textCount;
+  g.textWidth = v.textFontSize;
+  g.geneStart = v.startGene;
+  g.printPictures = v.printGraphicCheck;
+  g.textPos = WToI(config.m_strTextPos);
+  g.suPos = config.m_nSuPos;
+  g.leftDiffer2 = WToI(config.m_strLeftDiffer2);
+  g.printPdf = config.m_nPrintPdf == 1;
+  g.fan = config.m_nFan == 1;
+  g.folded.bottom = v.pageBottom;
+  g.folded.width = v.pageWidth;
+  g.folded.fishWidth = v.fishWidth;
+  g.folded.rightLimit = v.rightLimit;
+  g.folded.boxPitch = v.wordSpacing;
+  g.folded.lineageStyle = v.styleChoice == kSjStyleLineage;
+  g.folded.compactSpacing = v.compactCheck;
+  return g;
+}

@@ -1,0 +1,162 @@
+// 欧式资料: the generations as member blocks of free width, right to left,
+// each under a small relation note and closed by a vertical rule.
+#include "booktext/TextPieces.h"
+#include "flows/PageIndexFlows.h"
+#include "pages/BookPageSequence.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "styles/sujp/HouseOuPieces.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
+
+namespace {
+
+// The x positions the data layout turns sheets and jumps the fold at.
+struct HouseOuDataLimits {
+  explicit HouseOuDataLimits(HouseOuContext& c) {
+    const SuJiapuLayoutValues& v = c.values;
+    const int L = v.pageLeft, half = (v.pageWidth + 4) / 2;
+    const int gw = c.rx.GlyphWidth(v.textFontSize);
+    const int leftDiffer = WToI(c.config.m_strLeftDiffer);
+    sheetEndBeforeMember = L + gw + 8 + leftDiffer;
+    foldRightBeforeMember = L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer;
+    foldLeftBeforeMember = L + half - 22;
+    sheetEndAfterMember = L + leftDiffer + 18;
+    foldRightAfterMember = L + half + 8 + v.fishWidth + leftDiffer + 10;
+    foldLeftAfterMember = L + half + 8 - v.fishWidth;
+    leftHalf = L + half + 8 - v.fishWidth;
+  }
+  int sheetEndBeforeMember, foldRightBeforeMember, foldLeftBeforeMember;
+  int sheetEndAfterMember, foldRightAfterMember, foldLeftAfterMember;
+  int leftHalf;  // the right edge of the left half
+};
+
+void HouseOuRule(HouseOuContext& c, int x) {
+  const CPen pen(10, QColor(0, 0, 0));
+  c.rx.DrawLine(x, c.values.pageTop + 100, x, c.values.pageBottom - 8, &pen);
+}
+
+void HouseOuDataHeader(HouseOuContext& c, int& x, int generation) {
+  const SuJiapuLayoutValues& v = c.values;
+  const int d = 2 * v.columnSpacing;
+  const int n = d < 21 ? 3 : 2;
+  const int right = v.pageLeft + v.pageWidth + 20;
+  const int xh = x != 0 ? x - 48 : generation == c.startGene ? right - 8 - n * d - 48 : right - 56;
+  HouseOuLabelBox(c, xh + 9, v.pageTop + 21, generation);
+  HouseOuRule(c, xh);
+  x = xh;
+}
+
+// The relation note over a member block: the father's print name (with 公
+// when his record is marked) and the member's title, in two short columns;
+// for the genealogy's first generation the father's name alone.
+void HouseOuDataRelation(HouseOuContext& c, const QString& name, int x) {
+  const struInfo* member = c.tree.FindMember(name);
+  if (!member) return;
+  const SuJiapuLayoutValues& v = c.values;
+  if (x == 0) x = v.rightLimit + 30;
+  const QString up = TrimmedRight(member->up);
+  const QString father = TrimmedRight(member->father);
+  const QString parent = father != up ? member->father : member->up;
+  const int width = 3 * (c.config.m_nTitleCount > 0 ? c.config.m_nTitleCount : 4);
+  auto broken = [&](const QString& text) {
+    return EscapeMarkupData(GenealogyData::InsertColumnBreak(text, width));
+  };
+  const QString parentName = broken(TrimmedRight(c.tree.GetPrintName(parent)));
+  const QString title = broken(HouseOuTitle(c, name));
+  QString note;
+  if (c.tree.GetMemberStatistic(parent) == u"1") note = parentName + QStringLiteral("公T") + title;
+  else if (WToI(member->gene) == c.minGene) note = parentName;
+  else note = parentName + u'T' + title;
+  const QString previous = c.rx.SetFontName(c.config.m_strTitleFont);
+  c.rx.DrawVerticalColumnsFaceOu(x, v.pageTop - 58, v.linkPos, v.textCount, HouseOuScript(c, note),
+                                 v.topTitleFontSize / 2, v.topTitleFontSize / 2, c.config.m_strTitleFont);
+  c.rx.SetFontName(previous);
+}
+
+// Places a member block (with its name and note) or the rest of its text
+// from x; x becomes the flow's end less 20.
+void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& text, int& x, int& state,
+                       QString& rest, int generation, bool named, bool later) {
+  const SuJiapuLayoutValues& v = c.values;
+  const int L = v.pageLeft, W = v.pageWidth, T = v.pageTop;
+  int x0 = x - 15;
+  if (x == 0) {
+    x0 = generation == c.startGene && !later
+             ? L + W + 20 - 8 - 2 * v.fishWidth - (3 * v.columnSpacing) / 2 - 55
+             : L + W + 20 - 28;
+  }
+  int nameEnd = x0;
+  if (named) {
+    const QString label =
+        u'[' + EscapeMarkupData(GenealogyData::InsertColumnBreak(TrimmedRight(c.tree.GetPrintName(name)), 9)) + u']';
+    const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
+    nameEnd = c.rx.DrawVerticalColumnsNameSpacing(x0 - 20, T + 10, v.linkPos, v.textCount, HouseOuScript(c, label),
+                                                  v.nameFontSize, int(1.5 * v.nameFontSize));
+    c.rx.SetFontName(previous);
+    HouseOuLogPlacement(c, name, -1, x0);
+  }
+  const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
+  const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing, v.textCount, text,
+                                          v.textFontSize, v.textFontSize, &state, &rest, QString(),
+                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, v.wordSpacing);
+  if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
+  x = end - 20;
+}
+
+}  // namespace
+
+void HouseOuPlaceData(HouseOuContext& c, const PrintRecordMap::Records& records, int generation, int& x) {
+  const HouseOuDataLimits limits(c);
+  HouseOuDataHeader(c, x, generation);
+  if (x <= limits.sheetEndBeforeMember) {
+    HouseOuNextSheet(c, HouseOuFrame::DataLater, generation);
+    x = 0;
+  } else if (limits.foldLeftBeforeMember < x && x <= limits.foldRightBeforeMember) {
+    x = limits.leftHalf;
+  }
+  // The limits after a member: a new sheet, the fold jumped, or the rule.
+  auto afterMember = [&](int& state) {
+    if (x <= limits.sheetEndAfterMember) state = 2;
+    else if (limits.foldLeftAfterMember < x && x <= limits.foldRightAfterMember) state = 1;
+    if (state == 0) HouseOuRule(c, x);
+  };
+  bool later = false;
+  for (const auto& record : records) {
+    if (c.sequence.aborted) return;
+    const QString text = HouseOuMemberText(c, record->name);
+    QString rest;
+    int state = 0;
+    HouseOuDataMember(c, record->name, text, x, state, rest, generation, true, later);
+    if (state == 0) {
+      if (x <= limits.sheetEndAfterMember) {
+        HouseOuNextSheet(c, HouseOuFrame::DataLater, generation);
+        x = 0;
+      } else if (limits.foldLeftAfterMember < x && x <= limits.foldRightAfterMember) {
+        x = limits.leftHalf;
+      } else {
+        HouseOuRule(c, x);
+      }
+    }
+    while (state != 0 && !c.sequence.aborted) {
+      const QString before = rest;
+      const bool freshSheet = state == 2;
+      state = 0;
+      if (freshSheet) {
+        HouseOuNextSheet(c, HouseOuFrame::DataLater, generation);
+        x = 0;
+        HouseOuDataMember(c, record->name, rest, x, state, rest, generation == c.startGene ? 0 : generation, false,
+                          later);
+      } else {
+        x = limits.leftHalf;
+        if (rest.isEmpty()) break;
+        HouseOuDataMember(c, record->name, rest, x, state, rest, generation, false, later);
+      }
+      afterMember(state);
+      // A whole fresh sheet that takes nothing of the text never will.
+      if (freshSheet && state == 2 && rest == before) c.sequence.AbortCannotFit();
+    }
+    later = true;
+  }
+}

@@ -1,0 +1,75 @@
+#include "styles/sujp/SuJiapuBookFrames.h"
+
+#include <memory>
+
+#include "flows/MemberFlowServices.h"
+#include "print/PageFrame.h"
+#include "styles/sujp/HouseFramePageHook.h"
+#include "styles/sujp/HouseFrames.h"
+#include "styles/sujp/HouseHeaderColumns.h"
+#include "styles/sujp/SuJiapuSheet.h"
+
+QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration) {
+  const QString variant = pdf ? QStringLiteral("Pdf") : totalGeneration ? QStringLiteral("Total") : QString();
+  switch (frame) {
+    case SuFoldedFrame::FirstPage: return QStringLiteral("DrawFirstPageFrame") + variant;
+    case SuFoldedFrame::Generation: return QStringLiteral("DrawGenerationPageFrame") + variant;
+    case SuFoldedFrame::LeftHalf: return QStringLiteral("DrawGenerationHeaderColumns");
+    case SuFoldedFrame::CompactHeader: return QStringLiteral("DrawGenerationHeaderColumnsCompact");
+    case SuFoldedFrame::Compact: return QStringLiteral("DrawCompactPageFrame");
+    case SuFoldedFrame::Plain: return QStringLiteral("DrawPlainPageFrame");
+    case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame2");
+    case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame3");
+    case SuFoldedFrame::DirectHeader: return QStringLiteral("DrawGenerationHeaderColumnsDirect");
+    default: return QStringLiteral("DrawContinuationPageFrame");
+  }
+}
+
+std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& run, HouseFrameValues values,
+                                                                     SuJiapuFrameLog logFrame) {
+  auto v = std::make_shared<HouseFrameValues>(std::move(values));
+  return [&run, v, logFrame](CPrintRX& rx, const SuPageHead& head) {
+    v->pageCounter = run.sequence.PageIndex();
+    const int generation = head.blockStart;
+    auto draw = [&rx](const PageFrame& frame) { DrawPageFrame(rx, frame, MemberFlowServices()); };
+    auto drawStrip = [&](const HouseHeaderStrip& strip) {
+      draw(strip.frame);
+      if (strip.headerWidth >= 0) run.headerWidth = strip.headerWidth;
+    };
+    switch (head.foldedFrame) {
+      case SuFoldedFrame::FirstPage:
+      case SuFoldedFrame::Generation: {
+        const HouseFrameKind kind = HouseFrameKindOf(*v, head.foldedFrame == SuFoldedFrame::FirstPage);
+        draw(HouseFrameOf(kind, *v, generation));
+        run.headerWidth = HouseHeaderWidth(kind, *v);
+        break;
+      }
+      case SuFoldedFrame::LeftHalf:
+        drawStrip(v->totalGenerationCheck ? HouseGenerationHeaderColumnsTotal(*v, generation)
+                                          : HouseGenerationHeaderColumns(*v, generation));
+        break;
+      case SuFoldedFrame::CompactHeader: {
+        const HouseHeaderStrip strip = v->totalGenerationCheck
+                                           ? HouseGenerationHeaderColumnsCompactTotal(*v, generation, head.headerX)
+                                           : HouseGenerationHeaderColumnsCompact(*v, generation, head.headerX);
+        drawStrip(strip);
+        run.headerX = strip.x;
+        break;
+      }
+      case SuFoldedFrame::DirectHeader:
+        drawStrip(HouseGenerationHeaderColumnsDirect(*v, generation, head.headerX));
+        break;
+      case SuFoldedFrame::None: break;
+      default: {
+        // The continuation, compact and plain sheets: their frames by the
+        // style and the sheet's place (the compact sheet in its printer form).
+        const HouseSheetRole role =
+            head.foldedFrame == SuFoldedFrame::Compact ? HouseSheetRole::Compact : HouseSheetRoleOf(head);
+        const HouseSheetFramed framed = DrawHouseSheetFrame(rx, *v, role, generation);
+        if (framed.headerWidth >= 0) run.headerWidth = framed.headerWidth;
+        break;
+      }
+    }
+    if (logFrame) logFrame(run.sequence.PageIndex(), SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck));
+  };
+}

@@ -1,0 +1,62 @@
+#include "styles/sujp/SuJiapuCrossRefs.h"
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/PageMaps.h"
+#include "pages/PageNumber.h"
+#include "store/GenealogyData.h"
+#include "styles/su/SuPageRefs.h"
+#include "styles/sujp/SuJiapuPlacementWork.h"
+
+int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x) {
+  const int sheet = work.c.run.sequence.pageCounter;
+  if (!work.v.pageSideCheck) return work.sheet.SheetNumber(sheet);
+  return work.sheet.OnLeftHalf(x) ? work.sheet.LeftHalfNumber(sheet) : work.sheet.RightHalfNumber(sheet);
+}
+
+namespace {
+
+// The page of a mark: recorded in a layout pass (the mark reads 0), read
+// back in a print; nothing when the print finds no page for it.
+std::optional<int> SjMarkPage(SuJiapuPlacementWork& w, const QString& name, int b, int g, int page) {
+  if (w.s.layoutPass) {
+    w.c.run.memberPages.Add(name, page);
+    return 0;
+  }
+  return LookupMemberPageRef(w.c.run.memberPages, name, b, g, w.s.lowestGeneration);
+}
+
+QString SjPageText(const SuJiapuPlacementWork& w, int page) {
+  return PageNumberText(page, PageDigitsOf(w.c.config.m_strPageNumerals));
+}
+
+}  // namespace
+
+void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBlockState& block, QString& text) {
+  const int b = block.blockStart;
+  const int page = SuJiapuPageAt(w, block.columnX);
+  const bool black = w.c.config.m_strDifferColor == u"1";
+  if (w.s.mode == 1) {
+    if (g == b && g != w.v.startGene) {
+      const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
+      QString mark;
+      if (ref) {
+        const QString word = QStringLiteral("承") + SjPageText(w, *ref);
+        mark = (black ? word : u'{' + word + u'}') + u'T';
+        w.st.crossRefs.push_back({w.c.run.sequence.pageCounter, name, QStringLiteral("承"), *ref});
+      }
+      int again = g;
+      if (const std::optional<QString> marked = w.Compose(name, b, again, mark)) text = *marked;
+    } else if (g == b + 4 && CBlockWalkers(w.c.tree, w.c.config).HasTreeChildren(name)) {
+      const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
+      text = u'[' + w.c.tree.GetPrintName(name) + u']';
+      if (ref) {
+        const QString word = QStringLiteral("提") + SjPageText(w, *ref);
+        text += u'T' + (black ? word : u'{' + word + u'}');
+        w.st.crossRefs.push_back({w.c.run.sequence.pageCounter, name, QStringLiteral("提"), *ref});
+      }
+    }
+  }
+  // The page-number index: in mode 1 only from a print.
+  if (w.c.config.m_nPrintPage == 1 && (w.s.mode != 1 || !w.s.layoutPass))
+    CPageMaps(w.c.pages, w.c.tree).RecordMemberPage(name, page);
+}

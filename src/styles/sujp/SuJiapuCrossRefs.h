@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+class SuJiapuPlacementWork;
+struct SuBlockState;
+
+// A 承 or 提 mark as the placement set it.
+struct SuJiapuCrossRef {
+  int sheet = 0;  // the sheet counter when it was set
+  QString name;
+  QString word;   // 承 or 提
+  int page = 0;
+};
+
+// The book page a member column at x of the current sheet stands on: with
+// 页码正反面显示 the number of the sheet's half (the left one below the
+// fold centre less 22, x 0 counting as right), else the sheet's one number.
+int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x);
+
+// The marks between blocks in mode 1 and the page-number index records,
+// before the member's column is drawn. A member opening a block that is
+// not the run's first gets "承" and the page where he closed the block
+// before, after his bracketed name; a member with children closing a block
+// has his column replaced by his name and "提" with the page where he opens
+// the next. A layout pass records the pages (its marks read 0); a print
+// reads them back. A page nobody recorded leaves the mark out: no "承-1".
+void SuJiapuMarkMember(SuJiapuPlacementWork& work, const QString& name, int generation, SuBlockState& block,
+                       QString& text);

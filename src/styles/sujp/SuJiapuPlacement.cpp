@@ -1,0 +1,165 @@
+#include "styles/sujp/SuJiapuPlacement.h"
+
+#include <algorithm>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/TextPieces.h"
+#include "store/GenealogyData.h"
+#include "styles/su/SuPageFull.h"
+#include "styles/sujp/SuJiapuBookRun.h"
+#include "styles/sujp/SuJiapuCrossRefs.h"
+#include "styles/sujp/SuJiapuPageFull.h"
+#include "styles/sujp/SuJiapuPlacementWork.h"
+
+namespace {
+
+using Work = std::shared_ptr<SuJiapuPlacementWork>;
+using FlushStep = SuPageFullPolicy::Step;
+
+// The member's generation less his parent's; a name not held counts as
+// generation 0.
+int SjGenerationGap(const GenealogyData& tree, const QString& name) {
+  const struInfo* member = tree.FindMember(name);
+  const int own = member ? tree.GetMemberGene(name) : 0;
+  return own - (member ? tree.GetMemberGene(member->up) : 0);
+}
+
+bool SjAllEmpty(const SuBands<QString>& texts) {
+  return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+bool SjIsMarker(const GenealogyData& tree, const TreeItem* item) {
+  return item && TrimmedRight(tree.GetItemMemberName(item->text)) == u"卐";
+}
+
+// The room the member continuing the block needs: his portraits with
+// 打印图形, a column more when he heads a branch in the first row.
+int SjRoomExtra(SuJiapuPlacementWork& w, const QString& name, int b, int g, std::optional<int> cg) {
+  if (!w.v.printGraphicCheck) return 0;
+  int e = CBlockWalkers(w.c.tree, w.c.config).MeasureBlockContinuationJiapu(name, b, g);
+  if (cg && *cg == b && e != 0) e += w.Step();
+  return e;
+}
+
+// The break decision after a member's column and the break itself, as
+// the placement of the block styles takes them.
+void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* item, const QString& name, int g,
+             SuBlockState& block, SuBands<QString>& carried, int endX, const SuColumnState& column) {
+  SuJiapuPlacementState& st = w.st;
+  const int b = block.blockStart;
+  const int fl = w.sheet.FoldLeft();
+  w.c.run.pageFull = false;
+  int state = st.flowState;
+  // After a jump to the left half: no room left there for the member
+  // continuing the block sends him to a new sheet.
+  if (st.halfPageStarted) {
+    const std::optional<int> cg = w.ContinuationGene(name, b, g);
+    if (cg) {
+      const int limit = block.cursors[size_t(*cg - b)];
+      const int at = limit != 0 ? limit : w.NewSheetStart();
+      if (at < w.v.pageLeft + 2 * w.Step() + 8 + w.LeftDiffer()) st.overflowState = state = 2;
+    }
+    st.halfPageStarted = false;
+  }
+  auto measures = [&](std::optional<int>& cg, std::optional<int>& cx, int& e) {
+    cg = w.ContinuationGene(name, b, g);
+    cx = w.ContinuationX(cg, b, block);
+    e = SjRoomExtra(w, name, b, g, cg);
+  };
+  std::optional<int> cg, cx;
+  int e = 0;
+  if (column.carry.isEmpty()) {
+    measures(cg, cx, e);
+    const int leftLimit = w.LeftLimit(e), foldRight = w.FoldRight(e);
+    int due = 0;
+    if (endX <= leftLimit) due = 2;
+    else if (endX > fl && endX <= foldRight) due = 1;
+    else if (block.leftmostX <= leftLimit) due = 2;
+    else if (cx && *cx < foldRight && endX > fl) due = 1;
+    else if (cx && *cx < leftLimit) due = 2;
+    if (due) st.overflowState = due, state = 1;
+  } else if (st.flowState == 1 || st.flowState == 2) {
+    st.overflowState = st.flowState;
+    if (g - b >= 0 && g - b <= 4) carried[size_t(g - b)] = column.carry;
+  }
+  // The break waits for a later member while this one's children or
+  // brothers still stand in the block.
+  const bool markerChild = SjIsMarker(w.c.tree, item->firstChild);
+  if ((item->firstChild && g - b != 4 && !markerChild) || (state == 0 && item->nextSibling && !markerChild)) return;
+  int x = endX;
+  if (st.overflowState == 1) {
+    measures(cg, cx, e);
+    const bool none = CBlockWalkers(w.c.tree, w.c.config).FindBlockContinuation(name, b, g).isEmpty();
+    if (none || (cx && *cx <= w.FoldRight(e) && endX > fl) || (cg && *cg < b))
+      pageFull.Exchange(FlushStep::Half, block, carried, name, g, x);
+  }
+  if (st.overflowState == 2) {
+    measures(cg, cx, e);
+    if ((cx && *cx <= w.LeftLimit(e)) || !cg) {
+      w.c.run.pageFull = SjAllEmpty(carried);
+      if (!(w.c.run.pageFull && cg && *cg == b)) pageFull.Exchange(FlushStep::Page, block, carried, name, g, x);
+    }
+  }
+}
+
+}  // namespace
+
+SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
+  const Work w = std::make_shared<SuJiapuPlacementWork>(setup);
+  SuPlacementPolicy p;
+  p.text = [w](const QString& name, int b, int& g) { return w->Compose(name, b, g, QString()); };
+  p.drawRow = [w](const SuColumnInput& in, SuColumnState& state) {
+    w->st.flowState = w->DrawMember(in, state);
+    state.overflow = w->st.flowState != 0;
+  };
+  p.setBandStart = [w](int g, SuBlockState& block) { w->SetBandStart(g, block.blockStart, block.columnX); };
+  p.mark = [w](const QString& name, int g, SuBlockState& block, QString& text) {
+    SuJiapuMarkMember(*w, name, g, block, text);
+  };
+  p.lead = [w](const QString& name, int g, int x, SuBlockState& block) {
+    if (g == block.lastGeneration + 1 || SjGenerationGap(w->c.tree, name) == 2)
+      block.leftmostX = std::min(block.leftmostX, x);
+    else
+      block.leftmostX = x;
+  };
+  p.connectToFather = [w](const TreeItem*, const QString&, int g, SuBlockState& block) { w->ConnectToFather(g, block); };
+  p.pageFullStep = [w](CSuPageFull& pageFull, const TreeItem* item, const QString& name, int g, SuBlockState& block,
+                       SuBands<QString>& carried, int x, const SuColumnState& column) {
+    SjBreak(*w, pageFull, item, name, g, block, carried, x, column);
+  };
+  p.firstNext = [w](const TreeItem* item, int g) -> const TreeItem* {
+    if (g >= w->v.endGene || SjIsMarker(w->c.tree, item->firstChild)) return nullptr;
+    return item->firstChild;
+  };
+  p.nextColumnX = [w](int g, SuBlockState& block) {
+    const int x = w->sheet.ClampToBand(g - block.blockStart, block.cursors);
+    return w->v.compactCheck ? x : x - w->Step();
+  };
+  p.connectBrother = [w](const TreeItem* brother, int g, SuBlockState& block) { w->ConnectBrother(brother, g, block); };
+  return p;
+}
+
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
+  return {MakeSuJiapuPlacementPolicy(setup), MakeSuJiapuPageFullPolicy(setup)};
+}
+
+std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& c) {
+  SuJiapuRunState& run = c.run;
+  auto setup = std::make_shared<SuJiapuPlacementSetup>(
+      *c.layout, c.values, SuJiapuRunLinks{run.currentX, run.endedAtFold, run.lastPageEnded, run.headerWidth});
+  if (!run.placement) run.placement = std::make_shared<SuJiapuPlacementState>();
+  setup->state = run.placement;
+  setup->mode = c.mode;
+  setup->layoutPass = run.layoutPass;
+  int lowest = 0;
+  for (const auto& [name, member] : c.tree.theMemberMap) {
+    const int gene = member.gene.trimmed().toInt();
+    if (gene > 0 && (lowest == 0 || gene < lowest)) lowest = gene;
+  }
+  setup->lowestGeneration = lowest;
+  return setup;
+}
+
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run) {
+  return MakeSuJiapuLayoutPolicies(MakeSuJiapuRunSetup(run));
+}

@@ -1,0 +1,159 @@
+#include "styles/sujp/SuJiapuPlacementWork.h"
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/MemberTextComposer.h"
+#include "flows/FoldFlows.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+
+int SuJiapuPlacementWork::LeftDiffer() const { return WToI(c.config.m_strLeftDiffer); }
+
+int SuJiapuPlacementWork::LeftHalfColumn() const {
+  return v.pageLeft + sheet.HalfWidth() - v.fishWidth + (Compact() ? 8 : 5);
+}
+
+int SuJiapuPlacementWork::GlyphWidth() const { return c.rx.GlyphWidth(v.textFontSize); }
+
+int SuJiapuPlacementWork::ColumnOffset() const {
+  const int w = sheet.HalfWidth() - v.fishWidth;
+  const int step = Step();
+  const int n = step > 0 ? w / step : 0;
+  const int r = (w - n * step) / 2;
+  return (step + 2 * r - GlyphWidth()) / 2;
+}
+
+std::optional<int> SuJiapuPlacementWork::ContinuationGene(const QString& name, int b, int g) const {
+  const int cg = CBlockWalkers(c.tree, c.config).FindBlockContinuationGene(name, b, g);
+  // A member continuing outside the block has no band here: it reads as none.
+  if (cg < b || cg > b + 4) return std::nullopt;
+  return cg;
+}
+
+std::optional<int> SuJiapuPlacementWork::ContinuationX(std::optional<int> cg, int b, SuBlockState& block) const {
+  if (!cg) return std::nullopt;
+  return sheet.ClampToBand(*cg - b, block.cursors);
+}
+
+void SuJiapuPlacementWork::SetBandStart(int g, int b, int x) {
+  const int o = g - b;
+  if (o < 0 || o > 4) return;
+  c.run.page.bandPageStart[size_t(o)] = x != 0 ? x : v.rightLimit - s.links.headerWidth;
+}
+
+int SuJiapuPlacementWork::BandStart(int g, int b) const {
+  const int o = g - b;
+  return o < 0 || o > 4 ? 0 : c.run.page.bandPageStart[size_t(o)];
+}
+
+CPen SuJiapuPlacementWork::Pen() const {
+  const bool red = c.config.m_strDifferColor == u"0";
+  return CPen(WToI(c.config.m_strLineContent), red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+void SuJiapuPlacementWork::Line(int x1, int y1, int x2, int y2, bool second) {
+  const CPen pen = Pen();
+  if (second) c.rx.DrawLine2(x1, y1, x2, y2, &pen);
+  else c.rx.DrawLine(x1, y1, x2, y2, &pen);
+}
+
+void SuJiapuPlacementWork::Circle(int x, int top) {
+  if (c.config.m_strEllipse != u"1") return;
+  const CPen pen = Pen();
+  c.rx.DrawEllipse(RECT{x - 3, top, x + 3, top + 6}, &pen, 0);
+}
+
+void SuJiapuPlacementWork::ConnectToFather(int g, SuBlockState& block) {
+  if (LineageStyle()) return;
+  const int b = block.blockStart;
+  if (g == b) {
+    const int x = ConnectorX(block.columnX);
+    Line(x, v.pageTop - 10, x, v.pageTop - 5, false);
+    Circle(x, v.pageTop - 5);
+  }
+  if (g == block.lastGeneration) return;
+  std::optional<int> x;
+  if (block.columnX == 0) x = v.rightLimit - s.links.headerWidth - 2 + Step() / 2 + v.linkPos;
+  else if (g > block.lastGeneration) x = ConnectorX(block.columnX);
+  if (!x) return;
+  Line(*x, RowTop(block.lastGeneration, b) + 5 + v.vlinkPos, *x, RowTop(g, b) - 23, false);
+  Circle(*x, RowTop(g, b) - 23);
+}
+
+void SuJiapuPlacementWork::ConnectBrother(const TreeItem* brother, int g, SuBlockState& block) {
+  const int b = block.blockStart;
+  if (LineageStyle() || c.tree.GetMemberGene(c.tree.GetItemMemberName(brother->text)) == b + 5) return;
+  const int xs = BandStart(g, b);
+  const bool fresh = xs == NewSheetStart() || xs == LeftHalfStart();
+  const int yh = RowTop(g, b) - 31;
+  const int x = ConnectorX(block.columnX);
+  Line(fresh ? xs - 12 : ConnectorX(xs), yh, x, yh, true);
+  Line(x, yh, x, RowTop(g, b) - 23, false);
+  Circle(x, RowTop(g, b) - 23);
+}
+
+int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest, int& state) {
+  state = 0;
+  rest.clear();
+  if (s.flow) return s.flow(x, y - 25, text, rest, state);
+  const int limit = v.pageLeft + 8 + WToI(c.config.m_strLeftDiffer2);
+  return FlowVerticalTextBoxedMetrics(c.rx, x, y - 25, Step(), v.textCount, text, v.textFontSize, v.textFontSize,
+                                      &state, &rest, nullptr, limit, v.pageWidth, 1, v.wordSpacing, Step(),
+                                      v.fishWidth);
+}
+
+int SuJiapuPlacementWork::ColumnY(int g, int b) const {
+  return v.pageTop + c.config.m_nSuPos + (g - b) * RowHeight() + (LineageStyle() ? 30 : 35);
+}
+
+int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x, QString& rest) {
+  int columnX = 0;
+  if (x != 0) {
+    columnX = Compact() ? x - GlyphWidth() - ColumnOffset() : x - Step();
+  } else {
+    const int right = v.pageLeft + v.pageWidth + 20;
+    if (text.startsWith(QStringLiteral("[][")))
+      columnX = right - 2 * Step() - 8 - (Compact() ? ColumnOffset() : 0);
+    else
+      columnX = Compact() ? right - ColumnOffset() - GlyphWidth() - 8 : right - Step() - 8;
+  }
+  int state = 0;
+  x = Flow(columnX, ColumnY(g, b), text, rest, state);
+  // The next part does not begin with an empty line.
+  if (rest.size() > 1 && rest.startsWith(QStringLiteral("\r\n"))) rest.remove(0, 2);
+  return state;
+}
+
+int SuJiapuPlacementWork::DrawMember(const SuColumnInput& in, SuColumnState& state) {
+  if (s.drawMember) return s.drawMember(in, state);
+  const int x = state.cursor != 0 ? state.cursor : v.pageLeft + v.pageWidth + 20 - Step() - 8;
+  int code = 0;
+  state.cursor = Flow(x, ColumnY(in.generation, in.blockFirstGeneration), in.text, state.carry, code);
+  return code;
+}
+
+std::optional<QString> SuJiapuPlacementWork::Compose(const QString& name, int b, int& g, const QString& ref) const {
+  if (s.compose) return s.compose(name, b, g, ref);
+  const MemberText t = CMemberTextComposer(c.tree, c.config).Compose(name, b, MemberTextOptions{});
+  if (!t.generation) return std::nullopt;
+  g = *t.generation;
+  QString text = t.text;
+  if (!ref.isEmpty()) {
+    const qsizetype end = text.indexOf(u']');
+    text.insert(end < 0 ? 0 : end + 1, ref);
+  }
+  return text;
+}
+
+void SuJiapuPlacementWork::Frame(SuJiapuFrame frame, const SuPageHead& head) {
+  if (s.frame) {
+    s.frame(frame, head);
+    return;
+  }
+  // The run's page hook draws the frame kind and sets the header width.
+  SuPageHead framed = head;
+  framed.foldedFrame = frame;
+  if (!c.hooks.renderPage)
+    s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, c.config.m_nPrintPdf != 0, s.links.headerWidth);
+  c.RenderPage(framed);
+}

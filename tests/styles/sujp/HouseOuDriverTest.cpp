@@ -1,0 +1,60 @@
+// clanbook-driver house-book in the Ou-column styles: a continuous print of
+// a small genealogy into a PDF file, each member's first column an ou= line.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+namespace {
+
+class DriverHouseOu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文华", "男"}).exitCode, 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德昌", "男"}).exitCode, 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德明", "男"}).exitCode, 0);
+    // Texts of one partly filled column: no children sentences, no sons field.
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"), "update info set son='';"}).exitCode, 0);
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  QStringList OuLines(const ProcessOutput& out) const { return out.Lines().filter(QStringLiteral("ou=")); }
+  QTemporaryDir dir;
+};
+
+TEST_F(DriverHouseOu, EachStylePrintsTheGenealogyGenerationByGeneration) {
+  for (const char* style : {"CHECK_RADIO=3", "CHECK_RADIO=5"}) {
+    const ProcessOutput out = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), style, "起始世代=1", "PRINT.SON=0",
+                                      "WIDTH=200", "HIGHT=260", "TOP=20", "LEFT=5", "正文字号=11", "顶部文本字号=9"});
+    ASSERT_EQ(out.exitCode, 0) << style << "\n" << out.out.toStdString();
+    const QStringList ou = OuLines(out);
+    ASSERT_EQ(ou.size(), 3) << out.out.toStdString();
+    // The first generation's label takes three columns, the next two; one
+    // empty column between brothers.
+    EXPECT_TRUE(ou[0].startsWith(QStringLiteral("ou=1|文华|3|"))) << ou[0].toStdString();
+    EXPECT_TRUE(ou[1].startsWith(QStringLiteral("ou=1|德昌|6|"))) << ou[1].toStdString();
+    EXPECT_TRUE(ou[2].startsWith(QStringLiteral("ou=1|德明|8|"))) << ou[2].toStdString();
+    // The relation lines, drawn by the printer's routines, are on the A4
+    // PDF page too: the father's name and rank reversed, a brother's rank alone.
+    const QString text = RunProgram("pdftotext", {dir.filePath("ou.pdf"), "-"}).out;
+    EXPECT_TRUE(text.contains(QStringLiteral("子长华文"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("子次"))) << text.toStdString();
+  }
+  const ProcessOutput data = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), "CHECK_RADIO=4", "起始世代=1", "PRINT.SON=0"});
+  ASSERT_EQ(data.exitCode, 0) << data.out.toStdString();
+  const QStringList ou = OuLines(data);
+  ASSERT_EQ(ou.size(), 3) << data.out.toStdString();
+  EXPECT_TRUE(ou[0].startsWith(QStringLiteral("ou=1|文华|-|"))) << ou[0].toStdString();
+}
+
+TEST_F(DriverHouseOu, ABranchPrintStartsBelowTheSelectedMember) {
+  const ProcessOutput out = Driver({"house-book", "陈氏", dir.filePath("ou.pdf"), "--branch", "文华", "CHECK_RADIO=3",
+                                    "当前节点=0", "PRINT.SON=0"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const QStringList ou = OuLines(out);
+  ASSERT_EQ(ou.size(), 2) << out.out.toStdString();
+  EXPECT_TRUE(ou[0].startsWith(QStringLiteral("ou=1|德昌|3|"))) << ou[0].toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The Ou-column styles of the printing-house book on a recording printer
+// (600 dpi): the grid, the print set, the start of a branch print and where
+// the walkers put the members. Sheet 836 points wide: half 420, step 39.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../../booktext/MiniGenealogy.h"
+#include "PrintTestSupport.h"
+#include "TestSupport.h"
+#include "pages/BookPageSequence.h"
+#include "styles/sujp/HouseOuLayout.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
+
+namespace {
+
+SuJiapuLayoutValues HouseOuValues() {
+  SuJiapuLayoutValues v;
+  v.pageLeft = 30;
+  v.pageTop = 100;
+  v.pageWidth = 836;
+  v.pageBottom = 800;
+  v.fishWidth = 20;
+  v.rightLimit = 821;
+  v.columnSpacing = 20;
+  v.textCount = 6;
+  v.linkPos = 20;
+  v.wordSpacing = 30;
+  v.textFontSize = 30;
+  v.nameFontSize = 45;
+  v.topTitleFontSize = 30;
+  v.branchFontSize = 40;
+  v.startGene = 1;
+  v.endGene = 5;
+  return v;
+}
+
+TEST(HouseOuGridTest, TwentyColumnsOnAnEightHundredThirtySixPointSheet) {
+  const HouseOuGrid grid(HouseOuValues());
+  EXPECT_EQ(grid.half, 420);
+  EXPECT_EQ(grid.step, 39);
+  EXPECT_EQ(grid.Centre(0), 30 + 20 + 790);
+  EXPECT_EQ(grid.Centre(9), 30 + 20 + 439);
+  EXPECT_EQ(grid.Centre(10), 30 + 370);
+  EXPECT_EQ(grid.Centre(19), 30 + 19);
+}
+
+// 文华 (1) with 德昌 and 德明 (2), 德明's son 启元 (3).
+class HouseOuLayoutTest : public ::testing::Test {
+ protected:
+  HouseOuLayoutTest() {
+    family.Fields({{"memo", "", "0"}});
+    family.tree.Config().m_strGeneWidth = QStringLiteral("0");
+    family.tree.Config().m_strGeneFontWidth = QStringLiteral("20");
+    Add("文华", "陈氏", 1).father = QStringLiteral("远祖");
+    Add("德昌", "文华", 2);
+    Add("德明", "文华", 2);
+    Add("启元", "德明", 3);
+  }
+  struInfo& Add(const char* name, const char* parent, int gene) {
+    struInfo& r = family.Add(QString::fromUtf8(name), QStringLiteral("男"), QString::fromUtf8(parent));
+    r.gene = QString::number(gene);
+    r.memo = QStringLiteral("务农");
+    return r;
+  }
+  void SetUp() override {
+    CPrintRX& s = rs.surface;
+    s.SetMainFontName(QStringLiteral("宋体"));
+    ASSERT_EQ(s.OpenPrinter(), 0);
+    ASSERT_EQ(s.StartDoc(), 0);
+    rs.Clear();
+  }
+  // Runs a continuous print of `style`, noting the frames drawn.
+  void Run(int style) {
+    HouseOuContext c(rs.surface, family.tree, family.tree.Config(), values, sequence, true);
+    c.minGene = 1;
+    c.placements = &placements;
+    c.frame = [this](HouseOuFrame frame, int generation) {
+      frames << HouseOuFrameName(frame) + QStringLiteral("|%1").arg(generation);
+    };
+    HouseOuRequest request;
+    request.style = style;
+    ASSERT_TRUE(HouseOuLayout(c, request));
+  }
+  QStringList Placed() const {
+    QStringList lines;
+    for (const HouseOuPlacement& p : placements)
+      lines << QStringLiteral("%1|%2|%3|%4").arg(p.sheet).arg(p.name).arg(p.column).arg(p.x);
+    return lines;
+  }
+  // Every glyph the surface set, in order.
+  QString Glyphs() const {
+    QString all;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) all += call.text;
+    return all;
+  }
+
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(842, 595)}};
+  ScriptedMessages messages;
+  RecordedSurface rs{0};
+  MiniGenealogy family;
+  SuJiapuLayoutValues values = HouseOuValues();
+  BookPageSequence sequence;
+  std::vector<HouseOuPlacement> placements;
+  QStringList frames;
+};
+
+// The start generation's label takes three columns (with the branch-name
+// column), every other one two; one empty column between two members.
+TEST_F(HouseOuLayoutTest, LabelsTakeThreeColumnsAtTheStartAndTwoAfter) {
+  Run(kSjStyleOuColumns);
+  const HouseOuGrid grid(values);
+  EXPECT_EQ(Placed(), QStringList({QStringLiteral("1|文华|3|%1").arg(grid.Centre(3)),
+                                   QStringLiteral("1|德昌|6|%1").arg(grid.Centre(6)),
+                                   QStringLiteral("1|德明|8|%1").arg(grid.Centre(8)),
+                                   QStringLiteral("1|启元|11|%1").arg(grid.Centre(11))}));
+  EXPECT_EQ(frames, QStringList({"DrawOuColumnsPageFrame|0"}));
+  // 德昌's line names his father, reversed; his brother's the rank alone.
+  const QString glyphs = Glyphs();
+  EXPECT_TRUE(glyphs.contains(QStringLiteral("子长华文"))) << glyphs.toStdString();
+  EXPECT_TRUE(glyphs.contains(QStringLiteral("子次"))) << glyphs.toStdString();
+  EXPECT_FALSE(glyphs.contains(QStringLiteral("子次华文"))) << glyphs.toStdString();
+}
+
+// A text ending in column 17 puts the next member in column 19, whose text
+// goes on at column 0 of a new sheet.
+TEST_F(HouseOuLayoutTest, AMemberInTheLastColumnGoesOnOnTheNextSheet) {
+  // 德昌 from column 6: eleven full columns of six glyphs, then three.
+  family.tree.theMemberMap[QStringLiteral("德昌")].memo = QString(69, QChar(u'农'));
+  family.tree.theMemberMap[QStringLiteral("德明")].memo = QString(9, QChar(u'农'));
+  Run(kSjStyleOuColumns);
+  const QStringList placed = Placed();
+  ASSERT_GE(placed.size(), 3);
+  EXPECT_EQ(placed[2], QStringLiteral("1|德明|19|49"));
+  EXPECT_EQ(sequence.pages.size(), 2u);
+  EXPECT_EQ(frames, QStringList({"DrawOuColumnsPageFrame|0", "DrawOuColumnsPageFrame|0"}));
+}
+
+// 欧式资料: the first member block starts 15 points left of the label's
+// rule; 2 x 20 = 40 is wide, so two header columns: 30 + 836 + 20 - 8 - 80 - 48 = 750.
+TEST_F(HouseOuLayoutTest, DataBlocksStartLeftOfTheLabelRule) {
+  Run(kSjStyleOuData);
+  ASSERT_FALSE(placements.empty());
+  EXPECT_EQ(Placed().first(), QStringLiteral("1|文华|-1|735"));
+  EXPECT_EQ(frames.first(), QStringLiteral("DrawOuDataPageFrame|0"));
+}
+
+// A generation label drawn near the left edge stays on its sheet; the
+// generation's members begin at the right edge of the next one.
+TEST_F(HouseOuLayoutTest, DataLabelAtTheLeftEdgeSendsTheMembersOn) {
+  HouseOuContext c(rs.surface, family.tree, family.tree.Config(), values, sequence, true);
+  c.placements = &placements;
+  c.startGene = 1;
+  c.frame = [this](HouseOuFrame frame, int generation) {
+    frames << HouseOuFrameName(frame) + QStringLiteral("|%1").arg(generation);
+  };
+  sequence.StartNextPage(rs.surface, true, {});
+  PrintRecordMap ouMap;
+  HouseCollectDescendantsOu(family.tree, family.tree.Tree().GetRootItem(), ouMap);
+  int x = 60;  // the label's rule at 12, past the left half's end
+  HouseOuPlaceData(c, ouMap.Generation(2), 2, x);
+  EXPECT_EQ(frames, QStringList({"DrawOuDataPageFrame2|2"}));
+  ASSERT_EQ(placements.size(), 2u);
+  // A member block on a fresh sheet starts at 30 + 836 + 20 - 28 = 858.
+  EXPECT_EQ(placements[0].sheet, 2);
+  EXPECT_EQ(placements[0].x, 858);
+}
+
+// A continuous print of the second column style lays the genealogy out
+// as the first does.
+TEST_F(HouseOuLayoutTest, TheSecondColumnStylePrintsContinuously) {
+  Run(kSjStyleOuColumns2);
+  EXPECT_EQ(placements.size(), 4u);
+}
+
+TEST_F(HouseOuLayoutTest, TheCollectorsSkipStaleItemsAndNameTheFirstGenerationsFather) {
+  family.tree.theMemberMap.erase(QStringLiteral("德昌"));
+  PrintRecordMap ouMap;
+  HouseCollectDescendantsOu(family.tree, family.tree.Tree().GetRootItem(), ouMap);
+  ASSERT_EQ(ouMap.Generation(1).size(), 1u);
+  EXPECT_EQ(ouMap.Generation(1)[0]->up, QStringLiteral("远祖"));
+  ASSERT_EQ(ouMap.Generation(2).size(), 1u);
+  EXPECT_EQ(ouMap.Generation(2)[0]->name, QStringLiteral("德明"));
+  EXPECT_EQ(ouMap.Generation(3).size(), 1u);
+}
+
+TEST_F(HouseOuLayoutTest, ABranchPrintStartsBelowTheSelectedMemberUnlessCurrentNode) {
+  CTreeListData& t = family.tree;
+  TreeItem* root = t.Tree().GetRootItem();
+  const TreeItem* deming = t.FindItemByMemberName(t.Tree(), root, QStringLiteral("德明"));
+  EXPECT_EQ(HouseOuBranchStart(t, deming, false), 3);
+  EXPECT_EQ(HouseOuBranchStart(t, deming, true), 2);
+  EXPECT_EQ(HouseOuBranchStart(t, root, false), 1);
+  family.tree.theMemberMap.erase(QStringLiteral("德明"));
+  EXPECT_EQ(HouseOuBranchStart(t, deming, true), std::nullopt);
+}
+
+}  // namespace
