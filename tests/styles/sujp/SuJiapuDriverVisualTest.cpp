@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
+#include "PrintTestSupport.h"
 #include "VisualCompare.h"
 
 namespace {

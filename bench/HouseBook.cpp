@@ -1,0 +1,57 @@
+// The printing-house Su-style book printed into a PDF (连续打印's 打印输出,
+// 苏式带资料 with 普通设置's sheet) from the whole synthetic genealogy,
+// beside the Su tree book's main layout of the same genealogy in the same
+// run. Run with 1k, 10k and 30k members: the time should grow with the
+// members, stay under 5 s for 10k and within 1.5x of the Su book, and peak
+// memory far below 1 GB.
+#include "BenchSupport.h"
+#include "SuBookBench.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "store/SyntheticGenealogy.h"
+#include "styles/sujp/SuJiapuBookDrivers.h"
+#include "styles/sujp/SuJiapuBookRun.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+
+namespace {
+
+// style 0: 苏式带资料; 1: 世代紧凑; 2: 苏式普通.
+void BM_HouseBookPdf(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  CTreeListData data;
+  OpenBenchGenealogy(data, members);
+  data.Config().m_nPrintPdf = 1;
+  data.Tree().SelectItem(nullptr);
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/house-book.pdf");
+  SuJiapuOutputSettings settings;
+  settings.tree = &data;
+  settings.genealogyName = data.GenealogyName();
+  settings.lowestGeneration = data.GetMinGene().toInt();
+  settings.highestGeneration = data.GetMaxGene().toInt();
+  settings.LoadForm();
+  settings.form.SetText(kSjStartGeneration, QString::number(settings.lowestGeneration));
+  settings.form.SetText(kSjEndGeneration, QString::number(settings.highestGeneration));
+  settings.form.SetChecked(kSjCompactGeneration, state.range(1) == 1);
+  settings.styleChoice = state.range(1) == 2 ? kSjStylePlain : kSjStyleData;
+  CPrintRX rx;
+  rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
+  CSuJiapuBookRun runs(rx, data);
+  const SuJiapuDrivers drivers = SuJiapuBookDrivers();
+  for (auto _ : state) {
+    const SuJiapuRunResult r = runs.Run(SuJiapuRunKind::PrintContinuous, settings, drivers);
+    state.counters["pages"] = static_cast<double>(r.pages.size());
+  }
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HouseBookPdf)
+    ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }
