@@ -17,6 +17,7 @@ namespace {
 enum class HouseOuColumnMode { WithParent, RankOnly, TextOnly };
 
 void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
+  HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
   const HouseOuGrid grid(v);
   const int p = position;
@@ -47,6 +48,7 @@ void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
 // the counted flow advances; the state and rest tell where it stopped.
 void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QString& text, int& position,
                           int& state, QString& rest, HouseOuColumnMode mode) {
+  HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
   const HouseOuGrid grid(v);
   const int p = position;

@@ -38,6 +38,7 @@ void HouseOuRule(HouseOuContext& c, int x) {
 }
 
 void HouseOuDataHeader(HouseOuContext& c, int& x, int generation) {
+  HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
   const int d = 2 * v.columnSpacing;
   const int n = d < 21 ? 3 : 2;
@@ -79,6 +80,7 @@ void HouseOuDataRelation(HouseOuContext& c, const QString& name, int x) {
 // from x; x becomes the flow's end less 20.
 void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& text, int& x, int& state,
                        QString& rest, int generation, bool named, bool later) {
+  HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
   const int L = v.pageLeft, W = v.pageWidth, T = v.pageTop;
   int x0 = x - 15;

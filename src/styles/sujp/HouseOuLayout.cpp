@@ -1,6 +1,8 @@
 // The Ou-column styles' print set, grid and drivers.
 #include "styles/sujp/HouseOuLayout.h"
 
+#include "styles/sujp/HouseOuPieces.h"
+
 #include "pages/BookPageSequence.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -86,8 +88,8 @@ bool HouseOuLayout(HouseOuContext& c, const HouseOuRequest& request) {
     HouseCollectDescendantsOu(c.tree, root, ouMap);
   }
 
-  c.sequence.StartNextPage(c.rx, c.singleDocument, c.pageStarted);
-  if (c.frame) c.frame(data ? HouseOuFrame::Data : HouseOuFrame::Columns, 0);
+  c.pendingSheet = HouseOuContext::PendingSheet{data ? HouseOuFrame::Data : HouseOuFrame::Columns, 0};
+  HouseOuOpenSheet(c);
   int position = 0;
   for (int g = c.startGene; g <= c.values.endGene && !c.sequence.aborted; ++g) {
     const PrintRecordMap::Records& records = ouMap.Generation(g);

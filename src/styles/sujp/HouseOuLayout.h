@@ -74,6 +74,13 @@ struct HouseOuContext {
   // Told of every sheet begun; cancels the run by answering false.
   std::function<bool(int printedPage)> pageStarted;
   std::vector<HouseOuPlacement>* placements = nullptr;
+  // A sheet the layout has turned to but not yet drawn on: it is started
+  // when something is placed, so that a book never ends on an empty sheet.
+  struct PendingSheet {
+    HouseOuFrame frame = HouseOuFrame::Columns;
+    int generation = 0;
+  };
+  std::optional<PendingSheet> pendingSheet;
 };
 
 // What a run hands the Ou layouts: the style (3, 4 or 5), whether it is a

@@ -60,8 +60,15 @@ void HouseOuLabelBox(HouseOuContext& c, int x, int y0, int generation) {
 }
 
 void HouseOuNextSheet(HouseOuContext& c, HouseOuFrame frame, int generation) {
+  c.pendingSheet = HouseOuContext::PendingSheet{frame, generation};
+}
+
+void HouseOuOpenSheet(HouseOuContext& c) {
+  if (!c.pendingSheet) return;
+  const HouseOuContext::PendingSheet sheet = *c.pendingSheet;
+  c.pendingSheet.reset();
   c.sequence.StartNextPage(c.rx, c.singleDocument, c.pageStarted);
-  if (c.frame) c.frame(frame, generation);
+  if (c.frame) c.frame(sheet.frame, sheet.generation);
 }
 
 void HouseOuLogPlacement(HouseOuContext& c, const QString& name, int column, int x) {

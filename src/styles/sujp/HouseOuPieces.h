@@ -15,7 +15,9 @@ QString HouseOuMemberText(const HouseOuContext& c, const QString& name);
 // The generation label box with its left edge at x and top y0: a black
 // rounded box, its outline, the numeral and generation word in white 黑体.
 void HouseOuLabelBox(HouseOuContext& c, int x, int y0, int generation);
-// Ends the sheet and starts the next one, counted and framed.
+// Turns to the next sheet: it is started, counted and framed when the
+// layout next draws (HouseOuOpenSheet).
 void HouseOuNextSheet(HouseOuContext& c, HouseOuFrame frame, int generation);
+void HouseOuOpenSheet(HouseOuContext& c);
 // Notes where a member's first column went.
 void HouseOuLogPlacement(HouseOuContext& c, const QString& name, int column, int x);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "flows/MemberFlowServices.h"
 #include "booktext/BlockWalkers.h"
 #include "booktext/PageMaps.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
+#include "styles/sujp/HouseFrames.h"
+#include "print/PageFrame.h"
 #include "store/GenealogyData.h"
 #include "booktext/BookText.h"
 #include "styles/su/SuColumnFlows.h"
@@ -211,8 +214,14 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     layoutSettings.runEndGeneration = range.last;
     WalkDirectLine(context, drivers, result.blocks, range);
   } else if (HouseOuStyle(v.styleChoice)) {
-    // The Ou sheets' frames: their routine is logged; the frames are drawn here.
-    const auto ouFrame = [&result, &run](HouseOuFrame frame, int) {
+    // Each Ou sheet's frame, with the sheet's count for its page numbers.
+    HouseFrameValues ouValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
+    const auto ouFrame = [this, &result, &run, ouValues](HouseOuFrame frame, int) mutable {
+      ouValues.pageCounter = run.sequence.PageIndex();
+      const PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
+                          : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
+                                                         : HouseOuDataFrame2(ouValues);
+      DrawPageFrame(rx_, f, MemberFlowServices());
       result.frames.push_back({run.sequence.PageIndex(), HouseOuFrameName(frame)});
     };
     HouseOuRunLayout(context, s, pageStarted, ouFrame, &result.ouPlacements);

@@ -137,6 +137,15 @@ TEST_F(HouseOuLayoutTest, AMemberInTheLastColumnGoesOnOnTheNextSheet) {
   EXPECT_EQ(frames, QStringList({"DrawOuColumnsPageFrame|0", "DrawOuColumnsPageFrame|0"}));
 }
 
+// A last member that fills the sheet to its last column turns to no empty
+// sheet: 启元 from column 11, seven full columns of six glyphs and three more.
+TEST_F(HouseOuLayoutTest, TheBookNeverEndsOnAnEmptySheet) {
+  family.tree.theMemberMap[QStringLiteral("启元")].memo = QString(45, QChar(u'农'));
+  Run(kSjStyleOuColumns);
+  EXPECT_EQ(sequence.pages.size(), 1u);
+  EXPECT_EQ(frames, QStringList({"DrawOuColumnsPageFrame|0"}));
+}
+
 // 欧式资料: the first member block starts 15 points left of the label's
 // rule; 2 x 20 = 40 is wide, so two header columns: 30 + 836 + 20 - 8 - 80 - 48 = 750.
 TEST_F(HouseOuLayoutTest, DataBlocksStartLeftOfTheLabelRule) {
