@@ -59,10 +59,11 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
       case SuFoldedFrame::DirectHeader:
         drawStrip(HouseGenerationHeaderColumnsDirect(*v, generation, head.headerX));
         break;
-      case SuFoldedFrame::None: break;
       default: {
-        // The continuation, compact and plain sheets: their frames by the
-        // style and the sheet's place (the compact sheet in its printer form).
+        // The continuation, compact and plain sheets, and a sheet the
+        // page-full handling opens (no frame named: the same generations go
+        // on): their frames by the style and the sheet's place, the compact
+        // sheet in its printer form.
         const HouseSheetRole role =
             head.foldedFrame == SuFoldedFrame::Compact ? HouseSheetRole::Compact : HouseSheetRoleOf(head);
         const HouseSheetFramed framed = DrawHouseSheetFrame(rx, *v, role, generation);

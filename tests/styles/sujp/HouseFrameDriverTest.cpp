@@ -5,6 +5,8 @@
 
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
+#include "VisualCompare.h"
+#include <QFile>
 
 namespace {
 
@@ -98,6 +100,31 @@ TEST_F(DriverHouseFrame, FramesLandOnTheSheetAtEitherResolution) {
       }
       EXPECT_GT(rules, 10) << frame << pdf;
     }
+}
+
+// Through the book's run: every sheet carries its frame, the sheet the
+// columns run on to as well, in the block styles and in 苏式普通.
+TEST_F(DriverHouseFrame, TheBooksRunFramesEverySheet) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文华", "男"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德明", "男"}).exitCode, 0);
+  for (int i = 1; i <= 24; ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", "德明", QStringLiteral("子%1").arg(i), "男"}).exitCode, 0);
+  for (const char* style : {"CHECK_RADIO=0", "CHECK_RADIO=2"}) {
+    const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+    const ProcessOutput out =
+        Driver({"house-book", "陈氏", pdf, "--preset", "普通设置", "家谱名称=陈氏宗谱", style, "PRINT.PRINT_PDF=1"});
+    ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+    ASSERT_TRUE(out.Lines().contains("pages=2")) << style << out.out.toStdString();
+    QFile layout(pdf + ".layout");
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const QString all = QString::fromUtf8(layout.readAll());
+    for (int page = 1; page <= 2; ++page) {
+      const QString drawn = LayoutOfPage(all, page);
+      // The fold's book name and its rules on each sheet.
+      EXPECT_TRUE(drawn.contains("\"陈\"")) << style << " sheet " << page;
+      EXPECT_GT(drawn.count(QStringLiteral("\nrule ")), 10) << style << " sheet " << page;
+    }
+  }
 }
 
 }  // namespace
