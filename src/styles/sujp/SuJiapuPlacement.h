@@ -32,6 +32,7 @@ struct SuJiapuPlacementState {
   bool halfPageStarted = false;  // a jump to the left half happened since the last member
   int flowState = 0;             // the overflow code of the column drawn last
   bool continueHere = false;     // the direct line's block goes on in the sheet left open
+  int sheet = 0;                 // the sheet the placement last placed a member on
   std::vector<SuJiapuCrossRef> crossRefs;
 };
 
