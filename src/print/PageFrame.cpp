@@ -141,6 +141,9 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
     case FrameText::Form::CellLight:
       rx.DrawCellColumnLight(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
+    case FrameText::Form::CellStep:
+      rx.DrawCellColumnStep(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
     case FrameText::Form::Sideways: rx.DrawVerticalTextTree(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::Upward:
       if (flows.upward) {

@@ -81,6 +81,7 @@ struct FrameText {
     CellHei,     // DrawCellColumnHei: a label column in the fixed face 黑体
     CellCompact, // DrawCellColumnCompact
     CellLight,   // DrawCellColumnLight
+    CellStep,    // DrawCellColumnStep: a label stepped by its own step argument
     // A horizontal block: FlowTextBlock (Block) or FlowTextBlockPage
     // (BlockPage), body glyphs w x h, name glyphs cellWidth square, `count`
     // glyphs a line, no line at or below `bottom`; what does not fit is cut.

@@ -1,11 +1,17 @@
 // The printing-house book's sheet frames and header strips, as element
 // lists in drawing order.
+#include <QFileInfo>
 #include <variant>
 
 #include "CommandsHouseForm.h"
 #include "DriverCommand.h"
+#include "LayoutDumpPdf.h"
 #include "booktext/BookText.h"
+#include "flows/MemberFlowServices.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
+#include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrameSettings.h"
 #include "styles/sujp/HouseFrames.h"
 #include "styles/sujp/HouseHeaderColumns.h"
@@ -22,6 +28,7 @@ QString HouseRoutineOf(FrameText::Form form) {
     case FrameText::Form::CellHei: return QStringLiteral("DrawCellColumnHei");
     case FrameText::Form::CellCompact: return QStringLiteral("DrawCellColumnCompact");
     case FrameText::Form::CellLight: return QStringLiteral("DrawCellColumnLight");
+    case FrameText::Form::CellStep: return QStringLiteral("DrawCellColumnStep");
     case FrameText::Form::Line: return QStringLiteral("DrawTextLine");
     case FrameText::Form::LineRight: return QStringLiteral("DrawTextRight");
     case FrameText::Form::Upward: return QStringLiteral("FlowVerticalTextFoldUpward");
@@ -71,15 +78,67 @@ void PrintHouseElements(const PageFrame& frame) {
   }
 }
 
+// The sheet frames by the names the book gives them: the style and the
+// sheet's place they stand for, the variant (PDF, 打印总世代) then chosen
+// as the run chooses it.
+struct HouseNamedFrame {
+  const char* name;
+  int style;
+  HouseSheetRole role;
+};
+constexpr HouseNamedFrame kHouseNamedFrames[] = {
+    {"DrawFirstPageFrame", 0, HouseSheetRole::FirstOfRun},
+    {"DrawGenerationPageFrame", 0, HouseSheetRole::Generation},
+    {"DrawContinuationPageFrame", 0, HouseSheetRole::Continuation},
+    {"DrawCompactPageFrame", 0, HouseSheetRole::Compact},
+    {"DrawPlainPageFrame", 2, HouseSheetRole::FirstOfRun},
+    {"DrawPlainPageFrame2", 2, HouseSheetRole::Generation},
+    {"DrawPlainPageFrame3", 2, HouseSheetRole::Continuation},
+    {"DrawOuColumnsPageFrame", 3, HouseSheetRole::Continuation},
+    {"DrawOuDataPageFrame", 4, HouseSheetRole::FirstOfRun},
+    {"DrawOuDataPageFrame2", 4, HouseSheetRole::Generation},
+};
+
+// The frame drawn on an A3 sheet across into OUT.pdf (and its layout),
+// on the printer face or, when the genealogy prints to PDF, the PDF face.
+bool WriteHouseFramePdf(const PageFrame& frame, bool pdf, const QString& out) {
+  const PrinterChoice printer{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
+  PrintSpooler spooler;
+  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
+  CPrintRX surface;
+  surface.SetMainFontName(QStringLiteral("宋体"));
+  surface.outputMode = pdf ? 1 : 0;
+  surface.paperIndex = kHouseSheetPaper;
+  surface.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
+    return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(out));
+  });
+  bool done = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
+                  : surface.OpenPrinter(printer.name) == 0 && surface.StartDoc() == 0 && surface.StartPage() == 0;
+  if (done) {
+    DrawPageFrame(surface, frame, MemberFlowServices());
+    done = pdf ? surface.EndPdfDocument() == 0 : surface.EndPage() >= 0 && surface.EndDoc() == 0;
+  }
+  SetPrintSpooler(std::move(previous));
+  return done;
+}
+
 // house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X]
-// [KEY=VALUE...]
+// [--out FILE.pdf] [KEY=VALUE...]
 int HouseFrame(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
   int generation = 1, counter = 1, mode = -1, x = 0;
+  QString out;
   int i = 2;
   for (; i + 1 < a.size() && a.at(i).startsWith(QStringLiteral("--")) && a.at(i) != QStringLiteral("--preset");
        i += 2) {
+    if (a.at(i) == QStringLiteral("--out")) {
+      out = QFileInfo(a.at(i + 1)).absoluteFilePath();
+      continue;
+    }
     int value = 0;
     if (!ParseIntArgument(a.at(i + 1), value)) return UsageError(context);
     if (a.at(i) == QStringLiteral("--generation")) generation = value;
@@ -104,10 +163,16 @@ int HouseFrame(DriverContext& context) {
   const QString name = a.at(1);
   PageFrame frame;
   int headerWidth = 0;
-  if (name == QStringLiteral("DrawFirstPageFrame") || name == QStringLiteral("DrawGenerationPageFrame")) {
-    const HouseFrameKind kind = HouseFrameKindOf(v, name == QStringLiteral("DrawFirstPageFrame"));
+  const HouseNamedFrame* named = nullptr;
+  for (const HouseNamedFrame& n : kHouseNamedFrames)
+    if (name == QLatin1String(n.name)) named = &n;
+  if (named) {
+    HouseFrameValues styled = v;
+    styled.styleChoice = named->style;
+    const HouseFrameKind kind = HouseFrameKindOf(styled, named->role);
     frame = HouseFrameOf(kind, v, generation);
     headerWidth = HouseHeaderWidth(kind, v);
+    if (kind == HouseFrameKind::Compact) x = HouseCompactSheetOf(v).columnX;
   } else {
     HouseHeaderStrip strip;
     if (name == QStringLiteral("DrawGenerationHeaderColumns")) strip = HouseGenerationHeaderColumns(v, generation);
@@ -127,11 +192,16 @@ int HouseFrame(DriverContext& context) {
   PrintLine(QStringLiteral("pageCounter=%1").arg(v.pageCounter));
   PrintLine(QStringLiteral("x=%1").arg(x));
   PrintHouseElements(frame);
+  if (!out.isEmpty() && !WriteHouseFramePdf(frame, v.pdf, out)) {
+    PrintLine(QStringLiteral("cannot write ") + out);
+    return kDriverFailed;
+  }
   return kDriverOk;
 }
 
 }  // namespace
 
 DRIVER_COMMAND("house-frame",
-               "house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X] [KEY=VALUE...]",
+               "house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X] [--out FILE.pdf] "
+               "[KEY=VALUE...]",
                HouseFrame);

@@ -25,6 +25,8 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.volumeWidth = l.volumeWidth;
   v.volumeHeight = l.volumeHeight;
   v.titleFontSize = l.titleFontSize;
+  v.bookNameSpacing = l.bookNameSpacing;
+  v.juanTable = l.juanTable;
   v.bookName = settings.form.Text(kSjBookName);
   v.hallName = settings.form.Text(kSjHallName);
   v.branchName = settings.form.Text(kSjBranchName);
@@ -57,6 +59,7 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.hideGenerations = tree.OpenOptions().m_nHideGeneration != 0;
   v.totalOffset = c.m_nTotalGenerationOffset;
   v.totalHeading = c.m_strTotalTitle;
+  v.generationWord = c.m_strGenerationWord;
   v.bookNameFont = c.m_strBookNameFont;
   v.dateFont = c.m_strDateFont;
   v.hallFont = c.m_strHallFont;

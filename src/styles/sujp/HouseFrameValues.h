@@ -22,6 +22,8 @@ struct HouseFrameValues {
   int volumeWidth = 0;
   int volumeHeight = 0;
   int titleFontSize = 0;
+  int bookNameSpacing = 0;  // the form's own book-name glyph step (谱名字间距)
+  int juanTable = 10;       // 栏数: the Ou columns of each half
 
   // Heading texts, as typed.
   QString bookName;
@@ -60,6 +62,7 @@ struct HouseFrameValues {
   bool hideGenerations = false;  // the genealogy was opened with 隐藏世代
   int totalOffset = 0;           // 总谱世代
   QString totalHeading;          // 总谱题头
+  QString generationWord;        // after the plain frames' generation numerals ("世" when empty)
   QString bookNameFont;
   QString dateFont;
   QString hallFont;

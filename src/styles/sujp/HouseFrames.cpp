@@ -1,5 +1,8 @@
 #include "styles/sujp/HouseFrames.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "booktext/BookText.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
@@ -10,10 +13,6 @@ using namespace house_frame;
 namespace {
 
 spread_frame::Fold HouseFold(const HouseSheet& g) { return {g.xc, g.f}; }
-
-FrameLine HousePen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
-  return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
-}
 
 // A cell column as the header and fold texts take it: step 15, 100 glyphs.
 FrameText HouseCell(FrameText::Form form, const QString& text, const QString& face, int x, int y, int w, int h,
@@ -28,34 +27,6 @@ FrameText HouseCell(FrameText::Form form, const QString& text, const QString& fa
   t.h = h;
   t.cellWidth = cellWidth;
   return t;
-}
-
-// The branch name: the part before the first asterisk large, the second
-// part small on the right under it, a third small on the left.
-void AddHouseBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g) {
-  const QString k = CBookText::CutAtDuplicateMark(v.branchName);
-  QString j = CBookText::GetDuplicateSuffix(v.branchName);
-  QString i;
-  if (!j.isEmpty()) {
-    i = CBookText::GetDuplicateSuffix(j);
-    j = CBookText::CutAtDuplicateMark(j);
-  }
-  const int jh = v.branchFontSize;
-  const auto times = [](int a) { return int(a * 2.25); };
-  const auto over = [](int a) { return int(a / 2.25); };
-  f.Add(kBranchName, HouseCell(FrameText::Form::CellBlack, v.Converted(k), v.bookNameFont, g.ColumnLeft(1),
-                               g.yt - 58, jh, times(jh), g.s));
-  const int dpi = v.dpi > 0 ? v.dpi : 600;
-  const int dy = int(double(k.size()) * jh * 2.25 * 2.25 * 72.0 / dpi);
-  if (!j.isEmpty()) {
-    const int gw = v.glyphWidth ? v.glyphWidth(jh) : 0;
-    const int off = (over(g.s) - gw) / 2 + gw;
-    f.Add(kBranchNameRight, HouseCell(FrameText::Form::CellBlack, v.Converted(j), v.bookNameFont, g.xr - 16 - off,
-                                      g.yt - 58 + dy, over(jh), jh, over(g.s)));
-  }
-  if (!i.isEmpty())
-    f.Add(kBranchNameLeft, HouseCell(FrameText::Form::CellBlack, v.Converted(i), v.bookNameFont, g.xr - g.s - 3,
-                                     g.yt - 58 + dy, over(jh), jh, over(g.s)));
 }
 
 std::array<QString, 5> HouseLabels(const HouseFrameValues& v, int generation, int offset) {
@@ -86,32 +57,84 @@ PageFrame HouseTotalColumn(const HouseFrameValues& v, const HouseSheet& g, int x
 }
 
 void ReplaceLabelColumn(PageFrame& f, const PageFrame& column) {
-  f.Remove(kLabelColour);
-  f.RemoveGroup(kLabelBoxFill);
-  f.RemoveGroup(kLabelBox);
-  f.RemoveGroup(kLabel + QStringLiteral(" "));
+  RemoveLabelColumn(f);
   f.InsertBefore(kLowerFishTail, column);
-}
-
-void MoveLine(PageFrame& f, const QString& name, int x) {
-  if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
-}
-
-void EndAt(PageFrame& f, const QString& name, int x) {
-  if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
-}
-
-void EndBandRules(PageFrame& f, int x) {
-  for (int k = 1; k <= 4; ++k) EndAt(f, Numbered(kBandRuleRight, k), x);
 }
 
 // The two fold lines drawn again over a fish tail.
 void AddFoldLinesAgain(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, const QString& name) {
-  f.Add(name, HousePen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
-  f.Add(name, HousePen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
+  f.Add(name, RulingPen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
+  f.Add(name, RulingPen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
 }
 
-void AddHousePageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet) {
+// Numerals rise from the hall name, or from above an upper fish tail.
+int FoldNumberY(const HouseFrameValues& v) { return v.fish == QStringLiteral("1") ? v.hallPos - 36 : v.hallPos; }
+
+}  // namespace
+
+namespace house_frame {
+
+FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
+  return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
+}
+
+void MoveLineTo(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
+}
+
+void EndLineAt(PageFrame& f, const QString& name, int x) {
+  if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
+}
+
+void EndBandRulesAt(PageFrame& f, int x) {
+  for (int k = 1; k <= 4; ++k) EndLineAt(f, Numbered(kBandRuleRight, k), x);
+}
+
+void RemoveLabelColumn(PageFrame& f) {
+  f.Remove(kLabelColour);
+  f.RemoveGroup(kLabelBoxFill);
+  f.RemoveGroup(kLabelBox);
+  f.RemoveGroup(kLabel + QStringLiteral(" "));
+}
+
+void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int left, int width) {
+  const QString k = CBookText::CutAtDuplicateMark(v.branchName);
+  QString j = CBookText::GetDuplicateSuffix(v.branchName);
+  QString i;
+  if (!j.isEmpty()) {
+    i = CBookText::GetDuplicateSuffix(j);
+    j = CBookText::CutAtDuplicateMark(j);
+  }
+  const int jh = v.branchFontSize;
+  const auto times = [](int a) { return int(a * 2.25); };
+  const auto over = [](int a) { return int(a / 2.25); };
+  f.Add(kBranchName, HouseCell(FrameText::Form::CellBlack, v.Converted(k), v.bookNameFont, left, g.yt - 58, jh,
+                               times(jh), width));
+  const int dpi = v.dpi > 0 ? v.dpi : 600;
+  const int dy = int(double(k.size()) * jh * 2.25 * 2.25 * 72.0 / dpi);
+  if (!j.isEmpty()) {
+    const int gw = v.glyphWidth ? v.glyphWidth(jh) : 0;
+    const int off = (over(width) - gw) / 2 + gw;
+    f.Add(kBranchNameRight, HouseCell(FrameText::Form::CellBlack, v.Converted(j), v.bookNameFont, g.xr - 16 - off,
+                                      g.yt - 58 + dy, over(jh), jh, over(width)));
+  }
+  if (!i.isEmpty())
+    f.Add(kBranchNameLeft, HouseCell(FrameText::Form::CellBlack, v.Converted(i), v.bookNameFont, left + 5,
+                                     g.yt - 58 + dy, over(jh), jh, over(width)));
+}
+
+int TitleStep(const HouseFrameValues& v, int step) {
+  // The marked column sets glyphs 2.25 x their height tall, 2.3 x the step apart.
+  const int least = int(std::ceil(v.titleFontSize * 2.25 / 2.3));
+  return std::max(step, least);
+}
+
+QString PageNumeral(const HouseFrameValues& v, int n) {
+  const auto& routine = v.romanPageCheck ? v.numeralNian : v.numeralZero;
+  return routine ? routine(n) : QString::number(n);
+}
+
+void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet, int foldY) {
   if (v.deletePage) return;
   const HalfNumbers n = PageNumbers(v, twoPerSheet);
   const spread_frame::Fold fold = HouseFold(g);
@@ -119,23 +142,15 @@ void AddHousePageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseShe
     spread_frame::AddFootPageNumbers(f, fold, g.yb, n.right, n.left);
     return;
   }
-  const int p = v.fish == QStringLiteral("1") ? v.hallPos - 36 : v.hallPos;
-  spread_frame::AddFoldPageNumbers(f, fold, p, v.dateWidth, v.pageWidth, n.right, n.left);
+  spread_frame::AddFoldPageNumbers(f, fold, foldY, v.dateWidth, v.pageWidth, n.right, n.left);
 }
-
-}  // namespace
-
-namespace house_frame {
 
 HalfNumbers PageNumbers(const HouseFrameValues& v, bool twoPerSheet) {
   const bool digits = v.page == QStringLiteral("0");
   const bool both = digits || v.pageSideCheck;
   const int n = twoPerSheet && both ? 2 * v.pageCounter + v.firstPageNumber - 2 : v.pageCounter + v.firstPageNumber - 1;
   if (digits) return {QString::number(n), QString::number(n + 1)};
-  const auto numeral = [&](int m) {
-    const auto& routine = v.romanPageCheck ? v.numeralNian : v.numeralZero;
-    return routine ? routine(m) : QString::number(m);
-  };
+  const auto numeral = [&](int m) { return PageNumeral(v, m); };
   if (v.pageSideCheck) return {numeral(n), numeral(n + 1)};
   return {numeral(n), QString()};
 }
@@ -180,24 +195,24 @@ PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
   PageFrame f;
   spread_frame::AddBorderSides(f, g.xl, g.xr, g.yt, g.yb, {v.lineOut, v.lineInter});
   spread_frame::AddFoldLines(f, fold, g.yt, g.yb, v.lineInter);
-  f.Add(kBranchColumnLine, HousePen(v, g.ColumnLeft(1), g.yt - 62, g.ColumnLeft(1), g.yb - 9));
+  f.Add(kBranchColumnLine, RulingPen(v, g.ColumnLeft(1), g.yt - 62, g.ColumnLeft(1), g.yb - 9));
   if (v.mode != 2)
-    f.Add(kGenerationColumnLine, HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
+    f.Add(kGenerationColumnLine, RulingPen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
   PageFrame rules;
   spread_frame::AddBorderRules(rules, g.xl, g.xr, g.yt, g.yb, {v.lineOut, v.lineInter});
   for (const FrameElement& e : rules.Elements())
     if (e.name == kTopOuterRule || e.name == kTopInnerRule) f.Add(e.name, e.shape);
-  f.Add(kTopStripLeft, HousePen(v, g.xl + 8, g.yt - 10, fold.Left(), g.yt - 10));
-  f.Add(kTopStripRight, HousePen(v, fold.Right(), g.yt - 10, g.ColumnLeft(1), g.yt - 10));
+  f.Add(kTopStripLeft, RulingPen(v, g.xl + 8, g.yt - 10, fold.Left(), g.yt - 10));
+  f.Add(kTopStripRight, RulingPen(v, fold.Right(), g.yt - 10, g.ColumnLeft(1), g.yt - 10));
   for (const FrameElement& e : rules.Elements())
     if (e.name == kBottomOuterRule || e.name == kBottomInnerRule) f.Add(e.name, e.shape);
   if (v.styleChoice == 1)
     for (int k = 1; k <= 4; ++k) {
       const int y = g.yt + k * g.bandH - 10;
-      f.Add(Numbered(kBandRuleLeft, k), HousePen(v, g.xl + 8, y, fold.Left(), y));
-      f.Add(Numbered(kBandRuleRight, k), HousePen(v, fold.Right(), y, g.ColumnLeft(2), y));
+      f.Add(Numbered(kBandRuleLeft, k), RulingPen(v, g.xl + 8, y, fold.Left(), y));
+      f.Add(Numbered(kBandRuleRight, k), RulingPen(v, fold.Right(), y, g.ColumnLeft(2), y));
     }
-  AddHouseBranchName(f, v, g);
+  AddBranchName(f, v, g, g.ColumnLeft(1), g.s);
   f.InsertBefore(QString(), HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
   spread_frame::AddFishTail(f, kLowerFishTail, fold, v.fishPos, true, {});
   if (v.fish == QStringLiteral("0")) AddFoldLinesAgain(f, v, g, kFoldLinesAgain);
@@ -223,7 +238,7 @@ PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
     spread_frame::AddFishTail(f, kUpperFishTail, fold, v.hallPos, false, {});
     AddFoldLinesAgain(f, v, g, kUpperFoldLinesAgain);
   }
-  AddHousePageNumbers(f, v, g, false);
+  AddPageNumbers(f, v, g, false, FoldNumberY(v));
   return f;
 }
 
@@ -231,26 +246,26 @@ PageFrame HouseGenerationFrame(const HouseFrameValues& v, int generation) {
   const HouseSheet g = HouseSheetOf(v);
   PageFrame f = HouseFirstFrame(v, generation);
   f.Remove(kBranchColumnLine);
-  MoveLine(f, kGenerationColumnLine, g.ColumnLeft(1));
-  EndAt(f, kTopStripRight, g.xr - 8);
-  EndBandRules(f, g.ColumnLeft(1));
+  MoveLineTo(f, kGenerationColumnLine, g.ColumnLeft(1));
+  EndLineAt(f, kTopStripRight, g.xr - 8);
+  EndBandRulesAt(f, g.ColumnLeft(1));
   f.Remove(kBranchName);
   f.Remove(kBranchNameRight);
   f.Remove(kBranchNameLeft);
   ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(1), generation));
   f.Remove(kRightPageNumber);
   f.Remove(kLeftPageNumber);
-  AddHousePageNumbers(f, v, g, true);
+  AddPageNumbers(f, v, g, true, FoldNumberY(v));
   return f;
 }
 
 PageFrame HouseFirstFrameTotal(const HouseFrameValues& v, int generation) {
   const HouseSheet g = HouseSheetOf(v);
   PageFrame f = HouseFirstFrame(v, generation);
-  const FrameLine columnLine = HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9);
+  const FrameLine columnLine = RulingPen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9);
   if (!f.Replace(kGenerationColumnLine, columnLine)) f.InsertBefore(kTopOuterRule, kGenerationColumnLine, columnLine);
-  f.InsertBefore(kTopOuterRule, kTotalColumnLine, HousePen(v, g.ColumnLeft(3), g.yt - 10, g.ColumnLeft(3), g.yb - 9));
-  EndBandRules(f, g.ColumnLeft(3));
+  f.InsertBefore(kTopOuterRule, kTotalColumnLine, RulingPen(v, g.ColumnLeft(3), g.yt - 10, g.ColumnLeft(3), g.yb - 9));
+  EndBandRulesAt(f, g.ColumnLeft(3));
   ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(3), generation));
   f.InsertBefore(kLowerFishTail, HouseTotalColumn(v, g, g.LabelBoxLeft(2), generation));
   return f;
@@ -259,12 +274,12 @@ PageFrame HouseFirstFrameTotal(const HouseFrameValues& v, int generation) {
 PageFrame HouseGenerationFrameTotal(const HouseFrameValues& v, int generation) {
   const HouseSheet g = HouseSheetOf(v);
   PageFrame f = HouseGenerationFrame(v, generation);
-  const FrameLine first = HousePen(v, g.ColumnLeft(1), g.yt - 10, g.ColumnLeft(1), g.yb - 9);
+  const FrameLine first = RulingPen(v, g.ColumnLeft(1), g.yt - 10, g.ColumnLeft(1), g.yb - 9);
   if (!f.Replace(kGenerationColumnLine, first)) f.InsertBefore(kTopOuterRule, kGenerationColumnLine, first);
   f.Find(kGenerationColumnLine)->name = kTotalColumnLine;
   f.InsertBefore(kTopOuterRule, kGenerationColumnLine,
-                 HousePen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
-  EndBandRules(f, g.ColumnLeft(2));
+                 RulingPen(v, g.ColumnLeft(2), g.yt - 10, g.ColumnLeft(2), g.yb - 9));
+  EndBandRulesAt(f, g.ColumnLeft(2));
   ReplaceLabelColumn(f, HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
   f.InsertBefore(kLowerFishTail, HouseTotalColumn(v, g, g.LabelBoxLeft(1), generation));
   return f;

@@ -17,15 +17,43 @@ enum class HouseFrameKind {
   Generation,       // a sheet that opens a later generation
   GenerationPdf,
   GenerationTotal,
+  Continuation,     // a later sheet of the same generations
+  ContinuationPdf,
+  Compact,          // the compact layouts' extra sheet: the continuation frame's printer form, on a PDF page too
+  Plain,            // 苏式普通: the opening sheet of the run's first block
+  PlainPdf,
+  Plain2,           // 苏式普通: the first sheet of a later block
+  Plain2Pdf,
+  Plain3,           // 苏式普通: every further sheet of a block
+  Plain3Pdf,
+  OuColumns,        // 欧式分栏: every sheet
+  OuData,           // 欧式资料: the first sheet
+  OuData2,          // 欧式资料: every further sheet
 };
 
-// Which frame a sheet gets: the PDF switch first, then 打印总世代, then the
-// printer frame.
-HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstSheet);
+// Where a sheet stands in the run, as the layout knows it when it starts it.
+enum class HouseSheetRole {
+  FirstOfRun,    // it opens the run's start generation
+  Generation,    // it opens a later generation (a later block of 苏式普通)
+  Continuation,  // the same generations go on
+  Compact,       // the compact layouts' extra sheet for a further generation's header
+};
+
+// Which frame a sheet gets: the style (苏式普通, the Ou styles, else the
+// block styles), then the PDF switch, then 打印总世代, then the printer
+// frame.
+HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, HouseSheetRole role);
+inline HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstSheet) {
+  return HouseFrameKindOf(v, firstSheet ? HouseSheetRole::FirstOfRun : HouseSheetRole::Generation);
+}
+// The name the book's page lines give a frame of that kind.
+QString HouseFrameName(HouseFrameKind kind);
 
 // The frame of that kind for the sheet whose first band is `generation`.
 PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation);
-// The width the header columns take from the member area.
+// The width the header columns take from the member area at the sheet's
+// right (the plain frames: the width they reserve there); -1 where the
+// frame leaves the layout's width as it was.
 int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v);
 
 // The frames by name.
@@ -35,6 +63,27 @@ PageFrame HouseFirstFrameTotal(const HouseFrameValues& v, int generation);
 PageFrame HouseGenerationFrame(const HouseFrameValues& v, int generation);
 PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation);
 PageFrame HouseGenerationFrameTotal(const HouseFrameValues& v, int generation);
+PageFrame HouseContinuationFrame(const HouseFrameValues& v);
+PageFrame HouseContinuationFramePdf(const HouseFrameValues& v);
+PageFrame HousePlainFrame(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFramePdf(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrame2(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrame2Pdf(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrame3(const HouseFrameValues& v);
+PageFrame HousePlainFrame3Pdf(const HouseFrameValues& v);
+PageFrame HouseOuColumnsFrame(const HouseFrameValues& v);
+PageFrame HouseOuDataFrame(const HouseFrameValues& v);
+PageFrame HouseOuDataFrame2(const HouseFrameValues& v);
+
+// The compact layouts' extra sheet: its frame, and where the caller's
+// columns go on (one column step inside the inner right rule, past the
+// header columns it reserves).
+struct HouseCompactSheet {
+  PageFrame frame;
+  int columnX = 0;
+  int headerWidth = 0;
+};
+HouseCompactSheet HouseCompactSheetOf(const HouseFrameValues& v);
 
 // The elements the variants edit.
 namespace house_frame {
@@ -56,6 +105,35 @@ inline const QString kFoldText = QStringLiteral("fold text");
 inline const QString kLineageText = QStringLiteral("lineage text");
 inline const QString kFoldLinesAgain = QStringLiteral("fold lines again");
 inline const QString kUpperFoldLinesAgain = QStringLiteral("upper fold lines again");
+inline const QString kPdfFishTailColour = QStringLiteral("fish tail colour");
+inline const QString kPdfFishTailColourEnd = QStringLiteral("fish tail colour end");
+inline const QString kStripRule = QStringLiteral("strip rule");
+inline const QString kLineageColumn = QStringLiteral("lineage column");
+inline const QString kOuRuleTop = QStringLiteral("ou rule top");
+inline const QString kOuRuleBelow = QStringLiteral("ou rule below");
+inline const QString kOuSeparator = QStringLiteral("ou column separator");
+
+// A line of the ruling pen (the inner rule's width).
+FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2);
+// Moves a vertical line to x; ends a line at x; the band rules' right
+// parts at x.
+void MoveLineTo(PageFrame& f, const QString& name, int x);
+void EndLineAt(PageFrame& f, const QString& name, int x);
+void EndBandRulesAt(PageFrame& f, int x);
+// Takes out the label column (its colour, boxes and labels).
+void RemoveLabelColumn(PageFrame& f);
+// The branch name split at asterisks in its column from `left`, `width`
+// wide: the first part large, the second small on the right under it, a
+// third small on the left.
+void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int left, int width);
+// The sheet's page numbers at their place: digits below the frame, or
+// numerals rising from `foldY` up the fold.
+void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet, int foldY);
+// The book name's glyph step where its glyphs are TITLE_WIDTH high: the
+// given step, but never one at which the glyphs overprint each other.
+int TitleStep(const HouseFrameValues& v, int step);
+// The numeral of a page, by 罗马页码.
+QString PageNumeral(const HouseFrameValues& v, int n);
 
 // The page numbers of the sheet's right and left halves (the left empty
 // when only the right is numbered); `twoPerSheet`: a sheet counts two pages

@@ -10,8 +10,6 @@ using namespace house_frame;
 
 namespace {
 
-constexpr int kPdfHeaderWidth = 60;
-
 FrameLine HousePdfPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
   return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
 }
@@ -30,13 +28,6 @@ FramePolyline ClosedRect(int x1, int y1, int x2, int y2, int width) {
   return FramePolyline{{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}}, width};
 }
 
-void RemoveLabelColumn(PageFrame& f) {
-  f.Remove(kLabelColour);
-  f.RemoveGroup(kLabelBoxFill);
-  f.RemoveGroup(kLabelBox);
-  f.RemoveGroup(kLabel + QStringLiteral(" "));
-}
-
 // The PDF fish tail: deeper, its strokes in the PDF colour white.
 void ReplacePdfFishTail(PageFrame& f, const HouseSheet& g, int y) {
   const int l = g.xc - g.f, r = g.xc + g.f, c = g.xc;
@@ -47,9 +38,8 @@ void ReplacePdfFishTail(PageFrame& f, const HouseSheet& g, int y) {
   f.Replace(FishTailStroke(kLowerFishTail, 1), white(c - 30, y + 3, c + 30, y + 3));
   f.Replace(FishTailStroke(kLowerFishTail, 2), white(c - 30, y + 52, c, y + 22));
   f.Replace(FishTailStroke(kLowerFishTail, 3), white(c, y + 22, c + 30, y + 52));
-  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), QStringLiteral("fish tail colour"), FramePdfColour{true});
-  const QString after = kTextColour;
-  f.InsertBefore(after, QStringLiteral("fish tail colour end"), FramePdfColour{false});
+  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), kPdfFishTailColour, FramePdfColour{true});
+  f.InsertBefore(kTextColour, kPdfFishTailColourEnd, FramePdfColour{false});
 }
 
 FrameText PdfVertical(const QString& text, const QString& face, int x, int y, int w) {
@@ -153,6 +143,11 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
       t->y = top + CentredLabelOffset(v.geneHeight + 100, v.geneFontWidth, int(t->text.size()), v.dpi);
     }
   f.InsertBefore(kLowerFishTail, column);
+  // On a PDF page the labels' white is the colour of every stroke after
+  // them: black again before the fish tail, whose inlaid strokes are white
+  // in the PDF colour and the fold lines over them black.
+  f.InsertBefore(kLowerFishTail, kLabelColourEnd, FrameTextColour{Qt::black});
+  f.InsertBefore(FishTailStroke(kLowerFishTail, 1), kPdfFishTailColour, FramePdfColour{true});
   // One fish tail, the fold lines always drawn again over it.
   f.Remove(kUpperFishTail);
   for (int k = 1; k <= 3; ++k) f.Remove(FishTailStroke(kUpperFishTail, k));
@@ -162,6 +157,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
   again.Add(kFoldLinesAgain, HousePdfPen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
   f.InsertBefore(kTextColour, again);
+  f.InsertBefore(kFoldLinesAgain, kPdfFishTailColourEnd, FramePdfColour{false});
   // The page number in numerals up both sides of the fold, right after the
   // fish tail.
   f.Remove(kRightPageNumber);
@@ -195,36 +191,8 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
     t->h = v.titleFontSize;
     // The same glyph step as the printer frame's book name: a step of its
     // own left at 0 would set every glyph on one point.
-    t->step = v.bookNameWordDiffer;
+    t->step = TitleStep(v, v.bookNameWordDiffer);
   }
   return f;
 }
 
-HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstSheet) {
-  if (v.pdf) return firstSheet ? HouseFrameKind::FirstPdf : HouseFrameKind::GenerationPdf;
-  if (v.totalGenerationCheck) return firstSheet ? HouseFrameKind::FirstTotal : HouseFrameKind::GenerationTotal;
-  return firstSheet ? HouseFrameKind::First : HouseFrameKind::Generation;
-}
-
-PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
-  switch (kind) {
-    case HouseFrameKind::First: return HouseFirstFrame(v, generation);
-    case HouseFrameKind::FirstPdf: return HouseFirstFramePdf(v, generation);
-    case HouseFrameKind::FirstTotal: return HouseFirstFrameTotal(v, generation);
-    case HouseFrameKind::Generation: return HouseGenerationFrame(v, generation);
-    case HouseFrameKind::GenerationPdf: return HouseGenerationFramePdf(v, generation);
-    case HouseFrameKind::GenerationTotal: return HouseGenerationFrameTotal(v, generation);
-  }
-  return {};
-}
-
-int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {
-  const int s = HouseSheetOf(v).s;
-  switch (kind) {
-    case HouseFrameKind::FirstPdf:
-    case HouseFrameKind::GenerationPdf: return kPdfHeaderWidth;
-    case HouseFrameKind::FirstTotal:
-    case HouseFrameKind::GenerationTotal: return 2 * s;
-    default: return s;
-  }
-}

@@ -4,6 +4,7 @@
 
 #include "flows/MemberFlowServices.h"
 #include "print/PageFrame.h"
+#include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrames.h"
 #include "styles/sujp/HouseHeaderColumns.h"
 #include "styles/sujp/SuJiapuSheet.h"
@@ -58,9 +59,16 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
       case SuFoldedFrame::DirectHeader:
         drawStrip(HouseGenerationHeaderColumnsDirect(*v, generation, head.headerX));
         break;
-      default:
-        run.headerWidth = SuJiapuStandInHeaderWidth(head.foldedFrame, run.page.folded, v->pdf, run.headerWidth);
+      case SuFoldedFrame::None: break;
+      default: {
+        // The continuation, compact and plain sheets: their frames by the
+        // style and the sheet's place (the compact sheet in its printer form).
+        const HouseSheetRole role =
+            head.foldedFrame == SuFoldedFrame::Compact ? HouseSheetRole::Compact : HouseSheetRoleOf(head);
+        const HouseSheetFramed framed = DrawHouseSheetFrame(rx, *v, role, generation);
+        if (framed.headerWidth >= 0) run.headerWidth = framed.headerWidth;
         break;
+      }
     }
     if (logFrame) logFrame(run.sequence.PageIndex(), SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck));
   };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PrintTestSupport.h"
 
 namespace {
 
@@ -35,6 +36,68 @@ TEST_F(DriverHouseFrame, PrintsTheFrameInDrawingOrder) {
   EXPECT_EQ(lines.filter(QRegularExpression("^text\\|DrawText(Line|Right)\\|.*\\|[34]\\|10\\|10\\|0$")).size(), 2)
       << out.out.toStdString();
   EXPECT_EQ(Driver({"house-frame", "陈氏", "DrawNoSuchFrame"}).exitCode, 1);
+}
+
+// The further frames by their names: the compact sheet tells where the
+// caller goes on, the plain frames number a sheet in numerals whatever the
+// digits switch says, the Ou frames draw their rulings; --out writes the
+// sheet across an A3 page.
+TEST_F(DriverHouseFrame, DrawsEveryNamedFrame) {
+  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "2", "竖行文字间距=7.4"});
+  ASSERT_EQ(compact.exitCode, 0) << compact.out.toStdString();
+  // 7.4 mm: a step of 20 points, three a header column.
+  EXPECT_TRUE(compact.Lines().contains("headerWidth=60")) << compact.out.toStdString();
+  EXPECT_FALSE(compact.Lines().contains("x=0"));
+  EXPECT_EQ(compact.Lines().filter(QRegularExpression("^text\\|DrawText(Line|Right)\\|.*\\|[34]\\|10\\|10\\|0$")).size(), 2)
+      << compact.out.toStdString();
+
+  const ProcessOutput plain = Driver({"house-frame", "陈氏", "DrawPlainPageFrame3", "--page", "10", "罗马页码=1", "页码正反面显示=0"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.out.toStdString();
+  EXPECT_TRUE(plain.Lines().contains("headerWidth=-1"));
+  EXPECT_EQ(plain.Lines().filter(QRegularExpression("^text\\|FlowVerticalTextFoldUpward\\|.*\\|十\\|")).size(), 1)
+      << plain.out.toStdString();
+  const ProcessOutput opening = Driver({"house-frame", "陈氏", "DrawPlainPageFrame", "--generation", "9"});
+  EXPECT_EQ(opening.Lines().filter(QRegularExpression("^text\\|DrawCellColumnStep\\|.*\\|(第九世|第十世|十一世)\\|")).size(), 3)
+      << opening.out.toStdString();
+
+  for (const char* frame : {"DrawOuColumnsPageFrame", "DrawOuDataPageFrame", "DrawOuDataPageFrame2"}) {
+    const QString pdf = dir.filePath(QString::fromUtf8(frame) + ".pdf");
+    const ProcessOutput ou = Driver({"house-frame", "陈氏", frame, "--out", pdf, "--preset", "普通设置"});
+    ASSERT_EQ(ou.exitCode, 0) << frame << ou.out.toStdString();
+    EXPECT_TRUE(ou.Lines().contains("headerWidth=-1")) << frame;
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains("1190 x 842")) << frame;
+  }
+}
+
+// The frames' positions are points, the form's millimetres converted by
+// the settings step: with 普通设置 every rule of the first and the plain
+// sheet lands on the A3 sheet across, on a 600-dpi printer and on a
+// 720-dpi PDF page alike.
+TEST_F(DriverHouseFrame, FramesLandOnTheSheetAtEitherResolution) {
+  ASSERT_EQ(Driver({"house-settings", "陈氏", "--preset", "普通设置"}).exitCode, 0);
+  for (const char* frame : {"DrawFirstPageFrame", "DrawPlainPageFrame"})
+    for (const char* pdf : {"PRINT.PRINT_PDF=0", "PRINT.PRINT_PDF=1"}) {
+      const ProcessOutput out = Driver({"house-frame", "陈氏", frame, pdf});
+      ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+      int rules = 0;
+      for (const QString& line : out.Lines().filter(QRegularExpression("^(line|polyline)\\|"))) {
+        const QStringList f = line.split(u'|');
+        QList<int> xs, ys;
+        if (f.first() == "line") {
+          xs << f.at(1).toInt() << f.at(3).toInt();
+          ys << f.at(2).toInt() << f.at(4).toInt();
+        } else {
+          for (const QString& p : f.mid(2)) {
+            xs << p.section(u',', 0, 0).toInt();
+            ys << p.section(u',', 1, 1).toInt();
+          }
+        }
+        for (int x : xs) EXPECT_TRUE(x > 0 && x < 1190) << frame << pdf << " " << line.toStdString();
+        for (int y : ys) EXPECT_TRUE(y > 0 && y < 842) << frame << pdf << " " << line.toStdString();
+        ++rules;
+      }
+      EXPECT_GT(rules, 10) << frame << pdf;
+    }
 }
 
 }  // namespace

@@ -215,10 +215,37 @@ TEST(HouseFrames, PdfTwinsKeepTheirLabelsAndTheBookNameStep) {
   // th at the PDF surface's 720: 208 x 216 / 720 = 62 a glyph.
   EXPECT_EQ(generation.Get<FrameText>("label 1")->y, 100 + 20 - 10 + (100 - 124) / 2);
   EXPECT_EQ(Box(generation, "label box fill 1").corner, 65);
-  EXPECT_EQ(generation.Get<FrameText>("book title")->step, 12);
+  // TITLE_WIDTH 70 tall: never stepped closer than 69, the printer's 12 would overprint.
+  EXPECT_EQ(generation.Get<FrameText>("book title")->step, 69);
   EXPECT_EQ(generation.Get<FrameText>("hall name")->form, FrameText::Form::CellCompact);
   EXPECT_TRUE(generation.Has("volume"));
   EXPECT_TRUE(generation.Has("lower fish tail"));
+}
+
+// On a PDF page the colour of texts is the colour of strokes too: the
+// white of the labels ends before the fish tail, whose inlaid strokes are
+// white and the fold lines drawn over them black again.
+TEST(HouseFrames, PdfStrokesAfterTheWhiteLabelsAreBlack) {
+  HouseFrameValues v = Values();
+  v.pdf = true;
+  for (const PageFrame& f : {HouseGenerationFramePdf(v, 1), HousePlainFrame2Pdf(v, 1), HouseContinuationFramePdf(v)}) {
+    QStringList order;
+    for (const FrameElement& e : f.Elements()) {
+      if (const auto* c = std::get_if<FrameTextColour>(&e.shape))
+        order << (c->colour == QColor(Qt::white) ? "text white" : "text black");
+      else if (const auto* p = std::get_if<FramePdfColour>(&e.shape))
+        order << (p->white ? "pdf white" : "pdf black");
+      else if (e.name == "lower fish tail" || e.name == "fold lines again")
+        order << e.name;
+    }
+    order.removeDuplicates();
+    const QStringList tail = {"lower fish tail", "pdf white", "pdf black", "fold lines again"};
+    ASSERT_GE(order.size(), 4) << order.join(", ").toStdString();
+    EXPECT_EQ(order.mid(order.size() - 4, 4), tail) << order.join(", ").toStdString();
+    if (order.contains("text white")) {
+      EXPECT_LT(order.indexOf("text black"), order.indexOf("lower fish tail")) << order.join(", ").toStdString();
+    }
+  }
 }
 
 TEST(HouseFrames, PageNumbersCountOneOrTwoPagesASheet) {

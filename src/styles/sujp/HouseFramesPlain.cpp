@@ -1,0 +1,167 @@
+// The three frames of the plain Su style (苏式普通): every sheet carries
+// the continuation sheet's fold (one numeral a sheet, rising up the fold)
+// inside a heavier double border; the first sheet of a block adds a strip
+// of five generation boxes at the right, the opening sheet of the run also
+// the branch and lineage columns. Here S is the column step itself.
+#include "pages/BookFrame.h"
+#include "pages/SpreadFrame.h"
+#include "styles/sujp/HouseFrames.h"
+
+using namespace frame_element;
+using namespace house_frame;
+
+namespace {
+
+// The plain border's outer rules: a 60-unit pen 16 points outside the inner ones.
+constexpr int kPlainHeavyPen = 60;
+
+FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
+  return spread_frame::StrokeLine(FrameLine::Stroke::Pen, kPlainHeavyPen, x1, y1, x2, y2);
+}
+
+// The fold's texts where the plain frames set them on paper (`paper`) or
+// on a PDF page: the fold text below the volume in the date face, or at
+// G + 190 in the face in force; the volume from G + 35 or G + 45; the book
+// name converted on paper only; the fish tail 36 or 46 points deep.
+void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper) {
+  const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+  if (FrameText* t = f.Get<FrameText>(kFoldText)) {
+    t->y = paper ? v.fishPos + volH + 35 : v.fishPos + 190;
+    t->face = paper ? v.dateFont : QString();
+  }
+  if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + (paper ? 35 : 45);
+  if (FrameText* t = f.Get<FrameText>(kBookTitle)) t->text = paper ? v.Converted(v.bookName) : v.bookName;
+  const int l = g.xc - g.f, r = g.xc + g.f, c = g.xc, y = v.fishPos;
+  const int depth = paper ? 36 : 46, notch = paper ? 23 : 28;
+  f.Replace(kLowerFishTail, FrameFill{{{l, y}, {r, y}, {r, y + depth}, {c, y + notch}, {l, y + depth}, {l, y}}});
+  if (FrameLine* s = f.Get<FrameLine>(FishTailStroke(kLowerFishTail, 2))) {
+    s->from = {l, y + depth - 3};
+    s->to = {c, y + notch - 3};
+  }
+  if (FrameLine* s = f.Get<FrameLine>(FishTailStroke(kLowerFishTail, 3))) {
+    s->from = {c, y + notch - 3};
+    s->to = {r, y + depth - 3};
+  }
+}
+
+PageFrame PlainFrame3(const HouseFrameValues& v, bool paper) {
+  const HouseSheet g = HouseSheetOf(v);
+  PageFrame f = HouseContinuationFramePdf(v);
+  const int l = g.xl, r = g.xr, t = g.yt, b = g.yb;
+  f.Replace(kOuterLeftLine, PlainHeavy(l - 8, t - 79, l - 8, b + 8));
+  f.Replace(kInnerLeftLine, RulingPen(v, l + 8, t - 63, l + 8, b - 8));
+  f.Replace(kInnerRightLine, RulingPen(v, r - 8, t - 63, r - 8, b - 8));
+  f.Replace(kOuterRightLine, PlainHeavy(r + 8, t - 79, r + 8, b + 8));
+  f.Replace(kTopOuterRule, PlainHeavy(l - 8, t - 79, r + 8, t - 79));
+  f.Replace(kTopInnerRule, RulingPen(v, l + 8, t - 63, r - 8, t - 63));
+  f.Replace(kBottomOuterRule, PlainHeavy(l - 8, b + 8, r + 8, b + 8));
+  f.Replace(kBottomInnerRule, RulingPen(v, l + 8, b - 8, r - 8, b - 8));
+  f.RemoveGroup(kBandRuleLeft);
+  f.RemoveGroup(kBandRuleRight);
+  if (paper) {
+    f.Remove(kPdfFishTailColour);
+    f.Remove(kPdfFishTailColourEnd);
+  }
+  SetPlainFold(f, v, g, paper);
+  return f;
+}
+
+// The label of a block's generation n: 第 up to the tenth, then the
+// numeral alone, and the generation word (always 世 on a PDF page).
+QString PlainLabel(const HouseFrameValues& v, int n, bool paper) {
+  const QString word = paper && !v.generationWord.isEmpty() ? v.generationWord : QStringLiteral("世");
+  const QString numeral = v.numeralNian ? v.numeralNian(n) : QString::number(n);
+  return (n <= 10 ? QStringLiteral("第") : QString()) + numeral + word;
+}
+
+// The five generation boxes from xB, S wide, white labels on black; the
+// middle two with rounder corners.
+PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int generation, bool paper) {
+  const int s = v.columnSpacing;
+  PageFrame col;
+  col.Add(kLabelColour, FrameTextColour{Qt::white});
+  for (int k = 0; k < 5; ++k) {
+    const int corner = k == 2 || k == 3 ? 100 : 65;
+    const int top = g.yt + 20 + k * g.bandH - v.geneWidth;
+    FrameBox fill{RECT{xB, top, xB + s, top + 87 + v.geneHeight}, FrameBox::Form::RoundFilled};
+    fill.corner = corner;
+    col.Add(Numbered(kLabelBoxFill, k + 1), fill);
+    FrameBox outline{RECT{xB - 5, top - 5, xB + s + 5, top + 92 + v.geneHeight}, FrameBox::Form::RoundOutline};
+    outline.corner = corner;
+    col.Add(Numbered(kLabelBox, k + 1), outline);
+    if (v.hideGenerations) continue;
+    FrameText t;
+    t.form = FrameText::Form::CellStep;
+    t.text = PlainLabel(v, generation + k, paper);
+    t.x = xB + 1;
+    t.y = top + CentredLabelOffset(v.geneHeight + (paper ? 87 : 100), v.geneFontWidth, int(t.text.size()), v.dpi);
+    t.step = 68;
+    t.count = 12;
+    t.w = t.h = v.geneFontWidth;
+    t.cellWidth = 25;
+    col.Add(Numbered(kLabel, k + 1), t);
+  }
+  return col;
+}
+
+// Puts the box strip before the fish tail and the colour back to black
+// after the fish tail's fold lines; on a PDF page, where the labels' white
+// would be the strokes' colour too, already before the fish tail.
+void AddPlainBoxes(PageFrame& f, const PageFrame& boxes, bool paper) {
+  f.InsertBefore(kLowerFishTail, boxes);
+  if (!paper) f.InsertBefore(kLowerFishTail, kLabelColourEnd, FrameTextColour{Qt::black});
+  const QString after = f.Has(kRightPageNumber) ? kRightPageNumber : kFoldText;
+  f.InsertBefore(after, kTextColour, FrameTextColour{Qt::black});
+}
+
+// The first sheet of a later block: one strip rule, the boxes in the middle of the strip.
+PageFrame PlainFrame2(const HouseFrameValues& v, int generation, bool paper) {
+  const HouseSheet g = HouseSheetOf(v);
+  const int s = v.columnSpacing;
+  PageFrame f = PlainFrame3(v, paper);
+  const int x = g.xr - 3 * s + 4;
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x, g.yt - 10, x, g.yb - 9));
+  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 2 * s - 2, generation, paper), paper);
+  return f;
+}
+
+// The opening sheet: three strips (boxes, lineage, branch), the header
+// rule stopping at the branch strip.
+PageFrame PlainFrame(const HouseFrameValues& v, int generation, bool paper) {
+  const HouseSheet g = HouseSheetOf(v);
+  const int s = v.columnSpacing;
+  PageFrame f = PlainFrame3(v, paper);
+  const int x1 = g.xr - 3 * s - 8, x2 = g.xr - 6 * s + 4, x3 = g.xr - 9 * s + 16;
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x1, g.yt - 62, x1, g.yb - 9));
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x2, g.yt - 62, x2, g.yb - 9));
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x3, g.yt - 10, x3, g.yb - 9));
+  EndLineAt(f, kTopStripRight, x2);
+  // The branch and lineage texts as typed, in heavy glyphs.
+  const auto column = [&](const QString& text, int x) {
+    FrameText t;
+    t.form = FrameText::Form::CellBlack;
+    t.text = text;
+    t.face = v.bookNameFont;
+    t.x = x;
+    t.y = g.yt + 20 - v.geneWidth;
+    t.w = v.branchFontSize;
+    t.h = int(v.branchFontSize * 2.5);
+    t.cellWidth = 68;
+    return t;
+  };
+  f.InsertBefore(kLowerFishTail, kBranchName, column(v.branchName, g.xr - 4 * s + 28));
+  f.InsertBefore(kLowerFishTail, kLineageColumn, column(v.lineageText, g.xr - 7 * s + 28));
+  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 8 * s + 10, generation, paper), paper);
+  return f;
+}
+
+}  // namespace
+
+PageFrame HousePlainFrame(const HouseFrameValues& v, int generation) { return PlainFrame(v, generation, true); }
+PageFrame HousePlainFramePdf(const HouseFrameValues& v, int generation) { return PlainFrame(v, generation, false); }
+PageFrame HousePlainFrame2(const HouseFrameValues& v, int generation) { return PlainFrame2(v, generation, true); }
+PageFrame HousePlainFrame2Pdf(const HouseFrameValues& v, int generation) {
+  return PlainFrame2(v, generation, false);
+}
+PageFrame HousePlainFrame3(const HouseFrameValues& v) { return PlainFrame3(v, true); }
+PageFrame HousePlainFrame3Pdf(const HouseFrameValues& v) { return PlainFrame3(v, false); }

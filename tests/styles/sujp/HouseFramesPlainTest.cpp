@@ -1,0 +1,130 @@
+// The plain Su style's three frames. The sheet of HouseFrameFixture.h:
+// left 30, right edge 1050, top 100, bottom 700, column step S 20, fold
+// 520..560, fish tail at 300, hall name at 150.
+#include <gtest/gtest.h>
+
+#include "HouseFrameFixture.h"
+#include "styles/sujp/HouseFrames.h"
+
+namespace {
+
+QStringList PlainLabels(const PageFrame& f) {
+  QStringList labels;
+  for (int k = 1; k <= 5; ++k) {
+    const FrameText* t = f.Get<FrameText>(QStringLiteral("label %1").arg(k));
+    labels << (t ? t->text : QStringLiteral("<none>"));
+  }
+  return labels;
+}
+
+TEST(HousePlainFrames, LabelTheBlocksGenerationsWithTheGenerationWord) {
+  HouseFrameValues v = HouseFixtureValues();
+  EXPECT_EQ(PlainLabels(HousePlainFrame(v, 1)), QStringList({"第一世", "第二世", "第三世", "第四世", "第五世"}));
+  EXPECT_EQ(PlainLabels(HousePlainFrame2(v, 9)), QStringList({"第九世", "第十世", "十一世", "十二世", "十三世"}));
+  EXPECT_EQ(PlainLabels(HousePlainFrame2(v, 11)), QStringList({"十一世", "十二世", "十三世", "十四世", "十五世"}));
+  v.generationWord = "代";
+  EXPECT_EQ(PlainLabels(HousePlainFrame(v, 3)).first(), "第三代");
+  // A PDF page says 世 whatever the word.
+  EXPECT_EQ(PlainLabels(HousePlainFramePdf(v, 3)).first(), "第三世");
+  v.hideGenerations = true;
+  const PageFrame hidden = HousePlainFrame2(v, 3);
+  EXPECT_TRUE(hidden.Has("label box fill 5"));
+  EXPECT_FALSE(hidden.Has("label 1"));
+}
+
+TEST(HousePlainFrames, BoxesStandInTheirStripAndTheLayoutKeepsItsWidth) {
+  const HouseFrameValues v = HouseFixtureValues();
+  const PageFrame opening = HousePlainFrame(v, 1);
+  const FrameBox* fill = opening.Get<FrameBox>("label box fill 1");
+  ASSERT_NE(fill, nullptr);
+  // xB = xR - 8S + 10; Y0 = T + 20, less the upward shift 10.
+  EXPECT_EQ(fill->rect.left, 1050 - 160 + 10);
+  EXPECT_EQ(fill->rect.right, 1050 - 160 + 10 + 20);
+  EXPECT_EQ(fill->rect.top, 110);
+  EXPECT_EQ(fill->rect.bottom, 110 + 87);
+  EXPECT_EQ(fill->corner, 65);
+  EXPECT_EQ(opening.Get<FrameBox>("label box fill 3")->corner, 100);
+  EXPECT_EQ(opening.Get<FrameBox>("label box 1")->rect.left, 1050 - 160 + 10 - 5);
+  EXPECT_EQ(opening.Get<FrameText>("label 1")->form, FrameText::Form::CellStep);
+  // Three glyphs of 208 x 216 / 600 = 74: 222 high in an 87-point box.
+  EXPECT_EQ(opening.Get<FrameText>("label 1")->y, 110 + (87 - 222) / 2);
+  EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain, v), 120);
+
+  const PageFrame block = HousePlainFrame2(v, 6);
+  EXPECT_EQ(block.Get<FrameBox>("label box fill 1")->rect.left, 1050 - 40 - 2);
+  EXPECT_EQ(block.Get<FrameLine>("strip rule")->from.x, 1050 - 60 + 4);
+  EXPECT_EQ(block.Get<FrameLine>("strip rule")->from.y, 90);
+  EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain2, v), 60);
+  EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain3, v), -1);
+  // The PDF boxes centre their labels in 100 points.
+  EXPECT_EQ(HousePlainFrame2Pdf(v, 6).Get<FrameText>("label 1")->y, 110 + (100 - 222) / 2);
+}
+
+TEST(HousePlainFrames, TheOpeningSheetHasThreeStripsAndItsHeaderRuleStopsAtTheBranch) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.lineageText = "世系";
+  const PageFrame f = HousePlainFrame(v, 1);
+  QList<int> strips;
+  for (const FrameElement& e : f.Elements())
+    if (e.name == "strip rule") strips << std::get<FrameLine>(e.shape).from.x;
+  EXPECT_EQ(strips, QList<int>({1050 - 60 - 8, 1050 - 120 + 4, 1050 - 180 + 16}));
+  EXPECT_EQ(f.Get<FrameLine>("top strip right")->to.x, 1050 - 120 + 4);
+  EXPECT_EQ(f.Get<FrameText>("branch name")->x, 1050 - 80 + 28);
+  EXPECT_EQ(f.Get<FrameText>("branch name")->h, 100);
+  EXPECT_EQ(f.Get<FrameText>("lineage column")->x, 1050 - 140 + 28);
+  EXPECT_EQ(f.Get<FrameText>("lineage column")->text, "世系");
+  // No branch or lineage text on a block sheet; its header rule crosses the strip.
+  const PageFrame block = HousePlainFrame2(v, 6);
+  EXPECT_FALSE(block.Has("branch name") || block.Has("lineage column"));
+  EXPECT_EQ(block.Get<FrameLine>("top strip right")->to.x, 1050 - 8);
+}
+
+TEST(HousePlainFrames, BorderIsHeavyOutsideAndTheFoldCarriesOneNumeral) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.page = "0";  // digits elsewhere: these frames still print a numeral
+  v.pageCounter = 3;
+  v.pageSideCheck = true;
+  const PageFrame f = HousePlainFrame3(v);
+  const FrameLine* outer = f.Get<FrameLine>("outer left line");
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(outer->width, 60);
+  EXPECT_EQ(outer->from.x, 22);
+  EXPECT_EQ(outer->from.y, 100 - 79);
+  EXPECT_EQ(outer->to.y, 708);
+  EXPECT_EQ(f.Get<FrameLine>("top outer rule")->to.x, 1058);
+  EXPECT_FALSE(f.Has("strip rule"));
+  EXPECT_FALSE(f.Has("label box 1"));
+  EXPECT_EQ(f.Get<FrameText>("right page number")->text, "三");
+  EXPECT_EQ(f.Get<FrameText>("right page number")->x, 560 - 25);
+  EXPECT_EQ(f.Get<FrameText>("left page number")->text, "三");
+  EXPECT_EQ(f.Get<FrameText>("left page number")->x, 520 + 5);
+  v.deletePage = true;
+  EXPECT_FALSE(HousePlainFrame3(v).Has("right page number"));
+}
+
+TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.convert = [](const QString& s) { return QStringLiteral("〈") + s + QStringLiteral("〉"); };
+  const PageFrame paper = HousePlainFrame3(v);
+  const PageFrame pdf = HousePlainFrame3Pdf(v);
+  EXPECT_EQ(paper.Get<FrameFill>("lower fish tail")->points.at(2).y, 336);
+  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(2).y, 346);
+  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(3).y, 328);
+  EXPECT_EQ(pdf.Get<FrameLine>("lower fish tail stroke 2")->from.y, 343);
+  EXPECT_EQ(paper.Get<FrameText>("fold text")->y, 300 + 35 + 2 * 14 + 26);
+  EXPECT_EQ(paper.Get<FrameText>("fold text")->x, 560 - 25);
+  EXPECT_EQ(pdf.Get<FrameText>("fold text")->y, 490);
+  EXPECT_EQ(paper.Get<FrameText>("volume")->y, 335);
+  EXPECT_EQ(pdf.Get<FrameText>("volume")->y, 345);
+  EXPECT_EQ(paper.Get<FrameText>("book title")->text, "〈陈氏族谱〉");
+  EXPECT_EQ(pdf.Get<FrameText>("book title")->text, "陈氏族谱");
+  EXPECT_EQ(pdf.Get<FrameText>("hall name")->text, "〈颍川堂〉");
+  // The book name is stepped by the configuration's step, never by 0, and
+  // never so close that its 70-point glyphs overprint.
+  EXPECT_EQ(paper.Get<FrameText>("book title")->step, 69);
+  v.bookNameWordDiffer = 100;
+  EXPECT_EQ(HousePlainFrame3(v).Get<FrameText>("book title")->step, 100);
+  EXPECT_EQ(paper.Get<FrameText>("book title")->h, 70);
+}
+
+}  // namespace

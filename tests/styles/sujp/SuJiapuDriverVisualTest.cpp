@@ -1,0 +1,105 @@
+// The printing-house book end to end: a genealogy of twelve generations
+// with three sons of the first member printed by the driver's house-book
+// with the values 普通设置 puts in, in every style and in modes 0 to 2,
+// into a PDF; its text read back with poppler and its first sheets
+// compared with blessed pictures.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "VisualCompare.h"
+
+namespace {
+
+// Parent, member: in the order they are added.
+const char* const kHouseFamily[][2] = {
+    {"陈氏", "文华"},   {"文华", "德昌"},   {"文华", "德明"},   {"文华", "德光"},   {"德昌", "永安"},
+    {"德昌", "永宁"},   {"德明", "永福"},   {"德明", "永寿"},   {"德光", "永康"},   {"永安", "世杰"},
+    {"永安", "世豪"},   {"永宁", "世俊"},   {"永福", "世英"},   {"永寿", "世雄"},   {"永康", "世昌"},
+    {"世杰", "国栋"},   {"国栋", "家声"},   {"家声", "振邦"},   {"振邦", "立人"},   {"立人", "明远"},
+    {"明远", "思源"},   {"思源", "承德"},   {"世英", "国梁"},   {"国梁", "家驹"},   {"家驹", "振华"},
+    {"振华", "立德"}};
+
+class HouseBookVisual : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
+    for (const auto& m : kHouseFamily)
+      ASSERT_EQ(Driver({"add-member", "陈氏", QString::fromUtf8(m[0]), QString::fromUtf8(m[1]), "男"}).exitCode, 0);
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  // Every value the options leave alone is set, since key.ini keeps what a
+  // run writes.
+  ProcessOutput Book(const QStringList& options) {
+    const QStringList form{"结束世代=12", "CHECK_RADIO=0", "世代紧凑=0", "打印总世代=0"};
+    return Driver(QStringList{"house-book", "陈氏", Pdf(), "--preset", "普通设置"} + form + options);
+  }
+  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+  static QStringList Starting(const ProcessOutput& out, const char* prefix) {
+    return out.Lines().filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(prefix)));
+  }
+  QString Text() const {
+    QString text = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+  }
+  QTemporaryDir dir;
+};
+
+// Each style prints every member on sheets framed as the style says (苏式普通
+// leaves out a block's first-row member without children: 承德, alone in
+// the last block); the first sheet looks as blessed.
+TEST_F(HouseBookVisual, EveryStylePrintsEveryMemberOnFramedSheets) {
+  const struct {
+    const char* what;
+    QStringList options;
+    const char* firstFrame;
+    const char* blessed;
+    const char* leftOut = "";
+  } styles[] = {
+      {"苏式带资料", {}, "page=1|DrawFirstPageFramePdf|文华", "house-book-data-page-1"},
+      {"苏式带世系", {"CHECK_RADIO=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-lineage-page-1"},
+      {"世代紧凑", {"世代紧凑=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-compact-page-1"},
+      {"打印总世代", {"世代紧凑=1", "打印总世代=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-total-page-1"},
+      {"苏式普通", {"CHECK_RADIO=2"}, "page=1|DrawPlainPageFrame|文华", "house-book-plain-page-1", "承德"},
+  };
+  for (const auto& style : styles) {
+    const ProcessOutput run = Book(style.options);
+    ASSERT_EQ(run.exitCode, 0) << style.what << "\n" << run.out.toStdString();
+    EXPECT_EQ(Starting(run, "block="), QStringList({"block=1|5", "block=6|10", "block=11|12"})) << style.what;
+    const QStringList pages = Starting(run, "page=");
+    ASSERT_FALSE(pages.isEmpty()) << style.what;
+    EXPECT_TRUE(pages.first().startsWith(QString::fromUtf8(style.firstFrame))) << pages.first().toStdString();
+    // Every member's column is placed, and its glyphs stand in the PDF (a
+    // vertical column reads back one glyph a line).
+    const QString columns = Starting(run, "column=").join(u'\n');
+    const QString text = Text();
+    for (const auto& m : kHouseFamily) {
+      const QString name = QString::fromUtf8(m[1]);
+      if (name == QString::fromUtf8(style.leftOut)) {
+        EXPECT_FALSE(columns.contains(u'|' + name + u'|')) << style.what << " " << m[1];
+        continue;
+      }
+      EXPECT_TRUE(columns.contains(u'|' + name + u'|')) << style.what << " " << m[1];
+      for (const QChar glyph : name) EXPECT_TRUE(text.contains(glyph)) << style.what << " " << m[1];
+    }
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 1, kVisualPageDpi), QString::fromUtf8(style.blessed)))
+        << style.what;
+  }
+}
+
+// Modes 1 and 2 step four generations; mode 1 leaves out the first-row
+// members without children, mode 2 keeps them.
+TEST_F(HouseBookVisual, TheFiveGenerationModesStepFour) {
+  for (const char* mode : {"1", "2"}) {
+    const ProcessOutput run = Book({"--mode", mode});
+    ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.out.toStdString();
+    EXPECT_EQ(Starting(run, "block="), QStringList({"block=1|5", "block=5|9", "block=9|12"})) << mode;
+    EXPECT_TRUE(run.out.contains(QStringLiteral("|承德|"))) << mode;
+  }
+}
+
+}  // namespace
