@@ -112,7 +112,14 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
     w->st.flowState = w->DrawMember(in, state);
     state.overflow = w->st.flowState != 0;
   };
-  p.setBandStart = [w](int g, SuBlockState& block) { w->SetBandStart(g, block.blockStart, block.columnX); };
+  p.setBandStart = [w](int g, SuBlockState& block) {
+    // A sheet a driver started has no break due from the sheet before.
+    SuJiapuPlacementState& st = w->st;
+    const int sheet = w->c.run.sequence.pageCounter;
+    if (st.sheet != sheet && !w->c.run.pageOpenedByFlush) st.overflowState = 0;
+    st.sheet = sheet;
+    w->SetBandStart(g, block.blockStart, block.columnX);
+  };
   p.mark = [w](const QString& name, int g, SuBlockState& block, QString& text) {
     SuJiapuMarkMember(*w, name, g, block, text);
   };

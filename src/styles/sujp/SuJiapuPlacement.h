@@ -32,6 +32,7 @@ struct SuJiapuPlacementState {
   bool halfPageStarted = false;  // a jump to the left half happened since the last member
   int flowState = 0;             // the overflow code of the column drawn last
   bool continueHere = false;     // the direct line's block goes on in the sheet left open
+  int sheet = 0;                 // the sheet the placement last placed a member on
   std::vector<SuJiapuCrossRef> crossRefs;
 };
 
@@ -66,8 +67,8 @@ struct SuJiapuPlacementSetup {
   bool layoutPass = false;    // 打印排版: pages are recorded, marks read 0
   int lowestGeneration = 1;   // the genealogy's lowest generation
   std::shared_ptr<SuJiapuPlacementState> state = std::make_shared<SuJiapuPlacementState>();
-  // The member texts and columns; unset, the shared composer's text set by
-  // the boxed flow.
+  // The member texts and columns; unset, the run's Su texts and member
+  // columns (the context's layout choice and CSuColumns).
   SuJiapuComposer compose;
   SuJiapuColumnDrawer drawMember;
   // The boxed flow the carried texts (and the stand-in member columns) are

@@ -1,7 +1,7 @@
 #include "styles/sujp/SuJiapuPlacementWork.h"
 
 #include "booktext/BlockWalkers.h"
-#include "booktext/MemberTextComposer.h"
+#include "styles/su/SuLayoutPolicies.h"
 #include "flows/FoldFlows.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -51,8 +51,26 @@ CPen SuJiapuPlacementWork::Pen() const {
   return CPen(WToI(c.config.m_strLineContent), red ? QColor(255, 0, 0) : QColor(0, 0, 0));
 }
 
+// A PDF page takes its stroke colour from the surface, not from the pen.
+class SjPdfColour {
+ public:
+  SjPdfColour(CPrintRX& rx, bool red, bool pdf) : rx_(rx), on_(red && pdf) {
+    if (on_) rx_.PdfSetColor(1, 0, 0, 0);
+  }
+  ~SjPdfColour() {
+    if (on_) rx_.PdfSetColor(0, 0, 0, 0);
+  }
+  SjPdfColour(const SjPdfColour&) = delete;
+  SjPdfColour& operator=(const SjPdfColour&) = delete;
+
+ private:
+  CPrintRX& rx_;
+  bool on_;
+};
+
 void SuJiapuPlacementWork::Line(int x1, int y1, int x2, int y2, bool second) {
   const CPen pen = Pen();
+  const SjPdfColour colour(c.rx, c.config.m_strDifferColor == u"0", c.config.m_nPrintPdf != 0);
   if (second) c.rx.DrawLine2(x1, y1, x2, y2, &pen);
   else c.rx.DrawLine(x1, y1, x2, y2, &pen);
 }
@@ -60,6 +78,7 @@ void SuJiapuPlacementWork::Line(int x1, int y1, int x2, int y2, bool second) {
 void SuJiapuPlacementWork::Circle(int x, int top) {
   if (c.config.m_strEllipse != u"1") return;
   const CPen pen = Pen();
+  const SjPdfColour colour(c.rx, c.config.m_strDifferColor == u"0", c.config.m_nPrintPdf != 0);
   c.rx.DrawEllipse(RECT{x - 3, top, x + 3, top + 6}, &pen, 0);
 }
 
@@ -126,18 +145,17 @@ int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x,
 
 int SuJiapuPlacementWork::DrawMember(const SuColumnInput& in, SuColumnState& state) {
   if (s.drawMember) return s.drawMember(in, state);
-  const int x = state.cursor != 0 ? state.cursor : v.pageLeft + v.pageWidth + 20 - Step() - 8;
-  int code = 0;
-  state.cursor = Flow(x, ColumnY(in.generation, in.blockFirstGeneration), in.text, state.carry, code);
-  return code;
+  // The run's member columns; a column stopped by them stopped at the limit.
+  c.columns.DrawMemberColumn(in, state);
+  return state.overflow ? 2 : 0;
 }
 
 std::optional<QString> SuJiapuPlacementWork::Compose(const QString& name, int b, int& g, const QString& ref) const {
   if (s.compose) return s.compose(name, b, g, ref);
-  const MemberText t = CMemberTextComposer(c.tree, c.config).Compose(name, b, MemberTextOptions{});
-  if (!t.generation) return std::nullopt;
-  g = *t.generation;
-  QString text = t.text;
+  if (!suText_) suText_ = SuLayoutPoliciesFor(c).placement.text;
+  const std::optional<QString> composed = suText_(name, b, g);
+  if (!composed) return std::nullopt;
+  QString text = *composed;
   if (!ref.isEmpty()) {
     const qsizetype end = text.indexOf(u']');
     text.insert(end < 0 ? 0 : end + 1, ref);

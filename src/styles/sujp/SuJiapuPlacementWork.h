@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,8 +66,7 @@ class SuJiapuPlacementWork {
   // the sheet's right edge when *x is 0); *x gets the last column's x.
   // Answers the flow's overflow code; `rest` what did not fit.
   int DrawCarried(const QString& text, int g, int b, int& x, QString& rest);
-  // The member column of the block styles until the member columns of the
-  // book are drawn by their own routine: the text set by the same flow.
+  // The member column: the setup's drawer, else the run's member columns.
   int DrawMember(const SuColumnInput& in, SuColumnState& state);
   std::optional<QString> Compose(const QString& name, int b, int& g, const QString& ref) const;
   // The frame of a sheet the layout has just started.
@@ -83,6 +83,8 @@ class SuJiapuPlacementWork {
   SuJiapuPlacementState& st;
 
  private:
+  // The run's member texts when the setup has no composer.
+  mutable std::function<std::optional<QString>(const QString&, int, int&)> suText_;
   // The boxed flow of the member texts; `state` gets its overflow code.
   int Flow(int x, int y, const QString& text, QString& rest, int& state);
   // The top of the text of a column of generation g.

@@ -1,0 +1,56 @@
+// clanbook-driver house-book over a line of seven generations: the 承 / 提
+// marks of mode 1 after a layout pass (and none without one), and the
+// direct line of mode 2.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+
+namespace {
+
+class HouseBookMarks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Driver({"init"}).exitCode, 0);
+    ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
+    QString parent = QStringLiteral("陈氏");
+    for (const char* name : {"一世", "二世", "三世", "四世", "五世", "六世", "七世"}) {
+      ASSERT_EQ(Driver({"add-member", "陈氏", parent, QString::fromUtf8(name), "男"}).exitCode, 0);
+      parent = QString::fromUtf8(name);
+    }
+  }
+  ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  QStringList Lines(const QStringList& args, const QString& prefix) {
+    const ProcessOutput out = Driver(QStringList{"house-book", "陈氏", dir.filePath("book.pdf")} + args);
+    EXPECT_EQ(out.exitCode, 0) << out.out.toStdString();
+    return out.Lines().filter(QRegularExpression(u'^' + prefix));
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(HouseBookMarks, APrintAfterItsLayoutPassMarksWhereTheBlockGoesOnAndWhereItCameFrom) {
+  // 五世 closes the block of generations 1-5 on the sheet's right half
+  // (page 1) and opens the block 5-9 on its left half (page 2). The layout
+  // pass prints its marks first, as 0; the print reads the recorded pages.
+  const QStringList refs = Lines({"--mode", "1", "--layout-pass"}, "ref=");
+  EXPECT_EQ(refs, (QStringList{"ref=1|五世|提|0", "ref=1|五世|承|0", "ref=1|五世|提|2", "ref=1|五世|承|1"}));
+}
+
+TEST_F(HouseBookMarks, APrintWithoutALayoutPassLeavesEveryMarkOut) {
+  EXPECT_TRUE(Lines({"--mode", "1"}, "ref=").isEmpty());
+}
+
+TEST_F(HouseBookMarks, TheDirectLineLaysOutTheSelectedMemberAndHisAncestorsOneRowEach) {
+  // 直系代数 5 from 七世: generations 3 to 7 in one driver call, each
+  // member in the row below the one before, at the same column.
+  EXPECT_EQ(Lines({"--mode", "2", "--branch", "七世"}, "block="), QStringList{"block=3|7"});
+  const QStringList columns = Lines({"--mode", "2", "--branch", "七世"}, "column=");
+  ASSERT_EQ(columns.size(), 5);
+  for (int k = 0; k < 5; ++k) {
+    const QStringList fields = columns[k].split(u'|');
+    EXPECT_EQ(fields[1], QStringList({"三世", "四世", "五世", "六世", "七世"})[k]);
+    EXPECT_EQ(fields[2], columns[0].split(u'|')[2]);
+  }
+}
+
+}  // namespace
