@@ -92,6 +92,7 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
       d.columns.stayAtEnd = StayAtEnd::Always;
       d.columns.alternating = id == FlowId::Ou2Alt;
       Band(d, a.pageWidth, 4, false, 0, 45, 30);
+      d.placedBand = a.foldBand;
       return d;
     }
     default: {
@@ -137,6 +138,7 @@ FlowDescription Plain(FlowId id, const FlowArgs& a) {
     // LF behind an automatic change stays in its column.
     d.lineEndJoinsPending = d.breakLetterJoinsPending = true;
     Band(d, std::max(a.pageWidth, 0), 4, false, 0, 45, 30);
+    d.placedBand = a.foldBand;
   }
   return d;
 }

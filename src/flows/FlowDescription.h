@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "flows/ColumnPolicy.h"
+#include "flows/FoldBand.h"
 #include "print/MarkupReader.h"
 #include "print/MarkupRules.h"
 
@@ -184,6 +187,9 @@ struct FlowDescription {
   // Centre-fold band (the fold-optional flow).
   bool bandTest = false;
   int foldWidth = 0;
+  // A band the caller placed (the A3 flows): it stands in for the band
+  // derived from the limit x, so moving the limit leaves the fold alone.
+  std::optional<FoldBand> placedBand{};
 
   // ---- Fold-shape flows. Each default leaves the flows above as they are.
   bool stopLineW = true;   // the stop line includes W, the width of 孙

@@ -353,6 +353,8 @@ class Walk {
     const int limit = args_.limitX;
     if (x <= face_.StopLine()) {
       st_.code = 2;
+    } else if (d_.placedBand) {
+      if (d_.placedBand->Holds(x)) st_.code = 1;
     } else if (d_.bandTest) {
       const int f = (d_.foldWidth + d_.bandHalfExtra) / 2;
       const int w = face_.StopLine() - limit - d_.stopMargin;  // the width of 孙

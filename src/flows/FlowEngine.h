@@ -39,6 +39,9 @@ struct FlowArgs {
   int figureChars = 0;
   int figureHeight = 0;
   int pageWidth = 0;
+  // The A3 flows: the fold band where the caller placed it (else derived
+  // from limitX and pageWidth).
+  std::optional<FoldBand> foldBand{};
   // The index flows: a rule between columns from sepTop to sepBottom when
   // separator is 1 (the lined flow: its rule flag, top and bottom); the
   // fitted flows set their columns between leftX and x, each leaf less

@@ -27,6 +27,10 @@ int A3OuBlockContext::BodyLimit() const {
   return values.left + GlyphWidth(values.bodySize) + values.leftDiffer2 + 13;
 }
 
+FoldBand A3OuBlockContext::BodyFoldBand() const {
+  return {values.FoldCentre() + GlyphWidth(values.bodySize) - 40, 75};
+}
+
 QString A3OuBlockContext::DisplayForm(const QString& text) const {
   return values.traditional ? ToDisplayText(WideToUtf8(text)) : text;
 }

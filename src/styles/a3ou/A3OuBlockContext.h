@@ -70,6 +70,12 @@ struct A3OuBlockContext {
   int GlyphWidth(int size) const;
   // The left limit of the body flow: left + the body glyph + LEFT_DIFFER_2 + 13.
   int BodyLimit() const;
+  // The fold band of the body flows: a column starting in it would stand on
+  // the fold (its centre +/- 30): from 40 left of the centre to 35 right of
+  // it, moved right by the body glyph the printer measures. It is the
+  // spread's, not the limit's: LEFT_DIFFER_2 gives room at the left edge and
+  // leaves the fold where the frame draws it.
+  FoldBand BodyFoldBand() const;
   // The text in the book's script.
   QString DisplayForm(const QString& text) const;
 };

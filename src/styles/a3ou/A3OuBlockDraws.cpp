@@ -11,23 +11,22 @@ A3OuBlockDraws A3OuBlockDraws::Standard() {
   const OuColumnDraws ou = OuColumnDraws::Standard();
   d.runName = ou.faceSpaced;
   d.topBand = ou.faceOu;
-  // The flows take a flag pointer nothing reads.
   d.body = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-              QString* remainder, int limitX, int topTextSize, int pageWidth) {
-    return FlowVerticalTextOu2(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, nullptr, limitX,
-                               topTextSize, pageWidth);
+              QString* remainder, int limitX, FoldBand band) {
+    return FlowVerticalTextOu2InBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, limitX,
+                                     band);
   };
   d.shortLine = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-                   QString* remainder, int limitX, int topTextSize, int pageWidth) {
-    return FlowVerticalTextOu2Alt(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, nullptr,
-                                  limitX, topTextSize, pageWidth);
+                   QString* remainder, int limitX, FoldBand band) {
+    return FlowVerticalTextOu2AltInBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, limitX,
+                                        band);
   };
   // The first portrait columns start lower and hold fewer glyphs by the
   // flow's own rule: no glyphs or height given up beyond it.
   d.portrait = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-                  QString* remainder, int limitX, int topTextSize, int portraitColumns, int pageWidth) {
-    return FlowVerticalTextOu2Plain(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, nullptr,
-                                    limitX, topTextSize, portraitColumns, 0, 0, pageWidth);
+                  QString* remainder, int limitX, int portraitColumns, FoldBand band) {
+    return FlowVerticalTextOu2PlainInBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder,
+                                          limitX, portraitColumns, band);
   };
   return d;
 }

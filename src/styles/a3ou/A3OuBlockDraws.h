@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "flows/FoldBand.h"
 #include "styles/ou/OuColumnDraws.h"
 
 class CPrintRX;
@@ -16,14 +17,14 @@ struct A3OuBlockDraws {
   // The A3 flows (flows/OuFlows.h): start x and y, column step, glyphs per
   // column, text, glyph width and step, the overflow code (0 all placed,
   // 1 stopped at the fold band, 2 at the left limit), the text not placed,
-  // the left limit, the top text size and the spread width; the x of the
-  // flow's last column.
+  // the left limit and the fold band, placed apart from the limit; the x of
+  // the flow's last column.
   using Flow = std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
-                                 int* overflow, QString* remainder, int limitX, int topTextSize, int pageWidth)>;
+                                 int* overflow, QString* remainder, int limitX, FoldBand band)>;
   // The flow beside a portrait: further the portrait columns.
-  using PortraitFlow =
-      std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-                        QString* remainder, int limitX, int topTextSize, int portraitColumns, int pageWidth)>;
+  using PortraitFlow = std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
+                                         int* overflow, QString* remainder, int limitX, int portraitColumns,
+                                         FoldBand band)>;
 
   Columns plainName;  // CPrintRX::DrawVerticalColumnsFacePdf: names of four characters or more
   Columns runName;    // CPrintRX::DrawVerticalColumnsFaceSpaced: a shorter name as a name run

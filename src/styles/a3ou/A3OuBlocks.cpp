@@ -30,7 +30,7 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
     span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - step / 2;
     span.right = span.startX + glyph + 1;
     span.last = c.draws.shortLine(rx, span.startX, bodyTop + 5, step, v.columnChars, block.text, v.bodySize,
-                                  v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize, v.width);
+                                  v.bodySize, &flow.overflow, &flow.remainder, limit, c.BodyFoldBand());
     return span;
   }
   const int half = rx.GlyphSize(v.bodySize) / 2;
@@ -39,12 +39,11 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   if (form == A3OuBlockForm::BesidePortrait) {
     // The first columns start below the portrait and hold four glyphs less.
     span.last = c.draws.portrait(rx, span.startX - half, bodyTop + 90, v.columnStep, v.columnChars - 4, block.text,
-                                 v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize,
-                                 block.portraitColumns, v.width);
+                                 v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit,
+                                 block.portraitColumns, c.BodyFoldBand());
   } else {
     span.last = c.draws.body(rx, span.startX - half, bodyTop + 5, v.columnStep, v.columnChars, block.text,
-                             v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, v.topTextSize,
-                             v.width);
+                             v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, c.BodyFoldBand());
   }
   return span;
 }

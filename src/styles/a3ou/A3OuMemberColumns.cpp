@@ -45,7 +45,7 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   flow.remainder.clear();
   const int bodyEnd = c.draws.body(rx, start - 10, v.top + v.nameBandHeight + 5, v.columnStep, v.columnChars, text,
                                    v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, v.left + v.leftDiffer2,
-                                   v.topTextSize, v.width);
+                                   c.BodyFoldBand());
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
 }

@@ -53,7 +53,7 @@ class A3OuBlockPage : public ::testing::Test {
     auto flow = [this](const char* name) {
       return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
                                                           int w, int h, int* overflow, QString* remainder, int limit,
-                                                          int, int) {
+                                                          FoldBand) {
         drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit});
         Report(overflow, remainder);
         return x + flowReturn;
@@ -65,7 +65,7 @@ class A3OuBlockPage : public ::testing::Test {
     c.draws.body = flow("body");
     c.draws.shortLine = flow("shortLine");
     c.draws.portrait = [this](CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
-                              int* overflow, QString* remainder, int limit, int, int portrait, int) {
+                              int* overflow, QString* remainder, int limit, int portrait, FoldBand) {
       drawn.push_back({QStringLiteral("portrait"), x, y, step, count, text, w, h, QString(), limit, portrait});
       Report(overflow, remainder);
       return x + flowReturn;

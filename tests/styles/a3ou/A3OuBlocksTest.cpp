@@ -3,9 +3,12 @@
 // fold centre 591, right edge 1097, short-line slot 58).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "A3OuBlockPage.h"
 #include "platform/MarkupData.h"
 #include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuMemberColumns.h"
 
 namespace {
 
@@ -189,6 +192,54 @@ TEST_F(A3OuBlocks, KeepTheBodyRightOfTheLeftLimit) {
   const A3OuBlockContext c(pdf.surface, family.tree, family.tree.Config(), values);
   EXPECT_EQ(c.GlyphWidth(45), 0);
   EXPECT_EQ(c.BodyLimit(), 85 + 7 + 13);
+}
+
+// LEFT_DIFFER_2 gives room at the left limit only: with the built-in
+// preset's -15 mm (-42 points) a text flowed from any x right of the fold
+// stops before the fold strip (fold centre 591 +/- 30) and no glyph of it
+// lands there, on a printer page and a PDF page, in every form and in the
+// normal style's member columns.
+TEST_F(A3OuBlocks, KeepTheTextOutOfTheFoldWhateverTheLeftRoom) {
+  values.leftDiffer2 = -42;
+  const QString text(300, QChar(u'甲'));
+  const int foldLeft = 591 - 30, foldRight = 591 + 30;
+  for (const int outputMode : {0, 1}) {
+    RecordedSurface surface{outputMode};
+    Open(surface);
+    const A3OuBlockContext c(surface.surface, family.tree, family.tree.Config(), values);
+    const double toPoints = 72.0 / (outputMode == 1 ? 72 : 600);
+    const auto flows = {
+        std::function([&](int x) {
+          A3OuBlockFlow flow{x, 0, {}};
+          DrawA3OuBlock(c, {Form::Normal, QStringLiteral("司马文"), QString(), text, 3}, flow);
+          return flow.overflow;
+        }),
+        std::function([&](int x) {
+          A3OuBlockFlow flow{x, 0, {}};
+          DrawA3OuBlock(c, {Form::ShortLine, QStringLiteral("司马文"), QString(), text, 3}, flow);
+          return flow.overflow;
+        }),
+        std::function([&](int x) {
+          A3OuBlockFlow flow{x, 0, {}};
+          DrawA3OuMemberColumns(c, QStringLiteral("司马文"), text, flow);
+          return flow.overflow;
+        }),
+    };
+    int form = 0;
+    for (const auto& flowFrom : flows) {
+      for (int x = 700; x <= 800; x += 7) {
+        SCOPED_TRACE(testing::Message() << "mode " << outputMode << " form " << form << " from " << x);
+        surface.Clear();
+        EXPECT_EQ(flowFrom(x), 1);
+        for (const RecordedCall& call : surface.Calls(QStringLiteral("text"))) {
+          if (call.text != u"甲") continue;
+          const double glyphX = call.points.front().x() * toPoints;
+          EXPECT_FALSE(foldLeft < glyphX && glyphX < foldRight) << glyphX;
+        }
+      }
+      ++form;
+    }
+  }
 }
 
 // Where the next block may start: a name of up to four characters (and

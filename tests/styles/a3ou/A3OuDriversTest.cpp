@@ -136,7 +136,7 @@ TEST_F(A3OuDrivers, ATextThatCanNeverFitStopsTheRun) {
     A3OuPageRun& r = Run();
     // Whatever it is given, the flow places nothing and hands the same text back.
     r.blocks.draws.body = [](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                             QString* remainder, int, int, int) {
+                             QString* remainder, int, FoldBand) {
       *overflow = 2;
       *remainder = QStringLiteral("长文");
       return x;
@@ -176,7 +176,7 @@ TEST_F(A3OuDrivers, TheNormalBodyTurnsJumpsOrGoesOnAfterAMember) {
     std::vector<int> bodyX;
     int call = 0;
     r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, int, int) {
+                              int, FoldBand) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
@@ -205,7 +205,7 @@ TEST_F(A3OuDrivers, ABlockEndingOnTheLeftHalfIsRecordedOnTheLeftPage) {
       family.Select(QStringLiteral("司马武"));
       A3OuPageRun& r = Run();
       r.blocks.draws.body = [&](CPrintRX&, int, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                                int, int, int) {
+                                int, FoldBand) {
         *overflow = 0;
         remainder->clear();
         return leftHalf ? xF - 100 : xF + 200;
@@ -235,7 +235,7 @@ TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
   std::vector<int> bodyX;
   // Every text ends 20 points right of where its flow began: narrow blocks.
   r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                            int, int, int) {
+                            int, FoldBand) {
     bodyX.push_back(x);
     *overflow = 0;
     remainder->clear();
@@ -277,7 +277,7 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
     ASSERT_GT(k.end, 85 + r.GlyphWidth(45) + 8 + 5);
     std::vector<int> bodyX;
     r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, int, int) {
+                              int, FoldBand) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
@@ -336,9 +336,9 @@ TEST_F(A3OuDrivers, AFamilySpouseBlockTurnsOrJumpsByTheRoomItsPortraitClaims) {
       return bodyX.size() == 1 ? end - half + 5 : x - 60;
     };
     r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, int, int) { return place(x, overflow, remainder); };
+                              int, FoldBand) { return place(x, overflow, remainder); };
     r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                                  QString* remainder, int, int, int, int) { return place(x, overflow, remainder); };
+                                  QString* remainder, int, int, FoldBand) { return place(x, overflow, remainder); };
     RunA3OuDriver(r, A3OuFamilyPolicy());
     ASSERT_GE(bodyX.size(), 2u);
     // 王氏's body: 25 points on from where 司马文 ended, at the left half's
@@ -369,7 +369,7 @@ TEST_F(A3OuDrivers, AMemberWithoutSpousesNamesHisChildrenOnce) {
     A3OuPageRun& r = Run();
     QString text;
     r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString t, int, int, int* overflow, QString* remainder,
-                              int, int, int) {
+                              int, FoldBand) {
       if (t.contains(QStringLiteral("司马文"))) text = t;
       *overflow = 0;
       remainder->clear();
@@ -402,14 +402,14 @@ TEST_F(A3OuDrivers, APortraitWidensTheLimitsBeforeItsBlock) {
     const int foldLimit = 85 + 498 + r.GlyphWidth(45) + 38;
     std::vector<int> bodyX;
     r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, int, int) {
+                              int, FoldBand) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
       return bodyX.size() == 1 ? foldLimit + 5 - half + 5 : x - 60;
     };
     r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                                  QString* remainder, int, int, int, int) {
+                                  QString* remainder, int, int, FoldBand) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();

@@ -58,7 +58,7 @@ TEST_F(A3OuMemberColumns, LeaveANameOfTwoColumnsRoom) {
   EXPECT_LT(longName, shortName);
   // A longer text reaches beyond the name again.
   const QString text(200, QChar(u'甲'));
-  EXPECT_EQ(Draw("上官司马德一", text, 700).x, Draw("司马文", text, 700).x);
+  EXPECT_EQ(Draw("上官司马德一", text, 900).x, Draw("司马文", text, 900).x);
 }
 
 TEST_F(A3OuMemberColumns, StopAtTheLeftLimitWithTheRestKept) {
