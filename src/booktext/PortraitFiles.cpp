@@ -1,7 +1,9 @@
 #include "booktext/PortraitFiles.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
@@ -25,17 +27,50 @@ QString PortraitFilePath(const QString& member) {
   return JoinInside(ResolvePath(QStringLiteral(".\\bmp")), member + QStringLiteral(".jpg"));
 }
 
+namespace {
+
+// The portrait behind the marks read when the genealogy was opened: a member
+// whose record names no portrait, and a spouse key opened without one, are
+// not looked up in the store at all (the columns ask for every member).
+std::optional<QByteArray> StoredPortraitBytes(const GenealogyData& tree, const QString& key) {
+  if (tree.FindMember(key)) return MemberPortraitBytes(tree, key);
+  return SpousePortraitBytes(tree, key);
+}
+
+bool FileHoldsBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) return false;
+  return file.readAll() == bytes;
+}
+
+// The picture is only a working copy the PDF page reads back at once, so it
+// is not synced to disk; it still replaces the older file in one rename, so a
+// reader never sees half a picture.
+bool ReplaceFileWith(const QString& path, const QByteArray& bytes) {
+  const QString part = path + QStringLiteral(".part");
+  QFile file(part);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = file.write(bytes) == bytes.size();
+  file.close();
+  std::error_code error;
+  if (written && file.error() == QFileDevice::NoError) {
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (!error) return true;
+  }
+  QFile::remove(part);
+  return false;
+}
+
+}  // namespace
+
 bool ExportPortraitFile(const GenealogyData& tree, const QString& member) {
   const QString path = PortraitFilePath(member);
   if (path.isEmpty()) return false;
-  const std::optional<QByteArray> bytes = ReadPortrait(tree.GenealogyName(), member);
+  const std::optional<QByteArray> bytes = StoredPortraitBytes(tree, member);
   if (!bytes) return false;
+  // Every draw of a page asks again: a file already holding the same picture
+  // is used as it is.
+  if (FileHoldsBytes(path, *bytes)) return true;
   if (!QDir().mkpath(ResolvePath(QStringLiteral(".\\bmp")))) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(*bytes) != bytes->size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ReplaceFileWith(path, *bytes);
 }

@@ -20,8 +20,10 @@ std::optional<QByteArray> SpousePortraitBytes(const GenealogyData& tree, const Q
 // The file ".\bmp\<member>.jpg" the PDF pages place a portrait from.
 // Empty when the member's name cannot be a file name inside that folder.
 QString PortraitFilePath(const QString& member);
-// Writes the member's stored portrait, byte for byte, to that file, making
-// the folder when it is missing and replacing an older file. True only when
-// the file was written: no portrait, a name that would leave the folder or a
-// file that cannot be written give false, and the caller places no photo.
+// Writes the stored portrait of a member or of a spouse key, byte for byte,
+// to that file, making the folder when it is missing. A file that already
+// holds the same picture is kept as it is, so drawing a page again writes
+// nothing. True only when the file holds the picture: no portrait behind the
+// marks read at opening, a name that would leave the folder or a file that
+// cannot be written give false, and the caller places no photo.
 bool ExportPortraitFile(const GenealogyData& tree, const QString& member);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "MiniGenealogy.h"
 #include "TestSupport.h"
@@ -24,6 +25,18 @@ class PortraitFiles : public ::testing::Test {
     EXPECT_TRUE(in.open(QIODevice::ReadOnly));
     return in.readAll();
   }
+  // Stores the portrait of a member `name` whose record names it.
+  QByteArray StoreMarked(const QString& name) {
+    const QByteArray bytes = Store(name);
+    g.Add(name, QStringLiteral("男"), QStringLiteral("陈氏"));
+    g.tree.theMemberMap[name].portrait = name;
+    return bytes;
+  }
+  ino_t Inode(const QString& name) const {
+    struct stat info {};
+    const QByteArray path = QFile::encodeName(folder.file(QStringLiteral("bmp/") + name + QStringLiteral(".jpg")));
+    return ::stat(path.constData(), &info) == 0 ? info.st_ino : 0;
+  }
   QByteArray Exported(const QString& name) const {
     QFile out(folder.file(QStringLiteral("bmp/") + name + QStringLiteral(".jpg")));
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
@@ -33,23 +46,41 @@ class PortraitFiles : public ::testing::Test {
 };
 
 TEST_F(PortraitFiles, ExportMakesTheFolderAndWritesTheStoredBytes) {
-  const QByteArray stored = Store(QStringLiteral("陈甲"));
+  const QByteArray stored = StoreMarked(QStringLiteral("陈甲"));
   QDir(folder.file(QStringLiteral("bmp"))).removeRecursively();
   EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
   EXPECT_EQ(Exported(QStringLiteral("陈甲")), stored);
-  // An older file of the name is replaced.
+  // Drawn again, the file already holding the picture is kept, not rewritten.
+  const ino_t first = Inode(QStringLiteral("陈甲"));
+  EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
+  EXPECT_EQ(Inode(QStringLiteral("陈甲")), first);
+  // An older file of the name is replaced, and no working file is left.
   QFile old(folder.file(QStringLiteral("bmp/陈甲.jpg")));
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("old");
   old.close();
   EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
   EXPECT_EQ(Exported(QStringLiteral("陈甲")), stored);
+  EXPECT_EQ(QDir(folder.file(QStringLiteral("bmp"))).entryList(QDir::Files), QStringList{QStringLiteral("陈甲.jpg")});
+  // A spouse's portrait by its key, behind its mark.
+  Store(QStringLiteral("陈甲王氏"));
+  g.tree.m_spousePortraits[QStringLiteral("陈甲王氏")] = 1;
+  EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲王氏")));
 }
 
 TEST_F(PortraitFiles, ExportFailsWhenNoFileIsWritten) {
   EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("无像")));
+  // A stored picture the marks read at opening do not name writes nothing:
+  // a member whose record has no portrait, a spouse key without its mark.
+  Store(QStringLiteral("陈丁"));
+  g.Add(QStringLiteral("陈丁"), QStringLiteral("男"), QStringLiteral("陈氏"));
+  Store(QStringLiteral("陈丁李氏"));
+  EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("陈丁")));
+  EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("陈丁李氏")));
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("bmp/陈丁.jpg"))));
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("bmp/陈丁李氏.jpg"))));
   // The folder's place is taken by a file: nothing can be written.
-  Store(QStringLiteral("陈乙"));
+  StoreMarked(QStringLiteral("陈乙"));
   QDir(folder.file(QStringLiteral("bmp"))).removeRecursively();
   QFile blocker(folder.file(QStringLiteral("bmp")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -59,7 +90,7 @@ TEST_F(PortraitFiles, ExportFailsWhenNoFileIsWritten) {
 
 TEST_F(PortraitFiles, NamesThatWouldLeaveTheFolderWriteNothing) {
   for (const char* name : {"../陈丙", "a/b", "..", "a\\..\\b"}) {
-    Store(QString::fromUtf8(name));
+    StoreMarked(QString::fromUtf8(name));
     EXPECT_FALSE(ExportPortraitFile(g.tree, QString::fromUtf8(name))) << name;
     EXPECT_EQ(PortraitFilePath(QString::fromUtf8(name)), QString()) << name;
   }

@@ -116,7 +116,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   };
   A3SuLineageRun lineageRun(tree_, settings, pdf, steps.typesetPass);
   lineageRun.Begin();
-  if (lineage) lineageRun.InstallFrames(hooks, run, result.frames);
+  if (lineage) lineageRun.InstallFrames(rx_, hooks, run, result.frames);
   SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, hooks};
   A3SuWalkLog log;
   log.columnAt = [&](const QString& name, int x, int y) { result.columns.push_back({run.sequence.PageIndex(), name, x, y}); };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "flows/MemberFlowServices.h"
+#include "pages/PdfPageGround.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuBookRun.h"
@@ -37,7 +38,13 @@ void A3SuLineageRun::Begin() {
 
 void A3SuLineageRun::StartBlock() { recorder_->Scratch().Clear(); }
 
-void A3SuLineageRun::InstallFrames(SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames) {
+void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames) {
+  // A lineage side holds thousands of glyph cells: grounding it white as it
+  // opens keeps the PDF surface's page region one rectangle.
+  hooks.pageStarted = [started = std::move(hooks.pageStarted), &surface](int printedPage) {
+    GroundPdfPage(surface);
+    return !started || started(printedPage);
+  };
   hooks.renderPage = [this, &run, &frames](CPrintRX& rx, const SuPageHead& head) {
     const bool full = std::exchange(state->fullFrameNext, false);
     const int sheet = run.sequence.PageIndex();

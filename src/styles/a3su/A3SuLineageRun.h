@@ -9,6 +9,7 @@
 #include "styles/a3su/A3SuLineagePolicies.h"
 
 class A3SuOutputSettings;
+class CPrintRX;
 class GenealogyData;
 struct A3SuFrameLogEntry;
 struct SuRunHooks;
@@ -32,8 +33,9 @@ class A3SuLineageRun {
   void Begin();
   // A generation block starts: the scratch texts are cleared.
   void StartBlock();
-  // Draws the lineage frames through the run's page hook, logging each.
-  void InstallFrames(SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames);
+  // Draws the lineage frames through the run's page hook, logging each, and
+  // grounds each PDF side on `rx` as it opens.
+  void InstallFrames(CPrintRX& rx, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames);
 
   std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
 
