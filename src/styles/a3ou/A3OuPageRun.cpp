@@ -2,6 +2,7 @@
 
 #include "flows/MemberFlowServices.h"
 #include "pages/BookFrameSettings.h"
+#include "pages/PdfPageGround.h"
 #include "platform/NumberParse.h"
 #include "print/PageDevice.h"
 #include "print/PageFrame.h"
@@ -120,22 +121,9 @@ void A3OuPageRun::StartSide() {
   }
   rx.StartPage();
   pageOpen_ = true;
-  GroundPdfSide();
+  GroundPdfPage(rx);
   sequence.CountPage(pageStarted);
   state.sheetCounter = sequence.pageCounter;
-}
-
-// The PDF surface unions the extent of every drawing on a page into one
-// region while it writes the page out. A side of a few thousand glyph cells
-// makes that region ragged and each union slower than the last; painting
-// the whole side white first makes the region the side at once, so every
-// later union is trivial. White on the white sheet changes nothing seen.
-void A3OuPageRun::GroundPdfSide() {
-  PageDevice* device = rx.device();
-  if (rx.outputMode != 1 || !device || !device->IsPageOpen()) return;
-  const double scale = device->Units().perInch / 72.0;
-  device->DrawRect(QPointF(0, 0), QPointF(rx.pdfPageWidth * scale, rx.pdfPageHeight * scale), QSizeF(), std::nullopt,
-                   QColor(Qt::white));
 }
 
 void A3OuPageRun::DrawSpreadFrame(int generation) {

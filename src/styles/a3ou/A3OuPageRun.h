@@ -99,8 +99,6 @@ class A3OuPageRun {
   QString Biography(const QString& member) const { return biographies.ComposeBiography(member); }
 
  private:
-  // A PDF side painted white before anything is drawn on it.
-  void GroundPdfSide();
 
   bool pageOpen_ = false;
   bool documentOpen_ = false;  // the one print document of the book
