@@ -52,8 +52,7 @@ TEST_F(HouseMenuCommands, WithoutAGenealogyTheCommandsOnlyWarn) {
 }
 
 // Each command opens the form in its mode: 打印排版 shown in mode 1, 直系代数
-// in mode 2. The print commands stay disabled while the sheets cannot be
-// laid out.
+// in mode 2. The print commands are offered in every mode.
 TEST_F(HouseMenuCommands, EachCommandOpensTheFormInItsMode) {
   OpenGenealogy();
   const struct {
@@ -62,7 +61,7 @@ TEST_F(HouseMenuCommands, EachCommandOpensTheFormInItsMode) {
   } cases[] = {{ID_SU_JIAPU_CUSTOMER, 0}, {ID_SU_JIAPU_FIVE_GENERATIONS, 1}, {ID_SU_JIAPU_DIRECT_LINE, 2}};
   for (const auto& c : cases) {
     int mode = -1;
-    bool layoutShown = false, directShown = false, printEnabled = true;
+    bool layoutShown = false, directShown = false, printEnabled = false;
     QString bookName;
     {
       const auto answer = AnswerNextDialog(-1, [&](QDialog* d) {
@@ -79,7 +78,7 @@ TEST_F(HouseMenuCommands, EachCommandOpensTheFormInItsMode) {
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(layoutShown, c.mode == 1);
     EXPECT_EQ(directShown, c.mode == 2);
-    EXPECT_FALSE(printEnabled);
+    EXPECT_TRUE(printEnabled);
   }
   EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
 }
