@@ -2,7 +2,7 @@
 // ( 印刷厂版本 ), 苏氏小五代( 印刷厂版本 ) and 苏氏直系家谱 open its form in
 // modes 0, 1 and 2; its commands print on one print surface for the form's
 // life.
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "app/PdfProgressWindow.h"
@@ -17,20 +17,16 @@ void CMainFrame::InstallHouseOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogPrint_su_jiapu"), [this](const LaunchRequest& request) {
     CDialogPrint_su_jiapu dialog(this);
     SuJiapuOutputSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
-    settings.tree = data;
-    settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
+    ApplyLaunchRange(settings, data, request);
     settings.mode = request.styleCode.value_or(0);
-    settings.lowestGeneration = request.lowestGeneration.value_or(0);
-    settings.highestGeneration = request.highestGeneration.value_or(0);
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
     CSuJiapuBookRun runs(rx, *data);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     // An opened configuration is a new start: the next command opens the surface again.
-    dialog.m_formReloaded = [&runs] { runs.printerOpen = false; };
+    dialog.m_configurationOpened = [&runs] { runs.printerOpen = false; };
     // Until the styles' sheets are laid out the form's commands stay
     // disabled: nothing is opened, printed or written.
     const SuJiapuDrivers drivers = SuJiapuBookDrivers();

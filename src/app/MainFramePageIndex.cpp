@@ -4,7 +4,7 @@
 // chronicle with its own text). Its 打印页码 prints the member index from
 // the page records the book runs leave with the open genealogy, its 打印概况
 // the genealogy's overview text or the chronicle's.
-#include "app/ConfigurationDialogs.h"
+#include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
 #include "pageindex/PageIndexRun.h"
@@ -17,14 +17,13 @@ void CMainFrame::InstallPageIndexDialog() {
   RegisterDialog(QStringLiteral("CDialogPrintPage"), [this](const LaunchRequest& request) {
     CDialogPrintPage dialog(this);
     PageIndexSettings& settings = dialog.m_settings;
-    CTreeListData* data = request.tree ? request.tree : &tree_->TreeData();
+    CTreeListData* data = LaunchTree(request, tree_->TreeData());
     settings.tree = data;
     settings.genealogyName = request.genealogyName.value_or(data->GenealogyName());
     settings.outputMode = request.styleCode.value_or(0);
     settings.hasGivenText = request.givenText ? 1 : 0;
     settings.givenText = request.givenText.value_or(QString());
-    dialog.m_saveConfiguration = [&dialog] { return RunSaveConfiguration(&dialog); };
-    dialog.m_openConfiguration = [&dialog, data] { return RunOpenConfiguration(&dialog, data); };
+    ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
     PageIndexRun run(rx, *data, data->thePageRecords);

@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
 
-#include "platform/dialog/ProgramControls.h"
+#include "settings/dialog/LayoutFormDialog.h"
 #include "styles/a3su/A3SuOutputSettings.h"
 
-// Dialog 254 "传统苏式打印": the form of the A3 Su-style book. It only moves
-// values between its controls and the headless A3SuOutputSettings, which the
-// presets, the commands and the layout read.
-class CDialogPrint_su2 : public CFeatureDialog {
+// Dialog 254 "传统苏式打印": the form of the A3 Su-style book over the
+// headless A3SuOutputSettings. Its right-click menu is "苏式传统".
+class CDialogPrint_su2 : public CLayoutFormDialog {
   Q_OBJECT
  public:
   explicit CDialogPrint_su2(QWidget* parent = nullptr);
@@ -15,10 +14,6 @@ class CDialogPrint_su2 : public CFeatureDialog {
   // Set by the opener before the dialog runs (tree, genealogy name,
   // generation range).
   A3SuOutputSettings m_settings;
-  // The right-click menu "苏式传统": the opener's naming dialogs save or open
-  // a named configuration; true when one was opened (the form reloads).
-  std::function<bool()> m_saveConfiguration;
-  std::function<bool()> m_openConfiguration;
   // The run of a command (its button id), once the form has been read,
   // checked and saved: `m_openSurface` opens the print surface before the
   // settings are saved (false: it could not, and has said why),
@@ -30,26 +25,22 @@ class CDialogPrint_su2 : public CFeatureDialog {
   std::function<bool()> m_pagesRecorded;
   std::function<void(int command)> m_run;
 
-  // The controls into the settings' form, and back.
-  void ReadForm();
-  void ShowForm();
-  // The list entry at `index` of "默认设置" chosen: asks, then fills the form.
-  void ApplyPreset(int index);
-  void AddPreset();
-  void DeletePreset();
   // A command's button: the steps before the run, then the run. The dialog
   // stays open.
   void RunCommand(int command);
 
  protected:
-  bool OnInitDialog() override;
   // Enter presses the default button; the dialog never closes through OK.
   void OnOK() override {}
-  void OnCommand(int id) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  void LoadControls();
+  PrintSettingsForm& Form() override;
+  void LoadSettings() override;
+  bool ApplyPresetEntry(int position, const QString& name) override;
+  std::optional<StoredPreset> PresetOfForm() override;
+  // The style radios are kept in the form beside the control table.
+  void ReadChoices() override;
+  void ShowChoices() override;
+  void ArrangeControls() override;
+  void OnFormCommand(int id) override;
 };
 
 // The tool tip of the four commands while no run is connected.

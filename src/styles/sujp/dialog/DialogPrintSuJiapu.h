@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
 
-#include "platform/dialog/ProgramControls.h"
+#include "settings/dialog/LayoutFormDialog.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
 
-// Dialog 268 "欧式家谱": the form of the printing-house Su-style book. It
-// only moves values between its controls and the headless
-// SuJiapuOutputSettings, which the presets, the print commands and the
-// layout read.
-class CDialogPrint_su_jiapu : public CFeatureDialog {
+// Dialog 268 "欧式家谱": the form of the printing-house Su-style book over
+// the headless SuJiapuOutputSettings. An opened configuration tells
+// `m_configurationOpened`: the print set is collected and the surface
+// opened again by the next command.
+class CDialogPrint_su_jiapu : public CLayoutFormDialog {
   Q_OBJECT
  public:
   explicit CDialogPrint_su_jiapu(QWidget* parent = nullptr);
@@ -16,35 +16,27 @@ class CDialogPrint_su_jiapu : public CFeatureDialog {
   // Set by the opener before the dialog runs (tree, genealogy name, mode,
   // generation range).
   SuJiapuOutputSettings m_settings;
-  // The right-click menu: the opener's naming dialogs save or open a named
-  // configuration; true when one was opened (the form reloads).
-  std::function<bool()> m_saveConfiguration;
-  std::function<bool()> m_openConfiguration;
   // A print command or layout pass (its button id), once the form has been
   // read; the run checks and saves it itself, as its surface's resolution
   // is known only once the surface is open.
   std::function<void(int command)> m_run;
-  // Told when "打开配置" loaded the form anew: the print set is collected
-  // and the surface opened again by the next command.
-  std::function<void()> m_formReloaded;
 
-  // The controls into the settings' form (and the style), and back.
-  void ReadForm();
-  void ShowForm();
-  // The list entry at `index` of "默认设置" chosen: asks, then fills the form.
-  void ApplyPreset(int index);
-  void AddPreset();
-  void DeletePreset();
   void StartRun(int command);
 
  protected:
-  bool OnInitDialog() override;
   void OnOK() override {}
-  void OnCommand(int id) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  void LoadControls();
+  PrintSettingsForm& Form() override;
+  void LoadSettings() override;
+  bool ApplyPresetEntry(int position, const QString& name) override;
+  // A preset is stored whole or not at all: a refused value stores nothing.
+  std::optional<StoredPreset> PresetOfForm() override;
+  // The style radios are one choice outside the control table.
+  void ReadChoices() override;
+  void ShowChoices() override;
+  // The mode's own controls: 打印排版 in mode 1, 直系代数 in mode 2.
+  void PrepareControls() override;
+  void ArrangeControls() override;
+  void OnFormCommand(int id) override;
 };
 
 // The tool tip of the print commands while no run is connected.
