@@ -80,11 +80,7 @@ void DlPlaceBreaks(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const QString
 SuPlacementPolicy MakeSuJiapuDirectLinePlacementPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
   const Work w = std::make_shared<SuJiapuPlacementWork>(setup);
   SuPlacementPolicy p;
-  p.text = [w](const QString& name, int b, int& g) { return w->Compose(name, b, g, QString()); };
-  p.drawRow = [w](const SuColumnInput& in, SuColumnState& state) {
-    w->st.flowState = w->DrawMember(in, state);
-    state.overflow = w->st.flowState != 0;
-  };
+  SetSuJiapuMemberHooks(p, w);
   p.stopTest = false;
   p.setBandStart = [w](int g, SuBlockState& block) { w->SetBandStart(g, block.blockStart, block.columnX); };
   p.lead = [](const QString&, int, int x, SuBlockState& block) { block.leftmostX = std::min(block.leftmostX, x); };

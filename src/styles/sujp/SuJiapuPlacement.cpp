@@ -107,11 +107,7 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
 SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
   const Work w = std::make_shared<SuJiapuPlacementWork>(setup);
   SuPlacementPolicy p;
-  p.text = [w](const QString& name, int b, int& g) { return w->Compose(name, b, g, QString()); };
-  p.drawRow = [w](const SuColumnInput& in, SuColumnState& state) {
-    w->st.flowState = w->DrawMember(in, state);
-    state.overflow = w->st.flowState != 0;
-  };
+  SetSuJiapuMemberHooks(p, w);
   p.setBandStart = [w](int g, SuBlockState& block) {
     // A sheet a driver started has no break due from the sheet before.
     SuJiapuPlacementState& st = w->st;

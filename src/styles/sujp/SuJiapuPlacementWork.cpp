@@ -175,3 +175,11 @@ void SuJiapuPlacementWork::Frame(SuJiapuFrame frame, const SuPageHead& head) {
     s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, c.config.m_nPrintPdf != 0, s.links.headerWidth);
   c.RenderPage(framed);
 }
+
+void SetSuJiapuMemberHooks(SuPlacementPolicy& p, const std::shared_ptr<SuJiapuPlacementWork>& w) {
+  p.text = [w](const QString& name, int b, int& g) { return w->Compose(name, b, g, QString()); };
+  p.drawRow = [w](const SuColumnInput& in, SuColumnState& state) {
+    w->st.flowState = w->DrawMember(in, state);
+    state.overflow = w->st.flowState != 0;
+  };
+}

@@ -90,3 +90,7 @@ class SuJiapuPlacementWork {
   // The top of the text of a column of generation g.
   int ColumnY(int g, int b) const;
 };
+
+// The member hooks every printing-house placement shares: the column text
+// (no 承 text) and the member column, whose overflow code the work keeps.
+void SetSuJiapuMemberHooks(SuPlacementPolicy& policy, const std::shared_ptr<SuJiapuPlacementWork>& work);
