@@ -51,23 +51,7 @@ void BM_A3SuLineageTypesetAndPrint(benchmark::State& state) {
 // The reference: the Su book's layout pass (连续打印排版) and then its print,
 // every page's PDF body drawn.
 void BM_SuBookLayoutPassAndPrint(benchmark::State& state) {
-  const int members = static_cast<int>(state.range(0));
-  CTreeListData data;
-  OpenBenchGenealogy(data, members);
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/book-pass.pdf");
-  for (auto _ : state) {
-    SuLayoutSettings s = BookSettings(data);
-    CPrintRX rx;
-    rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
-    CSuBookRun runs(rx, data);
-    SuRunHooks hooks;
-    hooks.renderPage = SuPdfPageRenderer(PageValues(s), data);
-    runs.Run(SuRunKind::LayoutContinuous, s, hooks);
-    const SuRunResult r = runs.Run(SuRunKind::Continuous, s, hooks);
-    state.counters["pages"] = static_cast<double>(r.pages.size());
-  }
-  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
-  state.SetComplexityN(members);
+  RunSuBookPdf(state, QStringLiteral("book-pass.pdf"), true);
 }
 
 BENCHMARK(BM_SuBookLayoutPassAndPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -44,12 +44,14 @@ inline SuFrameValues PageValues(const SuLayoutSettings& s) {
   return v;
 }
 
-// The same run with every page's PDF body drawn.
-inline void BM_SuBookMainLayoutPdfPages(benchmark::State& state) {
+// The Su book's continuous print of the synthetic genealogy into `file` in
+// its folder, every page's PDF body drawn; with `layoutPass` its layout pass
+// (连续打印排版) runs first, as a print after typesetting does.
+inline void RunSuBookPdf(benchmark::State& state, const QString& file, bool layoutPass) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   OpenBenchGenealogy(data, members);
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/book-pages.pdf");
+  const QString pdf = SyntheticGenealogyFolder(members) + u'/' + file;
   for (auto _ : state) {
     SuLayoutSettings s = BookSettings(data);
     CPrintRX rx;
@@ -57,10 +59,16 @@ inline void BM_SuBookMainLayoutPdfPages(benchmark::State& state) {
     CSuBookRun runs(rx, data);
     SuRunHooks hooks;
     hooks.renderPage = SuPdfPageRenderer(PageValues(s), data);
+    if (layoutPass) runs.Run(SuRunKind::LayoutContinuous, s, hooks);
     const SuRunResult r = runs.Run(SuRunKind::Continuous, s, hooks);
     state.counters["pages"] = static_cast<double>(r.pages.size());
   }
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
   state.SetComplexityN(members);
+}
+
+// The reference of the book benchmarks: the continuous print alone.
+inline void BM_SuBookMainLayoutPdfPages(benchmark::State& state) {
+  RunSuBookPdf(state, QStringLiteral("book-pages.pdf"), false);
 }
 
