@@ -103,6 +103,18 @@ class BlockPlacer {
     if (cur_.x > 0 && x <= geo_.leftLimit + allowance) PageBreak(g);
     else if (lower < x && x < geo_.foldLimit + allowance) cur_.x = geo_.jumpX;
   }
+  // Before a generation header: the header fills a column of its own left
+  // of the running x (a short-line slot, or 40 points in the long-line
+  // form), wider than the room LEFT_DIFFER keeps at the limits. A header
+  // that would reach into the fold band moves to the left half, one that
+  // would reach over the frame's left rule to a new side.
+  void HeaderFitCheck(int g, int allowance) {
+    const A3OuLayoutValues& v = run_.values;
+    const int room = v.shortLine ? ((v.width + 4) / 2 - 30) / 8 : 40;
+    const int x = cur_.x;
+    if (x > 0 && x <= std::max(geo_.leftLimit + allowance, v.left + 8 + room - 1)) PageBreak(g);
+    else if (geo_.xF < x && x < std::max(geo_.foldLimit + allowance, geo_.foldEdge + room)) cur_.x = geo_.jumpX;
+  }
   // The room a portrait claims before a block: LEFT_DIFFER_PIC when the
   // block's person (the member, or the member joined with the spouse) has
   // one, whether or not it can be drawn.
@@ -208,7 +220,7 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
   const int allowance = PortraitAllowance(member + spouse);
   FitCheck(g, isSpouse ? 0 : style_.entryShift, isSpouse ? geo_.foldEdge : geo_.xF, allowance);
   if (!isSpouse && g != cur_.headerGeneration) {
-    FitCheck(g, 0, geo_.xF, allowance);
+    HeaderFitCheck(g, allowance);
     DrawHeader(g);
     FitCheck(g, 0, geo_.xF, allowance);
     cur_.headerGeneration = g;

@@ -82,14 +82,17 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
 // The top-band text runs leftwards from its first column, one column per
 // "T" part; its last column must stay inside the frame's inner left rule
 // (the name bands' rules start at the left edge + 8), so a block at the
-// left edge has its top band moved right by what it would overhang. The PDF
-// form sets a column one glyph (size / 5 points) left of the one before,
-// the printer form a glyph width.
-int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size) {
+// left edge has its top band moved right by what it would overhang. A block
+// whose text starts on the right half keeps it out of the fold band the
+// same way: a narrow block ending at the fold would set its last column
+// over the fold's rule. The PDF form sets a column one glyph (size / 5
+// points) left of the one before, the printer form a glyph width.
+int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
   const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
   const int columns = int(text.count(u'T')) + 1;
-  const int lowest = c.values.left + 8 + 2 + (columns - 1) * glyph;
-  return std::max(x, lowest);
+  const int foldRight = c.values.FoldCentre() + 30;
+  const int edge = textStart >= foldRight ? foldRight : c.values.left + 8;
+  return std::max(x, edge + 2 + (columns - 1) * glyph);
 }
 
 // More than four Chinese characters: the UTF-8 form is longer than 12 bytes.
@@ -139,7 +142,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
     topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
     if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
   }
-  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize));
+  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX));
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
   // A name of two columns sets its second one a column step left of the

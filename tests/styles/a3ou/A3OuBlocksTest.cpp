@@ -305,8 +305,10 @@ TEST_F(A3OuBlocks, BesideAPortraitStartLowerOverThePortraitColumns) {
   EXPECT_EQ(portrait[0].y, 130 + 60 + 90);
   EXPECT_EQ(portrait[0].count, 20);
   EXPECT_EQ(portrait[0].portrait, 3);
+  // Away from the fold, where a block's top band keeps its own place.
+  Draw(Form::BesidePortrait, "司马文", "", 1000);
   const int memberTop = Of(QStringLiteral("topBand")).at(0).x;
-  Draw(Form::BesidePortrait, "司马文", "李氏", 700);
+  Draw(Form::BesidePortrait, "司马文", "李氏", 1000);
   EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, memberTop - rs.surface.GlyphSize(43) / 2);
 }
 
@@ -351,9 +353,30 @@ TEST_F(A3OuBlocks, KeepTheTopBandInsideTheFrameAtTheLeftEdge) {
       EXPECT_GE(top[0].x - (columns - 1) * rs.surface.GlyphWidth2(43), 85 + 8 + 2) << Places().toStdString();
     }
   }
-  Draw(Form::Normal, "司马文", "", 700);
-  EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, 675 - HalfBody() - 100 + 10 +
-                                                       (675 + HalfBody() + 1 - (675 - HalfBody() - 100 + 10)) / 2);
+  Draw(Form::Normal, "司马文", "", 1000);
+  EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, 975 - HalfBody() - 100 + 10 +
+                                                       (975 + HalfBody() + 1 - (975 - HalfBody() - 100 + 10)) / 2);
+}
+
+// A narrow block whose text starts right of the fold band keeps its top
+// band's last column right of it (the band is the fold's centre, LEFT 85 +
+// 498 + 8, +/- 30), as at the left edge; one that starts on the left half
+// keeps its place.
+TEST_F(A3OuBlocks, KeepTheTopBandOutOfTheFold) {
+  flowReturn = -30;
+  const int foldRight = 85 + 498 + 8 + 30;
+  for (const Form form : {Form::ShortLine, Form::Normal}) {
+    SCOPED_TRACE(int(form));
+    Draw(form, "司马文", "", foldRight + 40);
+    const auto top = Of(QStringLiteral("topBand"));
+    ASSERT_EQ(top.size(), 1u) << Places().toStdString();
+    const int columns = int(top[0].text.count(u'T')) + 1;
+    ASSERT_GT(columns, 1);
+    EXPECT_GE(top[0].x - (columns - 1) * rs.surface.GlyphWidth2(43), foldRight + 2) << Places().toStdString();
+  }
+  Draw(Form::Normal, "司马文", "", 85 + 498 - 22);
+  const int start = 85 + 498 - 22 - 25 - HalfBody();
+  EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, start - 30 + 10 + (start + 2 * HalfBody() + 1 - (start - 30 + 10)) / 2);
 }
 
 // With the book's short lines on, a member's normal block takes the

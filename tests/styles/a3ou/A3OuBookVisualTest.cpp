@@ -44,7 +44,7 @@ TEST_F(A3OuBookVisual, EveryStylePrintsEveryMemberOnSpreadsThatLookBlessed) {
   const Style styles[] = {
       {"普通欧式", {}, "frame=1|DrawSpreadFrameShortLine|1|2", "a3ou-normal-page-%1", 2},
       {"家族版式", {"--style", "1"}, "frame=1|DrawSpreadFrameShortLine|1|2", "a3ou-family-page-%1", 1},
-      {"世代版式", {"--style", "2"}, "frame=1|DrawSpreadFrameShortLine|1|2", "a3ou-generation-page-%1", 1},
+      {"世代版式", {"--style", "2"}, "frame=1|DrawSpreadFrameShortLine|1|2", "a3ou-generation-page-%1", 2},
       {"分栏版式", {"--branch", "陈氏", "分栏版式=1"}, "frame=1|DrawColumnSpreadFrame|一", "a3ou-column-page-%1", 1},
   };
   for (const Style& style : styles) {
