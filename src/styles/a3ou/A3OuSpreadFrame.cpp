@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuSpreadFrame.h"
 
 #include "pages/BookFrame.h"
+#include "pages/SpreadFramePdf.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -109,10 +110,6 @@ PageFrame Finished(PageFrame f, const A3OuFrameValues& v) {
   return f;
 }
 
-// A width in device units of the 600-dpi printer as the PDF line operation
-// takes it (a sixth of a point a unit): the same width in points.
-int PdfLineWidth(int deviceWidth) { return deviceWidth * 72 / 100; }
-
 }  // namespace
 
 PageFrame A3OuSpreadFrame(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
@@ -127,25 +124,8 @@ PageFrame A3OuSpreadFrameShortLine(const A3OuFrameValues& v, const A3OuSpreadPag
 }
 
 void A3OuPdfForm(PageFrame& f) {
-  std::vector<FrameElement> elements = f.Elements();
-  PageFrame pdf;
-  for (FrameElement& e : elements) {
-    if (auto* line = std::get_if<FrameLine>(&e.shape)) {
-      if (line->stroke == FrameLine::Stroke::Pen) {
-        line->stroke = FrameLine::Stroke::Thick;
-        line->width = PdfLineWidth(line->width);
-      } else if (line->stroke == FrameLine::Stroke::White) {
-        line->stroke = FrameLine::Stroke::Erase;
-        line->width = PdfLineWidth(line->width);
-      }
-    } else if (auto* text = std::get_if<FrameText>(&e.shape)) {
-      if (text->form == FrameText::Form::Vertical) {
-        const int ascent = book_frame::PdfCellAscent(text->w);
-        text->y += ascent;
-        if (text->limitY > 0) text->limitY += ascent;
-      }
-    }
-    pdf.Add(e.name, e.shape);
-  }
-  f = std::move(pdf);
+  PdfForm form;
+  form.keepStrokes = true;
+  form.columnsFromTop = true;
+  ApplyPdfForm(f, form);
 }

@@ -2,6 +2,7 @@
 
 #include "pages/BookFrameSettings.h"
 #include "pages/PageNumber.h"
+#include "pages/SpreadFramePdf.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
@@ -130,29 +131,14 @@ void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) 
   f.InsertBefore(kUpperFishTail, labels);
 }
 
-// The PDF form: the border as two polylines, the fish tails 55 points deep.
-void PdfForm(PageFrame& f, const A3SuFrameValues& v) {
+// The PDF form: the border as two polylines, the fish tails 55 points deep
+// with the volume and the dates below them moved clear.
+void BiographyPdfForm(PageFrame& f, const A3SuFrameValues& v) {
   const BookFrameValues& b = v.sheet.frame;
-  const int L = b.left, T = b.top, B = b.hight, R = v.sheet.Right();
-  PageFrame pdf;
-  pdf.Add(kOuterFrame, FramePolyline{{{L, T - 71}, {R, T - 71}, {R, B}, {L, B}, {L, T - 71}, {R, T - 71}}, 20});
-  pdf.Add(kInnerFrame, FramePolyline{{{L + 8, T - 63}, {R - 8, T - 63}, {R - 8, B - 8}, {L + 8, B - 8},
-                                      {L + 8, T - 63}, {R - 8, T - 63}},
-                                     10});
-  for (const QString& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
-                              kTopInnerRule, kBottomOuterRule, kBottomInnerRule})
-    f.Remove(side);
-  const Fold fold = v.sheet.SheetFold();
-  const FishTailShape tall{55, 25, 25};
-  PageFrame tails;
-  AddFishTail(tails, kUpperFishTail, fold, b.fishTailY, true, tall);
-  if (f.Has(kLowerFishTail)) AddFishTail(tails, kLowerFishTail, fold, b.hallNameY, false, tall);
-  for (const FrameElement& e : tails.Elements()) f.Replace(e.name, e.shape);
-  // The volume and the dates clear the deeper tail.
-  for (const QString& below : {kVolume, kFoldFrontDate, kFoldBackDate})
-    if (FrameText* t = f.Get<FrameText>(below)) t->y += 30;
-  for (const FrameElement& e : f.Elements()) pdf.Add(e.name, e.shape);
-  f = std::move(pdf);
+  spread_frame::PdfForm form;
+  form.border = spread_frame::PdfForm::Border{b.left, v.sheet.Right(), b.top, b.hight};
+  form.fishTails = spread_frame::PdfForm::FishTails{v.sheet.SheetFold(), b.fishTailY, b.hallNameY, {55, 25, 25}, 30};
+  ApplyPdfForm(f, form);
 }
 
 }  // namespace
@@ -162,6 +148,6 @@ PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, 
   PageFrame f = SheetFrame(v.sheet, numbers.right, numbers.left);
   AddHeading(f, v, page);
   AddLabels(f, v, page);
-  if (v.pdf) PdfForm(f, v);
+  if (v.pdf) BiographyPdfForm(f, v);
   return f;
 }
