@@ -458,3 +458,52 @@ TEST_F(A3OuDrivers, AFullColumnSideStartsNoEmptySide) {
 }
 
 }  // namespace
+
+namespace {
+
+// 世代版式: wherever the last member of a generation ends (across the fold
+// band and along the left edge), the next generation's header box stands
+// outside the fold band (its centre, LEFT 85 + 498 + 8, +/- 30) and right
+// of the frame's inner left rule, in the long-line and short-line forms.
+TEST_F(A3OuDrivers, AGenerationHeaderNeverStandsInTheFoldOrOverTheLeftRule) {
+  settings.style = 2;
+  settings.layout.lastGeneration = 2;
+  const int centre = 85 + 498 + 8;
+  std::vector<int> ends;
+  for (int x = centre - 40; x <= centre + 110; x += 4) ends.push_back(x);
+  for (int x = 85 + 8; x <= 85 + 90; x += 4) ends.push_back(x);
+  for (const bool shortLine : {false, true}) {
+    settings.layout.shortLine = shortLine;
+    for (const int end : ends) {
+      SCOPED_TRACE(testing::Message() << "short line " << shortLine << ", end " << end);
+      family.Select({});
+      rs.Clear();
+      A3OuPageRun& r = Run();
+      int call = 0;
+      // 陈德一 ends 60 points on, 陈远山 (the generation's last) at `end`.
+      r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
+                                QString* remainder, int, FoldBand) {
+        *overflow = 0;
+        remainder->clear();
+        return call++ == 1 ? end : x - 60;
+      };
+      r.blocks.draws.shortLine = r.blocks.draws.body;
+      CollectA3OuMembers(r, false);
+      ASSERT_TRUE(RunA3OuDriver(r, A3OuGenerationPolicy()));
+      int boxes = 0;
+      for (const RecordedCall& box : rs.Calls(QStringLiteral("rect"))) {
+        if (box.fill == QColor(Qt::white)) continue;
+        ++boxes;
+        const double k = 72 / box.units.perInch;
+        const double left = std::min(box.points[0].x(), box.points[1].x()) * k;
+        const double right = std::max(box.points[0].x(), box.points[1].x()) * k;
+        EXPECT_FALSE(right > centre - 30 && left < centre + 30) << box.Describe().toStdString();
+        EXPECT_GE(left, 85 + 8) << box.Describe().toStdString();
+      }
+      // Both generations' headers were drawn.
+      EXPECT_GE(boxes, 2) << rs.Dump().toStdString();
+    }
+  }
+}
+
+}  // namespace
