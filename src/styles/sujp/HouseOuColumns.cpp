@@ -16,6 +16,33 @@ namespace {
 
 enum class HouseOuColumnMode { WithParent, RankOnly, TextOnly };
 
+// Where a relation line of `length` glyphs starts and its glyph size. A
+// member owns its first column and the empty one beside it, so a line
+// centred over its column stays clear of the next member's within two
+// steps; at the outer columns of a half it keeps inside the half (off the
+// fold and the frame's edge) and within a step and a half. The form's
+// top-text size is kept when the line fits, else made smaller until it does.
+struct HouseOuLineSpan {
+  int x = 0;
+  int size = 0;
+};
+
+HouseOuLineSpan HouseOuRelationSpan(HouseOuContext& c, const HouseOuGrid& grid, int column, int length) {
+  const int centre = grid.Centre(column);
+  const bool leftEdge = column == 9 || column == 19;
+  const bool rightEdge = column == 0 || column == 10;
+  const int room = leftEdge || rightEdge ? 3 * grid.step / 2 - 3 : 2 * grid.step - 6;
+  int size = c.values.topTitleFontSize;
+  const int n = std::max(1, length);
+  int width = c.rx.GlyphAdvancePoints(size, size) * n;
+  if (width > room && width > 0) size = std::max(1, size * room / width);
+  while (size > 1 && (width = c.rx.GlyphAdvancePoints(size, size) * n) > room) --size;
+  width = c.rx.GlyphAdvancePoints(size, size) * n;
+  if (leftEdge) return {centre - grid.step / 2 + 2, size};
+  if (rightEdge) return {centre + grid.step / 2 - 2 - width, size};
+  return {centre - width / 2, size};
+}
+
 void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
   HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
@@ -62,13 +89,12 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
       line = parent + (record.statistic == u"1" ? QStringLiteral("公") : QString()) + title;
     }
     std::reverse(line.begin(), line.end());
+    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), int(line.size()));
     line = HouseOuScript(c, EscapeMarkupData(line));
-    const int width = c.rx.GlyphWidth(v.topTitleFontSize) * int(line.size());
-    const int lineX = p == 9 || p == 19 ? x - 10 : x - width / 2;
     unsigned char flag = 0;
     QString lineRest;
-    c.rx.FlowTextBlockSuJp(lineX, T - 55, v.topTitleFontSize, v.topTitleFontSize, line, &flag, &lineRest,
-                           v.pageBottom, v.textCount, v.textFontSize, v.textFontSize);
+    c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.pageBottom,
+                           v.textCount, v.textFontSize, v.textFontSize);
 
     const QString name = u'[' + EscapeMarkupData(GenealogyData::InsertColumnBreak(TrimmedRight(record.name), 9)) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);

@@ -1,5 +1,8 @@
 // 欧式资料: the generations as member blocks of free width, right to left,
 // each under a small relation note and closed by a vertical rule.
+#include <algorithm>
+#include <cmath>
+
 #include "booktext/TextPieces.h"
 #include "flows/PageIndexFlows.h"
 #include "pages/BookPageSequence.h"
@@ -31,6 +34,18 @@ struct HouseOuDataLimits {
   int sheetEndAfterMember, foldRightAfterMember, foldLeftAfterMember;
   int leftHalf;  // the right edge of the left half
 };
+
+// The glyph pitch of the member texts, in tenths of a point: 字间距, but
+// never less than the flow's body glyph is high (its face's ratio times the
+// size, in the printer's units the flow draws in), so that the glyphs of a
+// column never overlap: 18-point text under 普通设置's 字间距 of 50 mm would
+// step 14 points.
+int HouseOuDataPitch(HouseOuContext& c) {
+  const int dpi = c.rx.GetDC()->unitsPerInch();
+  const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * c.values.textFontSize;
+  const int glyphTenths = dpi > 0 ? int(std::ceil(em * 720 / dpi)) : 0;
+  return std::max(c.values.wordSpacing, glyphTenths);
+}
 
 void HouseOuRule(HouseOuContext& c, int x) {
   const CPen pen(10, QColor(0, 0, 0));
@@ -102,7 +117,7 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
   const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing, v.textCount, text,
                                           v.textFontSize, v.textFontSize, &state, &rest, QString(),
-                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, v.wordSpacing);
+                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, HouseOuDataPitch(c));
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }
