@@ -22,17 +22,25 @@ struct HouseOuDataLimits {
     const int L = v.pageLeft, half = (v.pageWidth + 4) / 2;
     const int gw = c.rx.GlyphWidth(v.textFontSize);
     const int leftDiffer = WToI(c.config.m_strLeftDiffer);
-    sheetEndBeforeMember = L + gw + 8 + leftDiffer;
-    foldRightBeforeMember = L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer;
+    sheetEndBeforeMember = std::max(L + gw + 8 + leftDiffer, L + kNameReach);
+    foldRightBeforeMember =
+        std::max(L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftBeforeMember = L + half - 22;
-    sheetEndAfterMember = L + leftDiffer + 18;
-    foldRightAfterMember = L + half + 8 + v.fishWidth + leftDiffer + 10;
+    // A member block set from a rule at x has its name column from x - 35:
+    // the next block goes to the left half (or the next sheet) also when
+    // that column would reach into the fold band (or past the frame's left
+    // edge), which the plain limits allow for a small LEFT_DIFFER or
+    // 竖行文字间距.
+    sheetEndAfterMember = std::max(L + leftDiffer + 18, L + kNameReach);
+    foldRightAfterMember = std::max(L + half + 8 + v.fishWidth + leftDiffer + 10, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftAfterMember = L + half + 8 - v.fishWidth;
     leftHalf = L + half + 8 - v.fishWidth;
   }
   int sheetEndBeforeMember, foldRightBeforeMember, foldLeftBeforeMember;
   int sheetEndAfterMember, foldRightAfterMember, foldLeftAfterMember;
   int leftHalf;  // the right edge of the left half
+  // From a rule to the left edge of the next block's name column, and a margin.
+  static constexpr int kNameReach = 15 + 20 + 5;
 };
 
 // The glyph pitch of the member texts, in tenths of a point: 字间距, but

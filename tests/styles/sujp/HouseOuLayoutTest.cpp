@@ -207,7 +207,8 @@ TEST_F(HouseOuLayoutTest, DataLabelAtTheLeftEdgeSendsTheMembersOn) {
 
 // Relation lines wider than a member's two columns (a top-text size of 48
 // points) are set smaller: no two lines overlap, none reaches into the fold
-// band or past the sheet's edges, also from the last column of a half.
+// band or past the sheet's edges, also from the last column of a half,
+// whose name keeps clear of the fold rule.
 TEST_F(HouseOuLayoutTest, RelationLinesStayClearOfEachOtherAndOfTheFold) {
   values.topTitleFontSize = 200;
   // 文华 takes two columns (3, 4); the label 5 and 6; his seven sons from
@@ -230,6 +231,12 @@ TEST_F(HouseOuLayoutTest, RelationLinesStayClearOfEachOtherAndOfTheFold) {
     EXPECT_GE(box.left(), grid.left - 0.5);
     EXPECT_LE(box.right(), foldRight + 10 * grid.step + 0.5);
   }
+  // The names keep 4 points clear of the frame's fold rules (its columns
+  // begin 8 points right of the grid's: the band 8 + fish either side of L + half).
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  const int ruleLeft = grid.left + grid.half + 8 - grid.fishWidth, ruleRight = grid.left + grid.half + 8 + grid.fishWidth;
+  for (const QRectF& box : names[0])
+    EXPECT_TRUE(box.right() <= ruleLeft - 4 || box.left() >= ruleRight + 4) << box.x() << " " << box.right();
 }
 
 // 欧式资料: a 字间距 less than a glyph's height never sets the glyphs of a
@@ -244,6 +251,28 @@ TEST_F(HouseOuLayoutTest, DataTextGlyphsNeverOverlap) {
   ASSERT_FALSE(text.empty());
   ASSERT_GE(text[0].size(), 10u);
   EXPECT_EQ(Overlap(text), "");
+}
+
+// A generation label whose rule lands just right of the fold band's
+// limits sends the members to the left half: no name column in the fold.
+TEST_F(HouseOuLayoutTest, DataNamesStayOutOfTheFold) {
+  HouseOuContext c(rs.surface, family.tree, family.tree.Config(), values, sequence, true);
+  c.startGene = 1;
+  sequence.StartNextPage(rs.surface, true, {});
+  PrintRecordMap ouMap;
+  HouseCollectDescendantsOu(family.tree, family.tree.Tree().GetRootItem(), ouMap);
+  const HouseOuGrid grid(values);
+  const int foldCentre = grid.left + grid.half + 8;
+  // The label's rule at 8 + fish + 20 + 8 right of the fold's centre: past
+  // a small glyph width plus 竖行文字间距 20.
+  int x = foldCentre + grid.fishWidth + 28 + 48;
+  HouseOuPlaceData(c, ouMap.Generation(2), 2, x);
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  ASSERT_FALSE(names.empty());
+  ASSERT_FALSE(names[0].empty());
+  for (const QRectF& box : names[0])
+    EXPECT_TRUE(box.right() <= foldCentre - grid.fishWidth + 0.5 || box.left() >= foldCentre + grid.fishWidth - 0.5)
+        << box.x() << " " << box.right();
 }
 
 // A continuous print of the second column style lays the genealogy out
