@@ -1,5 +1,6 @@
 // The printing-house Su-style book printed into a PDF (连续打印's 打印输出,
-// 苏式带资料 with 普通设置's sheet) from the whole synthetic genealogy,
+// 苏式带资料 with 普通设置's sheet, and the Ou-column styles 欧式分栏 and
+// 欧式资料) from the whole synthetic genealogy,
 // beside the Su tree book's main layout of the same genealogy in the same
 // run. Run with 1k, 10k and 30k members: the time should grow with the
 // members, stay under 5 s for 10k and within 1.5x of the Su book, and peak
@@ -16,8 +17,8 @@
 
 namespace {
 
-// style 0: 苏式带资料; 1: 世代紧凑; 2: 苏式普通.
-void BM_HouseBookPdf(benchmark::State& state) {
+// One continuous print of the whole genealogy in `style`, 世代紧凑 as asked.
+void RunHouseBookPdf(benchmark::State& state, int style, bool compactGeneration) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
   OpenBenchGenealogy(data, members);
@@ -32,8 +33,8 @@ void BM_HouseBookPdf(benchmark::State& state) {
   settings.LoadForm();
   settings.form.SetText(kSjStartGeneration, QString::number(settings.lowestGeneration));
   settings.form.SetText(kSjEndGeneration, QString::number(settings.highestGeneration));
-  settings.form.SetChecked(kSjCompactGeneration, state.range(1) == 1);
-  settings.styleChoice = state.range(1) == 2 ? kSjStylePlain : kSjStyleData;
+  settings.form.SetChecked(kSjCompactGeneration, compactGeneration);
+  settings.styleChoice = style;
   CPrintRX rx;
   rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
   CSuJiapuBookRun runs(rx, data);
@@ -46,9 +47,23 @@ void BM_HouseBookPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+// style 0: 苏式带资料; 1: 世代紧凑; 2: 苏式普通.
+void BM_HouseBookPdf(benchmark::State& state) {
+  RunHouseBookPdf(state, state.range(1) == 2 ? kSjStylePlain : kSjStyleData, state.range(1) == 1);
+}
+
+// The Ou-column styles: 3 欧式分栏, 4 欧式资料.
+void BM_HouseOuBookPdf(benchmark::State& state) {
+  RunHouseBookPdf(state, state.range(1) == 4 ? kSjStyleOuData : kSjStyleOuColumns, false);
+}
+
 BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HouseBookPdf)
     ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_HouseOuBookPdf)
+    ->ArgsProduct({{1000, 10000, 30000}, {3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -16,6 +16,45 @@ namespace {
 
 enum class HouseOuColumnMode { WithParent, RankOnly, TextOnly };
 
+// Where a relation line of `length` glyphs starts and its glyph size. A
+// member owns its first column and the empty one beside it, so a line
+// centred over its column stays clear of the next member's within two
+// steps; at the outer columns of a half it keeps inside the frame's column
+// there (off the fold and the frame's edge) and within a step and a half.
+// The form's top-text size is kept when a line of four glyphs (a father's
+// two-glyph name and a rank) fits, else all lines are made smaller alike;
+// a longer line smaller still.
+// The frame's columns begin 8 points right of the grid's; the relation line
+// and the name of a half's last column keep this much further in, clear of
+// the fold rule or the frame's edge.
+constexpr int kHouseOuFrameOffset = 8;
+constexpr int kHouseOuEdgeClearance = 6;
+
+struct HouseOuLineSpan {
+  int x = 0;
+  int size = 0;
+};
+
+HouseOuLineSpan HouseOuRelationSpan(HouseOuContext& c, const HouseOuGrid& grid, int column, int length) {
+  const int centre = grid.Centre(column);
+  const bool leftEdge = column == 9 || column == 19;
+  const bool rightEdge = column == 0 || column == 10;
+  const int room = leftEdge ? 3 * grid.step / 2 - kHouseOuFrameOffset - kHouseOuEdgeClearance - 3 : rightEdge ? 3 * grid.step / 2 - 3 : 2 * grid.step - 6;
+  // The largest size up to `size` at which `glyphs` glyphs fit `space`.
+  const auto fitted = [&c](int size, int glyphs, int space) {
+    const int width = c.rx.GlyphAdvancePoints(size, size) * glyphs;
+    if (width > space && width > 0) size = std::max(1, size * space / width);
+    while (size > 1 && c.rx.GlyphAdvancePoints(size, size) * glyphs > space) --size;
+    return size;
+  };
+  const int n = std::max(1, length);
+  const int size = fitted(fitted(c.values.topTitleFontSize, std::max(4, n), 2 * grid.step - 6), n, room);
+  const int width = c.rx.GlyphAdvancePoints(size, size) * n;
+  if (leftEdge) return {centre - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance, size};
+  if (rightEdge) return {centre + grid.step / 2 - 2 - width, size};
+  return {centre - width / 2, size};
+}
+
 void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
   HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
@@ -62,17 +101,19 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
       line = parent + (record.statistic == u"1" ? QStringLiteral("公") : QString()) + title;
     }
     std::reverse(line.begin(), line.end());
+    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), int(line.size()));
     line = HouseOuScript(c, EscapeMarkupData(line));
-    const int width = c.rx.GlyphWidth(v.topTitleFontSize) * int(line.size());
-    const int lineX = p == 9 || p == 19 ? x - 10 : x - width / 2;
     unsigned char flag = 0;
     QString lineRest;
-    c.rx.FlowTextBlockSuJp(lineX, T - 55, v.topTitleFontSize, v.topTitleFontSize, line, &flag, &lineRest,
-                           v.pageBottom, v.textCount, v.textFontSize, v.textFontSize);
+    c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.pageBottom,
+                           v.textCount, v.textFontSize, v.textFontSize);
 
     const QString name = u'[' + EscapeMarkupData(GenealogyData::InsertColumnBreak(TrimmedRight(record.name), 9)) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
-    c.rx.DrawVerticalColumnsPdf(x - 10, T + 20, v.linkPos, v.textCount, HouseOuScript(c, name), v.nameFontSize,
+    // In a half's last column the name keeps clear of the fold rule.
+    const int nameX =
+        p == 9 || p == 19 ? grid.Centre(p) - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance : x - 10;
+    c.rx.DrawVerticalColumnsPdf(std::max(x - 10, nameX), T + 20, v.linkPos, v.textCount, HouseOuScript(c, name), v.nameFontSize,
                                 int(1.8 * v.nameFontSize));
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, record.name, p, x);

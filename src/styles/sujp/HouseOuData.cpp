@@ -1,5 +1,8 @@
 // 欧式资料: the generations as member blocks of free width, right to left,
 // each under a small relation note and closed by a vertical rule.
+#include <algorithm>
+#include <cmath>
+
 #include "booktext/TextPieces.h"
 #include "flows/PageIndexFlows.h"
 #include "pages/BookPageSequence.h"
@@ -19,18 +22,38 @@ struct HouseOuDataLimits {
     const int L = v.pageLeft, half = (v.pageWidth + 4) / 2;
     const int gw = c.rx.GlyphWidth(v.textFontSize);
     const int leftDiffer = WToI(c.config.m_strLeftDiffer);
-    sheetEndBeforeMember = L + gw + 8 + leftDiffer;
-    foldRightBeforeMember = L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer;
+    sheetEndBeforeMember = std::max(L + gw + 8 + leftDiffer, L + kNameReach);
+    foldRightBeforeMember =
+        std::max(L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftBeforeMember = L + half - 22;
-    sheetEndAfterMember = L + leftDiffer + 18;
-    foldRightAfterMember = L + half + 8 + v.fishWidth + leftDiffer + 10;
+    // A member block set from a rule at x has its name column from x - 35:
+    // the next block goes to the left half (or the next sheet) also when
+    // that column would reach into the fold band (or past the frame's left
+    // edge), which the plain limits allow for a small LEFT_DIFFER or
+    // 竖行文字间距.
+    sheetEndAfterMember = std::max(L + leftDiffer + 18, L + kNameReach);
+    foldRightAfterMember = std::max(L + half + 8 + v.fishWidth + leftDiffer + 10, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftAfterMember = L + half + 8 - v.fishWidth;
     leftHalf = L + half + 8 - v.fishWidth;
   }
   int sheetEndBeforeMember, foldRightBeforeMember, foldLeftBeforeMember;
   int sheetEndAfterMember, foldRightAfterMember, foldLeftAfterMember;
   int leftHalf;  // the right edge of the left half
+  // From a rule to the left edge of the next block's name column, and a margin.
+  static constexpr int kNameReach = 15 + 20 + 5;
 };
+
+// The glyph pitch of the member texts, in tenths of a point: 字间距, but
+// never less than the flow's body glyph is high (its face's ratio times the
+// size, in the printer's units the flow draws in), so that the glyphs of a
+// column never overlap: 18-point text under 普通设置's 字间距 of 50 mm would
+// step 14 points.
+int HouseOuDataPitch(HouseOuContext& c) {
+  const int dpi = c.rx.GetDC()->unitsPerInch();
+  const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * c.values.textFontSize;
+  const int glyphTenths = dpi > 0 ? int(std::ceil(em * 720 / dpi)) : 0;
+  return std::max(c.values.wordSpacing, glyphTenths);
+}
 
 void HouseOuRule(HouseOuContext& c, int x) {
   const CPen pen(10, QColor(0, 0, 0));
@@ -102,7 +125,7 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
   const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing, v.textCount, text,
                                           v.textFontSize, v.textFontSize, &state, &rest, QString(),
-                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, v.wordSpacing);
+                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, HouseOuDataPitch(c));
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }

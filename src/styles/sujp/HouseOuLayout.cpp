@@ -13,7 +13,14 @@
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
 HouseOuGrid::HouseOuGrid(const SuJiapuLayoutValues& v)
-    : left(v.pageLeft), fishWidth(v.fishWidth), half((v.pageWidth + 4) / 2), step((half - 30) / 10) {}
+    : left(v.pageLeft),
+      fishWidth(v.fishWidth),
+      half((v.pageWidth + 4) / 2),
+      step((half - 30) / kHouseOuColumnsPerHalf) {}
+
+int HouseOuFrameColumns(int style, int juanTable) {
+  return style == kSjStyleOuData ? juanTable : kHouseOuColumnsPerHalf;
+}
 
 int HouseOuGrid::Centre(int c) const {
   if (c <= 9) return left + half + fishWidth + (9 - c) * step + step / 2;

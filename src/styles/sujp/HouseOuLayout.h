@@ -32,6 +32,14 @@ struct HouseOuGrid {
   int Centre(int column) const;
 };
 
+// The columns of each half of the grid, whatever 栏数 says.
+constexpr int kHouseOuColumnsPerHalf = 10;
+// The column count the column frame rules each half with: the grid's, so
+// that the members' texts stand between its rules (栏数 as stored, "10"
+// converted like a length, would rule 28 narrow columns across them); the
+// data layout keeps 栏数.
+int HouseOuFrameColumns(int style, int juanTable);
+
 // The frames of the Ou sheets: every sheet of the column layout; the data
 // layout's first sheet and its later ones.
 enum class HouseOuFrame { Columns, Data, DataLater };

@@ -216,6 +216,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   } else if (HouseOuStyle(v.styleChoice)) {
     // Each Ou sheet's frame, with the sheet's count for its page numbers.
     HouseFrameValues ouValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
+    ouValues.juanTable = HouseOuFrameColumns(v.styleChoice, ouValues.juanTable);
     const auto ouFrame = [this, &result, &run, ouValues](HouseOuFrame frame, int) mutable {
       ouValues.pageCounter = run.sequence.PageIndex();
       const PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)

@@ -5,6 +5,9 @@
 
 #include "HouseFrameFixture.h"
 #include "styles/sujp/HouseFrames.h"
+#include "styles/sujp/HouseOuLayout.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
 
 namespace {
 
@@ -41,6 +44,27 @@ TEST(HouseOuFrames, ColumnsSplitEachHalfIntoJuanTableColumns) {
   HouseFrameValues none = OuValues();
   none.juanTable = 0;
   EXPECT_TRUE(OuSeparatorXs(HouseOuColumnsFrame(none)).isEmpty());
+}
+
+// The column sheets of 普通设置 (left 155, width 861, fish 30; 栏数 "10"
+// held as 28): the frame rules the grid's ten columns a half, so that every
+// member column's centre stands clear of the separators.
+TEST(HouseOuFrames, TheColumnFrameRulesTheGridsColumns) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.pageLeft = 155;
+  v.pageWidth = 861;
+  v.fishWidth = 30;
+  v.juanTable = HouseOuFrameColumns(kSjStyleOuColumns, 28);
+  SuJiapuLayoutValues layout;
+  layout.pageLeft = v.pageLeft;
+  layout.pageWidth = v.pageWidth;
+  layout.fishWidth = v.fishWidth;
+  const HouseOuGrid grid(layout);
+  const QList<int> xs = OuSeparatorXs(HouseOuColumnsFrame(v));
+  ASSERT_EQ(xs.size(), 18);
+  for (int column = 0; column < 20; ++column)
+    for (const int x : xs) EXPECT_GE(std::abs(grid.Centre(column) - x), 10) << column << " " << x;
+  EXPECT_EQ(HouseOuFrameColumns(kSjStyleOuData, 28), 28);
 }
 
 TEST(HouseOuFrames, BranchColumnIsTwoColumnStepsTwiceOrThreeTimes) {

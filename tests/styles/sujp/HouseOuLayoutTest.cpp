@@ -9,6 +9,7 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "pages/BookPageSequence.h"
+#include "print/DrawnBounds.h"
 #include "styles/sujp/HouseOuLayout.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
@@ -88,6 +89,34 @@ class HouseOuLayoutTest : public ::testing::Test {
     for (const HouseOuPlacement& p : placements)
       lines << QStringLiteral("%1|%2|%3|%4").arg(p.sheet).arg(p.name).arg(p.column).arg(p.x);
     return lines;
+  }
+  // The boxes, in points, of the glyphs set within [top, bottom) on each sheet.
+  std::vector<std::vector<QRectF>> GlyphBoxes(double top, double bottom) const {
+    std::vector<std::vector<QRectF>> sheets;
+    for (const RecordedCall& call : *rs.log) {
+      if (call.op == QStringLiteral("begin-page")) sheets.emplace_back();
+      if (call.op != QStringLiteral("text") || sheets.empty()) continue;
+      std::vector<QRectF>& boxes = sheets.back();
+      const QRectF b = DrawnBounds(call);
+      const double k = 72.0 / call.units.perInch;
+      const QRectF box(b.x() * k, b.y() * k, b.width() * k, b.height() * k);
+      if (!box.isNull() && box.top() >= top && box.top() < bottom) boxes.push_back(box);
+    }
+    return sheets;
+  }
+  // The first pair of boxes that overlap by more than a hair, described.
+  static std::string Overlap(const std::vector<std::vector<QRectF>>& sheets) {
+    for (const std::vector<QRectF>& boxes : sheets)
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const QRectF both = boxes[i].intersected(boxes[j]);
+        if (both.width() > 0.5 && both.height() > 0.5)
+          return QStringLiteral("%1,%2 %3x%4 and %5,%6 %7x%8")
+              .arg(boxes[i].x()).arg(boxes[i].y()).arg(boxes[i].width()).arg(boxes[i].height())
+              .arg(boxes[j].x()).arg(boxes[j].y()).arg(boxes[j].width()).arg(boxes[j].height())
+              .toStdString();
+      }
+    return {};
   }
   // Every glyph the surface set, in order.
   QString Glyphs() const {
@@ -174,6 +203,76 @@ TEST_F(HouseOuLayoutTest, DataLabelAtTheLeftEdgeSendsTheMembersOn) {
   // A member block on a fresh sheet starts at 30 + 836 + 20 - 28 = 858.
   EXPECT_EQ(placements[0].sheet, 2);
   EXPECT_EQ(placements[0].x, 858);
+}
+
+// Relation lines wider than a member's two columns (a top-text size of 48
+// points) are set smaller: no two lines overlap, none reaches into the fold
+// band or past the sheet's edges, also from the last column of a half,
+// whose name keeps clear of the fold rule.
+TEST_F(HouseOuLayoutTest, RelationLinesStayClearOfEachOtherAndOfTheFold) {
+  values.topTitleFontSize = 200;
+  // 文华 takes two columns (3, 4); the label 5 and 6; his seven sons from
+  // column 7 on, one every other column: 9 and 19 are the halves' last.
+  family.tree.theMemberMap[QStringLiteral("文华")].memo = QString(9, QChar(u'农'));
+  for (const char* son : {"德光", "德辉", "德盛", "德茂", "德华"}) Add(son, "文华", 2);
+  Run(kSjStyleOuColumns);
+  const QStringList placed = Placed();
+  ASSERT_GE(placed.size(), 8) << placed.join(u' ').toStdString();
+  EXPECT_TRUE(placed[3].startsWith(QStringLiteral("1|德光|11|")) && placed[7].startsWith(QStringLiteral("1|德华|19|")))
+      << placed.join(u' ').toStdString();
+  const std::vector<std::vector<QRectF>> lines = GlyphBoxes(0, values.pageTop - 20);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_FALSE(lines[0].empty());
+  EXPECT_EQ(Overlap(lines), "");
+  const HouseOuGrid grid(values);
+  const int foldLeft = grid.left + 10 * grid.step, foldRight = grid.left + grid.half + grid.fishWidth;
+  for (const QRectF& box : lines[0]) {
+    EXPECT_TRUE(box.right() <= foldLeft + 0.5 || box.left() >= foldRight - 0.5) << box.x() << " " << box.right();
+    EXPECT_GE(box.left(), grid.left - 0.5);
+    EXPECT_LE(box.right(), foldRight + 10 * grid.step + 0.5);
+  }
+  // The names keep 4 points clear of the frame's fold rules (its columns
+  // begin 8 points right of the grid's: the band 8 + fish either side of L + half).
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  const int ruleLeft = grid.left + grid.half + 8 - grid.fishWidth, ruleRight = grid.left + grid.half + 8 + grid.fishWidth;
+  for (const QRectF& box : names[0])
+    EXPECT_TRUE(box.right() <= ruleLeft - 4 || box.left() >= ruleRight + 4) << box.x() << " " << box.right();
+}
+
+// 欧式资料: a 字间距 less than a glyph's height never sets the glyphs of a
+// member's column over each other.
+TEST_F(HouseOuLayoutTest, DataTextGlyphsNeverOverlap) {
+  values.textFontSize = 75;  // 18 points
+  values.wordSpacing = 141;  // 14.1 points
+  values.textCount = 10;
+  family.tree.theMemberMap[QStringLiteral("文华")].memo = QStringLiteral("务农为业勤俭持家乐善好施乡里称贤");
+  Run(kSjStyleOuData);
+  const std::vector<std::vector<QRectF>> text = GlyphBoxes(values.pageTop + 90, values.pageBottom);
+  ASSERT_FALSE(text.empty());
+  ASSERT_GE(text[0].size(), 10u);
+  EXPECT_EQ(Overlap(text), "");
+}
+
+// A generation label whose rule lands just right of the fold band's
+// limits sends the members to the left half: no name column in the fold.
+TEST_F(HouseOuLayoutTest, DataNamesStayOutOfTheFold) {
+  HouseOuContext c(rs.surface, family.tree, family.tree.Config(), values, sequence, true);
+  c.startGene = 1;
+  sequence.StartNextPage(rs.surface, true, {});
+  PrintRecordMap ouMap;
+  HouseCollectDescendantsOu(family.tree, family.tree.Tree().GetRootItem(), ouMap);
+  const HouseOuGrid grid(values);
+  const int foldCentre = grid.left + grid.half + 8;
+  // The label's rule at 8 + fish + 20 + 8 right of the fold's centre: past
+  // a small glyph width plus 竖行文字间距 20.
+  int x = foldCentre + grid.fishWidth + 28 + 48;
+  HouseOuPlaceData(c, ouMap.Generation(2), 2, x);
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  ASSERT_FALSE(names.empty());
+  ASSERT_FALSE(names[0].empty());
+  for (const QRectF& box : names[0])
+    EXPECT_TRUE(box.right() <= foldCentre - grid.fishWidth + 0.5 || box.left() >= foldCentre + grid.fishWidth - 0.5)
+        << box.x() << " " << box.right();
 }
 
 // A continuous print of the second column style lays the genealogy out
