@@ -65,14 +65,14 @@ HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hall
 }
 
 HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, int wordStep, int height,
-                              int frameBottom) {
+                              int frameBottom, double bookNameTop) {
   // Lengths in UTF-16 units, as the headings are measured when printed.
   const auto dots = [&](const QString& text) {
     const int steps = (int(text.size()) - 1) * wordStep;
     return int(height * 2.25 + steps * 2.3);
   };
   HeadingPlaces places;
-  places.fishTail = int(dots(bookName) * 72 / 600 + 23.346456692913385 + 5);
+  places.fishTail = int(dots(bookName) * 72 / 600 + bookNameTop + 5);
   places.hallName = frameBottom - 8 - dots(hallName) * 72 / 600 - 5;
   return places;
 }

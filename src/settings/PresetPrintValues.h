@@ -60,9 +60,12 @@ HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hall
 // from the held heading glyph step `wordStep` (BENAME_WORD_DIFFER) and
 // height `height` (BENAME_HEIGHT) in printer dots: the first glyph counts
 // its height, each further one its step. An empty heading still reserves
-// the height less one step.
+// the height less one step. The fish tail goes 5 points below the book name,
+// whose column starts at `bookNameTop` (points): by default where the A3
+// frames set it, 10 mm below the page top less the 5 points they lift it.
+constexpr double kA3BookNameTop = 10 * 72 / 25.4 - 5;
 HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, int wordStep, int height,
-                              int frameBottom);
+                              int frameBottom, double bookNameTop = kA3BookNameTop);
 
 // Points as whole millimetres, truncated (the form shows lengths so).
 int PointsToWholeMillimetres(int points);

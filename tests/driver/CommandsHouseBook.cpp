@@ -17,7 +17,8 @@
 
 namespace {
 
-const PrinterChoice kHousePrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(842, 595)};
+// The book is printed on A3 sheets across, as its PDF pages are.
+const PrinterChoice kHousePrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(1190, 842)};
 
 bool SelectHouseMember(CTreeListData& data, const QString& name) {
   TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), name);
@@ -85,6 +86,9 @@ int HouseBook(DriverContext& context) {
   settings.mode = mode;
   if (!OpenHouseForm(args, a.at(0), data, settings)) return kDriverFailed;
   if (!branch.isEmpty() && !SelectHouseMember(data, branch)) return kDriverFailed;
+  // Without a member the continuous print runs with nothing selected in
+  // the tree: the whole genealogy from its root.
+  if (branch.isEmpty()) data.Tree().SelectItem(nullptr);
   // The driver always writes a PDF file: in PDF output, or as the printer's
   // one document.
   data.Config().m_nPrintPdf = printerFace ? 0 : 1;

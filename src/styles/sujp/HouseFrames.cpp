@@ -123,10 +123,21 @@ void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g,
                                      g.yt - 58 + dy, over(jh), jh, over(width)));
 }
 
-int TitleStep(const HouseFrameValues& v, int step) {
+int TitleStep(const HouseFrameValues& v, int step) { return TitleStep(v, step, v.titleFontSize); }
+
+int TitleStep(const HouseFrameValues&, int step, int height) {
   // The marked column sets glyphs 2.25 x their height tall, 2.3 x the step apart.
-  const int least = int(std::ceil(v.titleFontSize * 2.25 / 2.3));
+  const int least = int(std::ceil(height * 2.25 / 2.3));
   return std::max(step, least);
+}
+
+int TitleHeight(const HouseFrameValues& v, int length, int step, int top) {
+  // In printer dots (600 an inch), as the marked column measures.
+  const double room = (v.fishPos - 5 - top) * 600.0 / 72;
+  const auto column = [&](int h) { return (length - 1) * 2.3 * TitleStep(v, step, h) + 2.25 * h; };
+  int height = v.titleFontSize;
+  while (length > 0 && height > 1 && column(height) > room) --height;
+  return height;
 }
 
 QString PageNumeral(const HouseFrameValues& v, int n) {

@@ -132,6 +132,12 @@ void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g
 // The book name's glyph step where its glyphs are TITLE_WIDTH high: the
 // given step, but never one at which the glyphs overprint each other.
 int TitleStep(const HouseFrameValues& v, int step);
+// The same for glyphs `height` high.
+int TitleStep(const HouseFrameValues& v, int step, int height);
+// The book name's glyph height where a frame sets it at TITLE_WIDTH: that
+// size, but never so tall that its column of `length` glyphs, stepped by
+// TitleStep from `top`, reaches the fish tail.
+int TitleHeight(const HouseFrameValues& v, int length, int step, int top);
 // The numeral of a page, by 罗马页码.
 QString PageNumeral(const HouseFrameValues& v, int n);
 

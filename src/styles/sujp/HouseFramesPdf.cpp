@@ -54,6 +54,15 @@ FrameText PdfVertical(const QString& text, const QString& face, int x, int y, in
   return t;
 }
 
+// A fold heading in one vertical column centred on the fold, `top` the top
+// of its first glyph as on the printer frame: a PDF column sets its first
+// glyph on `y`, which would lift the book name over the frame's top rules
+// and sink the volume into the fish tail.
+FrameText PdfFoldHeading(const QString& text, const QString& face, const HouseSheet& g, int top, int w) {
+  const int em = w / 5;
+  return PdfVertical(text, face, g.xc - em / 2, top + em, w);
+}
+
 }  // namespace
 
 PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
@@ -106,9 +115,9 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   // Fold texts as plain vertical columns.
   f.Remove(kLineageText);
   f.Replace(kFoldText, PdfVertical(v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25, v.fishPos + 190, v.dateWidth));
-  f.Replace(kVolume, PdfVertical(v.volumeText, v.hallFont, g.xc - g.f, v.fishPos + 45, v.tangWidth));
-  f.Replace(kHallName, PdfVertical(v.hallName, v.hallFont, g.xc - g.f, v.hallPos, v.tangWidth));
-  f.Replace(kBookTitle, PdfVertical(v.bookName, v.bookNameFont, g.xc - g.f, g.yt + v.bookNamePos - 5, v.bookNameWidth));
+  f.Replace(kVolume, PdfFoldHeading(v.volumeText, v.hallFont, g, v.fishPos + 45, v.tangWidth));
+  f.Replace(kHallName, PdfFoldHeading(v.hallName, v.hallFont, g, v.hallPos, v.tangWidth));
+  f.Replace(kBookTitle, PdfFoldHeading(v.bookName, v.bookNameFont, g, g.yt + v.bookNamePos - 5, v.bookNameWidth));
   // One page number, in numerals, right-aligned under the frame's right edge.
   f.Remove(kRightPageNumber);
   f.Remove(kLeftPageNumber);
@@ -188,10 +197,11 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
     t->text = v.bookName;
     t->w = v.bookNameWidth;
-    t->h = v.titleFontSize;
+    // TITLE_WIDTH, unless the name would run into the fish tail below it.
+    t->h = TitleHeight(v, int(v.bookName.size()), v.bookNameWordDiffer, t->y);
     // The same glyph step as the printer frame's book name: a step of its
     // own left at 0 would set every glyph on one point.
-    t->step = TitleStep(v, v.bookNameWordDiffer);
+    t->step = TitleStep(v, v.bookNameWordDiffer, t->h);
   }
   return f;
 }

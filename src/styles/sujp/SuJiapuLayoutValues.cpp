@@ -85,6 +85,17 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 
+QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pageHeight) {
+  // The plain frames' heavy rules stand 8 points outside the frame, their
+  // top 79 above the page top; the other frames lie within those.
+  int field = 0;
+  if (v.pageLeft - 8 < 0) field = kSjPageLeft;
+  else if (v.pageTop - 79 < 0) field = kSjPageTop;
+  else if (v.pageLeft + v.pageWidth + 28 > pageWidth) field = kSjPageWidth;
+  else if (v.pageBottom + 8 > pageHeight) field = kSjPageHeight;
+  return field ? LayoutRefusalOf(SjLabel(field)) : QString();
+}
+
 QList<std::pair<QString, QString>> SuJiapuLayoutNamedValues(const SuJiapuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };
   const auto b = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };

@@ -4,6 +4,7 @@
 #include "platform/NumberParse.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PresetPrintValues.h"
+#include "styles/su/SuLayoutValues.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
@@ -51,6 +52,10 @@ const PrintPresetFamily& SuJiapuPresetFamily() {
 
 int SuJiapuPresetFrameBottom(int style) { return style == kSjStyleOuData ? 788 : 793; }
 
+int SuJiapuBookNameTop(const PrintSettingsForm& form) {
+  return SuMillimetresToPoints(form.Text(kSjPageTop)) + SuMillimetresToPoints(form.Text(kSjBookNamePos)) - 5;
+}
+
 void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   HeldPrintSettings held(s.tree);
   const bool ouData = s.styleChoice == kSjStyleOuData;
@@ -70,11 +75,13 @@ void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   held->m_strTopPos = QStringLiteral("-2");
   held->m_nTopPos = -2;
 
-  // The headings are placed with the glyph step and height just held.
+  // The headings are placed with the glyph step and height just held, the
+  // fish tail below the book name where this book's frames start it: the
+  // A3 rule's own start lies far above this frame's top.
   const int frameBottom = SuJiapuPresetFrameBottom(s.styleChoice);
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kSjBookName), s.form.Text(kSjHallName), WToI(held->m_strBenameWordDiffer),
-                      WToI(held->m_strBenameHeight), frameBottom);
+                      WToI(held->m_strBenameHeight), frameBottom, SuJiapuBookNameTop(s.form));
   s.layout.pageBottom = frameBottom;
   s.layout.fishPos = places.fishTail;
   s.layout.hallPos = places.hallName;

@@ -14,12 +14,16 @@ const PrintPresetFamily& SuJiapuPresetFamily();
 // The frame foot the built-in preset lays the hall name out against: 788
 // points for 欧式资料, 793 for the other styles.
 int SuJiapuPresetFrameBottom(int style);
+// Where the frames start the book name's column in the fold (points): the
+// typed 页面顶边距 and 家谱名称位置, less the 5 points the frames lift it.
+int SuJiapuBookNameTop(const PrintSettingsForm& form);
 
 // 普通设置: its values for the checked style into the form (房头字号 by the
 // printer too), the key.ini [PRINT] values of the book written and put into
 // the genealogy's loaded settings, 紧凑排列 ticked, and the fish tail and
-// hall name placed by the lengths of the book name and the hall name
-// ([SPRINT2_JIAPU] GENE_HIGHT and TANGHIGHT written in whole millimetres,
+// hall name placed by the lengths of the book name and the hall name (the
+// fish tail 5 points below the book name's column as the form now starts
+// it; [SPRINT2_JIAPU] GENE_HIGHT and TANGHIGHT written in whole millimetres,
 // the layout's fishPos, hallPos and pageBottom set).
 void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a

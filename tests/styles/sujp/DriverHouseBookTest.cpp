@@ -1,6 +1,7 @@
 // clanbook-driver house-book: the printing-house book's commands from the
-// command line, while no style's sheets are laid out yet.
+// command line: what they refuse, and what a continuous print covers.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
     const char* box;
   } cases[] = {{{"--branch", "没有此人"}, "no member 没有此人"},
                {{"--mode", "2", "--branch", "陈氏"}, "box: 族谱编印|请在左边树上选择族人！"},
-               {{"--mode", "1"}, "box: 族谱编印|没有可打印的族人！"},
+               // The form's own frame, over a metre wide, does not stand on the A3 PDF page.
+               {{}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+               {{"--mode", "1", "--preset", "普通设置"}, "box: 族谱编印|没有可打印的族人！"},
                // Written to key.ini, so last.
                {{"BROTHER_DIFFER=0"}, "box: 族谱编印|竖行文字间距设置不正确，请修改！"}};
   for (const auto& c : cases) {
@@ -37,6 +40,27 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
     EXPECT_TRUE(out.Lines().contains(QString::fromUtf8(c.box))) << c.box << "\n" << out.out.toStdString();
     EXPECT_FALSE(QFile::exists(Out())) << c.box;
   }
+}
+
+// 连续打印 with nothing selected (no --branch) lays out the whole genealogy
+// from its root: the same member columns, at the same places, as the branch
+// print of the genealogy's own item.
+TEST_F(DriverHouseBook, AContinuousPrintWithNothingSelectedCoversTheWholeGenealogy) {
+  for (const auto& [parent, name] : {std::pair{"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}, {"永安", "世杰"},
+                                     {"世杰", "国栋"}, {"国栋", "家声"}})
+    ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+  const auto columns = [](const ProcessOutput& out) {
+    return out.Lines().filter(QRegularExpression(QStringLiteral("^(column|block)=")));
+  };
+  const ProcessOutput continuous = Driver({"house-book", "陈氏", Out(), "--preset", "普通设置"});
+  ASSERT_EQ(continuous.exitCode, 0) << continuous.out.toStdString();
+  const QStringList placed = columns(continuous);
+  for (const char* name : {"文华", "德昌", "德明", "永安", "世杰", "国栋", "家声"})
+    EXPECT_TRUE(placed.join(u'\n').contains(u'|' + QString::fromUtf8(name) + u'|')) << name;
+  EXPECT_EQ(placed.filter(QStringLiteral("block=")), QStringList({"block=1|5", "block=6|6"}));
+  const ProcessOutput root = Driver({"house-book", "陈氏", Out(), "--branch", "陈氏"});
+  ASSERT_EQ(root.exitCode, 0) << root.out.toStdString();
+  EXPECT_EQ(columns(root), placed);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The printing-house book's sheet frames drawn by the driver on an A3 sheet
 // across, on the printer face and in a PDF, and compared with blessed
 // pictures: a heading or rule that goes missing or moves fails them. The
-// values are 普通设置's with the frame raised to the top of the sheet (30
-// mm, 250 mm high), where its heading placement expects it, and a book
-// name 36 points high where a frame sets it at 边框文本字号.
+// values are 普通设置's (the fish tail placed below the book name as that
+// preset's frame sets it), with a book name 36 points high where a frame
+// sets it at 边框文本字号.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ TEST(HouseFramesVisual, SheetFramesLookAsBlessed) {
   ASSERT_EQ(RunDriverIn(dir.path(), QStringList{"house-settings", "陈氏", "--preset", "普通设置"} + headings).exitCode,
             0);
   // Every case says what it needs: the key values stay in key.ini.
-  const QStringList common = {"页面顶边距=30", "页面高度=250",    "边框文本字号=36", "CHECK_RADIO=0",
-                              "PRINT.PAGE=0",  "PRINT.PRINT_PDF=0", "打印总世代=0"};
+  const QStringList common = {"边框文本字号=36", "CHECK_RADIO=0", "PRINT.PAGE=0", "PRINT.PRINT_PDF=0", "打印总世代=0"};
   for (const auto& c : cases) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
     const QStringList args =

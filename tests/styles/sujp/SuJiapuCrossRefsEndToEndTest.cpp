@@ -21,7 +21,8 @@ class HouseBookMarks : public ::testing::Test {
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
   QStringList Lines(const QStringList& args, const QString& prefix) {
-    const ProcessOutput out = Driver(QStringList{"house-book", "陈氏", dir.filePath("book.pdf")} + args);
+    const ProcessOutput out =
+        Driver(QStringList{"house-book", "陈氏", dir.filePath("book.pdf"), "--preset", "普通设置"} + args);
     EXPECT_EQ(out.exitCode, 0) << out.out.toStdString();
     return out.Lines().filter(QRegularExpression(u'^' + prefix));
   }

@@ -32,9 +32,11 @@ class SuJiapuPresetsTest : public ::testing::Test {
   SuJiapuOutputSettings settings;
 };
 
-// A four-character book name puts the fish tail at 224 points (79 mm); a
-// three-character hall name the hall at 632 points (222 mm), 627 (221 mm)
-// for 欧式资料, whose frame foot is 788.
+// A four-character book name, 196 points long from where the preset's
+// frame starts it (页面顶边距 67 and 家谱名称位置 -18.5 mm: 132 points), puts
+// the fish tail 5 points below it at 333 points (117 mm); a three-character
+// hall name the hall at 632 points (222 mm), 627 (221 mm) for 欧式资料, whose
+// frame foot is 788.
 TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
   const struct {
     int style;
@@ -48,9 +50,9 @@ TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
     s.form.SetText(kSjBookName, QStringLiteral("陈氏宗谱"));
     s.form.SetText(kSjHallName, QStringLiteral("颍川堂"));
     ApplyBuiltInSuJiapuPreset(s);
-    EXPECT_EQ(s.layout.fishPos, 224) << c.style;
-    EXPECT_EQ(s.form.Text(kSjFishPos), "79");
-    EXPECT_EQ(Jiapu("GENE_HIGHT"), "79");
+    EXPECT_EQ(s.layout.fishPos, 333) << c.style;
+    EXPECT_EQ(s.form.Text(kSjFishPos), "117");
+    EXPECT_EQ(Jiapu("GENE_HIGHT"), "117");
     EXPECT_EQ(s.layout.hallPos, c.hall);
     EXPECT_EQ(s.layout.pageBottom, c.bottom);
     EXPECT_EQ(s.form.Text(kSjHallPos), QString::fromUtf8(c.hallMm));

@@ -10,6 +10,7 @@
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPresets.h"
 
 namespace {
 
@@ -116,6 +117,30 @@ TEST_F(SuJiapuSettingsTest, TheSettingsStepConvertsAndWritesTheForm) {
   tree.LoadPrintHeadings(&headings);
   EXPECT_EQ(headings.bookName, QStringLiteral("陈氏宗谱"));
   EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The form's own defaults are millimetres (30 left, 1070 wide, 70 top, 790
+// high): a frame of 3033 x 2239 points, far larger than the A3 sheet the
+// book prints on, as the form has always opened. They are laid out as
+// typed, not refused; 普通设置 brings the whole frame, rules and headings,
+// onto the sheet (1190 x 842 points).
+TEST_F(SuJiapuSettingsTest, AFreshFormKeepsItsDefaultsAndThePresetFitsTheSheet) {
+  settings.LoadForm();
+  ASSERT_TRUE(settings.ReadLayoutSettings(600));
+  EXPECT_EQ(settings.layout.pageLeft, 85);
+  EXPECT_EQ(settings.layout.pageWidth, 3033);
+  EXPECT_EQ(settings.layout.pageBottom, 198 + 2239);
+  EXPECT_GT(settings.layout.pageLeft + settings.layout.pageWidth + 20, 1190);
+
+  ApplyBuiltInSuJiapuPreset(settings);
+  ASSERT_TRUE(settings.ReadLayoutSettings(600));
+  const SuJiapuLayoutValues& v = settings.layout;
+  EXPECT_GE(v.pageLeft, 0);
+  EXPECT_GE(v.pageTop - 68, 0);  // the outer top rule
+  EXPECT_LE(v.pageLeft + v.pageWidth + 20, 1190);  // the outer right rule
+  EXPECT_LE(v.pageBottom, 842);
+  EXPECT_LT(v.fishPos, v.hallPos);
+  EXPECT_LT(v.hallPos, v.pageBottom);
 }
 
 // A geometry that cannot be laid out is refused naming its field, before
