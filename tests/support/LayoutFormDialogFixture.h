@@ -1,10 +1,12 @@
 #pragma once
 // What the tests of a book's layout form stand on: the form opened offscreen
 // over a fresh genealogy, and the form opened from the real main window.
+// (The window part uses the windowprint library; a test that uses it links it.)
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 
 #include "../app/AppTestSupport.h"
 #include "TestSupport.h"
+#include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"
 #include "platform/IniFile.h"
@@ -135,6 +138,34 @@ class LayoutFormMenuFixture : public ::testing::Test {
     EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("请打开家谱   !"));
     EXPECT_EQ(messages_.shown()[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
+  }
+
+  // The menu entry `entry` opens its form as a user opens it: on the
+  // genealogy's generations 1 to 2 (the edits `startId` and `endId`),
+  // `inspect` looks at it, 页面宽度 is typed, then 退出; nothing is printed.
+  template <class Dialog>
+  void ExpectTheEntryOpensTheForm(const char* entry, int startId, int endId,
+                                  const std::function<void(Dialog&)>& inspect) {
+    QString start, end;
+    WindowPrintRequest request;
+    request.command = QString::fromUtf8(entry);
+    request.genealogy = QStringLiteral("王氏");
+    request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("340")}};
+    request.cancelDialog = true;
+    request.inspect = [&](QDialog* d) {
+      auto* dialog = qobject_cast<Dialog*>(d);
+      ASSERT_NE(dialog, nullptr);
+      start = dialog->GetDlgItemText(startId);
+      end = dialog->GetDlgItemText(endId);
+      inspect(*dialog);
+    };
+    const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+    EXPECT_TRUE(r.commandFound);
+    EXPECT_TRUE(r.dialogOpened);
+    EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
+    EXPECT_EQ(start, "1");
+    EXPECT_EQ(end, "2");
+    EXPECT_EQ(r.jobs, 0);
   }
 
   TempWorkingFolder folder_;

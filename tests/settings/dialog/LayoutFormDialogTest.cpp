@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -240,6 +241,7 @@ const StyleForm kGua{
     .shownFields = 22};
 
 std::string StyleName(const ::testing::TestParamInfo<const StyleForm*>& info) { return info.param->name; }
+void PrintTo(const StyleForm* style, std::ostream* os) { *os << style->name; }
 
 class LayoutFormDialogTest : public LayoutFormDialogFixture, public ::testing::WithParamInterface<const StyleForm*> {
  protected:
@@ -329,9 +331,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, LayoutFormDialogTest, ::testing::Values(&kSu, &
 
 // 退出 closes the form as cancelled and writes neither key.ini nor the
 // headings.
-using LayoutFormExit = LayoutFormDialogTest;
+using LayoutFormDialogExit = LayoutFormDialogTest;
 
-TEST_P(LayoutFormExit, ExitClosesWithoutSaving) {
+TEST_P(LayoutFormDialogExit, ExitClosesWithoutSaving) {
   Form form = Open();
   form->SetDlgItemText(Style().width, "340");
   form->SetDlgItemText(Style().bookName, "别的名称");
@@ -343,7 +345,7 @@ TEST_P(LayoutFormExit, ExitClosesWithoutSaving) {
 }
 
 // The Su tree book's form has no 退出.
-INSTANTIATE_TEST_SUITE_P(Styles, LayoutFormExit, ::testing::Values(&kA3Su, &kOu, &kA3Ou, &kGua), StyleName);
+INSTANTIATE_TEST_SUITE_P(Styles, LayoutFormDialogExit, ::testing::Values(&kA3Su, &kOu, &kA3Ou, &kGua), StyleName);
 
 // The forms as they open, against their blessed pictures; the Ou form also
 // as the coloured table's, which shows the colour and width fields besides.
@@ -353,7 +355,9 @@ struct VisualCase {
   const char* picture;
 };
 
-class LayoutFormVisual : public LayoutFormDialogFixture, public ::testing::WithParamInterface<VisualCase> {
+void PrintTo(const VisualCase& c, std::ostream* os) { *os << c.picture; }
+
+class LayoutFormDialogVisual : public LayoutFormDialogFixture, public ::testing::WithParamInterface<VisualCase> {
  protected:
   void SetUp() override {
     PrepareVisualTest();
@@ -361,12 +365,12 @@ class LayoutFormVisual : public LayoutFormDialogFixture, public ::testing::WithP
   }
 };
 
-TEST_P(LayoutFormVisual, TheFormAsItOpens) {
+TEST_P(LayoutFormDialogVisual, TheFormAsItOpens) {
   Form form = GetParam().style->open(tree, GetParam().variant);
   EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(form.get()), QString::fromUtf8(GetParam().picture)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, LayoutFormVisual,
+INSTANTIATE_TEST_SUITE_P(Styles, LayoutFormDialogVisual,
                          ::testing::Values(VisualCase{&kA3Su, 0, "a3su-output-dialog"},
                                            VisualCase{&kOu, 0, "ou-output-dialog"},
                                            VisualCase{&kOu, 4, "ou-output-dialog-colour-table"},

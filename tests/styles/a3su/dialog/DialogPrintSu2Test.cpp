@@ -160,32 +160,15 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
   ExpectOnlyAWarningWithoutAGenealogy(ID_SU_A3);
   messages_.clear();
 
-  tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
-  QApplication::processEvents();
-  QString start, end;
+  OpenGenealogy();
   bool anyEnabled = false;
-  WindowPrintRequest request;
-  request.command = QStringLiteral("苏式传统家谱(a3纸张)");
-  request.genealogy = QStringLiteral("王氏");
-  request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("340")}};
-  request.cancelDialog = true;
-  request.inspect = [&](QDialog* d) {
-    auto* dialog = qobject_cast<CDialogPrint_su2*>(d);
-    ASSERT_NE(dialog, nullptr);
-    start = dialog->GetDlgItemText(kA3SuStartGeneration);
-    end = dialog->GetDlgItemText(kA3SuEndGeneration);
-    anyEnabled = false;
-    for (int id : kCommands) anyEnabled = anyEnabled || dialog->GetDlgItem(id)->isEnabled();
-  };
-  const WindowPrintResult r = RunWindowPrint(*Frame(), request);
-  EXPECT_TRUE(r.commandFound);
-  EXPECT_TRUE(r.dialogOpened);
-  EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
-  EXPECT_EQ(start, "1");
-  EXPECT_EQ(end, "2");
+  ExpectTheEntryOpensTheForm<CDialogPrint_su2>("苏式传统家谱(a3纸张)", kA3SuStartGeneration, kA3SuEndGeneration,
+                                               [&](CDialogPrint_su2& dialog) {
+                                                 for (int id : kCommands)
+                                                   anyEnabled = anyEnabled || dialog.GetDlgItem(id)->isEnabled();
+                                               });
   // The main window serves the four commands.
   EXPECT_TRUE(anyEnabled);
-  EXPECT_EQ(r.jobs, 0);
   EXPECT_TRUE(IniFile::Keys("SPRINT2", A3SuKeyIni()).isEmpty());
   EXPECT_TRUE(messages_.texts().isEmpty());
 }

@@ -67,29 +67,12 @@ TEST_F(OuMenuCommands, EveryStyleCommandOpensTheDialogWithItsStyle) {
 // genealogy's generations and takes values by label; 退出 closes it.
 TEST_F(OuMenuCommands, ThePlainCommandOfTheMenuOpensTheForm) {
   OpenGenealogy();
-  QString start, end, width;
   bool printEnabled = false;
-  WindowPrintRequest request;
-  request.command = QStringLiteral("普通欧式");
-  request.genealogy = QStringLiteral("王氏");
-  request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("185")}};
-  request.cancelDialog = true;
-  request.inspect = [&](QDialog* d) {
-    auto* dialog = qobject_cast<CDialogEp*>(d);
-    ASSERT_NE(dialog, nullptr);
-    start = dialog->GetDlgItemText(kOuStartGeneration);
-    end = dialog->GetDlgItemText(kOuEndGeneration);
-    printEnabled = dialog->GetDlgItem(kOuContinuousPrint)->isEnabled();
-  };
-  const WindowPrintResult r = RunWindowPrint(*Frame(), request);
-  EXPECT_TRUE(r.commandFound);
-  EXPECT_TRUE(r.dialogOpened);
-  EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
-  EXPECT_EQ(start, "1");
-  EXPECT_EQ(end, "2");
+  ExpectTheEntryOpensTheForm<CDialogEp>("普通欧式", kOuStartGeneration, kOuEndGeneration, [&](CDialogEp& dialog) {
+    printEnabled = dialog.GetDlgItem(kOuContinuousPrint)->isEnabled();
+  });
   // The main window connects the run: the print buttons are live.
   EXPECT_TRUE(printEnabled);
-  EXPECT_EQ(r.jobs, 0);
 }
 
 }  // namespace
