@@ -1,9 +1,10 @@
-// What every style's layout form does through their one base: 普通设置 asks
-// before it fills the form, a preset typed again replaces its namesake and a
-// built-in name is refused, 退出 saves nothing, every shown field is found by
-// the label beside it, the form table describes the window, and the form as
-// it opens against its blessed picture. Each check runs over each style's
-// form on the genealogy and key.ini that style's own tests open it on.
+// What every style's layout form does through their one base: it opens on
+// the stored headings and key.ini values, 普通设置 asks before it fills the
+// form, a preset typed again replaces its namesake and a built-in name is
+// refused, 退出 saves nothing, every shown field is found by the label beside
+// it, the form table describes the window, and the form as it opens matches
+// its blessed picture. Each check runs over each style's form on the
+// genealogy and key.ini that style's own tests open it on.
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
@@ -54,6 +55,7 @@ struct Shown {
 // One style's form and what the shared checks expect of it.
 struct StyleForm {
   const char* name;
+  const char* title;
   LayoutFormSetup setup;
   // The form over `tree`, shown; `variant` is the style or mode where the
   // form has several.
@@ -65,6 +67,7 @@ struct StyleForm {
   int addPreset;
   int deletePreset;
   int bookName;
+  int fontCombo;
   int width;
   const char* widthKey;  // the width's key.ini key, as the setup stored it
   // 普通设置: what the form holds before (`control` shows `before`) and
@@ -79,6 +82,8 @@ struct StyleForm {
   // The variant whose shown fields are filled by label, and how many they are.
   int labelVariant = 0;
   int shownFields = 0;
+  // The variants the form is opened in to see what it opens with.
+  std::vector<int> openVariants = {0};
 };
 
 template <class Dialog>
@@ -107,6 +112,7 @@ PrintHeadings OuHeadings() {
 
 const StyleForm kSu{
     .name = "su",
+    .title = "苏式树形输出",
     .setup = {.headings = HeadingsWithoutVolume(),
               .section = "SPRINT",
               .keyIni = SuKeyIni,
@@ -123,6 +129,7 @@ const StyleForm kSu{
     .addPreset = kSuAddPreset,
     .deletePreset = kSuDeletePreset,
     .bookName = kSuBookName,
+    .fontCombo = kSuFontCombo,
     .width = kSuPageWidth,
     .widthKey = "WIDTH",
     .control = kSuPageHeight,
@@ -132,6 +139,7 @@ const StyleForm kSu{
 
 const StyleForm kA3Su{
     .name = "a3su",
+    .title = "传统苏式打印",
     .setup = {.withMember = true, .section = "SPRINT2", .keyIni = A3SuKeyIni, .keys = {{"WIDTH", "360"}}},
     .open = [](CTreeListData& tree, int) { return OpenForm(tree, 1, 12, std::make_unique<CDialogPrint_su2>()); },
     .dialogTemplate = A3SuOutputTemplate,
@@ -141,6 +149,7 @@ const StyleForm kA3Su{
     .addPreset = kA3SuAddPreset,
     .deletePreset = kA3SuDeletePreset,
     .bookName = kA3SuBookName,
+    .fontCombo = kA3SuFontCombo,
     .width = kA3SuPageWidth,
     .widthKey = "WIDTH",
     .control = kA3SuPageWidth,
@@ -153,6 +162,7 @@ const StyleForm kA3Su{
 
 const StyleForm kOu{
     .name = "ou",
+    .title = "欧式输出",
     .setup = {.headings = OuHeadings(),
               .section = "EPRINT",
               .keyIni = OuKeyIni,
@@ -169,6 +179,7 @@ const StyleForm kOu{
     .addPreset = kOuAddPreset,
     .deletePreset = kOuDeletePreset,
     .bookName = kOuBookName,
+    .fontCombo = kOuFontCombo,
     .width = kOuPageWidth,
     .widthKey = "WIDTH",
     .control = kOuPageHeight,
@@ -184,6 +195,7 @@ const StyleForm kOu{
 
 const StyleForm kA3Ou{
     .name = "a3ou",
+    .title = "欧式家谱",
     .setup = {.withMember = true,
               .section = "EPRINT2",
               .keyIni = A3OuKeyIni,
@@ -199,6 +211,7 @@ const StyleForm kA3Ou{
     .addPreset = kA3OuAddPreset,
     .deletePreset = kA3OuDeletePreset,
     .bookName = kA3OuBookName,
+    .fontCombo = kA3OuFontCombo,
     .width = kA3OuWidth,
     .widthKey = "WIDTH",
     .control = kA3OuHeight,
@@ -216,6 +229,7 @@ const StyleForm kA3Ou{
 
 const StyleForm kGua{
     .name = "gua",
+    .title = "瓜迭家谱输出",
     .setup = {.withMember = true,
               .section = "GUA",
               .keyIni = GuaKeyIni,
@@ -232,13 +246,15 @@ const StyleForm kGua{
     .addPreset = kGuaAddPreset,
     .deletePreset = kGuaDeletePreset,
     .bookName = kGuaBookName,
+    .fontCombo = kGuaFontCombo,
     .width = kGuaPageWidth,
     .widthKey = "WIDTH",
     .control = kGuaPageHeight,
     .before = "750",
     // 陈氏宗谱 and 颍川堂: the fish tail at 58 mm, the hall name at 235 mm.
     .preset = {{kGuaPageHeight, "273"}, {kGuaSideCombo, "正面"}, {kGuaFishTailPos, "58"}, {kGuaHallNamePos, "235"}},
-    .shownFields = 22};
+    .shownFields = 22,
+    .openVariants = {0, 1}};
 
 std::string StyleName(const ::testing::TestParamInfo<const StyleForm*>& info) { return info.param->name; }
 void PrintTo(const StyleForm* style, std::ostream* os) { *os << style->name; }
@@ -249,7 +265,24 @@ class LayoutFormDialogTest : public LayoutFormDialogFixture, public ::testing::W
   const StyleForm& Style() const { return *GetParam(); }
   Form Open(int variant = 0) { return Style().open(tree, variant); }
   QComboBox* Presets(CLayoutFormDialog& form) const { return form.Item<QComboBox>(Style().presetCombo); }
+  // The width the setup stored in key.ini.
+  QString StoredWidth() const { return QString::fromUtf8(Style().setup.keys.front().second); }
 };
+
+// The form opens on the genealogy's stored headings and the style's key.ini
+// values, 普通设置 chosen, nothing said.
+TEST_P(LayoutFormDialogTest, OpensWithTheStoredHeadingsAndKeyIniValues) {
+  for (int variant : Style().openVariants) {
+    SCOPED_TRACE(variant);
+    Form form = Open(variant);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(Style().title));
+    EXPECT_EQ(form->GetDlgItemText(Style().bookName), "陈氏宗谱");
+    EXPECT_EQ(form->GetDlgItemText(Style().fontCombo), "宋体");
+    EXPECT_EQ(form->GetDlgItemText(Style().width), StoredWidth());
+    EXPECT_EQ(Presets(*form)->currentText(), "普通设置");
+  }
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
 
 // 普通设置 asks first: declined, the form keeps its values; confirmed, the
 // preset's values and the ones it places by the headings fill it.
@@ -340,7 +373,7 @@ TEST_P(LayoutFormDialogExit, ExitClosesWithoutSaving) {
   form->Item<QPushButton>(IDCANCEL)->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->result(), IDCANCEL);
-  EXPECT_EQ(Ini(Style().widthKey), QString::fromUtf8(Style().setup.keys.front().second));
+  EXPECT_EQ(Ini(Style().widthKey), StoredWidth());
   EXPECT_EQ(StoredBookName(), "陈氏宗谱");
 }
 
