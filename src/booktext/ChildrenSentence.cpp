@@ -75,33 +75,37 @@ QString CBookText::ComposeChildrenText2(const QString& member, const QString& sp
   return ComposeChildrenText(member, spouse);
 }
 
+namespace {
+
+// 子N… then 女N…, each after `before` and closed as brothers are; nothing for
+// a kind the marriage has none of. `Children` is the marriage's gathered
+// children.
+template <class Children>
+QString LinkedChildrenText(const CBookText& book, const PrintConfig& config, const Children& children,
+                           const QString& before) {
+  const auto& [sonCount, daughterCount, sons, daughters] = children;
+  QString text;
+  if (sonCount > 0)
+    text += before + u'子' + book.FormatNumeralCompact(sonCount) + config.m_strSonsAfterMark + sons +
+            config.m_strBrothersAfterMark;
+  if (daughterCount > 0)
+    text += before + u'女' + book.FormatNumeralCompact(daughterCount) + config.m_strSonsAfterMark + daughters +
+            config.m_strBrothersAfterMark;
+  return text;
+}
+
+}  // namespace
+
 QString CBookText::ComposeChildrenTextLinked(const QString& member, const QString& spouse,
                                              ChildrenLinks links) const {
   const auto children = GatherMarriageChildren(member, spouse, links);
-  if (!children) return {};
-  const auto& [sonCount, daughterCount, sons, daughters] = *children;
-  QString text;
-  if (sonCount > 0)
-    text += config_.m_strSonsBeforeMark + u'子' + FormatNumeralCompact(sonCount) + config_.m_strSonsAfterMark + sons +
-            config_.m_strBrothersAfterMark;
-  if (daughterCount > 0)
-    text += config_.m_strSonsBeforeMark + u'女' + FormatNumeralCompact(daughterCount) + config_.m_strSonsAfterMark +
-            daughters + config_.m_strBrothersAfterMark;
-  return text;
+  return children ? LinkedChildrenText(*this, config_, *children, config_.m_strSonsBeforeMark) : QString();
 }
 
 QString CBookText::ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                               ChildrenLinks links) const {
   const auto children = GatherMarriageChildren(member, spouse, links);
-  if (!children) return {};
-  const auto& [sonCount, daughterCount, sons, daughters] = *children;
-  QString text;
-  if (sonCount > 0)
-    text += u'子' + FormatNumeralCompact(sonCount) + config_.m_strSonsAfterMark + sons + config_.m_strBrothersAfterMark;
-  if (daughterCount > 0)
-    text += u'女' + FormatNumeralCompact(daughterCount) + config_.m_strSonsAfterMark + daughters +
-            config_.m_strBrothersAfterMark;
-  return text;
+  return children ? LinkedChildrenText(*this, config_, *children, QString()) : QString();
 }
 
 QString CBookText::ComposeChildrenCounted(const QString& member, const std::optional<QString>& spouse) const {

@@ -10,6 +10,7 @@ const char16_t kBookPdfWritten[] = u"输出文件 app.pdf， 文件保存到file
 const char16_t kBookPdfStatus[] =
     u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
     u"右击该节点完成创建、修改、删除操作";
+const char16_t kNothingToPrint[] = u"没有可打印的族人！";
 
 }  // namespace
 
@@ -38,4 +39,18 @@ QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
   }
   if (!message.isEmpty()) ShowMessage(message, AppTitle());
   return message;
+}
+
+QString DiscardEmptyBookRun(CPrintRX& rx, bool& printerOpen) {
+  rx.DiscardOutput();
+  printerOpen = false;
+  const QString message = QString::fromUtf16(kNothingToPrint);
+  ShowMessage(message, AppTitle());
+  return message;
+}
+
+bool CloseBookDocument(CPrintRX& rx, bool pdf) {
+  rx.EndPage();
+  if (!pdf) rx.EndDoc();
+  return !pdf || rx.EndPdfDocument() >= 0;
 }

@@ -16,3 +16,12 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
 // shown (empty for none).
 QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
                        const std::function<void(const QString& text)>& showStatus);
+
+// A book's print command that found no member to print: the output is
+// discarded (no empty file, no empty job, no success), the printer is chosen
+// again next time, and "没有可打印的族人！" is shown; returns that message.
+QString DiscardEmptyBookRun(CPrintRX& rx, bool& printerOpen);
+
+// Whatever ended the walk, the run's last page and its document are closed
+// whole; false when the PDF could not be written.
+bool CloseBookDocument(CPrintRX& rx, bool pdf);

@@ -4,13 +4,17 @@
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
 
-void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form) {
+void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form,
+                        BodyFaceMatch match) {
   PrintHeadings headings;
   if (tree) tree->LoadPrintHeadings(&headings);
   ShowHeadingTexts(headings, ids, form);
   const std::optional<QStringList>& faces = form.FontList();
-  form.SetText(ids.bodyFont, faces && !faces->isEmpty() ? faces->first() : headings.bodyFont);
-  if (!headings.bodyFont.isEmpty()) form.SelectFont(ids.bodyFont, headings.bodyFont);
+  if (faces && !faces->isEmpty()) form.SetText(ids.bodyFont, faces->first());
+  else if (match == BodyFaceMatch::Beginning) form.SetText(ids.bodyFont, headings.bodyFont);
+  if (headings.bodyFont.isEmpty()) return;
+  if (match == BodyFaceMatch::Beginning) form.SelectFont(ids.bodyFont, headings.bodyFont);
+  else if (!faces || faces->contains(headings.bodyFont)) form.SetText(ids.bodyFont, headings.bodyFont);
 }
 
 QString LayoutRefusalOf(const QString& label) {

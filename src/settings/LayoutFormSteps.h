@@ -11,10 +11,20 @@ class GenealogyData;
 // the same way, written once: the stored headings shown as it opens, the
 // settings step of a print, and the checks before a print opens anything.
 
+// How the stored body face is found among the font box's faces.
+enum class BodyFaceMatch {
+  // The first face that begins with it; without faces, the stored face
+  // itself (empty included).
+  Beginning,
+  // Only the face itself; without faces, the stored face when there is one
+  // and no list at all (an empty list leaves the box as it was).
+  Whole,
+};
+
 // The genealogy's stored headings in their edits, and its body face chosen
-// in the font box: the first face that begins with it, else the list's
-// first entry (or the stored face when there is no list).
-void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form);
+// in the font box as `match` finds it, else the list's first entry.
+void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form,
+                        BodyFaceMatch match = BodyFaceMatch::Beginning);
 
 // The message a layout rule gives the field it names: "<label>设置不正确，
 // 请修改！"; empty for no label.

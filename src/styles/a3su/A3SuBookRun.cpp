@@ -21,8 +21,6 @@
 
 namespace {
 
-const char16_t kNothingToPrint[] = u"没有可打印的族人！";
-
 A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
   return {form.Checked(kA3SuHideMothers), form.Checked(kA3SuHideSpouses), form.Checked(kA3SuHideRank),
           form.Checked(kA3SuHideGenerationNames)};
@@ -138,17 +136,10 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     laidOut = true;
   }
   if (!laidOut && !run.sequence.aborted) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf16(kNothingToPrint);
-    ShowMessage(result.message, AppTitle());
+    result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;
   }
-  // Whatever ended the walk, the document is closed whole.
-  rx_.EndPage();
-  if (!pdf) rx_.EndDoc();
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  const bool written = CloseBookDocument(rx_, pdf);
   if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
   result.pages = run.sequence.pages;
   result.printed = written && !run.sequence.aborted;

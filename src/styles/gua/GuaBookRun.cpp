@@ -17,8 +17,6 @@
 
 namespace {
 
-const char16_t kNothingToPrint[] = u"没有可打印的族人！";
-
 int StartMemberGeneration(const GenealogyData& tree, const TreeItem* item) {
   const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
   return member ? member->gene.trimmed().toInt() : 0;
@@ -102,17 +100,10 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   // The page index's two-book columns read this print's index entries.
   if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   if (!placement.PageOpen()) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf16(kNothingToPrint);
-    ShowMessage(result.message, AppTitle());
+    result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;
   }
-  // Whatever ended the walk, the document is closed whole.
-  rx_.EndPage();
-  if (!pdf) rx_.EndDoc();
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  const bool written = CloseBookDocument(rx_, pdf);
   result.pages = sequence.pages;
   result.printed = written && !sequence.aborted;
   result.message = ShowBookRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);

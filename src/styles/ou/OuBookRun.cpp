@@ -20,8 +20,6 @@
 
 namespace {
 
-const char16_t kNothingToPrint[] = u"没有可打印的族人！";
-
 // The classic page's drivers: 客户家谱's branch print has its own, the
 // picture frames are chosen by the caller (no menu command does).
 bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool pictureFrames,
@@ -112,11 +110,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   else
     opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
   if (!opened) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf16(kNothingToPrint);
-    ShowMessage(result.message, AppTitle());
+    result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;
   }
   // Whatever ended the walk, the document is closed whole.

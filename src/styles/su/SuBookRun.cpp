@@ -1,6 +1,7 @@
 #include "styles/su/SuBookRun.h"
 
 #include "booktext/PageMaps.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -11,8 +12,6 @@
 #include "styles/su/SuOuData.h"
 
 namespace {
-
-const char* const kNothingToPrint = "没有可打印的族人！";
 
 bool IsBranch(SuRunKind kind) { return kind == SuRunKind::Branch || kind == SuRunKind::LayoutBranch; }
 bool IsLayoutPass(SuRunKind kind) { return kind == SuRunKind::LayoutContinuous || kind == SuRunKind::LayoutBranch; }
@@ -129,11 +128,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   maps.ResetIndexNumber();
   const bool laidOut = scope.below && Walk(context, config, scope, fiveGeneration);
   if (!laidOut && !run.sequence.aborted) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf8(kNothingToPrint);
-    ShowMessage(result.message, AppTitle());
+    result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;
   }
   // Whatever ended the walk, the document is closed whole.

@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "settings/FormHeadings.h"
+#include "settings/LayoutFormSteps.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
 #include "store/GenealogyData.h"
@@ -33,14 +34,7 @@ void SuOutputSettings::LoadForm() {
   const QString side = Read("DOUBLE", QStringLiteral("正面"), 21);
   form.SetText(kSuSideCombo, side == QStringLiteral("正面") ? side : QStringLiteral("反面"));
 
-  PrintHeadings headings;
-  if (tree) tree->LoadPrintHeadings(&headings);
-  ShowHeadingTexts(headings, kHeadings, form);
-  if (form.FontList() && !form.FontList()->isEmpty())
-    form.SetText(kSuFontCombo, form.FontList()->first());
-  if (!headings.bodyFont.isEmpty() &&
-      (!form.FontList() || form.FontList()->contains(headings.bodyFont)))
-    form.SetText(kSuFontCombo, headings.bodyFont);
+  ShowStoredHeadings(tree, kHeadings, form, BodyFaceMatch::Whole);
 
   for (const SuFormKey& key : SuFormKeys()) {
     if (key.control == 0) continue;

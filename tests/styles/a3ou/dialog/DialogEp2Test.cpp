@@ -1,75 +1,40 @@
 // Dialog 256 "欧式家谱" offscreen: it opens with the stored headings and
 // key.ini values on its background colour, its tips stand on their
-// controls, the hidden boxes stay hidden whatever fills the form, every
-// shown field is found by its label, presets fill it, a print runs only
-// with a layable form, and without a run both print buttons are disabled.
+// controls, the hidden boxes stay hidden whatever fills the form, a print
+// runs only with a layable form, and without a run both print buttons are
+// disabled. What every layout form does is checked over all of them in
+// LayoutFormDialogTest.
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "FormTableCheck.h"
-#include "TestSupport.h"
-#include "VisualCompare.h"
-#include "WindowPrint.h"
-#include "platform/IniFile.h"
-#include "store/QXDataBase.h"
-#include "store/TreeListData.h"
+#include "LayoutFormDialogFixture.h"
 #include "styles/a3ou/A3OuFormControls.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/a3ou/A3OuRunState.h"
-#include "styles/a3ou/dialog/A3OuOutputTemplate.h"
 #include "styles/a3ou/dialog/DialogEp2.h"
 
 namespace {
 
-class DialogEp2Test : public ::testing::Test {
+class DialogEp2Test : public LayoutFormDialogFixture {
  protected:
   void SetUp() override {
-    {
-      CQXDataBase db;
-      ASSERT_TRUE(db.Connection());
-      for (const char* face : {"黑体", "宋体"})
-        ASSERT_TRUE(db.ExecSQL("insert into public (bname, type, name) values ('字体', 'word', ?)", {face}));
-    }
-    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
-    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), {}));
-    ASSERT_TRUE(tree.AddMember(QStringLiteral("文华"), 0));
-    PrintHeadings headings;
-    headings.bookName = QStringLiteral("陈氏宗谱");
-    headings.hallName = QStringLiteral("颍川堂");
-    headings.volume = QStringLiteral("卷一");
-    headings.bodyFont = QStringLiteral("宋体");
-    ASSERT_TRUE(tree.SavePrintHeadings(headings));
-    for (const auto& [key, value] : {std::pair{"WIDTH", "350"}, std::pair{"CHECK_JIAPU", "0"}})
-      ASSERT_TRUE(IniFile::WriteString("EPRINT2", key, QString::fromUtf8(value), A3OuKeyIni()));
+    PrepareForm({.withMember = true,
+                 .section = "EPRINT2",
+                 .keyIni = A3OuKeyIni,
+                 .keys = {{"WIDTH", "350"}, {"CHECK_JIAPU", "0"}}});
     tree.Tree().SelectItem(nullptr);
-    messages.clear();
   }
-  void Open(CDialogEp2& dialog) {
-    dialog.m_settings.tree = &tree;
-    dialog.m_settings.genealogyName = QStringLiteral("陈氏");
-    dialog.m_settings.lowestGeneration = 1;
-    dialog.m_settings.highestGeneration = 12;
-    dialog.show();
-  }
-  QString Ini(const char* key) { return IniFile::GetString("EPRINT2", key, "<none>", A3OuKeyIni()); }
+  void Open(CDialogEp2& dialog) { LayoutFormDialogFixture::Open(dialog, 1, 12); }
   static void ExpectHiddenBoxesHidden(CDialogEp2& dialog) {
     for (int hidden : {kA3OuShortLine, kA3OuColumnStyle}) EXPECT_FALSE(dialog.GetDlgItem(hidden)->isVisible()) << hidden;
   }
-
-  TempWorkingFolder folder;
-  ScriptedMessages messages;
-  CTreeListData tree;
 };
 
 TEST_F(DialogEp2Test, OpensWithTheStoredHeadingsAndKeyIniValues) {
   CDialogEp2 dialog;
   Open(dialog);
-  EXPECT_EQ(dialog.windowTitle(), "欧式家谱");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuBookName), "陈氏宗谱");
   EXPECT_EQ(dialog.GetDlgItemText(kA3OuVolume), "卷一");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuFontCombo), "宋体");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuWidth), "350");
   EXPECT_EQ(dialog.GetDlgItemText(kA3OuHeight), "790");
   EXPECT_EQ(dialog.GetDlgItemText(kA3OuSideCombo), "正面");
   EXPECT_EQ(dialog.Item<QComboBox>(kA3OuSideCombo)->count(), 2);
@@ -78,7 +43,6 @@ TEST_F(DialogEp2Test, OpensWithTheStoredHeadingsAndKeyIniValues) {
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3OuShortLine));
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3OuCurrentNode));
   ExpectHiddenBoxesHidden(dialog);
-  EXPECT_EQ(dialog.Item<QComboBox>(kA3OuPresetCombo)->currentText(), "普通设置");
   // The form's own colour behind its labels and boxes.
   const QImage shown = dialog.grab().toImage();
   EXPECT_EQ(shown.pixelColor(3, shown.height() - 3), QColor(248, 214, 163));
@@ -87,7 +51,6 @@ TEST_F(DialogEp2Test, OpensWithTheStoredHeadingsAndKeyIniValues) {
     EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
     EXPECT_EQ(dialog.GetDlgItem(id)->toolTip(), A3OuPrintUnavailableMessage()) << id;
   }
-  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(DialogEp2Test, EveryTipStandsOnItsControl) {
@@ -109,43 +72,6 @@ TEST_F(DialogEp2Test, EveryTipStandsOnItsControl) {
   int tipped = 0;
   for (const FormField& f : A3OuFormTable().controls) tipped += !dialog.GetDlgItem(f.id)->toolTip().isEmpty();
   EXPECT_EQ(tipped, int(std::size(tips)));
-}
-
-// Every visible field is found by the label beside it, as the user and the
-// window-print driver find it.
-TEST_F(DialogEp2Test, EveryShownFieldIsFoundByItsLabel) {
-  CDialogEp2 dialog;
-  Open(dialog);
-  int filled = 0;
-  for (const FormField& f : A3OuFormTable().controls) {
-    if (f.kind != FormFieldKind::Edit || !dialog.GetDlgItem(f.id)->isVisible()) continue;
-    const QString value = QStringLiteral("9%1").arg(f.id % 7);
-    EXPECT_TRUE(FillDialogField(&dialog, f.Name(), value)) << f.Name().toStdString();
-    EXPECT_EQ(dialog.GetDlgItemText(f.id), value) << f.Name().toStdString();
-    ++filled;
-  }
-  EXPECT_EQ(filled, 27);
-}
-
-// 普通设置 asks first; with the hidden 短线 box unticked it gives the bands
-// of plain lines, and the hidden boxes stay hidden.
-TEST_F(DialogEp2Test, AConfirmedPresetFillsTheFormAndLeavesTheHiddenBoxesHidden) {
-  CDialogEp2 dialog;
-  Open(dialog);
-  auto* presets = dialog.Item<QComboBox>(kA3OuPresetCombo);
-  messages.Answer(IDCANCEL);
-  emit presets->activated(0);
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuHeight), "790");
-  dialog.CheckDlgButton(kA3OuShortLine, false);
-  emit presets->activated(0);
-  EXPECT_EQ(messages.texts(), (QStringList{"默认参数设置？", "默认参数设置？"}));
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuHeight), "250");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuTopBandPos), "35");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuNameBandPos), "38");
-  // 陈氏宗谱 and 颍川堂: the fish tail at 79 mm, the hall name at 222 mm.
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuFishTailPos), "79");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3OuHallNamePos), "222");
-  ExpectHiddenBoxesHidden(dialog);
 }
 
 // With a run connected: a refused value stops either print before the
@@ -175,39 +101,6 @@ TEST_F(DialogEp2Test, APrintRunsOnlyWithALayableForm) {
   EXPECT_EQ(Ini("TEXT_WIDTH2"), "22");
   EXPECT_EQ(dialog.m_settings.layout.width, 992);
   ExpectHiddenBoxesHidden(dialog);
-}
-
-TEST_F(DialogEp2Test, ExitClosesWithoutSaving) {
-  CDialogEp2 dialog;
-  Open(dialog);
-  dialog.SetDlgItemText(kA3OuWidth, "340");
-  dialog.SetDlgItemText(kA3OuBookName, "别的名称");
-  dialog.Item<QPushButton>(kA3OuExit)->click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Ini("WIDTH"), "350");
-  PrintHeadings stored;
-  tree.LoadPrintHeadings(&stored);
-  EXPECT_EQ(stored.bookName, "陈氏宗谱");
-}
-
-// The form as it opens, against its blessed picture.
-class A3OuDialogVisual : public DialogEp2Test {
- protected:
-  void SetUp() override {
-    PrepareVisualTest();
-    DialogEp2Test::SetUp();
-  }
-};
-
-TEST_F(A3OuDialogVisual, TheFormAsItOpens) {
-  CDialogEp2 dialog;
-  Open(dialog);
-  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("a3ou-output-dialog")));
-}
-
-// The window and the form table describe the same controls.
-TEST(A3OuFormWindow, TheFormTableDescribesTheWindow) {
-  EXPECT_EQ(FormTableGaps(A3OuOutputTemplate(), A3OuFormTable()), QStringList());
 }
 
 }  // namespace

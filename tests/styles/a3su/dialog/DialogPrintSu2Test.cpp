@@ -1,7 +1,8 @@
 // Dialog 254 "传统苏式打印" offscreen: it opens with the stored headings and
 // the built-in preset's values, hides what stays hidden, carries its tips
-// and background, fills from 普通设置, runs a command only after its checks,
-// and opens from the real main window's 苏式传统家谱(a3纸张).
+// and background, runs a command only after its checks, and opens from the
+// real main window's 苏式传统家谱(a3纸张). What every layout form does is
+// checked over all of them in LayoutFormDialogTest.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -12,71 +13,30 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "../../../app/AppTestSupport.h"
-#include "FormTableCheck.h"
-#include "TestSupport.h"
+#include "LayoutFormDialogFixture.h"
 #include "TextFit.h"
-#include "VisualCompare.h"
 #include "WindowPrint.h"
-#include "app/App.h"
-#include "app/MainFrame.h"
-#include "platform/IniFile.h"
 #include "shell/CommandIds.h"
-#include "store/QXDataBase.h"
-#include "store/TreeListData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
-#include "styles/a3su/dialog/A3SuOutputTemplate.h"
 #include "styles/a3su/dialog/DialogPrintSu2.h"
-#include "tree/TreeList.h"
 
 namespace {
 
 constexpr int kCommands[] = {kA3SuPrintContinuous, kA3SuPrintBranch, kA3SuTypesetContinuous, kA3SuTypesetBranch};
 
-class DialogPrintSu2Test : public ::testing::Test {
+class DialogPrintSu2Test : public LayoutFormDialogFixture {
  protected:
   void SetUp() override {
-    {
-      CQXDataBase db;
-      ASSERT_TRUE(db.Connection());
-      for (const char* face : {"黑体", "宋体"})
-        ASSERT_TRUE(db.ExecSQL("insert into public (bname, type, name) values ('字体', 'word', ?)", {face}));
-    }
-    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
-    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), {}));
-    ASSERT_TRUE(tree.AddMember(QStringLiteral("文华"), 0));
-    PrintHeadings headings;
-    headings.bookName = QStringLiteral("陈氏宗谱");
-    headings.hallName = QStringLiteral("颍川堂");
-    headings.volume = QStringLiteral("卷一");
-    headings.bodyFont = QStringLiteral("宋体");
-    ASSERT_TRUE(tree.SavePrintHeadings(headings));
-    ASSERT_TRUE(IniFile::WriteString("SPRINT2", "WIDTH", "360", A3SuKeyIni()));
-    messages.clear();
+    PrepareForm({.withMember = true, .section = "SPRINT2", .keyIni = A3SuKeyIni, .keys = {{"WIDTH", "360"}}});
   }
-  void Open(CDialogPrint_su2& dialog) {
-    dialog.m_settings.tree = &tree;
-    dialog.m_settings.genealogyName = QStringLiteral("陈氏");
-    dialog.m_settings.lowestGeneration = 1;
-    dialog.m_settings.highestGeneration = 12;
-    dialog.show();
-  }
-  QString Ini(const char* key) { return IniFile::GetString("SPRINT2", key, "<none>", A3SuKeyIni()); }
-
-  TempWorkingFolder folder;
-  ScriptedMessages messages;
-  CTreeListData tree;
+  void Open(CDialogPrint_su2& dialog) { LayoutFormDialogFixture::Open(dialog, 1, 12); }
 };
 
 TEST_F(DialogPrintSu2Test, OpensWithTheStoredHeadingsAndTheSheetsValues) {
   CDialogPrint_su2 dialog;
   Open(dialog);
-  EXPECT_EQ(dialog.windowTitle(), "传统苏式打印");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuBookName), "陈氏宗谱");
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuVolume), "卷一");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuFontCombo), "宋体");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageWidth), "360");
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageHeight), "250");
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuFishTailPos), "79");
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuEndGeneration), "12");
@@ -95,47 +55,12 @@ TEST_F(DialogPrintSu2Test, OpensWithTheStoredHeadingsAndTheSheetsValues) {
   EXPECT_EQ(dialog.GetDlgItem(kA3SuPagesBothSides)->toolTip(),
             "中缝页码显示单双页，中缝中间文字信息，显示续修日期和反面日期");
   EXPECT_EQ(dialog.palette().color(dialog.backgroundRole()), QColor(248, 214, 163));
-  EXPECT_EQ(dialog.Item<QComboBox>(kA3SuPresetCombo)->currentText(), "普通设置");
   // Until the sheets can be laid out the four commands stay disabled.
   for (int id : kCommands) {
     EXPECT_FALSE(dialog.GetDlgItem(id)->isEnabled()) << id;
     EXPECT_EQ(dialog.GetDlgItem(id)->toolTip(), A3SuPrintUnavailableTip());
   }
-  EXPECT_TRUE(messages.texts().isEmpty());
   EXPECT_EQ(IniFile::Keys("SPRINT2", A3SuKeyIni()), QStringList{"WIDTH"});
-}
-
-// Every visible field is found by the label beside it, as the user and the
-// window-print driver find it.
-TEST_F(DialogPrintSu2Test, EveryShownFieldIsFoundByItsLabel) {
-  CDialogPrint_su2 dialog;
-  Open(dialog);
-  int filled = 0;
-  for (const FormField& f : A3SuFormTable().controls) {
-    if (f.kind != FormFieldKind::Edit || !dialog.GetDlgItem(f.id)->isVisible()) continue;
-    const QString value = QStringLiteral("9%1").arg(f.id % 7);
-    EXPECT_TRUE(FillDialogField(&dialog, f.Name(), value)) << f.Name().toStdString();
-    EXPECT_EQ(dialog.GetDlgItemText(f.id), value) << f.Name().toStdString();
-    ++filled;
-  }
-  EXPECT_EQ(filled, 27);
-}
-
-TEST_F(DialogPrintSu2Test, AConfirmedPresetFillsTheForm) {
-  CDialogPrint_su2 dialog;
-  Open(dialog);
-  auto* presets = dialog.Item<QComboBox>(kA3SuPresetCombo);
-  dialog.SetDlgItemText(kA3SuHallName, "江夏堂名");
-  messages.Answer(IDCANCEL);
-  emit presets->activated(0);
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageWidth), "360");
-  emit presets->activated(0);
-  EXPECT_EQ(messages.texts(), (QStringList{"默认参数设置？", "默认参数设置？"}));
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuPageWidth), "350");
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuFishTailPos), "79");
-  // The hall name as typed, four characters: one step further from the foot.
-  EXPECT_EQ(dialog.GetDlgItemText(kA3SuHallNamePos), "206");
-  EXPECT_EQ(Ini("TANGHIGHT"), "206");
 }
 
 // With a run connected: a refused form or a missing member stops a command
@@ -169,34 +94,6 @@ TEST_F(DialogPrintSu2Test, ACommandRunsOnlyAfterItsChecks) {
   EXPECT_EQ(Ini("TEXT_DIFFER"), "6.5");
   EXPECT_EQ(dialog.m_settings.layout.width, 1020);
   EXPECT_FALSE(dialog.m_settings.layout.biographyStyle);
-}
-
-TEST_F(DialogPrintSu2Test, ExitClosesWithoutSaving) {
-  CDialogPrint_su2 dialog;
-  Open(dialog);
-  dialog.SetDlgItemText(kA3SuPageWidth, "340");
-  dialog.SetDlgItemText(kA3SuBookName, "别的名称");
-  dialog.Item<QPushButton>(kA3SuExit)->click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Ini("WIDTH"), "360");
-  PrintHeadings stored;
-  tree.LoadPrintHeadings(&stored);
-  EXPECT_EQ(stored.bookName, "陈氏宗谱");
-}
-
-// The form as it opens, against its blessed picture.
-class A3SuDialogVisual : public DialogPrintSu2Test {
- protected:
-  void SetUp() override {
-    PrepareVisualTest();
-    DialogPrintSu2Test::SetUp();
-  }
-};
-
-TEST_F(A3SuDialogVisual, TheFormAsItOpens) {
-  CDialogPrint_su2 dialog;
-  Open(dialog);
-  EXPECT_TRUE(MatchesBlessedPicture(RenderWindow(&dialog), QStringLiteral("a3su-output-dialog")));
 }
 
 // The right-click menu's 打开配置: the opened configuration's key.ini fills
@@ -245,70 +142,27 @@ TEST_F(DialogPrintSu2Test, ShowsItsTextsWhole) {
   EXPECT_TRUE(ShowsItsTextsWhole(dialog));
 }
 
-// The window and the form table describe the same controls.
-TEST(A3SuFormWindow, TheFormTableDescribesTheWindow) {
-  EXPECT_EQ(FormTableGaps(A3SuOutputTemplate(), A3SuFormTable()), QStringList());
-}
-
 // 苏式传统家谱(a3纸张) from the real main window: refused without a
 // genealogy, else the form opens on the genealogy's generations with its
 // commands disabled, and 退出 writes nothing.
-class A3SuMenuCommand : public ::testing::Test {
+class A3SuMenuCommand : public LayoutFormMenuFixture {
  protected:
-  void SetUp() override {
-    CTreeListData data;
-    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
-    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
-    data.Tree().SelectItem(data.Tree().GetRootItem());
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
-    data.Tree().SelectItem(data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), QStringLiteral("王德")));
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王明"), 0));
-    tree_ = new CTreeList;
-    ASSERT_TRUE(app_.InitInstance(tree_));
-    messages_.clear();
-  }
-  CMainFrame* Frame() { return app_.MainFrame(); }
-
-  TempWorkingFolder folder_;
-  ScriptedMessages messages_;
-  CTreeList* tree_ = nullptr;
-  CappApp app_;
+  void SetUp() override { StartWindow({"王明"}); }
 };
 
 TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
-  EXPECT_TRUE(Frame()->SendCommand(ID_SU_A3));
-  ASSERT_EQ(messages_.shown().size(), 1u);
-  EXPECT_EQ(messages_.shown()[0].text, "请打开家谱   !");
-  EXPECT_EQ(messages_.shown()[0].caption, "提示");
-  EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
+  ExpectOnlyAWarningWithoutAGenealogy(ID_SU_A3);
   messages_.clear();
 
-  tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
-  QApplication::processEvents();
-  QString start, end;
+  OpenGenealogy();
   bool anyEnabled = false;
-  WindowPrintRequest request;
-  request.command = QStringLiteral("苏式传统家谱(a3纸张)");
-  request.genealogy = QStringLiteral("王氏");
-  request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("340")}};
-  request.cancelDialog = true;
-  request.inspect = [&](QDialog* d) {
-    auto* dialog = qobject_cast<CDialogPrint_su2*>(d);
-    ASSERT_NE(dialog, nullptr);
-    start = dialog->GetDlgItemText(kA3SuStartGeneration);
-    end = dialog->GetDlgItemText(kA3SuEndGeneration);
-    anyEnabled = false;
-    for (int id : kCommands) anyEnabled = anyEnabled || dialog->GetDlgItem(id)->isEnabled();
-  };
-  const WindowPrintResult r = RunWindowPrint(*Frame(), request);
-  EXPECT_TRUE(r.commandFound);
-  EXPECT_TRUE(r.dialogOpened);
-  EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
-  EXPECT_EQ(start, "1");
-  EXPECT_EQ(end, "2");
+  ExpectTheEntryOpensTheForm<CDialogPrint_su2>("苏式传统家谱(a3纸张)", kA3SuStartGeneration, kA3SuEndGeneration,
+                                               [&](CDialogPrint_su2& dialog) {
+                                                 for (int id : kCommands)
+                                                   anyEnabled = anyEnabled || dialog.GetDlgItem(id)->isEnabled();
+                                               });
   // The main window serves the four commands.
   EXPECT_TRUE(anyEnabled);
-  EXPECT_EQ(r.jobs, 0);
   EXPECT_TRUE(IniFile::Keys("SPRINT2", A3SuKeyIni()).isEmpty());
   EXPECT_TRUE(messages_.texts().isEmpty());
 }

@@ -5,44 +5,24 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "../../../app/AppTestSupport.h"
-#include "TestSupport.h"
+#include "LayoutFormDialogFixture.h"
 #include "WindowPrint.h"
-#include "app/App.h"
-#include "app/MainFrame.h"
 #include "print/PrintSpooler.h"
 #include "print/dialog/PrintDialogChooser.h"
 #include "shell/CommandIds.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/dialog/DialogGua.h"
-#include "tree/TreeList.h"
 
 namespace {
 
-class GuaMenuCommands : public ::testing::Test {
+class GuaMenuCommands : public LayoutFormMenuFixture {
  protected:
   void SetUp() override {
-    CTreeListData data;
-    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
-    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
-    data.Tree().SelectItem(data.Tree().GetRootItem());
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
-    for (const char* child : {"王明", "王亮"}) {
-      data.Tree().SelectItem(data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), QStringLiteral("王德")));
-      ASSERT_TRUE(data.AddMember(QString::fromUtf8(child), 0));
-    }
-    tree_ = new CTreeList;
-    ASSERT_TRUE(app_.InitInstance(tree_));
+    StartWindow({"王明", "王亮"});
     saved_ = CurrentPrintSpooler();
     InstallPrintDialogChooser(Frame());
-    messages_.clear();
   }
   void TearDown() override { SetPrintSpooler(saved_); }
-  CMainFrame* Frame() { return app_.MainFrame(); }
-  void OpenGenealogy() {
-    tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
-    QApplication::processEvents();
-  }
   WindowPrintRequest Print(const QString& select) {
     WindowPrintRequest request;
     request.command = QStringLiteral("瓜迭家谱输出(a4纸张)");
@@ -54,10 +34,6 @@ class GuaMenuCommands : public ::testing::Test {
     return request;
   }
 
-  TempWorkingFolder folder_;
-  ScriptedMessages messages_;
-  CTreeList* tree_ = nullptr;
-  CappApp app_;
   PrintSpooler saved_;
 };
 

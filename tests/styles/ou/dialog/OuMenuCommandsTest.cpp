@@ -4,51 +4,20 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "../../../app/AppTestSupport.h"
-#include "TestSupport.h"
+#include "LayoutFormDialogFixture.h"
 #include "WindowPrint.h"
-#include "app/App.h"
-#include "app/MainFrame.h"
 #include "shell/CommandIds.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/dialog/DialogEp.h"
-#include "tree/TreeList.h"
 
 namespace {
 
-class OuMenuCommands : public ::testing::Test {
+class OuMenuCommands : public LayoutFormMenuFixture {
  protected:
-  void SetUp() override {
-    CTreeListData data;
-    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
-    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
-    data.Tree().SelectItem(data.Tree().GetRootItem());
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
-    data.Tree().SelectItem(data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), QStringLiteral("王德")));
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王明"), 0));
-    tree_ = new CTreeList;
-    ASSERT_TRUE(app_.InitInstance(tree_));
-    messages_.clear();
-  }
-  CMainFrame* Frame() { return app_.MainFrame(); }
-  void OpenGenealogy() {
-    tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
-    QApplication::processEvents();
-  }
-
-  TempWorkingFolder folder_;
-  ScriptedMessages messages_;
-  CTreeList* tree_ = nullptr;
-  CappApp app_;
+  void SetUp() override { StartWindow({"王明"}); }
 };
 
-TEST_F(OuMenuCommands, WithoutAGenealogyTheCommandsRefuse) {
-  EXPECT_TRUE(Frame()->SendCommand(ID_OU_PLAIN));
-  ASSERT_EQ(messages_.shown().size(), 1u);
-  EXPECT_EQ(messages_.shown()[0].text, "请打开家谱   !");
-  EXPECT_EQ(messages_.shown()[0].caption, "提示");
-  EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
-}
+TEST_F(OuMenuCommands, WithoutAGenealogyTheCommandsRefuse) { ExpectOnlyAWarningWithoutAGenealogy(ID_OU_PLAIN); }
 
 TEST_F(OuMenuCommands, EveryStyleCommandOpensTheDialogWithItsStyle) {
   OpenGenealogy();
@@ -98,29 +67,12 @@ TEST_F(OuMenuCommands, EveryStyleCommandOpensTheDialogWithItsStyle) {
 // genealogy's generations and takes values by label; 退出 closes it.
 TEST_F(OuMenuCommands, ThePlainCommandOfTheMenuOpensTheForm) {
   OpenGenealogy();
-  QString start, end, width;
   bool printEnabled = false;
-  WindowPrintRequest request;
-  request.command = QStringLiteral("普通欧式");
-  request.genealogy = QStringLiteral("王氏");
-  request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("185")}};
-  request.cancelDialog = true;
-  request.inspect = [&](QDialog* d) {
-    auto* dialog = qobject_cast<CDialogEp*>(d);
-    ASSERT_NE(dialog, nullptr);
-    start = dialog->GetDlgItemText(kOuStartGeneration);
-    end = dialog->GetDlgItemText(kOuEndGeneration);
-    printEnabled = dialog->GetDlgItem(kOuContinuousPrint)->isEnabled();
-  };
-  const WindowPrintResult r = RunWindowPrint(*Frame(), request);
-  EXPECT_TRUE(r.commandFound);
-  EXPECT_TRUE(r.dialogOpened);
-  EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u'|').toStdString();
-  EXPECT_EQ(start, "1");
-  EXPECT_EQ(end, "2");
+  ExpectTheEntryOpensTheForm<CDialogEp>("普通欧式", kOuStartGeneration, kOuEndGeneration, [&](CDialogEp& dialog) {
+    printEnabled = dialog.GetDlgItem(kOuContinuousPrint)->isEnabled();
+  });
   // The main window connects the run: the print buttons are live.
   EXPECT_TRUE(printEnabled);
-  EXPECT_EQ(r.jobs, 0);
 }
 
 }  // namespace

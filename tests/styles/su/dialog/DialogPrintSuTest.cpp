@@ -1,69 +1,40 @@
 // Dialog 232 "苏式树形输出" offscreen: it opens with the stored headings and
-// key.ini values, print modes arrange it, presets fill it, a refused value
-// stops a run, and a screenshot for review.
+// key.ini values, print modes arrange it, 对称 mirrors the margin, a refused
+// value stops a run, and a screenshot for review. What every layout form
+// does is checked over all of them in LayoutFormDialogTest.
 #include <QComboBox>
-#include <QDir>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "FormTableCheck.h"
-#include "TestSupport.h"
-#include "platform/IniFile.h"
-#include "store/QXDataBase.h"
-#include "store/TreeListData.h"
+#include "LayoutFormDialogFixture.h"
 #include "styles/su/SuFormControls.h"
-#include "styles/su/SuPresets.h"
 #include "styles/su/dialog/DialogPrintSu.h"
-#include "styles/su/dialog/SuOutputTemplate.h"
 
 namespace {
 
-class DialogPrintSuTest : public ::testing::Test {
+class DialogPrintSuTest : public LayoutFormDialogFixture {
  protected:
   void SetUp() override {
-    {
-      CQXDataBase db;
-      ASSERT_TRUE(db.Connection());
-      for (const char* face : {"黑体", "宋体"})
-        ASSERT_TRUE(db.ExecSQL("insert into public (bname, type, name) values ('字体', 'word', ?)",
-                               {face}));
-    }
-    ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
-    ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), {}));
-    PrintHeadings headings;
-    headings.bookName = QStringLiteral("陈氏宗谱");
-    headings.hallName = QStringLiteral("颍川堂");
-    headings.bodyFont = QStringLiteral("宋体");
-    ASSERT_TRUE(tree.SavePrintHeadings(headings));
-    for (const auto& [key, value] : {std::pair{"WIDTH", "178"}, std::pair{"TEXT_DIFFER", "7"},
-                                     std::pair{"BROTHER_DIFFER", "14"}, std::pair{"DOUBLE", "反面"}})
-      ASSERT_TRUE(IniFile::WriteString("SPRINT", key, QString::fromUtf8(value), SuKeyIni()));
-    dialog.m_settings.tree = &tree;
-    dialog.m_settings.lowestGeneration = 2;
-    dialog.m_settings.highestGeneration = 9;
-    messages.clear();
+    PrintHeadings headings = ChenHeadings();
+    headings.volume.clear();
+    PrepareForm({.headings = headings,
+                 .section = "SPRINT",
+                 .keyIni = SuKeyIni,
+                 .keys = {{"WIDTH", "178"}, {"TEXT_DIFFER", "7"}, {"BROTHER_DIFFER", "14"}, {"DOUBLE", "反面"}}});
   }
   void Open(int mode) {
     dialog.m_settings.printMode = mode;
-    dialog.show();
+    LayoutFormDialogFixture::Open(dialog, 2, 9);
   }
   QString Text(int id) { return dialog.GetDlgItemText(id); }
-  bool Visible(int id) { return dialog.GetDlgItem(id)->isVisible(); }
   bool Checked(int id) { return dialog.IsDlgButtonChecked(id); }
 
-  TempWorkingFolder folder;
-  ScriptedMessages messages;
-  CTreeListData tree;
   CDialogPrint_su dialog;
 };
 
 TEST_F(DialogPrintSuTest, OpensWithTheStoredHeadingsAndKeyIniValues) {
   Open(0);
-  EXPECT_EQ(dialog.windowTitle(), "苏式树形输出");
-  EXPECT_EQ(Text(kSuBookName), "陈氏宗谱");
   EXPECT_EQ(Text(kSuHallName), "颍川堂");
-  EXPECT_EQ(Text(kSuFontCombo), "宋体");
-  EXPECT_EQ(Text(kSuPageWidth), "178");
   EXPECT_EQ(Text(kSuPageHeight), "750");
   EXPECT_EQ(Text(kSuSideCombo), "反面");
   EXPECT_EQ(Text(kSuStartGeneration), "2");
@@ -71,14 +42,9 @@ TEST_F(DialogPrintSuTest, OpensWithTheStoredHeadingsAndKeyIniValues) {
   EXPECT_TRUE(Checked(kSuLeftPageNumber));
   EXPECT_TRUE(Checked(1025));
   EXPECT_EQ(dialog.GetDlgItem(kSuPageWidth)->toolTip(), "输出外框的宽度");
-  auto* presets = dialog.Item<QComboBox>(kSuPresetCombo);
-  EXPECT_EQ(presets->currentText(), "普通设置");
-  EXPECT_EQ(presets->count(), 3);
-  EXPECT_TRUE(messages.texts().isEmpty());
+  EXPECT_EQ(dialog.Item<QComboBox>(kSuPresetCombo)->count(), 3);
 
-  const QString folderPath = QStringLiteral(CLANBOOK_BINARY_DIR "/screenshots");
-  QDir().mkpath(folderPath);
-  EXPECT_TRUE(dialog.grab().save(folderPath + "/su-output-dialog.png"));
+  EXPECT_TRUE(SaveScreenshot(dialog, "su-output-dialog"));
 }
 
 TEST_F(DialogPrintSuTest, PrintModesShowTheirChoices) {
@@ -111,22 +77,13 @@ TEST_F(DialogPrintSuTest, InTheSmallFiveModeTheLayoutPassesTakeThePlaceOfTheChoi
   QWidget* group = dialog.GetDlgItem(kSuPassGroup);
   EXPECT_EQ(group->geometry().topLeft(), dialog.GetDlgItem(kSuChoiceGroup)->pos());
   EXPECT_TRUE(group->geometry().contains(dialog.GetDlgItem(kSuBranchLayout)->geometry()));
-  const QString folderPath = QStringLiteral(CLANBOOK_BINARY_DIR "/screenshots");
-  QDir().mkpath(folderPath);
-  EXPECT_TRUE(dialog.grab().save(folderPath + "/su-output-dialog-small-five.png"));
+  EXPECT_TRUE(SaveScreenshot(dialog, "su-output-dialog-small-five"));
 }
 
-TEST_F(DialogPrintSuTest, AConfirmedPresetFillsTheFormAndSymmetricMirrorsTheMargin) {
+// 对称 after 普通设置: the back margin mirrors the front one typed.
+TEST_F(DialogPrintSuTest, SymmetricMirrorsTheMargin) {
   Open(0);
-  auto* presets = dialog.Item<QComboBox>(kSuPresetCombo);
-  messages.Answer(IDCANCEL);
-  emit presets->activated(0);
-  EXPECT_EQ(Text(kSuPageHeight), "750");
-  emit presets->activated(0);
-  EXPECT_EQ(messages.texts(), (QStringList{"默认参数设置？", "默认参数设置？"}));
-  EXPECT_EQ(Text(kSuPageHeight), "273");
-  EXPECT_EQ(Text(kSuFishTailPos), "58");
-  EXPECT_EQ(Text(kSuSideCombo), "正面");
+  emit dialog.Item<QComboBox>(kSuPresetCombo)->activated(0);
   dialog.SetDlgItemText(kSuFrontMargin, "28");
   dialog.SendCommand(kSuSymmetric);
   EXPECT_EQ(Text(kSuBackMargin), "0.3");
@@ -140,7 +97,7 @@ TEST_F(DialogPrintSuTest, ARunStartsOnlyWithALayableForm) {
   dialog.SendCommand(kSuContinuousPrint);
   EXPECT_EQ(messages.texts(), QStringList{" 竖行文字间距不能为0！ "});
   EXPECT_TRUE(runs.isEmpty());
-  EXPECT_EQ(IniFile::GetString("SPRINT", "TEXT_DIFFER", "", SuKeyIni()), "7");
+  EXPECT_EQ(Ini("TEXT_DIFFER"), "7");
 
   dialog.SetDlgItemText(kSuColumnSpacing, "7");
   dialog.Item<QRadioButton>(1027)->setChecked(true);
@@ -148,33 +105,7 @@ TEST_F(DialogPrintSuTest, ARunStartsOnlyWithALayableForm) {
   EXPECT_EQ(runs, QList<int>{kSuBranchPrint});
   EXPECT_EQ(dialog.m_settings.layoutChoice, 4);
   EXPECT_EQ(dialog.m_settings.layout.memberSpacing, 28);
-  EXPECT_EQ(IniFile::GetString("SPRINT", "CHECK_RADIO", "", SuKeyIni()), "4");
-}
-
-TEST_F(DialogPrintSuTest, AddedSetsAreListedOnceAndDeletedByName) {
-  Open(0);
-  auto* presets = dialog.Item<QComboBox>(kSuPresetCombo);
-  presets->setEditText("A4");
-  dialog.SendCommand(kSuAddPreset);
-  dialog.SendCommand(kSuAddPreset);
-  EXPECT_EQ(presets->count(), 4);
-  presets->setEditText("普通设置");
-  dialog.SendCommand(kSuAddPreset);
-  EXPECT_EQ(messages.texts().last(), "设置名称不能为默认设置名称！");
-  presets->setEditText("A4");
-  dialog.SendCommand(kSuDeletePreset);
-  EXPECT_EQ(presets->count(), 3);
-  EXPECT_EQ(messages.texts().last(), "删除设置成功！");
-}
-
-}  // namespace
-
-namespace {
-
-// The Su form's window and table describe the same controls, so the binder
-// shows, reads and saves every one of them.
-TEST(SuFormWindow, TheFormTableDescribesTheWindow) {
-  EXPECT_EQ(FormTableGaps(SuOutputTemplate(), SuFormTable()), QStringList());
+  EXPECT_EQ(Ini("CHECK_RADIO"), "4");
 }
 
 }  // namespace

@@ -5,50 +5,21 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "../../../app/AppTestSupport.h"
-#include "TestSupport.h"
-#include "app/App.h"
-#include "app/MainFrame.h"
+#include "LayoutFormDialogFixture.h"
 #include "shell/CommandIds.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/dialog/DialogPrintSuJiapu.h"
-#include "tree/TreeList.h"
 
 namespace {
 
-class HouseMenuCommands : public ::testing::Test {
+class HouseMenuCommands : public LayoutFormMenuFixture {
  protected:
-  void SetUp() override {
-    CTreeListData data;
-    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("王氏")));
-    ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("王氏"), data.OpenOptions()));
-    data.Tree().SelectItem(data.Tree().GetRootItem());
-    ASSERT_TRUE(data.AddMember(QStringLiteral("王德"), 0));
-    tree_ = new CTreeList;
-    ASSERT_TRUE(app_.InitInstance(tree_));
-    messages_.clear();
-  }
-  CMainFrame* Frame() { return app_.MainFrame(); }
-  void OpenGenealogy() {
-    tree_->OpenGenealogy(QStringLiteral("王氏"), tree_->OpenOptions());
-    QApplication::processEvents();
-  }
-
-  TempWorkingFolder folder_;
-  ScriptedMessages messages_;
-  CTreeList* tree_ = nullptr;
-  CappApp app_;
+  void SetUp() override { StartWindow({}); }
 };
 
 TEST_F(HouseMenuCommands, WithoutAGenealogyTheCommandsOnlyWarn) {
-  for (int id : {ID_SU_JIAPU_CUSTOMER, ID_SU_JIAPU_FIVE_GENERATIONS, ID_SU_JIAPU_DIRECT_LINE}) {
-    messages_.clear();
-    EXPECT_TRUE(Frame()->SendCommand(id));
-    ASSERT_EQ(messages_.shown().size(), 1u) << id;
-    EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("请打开家谱   !"));
-    EXPECT_EQ(messages_.shown()[0].caption, QStringLiteral("提示"));
-    EXPECT_EQ(messages_.shown()[0].icon, MessageIcon::Warning);
-  }
+  for (int id : {ID_SU_JIAPU_CUSTOMER, ID_SU_JIAPU_FIVE_GENERATIONS, ID_SU_JIAPU_DIRECT_LINE})
+    ExpectOnlyAWarningWithoutAGenealogy(id);
 }
 
 // Each command opens the form in its mode: 打印排版 shown in mode 1, 直系代数
