@@ -45,6 +45,11 @@ QString A3SuLineagePlacedText(const QString& text, const QString& carried) {
 
 namespace {
 
+// The 衍 mark's glyph size, half device units; the junction circle's half
+// width with 短线.
+constexpr int kJunctionMarkGlyph = 52;
+constexpr int kShortCircleHalfWidth = 10;
+
 // The lineage pieces of one run, over the context and the shared state.
 class A3SuLineageWalk {
  public:
@@ -149,6 +154,12 @@ class A3SuLineageWalk {
   void GoOn(CSuPageFull& pageFull, SuBlockState& block, SuBands<QString>& carried, const QString& name, int g,
             int& x) {
     pageFull.Flush(block, carried, name, g, x);
+    // A half or sheet with nothing to carry onto it that the rules still
+    // call for: the left half, or a new sheet after it (at most both).
+    for (int turn = 0; turn < 2 && std::exchange(emptyTurn_, false) && !c_.run.sequence.aborted; ++turn) {
+      if (block.front) pageFull.TurnToLeftHalf(block);
+      else pageFull.Flush(block, carried, name, g, x);
+    }
     state_->pending = A3SuLineageState::Break::None;
     state_->afterFold = !block.front;
   }
@@ -156,7 +167,7 @@ class A3SuLineageWalk {
   // Once a half or sheet has drawn what was carried: whether the other half
   // or a further sheet must follow.
   bool RunAgain(SuBlockState& block, const QString& name, int g, const SuBands<QString>& atStart,
-                const SuBands<QString>& carried) const {
+                const SuBands<QString>& carried) {
     // A text still carried goes on (the page-full handling stops a text
     // that never fits).
     if (std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); })) return true;
@@ -180,7 +191,11 @@ class A3SuLineageWalk {
       if (block.front && end > f.FoldLow() && end <= f.centre + f.fold + along + c_.settings.geometry.leftDiffer)
         go.fresh = false;
     }
-    return block.front ? A3SuLineageFoldAfterNewSheet(f, go) : A3SuLineageNewSheetAfterFold(f, go);
+    const bool again = block.front ? A3SuLineageFoldAfterNewSheet(f, go) : A3SuLineageNewSheetAfterFold(f, go);
+    // Nothing is left to carry: the walk turns itself (a page-full round
+    // that places no text would be taken for one that never fits).
+    emptyTurn_ = again;
+    return false;
   }
 
   // ---- The member texts.
@@ -301,13 +316,16 @@ class A3SuLineageWalk {
     state_->recorder->Add(member, placed, place, carried);
   }
 
-  // The red 衍 just left of a junction, in the small glyphs of the marks.
+  // The red 衍 beside a junction, in the small glyphs of the marks: right
+  // of the circle, where neither the connectors (above and through it) nor
+  // the member's own columns (below and left of it) stand.
   void DrawJunctionMark(int x, int bandTop) {
     const SuLayoutSettings& s = c_.settings;
+    const int circle = s.shortLines ? kShortCircleHalfWidth : 5;
     int overflow = 0;
     QString rest;
-    FlowVerticalTextFoldMetrics(c_.rx, x - 6 - s.geometry.textPos, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
-                                QStringLiteral("＠衍＃"), 52, 52, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
+    FlowVerticalTextFoldMetrics(c_.rx, x + circle + 2, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
+                                QStringLiteral("＠衍＃"), kJunctionMarkGlyph, kJunctionMarkGlyph, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
   }
 
   // ---- The driver's part.
@@ -405,6 +423,7 @@ class A3SuLineageWalk {
   A3SuWalkLog log_;
   QString pageToRecord_;  // the member whose page the typeset pass records
   int joinX_ = 0;         // the column x of a member joining the sheet
+  bool emptyTurn_ = false;  // a further half or sheet is due with nothing carried
 };
 
 }  // namespace
@@ -419,7 +438,7 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   place.roomBeside = [walk](const TreeItem* child, int bs) {
     return std::max(0, walk->AddressColumns(child, bs) - walk->Spacing());
   };
-  place.shortCircleHalfWidth = 10;
+  place.shortCircleHalfWidth = kShortCircleHalfWidth;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;
   place.circleRaise = 5;
