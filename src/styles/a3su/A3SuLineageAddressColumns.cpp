@@ -5,15 +5,18 @@
 #include "store/GenealogyData.h"
 #include "store/TreeModel.h"
 
-int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing,
-                              bool ownColumns) {
+int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing) {
   if (!item) return 0;
   int widest = 0;
-  for (const TreeItem* i = ownColumns ? item : item->firstChild; i; i = i->firstChild) {
+  for (const TreeItem* i = item; i; i = i->firstChild) {
     const QString name = tree.GetItemMemberName(i->text);
     if (tree.GetMemberGene(name) >= blockStart + 5) break;
     const int chars = int(tree.GetMemberAddress(name).size());
     widest = std::max(widest, (chars + 11) / 12 * spacing);
   }
   return widest;
+}
+
+int MeasureChildAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing) {
+  return item ? A3SuLineageAddressColumns(tree, item->firstChild, blockStart, spacing) : 0;
 }

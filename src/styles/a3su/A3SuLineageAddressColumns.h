@@ -7,7 +7,9 @@ struct TreeItem;
 // over the member of `item` and his first-child line (first child, its
 // first child, ...) within the block that starts at `blockStart`, each
 // address taking a member spacing for every 12 characters begun. 0 for no
-// item. `ownColumns` false leaves the member himself out (his children's
-// line only).
-int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing,
-                              bool ownColumns = true);
+// item.
+int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing);
+
+// The same over the first-child line below `item` only, the member himself
+// not counted: 0 when he has no child.
+int MeasureChildAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing);

@@ -67,3 +67,27 @@ QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, cons
   if (rank == u"兼承" || rank == u"兼嗣") return parentPrint + u'公' + rank + u'子';
   return parentPrint + u'公' + rank;
 }
+
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w) {
+  using B = A3SuLineageBreak;
+  const int need = f.Need(w), high = f.FoldHigh(w);
+  if (x <= need) return B::NextSheet;
+  if (x > f.FoldLow() && x <= high) return B::Fold;
+  if (leftmost <= need) return B::NextSheet;
+  if (next > f.FoldLow() && next < high) return B::Fold;
+  if (next < need) return B::NextSheet;
+  return B::None;
+}
+
+bool A3SuLineageNewSheetAfterFold(const A3SuLineageFold& f, const A3SuLineageGoOn& g) {
+  const bool noRoom = g.next < f.left + g.w + 4 * f.spacing + 8;
+  if (g.fresh) return noRoom && g.continuing >= g.blockStart + 1 && g.continuing <= g.blockStart + 4;
+  return noRoom || g.continuing < g.blockStart;
+}
+
+bool A3SuLineageFoldAfterNewSheet(const A3SuLineageFold& f, const A3SuLineageGoOn& g) {
+  const int reach = f.centre + f.fold + g.w;
+  const bool rightHalf = g.leftmost > f.FoldLow();
+  if (g.fresh) return g.next <= reach + 5 * f.spacing && rightHalf && g.continuing >= g.blockStart;
+  return (g.next <= reach + 4 * f.spacing && rightHalf) || g.continuing < g.blockStart || g.continuing == 0;
+}

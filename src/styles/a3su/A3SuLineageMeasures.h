@@ -76,3 +76,48 @@ QString A3SuLineageReference(int recordedPage, int startPage, const std::functio
 // under the genealogy itself.
 QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, const QString& grandparentPrint,
                            bool underGenealogy);
+
+// The room rules of the lineage walk on a sheet whose fold band runs from
+// centre - fold to centre + fold (`centre` LEFT + (WIDTH + 4) / 2 + 8,
+// `fold` 鱼尾宽度), `left` the sheet's LEFT and `spacing` the member
+// spacing. A block part `w` points wide needs its columns right of Need(w)
+// on the left half and left of FoldHigh(w) on the right half.
+struct A3SuLineageFold {
+  int left = 0;
+  int centre = 0;
+  int fold = 0;
+  int spacing = 0;
+
+  int Need(int w) const { return left + w + 2 * spacing + 8; }
+  int FoldHigh(int w) const { return centre + fold + w + 2 * spacing; }
+  int FoldLow() const { return centre - fold; }
+  // Where a half-sheet's first column stands left of the fold.
+  int LeftHalfStart() const { return centre - fold - 3; }
+};
+
+// What a placed member leaves to do when nothing of his text is left over:
+// none, go on at the fold (the right half has no room for the block part
+// that follows) or on a new sheet (the left half has none). `x` is where
+// his column ended, `leftmost` the leftmost column since the line last
+// restarted, `next` where the member continuing the block would stand and
+// `w` the width that member's part of the block needs.
+enum class A3SuLineageBreak { None, Fold, NextSheet };
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w);
+
+// Whether the continuations go on once a half or sheet has drawn what was
+// carried: the left half after the fold asks for a new sheet when the
+// member continuing the block (`next`, generation `continuing`, 0 for none)
+// has no room; a new sheet asks for its left half when its right half has
+// none. `fresh` when every carried text fitted and none filled its half.
+// `w` the width of the part of the block still to come, `blockStart` the
+// block's first generation, `leftmost` the leftmost column on the half.
+struct A3SuLineageGoOn {
+  bool fresh = true;
+  int next = 0;
+  int continuing = 0;
+  int w = 0;
+  int blockStart = 0;
+  int leftmost = 0;
+};
+bool A3SuLineageNewSheetAfterFold(const A3SuLineageFold& f, const A3SuLineageGoOn& g);
+bool A3SuLineageFoldAfterNewSheet(const A3SuLineageFold& f, const A3SuLineageGoOn& g);

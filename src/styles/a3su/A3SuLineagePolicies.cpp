@@ -1,6 +1,7 @@
 #include "styles/a3su/A3SuLineagePolicies.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
@@ -16,6 +17,7 @@
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "styles/su/SuColumns.h"
+#include "styles/su/SuPageFull.h"
 #include "styles/su/SuPageRefs.h"
 
 QString A3SuLineageContinuedNameText(const QString& heir, const QString& printName, const QString& courtesy) {
@@ -43,6 +45,11 @@ QString A3SuLineagePlacedText(const QString& text, const QString& carried) {
 
 namespace {
 
+// The 衍 mark's glyph size, half device units; the junction circle's half
+// width with 短线.
+constexpr int kJunctionMarkGlyph = 52;
+constexpr int kShortCircleHalfWidth = 10;
+
 // The lineage pieces of one run, over the context and the shared state.
 class A3SuLineageWalk {
  public:
@@ -57,13 +64,138 @@ class A3SuLineageWalk {
   QString Display(const QString& text) const {
     return c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
   }
-  int AddressColumns(const TreeItem* item, int blockStart, bool own = true) const {
-    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), own);
+  int AddressColumns(const TreeItem* item, int blockStart) const {
+    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing());
   }
   // The page the lists recorded for a member at the top or the bottom of
   // a block; none when the last typeset pass recorded none.
   std::optional<int> RecordedPage(const QString& name, int blockStart, int generation) const {
     return LookupMemberPageRef(c_.run.memberPages, name, blockStart, generation, c_.settings.firstGeneration);
+  }
+
+  // ---- The room rules.
+  A3SuLineageFold Fold() const {
+    const SuLayoutSettings& s = c_.settings;
+    return {s.FrontMargin(), s.geometry.foldCentre + 8, state_->fold, Spacing()};
+  }
+  const TreeItem* ItemOf(const QString& name) const {
+    const struInfo* member = c_.tree.FindMember(name);
+    if (!member) return nullptr;
+    const auto node = c_.tree.theMemberNodeMap.find(member->id.toInt());
+    return node == c_.tree.theMemberNodeMap.end() ? nullptr : node->second;
+  }
+  // The member that goes on with the block after `name` (generation 0 for
+  // none), where his column would stand and how wide his part is.
+  struct Continuing {
+    int generation = 0;
+    int x = 0;
+    int w = 0;
+  };
+  Continuing ContinuingAfter(const QString& name, int bs, int g, SuBlockState& block) const {
+    const CBlockWalkers walkers(c_.tree, c_.config);
+    int found = bs;
+    const TreeItem* item = walkers.FindBlockContinuationItem(name, bs, g, found);
+    Continuing n;
+    n.generation = item ? found : 0;
+    n.w = std::max(walkers.MeasureBlockContinuationSu2B(name, bs, g), AddressColumns(item, bs));
+    if (n.generation == bs) n.w += Spacing();
+    n.x = c_.run.page.NextColumnX(item ? found : bs, bs, block.front, block.cursors);
+    return n;
+  }
+
+  // After a member's column: the fold and next-sheet rules, the break they
+  // call for put off while his children or younger brothers still come.
+  void AfterMember(CSuPageFull& pageFull, const TreeItem* item, const QString& name, int g, SuBlockState& block,
+                   SuBands<QString>& carried, int& x, const SuColumnState& column) {
+    using B = A3SuLineageState::Break;
+    const int bs = block.blockStart;
+    const A3SuLineageFold f = Fold();
+    B stopped = column.overflow ? (block.front ? B::Fold : B::NextSheet) : B::None;
+    if (std::exchange(state_->afterFold, false)) {
+      // Just gone on at the fold: the band the block goes on in must still
+      // have room on the left half.
+      const int band = CBlockWalkers(c_.tree, c_.config).FindBlockContinuationGene(name, bs, g) - bs;
+      int v = band >= 0 && band < 5 ? block.cursors[size_t(band)] : 0;
+      if (v == 0) v = RightEdge() + 69;
+      if (v < f.Need(0) + c_.settings.geometry.leftDiffer) state_->pending = stopped = B::NextSheet;
+    }
+    if (column.carry.isEmpty()) {
+      const Continuing n = ContinuingAfter(name, bs, g, block);
+      const A3SuLineageBreak due = A3SuLineageBreakAfter(f, x, block.leftmostX, n.x, n.w);
+      if (due == A3SuLineageBreak::Fold) state_->pending = stopped = B::Fold;
+      if (due == A3SuLineageBreak::NextSheet) state_->pending = stopped = B::NextSheet;
+    } else if (stopped != B::None) {
+      state_->pending = stopped;
+      if (g - bs >= 0 && g - bs <= 4) carried[size_t(g - bs)] = column.carry;
+    }
+    if (state_->pending == B::None) return;
+    // A first child printed "卐" stands for children not printed.
+    const TreeItem* child = item->firstChild;
+    const bool placeholder =
+        child && TrimmedRight(c_.tree.GetPrintName(c_.tree.GetItemMemberName(child->text))) == u"卐";
+    const bool childrenFollow = child && g != bs + 4 && g < c_.settings.runEndGeneration && !placeholder;
+    if (childrenFollow || (stopped == B::None && item->nextSibling && !placeholder)) return;
+    const Continuing n = ContinuingAfter(name, bs, g, block);
+    if (state_->pending == B::Fold) {
+      if ((n.x <= f.FoldHigh(n.w) && x > f.FoldLow()) || n.generation < bs) GoOn(pageFull, block, carried, name, g, x);
+      return;
+    }
+    if (!((n.x <= f.Need(n.w) && n.generation >= bs) || n.generation == 0)) return;
+    const bool nothingCarried =
+        std::all_of(carried.begin(), carried.end(), [](const QString& t) { return t.isEmpty(); });
+    c_.run.pageFullNoCarry = nothingCarried;
+    // The driver opens the sheet for the next member of the block's first
+    // band; with nothing carried and nothing to come a new sheet would stay
+    // empty.
+    if (nothingCarried && (n.generation == bs || n.generation == 0)) return;
+    GoOn(pageFull, block, carried, name, g, x);
+  }
+
+  void GoOn(CSuPageFull& pageFull, SuBlockState& block, SuBands<QString>& carried, const QString& name, int g,
+            int& x) {
+    pageFull.Flush(block, carried, name, g, x);
+    // A half or sheet with nothing to carry onto it that the rules still
+    // call for: the left half, or a new sheet after it (at most both).
+    for (int turn = 0; turn < 2 && std::exchange(emptyTurn_, false) && !c_.run.sequence.aborted; ++turn) {
+      if (block.front) pageFull.TurnToLeftHalf(block);
+      else pageFull.Flush(block, carried, name, g, x);
+    }
+    state_->pending = A3SuLineageState::Break::None;
+    state_->afterFold = !block.front;
+  }
+
+  // Once a half or sheet has drawn what was carried: whether the other half
+  // or a further sheet must follow.
+  bool RunAgain(SuBlockState& block, const QString& name, int g, const SuBands<QString>& atStart,
+                const SuBands<QString>& carried) {
+    // A text still carried goes on (the page-full handling stops a text
+    // that never fits).
+    if (std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); })) return true;
+    const int bs = block.blockStart;
+    const A3SuLineageFold f = Fold();
+    const CBlockWalkers walkers(c_.tree, c_.config);
+    const bool portraits = c_.settings.geometry.printPictures && !name.isEmpty();
+    const int along = portraits ? walkers.MeasureBlockContinuationSu2B(name, bs, g) : 0;
+    A3SuLineageGoOn go;
+    go.w = std::max(MeasureChildAddressColumns(c_.tree, ItemOf(name), bs, Spacing()),
+                    walkers.MeasureBlockContinuationSu2B(name, bs, g));
+    go.continuing = walkers.FindBlockContinuationGene(name, bs, g);
+    go.next = c_.run.page.NextColumnX(go.continuing ? go.continuing : bs, bs, block.front, block.cursors);
+    go.blockStart = bs;
+    go.leftmost = block.leftmostX;
+    // A carried column that ended at the half's far edge fills it.
+    for (size_t b = 0; b < 5; ++b) {
+      if (atStart[b].isEmpty()) continue;
+      const int end = block.cursors[b];
+      if (!block.front && f.left + (portraits && along == 0 ? Spacing() : along) + 8 >= end) go.fresh = false;
+      if (block.front && end > f.FoldLow() && end <= f.centre + f.fold + along + c_.settings.geometry.leftDiffer)
+        go.fresh = false;
+    }
+    const bool again = block.front ? A3SuLineageFoldAfterNewSheet(f, go) : A3SuLineageNewSheetAfterFold(f, go);
+    // Nothing is left to carry: the walk turns itself (a page-full round
+    // that places no text would be taken for one that never fits).
+    emptyTurn_ = again;
+    return false;
   }
 
   // ---- The member texts.
@@ -147,7 +279,12 @@ class A3SuLineageWalk {
     // 提 and the page digits at the foot of the bottom band, under the
     // name run of the larger name glyphs.
     const int xm = x + c_.GlyphWidth() / 2;
-    const int bottom = c_.settings.PageHeight() + 12;
+    // At the foot of the band, and below the name run's last glyph (at
+    // most three name glyphs a column) where the band is short.
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    const int nameGlyph = c_.settings.geometry.textWidth2 * 2 * 72 / dpi;
+    const int glyphs = int(std::min<qsizetype>(3, TrimmedRight(c_.tree.GetPrintName(in.name)).size()));
+    const int bottom = std::max(c_.settings.PageHeight() + 12, y + glyphs * nameGlyph + 61);
     const QString digits = state_->continuesOn;
     // The PDF form of the red text line keeps the current colour: red it is.
     const bool pdf = c_.settings.geometry.printPdf;
@@ -179,13 +316,16 @@ class A3SuLineageWalk {
     state_->recorder->Add(member, placed, place, carried);
   }
 
-  // The red 衍 just left of a junction, in the small glyphs of the marks.
+  // The red 衍 beside a junction, in the small glyphs of the marks: right
+  // of the circle, where neither the connectors (above and through it) nor
+  // the member's own columns (below and left of it) stand.
   void DrawJunctionMark(int x, int bandTop) {
     const SuLayoutSettings& s = c_.settings;
+    const int circle = s.shortLines ? kShortCircleHalfWidth : 5;
     int overflow = 0;
     QString rest;
-    FlowVerticalTextFoldMetrics(c_.rx, x - 6 - s.geometry.textPos, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
-                                QStringLiteral("＠衍＃"), 52, 52, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
+    FlowVerticalTextFoldMetrics(c_.rx, x + circle + 2, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
+                                QStringLiteral("＠衍＃"), kJunctionMarkGlyph, kJunctionMarkGlyph, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
   }
 
   // ---- The driver's part.
@@ -201,21 +341,35 @@ class A3SuLineageWalk {
     const bool front = c_.FrontSide();
     auto open = [&] {
       state_->fullFrameNext = !block.pageStarted;
+      state_->pending = A3SuLineageState::Break::None;
       return J::Open;
     };
     // A member with a native place heads a sheet of his own.
     if (!block.pageStarted || !native.isEmpty()) return open();
     const int bs = block.blockStart;
-    // A page left full with nothing carried goes on at the next half.
-    if (c_.run.pageFullNoCarry) return front ? J::LeftHalf : open();
     const int S = Spacing();
-    const int width = std::max(CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuation(record.name, bs, bs),
-                               AddressColumns(item, bs));
-    const int need = c_.settings.LeftEdge(front) + width + 2 * S;
+    const int along = CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuationSu2B(record.name, bs, bs);
+    const int width = std::max(along, AddressColumns(item, bs));
+    const A3SuLineageFold f = Fold();
+    // Only a right half that nothing was placed on yet starts at its first column.
+    const A3SuLineageSameSheet same{f.centre, f.fold, S, front ? c_.settings.RightStart(true) : 0};
+    // A page left full with nothing carried goes on at the next half.
+    if (c_.run.pageFullNoCarry) {
+      if (!front) return open();
+      joinX_ = A3SuLineageSameSheetX(same, f.FoldLow() + 1, width, along == 0);
+      return LeftHalf();
+    }
     const int next = c_.run.page.NextColumnX(bs, bs, front, block.cursors);
-    const bool room = next > need && (block.leftmostX == 0 || block.leftmostX > need);
-    if (room) return J::Here;
-    return front ? J::LeftHalf : open();
+    if (next <= c_.settings.FrontMargin() + width + 4 * S + 8) return open();
+    // Too close right of the fold for his part of the block: left of it.
+    joinX_ = A3SuLineageSameSheetX(same, next, width, along == 0);
+    return front && joinX_ <= f.FoldLow() ? LeftHalf() : J::Here;
+  }
+
+  SuDriverPolicy::Join LeftHalf() {
+    // The turn answers a break still pending.
+    state_->pending = A3SuLineageState::Break::None;
+    return SuDriverPolicy::Join::LeftHalf;
   }
 
   void BeforePlace(const PrintRecord& record, const TreeItem* item, SuBlockState& block, bool opened) {
@@ -232,8 +386,9 @@ class A3SuLineageWalk {
       // The column stands a member spacing left of the driver's x.
       block.columnX = block.leftmostX = first - S + 10;
     } else {
-      // The top text and the reference stand in two columns right of his.
-      block.columnX -= 2 * S + std::max(0, AddressColumns(item, bs) - S);
+      // Left of the columns placed, his part of the block and the top text
+      // and reference (two columns right of his) stepped over.
+      block.columnX = joinX_;
     }
     const int x = (block.columnX != 0 ? block.columnX : RightEdge()) - 10;
     const int y = BandTop(gene, bs) - 15;
@@ -267,6 +422,8 @@ class A3SuLineageWalk {
   A3SuTextChoices choices_;
   A3SuWalkLog log_;
   QString pageToRecord_;  // the member whose page the typeset pass records
+  int joinX_ = 0;         // the column x of a member joining the sheet
+  bool emptyTurn_ = false;  // a further half or sheet is due with nothing carried
 };
 
 }  // namespace
@@ -281,11 +438,16 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   place.roomBeside = [walk](const TreeItem* child, int bs) {
     return std::max(0, walk->AddressColumns(child, bs) - walk->Spacing());
   };
-  place.shortCircleHalfWidth = 10;
+  place.shortCircleHalfWidth = kShortCircleHalfWidth;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;
+  place.circleRaise = 5;
   if (state->junctionMarks)
     place.junctionMark = [walk](int x, int bandTop) { walk->DrawJunctionMark(x, bandTop); };
+  place.pageFullStep = [walk](CSuPageFull& pageFull, const TreeItem* item, const QString& name, int g,
+                              SuBlockState& block, SuBands<QString>& carried, int x, const SuColumnState& column) {
+    walk->AfterMember(pageFull, item, name, g, block, carried, x, column);
+  };
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;
@@ -293,6 +455,8 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   full.drawCarriedBy = [walk](const SuColumnInput& in, SuColumnState& s, const TreeItem* item) {
     walk->DrawCarried(in, s, item);
   };
+  full.runAgain = [walk](SuBlockState& block, const QString& name, int g, const SuBands<QString>& atStart,
+                         const SuBands<QString>& carried) { return walk->RunAgain(block, name, g, atStart, carried); };
   return p;
 }
 

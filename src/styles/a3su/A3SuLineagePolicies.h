@@ -25,6 +25,15 @@ struct A3SuLineageState {
   QString continuesOn;
   // The hidden option box (1324): a red 衍 beside every junction circle.
   bool junctionMarks = false;
+  // Half the width of the fold band (鱼尾宽度).
+  int fold = 0;
+  // A break the walk found due and has not answered yet: the line goes on
+  // at the fold or on a new sheet once the member's children are placed.
+  enum class Break { None, Fold, NextSheet };
+  Break pending = Break::None;
+  // The walk has just gone on at the fold: the next member placed checks
+  // that the band the block goes on in still has room on the left half.
+  bool afterFold = false;
 };
 
 // The lineage walk over the Su book's layout pieces: the member texts of the

@@ -27,6 +27,8 @@ A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& se
   recorder_ = std::make_unique<CPrintRecorder>(records, tree, tree.Config(), setup);
   state->recorder = recorder_.get();
   state->junctionMarks = settings.form.Checked(kA3SuLineageOption);
+  // The walk keeps clear of the fold band the frame draws.
+  state->fold = frameValues_.base.sheet.foldHalf;
 }
 
 bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return settings.form.Checked(kA3SuLineageStyle); }
@@ -36,7 +38,11 @@ void A3SuLineageRun::Begin() {
   state->currentNativePlace.clear();
 }
 
-void A3SuLineageRun::StartBlock() { recorder_->Scratch().Clear(); }
+void A3SuLineageRun::StartBlock() {
+  recorder_->Scratch().Clear();
+  state->pending = A3SuLineageState::Break::None;
+  state->afterFold = false;
+}
 
 void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames) {
   // A lineage side holds thousands of glyph cells: grounding it white as it

@@ -199,6 +199,11 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
     block.cursors[b] = x;
     if (b < 4) x = 0;
   }
+  if (p_.runAgain) {
+    if (!p_.runAgain(block, name, g, atPageStart, carried)) return false;
+    std::fill(c_.run.page.bandPageStart.begin() + 1, c_.run.page.bandPageStart.end(), s.RightStart(front));
+    return true;
+  }
   const bool carriedLeft = std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); });
   return RunAgain(block, name, g, carriedLeft, fullAgain);
 }

@@ -55,6 +55,13 @@ struct SuPageFullPolicy {
   // further page: a text that never fits would otherwise ride along from
   // page to page, printed nowhere.
   bool stopWhenCarriedTextStalls = false;
+  // Decides instead of `decision` whether a further page (on a spread: the
+  // next half) is needed once the carried texts are drawn: `atStart` what
+  // was carried when the page opened, `carried` what is still left. The
+  // band cursors then hold where each band's carried column ended.
+  std::function<bool(SuBlockState& block, const QString& name, int generation, const SuBands<QString>& atStart,
+                     const SuBands<QString>& carried)>
+      runAgain;
 
   // ---- A sheet whose page-full handling is an exchange of its own steps
   // (the folded sheet: a page break and a jump to the left half that call

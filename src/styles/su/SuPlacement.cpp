@@ -47,7 +47,7 @@ void CSuPlacement::Circle(int xl, int bandTop, int fillKind) {
   int t = 3, b = 13, r = 5;
   if (s.shortLines) t = p_.shortCircleTop, b = p_.shortCircleBottom, r = p_.shortCircleHalfWidth;
   if (s.geometry.nameAlign) t = -20, b = -10;
-  const int shift = 5 - p_.raise;
+  const int shift = 5 - p_.raise - p_.circleRaise;
   const CPen pen = c_.LinePen();
   const RECT box{xl - r, bandTop + t + shift, xl + r, bandTop + b + shift};
   if (p_.fill == SuPlacementPolicy::Fill::BySex) c_.rx.DrawEllipseGdi(box, &pen, fillKind);

@@ -30,6 +30,9 @@ struct SuPlacementPolicy {
   int shortCircleBottom = 10;
   // Points the band geometry is raised by (the brief lineage's 48).
   int raise = 0;
+  // Points the junction circles alone stand higher, round the end of the
+  // connector instead of below it (clear of a name that starts at once).
+  int circleRaise = 0;
   Fill fill = Fill::ByChildren;
   // Connectors in red on PDF pages.
   bool redLinesInPdf = false;

@@ -82,3 +82,52 @@ TEST(A3SuLineageMeasures, NoReferenceWithoutAKnownPageAndTheTopTextForms) {
 }
 
 }  // namespace
+
+// LEFT 70, fold band 576 +- 30, spacing 26: a part w wide needs its columns
+// right of need(w) = 70 + w + 2 x 26 + 8 on the left half and left of foldHi(w) =
+// 606 + w + 52 on the right half.
+TEST(A3SuLineageMeasures, TheFoldAndNextSheetRulesInTheirOrder) {
+  const A3SuLineageFold f{70, 576, 30, 26};
+  EXPECT_EQ(f.Need(40), 170);
+  EXPECT_EQ(f.FoldHigh(40), 698);
+  using B = A3SuLineageBreak;
+  struct Case {
+    const char* what;
+    int x, leftmost, next, w;
+    B due;
+  };
+  const Case cases[] = {
+      {"room everywhere", 900, 880, 860, 40, B::None},
+      {"the column ends at the left limit", 170, 300, 300, 40, B::NextSheet},
+      {"the column ends within reach of the fold", 698, 880, 860, 40, B::Fold},
+      {"just out of reach", 699, 880, 860, 40, B::None},
+      {"the line reached the left limit before", 300, 170, 300, 40, B::NextSheet},
+      {"the member going on would stand within reach", 900, 880, 697, 40, B::Fold},
+      {"... and at foldHi itself does not", 900, 880, 698, 40, B::None},
+      {"the member going on would stand left of the limit", 300, 250, 169, 40, B::NextSheet},
+      {"... and at the limit itself does not", 300, 250, 170, 40, B::None},
+      {"the left half's columns are never in the fold's reach", 540, 500, 500, 40, B::None},
+  };
+  for (const Case& c : cases) EXPECT_EQ(A3SuLineageBreakAfter(f, c.x, c.leftmost, c.next, c.w), c.due) << c.what;
+}
+
+// After the carried texts: the left half asks for a new sheet when the
+// member going on has no room (next < LEFT + w + 4 x spacing + 8 = 222 for
+// w 40) in the block's lower bands; a new sheet asks for its left half when
+// its right half has none (next <= 606 + w + 5 x spacing).
+TEST(A3SuLineageMeasures, WhenTheContinuationsGoOn) {
+  const A3SuLineageFold f{70, 576, 30, 26};
+  auto go = [](bool fresh, int next, int continuing, int leftmost = 900) {
+    return A3SuLineageGoOn{fresh, next, continuing, 40, 5, leftmost};
+  };
+  EXPECT_TRUE(A3SuLineageNewSheetAfterFold(f, go(true, 221, 7)));
+  EXPECT_FALSE(A3SuLineageNewSheetAfterFold(f, go(true, 222, 7)));
+  EXPECT_FALSE(A3SuLineageNewSheetAfterFold(f, go(true, 100, 5)));  // the block's first band: the driver's
+  EXPECT_TRUE(A3SuLineageNewSheetAfterFold(f, go(false, 400, 4)));  // filled, and the line went back up
+  EXPECT_FALSE(A3SuLineageNewSheetAfterFold(f, go(false, 400, 6)));
+  EXPECT_TRUE(A3SuLineageFoldAfterNewSheet(f, go(true, 776, 6)));
+  EXPECT_FALSE(A3SuLineageFoldAfterNewSheet(f, go(true, 777, 6)));
+  EXPECT_FALSE(A3SuLineageFoldAfterNewSheet(f, go(true, 700, 6, 540)));  // already left of the fold
+  EXPECT_TRUE(A3SuLineageFoldAfterNewSheet(f, go(false, 900, 0)));       // filled, nothing goes on
+  EXPECT_FALSE(A3SuLineageFoldAfterNewSheet(f, go(false, 751, 6)));
+}

@@ -160,7 +160,8 @@ TEST(A3SuLineageAddressColumns, TheWidestAddressOfTheFirstChildLineWithinTheBloc
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top, 1, 26), 2 * 26);
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top->firstChild->firstChild, 1, 26), 26);
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top->firstChild->firstChild, 3, 26), 9 * 26);
-  EXPECT_EQ(A3SuLineageAddressColumns(g.tree, top->firstChild->firstChild, 1, 26, false), 26);
+  EXPECT_EQ(MeasureChildAddressColumns(g.tree, top->firstChild->firstChild, 1, 26), 26);
+  EXPECT_EQ(MeasureChildAddressColumns(g.tree, top->firstChild->firstChild->firstChild->firstChild, 1, 26), 0);
   EXPECT_EQ(A3SuLineageAddressColumns(g.tree, nullptr, 1, 26), 0);
 }
 

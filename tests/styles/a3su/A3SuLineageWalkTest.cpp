@@ -1,0 +1,152 @@
+// The lineage walk of the A3 Su-style book on a recording printer sheet:
+// the connectors, junction circles and 衍 marks of a father with several
+// sons, and the fold and new-sheet rules that end a half-sheet.
+#include <cmath>
+
+#include "SuLayoutPage.h"
+#include "styles/a3su/A3SuLineagePolicies.h"
+#include "styles/su/SuPageFull.h"
+#include "styles/su/SuPlacement.h"
+
+namespace {
+
+// The Su layout page as a spread: the fold band 288 +- 20 (centre LEFT +
+// (WIDTH + 4) / 2 + 8 with the fold at 280), the right half from 485.
+class A3SuLineageWalk : public SuLayoutPage {
+ protected:
+  A3SuLineageWalk() {
+    g.foldCentre = 280;
+    // The A3 sheet's connector bands and brother lines.
+    g.lineBandSlack = 5;
+    g.siblingLineAbove = 10;
+    family.Add(QStringLiteral("子三"), QStringLiteral("男"), QStringLiteral("父")).gene = QStringLiteral("2");
+    family.tree.Config().m_strEllipse = QStringLiteral("1");
+    state->fold = 20;
+  }
+  void LayOutAll() {
+    ClearLayoutVisits(family.tree);
+    for (const char* name : {"父", "子一", "孙", "子二", "子三"}) RecordLayoutVisit(family.tree, QString::fromUtf8(name));
+  }
+  // 父 and his descendants placed by the lineage policies from x (0: the
+  // sheet's first column).
+  SuBlockState Place(int x = 0) {
+    LayOutAll();
+    SuLayoutContext& c = Context(1);
+    SuLayoutPolicies p = A3SuLineageLayoutPolicies(c, state, {}, {});
+    CSuPageFull pageFull(c, p.pageFull);
+    CSuPlacement placement(c, p.placement, pageFull);
+    SuBlockState block;
+    block.blockStart = 1;
+    block.lastGeneration = 1;
+    block.columnX = block.leftmostX = x;
+    block.front = block0front;
+    run->leftHalf = !block0front;
+    placement.Place(Item(QStringLiteral("父")), block, block.carried);
+    return block;
+  }
+  std::vector<RecordedCall> Circles() const { return rs.Calls(QStringLiteral("ellipse")); }
+  QStringList RedTexts() const {
+    QStringList out;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
+      if (t.colour == QColor(255, 0, 0)) out << t.text;
+    return out;
+  }
+
+  bool block0front = true;
+  std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
+};
+
+struct Circle {
+  int x, y, r;
+};
+Circle Points(const RecordedCall& e) {
+  auto pt = [](double v) { return int(std::lround(v * 72 / 600)); };
+  return {pt(e.points[0].x()), pt(e.points[0].y()), pt(e.size.width())};
+}
+
+// 父's three sons hang from one line in band 2, 子一's son below him: a
+// connector down to every first son, a brother line with a drop to every
+// further son, a circle round the end of every connector and, with the
+// hidden option box, a red 衍 right of every circle, clear of the lines.
+TEST_F(A3SuLineageWalk, ConnectorsJunctionCirclesAndMarks) {
+  g.foldCentre = 150;  // all on the right half
+  state->junctionMarks = true;
+  Place();
+  EXPECT_EQ(Lines(), QStringList({"485,92-485,219", "485,228-485,355", "485,201-390,201", "390,201-390,219",
+                                  "390,201-295,201", "295,201-295,219"}));
+  EXPECT_TRUE(heads.empty());
+  const std::vector<RecordedCall> circles = Circles();
+  ASSERT_EQ(circles.size(), 4u);
+  const std::pair<int, int> junctions[] = {{485, 219}, {485, 355}, {390, 219}, {295, 219}};
+  std::vector<RecordedCall> marks;
+  for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
+    if (t.text == u"衍") marks.push_back(t);
+  ASSERT_EQ(marks.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const Circle c = Points(circles[i]);
+    // Round the connector's end, not below it into the name.
+    EXPECT_EQ(c.x, junctions[i].first) << i;
+    EXPECT_EQ(c.y, junctions[i].second) << i;
+    EXPECT_EQ(c.r, 5) << i;
+    EXPECT_EQ(marks[i].colour.red(), 242) << i;
+    const int mx = int(marks[i].points[0].x() * 72 / 600), my = int(marks[i].points[0].y() * 72 / 600);
+    EXPECT_GT(mx, c.x + c.r) << i;
+    EXPECT_LT(mx, c.x + c.r + 10) << i;
+    EXPECT_GE(my, c.y - 32) << i;
+    EXPECT_LT(my, c.y + c.r) << i;
+  }
+  // The names stand on their own columns, each brother a spacing and more left.
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[3].x, 375);
+  EXPECT_EQ(calls[4].x, 280);
+}
+
+TEST_F(A3SuLineageWalk, CirclesWithoutTheOptionBoxHaveNoMarkAndNoneWithoutEllipse) {
+  g.foldCentre = 150;
+  Place();
+  EXPECT_EQ(Circles().size(), 4u);
+  EXPECT_TRUE(RedTexts().isEmpty());
+  family.tree.Config().m_strEllipse = QStringLiteral("0");
+  state->junctionMarks = true;
+  rs.Clear();
+  calls.clear();
+  Place();
+  EXPECT_TRUE(Circles().empty());
+  EXPECT_TRUE(RedTexts().isEmpty());
+  EXPECT_EQ(Lines().size(), 6);
+}
+
+// 子二's column ends within his part's reach of the fold band (268 .. 308):
+// his brother goes on left of the fold on the same sheet, the brother line
+// running on to the fold and on from the left half's start.
+TEST_F(A3SuLineageWalk, ABrotherWithinReachOfTheFoldGoesOnAtTheLeftHalf) {
+  Place();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[3].x, 375);
+  EXPECT_LT(calls[4].x, 268);
+  EXPECT_TRUE(heads.empty());
+  EXPECT_TRUE(run->leftHalf);
+  EXPECT_TRUE(Lines().contains(QStringLiteral("390,201-318,201")));
+  EXPECT_TRUE(Lines().contains(QStringLiteral("248,201-238,201")));
+  EXPECT_FALSE(run->sequence.aborted);
+}
+
+// On the left half the line reaches the sheet's left limit (LEFT + 2 x
+// spacing + 8 = 118): the brother line runs to the sheet's edge and the
+// sons after 子一 go on on a new sheet; with nothing carried and no room
+// on its right half the walk turns to its left half by itself.
+TEST_F(A3SuLineageWalk, ALineAtTheSheetsLeftLimitGoesOnOnANewSheet) {
+  block0front = false;
+  Place(200);
+  EXPECT_FALSE(run->sequence.aborted) << run->sequence.abortMessage.toStdString();
+  EXPECT_EQ(heads.size(), 1u);
+  EXPECT_TRUE(Lines().contains(QStringLiteral("200,201-38,201")));
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[2].x, 185);
+  // The new sheet's right half (485 .. 308) is narrower than his part
+  // needs: both brothers stand left of its fold.
+  EXPECT_EQ(calls[3].x, 223);
+  EXPECT_EQ(calls[4].x, 128);
+}
+
+}  // namespace
