@@ -83,6 +83,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
 
   // The page records: a typeset pass starts them afresh.
   CPageMaps maps(pageRecords, tree_);
+  maps.ClearGenerationPages();  // the run hands the index its own pages at its end
   if (steps.typesetPass) tree_.theTypesetPages.clear();
   if (steps.deletesPageTableAlways || (steps.deletesPageTableInBiography && biography)) maps.DeletePageTable();
   if (steps.resetsIndexNumber) maps.ResetIndexNumber();
@@ -148,6 +149,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   // Whatever ended the walk, the document is closed whole.
   rx_.EndPage();
   if (!pdf) rx_.EndDoc();
+  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
   result.pages = run.sequence.pages;
