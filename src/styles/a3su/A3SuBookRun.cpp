@@ -149,6 +149,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   // Whatever ended the walk, the document is closed whole.
   rx_.EndPage();
   if (!pdf) rx_.EndDoc();
+  if (lineage) lineageRun.RecordPages(pageRecords);
   CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
