@@ -39,7 +39,7 @@ int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
 int FiveGenerationManager::BlockText(CPrintRX& rx, int x, int y, const QString& text) {
   printedTexts_.push_back({static_cast<int>(printedPages_.size()), x, y, text});
   const int glyph = headings.bodySize + 30;
-  return rx.DrawVerticalText(x, y, 65, 10, text, glyph, glyph);
+  return FiveGenerationMemberText(rx, x, y, text, glyph, BlockPrintBandY(2) - BlockPrintBandY(1) - 5);
 }
 
 int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index) {
@@ -63,7 +63,8 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
     member = &parent;
   }
   const int glyph = headings.bodySize + 50;
-  rx.DrawVerticalText(x + 30, 110, 65, 100, QStringLiteral("%1世系").arg(member->up), glyph, glyph);
+  rx.DrawVerticalText(x + 30, 110, 65, 100, QStringLiteral("%1世系").arg(member->up), FiveGenerationGlyphWidth(glyph),
+                      glyph);
   return next;
 }
 

@@ -1,5 +1,9 @@
 #include "pageindex/FiveGenerationFrames.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
 namespace {
@@ -20,8 +24,26 @@ FrameText FiveGenColumn(const QString& text, int x, int y, int step, int count, 
   t.y = y;
   t.step = step;
   t.count = count;
-  t.w = size;
+  t.w = FiveGenerationGlyphWidth(size);
   t.h = size;
+  return t;
+}
+
+// A generation label in its box: centred across it, at the given top unless
+// the label would run out at the foot; a label too long for the box at
+// `size` gets the largest glyphs that fit it (the box keeps a margin of
+// 2 points at both ends).
+FrameText FiveGenBoxLabel(const QString& label, const RECT& box, int y, int size) {
+  constexpr int kMargin = 2;
+  const int glyphs = static_cast<int>(label.size());
+  const double room = box.bottom - box.top - 2 * kMargin;
+  while (size > 1 && FiveGenerationColumnLength(glyphs, size) > room) --size;
+  const int length = static_cast<int>(std::ceil(FiveGenerationColumnLength(glyphs, size)));
+  const int top = std::max(box.top + kMargin, std::min(y, box.bottom - kMargin - length));
+  FrameText t = FiveGenColumn(label, box.left, top, 15, 12, size);
+  // A full-width glyph is twice its width argument wide (device units).
+  const double glyphWidth = 2.0 * t.w * 72 / CPrintRX::kPrinterResolution;
+  t.x = box.left + static_cast<int>(std::lround((box.right - box.left - glyphWidth) / 2));
   return t;
 }
 
@@ -31,6 +53,12 @@ QString FiveGenerationLabel(int generation) {
   const QString numeral =
       generation >= 1 && generation <= 216 ? GenealogyData::GenerationToNumeral(QString::number(generation)) : QString();
   return QStringLiteral("第 %1 世").arg(numeral);
+}
+
+int FiveGenerationGlyphWidth(int size) { return size * 2 / 3; }
+
+double FiveGenerationColumnLength(int glyphs, int size) {
+  return glyphs * 1.5 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& h) {
@@ -54,23 +82,28 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = bandBase + b * bandHeight - 25;
-    f.Add(QStringLiteral("label box %1").arg(b + 1),
-          FrameBox{RECT{boxX, y, boxX + 20, y + 110}, FrameBox::Form::RoundFilled, 100, 1});
+    const RECT box{boxX, y, boxX + 20, y + 110};
+    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
     f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), boxX, y + 28, 15, 12, h.bodySize + 50));
+          FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 28, h.bodySize + 50));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
   const int headSize = h.titleSize + 50;
   FrameText address = FiveGenColumn(h.address, oddPage ? xL - 5 : xR + 5, 225, 15, 100, headSize);
   if (oddPage) {
+    // Its right edge 5 points left of the border: measured at the glyphs'
+    // own width, not the bare title size, which would set them on the rule.
     address.glyphsBack = 1;
-    address.measureSize = h.titleSize;
+    address.measureSize = address.w;
   }
   f.Add(QStringLiteral("address"), address);
   const int c = oddPage ? xR - 30 : xL;
   f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, c + 5, 130, 15, 100, headSize));
   f.Add(QStringLiteral("volume"), FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
-  f.Add(QStringLiteral("date"), FiveGenColumn(h.date, c + 5, 420, 15, 100, headSize));
+  // The date stands below the volume word's glyphs (" 卷之 ": its first
+  // three advances), where large title glyphs would otherwise reach it.
+  const int dateTop = std::max(420, 380 + static_cast<int>(std::ceil(FiveGenerationColumnLength(3, headSize))));
+  f.Add(QStringLiteral("date"), FiveGenColumn(h.date, c + 5, dateTop, 15, 100, headSize));
   f.Add(QStringLiteral("hall name"), FiveGenColumn(h.hallName, c + 5, 615, 15, 100, headSize));
   if (oddPage)
     f.Add(QStringLiteral("fish tail"), FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
@@ -100,11 +133,10 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
   f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = top + inset + b * bandHeight;
-    f.Add(QStringLiteral("label box %1").arg(b + 1),
-          FrameBox{RECT{x2 - 30, y, x2 - 10, y + 50}, FrameBox::Form::RoundFilled, 10, 1});
-    f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), x2 - 27, y + 2, 15, 12,
-                        FiveGenerationPreviewGlyph(10, windowDpi)));
+    const RECT box{x2 - 30, y, x2 - 10, y + 50};
+    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 10, 1});
+    f.Add(QStringLiteral("label %1").arg(b + 1), FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 2,
+                                                                 FiveGenerationPreviewGlyph(10, windowDpi)));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
   f.Add(QStringLiteral("genealogy name"),
@@ -124,10 +156,10 @@ PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHe
   f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = bandBase + inset + b * bandHeight;
-    f.Add(QStringLiteral("label box %1").arg(b + 1),
-          FrameBox{RECT{505, y, 525, y + 80}, FrameBox::Form::RoundFilled, 100, 1});
+    const RECT box{505, y, 525, y + 80};
+    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
     f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenColumn(FiveGenerationLabel(firstGeneration + b), 508, y + 18, 15, 12, h.bodySize + 50));
+          FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 18, h.bodySize + 50));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
   f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));

@@ -21,6 +21,15 @@ struct FiveGenerationHeadings {
 // "第 一 世" ... ; a generation outside 1 ... 216 keeps only "第  世".
 QString FiveGenerationLabel(int generation);
 
+// These pages give one glyph size s per text, and the column routine moves a
+// glyph 1.5 s device units down its column. Set s wide, the body face (an em
+// 2.25 times the width) would stand taller than that advance and the glyphs
+// of a column would run into each other; so a glyph is set s high and 2/3 s
+// wide, its em filling its advance and no more.
+int FiveGenerationGlyphWidth(int size);
+// What a column of `glyphs` advances of glyph size `size` covers, in points.
+double FiveGenerationColumnLength(int glyphs, int size);
+
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& headings);
 // The preview's glyph sizes are pixels of a window of `windowDpi` dots per
 // inch; the surface sets glyphs in printer units (600 dpi), so they are

@@ -1,5 +1,8 @@
 #include "pageindex/FiveGenerationPages.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
 
@@ -27,6 +30,52 @@ QString FiveGenerationPrintedText(const FiveGenerationMember& m, bool asAncestor
 
 QString FiveGenerationPreviewText(const FiveGenerationMember& m) {
   return QStringLiteral("[%1]T贤配%2%3生%4纪%5").arg(m.name, m.wife, m.listnumName, m.bdate, m.date2);
+}
+
+QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double perColumn) {
+  QString out;
+  int advances = 0;
+  double count = 0;
+  bool name = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'[' || c == u']') {
+      name = c == u'[';
+      out += c;
+      continue;
+    }
+    if (c == u'T') {
+      advances = 0;
+      count = 0;
+      out += c;
+      continue;
+    }
+    const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const int advance = name ? 2 : 1;
+    if (advances > 0 && advances + advance > maxAdvances) {
+      out += u'T';
+      advances = 0;
+      count = 0;
+    }
+    out += text.mid(i, length);
+    i += length - 1;
+    advances += advance;
+    if (c == u' ') continue;  // a space moves down and is not counted
+    count += c.unicode() < 0x80 ? 0.5 : 1;
+    if (count >= perColumn) {  // the routine breaks the column itself
+      advances = 0;
+      count = 0;
+    }
+  }
+  return out;
+}
+
+int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room) {
+  const int step = static_cast<int>(std::lround(2.5 * size * 72 / CPrintRX::kPrinterResolution));
+  const int maxAdvances = std::max(1, static_cast<int>(room / FiveGenerationColumnLength(1, size)));
+  return rx.DrawVerticalText(x, y, step, 10, FiveGenerationColumnsWithin(text, maxAdvances, 10),
+                             FiveGenerationGlyphWidth(size), size) -
+         step;
 }
 
 FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int startGene, int endGene)
@@ -123,9 +172,13 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int wind
   const int glyph = FiveGenerationPreviewGlyph(headings.bodySize - 23, windowDpi);
   const int headingGlyph = FiveGenerationPreviewGlyph(12, windowDpi);
   const CPen pen(5, QColor(255, 0, 0));
+  // Member columns stay within their band, as on paper.
+  const int maxAdvances =
+      std::max(1, static_cast<int>((PreviewBandY(2) - PreviewBandY(1) - 5) / FiveGenerationColumnLength(1, glyph)));
   auto text = [&](int x, int y, const QString& t, int step, int count, int size) {
     previewTexts_.push_back({0, x, y, t});
-    if (rx) rx->DrawVerticalText(x, y, step, count, t, size, size);
+    const QString set = count == 5 ? FiveGenerationColumnsWithin(t, maxAdvances, count) : t;
+    if (rx) rx->DrawVerticalText(x, y, step, count, set, FiveGenerationGlyphWidth(size), size);
   };
   auto circle = [&](int l, int t) {
     if (rx) rx->DrawEllipse(FiveGenCircle(l, t, l + 6, t + 6), &pen, 0);
@@ -177,7 +230,7 @@ void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   const CPen pen(15, QColor(255, 0, 0));
   auto text = [&](int x, int y, const QString& t) {
     printedTexts_.push_back({pageCount_, x, y, t});
-    return rx.DrawVerticalText(x, y, 65, 10, t, glyph, glyph);
+    return FiveGenerationMemberText(rx, x, y, t, glyph, PrintedBandY(2) - PrintedBandY(1) - 5);
   };
   DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, block.first, headings), MemberFlowServices());
   const int yk = PrintedBandY(k);

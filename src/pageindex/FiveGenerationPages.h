@@ -34,6 +34,21 @@ QString FiveGenerationPrintedText(const FiveGenerationMember& m, bool asAncestor
 // "[name]T贤配spouse-column birth-order生birth纪death"
 QString FiveGenerationPreviewText(const FiveGenerationMember& m);
 
+// A member text on paper at (x, y), glyph size `size`, 10 glyphs a column,
+// no column longer than `room` points; the x where the next sibling's text
+// starts. On the printer the columns of a text stand 2.5 glyph heights
+// apart whatever step the column routine is given, and the routine returns
+// its x moved by that step a column: given a wider step, a member with a
+// few spouses would push his brothers pages to the left. So the step is the
+// columns' own spacing, and the next sibling keeps one empty column between.
+int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room);
+// The column routine moves every glyph, a half-width digit as a full-width
+// glyph, one advance down (a name glyph two) but counts a half-width one
+// half: ten glyphs of dates can stand twice as long as ten characters. The
+// text with a column break ("T") wherever a column would pass `maxAdvances`
+// before the routine's own break after `perColumn` glyphs.
+QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double perColumn);
+
 class FiveGenerationManager {
  public:
   FiveGenerationManager(const QString& genealogy, int startGene, int endGene);

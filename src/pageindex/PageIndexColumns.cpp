@@ -207,7 +207,6 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
                                          const PageIndexColumnsInputs& in, const GenealogyData& tree,
                                          const CBookText& text) {
   PageIndexRowsLayout out;
-  IndexPages pages{out};
   const int left = l.frontMargin;
   const int half = (l.frameWidth + 4) / 2;
   const int perPage = l.rowsPerColumn;
@@ -225,23 +224,12 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
     if (leftPage) return SheetRow{left + 8, left + half - 22, left + 13, height};
     return SheetRow{left + half + 38, left + l.frameWidth + 12, left + half + 43, height};
   };
-  int rows = 0, cell = 0;
-  bool newRow = true;
-  QString current;
-  for (const auto& [generation, entries] : records.m_pageMap) {
-    const QString generationText = QString::number(generation);
-    for (const auto& [key, entry] : entries) {
-      if (generationText != current) {
-        // A new generation when every row of the sheet is started, also
-        // right after a row break, goes on to the next sheet's first row.
-        if (rows >= 2 * perPage) {
-          ++pages.page;
-          rows = 0;
-        }
-        if (newRow || rows == 0) ++rows;
-        const SheetRow row = rowOf(rows);
+  WalkIndexRows(
+      records, 6, 2 * perPage, true, out,
+      [&](const QString& generationText, const IndexRowSlot& at) {
+        const SheetRow row = rowOf(at.row);
         PageIndexHeading h;
-        h.page = pages.page;
+        h.page = at.page;
         h.text = generationText + in.rows.generationWord;
         h.ruleX1 = row.heading;
         h.ruleX2 = row.ruleEnd;
@@ -253,33 +241,15 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
         h.x = row.heading + 5 + (53 - in.rows.glyphWidth(in.rows.headingSize / 2) * (int(h.text.size()) + 1)) / 2;
         h.y = row.y - 58 + (25 - in.rows.headingHeight) / 2;
         out.headings.push_back(h);
-        pages.Place();
-        cell = 1;
-      }
-      const SheetRow row = rowOf(rows);
-      PageIndexEntry e;
-      e.page = pages.page;
-      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 3) + text.FormatNumber(entry.page);
-      e.x = row.firstCell + cell * cellWidth;
-      e.y = row.y - 58;
-      out.entries.push_back(e);
-      pages.Place();
-
-      ++cell;
-      if (cell % 6 == 0 && current == generationText) {
-        ++rows;
-        cell = 0;
-        newRow = false;
-      } else {
-        newRow = true;
-      }
-      current = generationText;
-      if (rows == 2 * perPage + 1) {
-        ++pages.page;
-        cell = 0;
-        rows = 1;
-      }
-    }
-  }
+      },
+      [&](const struPage& entry, const IndexRowSlot& at) {
+        const SheetRow row = rowOf(at.row);
+        PageIndexEntry e;
+        e.page = at.page;
+        e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 3) + text.FormatNumber(entry.page);
+        e.x = row.firstCell + at.cell * cellWidth;
+        e.y = row.y - 58;
+        out.entries.push_back(e);
+      });
   return out;
 }

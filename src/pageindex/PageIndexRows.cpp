@@ -1,5 +1,7 @@
 #include "pageindex/PageIndexRows.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "pageindex/PageIndexLayout.h"
 #include "platform/NumberParse.h"
@@ -44,34 +46,62 @@ QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool 
   return shown;
 }
 
+void WalkIndexRows(const BookPageRecords& records, int cellsPerRow, int rowsPerPage, bool lastRowTakesNoGeneration,
+                   PageIndexRowsLayout& out,
+                   const std::function<void(const QString& generation, const IndexRowSlot&)>& heading,
+                   const std::function<void(const struPage& entry, const IndexRowSlot&)>& entry) {
+  int page = 0, rows = 0, cell = 0;
+  bool newRow = true;
+  QString current;
+  const auto placeOn = [&](int p) { out.pages = std::max(out.pages, p + 1); };
+  for (const auto& [generation, entries] : records.m_pageMap) {
+    const QString generationText = QString::number(generation);
+    for (const auto& [key, e] : entries) {
+      if (generationText != current) {
+        if (rows >= rowsPerPage && (newRow || lastRowTakesNoGeneration)) {
+          ++page;
+          rows = 0;
+        }
+        if (newRow || rows == 0) ++rows;
+        heading(generationText, IndexRowSlot{page, rows, 0});
+        placeOn(page);
+        cell = 1;
+      }
+      entry(e, IndexRowSlot{page, rows, cell});
+      placeOn(page);
+
+      ++cell;
+      if (cell % cellsPerRow == 0 && current == generationText) {
+        ++rows;
+        cell = 0;
+        newRow = false;
+      } else {
+        newRow = true;
+      }
+      current = generationText;
+      if (rows == rowsPerPage + 1) {
+        ++page;
+        cell = 0;
+        rows = 1;
+      }
+    }
+  }
+}
+
 PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const PageIndexLayout& l,
                                         const PageIndexRowsInputs& in, const GenealogyData& tree,
                                         const CBookText& text) {
   PageIndexRowsLayout out;
   const int cellWidth = int((l.frameWidth - 20) / 5.5);
-  int page = 0;
   const auto faceOf = [&](int p) { return IndexFaceOf(l, (p % 2 == 0) == in.frontFirst); };
   const auto rowY = [&](int r) { return l.topMargin + r * kIndexRowHeight; };
-  // Pages are counted as the rows ask for them; one only counts once
-  // something stands on it.
-  const auto placeOn = [&](int p) { out.pages = std::max(out.pages, p + 1); };
-
-  int rows = 0, cell = 0;
-  bool newRow = true;
-  QString current;
-  for (const auto& [generation, entries] : records.m_pageMap) {
-    const QString generationText = QString::number(generation);
-    for (const auto& [key, entry] : entries) {
-      if (generationText != current) {
-        if (rows >= l.rowsPerColumn && newRow) {
-          ++page;
-          rows = 0;
-        }
-        if (newRow) ++rows;
-        const IndexRowFace face = faceOf(page);
-        const int r = rows - 1;
+  WalkIndexRows(
+      records, 5, l.rowsPerColumn, false, out,
+      [&](const QString& generationText, const IndexRowSlot& at) {
+        const IndexRowFace face = faceOf(at.page);
+        const int r = at.row - 1;
         PageIndexHeading h;
-        h.page = page;
+        h.page = at.page;
         h.text = generationText + in.generationWord;
         h.ruleX1 = face.headingX;
         h.ruleX2 = face.ruleEnd;
@@ -85,33 +115,14 @@ PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const Pa
                          : face.headingX + 15 + (60 - in.glyphWidth(in.headingSize) * n) / 2;
         h.y = rowY(r) - 58 + (25 - in.headingHeight) / 2;
         out.headings.push_back(h);
-        placeOn(page);
-        cell = 1;
-      }
-      const IndexRowFace face = faceOf(page);
-      PageIndexEntry e;
-      e.page = page;
-      e.text = PageIndexEntryName(tree, entry.name, in.fan, 3) + text.FormatNumber(entry.page);
-      e.x = face.firstCell + cell * cellWidth;
-      e.y = rowY(rows - 1) - 58;
-      out.entries.push_back(e);
-      placeOn(page);
-
-      ++cell;
-      if (cell % 5 == 0 && current == generationText) {
-        ++rows;
-        cell = 0;
-        newRow = false;
-      } else {
-        newRow = true;
-      }
-      current = generationText;
-      if (rows == l.rowsPerColumn + 1) {
-        ++page;
-        cell = 0;
-        rows = 1;
-      }
-    }
-  }
+      },
+      [&](const struPage& entry, const IndexRowSlot& at) {
+        PageIndexEntry e;
+        e.page = at.page;
+        e.text = PageIndexEntryName(tree, entry.name, in.fan, 3) + text.FormatNumber(entry.page);
+        e.x = faceOf(at.page).firstCell + at.cell * cellWidth;
+        e.y = rowY(at.row - 1) - 58;
+        out.entries.push_back(e);
+      });
   return out;
 }

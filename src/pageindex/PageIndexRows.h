@@ -68,6 +68,26 @@ PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontF
 // characters (a longer name stays whole).
 QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool fan, int fill);
 
+// Where the row walk puts a heading or an entry: the run's page (from 0),
+// the row on it (from 1) and the cell in the row (the heading's is 0).
+struct IndexRowSlot {
+  int page = 0;
+  int row = 1;
+  int cell = 0;
+};
+
+// The walk the row layouts share: the generation page map generation by
+// generation, each generation's first row led by its heading in cell 0,
+// `cellsPerRow` cells a row, `rowsPerPage` rows a page, a page counted in
+// `out` once something stands on it. A generation begins a new row, but
+// the empty row a full one has just opened; past the page's last row it
+// goes to the next page's first. `lastRowTakesNoGeneration`: a generation
+// never begins on the last row, not even an empty one (the sheets).
+void WalkIndexRows(const BookPageRecords& records, int cellsPerRow, int rowsPerPage, bool lastRowTakesNoGeneration,
+                   PageIndexRowsLayout& out,
+                   const std::function<void(const QString& generation, const IndexRowSlot&)>& heading,
+                   const std::function<void(const struPage& entry, const IndexRowSlot&)>& entry);
+
 // Lays the page map out in rows of 35 points: a generation's first row its
 // heading and four entries, further rows five entries, `rowsPerColumn` rows
 // a page. `text` writes the page numbers.

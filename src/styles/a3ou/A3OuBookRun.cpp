@@ -53,6 +53,7 @@ A3OuRunResult A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
 
   const bool columnStyle = s.branchMode == 1 && v.columnStyle;
   CPageMaps maps(pageRecords, tree_);
+  maps.ClearGenerationPages();  // the run hands the index its own pages at its end
   // The column style of a branch print keeps the page maps it adds to.
   if (!columnStyle) {
     pageRecords = BookPageRecords{};
@@ -77,6 +78,7 @@ A3OuRunResult A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
   }
   // Whatever ended the run, the document is closed whole.
   run.Close();
+  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;

@@ -81,6 +81,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
 
   // The page records: a typeset pass starts them afresh.
   CPageMaps maps(pageRecords, tree_);
+  maps.ClearGenerationPages();  // the run hands the index its own pages at its end
   if (steps.typesetPass) tree_.theTypesetPages.clear();
   if (steps.deletesPageTableAlways || (steps.deletesPageTableInBiography && biography)) maps.DeletePageTable();
   if (steps.resetsIndexNumber) maps.ResetIndexNumber();
@@ -139,6 +140,8 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;
   }
+  if (lineage) lineageRun.RecordPages(pageRecords);
+  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = CloseBookDocument(rx_, pdf);
   if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
   result.pages = run.sequence.pages;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
 #include "pages/PdfPageGround.h"
 #include "print/PrintRX.h"
@@ -13,7 +14,10 @@
 
 A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
                                PrintSetMap& records)
-    : tree_(tree), frameValues_(A3SuLineageFrameValuesOf(settings, tree)), startPage_(settings.layout.startPageNumber) {
+    : tree_(tree),
+      frameValues_(A3SuLineageFrameValuesOf(settings, tree)),
+      startPage_(settings.layout.startPageNumber),
+      records_(records) {
   frameValues_.base.pdf = pdf;
   const A3SuLayoutValues& v = settings.layout;
   CPrintRecorder::Setup setup;
@@ -36,6 +40,14 @@ bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return setting
 void A3SuLineageRun::Begin() {
   recorder_->Begin();
   state->currentNativePlace.clear();
+}
+
+void A3SuLineageRun::RecordPages(BookPageRecords& pages) const {
+  if (!recorder_->On()) return;
+  CPageMaps maps(pages, tree_);
+  for (const auto& [member, records] : records_)
+    for (const struInfo_print& r : records)
+      if (r.name_status == QStringLiteral("1")) maps.RecordMemberPage(member, r.page.toInt());
 }
 
 void A3SuLineageRun::StartBlock() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "booktext/BookPageRecords.h"
 #include "booktext/PrintSetMap.h"
 #include "styles/a3su/A3SuLineageFrame.h"
 #include "styles/a3su/A3SuLineagePolicies.h"
@@ -37,6 +38,10 @@ class A3SuLineageRun {
   // grounds each PDF side on `rx` as it opens.
   void InstallFrames(CPrintRX& rx, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames);
 
+  // A filling print: each member's page, the page his own column stands on
+  // (not a carried piece's), into `pages` for the page index.
+  void RecordPages(BookPageRecords& pages) const;
+
   std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
 
  private:
@@ -45,4 +50,5 @@ class A3SuLineageRun {
   int startPage_ = 1;
   std::map<int, QString> generationNames_;  // asked once a run
   std::unique_ptr<CPrintRecorder> recorder_;
+  const PrintSetMap& records_;
 };

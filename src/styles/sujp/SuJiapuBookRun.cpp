@@ -189,6 +189,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   run.layoutPass = SjIsLayoutPass(kind);
   run.branchPrint = SjIsBranch(kind);
   run.sequence.StartRun();
+  CPageMaps(pageRecords, tree_).ClearGenerationPages();  // a print hands the index its own pages at its end
   // A layout pass records the pages afresh; a print reads the last pass's.
   if (!run.layoutPass) run.memberPages.Assign(layoutPages);
   SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config), nullptr, {}};
@@ -247,6 +248,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   // Whatever ended the walk, the document is closed whole, once.
   if (!run.lastPageEnded) rx_.EndPage();
   if (!pdf) rx_.EndDoc();
+  if (!run.layoutPass) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   if (run.layoutPass) layoutPages = run.memberPages.All();
   if (run.placement) result.crossRefs = run.placement->crossRefs;

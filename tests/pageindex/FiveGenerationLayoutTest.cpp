@@ -1,0 +1,121 @@
+// The five-generation pages as printed and as previewed, checked over every
+// text they draw: no glyph on another, none on a frame rule or off the paper,
+// and every generation label inside its black box.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+#include "SuBookFixture.h"
+#include "flows/MemberFlowServices.h"
+#include "pageindex/FiveGenerationFrames.h"
+#include "print/PrintRX.h"
+#include "print/RecordingDevice.h"
+
+namespace {
+
+// The white texts of a page that stick out of every filled box.
+QStringList LabelsOutOfTheirBoxes(const LaidPage& page) {
+  QStringList out;
+  for (const LaidText& t : page.texts) {
+    if (t.colour != QColor(Qt::white) || t.text.trimmed().isEmpty()) continue;
+    const double inset = t.em / 10;
+    const QRectF ink = t.box.adjusted(inset, inset, -inset, -inset);
+    bool inside = false;
+    for (const LaidFill& f : page.fills) inside = inside || f.shape.boundingRect().contains(ink);
+    if (!inside)
+      out << QStringLiteral("%1 at %2,%3").arg(t.text).arg(t.box.left()).arg(t.box.top());
+  }
+  return out;
+}
+
+QString Faults(const std::vector<LaidPage>& pages) {
+  QStringList found;
+  for (size_t n = 0; n < pages.size(); ++n)
+    for (const QString& f : LayoutFaults(pages[n]) + LabelsOutOfTheirBoxes(pages[n]))
+      found << QStringLiteral("page %1: %2").arg(n + 1).arg(f);
+  return found.mid(0, 12).join(u'\n');
+}
+
+// The Su pages' genealogy with what makes columns long: wives with dates,
+// a member with long dates, a daughter, and the headings filled in.
+class FiveGenerationLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    made = SuBookFixture::Create(folder->path());
+    const QStringList more[] = {
+        {"add-spouse", "陈氏", "陈德一", "林秀英", "bdate=1905年", "date2=1980年"},
+        {"add-spouse", "陈氏", "陈德一", "黄玉兰", "bdate=1910年", "date2=1990年"},
+        {"add-spouse", "陈氏", "陈昌二", "郑氏"},
+        {"save-member", "陈氏", "陈昌二", "bdate=1925年12月30日", "date2=1999年11月11日"},
+        {"add-member", "陈氏", "陈昌二", "陈淑贞", "女"},
+    };
+    for (const QStringList& args : more) made = made && RunDriverIn(folder->path(), args).exitCode == 0;
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  static std::vector<LaidPage> Printed(const QStringList& options) {
+    const QString pdf = folder->filePath(QStringLiteral("five.pdf"));
+    const ProcessOutput run = RunDriverIn(
+        folder->path(), QStringList{"five-gen", "陈氏", pdf, "堂号=颍川堂", "地址=福建莆田", "日期=甲子年续修"} + options);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile layout(pdf + QStringLiteral(".layout"));
+    if (!layout.open(QIODevice::ReadOnly)) return {};
+    return ReadLayoutText(QString::fromUtf8(layout.readAll()));
+  }
+  static QTemporaryDir* folder;
+  static bool made;
+};
+
+QTemporaryDir* FiveGenerationLayout::folder = nullptr;
+bool FiveGenerationLayout::made = false;
+
+TEST_F(FiveGenerationLayout, EveryPrintedPageKeepsItsGlyphsApartAndItsLabelsInTheirBoxes) {
+  ASSERT_TRUE(made);
+  // Family pages to the last generation, in both frame forms, at the
+  // dialog's sizes and at larger ones; then the block pages.
+  const QStringList runs[] = {{"--continuous"},
+                              {"--continuous", "标题大小=40", "正文大小=40"},
+                              {"--layout", "1", "--print", "2"}};
+  for (const QStringList& options : runs) {
+    const std::vector<LaidPage> pages = Printed(options);
+    EXPECT_GE(pages.size(), 5u) << options.join(' ').toStdString();
+    EXPECT_EQ(Faults(pages), QString()) << options.join(' ').toStdString();
+  }
+}
+
+// Every frame at blocks whose labels carry numerals of one, two and three
+// glyphs, the preview at two window resolutions.
+TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
+  FiveGenerationHeadings h;
+  h.genealogy = QStringLiteral("陈氏");
+  h.hallName = QStringLiteral("颍川堂");
+  h.address = QStringLiteral("福建莆田");
+  h.date = QStringLiteral("甲子年续修");
+  for (const int first : {1, 11, 96, 212}) {
+    const std::pair<const char*, PageFrame> frames[] = {
+        {"odd", FiveGenerationPrintedFrame(true, first, h)},
+        {"even", FiveGenerationPrintedFrame(false, first, h)},
+        {"block", FiveGenerationLineageFrame(first, h)},
+        {"preview", FiveGenerationPreviewFrame(first, h, 96)},
+        {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
+    };
+    for (const auto& [what, frame] : frames) {
+      RecordingDevice device;
+      CPrintRX rx;
+      rx.AttachDC(&device);
+      rx.dpi = rx.dpiY = CPrintRX::kPrinterResolution;  // as an open printer has it
+      device.BeginDocument({});
+      device.BeginPage(QSizeF(595, 842));
+      DrawPageFrame(rx, frame, MemberFlowServices());
+      device.EndPage();
+      EXPECT_EQ(Faults(LaidPages(device.log())), QString()) << what << " frame from " << first;
+    }
+  }
+}
+
+}  // namespace
