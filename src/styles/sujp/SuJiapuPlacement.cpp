@@ -192,6 +192,7 @@ std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunConte
     else columns->columns.DrawFoldedMemberColumn(in, state);
     return state.overflowCode;
   };
+  setup->bandFloor = [columns](int offset) { return columns->columns.FoldedBandFloor(offset); };
   return setup;
 }
 
