@@ -102,6 +102,9 @@ FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
     case FlowId::FoldExtra:
       return RunConsuming(rx, fold_flows::Extra(args.foldWidth, args.flag == 0), args, false);
     default:
+      // The printing-house book's boxed columns keep to the column floor its
+      // member columns set, like the member flows.
+      if (id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics) args.floor = rx.columnFloor;
       return RunPrinterFlow(rx, FoldPrinterDescription(rx, id, args), std::move(args));
   }
 }

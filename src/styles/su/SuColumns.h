@@ -65,6 +65,11 @@ class CSuColumns {
   // with code 2 and starts the rest one column further left.
   void DrawFoldedMemberColumn(const SuColumnInput& in, SuColumnState& state);
   void DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumnState& state);
+  // The lowest y (points) a glyph of a folded band's columns reaches: above
+  // the bar that joins the next band's brothers by half the connector pen
+  // and a point, so that a column too long for its band goes on in a
+  // further column instead of running onto the bar.
+  int FoldedBandFloor(int band) const;
 
   // ---- Carried columns (the text begins with the "[]" of an empty name).
   void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);

@@ -1,6 +1,8 @@
 // The member columns of the printing-house book's folded sheets: the name
 // label, the portraits beside it and the rest of the text in boxed columns
 // to its left.
+#include <cmath>
+
 #include "flows/MemberPortraits.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -16,6 +18,13 @@ QString WithoutLeadingBreak(const QString& text) { return text.startsWith(u'T') 
 void CSuColumns::DrawFoldedMemberColumn(const SuColumnInput& in, SuColumnState& state) { DrawFolded(false, in, state); }
 void CSuColumns::DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumnState& state) {
   DrawFolded(true, in, state);
+}
+
+int CSuColumns::FoldedBandFloor(int band) const {
+  // Below the fifth band the same line stands above the frame's foot.
+  const int nextBar = g_.top + 15 + (band + 1) * g_.FoldedBandStep() - 31;
+  const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
+  return nextBar - penHalf - 1;
 }
 
 // Portraits stand in slots left of the column, the member's first, then each
@@ -41,6 +50,7 @@ int CSuColumns::FoldedPortraits(const SuColumnInput& in, int x, int y, int& draw
 void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state) {
   const auto& f = g_.folded;
   const int step = g_.textDiffer;
+  const FloorScope floor(rx_, FoldedBandFloor(Band(in)));
   int x = state.cursor == 0 ? f.rightLimit - 10 : state.cursor - step;
   const int y = g_.top + Band(in) * g_.FoldedBandStep() + g_.suPos + (f.lineageStyle ? 30 : 35);
   const int textLimit = compact ? g_.left + 8 : g_.left + 8 + g_.leftDiffer2;

@@ -19,6 +19,7 @@ SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintCo
   g.textPos = WToI(config.m_strTextPos);
   g.suPos = config.m_nSuPos;
   g.leftDiffer2 = WToI(config.m_strLeftDiffer2);
+  g.lineContent = WToI(config.m_strLineContent);
   g.printPdf = config.m_nPrintPdf == 1;
   g.fan = config.m_nFan == 1;
   g.folded.bottom = v.pageBottom;

@@ -192,7 +192,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   CPageMaps(pageRecords, tree_).ClearGenerationPages();  // a print hands the index its own pages at its end
   // A layout pass records the pages afresh; a print reads the last pass's.
   if (!run.layoutPass) run.memberPages.Assign(layoutPages);
-  SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config), nullptr, {}};
+  SuJiapuRunContext context{rx_, tree_, config, v, s.mode, run, pageRecords, pdf || BookSingleDocument(config), nullptr, {}, {}};
   CSuColumns columns(rx_, tree_, config, layoutSettings.geometry, SuColumnFlows::Standard(), &pageRecords);
   const CBookText words(tree_, config);
   SuRunHooks hooks;
@@ -203,6 +203,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
                                        });
   SuLayoutContext layout{rx_, tree_, config, pageRecords, layoutSettings, run, columns, hooks};
   context.layout = &layout;
+  context.text = HouseTextChoicesOf(s.form, s.styleChoice);
   context.columnPlaced = [&result, &run](const QString& name, int x) {
     result.columns.push_back({run.sequence.PageIndex(), name, x});
   };

@@ -66,6 +66,7 @@ struct SuJiapuRunContext {
   SuLayoutContext* layout = nullptr;
   // Told of every member column placed, with its x.
   std::function<void(const QString& name, int x)> columnPlaced;
+  HouseTextChoices text;  // what the form says about the member texts
 };
 
 // The block drivers a run hands its blocks to, by style: 苏式带资料 and

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "booktext/BlockWalkers.h"
+#include "booktext/MemberTextComposer.h"
 #include "booktext/TextPieces.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuPageFull.h"
 #include "styles/sujp/SuJiapuBookRun.h"
+#include "styles/sujp/HouseMemberColumns.h"
+#include "styles/sujp/HouseMemberText.h"
 #include "styles/sujp/SuJiapuCrossRefs.h"
 #include "styles/sujp/SuJiapuPageFull.h"
 #include "styles/sujp/SuJiapuPlacementWork.h"
@@ -102,6 +105,16 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
   }
 }
 
+// The book's own member columns on the folded sheet: the geometry lives
+// as long as the columns that read it.
+struct SjHouseColumns {
+  explicit SjHouseColumns(const SuJiapuRunContext& c)
+      : geometry(HouseColumnGeometry(c.values, c.config)),
+        columns(c.rx, c.tree, c.config, geometry, SuColumnFlows::Standard(), &c.pages) {}
+  SuColumnGeometry geometry;
+  CSuColumns columns;
+};
+
 }  // namespace
 
 SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacementSetup>& setup) {
@@ -160,6 +173,26 @@ std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunConte
     if (gene > 0 && (lowest == 0 || gene < lowest)) lowest = gene;
   }
   setup->lowestGeneration = lowest;
+  // The book's own member texts: a block head continued from an earlier
+  // page takes its note right after the bracketed name.
+  setup->compose = [&tree = c.tree, &config = c.config, choices = c.text](const QString& name, int b, int& g,
+                                                                           const QString& ref) -> std::optional<QString> {
+    const MemberTextOptions options =
+        ref.isEmpty() ? HouseMemberTextOptions(choices) : HouseContinuedTextOptions(choices, ref);
+    const MemberText composed = CMemberTextComposer(tree, config).Compose(name, b, options);
+    if (!composed.generation) return std::nullopt;
+    g = *composed.generation;
+    return composed.text;
+  };
+  // 世代紧凑 takes the body with the narrower fold band and the left limit.
+  auto columns = std::make_shared<SjHouseColumns>(c);
+  setup->drawMember = [columns, compact = c.values.compactGenerationCheck](const SuColumnInput& in,
+                                                                          SuColumnState& state) {
+    if (compact) columns->columns.DrawFoldedMemberColumnCompact(in, state);
+    else columns->columns.DrawFoldedMemberColumn(in, state);
+    return state.overflowCode;
+  };
+  setup->bandFloor = [columns](int offset) { return columns->columns.FoldedBandFloor(offset); };
   return setup;
 }
 

@@ -71,6 +71,9 @@ struct SuJiapuPlacementSetup {
   // columns (the context's layout choice and CSuColumns).
   SuJiapuComposer compose;
   SuJiapuColumnDrawer drawMember;
+  // The lowest y the columns of a generation offset reach (unset: no
+  // floor); the carried texts keep to it like the member columns.
+  std::function<int(int offset)> bandFloor;
   // The boxed flow the carried texts (and the stand-in member columns) are
   // set with: (x, y of the column top, text, rest, overflow code) -> the x
   // of the last column; unset, the print surface's.

@@ -1,5 +1,7 @@
 #include "styles/sujp/SuJiapuPlacementWork.h"
 
+#include <utility>
+
 #include "booktext/BlockWalkers.h"
 #include "styles/su/SuLayoutPolicies.h"
 #include "flows/FoldFlows.h"
@@ -137,7 +139,9 @@ int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x,
       columnX = Compact() ? right - ColumnOffset() - GlyphWidth() - 8 : right - Step() - 8;
   }
   int state = 0;
+  const int before = std::exchange(c.rx.columnFloor, s.bandFloor ? s.bandFloor(g - b) : 0);
   x = Flow(columnX, ColumnY(g, b), text, rest, state);
+  c.rx.columnFloor = before;
   // The next part does not begin with an empty line.
   if (rest.size() > 1 && rest.startsWith(QStringLiteral("\r\n"))) rest.remove(0, 2);
   return state;

@@ -7,6 +7,7 @@
 #include "PrintTestSupport.h"
 #include "VisualCompare.h"
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -114,11 +115,16 @@ TEST_F(DriverHouseFrame, TheBooksRunFramesEverySheet) {
     const ProcessOutput out =
         Driver({"house-book", "陈氏", pdf, "--preset", "普通设置", "家谱名称=陈氏宗谱", style, "PRINT.PRINT_PDF=1"});
     ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
-    ASSERT_TRUE(out.Lines().contains("pages=2")) << style << out.out.toStdString();
+    // Each son takes a name column and his text column beside it: more
+    // than one sheet.
+    const QStringList counts = out.Lines().filter(QRegularExpression(QStringLiteral("^pages=")));
+    ASSERT_EQ(counts.size(), 1) << style << out.out.toStdString();
+    const int sheets = counts.first().mid(6).toInt();
+    ASSERT_GE(sheets, 2) << style << out.out.toStdString();
     QFile layout(pdf + ".layout");
     ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
     const QString all = QString::fromUtf8(layout.readAll());
-    for (int page = 1; page <= 2; ++page) {
+    for (int page = 1; page <= sheets; ++page) {
       const QString drawn = LayoutOfPage(all, page);
       // The fold's book name and its rules on each sheet.
       EXPECT_TRUE(drawn.contains("\"陈\"")) << style << " sheet " << page;

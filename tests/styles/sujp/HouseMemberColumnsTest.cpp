@@ -24,6 +24,7 @@ struct FoldCall {
   int y = 0;
   int limit = 0;
   QString text;
+  int floor = 0;  // the column floor the flow was handed
 };
 
 class HouseMemberColumns : public ::testing::Test {
@@ -58,10 +59,10 @@ class HouseMemberColumns : public ::testing::Test {
   // Flows that draw nothing; the body flow hands back `rest` as its remainder.
   SuColumnFlows Flows(const QString& rest = QString()) {
     auto recorder = [this, rest](const char* name) {
-      return [this, rest, flow = QString::fromLatin1(name)](CPrintRX&, int x, int y, int, int, QString text, int, int,
+      return [this, rest, flow = QString::fromLatin1(name)](CPrintRX& rx, int x, int y, int, int, QString text, int, int,
                                                              int* overflow, QString* remainder, int limit, int, int,
                                                              int, int) {
-        calls.push_back({flow, x, y, limit, text});
+        calls.push_back({flow, x, y, limit, text, rx.columnFloor});
         *remainder = flow == u"name" ? QString() : rest;
         *overflow = remainder->isEmpty() ? 0 : 2;
         return x - 40;
@@ -113,6 +114,19 @@ TEST_F(HouseMemberColumns, NameLabelThenTheRestOneStepLeft) {
   calls.clear();
   Draw(false, 751);
   EXPECT_EQ(calls[0].x, 751 - 20 - 5);
+}
+
+// The columns stop above the bar that joins the next band's brothers
+// (100 + 15 + 2 x 140 - 31 = 364, less half the 2-point pen and a point),
+// the fifth band above the frame's foot; the floor is put back afterwards.
+TEST_F(HouseMemberColumns, TheColumnsStopAboveTheNextBandsBarAndTheFoot) {
+  g.lineContent = 17;  // 17 / 600 inch: about 2 points
+  Draw(false, 0);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].floor, 364 - 2 - 1);
+  EXPECT_EQ(calls[1].floor, 364 - 2 - 1);
+  EXPECT_EQ(rs.surface.columnFloor, 0);
+  EXPECT_EQ(CSuColumns(rs.surface, family.tree, family.tree.Config(), g).FoldedBandFloor(4), 784 - 2 - 1);
 }
 
 TEST_F(HouseMemberColumns, PortraitsTakeSlotsLeftOfTheName) {

@@ -205,3 +205,47 @@ TEST_F(SuJiapuBlockDrivers, PlainBlocksEachTakeTheirOwnSheets) {
 }
 
 }  // namespace
+
+// The book's own folded member columns: a member's name stands one step
+// left of the x the placement hands it and his text one step further; the
+// eldest son starts at his father's x; a younger brother stands one step
+// left of the leftmost column of his band and of every band below it, and
+// one more unless 紧凑排列. 一世乙 and 二世乙 print their names alone (no
+// field is configured), one column each at one step left of their x, so
+// 一世丙 stands three steps (two with 紧凑排列) left of 一世乙.
+TEST_F(SuJiapuBlockDrivers, BrothersStandTheFoldedColumnsStepsApart) {
+  for (bool compact : {false, true}) {
+    settings.form.SetChecked(kSjCompact, compact);
+    const SuJiapuRunResult r = Run(0);
+    ASSERT_TRUE(r.printed) << r.message.toStdString();
+    const int step = Sheet().columnSpacing;
+    EXPECT_EQ(ColumnOf(r, "二世乙"), ColumnOf(r, "一世乙")) << compact;
+    // The flows step in device units and hand back the last column's x in
+    // points, truncated: a point either way.
+    EXPECT_NEAR(ColumnOf(r, "一世乙") - ColumnOf(r, "一世丙"), (compact ? 2 : 3) * step, 1) << compact;
+  }
+}
+
+// Sons of one father fill the right half of the sheet three steps apart
+// (name column, empty column, no 紧凑排列), leave the fold band free — no
+// name column stands in (FL, FR + 2S], where the column would hand its
+// text back — and go on in the left half of the same sheet.
+TEST_F(SuJiapuBlockDrivers, BrothersSkipTheFoldBandAndGoOnInTheLeftHalf) {
+  for (int i = 1; i <= 16; ++i)
+    family.Add(QStringLiteral("丙子%1").arg(i), QStringLiteral("男"), QStringLiteral("一世丙")).gene = "2";
+  const SuJiapuRunResult r = Run(0);
+  ASSERT_TRUE(r.printed) << r.message.toStdString();
+  const SuFoldedSheet f = Sheet();
+  const int step = f.columnSpacing;
+  std::vector<int> right, left;
+  for (const auto& c : r.columns) {
+    if (!c.name.startsWith(QStringLiteral("丙子")) || c.sheet != 1) continue;
+    const int name = c.x - step;
+    EXPECT_FALSE(name > f.FoldLeft() && name <= f.FoldRight() + 2 * step) << c.name.toStdString() << ' ' << name;
+    (name > f.FoldRight() ? right : left).push_back(c.x);
+  }
+  ASSERT_GE(right.size(), 2u);
+  ASSERT_GE(left.size(), 2u);
+  for (const std::vector<int>* half : {&right, &left})
+    for (size_t k = 1; k < half->size(); ++k) EXPECT_NEAR((*half)[k - 1] - (*half)[k], 3 * step, 1);
+}
