@@ -14,6 +14,7 @@
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPresets.h"
 
 namespace {
 
@@ -31,10 +32,13 @@ void RunHouseBookPdf(benchmark::State& state, int style, bool compactGeneration)
   settings.lowestGeneration = data.GetMinGene().toInt();
   settings.highestGeneration = data.GetMaxGene().toInt();
   settings.LoadForm();
+  // A fresh form's sheet is a printing house's large one, refused for an A3
+  // PDF: the book is timed on 普通设置's sheet, as a user prints it.
+  settings.styleChoice = style;
+  ApplyBuiltInSuJiapuPreset(settings);
   settings.form.SetText(kSjStartGeneration, QString::number(settings.lowestGeneration));
   settings.form.SetText(kSjEndGeneration, QString::number(settings.highestGeneration));
   settings.form.SetChecked(kSjCompactGeneration, compactGeneration);
-  settings.styleChoice = style;
   CPrintRX rx;
   rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
   CSuJiapuBookRun runs(rx, data);
