@@ -3,6 +3,7 @@
 #include "booktext/BookText.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
+#include "pages/SpreadFramePdf.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
@@ -30,20 +31,15 @@ FrameLine LineagePen(int width, int x1, int y1, int x2, int y2) {
 }
 
 // The border: heavy rules 8 points outside the frame, thin ones 8 inside;
-// in a PDF two polylines.
+// in a PDF the spread's two polylines (the sheet holds only its border and
+// fold lines yet, so they stand first either way).
 void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
   const BookFrameValues& b = v.base.sheet.frame;
   const int L = b.left, T = b.top, B = b.hight, R = v.base.sheet.Right(), thin = b.lineInter;
   if (v.base.pdf) {
-    for (const QString& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
-                                kTopInnerRule, kBottomOuterRule, kBottomInnerRule})
-      f.Remove(side);
-    f.InsertBefore(kFoldLine, kOuterFrame,
-                   FramePolyline{{{L, T - 71}, {R, T - 71}, {R, B}, {L, B}, {L, T - 71}, {R, T - 71}}, 20});
-    f.InsertBefore(kFoldLine, kInnerFrame,
-                   FramePolyline{{{L + 8, T - 63}, {R - 8, T - 63}, {R - 8, B - 8}, {L + 8, B - 8}, {L + 8, T - 63},
-                                  {R - 8, T - 63}},
-                                 10});
+    PdfForm form;
+    form.border = PdfForm::Border{L, R, T, B};
+    ApplyPdfForm(f, form);
     return;
   }
   f.Replace(kOuterLeftLine, LineagePen(kLineageHeavyPen, L - 8, T - 79, L - 8, B + 8));

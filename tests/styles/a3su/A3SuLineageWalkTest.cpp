@@ -25,7 +25,7 @@ class A3SuLineageWalk : public SuLayoutPage {
   }
   void LayOutAll() {
     ClearLayoutVisits(family.tree);
-    for (const char* name : {"父", "子一", "孙", "子二", "子三"}) RecordLayoutVisit(family.tree, QString::fromUtf8(name));
+    for (const QString& name : order) RecordLayoutVisit(family.tree, name);
   }
   // 父 and his descendants placed by the lineage policies from x (0: the
   // sheet's first column).
@@ -52,6 +52,8 @@ class A3SuLineageWalk : public SuLayoutPage {
     return out;
   }
 
+  QStringList order{QStringLiteral("父"), QStringLiteral("子一"), QStringLiteral("孙"), QStringLiteral("子二"),
+                    QStringLiteral("子三")};
   bool block0front = true;
   std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
 };
@@ -147,6 +149,45 @@ TEST_F(A3SuLineageWalk, ALineAtTheSheetsLeftLimitGoesOnOnANewSheet) {
   // needs: both brothers stand left of its fold.
   EXPECT_EQ(calls[3].x, 223);
   EXPECT_EQ(calls[4].x, 128);
+}
+
+// 孙 ends his line in the fold band (243 .. 283): the walk goes on at the
+// left half, where 子二 is the first member placed. His brother's column
+// would stand at the left limit (LEFT + 2 x spacing + 8 = 118), which the
+// room rules still allow; the band 子三 goes on in must also keep 子二's
+// column (158) clear of that limit and the LEFT_DIFFER margin, or 子三 goes
+// on at the first column of a new sheet, the brother line running to the
+// old sheet's edge and on from the new sheet's right side.
+TEST_F(A3SuLineageWalk, AfterTheFoldABandWithoutRoomOnTheLeftHalfGoesOnOnANewSheet) {
+  struct Case {
+    int leftDiffer;
+    size_t sheets;
+    int brotherX;
+    const char* brotherLine;
+  };
+  const Case cases[] = {
+      {40, 0, 103, "213,201-118,201"},  // 158 is not left of 118 + 40: room
+      {41, 1, 470, "213,201-38,201"},   // 158 is left of 118 + 41: no room
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.leftDiffer);
+    g.foldCentre = 255;
+    g.leftDiffer = k.leftDiffer;
+    rs.Clear();
+    calls.clear();
+    heads.clear();
+    *state = A3SuLineageState{};
+    state->fold = 20;
+    Place(315);
+    EXPECT_FALSE(run->sequence.aborted);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[2].x, 300);  // 孙 on the right half
+    EXPECT_EQ(calls[3].x, 198);  // 子二 at the left half's first column
+    EXPECT_EQ(heads.size(), k.sheets);
+    EXPECT_EQ(calls[4].x, k.brotherX);
+    EXPECT_TRUE(Lines().contains(QString::fromLatin1(k.brotherLine))) << Lines().join(u' ').toStdString();
+    EXPECT_EQ(Lines().contains(QStringLiteral("495,201-485,201")), k.sheets == 1);
+  }
 }
 
 }  // namespace
