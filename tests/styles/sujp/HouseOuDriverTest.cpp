@@ -1,6 +1,7 @@
 // clanbook-driver house-book in the Ou-column styles: a continuous print of
 // a small genealogy into a PDF file, each member's first column an ou= line.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,32 @@ TEST_F(DriverHouseOu, EachStylePrintsTheGenealogyGenerationByGeneration) {
   const QStringList ou = OuLines(data);
   ASSERT_EQ(ou.size(), 3) << data.out.toStdString();
   EXPECT_TRUE(ou[0].startsWith(QStringLiteral("ou=1|文华|-|"))) << ou[0].toStdString();
+}
+
+// 普通设置's 欧式资料 sheet holds a member's long text inside its frame: a
+// column never runs past the frame's foot, the text goes on in the next.
+TEST_F(DriverHouseOu, TheDataPresetKeepsALongTextInsideTheFrame) {
+  for (const char* son : {"子甲", "子乙", "子丙", "子丁", "子戊", "子己", "子庚", "子辛", "子壬", "子癸", "子寅", "子卯"})
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", son, "男"}).exitCode, 0);
+  const QString pdf = dir.filePath("ou.pdf");
+  const ProcessOutput out = Driver({"house-book", "陈氏", pdf, "CHECK_RADIO=4", "--preset", "普通设置"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  const ProcessOutput settings = Driver({"house-settings", "陈氏", "CHECK_RADIO=4"});
+  const QStringList bottom = settings.Lines().filter(QRegularExpression("^pageBottom="));
+  ASSERT_EQ(bottom.size(), 1) << settings.out.toStdString();
+  const double foot = bottom.first().section(u'=', 1).toInt() - 8;
+  QFile layout(pdf + ".layout");
+  ASSERT_TRUE(layout.open(QIODevice::ReadOnly)) << layout.fileName().toStdString();
+  // "text X0,Y0 X1,Y1 ...": a glyph that starts above the foot ends above it.
+  const QRegularExpression glyph(QStringLiteral("^text [-0-9.]+,([-0-9.]+) [-0-9.]+,([-0-9.]+) "));
+  int above = 0;
+  for (const QString& line : QString::fromUtf8(layout.readAll()).split(u'\n')) {
+    const QRegularExpressionMatch m = glyph.match(line);
+    if (!m.hasMatch() || m.captured(1).toDouble() >= foot) continue;
+    ++above;
+    EXPECT_LE(m.captured(2).toDouble(), foot) << line.toStdString();
+  }
+  EXPECT_GT(above, 0);
 }
 
 // A frame typed larger than the A3 PDF page is refused by the field that

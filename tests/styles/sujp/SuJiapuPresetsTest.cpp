@@ -75,7 +75,7 @@ TEST_F(SuJiapuPresetsTest, TheBuiltInPresetFillsTheFormAndWritesThePrintValues) 
     const char* leftDiffer;
     const char* suPos;
   } cases[] = {{0, "304", "7", "20", "10", "-5"}, {1, "304", "7", "20", "10", "-2"},
-               {2, "304", "7", "20", "10", "9"},  {4, "372", "31", "25", "5", "9"}};
+               {2, "304", "7", "20", "10", "9"},  {4, "372", "24", "25", "5", "9"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(IniFile::WriteString("PRINT", "SU_POS", "9", SuJiapuKeyIni()));
     SuJiapuOutputSettings s = settings;
