@@ -98,10 +98,10 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
   }
   const int dpi = SurfaceDpi();
   if (const QString refusal = s.Refusal(dpi); !refusal.isEmpty()) return refusal;
-  // A PDF page is one A3 sheet across: a Su-style frame that leaves it (as
-  // the form's own defaults, made for a printing house's large sheets, do)
-  // would print blank pages.
-  if (tree_.Config().m_nPrintPdf != 0 && !HouseOuStyle(s.styleChoice))
+  // A PDF page is one A3 sheet across: a frame that leaves it (as the
+  // form's own defaults, made for a printing house's large sheets, do)
+  // would print blank or cut pages.
+  if (tree_.Config().m_nPrintPdf != 0)
     if (const QString refusal = SuJiapuSheetRefusal(SuJiapuLayoutFromForm(s.form, s.styleChoice, dpi), 1190, 842);
         !refusal.isEmpty())
       return refusal;

@@ -87,10 +87,15 @@ const std::vector<FormPresetRow> kSjPresetRows = {
 
 // What 普通设置 puts in: the Su styles, 欧式资料. 房头字号 depends on the
 // printer as well and the two positions on the headings (SuJiapuPresets).
+// 欧式资料's frame, 372 x 248 mm, stands on the A3 sheet (420 x 297 mm)
+// only from margins of 20 and 33 mm: its rules from 9 mm at the top to
+// 22 mm from the right, its page digits 9 mm above the foot. Its columns,
+// 105 points below the frame's top at 24.24 points a character, hold 24
+// characters above the foot, not 31.
 const std::vector<FormPresetValue> kSjBuiltIn = {
-    {kSjTextFontSize, {"12", "18"}},    {kSjNameFontSize, {"24", "24"}},       {kSjPageLeft, {"55", "55"}},
-    {kSjPageTop, {"67", "67"}},         {kSjPageWidth, {"304", "372"}},        {kSjPageHeight, {"216", "248"}},
-    {kSjBookNamePos, {"-18.5", "-18.5"}}, {kSjTextCount, {"7", "31"}},          {kSjLinkPos, {"-2.5", "-2.5"}},
+    {kSjTextFontSize, {"12", "18"}},    {kSjNameFontSize, {"24", "24"}},       {kSjPageLeft, {"55", "20"}},
+    {kSjPageTop, {"67", "33"}},         {kSjPageWidth, {"304", "372"}},        {kSjPageHeight, {"216", "248"}},
+    {kSjBookNamePos, {"-18.5", "-18.5"}}, {kSjTextCount, {"7", "24"}},          {kSjLinkPos, {"-2.5", "-2.5"}},
     {kSjTopTitleFontSize, {"28", "18"}}, {kSjColumnSpacing, {"7.6", "4"}},     {kSjWordSpacing, {"50", "50"}},
     {kSjFishWidth, {"10.6", "10.6"}},   {kSjVolumeHeight, {"28", "28"}},       {kSjVolumeWidth, {"22", "22"}},
     {kSjVlinkPos, {"17", "17"}},        {kSjCompact, {"1", "1"}},              {kSjSideCombo, {"正面", "正面"}}};

@@ -86,13 +86,20 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
 }
 
 QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pageHeight) {
-  // The plain frames' heavy rules stand 8 points outside the frame, their
-  // top 79 above the page top; the other frames lie within those.
+  // How far a frame reaches beyond its margins and size. The plain frames'
+  // heavy rules stand 8 points outside the frame, their top 79 above the
+  // page top; the other Su frames lie within those. The Ou frames' outer
+  // rules stand inside the frame's edges, their top 68 above the page top,
+  // and the data frames print their page digits 10 points below the foot.
+  struct Reach {
+    int left, top, right, bottom;
+  };
+  const Reach reach = SjOuColumnStyle(v.styleChoice) ? Reach{0, 68, 20, 22} : Reach{8, 79, 28, 8};
   int field = 0;
-  if (v.pageLeft - 8 < 0) field = kSjPageLeft;
-  else if (v.pageTop - 79 < 0) field = kSjPageTop;
-  else if (v.pageLeft + v.pageWidth + 28 > pageWidth) field = kSjPageWidth;
-  else if (v.pageBottom + 8 > pageHeight) field = kSjPageHeight;
+  if (v.pageLeft - reach.left < 0) field = kSjPageLeft;
+  else if (v.pageTop - reach.top < 0) field = kSjPageTop;
+  else if (v.pageLeft + v.pageWidth + reach.right > pageWidth) field = kSjPageWidth;
+  else if (v.pageBottom + reach.bottom > pageHeight) field = kSjPageHeight;
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 

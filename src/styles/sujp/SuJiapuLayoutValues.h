@@ -66,8 +66,9 @@ SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int sty
 // ("<label>设置不正确，请修改！"). Empty when the sheet can be laid out.
 QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& values);
 
-// What keeps a Su-style sheet frame (its heavier plain border included)
-// from standing whole on a page of `pageWidth` x `pageHeight` points,
+// What keeps the style's sheet frame (the Su styles' heavier plain border
+// and the Ou data frames' page digits below the foot included) from
+// standing whole on a page of `pageWidth` x `pageHeight` points,
 // naming the field: 页面左边距, 页面顶边距, 页面宽度, 页面高度
 // ("<label>设置不正确，请修改！"). Empty when it stands on the page.
 QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& values, int pageWidth, int pageHeight);

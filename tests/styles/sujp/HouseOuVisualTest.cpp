@@ -2,9 +2,8 @@
 // of twelve generations printed by the driver's house-book with the values
 // 普通设置 puts in, in 欧式分栏 (3 and 5) and 欧式资料 (4), into a PDF; every
 // member placed once and its glyphs in the PDF, the first sheet and one
-// further on compared with blessed pictures. 普通设置's 欧式资料 sheet (372 mm
-// wide from a 55 mm margin, 248 mm high) is larger than the A3 page the
-// run prints on: its right edge and foot are cut off in the pictures.
+// further on compared with blessed pictures, each frame whole on its A3
+// page.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

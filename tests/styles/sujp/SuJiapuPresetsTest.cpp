@@ -34,25 +34,28 @@ class SuJiapuPresetsTest : public ::testing::Test {
 
 // A four-character book name, 196 points long from where the preset's
 // frame starts it (页面顶边距 67 and 家谱名称位置 -18.5 mm: 132 points), puts
-// the fish tail 5 points below it at 333 points (117 mm); a three-character
-// hall name the hall at 632 points (222 mm), 627 (221 mm) for 欧式资料, whose
-// frame foot is 788.
+// the fish tail 5 points below it at 333 points (117 mm); 欧式资料's frame
+// starts 34 mm higher (33 mm), and its fish tail at 237 points (83 mm). A
+// three-character hall name puts the hall at 632 points (222 mm), 627
+// (221 mm) for 欧式资料, whose frame foot is 788.
 TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
   const struct {
     int style;
+    int fish;
+    const char* fishMm;
     int hall;
     const char* hallMm;
     int bottom;
-  } cases[] = {{0, 632, "222", 793}, {4, 627, "221", 788}};
+  } cases[] = {{0, 333, "117", 632, "222", 793}, {4, 237, "83", 627, "221", 788}};
   for (const auto& c : cases) {
     SuJiapuOutputSettings s = settings;
     s.styleChoice = c.style;
     s.form.SetText(kSjBookName, QStringLiteral("陈氏宗谱"));
     s.form.SetText(kSjHallName, QStringLiteral("颍川堂"));
     ApplyBuiltInSuJiapuPreset(s);
-    EXPECT_EQ(s.layout.fishPos, 333) << c.style;
-    EXPECT_EQ(s.form.Text(kSjFishPos), "117");
-    EXPECT_EQ(Jiapu("GENE_HIGHT"), "117");
+    EXPECT_EQ(s.layout.fishPos, c.fish) << c.style;
+    EXPECT_EQ(s.form.Text(kSjFishPos), QString::fromUtf8(c.fishMm));
+    EXPECT_EQ(Jiapu("GENE_HIGHT"), QString::fromUtf8(c.fishMm));
     EXPECT_EQ(s.layout.hallPos, c.hall);
     EXPECT_EQ(s.layout.pageBottom, c.bottom);
     EXPECT_EQ(s.form.Text(kSjHallPos), QString::fromUtf8(c.hallMm));
@@ -72,7 +75,7 @@ TEST_F(SuJiapuPresetsTest, TheBuiltInPresetFillsTheFormAndWritesThePrintValues) 
     const char* leftDiffer;
     const char* suPos;
   } cases[] = {{0, "304", "7", "20", "10", "-5"}, {1, "304", "7", "20", "10", "-2"},
-               {2, "304", "7", "20", "10", "9"},  {4, "372", "31", "25", "5", "9"}};
+               {2, "304", "7", "20", "10", "9"},  {4, "372", "24", "25", "5", "9"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(IniFile::WriteString("PRINT", "SU_POS", "9", SuJiapuKeyIni()));
     SuJiapuOutputSettings s = settings;

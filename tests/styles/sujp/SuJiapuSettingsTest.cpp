@@ -9,6 +9,7 @@
 #include "store/TreeListData.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
 #include "styles/sujp/SuJiapuPresets.h"
 
@@ -122,8 +123,9 @@ TEST_F(SuJiapuSettingsTest, TheSettingsStepConvertsAndWritesTheForm) {
 // The form's own defaults are millimetres (30 left, 1070 wide, 70 top, 790
 // high): a frame of 3033 x 2239 points, far larger than the A3 sheet the
 // book prints on, as the form has always opened. They are laid out as
-// typed, not refused; 普通设置 brings the whole frame, rules and headings,
-// onto the sheet (1190 x 842 points).
+// typed, not refused; 普通设置 brings the whole frame, rules, page digits
+// and headings, onto the sheet (1190 x 842 points) in the Su styles and in
+// 欧式资料, whose frame keeps its 372 x 248 mm (702 points, truncated).
 TEST_F(SuJiapuSettingsTest, AFreshFormKeepsItsDefaultsAndThePresetFitsTheSheet) {
   settings.LoadForm();
   ASSERT_TRUE(settings.ReadLayoutSettings(600));
@@ -132,15 +134,53 @@ TEST_F(SuJiapuSettingsTest, AFreshFormKeepsItsDefaultsAndThePresetFitsTheSheet) 
   EXPECT_EQ(settings.layout.pageBottom, 198 + 2239);
   EXPECT_GT(settings.layout.pageLeft + settings.layout.pageWidth + 20, 1190);
 
-  ApplyBuiltInSuJiapuPreset(settings);
-  ASSERT_TRUE(settings.ReadLayoutSettings(600));
-  const SuJiapuLayoutValues& v = settings.layout;
-  EXPECT_GE(v.pageLeft, 0);
-  EXPECT_GE(v.pageTop - 68, 0);  // the outer top rule
-  EXPECT_LE(v.pageLeft + v.pageWidth + 20, 1190);  // the outer right rule
-  EXPECT_LE(v.pageBottom, 842);
-  EXPECT_LT(v.fishPos, v.hallPos);
-  EXPECT_LT(v.hallPos, v.pageBottom);
+  const struct {
+    int style;
+    int width;
+    int height;
+  } cases[] = {{kSjStyleData, 861, 612}, {kSjStyleOuData, 1054, 702}};
+  for (const auto& c : cases) {
+    SuJiapuOutputSettings s = settings;
+    s.styleChoice = c.style;
+    ApplyBuiltInSuJiapuPreset(s);
+    ASSERT_TRUE(s.ReadLayoutSettings(600)) << c.style;
+    const SuJiapuLayoutValues& v = s.layout;
+    EXPECT_EQ(v.pageWidth, c.width) << c.style;
+    EXPECT_EQ(v.pageBottom - v.pageTop, c.height) << c.style;
+    EXPECT_GE(v.pageLeft, 0) << c.style;
+    EXPECT_GE(v.pageTop - 68, 0) << c.style;                   // the outer top rule
+    EXPECT_LE(v.pageLeft + v.pageWidth + 20, 1190) << c.style;  // the outer right rule
+    EXPECT_LE(v.pageBottom + 20, 842) << c.style;               // digits 10 high, 10 below the foot
+    EXPECT_EQ(SuJiapuSheetRefusal(v, 1190, 842), QString()) << c.style;
+    EXPECT_LT(v.fishPos, v.hallPos) << c.style;
+    EXPECT_LT(v.hallPos, v.pageBottom) << c.style;
+  }
+}
+
+// A frame that leaves the A3 sheet is refused naming the field that takes
+// it off, by each style's own reach: the Su frames' heavier rules, the Ou
+// frames' outer rules and the data frames' page digits below the foot.
+TEST_F(SuJiapuSettingsTest, AFrameOffTheSheetIsRefusedByTheStylesReach) {
+  const struct {
+    int style;
+    int left, top, width, bottom;
+    const char* refusal;
+  } cases[] = {{kSjStyleOuData, 155, 189, 1054, 892, "页面宽度设置不正确，请修改！"},
+               {kSjStyleOuData, 56, 93, 1054, 821, "页面高度设置不正确，请修改！"},
+               {kSjStyleOuData, 56, 67, 1054, 796, "页面顶边距设置不正确，请修改！"},
+               {kSjStyleOuData, 56, 68, 1114, 820, ""},
+               {kSjStyleData, 56, 68, 1054, 796, "页面顶边距设置不正确，请修改！"},
+               {kSjStyleData, 8, 79, 1154, 834, ""},
+               {kSjStyleData, 8, 79, 1155, 834, "页面宽度设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SuJiapuLayoutValues v;
+    v.styleChoice = c.style;
+    v.pageLeft = c.left;
+    v.pageTop = c.top;
+    v.pageWidth = c.width;
+    v.pageBottom = c.bottom;
+    EXPECT_EQ(SuJiapuSheetRefusal(v, 1190, 842), QString::fromUtf8(c.refusal)) << c.style << " " << c.refusal;
+  }
 }
 
 // A geometry that cannot be laid out is refused naming its field, before
