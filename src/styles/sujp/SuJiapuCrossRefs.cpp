@@ -35,6 +35,7 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
   const int b = block.blockStart;
   const int page = SuJiapuPageAt(w, block.columnX);
   const bool black = w.c.config.m_strDifferColor == u"1";
+  bool nameOnly = false;
   if (w.s.mode == 1) {
     if (g == b && g != w.v.startGene) {
       const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
@@ -47,6 +48,8 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
       int again = g;
       if (const std::optional<QString> marked = w.Compose(name, b, again, mark)) text = *marked;
     } else if (g == b + 4 && CBlockWalkers(w.c.tree, w.c.config).HasTreeChildren(name)) {
+      // Only his bracketed name: his own column heads the next block.
+      nameOnly = g < w.v.endGene;
       const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
       text = u'[' + w.c.tree.GetPrintName(name) + u']';
       if (ref) {
@@ -56,7 +59,10 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
       }
     }
   }
-  // The page-number index: in mode 1 only from a print.
-  if (w.c.config.m_nPrintPage == 1 && (w.s.mode != 1 || !w.s.layoutPass))
+  // The page-number index, in mode 1 only from a print: one entry a
+  // member, the page of his own column. A block's last generation heads
+  // the next block again; he keeps the page of his first column.
+  if (w.c.config.m_nPrintPage == 1 && (w.s.mode != 1 || !w.s.layoutPass) && !nameOnly &&
+      w.st.indexed.insert(name).second)
     CPageMaps(w.c.pages, w.c.tree).RecordMemberPage(name, page);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "booktext/PrintRecord.h"
@@ -34,6 +35,7 @@ struct SuJiapuPlacementState {
   bool continueHere = false;     // the direct line's block goes on in the sheet left open
   int sheet = 0;                 // the sheet the placement last placed a member on
   std::vector<SuJiapuCrossRef> crossRefs;
+  std::set<QString> indexed;     // the members the page index has a page of
 };
 
 // Where the run keeps what its drivers hand from block to block, and the

@@ -3,11 +3,13 @@
 // the direct line, what stops a command before anything is opened, and that
 // every command leaves its pages and documents closed.
 #include <gtest/gtest.h>
+#include <map>
 
 #include "../../booktext/MiniGenealogy.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
+#include "styles/sujp/SuJiapuBookDrivers.h"
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
@@ -169,6 +171,29 @@ TEST_F(SuJiapuBookRuns, TheStopMemberEndsTheRunWithItsDocumentClosed) {
     EXPECT_TRUE(r.printed);
     EXPECT_EQ(r.blocks, (std::vector<SuBlock>{{1, 5}, {6, 10}})) << single;
     ExpectClosed(r);
+  }
+}
+
+// With the page records on, a print with the book's own drivers hands the
+// index one entry a member, also where a block's last generation heads
+// the next block. In mode 1 that member's entry is the page of his own
+// column heading the next block (sheet 1's left half, page 2, for 五世),
+// not of the bracketed name with 提 that ends the block before.
+TEST_F(SuJiapuBookRuns, APrintRecordsEachMemberOnceOnHisOwnColumn) {
+  family.tree.Config().m_nPrintPage = 1;
+  drivers = SuJiapuBookDrivers();
+  for (const int mode : {0, 1, 2}) {
+    family.tree.thePageRecords = BookPageRecords{};
+    ASSERT_TRUE(Run(SuJiapuRunKind::PrintContinuous, mode).printed) << mode;
+    std::map<QString, std::vector<int>> pages;
+    for (const auto& [generation, map] : family.tree.thePageRecords.m_pageMap)
+      for (const auto& [key, entry] : map) pages[entry.member].push_back(entry.page);
+    EXPECT_EQ(pages.size(), 13u) << mode;
+    for (const auto& [member, found] : pages) EXPECT_EQ(found.size(), 1u) << mode << " " << member.toStdString();
+    if (mode == 1) {
+      EXPECT_EQ(pages[QStringLiteral("五世")], std::vector<int>{2});
+      EXPECT_EQ(pages[QStringLiteral("九世")], std::vector<int>{3});
+    }
   }
 }
 
