@@ -82,7 +82,8 @@ void CPageMaps::AddIndexEntry(const QString& member, int page) {
 
 void CPageMaps::TakeRunPages(const BookPageRecords& run) {
   for (const auto& [generation, entries] : run.m_pageMap)
-    for (const auto& [key, entry] : entries) AddGenerationPageEntry(entry.name, entry.page);
+    for (const auto& [key, entry] : entries)
+      AddGenerationPageEntry(entry.member.isEmpty() ? entry.name : entry.member, entry.page);
   if (!run.m_pageByName.empty()) records_.m_pageByName = run.m_pageByName;
   if (!run.m_pageIndex.empty()) records_.m_pageIndex = run.m_pageIndex;
 }

@@ -47,6 +47,19 @@ TEST_F(PageMaps, OnePrintNameOneSeriesOtherNamesOfThatPinyinTheNext) {
   EXPECT_EQ(Entries(1), (QStringList{"chenfu101|陈父|陈父|1"}));
 }
 
+// A run's pages join the genealogy's own under the member, not his print
+// name: a second 一 (stored as 一*1) stays in his generation with his key.
+TEST_F(PageMaps, RunPagesKeepTheMemberTheyWereRecordedFor) {
+  AddSon(QStringLiteral("一*1"));
+  pages.RecordMemberPage(QStringLiteral("一*1"), 5);
+  BookPageRecords session;
+  CPageMaps(session, g.tree).TakeRunPages(records);
+  ASSERT_EQ(session.m_pageMap.count(0), 0u);
+  ASSERT_EQ(session.m_pageMap.count(2), 1u);
+  const auto& [key, entry] = *session.m_pageMap.at(2).begin();
+  EXPECT_EQ(key + u'|' + entry.member + u'|' + entry.name + u'|' + QString::number(entry.page), QStringLiteral("yi101|一*1|一|5"));
+}
+
 // Series go on past nine: the tenth and further names of one pinyin are
 // kept, in the order of their series, after the first nine.
 TEST_F(PageMaps, ATenthNameOfOnePinyinGetsItsOwnEntry) {
