@@ -53,6 +53,26 @@ PageIndexHeading BarHeading(int page, const QString& label, int left, int width,
   return h;
 }
 
+// Walks a page map generation by generation in index columns: a heading
+// before a generation's first kept entry, then its entries, each taking a
+// row; `advance` moves to the next row and closes a full column.
+template <class Map, class Keep, class Heading, class Entry, class Advance>
+void WalkIndexColumns(const Map& map, Keep keep, Heading heading, Entry entry, Advance advance) {
+  for (const auto& [generation, entries] : map) {
+    bool headed = false;
+    for (const auto& [key, e] : entries) {
+      if (!keep(e)) continue;
+      if (!headed) {
+        heading(generation);
+        advance();
+        headed = true;
+      }
+      entry(generation, e);
+      advance();
+    }
+  }
+}
+
 }  // namespace
 
 int LookupGenerationPage(const BookPageRecords& records, const QString& generationText, const QString& member) {
@@ -72,7 +92,6 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
   const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
   const auto column = [&](int j) { return ColumnOf(l, mode, FrontPage(in, pages.page), j); };
   int i = 0, j = 0;
-  QString current;
   // A full column is closed by a line at its edge; the last one turns the page.
   const auto columnCheck = [&] {
     if (i < l.rowsPerColumn) return;
@@ -99,56 +118,54 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
     }
     i = 0;
   };
-  const auto& map = dual ? records.m_pageIndex : records.m_pageMap;
-  for (const auto& [generation, entries] : map) {
-    const QString generationText = QString::number(generation);
-    for (const auto& [key, entry] : entries) {
-      if (!dual && in.hideWomen && tree.GetMemberSex(entry.member) == u"女") continue;
-      const QString pageText = dual ? QStringLiteral("▲%1※%2").arg(entry.page).arg(
-                                          LookupGenerationPage(records, generationText, entry.name))
-                                    : text.FormatNumber(entry.page);
-      if (generationText != current) {
-        const IndexColumnPlace c = column(j);
-        if (!dual) {
-          out.headings.push_back(
-              BarHeading(pages.page, text.FormatGenerationLabel(generation), c.left, c.width, rowY(i), glyphHeight));
-        } else {
-          PageIndexHeading h;
-          h.page = pages.page;
-          h.text = text.FormatGenerationLabel(generation) + tree.QueryGenerationName(generation);
-          h.rule = false;
-          h.bar = mode == 1;
-          h.barLeft = c.left + 12;
-          h.barTop = rowY(i) - 58;
-          h.barRight = c.left + 75;
-          h.barBottom = rowY(i) - 33;
-          h.x = c.left + 12 + (63 - glyphHeight * int(h.text.size())) / 2;
-          h.y = rowY(i) - (mode == 1 ? 58 : 45) + (25 - glyphHeight) / 2;
-          out.headings.push_back(h);
-        }
-        pages.Place();
-        ++i;
-        current = generationText;
-        columnCheck();
-      }
-      const IndexColumnPlace c = column(j);
-      PageIndexEntry e;
-      e.page = pages.page;
-      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, dual ? 3 : 4) + pageText;
-      if (mode == 2) {
-        const bool front = FrontPage(in, pages.page);
-        e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * ((l.frameWidth + 20) / 4);
-        e.y = rowY(i) - 45;
-      } else {
-        e.x = c.left + (mode == 1 ? 2 : 12);
-        e.y = rowY(i) - 58;
-      }
-      out.entries.push_back(e);
-      pages.Place();
-      ++i;
-      columnCheck();
+  const auto advance = [&] {
+    pages.Place();
+    ++i;
+    columnCheck();
+  };
+  const auto keep = [&](const struPage& entry) {
+    return dual || !in.hideWomen || tree.GetMemberSex(entry.member) != u"女";
+  };
+  const auto heading = [&](int generation) {
+    const IndexColumnPlace c = column(j);
+    if (!dual) {
+      out.headings.push_back(
+          BarHeading(pages.page, text.FormatGenerationLabel(generation), c.left, c.width, rowY(i), glyphHeight));
+      return;
     }
-  }
+    PageIndexHeading h;
+    h.page = pages.page;
+    h.text = text.FormatGenerationLabel(generation) + tree.QueryGenerationName(generation);
+    h.rule = false;
+    h.bar = mode == 1;
+    h.barLeft = c.left + 12;
+    h.barTop = rowY(i) - 58;
+    h.barRight = c.left + 75;
+    h.barBottom = rowY(i) - 33;
+    h.x = c.left + 12 + (63 - glyphHeight * int(h.text.size())) / 2;
+    h.y = rowY(i) - (mode == 1 ? 58 : 45) + (25 - glyphHeight) / 2;
+    out.headings.push_back(h);
+  };
+  const auto place = [&](int generation, const struPage& entry) {
+    const QString pageText =
+        dual ? QStringLiteral("▲%1※%2").arg(entry.page).arg(
+                   LookupGenerationPage(records, QString::number(generation), entry.name))
+             : text.FormatNumber(entry.page);
+    const IndexColumnPlace c = column(j);
+    PageIndexEntry e;
+    e.page = pages.page;
+    e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, dual ? 3 : 4) + pageText;
+    if (mode == 2) {
+      const bool front = FrontPage(in, pages.page);
+      e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * ((l.frameWidth + 20) / 4);
+      e.y = rowY(i) - 45;
+    } else {
+      e.x = c.left + (mode == 1 ? 2 : 12);
+      e.y = rowY(i) - 58;
+    }
+    out.entries.push_back(e);
+  };
+  WalkIndexColumns(dual ? records.m_pageIndex : records.m_pageMap, keep, heading, place, advance);
   return out;
 }
 
@@ -165,7 +182,6 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
   };
   const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
   int i = 0, j = 0;
-  QString current;
   const auto columnCheck = [&] {
     if (i < l.rowsPerColumn) return;
     if (j == 7) {
@@ -178,28 +194,24 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
     }
     i = 0;
   };
-  for (const auto& [generation, entries] : records.m_pageMap) {
-    const QString generationText = QString::number(generation);
-    for (const auto& [key, entry] : entries) {
-      if (generationText != current) {
-        out.headings.push_back(BarHeading(pages.page, text.FormatGenerationLabel(generation), columnLeft(j), width,
-                                          rowY(i), in.rows.headingHeight));
-        pages.Place();
-        ++i;
-        current = generationText;
-        columnCheck();
-      }
-      PageIndexEntry e;
-      e.page = pages.page;
-      e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 4) + text.FormatNumber(entry.page);
-      e.x = columnLeft(j) + 10;
-      e.y = rowY(i) - 58;
-      out.entries.push_back(e);
-      pages.Place();
-      ++i;
-      columnCheck();
-    }
-  }
+  const auto advance = [&] {
+    pages.Place();
+    ++i;
+    columnCheck();
+  };
+  const auto heading = [&](int generation) {
+    out.headings.push_back(BarHeading(pages.page, text.FormatGenerationLabel(generation), columnLeft(j), width,
+                                      rowY(i), in.rows.headingHeight));
+  };
+  const auto place = [&](int, const struPage& entry) {
+    PageIndexEntry e;
+    e.page = pages.page;
+    e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 4) + text.FormatNumber(entry.page);
+    e.x = columnLeft(j) + 10;
+    e.y = rowY(i) - 58;
+    out.entries.push_back(e);
+  };
+  WalkIndexColumns(records.m_pageMap, [](const struPage&) { return true; }, heading, place, advance);
   return out;
 }
 
