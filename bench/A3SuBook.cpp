@@ -3,6 +3,7 @@
 // genealogy in the same run. Run with 1k, 10k and 30k members: the time
 // should grow with the members, stay under 5 s for 10k and within 1.5x of
 // the Su book, and peak memory far below 1 GB.
+#include "A3SuBench.h"
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -20,16 +21,9 @@ void BM_A3SuBookPdf(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   const bool five = state.range(1) == 0;
   CTreeListData data;
-  OpenBenchGenealogy(data, members);
-  data.Config().m_nPrintPdf = 1;
-  data.Tree().SelectItem(nullptr);
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-book.pdf");
   A3SuOutputSettings settings;
-  settings.tree = &data;
-  settings.genealogyName = data.GenealogyName();
-  settings.lowestGeneration = data.GetMinGene().toInt();
-  settings.highestGeneration = data.GetMaxGene().toInt();
-  settings.LoadForm();
+  OpenA3SuBench(data, settings, members);
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-book.pdf");
   settings.form.SetChecked(kA3SuBiographyStyle, !five);
   settings.form.SetChecked(kA3SuSmallFiveStyle, five);
   CPrintRX rx;

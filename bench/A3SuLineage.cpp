@@ -3,6 +3,7 @@
 // beside the Su tree book's main layout (its layout pass and print) of the
 // same genealogy in the same run. The print should stay under 5 s and 1 GB
 // for 10k members and within 1.5x of the Su book.
+#include "A3SuBench.h"
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "booktext/PrintSetMap.h"
@@ -19,17 +20,10 @@ namespace {
 void BM_A3SuLineageTypesetAndPrint(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   CTreeListData data;
-  OpenBenchGenealogy(data, members);
-  data.Config().m_nPrintPdf = 1;
-  data.Config().m_nPrintPage = 1;
-  data.Tree().SelectItem(nullptr);
-  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-lineage.pdf");
   A3SuOutputSettings settings;
-  settings.tree = &data;
-  settings.genealogyName = data.GenealogyName();
-  settings.lowestGeneration = data.GetMinGene().toInt();
-  settings.highestGeneration = data.GetMaxGene().toInt();
-  settings.LoadForm();
+  OpenA3SuBench(data, settings, members);
+  data.Config().m_nPrintPage = 1;
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-lineage.pdf");
   settings.form.SetChecked(kA3SuBiographyStyle, false);
   settings.form.SetChecked(kA3SuSmallFiveStyle, true);
   settings.form.SetChecked(kA3SuLineageStyle, true);
