@@ -26,7 +26,83 @@ cairo_font_options_t* LinearMetrics() {
 
 }  // namespace
 
+struct CairoDevice::HeldText {
+  cairo_font_face_t* face = nullptr;
+  double xScale = 0, yScale = 0;
+  QColor colour;
+  QByteArray utf8;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
+CairoDevice::CairoDevice() : held_(std::make_unique<HeldText>()) {}
+
+CairoDevice::~CairoDevice() = default;
+
+void CairoDevice::FlushText() const {
+  HeldText& held = *held_;
+  if (cr_ && !held.glyphs.empty()) {
+    cairo_matrix_t fontMatrix;
+    cairo_matrix_init(&fontMatrix, held.xScale, 0, 0, held.yScale, 0, 0);
+    cairo_set_font_face(cr_, held.face);
+    cairo_set_font_matrix(cr_, &fontMatrix);
+    SetColour(cr_, held.colour);
+    cairo_show_text_glyphs(cr_, held.utf8.constData(), static_cast<int>(held.utf8.size()), held.glyphs.data(),
+                           static_cast<int>(held.glyphs.size()), held.clusters.data(),
+                           static_cast<int>(held.clusters.size()), cairo_text_cluster_flags_t(0));
+    cairo_new_path(cr_);
+  }
+  held.utf8.clear();
+  held.glyphs.clear();
+  held.clusters.clear();
+}
+
+bool CairoDevice::HoldRun(const FontLibrary::Run& run, double xScale, double yScale, const QColor& colour,
+                          double& x, double y) {
+  HeldText& held = *held_;
+  if (!held.glyphs.empty() &&
+      (held.face != run.face || held.xScale != xScale || held.yScale != yScale || held.colour != colour))
+    FlushText();
+  cairo_matrix_t fontMatrix;
+  cairo_matrix_init(&fontMatrix, xScale, 0, 0, yScale, 0, 0);
+  cairo_set_font_face(cr_, run.face);
+  cairo_set_font_matrix(cr_, &fontMatrix);
+  cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr_);
+  // Where a current point would put the run: cairo keeps points in 24.8
+  // fixed point on the device, so held text lands where shown text did.
+  double dx = x, dy = y;
+  cairo_user_to_device(cr_, &dx, &dy);
+  dx = std::nearbyint(dx * 256) / 256;
+  dy = std::nearbyint(dy * 256) / 256;
+  cairo_device_to_user(cr_, &dx, &dy);
+  cairo_glyph_t* glyphs = nullptr;
+  cairo_text_cluster_t* clusters = nullptr;
+  int glyphCount = 0, clusterCount = 0;
+  cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
+  const cairo_status_t status =
+      cairo_scaled_font_text_to_glyphs(scaled, dx, dy, run.utf8.constData(), static_cast<int>(run.utf8.size()),
+                                       &glyphs, &glyphCount, &clusters, &clusterCount, &flags);
+  // Right-to-left clusters cannot be joined to a forward run.
+  const bool joins = status == CAIRO_STATUS_SUCCESS && !(flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD);
+  if (joins) {
+    held.face = run.face;
+    held.xScale = xScale;
+    held.yScale = yScale;
+    held.colour = colour;
+    held.utf8 += run.utf8;
+    held.glyphs.insert(held.glyphs.end(), glyphs, glyphs + glyphCount);
+    held.clusters.insert(held.clusters.end(), clusters, clusters + clusterCount);
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(scaled, run.utf8.constData(), &extents);
+    x = dx + extents.x_advance;
+  }
+  cairo_glyph_free(glyphs);
+  cairo_text_cluster_free(clusters);
+  return joins;
+}
+
 void CairoDevice::SetContext(cairo_t* cr, double pageHeightInPoints) {
+  FlushText();
   cr_ = cr;
   pageHeight_ = pageHeightInPoints;
   if (cr_) cairo_set_font_options(cr_, LinearMetrics());
@@ -102,6 +178,7 @@ void CairoDevice::Finish(const std::optional<Pen>& outline, const std::optional<
 }
 
 void CairoDevice::DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) {
+  FlushText();
   if (!cr_ || !Finite(from) || !Finite(to)) return;
   const QPointF a = Map(from), b = Map(to);
   cairo_move_to(cr_, a.x(), a.y());
@@ -111,6 +188,7 @@ void CairoDevice::DrawLine(const QPointF& from, const QPointF& to, const Pen& pe
 }
 
 void CairoDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) {
+  FlushText();
   if (!cr_ || points.size() < 2) return;
   TracePoints(points);
   ApplyPen(pen);
@@ -119,6 +197,7 @@ void CairoDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pe
 
 void CairoDevice::DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
                               const std::optional<QColor>& fill) {
+  FlushText();
   if (!cr_ || points.size() < 2) return;
   TracePoints(points);
   cairo_close_path(cr_);
@@ -127,6 +206,7 @@ void CairoDevice::DrawPolygon(const std::vector<QPointF>& points, const std::opt
 
 void CairoDevice::DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
                            const std::optional<Pen>& outline, const std::optional<QColor>& fill) {
+  FlushText();
   if (!cr_) return;
   const QPointF a = Map(corner1), b = Map(corner2);
   const double x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
@@ -156,6 +236,7 @@ void CairoDevice::DrawRect(const QPointF& corner1, const QPointF& corner2, const
 void CairoDevice::DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
                               const std::optional<Pen>& outline,
                               const std::optional<QColor>& fill) {
+  FlushText();
   if (!cr_) return;
   const QPointF c = Map(centre);
   const double rx = Length(std::abs(radiusX)), ry = Length(std::abs(radiusY));
@@ -178,24 +259,32 @@ void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle
   FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
   const QPointF p = Map(at);
   const double baseline = anchor == TextAnchor::CellTopLeft ? kCellAscent * em : 0;
-  cairo_matrix_t fontMatrix;
-  cairo_matrix_init(&fontMatrix, em * font.horizontalScale, 0, 0, em, 0, 0);
-  cairo_set_font_matrix(cr_, &fontMatrix);
-  SetColour(cr_, colour);
-  const bool rotated = font.rotation != 0;
-  if (rotated) {
+  const double xScale = em * font.horizontalScale;
+  if (font.rotation == 0) {
+    double x = p.x();
+    size_t held = 0;
+    while (held < runs_.size() && HoldRun(runs_[held], xScale, em, colour, x, p.y() + baseline)) ++held;
+    if (held == runs_.size()) return;
+    // A run that cannot be held is shown at once, and so is the rest after it.
+    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(held));
+    FlushText();
+    cairo_move_to(cr_, x, p.y() + baseline);
+  } else {
+    FlushText();
     cairo_save(cr_);
     cairo_translate(cr_, p.x(), p.y());
     cairo_rotate(cr_, -font.rotation * M_PI / 180.0);
     cairo_move_to(cr_, 0, baseline);
-  } else {
-    cairo_move_to(cr_, p.x(), p.y() + baseline);
   }
+  cairo_matrix_t fontMatrix;
+  cairo_matrix_init(&fontMatrix, xScale, 0, 0, em, 0, 0);
+  cairo_set_font_matrix(cr_, &fontMatrix);
+  SetColour(cr_, colour);
   for (const FontLibrary::Run& run : runs_) {
     cairo_set_font_face(cr_, run.face);
     cairo_show_text(cr_, run.utf8.constData());
   }
-  if (rotated) cairo_restore(cr_);
+  if (font.rotation != 0) cairo_restore(cr_);
   cairo_new_path(cr_);
 }
 
@@ -219,6 +308,7 @@ QSizeF CairoDevice::TextExtent(const FontStyle& font, const QString& text) {
 }
 
 void CairoDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {
+  FlushText();
   if (!cr_ || image.isNull()) return;
   const QPointF a = Map(corner1), b = Map(corner2);
   const double x0 = std::min(a.x(), b.x()), y0 = std::min(a.y(), b.y());

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "print/FontLibrary.h"
@@ -7,12 +8,16 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
+
 // The drawing half of the cairo page devices: everything but documents and
 // pages, drawn on the context of the open page. Subclasses hand the context
 // over with SetContext while a page is open; without one, drawing is a no-op.
 // Text extents need no page.
 class CairoDevice : public PageDevice {
  public:
+  CairoDevice();
+  ~CairoDevice() override;
+
   void SetUnits(const DeviceUnits& units) override { units_ = units; }
   DeviceUnits Units() const override { return units_; }
 
@@ -35,6 +40,9 @@ class CairoDevice : public PageDevice {
   // Drops the context handed over, then destroys `cr` and finishes and
   // destroys `surface` (either may be null); both are null after.
   void ReleaseCairo(cairo_t*& cr, cairo_surface_t*& surface);
+  // Draws the text still held back onto the open page. Call it before the
+  // page is read or shown through anything but this class.
+  void FlushText() const;
 
  private:
   QPointF Map(const QPointF& p) const;
@@ -46,8 +54,19 @@ class CairoDevice : public PageDevice {
   // The width, in points, a pen of width 0 strokes with on the open page.
   double HairlineWidth() const;
 
+  // Upright text in one face, size and colour gathers here and is shown in
+  // one call: a page of column glyphs drawn one at a time costs the PDF
+  // writer a text object per glyph. Anything else drawn flushes it first, so
+  // the page's painting order stays as drawn.
+  struct HeldText;
+  // Appends `run` at (x, y) in page points; false when the run cannot join
+  // (then nothing is held for it). `x` moves past the run.
+  bool HoldRun(const FontLibrary::Run& run, double xScale, double yScale, const QColor& colour, double& x,
+               double y);
+
   cairo_t* cr_ = nullptr;
   double pageHeight_ = 0;
   DeviceUnits units_;
   std::vector<FontLibrary::Run> runs_;
+  std::unique_ptr<HeldText> held_;
 };

@@ -45,6 +45,7 @@ bool ImageDevice::BeginPage(const QSizeF& size) {
 
 bool ImageDevice::EndPage() {
   if (!cr_) return false;
+  FlushText();
   cairo_surface_flush(surface_);
   const bool ok = cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
   Close();
@@ -55,6 +56,7 @@ bool ImageDevice::EndPage() {
 
 QImage ImageDevice::Page(int index) const {
   if (cr_ && index == static_cast<int>(pages_.size())) {
+    FlushText();
     cairo_surface_flush(surface_);
     return current_.copy();
   }

@@ -59,6 +59,7 @@ bool PdfDevice::BeginPage(const QSizeF& size) {
 
 bool PdfDevice::EndPage() {
   if (!pageOpen_) return false;
+  FlushText();
   cairo_show_page(cr_);
   pageOpen_ = false;
   SetContext(nullptr, 0);

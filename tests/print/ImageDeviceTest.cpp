@@ -94,3 +94,42 @@ TEST(ImageDevice, PictureCairoCannotHoldIsLeftOut) {
   EXPECT_EQ(DarkPixels(page, QRect(0, 0, 100, 45)), 0);
   EXPECT_EQ(DarkPixels(page, QRect(51, 51, 8, 8)), 64) << "later pictures are drawn";
 }
+
+// Upright text is held back and shown in one go: what is drawn after it
+// still paints over it, a change of colour or face starts a new run, and a
+// page read while open already shows it.
+TEST(ImageDevice, HeldTextKeepsThePaintingOrder) {
+  ImageDevice device(72);
+  ASSERT_TRUE(device.BeginPage(QSizeF(200, 100)));
+  FontStyle font;
+  font.face = QStringLiteral("黑体");
+  font.emSize = 20;
+  const auto glyph = [&](double x, const QColor& colour, const QString& text = QStringLiteral("孙")) {
+    device.DrawText(QPointF(x, 10), TextAnchor::CellTopLeft, font, text, colour);
+  };
+  glyph(10, Qt::black);
+  glyph(40, Qt::black);
+  // White paper over the second glyph: drawn after it, so it hides it.
+  device.DrawRect(QPointF(38, 0), QPointF(70, 50), QSizeF(), std::nullopt, QColor(Qt::white));
+  glyph(80, Qt::black);
+  glyph(110, QColor(Qt::red));
+  // Latin and Han in one call come from two faces.
+  glyph(140, Qt::black, QStringLiteral("A孙"));
+
+  const QImage open = device.Page(0);
+  EXPECT_GT(DarkPixels(open, QRect(10, 10, 20, 25)), 40) << "a page read while open shows the text held";
+  ASSERT_TRUE(device.EndPage());
+  const QImage page = device.Page(0);
+  EXPECT_GT(DarkPixels(page, QRect(10, 10, 20, 25)), 40);
+  EXPECT_EQ(DarkPixels(page, QRect(38, 0, 32, 50)), 0) << "the rectangle drawn later covers the glyph";
+  EXPECT_GT(DarkPixels(page, QRect(80, 10, 20, 25)), 40);
+  int red = 0;
+  for (int y = 10; y < 35; ++y)
+    for (int x = 110; x < 130; ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80) ++red;
+    }
+  EXPECT_GT(red, 40) << "the red glyph keeps its colour";
+  EXPECT_GT(DarkPixels(page, QRect(140, 10, 12, 25)), 10) << "A";
+  EXPECT_GT(DarkPixels(page, QRect(153, 10, 25, 25)), 40) << "孙 after the A";
+}

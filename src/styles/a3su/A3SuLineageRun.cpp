@@ -45,9 +45,14 @@ void A3SuLineageRun::Begin() {
 void A3SuLineageRun::RecordPages(BookPageRecords& pages) const {
   if (!recorder_->On()) return;
   CPageMaps maps(pages, tree_);
+  // One index entry a member: the last generation of a block heads the next
+  // block again, and he keeps the page of his first column.
   for (const auto& [member, records] : records_)
     for (const struInfo_print& r : records)
-      if (r.name_status == QStringLiteral("1")) maps.RecordMemberPage(member, r.page.toInt());
+      if (r.name_status == QStringLiteral("1")) {
+        maps.RecordMemberPage(member, r.page.toInt());
+        break;
+      }
 }
 
 void A3SuLineageRun::StartBlock() {
