@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include <QHashFunctions>
 
 namespace {
 
@@ -26,26 +29,57 @@ cairo_font_options_t* LinearMetrics() {
 
 }  // namespace
 
+struct CairoDevice::GlyphMatrix {
+  double xx = 0, yx = 0, xy = 0, yy = 0;
+  bool operator==(const GlyphMatrix& o) const { return xx == o.xx && yx == o.yx && xy == o.xy && yy == o.yy; }
+  bool operator!=(const GlyphMatrix& o) const { return !(*this == o); }
+  void Apply(cairo_t* cr) const {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, xx, yx, xy, yy, 0, 0);
+    cairo_set_font_matrix(cr, &m);
+  }
+};
+
 struct CairoDevice::HeldText {
   cairo_font_face_t* face = nullptr;
-  double xScale = 0, yScale = 0;
+  GlyphMatrix matrix;
   QColor colour;
   QByteArray utf8;
   std::vector<cairo_glyph_t> glyphs;
   std::vector<cairo_text_cluster_t> clusters;
 };
 
-CairoDevice::CairoDevice() : held_(std::make_unique<HeldText>()) {}
+struct CairoDevice::ShapedRun {
+  bool joins = false;
+  std::vector<cairo_glyph_t> glyphs;  // from the run's origin
+  std::vector<cairo_text_cluster_t> clusters;
+  double advanceX = 0, advanceY = 0;
+};
+
+struct CairoDevice::ShapeKey {
+  cairo_font_face_t* face;
+  GlyphMatrix matrix;
+  QByteArray utf8;
+  bool operator==(const ShapeKey& o) const { return face == o.face && matrix == o.matrix && utf8 == o.utf8; }
+};
+
+struct CairoDevice::ShapeHash {
+  size_t operator()(const ShapeKey& k) const {
+    return qHashMulti(0, k.face, k.matrix.xx, k.matrix.yx, k.matrix.xy, k.matrix.yy, k.utf8);
+  }
+};
+
+struct CairoDevice::ShapeCache : std::unordered_map<ShapeKey, ShapedRun, ShapeHash> {};
+
+CairoDevice::CairoDevice() : held_(std::make_unique<HeldText>()), shapes_(std::make_unique<ShapeCache>()) {}
 
 CairoDevice::~CairoDevice() = default;
 
 void CairoDevice::FlushText() const {
   HeldText& held = *held_;
   if (cr_ && !held.glyphs.empty()) {
-    cairo_matrix_t fontMatrix;
-    cairo_matrix_init(&fontMatrix, held.xScale, 0, 0, held.yScale, 0, 0);
     cairo_set_font_face(cr_, held.face);
-    cairo_set_font_matrix(cr_, &fontMatrix);
+    held.matrix.Apply(cr_);
     SetColour(cr_, held.colour);
     cairo_show_text_glyphs(cr_, held.utf8.constData(), static_cast<int>(held.utf8.size()), held.glyphs.data(),
                            static_cast<int>(held.glyphs.size()), held.clusters.data(),
@@ -57,48 +91,65 @@ void CairoDevice::FlushText() const {
   held.clusters.clear();
 }
 
-bool CairoDevice::HoldRun(const FontLibrary::Run& run, double xScale, double yScale, const QColor& colour,
-                          double& x, double y) {
+bool CairoDevice::HoldRun(const FontLibrary::Run& run, const GlyphMatrix& matrix, const QColor& colour,
+                          QPointF& origin) {
   HeldText& held = *held_;
-  if (!held.glyphs.empty() &&
-      (held.face != run.face || held.xScale != xScale || held.yScale != yScale || held.colour != colour))
+  if (!held.glyphs.empty() && (held.face != run.face || held.matrix != matrix || held.colour != colour))
     FlushText();
-  cairo_matrix_t fontMatrix;
-  cairo_matrix_init(&fontMatrix, xScale, 0, 0, yScale, 0, 0);
-  cairo_set_font_face(cr_, run.face);
-  cairo_set_font_matrix(cr_, &fontMatrix);
-  cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr_);
+  const ShapedRun& shaped = Shape(run, matrix);
+  if (!shaped.joins) return false;
   // Where a current point would put the run: cairo keeps points in 24.8
   // fixed point on the device, so held text lands where shown text did.
-  double dx = x, dy = y;
+  double dx = origin.x(), dy = origin.y();
   cairo_user_to_device(cr_, &dx, &dy);
   dx = std::nearbyint(dx * 256) / 256;
   dy = std::nearbyint(dy * 256) / 256;
   cairo_device_to_user(cr_, &dx, &dy);
+  held.face = run.face;
+  held.matrix = matrix;
+  held.colour = colour;
+  held.utf8 += run.utf8;
+  for (cairo_glyph_t g : shaped.glyphs) {
+    g.x += dx;
+    g.y += dy;
+    held.glyphs.push_back(g);
+  }
+  held.clusters.insert(held.clusters.end(), shaped.clusters.begin(), shaped.clusters.end());
+  origin = QPointF(dx + shaped.advanceX, dy + shaped.advanceY);
+  return true;
+}
+
+const CairoDevice::ShapedRun& CairoDevice::Shape(const FontLibrary::Run& run, const GlyphMatrix& matrix) {
+  ShapeKey key{run.face, matrix, run.utf8};
+  const auto found = shapes_->find(key);
+  if (found != shapes_->end()) return found->second;
+  ShapedRun shaped;
+  cairo_set_font_face(cr_, run.face);
+  matrix.Apply(cr_);
+  cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr_);
   cairo_glyph_t* glyphs = nullptr;
   cairo_text_cluster_t* clusters = nullptr;
   int glyphCount = 0, clusterCount = 0;
   cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
   const cairo_status_t status =
-      cairo_scaled_font_text_to_glyphs(scaled, dx, dy, run.utf8.constData(), static_cast<int>(run.utf8.size()),
+      cairo_scaled_font_text_to_glyphs(scaled, 0, 0, run.utf8.constData(), static_cast<int>(run.utf8.size()),
                                        &glyphs, &glyphCount, &clusters, &clusterCount, &flags);
   // Right-to-left clusters cannot be joined to a forward run.
-  const bool joins = status == CAIRO_STATUS_SUCCESS && !(flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD);
-  if (joins) {
-    held.face = run.face;
-    held.xScale = xScale;
-    held.yScale = yScale;
-    held.colour = colour;
-    held.utf8 += run.utf8;
-    held.glyphs.insert(held.glyphs.end(), glyphs, glyphs + glyphCount);
-    held.clusters.insert(held.clusters.end(), clusters, clusters + clusterCount);
+  shaped.joins = status == CAIRO_STATUS_SUCCESS && !(flags & CAIRO_TEXT_CLUSTER_FLAG_BACKWARD);
+  if (shaped.joins) {
+    shaped.glyphs.assign(glyphs, glyphs + glyphCount);
+    shaped.clusters.assign(clusters, clusters + clusterCount);
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(scaled, run.utf8.constData(), &extents);
-    x = dx + extents.x_advance;
+    shaped.advanceX = extents.x_advance;
+    shaped.advanceY = extents.y_advance;
   }
   cairo_glyph_free(glyphs);
   cairo_text_cluster_free(clusters);
-  return joins;
+  // A page of columns uses a few thousand glyphs; a run of many distinct
+  // texts is not kept beyond that.
+  if (shapes_->size() > 20000) shapes_->clear();
+  return shapes_->emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 void CairoDevice::SetContext(cairo_t* cr, double pageHeightInPoints) {
@@ -260,31 +311,25 @@ void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle
   const QPointF p = Map(at);
   const double baseline = anchor == TextAnchor::CellTopLeft ? kCellAscent * em : 0;
   const double xScale = em * font.horizontalScale;
-  if (font.rotation == 0) {
-    double x = p.x();
-    size_t held = 0;
-    while (held < runs_.size() && HoldRun(runs_[held], xScale, em, colour, x, p.y() + baseline)) ++held;
-    if (held == runs_.size()) return;
-    // A run that cannot be held is shown at once, and so is the rest after it.
-    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(held));
-    FlushText();
-    cairo_move_to(cr_, x, p.y() + baseline);
-  } else {
-    FlushText();
-    cairo_save(cr_);
-    cairo_translate(cr_, p.x(), p.y());
-    cairo_rotate(cr_, -font.rotation * M_PI / 180.0);
-    cairo_move_to(cr_, 0, baseline);
-  }
-  cairo_matrix_t fontMatrix;
-  cairo_matrix_init(&fontMatrix, xScale, 0, 0, em, 0, 0);
-  cairo_set_font_matrix(cr_, &fontMatrix);
+  // Turned text turns its glyphs (the font matrix) about the anchor; the
+  // baseline lies below the anchor in the turned frame.
+  const double turn = -font.rotation * M_PI / 180.0;
+  const double c = font.rotation == 0 ? 1 : std::cos(turn);
+  const double s = font.rotation == 0 ? 0 : std::sin(turn);
+  const GlyphMatrix matrix{c * xScale, s * xScale, font.rotation == 0 ? 0 : -s * em, c * em};
+  QPointF origin(p.x() - s * baseline, p.y() + c * baseline);
+  size_t held = 0;
+  while (held < runs_.size() && HoldRun(runs_[held], matrix, colour, origin)) ++held;
+  if (held == runs_.size()) return;
+  // A run that cannot be held is shown at once, and so is the rest after it.
+  FlushText();
+  cairo_move_to(cr_, origin.x(), origin.y());
+  matrix.Apply(cr_);
   SetColour(cr_, colour);
-  for (const FontLibrary::Run& run : runs_) {
-    cairo_set_font_face(cr_, run.face);
-    cairo_show_text(cr_, run.utf8.constData());
+  for (size_t i = held; i < runs_.size(); ++i) {
+    cairo_set_font_face(cr_, runs_[i].face);
+    cairo_show_text(cr_, runs_[i].utf8.constData());
   }
-  if (font.rotation != 0) cairo_restore(cr_);
   cairo_new_path(cr_);
 }
 

@@ -59,14 +59,22 @@ class CairoDevice : public PageDevice {
   // writer a text object per glyph. Anything else drawn flushes it first, so
   // the page's painting order stays as drawn.
   struct HeldText;
-  // Appends `run` at (x, y) in page points; false when the run cannot join
-  // (then nothing is held for it). `x` moves past the run.
-  bool HoldRun(const FontLibrary::Run& run, double xScale, double yScale, const QColor& colour, double& x,
-               double y);
+  // A run's glyphs from its origin, kept by face, size and text: columns
+  // show the same few thousand glyphs over and over.
+  struct ShapedRun;
+  struct GlyphMatrix;
+  struct ShapeKey;
+  struct ShapeHash;
+  struct ShapeCache;
+  const ShapedRun& Shape(const FontLibrary::Run& run, const GlyphMatrix& matrix);
+  // Appends `run` at `origin` in page points; false when the run cannot join
+  // (then nothing is held for it). `origin` moves past the run.
+  bool HoldRun(const FontLibrary::Run& run, const GlyphMatrix& matrix, const QColor& colour, QPointF& origin);
 
   cairo_t* cr_ = nullptr;
   double pageHeight_ = 0;
   DeviceUnits units_;
   std::vector<FontLibrary::Run> runs_;
   std::unique_ptr<HeldText> held_;
+  std::unique_ptr<ShapeCache> shapes_;
 };
