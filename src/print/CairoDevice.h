@@ -8,7 +8,6 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
-
 // The drawing half of the cairo page devices: everything but documents and
 // pages, drawn on the context of the open page. Subclasses hand the context
 // over with SetContext while a page is open; without one, drawing is a no-op.
@@ -54,13 +53,13 @@ class CairoDevice : public PageDevice {
   // The width, in points, a pen of width 0 strokes with on the open page.
   double HairlineWidth() const;
 
-  // Upright text in one face, size and colour gathers here and is shown in
-  // one call: a page of column glyphs drawn one at a time costs the PDF
-  // writer a text object per glyph. Anything else drawn flushes it first, so
-  // the page's painting order stays as drawn.
+  // Text in one face, font matrix (size and turn) and colour gathers here and
+  // is shown in one call: a column drawn glyph by glyph would cost cairo a
+  // recorded operation per glyph, replayed twice when a PDF page is shown.
+  // Anything else drawn flushes it first, so the painting order stays as drawn.
   struct HeldText;
-  // A run's glyphs from its origin, kept by face, size and text: columns
-  // show the same few thousand glyphs over and over.
+  // A run's glyphs from its origin, kept by face, font matrix and text:
+  // columns show the same few thousand glyphs over and over.
   struct ShapedRun;
   struct GlyphMatrix;
   struct ShapeKey;
