@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/KeptText.h"
 #include "store/QXDataBase.h"
 #include "store/SpouseRows.h"
 #include "store/SqlOrder.h"
@@ -72,7 +73,7 @@ bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
     std::stable_sort(byHusband.begin(), byHusband.end(), [&](std::uint32_t a, std::uint32_t b) {
       const std::string_view x = husbandOf(runs[rows[a].run]), y = husbandOf(runs[rows[b].run]);
       if (x != y) return x < y;
-      return SqlOrderValue::Compare(rows[a].order, rows[b].order) < 0;
+      return SqlOrderValue::Compare(read.orders.At(a), read.orders.At(b)) < 0;
     });
     PackedTexts together;
     for (const std::uint32_t row : byHusband) {
@@ -92,7 +93,7 @@ bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
   // someone reaches them.
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string_view bytes = husbandOf(runs[groupRun[g]]);
-    const QString husband = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString husband = KeptTextFromUtf8(bytes);
     if (IsHiddenHeir(husband) || IsHiddenWoman(husband)) continue;
     if (theSpouseMap.EmplacePacked(husband, groups[g])) continue;
     // The same husband under another spelling of his bytes: joined to his list.

@@ -34,6 +34,7 @@ void ReadRows(Cursor& cursor, SpouseRows& read) {
   const int husbandColumn = cursor.ColumnIndex("husband");
   const int orderColumn = cursor.ColumnIndex("marrylist");
   std::array<char, 24> scratch;
+  SqlOrderValue previous;  // the order of the row before
   for (; !cursor.Eof(); cursor.MoveNext()) {
     const std::string_view orderType = cursor.TypeAt(orderColumn);
     const std::string_view orderText = cursor.TextAt(orderColumn, orderType, scratch);
@@ -43,12 +44,13 @@ void ReadRows(Cursor& cursor, SpouseRows& read) {
       read.runs.push_back({read.husbands.size(), static_cast<std::uint32_t>(husband.size()),
                            static_cast<std::uint32_t>(read.rows.size()), 0});
       read.husbands.append(husband);
-    } else if (SqlOrderValue::Compare(read.rows.back().order, order) > 0) {
+    } else if (SqlOrderValue::Compare(previous, order) > 0) {
       read.inRuns = false;
     }
     ++read.runs.back().count;
-    read.rows.push_back({read.texts.Size(), static_cast<std::uint32_t>(read.runs.size() - 1),
-                         std::move(order)});
+    read.rows.push_back({read.texts.Size(), static_cast<std::uint32_t>(read.runs.size() - 1)});
+    read.orders.Add(order);
+    previous = std::move(order);
     for (const int column : columns)
       read.texts.Append(column == orderColumn ? orderText : cursor.TextAt(column));
   }

@@ -17,7 +17,6 @@ struct SpouseRows {
   struct Row {
     std::size_t offset;  // its texts in `texts`
     std::uint32_t run;
-    SqlOrderValue order;  // its marrylist
   };
   struct Run {
     std::size_t at;  // its husband's bytes in `husbands`
@@ -30,6 +29,7 @@ struct SpouseRows {
   PackedTexts texts;  // the spouse columns of each row, in PackedSpouseColumns order
   std::string husbands;
   std::vector<Row> rows;
+  SqlOrderColumn orders;  // each row's marrylist
   std::vector<Run> runs;
   bool inRuns = true;  // every run in spouse order
   bool whole = false;  // every row was read

@@ -1,7 +1,11 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A stored value as an ORDER BY of SQLite ranks it, so that rows read in any
 // order can be sorted in memory exactly as the database would have sorted
@@ -37,4 +41,31 @@ class SqlOrderValue {
     double real_;
   };
   std::shared_ptr<const std::string> bytes_;  // texts and blobs only
+};
+
+// One order value per row of a large read, in the memory of its number:
+// integers (nearly all) in place, the other values apart.
+class SqlOrderColumn {
+ public:
+  void Add(SqlOrderValue value) {
+    if (value.IsInteger()) {
+      integers_.push_back(value.Integer());
+      return;
+    }
+    oddRows_.push_back(static_cast<std::uint32_t>(integers_.size()));
+    odd_.push_back(std::move(value));
+    integers_.push_back(0);
+  }
+  SqlOrderValue At(std::size_t row) const {
+    if (!odd_.empty()) {
+      const auto found = std::lower_bound(oddRows_.begin(), oddRows_.end(), row);
+      if (found != oddRows_.end() && *found == row) return odd_[static_cast<std::size_t>(found - oddRows_.begin())];
+    }
+    return SqlOrderValue(integers_[row]);
+  }
+
+ private:
+  std::vector<long long> integers_;
+  std::vector<std::uint32_t> oddRows_;  // ascending
+  std::vector<SqlOrderValue> odd_;
 };

@@ -16,6 +16,7 @@
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
+#include "store/KeptText.h"
 #include "store/QXDataBase.h"
 #include "store/SqlOrder.h"
 #include "store/TreeListData.h"
@@ -31,22 +32,30 @@ class ItemIndex {
   void Reserve(std::size_t rows) { dense_.assign(rows * 2 + 64, nullptr); }
   // False (nothing changed) when the id has an item: the first one stays.
   bool Add(int id, TreeItem* item) {
-    TreeItem** slot = Slot(id);
-    if (slot ? *slot != nullptr : !sparse_.try_emplace(id, item).second) return false;
-    if (slot) *slot = item;
-    added_.emplace_back(id, item);
-    return true;
+    if (TreeItem** slot = Slot(id)) {
+      if (*slot) return false;
+      *slot = item;
+      return true;
+    }
+    return sparse_.try_emplace(id, item).second;
   }
   TreeItem* Find(int id) const {
     if (id >= 0 && static_cast<std::size_t>(id) < dense_.size()) return dense_[static_cast<std::size_t>(id)];
     const auto found = sparse_.find(id);
     return found == sparse_.end() ? nullptr : found->second;
   }
+  // The dense ids are walked in their order, the few others sorted around
+  // them.
   void MoveInto(std::map<int, TreeItem*>& items) {
-    std::sort(added_.begin(), added_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [id, item] : added_) items.emplace_hint(items.end(), id, item);
-    added_.clear();
+    std::vector<std::pair<int, TreeItem*>> sparse(sparse_.begin(), sparse_.end());
+    std::sort(sparse.begin(), sparse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto next = sparse.begin();
+    for (; next != sparse.end() && next->first < 0; ++next) items.emplace_hint(items.end(), *next);
+    for (std::size_t id = 0; id < dense_.size(); ++id)
+      if (dense_[id]) items.emplace_hint(items.end(), static_cast<int>(id), dense_[id]);
+    for (; next != sparse.end(); ++next) items.emplace_hint(items.end(), *next);
+    dense_ = {};
+    sparse_.clear();
   }
 
  private:
@@ -56,7 +65,6 @@ class ItemIndex {
   }
   std::vector<TreeItem*> dense_;
   std::unordered_map<int, TreeItem*> sparse_;
-  std::vector<std::pair<int, TreeItem*>> added_;
 };
 
 // The stored fields a member's item is made from, as UTF-8 bytes.
@@ -298,8 +306,8 @@ class TreRows {
         texts_.append(value);
         row.size[text] = static_cast<std::uint32_t>(value.size());
       }
-      row.id = idType == "integer" ? SqlOrderValue(db.Int64At(kId))
-                                   : SqlOrderValue(idType, db.TextAt(kId));
+      ids_.Add(idType == "integer" ? SqlOrderValue(db.Int64At(kId))
+                                   : SqlOrderValue(idType, db.TextAt(kId)));
       if (upidType == "integer") {
         const long long upid = db.Int64At(kUpid);
         if (!largestUpid_ || upid > *largestUpid_) largestUpid_ = upid;
@@ -348,7 +356,7 @@ class TreRows {
     for (int before = 0; before < text; ++before) at += r.size[before];
     return std::string_view(texts_).substr(at, r.size[text]);
   }
-  const SqlOrderValue& Id(int row) const { return Get(row).id; }
+  SqlOrderValue Id(int row) const { return ids_.At(static_cast<std::size_t>(row)); }
   // The largest parent id read, when all of them were integers or NULL
   // (LLONG_MIN when all were NULL).
   std::optional<long long> LargestUpid() const {
@@ -360,7 +368,6 @@ class TreRows {
   struct Row {
     std::size_t at = 0;
     std::array<std::uint32_t, kTexts> size{};
-    SqlOrderValue id;
     int next = -1;
   };
   const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -395,6 +402,7 @@ class TreRows {
 
   std::string texts_;
   std::vector<Row> rows_;
+  SqlOrderColumn ids_;
   bool sorted_ = true;
   std::size_t cursor_ = 0;
   std::optional<long long> largestUpid_;
@@ -517,14 +525,14 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     QString decodedName;
     rankWords.ForEach(rankValue, [&](const std::string& rankWord) {
       if (decodedName.isNull())
-        decodedName = QString::fromUtf8(memberName.data(), static_cast<qsizetype>(memberName.size()));
+        decodedName = KeptTextFromUtf8(memberName);
       for (int t = first; t >= 0; t = tre.Next(t)) {
         ReadRow& row = rows.emplace_back();
         row.name = decodedName;
         row.offset = texts.Size();
         row.rank = db.IntAt(rank);
         row.counted = db.TextAt(statistic) == "1";
-        const SqlOrderValue& id = tre.Id(t);
+        const SqlOrderValue id = tre.Id(t);
         SortKey& key = order.emplace_back(
             SortKey{geneValue.Integer(), rankValue.Integer(), id.Integer(),
                     static_cast<std::uint32_t>(rows.size() - 1), -1});
@@ -536,7 +544,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
           itemText.clear();
           AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, geneText),
                          std::string_view(rankWord), db.TextAt(bdate), db.TextAt(date2));
-          row.text = QString::fromStdString(itemText);
+          row.text = KeptTextFromUtf8(itemText);
         } else {
           row.text = row.name;
         }

@@ -136,10 +136,14 @@ std::optional<std::map<std::string, QByteArray>> ReadArchive(const QString& path
   return entries;
 }
 
-bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts) {
+// The parts, the document's taken from its file (which the archive closes).
+bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts, std::FILE* document) {
   int error = 0;
   zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!archive) return false;
+  if (!archive) {
+    std::fclose(document);
+    return false;
+  }
   // The content types come first, as readers that stream the package expect.
   std::vector<const std::pair<const std::string, QByteArray>*> order;
   for (const auto& part : parts)
@@ -147,14 +151,22 @@ bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& 
     else order.push_back(&part);
   for (const auto* part : order) {
     // The source reads the bytes when the archive is closed; parts outlives it.
-    zip_source_t* source = zip_source_buffer(archive, part->second.constData(),
-                                             zip_uint64_t(part->second.size()), 0);
+    zip_source_t* source = nullptr;
+    if (part->first == kDocumentPart) {
+      source = document ? zip_source_filep(archive, document, 0, -1) : nullptr;
+      if (!source && document) std::fclose(document);
+      document = nullptr;
+    } else {
+      source = zip_source_buffer(archive, part->second.constData(), zip_uint64_t(part->second.size()), 0);
+    }
     if (!source || zip_file_add(archive, part->first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);
+      if (document) std::fclose(document);
       zip_discard(archive);
       return false;
     }
   }
+  if (document) std::fclose(document);
   return zip_close(archive) == 0;
 }
 
@@ -224,7 +236,7 @@ std::string DocxDocument::Impl::AddMedia(const QByteArray& bytes, const std::str
 
 std::map<std::string, QByteArray> DocxDocument::Impl::PackageParts() const {
   std::map<std::string, QByteArray> out = parts;
-  out[kDocumentPart] = Serialise(document);
+  out[kDocumentPart] = QByteArray();
   if (media.empty()) return out;
 
   pugi::xml_document rels;
@@ -303,8 +315,17 @@ bool DocxDocument::Save(const QString& path) const {
     if (!file.open()) return false;
     temporary = file.fileName();
   }
+  // The document part goes through a file of its own: a long body is never
+  // held whole in memory a second time.
+  std::FILE* document = std::tmpfile();
+  if (!document || !impl_->stream.Write(impl_->document, document) || std::fflush(document) != 0 ||
+      std::fseek(document, 0, SEEK_SET) != 0) {
+    if (document) std::fclose(document);
+    QFile::remove(temporary);
+    return false;
+  }
   // A temporary file is private to its owner; the document is not.
-  const bool written = WriteArchive(temporary, impl_->PackageParts()) &&
+  const bool written = WriteArchive(temporary, impl_->PackageParts(), document) &&
                        QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner |
                                                             QFile::ReadGroup | QFile::ReadOther) &&
                        std::rename(QFile::encodeName(temporary).constData(),

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "word/DocxBodyStream.h"
 #include "word/DocxDocument.h"
 
 struct DocxDocument::Impl {
-  // word/document.xml, edited in place.
+  // word/document.xml, edited in place; what a writer finished of its
+  // body is in `stream`, no longer in the tree.
   pugi::xml_document document;
+  DocxBodyStream stream;
   // Every other part of the package by its name, as loaded.
   std::map<std::string, QByteArray> parts;
   // Pictures added since the load: relationship id, part name, extension.
@@ -27,8 +30,9 @@ struct DocxDocument::Impl {
   std::string PartOfRelationship(const std::string& id) const;
   // Stores picture bytes as a new media part; its relationship id.
   std::string AddMedia(const QByteArray& bytes, const std::string& extension);
-  // The package's parts as they are written: the document, its relationships
-  // and content types brought up to date.
+  // The package's parts as they are written: its relationships and content
+  // types brought up to date; the document itself is written apart
+  // (streamed), its entry here empty.
   std::map<std::string, QByteArray> PackageParts() const;
 };
 

@@ -141,13 +141,21 @@ void DocxWriter::TypeText(const QString& text) {
   pugi::xml_node paragraph(current_);
   const std::vector<QString> pieces = SplitParagraphs(text);
   for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) paragraph = NewParagraphAfter(paragraph);
+    if (i > 0) {
+      paragraph = NewParagraphAfter(paragraph);
+      document_.impl().stream.ParagraphTyped(document_.impl().Body(), paragraph);
+    }
     if (!pieces[i].isEmpty()) AppendTextRun(paragraph, format_, pieces[i]);
   }
   current_ = paragraph.internal_object();
 }
 
 pugi::xml_node_struct* DocxWriter::Table(int index) const {
+  DocxBodyStream& stream = document_.impl().stream;
+  if (stream.Repeating()) {
+    if (index > stream.TablesBefore()) return stream.CopyTable(index - stream.TablesBefore() - 1).internal_object();
+    return NthChild(document_.impl().Body(), "w:tbl", index).internal_object();
+  }
   if (!tablesListed_) {
     tables_.clear();
     for (pugi::xml_node table : document_.impl().Body().children("w:tbl")) tables_.push_back(table.internal_object());
@@ -157,7 +165,7 @@ pugi::xml_node_struct* DocxWriter::Table(int index) const {
 }
 
 void DocxWriter::RepeatBlock(int copies) {
-  if (copies < 2) return;
+  if (copies < 2 || document_.impl().stream.Repeating()) return;
   tablesListed_ = false;
   pugi::xml_node body = document_.impl().Body();
   pugi::xml_node first = body.child("w:p");
@@ -165,14 +173,12 @@ void DocxWriter::RepeatBlock(int copies) {
   for (pugi::xml_node n = first.next_sibling(); n; n = n.next_sibling())
     if (std::string(n.name()) != "w:sectPr") block.push_back(n);
   if (block.empty()) return;
-  pugi::xml_node last = block.back();
+  // Two tables side by side would read as one; a paragraph keeps them apart.
   const bool tableMeetsTable =
       std::string(block.front().name()) == "w:tbl" && std::string(block.back().name()) == "w:tbl";
-  for (int copy = 1; copy < copies; ++copy) {
-    // Two tables side by side would read as one; a paragraph keeps them apart.
-    if (tableMeetsTable) last = body.insert_child_after("w:p", last);
-    for (const pugi::xml_node& node : block) last = body.insert_copy_after(node, last);
-  }
+  // The copies are made as the filler reaches them and written out once
+  // it has gone past.
+  document_.impl().stream.Repeat(block, copies, tableMeetsTable);
 }
 
 bool DocxWriter::SetCellText(int table, int row, int column, const QString& text) {

@@ -13,7 +13,9 @@ struct xml_node_struct;
 // insertion point: typed text goes at the end of the current paragraph, a
 // line end starts the next one, and the font set last applies to the runs
 // typed next. The insertion point starts in the document's first paragraph,
-// before the template's own block.
+// before the template's own block. What is finished (paragraphs well before
+// the insertion point, copies of the block well behind) is streamed out of
+// the document's memory: read a written document back from its saved file.
 class DocxWriter {
  public:
   explicit DocxWriter(DocxDocument& document);
@@ -31,8 +33,10 @@ class DocxWriter {
   void TypeText(const QString& text);
 
   // The template's block after the first paragraph repeated to `copies`
-  // copies in all (fewer than 2: unchanged). Tables of neighbouring copies
-  // stay separate tables.
+  // copies in all (fewer than 2: unchanged; once a document). Tables of
+  // neighbouring copies stay separate tables. The copies are filled in
+  // order: one more than 16 copies before the last one reached is written
+  // out and can no longer be reached.
   void RepeatBlock(int copies);
 
   // Replaces the text of a cell (1-based table, row and column of the

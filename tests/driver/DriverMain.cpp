@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -46,7 +47,46 @@ DriverCommandRegistrar::DriverCommandRegistrar(const char* name, const char* usa
   Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn)};
 }
 
+namespace {
+
+// The database check runs beside the command (the open of a large genealogy
+// would wait for it otherwise); the command answers nothing before it has.
+// Writes wait for it on their own.
+enum class CheckGate { None, Pending, Awaiting, Done };
+CheckGate& Gate() {
+  static CheckGate gate = CheckGate::None;
+  return gate;
+}
+bool& PrintedWhileAwaiting() {
+  static bool printed = false;
+  return printed;
+}
+
+// Waits for the check before the command's first answer (or its end when it
+// prints nothing). A damaged file ends the command at once with the one
+// damage message: when it was found before this answer, this answer is that
+// message; otherwise the check says it now.
+bool PassCheckGate(const QString* answer) {
+  if (Gate() != CheckGate::Pending) return true;
+  Gate() = CheckGate::Awaiting;
+#ifdef DRIVER_HAVE_STORE
+  const bool sound = AwaitDatabaseCheck();
+#else
+  const bool sound = true;
+#endif
+  Gate() = CheckGate::Done;
+  if (sound) return true;
+  if (answer && !PrintedWhileAwaiting()) PrintLine(*answer);
+  return false;
+}
+
+}  // namespace
+
 void PrintLine(const QString& line) {
+  if (Gate() == CheckGate::Awaiting) PrintedWhileAwaiting() = true;
+  // Ended where it stands: a reader may still be at work on another thread,
+  // and the file is left as it is, unclosed.
+  if (!PassCheckGate(&line)) std::_Exit(kDriverFailed);
   const QByteArray bytes = line.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
   std::fputc('\n', stdout);
@@ -125,12 +165,12 @@ int main(int argc, char** argv) {
       if (CQXDataBase::LastWriteWasBusy()) ShowWriteFailure();
       return kDriverFailed;
     }
-    // A command's run is short: it gives no answer before the check has.
-    if (!AwaitDatabaseCheck()) return kDriverFailed;
+    Gate() = CheckGate::Pending;
   }
   FinishPendingSettingsWrites();
 #endif
-  const int rc = it->second.fn(context);
+  int rc = it->second.fn(context);
+  if (!PassCheckGate(nullptr)) rc = kDriverFailed;
 #ifdef DRIVER_HAVE_STORE
   CQXDataBase::CloseAll();
 #endif

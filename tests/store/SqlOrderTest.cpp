@@ -110,3 +110,23 @@ TEST(SqlOrderTest, TreeOrderIsTheViewsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column of mixed values gives back each row's value, odd ones included,
+// wherever they stand.
+TEST(SqlOrderColumnTest, EveryRowKeepsItsValue) {
+  const std::vector<SqlOrderValue> values = {SqlOrderValue("text", "甲"), SqlOrderValue(3), SqlOrderValue("null", ""),
+                                             SqlOrderValue(-7), SqlOrderValue("real", "2.5"),
+                                             SqlOrderValue(1LL << 40), SqlOrderValue("blob", "ab")};
+  SqlOrderColumn column;
+  for (const SqlOrderValue& value : values) column.Add(value);
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(SqlOrderValue::Compare(column.At(row), values[row]), 0);
+    EXPECT_EQ(column.At(row).IsInteger(), values[row].IsInteger());
+    EXPECT_EQ(column.At(row).IsNull(), values[row].IsNull());
+  }
+}
+
+}  // namespace

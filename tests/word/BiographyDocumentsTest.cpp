@@ -3,6 +3,8 @@
 // database.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "../support/PictureBytes.h"
 #include "../support/StoredMembers.h"
 #include "../support/TestSupport.h"

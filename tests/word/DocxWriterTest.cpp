@@ -104,6 +104,65 @@ TEST_F(DocxWriterTest, RepeatedBlocksStaySeparateTablesAndCellsTakeTheirFirstRun
   EXPECT_EQ(seen.count(QStringLiteral("t=1x2")), 3) << seen.toStdString();
 }
 
+// A long document leaves memory as it is written (typed paragraphs far
+// behind the insertion point, copies of the block once filled): the file
+// still holds every paragraph, copy and picture in order, and nothing of
+// how it was kept.
+TEST_F(DocxWriterTest, ALongDocumentComesBackWholeAndInOrder) {
+  DocxDocument document = TableTemplate();
+  DocxWriter writer(document);
+  const int copies = 80, filled = 60;
+  writer.RepeatBlock(copies);
+  QStringList typed;
+  for (int i = 0; i < 700; ++i) {
+    writer.TypeText(QStringLiteral("段%1\r\n").arg(i));
+    typed << QStringLiteral("段%1").arg(i);
+  }
+  typed << QString();
+  const QByteArray jpeg = PictureBytes(Qt::red, "JPG", QSize(40, 30));
+  for (int k = 1; k <= filled; ++k) {
+    ASSERT_TRUE(writer.SetCellText(k, 1, 2, QStringLiteral("表%1").arg(k))) << k;
+    if (k % 20 == 0) {
+      ASSERT_TRUE(writer.AddCellPicture(k, 1, 1, jpeg)) << k;
+    }
+  }
+  // A copy just behind can still be reached; one long written out cannot.
+  EXPECT_TRUE(writer.SetCellText(filled - 10, 1, 2, QStringLiteral("表%1").arg(filled - 10)));
+  EXPECT_FALSE(writer.SetCellText(2, 1, 2, QStringLiteral("晚")));
+  EXPECT_FALSE(writer.SetCellText(copies + 1, 1, 1, QStringLiteral("无")));
+
+  const DocxDocument read = SavedAndLoaded(document);
+  // Copies of a table are kept apart by an empty paragraph each.
+  QStringList paragraphs = typed;
+  for (int k = 1; k < copies; ++k) paragraphs << QString();
+  const QStringList readParagraphs = read.BodyParagraphTexts();
+  ASSERT_EQ(readParagraphs.size(), paragraphs.size());
+  for (qsizetype i = 0; i < paragraphs.size(); ++i)
+    ASSERT_EQ(readParagraphs[i], paragraphs[i]) << i;
+  EXPECT_EQ(read.TableCount(), copies);
+  const std::vector<DocxDocument::Cell> cells = read.Cells();
+  ASSERT_EQ(cells.size(), std::size_t(copies * 2));
+  for (int k = 1; k <= copies; ++k) {
+    SCOPED_TRACE(k);
+    const DocxDocument::Cell& name = cells[std::size_t(2 * (k - 1))];
+    const DocxDocument::Cell& value = cells[std::size_t(2 * (k - 1) + 1)];
+    EXPECT_EQ(name.table, k);
+    EXPECT_EQ(name.paragraphs.first(), QStringLiteral("姓名"));
+    EXPECT_EQ(value.paragraphs, k <= filled ? QStringList{QStringLiteral("表%1").arg(k)} : QStringList{QString()});
+  }
+  EXPECT_EQ(read.Pictures(), std::vector<QByteArray>(filled / 20, jpeg));
+
+  QProcess unzip;
+  unzip.start(QStringLiteral("python3"), {"-c",
+                                          "import zipfile,sys;print(zipfile.ZipFile(sys.argv[1]).read("
+                                          "'word/document.xml').decode())",
+                                          dir.filePath("out.docx")});
+  ASSERT_TRUE(unzip.waitForFinished(20000));
+  const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
+  EXPECT_FALSE(xml.contains(QStringLiteral("clanbook-")));
+  EXPECT_TRUE(xml.endsWith(QStringLiteral("</w:body></w:document>\n"))) << xml.right(200).toStdString();
+}
+
 TEST_F(DocxWriterTest, PicturesAreEmbeddedByteEqualNarrowedToTheTextAndUnreadableBytesLeftOut) {
   DocxDocument document = TableTemplate();
   DocxWriter writer(document);

@@ -1,0 +1,21 @@
+#include "store/KeptText.h"
+
+#include <QStringDecoder>
+
+#include <vector>
+
+QString KeptTextFromUtf8(std::string_view utf8) {
+  // A leading byte order mark is where a decoder and fromUtf8 could differ.
+  if (utf8.empty() || utf8.substr(0, 3) == "\xEF\xBB\xBF") {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.squeeze();
+    return text;
+  }
+  // A byte gives at most one UTF-16 unit.
+  thread_local std::vector<QChar> scratch;
+  thread_local QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  if (scratch.size() < utf8.size()) scratch.resize(utf8.size() * 2);
+  const QChar* end =
+      decoder.appendToBuffer(scratch.data(), QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return QString(scratch.data(), end - scratch.data());
+}
