@@ -154,3 +154,33 @@ void RecordingDevice::DrawImage(const QImage& image, const QPointF& corner1,
   call.points = {corner1, corner2};
   call.size = image.size();
 }
+
+void ReplayCalls(const CallLog& log, PageDevice& device) {
+  for (const RecordedCall& call : log) {
+    const QString& op = call.op;
+    if (op == u"begin-document") {
+      device.BeginDocument(DocumentInfo{call.text, {}});
+      continue;
+    }
+    if (op == u"end-document") {
+      device.EndDocument();
+      continue;
+    }
+    if (op == u"begin-page") {
+      device.BeginPage(call.size);
+      continue;
+    }
+    if (op == u"end-page") {
+      device.EndPage();
+      continue;
+    }
+    if (device.Units() != call.units) device.SetUnits(call.units);
+    if (op == u"text") device.DrawText(call.points.front(), call.anchor, call.font, call.text, call.colour);
+    else if (op == u"line") device.DrawLine(call.points[0], call.points[1], *call.pen);
+    else if (op == u"polyline") device.DrawPolyline(call.points, *call.pen);
+    else if (op == u"polygon") device.DrawPolygon(call.points, call.pen, call.fill);
+    else if (op == u"rect") device.DrawRect(call.points[0], call.points[1], call.size, call.pen, call.fill);
+    else if (op == u"ellipse")
+      device.DrawEllipse(call.points.front(), call.size.width(), call.size.height(), call.pen, call.fill);
+  }
+}

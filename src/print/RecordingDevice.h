@@ -24,6 +24,10 @@ struct RecordedCall {
 
 using CallLog = std::vector<RecordedCall>;
 
+// Makes the logged calls again on `device`, in order, each in the units it
+// was made in. An image is logged without its pixels: it is not redrawn.
+void ReplayCalls(const CallLog& log, PageDevice& device);
+
 // A device for tests: draws nothing and logs every call. Text is measured by
 // the layout rule: a full-width character (CJK, full-width forms) is one em
 // wide times the horizontal scale, any other character half that.

@@ -25,7 +25,7 @@ class DriverChartPrint : public DriverChartFixture {
   // chart-pdf of 陈父's branch into out.pdf with the settings given.
   QStringList Print(const QStringList& settings, int exitCode = 0) {
     const ProcessOutput run =
-        RunDriverIn(dir.path(), QStringList{"chart-pdf", "陈氏", "陈父", pdf()} + settings);
+        RunDriverWithLayoutIn(dir.path(), QStringList{"chart-pdf", "陈氏", "陈父", pdf()} + settings);
     EXPECT_EQ(run.exitCode, exitCode) << run.out.toStdString();
     return run.Lines();
   }

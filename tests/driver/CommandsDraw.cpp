@@ -2,7 +2,7 @@
 #include <map>
 
 #include "DrawRoutine.h"
-#include "MirrorDevice.h"
+#include "print/MirrorDevice.h"
 #include "platform/MessageService.h"
 #include "LayoutDumpPdf.h"
 #include "print/PdfDevice.h"

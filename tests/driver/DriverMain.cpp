@@ -8,6 +8,7 @@
 
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
+#include "LayoutDumpPdf.h"
 #include "platform/FontSetup.h"
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
@@ -36,7 +37,7 @@ QString& CurrentUsage() {
 }
 
 void PrintHelp() {
-  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] [--hold FILE] COMMAND [ARGS...]"));
+  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] [--hold FILE] [--layout] COMMAND [ARGS...]"));
   for (const auto& [name, entry] : Commands()) PrintLine(QStringLiteral("  ") + entry.usage);
 }
 
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
       context.answerNo = true;
     } else if (option == QStringLiteral("--hold") && !args.isEmpty()) {
       SetHoldFile(args.takeFirst());
+    } else if (option == QStringLiteral("--layout")) {
+      // Recording every drawing call costs a book several times its print:
+      // only the runs that read the layouts ask for them.
+      LayoutDumpPdf::WriteLayouts(true);
     } else {
       PrintHelp();
       return kDriverUsage;

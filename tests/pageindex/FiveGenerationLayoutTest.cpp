@@ -60,7 +60,7 @@ class FiveGenerationLayout : public ::testing::Test {
   }
   static std::vector<LaidPage> Printed(const QStringList& options) {
     const QString pdf = folder->filePath(QStringLiteral("five.pdf"));
-    const ProcessOutput run = RunDriverIn(
+    const ProcessOutput run = RunDriverWithLayoutIn(
         folder->path(), QStringList{"five-gen", "陈氏", pdf, "堂号=颍川堂", "地址=福建莆田", "日期=甲子年续修"} + options);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     QFile layout(pdf + QStringLiteral(".layout"));

@@ -17,7 +17,7 @@ TEST(FiveGenerationVisual, TheFirstFamilyPagesLookBlessed) {
   QTemporaryDir dir;
   ASSERT_TRUE(SuBookFixture::Create(dir.path()));
   const QString pdf = dir.filePath(QStringLiteral("five.pdf"));
-  const ProcessOutput run = RunDriverIn(
+  const ProcessOutput run = RunDriverWithLayoutIn(
       dir.path(), {"five-gen", "陈氏", pdf, "--print", "2", "堂号=颍川堂", "地址=福建莆田", "日期=甲子年续修"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   ASSERT_TRUE(run.Lines().contains("pages=2")) << run.out.toStdString();

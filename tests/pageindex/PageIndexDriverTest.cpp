@@ -20,14 +20,15 @@ class PageIndexDriver : public ::testing::Test {
     ASSERT_TRUE(SuBookFixture::Create(dir.path()));
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
   }
-  // The form as 普通设置 fills it on A4 paper, the headings typed.
-  ProcessOutput Index(const QStringList& options) {
+  // The form as 普通设置 fills it on A4 paper, the headings typed; with
+  // `layout` the printed file's layout is written beside it.
+  ProcessOutput Index(const QStringList& options, bool layout = false) {
     const QStringList plain{"双面(a4纸张)=1", "地址字号=18",   "正文字号=18",     "正面页边距=11", "反面页边距=17",
                             "页面顶边距=35", "页面宽度=178",  "页面高度=273",    "地址位置=28",   "卷号高度=46",
                             "页码竖向间距=36", "家谱名称位置=-8", "鱼尾位置=58",  "堂号位置=235",  "页码行数=20",
                             "PRINT.LINE_CONTENT=1.6"};
-    return RunDriverIn(dir.path(), QStringList{"page-index", "陈氏", Pdf()} + plain + SuBookFixture::Headings() +
-                                       options);
+    const QStringList args = QStringList{"page-index", "陈氏", Pdf()} + plain + SuBookFixture::Headings() + options;
+    return layout ? RunDriverWithLayoutIn(dir.path(), args) : RunDriverIn(dir.path(), args);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("index.pdf")); }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {
@@ -167,7 +168,7 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
     // A PDF run writes no layout beside its file: the printer run's must
     // not pass for it.
     QFile::remove(Pdf() + QStringLiteral(".layout"));
-    const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"});
+    const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"}, true);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     for (int page = 1; page <= 2; ++page)
       EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), page, kVisualPageDpi),

@@ -53,6 +53,10 @@ ProcessOutput RunDriverIn(const QString& folder, const QStringList& args) {
   return RunDriver(QStringList{QStringLiteral("--dir"), folder} + args);
 }
 
+ProcessOutput RunDriverWithLayoutIn(const QString& folder, const QStringList& args) {
+  return RunDriverIn(folder, QStringList{QStringLiteral("--layout")} + args);
+}
+
 int DriverExitIn(const QString& folder, const QStringList& args, QString* out) {
   const ProcessOutput run = RunDriverIn(folder, args);
   if (out) *out = run.out;

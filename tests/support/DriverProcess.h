@@ -24,6 +24,9 @@ ProcessOutput RunProgram(const QString& program, const QStringList& args,
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options = ProcessOptions());
 // Runs the driver on the working folder `folder` ("--dir FOLDER" before the arguments).
 ProcessOutput RunDriverIn(const QString& folder, const QStringList& args);
+// The same run with the layout of every PDF it writes beside it (--layout:
+// OUT.pdf.layout), for the tests that compare or check the layouts.
+ProcessOutput RunDriverWithLayoutIn(const QString& folder, const QStringList& args);
 // The same run's exit code, its output put in `out` when one is given: the
 // form most driver tests ask for.
 int DriverExitIn(const QString& folder, const QStringList& args, QString* out = nullptr);

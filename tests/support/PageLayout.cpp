@@ -149,32 +149,34 @@ std::vector<LaidPage> LaidPages(const CallLog& log) {
   return pages;
 }
 
+QString PageLayoutText(const LaidPage& page, int number) {
+  QString out = QStringLiteral("page %1 %2x%3\n").arg(number).arg(Number(page.paper.width()), Number(page.paper.height()));
+  // In drawing order, whatever the kind.
+  std::vector<std::pair<int, QString>> lines;
+  for (const LaidText& t : page.texts)
+    lines.emplace_back(t.order, QStringLiteral("text %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                                    .arg(PointText(t.box.topLeft()), PointText(t.box.bottomRight()),
+                                         t.colour.name(), Quoted(t.face), Number(t.em), Number(t.scale))
+                                    .arg(t.weight)
+                                    .arg(Number(t.rotation), Quoted(t.text)));
+  for (const LaidRule& r : page.rules)
+    lines.emplace_back(r.order, QStringLiteral("rule %1 %2 %3 %4")
+                                    .arg(PointText(r.line.p1()), PointText(r.line.p2()), Number(r.width),
+                                         r.colour.name()));
+  for (const LaidFill& f : page.fills) {
+    QStringList corners;
+    for (const QPointF& p : f.shape) corners << PointText(p);
+    lines.emplace_back(f.order, QStringLiteral("fill %1 %2").arg(f.colour.name(), corners.join(u' ')));
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [order, line] : lines) out += line + u'\n';
+  for (const QString& other : page.others) out += other + u'\n';
+  return out;
+}
+
 QString LayoutText(const std::vector<LaidPage>& pages) {
   QString out;
-  for (size_t n = 0; n < pages.size(); ++n) {
-    const LaidPage& page = pages[n];
-    out += QStringLiteral("page %1 %2x%3\n").arg(n + 1).arg(Number(page.paper.width()), Number(page.paper.height()));
-    // In drawing order, whatever the kind.
-    std::vector<std::pair<int, QString>> lines;
-    for (const LaidText& t : page.texts)
-      lines.emplace_back(t.order, QStringLiteral("text %1 %2 %3 %4 %5 %6 %7 %8 %9")
-                                      .arg(PointText(t.box.topLeft()), PointText(t.box.bottomRight()),
-                                           t.colour.name(), Quoted(t.face), Number(t.em), Number(t.scale))
-                                      .arg(t.weight)
-                                      .arg(Number(t.rotation), Quoted(t.text)));
-    for (const LaidRule& r : page.rules)
-      lines.emplace_back(r.order, QStringLiteral("rule %1 %2 %3 %4")
-                                      .arg(PointText(r.line.p1()), PointText(r.line.p2()), Number(r.width),
-                                           r.colour.name()));
-    for (const LaidFill& f : page.fills) {
-      QStringList corners;
-      for (const QPointF& p : f.shape) corners << PointText(p);
-      lines.emplace_back(f.order, QStringLiteral("fill %1 %2").arg(f.colour.name(), corners.join(u' ')));
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [order, line] : lines) out += line + u'\n';
-    for (const QString& other : page.others) out += other + u'\n';
-  }
+  for (size_t n = 0; n < pages.size(); ++n) out += PageLayoutText(pages[n], static_cast<int>(n + 1));
   return out;
 }
 

@@ -13,8 +13,8 @@
 // from each page's top-left corner with y growing downwards whatever units
 // the caller drew in: each text with the box of its glyph cells, each rule,
 // each filled shape. Its text form is kept beside a blessed page and written
-// by the driver beside every PDF it makes (OUT.pdf.layout), so that a test can
-// read back where things were drawn.
+// by the driver beside every PDF it makes when asked (--layout: OUT.pdf.layout),
+// so that a test can read back where things were drawn.
 
 struct LaidText {
   QString text;
@@ -55,6 +55,9 @@ std::vector<LaidPage> LaidPages(const CallLog& log);
 // The text form: "page N WxH" and then one line per drawn thing, numbers
 // rounded to hundredths of a point.
 QString LayoutText(const std::vector<LaidPage>& pages);
+// The text form of one page, numbered `number` (1-based): a document's text
+// form is its pages' in order, so that it can be written a page at a time.
+QString PageLayoutText(const LaidPage& page, int number);
 // Reads the text form back (the rounding of the text form applies).
 std::vector<LaidPage> ReadLayoutText(const QString& text);
 

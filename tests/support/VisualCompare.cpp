@@ -110,8 +110,15 @@ Difference Compare(const QImage& actual, const QImage& blessed, int channel) {
                                                  VisualTolerance tolerance) {
   if (render.isNull()) return ::testing::AssertionFailure() << name.toStdString() << ": nothing was rendered";
   const QString layout = render.text(QStringLiteral("layout"));
-  if (!layout.isEmpty())
+  if (!layout.isEmpty()) {
     if (::testing::AssertionResult r = MatchesBlessedLayout(layout, name); !r) return r;
+  } else if (QFile::exists(BlessedPath(name, ".layout"))) {
+    // A page whose layout is blessed is compared by it too: a run that
+    // wrote none would pass on its pixels alone.
+    return ::testing::AssertionFailure() << name.toStdString() << ": the page carries no layout, though "
+                                         << BlessedPath(name, ".layout").toStdString()
+                                         << " is blessed; run the driver with --layout";
+  }
   // Pages stay grey (small files); windows keep their colours.
   const bool grey = render.format() == QImage::Format_Grayscale8;
   const QImage actual = render.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);

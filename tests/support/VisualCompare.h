@@ -36,8 +36,8 @@ inline constexpr int kVisualPageDpi = 150;
 // carries the layout of its page (RenderPdfPage of a PDF the driver wrote)
 // also compares that layout, exactly, with blessed/<name>.layout: every text
 // with its position and every rule, so that a glyph that moves by a fraction
-// of a point fails even where the pixels hardly change. Pages are stored and
-// compared in grey.
+// of a point fails even where the pixels hardly change; a render without one
+// fails where a layout is blessed. Pages are stored and compared in grey.
 ::testing::AssertionResult MatchesBlessedPicture(const QImage& actual, const QString& name,
                                                  VisualTolerance tolerance = {});
 
@@ -54,8 +54,8 @@ QImage RenderWindow(QWidget* window, QSize size = {});
 
 // One page of a PDF as pdftoppm renders it in grey at `dpi`, at least
 // kVisualPageDpi; a null image (and a test failure) when pdftoppm fails. When
-// the driver wrote the PDF's layout beside it (OUT.pdf.layout), the image
-// carries that page's layout as its text "layout".
+// the driver wrote the PDF's layout beside it (--layout: OUT.pdf.layout), the
+// image carries that page's layout as its text "layout".
 QImage RenderPdfPage(const QString& pdf, int page, int dpi);
 
 // The layout of one page (1-based) out of the text form of a document's

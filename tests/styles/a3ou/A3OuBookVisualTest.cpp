@@ -20,8 +20,8 @@ class A3OuBookVisual : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(SuBookFixture::Create(dir.path())); }
 
   ProcessOutput Book(const QStringList& options) {
-    return RunDriverIn(dir.path(), QStringList{"a3ou-book", "陈氏", Pdf(), "--preset", "普通设置"} +
-                                       SuBookFixture::Headings() + options);
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"a3ou-book", "陈氏", Pdf(), "--preset", "普通设置"} +
+                                                 SuBookFixture::Headings() + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {

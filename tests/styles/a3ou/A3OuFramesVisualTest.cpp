@@ -29,7 +29,7 @@ TEST(A3OuFramesVisual, FramesLookAsBlessed) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
     QStringList args = QStringList{"draw", "--a3", "--out", pdf} + c.args;
     if (c.pdf) args.insert(1, "--pdf");
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
     ASSERT_EQ(run.exitCode, 0) << c.picture << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("error=")) << run.out.toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));

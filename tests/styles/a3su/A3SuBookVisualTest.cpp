@@ -25,9 +25,8 @@ class A3SuBookVisual : public ::testing::Test {
   // the A3 frame's print settings as 普通设置 writes them.
   ProcessOutput Book(const QStringList& options) {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-    return RunDriverIn(dir.path(),
-                       QStringList{"a3su-book", "陈氏", Pdf()} + A3SuFramePrintKeys() + SuBookFixture::Headings() +
-                           A3SuHeadingPlaces() + options);
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"a3su-book", "陈氏", Pdf()} + A3SuFramePrintKeys() +
+                                                 SuBookFixture::Headings() + A3SuHeadingPlaces() + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {

@@ -50,8 +50,9 @@ class A3SuLineageBook : public ::testing::Test {
 
   ProcessOutput Book(const QStringList& options) {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(Folder()));
-    return RunDriverIn(Folder(), QStringList{"a3su-book", "陈氏", Pdf(), "--mode", "lineage"} + A3SuFramePrintKeys() +
-                                     SuBookFixture::Headings() + LineageHeadingPlaces() + options);
+    return RunDriverWithLayoutIn(Folder(), QStringList{"a3su-book", "陈氏", Pdf(), "--mode", "lineage"} +
+                                               A3SuFramePrintKeys() + SuBookFixture::Headings() +
+                                               LineageHeadingPlaces() + options);
   }
   QString Pdf() const { return Folder() + QStringLiteral("/book.pdf"); }
   static QList<QStringList> Records(const ProcessOutput& out) {

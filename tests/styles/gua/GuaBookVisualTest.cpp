@@ -26,8 +26,8 @@ class GuaBookVisual : public ::testing::Test {
                             "正面页边距=11",    "反面页边距=17",  "页面顶边距=35",   "页面宽度=178",
                             "页面高度=273",     "顶部文本字号=12", "家谱名称位置=-8", "地址位置=28",
                             "底部间距=35",      "鱼尾位置=58",    "堂号位置=235"};
-    return RunDriverIn(dir.path(), QStringList{"gua-book", "陈氏", Pdf(), "--select", "陈氏"} + plain +
-                                       SuBookFixture::Headings() + options);
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"gua-book", "陈氏", Pdf(), "--select", "陈氏"} + plain +
+                                                 SuBookFixture::Headings() + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
 

@@ -28,7 +28,7 @@ TEST(GuaFramesVisual, EachBodyLooksAsBlessedAndReportsItsRoutine) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
     QStringList args{"draw", "--out", pdf, "GuaPageFrame", c.body, c.side};
     if (c.pdf) args.insert(1, "--pdf");
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
     ASSERT_EQ(run.exitCode, 0) << c.body << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("error=")) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(c.frame))) << c.body << "\n" << run.out.toStdString();

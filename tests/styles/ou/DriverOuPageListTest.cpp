@@ -122,7 +122,7 @@ TEST(OuStampsVisual, StampsAndTableFramesLookAsBlessed) {
   QTemporaryDir dir;
   for (const auto& c : cases) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
-    const ProcessOutput run = RunDriverIn(dir.path(), {"draw", "--out", pdf, "OuPageFrame", c.kind, c.side});
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), {"draw", "--out", pdf, "OuPageFrame", c.kind, c.side});
     ASSERT_EQ(run.exitCode, 0) << c.picture << run.out.toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));
   }

@@ -25,8 +25,8 @@ class OuBookVisual : public ::testing::Test {
   // the headings typed.
   ProcessOutput Book(const QStringList& options) {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-    return RunDriverIn(dir.path(), QStringList{"ou-book", "陈氏", Pdf(), "--preset", "普通设置"} +
-                                       SuBookFixture::Headings() + options);
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"ou-book", "陈氏", Pdf(), "--preset", "普通设置"} +
+                                                 SuBookFixture::Headings() + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
 

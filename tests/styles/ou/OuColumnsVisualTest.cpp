@@ -24,7 +24,7 @@ TEST(OuColumnsVisual, AGenerationsColumnsLookAsBlessed) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
     QStringList args{"draw", "--out", pdf, "OuMemberColumnsPage", c.side};
     if (c.pdfFace) args.insert(1, QStringLiteral("--pdf"));
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));
   }

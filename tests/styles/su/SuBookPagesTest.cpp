@@ -179,7 +179,7 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     const QString pdf = QStringLiteral("%1/book-%2-%3.pdf").arg(dir).arg(face.layout).arg(face.printer);
     QStringList args{"su-book", "陈氏", pdf, "--layout", QString::number(face.layout)};
     if (face.printer) args << "--printer";
-    const ProcessOutput run = RunDriverIn(dir, args + SuBookFixture::A4Book());
+    const ProcessOutput run = RunDriverWithLayoutIn(dir, args + SuBookFixture::A4Book());
     ASSERT_EQ(run.exitCode, 0) << what.toStdString() << "\n" << run.out.toStdString();
     QFile dump(pdf + QStringLiteral(".layout"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what.toStdString();

@@ -54,7 +54,7 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
   // An A4 page as the form is filled in for it (millimetres; font sizes in
   // points): 480 points of text, 10 glyphs a column; the headings of the
   // fold strip and the address filled in.
-  const ProcessOutput run = RunDriverIn(
+  const ProcessOutput run = RunDriverWithLayoutIn(
       dir.path(), {"su-book", "陈氏", pdf, "--printer", "--layout", "0", "家谱名称=陈氏宗谱", "卷号=卷一",
                    "堂号=颍川堂", "续修日期=甲子年续修", "反面日期=甲子年续修", "地址=福建莆田", "TOP=35.3", "HIGHT=278.7", "LEFT=14.12",
                    "RIGHT=17.64", "WIDTH=185.21", "TEXT_DIFFER=4.59", "TEXT_COUNT=10", "TEXT_HIGHT=4.24",
@@ -116,7 +116,7 @@ TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
     ini.close();
     const QString pdf = dir.filePath(QStringLiteral("layout-%1.pdf").arg(choice));
     const ProcessOutput run =
-        RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", QString::number(choice)} + A4Form());
+        RunDriverWithLayoutIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", QString::number(choice)} + A4Form());
     ASSERT_EQ(run.exitCode, 0) << choice << run.out.toStdString();
     const QString text = PdfText(pdf);
     for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << choice << name.toStdString();
@@ -157,7 +157,7 @@ TEST_F(SuBookVisual, TheGenealogyPrintsIntoAPdfInEveryLayoutChoice) {
     const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
     const ProcessOutput run =
-        RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf} + SuBookFixture::A4Book() + c.options);
+        RunDriverWithLayoutIn(dir.path(), QStringList{"su-book", "陈氏", pdf} + SuBookFixture::A4Book() + c.options);
     ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.out.toStdString();
     const QString text = PdfText(pdf);
     for (const QString& name : members) EXPECT_TRUE(text.contains(name.mid(1))) << c.what << " " << name.toStdString();
@@ -182,7 +182,7 @@ TEST_F(SuBookVisual, AMissingNameFailsTheComparison) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
   auto print = [&] {
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-    return RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + SuBookFixture::A4Book());
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + SuBookFixture::A4Book());
   };
   const ProcessOutput first = print();
   ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
@@ -258,7 +258,7 @@ QImage PageStrip(const QImage& page, double x0, double x1, double y0, double y1)
 TEST_F(SuBookVisual, TheLeftmostColumnsAndTheFoldTitleStandClearOfTheRules) {
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
   ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-  const ProcessOutput run = RunDriverIn(
+  const ProcessOutput run = RunDriverWithLayoutIn(
       dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "0"} + SuBookFixture::A4Book() + QStringList{"家谱名称=石潭王氏族谱"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   QFile dump(pdf + QStringLiteral(".layout"));

@@ -26,7 +26,7 @@ TEST(SuFramesVisual, PagesOfTheirOwnLookAsBlessed) {
   QTemporaryDir dir;
   for (const auto& c : cases) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
-    const ProcessOutput run = RunDriverIn(dir.path(), {"draw", "--set", "nameFontSize=60", "--out", pdf, "SuPageFrame", c.kind, c.side});
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), {"draw", "--set", "nameFontSize=60", "--out", pdf, "SuPageFrame", c.kind, c.side});
     ASSERT_EQ(run.exitCode, 0) << c.kind << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("error=")) << run.out.toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)));

@@ -113,7 +113,8 @@ TEST_F(DriverHouseFrame, TheBooksRunFramesEverySheet) {
   for (const char* style : {"CHECK_RADIO=0", "CHECK_RADIO=2"}) {
     const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
     const ProcessOutput out =
-        Driver({"house-book", "陈氏", pdf, "--preset", "普通设置", "家谱名称=陈氏宗谱", style, "PRINT.PRINT_PDF=1"});
+        RunDriverWithLayoutIn(dir.path(), {"house-book", "陈氏", pdf, "--preset", "普通设置", "家谱名称=陈氏宗谱",
+                                           style, "PRINT.PRINT_PDF=1"});
     ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
     // Each son takes a name column and his text column beside it: more
     // than one sheet.

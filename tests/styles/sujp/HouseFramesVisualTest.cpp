@@ -42,7 +42,7 @@ TEST(HouseFramesVisual, SheetFramesLookAsBlessed) {
     const QString pdf = dir.filePath(QString::fromUtf8(c.picture) + QStringLiteral(".pdf"));
     const QStringList args =
         QStringList{"house-frame", "陈氏", c.frame} + c.options + QStringList{"--out", pdf} + headings + common + c.keys;
-    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
     ASSERT_EQ(run.exitCode, 0) << c.picture << run.out.toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QString::fromUtf8(c.picture)))
         << c.picture;

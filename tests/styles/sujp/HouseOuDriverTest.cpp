@@ -57,7 +57,8 @@ TEST_F(DriverHouseOu, TheDataPresetKeepsALongTextInsideTheFrame) {
   for (const char* son : {"子甲", "子乙", "子丙", "子丁", "子戊", "子己", "子庚", "子辛", "子壬", "子癸", "子寅", "子卯"})
     ASSERT_EQ(Driver({"add-member", "陈氏", "文华", son, "男"}).exitCode, 0);
   const QString pdf = dir.filePath("ou.pdf");
-  const ProcessOutput out = Driver({"house-book", "陈氏", pdf, "CHECK_RADIO=4", "--preset", "普通设置"});
+  const ProcessOutput out =
+      RunDriverWithLayoutIn(dir.path(), {"house-book", "陈氏", pdf, "CHECK_RADIO=4", "--preset", "普通设置"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   const ProcessOutput settings = Driver({"house-settings", "陈氏", "CHECK_RADIO=4"});
   const QStringList bottom = settings.Lines().filter(QRegularExpression("^pageBottom="));

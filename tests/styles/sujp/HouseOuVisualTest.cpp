@@ -34,7 +34,7 @@ class HouseOuVisual : public ::testing::Test {
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
   ProcessOutput Book(const QString& style) {
     const QStringList form{"结束世代=12", "世代紧凑=0", "打印总世代=0", style};
-    return Driver(QStringList{"house-book", "陈氏", Pdf(), "--preset", "普通设置"} + form);
+    return RunDriverWithLayoutIn(dir.path(), QStringList{"house-book", "陈氏", Pdf(), "--preset", "普通设置"} + form);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("ou.pdf")); }
   QString Text() const {

@@ -36,7 +36,8 @@ class HouseBookVisual : public ::testing::Test {
   // run writes.
   ProcessOutput Book(const QStringList& options) {
     const QStringList form{"结束世代=12", "CHECK_RADIO=0", "世代紧凑=0", "打印总世代=0"};
-    return Driver(QStringList{"house-book", "陈氏", Pdf(), "--preset", "普通设置"} + form + options);
+    return RunDriverWithLayoutIn(dir.path(),
+                                 QStringList{"house-book", "陈氏", Pdf(), "--preset", "普通设置"} + form + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {

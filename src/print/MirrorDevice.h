@@ -4,8 +4,9 @@
 #include "print/PageDevice.h"
 
 // Hands every call to a first device, which also measures text, and to a
-// second one; the draw command records a page and writes the same page to
-// a PDF file through it.
+// second one: a recording beside a real output logs the very calls the
+// output drew, laid out by the output's own text measures (the driver's draw
+// command, the book benchmarks' replay reference).
 class MirrorDevice : public PageDevice {
  public:
   MirrorDevice(std::unique_ptr<PageDevice> first, std::unique_ptr<PageDevice> second)

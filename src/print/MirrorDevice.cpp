@@ -1,4 +1,4 @@
-#include "MirrorDevice.h"
+#include "print/MirrorDevice.h"
 
 bool MirrorDevice::BeginDocument(const DocumentInfo& info) {
   const bool second = second_->BeginDocument(info);

@@ -1,0 +1,286 @@
+// The Su book as a user prints it from the main window: 普通苏式 from the
+// menu, the form's print button, the print dialog answered with a file. Beside
+// it the reference, a cairo-only replay: the same book's drawing calls,
+// recorded once (untimed) by the same form run without the window, drawn
+// again straight into a PDF file, the cost of drawing the pages alone. Each
+// size in a process of its own, so that the peak memory is the run's:
+//
+//   CLANBOOK_BENCH_DATA=/tmp/bench-data build/bench/bench_SuBookWindow
+//       --benchmark_filter='/10000$' --benchmark_repetitions=3
+//
+// The whole-process pairs run the program's own binaries on the same folder:
+// the driver's window-print (the window's print path, window and all) and
+// its su-book, with and without --layout; their counters are the child's
+// processor seconds and peak memory. Filter one at a time for the memory.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchSupport.h"
+#include "WindowPrint.h"
+#include "app/App.h"
+#include "app/MainFrame.h"
+#include "app/MemberTreePane.h"
+#include "print/MirrorDevice.h"
+#include "print/PdfDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrintSpooler.h"
+#include "print/RecordingDevice.h"
+#include "print/dialog/PrintDialogChooser.h"
+#include "store/TreeListData.h"
+#include "styles/su/NewFolderPrintKeys.h"
+#include "styles/su/SuFormRun.h"
+#include "styles/su/SuOutputSettings.h"
+#include "tree/TreeList.h"
+
+namespace {
+
+const QString kGenealogy = QStringLiteral("大族");
+const QString kCommand = QStringLiteral("普通苏式");
+
+// A working folder as the program makes a new one (its print keys written,
+// as a user's folder has them) holding the synthetic genealogy of `members`;
+// made once, beside the generated genealogy's folder when that is kept.
+QString WindowFolder(int members) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+  const QString source = SyntheticGenealogyFolder(members);
+  QString folder;
+  if (qEnvironmentVariableIsEmpty("CLANBOOK_BENCH_DATA")) {
+    auto& dir = folders[members];
+    if (!dir) dir = std::make_unique<QTemporaryDir>();
+    folder = dir->path();
+  } else {
+    folder = source + QStringLiteral("-window");
+  }
+  if (!QFileInfo::exists(folder + QStringLiteral("/systeminfo.db"))) {
+    QDir().mkpath(folder);
+    QFile::copy(source + QStringLiteral("/systeminfo.db"), folder + QStringLiteral("/systeminfo.db"));
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(folder);
+    QFile key(folder + QStringLiteral("/key.ini"));
+    if (key.open(QIODevice::WriteOnly)) key.close();
+    WriteNewFolderPrintKeys();
+  }
+  return folder;
+}
+
+// The genealogy of the window's book in its working folder.
+void OpenWindowGenealogy(CTreeListData& data, int members) {
+  CQXDataBase::CloseAll();
+  SetWorkingFolder(WindowFolder(members));
+  data.m_strGenealogy = kGenealogy;
+  data.OpenGenealogy();
+}
+
+// The main window on the synthetic genealogy of `members`, the print dialog
+// answered by the window-print helper; made once per size.
+struct Window {
+  CappApp app;
+  CMainFrame* frame = nullptr;
+  QSizeF paper;  // the paper the print dialog chose, once a print ran
+};
+
+Window& OpenWindow(int members) {
+  static std::map<int, std::unique_ptr<Window>> windows;
+  auto& window = windows[members];
+  if (!window) {
+    const QString folder = WindowFolder(members);
+    CQXDataBase::CloseAll();
+    SetWorkingFolder(folder);
+    window = std::make_unique<Window>();
+    window->app.InitInstance(new CTreeList);
+    window->frame = window->app.MainFrame();
+    InstallPrintDialogChooser(window->frame);
+    CTreeListData& data = window->frame->TreePane()->TreeData();
+    if (data.GenealogyName() != kGenealogy) data.OpenGenealogy(kGenealogy, data.OpenOptions());
+  }
+  return *window;
+}
+
+QString OutputPdf(int members, const char* name) {
+  return WindowFolder(members) + u'/' + QLatin1String(name);
+}
+
+WindowPrintRequest BookRequest(int members) {
+  WindowPrintRequest request;
+  request.command = kCommand;
+  request.genealogy = kGenealogy;
+  request.file = OutputPdf(members, "window.pdf");
+  return request;
+}
+
+// One print from the window, the paper its print dialog chose kept.
+WindowPrintResult PrintFromWindow(Window& window, const WindowPrintRequest& request) {
+  PrintSpooler watching;
+  const auto choose = CurrentPrintSpooler().choose;
+  watching.choose = [choose, &window] {
+    const std::optional<PrinterChoice> chosen = choose();
+    if (chosen) window.paper = chosen->paper;
+    return chosen;
+  };
+  const PrintSpooler previous = SetPrintSpooler(watching);
+  const WindowPrintResult r = RunWindowPrint(*window.frame, request);
+  SetPrintSpooler(previous);
+  return r;
+}
+
+void BM_SuBookWindowPrint(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  Window& window = OpenWindow(members);
+  const WindowPrintRequest request = BookRequest(members);
+  WindowPrintResult r;
+  for (auto _ : state) r = PrintFromWindow(window, request);
+  if (r.jobs != 1) state.SkipWithError("the window printed no job");
+  state.counters["pages"] = r.pages;
+  state.counters["file_MiB"] = static_cast<double>(QFileInfo(request.file).size()) / (1 << 20);
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
+  state.SetComplexityN(members);
+}
+
+// The calls of the window's book: the form opened on the genealogy as the
+// window opens it (its print mode, its saved values), run onto a PDF printer
+// of the same paper, each call logged beside the output that measured it.
+CallLog RecordWindowBook(int members, const QSizeF& paper) {
+  CTreeListData data;
+  OpenWindowGenealogy(data, members);
+  SuOutputSettings settings;
+  settings.tree = &data;
+  settings.genealogyName = data.GenealogyName();
+  settings.lowestGeneration = data.GetMinGene().toInt();
+  settings.highestGeneration = data.GetMaxGene().toInt();
+  settings.printMode = 0;  // 普通苏式
+  settings.LoadForm();
+  settings.ApplyPrintMode();
+  CallLog log;
+  if (!settings.ReadLayoutSettings()) return log;
+  auto shared = std::make_shared<CallLog>();
+  const QString recorded = OutputPdf(members, "recorded.pdf");
+  PrintSpooler spooler;
+  spooler.choose = [paper] { return std::optional<PrinterChoice>(PrinterChoice{QStringLiteral("pdf"), 1, paper}); };
+  spooler.paperOf = [paper](const QString&) { return std::optional<QSizeF>(paper); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  const PrintSpooler previous = SetPrintSpooler(spooler);
+  {
+    CPrintRX rx;
+    rx.SetOutputFactory([shared, recorded](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::make_unique<MirrorDevice>(std::make_unique<PdfDevice>(recorded),
+                                            std::make_unique<RecordingDevice>(shared));
+    });
+    CSuBookRun runs(rx, data);
+    RunSuForm(runs, settings, SuRunKind::Continuous);
+  }
+  SetPrintSpooler(previous);
+  log = std::move(*shared);
+  return log;
+}
+
+void BM_SuBookCairoReplay(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  Window& window = OpenWindow(members);
+  // The paper comes from a print of the window.
+  if (window.paper.isEmpty()) PrintFromWindow(window, BookRequest(members));
+  const CallLog log = RecordWindowBook(members, window.paper);
+  const QString pdf = OutputPdf(members, "replay.pdf");
+  int pages = 0;
+  for (const RecordedCall& call : log) pages += call.op == u"begin-page";
+  if (pages == 0) state.SkipWithError("nothing was recorded");
+  for (auto _ : state) {
+    PdfDevice device(pdf);
+    ReplayCalls(log, device);
+  }
+  state.counters["pages"] = pages;
+  state.counters["calls"] = static_cast<double>(log.size());
+  state.counters["file_MiB"] = static_cast<double>(QFileInfo(pdf).size()) / (1 << 20);
+  state.SetComplexityN(members);
+}
+
+// ---- Whole processes.
+
+const QString kDriver = QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver");
+
+struct ChildCost {
+  double cpuSeconds = 0;
+  double peakMiB = 0;
+  int exitCode = -1;
+};
+
+// Runs the driver on the size's folder and waits for it; its own processor
+// time and peak memory, read from wait4.
+ChildCost RunDriverProcess(int members, const QStringList& args) {
+  std::vector<QByteArray> words{kDriver.toLocal8Bit(), QByteArrayLiteral("--dir"),
+                                WindowFolder(members).toLocal8Bit()};
+  for (const QString& arg : args) words.push_back(arg.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  ChildCost cost;
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return cost;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) < 0) return cost;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  cost.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return cost;
+}
+
+void RunProcessBenchmark(benchmark::State& state, const QStringList& args) {
+  const int members = static_cast<int>(state.range(0));
+  WindowFolder(members);
+  CQXDataBase::CloseAll();
+  ChildCost cost;
+  double cpu = 0, peak = 0;
+  for (auto _ : state) {
+    cost = RunDriverProcess(members, args);
+    cpu += cost.cpuSeconds;
+    peak = std::max(peak, cost.peakMiB);
+  }
+  if (cost.exitCode != 0) state.SkipWithError("the driver failed");
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_MiB"] = peak;
+  state.SetComplexityN(members);
+}
+
+void BM_ProcessWindowPrint(benchmark::State& state) {
+  const QString out = OutputPdf(static_cast<int>(state.range(0)), "process-window.pdf");
+  RunProcessBenchmark(state, {QStringLiteral("window-print"), kCommand, kGenealogy, QStringLiteral("--file"), out});
+}
+
+// The driver's Su book on the window's paper face (--printer), its layout
+// not recorded; with --layout, recorded and written beside the file.
+void BM_ProcessDriverSuBook(benchmark::State& state) {
+  const QString out = OutputPdf(static_cast<int>(state.range(0)), "process-driver.pdf");
+  RunProcessBenchmark(state, {QStringLiteral("su-book"), kGenealogy, out, QStringLiteral("--mode"),
+                              QStringLiteral("0"), QStringLiteral("--printer")});
+}
+
+void BM_ProcessDriverSuBookLayout(benchmark::State& state) {
+  const QString out = OutputPdf(static_cast<int>(state.range(0)), "process-driver-layout.pdf");
+  RunProcessBenchmark(state, {QStringLiteral("--layout"), QStringLiteral("su-book"), kGenealogy, out,
+                              QStringLiteral("--mode"), QStringLiteral("0"), QStringLiteral("--printer")});
+}
+
+BENCHMARK(BM_SuBookCairoReplay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SuBookWindowPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcessWindowPrint)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ProcessDriverSuBook)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ProcessDriverSuBookLayout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunGenealogyBenchmarks<QApplication>(argc, argv); }
