@@ -1,6 +1,7 @@
 #include "styles/su/SuGenerationBlocks.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "booktext/BlockWalkers.h"
 #include "store/GenealogyData.h"
@@ -50,7 +51,8 @@ SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
   SuRunScope scope;
   scope.self = !whole && currentNode ? selected : nullptr;
   scope.below = selected;
-  scope.startGeneration = fromHead ? generation : generation + 1;
+  // An imported generation may stand at the top of int: the next one stays there.
+  scope.startGeneration = fromHead || generation == INT_MAX ? generation : generation + 1;
   return scope;
 }
 
