@@ -3,7 +3,6 @@
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
 #include "pageindex/PageIndexSettings.h"
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 
@@ -23,10 +22,6 @@ constexpr PresetPrintValue kPageGeneFontWidth[] = {{"GENE_FONT_WIDTH", "20", &S:
 constexpr int kA4FrameBottom = 773;
 constexpr int kA3FrameBottom = 793;
 
-void WritePrintPage(const char* key, const QString& value) {
-  IniFile::WriteString(QStringLiteral("PRINT_PAGE"), QLatin1String(key), value, PageIndexKeyIni());
-}
-
 }  // namespace
 
 const PrintPresetFamily& PageIndexPresetFamily() {
@@ -34,17 +29,17 @@ const PrintPresetFamily& PageIndexPresetFamily() {
   return family;
 }
 
-void ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
+bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   const int paper = s.PaperChoice();
   const std::optional<QStringList>& faces = s.form.FontList();
   if (faces && !faces->isEmpty()) s.form.SetText(kPageFontCombo, faces->first());
   PageIndexPresetFamily().ApplyBuiltIn(PageIndexBuiltInColumn(paper), s.form);
 
-  HeldPrintSettings held(s.tree);
+  PresetKeyWrite held(s.tree, PageIndexKeyIni());
   const bool adobe = held->m_nPrintAdobe != 0;
-  WritePresetPrintValues(kPageColumnOffsets[paper == 1 ? 1 : 0], *held, PageIndexKeyIni());
-  WritePresetPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), *held, PageIndexKeyIni());
-  WritePresetPrintValues(PresetHeadingPrintValues(), *held, PageIndexKeyIni());
+  WritePresetPrintValues(kPageColumnOffsets[paper == 1 ? 1 : 0], held);
+  WritePresetPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), held);
+  WritePresetPrintValues(PresetHeadingPrintValues(), held);
 
   const QString book = s.form.Text(kPageBookName);
   const QString hall = s.form.Text(kPageHallName);
@@ -56,12 +51,13 @@ void ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   const QString hallPos = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kPageFishTailPos, fish);
   s.form.SetText(kPageHallNamePos, hallPos);
-  WritePrintPage("GENE_HIGHT", fish);
-  WritePrintPage("TANGHIGHT", hallPos);
+  held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("TANGHIGHT"), hallPos);
+  return held.Commit();
 }
 
 bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& s) {
-  return PageIndexPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInPageIndexPreset(s); });
+  return PageIndexPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInPageIndexPreset(s); });
 }
 
 StoredPreset PageIndexPresetOf(const PageIndexSettings& s) { return PageIndexPresetFamily().PresetOf(s.form); }

@@ -15,7 +15,9 @@ const PrintPresetFamily& PageIndexPresetFamily();
 // genealogy's loaded copies of them), and the fish tail and hall name placed
 // by the lengths of the book name and the hall name ([PRINT_PAGE]
 // GENE_HIGHT and TANGHIGHT written).
-void ApplyBuiltInPageIndexPreset(PageIndexSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInPageIndexPreset(PageIndexSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& settings);

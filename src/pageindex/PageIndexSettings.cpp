@@ -2,7 +2,9 @@
 
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
+#include "platform/MessageService.h"
 #include "settings/FormHeadings.h"
+#include "settings/FormNumberRanges.h"
 #include "settings/SymmetricMargin.h"
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
@@ -11,6 +13,22 @@ namespace {
 
 constexpr HeadingControls kPageHeadings{kPageBookName, kPageHallName, kPageFrontDate, kPageBackDate,
                                         kPageAddress,  kPageVolume,   kPageFontCombo};
+
+// The sizes the pages are laid out with, in the window's order: millimetres
+// (a frame up to two metres, positions and margins within two metres either
+// way), points for the glyphs, counts for the rows and characters.
+constexpr double kLongest = 2000;
+constexpr FormNumberRange kPageRanges[] = {
+    {kPageBookNamePos, -kLongest, kLongest},    {kPageAddressPos, -kLongest, kLongest},
+    {kPageFishTailPos, -kLongest, kLongest},    {kPageAddressFontSize, 1, 500},
+    {kPageHallNamePos, -kLongest, kLongest},    {kPageVolumeWidth, 0, kLongest},
+    {kPageVolumeHeight, 0, kLongest},           {kPageFrontMargin, -kLongest, kLongest},
+    {kPageBackMargin, -kLongest, kLongest},     {kPageTopMargin, -kLongest, kLongest},
+    {kPageRowsPerColumn, 1, 1000},              {kPageWidth, 1, kLongest},
+    {kPageHeight, 1, kLongest},                 {kPageStartPage, -1000000, 1000000},
+    {kPageRowSpacing, 1, kLongest},             {kPageBodyFontSize, 1, 500},
+    {kPageTopTextFontSize, 1, 500},             {kPageColumnGlyphs, 1, 1000},
+    {kPageColumnSpacing, 0, kLongest}};
 
 }  // namespace
 
@@ -47,7 +65,13 @@ void PageIndexSettings::MirrorMargins() {
   form.SetText(kPageBackMargin, SymmetricBackMargin(form.Text(kPageWidth), form.Text(kPageFrontMargin)));
 }
 
+QString PageIndexSettings::Refusal() const { return NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); }
+
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {
+  if (const QString refusal = Refusal(); !refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
   SetPaper(form.Checked(kPageA3Paper) ? 1 : 0);
   SettingsWriteSet keys;
   StageKeyedValues(PageIndexFormTable(), form, PageIndexKeyIni(), keys);

@@ -37,10 +37,14 @@ class PageIndexSettings {
   int PaperChoice() const;
   // 对称: the back margin mirroring the front one on a 206 mm sheet.
   void MirrorMargins();
-  // The start of each print command, after the surface is open: the layout
-  // at the surface's `dpi`, the headings stored with the genealogy and the
-  // [PRINT_PAGE] keys as typed, written as one unit; the genealogy's
-  // print-name flag cleared. False (having said why) when not written.
+  // "<label>设置不正确，请修改！" for the first size, position or count that
+  // is not a number in its range; empty when the pages can be laid out.
+  QString Refusal() const;
+  // The start of each print command, after the surface is open: a refusal
+  // shown and nothing written; else the layout at the surface's `dpi`, the
+  // headings stored with the genealogy and the [PRINT_PAGE] keys as typed,
+  // written as one unit; the genealogy's print-name flag cleared. False
+  // (having said why) when refused or not written.
   bool ReadLayoutSettings(int dpi);
 };
 

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <map>
 
-#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/PrintHeadingRows.h"
@@ -110,21 +109,28 @@ bool ChartForm::Ok() {
   return saved;
 }
 
-void ChartForm::ApplyBuiltIn() {
+bool ChartForm::ApplyBuiltIn() {
   family_.ApplyBuiltIn(0, values_);
-  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"), QString::fromUtf16(layout_.geneFontWidth),
-                       kChartKeyIni);
-  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QString::fromUtf16(layout_.lineContent),
-                       kChartKeyIni);
+  // Both keys replace the file together.
+  SettingsWriteSet keys;
+  keys.SetValue(kChartKeyIni, QStringLiteral("PRINT"), QStringLiteral("GENE_FONT_WIDTH"),
+                QString::fromUtf16(layout_.geneFontWidth));
+  keys.SetValue(kChartKeyIni, QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"),
+                QString::fromUtf16(layout_.lineContent));
+  if (!keys.Commit()) {
+    ShowWriteFailure();
+    return false;
+  }
   if (tree_) {
     tree_->Config().m_strGeneFontWidth = QString::fromUtf16(layout_.treeGeneFontWidth);
     tree_->Config().m_strLineContent = QString::fromUtf16(layout_.treeLineContent);
   }
+  return true;
 }
 
 bool ChartForm::ApplyPreset(int index, const QString& name) {
   if (!ConfirmApplyPreset()) return false;
-  return family_.ApplyEntry(index, name, values_, [this](int) { ApplyBuiltIn(); });
+  return family_.ApplyEntry(index, name, values_, [this](int) { return ApplyBuiltIn(); });
 }
 
 StoredPreset ChartForm::PresetOfForm() const { return family_.PresetOf(values_); }

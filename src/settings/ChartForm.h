@@ -70,8 +70,9 @@ class ChartForm {
   // both or neither.
   bool Ok();
 
-  // Fills the form with "普通设置" (and writes what it writes beside the form).
-  void ApplyBuiltIn();
+  // Fills the form with "普通设置" and writes what it writes beside the form
+  // as one unit; false (nothing written, the failure shown) when it cannot.
+  bool ApplyBuiltIn();
   // The preset list: "普通设置", then the stored presets.
   QStringList PresetEntries() const { return family_.ListEntries(); }
   // A list entry chosen: asks "默认参数设置？", then fills the form. False when

@@ -1,12 +1,12 @@
 #include "settings/PresetPrintValues.h"
 
-#include "platform/IniFile.h"
 #include "store/GenealogyData.h"
+#include "store/QXDataBase.h"
 
 namespace {
 
-void WritePrint(const QString& key, const QString& value, const QString& iniFile) {
-  IniFile::WriteString(QStringLiteral("PRINT"), key, value, iniFile);
+void WritePrint(const QString& key, const QString& value, PresetKeyWrite& keys) {
+  keys.Set(QStringLiteral("PRINT"), key, value);
 }
 
 int Characters(const QString& text) { return int(text.toUcs4().size()); }
@@ -27,30 +27,44 @@ std::span<const PresetPrintValue> PresetHeadingPrintValues() { return kHeadingVa
 
 HeldPrintSettings::HeldPrintSettings(GenealogyData* tree) : held_(tree ? tree->Config() : scratch_) {}
 
-void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile) {
+PresetKeyWrite::PresetKeyWrite(GenealogyData* tree, QString iniFile)
+    : held_(tree), before_(*held_), iniFile_(std::move(iniFile)) {}
+
+void PresetKeyWrite::Set(const QString& section, const QString& key, const QString& value) {
+  keys_.SetValue(iniFile_, section, key, value);
+}
+
+bool PresetKeyWrite::Commit() {
+  if (keys_.Commit()) return true;
+  *held_ = before_;
+  ShowWriteFailure();
+  return false;
+}
+
+void WritePresetPrintValues(std::span<const PresetPrintValue> values, PresetKeyWrite& keys) {
   for (const PresetPrintValue& v : values) {
-    WritePrint(QLatin1String(v.key), QLatin1String(v.value), iniFile);
-    held.*v.held = QLatin1String(v.heldValue);
+    WritePrint(QLatin1String(v.key), QLatin1String(v.value), keys);
+    (*keys).*v.held = QLatin1String(v.heldValue);
   }
 }
 
-void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile) {
-  const bool adobe = held.m_nPrintAdobe != 0;
-  WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"), iniFile);
-  held.m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
+void WritePresetGeneFontWidth(PresetKeyWrite& keys) {
+  const bool adobe = keys->m_nPrintAdobe != 0;
+  WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"), keys);
+  keys->m_strGeneFontWidth = adobe ? QStringLiteral("145") : QStringLiteral("58");
 }
 
-void WritePresetSuPos(int position, PrintConfig& held, const QString& iniFile) {
-  WritePrint(QStringLiteral("SU_POS"), QString::number(position), iniFile);
-  held.m_strSuPos = QString::number(position);
-  held.m_nSuPos = position;
+void WritePresetSuPos(int position, PresetKeyWrite& keys) {
+  WritePrint(QStringLiteral("SU_POS"), QString::number(position), keys);
+  keys->m_strSuPos = QString::number(position);
+  keys->m_nSuPos = position;
 }
 
-void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile) {
-  WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"), iniFile);
-  WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"), iniFile);
-  held.m_fWordDiffer2 = 2.25;
-  held.m_fNameDiffer2 = 2.25;
+void WritePresetTextSpacing(PresetKeyWrite& keys) {
+  WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"), keys);
+  WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"), keys);
+  keys->m_fWordDiffer2 = 2.25;
+  keys->m_fNameDiffer2 = 2.25;
 }
 
 HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hallName, int nameWidth,

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "store/PrintConfig.h"
+#include "store/SettingsWriteSet.h"
 
 class GenealogyData;
 
@@ -33,18 +34,40 @@ class HeldPrintSettings {
   PrintConfig& held_;
 };
 
+// Everything a built-in preset writes to one ini file, written as one unit:
+// the keys are staged and replace the file together at Commit, so a kill
+// half way leaves the old file or the new one, never a mix. The held print
+// settings change as the keys are staged and are put back when the write
+// fails.
+class PresetKeyWrite {
+ public:
+  PresetKeyWrite(GenealogyData* tree, QString iniFile);
+  PrintConfig& operator*() { return *held_; }
+  PrintConfig* operator->() { return &*held_; }
+  void Set(const QString& section, const QString& key, const QString& value);
+  // The staged keys in place; false (the held settings as before, the
+  // failure shown) when the file could not be written.
+  bool Commit();
+
+ private:
+  HeldPrintSettings held_;
+  PrintConfig before_;
+  QString iniFile_;
+  SettingsWriteSet keys_;
+};
+
 // The heading glyph widths and the content line every 普通设置 writes:
 // BENAME_WIDTH, DATE_WIDTH, TANG_WIDTH, JUAN_WIDTH, BENAME_WORD_DIFFER,
 // BENAME_HEIGHT, LINE_CONTENT.
 std::span<const PresetPrintValue> PresetHeadingPrintValues();
 
-void WritePresetPrintValues(std::span<const PresetPrintValue> values, PrintConfig& held, const QString& iniFile);
+void WritePresetPrintValues(std::span<const PresetPrintValue> values, PresetKeyWrite& keys);
 // GENE_FONT_WIDTH: 35 under [CONTENT] PRINT_ADOBE, else 14.
-void WritePresetGeneFontWidth(PrintConfig& held, const QString& iniFile);
+void WritePresetGeneFontWidth(PresetKeyWrite& keys);
 // SU_POS: where the Su books set the name in its column.
-void WritePresetSuPos(int position, PrintConfig& held, const QString& iniFile);
+void WritePresetSuPos(int position, PresetKeyWrite& keys);
 // WORD_DIFFER_2 and NAME_DIFFER_2: 2.25.
-void WritePresetTextSpacing(PrintConfig& held, const QString& iniFile);
+void WritePresetTextSpacing(PresetKeyWrite& keys);
 
 // Where 普通设置 puts the fish tail (below the book name) and the hall name
 // (above the frame's foot at `frameBottom`), in points, from the number of

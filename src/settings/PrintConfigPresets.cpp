@@ -299,7 +299,10 @@ void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form)
 
 bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm& form) {
   return PrintConfigPresetFamily().ApplyEntry(position, name, form,
-                                              [&](int builtIn) { ApplyBuiltInPrintPreset(builtIn, form); });
+                                              [&](int builtIn) {
+                                                ApplyBuiltInPrintPreset(builtIn, form);
+                                                return true;
+                                              });
 }
 
 StoredPreset PrintPresetOf(const PrintSettingsForm& form) { return PrintConfigPresetFamily().PresetOf(form); }

@@ -29,13 +29,8 @@ QStringList PrintPresetFamily::StoredNames() const {
 QStringList PrintPresetFamily::ListEntries() const { return builtIns_ + StoredNames(); }
 
 bool PrintPresetFamily::AcceptsName(const QString& name, bool quiet) const {
-  QString refusal;
-  if (name.trimmed().isEmpty())
-    refusal = QStringLiteral("名称不能为空！");
-  else if (IsBuiltIn(name))
-    refusal = QStringLiteral("设置名称不能为默认设置名称！");
-  else if (IsReservedSettingsName(name))
-    refusal = QStringLiteral("该名称为系统保留，请换一个名称！");
+  const QString refusal =
+      IsBuiltIn(name) ? QStringLiteral("设置名称不能为默认设置名称！") : SettingsNameRefusal(name);
   if (refusal.isEmpty()) return true;
   if (!quiet) ShowMessage(refusal);
   return false;
@@ -106,13 +101,22 @@ bool PrintPresetFamily::Remove(const QString& name) const {
   }
   CQXDataBase db;
   bool removed = false;
+  bool stored = true;
   if (db.Connection()) {
     CTransaction tx(db);
     removed = tx.Exec("delete from infocfg where bname is null and cfgname = ? and tab =? ",
-                      {name, tag_}) &&
-              (keySuffix_.isEmpty() ||
-               tx.Exec("delete from infocfg where bname =? and cfgname = ? ", {KeyOf(name), name})) &&
-              tx.Commit();
+                      {name, tag_});
+    int rows = removed ? db.Changes() : 0;
+    if (removed && !keySuffix_.isEmpty()) {
+      removed = tx.Exec("delete from infocfg where bname =? and cfgname = ? ", {KeyOf(name), name});
+      rows += removed ? db.Changes() : 0;
+    }
+    stored = !removed || rows > 0;
+    removed = removed && stored && tx.Commit();
+  }
+  if (!stored) {
+    ShowMessage(QStringLiteral("设置不存在：%1").arg(name));
+    return false;
   }
   if (!removed) {
     ShowWriteFailure();
@@ -163,11 +167,8 @@ StoredPreset PrintPresetFamily::PresetOf(const PrintSettingsForm& form) const {
 }
 
 bool PrintPresetFamily::ApplyEntry(int position, const QString& name, PrintSettingsForm& form,
-                                   const std::function<void(int position)>& builtIn) const {
-  if (position >= 0 && position < int(builtIns_.size())) {
-    builtIn(position);
-    return true;
-  }
+                                   const std::function<bool(int position)>& builtIn) const {
+  if (position >= 0 && position < int(builtIns_.size())) return builtIn(position);
   const std::optional<StoredPreset> preset = Load(name);
   if (!preset) return false;
   ApplyStored(*preset, form);

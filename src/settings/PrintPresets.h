@@ -48,9 +48,9 @@ class PrintPresetFamily {
   // The entries of the dialog's list: the built-in names, then the stored ones.
   QStringList ListEntries() const;
 
-  // Whether a preset may be stored under the name: not empty, not a built-in
-  // preset ("设置名称不能为默认设置名称！") and not a name the system keeps
-  // for itself. Says why not unless quiet.
+  // Whether a preset may be stored under the name: not a built-in preset
+  // ("设置名称不能为默认设置名称！") and a name the named configurations
+  // accept too (one rule for both). Says why not unless quiet.
   bool AcceptsName(const QString& name, bool quiet = false) const;
 
   // The stored preset's rows; nothing when it cannot be read.
@@ -60,7 +60,9 @@ class PrintPresetFamily {
   // "增加设置": checks the name, stores in a unit of its own and reports
   // "增加设置成功！", or the failure with nothing changed.
   bool Add(const QString& name, const StoredPreset& preset) const;
-  // "删除设置": removes the preset's rows (values and key rows) and reports.
+  // "删除设置": removes the preset's rows (values and key rows) and reports;
+  // a name with no stored rows deletes nothing and says so ("设置不存在：
+  // <name>"), false.
   bool Remove(const QString& name) const;
 
   // Puts the built-in preset at list position `position` into the form, as
@@ -72,10 +74,12 @@ class PrintPresetFamily {
   // What a preset keeps of the form: its value rows and key rows.
   StoredPreset PresetOf(const PrintSettingsForm& form) const;
   // The list entry at `position` named `name` chosen: a built-in preset is
-  // put in by `builtIn` (given its position), a stored one is read by name
-  // and put into the form. False when the stored preset cannot be read.
+  // put in by `builtIn` (given its position; false when what it writes
+  // beside the form could not be written), a stored one is read by name and
+  // put into the form. False when the stored preset cannot be read or the
+  // built-in one not written.
   bool ApplyEntry(int position, const QString& name, PrintSettingsForm& form,
-                  const std::function<void(int position)>& builtIn) const;
+                  const std::function<bool(int position)>& builtIn) const;
 
  private:
   // Puts a stored preset's value rows into their controls; names the table

@@ -48,30 +48,23 @@ std::optional<QByteArray> ReadKeyIni() {
 
 }  // namespace
 
-bool CheckConfigurationName(const QString& name) {
-  if (name.trimmed().isEmpty()) {
-    ShowMessage(QStringLiteral("名称不能为空！"));
-    return false;
-  }
-  if (HasControlCharacter(name)) {
-    ShowMessage(QStringLiteral("名称不能含有换行等控制字符！"));
-    return false;
-  }
+QString SettingsNameRefusal(const QString& name) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("名称不能为空！");
+  if (HasControlCharacter(name)) return QStringLiteral("名称不能含有换行等控制字符！");
   // The name becomes a file name, which (with the suffix of the new file
   // written beside it) must stay under the file system's 255 bytes.
-  if (NameLength(name) > kMaxConfigurationNameLength) {
-    ShowMessage(QStringLiteral("名称不能超过 %1 个字！").arg(kMaxConfigurationNameLength));
-    return false;
-  }
-  if (NamedConfigurationFile(name).isEmpty()) {
-    ShowMessage(QStringLiteral("名称不能含有 / \\ 或 .. ！"));
-    return false;
-  }
-  if (IsReservedSettingsName(name)) {
-    ShowMessage(QStringLiteral("该名称为系统保留，请换一个名称！"));
-    return false;
-  }
-  return true;
+  if (NameLength(name) > kMaxConfigurationNameLength)
+    return QStringLiteral("名称不能超过 %1 个字！").arg(kMaxConfigurationNameLength);
+  if (NamedConfigurationFile(name).isEmpty()) return QStringLiteral("名称不能含有 / \\ 或 .. ！");
+  if (IsReservedSettingsName(name)) return QStringLiteral("该名称为系统保留，请换一个名称！");
+  return {};
+}
+
+bool CheckConfigurationName(const QString& name) {
+  const QString refusal = SettingsNameRefusal(name);
+  if (refusal.isEmpty()) return true;
+  ShowMessage(refusal);
+  return false;
 }
 
 QString NamedConfigurationFile(const QString& name) {

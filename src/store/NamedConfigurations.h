@@ -17,10 +17,14 @@ class CTreeListData;
 // Names the system keeps for itself: the built-in presets of the print
 // dialogs, 'normal' and the fixed per-book row sets.
 bool IsReservedSettingsName(const QString& name);
-// The checks every procedure makes first, before anything is written:
-// "名称不能为空！", control characters, more than 50 characters, "名称不能含有
-// / \ 或 .. ！" or "该名称为系统保留，请换一个名称！" (built-in presets and
-// fixed names).
+// The one rule for the names of stored settings (named configurations and
+// the print dialogs' presets): "名称不能为空！", control characters, more than
+// 50 characters, "名称不能含有 / \ 或 .. ！" or "该名称为系统保留，请换一个
+// 名称！" (built-in presets and fixed names). The refusal, empty for a name
+// that may be stored.
+QString SettingsNameRefusal(const QString& name);
+// The checks every procedure makes first, before anything is written: the
+// rule above, its refusal shown.
 bool CheckConfigurationName(const QString& name);
 // ".\res\key_<name>.ini" as an absolute path; empty for a name that would
 // leave the folder.

@@ -138,6 +138,45 @@ TEST_F(DriverDialogPreset, EveryPrintDialogAnswersTheSameCommand) {
   }
 }
 
+// Preset names follow the rule of the named configurations, on every form
+// with a preset list: what save-config refuses, 增加设置 refuses with the
+// same message. A name never stored is not reported deleted.
+TEST_F(DriverDialogPreset, EveryFormTakesTheConfigurationNameRuleAndDeletesOnlyWhatIsStored) {
+  QTemporaryDir dir;
+  NewFolder(dir);
+  struct BadName {
+    QString name;
+    QString refusal;
+  };
+  const QString controls = QStringLiteral("名称不能含有换行等控制字符！");
+  const BadName names[] = {{QStringLiteral("甲\n乙"), controls},
+                           {QStringLiteral("甲\t乙"), controls},
+                           {QStringLiteral("../x"), QStringLiteral("名称不能含有 / \\ 或 .. ！")},
+                           {QString(10000, QChar(u'长')), QStringLiteral("名称不能超过 50 个字！")}};
+  for (const BadName& bad : names) {
+    const ProcessOutput config = RunDriverIn(dir.path(), {"save-config", bad.name});
+    EXPECT_EQ(config.exitCode, 1);
+    EXPECT_TRUE(config.Lines().contains(QStringLiteral("box: 族谱编印|") + bad.refusal)) << bad.refusal.toStdString();
+  }
+  for (const char* tag : {"su", "ep", "ep2", "gua", "su2", "su_jiapu", "page", "cfg", "gene", "gene2"}) {
+    SCOPED_TRACE(tag);
+    for (const BadName& bad : names) {
+      const ProcessOutput add = Run(dir, {tag, "add", bad.name});
+      EXPECT_EQ(add.exitCode, 1) << bad.refusal.toStdString();
+      EXPECT_TRUE(add.Lines().contains(QStringLiteral("box: 族谱编印|") + bad.refusal)) << bad.refusal.toStdString();
+      EXPECT_FALSE(add.Lines().contains(QStringLiteral("box: 族谱编印|增加设置成功！")));
+    }
+    const ProcessOutput missing = Run(dir, {tag, "delete", "从未保存"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.Lines().contains(QStringLiteral("box: 族谱编印|设置不存在：从未保存"))) << missing.out.toStdString();
+    EXPECT_FALSE(missing.Lines().contains(QStringLiteral("box: 族谱编印|删除设置成功！")));
+    // What was stored is still deleted, once.
+    ASSERT_EQ(Run(dir, {tag, "add", "存过"}).exitCode, 0);
+    EXPECT_EQ(Run(dir, {tag, "delete", "存过"}).exitCode, 0);
+    EXPECT_EQ(Run(dir, {tag, "delete", "存过"}).exitCode, 1);
+  }
+}
+
 // A declined confirmation is a refusal and leaves the form as typed.
 TEST_F(DriverDialogPreset, ADeclinedPresetChangesNothing) {
   QTemporaryDir dir;

@@ -26,6 +26,37 @@ class SettingsKill : public ::testing::Test {
                                      QStringList{"print-preset", "欧式普通设置"}})
       ASSERT_EQ(Driver(start.path(), step).exitCode, 0) << step.join(' ').toStdString();
   }
+  // The command run whole, then killed at its first, second ... write, sync
+  // and rename point, each time on a copy of the start folder; after the
+  // next start the folder is as before the command or as after it.
+  void ExpectWholeAtEveryKillPoint(const QStringList& command) {
+    const std::string name = command.join(' ').toStdString();
+    const QString before = FolderSnapshot(start.path());
+    QTemporaryDir whole;
+    CopyFolder(start.path(), whole.path());
+    const ProcessOutput run = Driver(whole.path(), command);
+    ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.out.toStdString();
+    const QString after = FolderSnapshot(whole.path());
+    ASSERT_NE(after, before) << name;
+    int k = 1;
+    for (;; ++k) {
+      QTemporaryDir killedRun;
+      CopyFolder(start.path(), killedRun.path());
+      const ProcessOutput killed =
+          Driver(killedRun.path(), command, {QStringLiteral("CLANBOOK_KILL_AT=%1").arg(k)});
+      if (killed.exitCode != -1) {
+        EXPECT_EQ(killed.exitCode, 0) << name;
+        break;
+      }
+      // The next start finishes or discards what the killed run left.
+      ASSERT_EQ(Driver(killedRun.path(), {"list"}).exitCode, 0) << name << " killed at " << k;
+      const QString found = FolderSnapshot(killedRun.path());
+      EXPECT_TRUE(found == before || found == after)
+          << name << " killed at point " << k << ":\n" << found.toStdString();
+    }
+    EXPECT_GT(k, 3) << name << ": the command passed too few kill points";
+  }
+
   QTemporaryDir start;
   QTemporaryDir output;  // what a command prints, outside the working folder
 };
@@ -41,31 +72,30 @@ TEST_F(SettingsKill, EveryCommandLeavesSettingsWholeAtEveryKillPoint) {
       {"delete-config", "旧配置"},
       {"su-book", "甲谱", output.filePath("book.pdf"), "家谱名称=甲氏宗谱"},
   };
-  const QString before = FolderSnapshot(start.path());
-  for (const QStringList& command : commands) {
-    const std::string name = command.join(' ').toStdString();
-    QTemporaryDir whole;
-    CopyFolder(start.path(), whole.path());
-    ASSERT_EQ(Driver(whole.path(), command).exitCode, 0) << name;
-    const QString after = FolderSnapshot(whole.path());
-    ASSERT_NE(after, before) << name;
-    int k = 1;
-    for (;; ++k) {
-      QTemporaryDir run;
-      CopyFolder(start.path(), run.path());
-      const ProcessOutput killed = Driver(run.path(), command, {QStringLiteral("CLANBOOK_KILL_AT=%1").arg(k)});
-      if (killed.exitCode != -1) {
-        EXPECT_EQ(killed.exitCode, 0) << name;
-        break;
-      }
-      // The next start finishes or discards what the killed run left.
-      ASSERT_EQ(Driver(run.path(), {"list"}).exitCode, 0) << name << " killed at " << k;
-      const QString found = FolderSnapshot(run.path());
-      EXPECT_TRUE(found == before || found == after)
-          << name << " killed at point " << k << ":\n" << found.toStdString();
-    }
-    EXPECT_GT(k, 3) << name << ": the command passed too few kill points";
-  }
+  for (const QStringList& command : commands) ExpectWholeAtEveryKillPoint(command);
+}
+
+// Each book form's built-in preset writes a dozen keys beside the form, and
+// its settings step (the start of every print) the form's keys with the
+// headings: each a single write of key.ini (with the rows).
+TEST_F(SettingsKill, EveryFormsPresetAndSettingsStepLeaveSettingsWhole) {
+  const QStringList commands[] = {
+      {"dialog-preset", "su", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "su", "甲谱", "apply", "图形设置"},
+      {"dialog-preset", "ep", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "ep2", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "gua", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "su2", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "su_jiapu", "甲谱", "apply", "普通设置"},
+      {"dialog-preset", "page", "甲谱", "apply", "普通设置"},
+      {"gua-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
+      {"ou-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
+      {"a3ou-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
+      {"a3su-settings", "甲谱", "家谱名称=甲氏宗谱"},
+      {"house-settings", "甲谱", "家谱名称=甲氏宗谱"},
+      {"page-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
+  };
+  for (const QStringList& command : commands) ExpectWholeAtEveryKillPoint(command);
 }
 
 }  // namespace

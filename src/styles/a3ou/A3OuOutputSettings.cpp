@@ -6,6 +6,7 @@
 #include "styles/a3ou/A3OuFormControls.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/ou/OuLayoutFromForm.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ void A3OuOutputSettings::LoadForm() {
 
 int A3OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
-QString A3OuOutputSettings::Refusal(int dpi) const { return A3OuLayoutRefusal(A3OuLayoutFromForm(form, dpi)); }
+QString A3OuOutputSettings::Refusal(int dpi) const {
+  return LayoutOrGenerationRefusal(A3OuLayoutRefusal(A3OuLayoutFromForm(form, dpi)), form, kA3OuStartGeneration,
+                                   kA3OuEndGeneration);
+}
 
 bool A3OuOutputSettings::SaveSettings(int dpi) {
   if (!SaveLayoutForm(A3OuFormTable(), form, A3OuKeyIni(), tree, kA3OuHeadings, Refusal(dpi))) return false;

@@ -1,6 +1,5 @@
 #include "styles/a3ou/A3OuPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "styles/a3ou/A3OuFormControls.h"
@@ -23,10 +22,6 @@ constexpr PresetPrintValue kA3OuAdobeHeadings[] = {{"BENAME_WIDTH", "45", &S::m_
                                                    {"DATE_WIDTH", "35", &S::m_strDateWidth, "145"},
                                                    {"TANG_WIDTH", "45", &S::m_strTangWidth, "187"}};
 
-void WriteEprint2(const char* key, const QString& value) {
-  IniFile::WriteString(QStringLiteral("EPRINT2"), QLatin1String(key), value, A3OuKeyIni());
-}
-
 }  // namespace
 
 const PrintPresetFamily& A3OuPresetFamily() {
@@ -34,18 +29,17 @@ const PrintPresetFamily& A3OuPresetFamily() {
   return family;
 }
 
-void ApplyBuiltInA3OuPreset(A3OuOutputSettings& s) {
+bool ApplyBuiltInA3OuPreset(A3OuOutputSettings& s) {
   const bool shortLine = s.form.Checked(kA3OuShortLine);
   A3OuPresetFamily().ApplyBuiltIn(A3OuBuiltInColumn(shortLine), s.form);
 
-  HeldPrintSettings held(s.tree);
+  PresetKeyWrite held(s.tree, A3OuKeyIni());
   const bool adobe = held->m_nPrintAdobe != 0;
-  const QString& ini = A3OuKeyIni();
-  WritePresetPrintValues(kA3OuLeftDiffer, *held, ini);
-  WritePresetPrintValues(std::span(&kA3OuLeftDiffer2[shortLine ? 0 : 1], 1), *held, ini);
-  WritePresetPrintValues(std::span(&kA3OuGeneFontWidth[adobe ? 0 : shortLine ? 1 : 2], 1), *held, ini);
-  WritePresetPrintValues(PresetHeadingPrintValues(), *held, ini);
-  if (adobe) WritePresetPrintValues(kA3OuAdobeHeadings, *held, ini);
+  WritePresetPrintValues(kA3OuLeftDiffer, held);
+  WritePresetPrintValues(std::span(&kA3OuLeftDiffer2[shortLine ? 0 : 1], 1), held);
+  WritePresetPrintValues(std::span(&kA3OuGeneFontWidth[adobe ? 0 : shortLine ? 1 : 2], 1), held);
+  WritePresetPrintValues(PresetHeadingPrintValues(), held);
+  if (adobe) WritePresetPrintValues(kA3OuAdobeHeadings, held);
 
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kA3OuBookName), s.form.Text(kA3OuHallName), WToI(held->m_strBenameWordDiffer),
@@ -57,13 +51,14 @@ void ApplyBuiltInA3OuPreset(A3OuOutputSettings& s) {
   const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kA3OuFishTailPos, fish);
   s.form.SetText(kA3OuHallNamePos, hall);
-  WriteEprint2("GENE_HIGHT", fish);
-  WriteEprint2("TANGHIGHT", hall);
-  WritePresetTextSpacing(*held, ini);
+  held.Set(QStringLiteral("EPRINT2"), QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(QStringLiteral("EPRINT2"), QStringLiteral("TANGHIGHT"), hall);
+  WritePresetTextSpacing(held);
+  return held.Commit();
 }
 
 bool ApplyA3OuPresetEntry(int position, const QString& name, A3OuOutputSettings& s) {
-  return A3OuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInA3OuPreset(s); });
+  return A3OuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInA3OuPreset(s); });
 }
 
 StoredPreset A3OuPresetOf(const A3OuOutputSettings& s) { return A3OuPresetFamily().PresetOf(s.form); }

@@ -19,7 +19,9 @@ inline constexpr int kA3OuPresetFrameBottom = 793;
 // name placed by the lengths of the book name and the hall name ([EPRINT2]
 // GENE_HIGHT and TANGHIGHT written, the layout's frame foot, fish tail and
 // hall name set in points).
-void ApplyBuiltInA3OuPreset(A3OuOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInA3OuPreset(A3OuOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyA3OuPresetEntry(int position, const QString& name, A3OuOutputSettings& settings);

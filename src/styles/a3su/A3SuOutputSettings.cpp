@@ -9,6 +9,7 @@
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
 #include "styles/a3su/A3SuPresets.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ void A3SuOutputSettings::LoadForm() {
   form.SetChecked(kA3SuCurrentNode, true);
 }
 
-QString A3SuOutputSettings::Refusal(int dpi) const { return A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi)); }
+QString A3SuOutputSettings::Refusal(int dpi) const {
+  return LayoutOrGenerationRefusal(A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi)), form,
+                                   kA3SuStartGeneration, kA3SuEndGeneration);
+}
 
 bool A3SuOutputSettings::SaveSettings(int dpi) {
   const QString refusal = Refusal(dpi);

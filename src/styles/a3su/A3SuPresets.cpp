@@ -1,6 +1,5 @@
 #include "styles/a3su/A3SuPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "styles/a3su/A3SuFormControls.h"
@@ -29,12 +28,12 @@ std::pair<QString, QString> A3SuPresetHeadingPlaces(const PrintSettingsForm& for
   return {WholeMillimetres(places.fishTail), WholeMillimetres(places.hallName)};
 }
 
-void ApplyBuiltInA3SuPreset(A3SuOutputSettings& s) {
-  HeldPrintSettings held(s.tree);
+bool ApplyBuiltInA3SuPreset(A3SuOutputSettings& s) {
+  PresetKeyWrite held(s.tree, A3SuKeyIni());
   A3SuPresetFamily().ApplyBuiltIn(0, s.form);
-  WritePresetPrintValues(std::span(kColumnOffsets), *held, A3SuKeyIni());
-  WritePresetGeneFontWidth(*held, A3SuKeyIni());
-  WritePresetPrintValues(PresetHeadingPrintValues(), *held, A3SuKeyIni());
+  WritePresetPrintValues(std::span(kColumnOffsets), held);
+  WritePresetGeneFontWidth(held);
+  WritePresetPrintValues(PresetHeadingPrintValues(), held);
 
   // The headings are placed with the glyph step and height just held.
   const HeadingPlaces places =
@@ -47,15 +46,16 @@ void ApplyBuiltInA3SuPreset(A3SuOutputSettings& s) {
   const QString hall = WholeMillimetres(places.hallName);
   s.form.SetText(kA3SuFishTailPos, fish);
   s.form.SetText(kA3SuHallNamePos, hall);
-  IniFile::WriteString(QStringLiteral("SPRINT2"), QStringLiteral("GENE_HIGHT"), fish, A3SuKeyIni());
-  IniFile::WriteString(QStringLiteral("SPRINT2"), QStringLiteral("TANGHIGHT"), hall, A3SuKeyIni());
+  held.Set(QStringLiteral("SPRINT2"), QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(QStringLiteral("SPRINT2"), QStringLiteral("TANGHIGHT"), hall);
 
-  WritePresetSuPos(5, *held, A3SuKeyIni());
-  WritePresetTextSpacing(*held, A3SuKeyIni());
+  WritePresetSuPos(5, held);
+  WritePresetTextSpacing(held);
+  return held.Commit();
 }
 
 bool ApplyA3SuPresetEntry(int position, const QString& name, A3SuOutputSettings& s) {
-  return A3SuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInA3SuPreset(s); });
+  return A3SuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInA3SuPreset(s); });
 }
 
 StoredPreset A3SuPresetOf(const A3SuOutputSettings& s) { return A3SuPresetFamily().PresetOf(s.form); }

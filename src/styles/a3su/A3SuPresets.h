@@ -28,7 +28,9 @@ std::pair<QString, QString> A3SuPresetHeadingPlaces(const PrintSettingsForm& for
 // the A3 frames written and put into the genealogy's loaded settings; the
 // fish tail and hall name placed by the headings' lengths ([SPRINT2]
 // GENE_HIGHT and TANGHIGHT written, the layout's frame foot 793 points).
-void ApplyBuiltInA3SuPreset(A3SuOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInA3SuPreset(A3SuOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyA3SuPresetEntry(int position, const QString& name, A3SuOutputSettings& settings);

@@ -7,6 +7,7 @@
 #include "store/GenealogyData.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void GuaOutputSettings::MirrorMargins() {
                SymmetricBackMargin(form.Text(kGuaPageWidth), form.Text(kGuaFrontMargin), MarginFormat::Whole));
 }
 
-QString GuaOutputSettings::Refusal(int dpi) const { return GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)); }
+QString GuaOutputSettings::Refusal(int dpi) const {
+  return LayoutOrGenerationRefusal(GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)), form, kGuaStartGeneration,
+                                   kGuaEndGeneration);
+}
 
 bool GuaOutputSettings::SaveSettings(int dpi) {
   if (!SaveLayoutForm(GuaFormTable(), form, GuaKeyIni(), tree, kHeadings, Refusal(dpi))) return false;

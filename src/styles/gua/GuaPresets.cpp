@@ -1,6 +1,5 @@
 #include "styles/gua/GuaPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "styles/gua/GuaFormControls.h"
@@ -18,10 +17,6 @@ constexpr PresetPrintValue kGeneFontWidth[] = {{"GENE_FONT_WIDTH", "18", &S::m_s
 // The foot of the frame 普通设置 lays the hall name out against, in points.
 constexpr int kFrameBottom = 773;
 
-void WriteGua(const char* key, const QString& value) {
-  IniFile::WriteString(QStringLiteral("GUA"), QLatin1String(key), value, GuaKeyIni());
-}
-
 }  // namespace
 
 const PrintPresetFamily& GuaPresetFamily() {
@@ -29,13 +24,13 @@ const PrintPresetFamily& GuaPresetFamily() {
   return family;
 }
 
-void ApplyBuiltInGuaPreset(GuaOutputSettings& s) {
-  HeldPrintSettings held(s.tree);
+bool ApplyBuiltInGuaPreset(GuaOutputSettings& s) {
+  PresetKeyWrite held(s.tree, GuaKeyIni());
   const bool adobe = held->m_nPrintAdobe != 0;
   GuaPresetFamily().ApplyBuiltIn(GuaBuiltInColumn(adobe), s.form);
 
-  WritePresetPrintValues(std::span(&kGeneFontWidth[adobe ? 1 : 0], 1), *held, GuaKeyIni());
-  WritePresetPrintValues(PresetHeadingPrintValues(), *held, GuaKeyIni());
+  WritePresetPrintValues(std::span(&kGeneFontWidth[adobe ? 1 : 0], 1), held);
+  WritePresetPrintValues(PresetHeadingPrintValues(), held);
 
   const HeadingPlaces places = PlaceHeadingsByLength(s.form.Text(kGuaBookName), s.form.Text(kGuaHallName),
                                                      WToI(held->m_strBenameWidth), kFrameBottom);
@@ -46,12 +41,13 @@ void ApplyBuiltInGuaPreset(GuaOutputSettings& s) {
   const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kGuaFishTailPos, fish);
   s.form.SetText(kGuaHallNamePos, hall);
-  WriteGua("GENE_HIGHT", fish);
-  WriteGua("TANGHIGHT", hall);
+  held.Set(QStringLiteral("GUA"), QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(QStringLiteral("GUA"), QStringLiteral("TANGHIGHT"), hall);
+  return held.Commit();
 }
 
 bool ApplyGuaPresetEntry(int position, const QString& name, GuaOutputSettings& s) {
-  return GuaPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInGuaPreset(s); });
+  return GuaPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInGuaPreset(s); });
 }
 
 StoredPreset GuaPresetOf(const GuaOutputSettings& s) { return GuaPresetFamily().PresetOf(s.form); }

@@ -14,7 +14,9 @@ const PrintPresetFamily& GuaPresetFamily();
 // [PRINT] values the book's frames share (and the genealogy's loaded copies
 // of them), and the fish tail and hall name placed by the lengths of the
 // book name and the hall name ([GUA] GENE_HIGHT and TANGHIGHT written).
-void ApplyBuiltInGuaPreset(GuaOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInGuaPreset(GuaOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyGuaPresetEntry(int position, const QString& name, GuaOutputSettings& settings);

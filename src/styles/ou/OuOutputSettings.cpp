@@ -6,6 +6,7 @@
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ OuStyleGroup OuOutputSettings::StyleGroup() const {
 
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
-QString OuOutputSettings::Refusal(int dpi) const { return OuLayoutRefusal(OuLayoutFromForm(form, dpi)); }
+QString OuOutputSettings::Refusal(int dpi) const {
+  return LayoutOrGenerationRefusal(OuLayoutRefusal(OuLayoutFromForm(form, dpi)), form, kOuStartGeneration,
+                                   kOuEndGeneration);
+}
 
 bool OuOutputSettings::SaveSettings(int dpi) {
   if (!SaveLayoutForm(OuFormTable(), form, OuKeyIni(), tree, kHeadings, Refusal(dpi))) return false;

@@ -1,6 +1,5 @@
 #include "styles/ou/OuPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "styles/ou/OuFormControls.h"
@@ -20,10 +19,6 @@ constexpr PresetPrintValue kOtherPrintValues[] = {{"LEFT_DIFFER", "5", &S::m_str
 // The foot of the frame 普通设置 lays the hall name out against, in points.
 constexpr int kFrameBottom = 765;
 
-void WriteEprint(const char* key, const QString& value) {
-  IniFile::WriteString(QStringLiteral("EPRINT"), QLatin1String(key), value, OuKeyIni());
-}
-
 }  // namespace
 
 const PrintPresetFamily& OuPresetFamily() {
@@ -31,19 +26,19 @@ const PrintPresetFamily& OuPresetFamily() {
   return family;
 }
 
-void ApplyBuiltInOuPreset(OuOutputSettings& s) {
+bool ApplyBuiltInOuPreset(OuOutputSettings& s) {
   const OuStyleGroup group = s.StyleGroup();
   OuPresetFamily().ApplyBuiltIn(int(group), s.form);
   if (group == OuStyleGroup::Table && s.form.Checked(kOuModernLayout))
     s.form.SetText(kOuBodyFontSize, QStringLiteral("13"));
 
-  HeldPrintSettings held(s.tree);
-  if (s.style == 0) WritePresetPrintValues(kClassicPrintValues, *held, OuKeyIni());
-  else WritePresetPrintValues(kOtherPrintValues, *held, OuKeyIni());
-  WritePresetPrintValues(kSharedPrintValues, *held, OuKeyIni());
-  WritePresetPrintValues(PresetHeadingPrintValues(), *held, OuKeyIni());
-  WritePresetTextSpacing(*held, OuKeyIni());
-  WritePresetGeneFontWidth(*held, OuKeyIni());
+  PresetKeyWrite held(s.tree, OuKeyIni());
+  if (s.style == 0) WritePresetPrintValues(kClassicPrintValues, held);
+  else WritePresetPrintValues(kOtherPrintValues, held);
+  WritePresetPrintValues(kSharedPrintValues, held);
+  WritePresetPrintValues(PresetHeadingPrintValues(), held);
+  WritePresetTextSpacing(held);
+  WritePresetGeneFontWidth(held);
 
   const HeadingPlaces places = PlaceHeadingsByLength(s.form.Text(kOuBookName), s.form.Text(kOuHallName),
                                                      WToI(held->m_strBenameWidth), kFrameBottom);
@@ -54,12 +49,13 @@ void ApplyBuiltInOuPreset(OuOutputSettings& s) {
   const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kOuFishTailPos, fish);
   s.form.SetText(kOuHallNamePos, hall);
-  WriteEprint("GENE_HIGHT", fish);
-  WriteEprint("TANGHIGHT", hall);
+  held.Set(QStringLiteral("EPRINT"), QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(QStringLiteral("EPRINT"), QStringLiteral("TANGHIGHT"), hall);
+  return held.Commit();
 }
 
 bool ApplyOuPresetEntry(int position, const QString& name, OuOutputSettings& s) {
-  return OuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInOuPreset(s); });
+  return OuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInOuPreset(s); });
 }
 
 StoredPreset OuPresetOf(const OuOutputSettings& s) { return OuPresetFamily().PresetOf(s.form); }

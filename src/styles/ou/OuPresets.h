@@ -15,7 +15,9 @@ const PrintPresetFamily& OuPresetFamily();
 // genealogy's loaded copies of them), and the fish tail and hall name placed
 // by the lengths of the book name and the hall name ([EPRINT] GENE_HIGHT and
 // TANGHIGHT written).
-void ApplyBuiltInOuPreset(OuOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInOuPreset(OuOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyOuPresetEntry(int position, const QString& name, OuOutputSettings& settings);

@@ -1,5 +1,8 @@
 #include "styles/su/SuGenerationBlocks.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "booktext/BlockWalkers.h"
 #include "store/GenealogyData.h"
 
@@ -13,12 +16,15 @@ bool IsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
 
 std::vector<SuBlock> GenerationBlocks(int start, int end, int step, int span) {
   std::vector<SuBlock> blocks;
-  for (int s = start;; s += step) {
+  // Generations are summed wide: a first generation near the top of int
+  // must end the walk, not wrap round below the end.
+  step = std::max(step, 1);
+  for (long long s = start;; s += step) {
     if (s + span >= end) {
-      blocks.push_back({s, end});
+      blocks.push_back({int(s), end});
       return blocks;
     }
-    blocks.push_back({s, s + span});
+    blocks.push_back({int(s), int(s + span)});
   }
 }
 
@@ -45,7 +51,8 @@ SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
   SuRunScope scope;
   scope.self = !whole && currentNode ? selected : nullptr;
   scope.below = selected;
-  scope.startGeneration = fromHead ? generation : generation + 1;
+  // An imported generation may stand at the top of int: the next one stays there.
+  scope.startGeneration = fromHead || generation == INT_MAX ? generation : generation + 1;
   return scope;
 }
 

@@ -21,7 +21,8 @@ struct SuBlock {
 std::vector<SuBlock> SuDisjointBlocks(int start, int end);
 // The blocks of `span` + 1 generations whose first generations lie `step`
 // apart, the last block ending at `end` (the Gua book's five columns take
-// step 4, its six-column layout step 5 and span 5).
+// step 4, its six-column layout step 5 and span 5). No sum of generations
+// can overflow, whatever the ends.
 std::vector<SuBlock> GenerationBlocks(int start, int end, int step, int span);
 std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end);
 

@@ -9,6 +9,7 @@
 #include "store/SettingsWriteSet.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ void SuOutputSettings::ApplyPrintMode() {
 }
 
 QString SuOutputSettings::Refusal(int dpi) const {
-  return SuLayoutRefusal(form, SuLayoutFromForm(form, dpi));
+  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi)), form, kSuStartGeneration,
+                                   kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {

@@ -1,6 +1,5 @@
 #include "styles/su/SuPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "store/GenealogyData.h"
@@ -131,7 +130,7 @@ int Characters(const QString& text) { return int(text.toUcs4().size()); }
 // 普通设置 places the fish tail below the book name and the hall name above
 // the frame's foot, each by the length of its text; both are kept in points
 // and written to key.ini in millimetres.
-void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth) {
+void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth, PresetKeyWrite& keys) {
   s.layout.pageHeight = 773;
   const HeadingPlaces places =
       PlaceHeadingsByLength(s.form.Text(kSuBookName), s.form.Text(kSuHallName), nameWidth, 773);
@@ -139,10 +138,10 @@ void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth) {
   s.layout.hallNamePos = places.hallName;
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
   s.form.SetText(kSuFishTailPos, fish);
-  IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("GENE_HIGHT"), fish, SuKeyIni());
+  keys.Set(QStringLiteral("SPRINT"), QStringLiteral("GENE_HIGHT"), fish);
   const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kSuHallNamePos, hall);
-  IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("TANGHIGHT"), hall, SuKeyIni());
+  keys.Set(QStringLiteral("SPRINT"), QStringLiteral("TANGHIGHT"), hall);
 }
 
 // 图形设置 shows the same two positions for a frame with a picture; they are
@@ -176,30 +175,30 @@ const PrintPresetFamily& SuPresetFamily() {
   return family;
 }
 
-void ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
-  if (position < 0 || position > 2) return;
-  HeldPrintSettings held(s.tree);
+bool ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
+  if (position < 0 || position > 2) return true;
+  PresetKeyWrite held(s.tree, SuKeyIni());
   SuPresetFamily().ApplyBuiltIn(position, s.form);
-  WritePresetGeneFontWidth(*held, SuKeyIni());
+  WritePresetGeneFontWidth(held);
   switch (position) {
     case 0:
-      WritePresetPrintValues(kPlainPrintValues, *held, SuKeyIni());
-      WritePresetPrintValues(PresetHeadingPrintValues(), *held, SuKeyIni());
-      PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth));
-      WritePresetSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, *held, SuKeyIni());
-      WritePresetTextSpacing(*held, SuKeyIni());
+      WritePresetPrintValues(kPlainPrintValues, held);
+      WritePresetPrintValues(PresetHeadingPrintValues(), held);
+      PlaceHeadingsPlain(s, WToI(held->m_strBenameWidth), held);
+      WritePresetSuPos(s.form.Checked(kSuAlignNames) ? -8 : 5, held);
+      WritePresetTextSpacing(held);
       break;
     case 1:
-      IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"),
-                           SuKeyIni());
-      WritePresetPrintValues(kPicturePrintValues, *held, SuKeyIni());
-      WritePresetSuPos(15, *held, SuKeyIni());
+      held.Set(QStringLiteral("SPRINT"), QStringLiteral("PRINT_NAME"), QStringLiteral("0"));
+      WritePresetPrintValues(kPicturePrintValues, held);
+      WritePresetSuPos(15, held);
       PlaceHeadingsPicture(s, *held);
       break;
     default:
-      WritePresetSuPos(0, *held, SuKeyIni());
+      WritePresetSuPos(0, held);
       break;
   }
+  return held.Commit();
 }
 
 void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
@@ -207,7 +206,7 @@ void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
 }
 
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
-  return SuPresetFamily().ApplyEntry(position, name, s.form, [&](int builtIn) { ApplyBuiltInSuPreset(builtIn, s); });
+  return SuPresetFamily().ApplyEntry(position, name, s.form, [&](int builtIn) { return ApplyBuiltInSuPreset(builtIn, s); });
 }
 
 StoredPreset SuPresetOf(const SuOutputSettings& s) { return SuPresetFamily().PresetOf(s.form); }

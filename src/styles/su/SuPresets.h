@@ -18,7 +18,9 @@ const PrintPresetFamily& SuPresetFamily();
 // Fills the form with the built-in preset at list position 0, 1 or 2; the
 // first two also set key.ini [PRINT] values and the tree's loaded copies of
 // them, and place the fish tail and hall name from the headings' lengths.
-void ApplyBuiltInSuPreset(int position, SuOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInSuPreset(int position, SuOutputSettings& settings);
 // Puts a stored form set's values into their controls (unknown names are
 // left alone).
 void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& settings);

@@ -9,6 +9,7 @@
 #include "store/SettingsWriteSet.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
+#include "settings/FormNumberRanges.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void SuJiapuOutputSettings::LoadForm() {
 }
 
 QString SuJiapuOutputSettings::Refusal(int dpi) const {
-  return SuJiapuLayoutRefusal(SuJiapuLayoutFromForm(form, styleChoice, dpi));
+  return LayoutOrGenerationRefusal(SuJiapuLayoutRefusal(SuJiapuLayoutFromForm(form, styleChoice, dpi)), form,
+                                   kSjStartGeneration, kSjEndGeneration);
 }
 
 bool SuJiapuOutputSettings::ReadLayoutSettings(int dpi) {

@@ -1,6 +1,5 @@
 #include "styles/sujp/SuJiapuPresets.h"
 
-#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PresetPrintValues.h"
@@ -56,22 +55,21 @@ int SuJiapuBookNameTop(const PrintSettingsForm& form) {
   return SuMillimetresToPoints(form.Text(kSjPageTop)) + SuMillimetresToPoints(form.Text(kSjBookNamePos)) - 5;
 }
 
-void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
-  HeldPrintSettings held(s.tree);
+bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
+  PresetKeyWrite held(s.tree, SuJiapuKeyIni());
   const bool ouData = s.styleChoice == kSjStyleOuData;
   const bool singlePdf = held->m_nPrintAdobe == 1;
   SuJiapuPresetFamily().ApplyBuiltIn(SuJiapuBuiltInColumn(s.styleChoice), s.form);
   s.form.SetText(kSjBranchFontSize, singlePdf ? QStringLiteral("36") : ouData ? QStringLiteral("25")
                                                                               : QStringLiteral("20"));
 
-  const QString ini = SuJiapuKeyIni();
-  WritePresetPrintValues(ouData ? std::span(kSjOuDataOffsets) : std::span(kSjSuOffsets), *held, ini);
-  WritePresetPrintValues(singlePdf ? std::span(kSjHeadingGlyphsPdf) : std::span(kSjHeadingGlyphs), *held, ini);
-  WritePresetPrintValues(kSjCommonValues, *held, ini);
+  WritePresetPrintValues(ouData ? std::span(kSjOuDataOffsets) : std::span(kSjSuOffsets), held);
+  WritePresetPrintValues(singlePdf ? std::span(kSjHeadingGlyphsPdf) : std::span(kSjHeadingGlyphs), held);
+  WritePresetPrintValues(kSjCommonValues, held);
   if (s.styleChoice == kSjStyleData || s.styleChoice == kSjStyleLineage)
-    WritePresetSuPos(s.styleChoice == kSjStyleData ? -5 : -2, *held, ini);
-  WritePresetTextSpacing(*held, ini);
-  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("TOP_POS"), QStringLiteral("-2"), ini);
+    WritePresetSuPos(s.styleChoice == kSjStyleData ? -5 : -2, held);
+  WritePresetTextSpacing(held);
+  held.Set(QStringLiteral("PRINT"), QStringLiteral("TOP_POS"), QStringLiteral("-2"));
   held->m_strTopPos = QStringLiteral("-2");
   held->m_nTopPos = -2;
 
@@ -90,12 +88,13 @@ void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   s.form.SetText(kSjFishPos, fish);
   s.form.SetText(kSjHallPos, hall);
   const QString section = SuJiapuFormTable().section;
-  IniFile::WriteString(section, QStringLiteral("GENE_HIGHT"), fish, ini);
-  IniFile::WriteString(section, QStringLiteral("TANGHIGHT"), hall, ini);
+  held.Set(section, QStringLiteral("GENE_HIGHT"), fish);
+  held.Set(section, QStringLiteral("TANGHIGHT"), hall);
+  return held.Commit();
 }
 
 bool ApplySuJiapuPresetEntry(int position, const QString& name, SuJiapuOutputSettings& s) {
-  return SuJiapuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { ApplyBuiltInSuJiapuPreset(s); });
+  return SuJiapuPresetFamily().ApplyEntry(position, name, s.form, [&](int) { return ApplyBuiltInSuJiapuPreset(s); });
 }
 
 StoredPreset SuJiapuPresetOf(const SuJiapuOutputSettings& s) { return SuJiapuPresetFamily().PresetOf(s.form); }

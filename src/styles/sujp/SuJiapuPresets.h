@@ -25,7 +25,9 @@ int SuJiapuBookNameTop(const PrintSettingsForm& form);
 // fish tail 5 points below the book name's column as the form now starts
 // it; [SPRINT2_JIAPU] GENE_HIGHT and TANGHIGHT written in whole millimetres,
 // the layout's fishPos, hallPos and pageBottom set).
-void ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& settings);
+// Everything it writes is one unit: false (nothing written, the failure
+// shown) when key.ini cannot be replaced.
+bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& settings);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplySuJiapuPresetEntry(int position, const QString& name, SuJiapuOutputSettings& settings);

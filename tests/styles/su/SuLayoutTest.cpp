@@ -3,6 +3,8 @@
 // on the numbers of SuLayoutPage.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "SuLayoutPage.h"
 #include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
@@ -28,6 +30,11 @@ TEST(SuGenerationBlocks, RunsAreCutIntoBlocksOfFiveGenerations) {
       {"one generation", &SuDisjointBlocks, 3, 3, {{3, 3}}},
       {"exactly five", &SuFiveGenerationBlocks, 1, 5, {{1, 5}}},
       {"start beyond the end", &SuDisjointBlocks, 7, 4, {{7, 4}}},
+      // Near the top of int the walk ends instead of wrapping round.
+      {"disjoint to the last int", &SuDisjointBlocks, INT_MAX - 7, INT_MAX,
+       {{INT_MAX - 7, INT_MAX - 3}, {INT_MAX - 2, INT_MAX}}},
+      {"five-generation to the last int", &SuFiveGenerationBlocks, INT_MAX - 6, INT_MAX,
+       {{INT_MAX - 6, INT_MAX - 2}, {INT_MAX - 2, INT_MAX}}},
   };
   for (const BlockCase& c : cases) EXPECT_EQ(c.walk(c.start, c.end), c.expected) << c.what;
 }

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <span>
+
+#include "settings/FormFields.h"
+
+class PrintSettingsForm;
+
+// What a print form's number edits may hold before a print or a save writes
+// them: a number (blanks, an optional sign, digits, an optional fraction)
+// within a range that no page, loop or sum of the runs can overflow or run
+// away with.
+
+// The highest generation 起始世代 and 结束世代 take: far beyond any
+// genealogy's, low enough that a walk over the generations stays short.
+constexpr int kHighestFormGeneration = 9999;
+
+// "<label>设置不正确，请修改！" for the first of a form's 起始世代 and 结束世代
+// that is not a whole number from 0 to kHighestFormGeneration; empty when
+// both are.
+QString GenerationRangeRefusal(const PrintSettingsForm& form, int startControl, int endControl);
+// A form's layout refusal, else its generations' refusal.
+QString LayoutOrGenerationRefusal(const QString& layoutRefusal, const PrintSettingsForm& form, int startControl,
+                                  int endControl);
+
+// A number edit and the range it takes (inclusive).
+struct FormNumberRange {
+  int control;
+  double lowest;
+  double highest;
+};
+
+// "<label>设置不正确，请修改！" for the first control, in the list's order,
+// whose text is not a number within its range (the label from the table);
+// empty when all are.
+QString NumberRangeRefusal(const FormTable& table, std::span<const FormNumberRange> ranges,
+                           const PrintSettingsForm& form);
