@@ -135,6 +135,8 @@ BENCHMARK(BM_SqliteReadsTheRows)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_SqliteReadsTheRows)->Name("BM_SqliteReadsTheRows_300k")->Arg(300000)
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SqliteReadsTheRows)->Name("BM_SqliteReadsTheRows_Million")->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -156,6 +158,8 @@ BENCHMARK(BM_OpenGenealogy)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_300k")->UseRealTime()->Arg(300000)
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_Million")->UseRealTime()->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -122,7 +122,12 @@ bool AppendPicture(DocxDocument::Impl& impl, pugi::xml_node paragraph, const QBy
       "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
       "<a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
       "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
-  return bool(paragraph.append_buffer(xml.data(), xml.size()));
+  // Parsed apart and copied in: a buffer appended to the document stays
+  // with it to the end and keeps its memory page alive, which a long
+  // document with many pictures cannot stream away.
+  pugi::xml_document run;
+  if (!run.load_buffer(xml.data(), xml.size())) return false;
+  return bool(paragraph.append_copy(run.first_child()));
 }
 
 }  // namespace
