@@ -100,43 +100,49 @@ CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const Pri
   if (options.sentences) return BioSentenceFields(t, config, key, r);
   const CBookText words(t, config);
   const bool underMother = r.upsex == t.m_strFemale;
+  // Stored values escaped, as the books escape theirs: a "T" of a note is a
+  // letter, not the line break the composed text reads it as.
+  auto value = [&options](const QString& v) { return options.dataAsTyped ? EscapeMarkupData(v) : v; };
+  auto labelled = [&](const QString& label, const QString& v) { return Labelled(label, value(v)); };
 
   QString parent = TrimmedRight(underMother ? r.father : r.mother);
   if (!parent.isEmpty())
-    parent = (underMother ? QStringLiteral("父") : QStringLiteral("母")) + t.StripDuplicateMark(parent);
+    parent = (underMother ? QStringLiteral("父") : QStringLiteral("母")) + value(t.StripDuplicateMark(parent));
   const QString contact =
-      t.m_strContactLabel == u"支系名称" ? QString() : Labelled(t.m_strContactLabel, r.live);
+      t.m_strContactLabel == u"支系名称" ? QString() : labelled(t.m_strContactLabel, r.live);
 
   QString rank = CBookText::CutAtDuplicateMark(r.son2);
   if (rank.isEmpty() || rank == u"0" || rank == u"1")
     rank = words.GetRankTitle(words.GetSiblingOrderByParent(key, r.sex, r.upid), key);
+  else
+    rank = value(rank);
 
   // A top ancestor hangs under the genealogy itself and has no rank lead.
   const bool topAncestor = HangsUnderGenealogy(t, r);
   const QString treeParent = underMother ? r.up : r.father;
-  const QString rankLead = t.GetPrintName(treeParent.trimmed()) + rank;
+  const QString rankLead = value(t.GetPrintName(treeParent.trimmed())) + rank;
 
   CBookText::MemberFields f;
   f.listnum = topAncestor ? (underMother ? rankLead : QString()) : rankLead;
   f.mother = parent;
-  f.bename = r.sename.isEmpty() ? QString() : r.sename + config.m_strGenerationNameLabel;
-  f.name2 = Labelled(config.m_strCourtesyNameLabel, r.name2);
-  f.weight = Labelled(config.m_strFormerNameLabel, r.weight);
-  f.bdate = Labelled(config.m_strBirthDateLabel, r.bdate);
-  f.date2 = Labelled(config.m_strMemorialDateLabel, r.date2);
-  f.ad = Labelled(config.m_strBirthPlaceLabel, r.happy);
-  f.happy = Labelled(config.m_strHomeAddressLabel, r.ad);
-  f.ad2 = Labelled(config.m_strBurialPlaceLabel, r.ad2);
-  f.guan = r.guan;
-  f.love = r.love;
+  f.bename = r.sename.isEmpty() ? QString() : value(r.sename) + config.m_strGenerationNameLabel;
+  f.name2 = labelled(config.m_strCourtesyNameLabel, r.name2);
+  f.weight = labelled(config.m_strFormerNameLabel, r.weight);
+  f.bdate = labelled(config.m_strBirthDateLabel, r.bdate);
+  f.date2 = labelled(config.m_strMemorialDateLabel, r.date2);
+  f.ad = labelled(config.m_strBirthPlaceLabel, r.happy);
+  f.happy = labelled(config.m_strHomeAddressLabel, r.ad);
+  f.ad2 = labelled(config.m_strBurialPlaceLabel, r.ad2);
+  f.guan = value(r.guan);
+  f.love = value(r.love);
   f.live = contact;
-  f.study = r.study;
-  f.face = Labelled(config.m_strStyleNameLabel, r.face);
-  f.hight = Labelled(QStringLiteral("籍贯"), r.hight);
-  f.memo = r.memo;
-  f.brother = r.brother;
+  f.study = value(r.study);
+  f.face = labelled(config.m_strStyleNameLabel, r.face);
+  f.hight = labelled(QStringLiteral("籍贯"), r.hight);
+  f.memo = value(r.memo);
+  f.brother = value(r.brother);
   f.wife = SpousesText(t, config, key, r);
-  f.son = r.son;
+  f.son = value(r.son);
   if (options.hideMother) f.mother.clear();
   if (options.hideGenerationName) f.bename.clear();
   if (!options.withBrothers) f.brother.clear();

@@ -16,12 +16,18 @@ struct PrintConfig;
 // tree (1 to 22), a sentence block per spouse record with the children of
 // that marriage, in the fixed order and the stored script, never closed,
 // sequenced or converted. The other switches play no part in it.
+//
+// `dataAsTyped` escapes every stored value, as the books do, so that a "T"
+// of a note or a name stays a letter; without it the view under the member
+// tree reads every "T" of the text as a line break. The Word documents set
+// it (the sentence biography always escapes).
 struct BiographyOptions {
   bool hideMother = false;
   bool hideGenerationName = false;
   bool hideSpouses = false;
   bool withBrothers = true;
   bool sentences = false;
+  bool dataAsTyped = false;
 };
 
 // The biography the view under the member tree shows for the tree's
@@ -36,7 +42,8 @@ QString ComposeMemberBiographyText(const GenealogyData& tree, const PrintConfig&
                                    const BiographyOptions& options = {});
 
 // The field texts the biography sequences for a member (labels joined, the
-// rank lead and the spouses-and-children text composed); empty for an
+// rank lead and the spouses-and-children text composed), with `dataAsTyped`
+// every stored value in them escaped (EscapeMarkupData); empty for an
 // unknown name.
 CBookText::MemberFields ComposeBiographyFields(const GenealogyData& tree, const PrintConfig& config,
                                                const QString& memberKey, const BiographyOptions& options = {});

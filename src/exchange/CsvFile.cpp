@@ -93,8 +93,10 @@ bool ReadCsvFileText(const QString& path, QString* text, QString* error) {
     if (error) *error = QStringLiteral("文件不存在：") + QFileInfo(path).fileName();
     return false;
   }
-  *text = DecodeTextFileBytes(file.readAll());
-  return true;
+  int badLine = 0;
+  if (DecodeTextFileStrictly(file.readAll(), text, &badLine)) return true;
+  if (error) *error = QStringLiteral("第%1行,文件格式错误！").arg(badLine);
+  return false;
 }
 
 bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error) {

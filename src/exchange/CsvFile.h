@@ -57,9 +57,12 @@ class CsvRecordReader {
 // Reads the file like ReadCsvFile, as text for a CsvRecordReader.
 bool ReadCsvFileText(const QString& path, QString* text, QString* error);
 
-// Reads the file (read-only) as UTF-8 when it is valid UTF-8, else as the
+// Reads the file (read-only) in the encoding ChooseTextFileEncoding
+// ("platform/TextFileDecode.h") finds: UTF-8 unless it is plainly in the
 // Chinese code page. False with "文件不存在：<name>" in error when the file
-// is missing or cannot be read.
+// is missing or cannot be read, and with "第N行,文件格式错误！" when line N
+// holds a byte that is not valid in that encoding: a file read half garbled
+// would import names nobody wrote.
 bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error);
 
 // A value as it stands in a file: quoted when it must be.

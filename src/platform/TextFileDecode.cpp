@@ -1,12 +1,92 @@
 #include "platform/TextFileDecode.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// The length of the well-formed UTF-8 sequence (no overlong form, no
+// surrogate, nothing past U+10FFFF) that starts at `at`, 0 when none does.
+qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at) {
+  const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0u; };
+  const uchar lead = byte(at);
+  qsizetype length = 0;
+  uchar low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (qsizetype i = 2; i < length; ++i)
+    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+  return length;
+}
+
+QStringDecoder DecoderFor(TextFileEncoding encoding) {
+  return encoding == TextFileEncoding::Utf8 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
+                                            : QStringDecoder("GB18030", QStringDecoder::Flag::Stateless);
+}
+
+// The number (from 1) of the first line that does not decode alone.
+int FirstUndecodableLine(const QByteArray& bytes, TextFileEncoding encoding) {
+  int line = 1;
+  for (qsizetype start = 0; start < bytes.size(); ++line) {
+    qsizetype end = bytes.indexOf('\n', start);
+    end = end < 0 ? bytes.size() : end + 1;
+    QStringDecoder decoder = DecoderFor(encoding);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(start, end - start));
+    if (!decoder.isValid() || decoder.hasError()) return line;
+    start = end;
+  }
+  return line;
+}
+
+}  // namespace
+
 QString DecodeTextFileBytes(QByteArray bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  if (bytes.startsWith(kUtf8Mark)) bytes.remove(0, 3);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
   QStringDecoder gbk("GB18030");
   return gbk.isValid() ? gbk.decode(bytes) : text;
+}
+
+TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes) {
+  if (bytes.startsWith(kUtf8Mark)) return TextFileEncoding::Utf8;
+  qsizetype whole = 0, stray = 0;
+  for (qsizetype i = 0; i < bytes.size();) {
+    if (uchar(bytes.at(i)) < 0x80) {
+      ++i;
+    } else if (const qsizetype length = Utf8SequenceAt(bytes, i)) {
+      whole += length;
+      i += length;
+    } else {
+      ++stray;
+      ++i;
+    }
+  }
+  return whole >= stray ? TextFileEncoding::Utf8 : TextFileEncoding::ChineseCodePage;
+}
+
+bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine) {
+  const TextFileEncoding encoding = ChooseTextFileEncoding(bytes);
+  if (bytes.startsWith(kUtf8Mark)) bytes.remove(0, 3);
+  QStringDecoder decoder = DecoderFor(encoding);
+  *text = decoder.decode(bytes);
+  if (decoder.isValid() && !decoder.hasError()) return true;
+  text->clear();
+  if (badLine) *badLine = FirstUndecodableLine(bytes, encoding);
+  return false;
 }

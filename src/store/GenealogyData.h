@@ -84,7 +84,9 @@ class GenealogyData : public GenealogySession {
   QString StripDuplicateMark(const QString& text) const;
   QString GetPrintName(const QString& text) const;
   QString StripChartDuplicateMarks(const QString& text) const;
-  // A stored name without its duplicate mark: the text before the first "*".
+  // A stored name without its duplicate mark, the "*" and number that make
+  // a name unique at its end (blanks around them allowed). Any other "*" is
+  // a character of the name ("李*四", a character not known).
   static QString DuplicateBaseName(const QString& name);
   static QString GenerationToNumeral(const QString& gene);
   static QString InsertColumnBreak(const QString& text, int width);

@@ -10,8 +10,15 @@ QString GenealogyData::GetItemMemberName(const QString& text) const {
 }
 
 QString GenealogyData::DuplicateBaseName(const QString& name) {
-  const qsizetype star = name.indexOf(u'*');
-  return star < 0 ? name : name.left(star);
+  for (qsizetype star = name.indexOf(u'*'); star >= 0; star = name.indexOf(u'*', star + 1)) {
+    qsizetype end = star + 1;
+    while (end < name.size() && name.at(end) >= u'0' && name.at(end) <= u'9') ++end;
+    if (end == star + 1) continue;
+    // The mark ends the name, or the name part of an item text.
+    const QStringView rest = QStringView(name).mid(end);
+    if (rest.trimmed().isEmpty() || rest.startsWith(u'[')) return name.left(star);
+  }
+  return name;
 }
 
 QString GenealogyData::StripDuplicateMark(const QString& text) const {

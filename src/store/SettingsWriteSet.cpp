@@ -227,4 +227,8 @@ void FinishPendingSettingsWrites() {
       if (!BeingWritten(path)) QFile::remove(path);
     }
   }
+  // Word documents are written whole to a hidden temporary beside their
+  // final name, then renamed; a killed write leaves the temporary.
+  for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file")})
+    RemoveUnheldTemporaries(ResolvePath(where), HiddenTemporaryPatterns(QStringLiteral(".docx")));
 }

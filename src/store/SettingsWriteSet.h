@@ -64,6 +64,7 @@ class SettingsWriteSet {
 };
 
 // At start: finishes the renames a committed write left pending and removes
-// the new files of writes that never committed (unless another running copy
+// the new files of writes that never committed, and the hidden temporaries
+// of Word documents whose write was cut short (unless another running copy
 // of the program is still writing them).
 void FinishPendingSettingsWrites();

@@ -56,8 +56,11 @@ PrintConfig ClanBookDataDocuments::BiographyConfig() const {
 }
 
 QString ClanBookDataDocuments::ComposeBiography(const QString& member, const ClanBookDataOptions& options) const {
-  if (fillConfig_) return ComposeMemberBiographyText(tree_, *fillConfig_, member, options.biography);
-  return ComposeMemberBiographyText(tree_, BiographyConfig(), member, options.biography);
+  // A document carries the member's data letter for letter.
+  BiographyOptions biography = options.biography;
+  biography.dataAsTyped = true;
+  if (fillConfig_) return ComposeMemberBiographyText(tree_, *fillConfig_, member, biography);
+  return ComposeMemberBiographyText(tree_, BiographyConfig(), member, biography);
 }
 
 QString ClanBookDataDocuments::Typed(const QString& text) const {

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <zip.h>
 
+#include "platform/FileLocks.h"
+#include "platform/KillPoint.h"
 #include "word/DocxParts.h"
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 constexpr char kDocumentPart[] = "word/document.xml";
 constexpr char kDocumentRelsPart[] = "word/_rels/document.xml.rels";
 constexpr char kContentTypesPart[] = "[Content_Types].xml";
+constexpr char kPackageRelsPart[] = "_rels/.rels";
 constexpr char kRelsNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr char kImageRelType[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
@@ -170,14 +174,39 @@ bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& 
   return zip_close(archive) == 0;
 }
 
-void CollectText(const pugi::xml_node& node, QString& text) {
-  for (pugi::xml_node child : node.children()) {
-    const std::string name = child.name();
-    if (name == "w:t") text += QString::fromUtf8(child.text().get());
-    else if (name == "w:tab") text += u'\t';
-    else if (name == "w:br") text += u'\n';
-    else CollectText(child, text);
+// The text of the runs under `top`, walked without recursion: a document
+// may nest its elements as deep as it likes.
+void CollectText(const pugi::xml_node& top, QString& text) {
+  pugi::xml_node node = top.first_child();
+  while (node) {
+    const char* name = node.name();
+    pugi::xml_node inner;
+    if (std::strcmp(name, "w:t") == 0) text += QString::fromUtf8(node.text().get());
+    else if (std::strcmp(name, "w:tab") == 0) text += u'\t';
+    else if (std::strcmp(name, "w:br") == 0) text += u'\n';
+    else inner = node.first_child();
+    if (inner) {
+      node = inner;
+      continue;
+    }
+    // The next node after this one and its children, climbing back
+    // towards `top`.
+    while (node != top && !node.next_sibling()) node = node.parent();
+    if (node == top) break;
+    node = node.next_sibling();
   }
+}
+
+// Whether the entries make a package Word opens: the content types and the
+// package's relationships read as such, and the document part is there.
+bool IsWordPackage(const std::map<std::string, QByteArray>& entries) {
+  const auto readsAs = [&](const char* part, const char* root) {
+    const auto found = entries.find(part);
+    pugi::xml_document xml;
+    return found != entries.end() && ParseInto(xml, found->second) && xml.child(root);
+  };
+  return entries.count(kDocumentPart) && readsAs(kContentTypesPart, "Types") &&
+         readsAs(kPackageRelsPart, "Relationships");
 }
 
 DocxRunFormat FormatOf(const pugi::xml_node& run) {
@@ -275,7 +304,7 @@ std::map<std::string, QByteArray> DocxDocument::Impl::PackageParts() const {
 
 DocxDocument::DocxDocument() : impl_(std::make_unique<Impl>()) {
   impl_->parts[kContentTypesPart] = Bytes(kContentTypes);
-  impl_->parts["_rels/.rels"] = Bytes(kPackageRels);
+  impl_->parts[kPackageRelsPart] = Bytes(kPackageRels);
   impl_->parts[kDocumentRelsPart] = Bytes(kDocumentRels);
   impl_->parts["word/styles.xml"] = Bytes(kStyles);
   ParseInto(impl_->document, Bytes(kDocumentOpen) + "<w:p/>" + Bytes(kDocumentClose));
@@ -295,9 +324,8 @@ std::optional<DocxDocument> DocxDocument::FromBodyXml(const QByteArray& bodyXml)
 std::optional<DocxDocument> DocxDocument::Load(const QString& path) {
   if (!QFileInfo(path).isFile()) return std::nullopt;
   std::optional<std::map<std::string, QByteArray>> entries = ReadArchive(path);
-  if (!entries) return std::nullopt;
+  if (!entries || !IsWordPackage(*entries)) return std::nullopt;
   const auto main = entries->find(kDocumentPart);
-  if (main == entries->end()) return std::nullopt;
   DocxDocument document;
   if (!ParseInto(document.impl_->document, main->second) || !document.impl_->Body()) return std::nullopt;
   entries->erase(main);
@@ -308,13 +336,17 @@ std::optional<DocxDocument> DocxDocument::Load(const QString& path) {
 bool DocxDocument::Save(const QString& path) const {
   const QFileInfo target(path);
   if (!QDir().mkpath(target.absolutePath())) return false;
+  // Held until the temporary is renamed or removed, so that the start-up
+  // sweep of another copy of the program leaves it alone.
+  const FolderWriteHold hold(target.absolutePath());
   QString temporary;
   {
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile file(HiddenTemporaryTemplate(target.absoluteFilePath()));
     file.setAutoRemove(false);
     if (!file.open()) return false;
     temporary = file.fileName();
   }
+  KillPoint();
   // The document part goes through a file of its own: a long body is never
   // held whole in memory a second time.
   std::FILE* document = std::tmpfile();

@@ -1,6 +1,7 @@
 #include "word/WordOutputRun.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <optional>
 
@@ -26,6 +27,18 @@ QString WordTemplatePath(const QString& templateName) {
   return ResolvePath(QStringLiteral("res/") + templateName + QStringLiteral(".docx"));
 }
 
+std::optional<DocxDocument> LoadWordTemplate(const QString& templateName) {
+  const QString path = WordTemplatePath(templateName);
+  const QString shown = QStringLiteral("res/") + templateName + QStringLiteral(".docx");
+  if (!QFileInfo(path).isFile()) {
+    ShowMessage(QStringLiteral("文件不存在：") + shown);
+    return std::nullopt;
+  }
+  std::optional<DocxDocument> document = DocxDocument::Load(path);
+  if (!document) ShowMessage(QStringLiteral("文件已损坏，无法打开：") + shown);
+  return document;
+}
+
 QString RunWordOutput(const QString& genealogy, const QString& templateName, const WordFiller& fill) {
   if (genealogy.isEmpty()) {
     ShowMessage(QStringLiteral("请先打开族谱   !"), QStringLiteral("提示"), MessageIcon::Warning);
@@ -41,11 +54,8 @@ QString RunWordOutput(const QString& genealogy, const QString& templateName, con
     WordWaitCursor wait;
     std::optional<DocxDocument> document;
     if (templateName.isEmpty()) document.emplace();
-    else document = DocxDocument::Load(WordTemplatePath(templateName));
-    if (!document) {
-      ShowMessage(QStringLiteral("文件不存在：res/") + templateName + QStringLiteral(".docx"));
-      return {};
-    }
+    else document = LoadWordTemplate(templateName);
+    if (!document) return {};
     DocxWriter writer(*document);
     if (fill) fill(writer);
     if (document->Save(path)) written = path;

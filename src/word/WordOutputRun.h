@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "word/DocxWriter.h"
 
@@ -9,7 +10,10 @@
 // point, and one save after it to file/<genealogy>.docx, made through a
 // temporary name. The user is told the outcome:
 //   no genealogy            "请先打开族谱   !" (nothing read or written)
-//   template missing/bad    "文件不存在：res/<template>.docx" (nothing written)
+//   template missing        "文件不存在：res/<template>.docx" (nothing written)
+//   template unreadable     "文件已损坏，无法打开：res/<template>.docx" (nothing
+//                           written): not a zip, or no content types,
+//                           package relationships or document part
 //   name leaving the folder "名称不能含有 / \ 或 .. ！"
 //   the file not written    "无法创建输出文件，请关闭正在使用它的程序后重试！"
 //   written                 the file's path under "已生成， 文件保存到file目录 "
@@ -22,6 +26,11 @@ QString RunWordOutput(const QString& genealogy, const QString& templateName, con
 QString WordOutputPath(const QString& genealogy);
 // The shipped template's path in the working folder's res.
 QString WordTemplatePath(const QString& templateName);
+
+// The shipped template (res/<templateName>.docx) read for filling; nothing,
+// with the message of RunWordOutput for a missing or unreadable template,
+// when it cannot be used.
+std::optional<DocxDocument> LoadWordTemplate(const QString& templateName);
 
 // Shows the wait cursor while it lives (when there is a screen to show it on).
 class WordWaitCursor {

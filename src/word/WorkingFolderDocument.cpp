@@ -23,11 +23,8 @@ QString WriteWorkingFolderDocument(const QString& genealogy, const WordFiller& f
   bool saved = false;
   {
     WordWaitCursor wait;
-    std::optional<DocxDocument> document = DocxDocument::Load(WordTemplatePath(QStringLiteral("temp")));
-    if (!document) {
-      ShowMessage(QStringLiteral("文件不存在：res/temp.docx"));
-      return {};
-    }
+    std::optional<DocxDocument> document = LoadWordTemplate(QStringLiteral("temp"));
+    if (!document) return {};
     DocxWriter writer(*document);
     if (fill) fill(writer);
     saved = document->Save(path);

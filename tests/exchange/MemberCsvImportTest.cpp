@@ -1,5 +1,6 @@
 // The member and spouse imports: refused lines, parent links, names and
 // the one transaction of an import.
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include "QStringPrinting.h"
@@ -119,6 +120,81 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AHundredThousandCharacters", MemberLine(QString(100000, u'陈'), "", "", "1"),
                     "第3行,族人名称请缩短"}),
     [](const auto& info) { return info.param.name; });
+
+QByteArray GbkBytes(const QString& text) {
+  QStringEncoder encoder("GB18030");
+  return encoder.encode(text);
+}
+
+// A file of the header and three members, the note of the third (line 4)
+// holding `note`, in the encoding `encode` gives.
+struct ImportEncodingCase {
+  const char* name;
+  QByteArray (*encode)(const QString&);
+  QByteArray note;  // bytes as they stand in the file
+  const char* message;  // empty: imported whole
+};
+
+class CsvImportEncodings : public CsvImport, public ::testing::WithParamInterface<ImportEncodingCase> {};
+
+TEST_P(CsvImportEncodings, AFileIsReadWholeInItsEncodingOrRefusedByLine) {
+  const ImportEncodingCase& c = GetParam();
+  QStringList memoLine = MemberLine("陈丙", "陈甲", "", "2").split(u',');
+  memoLine[26] = QStringLiteral("@NOTE@");
+  const QString text = QString::fromUtf8(kMemberHeader) + "\r\n" + MemberLine("陈甲", "", "", "1") + "\r\n" +
+                       MemberLine("陈乙", "陈甲", "", "2") + "\r\n" + memoLine.join(u',') + "\r\n";
+  QByteArray bytes = c.encode(text);
+  bytes.replace("@NOTE@", c.note);
+  const QString path = t.folder.file("in.csv");
+  WriteFileBytes(path, bytes);
+  int count = -1;
+  const bool imported = ImportMembersFromCsv(data, path, &count);
+  if (*c.message) {
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(t.messages.texts(), QStringList({QString::fromUtf8(c.message)}));
+    EXPECT_EQ(Members(), 0);
+    EXPECT_EQ(t.Count("select count(*) as n from info where bname='陈氏'"), 0);
+    return;
+  }
+  ASSERT_TRUE(imported) << t.messages.texts().join(u'|').toStdString();
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(Tre("陈乙", "up"), "陈甲");
+  EXPECT_EQ(Info("陈丙", "father"), "陈甲");
+  EXPECT_EQ(Info("陈丙", "memo"), "迁居江西");
+}
+
+QByteArray Utf8Bytes(const QString& text) { return text.toUtf8(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvImportEncodings,
+    ::testing::Values(
+        ImportEncodingCase{"Utf8", Utf8Bytes, QStringLiteral("迁居江西").toUtf8(), ""},
+        ImportEncodingCase{"Gbk", GbkBytes, GbkBytes(QStringLiteral("迁居江西")), ""},
+        // A surrogate written as UTF-8 (ED A0 80): the file is still UTF-8,
+        // not the code page read as mojibake.
+        ImportEncodingCase{"Utf8WithABadSequence", Utf8Bytes, QStringLiteral("迁居").toUtf8() + "\xED\xA0\x80",
+                     "第4行,文件格式错误！"},
+        ImportEncodingCase{"Utf8WithAStrayByte", Utf8Bytes, "\xFF" + QStringLiteral("迁居").toUtf8(), "第4行,文件格式错误！"},
+        // A lead byte followed by a blank, and a byte that is no character.
+        ImportEncodingCase{"GbkWithABadPair", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\xB0 ", "第4行,文件格式错误！"},
+        ImportEncodingCase{"GbkWithAByteOfNoCharacter", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\x80",
+                     "第4行,文件格式错误！"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CsvImport, ASpouseFileWithABadSequenceIsRefusedByLine) {
+  t.Add({.name = "陈甲", .id = 1, .gene = "1"});
+  t.Open(data);
+  t.messages.clear();
+  QByteArray bytes = (QString::fromUtf8(kSpouseHeader) + "\r\n" + SpouseLine("王氏", "陈甲") + "\r\n" +
+                      SpouseLine("李氏", "陈甲") + "\r\n")
+                         .toUtf8();
+  bytes.replace(QStringLiteral("李氏").toUtf8(), QStringLiteral("李").toUtf8() + "\xED\xA0\x80");
+  const QString path = t.folder.file("in.csv");
+  WriteFileBytes(path, bytes);
+  EXPECT_FALSE(ImportSpousesFromCsv(data, path));
+  EXPECT_EQ(t.messages.texts(), QStringList({"第3行,文件格式错误！"}));
+  EXPECT_EQ(t.Count("select count(*) as n from wife"), 0);
+}
 
 TEST_F(CsvImport, AnEmptyFatherLinksToNobodyEvenWhenAMemberHasAnEmptyName) {
   // A member of an older file without a name.

@@ -1,6 +1,7 @@
 // The biography documents of 统谱家谱打印输出: the generation range (mode 2)
 // and the branch biographies (mode 8), with the portraits stored in the
 // database.
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
