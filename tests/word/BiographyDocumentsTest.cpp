@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 
 #include "../support/PictureBytes.h"
 #include "../support/StoredMembers.h"
