@@ -69,7 +69,7 @@ struct OpenedChart {
 
 void InstallPrinter() {
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(PrinterChoice{QStringLiteral("bench"), 1, {595, 842}}); };
+  spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(PrinterChoice{QStringLiteral("bench"), 1, {595, 842}}); };
   spooler.submit = [](const PrintJob&) { return true; };
   SetPrintSpooler(std::move(spooler));
 }

@@ -27,7 +27,7 @@ void CMainFrame::InstallA3SuOutputDialog() {
     dialog.m_openSurface = [&runs] { return runs.OpenSurface(); };
     dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
     // The pages a typeset pass recorded live with the open genealogy.
-    dialog.m_pagesRecorded = [&runs] { return runs.PagesRecorded(); };
+    dialog.m_pagesRecorded = [&runs](const A3SuOutputSettings& settings) { return runs.PagesRecorded(settings); };
     dialog.m_run = [&dialog, &runs, data](int command) {
       // Closing the progress window ends the print with a whole document.
       const std::unique_ptr<CDialogPdfPage> progress =

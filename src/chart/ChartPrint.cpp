@@ -288,6 +288,9 @@ void UseChartFontMetrics(const GenealogyData& tree, CPrintRX& rx) {
 
 bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options) {
   if (options.generations <= 0) options.generations = 5;
+  // The A3 sheet lies landscape, two book pages side by side; the pages,
+  // turned or not, are upright A4.
+  rx.paperIndex = options.a3 == 1 ? 1 : 0;
   if (rx.OpenPrinter() != 0) {
     ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
     return false;

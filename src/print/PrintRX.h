@@ -47,7 +47,9 @@ class CPrintRX {
   // ---- Fields. The print dialogs write outputMode and paperIndex directly and
   // read dpi; the rest change through the operations below.
   int outputMode = 0;  // 1 = PDF file, any other value = printer
-  int paperIndex = 0;  // PDF page: 0 = 595 x 842, 1 = 1190 x 842, other = 1684 x 1190 points
+  // The page the form lays out: 0 = 595 x 842, 1 = 1190 x 842, other = 1684
+  // x 1190 points. A PDF page has that size; a printer's dialog offers it.
+  int paperIndex = 0;
   int pdfPageOpen = 0;
   int pdfPageWidth = 0;
   int pdfPageHeight = 0;  // points; every PDF operation flips y against it
@@ -91,6 +93,8 @@ class CPrintRX {
   std::array<int, kFontSlots> slotVariants{};
 
   // ---- Output, documents and pages.
+  // The page of a paper index, points, as it lies.
+  static QSizeF PaperOfIndex(int paperIndex);
   void SetOutputFactory(OutputFactory factory) { outputFactory_ = std::move(factory); }
   // PDF mode: starts a new PDF document (a failure is reported and gives -1).
   // Printer: the named printer, or the one the print dialog gives; -1 when

@@ -14,15 +14,15 @@ namespace {
 
 const char* const kOutputFailure = "无法创建输出文件，请关闭正在使用它的程序后重试！";
 
-QSizeF PdfPaper(int paperIndex) {
+}  // namespace
+
+QSizeF CPrintRX::PaperOfIndex(int paperIndex) {
   switch (paperIndex) {
     case 0: return {595, 842};
     case 1: return {1190, 842};
     default: return {1684, 1190};
   }
 }
-
-}  // namespace
 
 void CPrintRX::ReportOutputFailure() const {
   ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
@@ -60,7 +60,8 @@ int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
     }
     choice = PrinterChoice{printerName, copiesWanted, *paper};
   } else {
-    const std::optional<PrinterChoice> chosen = spooler.choose();
+    // The print dialog offers the paper the form lays its pages out on.
+    const std::optional<PrinterChoice> chosen = spooler.choose(PaperOfIndex(paperIndex));
     if (!chosen) return -1;
     choice = *chosen;
   }
@@ -141,7 +142,7 @@ int CPrintRX::StartPage() {
     if (!device_ || !device_->IsDocumentOpen()) {
       if (OpenPdfFile() != 0) return -1;
     }
-    const QSizeF paper = PdfPaper(paperIndex);
+    const QSizeF paper = PaperOfIndex(paperIndex);
     return BeginPdfPage(int(paper.width()), int(paper.height()));
   }
   if (!device_ || !device_->BeginPage(printer_.paper)) {

@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 #include <cups/cups.h>
 
 namespace {
 
 PrintSpooler DefaultSpooler() {
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(); };
+  spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(); };
   spooler.paperOf = CupsPrinterPaper;
   spooler.submit = SubmitPrintJob;
   return spooler;
@@ -47,6 +49,22 @@ std::optional<QSizeF> CupsPrinterPaper(const QString& printer) {
   return paper;
 }
 
+QString MediaOfPaper(const QSizeF& paper) {
+  // PWG sizes are in hundredths of a millimetre, portrait.
+  const double shorter = std::min(paper.width(), paper.height());
+  const double longer = std::max(paper.width(), paper.height());
+  if (shorter <= 0) return {};
+  pwg_media_t* pwg = pwgMediaForSize(int(std::lround(shorter * 2540.0 / 72.0)), int(std::lround(longer * 2540.0 / 72.0)));
+  return pwg && pwg->pwg ? QString::fromLatin1(pwg->pwg) : QString();
+}
+
+bool IsLandscapePaper(const QSizeF& paper) { return paper.width() > paper.height(); }
+
+bool PaperHoldsPage(const QSizeF& paper, const QSizeF& page) {
+  constexpr double kSlack = 1;
+  return page.width() <= paper.width() + kSlack && page.height() <= paper.height() + kSlack;
+}
+
 bool CupsSubmitJob(const PrintJob& job) {
   const QByteArray printer = job.printer.toUtf8();
   const QByteArray path = job.pdfPath.toUtf8();
@@ -55,6 +73,13 @@ bool CupsSubmitJob(const PrintJob& job) {
   cups_option_t* options = nullptr;
   int count = cupsAddOption("copies", copies.constData(), 0, &options);
   count = cupsAddOption("document-format", "application/pdf", count, &options);
+  // The paper chosen in the print dialog, as it lies; without them the queue
+  // would fit the pages onto its default paper.
+  const QByteArray media = MediaOfPaper(job.paper).toLatin1();
+  if (!media.isEmpty()) {
+    count = cupsAddOption("media", media.constData(), count, &options);
+    count = cupsAddOption("orientation-requested", IsLandscapePaper(job.paper) ? "4" : "3", count, &options);
+  }
   const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
                                 title.constData(), count, options);
   cupsFreeOptions(count, options);

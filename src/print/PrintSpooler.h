@@ -22,15 +22,30 @@ struct PrintJob {
   QString title;
   int copies = 1;
   QString outputFile = {};  // the print dialog's "print to file": the PDF goes there
+  // The paper chosen for the job (points, as it lies: wider than high is
+  // landscape); the queue is told its media and orientation. Empty: the
+  // queue's own.
+  QSizeF paper = {};
 };
+
+// The media name (PWG, "iso_a3_297x420mm") of a paper given in points in
+// either orientation; empty when the size is no known paper.
+QString MediaOfPaper(const QSizeF& paper);
+// Whether a paper in points lies landscape (wider than high).
+bool IsLandscapePaper(const QSizeF& paper);
+// Whether a page in points fits on a paper in points as both lie (a point
+// of slack for rounding).
+bool PaperHoldsPage(const QSizeF& paper, const QSizeF& page);
 
 // What the print surface asks of the system's printing: the window layer
 // installs a chooser that shows the print dialog; the rest goes to CUPS.
 // Tests replace the whole set.
 struct PrintSpooler {
-  // Asks the user for a printer; nullopt when the user cancels. Without a
+  // Asks the user for a printer for pages of `page` (points, as they lie:
+  // wider than high is landscape), offering that paper first; nullopt when
+  // the user cancels or chooses a paper the pages do not fit. Without a
   // window layer nobody can be asked and the answer is nullopt.
-  std::function<std::optional<PrinterChoice>()> choose;
+  std::function<std::optional<PrinterChoice>(const QSizeF& page)> choose;
   // The paper of a printer given by name; nullopt when there is no such printer.
   std::function<std::optional<QSizeF>(const QString& printer)> paperOf;
   // Queues the job; false when the spooler refuses it.

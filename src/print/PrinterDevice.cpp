@@ -17,7 +17,7 @@ bool PrinterDevice::EndDocument() {
   if (!PdfDevice::EndDocument()) return false;
   // The dialog's "print to file" gets exactly the pages a queue would get.
   const bool queued = CurrentPrintSpooler().submit(
-      PrintJob{printer_.name, path(), title_, printer_.copies, printer_.outputFile});
+      PrintJob{printer_.name, path(), title_, printer_.copies, printer_.outputFile, printer_.paper});
   QFile::remove(path());
   return queued;
 }

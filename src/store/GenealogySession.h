@@ -75,6 +75,9 @@ struct GenealogySession : CTreeListOpenOptions {
   // The pages the last typeset pass of a spread book (the A3 Su book)
   // recorded per member, in recording order; its print runs read them.
   std::map<QString, std::vector<int>> theTypesetPages;
+  // The layout that typeset pass laid out (the book's own name for it),
+  // empty before any; a print of another layout cannot use its pages.
+  QString theTypesetLayout;
   // The pages the book runs placed the members on, which the page index
   // prints; emptied on request after an index run.
   BookPageRecords thePageRecords;

@@ -126,7 +126,7 @@ int Draw(DriverContext& context) {
     return DefaultAnswer(r);
   });
   PrintSpooler spooler;
-  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.choose = [printer](const QSizeF&) { return std::optional<PrinterChoice>(printer); };
   spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));

@@ -98,7 +98,7 @@ int HouseBook(DriverContext& context) {
   CPrintRX rx;
   rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<LayoutDumpPdf>(out); });
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(kHousePrinter); };
+  spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(kHousePrinter); };
   spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kHousePrinter.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));

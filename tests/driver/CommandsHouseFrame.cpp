@@ -104,7 +104,7 @@ constexpr HouseNamedFrame kHouseNamedFrames[] = {
 bool WriteHouseFramePdf(const PageFrame& frame, bool pdf, const QString& out) {
   const PrinterChoice printer{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
   PrintSpooler spooler;
-  spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+  spooler.choose = [printer](const QSizeF&) { return std::optional<PrinterChoice>(printer); };
   spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   PrintSpooler previous = SetPrintSpooler(std::move(spooler));

@@ -122,7 +122,7 @@ int SuBook(DriverContext& context) {
   CPrintRX rx;
   rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<LayoutDumpPdf>(out); });
   PrintSpooler spooler;
-  spooler.choose = [] { return std::optional<PrinterChoice>(kBookPrinter); };
+  spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(kBookPrinter); };
   spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kBookPrinter.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));

@@ -1,7 +1,9 @@
 // clanbook-driver window-print: a print command run through the main window
 // offscreen, as a user runs it: the menu command, its dialog's fields typed
 // by label, its print button, and the system's print dialog answered with a
-// CUPS queue or a file. Messages are "box:" lines; then jobs=N and pages=N.
+// CUPS queue or a file, on the paper the dialog opens on or the one --paper
+// chooses. Messages are "box:" lines; then jobs=N, pages=N and each job's
+// media=NAME ORIENTATION.
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
@@ -29,7 +31,7 @@ QDateTime Stamp(const QString& path) {
 }
 
 // window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf]
-// [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]
+// [--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]
 int WindowPrint(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -43,6 +45,8 @@ int WindowPrint(DriverContext& context) {
     if (o == u"--select" && hasValue) request.select = a.at(++i);
     else if (o == u"--queue" && hasValue) request.queue = a.at(++i);
     else if (o == u"--file" && hasValue) request.file = QFileInfo(a.at(++i)).absoluteFilePath();
+    else if (o == u"--paper" && hasValue && (a.at(i + 1) == u"A4" || a.at(i + 1) == u"A3")) request.paper = a.at(++i);
+    else if (o == u"--landscape") request.landscape = true;
     else if (o == u"--button" && hasValue) request.buttons << a.at(++i);
     else if (o == u"--cancel") request.cancelDialog = true;
     else if (o == u"--grab" && hasValue) grab = QFileInfo(a.at(++i)).absoluteFilePath();
@@ -50,6 +54,7 @@ int WindowPrint(DriverContext& context) {
     else return UsageError(context);
   }
   if (!request.queue.isEmpty() && !request.file.isEmpty()) return UsageError(context);
+  if (request.landscape && request.paper.isEmpty()) return UsageError(context);
   request.cancelPrint = request.queue.isEmpty() && request.file.isEmpty();
   if (!grab.isEmpty()) request.inspect = [grab](QDialog* dialog) { dialog->grab().save(grab); };
 
@@ -79,6 +84,7 @@ int WindowPrint(DriverContext& context) {
     PrintLine(QStringLiteral("queue listed=%1").arg(r.queueListed ? 1 : 0));
   PrintLine(QStringLiteral("jobs=%1").arg(r.jobs));
   PrintLine(QStringLiteral("pages=%1").arg(pages));
+  for (const QString& media : r.media) PrintLine(QStringLiteral("media=") + media);
   const bool cancelled = request.cancelDialog || request.cancelPrint;
   const bool refused = !r.commandFound || !r.dialogOpened || !r.buttonFound || !r.missingFields.isEmpty() ||
                        r.refusedJobs > 0 || (!cancelled && r.jobs == 0 && !pdfWritten);
@@ -87,7 +93,7 @@ int WindowPrint(DriverContext& context) {
 
 DRIVER_COMMAND("window-print",
                "window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf] "
-               "[--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]",
+               "[--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]",
                WindowPrint);
 
 }  // namespace

@@ -74,7 +74,7 @@ class CountingPrinter {
  public:
   CountingPrinter(CPrintRX& rx, const PrinterChoice& printer, const QString& out) {
     PrintSpooler spooler;
-    spooler.choose = [printer] { return std::optional<PrinterChoice>(printer); };
+    spooler.choose = [printer](const QSizeF&) { return std::optional<PrinterChoice>(printer); };
     spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
     spooler.submit = [](const PrintJob&) { return true; };
     previous_ = SetPrintSpooler(std::move(spooler));

@@ -39,7 +39,10 @@ RecordedCall RecordedSurface::Only(const QString& op) const {
 
 FakeSpooler::FakeSpooler(std::optional<PrinterChoice> offered) {
   PrintSpooler spooler;
-  spooler.choose = [offered] { return offered; };
+  spooler.choose = [this, offered](const QSizeF& page) {
+    pagesAsked.push_back(page);
+    return offered;
+  };
   spooler.paperOf = [offered](const QString& name) -> std::optional<QSizeF> {
     if (offered && offered->name == name) return offered->paper;
     return std::nullopt;

@@ -36,6 +36,7 @@ class FakeSpooler {
   bool refuse = false;
   std::vector<PrintJob> jobs;
   std::vector<QString> jobInfo;  // pdfinfo output of each job's file at submission
+  std::vector<QSizeF> pagesAsked;  // the page the print surface asked a printer for, each time
 
  private:
   PrintSpooler previous_;

@@ -72,3 +72,23 @@ TEST(PrinterJob, PageOutsideADocumentFails) {
   EXPECT_EQ(surface.StartPage(), -1);
   EXPECT_EQ(surface.lastError, 7);
 }
+
+// The printer is asked for the page the form lays out, and the job carries
+// the paper chosen for it.
+TEST(PrinterJob, ThePrinterIsAskedForTheFormsPageAndTheJobCarriesThePaper) {
+  const struct {
+    int paperIndex;
+    QSizeF page;
+  } cases[] = {{0, {595, 842}}, {1, {1190, 842}}, {2, {1684, 1190}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paperIndex);
+    FakeSpooler spooler{PrinterChoice{QStringLiteral("Hall"), 1, QSizeF(1191, 842)}};
+    CPrintRX surface;
+    surface.paperIndex = c.paperIndex;
+    ASSERT_EQ(PrintPages(surface, 1, true), 0);
+    ASSERT_EQ(spooler.pagesAsked.size(), 1u);
+    EXPECT_EQ(spooler.pagesAsked.front(), c.page);
+    ASSERT_EQ(spooler.jobs.size(), 1u);
+    EXPECT_EQ(spooler.jobs.front().paper, QSizeF(1191, 842));
+  }
+}

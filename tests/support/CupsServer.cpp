@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cups/cups.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -167,4 +169,51 @@ bool CupsServer::WaitUntilIdle(int milliseconds) const {
 bool CupsServer::SetAccepting(bool accepting) const {
   return RunClient(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"),
                    {QString::fromLatin1(kQueue)});
+}
+
+QStringList CupsServer::LastJobAttributes(const QStringList& names) const {
+  std::vector<QByteArray> wanted;
+  for (const QString& name : names) wanted.push_back(name.toLatin1());
+  wanted.push_back("job-id");
+  std::vector<const char*> keywords;
+  for (const QByteArray& name : wanted) keywords.push_back(name.constData());
+  const QByteArray uri = QByteArray("ipp://localhost/printers/") + kQueue;
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(keywords.size()), nullptr,
+                keywords.data());
+  // The scheduler of this binary: CUPS_SERVER names its socket.
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  if (!response) return {};
+  // Each job is a group of its own; the latest has the highest id.
+  int bestId = -1;
+  QStringList best, current;
+  int currentId = -1;
+  auto close = [&] {
+    if (currentId > bestId) {
+      bestId = currentId;
+      best = current;
+    }
+    current.clear();
+    currentId = -1;
+  };
+  for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+    if (!ippGetName(a)) {
+      close();
+      continue;
+    }
+    if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+    const QString name = QString::fromLatin1(ippGetName(a));
+    if (name == u"job-id") {
+      currentId = ippGetInteger(a, 0);
+      continue;
+    }
+    char text[1024];
+    ippAttributeString(a, text, sizeof text);
+    current << name + u'=' + QString::fromUtf8(text);
+  }
+  close();
+  ippDelete(response);
+  return best;
 }

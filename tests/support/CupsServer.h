@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // A CUPS scheduler of its own for the printing tests: started on first use in
 // a temporary folder, listening only on a unix socket there, with one queue
@@ -23,6 +24,9 @@ class CupsServer {
   bool WaitUntilIdle(int milliseconds = 60000) const;
   // Stops the queue accepting jobs (a refusal), or lets it accept them again.
   bool SetAccepting(bool accepting) const;
+  // The job attributes `names` of the queue's latest job, finished or not,
+  // as "name=value" (several values joined by ","); empty without a job.
+  QStringList LastJobAttributes(const QStringList& names) const;
 
  private:
   CupsServer() = default;

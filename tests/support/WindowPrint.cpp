@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -90,6 +92,31 @@ QAbstractButton* CloseButton(QDialog* dialog) {
   return nullptr;
 }
 
+// The paper asked for, as a user picks it in the print dialog's page set-up
+// (its Properties); for "print to file" also set on the printer, which the
+// dialog's own accept would otherwise set.
+QPageSize RequestedSize(const WindowPrintRequest& request) {
+  return QPageSize(request.paper.compare(u"A3", Qt::CaseInsensitive) == 0 ? QPageSize::A3 : QPageSize::A4);
+}
+
+void ChoosePaperIn(QDialog* setup, const WindowPrintRequest& request) {
+  const QPageSize size = RequestedSize(request);
+  for (QComboBox* sizes : setup->findChildren<QComboBox*>(QStringLiteral("pageSizeCombo")))
+    for (int i = 0; i < sizes->count(); ++i)
+      if (sizes->itemData(i).value<QPageSize>().isEquivalentTo(size)) {
+        sizes->setCurrentIndex(i);
+        break;
+      }
+  const QString turn = request.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+  for (QRadioButton* radio : setup->findChildren<QRadioButton*>(turn)) radio->click();
+}
+
+bool WithinPrintDialog(const QWidget* widget) {
+  for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<const QPrintDialog*>(w)) return true;
+  return false;
+}
+
 // The state of one run: the answers given to the modal dialogs as they open.
 struct Session {
   const WindowPrintRequest& request;
@@ -98,14 +125,34 @@ struct Session {
   int pressed = 0;       // buttons pressed so far
   bool running = false;  // a press has not returned yet
   bool closing = false;
+  bool paperChosen = false;  // the print dialog's page set-up has been answered
+  bool paperAsked = false;   // ... has been opened
 };
 
 void Step(Session& s) {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (!dialog || !dialog->isVisible()) return;
   if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
-    ++s.result.printDialogs;
-    if (AnswerPrintDialog(print, s.request)) s.result.queueListed = true;
+    // A paper asked for is chosen in the page set-up before the dialog is answered.
+    const bool setsPaper = !s.request.paper.isEmpty() && !s.request.cancelPrint;
+    if (setsPaper && !s.paperChosen) {
+      if (!s.paperAsked) {
+        ++s.result.printDialogs;
+        s.paperAsked = true;
+        AnswerPrintDialog(print, s.request, false);
+      }
+      return;
+    }
+    if (!setsPaper) ++s.result.printDialogs;
+    if (AnswerPrintDialog(print, s.request, s.paperChosen)) s.result.queueListed = true;
+    // A later print dialog of the run is answered anew.
+    s.paperAsked = s.paperChosen = false;
+    return;
+  }
+  if (WithinPrintDialog(dialog)) {
+    ChoosePaperIn(dialog, s.request);
+    s.paperChosen = true;
+    dialog->accept();
     return;
   }
   if (!s.commandDialog) {
@@ -231,15 +278,26 @@ bool FillDialogField(QDialog* dialog, const QString& label, const QString& value
   return false;
 }
 
-bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request) {
+
+bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, bool paperChosen) {
   if (request.cancelPrint) {
     dialog->reject();
+    return false;
+  }
+  if (!request.paper.isEmpty() && !paperChosen) {
+    // The page set-up first; the dialog is answered when it has closed.
+    if (auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
+      QTimer::singleShot(0, properties, [properties] { properties->click(); });
     return false;
   }
   if (!request.file.isEmpty()) {
     QPrinter* printer = dialog->printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(request.file);
+    if (!request.paper.isEmpty()) {
+      printer->setPageSize(RequestedSize(request));
+      printer->setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
     dialog->done(QDialog::Accepted);
     return false;
   }
@@ -273,6 +331,7 @@ WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& re
   const auto inner = CurrentPrintSpooler().submit;
   counting.submit = [inner, &result](const PrintJob& job) {
     ++result.jobs;
+    result.media << MediaOfPaper(job.paper) + (IsLandscapePaper(job.paper) ? QStringLiteral(" landscape") : QStringLiteral(" portrait"));
     result.pages += PdfPageCount(job.pdfPath);
     const bool queued = inner(job);
     if (!queued) ++result.refusedJobs;

@@ -21,6 +21,10 @@ struct WindowPrintRequest {
   QString queue;      // the print dialog's answer: this CUPS queue,
   QString file;       // ... or its "print to file" into this PDF,
   bool cancelPrint = false;  // ... or Cancel
+  // The paper chosen in the print dialog ("A4", "A3"); empty: the paper the
+  // dialog opens on.
+  QString paper;
+  bool landscape = false;
   // Typed into the command's dialog: an edit or list by the label beside it,
   // a check box by its own text ("1" ticks).
   QList<std::pair<QString, QString>> fields;
@@ -45,6 +49,7 @@ struct WindowPrintResult {
   int jobs = 0;                 // print jobs handed to the spooler (queue or file)
   int pages = 0;                // their pages
   int refusedJobs = 0;          // jobs the spooler refused
+  QStringList media;            // each job's media and orientation: "iso_a3_297x420mm landscape"
 };
 
 // Runs the request on `frame` (whose member tree is a CTreeList). Message
@@ -60,4 +65,6 @@ QString PdfText(const QString& path);
 // Fills a control of `dialog` by its label; false when the label names none.
 bool FillDialogField(QDialog* dialog, const QString& label, const QString& value);
 // Answers the print dialog; returns whether its printer list held the queue.
-bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request);
+// A paper asked for is chosen in the dialog's page set-up first: until
+// `paperChosen`, the call only opens it.
+bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, bool paperChosen);

@@ -1,10 +1,17 @@
 #include "print/dialog/PrintDialogChooser.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/MessageService.h"
 
 PrinterChoice ChoiceFromPrinter(const QPrinter& printer) {
   PrinterChoice choice;
@@ -15,19 +22,100 @@ PrinterChoice ChoiceFromPrinter(const QPrinter& printer) {
   return choice;
 }
 
+void OfferPaper(QPrinter& printer, const QSizeF& page) {
+  // The paper is named by its upright size; the orientation turns it.
+  const QSizeF upright(std::min(page.width(), page.height()), std::max(page.width(), page.height()));
+  printer.setPageSize(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+  printer.setPageOrientation(IsLandscapePaper(page) ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+QString PaperName(const QSizeF& page) {
+  const QSizeF upright(std::min(page.width(), page.height()), std::max(page.width(), page.height()));
+  const QPageSize size(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+  QString name = size.id() == QPageSize::Custom
+                     ? QStringLiteral("%1×%2mm").arg(qRound(upright.width() * 25.4 / 72)).arg(qRound(upright.height() * 25.4 / 72))
+                     : size.key().toLower();
+  return name + (IsLandscapePaper(page) ? QStringLiteral("横向") : QStringLiteral("纵向"));
+}
+
+std::optional<PrinterChoice> AcceptPaper(PrinterChoice choice, const QSizeF& page) {
+  if (!PaperHoldsPage(choice.paper, page)) {
+    // Cut pages would lose half a sheet without a word: nothing is sent.
+    ShowMessage(QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page)), AppTitle(),
+                MessageIcon::Warning);
+    return std::nullopt;
+  }
+  // A file holds the pages on the form's own paper.
+  if (!choice.outputFile.isEmpty()) choice.paper = page;
+  return choice;
+}
+
+void ShowPaperIn(QWidget* setup, const QSizeF& page) {
+  const QSizeF upright(std::min(page.width(), page.height()), std::max(page.width(), page.height()));
+  const QPageSize wanted(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+  for (QComboBox* sizes : setup->findChildren<QComboBox*>(QStringLiteral("pageSizeCombo")))
+    for (int i = 0; i < sizes->count(); ++i) {
+      const QPageSize size = sizes->itemData(i).value<QPageSize>();
+      if (size.isValid() && size.isEquivalentTo(wanted)) {
+        sizes->setCurrentIndex(i);
+        break;
+      }
+    }
+  const QString turn = IsLandscapePaper(page) ? QStringLiteral("landscape") : QStringLiteral("portrait");
+  for (QRadioButton* radio : setup->findChildren<QRadioButton*>(turn)) radio->click();
+}
+
+namespace {
+
+// Watches the print dialog's own page set-up (its Properties) as it shows:
+// it opens on the pages' paper, as the dialog itself does.
+class PaperSetupWatch : public QObject {
+ public:
+  PaperSetupWatch(QDialog* printDialog, const QSizeF& page) : printDialog_(printDialog), page_(page) {
+    qApp->installEventFilter(this);
+  }
+  ~PaperSetupWatch() override { qApp->removeEventFilter(this); }
+  bool Shown() const { return shown_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || shown_) return false;
+    auto* setup = qobject_cast<QDialog*>(watched);
+    if (!setup || setup == printDialog_ || !Within(setup)) return false;
+    shown_ = true;
+    ShowPaperIn(setup, page_);
+    return false;
+  }
+
+ private:
+  bool Within(const QWidget* widget) const {
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+      if (w == printDialog_) return true;
+    return false;
+  }
+  QDialog* printDialog_;
+  QSizeF page_;
+  bool shown_ = false;
+};
+
+}  // namespace
+
 void InstallPrintDialogChooser(QWidget* parent) {
   QPointer<QWidget> owner(parent);
   PrintSpooler spooler;
-  spooler.choose = [owner]() -> std::optional<PrinterChoice> {
+  spooler.choose = [owner](const QSizeF& page) -> std::optional<PrinterChoice> {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    // The books are laid out for A4 unless the chosen printer says otherwise.
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    OfferPaper(printer, page);
     QPrintDialog dialog(&printer, owner.data());
+    const PaperSetupWatch setup(&dialog, page);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const PrinterChoice choice = ChoiceFromPrinter(printer);
+    PrinterChoice choice = ChoiceFromPrinter(printer);
     if (choice.name.isEmpty() && choice.outputFile.isEmpty()) return std::nullopt;
-    return choice;
+    // Unless the user opened the page set-up, the paper is the one the
+    // dialog opened on: accepting, the dialog would put in the queue's
+    // default paper, which the user never saw.
+    if (!setup.Shown()) choice.paper = page;
+    return AcceptPaper(choice, page);
   };
   SetPrintSpooler(std::move(spooler));
 }

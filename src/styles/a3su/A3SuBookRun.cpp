@@ -40,11 +40,21 @@ int A3SuBookRun::SurfaceDpi() const {
   return tree_.Config().m_nPrintPdf != 0 ? CPrintRX::kPdfResolution : 600;
 }
 
-bool A3SuBookRun::PagesRecorded() const { return !tree_.theTypesetPages.empty(); }
+QString A3SuBookRun::TypesetLayoutOf(const A3SuOutputSettings& settings) {
+  if (A3SuLineageRun::Chosen(settings)) return QStringLiteral("lineage");
+  return settings.form.Checked(kA3SuSmallFiveStyle) ? QStringLiteral("five") : QStringLiteral("biography");
+}
+
+bool A3SuBookRun::PagesRecorded(const A3SuOutputSettings& settings) const {
+  // The references of another layout's pages would point at pages this
+  // print never makes. A typeset that found nothing to refer to (a book of
+  // one block) has still been made.
+  return tree_.theTypesetLayout == TypesetLayoutOf(settings);
+}
 
 A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
   refusal_.clear();
-  if (!settings.PrepareCommand(command, PagesRecorded(), SurfaceDpi(), [this] { return OpenSurface(); })) {
+  if (!settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(), [this] { return OpenSurface(); })) {
     A3SuRunResult refused;
     refused.message = refusal_;
     return refused;
@@ -75,14 +85,17 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     ShowMessage(result.message, AppTitle());
     return result;
   }
-  if (steps.branch) s.runStartGeneration = scope.startGeneration;
+  s.runStartGeneration = scope.startGeneration;
   A3SuLayoutValues blocksOf = settings.layout;
   blocksOf.startGeneration = s.runStartGeneration;
 
   // The page records: a typeset pass starts them afresh.
   CPageMaps maps(pageRecords, tree_);
   maps.ClearGenerationPages();  // the run hands the index its own pages at its end
-  if (steps.typesetPass) tree_.theTypesetPages.clear();
+  if (steps.typesetPass) {
+    tree_.theTypesetPages.clear();
+    tree_.theTypesetLayout.clear();
+  }
   if (steps.deletesPageTableAlways || (steps.deletesPageTableInBiography && biography)) maps.DeletePageTable();
   if (steps.resetsIndexNumber) maps.ResetIndexNumber();
 
@@ -143,7 +156,10 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   if (lineage) lineageRun.RecordPages(pageRecords);
   CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
   const bool written = CloseBookDocument(rx_, pdf);
-  if (steps.typesetPass && !run.sequence.aborted) tree_.theTypesetPages = run.memberPages.All();
+  if (steps.typesetPass && !run.sequence.aborted) {
+    tree_.theTypesetPages = run.memberPages.All();
+    tree_.theTypesetLayout = TypesetLayoutOf(settings);
+  }
   result.pages = run.sequence.pages;
   result.printed = written && !run.sequence.aborted;
   // A typeset pass leaves the status bar alone and says it is done last.

@@ -55,7 +55,10 @@ class A3SuBookRun {
   // The two halves for a form that takes the steps before the run itself.
   bool OpenSurface();
   int SurfaceDpi() const;
-  bool PagesRecorded() const;
+  // Whether a typeset pass recorded pages of the layout `settings` choose.
+  bool PagesRecorded(const A3SuOutputSettings& settings) const;
+  // The layout a print of `settings` lays out: "biography", "five", "lineage".
+  static QString TypesetLayoutOf(const A3SuOutputSettings& settings);
   A3SuRunResult RunPrepared(int command, A3SuOutputSettings& settings);
 
   // The progress window: told of every sheet begun, cancels by answering false.

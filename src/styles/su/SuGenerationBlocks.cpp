@@ -34,8 +34,14 @@ std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return Generat
 SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy) {
   const TreeItem* root = tree.Tree().GetRootItem();
   const TreeItem* selected = tree.Tree().GetSelectedItem();
-  if (wholeGenealogy || !selected || selected == root) return {nullptr, root, formStartGeneration};
-  return {selected, selected, formStartGeneration};
+  if (wholeGenealogy || !selected || IsGenealogyItem(tree, selected)) return {nullptr, root, formStartGeneration};
+  // The blocks hand on the members of their first generation, who carry
+  // their descendants: blocks counted from an earlier generation than the
+  // member's would pass over him and all of his line but those who happen
+  // to stand at a block's start.
+  const struInfo* member = tree.FindMember(tree.GetItemMemberName(selected->text));
+  const int generation = member ? member->gene.trimmed().toInt() : 0;
+  return {selected, selected, std::max(formStartGeneration, generation)};
 }
 
 SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {

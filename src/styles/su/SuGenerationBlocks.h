@@ -36,7 +36,8 @@ struct SuRunScope {
 // The scope of a continuous run: the selected member and his descendants
 // when one other than the genealogy's own item is selected (unless
 // `wholeGenealogy`, as the small-five layout always takes it), else the whole
-// genealogy; from the form's start generation.
+// genealogy; from the form's start generation, or from the selected
+// member's own when that is later.
 SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy);
 // The scope of a branch run from the selected member: with 当前节点 the
 // member himself from his generation, else his descendants from the next

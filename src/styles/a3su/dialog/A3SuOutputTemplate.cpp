@@ -19,9 +19,11 @@ ControlEntry Box(int id, int x, int y, int cx = 80) {
 }
 
 void Styles(std::vector<ControlEntry>& c) {
+  // The two styles are one radio group across their two boxes: choosing
+  // one lets the other go.
   c.push_back({-1, ControlKind::GroupBox, U("传统五代谱例"), 4, 4, 140, 30, 0});
-  c.push_back({kA3SuBiographyStyle, ControlKind::Radio, U("苏式带资料"), 12, 17, 100, 10, 0});
   c.push_back({-1, ControlKind::GroupBox, U("传统小五代谱例"), 4, 38, 140, 46, 0});
+  c.push_back({kA3SuBiographyStyle, ControlKind::Radio, U("苏式带资料"), 12, 17, 100, 10, kGroupStart});
   c.push_back({kA3SuSmallFiveStyle, ControlKind::Radio, U("苏式小五代"), 12, 51, 60, 10, 0});
   // The lineage style prints over the small-five blocks, beside their choice.
   c.push_back(Check(kA3SuLineageStyle, U("世系苏式"), 76, 51, 60, 10, 0));

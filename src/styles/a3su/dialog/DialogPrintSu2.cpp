@@ -1,7 +1,6 @@
 #include "styles/a3su/dialog/DialogPrintSu2.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
@@ -47,17 +46,13 @@ void CDialogPrint_su2::ShowChoices() {
 void CDialogPrint_su2::ArrangeControls() {
   OfferCommandsIf(bool(m_run), {kA3SuPrintContinuous, kA3SuPrintBranch, kA3SuTypesetContinuous, kA3SuTypesetBranch},
                   A3SuPrintUnavailableTip());
-  // 世系苏式 prints over the small-five blocks: checking it chooses them.
+  // 世系苏式 prints over the small-five blocks: checking it chooses them,
+  // and going back to 苏式带资料 lets it go.
   connect(Item<QAbstractButton>(kA3SuLineageStyle), &QAbstractButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    // The two style radios stand in groups of their own: the biography
-    // style's is let go by hand.
-    auto* biography = Item<QAbstractButton>(kA3SuBiographyStyle);
-    QButtonGroup* group = biography->group();
-    if (group) group->setExclusive(false);
-    biography->setChecked(false);
-    if (group) group->setExclusive(true);
-    CheckDlgButton(kA3SuSmallFiveStyle, true);
+    if (on) CheckDlgButton(kA3SuSmallFiveStyle, true);
+  });
+  connect(Item<QAbstractButton>(kA3SuBiographyStyle), &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) CheckDlgButton(kA3SuLineageStyle, false);
   });
 }
 
@@ -65,7 +60,7 @@ void CDialogPrint_su2::RunCommand(int command) {
   if (!m_run) return;
   ReadForm();
   const int dpi = m_surfaceDpi ? m_surfaceDpi() : 600;
-  const bool recorded = m_pagesRecorded && m_pagesRecorded();
+  const bool recorded = m_pagesRecorded && m_pagesRecorded(m_settings);
   if (!m_settings.PrepareCommand(command, recorded, dpi, [this] { return !m_openSurface || m_openSurface(); }))
     return;
   m_run(command);

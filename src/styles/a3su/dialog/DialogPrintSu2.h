@@ -19,10 +19,11 @@ class CDialogPrint_su2 : public CLayoutFormDialog {
   // settings are saved (false: it could not, and has said why),
   // `m_surfaceDpi` gives the resolution the sizes are saved for and
   // `m_pagesRecorded` whether a typeset pass of the open genealogy recorded
-  // its pages. Without a run the four commands stay disabled.
+  // the pages of the layout the form chooses. Without a run the four
+  // commands stay disabled.
   std::function<bool()> m_openSurface;
   std::function<int()> m_surfaceDpi;
-  std::function<bool()> m_pagesRecorded;
+  std::function<bool(const A3SuOutputSettings& settings)> m_pagesRecorded;
   std::function<void(int command)> m_run;
 
   // A command's button: the steps before the run, then the run. The dialog

@@ -16,6 +16,8 @@
 #include "LayoutFormDialogFixture.h"
 #include "TextFit.h"
 #include "WindowPrint.h"
+#include "print/PrintSpooler.h"
+#include "print/dialog/PrintDialogChooser.h"
 #include "shell/CommandIds.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
@@ -135,6 +137,39 @@ TEST_F(DialogPrintSu2Test, CheckingTheLineageStyleChoosesTheSmallFiveStyle) {
   EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuBiographyStyle));
 }
 
+// 苏式带资料 and 苏式小五代 are one choice across their two boxes: either
+// can be chosen back, and the form reads the one shown; going back to
+// 苏式带资料 lets 世系苏式 go.
+TEST_F(DialogPrintSu2Test, TheTwoStylesAreOneChoice) {
+  CDialogPrint_su2 dialog;
+  dialog.m_run = [](int) {};
+  dialog.m_openSurface = [] { return true; };
+  dialog.m_surfaceDpi = [] { return 720; };
+  dialog.m_pagesRecorded = [](const A3SuOutputSettings&) { return true; };
+  Open(dialog);
+  auto* biography = dialog.Item<QAbstractButton>(kA3SuBiographyStyle);
+  auto* smallFive = dialog.Item<QAbstractButton>(kA3SuSmallFiveStyle);
+  const struct {
+    const char* what;
+    QAbstractButton* button;
+    bool lineage;  // 世系苏式 ticked first
+    bool biographyChecked;
+  } steps[] = {{"苏式小五代", smallFive, false, false},
+               {"苏式带资料", biography, false, true},
+               {"世系苏式, then 苏式带资料", biography, true, true},
+               {"苏式小五代 again", smallFive, false, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.lineage) dialog.Item<QAbstractButton>(kA3SuLineageStyle)->click();
+    step.button->click();
+    EXPECT_EQ(dialog.IsDlgButtonChecked(kA3SuBiographyStyle), step.biographyChecked);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle), !step.biographyChecked);
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuLineageStyle));
+    dialog.Item<QPushButton>(kA3SuTypesetContinuous)->click();
+    EXPECT_EQ(dialog.m_settings.layout.biographyStyle, step.biographyChecked);
+  }
+}
+
 // Every label, box and button shows its text whole.
 TEST_F(DialogPrintSu2Test, ShowsItsTextsWhole) {
   CDialogPrint_su2 dialog;
@@ -165,6 +200,50 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
   EXPECT_TRUE(anyEnabled);
   EXPECT_TRUE(IniFile::Keys("SPRINT2", A3SuKeyIni()).isEmpty());
   EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+// A print of 苏式小五代 or 世系苏式 takes the page references of a typeset
+// pass of its own layout: after a 小五代 typeset, ticking 世系苏式 and
+// pressing 打印输出 asks for a typeset as a print without one does, and the
+// other way round.
+TEST_F(A3SuMenuCommand, APrintTakesOnlyATypesetOfItsOwnLayout) {
+  OpenGenealogy();
+  tree_->Config().m_nPrintPdf = 0;
+  const PrintSpooler saved = CurrentPrintSpooler();
+  InstallPrintDialogChooser(Frame());
+  const QString typeset = QStringLiteral("连续打印排版"), print = QStringLiteral("连续打印");
+  const QString smallFive = QStringLiteral("苏式小五代"), lineage = QStringLiteral("世系苏式");
+  const struct {
+    const char* what;
+    QString style;
+    QStringList buttons;
+    int jobs;
+    bool refused;  // "请排版再打印！"
+  } steps[] = {
+      {"小五代 print before any typeset", smallFive, {print}, 0, true},
+      {"小五代 typeset", smallFive, {typeset}, 1, false},
+      {"世系苏式 print after the 小五代 typeset", lineage, {print}, 0, true},
+      {"小五代 print", smallFive, {print}, 1, false},
+      {"世系苏式 typeset and print", lineage, {typeset, print}, 2, false},
+      {"小五代 print after the 世系苏式 typeset", smallFive, {print}, 0, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    messages_.clear();
+    WindowPrintRequest request;
+    request.command = QStringLiteral("苏式传统家谱(a3纸张)");
+    request.genealogy = QStringLiteral("王氏");
+    request.select = QStringLiteral("王德");
+    request.fields = {{step.style, QStringLiteral("1")}};
+    request.buttons = step.buttons;
+    request.file = folder_.file(QStringLiteral("out.pdf"));
+    const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+    EXPECT_TRUE(r.missingFields.isEmpty());
+    EXPECT_EQ(r.jobs, step.jobs) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages_.texts().contains(QStringLiteral("请排版再打印！")), step.refused)
+        << messages_.texts().join(u'|').toStdString();
+  }
+  SetPrintSpooler(saved);
 }
 
 }  // namespace
