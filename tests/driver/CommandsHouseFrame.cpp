@@ -32,6 +32,7 @@ QString HouseRoutineOf(FrameText::Form form) {
     case FrameText::Form::Line: return QStringLiteral("DrawTextLine");
     case FrameText::Form::LineRight: return QStringLiteral("DrawTextRight");
     case FrameText::Form::Upward: return QStringLiteral("FlowVerticalTextFoldUpward");
+    case FrameText::Form::FoldFlow: return QStringLiteral("FlowVerticalTextFoldMetrics");
     default: return QStringLiteral("other");
   }
 }
