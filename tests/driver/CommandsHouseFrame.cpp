@@ -171,6 +171,9 @@ int HouseFrame(DriverContext& context) {
     HouseFrameValues styled = v;
     styled.styleChoice = named->style;
     const HouseFrameKind kind = HouseFrameKindOf(styled, named->role);
+    // The compact sheet starts a new sheet itself: the counter given is the
+    // one before it, and its frame is numbered by the advanced counter.
+    if (kind == HouseFrameKind::Compact) ++v.pageCounter;
     frame = HouseFrameOf(kind, v, generation);
     headerWidth = HouseHeaderWidth(kind, v);
     if (kind == HouseFrameKind::Compact) x = HouseCompactSheetOf(v).columnX;

@@ -64,12 +64,15 @@ TEST_F(DriverHouseFrame, TheFoldTextIsFlowedWithTheFontMetrics) {
 }
 
 // The further frames by their names: the compact sheet tells where the
-// caller goes on, the plain frames number a sheet in numerals whatever the
+// caller goes on and advances the page counter, the plain frames number a sheet in numerals whatever the
 // digits switch says, the Ou frames draw their rulings; --out writes the
 // sheet across an A3 page.
 TEST_F(DriverHouseFrame, DrawsEveryNamedFrame) {
-  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "2", "竖行文字间距=7.4"});
+  // The compact sheet advances the page counter it is given, then numbers
+  // the new sheet by it.
+  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "1", "竖行文字间距=7.4"});
   ASSERT_EQ(compact.exitCode, 0) << compact.out.toStdString();
+  EXPECT_TRUE(compact.Lines().contains("pageCounter=2")) << compact.out.toStdString();
   // 7.4 mm: a step of 20 points, three a header column.
   EXPECT_TRUE(compact.Lines().contains("headerWidth=60")) << compact.out.toStdString();
   EXPECT_FALSE(compact.Lines().contains("x=0"));
