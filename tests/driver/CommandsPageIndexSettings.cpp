@@ -4,6 +4,7 @@
 #include "DriverCommand.h"
 #include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
+#include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
 #include "pageindex/dialog/DialogPrintPage.h"
 #include "settings/dialog/FormWidgets.h"
@@ -42,8 +43,9 @@ bool TypeIntoPageForm(CDialogPrintPage& dialog, const QString& label, const QStr
 // [--open-config NAME] [KEY=VALUE...]: the [PRINT_PAGE] keys (or
 // SECTION.KEY) are written to key.ini, the form opens on the genealogy as
 // 家谱页码概况 opens it, then in the order given the labelled controls are
-// typed, 对称 pressed and configurations saved or opened. Prints every
-// control "label=text" (boxes and radios 1 or 0), then the layout a print
+// typed, 对称 pressed and configurations saved or opened. Prints the preset
+// list's text (默认设置) and every control "label=text" (boxes and radios 1
+// or 0), then the layout a print
 // command reads at 600 dpi; fails when a step is refused.
 int PageSettingsCommand(DriverContext& context) {
   const QStringList& a = context.args;
@@ -87,6 +89,7 @@ int PageSettingsCommand(DriverContext& context) {
   if (!dialog.m_settings.ReadLayoutSettings(600)) return kDriverFailed;
 
   const FormTable& table = PageIndexFormTable();
+  PrintLine(QStringLiteral("默认设置=") + dialog.GetDlgItemText(kPagePresetCombo));
   for (const FormField& f : table.controls) PrintLine(table.OutsideName(f) + u'=' + FormValue(f, dialog.m_settings.form));
   for (const auto& [name, value] : PageIndexNamedValues(dialog.m_settings.layout)) PrintLine(name + u'=' + value);
   return kDriverOk;
