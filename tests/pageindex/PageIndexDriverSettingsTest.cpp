@@ -41,6 +41,10 @@ TEST_F(PageIndexDriverSettings, SymmetricAndConfigurationsRunInOrder) {
   const ProcessOutput mirrored = Driver({"page-settings", "陈氏", "正面页边距=11", "页面宽度=178", "--symmetric"});
   ASSERT_EQ(mirrored.exitCode, 0) << mirrored.out.toStdString();
   ExpectLines(mirrored, {"反面页边距=17.3"});
+  // Given first, 对称 still mirrors the margins typed after it.
+  const ProcessOutput first = Driver({"page-settings", "陈氏", "--symmetric", "正面页边距=11", "页面宽度=178"});
+  ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
+  ExpectLines(first, {"反面页边距=17.3"});
 
   // A configuration keeps key.ini as the last print left it: 178, not the
   // 200 typed after the save and printed later.
