@@ -6,10 +6,14 @@
 #include "app/Colours.h"
 #include "app/MakerInfo.h"
 #include "app/UrlOpener.h"
+#include "platform/dialog/TemplateDialog.h"
 
 namespace {
 
 QString Dashes(int count) { return QString(count, QChar(0x2014)); }
+
+// The rule's place in the template's table.
+constexpr int kRuleIndex = 7;
 
 DialogTemplate AboutTemplate() {
   DialogTemplate t;
@@ -94,6 +98,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialogBase(AboutTemplate(), parent) {
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link->setPalette(p);
   }
+  // The rule of dashes is wider than its control in any face: it is condensed to fit.
+  if (auto* rule = qobject_cast<QLabel*>(ControlAt(kRuleIndex))) FitTextToControl(*rule);
   if (auto* address = Item<QLabel>(kWebAddress)) address->setWordWrap(false);
   if (auto* contact = Item<QLabel>(kContact)) contact->setWordWrap(false);
 }

@@ -1,6 +1,7 @@
 #include "app/DialogInfo.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -150,6 +151,45 @@ void CDialogInfo::OnMemberSelected() {
     case MemberEditor::Selection::Member:
       break;
   }
+  ShowTakenMember();
+}
+
+void CDialogInfo::ShowMember(const QString& name, const QString& sex, const QString& father,
+                             const QString& fatherSex, const QString& folderPrefix) {
+  folderPrefix_ = folderPrefix;
+  editor_.TakeMember(name, sex, father, fatherSex);
+  ShowTakenMember();
+  const QString photoFolder = ResolvePath(folderPrefix + QStringLiteral("bmp\\"));
+  if (!QDir(photoFolder).exists()) QDir().mkpath(photoFolder);
+}
+
+PhotoExport CDialogInfo::ExportMemberPhotos(QStringList* written) const {
+  const CTreeListData* tree = editor_.TreeList();
+  return tree ? ::ExportMemberPhotos(*tree, editor_.MemberName(), written) : PhotoExport::NoMember;
+}
+
+QString CDialogInfo::GetNextMemberId(const QString& member) const {
+  const CTreeListData* tree = editor_.TreeList();
+  return tree ? ::GetNextMemberId(*tree, member) : QString();
+}
+
+QString CDialogInfo::GetChildrenList(const QString& member) const {
+  const CTreeListData* tree = editor_.TreeList();
+  return tree ? ::GetChildrenList(*tree, member) : QString();
+}
+
+QString CDialogInfo::GetBrothersList(const QString& member) const {
+  const CTreeListData* tree = editor_.TreeList();
+  return tree ? ::GetBrothersList(*tree, member) : QString();
+}
+
+QString CDialogInfo::GetSistersList(const QString& member) const {
+  const CTreeListData* tree = editor_.TreeList();
+  return tree ? ::GetSistersList(*tree, member) : QString();
+}
+
+// The labels, fields and photo of the member the editor has taken.
+void CDialogInfo::ShowTakenMember() {
   SetDlgItemText(kMemberName, editor_.MemberName());
   SetDlgItemText(kSex, editor_.Sex());
   if (const std::optional<MemberEditor::LoadedMember> loaded = editor_.Load()) {

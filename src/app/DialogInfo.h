@@ -3,6 +3,7 @@
 #include "app/InfoPage.h"
 #include "forms/MemberEditor.h"
 #include "forms/MemberFields.h"
+#include "forms/MemberPhoto.h"
 #include "store/TreeListData.h"
 
 // The member page, the first tab "族人详细信息" of the information form: one
@@ -52,6 +53,20 @@ class CDialogInfo : public CDialogBase, public CInfoPage {
   void AddBrother();
   void AddChild();
 
+  // Shows the named member with the sexes and father given by the caller
+  // rather than the tree's selection, and makes the photo folder
+  // "<prefix>bmp" of the working folder when it is missing.
+  void ShowMember(const QString& name, const QString& sex, const QString& father, const QString& fatherSex,
+                  const QString& folderPrefix);
+  // Writes the shown member's stored pictures to bmp/ under their own file names.
+  PhotoExport ExportMemberPhotos(QStringList* written = nullptr) const;
+  // The page's small queries about a member (forms/MemberLookups.h).
+  QString GetNextMemberId(const QString& member) const;
+  QString GetChildrenList(const QString& member) const;
+  QString GetBrothersList(const QString& member) const;
+  QString GetSistersList(const QString& member) const;
+  const QString& FolderPrefix() const { return folderPrefix_; }
+
   MemberFields ReadFields() const;
   void ShowFields(const MemberFields& fields);
   MemberEditor& Editor() { return editor_; }
@@ -79,10 +94,12 @@ class CDialogInfo : public CDialogBase, public CInfoPage {
  private:
   void AddRelative(CTreeListData::Relative relative);
   void FillMemberCombos();
+  void ShowTakenMember();
   void ShowPhoto();
   void LayOut(int width, int height);
 
   MemberEditor editor_;
+  QString folderPrefix_;
 };
 
 // Lets a member page hear the tree's messages (queued, so it reads the tree

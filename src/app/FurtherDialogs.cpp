@@ -1,5 +1,6 @@
 #include "app/FurtherDialogs.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 
@@ -63,7 +64,9 @@ CDialogDebug::CDialogDebug(QWidget* parent)
                            {Push(1, QStringLiteral("确定"), 93, 156, kDefault),
                             Push(2, QStringLiteral("取消"), 179, 155),
                             {kMarker, ControlKind::Static, QStringLiteral("--------"), 137, 38, 22, 8, kNotify}}),
-                  parent) {}
+                  parent) {
+  if (auto* marker = Item<QLabel>(kMarker)) FitTextToControl(*marker);
+}
 
 void CDialogDebug::OnCommand(int id) {
   if (id != kMarker) return;

@@ -5,6 +5,7 @@
 #include "flows/OuFlows.h"
 
 const FlowServices& MemberFlowServices() {
-  static const FlowServices services{&FlowVerticalTextPdf3, &OuLabelColumn, &FlowVerticalTextFoldUpward};
+  static const FlowServices services{&FlowVerticalTextPdf3, &OuLabelColumn, &FlowVerticalTextFoldUpward,
+                                     &FlowVerticalTextFoldMetrics};
   return services;
 }

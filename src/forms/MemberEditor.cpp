@@ -79,6 +79,20 @@ MemberEditor::Selection MemberEditor::TakeSelection() {
   return Selection::Member;
 }
 
+void MemberEditor::TakeMember(const QString& name, const QString& sex, const QString& parentName,
+                              const QString& parentSex) {
+  shown_.reset();
+  genealogy_ = tree_ ? tree_->m_strGenealogy : QString();
+  memberName_ = name;
+  sex_ = sex;
+  parentName_ = parentName;
+  parentSex_ = parentSex;
+  const TreeItem* item =
+      tree_ && !name.isEmpty() ? tree_->FindItemByMemberName(tree_->Tree(), tree_->Tree().GetRootItem(), name)
+                               : nullptr;
+  itemText_ = item ? item->text : QString();
+}
+
 bool MemberEditor::HasMember() const {
   return tree_ && !memberName_.isEmpty() && genealogy_ == tree_->m_strGenealogy;
 }

@@ -41,6 +41,11 @@ class MemberEditor {
   // text, parent and the sexes of both items. Root: the genealogy's own item
   // (the page empties itself).
   Selection TakeSelection();
+  // Takes the named member as the one to show, with the sexes and parent
+  // the caller gives instead of the tree's selection (the tree's item of the
+  // member, when it has one, is still the one a save relabels).
+  void TakeMember(const QString& name, const QString& sex, const QString& parentName,
+                  const QString& parentSex);
 
   // The fields of the member: its cached record, or its info row when it
   // has none. Nothing when the row cannot be read. The loaded fields become

@@ -5,6 +5,24 @@
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 
+namespace {
+
+QString JoinedNames(const QString& sql, const SqlArgs& args) {
+  QStringList names;
+  if (!ForEachRow(sql, args, [&](CQXDataBase& row) { names << row.GetString("name"); })) return {};
+  return names.join(u',');
+}
+
+// The other children of one sex of the member's parent.
+QString SiblingsOfSex(const CTreeListData& tree, const QString& member, const QString& sex) {
+  return JoinedNames(
+      "select name from vtre where bname=? and up=(select up from tre where bname=? and name=?) "
+      "and sex=? and name<>? order by listnum, id ",
+      {tree.m_strGenealogy, tree.m_strGenealogy, member, sex, member});
+}
+
+}  // namespace
+
 MemberLookupLists FillMemberLookups(CTreeListData& tree) {
   MemberLookupLists lists;
   CQXDataBase db;
@@ -86,4 +104,22 @@ bool IsGenerationAfterParent(const CTreeListData& tree, const QString& member, c
                   }))
     return false;
   return after;
+}
+
+QString GetNextMemberId(const CTreeListData& tree, const QString& member) {
+  const QString id = tree.QueryMemberId(member);
+  return id.isEmpty() ? QString() : QString::number(WToI(id) + 1);
+}
+
+QString GetChildrenList(const CTreeListData& tree, const QString& member) {
+  return JoinedNames("select name from vtre where bname=? and up=? order by listnum, id ",
+                     {tree.m_strGenealogy, member});
+}
+
+QString GetBrothersList(const CTreeListData& tree, const QString& member) {
+  return SiblingsOfSex(tree, member, tree.m_strMale);
+}
+
+QString GetSistersList(const CTreeListData& tree, const QString& member) {
+  return SiblingsOfSex(tree, member, tree.m_strFemale);
 }

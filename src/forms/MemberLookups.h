@@ -42,3 +42,13 @@ bool IsGenerationBeforeChildren(const CTreeListData& tree, const QString& member
 // Whether the member's stored parent has a smaller generation than `gene`
 // (also when there is no parent); false when it cannot be read.
 bool IsGenerationAfterParent(const CTreeListData& tree, const QString& member, const QString& gene);
+
+// Queries no window makes (the driver's member-lists shows them): the id
+// after the member's tre id ("" without a row), and the names, joined with
+// ",", of the member's children in birth order and of the other sons or
+// daughters of the member's parent. "" when there are none or they cannot be
+// read.
+QString GetNextMemberId(const CTreeListData& tree, const QString& member);
+QString GetChildrenList(const CTreeListData& tree, const QString& member);
+QString GetBrothersList(const CTreeListData& tree, const QString& member);
+QString GetSistersList(const CTreeListData& tree, const QString& member);

@@ -1,8 +1,13 @@
 #include "forms/MemberPhoto.h"
 
+#include <QDir>
+#include <utility>
+#include <vector>
+
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/PictureFile.h"
+#include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -47,4 +52,28 @@ PhotoUpload UploadMemberPhoto(CTreeListData* tree, const QString& member, const 
 std::optional<QByteArray> ReadMemberPhoto(const CTreeListData& tree, const QString& member) {
   if (tree.m_strGenealogy.isEmpty() || member.isEmpty()) return std::nullopt;
   return ReadPortrait(tree.m_strGenealogy, member);
+}
+
+PhotoExport ExportMemberPhotos(const CTreeListData& tree, const QString& member, QStringList* written) {
+  const QString& genealogy = tree.m_strGenealogy;
+  if (genealogy.isEmpty() || member.isEmpty() || member == genealogy) return PhotoExport::NoMember;
+  std::vector<std::pair<QString, QByteArray>> files;
+  {
+    CQXDataBase db;
+    if (!db.Connection(QStringLiteral("SystemInfo.db")) ||
+        !db.Open(QStringLiteral(" select  filename,  fzip  from  listinfo  where  bname=  ? and  name =? "),
+                 {genealogy, member}))
+      return PhotoExport::Failed;
+    for (; !db.Eof(); db.MoveNext()) files.emplace_back(db.GetString("filename"), db.GetBlobValue("fzip"));
+    if (db.ReadFailed()) return PhotoExport::Failed;
+  }
+  for (const auto& [name, bytes] : files)
+    if (!IsSafeFileNameComponent(name)) return PhotoExport::BadName;
+  const QString folder = ResolvePath(QStringLiteral(".\\bmp"));
+  if (!files.empty() && !QDir().mkpath(folder)) return PhotoExport::CannotWrite;
+  for (const auto& [name, bytes] : files) {
+    if (!WritePictureFile(bytes, JoinInside(folder, name))) return PhotoExport::CannotWrite;
+    if (written) *written << name;
+  }
+  return PhotoExport::Done;
 }

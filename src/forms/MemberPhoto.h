@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class CTreeListData;
@@ -25,3 +26,18 @@ PhotoUpload UploadMemberPhoto(CTreeListData* tree, const QString& member, const 
 
 // The member's portrait bytes; nothing when the member has none.
 std::optional<QByteArray> ReadMemberPhoto(const CTreeListData& tree, const QString& member);
+
+enum class PhotoExport {
+  Done,
+  NoMember,     // no genealogy open or no member shown: nothing written
+  BadName,      // a stored file name would leave the folder: nothing written
+  CannotWrite,  // the folder or a file could not be written
+  Failed,       // the rows could not be read
+};
+
+// Writes the bytes of each stored picture of the member (its rows of table
+// listinfo, the portrait among them) to ".\bmp\<the row's file name>" in
+// the working folder, the folder made when missing. Every name is checked
+// before anything is written. `written` gets the file names written.
+PhotoExport ExportMemberPhotos(const CTreeListData& tree, const QString& member,
+                               QStringList* written = nullptr);

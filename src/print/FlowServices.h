@@ -28,7 +28,13 @@ struct FlowServices {
                          int glyphWidth, int glyphStep, int* overflow, QString* remainder,
                          void* reserved, int limitX, int foldWidth, int flag);
 
+  // The fold-shape flow with the surface's font metrics, in the same
+  // arguments: the centre-fold texts of the printing-house frames (without
+  // it those are set as plain vertical columns).
+  using FoldMetrics = Upward;
+
   PdfColumn pdfColumn = nullptr;
   LabelColumn labelColumn = nullptr;
   Upward upward = nullptr;
+  FoldMetrics foldMetrics = nullptr;
 };

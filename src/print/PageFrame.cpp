@@ -152,6 +152,16 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
         flows.upward(rx, x, y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom, 0);
       }
       break;
+    case FrameText::Form::FoldFlow:
+      if (flows.foldMetrics) {
+        int overflow = 0;
+        QString remainder;
+        flows.foldMetrics(rx, x, y, t.step, t.count, text, t.w, t.h, &overflow, &remainder, nullptr, 0, t.bottom,
+                          0);
+      } else {
+        rx.DrawVerticalText(x, y, t.step, t.count, text, t.w, t.h);
+      }
+      break;
     case FrameText::Form::SpacedRow: {
       unsigned char overflow = 0;
       QString remainder;

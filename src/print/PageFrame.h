@@ -73,6 +73,7 @@ struct FrameText {
     LineFixed,   // DrawTextLineFixed: sizes in half device units, as the labels' glyph size
     LineBold,    // DrawTextLineBold
     Upward,      // the upward fold flow: a page number ending at (x, y)
+    FoldFlow,    // the fold-shape flow with the font metrics: a centre-fold text
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
     CellMedium,  // DrawCellColumnMedium: a column centred in a band
@@ -97,7 +98,7 @@ struct FrameText {
   int w = 0;        // glyph width
   int h = 0;        // glyph height
   int cellWidth = 0;  // Cell: the cell's width. SpacedRow, Block: the name glyph size
-  int bottom = 0;     // SpacedRow, Block: no line at or below it. Upward: the fold width
+  int bottom = 0;     // SpacedRow, Block: no line at or below it. Upward, FoldFlow: the fold width
   // A face of its own, set before the text and the previous face set again
   // after it; empty: the current face.
   QString face;

@@ -66,11 +66,14 @@ bool SavePortraitToFile(const QString& genealogy, const QString& name, const QSt
 bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QString& filePath,
                            const char* column) {
   const std::optional<QByteArray> bytes = ReadPictureBlob(sql, args, column);
-  if (!bytes) return false;
+  return bytes && WritePictureFile(*bytes, filePath);
+}
+
+bool WritePictureFile(const QByteArray& bytes, const QString& filePath) {
   // Written whole or not at all: a half-written picture is never left behind.
   QSaveFile file(filePath);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(*bytes) != bytes->size()) {
+  if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;
   }

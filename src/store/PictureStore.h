@@ -34,6 +34,9 @@ bool SavePortraitToFile(const QString& genealogy, const QString& name, const QSt
 bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QString& filePath,
                            const char* column = "fzip");
 
+// Writes `bytes` to `filePath`, replacing it whole or leaving it as it was.
+bool WritePictureFile(const QByteArray& bytes, const QString& filePath);
+
 // Runs a delete of picture rows, then compacts the file. Outside a transaction
 // the delete has committed when it returns, so the compaction follows at once.
 // Inside a caller's transaction the delete joins it and the compaction cannot

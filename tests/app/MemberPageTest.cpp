@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -202,6 +203,39 @@ TEST_F(MemberPage, ADamagedPortraitIsReportedAndTheDefaultPictureShown) {
   EXPECT_TRUE(messages_.texts().contains(
       QStringLiteral("图形格式不对，请在资料管理菜单，族人图形语音资料子菜单，删除族人图形！")));
   EXPECT_FALSE(page.Item<QLabel>(CDialogInfo::kPhoto)->pixmap().isNull());
+}
+
+// Told of a member directly, the page shows the sex it is given (not the
+// tree's), loads the member, makes the photo folder under the prefix, and a
+// save still relabels the member's tree item.
+TEST_F(MemberPage, ShowMemberTakesTheGivenMemberAndMakesThePhotoFolder) {
+  CDialogInfo page;
+  page.SetTreeList(&tree_);
+  page.OnGenealogyOpened();
+  messages_.clear();
+  page.ShowMember(QStringLiteral("陈甲"), QStringLiteral("女"), QStringLiteral("陈父"), QStringLiteral("男"),
+                  QStringLiteral("卷一\\"));
+  EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kMemberName), QStringLiteral("陈甲"));
+  EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kSex), QStringLiteral("女"));
+  EXPECT_EQ(page.GetDlgItemText(1033), QStringLiteral("陈父"));
+  EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kGeneration), QStringLiteral("2"));
+  EXPECT_EQ(page.FolderPrefix(), QStringLiteral("卷一\\"));
+  EXPECT_TRUE(QFileInfo(folder_.file(QStringLiteral("卷一/bmp"))).isDir());
+  EXPECT_FALSE(page.Item<QLabel>(CDialogInfo::kPhoto)->pixmap().isNull());
+
+  page.SetDlgItemText(1042, QStringLiteral("1900"));
+  page.SendCommand(CDialogInfo::kSave);
+  EXPECT_EQ(tree_.FindMember(QStringLiteral("陈甲"))->bdate, QStringLiteral("1900"));
+  const TreeItem* item = tree_.FindItemByMemberName(tree_.Tree(), tree_.Tree().GetRootItem(), QStringLiteral("陈甲"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->text.contains(QStringLiteral("1900"))) << item->text.toStdString();
+
+  // A name the genealogy does not hold: its name, no fields of the member before.
+  page.ShowMember(QStringLiteral("无此人"), QStringLiteral("男"), QString(), QString(), QString());
+  EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kMemberName), QStringLiteral("无此人"));
+  EXPECT_EQ(page.GetDlgItemText(CDialogInfo::kGeneration), QString());
+  EXPECT_EQ(page.GetDlgItemText(1042), QString());
+  EXPECT_TRUE(QFileInfo(folder_.file(QStringLiteral("bmp"))).isDir());
 }
 
 // The lists are refilled for each genealogy: nothing of the previous one stays.

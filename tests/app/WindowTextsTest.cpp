@@ -3,7 +3,12 @@
 // combo entry is cut, wrapped where it should stand on one line, or lies
 // under a neighbouring control.
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -150,16 +155,58 @@ TEST_F(WindowTexts, EveryDialogShowsItsTextsWhole) {
       {"字体", [] { return std::make_unique<CDialogLookup>(QStringLiteral("word")); }},
       {"世代", [] { return std::make_unique<CDialogLookup>(QStringLiteral("gene")); }},
   };
-  // Texts that their templates give too little room in any face: the about
-  // box's rule of dashes and the debug window's marker of dashes run past
-  // their labels, and the print configuration proposes 出生地址 in an edit
-  // 26 units wide.
-  const QStringList known{QStringLiteral("'——————————————————'"), QStringLiteral("'--------'"),
-                          QStringLiteral("control1236 '出生地址'")};
   for (const auto& [name, make] : dialogs) {
     SCOPED_TRACE(name);
     const std::unique_ptr<QWidget> dialog = make();
-    EXPECT_TRUE(ShowsItsTextsWhole(*dialog, known));
+    EXPECT_TRUE(ShowsItsTextsWhole(*dialog));
+  }
+}
+
+// The rightmost column of `image` that holds text ink (a pixel far from the
+// background's grey, the commonest one) away from its frame; -1 when none.
+int LastInkColumn(const QImage& image) {
+  std::map<int, int> greys;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) ++greys[qGray(image.pixel(x, y))];
+  const int background =
+      std::max_element(greys.begin(), greys.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  for (int x = image.width() - 4; x >= 3; --x)
+    for (int y = 3; y < image.height() - 3; ++y)
+      if (std::abs(qGray(image.pixel(x, y)) - background) > 60) return x;
+  return -1;
+}
+
+// The three texts that once ran past their controls, each grabbed as shown
+// and again in a control far wider: the text ends where it ends in the wide
+// one, inside the control's own room.
+TEST_F(WindowTexts, TheRulesAndTheProposedBirthplaceAreDrawnWhole) {
+  CAboutDlg about;
+  CDialogDebug debug;
+  CDialogInfoCfg configuration;
+  configuration.m_pTreeList = &tree_;
+  for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&debug),
+                          static_cast<QWidget*>(&configuration)})
+    window->show();
+  QLabel* rule = nullptr;
+  for (QLabel* label : about.findChildren<QLabel*>())
+    if (label->text().startsWith(QChar(0x2014))) rule = label;
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(configuration.GetDlgItemText(1236), QStringLiteral("出生地址"));
+  const std::pair<const char*, QWidget*> controls[] = {
+      {"rule", rule}, {"marker", debug.GetDlgItem(CDialogDebug::kMarker)}, {"birthplace", configuration.GetDlgItem(1236)}};
+  for (const auto& [name, control] : controls) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(control, nullptr);
+    const QImage shown = control->grab().toImage();
+    const int last = LastInkColumn(shown);
+    ASSERT_GE(last, 3);
+    const QSize size = control->size();
+    control->resize(size.width() + 200, size.height());
+    const int lastWide = LastInkColumn(control->grab().toImage());
+    control->resize(size);
+    EXPECT_EQ(last, lastWide);
+    EXPECT_LT(lastWide, size.width() - 2);
   }
 }
 

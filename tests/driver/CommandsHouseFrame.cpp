@@ -32,6 +32,7 @@ QString HouseRoutineOf(FrameText::Form form) {
     case FrameText::Form::Line: return QStringLiteral("DrawTextLine");
     case FrameText::Form::LineRight: return QStringLiteral("DrawTextRight");
     case FrameText::Form::Upward: return QStringLiteral("FlowVerticalTextFoldUpward");
+    case FrameText::Form::FoldFlow: return QStringLiteral("FlowVerticalTextFoldMetrics");
     default: return QStringLiteral("other");
   }
 }
@@ -170,6 +171,9 @@ int HouseFrame(DriverContext& context) {
     HouseFrameValues styled = v;
     styled.styleChoice = named->style;
     const HouseFrameKind kind = HouseFrameKindOf(styled, named->role);
+    // The compact sheet starts a new sheet itself: the counter given is the
+    // one before it, and its frame is numbered by the advanced counter.
+    if (kind == HouseFrameKind::Compact) ++v.pageCounter;
     frame = HouseFrameOf(kind, v, generation);
     headerWidth = HouseHeaderWidth(kind, v);
     if (kind == HouseFrameKind::Compact) x = HouseCompactSheetOf(v).columnX;

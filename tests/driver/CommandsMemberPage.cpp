@@ -1,6 +1,9 @@
 // The member page from the command line: show-member prints what the page
-// shows when a member is selected; save-member changes fields on the page
-// and presses 保存 (its messages are printed as boxes).
+// shows when a member is selected (or, given the sexes and father, what it
+// shows when told of the member directly); save-member changes fields on the
+// page and presses 保存 (its messages are printed as boxes); member-lists
+// prints the page's small queries about a member and export-member-photos
+// writes the shown member's pictures to bmp/.
 #include "app/DialogInfo.h"
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
@@ -41,12 +44,61 @@ void PrintPage(const CDialogInfo& page) {
 }
 
 int ShowMember(DriverContext& context) {
+  const qsizetype count = context.args.size();
+  if (count != 2 && count != 5 && count != 6) return UsageError(context);
+  CTreeListData data;
+  CDialogInfo page;
+  if (count == 2) {
+    if (!ShowOnPage(data, page, context.args.at(0), context.args.at(1))) return kDriverFailed;
+  } else {
+    if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
+    page.SetTreeList(&data);
+    page.OnGenealogyOpened();
+    page.ShowMember(context.args.at(1), context.args.at(2), context.args.at(3), context.args.at(4),
+                    context.args.value(5));
+  }
+  PrintPage(page);
+  return kDriverOk;
+}
+
+int MemberLists(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
   CDialogInfo page;
   if (!ShowOnPage(data, page, context.args.at(0), context.args.at(1))) return kDriverFailed;
-  PrintPage(page);
+  const QString& member = context.args.at(1);
+  PrintLine(QStringLiteral("next-id=") + page.GetNextMemberId(member));
+  PrintLine(QStringLiteral("children=") + page.GetChildrenList(member));
+  PrintLine(QStringLiteral("brothers=") + page.GetBrothersList(member));
+  PrintLine(QStringLiteral("sisters=") + page.GetSistersList(member));
   return kDriverOk;
+}
+
+int ExportMemberPhotos(DriverContext& context) {
+  if (context.args.size() != 2) return UsageError(context);
+  CTreeListData data;
+  CDialogInfo page;
+  if (!ShowOnPage(data, page, context.args.at(0), context.args.at(1))) return kDriverFailed;
+  QStringList written;
+  const PhotoExport result = page.ExportMemberPhotos(&written);
+  for (const QString& name : written) PrintLine(QStringLiteral("written=bmp/") + name);
+  switch (result) {
+    case PhotoExport::Done:
+      return kDriverOk;
+    case PhotoExport::NoMember:
+      PrintLine(QStringLiteral("no member shown"));
+      break;
+    case PhotoExport::BadName:
+      PrintLine(QStringLiteral("a stored file name would leave bmp/"));
+      break;
+    case PhotoExport::CannotWrite:
+      PrintLine(QStringLiteral("cannot write bmp/"));
+      break;
+    case PhotoExport::Failed:
+      PrintLine(QStringLiteral("cannot read the pictures"));
+      break;
+  }
+  return kDriverFailed;
 }
 
 int SaveMember(DriverContext& context) {
@@ -78,7 +130,9 @@ int SaveMember(DriverContext& context) {
   return stored ? kDriverOk : kDriverFailed;
 }
 
-DRIVER_COMMAND("show-member", "show-member GENEALOGY NAME", ShowMember);
+DRIVER_COMMAND("show-member", "show-member GENEALOGY NAME [SEX FATHER FATHER_SEX [FOLDER_PREFIX]]", ShowMember);
+DRIVER_COMMAND("member-lists", "member-lists GENEALOGY NAME", MemberLists);
+DRIVER_COMMAND("export-member-photos", "export-member-photos GENEALOGY NAME", ExportMemberPhotos);
 DRIVER_COMMAND("save-member", "save-member GENEALOGY NAME FIELD=VALUE...", SaveMember);
 
 }  // namespace

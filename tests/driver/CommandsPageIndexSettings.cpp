@@ -4,6 +4,7 @@
 #include "DriverCommand.h"
 #include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
+#include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
 #include "pageindex/dialog/DialogPrintPage.h"
 #include "settings/dialog/FormWidgets.h"
@@ -42,18 +43,20 @@ bool TypeIntoPageForm(CDialogPrintPage& dialog, const QString& label, const QStr
 // [--open-config NAME] [KEY=VALUE...]: the [PRINT_PAGE] keys (or
 // SECTION.KEY) are written to key.ini, the form opens on the genealogy as
 // 家谱页码概况 opens it, then in the order given the labelled controls are
-// typed, 对称 pressed and configurations saved or opened. Prints every
-// control "label=text" (boxes and radios 1 or 0), then the layout a print
+// typed and configurations saved or opened; 对称 is pressed last. Prints the preset
+// list's text (默认设置) and every control "label=text" (boxes and radios 1
+// or 0), then the layout a print
 // command reads at 600 dpi; fails when a step is refused.
 int PageSettingsCommand(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.isEmpty()) return UsageError(context);
   FormKeyArgs keys;
   QList<std::pair<QString, QString>> steps;  // (option or label, value)
+  bool symmetric = false;
   for (int i = 1; i < a.size(); ++i) {
     const QString& o = a.at(i);
     if (o == u"--symmetric") {
-      steps.append({o, QString()});
+      symmetric = true;
     } else if ((o == u"--save-config" || o == u"--open-config") && i + 1 < a.size()) {
       steps.append({o, a.at(++i)});
     } else {
@@ -72,9 +75,7 @@ int PageSettingsCommand(DriverContext& context) {
   dialog.m_settings.genealogyName = tree.GenealogyName();
   dialog.show();
   for (const auto& [step, value] : steps) {
-    if (step == u"--symmetric") {
-      dialog.SendCommand(1014);
-    } else if (step == u"--save-config") {
+    if (step == u"--save-config") {
       if (!SaveNamedConfiguration(value)) return kDriverFailed;
     } else if (step == u"--open-config") {
       if (!OpenNamedConfiguration(value, &tree)) return kDriverFailed;
@@ -83,10 +84,13 @@ int PageSettingsCommand(DriverContext& context) {
       return kDriverFailed;
     }
   }
+  // 对称 mirrors the margins the form ends with, wherever it was given.
+  if (symmetric) dialog.SendCommand(1014);
   dialog.ReadForm();
   if (!dialog.m_settings.ReadLayoutSettings(600)) return kDriverFailed;
 
   const FormTable& table = PageIndexFormTable();
+  PrintLine(QStringLiteral("默认设置=") + dialog.GetDlgItemText(kPagePresetCombo));
   for (const FormField& f : table.controls) PrintLine(table.OutsideName(f) + u'=' + FormValue(f, dialog.m_settings.form));
   for (const auto& [name, value] : PageIndexNamedValues(dialog.m_settings.layout)) PrintLine(name + u'=' + value);
   return kDriverOk;

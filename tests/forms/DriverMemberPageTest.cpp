@@ -1,5 +1,8 @@
 // clanbook-driver show-member and save-member: the member page from the
 // command line.
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "DriverProcess.h"
@@ -50,6 +53,31 @@ TEST_F(DriverMemberPage, PrintsTheRefusalAndFails) {
   EXPECT_EQ(Driver({"save-member", "陈氏", "陈甲"}), 2);
   EXPECT_EQ(Driver({"show-member", "陈氏", "无此人"}), 1);
   EXPECT_EQ(Driver({"show-member", "无此谱", "陈甲"}), 1);
+}
+
+TEST_F(DriverMemberPage, ShowsAMemberAsToldListsRelativesAndExportsPictures) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈乙", "女"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈丙", "男"}), 0);
+  QString out;
+  ASSERT_EQ(Driver({"show-member", "陈氏", "陈乙", "男", "陈父", "男", "卷一\\"}, &out), 0);
+  EXPECT_TRUE(out.startsWith(QStringLiteral("name=陈乙\nsex=男\n"))) << out.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("卷一/bmp"))).isDir());
+
+  ASSERT_EQ(Driver({"member-lists", "陈氏", "陈甲"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("next-id=3\nchildren=\nbrothers=陈丙\nsisters=陈乙\n"));
+  ASSERT_EQ(Driver({"member-lists", "陈氏", "陈父"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("next-id=2\nchildren=陈甲,陈乙,陈丙\nbrothers=\nsisters=\n"));
+
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("像.jpg"))));
+  ASSERT_EQ(Driver({"add-picture", "陈氏", "陈甲", dir.filePath(QStringLiteral("像.jpg"))}), 0);
+  QFile::remove(dir.filePath(QStringLiteral("bmp/像.jpg")));
+  ASSERT_EQ(Driver({"export-member-photos", "陈氏", "陈甲"}, &out), 0);
+  EXPECT_EQ(out, QStringLiteral("written=bmp/像.jpg\n"));
+  EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("bmp/像.jpg"))).isNull());
+  EXPECT_EQ(Driver({"export-member-photos", "陈氏", "无此人"}), 1);
+  EXPECT_EQ(Driver({"member-lists", "陈氏"}), 2);
 }
 
 }  // namespace

@@ -63,4 +63,43 @@ TEST_F(MemberLookups, GenerationOrderAgainstParentAndChildren) {
   EXPECT_TRUE(IsGenerationAfterParent(tree, QStringLiteral("陈父"), QStringLiteral("-5")));
 }
 
+// Siblings and children in birth order as numbers (9 before 10), the member
+// himself left out, only members the tree's view holds.
+TEST_F(MemberLookups, RelativesListsAndTheNextId) {
+  AddMember(QStringLiteral("陈戊"), QStringLiteral("男"), QStringLiteral("陈父"), 7, 2);
+  AddMember(QStringLiteral("陈己"), QStringLiteral("女"), QStringLiteral("陈父"), 8, 2);
+  Exec("update info set listnum=10 where name='陈甲'");
+  Exec("update info set listnum=9 where name='陈乙'");
+  // No word for its birth order: not in the tree's view, so in no list.
+  Exec("update info set listnum=999 where name='陈己'");
+  struct Case {
+    const char* member;
+    const char* children;
+    const char* brothers;
+    const char* sisters;
+    const char* nextId;
+  };
+  const Case cases[] = {
+      {"陈父", "陈戊,陈乙,陈甲", "", "", "2"},
+      {"陈甲", "陈丙,陈丁", "陈戊", "陈乙", "3"},
+      {"陈乙", "王小", "陈戊,陈甲", "", "4"},
+      {"陈丁", "", "陈丙", "", "6"},
+      {"陈己", "", "陈戊,陈甲", "陈乙", "9"},
+      {"无此人", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const QString member = QString::fromUtf8(c.member);
+    EXPECT_EQ(GetChildrenList(tree, member), QString::fromUtf8(c.children)) << c.member;
+    EXPECT_EQ(GetBrothersList(tree, member), QString::fromUtf8(c.brothers)) << c.member;
+    EXPECT_EQ(GetSistersList(tree, member), QString::fromUtf8(c.sisters)) << c.member;
+    EXPECT_EQ(GetNextMemberId(tree, member), QString::fromUtf8(c.nextId)) << c.member;
+  }
+  // Another genealogy's members of the same names are not relatives.
+  ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("李氏")));
+  Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values ('李氏','陈丙','男','陈甲',20,'男',2,0)");
+  Exec("insert into info (bname,name,sex,up,upsex,gene,listnum) values ('李氏','陈丙','男','陈甲','男',3,1)");
+  Open();
+  EXPECT_EQ(GetChildrenList(tree, QStringLiteral("陈甲")), QStringLiteral("陈丙,陈丁"));
+}
+
 }  // namespace

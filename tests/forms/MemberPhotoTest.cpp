@@ -1,5 +1,7 @@
 // A member's portrait: stored whole, replaced only by a readable picture.
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include "forms/MemberPhoto.h"
@@ -74,6 +76,41 @@ TEST_F(MemberPhoto, AFailedWriteKeepsTheOldPortrait) {
             PhotoUpload::Failed);
   EXPECT_EQ(messages.texts(), QStringList{"保存失败，数据未改变！"});
   EXPECT_EQ(ReadMemberPhoto(tree, QStringLiteral("陈甲")), jpeg);
+}
+
+// Every stored picture of the member goes to bmp/ under its row's file name,
+// byte for byte; other members' pictures stay in the database.
+TEST_F(MemberPhoto, AnExportWritesTheMembersPicturesUnderTheirOwnNames) {
+  const QByteArray jpeg = PictureBytes(Qt::red, "JPG");
+  const QByteArray png = PictureBytes(Qt::green, "PNG");
+  ASSERT_EQ(UploadMemberPhoto(&tree, QStringLiteral("陈甲"), WritePicture("a.jpg", jpeg)), PhotoUpload::Stored);
+  Exec("insert into listinfo values (?,?,'族谱.png','0',?)", {genealogy, QStringLiteral("陈甲"), SqlValue::FromBlob(png)});
+  Exec("insert into listinfo values (?,?,'other.png','0',?)", {genealogy, QStringLiteral("陈乙"), SqlValue::FromBlob(png)});
+  QStringList written;
+  EXPECT_EQ(ExportMemberPhotos(tree, QStringLiteral("陈甲"), &written), PhotoExport::Done);
+  EXPECT_EQ(written, (QStringList{"default.jpg", "族谱.png"}));
+  EXPECT_EQ(ReadFileBytes(folder.file("bmp/default.jpg")), jpeg);
+  EXPECT_EQ(ReadFileBytes(folder.file("bmp/族谱.png")), png);
+  EXPECT_FALSE(QFile::exists(folder.file("bmp/other.png")));
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(MemberPhoto, AnExportWritesNothingOutsideItsFolderOrWithoutAMember) {
+  const QByteArray png = PictureBytes(Qt::green, "PNG");
+  Exec("insert into listinfo values (?,?,'good.png','0',?)", {genealogy, QStringLiteral("陈甲"), SqlValue::FromBlob(png)});
+  Exec("insert into listinfo values (?,?,'../escape.png','0',?)", {genealogy, QStringLiteral("陈甲"), SqlValue::FromBlob(png)});
+  QStringList written;
+  EXPECT_EQ(ExportMemberPhotos(tree, QStringLiteral("陈甲"), &written), PhotoExport::BadName);
+  EXPECT_TRUE(written.isEmpty());
+  EXPECT_FALSE(QFile::exists(folder.file("bmp/good.png")));
+  EXPECT_FALSE(QFile::exists(folder.file("escape.png")));
+
+  EXPECT_EQ(ExportMemberPhotos(tree, QString()), PhotoExport::NoMember);
+  EXPECT_EQ(ExportMemberPhotos(tree, genealogy), PhotoExport::NoMember);
+  // A member without pictures: nothing to write.
+  EXPECT_EQ(ExportMemberPhotos(tree, QStringLiteral("陈丙"), &written), PhotoExport::Done);
+  EXPECT_TRUE(written.isEmpty());
+  EXPECT_TRUE(QDir(folder.file("bmp")).isEmpty());
 }
 
 }  // namespace

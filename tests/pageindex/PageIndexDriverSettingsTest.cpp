@@ -25,10 +25,11 @@ TEST_F(PageIndexDriverSettings, PrintsTheControlsThenTheLayout) {
   const ProcessOutput out = Driver({"page-settings", "陈氏", "TEXT_WIDTH=75", "地址字号=18", "页面顶边距=75",
                                     "双面(a4纸张)=1", "页面宽度=480", "页面高度=750"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
-  ExpectLines(out, {"正文字号=75", "双面(a4纸张)=1", "单面(a3纸张)=0", "左边页码=1", "页码正反面显示=1", "竖线=0",
+  ExpectLines(out, {"默认设置=普通设置", "正文字号=75", "双面(a4纸张)=1", "单面(a3纸张)=0", "左边页码=1", "页码正反面显示=1", "竖线=0",
                     "bodySize=312", "addressSize=75", "topMargin=212", "frameWidth=1315", "frameHeight=2125",
                     "paperChoice=0"});
   EXPECT_LT(out.Lines().indexOf("左边页码=1"), out.Lines().indexOf("bodySize=312"));
+  EXPECT_EQ(out.Lines().indexOf("默认设置=普通设置"), 0);
 
   // The a3 choice is what the form opens with; the print wrote a4 back.
   const ProcessOutput a3 = Driver({"page-settings", "陈氏", "单面(a3纸张)=1"});
@@ -40,6 +41,10 @@ TEST_F(PageIndexDriverSettings, SymmetricAndConfigurationsRunInOrder) {
   const ProcessOutput mirrored = Driver({"page-settings", "陈氏", "正面页边距=11", "页面宽度=178", "--symmetric"});
   ASSERT_EQ(mirrored.exitCode, 0) << mirrored.out.toStdString();
   ExpectLines(mirrored, {"反面页边距=17.3"});
+  // Given first, 对称 still mirrors the margins typed after it.
+  const ProcessOutput first = Driver({"page-settings", "陈氏", "--symmetric", "正面页边距=11", "页面宽度=178"});
+  ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
+  ExpectLines(first, {"反面页边距=17.3"});
 
   // A configuration keeps key.ini as the last print left it: 178, not the
   // 200 typed after the save and printed later.

@@ -107,6 +107,42 @@ TEST_F(FramePage, GlyphsBackPutsTheRightEdgeAtX) {
   EXPECT_EQ(rs.Only("text").points.at(0), movedAt);
 }
 
+// What the frame hands the fold flow, kept by a stand-in for the flow.
+struct FoldFlowCall {
+  int x = 0, y = 0, step = 0, count = 0, width = 0, height = 0, foldWidth = 0;
+  QString text;
+};
+FoldFlowCall foldFlowCall;
+int KeepFoldFlowCall(CPrintRX&, int x, int y, int step, int count, QString text, int width, int height, int*,
+                     QString*, void*, int, int foldWidth, int) {
+  foldFlowCall = {x, y, step, count, width, height, foldWidth, text};
+  return x;
+}
+
+// A centre-fold text goes to the fold flow with its place, sizes and the
+// fold width; without that flow it is still drawn, as a plain column.
+TEST_F(FramePage, AFoldTextGoesToTheFoldFlowOrIsDrawnAsAColumn) {
+  FrameText t = Column(QStringLiteral("甲子年续修"), 300, 400, 28);
+  t.form = FrameText::Form::FoldFlow;
+  t.h = 28;
+  t.bottom = 990;
+  FlowServices flows;
+  flows.foldMetrics = &KeepFoldFlowCall;
+  foldFlowCall = {};
+  DrawPageFrame(rs.surface, PageFrame().Add("fold", t), flows);
+  EXPECT_EQ(foldFlowCall.text, QStringLiteral("甲子年续修"));
+  EXPECT_EQ(foldFlowCall.x, 300);
+  EXPECT_EQ(foldFlowCall.y, 400);
+  EXPECT_EQ(foldFlowCall.step, 15);
+  EXPECT_EQ(foldFlowCall.count, 100);
+  EXPECT_EQ(foldFlowCall.width, 28);
+  EXPECT_EQ(foldFlowCall.height, 28);
+  EXPECT_EQ(foldFlowCall.foldWidth, 990);
+  EXPECT_EQ(DrawnText(), QString());
+  DrawPageFrame(rs.surface, PageFrame().Add("fold", t), FlowServices{});
+  EXPECT_EQ(DrawnText(), QStringLiteral("甲子年续修"));
+}
+
 // The x the frame hands the upward flow, kept by a stand-in for the flow.
 int upwardX = 0;
 int KeepUpwardX(CPrintRX&, int x, int, int, int, QString, int, int, int*, QString*, void*, int, int,

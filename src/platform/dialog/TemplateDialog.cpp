@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +103,16 @@ void CTemplateDialog::BuildControls(const DialogTemplate& dialogTemplate,
   // so those get the mouse.
   for (QWidget* box : groupBoxes) box->lower();
   KeepLabelsClear(dialogTemplate);
+}
+
+void FitTextToControl(QLabel& label) {
+  label.setWordWrap(false);
+  const int room = label.contentsRect().width();
+  QFont font = label.font();
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+  const auto needed = [&label](const QFont& f) { return QFontMetrics(f).horizontalAdvance(label.text()); };
+  while (room > 0 && needed(font) > room && font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
+  label.setFont(font);
 }
 
 void CTemplateDialog::KeepLabelsClear(const DialogTemplate& dialogTemplate) {

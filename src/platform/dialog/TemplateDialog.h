@@ -8,12 +8,17 @@
 #include "platform/dialog/DialogUnits.h"
 
 class QAbstractButton;
+class QLabel;
 
 // Pages that place a row of controls by pixels when they are resized keep
 // the row's controls apart: a control that would start under the one before
 // it moves right to `gap` pixels after it, and a row that then runs past
 // `right` moves left as a whole.
 void KeepRowApart(const std::vector<QWidget*>& row, int right, int gap = 2);
+
+// A one-line static text too wide for its control (a rule of dashes) is
+// drawn in a smaller size of its face, the largest at which it fits.
+void FitTextToControl(QLabel& label);
 
 // Makes a program's own widget for a control of the table (a flat button, a
 // coloured list, a link); nullptr leaves the control to the shared kinds.

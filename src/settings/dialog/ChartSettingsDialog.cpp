@@ -1,6 +1,7 @@
 #include "settings/dialog/ChartSettingsDialog.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "platform/dialog/TemplateControls.h"
 #include "settings/dialog/FormWidgets.h"
@@ -14,22 +15,22 @@ constexpr int kLabelWidth = 58;
 constexpr int kFieldWidth = 60;
 constexpr int kColumn = kLabelWidth + kFieldWidth + 12;
 constexpr int kBoxWidth = 76;
+// A group box: its frame this far from the dialog's edge, its controls this
+// far inside, below a caption row of this height.
+constexpr int kGroupInset = 3;
+constexpr int kGroupPadding = 2;
+constexpr int kGroupCaption = 11;
 
-}  // namespace
-
-DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resourceId, const QString& caption, int presetCombo,
-                                     bool withCancel, const QStringList& notes) {
+// Lays out the visible controls `take` accepts from y on, x moved right by
+// `indent`: the fields in two columns, then the boxes three to a row a
+// little below. Returns the y below them.
+template <class Take>
+int PlaceControls(std::vector<ControlEntry>& c, const ChartFormLayout& layout, int indent, int y, Take take) {
   using namespace tpl;
-  std::vector<ControlEntry> c;
-  c.push_back(Text(QStringLiteral("默认设置"), kMargin, kMargin + 2, 36, 8));
-  c.push_back(Combo(presetCombo, kMargin + 38, kMargin, 96, 120));
-  c.push_back(Flat(kAddChartPreset, QStringLiteral("增加设置"), kMargin + 140, kMargin, 46, 14));
-  c.push_back(Flat(kDeleteChartPreset, QStringLiteral("删除设置"), kMargin + 190, kMargin, 46, 14));
   int field = 0;
-  int y = kMargin + 24;
   for (const FormField& control : layout.controls) {
-    if (control.hidden || control.kind == FormFieldKind::Check) continue;
-    const int x = kMargin + (field % 2) * kColumn;
+    if (control.hidden || control.kind == FormFieldKind::Check || !take(control.id)) continue;
+    const int x = kMargin + indent + (field % 2) * kColumn;
     const int top = y + (field / 2) * kRow;
     c.push_back(Text(ChartForm::NameOf(control), x, top + 2, kLabelWidth, 8));
     if (control.kind == FormFieldKind::Edit) c.push_back(Edit(control.id, x + kLabelWidth, top, kFieldWidth, 12));
@@ -39,12 +40,45 @@ DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resource
   y += ((field + 1) / 2) * kRow + 4;
   int box = 0;
   for (const FormField& control : layout.controls) {
-    if (control.hidden || control.kind != FormFieldKind::Check) continue;
-    c.push_back(Check(control.id, ChartForm::NameOf(control), kMargin + (box % 3) * kBoxWidth, y + (box / 3) * 14,
-                      kBoxWidth - 4, 10));
+    if (control.hidden || control.kind != FormFieldKind::Check || !take(control.id)) continue;
+    c.push_back(Check(control.id, ChartForm::NameOf(control), kMargin + indent + (box % 3) * kBoxWidth,
+                      y + (box / 3) * 14, kBoxWidth - 4, 10));
     ++box;
   }
-  y += ((box + 2) / 3) * 14 + 6;
+  return y + ((box + 2) / 3) * 14;
+}
+
+bool InAnyGroup(const std::vector<ChartControlGroup>& groups, int id) {
+  for (const ChartControlGroup& group : groups)
+    if (std::find(group.members.begin(), group.members.end(), id) != group.members.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resourceId, const QString& caption, int presetCombo,
+                                     bool withCancel, const QStringList& notes,
+                                     const std::vector<ChartControlGroup>& groups) {
+  using namespace tpl;
+  std::vector<ControlEntry> c;
+  c.push_back(Text(QStringLiteral("默认设置"), kMargin, kMargin + 2, 36, 8));
+  c.push_back(Combo(presetCombo, kMargin + 38, kMargin, 96, 120));
+  c.push_back(Flat(kAddChartPreset, QStringLiteral("增加设置"), kMargin + 140, kMargin, 46, 14));
+  c.push_back(Flat(kDeleteChartPreset, QStringLiteral("删除设置"), kMargin + 190, kMargin, 46, 14));
+  int y = PlaceControls(c, layout, 0, kMargin + 24, [&](int id) { return !InAnyGroup(groups, id); });
+  // Each group: its caption on the frame's top edge, its controls inside.
+  for (const ChartControlGroup& group : groups) {
+    const int top = y + 4;
+    const std::size_t frame = c.size();
+    c.push_back({group.id, ControlKind::GroupBox, group.caption, kGroupInset, top,
+                 2 * kColumn + 2 * (kMargin - kGroupInset), 0, 0});
+    const int bottom = PlaceControls(c, layout, kGroupPadding, top + kGroupCaption, [&](int id) {
+      return std::find(group.members.begin(), group.members.end(), id) != group.members.end();
+    });
+    y = bottom + 2;
+    c[frame].cy = y - top;
+  }
+  y += 6;
   for (const QString& note : notes) {
     c.push_back(Text(note, kMargin, y, 2 * kColumn, 8));
     y += 11;

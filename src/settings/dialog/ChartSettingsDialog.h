@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "platform/dialog/ProgramControls.h"
 #include "settings/ChartForm.h"
@@ -38,10 +39,19 @@ class CChartSettingsDialog : public CFeatureDialog {
   int presetCombo_;
 };
 
+// A captioned frame around some of a form's visible controls.
+struct ChartControlGroup {
+  int id;
+  QString caption;
+  std::vector<int> members;
+};
+
 // The controls of a chart settings form laid out as a dialog: the preset
 // list and its buttons on top, the visible fields in two columns, the boxes
-// below, the buttons at the foot; hidden controls stay hidden.
+// below, then each group's frame with its own fields and boxes, the buttons
+// at the foot; hidden controls stay hidden.
 DialogTemplate ChartSettingsTemplate(const ChartFormLayout& layout, int resourceId, const QString& caption, int presetCombo,
-                                     bool withCancel, const QStringList& notes);
+                                     bool withCancel, const QStringList& notes,
+                                     const std::vector<ChartControlGroup>& groups = {});
 
 enum ChartDialogButtons { kAddChartPreset = 1419, kDeleteChartPreset = 1418 };

@@ -10,7 +10,10 @@ DialogTemplate GenePrintTemplate() {
       ChartPrintFormLayout(), 246, QStringLiteral("世系打印设置"), CDialogGenePrint::IDC_PRESETS, true,
       {QStringLiteral("1、选择上述按钮，打开世系图 2、展开世系图 3、打印世系图。"),
        QStringLiteral("展开世系图后需要拖拉左边树图的边框显示全世系图"),
-       QStringLiteral("在展开世系图上选择某一族，并将族人展开打印 ")});
+       QStringLiteral("在展开世系图上选择某一族，并将族人展开打印 ")},
+      {{CDialogGenePrint::IDC_SPACING_GROUP, QStringLiteral("间距设置"), {1228, 1229, 1232, 1247, 1226, 1234, 1241}},
+       {CDialogGenePrint::IDC_SPOUSE_RANK_GROUP, QStringLiteral("配偶排行设置"), {1237, 1236, 1218, 1238, 1211, 1239, 1213}},
+       {CDialogGenePrint::IDC_FRAME_GROUP, QStringLiteral("打印边框"), {1214, 1445, 1216}}});
   ControlEntry graphic = tpl::Flat(CDialogGenePrint::IDC_PRINT_GRAPHIC, QStringLiteral("打印图形"), 0, 0);
   graphic.style |= kHidden;
   t.controls.push_back(graphic);

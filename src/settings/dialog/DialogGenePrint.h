@@ -10,7 +10,13 @@
 class CDialogGenePrint : public CChartSettingsDialog {
   Q_OBJECT
  public:
-  enum { IDC_PRESETS = 1416, IDC_PRINT_GRAPHIC = 3 };
+  enum {
+    IDC_PRESETS = 1416,
+    IDC_PRINT_GRAPHIC = 3,
+    IDC_SPACING_GROUP = 1446,      // 间距设置
+    IDC_SPOUSE_RANK_GROUP = 1447,  // 配偶排行设置
+    IDC_FRAME_GROUP = 1448,        // 打印边框
+  };
   explicit CDialogGenePrint(QWidget* parent = nullptr);
 
   ChartPrintSettings m_values;

@@ -13,6 +13,9 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 // A value control's label as the form table names it.
 QString LabelOf(int id) { return PrintConfigFormTable().FindId(id)->Name(); }
 
+// Room for a four-glyph word in an edit.
+constexpr int kWideEdit = 34;
+
 // A labelled edit: the label to the left, the edit after it.
 void LabelledEdit(std::vector<ControlEntry>& c, int id, int x, int y, int labelWidth = 48,
                   int editWidth = 26) {
@@ -79,19 +82,19 @@ DialogTemplate PrintConfigTemplate() {
   c.push_back(Check(1214, LabelOf(1214), 182, 124, 56, 10));
   c.push_back(Check(1376, LabelOf(1376), 270, 124, 56, 10));
 
-  // 其他设置
+  // 其他设置: its edits hold words ("出生地址"), so they are wider.
   c.push_back({-1, ControlKind::GroupBox, U("其他设置"), 176, 142, 182, 110, 0});
-  LabelledEdit(c, 1451, 182, 153);
-  LabelledEdit(c, 1238, 270, 153);
-  LabelledEdit(c, 1234, 182, 168);
-  LabelledEdit(c, 1239, 270, 168);
-  LabelledEdit(c, 1346, 182, 183);
-  LabelledEdit(c, 1499, 270, 183);
-  LabelledEdit(c, 1246, 182, 198);
-  LabelledEdit(c, 1240, 270, 198);
-  LabelledEdit(c, 1236, 182, 213);
-  LabelledEdit(c, 1235, 270, 213);
-  LabelledEdit(c, 1425, 182, 230);
+  LabelledEdit(c, 1451, 182, 153, 48, kWideEdit);
+  LabelledEdit(c, 1238, 270, 153, 48, kWideEdit);
+  LabelledEdit(c, 1234, 182, 168, 48, kWideEdit);
+  LabelledEdit(c, 1239, 270, 168, 48, kWideEdit);
+  LabelledEdit(c, 1346, 182, 183, 48, kWideEdit);
+  LabelledEdit(c, 1499, 270, 183, 48, kWideEdit);
+  LabelledEdit(c, 1246, 182, 198, 48, kWideEdit);
+  LabelledEdit(c, 1240, 270, 198, 48, kWideEdit);
+  LabelledEdit(c, 1236, 182, 213, 48, kWideEdit);
+  LabelledEdit(c, 1235, 270, 213, 48, kWideEdit);
+  LabelledEdit(c, 1425, 182, 230, 48, kWideEdit);
   c.push_back(Check(1426, LabelOf(1426), 270, 231, 56, 10));
 
   // 框架设置

@@ -96,8 +96,9 @@ OuDecorationSide StampSide(const QString& routine, const StampBuild& build, bool
           }};
 }
 
-OuDecoration StampPair(const char* name, const StampBuild& build) {
-  const QString routine = QStringLiteral("Stamp%1Page").arg(QLatin1String(name));
+// `routine`: the name of the pair's drawing routine without its side.
+OuDecoration StampPair(const char* routineName, const StampBuild& build) {
+  const QString routine = QLatin1String(routineName);
   return {StampSide(routine + QStringLiteral("Front"), build, true),
           StampSide(routine + QStringLiteral("Back"), build, false)};
 }
@@ -194,14 +195,14 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
 
 int OuStampPageNumber(const OuPageRun& run) { return run.sequence.pageCounter + run.sequence.StartPageNumber() - 1; }
 
-OuDecoration OuModernStampPair() { return StampPair("Modern", PlainStamp(OuModernStamp)); }
+OuDecoration OuModernStampPair() { return StampPair("StampModernPage", PlainStamp(OuModernStamp)); }
 
-OuDecoration OuTableStampPair() { return StampPair("Table", PlainStamp(OuTableStamp)); }
+OuDecoration OuTableStampPair() { return StampPair("StampTablePage", PlainStamp(OuTableStamp)); }
 
-OuDecoration OuTable2StampPair() { return StampPair("Table2", PlainStamp(OuTable2Stamp)); }
+OuDecoration OuTable2StampPair() { return StampPair("StampTablePage2", PlainStamp(OuTable2Stamp)); }
 
 OuDecoration OuLineageStampPair() {
-  return StampPair("Lineage", [](const OuPageRun& run, const OuStampPage& page, int firstGeneration) {
+  return StampPair("StampLineagePage", [](const OuPageRun& run, const OuStampPage& page, int firstGeneration) {
     return OuLineageStamp(run.frameValues, OuStampSettingsOf(run.values, run.config), page, firstGeneration);
   });
 }

@@ -74,6 +74,19 @@ int FoldNumberY(const HouseFrameValues& v) { return v.fish == QStringLiteral("1"
 
 namespace house_frame {
 
+FrameText HouseFoldFlow(const HouseFrameValues& v, const QString& text, const QString& face, int x, int y) {
+  FrameText t;
+  t.form = FrameText::Form::FoldFlow;
+  t.text = text;
+  t.face = face;
+  t.x = x;
+  t.y = y;
+  t.w = v.dateWidth;
+  t.h = v.dateWidth;
+  t.bottom = v.pageWidth;
+  return t;
+}
+
 FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
   return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
 }
@@ -231,13 +244,11 @@ PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
 
   const int gwD = v.glyphWidth ? v.glyphWidth(v.dateWidth) : 0;
   const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
-  FrameText fold1 = spread_frame::FoldColumn(v.Converted(v.foldText), v.dateFont, fold, v.fishPos + volH + 35,
-                                             v.dateWidth, false);
-  fold1.x = fold.Right() - 5 - gwD;
+  FrameText fold1 = HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, fold.Right() - 5 - gwD, v.fishPos + volH + 35);
   f.Add(kFoldText, fold1);
   if (v.pageSideCheck)
-    f.Add(kLineageText, spread_frame::FoldColumn(v.Converted(v.lineageText), v.dateFont, fold,
-                                                 v.fishPos + volH + 35, v.dateWidth, false));
+    f.Add(kLineageText,
+          HouseFoldFlow(v, v.Converted(v.lineageText), v.dateFont, fold.Left() + 5, v.fishPos + volH + 35));
   f.Add(kVolume, spread_frame::FoldCell(FrameText::Form::CellMedium, v.volumeText, v.hallFont, fold, v.fishPos + 35,
                                         15, v.volumeWidth, v.volumeHeight));
   f.Add(kHallName, spread_frame::FoldCell(FrameText::Form::CellMarked, v.Converted(v.hallName), v.hallFont, fold,

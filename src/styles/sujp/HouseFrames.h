@@ -113,6 +113,12 @@ inline const QString kOuRuleTop = QStringLiteral("ou rule top");
 inline const QString kOuRuleBelow = QStringLiteral("ou rule below");
 inline const QString kOuSeparator = QStringLiteral("ou column separator");
 
+// A centre-fold text flowed down from (x, y) by the fold-shape flow with the
+// font metrics: column step 15, 100 glyphs a column, both glyph sizes the
+// date size, the page width as the fold width; `face` (empty: the face in
+// force) for its time.
+FrameText HouseFoldFlow(const HouseFrameValues& v, const QString& text, const QString& face, int x, int y);
+
 // A line of the ruling pen (the inner rule's width).
 FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2);
 // Moves a vertical line to x; ends a line at x; the band rules' right

@@ -112,9 +112,9 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kUpperFishTail);
   for (int k = 1; k <= 3; ++k) f.Remove(FishTailStroke(kUpperFishTail, k));
   f.Remove(kUpperFoldLinesAgain);
-  // Fold texts as plain vertical columns.
+  // The fold text alone, lower down.
   f.Remove(kLineageText);
-  f.Replace(kFoldText, PdfVertical(v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25, v.fishPos + 190, v.dateWidth));
+  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25, v.fishPos + 190));
   f.Replace(kVolume, PdfFoldHeading(v.volumeText, v.hallFont, g, v.fishPos + 45, v.tangWidth));
   f.Replace(kHallName, PdfFoldHeading(v.hallName, v.hallFont, g, v.hallPos, v.tangWidth));
   f.Replace(kBookTitle, PdfFoldHeading(v.bookName, v.bookNameFont, g, g.yt + v.bookNamePos - 5, v.bookNameWidth));
@@ -184,9 +184,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
     f.InsertBefore(kFoldText, numbers);
   }
   f.Remove(kLineageText);
-  FrameText foldText = PdfVertical(v.Converted(v.foldText), QString(), g.xc + g.f - 25, v.fishPos + 190, v.dateWidth);
-  foldText.h = v.dateWidth;
-  f.Replace(kFoldText, foldText);
+  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), QString(), g.xc + g.f - 25, v.fishPos + 190));
   if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + 45;
   if (FrameText* t = f.Get<FrameText>(kHallName)) {
     t->form = FrameText::Form::CellCompact;

@@ -3,6 +3,7 @@
 // screenshot of each for review.
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,43 @@ TEST_F(ChartSettingsDialogTest, DeletingAPresetRemovesTheEntryOfItsName) {
   EXPECT_EQ(messages.texts(), QStringList{"删除设置成功！"});
   EXPECT_EQ(presets->findText(QStringLiteral("乙")), -1);
   EXPECT_EQ(presets->findText(QStringLiteral("甲")), 1);
+}
+
+// The print dialog's three group boxes are drawn: each frames exactly its
+// own controls, below the ungrouped ones, and no two frames overlap.
+TEST_F(ChartSettingsDialogTest, PrintDialogFramesItsGroupsAroundTheirControls) {
+  CDialogGenePrint dialog;
+  dialog.m_pTreeList = &tree;
+  dialog.show();
+  const struct {
+    int id;
+    const char* caption;
+    std::vector<int> members;
+  } groups[] = {{1446, "间距设置", {1228, 1229, 1232, 1247, 1226, 1234, 1241}},
+                {1447, "配偶排行设置", {1237, 1236, 1218, 1238, 1211, 1239, 1213}},
+                {1448, "打印边框", {1214, 1445, 1216}}};
+  std::vector<QRect> frames;
+  for (const auto& group : groups) {
+    auto* box = dialog.Item<QGroupBox>(group.id);
+    ASSERT_NE(box, nullptr) << group.id;
+    EXPECT_TRUE(box->isVisible()) << group.id;
+    EXPECT_EQ(box->title(), QString::fromUtf8(group.caption));
+    const QRect frame = box->geometry();
+    for (const QRect& other : frames) EXPECT_FALSE(frame.intersects(other)) << group.id;
+    frames.push_back(frame);
+    for (int member : group.members) {
+      const QRect control = dialog.GetDlgItem(member)->geometry();
+      EXPECT_TRUE(frame.contains(control)) << group.id << " " << member;
+      // Below the caption, which stands on the frame's top edge.
+      EXPECT_GT(control.top(), frame.top() + box->fontMetrics().height() / 2) << member;
+    }
+  }
+  for (int outside : {1248, 1224, 1225, 1235, 1242, 1212, 1, 2})
+    for (const QRect& frame : frames)
+      EXPECT_FALSE(frame.intersects(dialog.GetDlgItem(outside)->geometry())) << outside;
+  EXPECT_LE(frames.back().bottom(), dialog.GetDlgItem(1)->geometry().top());
+  EXPECT_LE(frames.back().right(), dialog.width());
+  Screenshot(dialog, QStringLiteral("chart-print-settings-groups.png"));
 }
 
 }  // namespace

@@ -53,4 +53,17 @@ TEST_F(A3OuDriverSettings, TheSharedPresetCommandDrivesTheForm) {
   ExpectLines(listed, {"preset=普通设置", "preset=窄页"});
 }
 
+// 字体选择 is an editable drop-down: a face not among the genealogy's print
+// fonts is taken as typed, kept by a preset and shown again.
+TEST_F(A3OuDriverSettings, TheFontBoxTakesATypedFace) {
+  const ProcessOutput added = Driver({"dialog-preset", "ep2", "陈氏", "add", "楷书", "字体选择=楷体"});
+  ASSERT_EQ(added.exitCode, 0) << added.out.toStdString();
+  ExpectLines(added, {"字体选择=楷体"});
+  const ProcessOutput plain = Driver({"dialog-preset", "ep2", "陈氏", "apply", "普通设置"});
+  ExpectLines(plain, {"字体选择=黑体"});
+  const ProcessOutput again = Driver({"dialog-preset", "ep2", "陈氏", "apply", "楷书"});
+  ASSERT_EQ(again.exitCode, 0) << again.out.toStdString();
+  ExpectLines(again, {"字体选择=楷体"});
+}
+
 }  // namespace

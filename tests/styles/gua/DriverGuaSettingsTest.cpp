@@ -50,4 +50,15 @@ TEST_F(DriverGuaSettings, TheSharedPresetCommandDrivesTheGuaForm) {
   EXPECT_TRUE(listed.out.contains("窄页")) << listed.out.toStdString();
 }
 
+// 字体 is a drop-down the user may type into: a face not among the
+// genealogy's print fonts is taken as typed and kept by a preset.
+TEST_F(DriverGuaSettings, TheFontBoxTakesATypedFace) {
+  const ProcessOutput added = Driver({"dialog-preset", "gua", "陈氏", "add", "楷书", "字体=楷体"});
+  ASSERT_EQ(added.exitCode, 0) << added.out.toStdString();
+  EXPECT_TRUE(added.Lines().contains("字体=楷体")) << added.out.toStdString();
+  const ProcessOutput again = Driver({"dialog-preset", "gua", "陈氏", "apply", "楷书"});
+  ASSERT_EQ(again.exitCode, 0) << again.out.toStdString();
+  EXPECT_TRUE(again.Lines().contains("字体=楷体")) << again.out.toStdString();
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ TEST(DriverOuStampFrames, EachKindLogsItsRoutineAndPageNumber) {
       {"StampModern", "1", "frame=3|StampModernPageFront|3"},
       {"StampModern", "0", "frame=4|StampModernPageBack|4"},
       {"StampTable", "1", "frame=3|StampTablePageFront|3"},
-      {"StampTable2", "0", "frame=4|StampTable2PageBack|4"},
+      {"StampTable2", "0", "frame=4|StampTablePage2Back|4"},
       {"StampLineage", "1", "frame=3|StampLineagePageFront|3"},
       {"Table", "0", "frame=4|DrawTableFrameBack|4"},
       {"HorizontalRegister", "1", "frame=1|DrawHorizontalRegisterFrame|1"},

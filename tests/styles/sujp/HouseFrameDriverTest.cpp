@@ -41,13 +41,38 @@ TEST_F(DriverHouseFrame, PrintsTheFrameInDrawingOrder) {
   EXPECT_EQ(Driver({"house-frame", "陈氏", "DrawNoSuchFrame"}).exitCode, 1);
 }
 
+// The centre-fold text, and beside it the lineage text when both page
+// sides are numbered, goes down the fold by the fold flow with the font
+// metrics, on paper and on a PDF page.
+TEST_F(DriverHouseFrame, TheFoldTextIsFlowedWithTheFontMetrics) {
+  const QRegularExpression fold("^text\\|FlowVerticalTextFoldMetrics\\|.*\\|(甲子年续修|世系图)\\|");
+  for (const char* frame : {"DrawGenerationPageFrame", "DrawContinuationPageFrame", "DrawPlainPageFrame"}) {
+    const ProcessOutput paper =
+        Driver({"house-frame", "陈氏", frame, "中缝=甲子年续修", "世系=世系图", "页码正反面显示=1"});
+    ASSERT_EQ(paper.exitCode, 0) << frame << paper.out.toStdString();
+    EXPECT_GE(paper.Lines().filter(fold).size(), 1) << frame << paper.out.toStdString();
+    EXPECT_TRUE(paper.Lines().filter(QRegularExpression("^text\\|DrawVerticalText\\|.*\\|甲子年续修\\|")).isEmpty())
+        << frame;
+  }
+  const ProcessOutput both = Driver({"house-frame", "陈氏", "DrawGenerationPageFrame", "中缝=甲子年续修", "世系=世系图",
+                                     "页码正反面显示=1"});
+  EXPECT_EQ(both.Lines().filter(fold).size(), 2) << both.out.toStdString();
+  const ProcessOutput pdf =
+      Driver({"house-frame", "陈氏", "DrawContinuationPageFrame", "中缝=甲子年续修", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  EXPECT_EQ(pdf.Lines().filter(fold).size(), 1) << pdf.out.toStdString();
+}
+
 // The further frames by their names: the compact sheet tells where the
-// caller goes on, the plain frames number a sheet in numerals whatever the
+// caller goes on and advances the page counter, the plain frames number a sheet in numerals whatever the
 // digits switch says, the Ou frames draw their rulings; --out writes the
 // sheet across an A3 page.
 TEST_F(DriverHouseFrame, DrawsEveryNamedFrame) {
-  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "2", "竖行文字间距=7.4"});
+  // The compact sheet advances the page counter it is given, then numbers
+  // the new sheet by it.
+  const ProcessOutput compact = Driver({"house-frame", "陈氏", "DrawCompactPageFrame", "--page", "1", "竖行文字间距=7.4"});
   ASSERT_EQ(compact.exitCode, 0) << compact.out.toStdString();
+  EXPECT_TRUE(compact.Lines().contains("pageCounter=2")) << compact.out.toStdString();
   // 7.4 mm: a step of 20 points, three a header column.
   EXPECT_TRUE(compact.Lines().contains("headerWidth=60")) << compact.out.toStdString();
   EXPECT_FALSE(compact.Lines().contains("x=0"));

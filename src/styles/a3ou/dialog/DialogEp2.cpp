@@ -12,7 +12,8 @@ CDialogEp2::CDialogEp2(QWidget* parent)
                          .presets = A3OuPresetFamily(),
                          .presetCombo = kA3OuPresetCombo,
                          .addPreset = kA3OuAddPreset,
-                         .deletePreset = kA3OuDeletePreset},
+                         .deletePreset = kA3OuDeletePreset,
+                         .fonts = FontEntry::Typed},
                         parent) {}
 
 PrintSettingsForm& CDialogEp2::Form() { return m_settings.form; }

@@ -14,7 +14,8 @@ CDialogGua::CDialogGua(QWidget* parent)
                          .presetCombo = kGuaPresetCombo,
                          .addPreset = kGuaAddPreset,
                          .deletePreset = kGuaDeletePreset,
-                         .symmetric = kGuaSymmetric},
+                         .symmetric = kGuaSymmetric,
+                         .fonts = FontEntry::Typed},
                         parent) {}
 
 PrintSettingsForm& CDialogGua::Form() { return m_settings.form; }
