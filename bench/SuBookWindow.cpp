@@ -11,7 +11,10 @@
 // The whole-process pairs run the program's own binaries on the same folder:
 // the driver's window-print (the window's print path, window and all) and
 // its su-book, with and without --layout; their counters are the child's
-// processor seconds and peak memory. Filter one at a time for the memory.
+// processor seconds and peak memory. A child's peak starts from this
+// process's own at the spawn: run the whole-process pairs by themselves
+// (--benchmark_filter=Process), after the data folders exist, so that it is
+// the child's.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -9,11 +9,15 @@
 
 void RecordLayoutVisit(GenealogyData& tree, const QString& member) {
   tree.theLayoutMemberList.push_back(member);
+  tree.theLayoutMemberGenes.push_back(tree.GetMemberGene(member));
   const auto it = tree.theMemberMap.find(member);
   if (it != tree.theMemberMap.end()) it->second.layoutPosition = static_cast<int>(tree.theLayoutMemberList.size());
 }
 
-void ClearLayoutVisits(GenealogyData& tree) { tree.theLayoutMemberList.clear(); }
+void ClearLayoutVisits(GenealogyData& tree) {
+  tree.theLayoutMemberList.clear();
+  tree.theLayoutMemberGenes.clear();
+}
 
 TreeItem* CBlockWalkers::ItemOf(const QString& member) const {
   const struInfo* r = tree_.FindMember(member);
@@ -44,9 +48,13 @@ CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member,
     return {true, {}};
   }
   const auto& list = tree_.theLayoutMemberList;
+  // A scan passes over many entries for each member placed: their
+  // generations are read from beside the list, not from their records.
+  const auto& genes = tree_.theLayoutMemberGenes;
+  const bool genesKept = genes.size() == list.size();
   for (size_t i = static_cast<size_t>(position); i < list.size(); ++i) {
     const QString& entry = list[i];
-    const int entryGene = tree_.GetMemberGene(entry);
+    const int entryGene = genesKept ? genes[i] : tree_.GetMemberGene(entry);
     if (scan == Scan::SubtreeEnd) {
       if (entryGene <= gene) return {false, entry};
       continue;

@@ -5,9 +5,9 @@ class GenealogyData;
 struct PrintConfig;
 struct TreeItem;
 
-// Appends a member to the print-ordered list of the running layout pass and
-// writes its place there, as every layout pass does for each member it
-// visits; the walkers below read both.
+// Appends a member to the print-ordered list of the running layout pass,
+// its generation beside it, and writes its place there, as every layout pass
+// does for each member it visits; the walkers below read them.
 void RecordLayoutVisit(GenealogyData& tree, const QString& member);
 // Starts a new layout pass: the list is emptied (positions of members the
 // pass does not visit keep their older values).

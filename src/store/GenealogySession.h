@@ -72,6 +72,7 @@ struct GenealogySession : CTreeListOpenOptions {
   std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
   std::vector<QString> theLayoutMemberList;              // member names in print order
+  std::vector<int> theLayoutMemberGenes;                 // their generations, entry by entry
   // The pages the last typeset pass of a spread book (the A3 Su book)
   // recorded per member, in recording order; its print runs read them.
   std::map<QString, std::vector<int>> theTypesetPages;
