@@ -208,6 +208,25 @@ TEST_F(PageIndexDriver, TheOverviewKeepsItsParagraphsColumnsAndYearsInTheFrame) 
   EXPECT_EQ(paragraphs, 30);
   EXPECT_EQ(years, 50);
   EXPECT_TRUE(run.Lines().contains("frame=2|back|2")) << run.out.toStdString();
+
+  // In the PDF too no row of the body passes the frame's foot (its outer
+  // rule, 273 mm: pdftotext boxes a glyph with its font's descent).
+  const ProcessOutput pdf = Index({"--overview", "--text", text, "竖行显示字数=39", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf(), QStringLiteral("-")});
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)<"));
+  int inBody = 0;
+  for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(1).toDouble() < 69 || m.captured(3).toDouble() > 489 || m.captured(2).toDouble() > 772) continue;
+    // The Ou-style PDF twin sets an opening mark a glyph step off its row;
+    // the rows themselves are what the floor keeps.
+    if (m.captured(5) == u"（") continue;
+    ++inBody;
+    EXPECT_LE(m.captured(4).toDouble(), 772) << m.captured(0).toStdString();
+  }
+  EXPECT_GT(inBody, 1000);
 }
 
 // 打印图形: a picture of the picture folder set into the columns, the text
