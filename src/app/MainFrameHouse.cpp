@@ -14,6 +14,7 @@
 #include "styles/sujp/SuJiapuBookDrivers.h"
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/dialog/DialogPrintSuJiapu.h"
+#include <QLabel>
 
 void CMainFrame::InstallHouseOutputDialog() {
   RegisterDialog(QStringLiteral("CDialogPrint_su_jiapu"), [this](const LaunchRequest& request) {

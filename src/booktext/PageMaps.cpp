@@ -2,6 +2,11 @@
 // the page links of the children sentences.
 #include "booktext/PageMaps.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
+
 #include "booktext/BookText.h"
 #include "platform/NumberParse.h"
 #include "store/Pinyin.h"
@@ -42,10 +47,12 @@ QString CPageMaps::SeriesKey(int series, int place) {
 void CPageMaps::RecordMemberPage(const QString& member, int page) { AddGenerationPageEntry(member, page); }
 
 void CPageMaps::AddGenerationPageEntry(const QString& member, int page) {
-  const QString printName = tree_.GetPrintName(member);
+  PlaceGenerationEntry(records_.m_pageMap[GenerationOf(tree_, member)], struPage{member, tree_.GetPrintName(member), page, {}});
+}
+
+void CPageMaps::PlaceGenerationEntry(std::map<QString, struPage>& entries, const struPage& entry) {
+  const QString& printName = entry.name;
   const QString pinyin = PinyinOf(printName);
-  const struPage entry{member, printName, page};
-  auto& entries = records_.m_pageMap[GenerationOf(tree_, member)];
   auto keyOf = [&](int series, int place) { return pinyin + SeriesKey(series, place); };
 
   // Walk the series in use: the entry joins the series of its print name,
@@ -77,13 +84,39 @@ void CPageMaps::RecordMemberFirstPage(const QString& member, int page) {
 void CPageMaps::AddIndexEntry(const QString& member, int page) {
   const int gene = GenerationOf(tree_, member);
   const QString key = PinyinOf(member) + QString::number(++records_.m_nIndexCounter);
-  records_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page});
+  records_.m_pageIndex[gene].emplace(key, struPage{QString(), member, page, {}});
 }
 
-void CPageMaps::TakeRunPages(const BookPageRecords& run) {
+void CPageMaps::TakeRunPages(const BookPageRecords& run, const QString& book) {
+  const auto memberOf = [](const struPage& e) { return e.member.isEmpty() ? e.name : e.member; };
+  // The members the run placed, each with the first page it put him on
+  // (a generation's keys keep one name's entries in the order recorded).
+  std::set<QString> placed;
+  std::vector<struPage> taken;
   for (const auto& [generation, entries] : run.m_pageMap)
     for (const auto& [key, entry] : entries)
-      AddGenerationPageEntry(entry.member.isEmpty() ? entry.name : entry.member, entry.page);
+      if (placed.insert(memberOf(entry)).second) taken.push_back(entry);
+  // This book's earlier entries of those members go; the others keep
+  // their order under fresh keys, so no series is left with a hole.
+  for (auto generation = records_.m_pageMap.begin(); generation != records_.m_pageMap.end();) {
+    auto& entries = generation->second;
+    const bool replaced = std::any_of(entries.begin(), entries.end(), [&](const auto& keyed) {
+      return keyed.second.book == book && placed.count(memberOf(keyed.second));
+    });
+    if (replaced) {
+      std::vector<struPage> kept;
+      for (const auto& [key, entry] : entries)
+        if (entry.book != book || !placed.count(memberOf(entry))) kept.push_back(entry);
+      entries.clear();
+      for (const struPage& entry : kept) PlaceGenerationEntry(entries, entry);
+    }
+    generation = entries.empty() ? records_.m_pageMap.erase(generation) : std::next(generation);
+  }
+  for (const struPage& entry : taken) {
+    const QString member = memberOf(entry);
+    PlaceGenerationEntry(records_.m_pageMap[GenerationOf(tree_, member)],
+                         struPage{member, tree_.GetPrintName(member), entry.page, book});
+  }
   if (!run.m_pageByName.empty()) records_.m_pageByName = run.m_pageByName;
   if (!run.m_pageIndex.empty()) records_.m_pageIndex = run.m_pageIndex;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <map>
 
 #include "booktext/BookPageRecords.h"
 
@@ -28,11 +29,13 @@ class CPageMaps {
   // number; an entry whose key exists stays.
   void AddIndexEntry(const QString& member, int page);
 
-  // Hands a run's working pages on to these records: its generation
-  // entries after the ones here (in their order, so one name's entries keep
-  // the order they were recorded in), and its first pages and its index
-  // entries when it recorded any.
-  void TakeRunPages(const BookPageRecords& run);
+  // Hands a run's working pages on to these records as the pages of `book`
+  // (the style and layout that printed them): each member the run placed
+  // keeps one entry of that book, the first page the run put him on, in
+  // place of the one an earlier print of that book left; the entries of
+  // other books and of members the run did not place stay. The run's first
+  // pages and its index entries replace these when it recorded any.
+  void TakeRunPages(const BookPageRecords& run, const QString& book);
 
   void ClearGenerationPages();
   void ClearFirstPages();
@@ -54,6 +57,9 @@ class CPageMaps {
   static QString PinyinOf(const QString& name);
 
  private:
+  // Files an entry under its print name's series in one generation.
+  static void PlaceGenerationEntry(std::map<QString, struPage>& entries, const struPage& entry);
+
   BookPageRecords& records_;
   const GenealogyData& tree_;
 };

@@ -144,9 +144,11 @@ FlowDescription Plain(FlowId id, const FlowArgs& a) {
 }
 
 // The page-index flows: the page-index pre-pass, no length limit, brackets
-// turned, dashes in their own font, half steps where the surface asks.
+// turned, dashes in their own font, half steps where the surface asks, and
+// a number never split between two columns (a year stays whole).
 FlowDescription IndexBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet fonts) {
   FlowDescription d = ColumnBase(layout, shift, fonts);
+  d.numbersWhole = true;
   d.prePass = PrePass::PageIndex;
   d.lengthLimit = false;
   d.marks |= Mark::BlockEnd;

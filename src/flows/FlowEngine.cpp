@@ -116,7 +116,7 @@ class Walk {
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
     if (digits <= 1 || digits > RowsOfAColumn()) return false;
-    return st_.rows + digits > perColumn_ || Below(st_.Y + (digits - 1) * AdvanceOf(st_.h) + Cell());
+    return st_.rows + digits > perColumn_ || Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
   }
 
   // The glyphs a column begun at the top holds: its count, or fewer where
@@ -125,32 +125,34 @@ class Walk {
     const int floor = Floor();
     const int advance = AdvanceOf(st_.h);
     if (floor == 0 || advance <= 0) return perColumn_;
-    return std::min(perColumn_, (floor - st_.Y0 - Cell()) / advance + 1);
+    return std::min(perColumn_, (down_ * (floor - st_.Y0) - Cell()) / advance + 1);
   }
 
   // The floor of the column in the face's units; 0 without one. A floor
   // that leaves no room for a single glyph below the column top is no floor.
   int Floor() const {
-    if (args_.floor <= 0 || down_ != 1 || face_.CellHeight(st_) <= 0) return 0;
-    const int floor = face_.FromPoints(args_.floor);
-    return floor >= st_.Y0 + Cell() ? floor : 0;
+    if (args_.floor <= 0 || face_.CellHeight(st_) <= 0) return 0;
+    const int floor = face_.FloorAt(args_.floor);
+    return down_ * (floor - CellEnd(st_.Y0)) >= 0 ? floor : 0;
   }
   int Cell() const { return face_.CellHeight(st_); }
+  // Where the cell of a glyph placed at y ends down the column.
+  int CellEnd(int y) const { return y + down_ * Cell(); }
   bool Below(int y) const {
     const int floor = Floor();
-    return floor > 0 && y > floor;
+    return floor > 0 && down_ * (y - floor) > 0;
   }
   // The column holds its count of glyphs, or the next one would reach below
   // the floor.
   bool ColumnFull() const {
-    return st_.rows >= perColumn_ || (args_.floor > 0 && Below(st_.Y + Cell()));
+    return st_.rows >= perColumn_ || (args_.floor > 0 && Below(CellEnd(st_.Y)));
   }
   // Whether a mark that may not begin a column can hang below the glyph
   // whose row ends at `y`: a pause mark, set in the upper half of its cell,
   // where that half stays above the floor.
   bool HangsAtFloor(const MarkupToken& mark, int y) const {
-    if (!Below(y + Cell())) return true;
-    return IsCornerMark(mark.text) && !Below(y + Cell() - st_.h / 2);
+    if (!Below(CellEnd(y))) return true;
+    return IsCornerMark(mark.text) && !Below(CellEnd(y) - down_ * st_.h / 2);
   }
   bool HangsAtFloor(const MarkupToken& next) const { return HangsAtFloor(next, st_.Y); }
   // The floor ends the column after the next glyph, and the mark after that
@@ -161,8 +163,8 @@ class Walk {
     const MarkupToken& next = tokens_[i_ + 1];
     const MarkupToken& mark = tokens_[i_ + 2];
     if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
-    const int y = st_.Y + AdvanceOf(st_.h);
-    return Below(y + Cell()) && !HangsAtFloor(mark, y);
+    const int y = st_.Y + down_ * AdvanceOf(st_.h);
+    return Below(CellEnd(y)) && !HangsAtFloor(mark, y);
   }
 
   int AdvanceOf(int h) const {

@@ -136,12 +136,15 @@ class FlowFace {
   virtual void BraceRun(FlowState& state, bool open) = 0;
   virtual void DrawFull(FlowState& state, const QString& glyph) = 0;
   virtual void DrawHalf(FlowState& state, const QString& glyph) = 0;
-  // The height, in the face's units, of the cell the next glyph takes in the
-  // current font; 0 where the face keeps no floor.
+  // How far, in the face's units, the cell of the next glyph reaches down
+  // the column from where it is placed, in the current font; 0 where the
+  // face keeps no floor.
   virtual int CellHeight(const FlowState&) const { return 0; }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }
+  // The y, in the face's units, of a floor `points` below the page top.
+  virtual int FloorAt(int points) const { return FromPoints(points); }
   virtual void RedRun(FlowState&, bool) {}
   virtual void WhiteRun(FlowState&, bool) {}
   // The column flows: the extent of 孙 in the name font, face units.

@@ -82,6 +82,8 @@ void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), a.glyphWidth);
 }
 
+int PdfFlowFace::FloorAt(int points) const { return rx_.pdfPageHeight - points; }
+
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 void PdfFlowFace::NameRun(FlowState&, bool open) {

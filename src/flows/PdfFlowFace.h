@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "flows/FlowEngine.h"
 
 // The face of the PDF twins: points, y up from the page bottom, every
@@ -20,6 +22,10 @@ class PdfFlowFace : public FlowFace {
   void DrawFull(FlowState& state, const QString& glyph) override;
   void DrawHalf(FlowState& state, const QString& glyph) override;
   void RedRun(FlowState& state, bool open) override;
+  // A glyph stands on its baseline: below it only its descent, an eighth
+  // of the em (the size is a fifth of the glyph width).
+  int CellHeight(const FlowState&) const override { return std::max(1, glyphWidth_ / 5 / 8); }
+  int FloorAt(int points) const override;
 
  private:
   CPrintRX& rx_;

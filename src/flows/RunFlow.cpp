@@ -94,6 +94,17 @@ FlowOutcome RunOuPdf(CPrintRX& rx, const FlowArgs& args) {
   return RunPdfFlow(rx, PdfTwin::Ou, ou, args);
 }
 
+// The page-index text in PDF: the Ou-style twin, but a number is never
+// split between two columns.
+FlowOutcome RunIndexPdf(CPrintRX& rx, const FlowArgs& args) {
+  static const FlowDescription index = [] {
+    FlowDescription d = PdfTwinDescription(PdfTwin::Ou);
+    d.numbersWhole = true;
+    return d;
+  }();
+  return RunPdfFlow(rx, PdfTwin::Ou, index, args);
+}
+
 FlowOutcome RunMember(CPrintRX& rx, const MemberFlow& flow, FlowArgs args) {
   if (flow.id == FlowId::FoldOptional)
     return RunPrinterFlow(
@@ -146,14 +157,18 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
                                  id == FlowId::OuPlain2 || id == FlowId::OuPlain))
         return RunOuPdf(rx, args);
       return RunColumnFlow(rx, id, args);
+    // The page-index flows keep to the column floor their page sets (the
+    // frame's foot), on paper and in PDF.
     case FlowId::Index:
     case FlowId::IndexPos:
-      if (rx.outputMode == 1) return RunOuPdf(rx, args);
+      args.floor = rx.columnFloor;
+      if (rx.outputMode == 1) return RunIndexPdf(rx, args);
       return RunColumnFlow(rx, id, args);
     case FlowId::IndexLines:
-      return RunColumnFlow(rx, id, args);
     case FlowId::IndexBoxed:
     case FlowId::IndexBoxed2:
+      args.floor = rx.columnFloor;
+      return RunColumnFlow(rx, id, args);
     case FlowId::BoxedOu:
       return RunColumnFlow(rx, id, args);
     case FlowId::Short: {

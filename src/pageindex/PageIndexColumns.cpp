@@ -157,11 +157,15 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
     e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, dual ? 3 : 4) + pageText;
     if (mode == 2) {
       const bool front = FrontPage(in, pages.page);
-      e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * ((l.frameWidth + 20) / 4);
+      const int step = (l.frameWidth + 20) / 4;
+      e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * step;
       e.y = rowY(i) - 45;
+      FitIndexEntry(e, step - 4, in.rows.entrySize);  // up to the line at the column's right
     } else {
-      e.x = c.left + (mode == 1 ? 2 : 12);
+      const int inset = mode == 1 ? 2 : 12;
+      e.x = c.left + inset;
       e.y = rowY(i) - 58;
+      FitIndexEntry(e, c.width - inset, in.rows.entrySize);
     }
     out.entries.push_back(e);
   };
@@ -209,6 +213,7 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
     e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 4) + text.FormatNumber(entry.page);
     e.x = columnLeft(j) + 10;
     e.y = rowY(i) - 58;
+    FitIndexEntry(e, width - 10, in.rows.entrySize);
     out.entries.push_back(e);
   };
   WalkIndexColumns(records.m_pageMap, [](const struPage&) { return true; }, heading, place, advance);
@@ -261,6 +266,7 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
         e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, 3) + text.FormatNumber(entry.page);
         e.x = row.firstCell + at.cell * cellWidth;
         e.y = row.y - 58;
+        FitIndexEntry(e, cellWidth, in.rows.entrySize);
         out.entries.push_back(e);
       });
   return out;

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kIndexRowHeight = 35;
+// The entries are set by the printer-form flows in 600-dpi device units.
+constexpr int kIndexDeviceDpi = 600;
 
 // Where the rows of one page face stand.
 struct IndexRowFace {
@@ -44,6 +46,21 @@ QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool 
   if (fan) shown = ToDisplayText(shown);
   while (shown.size() < fill) shown += u' ';
   return shown;
+}
+
+int IndexEntrySteps(const QString& text) {
+  int steps = 0;
+  for (const char32_t c : text.toUcs4()) steps += c >= 0x80 || c == U' ' ? 2 : 1;
+  return steps;
+}
+
+int IndexEntryWidth(const QString& text, int size) { return IndexEntrySteps(text) * size * 72 / kIndexDeviceDpi; }
+
+void FitIndexEntry(PageIndexEntry& entry, int room, int size) {
+  if (size <= 0) return;
+  // In half steps: the text and half a step (a quarter glyph) to spare.
+  const int halfSteps = 2 * IndexEntrySteps(entry.text) + 1;
+  entry.size = std::max(1, std::min(size, room * kIndexDeviceDpi * 2 / 72 / halfSteps));
 }
 
 void WalkIndexRows(const BookPageRecords& records, int cellsPerRow, int rowsPerPage, bool lastRowTakesNoGeneration,
@@ -122,6 +139,7 @@ PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const Pa
         e.text = PageIndexEntryName(tree, entry.name, in.fan, 3) + text.FormatNumber(entry.page);
         e.x = faceOf(at.page).firstCell + at.cell * cellWidth;
         e.y = rowY(at.row - 1) - 58;
+        FitIndexEntry(e, cellWidth, in.entrySize);
         out.entries.push_back(e);
       });
   return out;

@@ -31,6 +31,7 @@ struct PageIndexEntry {
   int page = 0;
   QString text;  // the name filled to 3 characters, then the page text
   int x = 0, y = 0;
+  int size = 0;  // glyph size, 600-dpi half device units; 0: the body size
 };
 
 // A line between two columns of the column layouts.
@@ -59,6 +60,7 @@ struct PageIndexRowsInputs {
   std::function<int(int size)> glyphWidth = [](int) { return 0; };
   bool fan = false;
   bool frontFirst = true;  // the run's first page is a front page
+  int entrySize = 0;  // the entries' glyph size, 600-dpi half device units; 0: not fitted
 };
 
 PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontFirst);
@@ -67,6 +69,18 @@ PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontF
 // mark cut, in the book's script when asked, filled with blanks to `fill`
 // characters (a longer name stays whole).
 QString PageIndexEntryName(const GenealogyData& tree, const QString& name, bool fan, int fill);
+
+// How far an entry's text reaches, in half-width steps of its glyph size,
+// as the index entries are set: a double-byte glyph or a blank two, any
+// other single-byte character one.
+int IndexEntrySteps(const QString& text);
+// Its width in points at glyph size `size` (600-dpi half device units).
+int IndexEntryWidth(const QString& text, int size);
+// Sets the entry at `size` when it fits `room` points with half a
+// half-width step (a quarter glyph) to spare before whatever stands next,
+// else at the largest size that does: a long name or a page number of
+// three digits never runs into the next entry.
+void FitIndexEntry(PageIndexEntry& entry, int room, int size);
 
 // Where the row walk puts a heading or an entry: the run's page (from 0),
 // the row on it (from 1) and the cell in the row (the heading's is 0).

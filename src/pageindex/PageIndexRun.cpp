@@ -1,5 +1,7 @@
 #include "pageindex/PageIndexRun.h"
 
+#include <utility>
+
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
@@ -45,6 +47,21 @@ void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, in
   }
 }
 
+// While an overview is set, its columns end above the frame's inner foot
+// rule (8 points above the frame's foot), with 2 points to spare.
+class OverviewColumnFloor {
+ public:
+  OverviewColumnFloor(CPrintRX& rx, const PageIndexLayout& l)
+      : rx_(rx), before_(std::exchange(rx.columnFloor, l.frameHeight - 10)) {}
+  ~OverviewColumnFloor() { rx_.columnFloor = before_; }
+  OverviewColumnFloor(const OverviewColumnFloor&) = delete;
+  OverviewColumnFloor& operator=(const OverviewColumnFloor&) = delete;
+
+ private:
+  CPrintRX& rx_;
+  int before_;
+};
+
 void DrawIndexColumnLine(CPrintRX& rx, const PageIndexColumnLine& line) {
   const CPen pen(line.width, line.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
   rx.DrawLine2(line.x, line.top, line.x, line.bottom, &pen);
@@ -57,6 +74,13 @@ void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom,
 }
 
 }  // namespace
+
+QString OverviewParagraphs(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (const QChar end : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+    text.replace(end, QChar(u'\n'));
+  return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
 
 int PageIndexRun::SurfaceDpi() const {
   if (rx_.dpi > 0) return rx_.dpi;
@@ -92,6 +116,11 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   inputs.rows = PageIndexRowsInputsOf(config, l.frontSide);
   inputs.rows.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
   inputs.rows.headingHeight = rx_.DeviceToPoints(2 * inputs.rows.headingSize);
+  // The rows are set by the printer-form flows, which keep 600-dpi device
+  // units on a PDF page too: the body size read for the PDF's 720 dpi is
+  // taken back to 600 for them.
+  const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
+  inputs.rows.entrySize = bodyGlyph;
   inputs.lineWidth = WToI(config.m_strLineContent);
   inputs.redLines = config.m_strDifferColor == u"0";
   inputs.hideWomen = s.form.Checked(kPageHideWomen);
@@ -110,11 +139,6 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   const auto frameOf = [&](int counter) {
     return onSheets ? PageIndexSheetFrameFor(sheet, text, counter) : PageIndexFrameFor(frames, text, counter);
   };
-  // The rows are set by the printer-form flows, which keep 600-dpi device
-  // units on a PDF page too: the body size read for the PDF's 720 dpi is
-  // taken back to 600 for them.
-  const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
-
   // A PDF file is one document; a printer gets one or a job a page.
   const bool single = pdf || BookSingleDocument(config);
   s.pageCounter = l.frontSide ? 0 : 1;
@@ -138,7 +162,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
       if (h.page == page)
         DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.frameHeight, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
-      if (e.page == page) DrawIndexEntry(rx_, e, bodyGlyph, l.frameHeight, l.indexLineGlyphs);
+      if (e.page == page) DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.frameHeight, l.indexLineGlyphs);
   }
   Finish(result);
 
@@ -177,8 +201,9 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
-  QString text = s.hasGivenText == 1 ? s.givenText : overview;
+  QString text = OverviewParagraphs(s.hasGivenText == 1 ? s.givenText : overview);
   if (config.m_nFan == 1) text = ToDisplayText(text);
+  const OverviewColumnFloor floor(rx_, l);
   if (l.paperChoice == 1) {
     FlowSheetOverview(s, text, result);
     return result;

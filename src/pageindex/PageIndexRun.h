@@ -24,6 +24,11 @@ struct PageIndexRunResult {
   PageIndexRowsLayout rows;  // pages counted from 0
 };
 
+// An overview text with every line break (CR LF, CR, LF, the paragraph and
+// line separators an edit leaves) as the CR LF the column flows break at:
+// a paragraph begins a column instead of printing its break as a glyph.
+QString OverviewParagraphs(QString text);
+
 // The print commands of the page-number output, without a window: opens
 // the print surface once per opening of the form (a PDF file on every run),
 // reads the form's layout, configures the surface and prints. One object

@@ -28,16 +28,29 @@ bool ImageDevice::EndDocument() {
 }
 
 bool ImageDevice::BeginPage(const QSizeF& size) {
-  if (cr_ || !(size.width() > 0) || !(size.height() > 0)) return false;
+  if (!(size.width() > 0) || !(size.height() > 0)) return false;
   const double scale = pixelsPerInch_ / 72.0;
   const int w = std::max(1, static_cast<int>(std::ceil(size.width() * scale)));
   const int h = std::max(1, static_cast<int>(std::ceil(size.height() * scale)));
-  current_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+  return BeginTile(size, QRect(0, 0, w, h));
+}
+
+bool ImageDevice::BeginTile(const QSizeF& size, const QRect& tile) {
+  if (cr_ || !(size.width() > 0) || !(size.height() > 0) || tile.isEmpty()) return false;
+  current_ = QImage(tile.size(), QImage::Format_ARGB32_Premultiplied);
   if (current_.isNull()) return false;
   current_.fill(paper_);
-  surface_ = cairo_image_surface_create_for_data(current_.bits(), CAIRO_FORMAT_ARGB32, w, h,
+  surface_ = cairo_image_surface_create_for_data(current_.bits(), CAIRO_FORMAT_ARGB32, tile.width(), tile.height(),
                                                  static_cast<int>(current_.bytesPerLine()));
+  // A surface cairo cannot make draws nothing: no page rather than a blank one.
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    Close();
+    current_ = QImage();
+    return false;
+  }
   cr_ = cairo_create(surface_);
+  const double scale = pixelsPerInch_ / 72.0;
+  cairo_translate(cr_, -tile.x(), -tile.y());
   cairo_scale(cr_, scale, scale);
   SetContext(cr_, size.height());
   return true;

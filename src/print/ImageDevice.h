@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <vector>
 
 #include "print/CairoDevice.h"
@@ -17,6 +18,11 @@ class ImageDevice : public CairoDevice {
   bool EndDocument() override;
   bool IsDocumentOpen() const override { return documentOpen_; }
   bool BeginPage(const QSizeF& sizeInPoints) override;
+  // Begins a page of which only the pixels in `tile` are kept: what is drawn
+  // lands where it would on the whole page, and the page's image is the
+  // tile's. False (and no page) when the tile is empty or cairo cannot make
+  // a surface of its size (more than 32767 pixels a side).
+  bool BeginTile(const QSizeF& sizeInPoints, const QRect& tile);
   bool EndPage() override;
   bool IsPageOpen() const override { return cr_ != nullptr; }
 

@@ -81,4 +81,5 @@ struct struPage {
   QString member;
   QString name;
   int page = 0;
+  QString book;  // which book's print put him there; empty for a layout pass's own records
 };

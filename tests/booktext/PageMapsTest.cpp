@@ -53,11 +53,46 @@ TEST_F(PageMaps, RunPagesKeepTheMemberTheyWereRecordedFor) {
   AddSon(QStringLiteral("一*1"));
   pages.RecordMemberPage(QStringLiteral("一*1"), 5);
   BookPageRecords session;
-  CPageMaps(session, g.tree).TakeRunPages(records);
+  CPageMaps(session, g.tree).TakeRunPages(records, QStringLiteral("su0"));
   ASSERT_EQ(session.m_pageMap.count(0), 0u);
   ASSERT_EQ(session.m_pageMap.count(2), 1u);
   const auto& [key, entry] = *session.m_pageMap.at(2).begin();
   EXPECT_EQ(key + u'|' + entry.member + u'|' + entry.name + u'|' + QString::number(entry.page), QStringLiteral("yi101|一*1|一|5"));
+}
+
+// The index keeps one entry a member for each book: the first page the
+// book's last print put him on. A print replaces its book's entries of the
+// members it placed and leaves every other entry; the entries left keep
+// their order under keys without holes.
+TEST_F(PageMaps, EachBookKeepsTheLastPrintsPageOfEachMemberItPlaced) {
+  for (const char* name : {"甲", "乙", "丙"}) AddSon(QString::fromUtf8(name));
+  BookPageRecords session;
+  CPageMaps index(session, g.tree);
+  const auto print = [&](const char* book, std::initializer_list<std::pair<const char*, int>> placed) {
+    BookPageRecords run;
+    CPageMaps runPages(run, g.tree);
+    for (const auto& [name, page] : placed) runPages.RecordMemberPage(QString::fromUtf8(name), page);
+    index.TakeRunPages(run, QString::fromUtf8(book));
+  };
+  const auto entries = [&] {
+    QStringList out;
+    for (const auto& [generation, map] : session.m_pageMap)
+      for (const auto& [key, entry] : map)
+        out << QStringLiteral("%1|%2|%3|%4").arg(key, entry.member).arg(entry.page).arg(entry.book);
+    return out;
+  };
+  print("su0", {{"甲", 3}, {"乙", 4}, {"甲", 6}, {"丙", 5}});  // 甲 twice in one print: his first page
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|3|su0", "yi101|乙|4|su0"}));
+  print("ou0", {{"甲", 10}, {"乙", 11}});
+  print("su0", {{"甲", 7}, {"乙", 8}});  // 丙 not in this print: his su0 entry stays
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|10|ou0", "jia102|甲|7|su0", "yi101|乙|11|ou0",
+                                    "yi102|乙|8|su0"}));
+  for (int again = 0; again < 10; ++again) print("ou0", {{"甲", 20 + again}, {"乙", 21}});
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|7|su0", "jia102|甲|29|ou0", "yi101|乙|8|su0",
+                                    "yi102|乙|21|ou0"}));
+  // A print that placed nobody (or a book without generation pages) changes nothing.
+  print("gua", {});
+  EXPECT_EQ(entries().size(), 5);
 }
 
 // Series go on past nine: the tenth and further names of one pinyin are

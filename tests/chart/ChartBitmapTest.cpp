@@ -4,6 +4,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "chart/ChartImage.h"
 #include "chart/VerticalTree.h"
@@ -161,6 +163,69 @@ TEST_F(ChartExportTest, TheBitmapHoldsTheWholeChartBeyondTheCanvas) {
       EXPECT_GT(ink, 20) << box.label.toStdString();
     }
   }
+}
+
+// A father over `sons` sons in one row, on a small canvas: the chart
+// reaches about 42 pixels a son to the right.
+void AddFatherOfSons(CVerticalTree& chart, int sons) {
+  const auto add = [&chart](const QString& name, TreeItem* parent, int gene) {
+    struInfo r;
+    r.name = name;
+    r.gene = QString::number(gene);
+    r.sex = QStringLiteral("男");
+    chart.theChartMemberMap.emplace(name, r);
+    return chart.InsertItem(name + u'T', parent);
+  };
+  TreeItem* father = add(QStringLiteral("陈父"), nullptr, 1);
+  for (int i = 0; i < sons; ++i) add(QStringLiteral("陈子%1").arg(i), father, 2);
+  chart.ExpandAll(father);
+  ChartSettings s = chart.Settings();
+  s.canvasWidth = 300;
+  s.canvasHeight = 200;
+  chart.ApplyExpandSettings(s);
+}
+
+// A chart wider than one painted surface may be (cairo makes none past
+// 32767 pixels a side) is painted in tiles: the file holds all of it, to
+// its right end and across the seam of the tiles.
+TEST_F(ChartExportTest, AChartWiderThanOneSurfaceIsPaintedWhole) {
+  AddFatherOfSons(chart, 850);
+  ASSERT_TRUE(ExportChartBitmap(chart));
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("输出文件 宝塔.bmp， 文件保存到file目录 ")});
+  QFile file(Bmp());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray b = file.readAll();
+  ASSERT_GE(b.size(), 54);
+  const int w = int(Read32(b, 18)), h = int(Read32(b, 22));
+  EXPECT_GT(w, kMaxSurfaceSide);
+  EXPECT_LE(w, kMaxBitmapWidth);
+  const qsizetype row = ((qsizetype(w) * 16 + 31) / 32) * 4;
+  ASSERT_EQ(b.size(), 54 + row * h);
+  EXPECT_EQ(Read32(b, 2), quint32(b.size()));
+  // Drawn pixels (not white) between two columns, over every row.
+  const auto ink = [&](int from, int to) {
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = std::max(0, from); x < std::min(w, to); ++x) n += Read16(b, int(54 + row * y + 2 * x)) != 0x7fff;
+    return n;
+  };
+  EXPECT_GT(ink(0, 1000), 100);
+  EXPECT_GT(ink(kMaxSurfaceSide - 1000, kMaxSurfaceSide + 1000), 100) << "across the tiles' seam";
+  EXPECT_GT(ink(w - 1000, w), 100) << "the far right";
+  EXPECT_EQ(ink(w - 5, w), 0) << "a white margin at the right";
+}
+
+// Past the largest size the message advises, nothing is painted and the
+// file stays as it was.
+TEST_F(ChartExportTest, AChartPastTheAdvisedSizeLeavesTheFileAlone) {
+  AddFatherOfSons(chart, 2500);
+  WriteFileBytes(Bmp(), QByteArray("an earlier chart"));
+  EXPECT_FALSE(ExportChartBitmap(chart));
+  EXPECT_EQ(messages.texts(),
+            QStringList{QStringLiteral("图形未生成， 图形宽度建议小于：100000， 图形高度建议小于：8000 ")});
+  QFile file(Bmp());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("an earlier chart"));
 }
 
 TEST_F(ChartExportTest, TheImageExportWritesIntoTheFileFolder) {

@@ -33,7 +33,7 @@ class PageIndexColumnsTest : public ::testing::Test {
   // Members of one generation in the member page map, or in the index map.
   void Record(std::map<int, std::map<QString, struPage>>& map, int generation, int count) {
     for (int k = 0; k < count; ++k)
-      map[generation].insert({QStringLiteral("key%1").arg(k, 3, 10, QChar(u'0')), struPage{Name(k), Name(k), 10 + k}});
+      map[generation].insert({QStringLiteral("key%1").arg(k, 3, 10, QChar(u'0')), struPage{Name(k), Name(k), 10 + k, {}}});
   }
   PageIndexRowsLayout Columns(int mode) {
     const CBookText text(tree, tree.Config());

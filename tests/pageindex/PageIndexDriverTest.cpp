@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
@@ -141,6 +142,92 @@ TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
   const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|竖行文字间距设置不正确，请修改！")) << refused.out.toStdString();
+}
+
+// The overview's glyphs on the printer face, page by page, as the layout
+// beside the PDF records them: the glyph and its box.
+struct OverviewGlyph {
+  int page = 0;
+  QString glyph;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+std::vector<OverviewGlyph> LaidGlyphs(const QString& layoutPath) {
+  QFile layout(layoutPath);
+  if (!layout.open(QIODevice::ReadOnly)) return {};
+  const QRegularExpression page(QStringLiteral("^page (\\d+) "));
+  const QRegularExpression text(QStringLiteral("^text ([-0-9.]+),([-0-9.]+) ([-0-9.]+),([-0-9.]+) .* \"(.*)\"$"));
+  std::vector<OverviewGlyph> out;
+  int current = 0;
+  for (const QString& line : QString::fromUtf8(layout.readAll()).split(u'\n')) {
+    if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) current = m.captured(1).toInt();
+    if (const QRegularExpressionMatch m = text.match(line); m.hasMatch())
+      out.push_back({current, m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return out;
+}
+
+// 打印概况 as 普通设置 sets it (body 18 points) with 39 glyphs a column: a
+// paragraph, whatever break the text ends it with, begins the next column
+// at its top; no column runs past the frame's inner foot rule; a year is
+// never split between two columns.
+TEST_F(PageIndexDriver, TheOverviewKeepsItsParagraphsColumnsAndYearsInTheFrame) {
+  const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator)};
+  QString text;
+  for (int k = 0; k < 30; ++k)
+    text += QStringLiteral("陈氏%1源出颍川世居福建莆田清雍正（1729年）迁居%2").arg(QString(k % 12, u'家'), breaks[k % 3]);
+  // A long paragraph: its years fall wherever the columns end.
+  for (int k = 0; k < 20; ++k) text += QStringLiteral("世居福建莆田清雍正（1729年）迁居");
+  const ProcessOutput run = Index({"--overview", "--text", text, "竖行显示字数=39", "PRINT.PRINT_PDF=0"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  // The body: the glyphs between the inner side and the fold strip of each
+  // page's face (front pages have the strip on the left, back pages on the right).
+  std::vector<OverviewGlyph> body;
+  for (const OverviewGlyph& g : LaidGlyphs(Pdf() + QStringLiteral(".layout"))) {
+    const bool front = g.page % 2 == 1;
+    if (g.x0 > (front ? 69 : 56) && g.x1 < (front ? 501 : 489) && g.y0 > 36 && g.y0 < 772) body.push_back(g);
+  }
+  ASSERT_FALSE(body.empty()) << run.out.toStdString();
+  int paragraphs = 0, years = 0;
+  const double top = body.front().y0;
+  const double foot = 765;  // the inner foot rule: 273 mm less 8 points
+  for (size_t i = 0; i < body.size(); ++i) {
+    const OverviewGlyph& g = body[i];
+    EXPECT_TRUE(g.glyph.size() == 1 || g.glyph.size() == 2) << g.glyph.toStdString();
+    EXPECT_FALSE(g.glyph.contains(u'\n') || g.glyph.contains(u'\r') || g.glyph.contains(QChar::ParagraphSeparator));
+    EXPECT_LE(g.y1, foot) << "page " << g.page << " " << g.glyph.toStdString() << " at " << g.y0;
+    if (g.glyph == u"陈") {
+      ++paragraphs;
+      EXPECT_EQ(g.y0, top) << "paragraph " << paragraphs << " begins a column";
+    }
+    if (g.glyph == u"1" && i + 3 < body.size()) {
+      ++years;
+      for (size_t k = 1; k <= 3; ++k) EXPECT_EQ(body[i + k].x0, g.x0) << "year " << years << " digit " << k;
+    }
+  }
+  EXPECT_EQ(paragraphs, 30);
+  EXPECT_EQ(years, 50);
+  EXPECT_TRUE(run.Lines().contains("frame=2|back|2")) << run.out.toStdString();
+
+  // In the PDF too no row of the body passes the frame's foot (its outer
+  // rule, 273 mm: pdftotext boxes a glyph with its font's descent).
+  const ProcessOutput pdf = Index({"--overview", "--text", text, "竖行显示字数=39", "PRINT.PRINT_PDF=1"});
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf(), QStringLiteral("-")});
+  const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)<"));
+  int inBody = 0;
+  for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(1).toDouble() < 69 || m.captured(3).toDouble() > 489 || m.captured(2).toDouble() > 772) continue;
+    // The Ou-style PDF twin sets an opening mark a glyph step off its row;
+    // the rows themselves are what the floor keeps.
+    if (m.captured(5) == u"（") continue;
+    ++inBody;
+    EXPECT_LE(m.captured(4).toDouble(), 772) << m.captured(0).toStdString();
+  }
+  EXPECT_GT(inBody, 1000);
 }
 
 // 打印图形: a picture of the picture folder set into the columns, the text

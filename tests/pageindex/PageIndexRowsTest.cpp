@@ -3,6 +3,8 @@
 // alone at the end.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
@@ -89,6 +91,38 @@ TEST_F(PageIndexRowsTest, ANewGenerationOnAFullPageTurnsItFirst) {
   EXPECT_EQ(r.headings[1].ruleY, 99 - 63);
   EXPECT_EQ(r.entries.back().x, 48 + 20 + 79);
   EXPECT_EQ(r.pages, 2);
+}
+
+// An entry that would run into the next one (a page number of three or
+// four digits after a name of three) is set smaller, so that a quarter
+// glyph stays free before the next cell; one that fits keeps the body size.
+TEST_F(PageIndexRowsTest, LongPageNumbersKeepNamesAndNumbersApart) {
+  inputs.entrySize = 75;  // 18 points at 600 dpi
+  const struct {
+    const char* name;
+    int page;
+    int size;
+  } cases[] = {{"林世诚", 110, 69}, {"林世达", 68, 75}, {"林文远", 7, 75}, {"林德安", 1024, 62}, {"林德", 12, 75}};
+  int k = 0;
+  for (const auto& c : cases) {
+    struPage p;
+    p.member = p.name = QString::fromUtf8(c.name);
+    p.page = c.page;
+    records.m_pageMap[5].insert({QStringLiteral("key%1").arg(k++), p});
+  }
+  EXPECT_EQ(IndexEntryWidth(QStringLiteral("林世诚110"), 75), 81);  // wider than a cell
+  const PageIndexRowsLayout r = Lay();
+  ASSERT_EQ(r.entries.size(), std::size(cases));
+  const int cell = 79;  // (459 - 20) / 5.5
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const PageIndexEntry& e = r.entries[i];
+    EXPECT_EQ(e.size, cases[i].size) << e.text.toStdString();
+    // The text and a quarter glyph within the cell.
+    EXPECT_LE((2 * IndexEntrySteps(e.text) + 1) * e.size * 72, cell * 1200) << e.text.toStdString();
+    if (i + 1 < std::size(cases) && r.entries[i + 1].y == e.y) {
+      EXPECT_LT(e.x + IndexEntryWidth(e.text, e.size), r.entries[i + 1].x) << e.text.toStdString();
+    }
+  }
 }
 
 // An entry filling the last cell of the last row asks for the next page;

@@ -133,3 +133,24 @@ TEST(ImageDevice, HeldTextKeepsThePaintingOrder) {
   EXPECT_GT(DarkPixels(page, QRect(140, 10, 12, 25)), 10) << "A";
   EXPECT_GT(DarkPixels(page, QRect(153, 10, 25, 25)), 40) << "孙 after the A";
 }
+
+// A page wider than cairo makes a surface (32767 pixels a side) is no page:
+// nothing is begun, rather than a blank image drawn on nothing. A tile of it
+// is drawn as the whole page would be, moved to the tile's corner.
+TEST(ImageDevice, ATileOfAPageTooWideForOneSurfaceDrawsItsPart) {
+  ImageDevice device(72);
+  const QSizeF wide(40000, 100);
+  EXPECT_FALSE(device.BeginPage(wide));
+  EXPECT_FALSE(device.IsPageOpen());
+  EXPECT_FALSE(device.BeginTile(wide, QRect(0, 0, 40000, 100)));
+
+  ASSERT_TRUE(device.BeginTile(wide, QRect(32767, 0, 40000 - 32767, 100)));
+  device.SetUnits(DeviceUnits{72, false});  // y down from the top
+  device.DrawRect(QPointF(39000, 10), QPointF(39010, 20), QSizeF(), std::nullopt, QColor(Qt::black));
+  device.DrawRect(QPointF(100, 10), QPointF(110, 20), QSizeF(), std::nullopt, QColor(Qt::black));
+  ASSERT_TRUE(device.EndPage());
+  const QImage tile = device.Page(0);
+  ASSERT_EQ(tile.size(), QSize(40000 - 32767, 100));
+  EXPECT_EQ(DarkPixels(tile, QRect(39000 - 32767, 10, 10, 10)), 100);
+  EXPECT_EQ(DarkPixels(tile, tile.rect()), 100) << "the rectangle left of the tile is not in it";
+}

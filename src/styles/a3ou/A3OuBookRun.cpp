@@ -78,7 +78,8 @@ A3OuRunResult A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
   }
   // Whatever ended the run, the document is closed whole.
   run.Close();
-  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
+  CPageMaps(tree_.thePageRecords, tree_)
+      .TakeRunPages(pageRecords, columnStyle ? QStringLiteral("a3ou-columns") : QStringLiteral("a3ou%1").arg(s.style));
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;

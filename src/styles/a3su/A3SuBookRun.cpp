@@ -154,7 +154,10 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     return result;
   }
   if (lineage) lineageRun.RecordPages(pageRecords);
-  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
+  CPageMaps(tree_.thePageRecords, tree_)
+      .TakeRunPages(pageRecords, lineage     ? QStringLiteral("a3su-lineage")
+                                 : biography ? QStringLiteral("a3su-biography")
+                                             : QStringLiteral("a3su-five"));
   const bool written = CloseBookDocument(rx_, pdf);
   if (steps.typesetPass && !run.sequence.aborted) {
     tree_.theTypesetPages = run.memberPages.All();

@@ -98,7 +98,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
     }
   }
   // The page index's two-book columns read this print's index entries.
-  if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
+  if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("gua"));
   if (!placement.PageOpen()) {
     result.message = DiscardEmptyBookRun(rx_, printerOpen);
     return result;

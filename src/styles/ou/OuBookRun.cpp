@@ -115,7 +115,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   }
   // Whatever ended the walk, the document is closed whole.
   run.CloseLastPage();
-  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
+  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("ou%1").arg(s.style));
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.pages = run.sequence.pages;
   result.frames = run.frameLog;

@@ -11,6 +11,9 @@
 #include "styles/su/SuLayoutDriver.h"
 #include "styles/su/SuOuData.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 bool IsBranch(SuRunKind kind) { return kind == SuRunKind::Branch || kind == SuRunKind::LayoutBranch; }
@@ -41,6 +44,42 @@ SuRunHooks WithOuDataStage(SuRunHooks hooks, const SuLayoutSettings& s) {
   return hooks;
 }
 
+// The generation pages of one run, recorded apart from the index's other
+// books: while the run records, the map holds this book's entries of its
+// last print (none for a pass that starts them afresh), which the page
+// marks look up; at its end the index's entries come back with the run's
+// handed on as this book's (unchanged when it laid nothing out).
+class SuRunGenerationPages {
+ public:
+  SuRunGenerationPages(BookPageRecords& records, const QString& book, bool afresh)
+      : records_(records), book_(book), earlier_(std::exchange(records.m_pageMap, {})) {
+    if (afresh) return;
+    for (const auto& [generation, entries] : earlier_)
+      for (const auto& [key, entry] : entries)
+        if (entry.book == book_) records_.m_pageMap[generation].emplace(key, entry);
+  }
+  ~SuRunGenerationPages() {
+    if (!handed_) records_.m_pageMap = std::move(earlier_);
+  }
+  SuRunGenerationPages(const SuRunGenerationPages&) = delete;
+  SuRunGenerationPages& operator=(const SuRunGenerationPages&) = delete;
+
+  void HandOn(const GenealogyData& tree) {
+    BookPageRecords run;
+    for (const auto& [generation, entries] : std::exchange(records_.m_pageMap, std::move(earlier_)))
+      for (const auto& [key, entry] : entries)
+        if (entry.book.isEmpty()) run.m_pageMap[generation].emplace(key, entry);  // recorded by this run
+    handed_ = true;
+    CPageMaps(records_, tree).TakeRunPages(run, book_);
+  }
+
+ private:
+  BookPageRecords& records_;
+  QString book_;
+  std::map<int, std::map<QString, struPage>> earlier_;
+  bool handed_ = false;
+};
+
 }  // namespace
 
 CSuBookRun::CSuBookRun(CPrintRX& rx, GenealogyData& tree) : pageRecords(tree.thePageRecords), rx_(rx), tree_(tree) {}
@@ -51,7 +90,6 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
   CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
-    if (s.printMode == 7 || s.printMode == 8) maps.ClearGenerationPages();
     // From now on the page index frames its pages as a brief lineage's.
     const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
     if ((s.printMode == 7 || s.printMode == 8) && !keepsChoice) tree_.theBriefLineageLayout = true;
@@ -126,6 +164,9 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   CPageMaps maps(pageRecords, tree_);
   if (s.layoutChoice != 3 && s.printMode == 5 && !IsLayoutPass(kind)) maps.ClearIndexPages();
   maps.ResetIndexNumber();
+  // A brief lineage's layout pass records its pages afresh.
+  SuRunGenerationPages runPages(pageRecords, QStringLiteral("su%1").arg(s.printMode),
+                                IsLayoutPass(kind) && (s.printMode == 7 || s.printMode == 8));
   const bool laidOut = scope.below && Walk(context, config, scope, fiveGeneration);
   if (!laidOut && !run.sequence.aborted) {
     result.message = DiscardEmptyBookRun(rx_, printerOpen);
@@ -135,6 +176,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   rx_.EndPage();
   if (single || !s.geometry.printPdf) rx_.EndDoc();
   if (s.geometry.printPdf) rx_.EndPdfDocument();
+  runPages.HandOn(tree_);
   if (IsLayoutPass(kind)) memberPages = run.memberPages;
 
   result.pages = run.sequence.pages;

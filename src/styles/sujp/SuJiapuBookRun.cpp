@@ -249,7 +249,9 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   // Whatever ended the walk, the document is closed whole, once.
   if (!run.lastPageEnded) rx_.EndPage();
   if (!pdf) rx_.EndDoc();
-  if (!run.layoutPass) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords);
+  if (!run.layoutPass)
+    CPageMaps(tree_.thePageRecords, tree_)
+        .TakeRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice));
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   if (run.layoutPass) layoutPages = run.memberPages.All();
   if (run.placement) result.crossRefs = run.placement->crossRefs;

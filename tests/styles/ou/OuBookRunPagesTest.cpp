@@ -59,8 +59,8 @@ TEST_F(OuBookRunPages, EachRunRecordsItsOwnPages) {
   }
 }
 
-// The genealogy's page map gathers what each run recorded, in the run's
-// pages, as the member tree's map does until the index run empties it.
+// The genealogy's page map takes what each run recorded; a second print of
+// the same book replaces its entries instead of adding to them.
 TEST_F(OuBookRunPages, EachRunHandsItsPagesOnToTheGenealogy) {
   const auto genealogyPages = [this] {
     QStringList out;
@@ -78,9 +78,7 @@ TEST_F(OuBookRunPages, EachRunHandsItsPagesOnToTheGenealogy) {
   ASSERT_EQ(run.size(), 3);
   EXPECT_EQ(genealogyPages(), run);
   ASSERT_TRUE(Print(0).printed);
-  QStringList twice = run + run;
-  twice.sort();
-  EXPECT_EQ(genealogyPages(), twice) << genealogyPages().join(u' ').toStdString();
+  EXPECT_EQ(genealogyPages(), run) << genealogyPages().join(u' ').toStdString();
 }
 
 }  // namespace

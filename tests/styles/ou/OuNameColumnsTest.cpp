@@ -157,7 +157,7 @@ TEST_F(OuNameColumns, OfThePageNumberStylesDrawThePagedColumn) {
 
 TEST_F(OuNameColumns, PagedMarkTheMembersIndexPageInStyleTen) {
   BookPageRecords pages;
-  pages.m_pageIndex[3][QStringLiteral("0001")] = struPage{QStringLiteral("司马文"), QStringLiteral("司马文"), 7};
+  pages.m_pageIndex[3][QStringLiteral("0001")] = struPage{QStringLiteral("司马文"), QStringLiteral("司马文"), 7, {}};
   for (const int style : {9, 10}) {
     rs.Clear();
     OuColumnContext c = Context();

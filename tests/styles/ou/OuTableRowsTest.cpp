@@ -313,7 +313,7 @@ TEST_F(OuTableRows, SpouseRowsFollowTheMemberRowInListOrder) {
 // page under the name; the first page opens before the first generation
 // that has members even when 起始世代 has none.
 TEST_F(OuTableRows, RegisterRowsHeadEachLaterGenerationAndShowTheIndexPage) {
-  pages.m_pageIndex[2].emplace(QStringLiteral("chenwen1"), struPage{QString(), QStringLiteral("陈文"), 7});
+  pages.m_pageIndex[2].emplace(QStringLiteral("chenwen1"), struPage{QString(), QStringLiteral("陈文"), 7, {}});
   Run r(*this, 11);
   PrintRecordMap map;
   for (const char* name : {"陈德", "陈文"}) {
