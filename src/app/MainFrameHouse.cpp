@@ -2,6 +2,8 @@
 // ( 印刷厂版本 ), 苏氏小五代( 印刷厂版本 ) and 苏氏直系家谱 open its form in
 // modes 0, 1 and 2; its commands print on one print surface for the form's
 // life.
+#include <QLabel>
+
 #include "app/BookFormLaunch.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
