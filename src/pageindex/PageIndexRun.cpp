@@ -191,6 +191,7 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
   if (!pdf) rx_.EndDoc();
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.printed = written && result.message.isEmpty();
+  ReportCutFrameTexts(rx_);
   if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
 }
 

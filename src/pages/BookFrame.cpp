@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/PrintRX.h"
+
 using namespace frame_element;
 using namespace book_frame;
 
@@ -12,6 +14,9 @@ QString frame_element::FishTailStroke(const QString& tail, int k) {
 }
 
 namespace book_frame {
+
+const char16_t kFishTailField[] = u"鱼尾位置";
+const char16_t kHallNameField[] = u"堂号位置";
 
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2) {
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, v.lineOut};
@@ -82,9 +87,33 @@ void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad
 
 int PdfGlyphWidth(int size) { return size / 5; }
 
+int FoldGlyphAdvance(const BookFrameValues& v, int size) {
+  return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72 / v.dpi : 0;
+}
+
 int VolumeLength(const BookFrameValues& v) {
-  const int perGlyph = v.dpi > 0 ? int(v.volumeGlyph * 1.5 * 1.5) * 72 / v.dpi : 0;
-  return perGlyph * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(v.volume.size()));
+  return FoldGlyphAdvance(v, v.volumeGlyph) * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(v.volume.size()));
+}
+
+FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
+  // The stored positions were placed for the headings of their day (a new
+  // folder's for none at all); the run's own headings move them as far as
+  // they must so that no glyph is cut: the fish tail to the book name's
+  // end, the hall name up until it ends on the frame's inner foot.
+  constexpr int kGap = 0;
+  FoldPlaces p{v.fishTailY, v.hallNameY};
+  if (!v.bookTitle.isEmpty()) {
+    int titleStart = v.top + v.bookNameOffset - 40;
+    // A PDF page sets the book name no higher than under the top rules.
+    if (v.dpi == CPrintRX::kPdfResolution) titleStart = std::max(titleStart, v.top - 61);
+    const int titleEnd = titleStart + int(v.bookTitle.size()) * FoldGlyphAdvance(v, v.bookNameGlyph);
+    p.fishTailY = std::max(p.fishTailY, titleEnd + kGap);
+  }
+  if (!v.hallName.isEmpty()) {
+    const int hallTop = v.hight - 8 - int(v.hallName.size()) * FoldGlyphAdvance(v, v.hallGlyph) - kGap;
+    p.hallNameY = std::min(p.hallNameY, hallTop);
+  }
+  return p;
 }
 
 }  // namespace book_frame
@@ -136,14 +165,23 @@ void AddTail(PageFrame& f, const QString& name, const StripPlace& at, int y, int
 
 void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNumber, const StripPlace& at) {
   const BookFrameStyle& s = v.style;
-  const int g = v.fishTailY, h = v.hallNameY;
   const bool cut = s.cutFoldTexts;
-  f.Add(kBookTitle, at.Text(v.bookTitle, v.top + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont, cut ? g : 0));
+  const int titleY = v.top + v.bookNameOffset - 40;
+  const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
+  const int g = places.fishTailY, h = places.hallNameY;
+  // A text the strip still cannot hold is cut at the piece below it and
+  // reported by the field that places that piece.
+  FrameText title = at.Text(v.bookTitle, titleY, v.bookNameGlyph, v.bookNameFont, cut ? g : 0);
+  title.cutBy = QString::fromUtf16(kFishTailField);
+  f.Add(kBookTitle, title);
   AddTail(f, kUpperFishTail, at, g, 1);
-  f.Add(kVolume, at.Text(v.volume, g + 25, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont,
-                         cut ? h : 0));
-  const FrameText date =
+  FrameText volume =
+      at.Text(v.volume, g + 25, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont, cut ? h : 0);
+  volume.cutBy = QString::fromUtf16(kHallNameField);
+  f.Add(kVolume, volume);
+  FrameText date =
       at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + 25, v.dateGlyph, v.dateFont, cut ? h : 0);
+  date.cutBy = QString::fromUtf16(kHallNameField);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {
       FrameText foot;
@@ -171,7 +209,9 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
     }
   }
   if (v.doubleFish) AddTail(f, kLowerFishTail, at, h, -1);
-  f.Add(kHallName, at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.hight - 8 : 0));
+  FrameText hall = at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.hight - 8 : 0);
+  hall.cutBy = QString::fromUtf16(kHallNameField);
+  f.Add(kHallName, hall);
 }
 
 FrameText Address(const BookFrameValues& v, int x) {

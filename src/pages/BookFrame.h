@@ -161,6 +161,20 @@ int PdfGlyphWidth(int size);
 // The length, points, of the volume column in the fold strip: the date
 // follows it.
 int VolumeLength(const BookFrameValues& v);
+// How far a fold-strip text of glyph size s steps down a glyph, points.
+int FoldGlyphAdvance(const BookFrameValues& v, int size);
+// Where the fish tail and the hall name stand for the headings the page
+// prints: the stored positions, the fish tail moved down below a book name
+// that would reach it and the hall name up above the frame's foot so that
+// it stands whole.
+struct FoldPlaces {
+  int fishTailY = 0;
+  int hallNameY = 0;
+};
+FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v);
+// The fields a cut fold-strip text is reported by.
+extern const char16_t kFishTailField[];
+extern const char16_t kHallNameField[];
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);

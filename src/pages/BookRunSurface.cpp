@@ -17,6 +17,7 @@ const char16_t kNothingToPrint[] = u"没有可打印的族人！";
 bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure) {
   const bool pdf = tree.Config().m_nPrintPdf != 0;
   rx.outputMode = pdf ? 1 : 0;
+  rx.cutTexts.clear();
   // The printer is chosen once while the dialog is open; a PDF file is
   // started on every run.
   if (printerOpen && !pdf) return true;
@@ -39,6 +40,16 @@ QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
   }
   if (!message.isEmpty()) ShowMessage(message, AppTitle());
   return message;
+}
+
+QStringList ReportCutFrameTexts(CPrintRX& rx) {
+  QStringList shown;
+  for (const QString& field : rx.cutTexts) {
+    shown << field + QStringLiteral("设置不正确，请修改！");
+    ShowMessage(shown.back(), AppTitle());
+  }
+  rx.cutTexts.clear();
+  return shown;
 }
 
 QString DiscardEmptyBookRun(CPrintRX& rx, bool& printerOpen) {

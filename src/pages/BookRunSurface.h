@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CPrintRX;
@@ -16,6 +17,12 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
 // shown (empty for none).
 QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
                        const std::function<void(const QString& text)>& showStatus);
+
+// The frame texts the run's pages cut short (CPrintRX::cutTexts), each
+// reported once by the field that placed the piece cutting it
+// ("鱼尾位置设置不正确，请修改！"), so that no heading is lost without a
+// word; the surface's record is emptied. Returns the messages shown.
+QStringList ReportCutFrameTexts(CPrintRX& rx);
 
 // A book's print command that found no member to print: the output is
 // discarded (no empty file, no empty job, no success), the printer is chosen

@@ -117,6 +117,10 @@ struct FrameText {
   // A vertical text that would run below it is cut at the last whole glyph
   // that fits (0, or a limit not below y: no limit).
   int limitY = 0;
+  // The form's field that places the limit: a cut text is recorded on the
+  // surface under it (CPrintRX::cutTexts), so the run can say which
+  // setting to change; empty: cut without a word.
+  QString cutBy;
 };
 
 // A one-line text of the furniture at (x, y), made w by h, in the face in

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ class CPrintRX {
   FontStyle pdfFont;       // the PDF font last set (size in points)
   int copies = 1;
   int dpi = 0;  // 600 after a printer opens, 720 after a PDF opens
+  // The fields (by label) whose settings cut a frame text short since the
+  // run last took them (FrameText::cutBy), each once.
+  QStringList cutTexts;
   int dpiY = 0;
   int deviceWidth = 0;  // printable page, device units
   int deviceHeight = 0;

@@ -8,6 +8,7 @@
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "tree/TreeList.h"
 #include "platform/WorkingFolder.h"
 #include "print/dialog/PrintDialogChooser.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   SetWorkingFolder(QDir::currentPath());
   RemoveStaleBackupPieces();
   FinishPendingSettingsWrites();
+  // A print form whose key.ini section is missing opens on its first preset.
+  WriteNewFolderPrintKeys();
   LoadFontAliases();
   InstallMessageBoxResponder();
   CappApp theApp;

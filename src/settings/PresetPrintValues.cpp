@@ -1,5 +1,8 @@
 #include "settings/PresetPrintValues.h"
 
+#include "platform/IniFile.h"
+#include "settings/PrintSettingsForm.h"
+#include "store/PrintConfigKeys.h"
 #include "store/GenealogyData.h"
 #include "store/QXDataBase.h"
 
@@ -92,3 +95,10 @@ HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, 
 }
 
 int PointsToWholeMillimetres(int points) { return int(points * 25.4 / 72); }
+
+void KeepHeadingsClear(PrintSettingsForm& form, int fishTailId, int hallNameId, const HeadingPlaces& places) {
+  const int fish = PointsToWholeMillimetres(places.fishTail);
+  const int hall = PointsToWholeMillimetres(places.hallName);
+  if (LeadingDecimal(form.Text(fishTailId)) < fish) form.SetText(fishTailId, QString::number(fish));
+  if (LeadingDecimal(form.Text(hallNameId)) > hall) form.SetText(hallNameId, QString::number(hall));
+}

@@ -92,3 +92,13 @@ HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, 
 
 // Points as whole millimetres, truncated (the form shows lengths so).
 int PointsToWholeMillimetres(int points);
+
+class PrintSettingsForm;
+// Before a print lays its sheets out: the form's 鱼尾位置 and 堂号位置
+// (millimetres) moved where the headings typed into it need them, as
+// `places` (points, placed as 普通设置 places them) says: the fish tail no
+// higher than below the book name, the hall name no lower than fits above
+// the frame's foot. Positions placed for other headings (a new folder's,
+// for none at all) would set the book name over the fish tail and the hall
+// name off the sheet; positions that leave the headings room stay.
+void KeepHeadingsClear(PrintSettingsForm& form, int fishTailId, int hallNameId, const HeadingPlaces& places);

@@ -138,6 +138,25 @@ void PrintPresetFamily::ApplyBuiltIn(int position, PrintSettingsForm& form) cons
   }
 }
 
+bool PrintPresetFamily::HoldsBuiltInKeys(int position, const PrintSettingsForm& form) const {
+  if (position < 0 || position >= int(std::size(FormPresetValue{}.value))) return false;
+  for (const FormPresetValue& v : form_.builtIn) {
+    const FormField* field = form_.FindId(v.control);
+    if (!v.value[position] || !field || !field->key || field->kind == FormFieldKind::FontBox) continue;
+    if (FormValue(*field, form) != QString::fromUtf8(v.value[position])) return false;
+  }
+  return true;
+}
+
+void PrintPresetFamily::ApplyBuiltInKeys(int position, PrintSettingsForm& form) const {
+  if (position < 0 || position >= int(std::size(FormPresetValue{}.value))) return;
+  for (const FormPresetValue& v : form_.builtIn) {
+    const FormField* field = form_.FindId(v.control);
+    if (!v.value[position] || !field || !field->key || field->kind == FormFieldKind::FontBox) continue;
+    EnterFormValue(*field, QString::fromUtf8(v.value[position]), form);
+  }
+}
+
 void PrintPresetFamily::ApplyValues(const StoredPreset& preset, PrintSettingsForm& form) const {
   for (const PresetValue& value : preset.values)
     for (const FormPresetRow& row : form_.presetRows)

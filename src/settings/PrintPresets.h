@@ -68,6 +68,11 @@ class PrintPresetFamily {
   // Puts the built-in preset at list position `position` into the form, as
   // the table gives it (nothing for a position with no built-in preset).
   void ApplyBuiltIn(int position, PrintSettingsForm& form) const;
+  // Whether the form's key.ini values are those the built-in preset at
+  // `position` puts in (controls without a key.ini key are not compared);
+  // and the same values put in alone.
+  bool HoldsBuiltInKeys(int position, const PrintSettingsForm& form) const;
+  void ApplyBuiltInKeys(int position, PrintSettingsForm& form) const;
   // A stored preset into the form: its value rows, then its key rows as the
   // table keeps them.
   void ApplyStored(const StoredPreset& preset, PrintSettingsForm& form) const;

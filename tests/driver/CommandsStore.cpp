@@ -7,7 +7,7 @@
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 
 namespace {
 

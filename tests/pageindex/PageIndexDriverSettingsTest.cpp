@@ -76,7 +76,8 @@ TEST_F(PageIndexDriverSettings, TheSharedPresetCommandDrivesTheForm) {
   ExpectLines(chosen, {"页面宽度=171"});
   const ProcessOutput declined = Driver({"--no", "dialog-preset", "page", "陈氏", "apply", "窄页"});
   EXPECT_EQ(declined.exitCode, 1);
-  ExpectLines(declined, {"页面宽度=480"});
+  // Declined, the form keeps what it opened on: a new folder's 普通设置 for its A3 paper.
+  ExpectLines(declined, {"页面宽度=350"});
 }
 
 }  // namespace

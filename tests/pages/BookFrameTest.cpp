@@ -10,6 +10,7 @@
 namespace {
 
 using namespace frame_element;
+using namespace book_frame;
 
 BookFrameValues Values() { return RoundBookFrameValues(); }
 
@@ -133,6 +134,48 @@ TEST(BookFrame, ALowerFishTailRaisesTheFoldPageNumberAsTheStyleSays) {
     EXPECT_EQ(Text(Frame(v, false), kFoldPageNumber).y, 600 - raise);
     v.doubleFish = false;
     EXPECT_EQ(Text(Frame(v, false), kFoldPageNumber).y, 600);
+  }
+}
+
+// Stored positions made for other headings (a new folder's, for none at
+// all) would cut the book name at the fish tail and the hall name at the
+// frame's foot: the page's own headings move them as far as they must, the
+// fish tail to the book name's end, the hall name up to end on the inner
+// foot, and what follows the fish tail moves with it. The fixture's book name (4
+// glyphs of 31 points from y 60) ends at 184; its hall name needs 63
+// points above 792.
+TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
+  const struct {
+    const char* what;
+    int fish, hall;
+    bool cut;
+    int wantFish, wantHall;
+  } cases[] = {
+      {"positions that leave room stay", 300, 600, true, 300, 600},
+      {"a fish tail placed for no book name", 39, 600, true, 184, 600},
+      {"a hall name placed for no hall name", 300, 760, true, 300, 729},
+      {"both", 39, 760, true, 184, 729},
+      {"uncut strips keep the stored places", 39, 760, false, 39, 760},
+  };
+  for (const auto& c : cases) {
+    BookFrameValues v = Values();
+    v.fishTailY = c.fish;
+    v.hallNameY = c.hall;
+    v.style.cutFoldTexts = c.cut;
+    for (const bool front : {true, false}) {
+      const PageFrame f = Frame(v, front);
+      const FrameFill* tail = f.Get<FrameFill>(kUpperFishTail);
+      ASSERT_NE(tail, nullptr);
+      EXPECT_EQ(tail->points.front().y, c.wantFish) << c.what << " front " << front;
+      EXPECT_EQ(Text(f, kVolume).y, c.wantFish + 25) << c.what;
+      EXPECT_EQ(Text(f, kHallName).y, c.wantHall) << c.what;
+      if (!c.cut) continue;
+      EXPECT_EQ(Text(f, kBookTitle).limitY, c.wantFish) << c.what;
+      // Whatever would still be cut is reported by the field placing its limit.
+      EXPECT_EQ(Text(f, kBookTitle).cutBy, QString::fromUtf16(kFishTailField));
+      EXPECT_EQ(Text(f, kHallName).cutBy, QString::fromUtf16(kHallNameField));
+      EXPECT_EQ(Text(f, kDate).cutBy, QString::fromUtf16(kHallNameField));
+    }
   }
 }
 

@@ -23,7 +23,7 @@
 #include "print/PrintSpooler.h"
 #include "print/dialog/PrintDialogChooser.h"
 #include "platform/dialog/TemplateDialog.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "tree/TreeList.h"
 
 namespace {
@@ -130,11 +130,15 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
       {"lineage chart, settings cancelled", "宝塔图输出", "王德", {}, {}, Output::CancelDialog, 0, {}, {}},
       {"lineage chart, print dialog cancelled", "宝塔图输出", "王德", {}, {}, Output::CancelPrint, 0, {},
        Names({" 打印机打开失败！ "})},
-      {"Ou classic book", "普通欧式", nullptr, {}, {{"页面宽度", "185"}}, Output::File, 1,
-       Names({"王德", "王明", "王亮", "王文"}), {}},
-      {"Ou classic book, branch of 王明", "普通欧式", "王明", {}, {{"页面宽度", "185"}}, Output::File, 1,
-       Names({"王明", "王文"}), {}},
-      {"Ou classic book in PDF mode", "普通欧式", nullptr, {}, {{"页面宽度", "185"}}, Output::PdfMode, 0,
+      // A new folder's forms open on their 普通设置: nothing typed but the
+      // headings, which the fold strip carries.
+      {"Su book with typed headings", "普通苏式", nullptr, {}, {{"家谱名称", "王氏族谱"}, {"堂号", "太原堂"}},
+       Output::File, 1, Names({"王氏族谱", "太原堂", "王德", "王文"}), {}},
+      {"Ou classic book", "普通欧式", nullptr, {}, {}, Output::File, 1, Names({"王德", "王明", "王亮", "王文"}), {}},
+      {"Ou classic book with typed headings", "普通欧式", nullptr, {}, {{"家谱名称", "王氏族谱"}, {"堂号", "太原堂"}},
+       Output::File, 1, Names({"王氏族谱", "太原堂", "王德", "王文"}), {}},
+      {"Ou classic book, branch of 王明", "普通欧式", "王明", {}, {}, Output::File, 1, Names({"王明", "王文"}), {}},
+      {"Ou classic book in PDF mode", "普通欧式", nullptr, {}, {}, Output::PdfMode, 0,
        Names({"王德", "王明", "王亮", "王文"}), Names({"输出文件 app.pdf， 文件保存到file目录！， "})},
       {"Ou book, print dialog cancelled", "普通欧式", nullptr, {}, {}, Output::CancelPrint, 0, {},
        Names({" 打印机打开失败！ "})},
@@ -216,8 +220,6 @@ TEST_F(WindowPrint, TheBooksAndTheChartReachACupsQueue) {
     request.command = QString::fromUtf8(command);
     request.select = QStringLiteral("王德");
     request.queue = QString::fromLatin1(CupsServer::kQueue);
-    // A fresh Ou form's page is wider than the sheet: an A4 width typed in.
-    if (QString::fromUtf8(command) == u"普通欧式") request.fields = {{QStringLiteral("页面宽度"), QStringLiteral("185")}};
     const WindowPrintResult r = Run(request);
     EXPECT_TRUE(r.queueListed) << "the print dialog lists the CUPS queues";
     EXPECT_EQ(r.jobs, 1);

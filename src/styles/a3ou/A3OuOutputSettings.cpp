@@ -1,6 +1,9 @@
 #include "styles/a3ou/A3OuOutputSettings.h"
 
+#include "platform/NumberParse.h"
 #include "settings/LayoutFormSteps.h"
+#include "settings/PresetPrintValues.h"
+#include "styles/a3ou/A3OuPresets.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/a3ou/A3OuFormControls.h"
@@ -42,6 +45,12 @@ QString A3OuOutputSettings::Refusal(int dpi) const {
 }
 
 bool A3OuOutputSettings::SaveSettings(int dpi) {
+  // The fold's headings as typed move positions placed for others.
+  HeldPrintSettings held(tree);
+  KeepHeadingsClear(form, kA3OuFishTailPos, kA3OuHallNamePos,
+                    PlaceHeadingsA3(form.Text(kA3OuBookName), form.Text(kA3OuHallName),
+                                    WToI(held->m_strBenameWordDiffer), WToI(held->m_strBenameHeight),
+                                    kA3OuPresetFrameBottom));
   if (!SaveLayoutForm(A3OuFormTable(), form, A3OuKeyIni(), tree, kA3OuHeadings, Refusal(dpi))) return false;
   layout = A3OuLayoutFromForm(form, dpi);
   branchMode = 0;

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "settings/FormHeadings.h"
+#include "settings/PresetPrintValues.h"
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
 #include "styles/a3su/A3SuCommands.h"
@@ -62,6 +63,10 @@ QString A3SuOutputSettings::Refusal(int dpi) const {
 }
 
 bool A3SuOutputSettings::SaveSettings(int dpi) {
+  // The fold's headings as typed move positions placed for others.
+  KeepHeadingsClear(form, kA3SuFishTailPos, kA3SuHallNamePos,
+                    PlaceHeadingsA3(form.Text(kA3SuBookName), form.Text(kA3SuHallName), kA3SuPresetWordStep,
+                                    kA3SuPresetHeadingHeight, kA3SuPresetFrameBottom));
   const QString refusal = Refusal(dpi);
   if (!refusal.isEmpty()) {
     ShowMessage(refusal);

@@ -106,6 +106,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   const bool written = CloseBookDocument(rx_, pdf);
   result.pages = sequence.pages;
   result.printed = written && !sequence.aborted;
+  ReportCutFrameTexts(rx_);
   result.message = ShowBookRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

@@ -121,6 +121,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   result.frames = run.frameLog;
   result.ranges = run.rangeLog;
   result.printed = written && !run.sequence.aborted;
+  ReportCutFrameTexts(rx_);
   result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

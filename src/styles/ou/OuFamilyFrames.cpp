@@ -41,7 +41,8 @@ PageFrame PrinterFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
 
 PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   const bool front = page.front;
-  const int t = v.top, b = v.hight, g = v.fishTailY, h = v.hallNameY;
+  const FoldPlaces places = FoldPlacesForHeadings(v);
+  const int t = v.top, b = v.hight, g = places.fishTailY, h = places.hallNameY;
   const int margin = front ? v.left : v.right;
   const int far = v.FarEdge(front);
   // The strip: L to L + 30 on a front page, E - 30 to E on a back page.
@@ -66,6 +67,7 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   FrameText title =
       FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   title.limitY = g;
+  title.cutBy = QString::fromUtf16(kFishTailField);
   f.Add(kBookTitle, title);
   if (front) {
     AppendFamilyGroup(

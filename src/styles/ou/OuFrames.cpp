@@ -1,5 +1,6 @@
 #include "styles/ou/OuFrames.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -148,7 +149,9 @@ FrameText* TextOf(PageFrame& f, const QString& name) { return f.Get<FrameText>(n
 // lower one pointing up.
 void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhite) {
   const int m = front ? v.left : v.right, e = v.FarEdge(front);
-  const int g = v.fishTailY, h = v.hallNameY;
+  // Where the base frame's strip put them for the page's headings.
+  const FoldPlaces places = FoldPlacesForHeadings(v);
+  const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m - 25, g}, {m + 30, g}, {m + 30, g + 28}, {m - 25, g + 15}},
             WhiteStroke(m - 27, g + 3, m + 29, g + 3), WhiteStroke(m - 25, g + 12, m + 29, g + 24), pdfWhite);
@@ -186,8 +189,12 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
   // on a front page ends at the margin; its cut-off allows for the glyph
   // it hangs above its y.
   if (FrameText* hall = TextOf(f, kHallName)) {
-    hall->y = v.hallNameY + 25;
-    if (hall->limitY > 0) hall->limitY += PdfCellAscent(hall->w);
+    hall->y = FoldPlacesForHeadings(v).hallNameY + 25;
+    if (hall->limitY > 0) {
+      hall->limitY += PdfCellAscent(hall->w);
+      // A hall name the lowered place would cut stays high enough to end on the foot.
+      hall->y = std::min(hall->y, hall->limitY - int(hall->text.size()) * FoldGlyphAdvance(v, hall->w));
+    }
     if (front) hall->x = m;
   }
   return f;
@@ -196,7 +203,9 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
 // The customer fish tails: triangles the whole strip wide, 55 points deep.
 void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front) {
   const int m = front ? v.left : v.right, e = v.FarEdge(front);
-  const int g = v.fishTailY, h = v.hallNameY;
+  // Where the base frame's strip put them for the page's headings.
+  const FoldPlaces places = FoldPlacesForHeadings(v);
+  const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m - 15, g}, {m + 30, g}, {m + 30, g + 55}, {m - 15, g}},
             WhiteStroke(m - 9, g + 3, m + 28, g + 3), WhiteStroke(m - 9, g + 3, m + 28, g + 48), v.pdf);
@@ -228,7 +237,9 @@ PageFrame CustomerFrame(const OuFrameValues& v, const OuFramePage& page) {
 // The picture fish tails: the strip's width, from the fold.
 void PictureTails(PageFrame& f, const OuFrameValues& v, bool front) {
   const int m = front ? v.left : v.right, e = v.FarEdge(front);
-  const int g = v.fishTailY, h = v.hallNameY;
+  // Where the base frame's strip put them for the page's headings.
+  const FoldPlaces places = FoldPlacesForHeadings(v);
+  const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m, g}, {m + 30, g}, {m + 30, g + 28}, {m, g + 15}},
             WhiteStroke(m - 1, g + 3, m + 29, g + 3), WhiteStroke(m - 1, g + 12, m + 29, g + 24), v.pdf);

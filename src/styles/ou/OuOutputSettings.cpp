@@ -7,6 +7,7 @@
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 #include "settings/FormNumberRanges.h"
+#include "styles/ou/OuPresets.h"
 
 namespace {
 
@@ -59,9 +60,26 @@ void OuOutputSettings::LoadForm() {
   layout.startGeneration = lowestGeneration;
   layout.endGeneration = lowestGeneration + 4;
   ApplyStyle(style);
+  ShowStyleGroupPreset();
   form.SetChecked(kOuShortLine, true);
   form.SetChecked(kOuCurrentNode, true);
   form.SetChecked(kOuLeftPageNumber, true);
+}
+
+void OuOutputSettings::ShowStyleGroupPreset() {
+  // 普通设置 differs by style group; a form that holds another group's
+  // values untouched (a new folder's holds 普通欧式's) opens on this
+  // style's own, so what it shows is what 普通设置 means here.
+  const PrintPresetFamily& presets = OuPresetFamily();
+  const int group = int(StyleGroup());
+  if (presets.HoldsBuiltInKeys(group, form)) return;
+  for (int other = 0; other <= int(OuStyleGroup::Table); ++other) {
+    if (other == group || !presets.HoldsBuiltInKeys(other, form)) continue;
+    presets.ApplyBuiltInKeys(group, form);
+    if (StyleGroup() == OuStyleGroup::Table && form.Checked(kOuModernLayout))
+      form.SetText(kOuBodyFontSize, QStringLiteral("13"));
+    return;
+  }
 }
 
 void OuOutputSettings::ApplyStyle(int s) {

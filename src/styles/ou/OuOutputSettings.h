@@ -34,6 +34,9 @@ class OuOutputSettings {
   void ApplyStyle(int style);
   // The style group of the built-in preset, from the layout boxes ticked.
   OuStyleGroup StyleGroup() const;
+  // A form holding another style group's 普通设置 untouched shows this
+  // style's group's instead.
+  void ShowStyleGroupPreset();
 
   // The resolution the sizes are converted for: 72 in PDF mode.
   int SurfaceDpi() const;

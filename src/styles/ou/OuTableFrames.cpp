@@ -27,7 +27,8 @@ void ReplaceTableTail(PageFrame& f, const QString& tail, std::vector<POINT> quad
 // The table's fish tails: 55 points deep at the strip's inner side, 25 at
 // the fold.
 void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
-  const int g = v.fishTailY, h = v.hallNameY;
+  const FoldPlaces places = FoldPlacesForHeadings(v);
+  const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     const int x0 = v.left - 25, x1 = v.left + 30;
     ReplaceTableTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},

@@ -156,6 +156,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   if (scope.below) s.runStartGeneration = scope.startGeneration;
   SuRunState run(s);
   run.sequence.StartRun();
+  rx_.cutTexts.clear();
   run.memberPages = memberPages;
   CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
   SuLayoutContext context{rx_, tree_, config, pageRecords, s, run, columns, WithOuDataStage(hooks, s)};
@@ -178,6 +179,7 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   if (s.geometry.printPdf) rx_.EndPdfDocument();
   runPages.HandOn(tree_);
   if (IsLayoutPass(kind)) memberPages = run.memberPages;
+  else ReportCutFrameTexts(rx_);
 
   result.pages = run.sequence.pages;
   result.cancelled = run.sequence.Cancelled();

@@ -98,19 +98,31 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
   }
   const int dpi = SurfaceDpi();
   if (const QString refusal = s.Refusal(dpi); !refusal.isEmpty()) return refusal;
+  const bool pdf = tree_.Config().m_nPrintPdf != 0;
+  const SuJiapuLayoutValues sheetValues = SuJiapuLayoutFromForm(s.form, s.styleChoice, dpi);
   // A PDF page is one A3 sheet across: a frame that leaves it (as the
-  // form's own defaults, made for a printing house's large sheets, do)
+  // form's old defaults, made for a printing house's large sheets, do)
   // would print blank or cut pages.
-  if (tree_.Config().m_nPrintPdf != 0)
-    if (const QString refusal = SuJiapuSheetRefusal(SuJiapuLayoutFromForm(s.form, s.styleChoice, dpi), 1190, 842);
-        !refusal.isEmpty())
-      return refusal;
+  if (pdf)
+    if (const QString refusal = SuJiapuSheetRefusal(sheetValues, 1190, 842); !refusal.isEmpty()) return refusal;
   // From here on every refusal has been shown by the step that made it.
   refusalShown_ = true;
   QString failure;
   // Every PDF page is one whole sheet, both halves: A3 in landscape.
   rx_.paperIndex = 1;
   if (!OpenBookPrintSurface(rx_, tree_, printerOpen, &failure)) return failure;
+  // A printer job is a PDF of the chosen paper as well: a frame that leaves
+  // that sheet would print glyphs over each other and the frame off the
+  // sheet. It is refused as on the PDF face, nothing sent.
+  if (!pdf && rx_.dpi > 0)
+    if (const QString refusal =
+            SuJiapuSheetRefusal(sheetValues, rx_.deviceWidth * 72 / rx_.dpi, rx_.deviceHeight * 72 / rx_.dpi);
+        !refusal.isEmpty()) {
+      rx_.DiscardOutput();
+      printerOpen = false;
+      refusalShown_ = false;
+      return refusal;
+    }
   if (!s.ReadLayoutSettings(dpi)) {
     // Nothing was written: the file or job just begun is dropped.
     rx_.DiscardOutput();

@@ -26,8 +26,10 @@ class A3OuDriverSettings : public ::testing::Test {
 TEST_F(A3OuDriverSettings, PrintsTheFieldsThenTheLayoutValues) {
   const ProcessOutput out = Driver({"a3ou-settings", "陈氏", "TEXT_WIDTH2=", "页面宽度=350", "页面左边距=30"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
-  ExpectLines(out, {"名称字号=120", "页面宽度=350", "页面高度=790", "打印方式选择=正面", "当前节点=1", "短线=1", "left=85",
-                    "width=992", "textRightLimit=1032", "backLeftEdge=-25", "frameBottom=2437"});
+  // A new folder's form holds 普通设置: a name size stored empty shows one
+  // and a half of its body size 18, its frame is 250 mm high.
+  ExpectLines(out, {"名称字号=27", "页面宽度=350", "页面高度=250", "打印方式选择=正面", "当前节点=1", "短线=1", "left=85",
+                    "width=992", "textRightLimit=1032", "backLeftEdge=-25", "frameBottom=793"});
   EXPECT_LT(out.Lines().indexOf("分栏版式=0"), out.Lines().indexOf("left=85"));
 }
 

@@ -21,8 +21,9 @@ TEST_F(DriverGuaSettings, PrintsTheFieldsAndTheLayoutValues) {
   const ProcessOutput out = Driver({"gua-settings", "陈氏", "LEFT=28", "页面宽度=178", "页面顶边距=35"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   const QStringList lines = out.Lines();
+  // The member spacing as a new folder's form holds it: 普通设置's 9 mm.
   for (const char* line : {"正面页边距=28", "页面宽度=178", "打印方式选择=正面", "左边页码=1", "left=79", "frameWidth=459",
-                           "top=99", "memberSpacing=70"})
+                           "top=99", "memberSpacing=25"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << out.out.toStdString();
   EXPECT_LT(lines.indexOf("左边页码=1"), lines.indexOf("left=79"));
 

@@ -34,8 +34,9 @@ class DriverOuSettings : public ::testing::Test {
 TEST_F(DriverOuSettings, PrintsTheLayoutValuesSortedAndWritesTheSettings) {
   const ProcessOutput run = Settings({"WIDTH=185", "LEFT=12", "家谱名称=陈氏宗谱", "隐藏失考=1"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  // The rest as a new folder's form holds them: 普通设置's (body size 16, 32 characters a column).
   ExpectLines(run, {"pageWidth=479", "frontMargin=34", "frontRightEdge=468", "bookName=陈氏宗谱", "hideLost=1",
-                    "bodyFontSize=312", "columnChars=28", "frontFirst=1"});
+                    "bodyFontSize=66", "columnChars=32", "frontFirst=1"});
   QStringList sorted = run.Lines();
   sorted.sort();
   EXPECT_EQ(run.Lines(), sorted);
@@ -95,7 +96,8 @@ TEST_F(DriverOuSettings, DialogPresetDrivesTheOuForm) {
   const QString ask = QStringLiteral("box: 参数设置|默认参数设置？");
   const ProcessOutput list = Preset({"list"});
   ASSERT_EQ(list.exitCode, 0) << list.out.toStdString();
-  ExpectLines(list, {"页面宽度=480", "打印方式选择=正面", "preset=普通设置", "取消配偶竖线=0"});
+  // A new folder's form opens on 普通设置.
+  ExpectLines(list, {"页面宽度=178", "打印方式选择=正面", "preset=普通设置", "取消配偶竖线=0"});
 
   const ProcessOutput plain = Preset({"apply", "普通设置", "家谱名称=陈氏宗谱", "堂号=颍川"});
   ASSERT_EQ(plain.exitCode, 0) << plain.out.toStdString();

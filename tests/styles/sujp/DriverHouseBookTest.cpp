@@ -29,9 +29,13 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
     const char* box;
   } cases[] = {{{"--branch", "没有此人"}, "no member 没有此人"},
                {{"--mode", "2", "--branch", "陈氏"}, "box: 族谱编印|请在左边树上选择族人！"},
-               // The form's own frame, over a metre wide, does not stand on the A3 PDF page.
-               {{}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
                {{"--mode", "1", "--preset", "普通设置"}, "box: 族谱编印|没有可打印的族人！"},
+               // A frame over a metre wide (the form's old default, for a
+               // printing house's large sheets) stands on no A3 sheet, in a
+               // PDF or in a printer job, which is a PDF as well.
+               {{"WIDTH=1070"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+               {{"--printer", "WIDTH=1070"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+               {{"--printer", "WIDTH=304", "HIGHT=790"}, "box: 族谱编印|页面高度设置不正确，请修改！"},
                // Written to key.ini, so last.
                {{"BROTHER_DIFFER=0"}, "box: 族谱编印|竖行文字间距设置不正确，请修改！"}};
   for (const auto& c : cases) {

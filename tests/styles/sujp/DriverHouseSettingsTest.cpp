@@ -22,7 +22,8 @@ TEST_F(DriverHouseSettings, PrintsTheLayoutValuesSorted) {
   const ProcessOutput out = Driver({"house-settings", "陈氏", "TOP=67", "页面高度=216", "正文字号=12"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   const QStringList lines = out.Lines();
-  for (const char* line : {"pageTop=189", "pageBottom=801", "textFontSize=50", "columnSpacing=70"})
+  // The column spacing as a new folder's form holds it: 普通设置's 7.5 mm.
+  for (const char* line : {"pageTop=189", "pageBottom=801", "textFontSize=50", "columnSpacing=21"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << out.out.toStdString();
   QStringList sorted = lines;
   sorted.sort();

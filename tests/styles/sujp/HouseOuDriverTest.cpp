@@ -85,11 +85,12 @@ TEST_F(DriverHouseOu, AFrameOffThePdfPageIsRefused) {
     const char* style;
     QStringList form;
     const char* box;
-  } cases[] = {{"CHECK_RADIO=4", {}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+  } cases[] = {{"CHECK_RADIO=4", {"WIDTH=1070"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
                {"CHECK_RADIO=4", {"WIDTH=372", "HIGHT=260", "TOP=33", "LEFT=20"}, "box: 族谱编印|页面高度设置不正确，请修改！"},
                {"CHECK_RADIO=3", {"WIDTH=200", "HIGHT=260", "TOP=20", "LEFT=5"}, "box: 族谱编印|页面顶边距设置不正确，请修改！"}};
   const QString pdf = dir.filePath("ou.pdf");
   for (const auto& c : cases) {
+    QFile::remove(pdf);
     const ProcessOutput out = Driver(QStringList{"house-book", "陈氏", pdf, c.style} + c.form);
     EXPECT_EQ(out.exitCode, 1) << c.box << "\n" << out.out.toStdString();
     EXPECT_TRUE(out.Lines().contains(QString::fromUtf8(c.box))) << c.box << "\n" << out.out.toStdString();

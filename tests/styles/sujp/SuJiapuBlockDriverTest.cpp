@@ -145,7 +145,8 @@ class SuJiapuBlockDrivers : public ::testing::Test {
   SuFoldedSheet Sheet() const { return SuJiapuPageModel(settings.layout).folded; }
 
   TempWorkingFolder folder;
-  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(842, 595)}};
+  // A printing house's large sheet, that the form's frame over a metre wide stands on.
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(3400, 3400)}};
   ScriptedMessages messages;
   RecordedSurface rs{0};
   MiniGenealogy family;

@@ -66,7 +66,8 @@ class SuJiapuBookRuns : public ::testing::Test {
   }
 
   TempWorkingFolder folder;
-  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
+  // A printing house's large sheet, that the form's frame over a metre wide stands on.
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(3400, 3400)}};
   ScriptedMessages messages;
   RecordedSurface rs{0};
   MiniGenealogy family;

@@ -1,0 +1,166 @@
+#include "pageindex/NewFolderPrintKeys.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexPresets.h"
+#include "pageindex/PageIndexSettings.h"
+#include "platform/IniFile.h"
+#include "settings/ChartFormLayouts.h"
+#include "settings/FormFields.h"
+#include "store/SettingsWriteSet.h"
+#include "styles/a3ou/A3OuFormTable.h"
+#include "styles/a3ou/A3OuOutputSettings.h"
+#include "styles/a3ou/A3OuPresets.h"
+#include "styles/a3su/A3SuFormTable.h"
+#include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/a3su/A3SuPresets.h"
+#include "styles/gua/GuaFormTable.h"
+#include "styles/gua/GuaOutputSettings.h"
+#include "styles/gua/GuaPresets.h"
+#include "styles/ou/OuFormTable.h"
+#include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuPresets.h"
+#include "styles/su/SuFormControls.h"
+#include "styles/su/SuOutputSettings.h"
+#include "styles/su/SuPresets.h"
+#include "styles/sujp/SuJiapuFormTable.h"
+#include "styles/sujp/SuJiapuOutputSettings.h"
+#include "styles/sujp/SuJiapuPresets.h"
+
+namespace {
+
+const QString kAbsent = QStringLiteral("\x01absent\x01");
+
+bool SectionIsEmpty(const QString& section) { return IniFile::Keys(section, SuKeyIni()).isEmpty(); }
+
+// Applying a form's preset also writes book-wide values of its own ([PRINT],
+// and the page switch in [CONTENT]); the new folder keeps those of the print
+// configuration's preset, whichever form was seeded last.
+class KeepSharedSections {
+ public:
+  KeepSharedSections() {
+    for (const QString& section : Sections())
+      for (const QString& key : IniFile::Keys(section, SuKeyIni()))
+        kept_.push_back({section, key, IniFile::GetString(section, key, kAbsent, SuKeyIni())});
+  }
+  bool Restore() const {
+    bool ok = true;
+    for (const QString& section : Sections())
+      for (const QString& key : IniFile::Keys(section, SuKeyIni()))
+        if (!Holds(section, key)) ok = IniFile::WriteString(section, key, std::nullopt, SuKeyIni()) && ok;
+    for (const Kept& k : kept_)
+      if (IniFile::GetString(k.section, k.key, kAbsent, SuKeyIni()) != k.value)
+        ok = IniFile::WriteString(k.section, k.key, k.value, SuKeyIni()) && ok;
+    return ok;
+  }
+
+ private:
+  static QStringList Sections() { return {QStringLiteral("PRINT"), QStringLiteral("CONTENT")}; }
+  struct Kept {
+    QString section;
+    QString key;
+    QString value;
+  };
+  bool Holds(const QString& section, const QString& key) const {
+    for (const Kept& k : kept_)
+      if (k.section == section && k.key.compare(key, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+  std::vector<Kept> kept_;
+};
+
+bool WriteSuPresetKeys() {
+  SuOutputSettings settings;
+  settings.LoadForm();
+  ApplyBuiltInSuPreset(0, settings);
+  const QString section = QStringLiteral("SPRINT");
+  bool ok = true;
+  for (const SuFormKey& key : SuFormKeys())
+    if (key.control)
+      ok = IniFile::WriteString(section, QString::fromLatin1(key.key), settings.form.Text(key.control),
+                                SuKeyIni()) && ok;
+  ok = IniFile::WriteString(section, QStringLiteral("DOUBLE"), settings.form.Text(kSuSideCombo), SuKeyIni()) && ok;
+  ok = IniFile::WriteString(section, QStringLiteral("PRINT_NAME"),
+                            settings.form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0"),
+                            SuKeyIni()) && ok;
+  return ok;
+}
+
+bool WriteChartPresetKeys(const ChartFormLayout& layout) {
+  ChartForm form(layout, nullptr);
+  form.Open();
+  form.ApplyBuiltIn();
+  return form.Ok();
+}
+
+// A page-layout form's section as its first preset fills it: the form opens
+// on the empty section (its fallbacks), the preset goes in as the list's
+// first entry puts it, and every keyed value is written as the form then
+// shows it, so the next opening shows the same.
+template <class Settings>
+bool WriteLayoutPresetKeys(const FormTable& table, const QString& iniFile,
+                           const std::function<void(Settings&)>& applyFirst) {
+  Settings settings;
+  settings.LoadForm();
+  applyFirst(settings);
+  SettingsWriteSet keys;
+  StageKeyedValues(table, settings.form, iniFile, keys);
+  return keys.Commit();
+}
+
+struct SeededForm {
+  QString section;
+  std::function<bool()> write;
+};
+
+std::vector<SeededForm> SeededForms() {
+  return {
+      {QStringLiteral("SPRINT"), WriteSuPresetKeys},
+      {QStringLiteral("GPRINT"), [] { return WriteChartPresetKeys(ChartPrintFormLayout()); }},
+      {QStringLiteral("GPRINT2"), [] { return WriteChartPresetKeys(ChartScreenFormLayout()); }},
+      {OuFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<OuOutputSettings>(OuFormTable(), OuKeyIni(),
+                                                        [](OuOutputSettings& s) { ApplyBuiltInOuPreset(s); });
+       }},
+      {A3OuFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<A3OuOutputSettings>(A3OuFormTable(), A3OuKeyIni(),
+                                                          [](A3OuOutputSettings& s) { ApplyBuiltInA3OuPreset(s); });
+       }},
+      {GuaFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<GuaOutputSettings>(GuaFormTable(), GuaKeyIni(),
+                                                         [](GuaOutputSettings& s) { ApplyBuiltInGuaPreset(s); });
+       }},
+      {A3SuFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<A3SuOutputSettings>(A3SuFormTable(), A3SuKeyIni(),
+                                                          [](A3SuOutputSettings& s) { ApplyBuiltInA3SuPreset(s); });
+       }},
+      {SuJiapuFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<SuJiapuOutputSettings>(
+             SuJiapuFormTable(), SuJiapuKeyIni(), [](SuJiapuOutputSettings& s) { ApplyBuiltInSuJiapuPreset(s); });
+       }},
+      {PageIndexFormTable().section,
+       [] {
+         return WriteLayoutPresetKeys<PageIndexSettings>(
+             PageIndexFormTable(), PageIndexKeyIni(), [](PageIndexSettings& s) { ApplyBuiltInPageIndexPreset(s); });
+       }},
+  };
+}
+
+}  // namespace
+
+bool WriteNewFolderPrintKeys() {
+  const KeepSharedSections shared;
+  bool ok = true;
+  for (const SeededForm& form : SeededForms())
+    if (SectionIsEmpty(form.section)) ok = form.write() && ok;
+  return shared.Restore() && ok;
+}
