@@ -36,7 +36,7 @@
 #include "print/RecordingDevice.h"
 #include "print/dialog/PrintDialogChooser.h"
 #include "store/TreeListData.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "styles/su/SuFormRun.h"
 #include "styles/su/SuOutputSettings.h"
 #include "tree/TreeList.h"

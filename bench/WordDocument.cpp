@@ -23,7 +23,7 @@
 #include "store/SqlValue.h"
 #include "word/PrintInfoForm.h"
 #include "word/PrintOutputForm.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "platform/NumberParse.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/IniFile.h"
 #include "print/PrintSpooler.h"
 #include "print/dialog/PrintDialogChooser.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "tree/TreeList.h"
 
 namespace {

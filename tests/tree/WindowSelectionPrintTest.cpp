@@ -18,7 +18,7 @@
 #include "print/dialog/PrintDialogChooser.h"
 #include "shell/CommandIds.h"
 #include "store/QXDataBase.h"
-#include "styles/su/NewFolderPrintKeys.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "tree/FindDialog.h"
 #include "tree/TreeList.h"
 
