@@ -6,6 +6,7 @@
 
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
+#include "booktext/MemberTitleText.h"
 #include "booktext/TextPieces.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -147,7 +148,7 @@ QString RankText(const GenealogyData& t, const struInfo& r, int generation, int 
   if (o.form == Form::HouseContinued) {
     // The continued head always names its father's line.
     const QString father = r.father.trimmed();
-    if (father.isEmpty() || father == t.GenealogyName()) return {};
+    if (NamesNoFather(t, father)) return {};
     return PrintNameOf(t, father) + title;
   }
   if (o.form == Form::Horizontal) {
@@ -159,7 +160,7 @@ QString RankText(const GenealogyData& t, const struInfo& r, int generation, int 
     if (underMother) return PrintNameOf(t, r.up) + title;
   }
   const QString father = r.father.trimmed();
-  if (father.isEmpty() || father == t.GenealogyName() || o.cancelRank) return {};
+  if (NamesNoFather(t, father) || o.cancelRank) return {};
   return PrintNameOf(t, father) + title;
 }
 

@@ -14,3 +14,8 @@ QString ParentRankTitle(const QString& parentPrintName, const QString& rank) {
     return GenealogyData::InsertColumnBreak((parentPrintName + rank).trimmed(), 12);
   return parentPrintName + u'T' + rank;
 }
+
+bool NamesNoFather(const GenealogyData& tree, const QString& parent) {
+  const QString name = parent.trimmed();
+  return name.isEmpty() || name == tree.GenealogyName();
+}

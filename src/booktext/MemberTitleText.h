@@ -2,6 +2,7 @@
 #include <QString>
 
 class CBookText;
+class GenealogyData;
 
 // The title over a member's columns (某某之子: whose child the member is and
 // which one), as the Ou-style pages and the Ou data pages of the Su book
@@ -16,3 +17,8 @@ QString MemberRankWord(const CBookText& words, const QString& name);
 // breaks after its fourth character instead. Both texts come trimmed and
 // escaped.
 QString ParentRankTitle(const QString& parentPrintName, const QString& rank);
+
+// Whether a parent text names no father: blank, or the genealogy's own name,
+// which the founders stand under. Such a member's title is left blank
+// ("林氏子" would take the genealogy for his father).
+bool NamesNoFather(const GenealogyData& tree, const QString& parent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -15,9 +16,6 @@ int GenerationOf(const GenealogyData& tree, const TreeItem* item) {
   const struInfo* member = tree.FindMember(tree.GetItemMemberName(item->text));
   return member ? member->gene.trimmed().toInt() : 0;
 }
-
-// The content-line width in printer dots.
-int LineWidth(const PrintConfig& config) { return int(config.m_strLineContent.toDouble() * 600 / 72); }
 
 class Block {
  public:
@@ -186,12 +184,12 @@ class Block {
 
   void Line(int x1, int y1, int x2, int y2) {
     if (dry_) return;
-    const CPen pen(LineWidth(c_.config), PenColour());
+    const CPen pen(GuaContentLineWidth(c_.config), PenColour());
     c_.rx.DrawLine(x1, y1, x2, y2, &pen);
   }
   void Circle(int left, int top) {
     if (dry_) return;
-    const CPen pen(LineWidth(c_.config), PenColour());
+    const CPen pen(GuaContentLineWidth(c_.config), PenColour());
     c_.rx.DrawEllipse(RECT{left, top, left + 6, top + 6}, &pen, 0);
   }
 
@@ -250,6 +248,8 @@ class Block {
 };
 
 }  // namespace
+
+int GuaContentLineWidth(const PrintConfig& config) { return WToI(config.m_strLineContent); }
 
 void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
                         const TreeItem* item, GuaBlockReport* report) {

@@ -42,6 +42,10 @@ struct GuaBlockContext {
   std::function<int(const QString& member, int generation)> memberPage;
 };
 
+// The width of the connector lines, in printer dots: the setting is read
+// into dots when the print settings are loaded, so it is used as it stands.
+int GuaContentLineWidth(const PrintConfig& config);
+
 // A text a member block set: whose it is, where it starts (points, as the
 // block computes them) and the text with its "T" line marks.
 struct GuaPlacedText {

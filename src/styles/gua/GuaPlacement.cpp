@@ -146,7 +146,7 @@ void GuaPlacement::PlaceMember(const TreeItem* item) {
 }
 
 void GuaPlacement::Line(int x1, int y1, int x2, int y2, const QColor& colour) {
-  const CPen pen(int(c_.config.m_strLineContent.toDouble() * 600 / 72), colour);
+  const CPen pen(GuaContentLineWidth(c_.config), colour);
   c_.rx.DrawLine(x1, y1, x2, y2, &pen);
 }
 
@@ -299,6 +299,6 @@ void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int co
   const int s8 = 8 * v.bodyFontSize;
   c_.rx.FlowTextBlockGua(xk - geo.c, v.top + 10, s8, s8, text, &overflow, &rest, v.height, 20, s8, s8);
   Line(xk - geo.c / 3, v.top + 15, xk - 10, v.top + 15, BlockPen());
-  const CPen pen(int(c_.config.m_strLineContent.toDouble() * 600 / 72), BlockPen());
+  const CPen pen(GuaContentLineWidth(c_.config), BlockPen());
   c_.rx.DrawEllipse(RECT{xk - 10, v.top + 12, xk - 4, v.top + 18}, &pen, 0);
 }

@@ -116,6 +116,7 @@ void OuFamilyDriver::DrawFamilyMember(const QString& name) {
     opened_ = true;
     if (run_.sequence.aborted) return;
   }
+  if (!TurnFullPage()) return;
   RecordPage(name);
   const bool listed = run_.config.m_strWifeList == u"1";
   const QStringList spouses = listed ? SpouseBlocks(run_.tree, name) : QStringList();
@@ -137,6 +138,7 @@ QString OuFamilyDriver::OwnBlockText(const QString& member) const {
 }
 
 void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spouse, int place) {
+  if (!TurnFullPage()) return;
   const bool own = spouse.isEmpty();
   const QString text = own ? OwnBlockText(member)
                            : CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(member, spouse);
@@ -190,12 +192,16 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
     return;
   }
   x_ = slot.x;
-  if (x_ <= columns_.PageFullThreshold(slot.front)) {
-    NextFamilyPage(generation_);
-    x_ = 0;
-  } else {
-    DrawSeparator(x_, place);
-  }
+  // A full page is turned when the next block comes (TurnFullPage), so the
+  // book never ends on a page that holds only its frame.
+  if (x_ > columns_.PageFullThreshold(slot.front)) DrawSeparator(x_, place);
+}
+
+bool OuFamilyDriver::TurnFullPage() {
+  if (x_ == 0 || x_ > columns_.PageFullThreshold(run_.FrontPage())) return true;
+  NextFamilyPage(generation_);
+  x_ = 0;
+  return !run_.sequence.aborted;
 }
 
 bool OuFamilyDriver::PlacePortrait(const QString& key, bool own, bool stored, bool front) {

@@ -69,6 +69,9 @@ class OuFamilyDriver {
   // Every page break of the family pages; the page closed keeps the last
   // generation laid on it.
   void NextFamilyPage(int generation);
+  // Turns the page the last block filled, before anything more is set on
+  // it; false when the run was stopped.
+  bool TurnFullPage();
   // The generation-range texts of the run's last page.
   void DrawLastPageRange();
 

@@ -1,6 +1,7 @@
 #include "styles/ou/OuModernLayout.h"
 
 #include "booktext/BookText.h"
+#include "booktext/MemberTitleText.h"
 #include "flows/MemberPortraits.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
@@ -40,6 +41,8 @@ ModernHeadings HeadingsOf(const GenealogyData& tree, const CBookText& text, cons
   if (!r) return h;
   h.numeral = CBookText::FullNumeral(r->gene.toInt());
   h.generationName = r->sename;
+  // A founder's title stays blank: the genealogy's name he stands under is no father.
+  if (NamesNoFather(tree, r->up)) return h;
   h.father = r->up;
   const QString heir = CBookText::CutAtDuplicateMark(r->son2);
   h.title = heir.isEmpty() ? text.GetRankTitle(r->listnum, name) : heir;
@@ -159,8 +162,8 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   FlowHeadingLine(u'[' + Data(h.numeral) + u'代' + BracketedGenerationName(Data(h.generationName)) + u']',
                   headingLimit, y, &yc, &left);
   if (run_.sequence.aborted) return;
-  FlowHeadingLine(u'[' + Data(tree.GetPrintName(h.father)) + Data(h.title) + u' ' + Data(tree.GetPrintName(name)) +
-                      u']',
+  const QString kinship = h.father.isEmpty() ? QString() : Data(tree.GetPrintName(h.father)) + Data(h.title) + u' ';
+  FlowHeadingLine(u'[' + kinship + Data(tree.GetPrintName(name)) + u']',
                   headingLimit, y, &yc, &left);
   if (run_.sequence.aborted) return;
 

@@ -4,6 +4,7 @@
 
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
+#include "booktext/MemberTitleText.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -115,6 +116,16 @@ QString PrintNameOf(const OuTableContext& c, const QString& name) {
   return name.isEmpty() ? QString() : c.run.tree.GetPrintName(name.trimmed());
 }
 
+// The kinship words over a member's row: the parent's printed name (its
+// mark characters escaped where `escaped`), `mark`, then his title; blank
+// for a founder, whose parent text is the genealogy's name and no father.
+QString KinshipOf(const OuTableContext& c, const OuTableRow& row, const QString& parent, bool escaped = false,
+                  const QString& mark = {}) {
+  if (!row.record || NamesNoFather(c.run.tree, parent)) return {};
+  const QString name = PrintNameOf(c, parent);
+  return (escaped ? EscapeMarkupData(name) : name) + mark + TitleOf(c, row);
+}
+
 // The bracketed name of the name column: the member's print name, or the
 // spouse's name without its duplicate mark, broken after three characters.
 QString NameColumnText(const OuTableContext& c, const OuTableRow& row, int* chars) {
@@ -193,7 +204,7 @@ class MemberKind final : public OuTableRowKind {
   void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
     const OuLayoutValues& v = c.run.values;
     const int yc = row.top;
-    const QString kinship = PrintNameOf(c, row.record ? row.record->father : QString()) + TitleOf(c, row);
+    const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
     TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.pageHeight, v.columnChars};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
@@ -291,7 +302,7 @@ class SpouseKind final : public OuTableRowKind {
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
         SetBlock(c, c.draws.block, heading, CBookText::FullNumeral(GeneOf(row)) + QStringLiteral("代"));
-        const QString kinship = PrintNameOf(c, row.record ? row.record->father : QString()) + TitleOf(c, row);
+        const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
         heading.y = yc + 10;
         row.headingEnd = SetBlock(c, c.draws.block, heading, GenealogyData::InsertColumnBreak(kinship, 12)) + 20;
       } else {
@@ -378,8 +389,8 @@ class RecordKind final : public OuTableRowKind {
                                : row.record                                            ? row.record->father
                                                                                        : QString();
         const QString parentName = PrintNameOf(c, parent);
-        heading = EscapeMarkupData(parentName) + u'T' + TitleOf(c, row);
-        centred = CharsOf(parentName);
+        heading = KinshipOf(c, row, parent, true, QStringLiteral("T"));
+        centred = heading.isEmpty() ? 0 : CharsOf(parentName);
       } else {
         heading = words.GetSpouseAppellation(row.member, row.spouse);
         if (heading.isEmpty()) heading = words.GetSpouseTitle(row.kind, row.position);
@@ -589,7 +600,7 @@ class GenerationKind final : public OuTableRowKind {
   static int DrawKinship(OuTableContext& c, const OuTableRow& row, int y) {
     const OuLayoutValues& v = c.run.values;
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
-    const QString kinship = EscapeMarkupData(PrintNameOf(c, ParentOf(c, row))) + TitleOf(c, row);
+    const QString kinship = KinshipOf(c, row, ParentOf(c, row), true);
     const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.pageHeight, v.columnChars};
     return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
   }

@@ -64,6 +64,8 @@ std::optional<QString> TitleText(const OuColumnContext& c, const QString& name, 
       return EscapeMarkupData(father);
     }
   }
+  // A founder stands under the genealogy's name, which is no father.
+  if (NamesNoFather(c.tree, record->up)) return QString();
   const CBookText words(c.tree, c.config);
   return ParentRankTitle(EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed())),
                          MemberRankWord(words, name).trimmed());

@@ -77,4 +77,33 @@ TEST_F(GuaBookRunTest, EveryPrintReplacesThePageIndex) {
   }
 }
 
+// The connector lines (and the five-generation page's ring) are as wide as
+// the settings give them, 1.6 points, in every layout: the width loaded into
+// printer dots is not converted a second time.
+TEST_F(GuaBookRunTest, ConnectorsAreAsWideAsTheSettingsGiveThem) {
+  const struct {
+    const char* layout;
+    bool simpleFrame, generationNames, fiveGenerations;
+  } cases[] = {{"normal", false, false, false},
+               {"simple frame", true, false, false},
+               {"generation names", false, true, false},
+               {"five generations", false, false, true}};
+  for (const auto& c : cases) {
+    values.simpleFrame = c.simpleFrame;
+    values.generationNames = c.generationNames;
+    values.fiveGenerations = c.fiveGenerations;
+    rs.Clear();
+    ASSERT_TRUE(Run(true).printed) << c.layout;
+    int drawn = 0;
+    for (const char* op : {"line", "ellipse"})
+      for (const RecordedCall& call : rs.Calls(QString::fromLatin1(op))) {
+        ASSERT_TRUE(call.pen) << c.layout << ' ' << call.Describe().toStdString();
+        EXPECT_NEAR(call.pen->width * 72 / call.units.perInch, 1.6, 0.1)
+            << c.layout << ' ' << call.Describe().toStdString();
+        ++drawn;
+      }
+    EXPECT_GT(drawn, 0) << c.layout;
+  }
+}
+
 }  // namespace

@@ -6,17 +6,20 @@
 
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "platform/IniFile.h"
 #include "store/TreeListData.h"
 #include "styles/gua/GuaLayoutValues.h"
 
 // A recording printer page (600 dpi) for the Gua layout, a genealogy 陈氏
 // grown from (parent, name) pairs, and the values whose numbers the cases
 // work out by hand: LEFT 31, RIGHT 48, TOP 100, a frame 459 wide (columns of
-// 87), DIFFER 25, names 10 and spouses 8, content lines 1.6 points, the
-// Adobe flag on (the normal block's step 5).
+// 87), DIFFER 25, names 10 and spouses 8, content lines of 1.6 points as
+// key.ini gives them (read into 13 printer dots when the genealogy opens),
+// the Adobe flag on (the normal block's step 5).
 class GuaPage : public ::testing::Test {
  protected:
   void Grow(std::initializer_list<std::pair<const char*, const char*>> members) {
+    IniFile::WriteString("PRINT", "LINE_CONTENT", QStringLiteral("1.6"), ".\\key.ini");
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     for (const auto& [parent, name] : members) {
@@ -26,7 +29,6 @@ class GuaPage : public ::testing::Test {
       ASSERT_TRUE(tree.AddMember(QString::fromUtf8(name), 0));
     }
     config = tree.Config();
-    config.m_strLineContent = QStringLiteral("1.6");
     config.m_nPrintAdobe = 1;
     config.m_nFan = 0;
     values.left = 31;

@@ -259,6 +259,20 @@ TEST_F(OuFamilyDriverTest, HeaderAndBlockMoveToTheNextPageByTheThreshold) {
                                      "t:司马德一T长子 [司马武] t:司马德一T次子"));
 }
 
+// A last block that fills its page ends the book there: the page it would
+// turn to holds nothing but its frame, so it is never opened. A block that
+// follows still turns the page first.
+TEST_F(OuFamilyDriverTest, ALastBlockThatFillsItsPageEndsTheBookThere) {
+  flowSteps = {{LastXLeaving(Threshold(true)), false}};
+  EXPECT_EQ(Print("司马文"), (std::vector<QStringList>{{"司马文"}}));
+  EXPECT_EQ(Events(), QStringLiteral("F3 H三世 [司马文] t:司马德一T长子"));
+  EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 1u);
+
+  flowSteps = {{LastXLeaving(Threshold(true)), false}};
+  EXPECT_EQ(Print("欧阳德一公"), (std::vector<QStringList>{{"欧阳德一公"}, {"欧阳文", "欧阳全"}}));
+  EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 2u);
+}
+
 // With 打印图形 a member with a stored portrait needs its room too: a
 // block that would leave less than the portrait's room left of the header
 // moves to the next page with its header, before anything is drawn.

@@ -77,6 +77,17 @@ TEST_F(OuModernLayoutTest, ABlockIsHeadingKinshipAndTheBiographyIndentedBesideNo
   EXPECT_EQ(portraits, QStringList{"司马文@35,155"});
 }
 
+// The founder stands under the genealogy's name, which is no father: his
+// kinship line holds his name alone, not "陈氏长子".
+TEST_F(OuModernLayoutTest, AFoundersKinshipLineNamesNoFather) {
+  OuModernLayout& l = Open();
+  int y = 65;
+  l.DrawModernMember(QStringLiteral("陈德一"), &y);
+  ASSERT_GE(flows.calls.size(), 2u) << flows.Places().toStdString();
+  EXPECT_EQ(flows.calls[0].text, QStringLiteral("[一代]"));
+  EXPECT_EQ(flows.calls[1].text, QStringLiteral("[陈德一]"));
+}
+
 TEST_F(OuModernLayoutTest, PortraitsStackDownTheEdgeAndTheTextStandsBesideThem) {
   Portraits();
   OuModernLayout& l = Open();

@@ -357,6 +357,36 @@ TEST_F(OuTableRows, RegisterRowsHeadEachLaterGenerationAndShowTheIndexPage) {
   EXPECT_EQ(text->x, 160);
 }
 
+// A founder's row names no father: his parent text is the genealogy's name
+// (陈氏), which is no father, so his kinship stays blank in every table row
+// kind, where 陈文's names 陈德 and his rank.
+TEST_F(OuTableRows, AFoundersRowNamesNoFatherInEveryTable) {
+  const struct {
+    const char* what;
+    int style;
+  } cases[] = {{"表格版式", 3}, {"表格配偶", 4}, {"横排齿录", 11}, {"表格世代", 13}};
+  for (const auto& k : cases) {
+    for (const char* member : {"陈德", "陈文"}) {
+      sets.clear();
+      Run r(*this, k.style);
+      r.Open();
+      sets.clear();
+      int y = 100;
+      OuRowCarry carry;
+      if (k.style == 3) DrawTableMemberRow(r.c, QString::fromUtf8(member), &y, carry);
+      else DrawTableMemberWithSpouses(r.c, QString::fromUtf8(member), &y, carry);
+      bool genealogy = false, rank = false;
+      for (const TableSet& set : sets) {
+        const QString text = QString(set.text).remove(u'T');
+        genealogy = genealogy || text.contains(u"陈氏");
+        rank = rank || text.contains(u"长子");
+      }
+      EXPECT_FALSE(genealogy) << k.what << ' ' << member << "\n" << Dump().toStdString();
+      EXPECT_EQ(rank, QString::fromUtf8(member) == u"陈文") << k.what << ' ' << member << "\n" << Dump().toStdString();
+    }
+  }
+}
+
 // 表格世代: a black tab with the generation in white, the kinship below it;
 // a daughter's spouse row carries the marriage word.
 TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter) {

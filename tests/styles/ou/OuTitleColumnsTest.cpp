@@ -103,8 +103,10 @@ TEST_F(OuTitleColumns, InPdfOutputCorrectByTwentyFivePoints) {
 }
 
 // The other pages' titles, each told by the x it stands at away from a page
-// start and at one, and the text it gives the lowest generation's 陈德一
-// (whose father text is the genealogy's own name) and 司马文.
+// start and at one, and the text it gives 司马文, in the lowest generation
+// of a run that starts at his, or not. None titles the founder 陈德一, who
+// stands under the genealogy's own name ("陈氏子" would take it for his
+// father).
 TEST_F(OuTitleColumns, OfTheOtherPagesStandAndTitleTheLowestGenerationAsEachSays) {
   struct Case {
     const char* what;
@@ -126,13 +128,14 @@ TEST_F(OuTitleColumns, OfTheOtherPagesStandAndTitleTheLowestGenerationAsEachSays
     EXPECT_EQ(DrawOne(k.draw, QStringLiteral("司马文"), 0, true).x, k.start - G());
     EXPECT_EQ(DrawOne(k.draw, QStringLiteral("司马文"), 0, true).text, QStringLiteral("司马德一T长子"));
     drawn.clear();
+    OuColumnContext lowest = Context();
+    lowest.minGeneration = 3;
+    k.draw(lowest, QStringLiteral("司马文"), 300, true);
+    const bool parent = drawn.size() == 1 && drawn[0].text == u"司马德一T长子";
+    EXPECT_EQ(parent, k.lowestGetsParent) << Places().toStdString();
+    drawn.clear();
     k.draw(Context(), QStringLiteral("陈德一"), 300, true);
-    if (k.lowestGetsParent) {
-      ASSERT_EQ(drawn.size(), 1u);
-      EXPECT_EQ(drawn[0].text, QStringLiteral("陈氏T子"));
-    } else {
-      EXPECT_TRUE(drawn.empty()) << Places().toStdString();
-    }
+    EXPECT_TRUE(drawn.empty()) << Places().toStdString();
   }
 }
 
@@ -153,9 +156,10 @@ TEST_F(OuTitleColumns, FollowTheirRedirects) {
     drawn.clear();
     OuColumnContext c = Context();
     c.style = 10;
-    DrawMemberTitleColumnFamily(c, QStringLiteral("陈德一"), 300, true);
+    c.minGeneration = 3;
+    DrawMemberTitleColumnFamily(c, QStringLiteral("司马文"), 300, true);
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].text, QStringLiteral("陈氏T子"));
+    EXPECT_EQ(drawn[0].text, QStringLiteral("司马德一T长子"));
   }
   // With 配偶打印 the second title is the third.
   values.spousePages = true;
