@@ -121,8 +121,8 @@ WindowPrintRequest BookRequest(int members) {
 WindowPrintResult PrintFromWindow(Window& window, const WindowPrintRequest& request) {
   PrintSpooler watching;
   const auto choose = CurrentPrintSpooler().choose;
-  watching.choose = [choose, &window] {
-    const std::optional<PrinterChoice> chosen = choose();
+  watching.choose = [choose, &window](const QSizeF& page) {
+    const std::optional<PrinterChoice> chosen = choose(page);
     if (chosen) window.paper = chosen->paper;
     return chosen;
   };
@@ -164,7 +164,7 @@ CallLog RecordWindowBook(int members, const QSizeF& paper) {
   auto shared = std::make_shared<CallLog>();
   const QString recorded = OutputPdf(members, "recorded.pdf");
   PrintSpooler spooler;
-  spooler.choose = [paper] { return std::optional<PrinterChoice>(PrinterChoice{QStringLiteral("pdf"), 1, paper}); };
+  spooler.choose = [paper](const QSizeF&) { return std::optional<PrinterChoice>(PrinterChoice{QStringLiteral("pdf"), 1, paper}); };
   spooler.paperOf = [paper](const QString&) { return std::optional<QSizeF>(paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   const PrintSpooler previous = SetPrintSpooler(spooler);
