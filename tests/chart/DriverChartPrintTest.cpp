@@ -173,7 +173,15 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
        {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300", "DOUBLE=正面"}, 1},
       {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0", "XWIDTH=130"}, 1},
       {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
-      {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300"}, 1},
+      // The printing-house form's large frame, which a new folder no longer
+      // holds (it opens on 普通设置): this page shows the chart on that sheet.
+      {"chart-print-a3",
+       {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300", "SPRINT2_JIAPU.LEFT=28",
+        "SPRINT2_JIAPU.TOP=75", "SPRINT2_JIAPU.WIDTH=1070", "SPRINT2_JIAPU.HIGHT=790",
+        "SPRINT2_JIAPU.TANGHIGHT=600", "SPRINT2_JIAPU.GENE_HIGHT=300", "SPRINT2_JIAPU.ADDR_HIGHT=80",
+        "SPRINT2_JIAPU.BENAME_HIGHT=0", "SPRINT2_JIAPU.FISH=30", "SPRINT2_JIAPU.JUAN_WIDTH=100",
+        "SPRINT2_JIAPU.JUAN_HIGHT=3"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

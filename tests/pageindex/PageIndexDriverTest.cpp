@@ -179,7 +179,7 @@ TEST_F(PageIndexDriver, TheOverviewKeepsItsParagraphsColumnsAndYearsInTheFrame) 
     text += QStringLiteral("陈氏%1源出颍川世居福建莆田清雍正（1729年）迁居%2").arg(QString(k % 12, u'家'), breaks[k % 3]);
   // A long paragraph: its years fall wherever the columns end.
   for (int k = 0; k < 20; ++k) text += QStringLiteral("世居福建莆田清雍正（1729年）迁居");
-  const ProcessOutput run = Index({"--overview", "--text", text, "竖行显示字数=39", "PRINT.PRINT_PDF=0"});
+  const ProcessOutput run = Index({"--overview", "--text", text, "竖行显示字数=39", "PRINT.PRINT_PDF=0"}, true);
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   // The body: the glyphs between the inner side and the fold strip of each
   // page's face (front pages have the strip on the left, back pages on the right).

@@ -15,7 +15,7 @@ TEST(Visual, PdfSamplePage) {
   QProcess driver;
   driver.setWorkingDirectory(dir.path());
   driver.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
-               {QStringLiteral("pdf-sample"), pdf});
+               {QStringLiteral("--layout"), QStringLiteral("pdf-sample"), pdf});
   ASSERT_TRUE(driver.waitForFinished(60000));
   ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
   // 72 dpi: one pixel a point; every rule and glyph is still there.
