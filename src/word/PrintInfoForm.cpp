@@ -1,7 +1,9 @@
 #include "word/PrintInfoForm.h"
 
 #include "platform/IniFile.h"
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "store/SettingsWriteSet.h"
 
 namespace {
 
@@ -39,8 +41,15 @@ ClanBookDataOptions PrintInfoForm::Options() const {
 }
 
 QString PrintInfoForm::Output() {
-  IniFile::WriteString(kSection, QStringLiteral("LIVE_ADDR"), addressLabel, kKeyFile);
-  IniFile::WriteString(kSection, QStringLiteral("MEMORY_ADDR"), burialLabel, kKeyFile);
+  // Both labels reach key.ini in one write: a kill between them would leave
+  // one new and one old.
+  SettingsWriteSet labels;
+  labels.SetValue(kKeyFile, kSection, QStringLiteral("LIVE_ADDR"), addressLabel);
+  labels.SetValue(kKeyFile, kSection, QStringLiteral("MEMORY_ADDR"), burialLabel);
+  if (!labels.Commit()) {
+    ShowMessage(QStringLiteral("保存失败，数据未改变！"));
+    return {};
+  }
   if (mode == 1) return documents_.WriteGenerationDocument(Options());
   if (mode == 2) return documents_.WriteTreeDocument(Options());
   return {};
