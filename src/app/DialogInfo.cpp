@@ -163,29 +163,35 @@ void CDialogInfo::ShowMember(const QString& name, const QString& sex, const QStr
   if (!QDir(photoFolder).exists()) QDir().mkpath(photoFolder);
 }
 
+namespace {
+
+// A member lookup of the open genealogy; nothing when none is open.
+QString LookupOnOpenTree(const CTreeListData* tree, QString (*lookup)(const CTreeListData&, const QString&),
+                         const QString& member) {
+  return tree ? lookup(*tree, member) : QString();
+}
+
+}  // namespace
+
 PhotoExport CDialogInfo::ExportMemberPhotos(QStringList* written) const {
   const CTreeListData* tree = editor_.TreeList();
   return tree ? ::ExportMemberPhotos(*tree, editor_.MemberName(), written) : PhotoExport::NoMember;
 }
 
 QString CDialogInfo::GetNextMemberId(const QString& member) const {
-  const CTreeListData* tree = editor_.TreeList();
-  return tree ? ::GetNextMemberId(*tree, member) : QString();
+  return LookupOnOpenTree(editor_.TreeList(), ::GetNextMemberId, member);
 }
 
 QString CDialogInfo::GetChildrenList(const QString& member) const {
-  const CTreeListData* tree = editor_.TreeList();
-  return tree ? ::GetChildrenList(*tree, member) : QString();
+  return LookupOnOpenTree(editor_.TreeList(), ::GetChildrenList, member);
 }
 
 QString CDialogInfo::GetBrothersList(const QString& member) const {
-  const CTreeListData* tree = editor_.TreeList();
-  return tree ? ::GetBrothersList(*tree, member) : QString();
+  return LookupOnOpenTree(editor_.TreeList(), ::GetBrothersList, member);
 }
 
 QString CDialogInfo::GetSistersList(const QString& member) const {
-  const CTreeListData* tree = editor_.TreeList();
-  return tree ? ::GetSistersList(*tree, member) : QString();
+  return LookupOnOpenTree(editor_.TreeList(), ::GetSistersList, member);
 }
 
 // The labels, fields and photo of the member the editor has taken.
