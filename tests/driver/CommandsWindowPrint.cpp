@@ -2,8 +2,12 @@
 // offscreen, as a user runs it: the menu command, its dialog's fields typed
 // by label, its print button, and the system's print dialog answered with a
 // CUPS queue or a file, on the paper the dialog opens on or the one --paper
-// chooses. Messages are "box:" lines; then jobs=N, pages=N and each job's
-// media=NAME ORIENTATION.
+// chooses. A COMMAND of digits is sent by its id (a command without a menu
+// entry); a menu text may name its submenu ("SUBMENU/ENTRY"). With
+// --check-preset the dialog's preset list is first set to its first entry,
+// as a user picks it: "preset shown=TEXT" says what the list showed, a
+// "preset change:" line each control that changed. Messages are "box:"
+// lines; then jobs=N, pages=N and each job's media=NAME ORIENTATION.
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
@@ -31,13 +35,15 @@ QDateTime Stamp(const QString& path) {
 }
 
 // window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf]
-// [--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]
+// [--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--grab FORM.png] [LABEL=VALUE...]
 int WindowPrint(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
   WindowPrintRequest request;
   QString grab;  // the command's dialog as it opens, as a picture
   request.command = a.at(0);
+  bool isId = false;
+  if (const int id = a.at(0).toInt(&isId); isId) request.commandId = id;
   request.genealogy = a.at(1);
   for (int i = 2; i < a.size(); ++i) {
     const QString& o = a.at(i);
@@ -49,6 +55,7 @@ int WindowPrint(DriverContext& context) {
     else if (o == u"--landscape") request.landscape = true;
     else if (o == u"--button" && hasValue) request.buttons << a.at(++i);
     else if (o == u"--cancel") request.cancelDialog = true;
+    else if (o == u"--check-preset") request.checkPreset = true;
     else if (o == u"--grab" && hasValue) grab = QFileInfo(a.at(++i)).absoluteFilePath();
     else if (const int eq = int(o.indexOf(u'=')); eq > 0) request.fields.append({o.left(eq), o.mid(eq + 1)});
     else return UsageError(context);
@@ -76,6 +83,10 @@ int WindowPrint(DriverContext& context) {
   // A PDF-mode run writes the book into file/app.pdf instead of a job.
   const bool pdfWritten = Stamp(pdf) != before && QFileInfo::exists(pdf);
   if (pdfWritten) pages += PdfPageCount(pdf);
+  if (request.checkPreset) {
+    PrintLine(QStringLiteral("preset shown=") + r.presetShown);
+    for (const QString& change : r.presetChanges) PrintLine(QStringLiteral("preset change: ") + change);
+  }
   for (const QString& label : r.missingFields) PrintLine(QStringLiteral("no field: ") + label);
   if (!r.commandFound) PrintLine(QStringLiteral("no enabled menu command: ") + request.command);
   else if (!r.dialogOpened) PrintLine(QStringLiteral("no dialog opened"));
@@ -93,7 +104,8 @@ int WindowPrint(DriverContext& context) {
 
 DRIVER_COMMAND("window-print",
                "window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf] "
-               "[--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--grab FORM.png] [LABEL=VALUE...]",
+               "[--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--grab FORM.png] "
+               "[LABEL=VALUE...]",
                WindowPrint);
 
 }  // namespace

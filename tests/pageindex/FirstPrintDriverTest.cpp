@@ -3,11 +3,11 @@
 // book prints on its form's preset, its pages carry the book name and the
 // hall name, and no text lies off the paper.
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PdfFacts.h"
 
 namespace {
 
@@ -24,37 +24,6 @@ class FirstPrint : public ::testing::Test {
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   QTemporaryDir dir;
 };
-
-// The PDF's text in drawing order without blanks: a vertical column reads
-// as one word.
-QString PdfText(const QString& pdf) {
-  return RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
-      .out.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-// Every word whose box leaves its page, as "page N: WORD".
-QStringList WordsOffThePage(const QString& pdf) {
-  const QString html = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).out;
-  static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-  static const QRegularExpression word(
-      QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
-  QStringList off;
-  double width = 0, height = 0;
-  int pageNumber = 0;
-  for (const QString& line : html.split(u'\n')) {
-    if (const auto m = page.match(line); m.hasMatch()) {
-      width = m.captured(1).toDouble();
-      height = m.captured(2).toDouble();
-      ++pageNumber;
-    } else if (const auto w = word.match(line); w.hasMatch()) {
-      const double left = w.captured(1).toDouble(), top = w.captured(2).toDouble();
-      const double right = w.captured(3).toDouble(), bottom = w.captured(4).toDouble();
-      if (left < -0.5 || top < -0.5 || right > width + 0.5 || bottom > height + 0.5)
-        off << QStringLiteral("page %1: %2").arg(pageNumber).arg(w.captured(5));
-    }
-  }
-  return off;
-}
 
 TEST_F(FirstPrint, EachBookPrintsTheTypedHeadingsOnItsPaper) {
   const QStringList headings = {QStringLiteral("家谱名称=林氏族谱"), QStringLiteral("堂号=西河堂")};
@@ -83,7 +52,7 @@ TEST_F(FirstPrint, EachBookPrintsTheTypedHeadingsOnItsPaper) {
     EXPECT_TRUE(text.contains(QStringLiteral("西河堂"))) << c.book << "\n" << text.left(400).toStdString();
     for (const char* member : {"文远", "德安", "世诚"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(member))) << c.book << " " << member;
-    EXPECT_EQ(WordsOffThePage(Pdf()), QStringList()) << c.book;
+    EXPECT_EQ(PdfWordsOffThePage(Pdf()), QStringList()) << c.book;
   }
 }
 

@@ -14,7 +14,6 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -46,14 +45,33 @@ void CollectActions(const QList<QAction*>& actions, QList<QAction*>& out) {
   }
 }
 
-QAction* MenuCommand(CMainFrame& frame, const QString& text) {
-  QList<QAction*> actions;
-  CollectActions(frame.menuBar()->actions(), actions);
+QAction* FindCommand(const QList<QAction*>& actions, const QString& text) {
   for (QAction* action : actions)
     if (action->isEnabled() && Plain(action->text()) == text) return action;
   for (QAction* action : actions)
     if (action->isEnabled() && Plain(action->text()).contains(text)) return action;
   return nullptr;
+}
+
+// The entry of that text, or "SUBMENU/ENTRY" for an entry whose text
+// another submenu's entry shares.
+QAction* MenuCommand(CMainFrame& frame, const QString& text) {
+  QList<QAction*> actions;
+  const qsizetype slash = text.indexOf(u'/');
+  if (slash < 0) {
+    CollectActions(frame.menuBar()->actions(), actions);
+    return FindCommand(actions, text);
+  }
+  QList<QAction*> submenus;
+  QList<QAction*> pending = frame.menuBar()->actions();
+  while (!pending.isEmpty()) {
+    QAction* action = pending.takeFirst();
+    if (QMenu* menu = action->menu()) {
+      if (Plain(action->text()) == text.left(slash)) CollectActions(menu->actions(), actions);
+      pending << menu->actions();
+    }
+  }
+  return FindCommand(actions, text.mid(slash + 1));
 }
 
 QRect GeometryIn(QWidget* widget, QWidget* dialog) {
@@ -81,7 +99,7 @@ QAbstractButton* NamedButton(QDialog* dialog, const QString& name) {
 
 QAbstractButton* PrintButton(QDialog* dialog, const QString& name) {
   if (!name.isEmpty()) return NamedButton(dialog, name);
-  for (const char* text : {"打印输出", "确定"})
+  for (const char* text : {"打印输出", "打印家谱", "确定"})
     if (QAbstractButton* button = ButtonByText(dialog, QString::fromUtf8(text))) return button;
   return nullptr;
 }
@@ -115,6 +133,63 @@ bool WithinPrintDialog(const QWidget* widget) {
   for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
     if (qobject_cast<const QPrintDialog*>(w)) return true;
   return false;
+}
+
+// The label a user reads a control by: the text left of it on its row,
+// else its own text.
+QString LabelOf(QWidget* control, QDialog* dialog) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return Plain(button->text());
+  const QRect at = GeometryIn(control, dialog);
+  QString best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (!label->isVisible() || Plain(label->text()).isEmpty()) continue;
+    const QRect r = GeometryIn(label, dialog);
+    const int dx = at.left() - r.right();
+    if (std::abs(r.center().y() - at.center().y()) > at.height() || dx < -2 || dx >= bestDistance) continue;
+    bestDistance = dx;
+    best = Plain(label->text());
+  }
+  return best.isEmpty() ? control->objectName() : best;
+}
+
+// What each visible control shows: edit texts, ticks, list choices; the
+// preset list itself is left out.
+QList<std::pair<QWidget*, QString>> ShownValues(QDialog* dialog, const QComboBox* presets) {
+  QList<std::pair<QWidget*, QString>> values;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w == presets || w->parentWidget() == presets) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !qobject_cast<QComboBox*>(w->parentWidget()))
+      values.append({w, edit->text()});
+    else if (auto* list = qobject_cast<QComboBox*>(w)) values.append({w, list->currentText()});
+    else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
+      values.append({w, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+  }
+  return values;
+}
+
+// Picks the preset list's first entry as a user does and reports what it
+// changed in the form.
+void CheckOpenedOnFirstPreset(QDialog* dialog, WindowPrintResult& result) {
+  QComboBox* presets = nullptr;
+  for (QComboBox* list : dialog->findChildren<QComboBox*>())
+    if (list->isVisible() && list->count() > 0 && list->findText(QStringLiteral("普通设置")) >= 0) presets = list;
+  if (!presets) return;
+  result.presetShown = presets->currentText();
+  const QList<std::pair<QWidget*, QString>> opened = ShownValues(dialog, presets);
+  presets->setCurrentIndex(0);
+  emit presets->activated(0);  // the form applies it at once
+  const QList<std::pair<QWidget*, QString>> preset = ShownValues(dialog, presets);
+  for (const auto& [control, value] : opened)
+    for (const auto& [after, presetValue] : preset) {
+      if (after != control || presetValue == value) continue;
+      const QString label = LabelOf(control, dialog);
+      // The body face is the genealogy's own, stored with its headings (the
+      // font list's first face while none is stored), not a value of the
+      // form's section.
+      if (qobject_cast<QComboBox*>(control) && label.contains(QStringLiteral("字体"))) continue;
+      result.presetChanges << label + QStringLiteral(": ") + value + QStringLiteral(" -> ") + presetValue;
+    }
 }
 
 // The state of one run: the answers given to the modal dialogs as they open.
@@ -159,6 +234,7 @@ void Step(Session& s) {
     s.commandDialog = dialog;
     s.result.dialogOpened = true;
     if (s.request.inspect) s.request.inspect(dialog);
+    if (s.request.checkPreset) CheckOpenedOnFirstPreset(dialog, s.result);
     for (const auto& [label, value] : s.request.fields)
       if (!FillDialogField(dialog, label, value)) s.result.missingFields << label;
   }
@@ -209,25 +285,6 @@ void OpenAndSelect(CMainFrame& frame, const WindowPrintRequest& request) {
 }
 
 }  // namespace
-
-int PdfPageCount(const QString& path) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {path});
-  if (!info.waitForFinished(60000) || info.exitCode() != 0) return 0;
-  const QString text = QString::fromUtf8(info.readAllStandardOutput());
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
-  return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-QString PdfText(const QString& path) {
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-  if (!text.waitForFinished(60000) || text.exitCode() != 0) return {};
-  // Vertical columns come out a character a line: the blanks go.
-  QString all = QString::fromUtf8(text.readAllStandardOutput());
-  all.remove(QRegularExpression(QStringLiteral("\\s")));
-  return all;
-}
 
 bool FillDialogField(QDialog* dialog, const QString& label, const QString& value) {
   for (QAbstractButton* box : dialog->findChildren<QAbstractButton*>()) {
@@ -322,9 +379,9 @@ bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, 
 WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& request) {
   WindowPrintResult result;
   OpenAndSelect(frame, request);
-  QAction* action = MenuCommand(frame, request.command);
-  result.commandFound = action != nullptr;
-  if (!action) return result;
+  QAction* action = request.commandId ? nullptr : MenuCommand(frame, request.command);
+  result.commandFound = action != nullptr || request.commandId != 0;
+  if (!result.commandFound) return result;
 
   // Every job is counted, with its pages, on its way to the queue or file.
   PrintSpooler counting;
@@ -344,7 +401,8 @@ WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& re
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [&session] { Step(session); });
   timer.start();
-  action->trigger();
+  if (action) action->trigger();
+  else frame.SendCommand(request.commandId);
   timer.stop();
   SetPrintSpooler(previous);
   return result;

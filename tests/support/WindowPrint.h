@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "PdfFacts.h"
+
 class CMainFrame;
 class QDialog;
 class QPrintDialog;
@@ -37,6 +39,13 @@ struct WindowPrintRequest {
   std::function<void(QDialog*)> inspect;
   // Press 退出/取消 in the command's dialog instead of a print button.
   bool cancelDialog = false;
+  // Before anything is typed, the command's dialog's preset list is set to
+  // its first entry as a user picks it, and what that changed is reported:
+  // nothing, when the form opened on that preset.
+  bool checkPreset = false;
+  // A command without a menu entry, sent to the window by its id instead of
+  // a menu text (0: `command` names the menu entry).
+  int commandId = 0;
 };
 
 struct WindowPrintResult {
@@ -50,17 +59,17 @@ struct WindowPrintResult {
   int pages = 0;                // their pages
   int refusedJobs = 0;          // jobs the spooler refused
   QStringList media;            // each job's media and orientation: "iso_a3_297x420mm landscape"
+  // With checkPreset: the preset list's text as the dialog opened (empty:
+  // no list with 普通设置 found) and each control the first preset changed,
+  // "LABEL: OPENED -> PRESET".
+  QString presetShown;
+  QStringList presetChanges;
 };
 
-// Runs the request on `frame` (whose member tree is a CTreeList). Message
+// Runs the request on `frame` (whose member tree is a CTreeList). A menu
+// text may name its submenu first, "欧式传统家谱(a3纸张)/普通欧式". Message
 // boxes go to the installed message responder.
 WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& request);
-
-// The number of pages of a PDF file (pdfinfo); 0 when it is no PDF.
-int PdfPageCount(const QString& path);
-// The text of a PDF file in its drawing order (pdftotext -raw) without blanks,
-// so a name set in a vertical column reads as one word; empty when it cannot be read.
-QString PdfText(const QString& path);
 
 // Fills a control of `dialog` by its label; false when the label names none.
 bool FillDialogField(QDialog* dialog, const QString& label, const QString& value);

@@ -5,8 +5,6 @@
 // paper.
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "CupsServer.h"
@@ -27,17 +25,6 @@ QStringList PrintedNames(std::initializer_list<const char*> names) {
   QStringList out;
   for (const char* n : names) out << QString::fromUtf8(n);
   return out;
-}
-
-// The first page's size of a PDF, points, as pdfinfo reports it.
-QSizeF PdfPageSize(const QString& path) {
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {path});
-  info.waitForFinished(60000);
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
-          .match(QString::fromUtf8(info.readAllStandardOutput()));
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 const QSizeF kA4Portrait(595, 842);

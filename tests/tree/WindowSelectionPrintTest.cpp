@@ -148,15 +148,21 @@ TEST_F(WindowSelectionPrint, EachStylePrintsTheLineOfTheSelectedMember) {
   const QList<std::pair<QString, QString>> ouWidth{{QStringLiteral("页面宽度"), QStringLiteral("185")}};
   const struct Print {
     const char* what;
-    const char* command;
-    const char* button;  // empty: the form's print button
+    const char* command;  // the menu entry; empty: the command id
+    const char* button;   // empty: the form's print button
     QList<std::pair<QString, QString>> fields;
+    int commandId = 0;
   } prints[] = {
       {"Su book, 连续打印", "普通苏式", "连续打印", {}},
       {"Su book, 世系分支打印", "普通苏式", "世系分支打印", {}},
       {"Ou book", "普通欧式", "", ouWidth},
       {"A3 Su book, 连续打印", "苏式传统家谱(a3纸张)", "连续打印", {}},
       {"A3 Su book, 世系分支打印", "苏式传统家谱(a3纸张)", "世系分支打印", {}},
+      {"A3 Ou book", "欧式传统家谱(a3纸张)/普通欧式", "", {}},
+      {"Gua book", "瓜迭家谱输出(a4纸张)", "", {}},
+      // The printing-house book has no menu entry: its command opens it.
+      {"printing-house book, 连续打印", "", "连续打印", {}, ID_SU_JIAPU_CUSTOMER},
+      {"printing-house book, 世系分支打印", "", "世系分支打印", {}, ID_SU_JIAPU_CUSTOMER},
   };
   const struct Line {
     const char* member;
@@ -175,6 +181,7 @@ TEST_F(WindowSelectionPrint, EachStylePrintsTheLineOfTheSelectedMember) {
         messages_.clear();
         WindowPrintRequest request;
         request.command = QString::fromUtf8(print.command);
+        request.commandId = print.commandId;
         if (*print.button) request.buttons = QStringList{QString::fromUtf8(print.button)};
         request.fields = print.fields;
         request.file = Out();

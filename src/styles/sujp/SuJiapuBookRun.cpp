@@ -130,6 +130,12 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
     return QString();
   }
   if (!directLine && SjIsBranch(kind)) s.layout.startGene = scope.startGeneration;
+  // A continuous print of a selected member's line starts its blocks at his
+  // generation when the form's 起始世代 lies before it: the blocks hand on
+  // the members of their first generation, so blocks counted from an
+  // earlier one would pass over him and all his line but those who stand
+  // at a block's start.
+  if (!SjIsBranch(kind)) s.layout.startGene = std::max(s.layout.startGene, scope.startGeneration);
   return std::nullopt;
 }
 
