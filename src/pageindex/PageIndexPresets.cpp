@@ -29,6 +29,14 @@ const PrintPresetFamily& PageIndexPresetFamily() {
   return family;
 }
 
+HeadingPlaces PageIndexHeadingPlaces(const PageIndexSettings& s, const PrintConfig& held) {
+  const QString book = s.form.Text(kPageBookName);
+  const QString hall = s.form.Text(kPageHallName);
+  return s.PaperChoice() == 1 ? PlaceHeadingsA3(book, hall, WToI(held.m_strBenameWordDiffer),
+                                                WToI(held.m_strBenameHeight), kA3FrameBottom)
+                              : PlaceHeadingsByLength(book, hall, WToI(held.m_strBenameWidth), kA4FrameBottom);
+}
+
 bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   const int paper = s.PaperChoice();
   const std::optional<QStringList>& faces = s.form.FontList();
@@ -41,12 +49,7 @@ bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   WritePresetPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), held);
   WritePresetPrintValues(PresetHeadingPrintValues(), held);
 
-  const QString book = s.form.Text(kPageBookName);
-  const QString hall = s.form.Text(kPageHallName);
-  const HeadingPlaces places =
-      paper == 1 ? PlaceHeadingsA3(book, hall, WToI(held->m_strBenameWordDiffer), WToI(held->m_strBenameHeight),
-                                   kA3FrameBottom)
-                 : PlaceHeadingsByLength(book, hall, WToI(held->m_strBenameWidth), kA4FrameBottom);
+  const HeadingPlaces places = PageIndexHeadingPlaces(s, *held);
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
   const QString hallPos = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kPageFishTailPos, fish);
@@ -54,6 +57,13 @@ bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("GENE_HIGHT"), fish);
   held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("TANGHIGHT"), hallPos);
   return held.Commit();
+}
+
+bool ChoosePageIndexPaper(PageIndexSettings& s, int paperChoice) {
+  const int other = paperChoice == 1 ? 0 : 1;
+  const bool untouched = PageIndexPresetFamily().HoldsBuiltInKeys(PageIndexBuiltInColumn(other), s.form);
+  s.SetPaper(paperChoice);
+  return !untouched || ApplyBuiltInPageIndexPreset(s);
 }
 
 bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& s) {

@@ -4,6 +4,8 @@
 #include "settings/PrintPresets.h"
 
 class PageIndexSettings;
+struct HeadingPlaces;
+struct PrintConfig;
 
 // The presets of the page-number output form: the built-in "普通设置"
 // (list position 0, its values by the paper chosen) and the form sets the
@@ -18,6 +20,15 @@ const PrintPresetFamily& PageIndexPresetFamily();
 // Everything it writes is one unit: false (nothing written, the failure
 // shown) when key.ini cannot be replaced.
 bool ApplyBuiltInPageIndexPreset(PageIndexSettings& settings);
+// Where 普通设置 places the fish tail and the hall name (points) for the
+// headings in the form and the paper chosen, by the held heading glyph
+// sizes.
+HeadingPlaces PageIndexHeadingPlaces(const PageIndexSettings& settings, const PrintConfig& held);
+// The paper radios: a form that holds the other paper's 普通设置 untouched
+// takes this paper's (as choosing 普通设置 again would), so the A4 pages are
+// not laid out on the A3 sheet's frame, nor the other way round; values the
+// user changed stay. False when the preset's keys could not be written.
+bool ChoosePageIndexPaper(PageIndexSettings& settings, int paperChoice);
 // The list entry at `position` named `name`: the built-in preset at 0, a
 // stored one by name. False when the stored set cannot be read.
 bool ApplyPageIndexPresetEntry(int position, const QString& name, PageIndexSettings& settings);

@@ -2,9 +2,11 @@
 
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexPresets.h"
 #include "platform/MessageService.h"
 #include "settings/FormHeadings.h"
 #include "settings/FormNumberRanges.h"
+#include "settings/PresetPrintValues.h"
 #include "settings/SymmetricMargin.h"
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
@@ -68,6 +70,10 @@ void PageIndexSettings::MirrorMargins() {
 QString PageIndexSettings::Refusal() const { return NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); }
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {
+  // The fold's headings as typed move positions placed for others (a new
+  // folder's, for no headings at all, set the hall name off the sheet).
+  HeldPrintSettings held(tree);
+  KeepHeadingsClear(form, kPageFishTailPos, kPageHallNamePos, PageIndexHeadingPlaces(*this, *held));
   if (const QString refusal = Refusal(); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;

@@ -232,8 +232,15 @@ TEST_F(MenuPrintsOnANewFolder, TheA3OuAndGuaBooks) {
 }
 
 TEST_F(MenuPrintsOnANewFolder, TheChartAndThePageIndex) {
-  // The chart prints the five generations its form's 普通设置 asks for.
-  Run({{"宝塔图输出", "宝塔图输出", {}, {}, kA4, Headings::NoForm, {"昌茂"}}});
+  // The chart prints the five generations its form's 普通设置 asks for; the
+  // overview pages hold the genealogy's overview text (none yet), no member.
+  Run({
+      {"宝塔图输出", "宝塔图输出", {}, {}, kA4, Headings::NoForm, {"昌茂"}},
+      {"家谱页码概况, 打印概况", "家谱页码概况", {"打印概况"}, {}, kA3Landscape, Headings::Both, EveryMember()},
+      // The index lists the pages of the books this run printed: none.
+      {"家谱页码概况, 打印页码 on 双面(a4纸张)", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4, Headings::Both,
+       EveryMember()},
+  });
 }
 
 }  // namespace

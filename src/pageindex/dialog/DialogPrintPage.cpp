@@ -58,7 +58,15 @@ void CDialogPrintPage::PrintOverview() {
   ShowForm();
 }
 
+void CDialogPrintPage::ChoosePaper(int paperChoice) {
+  ReadForm();
+  ChoosePageIndexPaper(m_settings, paperChoice);
+  ShowForm();
+}
+
 void CDialogPrintPage::OnFormCommand(int id) {
+  if (id == kPageA4Paper) ChoosePaper(0);
+  if (id == kPageA3Paper) ChoosePaper(1);
   if (id == kPagePrintNumbers) PrintNumbers();
   if (id == kPagePrintOverview) PrintOverview();
 }

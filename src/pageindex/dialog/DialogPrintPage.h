@@ -23,6 +23,7 @@ class CDialogPrintPage : public CLayoutFormDialog {
   void MirrorMargins() override;
   void PrintNumbers();
   void PrintOverview();
+  void ChoosePaper(int paperChoice);
 
  protected:
   // Enter presses the default button; the dialog never closes through OK.
