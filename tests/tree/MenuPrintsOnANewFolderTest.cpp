@@ -231,6 +231,15 @@ TEST_F(MenuPrintsOnANewFolder, TheA3OuAndGuaBooks) {
   });
 }
 
+// The printing-house book has no menu entry: its command (苏式客户家谱
+// ( 印刷厂版本 )) opens its form, which prints on A3 sheets as the others do.
+TEST_F(MenuPrintsOnANewFolder, ThePrintingHouseBookByItsCommand) {
+  Run({
+      {"苏式客户家谱, 连续打印", "33098", {"连续打印"}, {}, kA3Landscape},
+      {"苏式客户家谱, 世系分支打印", "33098", {"世系分支打印"}, {}, kA3Landscape},
+  });
+}
+
 TEST_F(MenuPrintsOnANewFolder, TheChartAndThePageIndex) {
   // The chart prints the five generations its form's 普通设置 asks for; the
   // overview pages hold the genealogy's overview text (none yet), no member.

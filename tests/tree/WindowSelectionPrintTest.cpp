@@ -149,20 +149,24 @@ TEST_F(WindowSelectionPrint, EachStylePrintsTheLineOfTheSelectedMember) {
   const struct Print {
     const char* what;
     const char* command;  // the menu entry; empty: the command id
-    const char* button;   // empty: the form's print button
+    QStringList buttons;  // empty: the form's print button
     QList<std::pair<QString, QString>> fields;
     int commandId = 0;
   } prints[] = {
-      {"Su book, 连续打印", "普通苏式", "连续打印", {}},
-      {"Su book, 世系分支打印", "普通苏式", "世系分支打印", {}},
-      {"Ou book", "普通欧式", "", ouWidth},
-      {"A3 Su book, 连续打印", "苏式传统家谱(a3纸张)", "连续打印", {}},
-      {"A3 Su book, 世系分支打印", "苏式传统家谱(a3纸张)", "世系分支打印", {}},
-      {"A3 Ou book", "欧式传统家谱(a3纸张)/普通欧式", "", {}},
-      {"Gua book", "瓜迭家谱输出(a4纸张)", "", {}},
+      {"Su book, 连续打印", "普通苏式", {"连续打印"}, {}},
+      {"Su book, 世系分支打印", "普通苏式", {"世系分支打印"}, {}},
+      // (苏式小五代's continuous print always takes the whole genealogy.)
+      {"Su small five, typeset and 世系分支打印", "苏式小五代", {"世系分支排版", "世系分支打印"}, {}},
+      {"Ou book", "普通欧式", {}, ouWidth},
+      {"A3 Su book, 连续打印", "苏式传统家谱(a3纸张)", {"连续打印"}, {}},
+      {"A3 Su book, 世系分支打印", "苏式传统家谱(a3纸张)", {"世系分支打印"}, {}},
+      {"A3 Su small five, typeset and 连续打印", "苏式传统家谱(a3纸张)", {"连续打印排版", "连续打印"},
+       {{QStringLiteral("苏式小五代"), QStringLiteral("1")}}},
+      {"A3 Ou book", "欧式传统家谱(a3纸张)/普通欧式", {}, {}},
+      {"Gua book", "瓜迭家谱输出(a4纸张)", {}, {}},
       // The printing-house book has no menu entry: its command opens it.
-      {"printing-house book, 连续打印", "", "连续打印", {}, ID_SU_JIAPU_CUSTOMER},
-      {"printing-house book, 世系分支打印", "", "世系分支打印", {}, ID_SU_JIAPU_CUSTOMER},
+      {"printing-house book, 连续打印", "", {"连续打印"}, {}, ID_SU_JIAPU_CUSTOMER},
+      {"printing-house book, 世系分支打印", "", {"世系分支打印"}, {}, ID_SU_JIAPU_CUSTOMER},
   };
   const struct Line {
     const char* member;
@@ -182,13 +186,14 @@ TEST_F(WindowSelectionPrint, EachStylePrintsTheLineOfTheSelectedMember) {
         WindowPrintRequest request;
         request.command = QString::fromUtf8(print.command);
         request.commandId = print.commandId;
-        if (*print.button) request.buttons = QStringList{QString::fromUtf8(print.button)};
+        request.buttons = print.buttons;
         request.fields = print.fields;
         request.file = Out();
         const WindowPrintResult r = RunWindowPrint(*Frame(), request);
         EXPECT_TRUE(r.buttonFound);
         EXPECT_TRUE(r.missingFields.isEmpty());
-        EXPECT_EQ(r.jobs, 1) << messages_.texts().join(u'|').toStdString();
+        // A typeset pass is a job of its own; the file holds the print's.
+        EXPECT_EQ(r.jobs, std::max<int>(1, int(print.buttons.size()))) << messages_.texts().join(u'|').toStdString();
         EXPECT_EQ(SelectedName(), QString::fromUtf8(line.member)) << "the print keeps the selection";
         const QString text = PdfText(Out());
         for (const QString& name : line.printed) EXPECT_TRUE(text.contains(name)) << name.toStdString();
