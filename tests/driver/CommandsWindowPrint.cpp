@@ -6,7 +6,10 @@
 // entry); a menu text may name its submenu ("SUBMENU/ENTRY"). With
 // --check-preset the dialog's preset list is first set to its first entry,
 // as a user picks it: "preset shown=TEXT" says what the list showed, a
-// "preset change:" line each control that changed. Messages are "box:"
+// "preset change:" line each control that changed. Each --first COMMAND is
+// printed before, in the same window, with its form's print button and the
+// same answer to the print dialog ("first COMMAND jobs=N"), as a user prints
+// books before their page index. Messages are "box:"
 // lines; then jobs=N, pages=N and each job's media=NAME ORIENTATION.
 #include <QDateTime>
 #include <QDialog>
@@ -35,12 +38,14 @@ QDateTime Stamp(const QString& path) {
 }
 
 // window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf]
-// [--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--grab FORM.png] [LABEL=VALUE...]
+// [--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--first COMMAND]...
+// [--grab FORM.png] [LABEL=VALUE...]
 int WindowPrint(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
   WindowPrintRequest request;
   QString grab;  // the command's dialog as it opens, as a picture
+  QStringList first;  // printed before the command
   request.command = a.at(0);
   bool isId = false;
   if (const int id = a.at(0).toInt(&isId); isId) request.commandId = id;
@@ -56,6 +61,7 @@ int WindowPrint(DriverContext& context) {
     else if (o == u"--button" && hasValue) request.buttons << a.at(++i);
     else if (o == u"--cancel") request.cancelDialog = true;
     else if (o == u"--check-preset") request.checkPreset = true;
+    else if (o == u"--first" && hasValue) first << a.at(++i);
     else if (o == u"--grab" && hasValue) grab = QFileInfo(a.at(++i)).absoluteFilePath();
     else if (const int eq = int(o.indexOf(u'=')); eq > 0) request.fields.append({o.left(eq), o.mid(eq + 1)});
     else return UsageError(context);
@@ -75,6 +81,17 @@ int WindowPrint(DriverContext& context) {
     open.genealogy = request.genealogy;
     open.select = request.select;
     RunWindowPrint(frame, open);
+  }
+  for (const QString& command : first) {
+    WindowPrintRequest before;
+    before.command = command;
+    before.genealogy = request.genealogy;
+    before.select = request.select;
+    before.queue = request.queue;
+    before.file = request.file;
+    before.cancelPrint = request.cancelPrint;
+    const WindowPrintResult r = RunWindowPrint(frame, before);
+    PrintLine(QStringLiteral("first %1 jobs=%2").arg(command).arg(r.jobs));
   }
   const QString pdf = ResolvePath(QStringLiteral(".\\file\\app.pdf"));
   const QDateTime before = Stamp(pdf);
@@ -104,8 +121,8 @@ int WindowPrint(DriverContext& context) {
 
 DRIVER_COMMAND("window-print",
                "window-print COMMAND GENEALOGY [--select MEMBER] [--queue NAME | --file OUT.pdf] "
-               "[--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--grab FORM.png] "
-               "[LABEL=VALUE...]",
+               "[--paper A4|A3 [--landscape]] [--button TEXT]... [--cancel] [--check-preset] [--first COMMAND]... "
+               "[--grab FORM.png] [LABEL=VALUE...]",
                WindowPrint);
 
 }  // namespace

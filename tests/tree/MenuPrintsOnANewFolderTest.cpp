@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,8 @@ struct MenuPrint {
   Paper paper;
   Headings headings = Headings::Both;
   QStringList beyond = {};  // members the run leaves out; every other member is printed
+  QStringList first = {};   // printed before, in the same window
+  int indexBooks = 0;       // the page index: each member's entries, one a book printed
 };
 
 // A list as one line, for a failure's message.
@@ -119,6 +122,7 @@ class MenuPrintsOnANewFolder : public ::testing::Test {
   ProcessOutput Print(const MenuPrint& c, const QStringList& output) {
     QStringList args{QString::fromUtf8(c.command), "林氏", "--select", "文华", "--check-preset"};
     for (const QString& button : c.buttons) args << "--button" << button;
+    for (const QString& command : c.first) args << "--first" << command;
     args << output;
     if (c.headings != Headings::NoForm) args << "家谱名称=林氏族谱" << "堂号=西河堂";
     args << c.fields;
@@ -141,6 +145,11 @@ class MenuPrintsOnANewFolder : public ::testing::Test {
     for (const QString& name : EveryMember())
       EXPECT_EQ(text.contains(name), !c.beyond.contains(name)) << name.toStdString();
     EXPECT_EQ(Joined(PdfWordsOffThePage(pdf)), "");
+    // An index entry is the name and the page it stands on.
+    if (c.indexBooks > 0) {
+      for (const QString& name : EveryMember())
+        EXPECT_EQ(text.count(QRegularExpression(name + QStringLiteral("\\d"))), c.indexBooks) << name.toStdString();
+    }
   }
 
   void Run(std::initializer_list<MenuPrint> cases) {
@@ -246,9 +255,11 @@ TEST_F(MenuPrintsOnANewFolder, TheChartAndThePageIndex) {
   Run({
       {"宝塔图输出", "宝塔图输出", {}, {}, kA4, Headings::NoForm, {"昌茂"}},
       {"家谱页码概况, 打印概况", "家谱页码概况", {"打印概况"}, {}, kA3Landscape, Headings::Both, EveryMember()},
-      // The index lists the pages of the books this run printed: none.
-      {"家谱页码概况, 打印页码 on 双面(a4纸张)", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4, Headings::Both,
-       EveryMember()},
+      // The index lists the pages of the books printed before in the same
+      // window, one entry a member for each book: the Su book printed
+      // twice, the Ou book once.
+      {"家谱页码概况, 打印页码 on 双面(a4纸张) after three prints", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4,
+       Headings::Both, {}, {"普通苏式", "欧式家谱输出(a4纸张)/普通欧式", "普通苏式"}, 2},
   });
 }
 
