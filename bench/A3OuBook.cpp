@@ -3,6 +3,8 @@
 // same genealogy in the same run. Run with 1k, 10k and 30k members: the time
 // should grow with the members, stay under 5 s for 10k and within 1.5x of
 // the Su book, and peak memory far below 1 GB.
+//
+//   build/bench/clanbook-bench --benchmark_filter='A3OuBook|SuBookMainLayoutPdfPages'
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -45,10 +47,8 @@ void PrintA3OuBook(benchmark::State& state, int style) {
 void BM_A3OuBookNormalPdf(benchmark::State& state) { PrintA3OuBook(state, 0); }
 void BM_A3OuBookGenerationPdf(benchmark::State& state) { PrintA3OuBook(state, 2); }
 
-BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_A3OuBookNormalPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_A3OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -3,6 +3,8 @@
 // genealogy in the same run. Run with 1k, 10k and 30k members: the time
 // should grow with the members, stay under 5 s for 10k and within 1.5x of
 // the Su book, and peak memory far below 1 GB.
+//
+//   build/bench/clanbook-bench --benchmark_filter='A3SuBook|SuBookMainLayoutPdfPages'
 #include "A3SuBench.h"
 #include "BenchSupport.h"
 #include "SuBookBench.h"
@@ -40,7 +42,6 @@ void BM_A3SuBookPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_A3SuBookPdf)
     ->ArgsProduct({{1000, 10000, 30000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
@@ -48,4 +49,3 @@ BENCHMARK(BM_A3SuBookPdf)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -53,4 +53,3 @@ BENCHMARK(BM_A3SuLineageTypesetAndPrint)->Arg(1000)->Arg(10000)->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

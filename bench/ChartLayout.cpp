@@ -109,4 +109,3 @@ BENCHMARK(BM_BitmapExport)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -74,9 +74,6 @@ void InstallPrinter() {
   SetPrintSpooler(std::move(spooler));
 }
 
-void BM_SqliteReadsTheChartRows(benchmark::State& state) {
-  SqliteReadsEveryColumn(state, {"select * from vtre where bname='大族' order by gene, listnum, id"});
-}
 
 void BM_OnePageLayout(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
@@ -115,12 +112,9 @@ void BM_PagedPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-BENCHMARK(BM_SqliteReadsTheChartRows)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)
-    ->Iterations(3)->Complexity(benchmark::oN);
 BENCHMARK(BM_OnePageLayout)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)
     ->Iterations(3)->Complexity(benchmark::oN);
 BENCHMARK(BM_PagedPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

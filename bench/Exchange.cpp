@@ -138,7 +138,7 @@ void BM_OpenAndExportMembers(benchmark::State& state) {
 }
 
 // The open alone, for the memory the export is held to and the reference.
-void BM_OpenGenealogy(benchmark::State& state) {
+void BM_OpenBeforeExchange(benchmark::State& state) {
   GeneratedGenealogy(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     CTreeListData data;
@@ -248,8 +248,7 @@ BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenThenShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenGenealogy)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenBeforeExchange)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MergeGenealogies)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellAttachInsertSelect)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

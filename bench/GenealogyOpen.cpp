@@ -165,4 +165,3 @@ BENCHMARK(BM_OpenGenealogy)->Name("BM_OpenGenealogy_Million")->UseRealTime()->Ar
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -5,6 +5,8 @@
 // run. Run with 1k, 10k and 30k members: the time should grow with the
 // members, stay under 5 s for 10k and within 1.5x of the Su book, and peak
 // memory far below 1 GB.
+//
+//   build/bench/clanbook-bench --benchmark_filter='House|SuBookMainLayoutPdfPages'
 #include "BenchSupport.h"
 #include "SuBookBench.h"
 #include "print/PdfDevice.h"
@@ -61,7 +63,6 @@ void BM_HouseOuBookPdf(benchmark::State& state) {
   RunHouseBookPdf(state, state.range(1) == 4 ? kSjStyleOuData : kSjStyleOuColumns, false);
 }
 
-BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HouseBookPdf)
     ->ArgsProduct({{1000, 10000, 30000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
@@ -73,4 +74,3 @@ BENCHMARK(BM_HouseOuBookPdf)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -51,4 +51,3 @@ BENCHMARK(BM_HouseFramesRecorded)->Arg(10000)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -39,4 +39,3 @@ BENCHMARK(BM_LoadPrintSwitches)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -6,7 +6,7 @@
 // on the same device as the reference beside it; the counted flows and the
 // whole-text columns set them too.
 //
-//   build/bench/bench_MemberFlowsBench --benchmark_repetitions=5
+//   build/bench/clanbook-bench --benchmark_filter=OntoRecordingDevice --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -161,11 +161,3 @@ BENCHMARK(BM_CountedMarkupOntoRecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullColumnsOntoRecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowIntoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-  LoadFontAliases();
-  SetMessageResponder([](const MessageRequest& r) { return DefaultAnswer(r); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -57,4 +57,3 @@ BENCHMARK(BM_ChecksAndNameQuery)->Args({100000, 0})->Args({100000, 1})->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

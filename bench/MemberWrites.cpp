@@ -189,4 +189,3 @@ BENCHMARK(BM_MoveMemberWith1000Descendants)->Iterations(10)->UseRealTime()->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -172,4 +172,3 @@ BENCHMARK(BM_ReferenceCopyIn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -3,6 +3,8 @@
 // after a book's layout), the index laid out in rows and written with its
 // frames, beside the Su tree book's main layout of the same genealogy in
 // the same run. For 10k members the index should stay under 3 s.
+//
+//   build/bench/clanbook-bench --benchmark_filter='PageIndex|SuBookMainLayoutPdfPages'
 #include <functional>
 
 #include "BenchSupport.h"
@@ -57,9 +59,7 @@ void BM_PageIndexPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
-BENCHMARK(BM_SuBookMainLayoutPdfPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PageIndexPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -3,7 +3,7 @@
 // writes 1,000 A4 pages of 1,500 glyphs; the counter file_bytes is the size
 // of the PDF written.
 //
-//   build/bench/clanbook-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/bench/clanbook-bench --benchmark_filter="PrintSurfacePdf|CairoDirectPdf" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <cairo-ft.h>
@@ -150,4 +150,3 @@ void BM_CairoDirectPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintSurfacePdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CairoDirectPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();

@@ -5,8 +5,8 @@
 // again straight into a PDF file, the cost of drawing the pages alone. Each
 // size in a process of its own, so that the peak memory is the run's:
 //
-//   CLANBOOK_BENCH_DATA=/tmp/bench-data build/bench/bench_SuBookWindow
-//       --benchmark_filter='/10000$' --benchmark_repetitions=3
+//   CLANBOOK_BENCH_DATA=/tmp/bench-data build/bench/clanbook-bench
+//       --benchmark_filter='(SuBook|Process).*/10000$' --benchmark_repetitions=3
 //
 // The whole-process pairs run the program's own binaries on the same folder:
 // the driver's window-print (the window's print path, window and all) and
@@ -286,4 +286,3 @@ BENCHMARK(BM_ProcessDriverSuBookLayout)->Arg(10000)->Arg(30000)->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks<QApplication>(argc, argv); }

@@ -131,4 +131,3 @@ BENCHMARK(BM_CountByGeneration)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountWholeTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountByMember)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks(argc, argv); }

@@ -77,4 +77,3 @@ BENCHMARK(BM_ExpandAThousandChildren)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks<QApplication>(argc, argv); }

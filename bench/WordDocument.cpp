@@ -191,4 +191,3 @@ BENCHMARK(BM_TreeDocumentOfTheWholeTree)->Arg(10000)->Arg(20000)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenealogyBenchmarks<QGuiApplication>(argc, argv); }

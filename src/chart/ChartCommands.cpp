@@ -7,7 +7,6 @@
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
 #include "store/GenealogyData.h"
-#include "word/WorkingFolderDocument.h"
 
 bool CheckChartGenealogyOpen(const GenealogyData& tree) {
   if (tree.IsGenealogyOpen()) return true;
@@ -35,36 +34,6 @@ QString ExportBranchChartText(const GenealogyData& tree, const std::function<QSt
   if (!CheckChartGenealogyOpen(tree)) return {};
   const QString path = writeBranchText();
   if (!path.isEmpty()) ShowMessage(QStringLiteral("支系图填写完毕!"), QStringLiteral("提示"), MessageIcon::Warning);
-  return path;
-}
-
-void TypeBranchChart(DocxWriter& writer, const GenealogyData& tree, const TreeItem* top) {
-  const TreeItem* from = top ? top : tree.Tree().GetRootItem();
-  if (!from) return;
-  for (const TreeItem* item = from->firstChild; item; item = TreeModel::NextBelow(item, from)) {
-    // The genealogy's own item is the first level: a top member has one mark.
-    qsizetype above = 0;
-    for (const TreeItem* p = item->parent; p; p = p->parent) ++above;
-    writer.TypeText(tree.GenealogyName() + QString(above, u'_') + item->text + QStringLiteral("\r\n"));
-  }
-}
-
-QString ExportBranchChartWord(const GenealogyData& tree) {
-  if (!CheckChartGenealogyOpen(tree)) return {};
-  const TreeItem* selected = tree.Tree().GetSelectedItem();
-  const QString written = WriteWorkingFolderDocument(
-      tree.GenealogyName(), [&](DocxWriter& writer) { TypeBranchChart(writer, tree, selected); });
-  if (!written.isEmpty()) ShowMessage(QStringLiteral("支系图填写完毕!"), QStringLiteral("提示"), MessageIcon::Warning);
-  return written;
-}
-
-QString BranchChartWordFile(const GenealogyData& tree) {
-  if (!CheckChartGenealogyOpen(tree)) return {};
-  const QString path = WorkingFolderDocumentPath(tree.GenealogyName());
-  if (path.isEmpty() || !QFileInfo::exists(path)) {
-    ShowMessage(QStringLiteral("文件不存在：") + tree.GenealogyName() + QStringLiteral(".docx"));
-    return {};
-  }
   return path;
 }
 

@@ -5,10 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "chart/ChartSettings.h"
+#include "settings/ChartSettings.h"
 
 class CVerticalTree;
-class DocxWriter;
 class GenealogyData;
 struct TreeItem;
 
@@ -39,17 +38,6 @@ void ExpandLineageChart(CVerticalTree& chart, const std::optional<ChartSettings>
 // by `writeBranchText` (the member tree's branch text file): the file
 // written, empty when it could not be; "支系图填写完毕!" follows a written file.
 QString ExportBranchChartText(const GenealogyData& tree, const std::function<QString()>& writeBranchText);
-// The Word branch chart (32923): below the selected item (the whole tree
-// when none is selected), one line per member in tree order, the
-// genealogy's name and an underscore per level above the member before the
-// item's text, into <working folder>/<genealogy>.docx from res/temp.docx.
-// The file written, with "支系图填写完毕!"; empty (and told why) when none was.
-QString ExportBranchChartWord(const GenealogyData& tree);
-// The lines that chart types below `top` (null: the tree's root).
-void TypeBranchChart(DocxWriter& writer, const GenealogyData& tree, const TreeItem* top);
-// The Word branch chart to show (32925): its path, or empty after
-// "请先打开族谱   !" or "文件不存在：<name>" when it was never written.
-QString BranchChartWordFile(const GenealogyData& tree);
 // The merged text file of the selected item (32932), inside the working
 // folder; empty when its name would leave the folder.
 QString MergedTextFilePath(const GenealogyData& tree);

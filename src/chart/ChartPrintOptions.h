@@ -1,5 +1,5 @@
 #pragma once
-#include "chart/ChartPrintSettings.h"
+#include "settings/ChartPrintSettings.h"
 
 // What the chart prints with: the print settings dialog's values and the
 // on-screen chart's 隐藏女, which printing honours.

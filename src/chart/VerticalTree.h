@@ -10,7 +10,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartMember.h"
 #include "chart/ChartScroll.h"
-#include "chart/ChartSettings.h"
+#include "settings/ChartSettings.h"
 #include "print/PrintTypes.h"
 #include "store/MemberRecord.h"
 #include "store/TreeModel.h"

@@ -5,6 +5,7 @@
 #include "pages/SpreadFrame.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
+#include "pages/PageNumber.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -53,7 +54,7 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
     right = numeral(rightNumber);
     left = numeral(rightNumber + 1);
     if (!in.bothPageNumbers) {
-      right = text.FormatNumeralNian(in.page.startPage + sheetCounter - 1);
+      right = text.FormatNumeralNian(PrintedPageNumber(sheetCounter, in.page.startPage));
       left.clear();
     }
   }

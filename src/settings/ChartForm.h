@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "chart/ChartIniKeys.h"
+#include "settings/ChartIniKeys.h"
 #include "settings/FormFields.h"
 #include "settings/PrintPresets.h"
 #include "settings/PrintSettingsForm.h"

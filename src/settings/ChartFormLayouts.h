@@ -1,6 +1,6 @@
 #pragma once
-#include "chart/ChartPrintSettings.h"
-#include "chart/ChartSettings.h"
+#include "settings/ChartPrintSettings.h"
+#include "settings/ChartSettings.h"
 #include "settings/ChartForm.h"
 
 // The forms of the chart settings dialog (设置图形宽度, [GPRINT2], presets

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "chart/ChartPrintSettings.h"
-#include "chart/ChartSettings.h"
+#include "settings/ChartPrintSettings.h"
+#include "settings/ChartSettings.h"
 #include "platform/IniFile.h"
 
 namespace {

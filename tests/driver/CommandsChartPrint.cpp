@@ -9,7 +9,7 @@
 #include "DriverGenealogy.h"
 #include "chart/ChartCommands.h"
 #include "chart/ChartPrint.h"
-#include "chart/ChartPrintSettings.h"
+#include "settings/ChartPrintSettings.h"
 #include "chart/VerticalTree.h"
 #include "platform/IniFile.h"
 #include "JobCountingDevice.h"

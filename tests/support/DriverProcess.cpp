@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -23,9 +24,10 @@ void Launch(QProcess& process, const QString& program, const QStringList& args,
   process.start(program, args);
 }
 
-// Waits up to a minute for the end; the exit code of a normal end.
-int Finish(QProcess& process) {
-  if (!process.waitForFinished(60000)) {
+// Waits up to `milliseconds` (a minute unless told) for the end; the exit
+// code of a normal end.
+int Finish(QProcess& process, int milliseconds = 60000) {
+  if (!process.waitForFinished(milliseconds)) {
     process.kill();
     process.waitForFinished();
     return -1;
@@ -88,5 +90,26 @@ ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
   out += process.readAllStandardOutput();
   QFile::remove(go);
   result.out = QString::fromUtf8(out).replace(QStringLiteral("held\n"), QString());
+  return result;
+}
+
+QString OfficeProgram() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+ProcessOutput RunOffice(const QString& folder, const QStringList& args) {
+  const QString office = OfficeProgram();
+  if (office.isEmpty()) return {};
+  const QDir dir(folder);
+  ProcessOptions options;
+  options.environment << QStringLiteral("HOME=") + dir.filePath(QStringLiteral("office-home"));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  Launch(process, office,
+         QStringList{QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("office-profile")),
+                     QStringLiteral("--headless")} +
+             args,
+         options);
+  ProcessOutput result;
+  result.exitCode = Finish(process, 300000);
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
   return result;
 }

@@ -20,6 +20,14 @@ struct ProcessOptions {
 // Runs a program offscreen and waits up to a minute for it.
 ProcessOutput RunProgram(const QString& program, const QStringList& args,
                          const ProcessOptions& options = ProcessOptions());
+// LibreOffice's program (soffice), empty when it is not installed.
+QString OfficeProgram();
+// Runs LibreOffice headless with a user profile and a home of its own under
+// `folder`, so that it never waits on another office running beside it on the
+// shared default profile; waits up to five minutes (a first start on a busy
+// machine is slow). Its output and errors together; exit code -1 when it is
+// not installed, crashed or did not finish.
+ProcessOutput RunOffice(const QString& folder, const QStringList& args);
 // Runs the clanbook-driver of this build.
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options = ProcessOptions());
 // Runs the driver on the working folder `folder` ("--dir FOLDER" before the arguments).

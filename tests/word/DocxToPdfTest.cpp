@@ -1,7 +1,6 @@
 // A written document as another program reads it: the tree document of a
 // genealogy, with a member's photo, converted to PDF by LibreOffice.
-#include <QProcess>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,8 +11,7 @@
 namespace {
 
 TEST(DocxToPdf, TheTreeDocumentConvertsWithItsHeadingsTextAndPhoto) {
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: nothing converted";
+  if (OfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: nothing converted";
   QTemporaryDir dir;
   auto driver = [&](const QStringList& args) { return RunDriverIn(dir.path(), args); };
   ASSERT_EQ(driver({"init"}).exitCode, 0);
@@ -26,19 +24,11 @@ TEST(DocxToPdf, TheTreeDocumentConvertsWithItsHeadingsTextAndPhoto) {
   const ProcessOutput out = driver({"word-out", "陈氏", "tree", dir.filePath("tree.docx"), "--select", "陈甲"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
 
-  // A profile of its own, so a running office or another test does not hold
-  // it; a first start on a busy machine takes a while.
-  QProcess convert;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("HOME"), dir.filePath("home"));
-  convert.setProcessEnvironment(environment);
-  convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"), "--headless",
-                          "--convert-to", "pdf", "--outdir", dir.filePath("pdf"), dir.filePath("tree.docx")});
-  ASSERT_TRUE(convert.waitForFinished(300000));
-  const QString log = QString::fromUtf8(convert.readAllStandardOutput() + convert.readAllStandardError());
-  ASSERT_EQ(convert.exitCode(), 0) << log.toStdString();
+  const ProcessOutput converted =
+      RunOffice(dir.path(), {"--convert-to", "pdf", "--outdir", dir.filePath("pdf"), dir.filePath("tree.docx")});
+  ASSERT_EQ(converted.exitCode, 0) << converted.out.toStdString();
   const QString pdf = dir.filePath("pdf/tree.pdf");
-  ASSERT_TRUE(QFile::exists(pdf)) << log.toStdString();
+  ASSERT_TRUE(QFile::exists(pdf)) << converted.out.toStdString();
   const ProcessOutput text = RunProgram("pdftotext", {pdf, "-"});
   ASSERT_EQ(text.exitCode, 0);
   EXPECT_TRUE(text.out.contains(QStringLiteral("陈甲 二世"))) << text.out.toStdString();

@@ -1,7 +1,6 @@
 // clanbook-driver word-out with the kinds of 统谱家谱打印输出: every kind
 // writes a document python3-docx opens (and LibreOffice converts, where it
 // is installed), the controls are typed by their labels.
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ class DriverWordModes : public ::testing::Test {
 
 TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
   const QString python = PythonWithDocx();
-  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  const QString office = OfficeProgram();
   const struct {
     const char* kind;
     const char* expected;  // an output line the document gives
@@ -51,8 +50,8 @@ TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
   }
   // LibreOffice converts them all in one run.
   if (!office.isEmpty()) {
-    const ProcessOutput converted = RunProgram(
-        office, QStringList{"--headless", "--convert-to", "txt:Text", "--outdir", dir.filePath("txt")} + written);
+    const ProcessOutput converted =
+        RunOffice(dir.path(), QStringList{"--convert-to", "txt:Text", "--outdir", dir.filePath("txt")} + written);
     for (const auto& k : kinds)
       EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("txt/%1.txt").arg(k.kind))))
           << k.kind << converted.out.toStdString();

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "chart/ChartPrintSettings.h"
-#include "chart/ChartSettings.h"
+#include "settings/ChartPrintSettings.h"
+#include "settings/ChartSettings.h"
 
 class CTreeListData;
 class QWidget;

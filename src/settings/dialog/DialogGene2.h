@@ -1,5 +1,5 @@
 #pragma once
-#include "chart/ChartSettings.h"
+#include "settings/ChartSettings.h"
 #include "settings/dialog/ChartSettingsDialog.h"
 
 // Dialog 248 "设置图形宽度": the settings of the expanded chart ([GPRINT2],

@@ -1,5 +1,5 @@
 #pragma once
-#include "chart/ChartPrintSettings.h"
+#include "settings/ChartPrintSettings.h"
 #include "settings/dialog/ChartSettingsDialog.h"
 
 // Dialog 246 "世系打印设置": the settings the lineage chart is printed with

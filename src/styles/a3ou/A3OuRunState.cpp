@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuRunState.h"
 
 #include "styles/a3ou/A3OuOutputSettings.h"
+#include "pages/PageNumber.h"
 
 void A3OuRunState::Begin(const A3OuOutputSettings& settings) {
   const A3OuLayoutValues& v = settings.layout;
@@ -19,10 +20,13 @@ void A3OuRunState::Begin(const A3OuOutputSettings& settings) {
 }
 
 A3OuSidePages A3OuPagesOfSide(int firstPageNumber, int sheetCounter) {
-  return {firstPageNumber + 2 * sheetCounter - 2, firstPageNumber + 2 * sheetCounter - 1};
+  const SheetPageNumbers pages = PrintedSheetPageNumbers(sheetCounter, firstPageNumber);
+  return {pages.right, pages.left};
 }
 
-int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter) { return firstPageNumber + sheetCounter - 1; }
+int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter) {
+  return PrintedPageNumber(sheetCounter, firstPageNumber);
+}
 
 int A3OuRecordedPage(const A3OuRunState& run, bool leftHalf) {
   if (!run.twoPageNumbers) return A3OuSinglePageOfSide(run.firstPageNumber, run.sheetCounter);

@@ -8,6 +8,7 @@
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "styles/a3su/A3SuOutputSettings.h"
+#include "pages/PageNumber.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -224,6 +225,6 @@ A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int ge
     s.labels[size_t(k)] = A3SuLineageGenerationLabel(generation + k, words.FormatNumeralNian(generation + k));
     s.generationNames[size_t(k)] = generationName(generation + k);
   }
-  s.pageText = A3SuLineagePageText(counter + startPage - 1, [&words](int n) { return words.FormatNumeralNian(n); });
+  s.pageText = A3SuLineagePageText(PrintedPageNumber(counter, startPage), [&words](int n) { return words.FormatNumeralNian(n); });
   return s;
 }

@@ -1,4 +1,5 @@
 #include "styles/a3su/A3SuLineageMeasures.h"
+#include "pages/PageNumber.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int x, int width, bool 
 
 QString A3SuLineageReference(int recordedPage, int startPage, const std::function<QString(int)>& numeral) {
   if (recordedPage < 1) return {};
-  const int page = recordedPage + startPage - 1;
+  const int page = PrintedPageNumber(recordedPage, startPage);
   const QString text = numeral ? numeral(page) : QString::number(page);
   return QStringLiteral("＠上見%1頁＃").arg(text);
 }

@@ -7,6 +7,7 @@
 #include "store/PrintConfig.h"
 #include "styles/ou/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
+#include "pages/PageNumber.h"
 
 using namespace frame_element;
 
@@ -193,7 +194,9 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   return f;
 }
 
-int OuStampPageNumber(const OuPageRun& run) { return run.sequence.pageCounter + run.sequence.StartPageNumber() - 1; }
+int OuStampPageNumber(const OuPageRun& run) {
+  return PrintedPageNumber(run.sequence.pageCounter, run.sequence.StartPageNumber());
+}
 
 OuDecoration OuModernStampPair() { return StampPair("StampModernPage", PlainStamp(OuModernStamp)); }
 

@@ -5,6 +5,7 @@
 #include "booktext/PageMaps.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuPageRun.h"
+#include "pages/PageNumber.h"
 
 const TreeItem* OuTreeWalk::StartItem(const GenealogyData& tree) {
   const TreeModel& model = tree.Tree();
@@ -36,7 +37,7 @@ void OuTreeWalk::Walk(const TreeItem* from, const std::function<bool(const OuWal
 }
 
 int OuTreeWalk::StampPageNumber() const {
-  return run_.sequence.pageCounter + run_.sequence.StartPageNumber() - 1;
+  return PrintedPageNumber(run_.sequence.pageCounter, run_.sequence.StartPageNumber());
 }
 
 void OuTreeWalk::RecordPage(const QString& member) const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/NumberParse.h"
+#include "pages/PageNumber.h"
 
 int SuBandOf(int generation, int blockStart) {
   const int k = (generation - blockStart + 1) % 5;
@@ -43,9 +44,10 @@ void SuPageModel::NewSheet(SuBands<int>* cursors) {
 
 int SuPageModel::SheetPageNumber(int x) const {
   const int first = v_.startPageNumber;
-  if (!spread.twoPagesASheet) return first + sheets - 1;
+  if (!spread.twoPagesASheet) return PrintedPageNumber(sheets, first);
   const bool leftHalf = x != 0 && x < spread.leftHalfBelow;
-  return first + 2 * sheets - (leftHalf ? 1 : 2);
+  const auto pages = PrintedSheetPageNumbers(sheets, first);
+  return leftHalf ? pages.left : pages.right;
 }
 
 std::vector<int> SuPageModel::SheetPageNumbers() const {

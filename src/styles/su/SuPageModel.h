@@ -8,6 +8,7 @@
 #include "settings/SymmetricMargin.h"
 #include "styles/su/SuLayoutSettings.h"
 #include "styles/su/SuLayoutValues.h"
+#include "pages/PageNumber.h"
 
 // The bands of the Su-style tree book's pages: five consecutive generations
 // share a set of pages, one horizontal band per generation; member columns
@@ -73,7 +74,7 @@ struct SuFoldedSheet {
   int EmptyBandX() const { return RightLimit() + columnSpacing + 29; }
 
   // One number a sheet, and the two of its halves (right, left).
-  int SheetNumber(int sheet) const { return firstPageNumber + sheet - 1; }
+  int SheetNumber(int sheet) const { return PrintedPageNumber(sheet, firstPageNumber); }
   int RightHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 2; }
   int LeftHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 1; }
   // The half a column at x stands on: the left one below the fold centre

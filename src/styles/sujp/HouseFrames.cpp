@@ -6,6 +6,7 @@
 #include "booktext/BookText.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
+#include "pages/PageNumber.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -172,7 +173,8 @@ void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g
 HalfNumbers PageNumbers(const HouseFrameValues& v, bool twoPerSheet) {
   const bool digits = v.page == QStringLiteral("0");
   const bool both = digits || v.pageSideCheck;
-  const int n = twoPerSheet && both ? 2 * v.pageCounter + v.firstPageNumber - 2 : v.pageCounter + v.firstPageNumber - 1;
+  const int n = twoPerSheet && both ? PrintedSheetPageNumbers(v.pageCounter, v.firstPageNumber).right
+                                    : PrintedPageNumber(v.pageCounter, v.firstPageNumber);
   if (digits) return {QString::number(n), QString::number(n + 1)};
   const auto numeral = [&](int m) { return PageNumeral(v, m); };
   if (v.pageSideCheck) return {numeral(n), numeral(n + 1)};

@@ -4,6 +4,7 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
+#include "pages/PageNumber.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -122,7 +123,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kRightPageNumber);
   f.Remove(kLeftPageNumber);
   if (!v.deletePage) {
-    const int n = v.pageCounter + v.firstPageNumber - 1;
+    const int n = PrintedPageNumber(v.pageCounter, v.firstPageNumber);
     const auto& routine = v.romanPageCheck ? v.numeralNian : v.numeralZero;
     f.Add(kRightPageNumber, OneLineText(FrameText::Form::LineRight, routine ? routine(n) : QString::number(n), g.xr,
                                         g.yb + 5, 10, 10));
@@ -172,7 +173,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kRightPageNumber);
   f.Remove(kLeftPageNumber);
   if (!v.deletePage) {
-    const int n = v.pageCounter + v.firstPageNumber - 1;
+    const int n = PrintedPageNumber(v.pageCounter, v.firstPageNumber);
     const QString number = v.numeralNian ? v.numeralNian(n) : QString::number(n);
     PageFrame numbers;
     spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.pageWidth, number,

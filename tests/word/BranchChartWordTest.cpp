@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "../booktext/MiniGenealogy.h"
-#include "../word/WordTestSupport.h"
+#include "WordTestSupport.h"
 #include "TestSupport.h"
-#include "chart/ChartCommands.h"
+#include "word/BranchChartDocument.h"
 #include "word/DocxDocument.h"
 
 namespace {

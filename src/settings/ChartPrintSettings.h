@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "chart/ChartIniKeys.h"
+#include "settings/ChartIniKeys.h"
 
 // The settings the lineage chart is printed with: the [GPRINT] values of
 // key.ini as the chart print settings dialog keeps them, the boxes of that

@@ -1,4 +1,4 @@
-#include "chart/ChartIniKeys.h"
+#include "settings/ChartIniKeys.h"
 
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "chart/ChartIniKeys.h"
+#include "settings/ChartIniKeys.h"
 
 // The display settings of the expanded chart: the [GPRINT2] values of key.ini
 // as the chart settings dialog keeps them, and the boxes of that dialog that
