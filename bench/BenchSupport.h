@@ -10,12 +10,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
@@ -110,6 +115,60 @@ inline double ChildCpuSeconds() {
   getrusage(RUSAGE_CHILDREN, &usage);
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The clanbook-driver of this build, for the whole-process benchmarks.
+inline QString BenchDriverProgram() {
+  return QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver");
+}
+
+// What one finished child process cost, from wait4: its own processor time
+// (all its threads), its peak resident memory and how it ended.
+struct ChildCost {
+  double cpuSeconds = 0;
+  double peakMiB = 0;
+  int exitCode = -1;
+};
+
+// Runs a program with the arguments, its output thrown away, and waits for it.
+inline ChildCost RunChildProcess(const QString& program, const QStringList& args) {
+  std::vector<QByteArray> words{program.toLocal8Bit()};
+  for (const QString& arg : args) words.push_back(arg.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  ChildCost cost;
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return cost;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) < 0) return cost;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  cost.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return cost;
+}
+
+// Times a child process per iteration (as elapsed time: use UseRealTime) and
+// reports its mean processor seconds and its largest peak memory.
+template <typename Run>
+void TimeChildProcesses(benchmark::State& state, Run&& run) {
+  ChildCost cost;
+  double cpu = 0, peak = 0;
+  for (auto _ : state) {
+    cost = run();
+    cpu += cost.cpuSeconds;
+    peak = std::max(peak, cost.peakMiB);
+  }
+  if (cost.exitCode != 0) state.SkipWithError("the process failed");
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_MiB"] = peak;
 }
 
 // The process's peak resident memory so far, KiB.

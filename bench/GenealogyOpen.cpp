@@ -113,6 +113,62 @@ void BM_FirstConnection(benchmark::State& state) {
   CQXDataBase::CloseAll();
 }
 
+// ---- Whole processes: what every driver command and the program's start
+// pay, measured from outside (elapsed time, with the child's processor time
+// and peak memory as counters).
+
+ChildCost RunDriverOn(int members, const QString& command) {
+  return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), SyntheticGenealogyFolder(members), command,
+                                   QStringLiteral("大族")});
+}
+
+// The driver opening the genealogy and printing its generation range.
+void BM_ProcessDriverRange(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  SyntheticGenealogyFolder(members);
+  CQXDataBase::CloseAll();
+  TimeChildProcesses(state, [&] { return RunDriverOn(members, QStringLiteral("range")); });
+  state.SetComplexityN(members);
+}
+
+// Its start-up alone: the driver's set-up, the fonts and the database check
+// on the same file, then a list of the genealogies, which reads no member.
+void BM_ProcessDriverStartup(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  SyntheticGenealogyFolder(members);
+  CQXDataBase::CloseAll();
+  TimeChildProcesses(state, [&] {
+    return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), SyntheticGenealogyFolder(members),
+                                     QStringLiteral("list")});
+  });
+}
+
+// The reference: the sqlite3 shell printing the same info and tre rows.
+void BM_ProcessSqliteShellReadsTheRows(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  SyntheticGenealogyFolder(members);
+  CQXDataBase::CloseAll();
+  const QString file = SyntheticGenealogyFolder(members) + QStringLiteral("/systeminfo.db");
+  TimeChildProcesses(state, [&] {
+    return RunChildProcess(QStringLiteral("sqlite3"),
+                           {QStringLiteral("-readonly"), file,
+                            QStringLiteral("select * from info where bname='大族'; "
+                                           "select * from tre where bname='大族';")});
+  });
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
+    ->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessDriverRange)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
+    ->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessDriverStartup)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->UseRealTime();
+BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Name("BM_ProcessSqliteShellReadsTheRows_Million")
+    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessDriverRange)->Name("BM_ProcessDriverRange_Million")->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 BENCHMARK(BM_QuickCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstConnection)->UseRealTime()->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenGenealogyOnFreshConnection)

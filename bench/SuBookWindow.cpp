@@ -18,10 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "BenchSupport.h"
@@ -204,55 +201,16 @@ void BM_SuBookCairoReplay(benchmark::State& state) {
 
 // ---- Whole processes.
 
-const QString kDriver = QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver");
-
-struct ChildCost {
-  double cpuSeconds = 0;
-  double peakMiB = 0;
-  int exitCode = -1;
-};
-
-// Runs the driver on the size's folder and waits for it; its own processor
-// time and peak memory, read from wait4.
+// Runs the driver on the size's folder and waits for it.
 ChildCost RunDriverProcess(int members, const QStringList& args) {
-  std::vector<QByteArray> words{kDriver.toLocal8Bit(), QByteArrayLiteral("--dir"),
-                                WindowFolder(members).toLocal8Bit()};
-  for (const QString& arg : args) words.push_back(arg.toLocal8Bit());
-  std::vector<char*> argv;
-  for (QByteArray& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  ChildCost cost;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return cost;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) < 0) return cost;
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  cost.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return cost;
+  return RunChildProcess(BenchDriverProgram(), QStringList{QStringLiteral("--dir"), WindowFolder(members)} + args);
 }
 
 void RunProcessBenchmark(benchmark::State& state, const QStringList& args) {
   const int members = static_cast<int>(state.range(0));
   WindowFolder(members);
   CQXDataBase::CloseAll();
-  ChildCost cost;
-  double cpu = 0, peak = 0;
-  for (auto _ : state) {
-    cost = RunDriverProcess(members, args);
-    cpu += cost.cpuSeconds;
-    peak = std::max(peak, cost.peakMiB);
-  }
-  if (cost.exitCode != 0) state.SkipWithError("the driver failed");
-  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-  state.counters["peak_rss_MiB"] = peak;
+  TimeChildProcesses(state, [&] { return RunDriverProcess(members, args); });
   state.SetComplexityN(members);
 }
 

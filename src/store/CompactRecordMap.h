@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -16,6 +17,10 @@
 // from the packed form on first reach and kept from then on, so every later
 // read and write goes to that one record. Keys and their order are those of
 // std::map<QString, ...>.
+//
+// The map's nodes come from a pool of its own, which a whole-genealogy load
+// fills with one node per member: far fewer and denser allocations than a
+// heap block per node, all given back at once when the map is cleared.
 //
 // A full record lives in its own allocation and never moves while its key is
 // in the map: references and pointers to it stay valid across inserts and
@@ -43,7 +48,12 @@ class CompactRecordMap {
     // it is the record and the packed form is no longer read.
     mutable std::unique_ptr<value_type> full;
   };
-  using Slots = std::map<QString, Slot>;
+  using Slots = std::pmr::map<QString, Slot>;
+  // The pool and the nodes drawn from it, which must go before it.
+  struct Nodes {
+    std::pmr::unsynchronized_pool_resource pool;
+    Slots entries{&pool};
+  };
 
  public:
   template <bool Const>
@@ -86,11 +96,20 @@ class CompactRecordMap {
   using const_iterator = Iterator<true>;
 
   CompactRecordMap() = default;
-  CompactRecordMap(CompactRecordMap&&) noexcept = default;
-  CompactRecordMap& operator=(CompactRecordMap&&) noexcept = default;
-  CompactRecordMap(const CompactRecordMap& other) : slots_(), store_(other.store_) {
-    for (const auto& [key, slot] : other.slots_) {
-      Slot& copy = slots_[key];
+  // A moved-from map is empty and usable.
+  CompactRecordMap(CompactRecordMap&& other)
+      : nodes_(std::exchange(other.nodes_, std::make_unique<Nodes>())),
+        store_(std::exchange(other.store_, Store())) {}
+  CompactRecordMap& operator=(CompactRecordMap&& other) {
+    if (this != &other) {
+      nodes_ = std::exchange(other.nodes_, std::make_unique<Nodes>());
+      store_ = std::exchange(other.store_, Store());
+    }
+    return *this;
+  }
+  CompactRecordMap(const CompactRecordMap& other) : store_(other.store_) {
+    for (const auto& [key, slot] : other.nodes_->entries) {
+      Slot& copy = nodes_->entries[key];
       copy.packed = slot.packed;
       if (slot.full) copy.full = std::make_unique<value_type>(*slot.full);
     }
@@ -100,28 +119,28 @@ class CompactRecordMap {
     return *this;
   }
 
-  iterator begin() { return {slots_.begin(), this}; }
-  iterator end() { return {slots_.end(), this}; }
-  const_iterator begin() const { return {slots_.begin(), this}; }
-  const_iterator end() const { return {slots_.end(), this}; }
+  iterator begin() { return {Entries().begin(), this}; }
+  iterator end() { return {Entries().end(), this}; }
+  const_iterator begin() const { return {Entries().begin(), this}; }
+  const_iterator end() const { return {Entries().end(), this}; }
   const_iterator cbegin() const { return begin(); }
   const_iterator cend() const { return end(); }
 
-  size_type size() const { return slots_.size(); }
-  bool empty() const { return slots_.empty(); }
+  size_type size() const { return Entries().size(); }
+  bool empty() const { return Entries().empty(); }
   void clear() {
-    slots_.clear();
+    nodes_ = std::make_unique<Nodes>();
     store_ = Store();
   }
 
-  size_type count(const QString& key) const { return slots_.count(key); }
-  bool contains(const QString& key) const { return slots_.count(key) > 0; }
-  iterator find(const QString& key) { return {slots_.find(key), this}; }
-  const_iterator find(const QString& key) const { return {slots_.find(key), this}; }
-  iterator lower_bound(const QString& key) { return {slots_.lower_bound(key), this}; }
-  const_iterator lower_bound(const QString& key) const { return {slots_.lower_bound(key), this}; }
-  iterator upper_bound(const QString& key) { return {slots_.upper_bound(key), this}; }
-  const_iterator upper_bound(const QString& key) const { return {slots_.upper_bound(key), this}; }
+  size_type count(const QString& key) const { return Entries().count(key); }
+  bool contains(const QString& key) const { return Entries().count(key) > 0; }
+  iterator find(const QString& key) { return {Entries().find(key), this}; }
+  const_iterator find(const QString& key) const { return {Entries().find(key), this}; }
+  iterator lower_bound(const QString& key) { return {Entries().lower_bound(key), this}; }
+  const_iterator lower_bound(const QString& key) const { return {Entries().lower_bound(key), this}; }
+  iterator upper_bound(const QString& key) { return {Entries().upper_bound(key), this}; }
+  const_iterator upper_bound(const QString& key) const { return {Entries().upper_bound(key), this}; }
 
   mapped_type& at(const QString& key) { return Found(key).second; }
   const mapped_type& at(const QString& key) const { return Found(key).second; }
@@ -130,7 +149,7 @@ class CompactRecordMap {
 
   template <typename... Args>
   std::pair<iterator, bool> try_emplace(const QString& key, Args&&... args) {
-    const auto [slot, inserted] = slots_.try_emplace(key);
+    const auto [slot, inserted] = Entries().try_emplace(key);
     if (inserted)
       slot->second.full = std::make_unique<value_type>(
           std::piecewise_construct, std::forward_as_tuple(key),
@@ -151,9 +170,9 @@ class CompactRecordMap {
     return {it, inserted};
   }
 
-  size_type erase(const QString& key) { return slots_.erase(key); }
-  iterator erase(const_iterator position) { return {slots_.erase(position.base_), this}; }
-  iterator erase(iterator position) { return {slots_.erase(position.base_), this}; }
+  size_type erase(const QString& key) { return Entries().erase(key); }
+  iterator erase(const_iterator position) { return {Entries().erase(position.base_), this}; }
+  iterator erase(iterator position) { return {Entries().erase(position.base_), this}; }
 
   // ---- The loaders' side ----
   // The text store the packed records of a load point into.
@@ -164,11 +183,11 @@ class CompactRecordMap {
   // Loaders that add keys in ascending order get each placed at the end
   // without a search; a key out of order is searched for as usual.
   bool EmplacePacked(const QString& key, const Packed& packed) {
-    if (slots_.empty() || slots_.rbegin()->first < key) {
-      slots_.emplace_hint(slots_.end(), key, Slot{})->second.packed = packed;
+    if (Entries().empty() || Entries().rbegin()->first < key) {
+      Entries().emplace_hint(Entries().end(), key, Slot{})->second.packed = packed;
       return true;
     }
-    const auto [slot, inserted] = slots_.try_emplace(key);
+    const auto [slot, inserted] = Entries().try_emplace(key);
     if (inserted) slot->second.packed = packed;
     return inserted;
   }
@@ -185,7 +204,7 @@ class CompactRecordMap {
   // How many records were built from their packed form or put in whole.
   size_type ReachedCount() const {
     size_type reached = 0;
-    for (const auto& entry : slots_) reached += entry.second.full != nullptr;
+    for (const auto& entry : Entries()) reached += entry.second.full != nullptr;
     return reached;
   }
 
@@ -198,11 +217,14 @@ class CompactRecordMap {
     return *slot.full;
   }
   value_type& Found(const QString& key) const {
-    const auto slot = slots_.find(key);
-    if (slot == slots_.end()) throw std::out_of_range("CompactRecordMap::at");
+    const auto slot = Entries().find(key);
+    if (slot == Entries().end()) throw std::out_of_range("CompactRecordMap::at");
     return Reach(*slot);
   }
 
-  Slots slots_;
+  Slots& Entries() { return nodes_->entries; }
+  const Slots& Entries() const { return nodes_->entries; }
+
+  std::unique_ptr<Nodes> nodes_ = std::make_unique<Nodes>();
   Store store_;
 };

@@ -1,12 +1,6 @@
 #include "store/PackedTexts.h"
 
-void PackedTexts::Append(std::string_view utf8) {
-  // Most texts of a record are short or empty: one length byte.
-  if (utf8.size() < 0x80) {
-    bytes_.push_back(static_cast<char>(utf8.size()));
-    if (!utf8.empty()) bytes_.append(utf8);
-    return;
-  }
+void PackedTexts::AppendLong(std::string_view utf8) {
   std::size_t length = utf8.size();
   do {
     const auto low = static_cast<char>(length & 0x7f);

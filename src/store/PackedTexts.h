@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <cstddef>
-#include <string>
+#include <cstring>
 #include <string_view>
+
+#include "store/GrowingBytes.h"
 
 // The texts of many packed records in one byte string: each text is its
 // UTF-8 length (7 bits a byte, low bits first) and its UTF-8 bytes. A record
@@ -13,13 +15,22 @@ class PackedTexts {
  public:
   std::size_t Size() const { return bytes_.size(); }
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
-  void Append(std::string_view utf8);
+  void Append(std::string_view utf8) {
+    // Most texts of a record are short or empty: one length byte.
+    if (utf8.size() < 0x80) {
+      char* at = bytes_.Extend(1 + utf8.size());
+      *at = static_cast<char>(utf8.size());
+      if (!utf8.empty()) std::memcpy(at + 1, utf8.data(), utf8.size());
+      return;
+    }
+    AppendLong(utf8);
+  }
   void Append(const QString& text);
   // The stored form of the texts between two offsets (where a reader
   // stood), and the same added whole: texts moved from one store to another
   // without being read one by one.
   std::string_view Stored(std::size_t from, std::size_t to) const {
-    return std::string_view(bytes_).substr(from, to - from);
+    return bytes_.view().substr(from, to - from);
   }
   void AppendStored(std::string_view stored) { bytes_.append(stored); }
 
@@ -38,10 +49,11 @@ class PackedTexts {
 
    private:
     std::size_t NextLength();
-    const std::string& bytes_;
+    const GrowingBytes& bytes_;
     std::size_t at_;
   };
 
  private:
-  std::string bytes_;
+  void AppendLong(std::string_view utf8);
+  GrowingBytes bytes_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/NumberParse.h"
+#include "store/GrowingBytes.h"
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
 #include "store/KeptText.h"
@@ -354,7 +355,7 @@ class TreRows {
     const Row& r = Get(row);
     std::size_t at = r.at;
     for (int before = 0; before < text; ++before) at += r.size[before];
-    return std::string_view(texts_).substr(at, r.size[text]);
+    return texts_.view().substr(at, r.size[text]);
   }
   SqlOrderValue Id(int row) const { return ids_.At(static_cast<std::size_t>(row)); }
   // The largest parent id read, when all of them were integers or NULL
@@ -372,7 +373,7 @@ class TreRows {
   };
   const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   std::string_view NameOf(std::size_t row) const {
-    return std::string_view(texts_).substr(rows_[row].at, rows_[row].size[kName]);
+    return texts_.view().substr(rows_[row].at, rows_[row].size[kName]);
   }
   // The first row from `from` on whose name is not before `name` (rows in
   // name order).
@@ -400,7 +401,7 @@ class TreRows {
     }
   }
 
-  std::string texts_;
+  GrowingBytes texts_;
   std::vector<Row> rows_;
   SqlOrderColumn ids_;
   bool sorted_ = true;

@@ -19,7 +19,7 @@ TreeItem* TreeModel::InsertItem(const QString& text, int image, int selectedImag
 
 TreeItem* TreeModel::InsertItem(QString&& text, int image, int selectedImage, TreeItem* parent) {
   TreeItem* holder = parent ? parent : &top_;
-  auto* item = new TreeItem;
+  auto* item = new (itemPool_.allocate(sizeof(TreeItem), alignof(TreeItem))) TreeItem;
   item->text = std::move(text);
   item->image = image;
   item->selectedImage = selectedImage;
@@ -63,7 +63,8 @@ void TreeModel::DestroySubtree(TreeItem* item) {
       pending.push_back(child);
     if (current == selected_) selected_ = nullptr;
     --count_;
-    delete current;
+    current->~TreeItem();
+    itemPool_.deallocate(current, sizeof(TreeItem), alignof(TreeItem));
   }
 }
 
@@ -85,6 +86,7 @@ void TreeModel::DeleteAllItems() {
     Unlink(item);
     DestroySubtree(item);
   }
+  itemPool_.release();
   selected_ = nullptr;
   EndReset();
 }

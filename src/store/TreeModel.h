@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory_resource>
 #include <vector>
 
 // Item images of the member tree.
@@ -115,6 +116,9 @@ class TreeModel {
   void DestroySubtree(TreeItem* item);
   bool Notifying() const { return resetDepth_ == 0 && !observers_.empty(); }
 
+  // The items come from a pool of the model's own: a genealogy's load adds
+  // one per member, and emptying the model gives them all back at once.
+  std::pmr::unsynchronized_pool_resource itemPool_;
   TreeItem top_;  // parent of the top-level items; never shown
   TreeItem* selected_ = nullptr;
   int count_ = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <QStringList>
 
@@ -21,6 +22,29 @@ TEST(PackedTextsTest, TextsReadBackInOrder) {
   for (const QString& text : texts) store.Append(text);
   PackedTexts::Reader reader(store, start);
   for (const QString& text : texts) EXPECT_EQ(reader.Next(), text) << text.size();
+}
+
+// A store of a whole genealogy outgrows the heap and is moved by the kernel
+// as it grows: every text stays readable at the offset it was given, in the
+// store, in a copy and after a move.
+TEST(PackedTextsTest, ALargeStoreKeepsEveryTextAtItsOffset) {
+  PackedTexts store;
+  std::vector<std::size_t> offsets;
+  const auto textOf = [](int i) { return QStringLiteral("族人%1").arg(i).repeated(1 + i % 40); };
+  for (int i = 0; i < 40000; ++i) {
+    offsets.push_back(store.Size());
+    store.Append(textOf(i));
+  }
+  ASSERT_GT(store.Size(), std::size_t{8} << 20);  // past the heap and the large pages
+  PackedTexts copy = store;
+  for (const PackedTexts* texts : {&store, &copy})
+    for (int i = 0; i < 40000; i += 997)
+      EXPECT_EQ(PackedTexts::Reader(*texts, offsets[static_cast<std::size_t>(i)]).Next(), textOf(i));
+  PackedTexts moved = std::move(store);
+  EXPECT_EQ(PackedTexts::Reader(moved, offsets.back()).Next(), textOf(39999));
+  EXPECT_EQ(store.Size(), 0u);
+  store.Append(std::string_view("再用"));
+  EXPECT_EQ(PackedTexts::Reader(store, 0).Next(), "再用");
 }
 
 // A member packed as the loader packs him: every text in field order.
@@ -173,6 +197,29 @@ TEST(CompactRecordMapTest, ACopyOwnsItsRecordsAndTexts) {
   EXPECT_EQ(copy.at("乙").memo, "乙.15");
   MemberMap moved = std::move(copy);
   EXPECT_EQ(moved.at("乙").name, "乙");
+}
+
+// A move hands over the nodes, the records and the texts: a record reached
+// before stays where it was; the map moved from is empty and takes new keys.
+TEST(CompactRecordMapTest, AMoveHandsOverEverythingAndLeavesAnEmptyMap) {
+  MemberMap members;
+  for (int i = 0; i < 500; ++i) AddPacked(members, QStringLiteral("族人%1").arg(i));
+  struInfo* held = &members.at("族人7");
+  MemberMap moved(std::move(members));
+  EXPECT_EQ(&moved.at("族人7"), held);
+  EXPECT_EQ(moved.size(), 500u);
+  EXPECT_EQ(moved.at("族人499").memo, "族人499.15");
+  EXPECT_TRUE(members.empty());
+  AddPacked(members, QStringLiteral("新"));
+  EXPECT_EQ(members.at("新").memo, "新.15");
+  members = std::move(moved);
+  EXPECT_EQ(members.size(), 500u);
+  EXPECT_EQ(&members.at("族人7"), held);
+  EXPECT_TRUE(moved.empty());
+  members.clear();
+  AddPacked(members, QStringLiteral("甲"));
+  EXPECT_EQ(members.size(), 1u);
+  EXPECT_EQ(members.at("甲").memo, "甲.15");
 }
 
 TEST(CompactRecordMapTest, SpousesComeBackInStoredOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QStringList>
 
 #include "store/TreeListData.h"
@@ -88,6 +90,35 @@ TEST(TreeModelTest, ItemsLinkAndUnlink) {
   s.tree.DeleteAllItems();
   EXPECT_EQ(s.tree.GetRootItem(), nullptr);
   EXPECT_EQ(s.tree.GetCount(), 0);
+}
+
+// Items come and go by the thousand (a load, deletes of branches, a reload):
+// the ones kept keep their texts and links, and an emptied model fills again.
+TEST(TreeModelTest, ItemsKeepTheirTextsWhileOthersComeAndGo) {
+  TreeModel tree;
+  for (int round = 0; round < 2; ++round) {
+    TreeItem* root = tree.InsertItem(QStringLiteral("谱"), kImageMale, kImageSelected, nullptr);
+    std::vector<TreeItem*> branches;
+    for (int b = 0; b < 300; ++b) {
+      TreeItem* branch = tree.InsertItem(QStringLiteral("支%1").arg(b), kImageMale, kImageSelected, root);
+      for (int c = 0; c < 10; ++c)
+        tree.InsertItem(QStringLiteral("支%1子%2").arg(b).arg(c), kImageFemale, kImageSelected, branch);
+      branches.push_back(branch);
+    }
+    for (int b = 0; b < 300; b += 2) tree.DeleteItem(branches[static_cast<std::size_t>(b)]);
+    for (int b = 0; b < 100; ++b) tree.InsertItem(QStringLiteral("新%1").arg(b), kImageMale, kImageSelected, root);
+    EXPECT_EQ(tree.GetCount(), 1 + 150 * 11 + 100);
+    EXPECT_EQ(root->childCount, 250);
+    const TreeItem* kept = branches[299];
+    EXPECT_EQ(kept->text, "支299");
+    EXPECT_EQ(kept->childCount, 10);
+    EXPECT_EQ(kept->lastChild->text, "支299子9");
+    EXPECT_EQ(kept->lastChild->parent, kept);
+    EXPECT_EQ(root->lastChild->text, "新99");
+    tree.DeleteAllItems();
+    EXPECT_EQ(tree.GetCount(), 0);
+    EXPECT_EQ(tree.GetRootItem(), nullptr);
+  }
 }
 
 }  // namespace
