@@ -171,7 +171,7 @@ QString WifeFieldText(const GenealogyData& t, const PrintConfig& config, const Q
   const CBookText words(t, config);
   if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
   const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
-  const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  const QString spouse = EscapeMarkupData(t.StripSpouseListMarks(r.wife));
   if (spouseColumns && o.form == Form::Lineage) return QStringLiteral("T[$") + spouse + QStringLiteral("]T") + children;
   if (spouseColumns)
     return (config.m_nNameAlign == 1 ? QStringLiteral("T[") : QStringLiteral("T  [")) + spouse + QStringLiteral("]T") +
@@ -219,7 +219,7 @@ QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const
   if (!table) return {};
 
   // A spouse typed on the member page without a record of its own.
-  const QString spouse = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  const QString spouse = EscapeMarkupData(t.StripSpouseListMarks(r.wife));
   const QString& endMark = config.m_strSpouseEndMark;
   if (r.sex == t.m_strMale) {
     const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
@@ -254,7 +254,7 @@ QString HouseSpouseText(const GenealogyData& t, const PrintConfig& config, const
   if (!block.isEmpty()) return block;
   if (r.wife.isEmpty()) return sons ? words.ComposeChildrenText2(member, QString()) : QString();
 
-  const QString list = EscapeMarkupData(t.StripDuplicateMark(r.wife));
+  const QString list = EscapeMarkupData(t.StripSpouseListMarks(r.wife));
   const bool wifeTitled = r.sex == t.m_strMale || (!ou && r.son == u"1");
   if (!wifeTitled) return EscapeMarkupData(t.m_strHusbandWord) + list + config.m_strSpouseEndMark;
   const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();

@@ -3,6 +3,7 @@
 // and the A3 sheet. Geometry and headings are read again for every page.
 #include "chart/ChartPageFrames.h"
 
+#include "booktext/FormGenerations.h"
 #include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
 #include "flows/MemberFlowServices.h"
@@ -215,7 +216,7 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& 
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
   for (int i = 0; i < o.generations; ++i) {
-    const QString number = QString::number(page.startGeneration + i + o.pageGenerations);
+    const QString number = QString::number(GenerationPlus(page.startGeneration, 0LL + i + o.pageGenerations));
     const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.Config().m_strGenerationWord;
     const QString text = BookHeadingText(tree.Config(), numeral + tree.GetCachedGenerationName(number));
     const int y = i * 3 * o.ySpacing + o.marginTop + 200;

@@ -380,7 +380,7 @@ void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns)
   if (o_.rankCustom != 1) rank = chart_.RankText(name);
   const long long generation = WToI64(chart_.GetMemberGeneration(name));
   if (generation == startGeneration_) return;
-  if (o_.multiPage == 1 && generation == startGeneration_ + o_.generations) return;
+  if (o_.multiPage == 1 && generation == startGeneration_ + static_cast<long long>(o_.generations)) return;
   PrintTypesetFonts fonts = BoxFonts();
   int size = o_.rankFontSize;
   if (o_.textDirection == 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "booktext/FormGenerations.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
@@ -85,7 +86,7 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
     const RECT box{boxX, y, boxX + 20, y + 110};
     f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
     f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 28, h.bodySize + 50));
+          FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 28, h.bodySize + 50));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
   const int headSize = h.titleSize + 50;
@@ -135,7 +136,7 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
     const int y = top + inset + b * bandHeight;
     const RECT box{x2 - 30, y, x2 - 10, y + 50};
     f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 10, 1});
-    f.Add(QStringLiteral("label %1").arg(b + 1), FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 2,
+    f.Add(QStringLiteral("label %1").arg(b + 1), FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 2,
                                                                  FiveGenerationPreviewGlyph(10, windowDpi)));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
@@ -159,7 +160,7 @@ PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHe
     const RECT box{505, y, 525, y + 80};
     f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
     f.Add(QStringLiteral("label %1").arg(b + 1),
-          FiveGenBoxLabel(FiveGenerationLabel(firstGeneration + b), box, y + 18, h.bodySize + 50));
+          FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 18, h.bodySize + 50));
   }
   f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
   f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));

@@ -260,5 +260,8 @@ PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText
     out.pageText = page;
     out.frame = StandardFrame(in.book, front, false, page);
   }
+  // The log names the number the page shows: none under 不打印页码.
+  if (!out.frame.Has(kFootPageNumber) && !out.frame.Has(kFoldPageNumber) && !out.frame.Has(kTopPageNumber))
+    out.pageText.clear();
   return out;
 }

@@ -79,7 +79,8 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   if (!v.noPageNumber) {
     if (!v.chineseDigits) AddFootPageNumbers(f, fold, B, right, left);
     else AddFoldPageNumbers(f, fold, lowerTail ? TH - 36 : TH, v.dateGlyph, W, right, left);
-    out.pageText = right + u'|' + left;
+    // The right-hand page's number, then the left-hand one's when it has one.
+    out.pageText = left.isEmpty() ? right : right + u'/' + left;
   }
   out.frame = std::move(f);
   return out;

@@ -7,13 +7,6 @@
 
 namespace {
 
-bool IsWholeGeneration(const QString& text) {
-  const QString trimmed = text.trimmed();
-  // Four digits at most: no value can pass the highest generation's reach.
-  static const QRegularExpression kDigits(QStringLiteral("^\\d{1,4}$"));
-  return kDigits.match(trimmed).hasMatch() && trimmed.toInt() <= kHighestFormGeneration;
-}
-
 bool IsNumberWithin(const QString& text, double lowest, double highest) {
   static const QRegularExpression kNumber(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
   if (!kNumber.match(text).hasMatch()) return false;
@@ -24,9 +17,7 @@ bool IsNumberWithin(const QString& text, double lowest, double highest) {
 }  // namespace
 
 QString GenerationRangeRefusal(const PrintSettingsForm& form, int startControl, int endControl) {
-  if (!IsWholeGeneration(form.Text(startControl))) return LayoutRefusalOf(QStringLiteral("起始世代"));
-  if (!IsWholeGeneration(form.Text(endControl))) return LayoutRefusalOf(QStringLiteral("结束世代"));
-  return {};
+  return GenerationTextsRefusal(form.Text(startControl), form.Text(endControl));
 }
 
 QString LayoutOrGenerationRefusal(const QString& layoutRefusal, const PrintSettingsForm& form, int startControl,

@@ -2,6 +2,7 @@
 #include <QString>
 #include <span>
 
+#include "booktext/FormGenerations.h"
 #include "settings/FormFields.h"
 
 class PrintSettingsForm;
@@ -10,10 +11,6 @@ class PrintSettingsForm;
 // them: a number (blanks, an optional sign, digits, an optional fraction)
 // within a range that no page, loop or sum of the runs can overflow or run
 // away with.
-
-// The highest generation 起始世代 and 结束世代 take: far beyond any
-// genealogy's, low enough that a walk over the generations stays short.
-constexpr int kHighestFormGeneration = 9999;
 
 // "<label>设置不正确，请修改！" for the first of a form's 起始世代 and 结束世代
 // that is not a whole number from 0 to kHighestFormGeneration; empty when

@@ -84,6 +84,10 @@ class GenealogyData : public GenealogySession {
   QString StripDuplicateMark(const QString& text) const;
   QString GetPrintName(const QString& text) const;
   QString StripChartDuplicateMarks(const QString& text) const;
+  // A spouse list as typed on the member page ("王氏*1,李氏"): every name
+  // without its duplicate mark, the commas (ASCII or full-width) kept
+  // ("王氏,李氏"); the list trimmed. Unchanged while details are hidden.
+  QString StripSpouseListMarks(const QString& list) const;
   // A stored name without its duplicate mark, the "*" and number that make
   // a name unique at its end (blanks around them allowed). Any other "*" is
   // a character of the name ("李*四", a character not known).

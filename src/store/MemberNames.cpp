@@ -26,6 +26,26 @@ QString GenealogyData::StripDuplicateMark(const QString& text) const {
   return DuplicateBaseName(text).trimmed();
 }
 
+QString GenealogyData::StripSpouseListMarks(const QString& list) const {
+  if (!m_bShowDetails) return list;
+  // Each name loses its own mark: cutting the list at its first "*" would
+  // drop every spouse after the first marked one.
+  QString result;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= list.size(); ++i) {
+    if (i < list.size() && list.at(i) != u',' && list.at(i) != u'，') continue;
+    const QString name = list.mid(start, i - start);
+    QString base = DuplicateBaseName(name);
+    // The blanks before a mark go with it.
+    if (base.size() != name.size())
+      while (!base.isEmpty() && base.back().isSpace()) base.chop(1);
+    result += base;
+    if (i < list.size()) result += list.at(i);
+    start = i + 1;
+  }
+  return result.trimmed();
+}
+
 QString GenealogyData::GetPrintName(const QString& text) const {
   if (!m_bShowDetails) return text;
   QString name = DuplicateBaseName(text);

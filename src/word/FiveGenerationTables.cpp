@@ -1,6 +1,7 @@
 #include "word/FiveGenerationTables.h"
 
 #include <algorithm>
+#include <set>
 
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -29,15 +30,27 @@ int FiveGenerationTables::CountParentsInGeneration(int generation) const {
   return rows;
 }
 
-std::vector<int> FiveGenerationTables::BlockEnds(int lowest, int highest) {
-  std::vector<int> ends;
-  for (int end = lowest + 4; end <= highest; end += 5) ends.push_back(end);
-  if (ends.empty() || ends.back() != highest) ends.push_back(highest);
-  return ends;
+std::vector<int> FiveGenerationTables::MemberGenerations() const {
+  std::vector<int> generations;
+  ForEachRow(QStringLiteral("select distinct gene from info where bname=? "), {source_.genealogy},
+             [&](CQXDataBase& db) { generations.push_back(db.GetString("gene").toInt()); });
+  return generations;
+}
+
+std::vector<int> FiveGenerationTables::BlockEnds(int lowest, int highest, const std::vector<int>& generations) {
+  // Summed wide: the generations may reach the ends of int.
+  std::set<int> ends;
+  for (const int g : generations) {
+    if (g < lowest || g > highest) continue;
+    const long long end = lowest + (static_cast<long long>(g) - lowest) / 5 * 5 + 4;
+    ends.insert(static_cast<int>(std::min<long long>(end, highest)));
+  }
+  if (ends.empty()) ends.insert(highest);
+  return {ends.begin(), ends.end()};
 }
 
 int FiveGenerationTables::RowPosition(int generation, int lowest) {
-  const int p = (generation - lowest + 1) % 5;
+  const int p = static_cast<int>((static_cast<long long>(generation) - lowest + 1) % 5);
   return p < 0 ? p + 5 : p;
 }
 
@@ -150,7 +163,7 @@ std::vector<std::pair<QString, FiveGenerationTables::Page>> FiveGenerationTables
   ReadMembers();
   const int lowest = GetMinGeneration();
   const int highest = GetMaxGeneration();
-  for (int end : BlockEnds(lowest, highest)) WalkGenerationBlock(lowest, end);
+  for (int end : BlockEnds(lowest, highest, MemberGenerations())) WalkGenerationBlock(lowest, end);
   std::vector<std::pair<QString, Page>> pages(pages_.begin(), pages_.end());
   // Pages of one generation keep their key order.
   std::stable_sort(pages.begin(), pages.end(),

@@ -35,13 +35,18 @@ class FiveGenerationTables {
   std::vector<std::pair<QString, Page>> Pages();
 
   // The block ends between the lowest and the highest generation: every
-  // fifth from the lowest, then the highest when it is not one of them.
-  static std::vector<int> BlockEnds(int lowest, int highest);
+  // fifth from the lowest, then the highest when it is not one of them;
+  // only those of blocks holding one of `generations` (the generations that
+  // have members), so a genealogy reaching a huge generation number walks
+  // its few blocks, not every fifth number up to it.
+  static std::vector<int> BlockEnds(int lowest, int highest, const std::vector<int>& generations);
   // Where a page's generation stands in its block: 0 to 4.
   static int RowPosition(int generation, int lowest);
 
   int GetMinGeneration() const;
   int GetMaxGeneration() const;
+  // The distinct generations of the genealogy's members.
+  std::vector<int> MemberGenerations() const;
   // The distinct parents of a generation's members; 0 when it cannot be read.
   int CountParentsInGeneration(int generation) const;
 

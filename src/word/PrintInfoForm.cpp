@@ -1,5 +1,6 @@
 #include "word/PrintInfoForm.h"
 
+#include "booktext/FormGenerations.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -41,6 +42,14 @@ ClanBookDataOptions PrintInfoForm::Options() const {
 }
 
 QString PrintInfoForm::Output() {
+  // The generation document reads 起始世代 and 结束世代: a value that is no
+  // whole number in the forms' range is refused before anything is written.
+  // The tree document ignores both.
+  if (mode == 1)
+    if (const QString refusal = GenerationTextsRefusal(startGeneration, endGeneration); !refusal.isEmpty()) {
+      ShowMessage(refusal);
+      return {};
+    }
   // Both labels reach key.ini in one write: a kill between them would leave
   // one new and one old.
   SettingsWriteSet labels;

@@ -18,8 +18,10 @@ class PrintInfoForm {
   // The edits as the dialog opens: the two labels from key.ini [EPRINT]
   // (家庭地址 and 葬于 when missing), 字辈, the generation range.
   void Load();
-  // 打印输出: the labels written back to key.ini, the edits read, then the
-  // mode's document; the written file's path, empty when none.
+  // 打印输出: the labels written back to key.ini in one settings write, the
+  // edits read, then the mode's document; the written file's path, empty
+  // when none. Mode 1 first refuses a 起始世代 or 结束世代 that is no whole
+  // number from 0 to 9999 ("<label>设置不正确，请修改！"), writing nothing.
   QString Output();
 
   // Sets a control by its label (打印地址=1, 起始世代=2, 家庭住址显示=...);

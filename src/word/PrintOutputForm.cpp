@@ -1,5 +1,7 @@
 #include "word/PrintOutputForm.h"
 
+#include "booktext/FormGenerations.h"
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
 #include "word/BranchBiographies.h"
@@ -49,8 +51,15 @@ QString PrintOutputForm::Output() {
   switch (mode) {
     case 1: return PlainMemberList(source).WriteDocument();
     case 2:
+      // A generation that is no whole number in the forms' range is refused
+      // as in every other print form; without a genealogy the document
+      // itself says what is missing.
+      if (tree_.IsGenealogyOpen())
+        if (const QString refusal = GenerationTextsRefusal(startGeneration, endGeneration); !refusal.isEmpty()) {
+          ShowMessage(refusal);
+          return {};
+        }
       if (!range_) range_ = std::make_unique<GenerationRangeDocument>(source);
-      // Text that is no number counts as generation 0.
       return range_->WriteDocument(WToI(startGeneration), WToI(endGeneration));
     case 3: return CoupleTableDocument(source).WriteDocument();
     case 4: return ThreeGenerationTables(source).WriteDocument();

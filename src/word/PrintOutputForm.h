@@ -37,7 +37,8 @@ class PrintOutputForm {
   bool SetByLabel(const QString& label, const QString& value);
 
   // The output button: the written file's path, empty when none. Any mode
-  // outside 1 to 8 does nothing.
+  // outside 1 to 8 does nothing. Mode 2 refuses a 起始世代 or 结束世代 that
+  // is no whole number from 0 to 9999, with "<label>设置不正确，请修改！".
   QString Output();
 
   int mode = 0;

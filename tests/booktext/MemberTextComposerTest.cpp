@@ -123,6 +123,24 @@ TEST_F(MemberTextComposer, ChildrenSentenceFollowsTheTypedSpouse) {
   EXPECT_EQ(Text("文华", noSons), QStringLiteral("[文华]T配王氏。"));
 }
 
+// A wife field typed with a duplicate-marked name ("王氏*1" tells two spouses
+// of one name apart): every form that writes the typed list prints each
+// name without its mark and keeps every name after it.
+TEST_F(MemberTextComposer, ATypedSpouseListPrintsEveryNameWithoutItsMark) {
+  Member("德明").wife = QStringLiteral("王氏*1,李氏");
+  for (const Form form : {Form::Full, Form::Brief, Form::OuTable, Form::Lineage, Form::House, Form::HouseContinued}) {
+    for (const char* wifeList : {"0", "1"}) {
+      g.tree.Config().m_strWifeList = QString::fromUtf8(wifeList);
+      MemberTextOptions o;
+      o.form = form;
+      const QString text = UnescapeMarkupData(Text("德明", o));
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_FALSE(text.contains(u'*')) << int(form) << " WIFELIST " << wifeList;
+      EXPECT_TRUE(text.contains(QStringLiteral("王氏,李氏"))) << int(form) << " WIFELIST " << wifeList;
+    }
+  }
+}
+
 TEST_F(MemberTextComposer, StatisticsFlagDefaultsToZero) {
   Member("德明").statistic = QStringLiteral("1");
   CMemberTextComposer composer(g.tree, g.tree.Config());

@@ -34,8 +34,10 @@ bool SelectHouseMember(CTreeListData& data, const QString& name) {
 // pages=N, block=F|L per block laid out, per sheet page=K|FRAME|NAME|...
 // (the sheet's frame, then the members whose first column is on it), then
 // column=K|NAME|X for every member column placed, ref=K|NAME|承|N (or 提)
-// for every mark between blocks.
-void PrintHouseRun(const SuJiapuRunResult& r) {
+// for every mark between blocks, N the page the mark shows. A layout pass
+// sets its marks before any page is known (they read 0) on pages the print
+// writes over: its marks are left out (`marks` false).
+void PrintHouseRun(const SuJiapuRunResult& r, bool marks = true) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuBlock& block : r.blocks) PrintLine(QStringLiteral("block=%1|%2").arg(block.first).arg(block.last));
   for (size_t k = 0; k < r.pages.size(); ++k) {
@@ -51,7 +53,7 @@ void PrintHouseRun(const SuJiapuRunResult& r) {
     PrintLine(QStringLiteral("page=") + fields.join(u'|'));
   }
   for (const auto& c : r.columns) PrintLine(QStringLiteral("column=%1|%2|%3").arg(c.sheet).arg(c.name).arg(c.x));
-  for (const auto& m : r.crossRefs)
+  for (const auto& m : marks ? r.crossRefs : decltype(r.crossRefs){})
     PrintLine(QStringLiteral("ref=%1|%2|%3|%4").arg(m.sheet).arg(m.name, m.word).arg(m.page));
   for (const HouseOuPlacement& p : r.ouPlacements)
     PrintLine(QStringLiteral("ou=%1|%2|%3|%4")
@@ -108,7 +110,7 @@ int HouseBook(DriverContext& context) {
   if (layoutPass) {
     const SuJiapuRunResult pass =
         runs.Run(isBranch ? SuJiapuRunKind::LayoutBranch : SuJiapuRunKind::LayoutContinuous, settings, drivers);
-    PrintHouseRun(pass);
+    PrintHouseRun(pass, false);
     if (!pass.printed) {
       SetPrintSpooler(previousSpooler);
       return kDriverFailed;

@@ -81,7 +81,7 @@ TEST_F(PageIndexDriver, TheColumnLayoutsListEveryMemberOnce) {
                                         "PRINT.PRINT_PDF=0", "PRINT.PAGE=0"});
     ASSERT_EQ(sheets.exitCode, 0) << rows << sheets.out.toStdString();
     EXPECT_EQ(Starting(sheets, "entry=").size(), SuBookFixture::Members().size()) << rows;
-    EXPECT_TRUE(sheets.Lines().contains("frame=1|sheet|1|2")) << rows << sheets.out.toStdString();
+    EXPECT_TRUE(sheets.Lines().contains("frame=1|sheet|1/2")) << rows << sheets.out.toStdString();
   }
 }
 
@@ -91,6 +91,13 @@ TEST_F(PageIndexDriver, TheModesChooseTheirFramesAndA3Refuses) {
   EXPECT_TRUE(boxed.Lines().contains("frame=1|front-boxed|1"));
   const ProcessOutput horizontal = Index({"--page", "陈氏=1", "--mode", "2", "PRINT.PRINT_PDF=0", "打印方式选择=反面"});
   EXPECT_TRUE(horizontal.Lines().contains("frame=1|back-horizontal|2")) << horizontal.out.toStdString();
+  // Under 不打印页码 the frames draw no page number, and the log names none.
+  const ProcessOutput unnumbered = Index({"--page", "陈氏=1", "PRINT.PRINT_PDF=0", "打印方式选择=正面", "PRINT.PRINT_DELETE_PAGE=1"});
+  EXPECT_TRUE(unnumbered.Lines().contains("frame=1|front|")) << unnumbered.out.toStdString();
+  const ProcessOutput unnumberedSheets =
+      Index({"--overview", "--text", "世居莆田", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250", "正面页边距=25",
+             "PRINT.PRINT_PDF=0", "PRINT.PAGE=0", "PRINT.PRINT_DELETE_PAGE=1"});
+  EXPECT_TRUE(unnumberedSheets.Lines().contains("frame=1|sheet|")) << unnumberedSheets.out.toStdString();
   // An empty map prints the one frame page.
   const ProcessOutput empty = Index({"PRINT.PRINT_PDF=0"});
   EXPECT_TRUE(empty.Lines().contains("pages=1"));
@@ -138,7 +145,7 @@ TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
   const ProcessOutput a3 = Index({"--overview", "--text", text, "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                                   "正面页边距=25", "PRINT.PRINT_PDF=0", "PRINT.PAGE=0"});
   ASSERT_EQ(a3.exitCode, 0) << a3.out.toStdString();
-  EXPECT_TRUE(a3.Lines().contains("frame=1|sheet|1|2")) << a3.out.toStdString();
+  EXPECT_TRUE(a3.Lines().contains("frame=1|sheet|1/2")) << a3.out.toStdString();
   const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|竖行文字间距设置不正确，请修改！")) << refused.out.toStdString();

@@ -68,6 +68,11 @@ TEST_F(PageIndexFramesTest, ThePageTextFollowsTheFaceAndTheStartPage) {
     ASSERT_NE(foot, nullptr) << c.kind;
     EXPECT_EQ(foot->text, c.page) << c.kind;
   }
+  // Under 不打印页码 the standard frame shows no number, and names none.
+  in.book.noPageNumber = true;
+  in.outputMode = 0;
+  EXPECT_FALSE(Frame(1).frame.Has(kFootPageNumber));
+  EXPECT_TRUE(Frame(1).pageText.isEmpty());
 }
 
 // The PDF frame serves every output mode; the brief-lineage frame writes
@@ -149,11 +154,11 @@ TEST_F(PageIndexFramesTest, ASheetNumbersItsTwoPages) {
   const CBookText text(tree, tree.Config());
   const PageIndexFrame first = PageIndexSheetFrameFor(sheet, text, 1);
   EXPECT_EQ(first.kind, "sheet");
-  EXPECT_EQ(first.pageText, "1|2");
-  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 2).pageText, "3|4");
+  EXPECT_EQ(first.pageText, "1/2");
+  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 2).pageText, "3/4");
   sheet.page.book.chineseDigits = true;
   sheet.bothPageNumbers = false;
-  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 1).pageText, "一|");
+  EXPECT_EQ(PageIndexSheetFrameFor(sheet, text, 1).pageText, "一");
   sheet.page.book.noPageNumber = true;
   EXPECT_TRUE(PageIndexSheetFrameFor(sheet, text, 1).pageText.isEmpty());
 }

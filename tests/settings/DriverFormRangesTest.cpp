@@ -101,4 +101,52 @@ TEST_F(DriverFormRanges, APrintToTheLastIntGenerationStopsAtOnce) {
   }
 }
 
+// A member stored at the last int generation (an import or an edit of the
+// database can put him there): every book and document either prints or
+// refuses with its message; none crashes, runs on or wraps a generation
+// round. The forms open on the genealogy's highest generation and refuse
+// it; typed down to 9999 the books print, the member himself selected too.
+TEST_F(DriverFormRanges, AMemberAtTheLastIntGenerationNeverHangsOrCrashesARun) {
+  ASSERT_EQ(RunDriverIn(dir.path(), {"add-member", "甲谱", "甲二", "甲三", "男"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(dir.path(), {"add-spouse", "甲谱", "甲三", "乙氏"}).exitCode, 0);
+  const ProcessOutput stored = RunProgram(
+      "sqlite3", {dir.filePath("systeminfo.db"), "update info set gene=2147483647 where bname='甲谱' and name='甲三'"});
+  ASSERT_EQ(stored.exitCode, 0);
+  const QString pdf = output.filePath("out.pdf");
+  const QStringList runs[] = {
+      {"su-book", "甲谱", pdf},
+      {"su-book", "甲谱", pdf, "GENE_END=9999"},
+      {"ou-book", "甲谱", pdf, "结束世代=9999"},
+      {"ou-book", "甲谱", pdf, "--style", "5", "--select", "甲三", "结束世代=9999"},
+      {"ou-book", "甲谱", pdf, "--style", "6", "--select", "甲二", "结束世代=9999"},
+      {"ou-book", "甲谱", pdf, "--style", "2", "--select", "甲三", "结束世代=9999"},
+      {"ou-book", "甲谱", pdf, "--style", "11", "结束世代=9999"},
+      {"a3ou-book", "甲谱", pdf, "结束世代=9999"},
+      {"a3ou-book", "甲谱", pdf, "--style", "1", "--select", "甲三", "结束世代=9999"},
+      {"gua-book", "甲谱", pdf, "--select", "甲三", "结束世代=9999"},
+      {"gua-book", "甲谱", pdf, "--select", "甲二", "结束世代=9999"},
+      {"a3su-book", "甲谱", pdf, "--select", "甲三", "结束世代=9999"},
+      {"a3su-book", "甲谱", pdf, "--mode", "lineage", "--select", "甲三", "结束世代=9999", "typeset", "print"},
+      {"house-book", "甲谱", pdf, "结束世代=9999"},
+      {"house-book", "甲谱", pdf, "--mode", "1", "--branch", "甲三", "结束世代=9999"},
+      {"house-book", "甲谱", pdf, "--mode", "2", "--branch", "甲三", "结束世代=9999"},
+      {"word-out", "甲谱", "su5", output.filePath("out.docx")},
+      {"word-out", "甲谱", "generations", output.filePath("out.docx"), "结束世代=9999"},
+  };
+  for (const QStringList& run : runs) {
+    SCOPED_TRACE(run.join(' ').toStdString());
+    const ProcessOutput out = RunDriverIn(dir.path(), run);
+    EXPECT_TRUE(out.exitCode == 0 || out.exitCode == 1) << out.exitCode << "\n" << out.out.right(3000).toStdString();
+    if (out.exitCode == 1) {
+      EXPECT_TRUE(out.out.contains(QStringLiteral("box: ")) || out.out.contains(QStringLiteral("message=")))
+          << out.out.right(3000).toStdString();
+    }
+  }
+  // The forms as they open, on the genealogy's lowest and highest generation:
+  // refused by name.
+  const ProcessOutput opened = RunDriverIn(dir.path(), {"gua-book", "甲谱", pdf, "--select", "甲一"});
+  EXPECT_EQ(opened.exitCode, 1);
+  EXPECT_TRUE(opened.Lines().contains(QStringLiteral("box: 族谱编印|结束世代设置不正确，请修改！"))) << opened.out.toStdString();
+}
+
 }  // namespace

@@ -35,6 +35,27 @@ TEST(MemberNamesTest, ParsersWithDetailsShown) {
             "陈甲");
 }
 
+// A spouse list typed on the member page: each name loses its own mark and
+// no name after a marked one is lost.
+TEST(MemberNamesTest, SpouseListLosesEveryNamesMarkAndKeepsEveryName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"王氏*1,李氏", "王氏,李氏"},
+      {"李氏,王氏*1", "李氏,王氏"},
+      {"王氏*1,王氏*2", "王氏,王氏"},
+      {"王氏*1，李氏*3", "王氏，李氏"},
+      {" 王氏 *1 ,李氏", "王氏,李氏"},
+      {"李*四,王氏*1", "李*四,王氏"},
+      {"王氏,", "王氏,"},
+      {"王氏", "王氏"},
+      {"", ""},
+  };
+  CTreeListData data;
+  for (const auto& [list, stripped] : cases)
+    EXPECT_EQ(data.StripSpouseListMarks(QString::fromUtf8(list)), QString::fromUtf8(stripped)) << list;
+  data.m_bShowDetails = false;
+  EXPECT_EQ(data.StripSpouseListMarks(QStringLiteral("王氏*1,李氏")), QStringLiteral("王氏*1,李氏"));
+}
+
 TEST(MemberNamesTest, ParsersReturnInputWithDetailsHidden) {
   CTreeListData data;
   data.m_bShowDetails = false;

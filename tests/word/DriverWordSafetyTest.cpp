@@ -15,6 +15,7 @@
 #include "../support/TestSupport.h"
 #include "DriverProcess.h"
 #include "WordTestSupport.h"
+#include "platform/IniFile.h"
 #include "word/DocxDocument.h"
 
 namespace {
@@ -29,6 +30,13 @@ class DriverWordSafety : public ::testing::Test {
   // The hidden files of the folder (relative to the working folder).
   QStringList Hidden(const QString& folder) const {
     return QDir(dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+  }
+  QString KeyIni() const { return QString::fromUtf8(ReadFileBytes(dir.filePath("key.ini"))); }
+  // 家谱资料打印's two labels as key.ini holds them (address|burial).
+  QString Labels() const {
+    const QString file = dir.filePath("key.ini");
+    return IniFile::GetString("EPRINT", "LIVE_ADDR", "-", file, 50) + u'|' +
+           IniFile::GetString("EPRINT", "MEMORY_ADDR", "-", file, 50);
   }
   QTemporaryDir dir;
 };
@@ -121,6 +129,78 @@ TEST_F(DriverWordSafety, ADamagedTemplateIsRefusedByNameAndWritesNothing) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.Lines().contains(QStringLiteral("box: 族谱编印|文件不存在：res/temp_rel.docx")))
       << missing.out.toStdString();
+}
+
+// The Word forms' 起始世代 and 结束世代 take what every print form takes: a
+// whole number from 0 to 9999; anything else is refused with the field's
+// message before a label or a document is written.
+TEST_F(DriverWordSafety, TheWordFormsRefuseAGenerationOutOfRangeAndWriteNothing) {
+  ASSERT_EQ(Driver({"add-child", "陈氏", "陈氏", "陈父", "男"}).exitCode, 0);
+  const char* badGenerations[] = {"-1", "abc", "", "10000", "2147483647", "99999999999", "1.5"};
+  // generations is 家谱资料打印's generation document, rar the generation
+  // range of 统谱家谱打印输出; both read the two edits.
+  for (const char* kind : {"generations", "rar"}) {
+    for (const QString& label : {QStringLiteral("起始世代"), QStringLiteral("结束世代")}) {
+      for (const char* value : badGenerations) {
+        SCOPED_TRACE(std::string(kind) + " " + label.toStdString() + "=" + value);
+        const QString before = KeyIni();
+        QStringList args{"word-out", "陈氏", kind, dir.filePath("out.docx"), label + u'=' + value};
+        if (QString::fromUtf8(kind) == u"generations") args << "家庭住址显示=新住址";
+        const ProcessOutput run = Driver(args);
+        EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+        EXPECT_TRUE(run.Lines().contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(label)))
+            << run.out.toStdString();
+        EXPECT_EQ(KeyIni(), before);
+        EXPECT_FALSE(QFile::exists(dir.filePath("file/陈氏.docx")));
+      }
+    }
+    const ProcessOutput taken =
+        Driver({"word-out", "陈氏", kind, dir.filePath("out.docx"), "起始世代=0", "结束世代=9999"});
+    EXPECT_EQ(taken.exitCode, 0) << kind << "\n" << taken.out.toStdString();
+    EXPECT_TRUE(taken.out.contains(QStringLiteral("陈父"))) << taken.out.toStdString();
+    QFile::remove(dir.filePath("file/陈氏.docx"));
+  }
+  // The tree document reads neither edit.
+  EXPECT_EQ(Driver({"word-out", "陈氏", "tree", dir.filePath("out.docx"), "结束世代=abc"}).exitCode, 0);
+}
+
+// 家谱资料打印 writes its two labels to key.ini in one settings write: killed
+// at any point, the next start finds both old or both new, never one of each.
+TEST_F(DriverWordSafety, TheDataFormsLabelsAreWrittenTogetherAtEveryKillPoint) {
+  ASSERT_EQ(Driver({"add-child", "陈氏", "陈氏", "陈父", "男"}).exitCode, 0);
+  ASSERT_EQ(Driver({"word-out", "陈氏", "generations", dir.filePath("out.docx"), "家庭住址显示=旧住址",
+                    "葬于显示=旧葬地"})
+                .exitCode,
+            0);
+  QFile::remove(dir.filePath("file/陈氏.docx"));
+  const QString before = QStringLiteral("旧住址|旧葬地");
+  const QString after = QStringLiteral("新住址|新葬地");
+  ASSERT_EQ(Labels(), before);
+  int k = 1;
+  bool sawBefore = false, sawAfter = false;
+  for (;; ++k) {
+    const ProcessOutput killed =
+        RunDriver(QStringList{"--dir", dir.path(), "word-out", "陈氏", "generations", dir.filePath("out.docx"),
+                              "家庭住址显示=新住址", "葬于显示=新葬地"},
+                  ProcessOptions{QString(), {QStringLiteral("CLANBOOK_KILL_AT=%1").arg(k)}});
+    if (killed.exitCode != -1) {
+      EXPECT_EQ(killed.exitCode, 0) << killed.out.toStdString();
+      break;
+    }
+    ASSERT_EQ(Driver({"list"}).exitCode, 0);
+    const QString found = Labels();
+    EXPECT_TRUE(found == before || found == after) << "killed at " << k << ": " << found.toStdString();
+    (found == before ? sawBefore : sawAfter) = true;
+    // Each kill starts from the old labels again.
+    if (found == after) {
+      ASSERT_EQ(Driver({"word-out", "陈氏", "tree", dir.filePath("out.docx"), "家庭住址显示=旧住址",
+                        "葬于显示=旧葬地"})
+                    .exitCode,
+                0);
+    }
+  }
+  EXPECT_TRUE(sawBefore && sawAfter) << "the write passed too few kill points (" << k << ")";
+  EXPECT_EQ(Labels(), after);
 }
 
 TEST_F(DriverWordSafety, ADocumentNestedTwoHundredThousandLevelsDeepIsReadBack) {

@@ -2,6 +2,8 @@
 // rows, read back from the written document.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../support/StoredMembers.h"
 #include "../support/TestSupport.h"
 #include "WordTestSupport.h"
@@ -11,10 +13,21 @@
 namespace {
 
 TEST(FiveGenerationBlocks, EndEveryFifthGenerationAndAtTheHighest) {
-  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 12), (std::vector<int>{5, 10, 12}));
-  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 10), (std::vector<int>{5, 10}));
-  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 3), (std::vector<int>{3}));
-  EXPECT_EQ(FiveGenerationTables::BlockEnds(0, 0), (std::vector<int>{0}));
+  const auto every = [](int lowest, int highest) {
+    std::vector<int> generations;
+    for (int g = lowest; g <= highest; ++g) generations.push_back(g);
+    return generations;
+  };
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 12, every(1, 12)), (std::vector<int>{5, 10, 12}));
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 10, every(1, 10)), (std::vector<int>{5, 10}));
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 3, every(1, 3)), (std::vector<int>{3}));
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(0, 0, {0}), (std::vector<int>{0}));
+  // Blocks no member stands in are not walked; a member at the last int
+  // generation ends a block of his own without a sum passing int.
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, 12, {1, 2, 12}), (std::vector<int>{5, 12}));
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(1, INT_MAX, {2, 1, INT_MAX}), (std::vector<int>{5, INT_MAX}));
+  EXPECT_EQ(FiveGenerationTables::BlockEnds(-2, INT_MAX, {-2, INT_MAX - 1}), (std::vector<int>{2, INT_MAX}));
+  EXPECT_EQ(FiveGenerationTables::RowPosition(INT_MAX, 0), 3);
   // Generation 11 of a 1-12 genealogy stands in row position 1, 10 in 0.
   EXPECT_EQ(FiveGenerationTables::RowPosition(11, 1), 1);
   EXPECT_EQ(FiveGenerationTables::RowPosition(10, 1), 0);

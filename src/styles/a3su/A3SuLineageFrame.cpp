@@ -1,6 +1,7 @@
 #include "styles/a3su/A3SuLineageFrame.h"
 
 #include "booktext/BookText.h"
+#include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "pages/SpreadFramePdf.h"
@@ -222,8 +223,8 @@ A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int ge
   s.currentNativePlace = currentNativePlace;
   s.generationNamed = !tree.GetCachedGenerationName(QString::number(generation)).isEmpty();
   for (int k = 0; k < 5; ++k) {
-    s.labels[size_t(k)] = A3SuLineageGenerationLabel(generation + k, words.FormatNumeralNian(generation + k));
-    s.generationNames[size_t(k)] = generationName(generation + k);
+    s.labels[size_t(k)] = A3SuLineageGenerationLabel(GenerationPlus(generation, k), words.FormatNumeralNian(GenerationPlus(generation, k)));
+    s.generationNames[size_t(k)] = generationName(GenerationPlus(generation, k));
   }
   s.pageText = A3SuLineagePageText(PrintedPageNumber(counter, startPage), [&words](int n) { return words.FormatNumeralNian(n); });
   return s;

@@ -353,7 +353,10 @@ bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, boo
   const QString title = SpouseTitle(spouse, true);
   Column column;
   column.rangeBreaks = !sideBySide;
-  column.flow = [&](OuColumnSlot& slot, int) { DrawMemberNameColumnStripped(columns_, spouse.name, text, slot); };
+  column.flow = [&](OuColumnSlot& slot, int) {
+    run_.sequence.LogMember(spouse.name);
+    DrawMemberNameColumnStripped(columns_, spouse.name, text, slot);
+  };
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) {
     DrawMemberNameColumnStripped(columns_, spouse.name, rest, slot);
   };
@@ -386,6 +389,7 @@ bool OuColumnLayout::LaySpouseWithPortrait(const Spouse& spouse, int& x, int gen
   if (OuHasPortrait(run_.tree, key))
     column.portraitLimit = columns_.PageFullThreshold(true) + OuPortraitAllowance(run_.config);
   column.flow = [&](OuColumnSlot& slot, int xStart) {
+    run_.sequence.LogMember(spouse.name);
     const int left = xStart == 0 ? columns_.StartX(slot.front) + 30 - 45 : slot.x - 75;
     if (drawPortrait(key, PortraitBox(left, v.topMargin + v.nameBarPos + 5, run_.rx.dpi))) {
       extra = 60;

@@ -1,5 +1,8 @@
 #include "styles/ou/OuLineageLayout.h"
 
+#include <algorithm>
+
+#include "booktext/FormGenerations.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -26,7 +29,7 @@ int OuLineageLayout::StartGeneration(const TreeItem* from) const {
 bool OuLineageLayout::PrintLineage(const TreeItem* from) {
   int start = StartGeneration(from);
   OuTreeWalk walk(run_, pages_);
-  walk.lastGeneration = start + kGenerations - 1;
+  walk.lastGeneration = GenerationPlus(start, kGenerations - 1);
   bool opened = false;
   int column = 0;
   walk.Walk(from, [&](const OuWalkStep& step) {
@@ -94,7 +97,8 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
   for (const TreeItem* at = item; at;) {
     const QString name = OuTreeWalk::MemberOf(tree, at);
     const int gene = tree.GetMemberGene(name);
-    const int y = v.topMargin + (gene - start) * 25;
+    // Drawn members stand within the walk's generations of the start.
+    const int y = v.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * 25;
     if (at == item) memberY = y;
     FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y);
     // The climb ends at the start generation, at the selected member and

@@ -1,5 +1,6 @@
 #include "styles/ou/OuOutputSettings.h"
 
+#include "booktext/FormGenerations.h"
 #include "settings/LayoutFormSteps.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -58,7 +59,7 @@ void OuOutputSettings::LoadForm() {
   form.SetText(kOuStartGeneration, QString::number(lowestGeneration));
   form.SetText(kOuEndGeneration, QString::number(highestGeneration));
   layout.startGeneration = lowestGeneration;
-  layout.endGeneration = lowestGeneration + 4;
+  layout.endGeneration = GenerationPlus(lowestGeneration, 4);
   ApplyStyle(style);
   ShowStyleGroupPreset();
   form.SetChecked(kOuShortLine, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuLayoutValues.h"
@@ -92,8 +93,11 @@ using StampBuild = std::function<PageFrame(const OuPageRun&, const OuStampPage&,
 OuDecorationSide StampSide(const QString& routine, const StampBuild& build, bool front) {
   return {routine, [routine, build, front](OuPageRun& run, int generation) {
             const OuStampPage page{front, OuStampPageNumber(run)};
-            DrawPageFrame(run.rx, build(run, page, generation), run.flows);
-            run.LogFrame(routine, QString::number(page.pageNumber));
+            const PageFrame frame = build(run, page, generation);
+            DrawPageFrame(run.rx, frame, run.flows);
+            // The page number as the stamp sets it ("-3-" on some).
+            const FrameText* number = frame.Get<FrameText>(kFootPageNumber);
+            run.LogFrame(routine, number ? number->text : QString());
           }};
 }
 
@@ -190,7 +194,7 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   };
   f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));
   for (int i = 0; i < 28; ++i)
-    f.Add(Numbered(kGenerationLabel, i), block(QString::number(firstGeneration + i) + s.generationWord, t + 25 * i));
+    f.Add(Numbered(kGenerationLabel, i), block(QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord, t + 25 * i));
   return f;
 }
 

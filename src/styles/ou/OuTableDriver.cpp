@@ -52,7 +52,6 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
     if (run.config.m_nPrintPage == 1)
       CPageMaps(c.pages, run.tree)
           .RecordMemberPage(name, run.sequence.pageCounter + run.sequence.StartPageNumber() - 1);
-    run.sequence.LogMember(name);
     OuRowCarry carry;
     if (c.style == 3) DrawTableMemberRow(c, name, &y, carry);
     else DrawTableMemberWithSpouses(c, name, &y, carry);
@@ -80,7 +79,6 @@ bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int firs
     for (const auto& record : members) {
       const QString& name = record->name;
       if (v.hideLost && (name.trimmed() == u"?" || run.tree.StripDuplicateMark(name) == u"失考")) continue;
-      run.sequence.LogMember(name);
       DrawTableMemberWithSpouses(c, name, &y, carry);
       if (run.sequence.aborted) break;
     }

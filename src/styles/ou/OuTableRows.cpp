@@ -89,6 +89,8 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   }
   kind.OpenRow(c, row, y);
   if (run.sequence.aborted) return;
+  // The row starts on this page, after any turn its portraits asked for.
+  run.sequence.LogMember(row.spouse.isEmpty() ? row.member : row.spouse);
   if (row.spouse.isEmpty() && c.rowPlaced) c.rowPlaced(row.member, row.cell != 0 ? row.cell : row.x, row.top);
   kind.DrawColumns(c, row, y);
   if (run.sequence.aborted) return;

@@ -1,6 +1,7 @@
 #include "styles/su/SuLineageTitleFrames.h"
 
 #include "booktext/BookText.h"
+#include "booktext/FormGenerations.h"
 
 using namespace frame_element;
 
@@ -20,7 +21,7 @@ FrameText TitleColumn(const QString& text, int x, int y, int size) {
 }  // namespace
 
 QString SuLineageTitleRange(const CBookText& words, int generation) {
-  return QStringLiteral(" %1世 至 %2 世 ").arg(words.FormatNumeralCompact(generation), words.FormatNumeralCompact(generation + 4));
+  return QStringLiteral(" %1世 至 %2 世 ").arg(words.FormatNumeralCompact(generation), words.FormatNumeralCompact(GenerationPlus(generation, 4)));
 }
 
 PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString& lineageName,

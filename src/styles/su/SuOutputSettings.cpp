@@ -1,5 +1,6 @@
 #include "styles/su/SuOutputSettings.h"
 
+#include "booktext/FormGenerations.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -51,7 +52,7 @@ void SuOutputSettings::LoadForm() {
   form.SetText(kSuStartGeneration, QString::number(lowestGeneration));
   form.SetText(kSuEndGeneration, QString::number(highestGeneration));
   layout.runStartGeneration = lowestGeneration;
-  layout.runEndGeneration = lowestGeneration + 4;
+  layout.runEndGeneration = GenerationPlus(lowestGeneration, 4);
   ApplyPrintMode();
   form.SetChecked(kSuCurrentNode, true);
   form.SetChecked(kSuLeftPageNumber, true);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "booktext/BookText.h"
+#include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "pages/PageNumber.h"
@@ -32,7 +33,7 @@ FrameText HouseCell(FrameText::Form form, const QString& text, const QString& fa
 
 std::array<QString, 5> HouseLabels(const HouseFrameValues& v, int generation, int offset) {
   std::array<QString, 5> labels;
-  for (int k = 0; k < 5; ++k) labels[size_t(k)] = v.generationLabel ? v.generationLabel(generation + k + offset) : QString();
+  for (int k = 0; k < 5; ++k) labels[size_t(k)] = v.generationLabel ? v.generationLabel(GenerationPlus(generation, 0LL + k + offset)) : QString();
   return labels;
 }
 

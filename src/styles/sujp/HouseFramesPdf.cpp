@@ -1,6 +1,7 @@
 // The PDF twins of the sheet frames: the same lists with fixed header widths
 // and the PDF page's forms. Every piece of furniture stays on the PDF page.
 #include "booktext/BookText.h"
+#include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
@@ -102,7 +103,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
       const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
       const int bottom = top + 87 + v.geneHeight;
       const int right = xb + v.columnSpacing;
-      const QString label = (v.numeralNian ? v.numeralNian(generation + k) : QString()) + QStringLiteral("世");
+      const QString label = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
       f.InsertBefore(kLowerFishTail, Numbered(kLabelBox, k + 1),
                      FrameLabelBox{{{xb, top}, {right, top}, {right, bottom}, {xb, bottom}, {xb, top}, {right, top}},
                                    v.geneFontWidth, label});
@@ -148,7 +149,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
                  {QString(), QString(), QString(), QString(), QString()}, v.geneFontWidth, 65, 100, 25);
   for (int k = 0; k < 5; ++k)
     if (FrameText* t = column.Get<FrameText>(Numbered(kLabel, k + 1))) {
-      t->text = (v.numeralNian ? v.numeralNian(generation + k) : QString()) + QStringLiteral("世");
+      t->text = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
       const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
       t->y = top + CentredLabelOffset(v.geneHeight + 100, v.geneFontWidth, int(t->text.size()), v.dpi);
     }

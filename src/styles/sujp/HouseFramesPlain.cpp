@@ -4,6 +4,8 @@
 // of five generation boxes at the right, the opening sheet of the run also
 // the branch and lineage columns. Here S is the column step itself.
 #include "pages/BookFrame.h"
+
+#include "booktext/FormGenerations.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
 
@@ -92,7 +94,7 @@ PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int
     if (v.hideGenerations) continue;
     FrameText t;
     t.form = FrameText::Form::CellStep;
-    t.text = PlainLabel(v, generation + k, paper);
+    t.text = PlainLabel(v, GenerationPlus(generation, k), paper);
     t.x = xB + 1;
     t.y = top + CentredLabelOffset(v.geneHeight + (paper ? 87 : 100), v.geneFontWidth, int(t.text.size()), v.dpi);
     t.step = 68;

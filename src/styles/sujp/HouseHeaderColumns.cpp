@@ -1,5 +1,6 @@
 #include "styles/sujp/HouseHeaderColumns.h"
 
+#include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "styles/sujp/HouseFrames.h"
 
@@ -27,7 +28,7 @@ void ClearSeparators(PageFrame& f, const HouseFrameValues& v, const HouseSheet& 
 
 std::array<QString, 5> StripLabels(const HouseFrameValues& v, int generation) {
   std::array<QString, 5> labels;
-  for (int k = 0; k < 5; ++k) labels[size_t(k)] = v.generationLabel ? v.generationLabel(generation + k) : QString();
+  for (int k = 0; k < 5; ++k) labels[size_t(k)] = v.generationLabel ? v.generationLabel(GenerationPlus(generation, k)) : QString();
   return labels;
 }
 
@@ -36,7 +37,7 @@ std::array<QString, 5> StripLabels(const HouseFrameValues& v, int generation) {
 std::array<QString, 5> TotalLabels(const HouseFrameValues& v, int generation, bool trimFirst) {
   std::array<QString, 5> labels;
   for (int k = 0; k < 5; ++k) {
-    const QString l = v.generationLabel ? v.generationLabel(generation + k + v.totalOffset) : QString();
+    const QString l = v.generationLabel ? v.generationLabel(GenerationPlus(generation, 0LL + k + v.totalOffset)) : QString();
     labels[size_t(k)] = (v.totalHeading + (trimFirst ? l.trimmed() : l)).trimmed();
   }
   return labels;

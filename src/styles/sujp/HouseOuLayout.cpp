@@ -1,6 +1,7 @@
 // The Ou-column styles' print set, grid and drivers.
 #include "styles/sujp/HouseOuLayout.h"
 
+#include "booktext/FormGenerations.h"
 #include "styles/sujp/HouseOuPieces.h"
 
 #include "pages/BookPageSequence.h"
@@ -68,7 +69,7 @@ std::optional<int> HouseOuBranchStart(const GenealogyData& tree, const TreeItem*
   const struInfo* member = tree.FindMember(tree.GetItemMemberName(named->text));
   if (!member) return std::nullopt;
   const int gene = WToI(member->gene);
-  return genealogyText || currentNode ? gene : gene + 1;
+  return genealogyText || currentNode ? gene : GenerationPlus(gene, 1);
 }
 
 bool HouseOuLayout(HouseOuContext& c, const HouseOuRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "booktext/FormGenerations.h"
 #include "flows/MemberFlowServices.h"
 #include "booktext/BlockWalkers.h"
 #include "booktext/PageMaps.h"
@@ -63,7 +64,7 @@ SuJiapuRunState::SuJiapuRunState(const SuLayoutSettings& settings, const SuJiapu
 }
 
 SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {
-  return {std::max(generation - count + 1, lowestGeneration), generation};
+  return {std::max(GenerationPlus(generation, 1LL - count), lowestGeneration), generation};
 }
 
 std::vector<int> SuJiapuDirectLineCalls(const SuBlock& range) {

@@ -1,5 +1,6 @@
 #include "styles/sujp/SuJiapuOutputSettings.h"
 
+#include "booktext/FormGenerations.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -39,7 +40,7 @@ void SuJiapuOutputSettings::LoadForm() {
   form.SetText(kSjStartGeneration, QString::number(lowestGeneration));
   form.SetText(kSjEndGeneration, QString::number(highestGeneration));
   layout.startGene = lowestGeneration;
-  layout.endGene = lowestGeneration + 4;
+  layout.endGene = GenerationPlus(lowestGeneration, 4);
   form.SetChecked(kSjCurrentNode, true);
   form.SetChecked(kSjLeftPageNumber, false);
 }

@@ -121,6 +121,74 @@ TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnThePrinterFace) {
   EXPECT_GT(at(pdf, "失考").section(u'|', 0, 0).toInt(), at(printer, "失考").section(u'|', 0, 0).toInt());
 }
 
+// The layouts whose member column places the member's portrait on a PDF page
+// (家族版式, and the column layouts of 世代版式, 并列配偶 and the register
+// styles) set it on the page his column starts on: one picture in the PDF
+// and in the page's layout record, beside his column. 普通欧式's 打印图形
+// draws the printer form of the portrait, which a PDF page leaves out.
+TEST_F(DriverOuBook, PdfPagesCarryTheMembersPortraitWhereHisColumnStarts) {
+  StorePortrait(QStringLiteral("德昌"));
+  for (const char* style : {"6", "7", "1", "9"}) {
+    SCOPED_TRACE(std::string("style ") + style);
+    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
+    const ProcessOutput run =
+        RunDriverWithLayoutIn(dir.path(), {"ou-book", "陈氏", Pdf(), "--style", style, "--preset", "普通设置", "打印图形=1"});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QString page;
+    for (const QString& line : Starting(run, "page="))
+      if (line.split(u'|').contains(QStringLiteral("德昌"))) page = line.section(u'|', 0, 0).mid(5);
+    ASSERT_FALSE(page.isEmpty()) << run.out.toStdString();
+    // pdfimages -list: two heading lines, then one row an image, its page first.
+    const ProcessOutput images = RunProgram("pdfimages", {"-list", Pdf()});
+    const QStringList rows = images.Lines().mid(2);
+    ASSERT_EQ(rows.size(), 1) << images.out.toStdString() << run.out.toStdString();
+    EXPECT_EQ(rows.first().simplified().section(u' ', 0, 0), page) << rows.first().toStdString();
+    // The layout record: the image on that page, and on no other.
+    QFile layout(Pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    QString current;
+    QStringList imagePages;
+    for (const QString& line : QString::fromUtf8(layout.readAll()).split(u'\n')) {
+      if (line.startsWith(QStringLiteral("page "))) current = line.section(u' ', 1, 1);
+      if (line.startsWith(QStringLiteral("image "))) imagePages << current;
+    }
+    EXPECT_EQ(imagePages, QStringList{page});
+  }
+  QFile::remove(dir.filePath(QStringLiteral("key.ini")));
+  ASSERT_EQ(Driver({"ou-book", "陈氏", Pdf(), "--preset", "普通设置", "打印图形=1"}).exitCode, 0);
+  EXPECT_EQ(RunProgram("pdfimages", {"-list", Pdf()}).Lines().size(), 2);
+}
+
+// The portrait drawers alone through draw, on the genealogy of the working
+// folder: the printer forms draw the stored picture (the member's own form
+// none on a PDF page), the PDF placement writes it out and sets it.
+TEST_F(DriverOuBook, ThePortraitDrawersDrawAloneThroughDraw) {
+  StorePortrait(QStringLiteral("德昌"));
+  const QString out = dir.filePath(QStringLiteral("draw.pdf"));
+  const struct {
+    QStringList args;
+    const char* drawn;
+    int images;
+  } cases[] = {
+      {{"draw", "--out", out, "DrawMemberPortrait", "陈氏", "德昌", "600", "600", "1100", "1280"}, "drawn=1", 1},
+      {{"draw", "--out", out, "DrawMemberPortrait", "陈氏", "德明", "600", "600", "1100", "1280"}, "drawn=0", 0},
+      {{"draw", "--pdf", "--out", out, "DrawMemberPortrait", "陈氏", "德昌", "600", "600", "1100", "1280"}, "drawn=0", 0},
+      {{"draw", "--pdf", "--out", out, "DrawStoredMemberPortrait", "陈氏", "德昌", "600", "600", "1100", "1280"},
+       "drawn=1", 1},
+      {{"draw", "--out", out, "DrawSpousePortrait", "陈氏", "德昌王氏", "600", "600", "1100", "1280"}, "drawn=0", 0},
+      {{"draw", "--pdf", "--out", out, "PdfPlacePortrait", "陈氏", "德昌", "100", "300"}, "drawn=1", 1},
+      {{"draw", "--pdf", "--out", out, "PdfPlacePortrait", "陈氏", "德明", "100", "300"}, "drawn=0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QFile::remove(out);
+    const ProcessOutput run = Driver(c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(c.drawn))) << run.out.toStdString();
+    EXPECT_EQ(RunProgram("pdfimages", {"-list", out}).Lines().size(), 2 + c.images);
+  }
+}
+
 // On the printer face each page is a print document of its own unless the
 // book is one document; a PDF is one document.
 TEST_F(DriverOuBook, PrinterDocumentsFollowTheSingleDocumentSetting) {
@@ -141,7 +209,9 @@ TEST_F(DriverOuBook, TheColumnLayoutsRunOnOrStartEachGeneration) {
       {"世代版式", {"--style", "7"}, runOn},
       {"世代版式 隐藏失考", {"--style", "7", "隐藏失考=1"}, {"page=1|文华|德昌|德明|永安"}},
       {"齿录家谱输出 after 齿录页码排版", {"--style", "10", "--layout-pass"}, runOn},
-      {"并列配偶", {"--style", "1"}, {"page=1|文华", "page=2|德昌|失考|德明", "page=3|永安"}},
+      // A spouse whose column starts on a page is listed on it.
+      {"并列配偶", {"--style", "1"}, {"page=1|文华|李氏|王氏", "page=2|德昌|张氏|失考|德明", "page=3|永安"}},
+      {"世代版式 with WIFELIST", {"--style", "7", "PRINT.WIFELIST=1"}, {"page=1|文华|李氏|王氏|德昌|张氏|失考|德明|永安"}},
   };
   for (const BookCase& c : cases) {
     const ProcessOutput out = Book(c.options);

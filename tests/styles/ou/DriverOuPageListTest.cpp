@@ -78,7 +78,8 @@ TEST_F(DriverOuPageList, AnUnreadableTableIsReportedWithItsPageFinished) {
   EXPECT_EQ(Lines(out, "frame="), QStringList{"frame=1|DrawPageListFrontFrame|1"});
 }
 
-// The stamps print counter + 起始页码 - 1 on either side; the register
+// The stamps print counter + 起始页码 - 1 on either side, logged as drawn
+// ("-3-" on the modern and lineage stamps); the register
 // frame's page number is in decimal digits.
 TEST(DriverOuStampFrames, EachKindLogsItsRoutineAndPageNumber) {
   QTemporaryDir dir;
@@ -87,11 +88,11 @@ TEST(DriverOuStampFrames, EachKindLogsItsRoutineAndPageNumber) {
     const char* side;
     const char* line;
   } cases[] = {
-      {"StampModern", "1", "frame=3|StampModernPageFront|3"},
-      {"StampModern", "0", "frame=4|StampModernPageBack|4"},
+      {"StampModern", "1", "frame=3|StampModernPageFront|-3-"},
+      {"StampModern", "0", "frame=4|StampModernPageBack|-4-"},
       {"StampTable", "1", "frame=3|StampTablePageFront|3"},
       {"StampTable2", "0", "frame=4|StampTablePage2Back|4"},
-      {"StampLineage", "1", "frame=3|StampLineagePageFront|3"},
+      {"StampLineage", "1", "frame=3|StampLineagePageFront|-3-"},
       {"Table", "0", "frame=4|DrawTableFrameBack|4"},
       {"HorizontalRegister", "1", "frame=1|DrawHorizontalRegisterFrame|1"},
       {"PageList", "0", "frame=4|DrawPageListBackFrame|4"},

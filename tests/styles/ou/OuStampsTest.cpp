@@ -311,8 +311,9 @@ TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
     bool frontFirst;
     std::vector<QString> log;
   } cases[] = {
-      {true, {"1|StampModernPageFront|1", "2|StampTablePageBack|2", "3|DrawTableFrameFront|3"}},
-      {false, {"1|StampModernPageBack|2", "2|StampTablePageFront|3", "3|DrawTableFrameBack|3"}},
+      // Logged as drawn: the modern stamp sets "-1-".
+      {true, {"1|StampModernPageFront|-1-", "2|StampTablePageBack|2", "3|DrawTableFrameFront|3"}},
+      {false, {"1|StampModernPageBack|-2-", "2|StampTablePageFront|3", "3|DrawTableFrameBack|3"}},
   };
   for (const auto& c : cases) {
     RecordedSurface rs{0};

@@ -31,10 +31,12 @@ class HouseBookMarks : public ::testing::Test {
 
 TEST_F(HouseBookMarks, APrintAfterItsLayoutPassMarksWhereTheBlockGoesOnAndWhereItCameFrom) {
   // 五世 closes the block of generations 1-5 on the sheet's right half
-  // (page 1) and opens the block 5-9 on its left half (page 2). The layout
-  // pass prints its marks first, as 0; the print reads the recorded pages.
+  // (page 1) and opens the block 5-9 on its left half (page 2). The print
+  // reads the pages the layout pass recorded; the lines carry the pages
+  // its marks show (the layout pass's own marks, which know no page yet,
+  // are not listed).
   const QStringList refs = Lines({"--mode", "1", "--layout-pass"}, "ref=");
-  EXPECT_EQ(refs, (QStringList{"ref=1|五世|提|0", "ref=1|五世|承|0", "ref=1|五世|提|2", "ref=1|五世|承|1"}));
+  EXPECT_EQ(refs, (QStringList{"ref=1|五世|提|2", "ref=1|五世|承|1"}));
 }
 
 TEST_F(HouseBookMarks, APrintWithoutALayoutPassLeavesEveryMarkOut) {
