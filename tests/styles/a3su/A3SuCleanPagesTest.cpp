@@ -84,4 +84,28 @@ TEST_F(A3SuCleanPages, TheFoldDatesStandWholeGlyphUnderGlyph) {
   }
 }
 
+// The printer lifts a member's columns after his name, and a carried text,
+// by a name step for each name word: never onto the red line that joins
+// the brothers of their band, nor the 提 of a fifth-band member onto it.
+TEST_F(A3SuCleanPages, ConnectorsCrossNoGlyphOnThePrinterFace) {
+  for (const A3SuPrint& p : kPrints) {
+    if (!p.options.contains(QStringLiteral("--printer"))) continue;
+    A3SuPrint lifted = p;
+    lifted.options << "PRINT.PRINT_NAME_WORD=3" << "PRINT.DIFFER_COLOR=0";
+    const std::vector<LaidPage> pages = Print(lifted);
+    ASSERT_FALSE(pages.empty()) << p.what;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      // The lines joining brothers alone, however short.
+      LaidPage connectors = pages[k];
+      std::erase_if(connectors.rules, [](const LaidRule& r) {
+        return r.colour != QColor(255, 0, 0) || r.line.y1() != r.line.y2();
+      });
+      connectors.fills.clear();
+      EXPECT_FALSE(connectors.rules.empty() && k == 0) << p.what << ": no red connectors";
+      const QStringList faults = LayoutFaults(connectors, 0);
+      EXPECT_TRUE(faults.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << faults.join(u'\n').toStdString();
+    }
+  }
+}
+
 }  // namespace
