@@ -67,6 +67,11 @@ class A3SuLineageWalk {
   int AddressColumns(const TreeItem* item, int blockStart) const {
     return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing());
   }
+  // The room a brother's address columns take right of his column: as many
+  // columns as the address fills at the column's glyph count.
+  int AddressRoom(const TreeItem* item, int blockStart) const {
+    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn());
+  }
   // The page the lists recorded for a member at the top or the bottom of
   // a block; none when the last typeset pass recorded none.
   std::optional<int> RecordedPage(const QString& name, int blockStart, int generation) const {
@@ -276,7 +281,9 @@ class A3SuLineageWalk {
     const int S = Spacing();
     const QString address = c_.tree.GetMemberAddress(in.name);
     if (!address.isEmpty() && in.generation != in.blockFirstGeneration) {
-      const int columns = int((address.size() + 5) / 6);
+      // In the columns the walk left free right of him (roomBeside).
+      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
+      const int columns = int((address.size() + perColumn - 1) / perColumn);
       Flow(EscapeMarkupData(address), x + (columns + 1) * S - 15, y, S);
     }
     const QString ethnicity = c_.tree.GetMemberEthnicity(in.name);
@@ -459,9 +466,7 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   SuPlacementPolicy& place = p.placement;
   place.text = [walk](const QString& n, int bs, int& g) { return walk->Text(n, bs, g); };
   place.drawRow = [walk](const SuColumnInput& in, SuColumnState& s) { walk->DrawMember(in, s); };
-  place.roomBeside = [walk](const TreeItem* child, int bs) {
-    return std::max(0, walk->AddressColumns(child, bs) - walk->Spacing());
-  };
+  place.roomBeside = [walk](const TreeItem* child, int bs) { return walk->AddressRoom(child, bs); };
   place.shortCircleHalfWidth = kShortCircleHalfWidth;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;

@@ -172,4 +172,34 @@ TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
   }
 }
 
+// A brother's home address fills the columns right of his own, which the
+// walk leaves free for it: on no text of the brother before him.
+TEST_F(A3SuCleanPages, TheLineageAddressesStandInTheirOwnColumns) {
+  const QString address = QStringLiteral("广东省梅州市梅县区松口镇大黄村128号");
+  const QString memo = QStringLiteral("1949年迁居广东省广州市越秀区，1956年起任教于第32中学凡31年，1987年主持重修祠堂。");
+  for (const char* member : {"陈德一", "陈德二", "陈德三", "陈昌一", "陈昌二"})
+    ASSERT_EQ(RunDriverIn(dir.path(), {"save-member", "陈氏", member, QStringLiteral("ad=") + address,
+                                       QStringLiteral("memo=") + memo})
+                  .exitCode,
+              0);
+  const std::vector<LaidPage> pages = Print({"lineage, PDF", {"--mode", "lineage", "typeset", "reopen", "print"}});
+  ASSERT_FALSE(pages.empty());
+  int addresses = 0;
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const LaidPage& page = pages[k];
+    for (size_t i = 0; i + 3 <= page.texts.size(); ++i) {
+      if (page.texts[i].text != u"广" || page.texts[i + 1].text != u"东" || page.texts[i + 2].text != u"省") continue;
+      ++addresses;
+      for (size_t a = i; a < i + size_t(address.size()) && a < page.texts.size(); ++a)
+        for (size_t o = 0; o < page.texts.size(); ++o)
+          if (o < i || o >= i + size_t(address.size())) {
+            EXPECT_FALSE(Ink(page.texts[a]).intersects(Ink(page.texts[o])))
+                << "sheet " << k + 1 << ": " << page.texts[a].text.toStdString() << " on "
+                << page.texts[o].text.toStdString();
+          }
+    }
+  }
+  EXPECT_GE(addresses, 2);
+}
+
 }  // namespace
