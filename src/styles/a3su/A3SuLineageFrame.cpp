@@ -80,6 +80,19 @@ FrameText LineageColumn(FrameText::Form form, const QString& text, int x, int y,
   return t;
 }
 
+// A column of the fold set glyph under glyph: on paper by the
+// fold-shape flow, which steps by each glyph's own height (the plain column
+// form steps half a printer glyph and sets the glyphs on each other).
+FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int x, int y, int size,
+                      const QString& face = {}) {
+  FrameText t = LineageColumn(FrameText::Form::Vertical, text, x, y, size, face);
+  if (!v.base.pdf) {
+    t.form = FrameText::Form::FoldFlow;
+    t.bottom = v.base.su.width;
+  }
+  return t;
+}
+
 // The header columns: the native place of the sheet's first member and, on
 // the full frame, the five generation boxes with labels and names.
 void HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s, int x0) {
@@ -135,12 +148,12 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   const bool pdf = v.base.pdf;
   const int x = fold.Right() - 25;
   f.Add(kA3SuFoldNativePlace,
-        LineageColumn(FrameText::Form::Vertical, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
+        LineageFlow(v, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
   FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), su.bodyGlyph);
   page.bottom = su.width;
   f.Add(kA3SuFoldPageText, page);
   f.Add(kHallName,
-        LineageColumn(FrameText::Form::Vertical, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
+        LineageFlow(v, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
   // The date in the book title's cells above the upper fish tail: its digits
   // set full width, and its glyphs smaller where the whole date would run
   // into the fish tail.

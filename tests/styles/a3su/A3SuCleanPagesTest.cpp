@@ -134,6 +134,11 @@ TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
       ASSERT_FALSE(date.empty()) << p.what << ", sheet " << k + 1 << ": no date with its year";
       EXPECT_TRUE(LaidGlyphFaults(page, date).isEmpty())
           << p.what << ", sheet " << k + 1 << ":\n" << LaidGlyphFaults(page, date).join(u'\n').toStdString();
+      // The hall name down the fold, glyph under glyph.
+      const std::vector<LaidText> hall = LaidGlyphsOf(page, QStringLiteral("颍川堂"));
+      ASSERT_FALSE(hall.empty()) << p.what << ", sheet " << k + 1;
+      EXPECT_TRUE(LaidGlyphFaults(page, hall).isEmpty())
+          << p.what << ", sheet " << k + 1 << ":\n" << LaidGlyphFaults(page, hall).join(u'\n').toStdString();
       for (size_t i = 0; i + 1 < page.texts.size(); ++i) {
         const LaidText& t = page.texts[i];
         // A printer label (第…世) and the box's inner side just left of it.
