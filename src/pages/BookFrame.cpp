@@ -65,6 +65,13 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
   return t;
 }
 
+QString FullWidthCellText(const QString& text) {
+  QString wide = text;
+  for (QChar& c : wide)
+    if (c.unicode() > 0x20 && c.unicode() < 0x7f) c = QChar(char16_t(c.unicode() + 0xfee0));
+  return wide;
+}
+
 int PdfCellAscent(int size) { return (size / 5 * 88 + 99) / 100; }
 
 int PdfBelowRule(int ruleBottom, int y, int size) { return std::max(y, ruleBottom + 1 + PdfCellAscent(size)); }

@@ -147,6 +147,10 @@ int PdfBelowRule(int ruleBottom, int y, int size);
 // How far the first glyph of a PDF column of glyph size s reaches above its
 // y: 0.88 of the glyph's s / 5 points, rounded up.
 int PdfCellAscent(int size);
+// A text for a cell column, which sets full-width glyphs only: its
+// single-byte letters, digits and signs turned into their full-width forms,
+// so that 公元2024年 keeps its year.
+QString FullWidthCellText(const QString& text);
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);

@@ -81,6 +81,14 @@ FrameText FoldColumn(const QString& text, const QString& face, const Fold& fold,
   return t;
 }
 
+void FlowFoldDates(PageFrame& f, int foldWidth) {
+  for (const QString& date : {kFoldFrontDate, kFoldBackDate})
+    if (FrameText* t = f.Get<FrameText>(date)) {
+      t->form = FrameText::Form::FoldFlow;
+      t->bottom = foldWidth;
+    }
+}
+
 void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QString& right, const QString& left) {
   f.Add(kLeftPageNumber, book_frame::FootPageNumber(left, fold.Left() - 5, bottom + 10, true, int(left.size())));
   FrameText r = book_frame::FootPageNumber(right, fold.Right() + 5, bottom + 10, false);

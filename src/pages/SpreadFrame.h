@@ -71,6 +71,12 @@ FrameText FoldCell(FrameText::Form form, const QString& text, const QString& fac
 // glyph width and step `size`.
 FrameText FoldColumn(const QString& text, const QString& face, const Fold& fold, int y, int size, bool right);
 
+// The fold's dates set by the fold-shape flow, which steps down the column
+// by each glyph's own height (the plain column form steps by the glyph
+// width given, half a printer glyph, and sets the glyphs on each other);
+// `foldWidth` is the width the flow is given.
+void FlowFoldDates(PageFrame& f, int foldWidth);
+
 // The sheet's two page numbers at its foot, 10 points below `bottom`: the
 // left half's ending 5 points left of the fold, the right half's starting 5
 // points right of it.

@@ -20,7 +20,9 @@
 
 namespace {
 
-const PrinterChoice kA3SuBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(1190, 842)};
+// Loaded with the paper the form's print dialog opens on: A3, A2 for the
+// lineage style.
+const PrinterChoice kA3SuBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF()};
 
 // The form's command of a command word; 0 for "reopen", -1 for none.
 int CommandOf(const QString& word) {

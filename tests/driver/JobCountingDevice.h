@@ -66,7 +66,8 @@ class JobCountingDevice : public PageDevice {
   bool open_ = false;
 };
 
-// A driver's printer: the print dialog answers `printer`, every job is
+// A driver's printer: the print dialog answers `printer` (loaded with the
+// paper the dialog opens on when `printer` names none), every job is
 // accepted, and whatever the surface opens (printer or PDF file) writes into
 // one JobCountingDevice at `out`, which `device` points to once made. The
 // spooler before is put back when this goes.
@@ -74,7 +75,11 @@ class CountingPrinter {
  public:
   CountingPrinter(CPrintRX& rx, const PrinterChoice& printer, const QString& out) {
     PrintSpooler spooler;
-    spooler.choose = [printer](const QSizeF&) { return std::optional<PrinterChoice>(printer); };
+    spooler.choose = [printer](const QSizeF& offered) {
+      PrinterChoice chosen = printer;
+      if (chosen.paper.isEmpty()) chosen.paper = offered;
+      return std::optional<PrinterChoice>(chosen);
+    };
     spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
     spooler.submit = [](const PrintJob&) { return true; };
     previous_ = SetPrintSpooler(std::move(spooler));

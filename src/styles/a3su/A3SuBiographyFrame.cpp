@@ -149,5 +149,6 @@ PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, 
   AddHeading(f, v, page);
   AddLabels(f, v, page);
   if (v.pdf) BiographyPdfForm(f, v);
+  else FlowFoldDates(f, v.sheet.foldFlowWidth);
   return f;
 }

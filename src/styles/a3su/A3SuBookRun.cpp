@@ -30,8 +30,6 @@ A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
 
 bool A3SuBookRun::OpenSurface() {
   refusal_.clear();
-  // Every PDF page is one A3 sheet in landscape.
-  rx_.paperIndex = 1;
   return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
 }
 
@@ -54,6 +52,9 @@ bool A3SuBookRun::PagesRecorded(const A3SuOutputSettings& settings) const {
 
 A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
   refusal_.clear();
+  // Every page is one sheet in landscape: A3, or A2 for the lineage style,
+  // whose sheet the print dialog also opens on.
+  rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
   if (!settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(), [this] { return OpenSurface(); })) {
     A3SuRunResult refused;
     refused.message = refusal_;
@@ -73,6 +74,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   SuLayoutSettings s = A3SuRunSettingsOf(settings);
   s.geometry.layoutPass = steps.typesetPass;
   s.geometry.printPdf = pdf;
+  if (lineage) A3SuLineageRun::ShapeBands(s.geometry);
   const bool biography = settings.layout.biographyStyle;
 
   // Which members: the branch of the selected member, or the selection (the

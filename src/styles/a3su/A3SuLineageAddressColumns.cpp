@@ -5,14 +5,15 @@
 #include "store/GenealogyData.h"
 #include "store/TreeModel.h"
 
-int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing) {
-  if (!item) return 0;
+int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, int blockStart, int spacing,
+                              int perColumn) {
+  if (!item || perColumn <= 0) return 0;
   int widest = 0;
   for (const TreeItem* i = item; i; i = i->firstChild) {
     const QString name = tree.GetItemMemberName(i->text);
     if (tree.GetMemberGene(name) >= blockStart + 5) break;
     const int chars = int(tree.GetMemberAddress(name).size());
-    widest = std::max(widest, (chars + 11) / 12 * spacing);
+    widest = std::max(widest, (chars + perColumn - 1) / perColumn * spacing);
   }
   return widest;
 }

@@ -65,6 +65,10 @@ void LineageFishTail(PageFrame& f, const QString& name, const Fold& fold, int y,
   if (pdf) f.Add(kA3SuFishTailStroke, FramePdfColour{false});
 }
 
+// How far a cell column of glyph height h steps down a glyph, points: 2.3 h
+// device units of the 600-dpi printer form, which a PDF page draws too.
+double CellStepPoints(int h) { return int(2.3 * h) * 72.0 / 600; }
+
 FrameText LineageColumn(FrameText::Form form, const QString& text, int x, int y, int size, const QString& face = {}) {
   FrameText t;
   t.form = form;
@@ -75,6 +79,19 @@ FrameText LineageColumn(FrameText::Form form, const QString& text, int x, int y,
   t.step = 15;
   t.count = 100;
   t.w = t.h = size;
+  return t;
+}
+
+// A column of the fold set glyph under glyph: on paper by the
+// fold-shape flow, which steps by each glyph's own height (the plain column
+// form steps half a printer glyph and sets the glyphs on each other).
+FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int x, int y, int size,
+                      const QString& face = {}) {
+  FrameText t = LineageColumn(FrameText::Form::Vertical, text, x, y, size, face);
+  if (!v.base.pdf) {
+    t.form = FrameText::Form::FoldFlow;
+    t.bottom = v.base.su.width;
+  }
   return t;
 }
 
@@ -133,15 +150,27 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   const bool pdf = v.base.pdf;
   const int x = fold.Right() - 25;
   f.Add(kA3SuFoldNativePlace,
-        LineageColumn(FrameText::Form::Vertical, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
+        LineageFlow(v, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
   FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), su.bodyGlyph);
   page.bottom = su.width;
   f.Add(kA3SuFoldPageText, page);
   f.Add(kHallName,
-        LineageColumn(FrameText::Form::Vertical, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
-  FrameText date = LineageColumn(FrameText::Form::Cell, su.frontDate, fold.Left() + (pdf ? 4 : 0),
-                                 su.top + su.bookNameOffset - 5, su.bookNameGlyph, su.bookNameFont);
+        LineageFlow(v, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
+  // The date in the book title's cells above the upper fish tail: its digits
+  // set full width, and its glyphs smaller where the whole date would run
+  // into the fish tail.
+  const QString dateText = book_frame::FullWidthCellText(su.frontDate);
+  const int dateTop = su.top + su.bookNameOffset - 5;
+  FrameText date = LineageColumn(FrameText::Form::Cell, dateText, fold.Left() + (pdf ? 4 : 0), dateTop,
+                                 su.bookNameGlyph, su.bookNameFont);
   date.h = int(su.bookNameGlyph * 1.5);
+  const int glyphs = int(dateText.size());
+  const double run = glyphs * CellStepPoints(date.h);
+  const int room = su.fishTailY - 3 - dateTop;
+  if (glyphs > 0 && room > 0 && run > room) {
+    date.w = int(date.w * room / run);
+    date.h = int(date.h * room / run);
+  }
   date.cellWidth = 65;
   f.Add(kFoldFrontDate, date);
 

@@ -67,6 +67,11 @@ class A3SuLineageWalk {
   int AddressColumns(const TreeItem* item, int blockStart) const {
     return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing());
   }
+  // The room a brother's address columns take right of his column: as many
+  // columns as the address fills at the column's glyph count.
+  int AddressRoom(const TreeItem* item, int blockStart) const {
+    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn());
+  }
   // The page the lists recorded for a member at the top or the bottom of
   // a block; none when the last typeset pass recorded none.
   std::optional<int> RecordedPage(const QString& name, int blockStart, int generation) const {
@@ -229,17 +234,18 @@ class A3SuLineageWalk {
 
   // A side text or band text column: right to left from x, in the body
   // glyphs, stopping at the fold and the sheet's left edge.
-  int Flow(const QString& text, int x, int y, int step) const {
+  int Flow(const QString& text, int x, int y, int step, int size = 0) const {
     const SuLayoutSettings& s = c_.settings;
+    if (size <= 0) size = s.BodyFontSize();
     int overflow = 0;
     QString rest;
     return FlowVerticalTextFoldMetrics(c_.rx, x - s.geometry.textPos, y, step, s.CharsPerColumn(), text,
-                                       s.BodyFontSize(), s.BodyFontSize(), &overflow, &rest, nullptr,
+                                       size, size, &overflow, &rest, nullptr,
                                        s.geometry.SpreadStopLine(), s.TextWidth(), 0);
   }
   int BandTop(int generation, int blockStart) const {
     const SuColumnGeometry& g = c_.settings.geometry;
-    return g.top + (generation - blockStart) * g.BandStep() + g.suPos + 20;
+    return g.top + (generation - blockStart) * g.BandStep() + g.suPos + g.columnTopOffset;
   }
 
   // ---- A member's column, with what stands beside it and its record.
@@ -261,19 +267,47 @@ class A3SuLineageWalk {
     Record(in.name, in, given, A3SuLineagePlacedText(in.text, state.carry), false);
   }
 
+  // How tall a member's name run stands in its column, of at most `most`
+  // name glyphs.
+  int NameRunHeight(const QString& name, qsizetype most) const {
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    const int nameGlyph = c_.settings.geometry.textWidth2 * 2 * 72 / dpi;
+    return int(std::min<qsizetype>(most, TrimmedRight(c_.tree.GetPrintName(name)).size())) * nameGlyph;
+  }
+
   void DrawBeside(const SuColumnInput& in, int x, int y) {
     // The side texts stand right of the column, the address in the
     // columns its line of descent left free, the ethnicity just beside it.
     const int S = Spacing();
     const QString address = c_.tree.GetMemberAddress(in.name);
     if (!address.isEmpty() && in.generation != in.blockFirstGeneration) {
-      const int columns = int((address.size() + 5) / 6);
+      // In the columns the walk left free right of him (roomBeside).
+      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
+      const int columns = int((address.size() + perColumn - 1) / perColumn);
       Flow(EscapeMarkupData(address), x + (columns + 1) * S - 15, y, S);
     }
     const QString ethnicity = c_.tree.GetMemberEthnicity(in.name);
     if (!ethnicity.isEmpty()) {
+      // Below the name run, however tall the name glyphs are, set smaller
+      // where the band leaves less room; beside a fifth-band name whose 提
+      // stands below it.
       const bool heir = !c_.tree.GetHeirName(in.name).isEmpty();
-      Flow(EscapeMarkupData(ethnicity), x + S - 15, y + (heir ? 80 : 65), S);
+      const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+      const int glyph = c_.settings.geometry.textWidth * 2 * 72 / dpi;
+      const int below = std::max(y + (heir ? 80 : 65), y + NameRunHeight(in.name, 4) + 5);
+      const int floor = BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - c_.settings.geometry.siblingLineAbove - 3;
+      const int glyphs = std::max(1, int(ethnicity.size()));
+      const int room = floor - below;
+      if (!state_->continuesOn.isEmpty()) {
+        // A fifth-band name whose line goes on stands alone: left of it.
+        Flow(EscapeMarkupData(ethnicity), x - glyph - 3, y, S);
+      } else if (below + glyphs * glyph <= floor || room < glyphs * glyph / 2) {
+        Flow(EscapeMarkupData(ethnicity), x + S - 15, below, S);
+      } else {
+        // Set smaller to end above the line joining the next band's brothers.
+        Flow(EscapeMarkupData(ethnicity), x + S - 15, below, S,
+             c_.settings.BodyFontSize() * room / (glyphs * glyph));
+      }
     }
     if (state_->continuesOn.isEmpty()) return;
     // 提 and the page digits at the foot of the bottom band, under the
@@ -281,10 +315,7 @@ class A3SuLineageWalk {
     const int xm = x + c_.GlyphWidth() / 2;
     // At the foot of the band, and below the name run's last glyph (at
     // most three name glyphs a column) where the band is short.
-    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
-    const int nameGlyph = c_.settings.geometry.textWidth2 * 2 * 72 / dpi;
-    const int glyphs = int(std::min<qsizetype>(3, TrimmedRight(c_.tree.GetPrintName(in.name)).size()));
-    const int bottom = std::max(c_.settings.PageHeight() + 12, y + glyphs * nameGlyph + 61);
+    const int bottom = std::max(c_.settings.PageHeight() + 12, y + NameRunHeight(in.name, 3) + 61);
     const QString digits = state_->continuesOn;
     // The PDF form of the red text line keeps the current colour: red it is.
     const bool pdf = c_.settings.geometry.printPdf;
@@ -435,9 +466,7 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   SuPlacementPolicy& place = p.placement;
   place.text = [walk](const QString& n, int bs, int& g) { return walk->Text(n, bs, g); };
   place.drawRow = [walk](const SuColumnInput& in, SuColumnState& s) { walk->DrawMember(in, s); };
-  place.roomBeside = [walk](const TreeItem* child, int bs) {
-    return std::max(0, walk->AddressColumns(child, bs) - walk->Spacing());
-  };
+  place.roomBeside = [walk](const TreeItem* child, int bs) { return walk->AddressRoom(child, bs); };
   place.shortCircleHalfWidth = kShortCircleHalfWidth;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;

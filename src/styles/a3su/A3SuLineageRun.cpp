@@ -10,6 +10,7 @@
 #include "styles/a3su/A3SuBookRun.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuOutputSettings.h"
+#include "styles/su/SuColumnGeometry.h"
 #include "styles/su/SuLayoutContext.h"
 
 A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
@@ -36,6 +37,14 @@ A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& se
 }
 
 bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return settings.form.Checked(kA3SuLineageStyle); }
+
+void A3SuLineageRun::ShapeBands(SuColumnGeometry& g) {
+  g.textBandSlack = 2;
+  g.lineBandSlack = 2;
+  g.siblingLineAbove = 8;
+  g.columnTopOffset = 35;
+  g.suPos = 0;
+}
 
 void A3SuLineageRun::Begin() {
   recorder_->Begin();
@@ -78,7 +87,10 @@ void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const S
     };
     const A3SuLineageSheet page = A3SuLineageSheetOf(tree_, full, head.blockStart, head.rootName,
                                                      state->currentNativePlace, sheet, startPage_, generationName);
+    // The labels are centred in their boxes by the glyph width the surface measures.
+    frameValues_.base.su.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
     const A3SuLineageFrame frame = A3SuLineageFrameOf(frameValues_, page);
+    frameValues_.base.su.glyphWidth = [](int) { return 0; };
     state->headerWidth = frame.headerWidth;
     state->headerColumns = frame.headerColumns;
     DrawPageFrame(rx, frame.frame, MemberFlowServices());

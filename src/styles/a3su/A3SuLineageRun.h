@@ -14,6 +14,7 @@ class CPrintRX;
 class GenealogyData;
 struct A3SuFrameLogEntry;
 struct SuRunHooks;
+struct SuColumnGeometry;
 struct SuRunState;
 
 // The lineage style's (世系苏式) share of an A3 Su run: its frames on every
@@ -28,6 +29,10 @@ class A3SuLineageRun {
 
   // Whether the form chose the lineage style.
   static bool Chosen(const A3SuOutputSettings& settings);
+  // The lineage sheet's bands: (B - T + 2) / 5 high, the line joining
+  // brothers 8 points above a band's top, a member's column 35 points below
+  // it (B the frame's foot, T its top).
+  static void ShapeBands(SuColumnGeometry& geometry);
 
   // The command starts: the records are emptied (a filling print) and the
   // scratch texts cleared.

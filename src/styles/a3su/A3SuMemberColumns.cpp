@@ -43,6 +43,16 @@ int A3SuMemberColumns::BandFloor(int band) const {
   return std::min(A3SuBandsOf(g_).LineBandTop(band + 1) - 10, g_.hight - 8) - penHalf - 1;
 }
 
+int A3SuMemberColumns::BandCeiling(int band) const {
+  const int penHalf = (g_.lineContent * 72 / 600 + 1) / 2 + 1;
+  return A3SuBandsOf(g_).LineBandTop(band) - g_.siblingLineAbove + penHalf + 2;
+}
+
+int A3SuMemberColumns::NameStepLift() const {
+  if (rx_.outputMode == 1 || rx_.dpi <= 0) return 0;
+  return static_cast<int>(g_.textWidth * g_.wordDiffer2 * g_.printNameWord * 72 / rx_.dpi);
+}
+
 int A3SuMemberColumns::Start(int x, bool rightHalf) const {
   if (x != 0) return x;
   return rightHalf ? g_.FrontTextRight() : g_.BackTextRight();
@@ -53,7 +63,8 @@ int A3SuMemberColumns::ColumnX(int x, bool rightHalf) const { return Start(x, ri
 A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, int band, int x, bool rightHalf,
                                                          const QString& name) {
   const int xc = Start(x, rightHalf) - 10;
-  const int y = ColumnY(band);
+  // The lifted columns after the name keep below the brothers' line.
+  const int y = std::max(ColumnY(band), BandCeiling(band) + NameStepLift());
   const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
@@ -116,9 +127,9 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   // A new sheet's first column stands at the right edge itself; the left
   // book page's ten points left of its first column, as a member's does.
   const int xc = x != 0 ? x - 10 : (rightHalf ? g_.FrontTextRight() : g_.BackTextRight() - 10);
-  int y = ColumnY(band);
-  // The printer sets a carried text one name step higher.
-  if (!(rx_.outputMode == 1) && rx_.dpi > 0) y = static_cast<int>(y - g_.textWidth * g_.wordDiffer2 * g_.printNameWord * 72 / rx_.dpi);
+  // The printer sets a carried text one name step higher, never onto the
+  // line that joins the band's brothers.
+  const int y = std::max(ColumnY(band) - NameStepLift(), BandCeiling(band));
   Outcome out;
   out.x = FlowVerticalTextFoldFixedFont(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, text, g_.textWidth,
                                         g_.textWidth, &out.overflow, &out.rest, nullptr, LimitX(rightHalf), g_.width,

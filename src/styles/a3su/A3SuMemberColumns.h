@@ -70,6 +70,12 @@ class A3SuMemberColumns {
   // The lowest y a glyph of band k reaches on the printer: above the line
   // that joins the next band's brothers and above the frame's foot.
   int BandFloor(int band) const;
+  // The highest a glyph of band k starts: below the line that joins the
+  // band's brothers.
+  int BandCeiling(int band) const;
+  // How far the printer lifts the columns set after a name column (and a
+  // carried text, which stands in for one): a name step per name word.
+  int NameStepLift() const;
   int Start(int x, bool rightHalf) const;
   Outcome DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf, const QString& name);
   bool PlacePortrait(const QString& key, bool spouse, int left, int top);

@@ -98,8 +98,13 @@ struct SuColumnGeometry {
   // proportions its own.
   int lineBandSlack = 7;
   int siblingLineAbove = 15;
+  // The member text's generation bands are (hight - top + textBandSlack) / 5
+  // high, a member's first glyph columnTopOffset points below the band's top
+  // (with SU_POS): the Su book's 7 and 20.
+  int textBandSlack = 7;
+  int columnTopOffset = 20;
   // Height of one of the five generation bands of a page.
-  int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
+  int BandStep() const { return (hight - top + textBandSlack) / 5; }
   // The band height of the simple-frame and horizontal layouts.
   int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
 };

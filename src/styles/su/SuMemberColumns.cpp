@@ -41,7 +41,7 @@ int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QStrin
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {
-  return g_.top + Band(in) * g_.BandStep() + g_.suPos + (paged ? -28 : 20);
+  return g_.top + Band(in) * g_.BandStep() + g_.suPos + (paged ? -28 : g_.columnTopOffset);
 }
 
 int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {

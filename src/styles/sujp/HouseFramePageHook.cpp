@@ -2,6 +2,7 @@
 
 #include "flows/MemberFlowServices.h"
 #include "pages/BookPageSequence.h"
+#include "print/PrintRX.h"
 #include "styles/su/SuLayoutContext.h"
 
 HouseSheetRole HouseSheetRoleOf(const SuPageHead& head) {
@@ -9,8 +10,15 @@ HouseSheetRole HouseSheetRoleOf(const SuPageHead& head) {
   return head.full ? HouseSheetRole::Generation : HouseSheetRole::Continuation;
 }
 
-HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& v, HouseSheetRole role, int generation) {
+void MeasureHouseFrameBy(CPrintRX& rx, HouseFrameValues& v) {
+  v.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
+}
+
+HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& values, HouseSheetRole role,
+                                     int generation) {
   HouseSheetFramed framed;
+  HouseFrameValues v = values;
+  MeasureHouseFrameBy(rx, v);
   framed.kind = HouseFrameKindOf(v, role);
   DrawPageFrame(rx, HouseFrameOf(framed.kind, v, generation), MemberFlowServices());
   framed.headerWidth = HouseHeaderWidth(framed.kind, v);

@@ -33,6 +33,11 @@ struct HouseSheetFramed {
 // neither a sheet on which the same generations go on.
 HouseSheetRole HouseSheetRoleOf(const SuPageHead& head);
 
+// The frame's glyph measures taken on `rx`, the surface it is drawn on: the
+// fold text and the branch name's right half keep a glyph's width from the
+// fold line and the frame.
+void MeasureHouseFrameBy(CPrintRX& rx, HouseFrameValues& v);
+
 // Draws the frame of a sheet whose first band is `generation` and tells
 // what the layout reads; v.pageCounter counts the sheet.
 HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& v, HouseSheetRole role, int generation);

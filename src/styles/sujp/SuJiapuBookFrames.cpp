@@ -30,6 +30,7 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
   auto v = std::make_shared<HouseFrameValues>(std::move(values));
   return [&run, v, logFrame](CPrintRX& rx, const SuPageHead& head) {
     v->pageCounter = run.sequence.PageIndex();
+    MeasureHouseFrameBy(rx, *v);
     const int generation = head.blockStart;
     auto draw = [&rx](const PageFrame& frame) { DrawPageFrame(rx, frame, MemberFlowServices()); };
     auto drawStrip = [&](const HouseHeaderStrip& strip) {

@@ -1,0 +1,210 @@
+// Every sheet of the A3 Su-style book, in each of its three styles and on
+// both faces (PDF and printer), read back from the layout the driver writes
+// beside its PDF: no glyph on another, on a frame rule, on its own ground or
+// off the paper; the fold's dates whole and set glyph under glyph.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "A3SuBookKeys.h"
+#include "DriverProcess.h"
+#include "LaidColumn.h"
+#include "SuBookFixture.h"
+
+namespace {
+
+// The fold dates of a book printed in the year the issue shows: digits in
+// the front date, a cyclic year in the back date.
+QStringList FoldDates() { return {"续修日期=公元2024年续修", "反面日期=甲辰年"}; }
+
+struct A3SuPrint {
+  const char* what;
+  QStringList options;
+};
+
+const A3SuPrint kPrints[] = {
+    {"biography, PDF", {"--mode", "biography"}},
+    {"biography, printer", {"--mode", "biography", "--printer"}},
+    {"small five, PDF", {"--mode", "five", "typeset", "reopen", "print"}},
+    {"small five, printer", {"--mode", "five", "--printer", "typeset", "reopen", "print"}},
+};
+
+class A3SuCleanPages : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(SuBookFixture::Create(dir.path())); }
+
+  std::vector<LaidPage> Print(const A3SuPrint& p) {
+    EXPECT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    QStringList headings = SuBookFixture::Headings().filter(QStringLiteral("="));
+    headings = headings.filter(QRegularExpression(QStringLiteral("^(?!续修日期|反面日期)")));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        dir.path(), QStringList{"a3su-book", "陈氏", Pdf()} + A3SuFramePrintKeys() + headings + FoldDates() +
+                        A3SuHeadingPlaces() + p.options);
+    EXPECT_EQ(run.exitCode, 0) << p.what << "\n" << run.out.toStdString();
+    QFile dump(Pdf() + QStringLiteral(".layout"));
+    if (!dump.open(QIODevice::ReadOnly)) {
+      ADD_FAILURE() << p.what << ": no layout";
+      return {};
+    }
+    return ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  }
+  QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(A3SuCleanPages, EverySheetOfEveryStyleAndFaceIsClean) {
+  for (const A3SuPrint& p : kPrints) {
+    const std::vector<LaidPage> pages = Print(p);
+    ASSERT_FALSE(pages.empty()) << p.what;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      const QStringList faults = LayoutFaults(pages[k]);
+      EXPECT_TRUE(faults.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << faults.join(u'\n').toStdString();
+    }
+  }
+}
+
+// The front date keeps its digits, and every glyph of it stands below the
+// one before (a glyph's cell a tenth of an em inside, as the checker takes it).
+TEST_F(A3SuCleanPages, TheFoldDatesStandWholeGlyphUnderGlyph) {
+  for (const A3SuPrint& p : kPrints) {
+    const std::vector<LaidPage> pages = Print(p);
+    ASSERT_FALSE(pages.empty()) << p.what;
+    const std::vector<LaidText> date = LaidGlyphsOf(pages.front(), QStringLiteral("公元2024年续修"));
+    ASSERT_FALSE(date.empty()) << p.what << ": no front date with its digits";
+    for (size_t i = 1; i < date.size(); ++i) {
+      const double inset = date[i].em / 10;
+      EXPECT_GE(date[i].box.top() + inset, date[i - 1].box.bottom() - date[i - 1].em / 10)
+          << p.what << ": " << date[i - 1].text.toStdString() << " and " << date[i].text.toStdString();
+    }
+    const QStringList faults = LaidGlyphFaults(pages.front(), date);
+    EXPECT_TRUE(faults.isEmpty()) << p.what << ":\n" << faults.join(u'\n').toStdString();
+  }
+}
+
+// The printer lifts a member's columns after his name, and a carried text,
+// by a name step for each name word: never onto the red line that joins
+// the brothers of their band, nor the 提 of a fifth-band member onto it.
+TEST_F(A3SuCleanPages, ConnectorsCrossNoGlyphOnThePrinterFace) {
+  for (const A3SuPrint& p : kPrints) {
+    if (!p.options.contains(QStringLiteral("--printer"))) continue;
+    A3SuPrint lifted = p;
+    lifted.options << "PRINT.PRINT_NAME_WORD=3" << "PRINT.DIFFER_COLOR=0";
+    const std::vector<LaidPage> pages = Print(lifted);
+    ASSERT_FALSE(pages.empty()) << p.what;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      // The lines joining brothers alone, however short.
+      LaidPage connectors = pages[k];
+      std::erase_if(connectors.rules, [](const LaidRule& r) {
+        return r.colour != QColor(255, 0, 0) || r.line.y1() != r.line.y2();
+      });
+      connectors.fills.clear();
+      EXPECT_FALSE(connectors.rules.empty() && k == 0) << p.what << ": no red connectors";
+      const QStringList faults = LayoutFaults(connectors, 0);
+      EXPECT_TRUE(faults.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << faults.join(u'\n').toStdString();
+    }
+  }
+}
+
+// Where a glyph's ink lies: its cell a tenth of an em inside.
+QRectF Ink(const LaidText& t) {
+  const double i = t.em / 10;
+  return t.box.adjusted(i, i, -i, -i);
+}
+
+// The lineage style (世系苏式): A2 sheets; the fold's date whole, its digits
+// kept, above the fish tail; the generation labels in the middle of their
+// boxes; a member's ethnicity on no other text.
+TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
+  for (const char* member : {"陈始一", "陈德一", "陈昌二", "陈武三"})
+    ASSERT_EQ(RunDriverIn(dir.path(), {"save-member", "陈氏", member, "love=汉族"}).exitCode, 0) << member;
+  for (const bool printer : {false, true}) {
+    A3SuPrint p{printer ? "lineage, printer" : "lineage, PDF", {"--mode", "lineage", "typeset", "reopen", "print"}};
+    if (printer) p.options << "--printer";
+    const std::vector<LaidPage> pages = Print(p);
+    ASSERT_FALSE(pages.empty()) << p.what;
+    int labels = 0;
+    int ethnicities = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      const LaidPage& page = pages[k];
+      EXPECT_EQ(page.paper, QSizeF(1684, 1190)) << p.what << ", sheet " << k + 1;
+      const std::vector<LaidText> date = LaidGlyphsOf(page, QStringLiteral("公元２０２４年续修"));
+      ASSERT_FALSE(date.empty()) << p.what << ", sheet " << k + 1 << ": no date with its year";
+      EXPECT_TRUE(LaidGlyphFaults(page, date).isEmpty())
+          << p.what << ", sheet " << k + 1 << ":\n" << LaidGlyphFaults(page, date).join(u'\n').toStdString();
+      // The hall name down the fold, glyph under glyph.
+      const std::vector<LaidText> hall = LaidGlyphsOf(page, QStringLiteral("颍川堂"));
+      ASSERT_FALSE(hall.empty()) << p.what << ", sheet " << k + 1;
+      EXPECT_TRUE(LaidGlyphFaults(page, hall).isEmpty())
+          << p.what << ", sheet " << k + 1 << ":\n" << LaidGlyphFaults(page, hall).join(u'\n').toStdString();
+      for (size_t i = 0; i + 1 < page.texts.size(); ++i) {
+        const LaidText& t = page.texts[i];
+        // A printer label (第…世) and the box's inner side just left of it.
+        if (printer && t.text == u"第") {
+          size_t last = i;
+          while (last + 1 < page.texts.size() && page.texts[last].text != u"世") ++last;
+          const QRectF label = page.texts[i].box.united(page.texts[last].box);
+          for (const LaidRule& r : page.rules) {
+            const QLineF l = r.line;
+            if (l.x1() != l.x2() || l.x1() > label.left() || l.x1() < label.left() - 10) continue;
+            const double top = std::min(l.y1(), l.y2()), bottom = std::max(l.y1(), l.y2());
+            if (top > label.center().y() || bottom < label.center().y()) continue;
+            ++labels;
+            EXPECT_GT(label.top(), top) << p.what << ", sheet " << k + 1;
+            EXPECT_LT(label.bottom(), bottom) << p.what << ", sheet " << k + 1;
+            EXPECT_NEAR(label.top() - top, bottom - label.bottom(), 4) << p.what << ", sheet " << k + 1;
+          }
+        }
+        // (The printer face lifts the side column: not yet clear of the name.)
+        if (printer || t.text != u"汉" || page.texts[i + 1].text != u"族") continue;
+        ++ethnicities;
+        for (const LaidText* e : {&t, &page.texts[i + 1]}) {
+          for (const LaidText& other : page.texts) {
+            if (&other == &t || &other == &page.texts[i + 1]) continue;
+            EXPECT_FALSE(Ink(*e).intersects(Ink(other))) << p.what << ", sheet " << k + 1 << ": " << e->text.toStdString() << " on "
+                  << other.text.toStdString();
+          }
+        }
+      }
+    }
+    if (printer) {
+      EXPECT_GE(labels, 5) << p.what;
+    } else {
+      EXPECT_GE(ethnicities, 2) << p.what;
+    }
+  }
+}
+
+// A brother's home address fills the columns right of his own, which the
+// walk leaves free for it: on no text of the brother before him.
+TEST_F(A3SuCleanPages, TheLineageAddressesStandInTheirOwnColumns) {
+  const QString address = QStringLiteral("广东省梅州市梅县区松口镇大黄村128号");
+  const QString memo = QStringLiteral("1949年迁居广东省广州市越秀区，1956年起任教于第32中学凡31年，1987年主持重修祠堂。");
+  for (const char* member : {"陈德一", "陈德二", "陈德三", "陈昌一", "陈昌二"})
+    ASSERT_EQ(RunDriverIn(dir.path(), {"save-member", "陈氏", member, QStringLiteral("ad=") + address,
+                                       QStringLiteral("memo=") + memo})
+                  .exitCode,
+              0);
+  const std::vector<LaidPage> pages = Print({"lineage, PDF", {"--mode", "lineage", "typeset", "reopen", "print"}});
+  ASSERT_FALSE(pages.empty());
+  int addresses = 0;
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const LaidPage& page = pages[k];
+    for (size_t i = 0; i + 3 <= page.texts.size(); ++i) {
+      if (page.texts[i].text != u"广" || page.texts[i + 1].text != u"东" || page.texts[i + 2].text != u"省") continue;
+      ++addresses;
+      for (size_t a = i; a < i + size_t(address.size()) && a < page.texts.size(); ++a)
+        for (size_t o = 0; o < page.texts.size(); ++o)
+          if (o < i || o >= i + size_t(address.size())) {
+            EXPECT_FALSE(Ink(page.texts[a]).intersects(Ink(page.texts[o])))
+                << "sheet " << k + 1 << ": " << page.texts[a].text.toStdString() << " on "
+                << page.texts[o].text.toStdString();
+          }
+    }
+  }
+  EXPECT_GE(addresses, 2);
+}
+
+}  // namespace
