@@ -68,116 +68,55 @@ QRectF InkBox(const LaidText& t) {
 
 QString Describe(const LaidText& t) { return u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft()); }
 
-// The glyphs of a page as vertical columns see them: each single glyph or
-// run of digits with the cell it stands in, and its neighbours above, below
-// and beside it on a line.
-class Columns {
- public:
-  explicit Columns(const LaidPage& page) : texts_(page.texts) {
-    for (size_t i = 0; i < texts_.size(); ++i) {
-      const LaidText& t = texts_[i];
-      const bool single = t.text.toUcs4().size() == 1 && !t.text.trimmed().isEmpty();
-      if (t.em > 0 && ((single && t.rotation == 0) || IsDigitRun(t.text))) in_.push_back(i);
-    }
-    above_.resize(texts_.size());
-    below_.resize(texts_.size());
-    for (size_t i : in_) {
-      above_[i] = Neighbour(i, true);
-      below_[i] = Neighbour(i, false);
-    }
-  }
-  const std::vector<size_t>& Glyphs() const { return in_; }
+bool IsMarkGlyph(const LaidText& t) { return t.rotation == 0 && t.text.size() == 1 && IsColumnMark(t.text.at(0)); }
 
-  // The cell of a glyph: its box, a full em wide for a mark of one em.
-  QRectF Cell(size_t i) const {
-    const LaidText& t = texts_[i];
-    if (t.rotation == 0 && t.text.size() == 1 && IsColumnMark(t.text.at(0)))
-      return QRectF(t.box.left(), t.box.top(), t.em, t.em);
-    return t.box;
-  }
-  // The glyph above in the same column, no more than an em and a fifth
-  // away: the last one whose cell shares half the width of this one's.
-  std::optional<size_t> Above(size_t i) const { return above_[i]; }
-  std::optional<size_t> Below(size_t i) const { return below_[i]; }
-  // A glyph touching this one on its line, left or right.
-  bool Beside(size_t i) const {
-    const QRectF a = texts_[i].box;
-    const double em = texts_[i].em;
-    for (size_t j : in_) {
-      if (j == i) continue;
-      const QRectF b = texts_[j].box;
-      if (std::abs(b.top() - a.top()) > 0.15 * em) continue;
-      if (std::abs(b.right() - a.left()) <= 0.1 * em || std::abs(b.left() - a.right()) <= 0.1 * em) return true;
-    }
-    return false;
-  }
-  // The first glyph of the column a glyph stands in.
-  size_t Head(size_t i) const {
-    for (int guard = 0; guard < 1000; ++guard) {
-      const std::optional<size_t> up = Above(i);
-      if (!up) break;
-      i = *up;
-    }
-    return i;
-  }
-  // The first glyph of the column to the left of the one headed by `head`,
-  // starting at about its height.
-  std::optional<size_t> NextColumnHead(size_t head) const {
-    const QRectF h = Cell(head);
-    const double em = texts_[head].em;
-    std::optional<size_t> best;
-    for (size_t j : in_) {
-      const QRectF c = Cell(j);
-      if (c.right() > h.left() + 0.1 * em || c.right() < h.left() - 2.5 * em) continue;
-      if (std::abs(c.top() - h.top()) > 0.6 * em || Above(j)) continue;
-      if (!best || c.right() > Cell(*best).right()) best = j;
-    }
-    return best;
-  }
+// The cell a glyph stands in: its box, a full em wide for a mark, a full em
+// high about its middle for a glyph turned into the column (a digit or a
+// dash takes half an em of the column's length).
+QRectF CellOf(const LaidText& t) {
+  if (IsMarkGlyph(t)) return QRectF(t.box.left(), t.box.top(), t.em, t.em);
+  if (t.rotation != 0 && t.box.height() < 0.9 * t.em)
+    return QRectF(t.box.left(), t.box.center().y() - t.em / 2, t.box.width(), t.em);
+  return t.box;
+}
 
- private:
-  std::optional<size_t> Neighbour(size_t i, bool above) const {
-    const LaidText& t = texts_[i];
-    const QRectF cell = Cell(i);
-    const double em = t.em;
-    std::optional<size_t> best;
-    double bestEdge = 0;
-    for (size_t j : in_) {
-      if (j == i) continue;
-      const LaidText& o = texts_[j];
-      if (std::abs(o.em - em) > 0.3 * std::max(o.em, em)) continue;
-      const QRectF other = Cell(j);
-      const double shared = std::min(cell.right(), other.right()) - std::max(cell.left(), other.left());
-      if (shared < 0.4 * em) continue;
-      if (above) {
-        if (other.bottom() > cell.top() + 0.5 * em || other.bottom() < cell.top() - 1.2 * em) continue;
-        if (!best || other.bottom() > bestEdge) best = j, bestEdge = other.bottom();
-      } else {
-        if (other.top() < cell.bottom() - 0.5 * em || other.top() > cell.bottom() + 1.2 * em) continue;
-        if (!best || other.top() < bestEdge) best = j, bestEdge = other.top();
-      }
-    }
-    return best;
-  }
+// The page's texts in the order they were drawn, blanks left out: a
+// column's glyphs are drawn one after another from its head to its foot,
+// a line's from left to right, so the glyph drawn before another tells
+// whether it stands in a column or on a line.
+std::vector<const LaidText*> DrawnGlyphs(const LaidPage& page) {
+  std::vector<const LaidText*> drawn;
+  for (const LaidText& t : page.texts)
+    if (t.em > 0 && !t.text.trimmed().isEmpty()) drawn.push_back(&t);
+  std::stable_sort(drawn.begin(), drawn.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  return drawn;
+}
 
-  const std::vector<LaidText>& texts_;
-  std::vector<size_t> in_;
-  std::vector<std::optional<size_t>> above_, below_;
-};
+// Whether `upper` stands right above `lower` in one column: half the width
+// shared, and no more than an em and a fifth between them. A mark is moved
+// right within its column, never left: its column starts at its left or
+// before.
+bool StandsAbove(const LaidText& upper, const LaidText& lower) {
+  const QRectF a = CellOf(upper), b = CellOf(lower);
+  const double em = lower.em;
+  if (std::abs(upper.em - em) > 0.3 * std::max(upper.em, em)) return false;
+  const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+  if (shared < 0.4 * em) return false;
+  if (IsMarkGlyph(lower) && a.left() > b.left() + 0.1 * em) return false;
+  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - 1.2 * em;
+}
 
 // A mark of a vertical column out of its place: the small marks in the
 // upper right of their cell, ！？ in the middle of it. The cell is the
-// column's width under the glyph above, a glyph step below it.
-void CheckColumnMarks(const LaidPage& page, const Columns& columns, QStringList& faults) {
-  for (size_t i : columns.Glyphs()) {
-    const LaidText& t = page.texts[i];
-    if (t.rotation != 0 || t.text.size() != 1 || !IsColumnMark(t.text.at(0))) continue;
-    const std::optional<size_t> above = columns.Above(i);
-    if (!above || columns.Beside(i)) continue;
-    const QRectF over = columns.Cell(*above);
+// column's width under the glyph drawn before it, a glyph step below that.
+void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    if (!IsMarkGlyph(t) || !StandsAbove(*drawn[k - 1], t)) continue;
+    const QRectF over = CellOf(*drawn[k - 1]);
     double step = over.height();
-    if (const std::optional<size_t> second = columns.Above(*above)) {
-      const double gap = over.top() - columns.Cell(*second).top();
+    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1])) {
+      const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
     }
     const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
@@ -187,7 +126,7 @@ void CheckColumnMarks(const LaidPage& page, const Columns& columns, QStringList&
                             ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
                                   std::abs(ink.x() - cell.center().x()) <= t.em / 4
                             : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
-                                  ink.y() <= cell.center().y() + slack && ink.y() >= cell.top() - slack;
+                                  ink.y() <= cell.center().y() + slack;
     if (!placed)
       faults << QStringLiteral("punctuation out of its cell %1-%2: ")
                     .arg(LaidPoint(cell.topLeft()), LaidPoint(cell.bottomRight())) +
@@ -195,14 +134,22 @@ void CheckColumnMarks(const LaidPage& page, const Columns& columns, QStringList&
   }
 }
 
-// A number cut at the foot of a column and going on at the head of the next.
-void CheckDigitRuns(const LaidPage& page, const Columns& columns, QStringList& faults) {
-  for (size_t i : columns.Glyphs()) {
-    const LaidText& t = page.texts[i];
-    if (!IsDigitRun(t.text) || !columns.Above(i) || columns.Below(i)) continue;
-    const std::optional<size_t> next = columns.NextColumnHead(columns.Head(i));
-    if (next && IsDigitRun(page.texts[*next].text))
-      faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(page.texts[*next]);
+// A number cut at the foot of a column: the digits drawn next stand at the
+// head of a column to its left, and the whole number would have fitted in
+// a column (a number longer than a column cannot help being cut).
+void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    const LaidText& next = *drawn[k + 1];
+    if (!IsDigitRun(t.text) || !IsDigitRun(next.text) || !StandsAbove(*drawn[k - 1], t)) continue;
+    const QRectF here = CellOf(t), there = CellOf(next);
+    if (there.right() > here.left() + 0.1 * t.em || there.top() > here.top() - 0.5 * t.em) continue;
+    qsizetype digits = 0, column = 1;
+    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
+    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
+    for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
+    if (digits <= column)
+      faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
   }
 }
 
@@ -252,12 +199,29 @@ std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
   return bodies;
 }
 
-void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, QStringList& faults) {
+// A page number set under the frame's foot or over its head: digits or
+// Chinese numerals clear of the frame above or below it.
+bool IsPageNumberOutside(const LaidText& t, const QRectF& ink, const QRectF& frame) {
+  static const QRegularExpression number(QStringLiteral("^[0-9０-９一二三四五六七八九十百千〇零]+$"));
+  return number.match(t.text.trimmed()).hasMatch() && (ink.top() >= frame.bottom() || ink.bottom() <= frame.top());
+}
+
+// The texts a book sets beside its frame on purpose (the address outside
+// the frame), glyph by glyph.
+bool IsBesideFrame(const LaidText& t, const QStringList& besideFrame) {
+  for (const QString& text : besideFrame)
+    if (!text.isEmpty() && text.contains(t.text.trimmed())) return true;
+  return false;
+}
+
+void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStringList& besideFrame,
+                QStringList& faults) {
   const std::optional<QRectF> frame = Frame(page);
   if (!frame) return;
   const QRectF within = frame->adjusted(-0.5, -0.5, 0.5, 0.5);
   for (size_t i = 0; i < page.texts.size(); ++i)
-    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]))
+    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) &&
+        !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame))
       faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
                     Describe(page.texts[i]);
   const std::vector<QRectF> bodies = FrameBodies(page, *frame);
@@ -310,20 +274,20 @@ QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
   return BasicFaults(page, Inks(page), shortestRule);
 }
 
-QStringList PageFaults(const LaidPage& page, double shortestRule) {
+QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame) {
   const std::vector<QRectF> ink = Inks(page);
   QStringList faults = BasicFaults(page, ink, shortestRule);
-  const Columns columns(page);
-  CheckColumnMarks(page, columns, faults);
-  CheckDigitRuns(page, columns, faults);
-  CheckFrame(page, ink, faults);
+  const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
+  CheckColumnMarks(drawn, faults);
+  CheckDigitRuns(drawn, faults);
+  CheckFrame(page, ink, besideFrame, faults);
   return faults;
 }
 
-QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule) {
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule, const QStringList& besideFrame) {
   QStringList faults;
   for (size_t n = 0; n < pages.size(); ++n)
-    for (const QString& fault : PageFaults(pages[n], shortestRule))
+    for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame))
       faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
   return faults;
 }

@@ -80,19 +80,22 @@ QString LaidPoint(const QPointF& p);
 // - "overlapping": two glyphs on each other.
 // - "invisible": a glyph on a shape filled in its own colour under it.
 // - "outside the paper", "rule outside the paper".
-// - "punctuation out of its cell": in a vertical column (a glyph above it
-//   in the same column, none beside it on its line), one of ，、。：； whose
-//   ink is not in the upper right of its cell, or ！？ not in its cell.
-// - "digit run split": a column ending with digits whose next column (to
-//   its left, from the same top) starts with digits.
+// - "punctuation out of its cell": in a vertical column (the glyph drawn
+//   before it stands right above it), one of ，、。：； whose ink is not in
+//   the upper right of its cell, or ！？ not in the middle of it.
+// - "digit run split": digits at the foot of a column whose text goes on
+//   (the glyph drawn next) with digits at the head of a column to its left.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
-//   rectangle closed by the page's longest rules, when the page has one.
+//   rectangle closed by the page's longest rules, when the page has one;
+//   but for a page number under or over the frame and the glyphs of the
+//   texts the book sets beside its frame (`besideFrame`: the address).
 // - "frame without text": a framed page with no text in its body (the
 //   parts of the frame wider than a quarter of it between its upright
 //   rules, the fold strip being narrower).
-QStringList PageFaults(const LaidPage& page, double shortestRule = 150);
+QStringList PageFaults(const LaidPage& page, double shortestRule = 150, const QStringList& besideFrame = {});
 // The same over a document's pages, each line starting "page N: ".
-QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 150);
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 150,
+                           const QStringList& besideFrame = {});
 
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.

@@ -140,6 +140,7 @@ bool SaveFields(CTreeListData& data, const QString& member, const std::map<QStri
 
 // Adds the member's wives as the spouse page's 增加 and 保存 do.
 bool AddWives(CTreeListData& data, const QString& member, const QStringList& wives, int generation) {
+  const int first = StressGenealogy::FirstGeneration();
   TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), member);
   if (!item) return false;
   data.Tree().SelectItem(item);
@@ -152,7 +153,7 @@ bool AddWives(CTreeListData& data, const QString& member, const QStringList& wiv
     editor.PrepareNewSpouse();
     editor.fields.name = wives.at(w);
     editor.fields.generation = QString::number(generation);
-    editor.fields.birthDate = QStringLiteral("%1年%2月").arg(1731 + generation * 28 + w).arg(w + 2);
+    editor.fields.birthDate = QStringLiteral("%1年%2月").arg(BirthYear(generation - first, w) + 2 + w).arg(w + 2);
     editor.fields.birthAddress = QStringLiteral("福建省泉州市南安县%1村").arg(QStringLiteral("诗山镇第%1").arg(12 + w));
     editor.fields.nationality = QStringLiteral("汉族");
     if (!editor.SaveSpouse()) {

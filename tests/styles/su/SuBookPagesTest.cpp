@@ -125,6 +125,13 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("！", QRectF(100, 118, 12, 12)));
        }, "punctuation out of its cell"},
+      {"a comma moved right in its column, the next column close by", [](LaidPage& p) {
+         p.texts.push_back(Glyph("甲", QRectF(113, 100, 12, 12)));
+         p.texts.push_back(Glyph("乙", QRectF(113, 112, 12, 12)));
+         p.texts.push_back(Glyph("之", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("侧", QRectF(100, 112, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(106, 118, 12, 12)));
+       }, nullptr},
       {"a comma of a line of text", [](LaidPage& p) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("，", QRectF(112, 100, 12, 12)));
@@ -133,11 +140,20 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
        }, nullptr},
       // Numbers at the foot of a column.
       {"a number split between two columns", [](LaidPage& p) {
-         p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
-         p.texts.push_back(Glyph("19", QRectF(200, 112, 12, 12)));
-         p.texts.push_back(Glyph("68", QRectF(186, 100, 12, 12)));
-         p.texts.push_back(Glyph("年", QRectF(186, 112, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(200, 88, 12, 12)));
+         p.texts.push_back(Glyph("于", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("公", QRectF(200, 112, 12, 12)));
+         p.texts.push_back(Glyph("元", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("19", QRectF(200, 136, 12, 12)));
+         p.texts.push_back(Glyph("68", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
        }, "digit run split"},
+      {"a number longer than a column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("1380", QRectF(200, 112, 12, 24)));
+         p.texts.push_back(Glyph("2456", QRectF(186, 100, 12, 24)));
+         p.texts.push_back(Glyph("789", QRectF(186, 124, 12, 18)));
+       }, nullptr},
       {"a number ending a column before a word", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("1968", QRectF(200, 112, 12, 24)));
@@ -150,6 +166,16 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
          p.texts.push_back(Glyph("址", QRectF(30, 300, 12, 12)));
        }, "outside the frame"},
+      {"a page number under the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("12", QRectF(290, 800, 12, 12)));
+       }, nullptr},
+      {"the address beside the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("莆", QRectF(30, 300, 12, 12)));
+       }, nullptr},
       {"the wave border around the frame", [](LaidPage& p) {
          Frame(p);
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
@@ -171,7 +197,7 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
     LaidPage page = Paper();
     c.draw(page);
     for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
-    const QStringList faults = PageFaults(page);
+    const QStringList faults = PageFaults(page, 150, {QStringLiteral("福建莆田")});
     if (!c.fault) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
