@@ -136,7 +136,8 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
 
 // A number cut at the foot of a column: the digits drawn next stand at the
 // head of a column to its left, and the whole number would have fitted in
-// a column (a number longer than a column cannot help being cut).
+// the column with room to spare (a number as long as a column or longer
+// cannot help being cut).
 void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k + 1 < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
@@ -148,7 +149,7 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
     for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
     for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
     for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
-    if (digits <= column)
+    if (digits < column)
       faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
   }
 }

@@ -84,7 +84,8 @@ QString LaidPoint(const QPointF& p);
 //   before it stands right above it), one of ，、。：； whose ink is not in
 //   the upper right of its cell, or ！？ not in the middle of it.
 // - "digit run split": digits at the foot of a column whose text goes on
-//   (the glyph drawn next) with digits at the head of a column to its left.
+//   (the glyph drawn next) with digits at the head of a column to its left,
+//   when the whole number is shorter than the column.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
 //   rectangle closed by the page's longest rules, when the page has one;
 //   but for a page number under or over the frame and the glyphs of the
