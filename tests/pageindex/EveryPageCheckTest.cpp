@@ -70,10 +70,10 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Ou|style 14", "not mended yet: the hall name above the table frame; large genealogy: rows across the table rules"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
-    {"five generations|family pages", "not mended yet: ， in the lower left of its cell, years cut between columns"},
-    {"five generations|family pages, large type", "not mended yet: ， in the lower left of its cell, years cut between columns"},
-    {"five generations|block pages", "not mended yet: texts outside the block frame, years cut between columns"},
-    {"five generations|preview", "not mended yet: ， in the lower left of its cell, years cut between columns"},
+    {"five generations|family pages", "not mended yet: years cut between columns"},
+    {"five generations|family pages, large type", "not mended yet: large genealogy: years cut between columns"},
+    {"five generations|block pages", "not mended yet: names outside the block frame, years cut between columns"},
+    {"five generations|preview", "not mended yet: years cut between columns"},
     {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
     {"page index|打印页码", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
     {"page index|打印页码 in columns", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
@@ -328,7 +328,9 @@ bool EveryPage::made = false;
 TEST_P(EveryPage, HoldsNoFault) {
   const PrintCase& c = GetParam();
   const QString key = QString::fromUtf8(c.style) + u'|' + QString::fromUtf8(c.choice);
-  if (const QString why = StillFaulty(key); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  // CLANBOOK_CHECK_EVERY_CASE=1 checks the listed cases as well.
+  if (const QString why = StillFaulty(key); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
+    GTEST_SKIP() << why.toStdString();
   ASSERT_TRUE(made);
   for (const Genealogy& g : Genealogies()) {
     for (const bool printer : {false, true}) {
