@@ -56,6 +56,12 @@ QRectF InkBox(const LaidText& t) {
   if (t.text.trimmed().isEmpty()) return {};
   const double inset = t.em / 10;
   QRectF box = t.box.adjusted(inset, inset, -inset, -inset);
+  // A bracket turned to lie along a column inks the middle half of its
+  // length, a thin arc in its advance.
+  if (t.rotation != 0 && t.text.size() == 1 && QStringView(u"（）《》【】「」『』〔〕()").contains(t.text.at(0))) {
+    if (box.height() >= box.width()) return box.adjusted(0, box.height() / 4, 0, -box.height() / 4);
+    return box.adjusted(box.width() / 4, 0, -box.width() / 4, 0);
+  }
   if (t.rotation != 0 || t.text.size() != 1) return box;
   const QChar c = t.text.at(0);
   const double half = t.em / 2;

@@ -69,7 +69,8 @@ QString LaidPoint(const QPointF& p);
 // glyph it meets; empty when the page is sound. A glyph's ink is taken a
 // tenth of an em inside its cell; a small mark (。，、；：) takes the quarter
 // of its cell its ink lies in: the lower left for the upright forms, the
-// upper right for the vertical forms (U+FE10-FE19, set a full em wide).
+// upper right for the vertical forms (U+FE10-FE19, set a full em wide); a
+// bracket turned along a column the middle half of its length.
 //
 // The kinds of fault, each line starting with its words:
 // - "on a rule": a glyph across a frame rule (a rule `shortestRule` points

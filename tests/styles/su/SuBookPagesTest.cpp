@@ -138,6 +138,20 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("石", QRectF(100, 124, 12, 12)));
          p.texts.push_back(Glyph("，", QRectF(112, 124, 12, 12)));
        }, nullptr},
+      {"a bracket turned along the column under a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(309.48, 130.80, 12, 13.44)));
+         LaidText bracket = Glyph("（", QRectF(310.44, 138.24, 10.8, 18));
+         bracket.em = 10.8;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, nullptr},
+      {"a turned bracket over the glyph above it", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(309.48, 130.80, 12, 13.44)));
+         LaidText bracket = Glyph("（", QRectF(310.44, 126, 10.8, 18));
+         bracket.em = 10.8;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, "overlapping"},
       // Numbers at the foot of a column.
       {"a number split between two columns", [](LaidPage& p) {
          p.texts.push_back(Glyph("生", QRectF(200, 88, 12, 12)));
