@@ -17,7 +17,8 @@ void BranchBiographies::Fill(DocxWriter& writer) {
   writer.SetBold(true);
   writer.SetItalic(false);
   writer.SetUnderline(false);
-  const MemberBiographyWriters writers(source_);
+  MemberBiographyWriters writers(source_);
+  writers.ReadPortraitIndex();
   // Depth first: each member, then his descendants, then his next brother.
   for (const TreeItem* item = top; item; item = TreeModel::NextBelow(item, top))
     writers.WriteMemberBiography(writer, source_.tree.GetItemMemberName(item->text));

@@ -16,19 +16,21 @@ void GenerationRangeDocument::Fill(DocxWriter& writer, int startGeneration, int 
     generations_ = std::make_unique<PrintRecordMap>();
     generations_->AddDescendantsOf(source_.tree, source_.tree.Tree().GetRootItem());
   }
+  MemberBiographyWriters writers(source_);
+  writers.ReadPortraitIndex();
   for (const auto& [generation, members] : generations_->Generations()) {
     if (generation > endGeneration) break;
-    if (generation >= startGeneration && !members.empty()) WriteGenerationMembers(writer, members);
+    if (generation >= startGeneration && !members.empty()) WriteGenerationMembers(writer, writers, members);
   }
 }
 
-void GenerationRangeDocument::WriteGenerationMembers(DocxWriter& writer, const PrintRecordMap::Records& members) {
+void GenerationRangeDocument::WriteGenerationMembers(DocxWriter& writer, const MemberBiographyWriters& writers,
+                                                     const PrintRecordMap::Records& members) {
   writer.SetFace(QStringLiteral("楷体"));
   writer.SetSize(11);
   writer.SetItalic(false);
   writer.SetUnderline(false);
   const int generation = source_.tree.GetMemberGene(members.front()->name);
-  const MemberBiographyWriters writers(source_);
   for (const auto& member : members) {
     const QString name = member->name;
     writer.SetBold(true);

@@ -3,6 +3,7 @@
 
 #include "booktext/PrintRecord.h"
 #include "word/DocxWriter.h"
+#include "word/MemberBiographyWriters.h"
 #include "word/WordDocumentSource.h"
 
 // The members of a range of generations, generation after generation, into
@@ -19,7 +20,8 @@ class GenerationRangeDocument {
   void Fill(DocxWriter& writer, int startGeneration, int endGeneration);
 
  private:
-  void WriteGenerationMembers(DocxWriter& writer, const PrintRecordMap::Records& members);
+  void WriteGenerationMembers(DocxWriter& writer, const MemberBiographyWriters& writers,
+                              const PrintRecordMap::Records& members);
 
   WordDocumentSource source_;
   std::unique_ptr<PrintRecordMap> generations_;

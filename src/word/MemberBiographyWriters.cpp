@@ -14,7 +14,31 @@ QString MemberBiographyWriters::ComposeBiography(const QString& member) const {
   return ComposeMemberBiographyText(source_.tree, source_.tree.Config(), member, options);
 }
 
+void MemberBiographyWriters::ReadPortraitIndex() {
+  auto index = std::make_shared<PortraitIndex>();
+  if (!ForEachRow(QStringLiteral("select name from listinfo where bname=? and filename = 'default.jpg'"),
+                  {source_.genealogy}, [&](CQXDataBase& db) { index->portraitKeys.insert(db.GetString("name")); }))
+    return;
+  // Within one husband the order is the per-member read's: by marrylist, ties
+  // in entry order.
+  if (!ForEachRow(QStringLiteral("select husband, name from wife where bname=? order by marrylist, rowid"),
+                  {source_.genealogy},
+                  [&](CQXDataBase& db) { index->spouses[db.GetString("husband")].push_back(db.GetString("name")); }))
+    return;
+  index_ = std::move(index);
+}
+
+bool MemberBiographyWriters::ReadSpouses(const QString& member, QStringList& spouses) const {
+  if (index_) {
+    spouses = index_->spouses.value(member);
+    return true;
+  }
+  return ForEachRow(QStringLiteral("select name from wife where bname=? and husband =? order by marrylist "),
+                    {source_.genealogy, member}, [&](CQXDataBase& db) { spouses.push_back(db.GetString("name")); });
+}
+
 bool MemberBiographyWriters::InsertPortrait(DocxWriter& writer, const QString& key) const {
+  if (index_ && !index_->portraitKeys.contains(key)) return false;
   const std::optional<QByteArray> portrait = ReadPortrait(source_.genealogy, key);
   if (!portrait || !writer.AddPicture(*portrait)) return false;
   writer.TypeText(QStringLiteral("\r\n"));
@@ -23,9 +47,7 @@ bool MemberBiographyWriters::InsertPortrait(DocxWriter& writer, const QString& k
 
 void MemberBiographyWriters::InsertSpousePortraits(DocxWriter& writer, const QString& member) const {
   QStringList spouses;
-  if (!ForEachRow(QStringLiteral("select name from wife where bname=? and husband =? order by marrylist "),
-                  {source_.genealogy, member}, [&](CQXDataBase& db) { spouses.push_back(db.GetString("name")); }))
-    return;
+  if (!ReadSpouses(member, spouses)) return;
   writer.TypeText(QStringLiteral(" \r\n"));
   for (const QString& spouse : spouses) InsertPortrait(writer, member + spouse);
 }

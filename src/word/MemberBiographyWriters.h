@@ -1,5 +1,9 @@
 #pragma once
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 #include "word/DocxWriter.h"
 #include "word/WordDocumentSource.h"
@@ -24,7 +28,21 @@ class MemberBiographyWriters {
   bool InsertPortrait(DocxWriter& writer, const QString& key) const;
   // The member's biography in sentences.
   QString ComposeBiography(const QString& member) const;
+  // Reads once which names have a stored portrait and every member's
+  // spouses, so that a document over many members asks the database only
+  // for the portraits it embeds; without it each member costs a read of his
+  // spouses and of each portrait. Left unread when the database cannot be
+  // read, the writers then asking per member as before.
+  void ReadPortraitIndex();
 
  private:
+  struct PortraitIndex {
+    QSet<QString> portraitKeys;
+    QHash<QString, QStringList> spouses;
+  };
+  // The spouses of `member` in spouse order; false when they cannot be read.
+  bool ReadSpouses(const QString& member, QStringList& spouses) const;
+
   WordDocumentSource source_;
+  std::shared_ptr<const PortraitIndex> index_;
 };

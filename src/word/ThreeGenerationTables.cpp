@@ -50,6 +50,7 @@ void ThreeGenerationTables::Fill(DocxWriter& writer) {
   // One copy of the table per family written: no blank table at the end.
   writer.RepeatBlock(int(families.size()));
   const ThreeGenerationTexts texts(source_);
+  const QHash<QString, QString> childrenLists = texts.ComposeChildrenLists();
   std::set<QString> described;
   const auto textOf = [&](const QString& name) {
     if (!described.insert(name).second) return name;
@@ -64,8 +65,7 @@ void ThreeGenerationTables::Fill(DocxWriter& writer) {
     const QString grandparent = texts.GetParentName(family.parent);
     const QString grandparentText = textOf(grandparent);
     const QString parentText = textOf(family.parent);
-    QString children;
-    texts.ComposeChildrenList(family.parent, children);
+    const QString children = childrenLists.value(family.parent);
     const int g = family.generation;
     if (writer.TableColumns(k) < 3) writer.WidenTable(k, 3, 3);
     writer.SetCellText(k, 1, 1, source_.genealogy);

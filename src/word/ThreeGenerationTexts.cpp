@@ -10,11 +10,15 @@ QString ThreeGenerationTexts::GetParentName(const QString& member) const {
                    "up");
 }
 
-void ThreeGenerationTexts::ComposeChildrenList(const QString& father, QString& out) const {
-  QString text;
+QHash<QString, QString> ThreeGenerationTexts::ComposeChildrenLists() const {
+  // One read of every child in entry order, rather than a read per parent:
+  // the child rows cannot be reached by parent in entry order through an
+  // index, so a read per parent walks the whole tree each time.
+  QHash<QString, QString> lists;
   const bool read = ForEachRow(
-      QStringLiteral("select  name, bdate,date2,listnum,  mother   from vtre where bname=? and up = ? order by id"),
-      {source_.genealogy, father}, [&](CQXDataBase& db) {
+      QStringLiteral("select  up, name, bdate,date2,listnum,  mother   from vtre where bname=? order by id"),
+      {source_.genealogy}, [&](CQXDataBase& db) {
+        QString& text = lists[db.GetString("up")];
         text += db.GetString("name");
         const auto add = [&](const char* column, const char* label) {
           const QString value = db.GetString(column);
@@ -26,7 +30,8 @@ void ThreeGenerationTexts::ComposeChildrenList(const QString& father, QString& o
         add("listnum", ",排行 ");
         text += QStringLiteral("\r\n");
       });
-  if (read) out = text;
+  if (!read) lists.clear();
+  return lists;
 }
 
 namespace {

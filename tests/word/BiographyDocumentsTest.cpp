@@ -92,4 +92,35 @@ TEST_F(BiographyDocuments, OnlyStoredPortraitsAreInserted) {
   EXPECT_EQ(d->Pictures().size(), 2u);
 }
 
+TEST_F(BiographyDocuments, BothDocumentsEmbedThePortraitsInSpouseOrder) {
+  const QByteArray own = PictureBytes(Qt::red, "JPG", QSize(16, 12));
+  const QByteArray first = PictureBytes(Qt::green, "JPG", QSize(16, 12));
+  const QByteArray second = PictureBytes(Qt::blue, "JPG", QSize(16, 12));
+  {
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    // Entered against their order, so that entry order would show.
+    ASSERT_TRUE(db.ExecSQL("insert into wife (bname,husband,name,marrylist) values ('陈氏','德昌','李氏',2)"));
+    ASSERT_TRUE(db.ExecSQL("insert into wife (bname,husband,name,marrylist) values ('陈氏','德昌','王氏',1)"));
+    ASSERT_TRUE(db.ExecSQL("insert into wife (bname,husband,name,marrylist) values ('陈氏','德明','赵氏',1)"));
+    const auto store = [&](const char* key, const char* file, const QByteArray& bytes) {
+      return db.ExecSQL("insert into listinfo (bname,name,filename,fzip) values ('陈氏',?,?,?)",
+                        {QString::fromUtf8(key), QString::fromUtf8(file), SqlValue::FromBlob(bytes)});
+    };
+    ASSERT_TRUE(store("德昌李氏", "default.jpg", second));
+    ASSERT_TRUE(store("德昌", "default.jpg", own));
+    ASSERT_TRUE(store("德昌王氏", "default.jpg", first));
+    // Other pictures of a member and of a spouse are no portraits.
+    ASSERT_TRUE(store("德明", "other.jpg", own));
+    ASSERT_TRUE(store("德明赵氏", "other.jpg", own));
+  }
+  const std::vector<QByteArray> expected{own, first, second};
+  GenerationRangeDocument range(Source());
+  for (const QString& path : {BranchBiographies(Source()).WriteDocument(), range.WriteDocument(1, 3)}) {
+    const std::optional<DocxDocument> d = DocxDocument::Load(path);
+    ASSERT_TRUE(d.has_value()) << path.toStdString();
+    EXPECT_EQ(d->Pictures(), expected) << path.toStdString();
+  }
+}
+
 }  // namespace
