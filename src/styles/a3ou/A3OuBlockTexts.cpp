@@ -1,5 +1,8 @@
 #include "styles/a3ou/A3OuBlockTexts.h"
 
+#include <QStringList>
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
 #include "platform/MarkupData.h"
@@ -15,6 +18,22 @@ namespace {
 constexpr int kFourCharacters = 12;
 
 int Characters(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
+
+// The text with no column longer than `perColumn` characters: a column that
+// is longer goes on in the next.
+QString FitColumns(const QString& text, int perColumn) {
+  QStringList columns;
+  for (const QString& column : text.split(u'T')) {
+    const QList<uint> glyphs = column.toUcs4();
+    if (glyphs.isEmpty()) columns << QString();
+    for (qsizetype at = 0; at < glyphs.size(); at += perColumn) {
+      QString part;
+      for (const uint glyph : glyphs.mid(at, perColumn)) part += QString::fromUcs4(reinterpret_cast<const char32_t*>(&glyph), 1);
+      columns << part;
+    }
+  }
+  return columns.join(u'T');
+}
 
 }  // namespace
 
@@ -41,12 +60,14 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
 
 QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank) {
   const struInfo* record = c.tree.FindMember(member);
-  if (!record) return {};
+  // A founder stands under the genealogy's name, which is no father.
+  if (!record || NamesNoFather(c.tree, record->up)) return {};
   const QString parent = EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed()));
   const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
-  if (breakBeforeRank && Characters(parent) > 4)
-    return c.DisplayForm(GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters));
-  return c.DisplayForm(ParentRankTitle(parent, rank));
+  const QString title = breakBeforeRank && Characters(parent) > 4
+                            ? GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters)
+                            : ParentRankTitle(parent, rank);
+  return c.DisplayForm(FitColumns(title, c.TopBandGlyphs()));
 }
 
 QString A3OuSpouseTopBandText(const A3OuBlockContext& c, const QString& member, const QString& spouse) {
