@@ -1,7 +1,5 @@
 #include "styles/a3ou/A3OuBlockTexts.h"
 
-#include <QStringList>
-#include <algorithm>
 
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
@@ -18,22 +16,6 @@ namespace {
 constexpr int kFourCharacters = 12;
 
 int Characters(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
-
-// The text with no column longer than `perColumn` characters: a column that
-// is longer goes on in the next.
-QString FitColumns(const QString& text, int perColumn) {
-  QStringList columns;
-  for (const QString& column : text.split(u'T')) {
-    const QList<uint> glyphs = column.toUcs4();
-    if (glyphs.isEmpty()) columns << QString();
-    for (qsizetype at = 0; at < glyphs.size(); at += perColumn) {
-      QString part;
-      for (const uint glyph : glyphs.mid(at, perColumn)) part += QString::fromUcs4(reinterpret_cast<const char32_t*>(&glyph), 1);
-      columns << part;
-    }
-  }
-  return columns.join(u'T');
-}
 
 }  // namespace
 
@@ -67,7 +49,7 @@ QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, boo
   const QString title = breakBeforeRank && Characters(parent) > 4
                             ? GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters)
                             : ParentRankTitle(parent, rank);
-  return c.DisplayForm(FitColumns(title, c.TopBandGlyphs()));
+  return c.DisplayForm(FitTitleColumns(title, c.TopBandGlyphs()));
 }
 
 QString A3OuSpouseTopBandText(const A3OuBlockContext& c, const QString& member, const QString& spouse) {
