@@ -190,6 +190,46 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
   }
 }
 
+// A paged print in the book's frame on the A4 page a new folder's form
+// lays out, front and back: the fold's headings stand one after another
+// (the fish tail below the book name), the hall name ends inside the frame,
+// no glyph lies on another or on a frame rule, the labels stay inside the
+// frame, and the generations spread down the frame rather than crowding
+// its top.
+TEST_F(DriverChartPrint, AFramedPagedPrintFillsItsFrameOnAnA4Page) {
+  for (const char* side : {"正面", "反面"}) {
+    SCOPED_TRACE(side);
+    const QStringList lines =
+        Print(Defaults() + QStringList{"打印多页=1", "打印边框=1", QStringLiteral("DOUBLE=%1").arg(QString::fromUtf8(side))});
+    EXPECT_TRUE(With(lines, "box: ").isEmpty()) << lines.join('\n').toStdString();
+    QFile dump(pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_EQ(pages.size(), 1u);
+    const LaidPage& page = pages.front();
+    EXPECT_LT(page.paper.width(), 600);  // A4
+    const QStringList faults = LayoutFaults(page);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+    // The frame's outer rules: the longest horizontal ones.
+    double top = page.paper.height(), bottom = 0;
+    for (const LaidRule& r : page.rules)
+      if (r.line.dy() == 0 && r.line.length() > page.paper.width() / 2) {
+        top = std::min(top, r.line.y1());
+        bottom = std::max(bottom, r.line.y1());
+      }
+    ASSERT_LT(top, bottom);
+    double deepestName = 0;
+    for (const LaidText& t : page.texts) {
+      if (t.text == QStringLiteral("颍") || t.text == QStringLiteral("川") || t.text == QStringLiteral("堂")) {
+        EXPECT_LT(t.box.bottom(), bottom) << "the hall name below the frame";
+      }
+      if (t.text == QStringLiteral("戊")) deepestName = t.box.bottom();
+    }
+    // 陈戊 is of the last generation printed: it stands in the lower part of the frame.
+    EXPECT_GT(deepestName, top + (bottom - top) * 2 / 3);
+  }
+}
+
 // The rank words over the boxes keep clear of the lines that join parents
 // and children, and of the names, at the rank size of the dialog's defaults
 // and of its preset, with the boxes spread and close together.
