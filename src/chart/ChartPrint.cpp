@@ -65,7 +65,8 @@ class ChartPageDriver {
     page_.numbering = BookPageSequence(o_.a3 == 1 ? page_.sheet.pageBase : page_.su.pageBase, o_.front == 1);
     page_.numbering.StartRun();
     if (o_.multiPage != 1 && !FitOnePage()) return;
-    if (o_.multiPage == 1 && o_.printFrame == 1 && o_.a3 != 1 && o_.frameHorizontal != 1) SpreadRowsOverTheFrame();
+    if (o_.multiPage == 1 && (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)))
+      SpreadRowsOverTheFrame();
     rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();
@@ -176,9 +177,9 @@ class ChartPageDriver {
     return true;
   }
 
-  // The rows of a framed page step 3 x 竖向间距 apart from 顶边距 down,
-  // which on a book page's frame may leave most of it empty below the last
-  // generation. A first page laid out without drawing tells how far the
+  // The rows of a framed page or an A3 sheet step 3 x 竖向间距 apart from
+  // 顶边距 down, which may start them above the frame's top rules and leave
+  // most of the frame empty below the last generation. A first page laid out without drawing tells how far the
   // boxes reach above the first row and below the last; the rows then start
   // under the frame's top rules and spread so that the deepest generation a
   // page holds ends above its foot. Rows are only ever moved apart, never
@@ -205,9 +206,12 @@ class ChartPageDriver {
     int deepest = 0;
     for (int i = 0; i < branch_.size(); ++i) deepest = std::max(deepest, branch_[i].depth);
     const int rowCount = std::min(options_.generations, deepest + 1);
-    const ChartPageGeometry& g = page_.su;
+    // The book page's frame, or the A3 sheet's: both have their inner top
+    // rule 63 points above the top and their inner foot 8 above the bottom.
+    const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
+    const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
     const int dpi = Dpi();
-    const int areaTop = (g.top - 63 + 6) * dpi / 72, areaBottom = (g.bottom - 8 - 6) * dpi / 72;
+    const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
     const int above = *rows.begin() - int(drawn.top()), below = int(std::ceil(drawn.bottom())) - *rows.rbegin();
     options_.marginTop = std::max(options_.marginTop, areaTop + above - 200);
     if (rowCount < 2) return;
