@@ -34,8 +34,9 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
   if (twin == PdfTwin::Ou) {
     // Its own pre-pass and marks; every column at the top; "[" moves nothing
     // and a cut name run leaves no "[" in front; the column ends after a full
-    // glyph by any next character, the hanging flag read all the same;
-    // numbers may be split.
+    // glyph by any next character, the hanging flag read all the same. A
+    // number that would be cut at the foot of a column begins the next one,
+    // as in the other column flows: a year read "19" | "68" is misread.
     d.prePass = PrePass::OuTwin;
     d.marks = Marks(Mark::BreakLetter) | Mark::LineEnd | Mark::NameRun;
     d.advance = Advance::QuarterGlyphStep;
@@ -45,7 +46,6 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
     d.lineEndJoinsPending = false;
     d.alwaysHang = true;
     d.alwaysHangReadsFlag = true;
-    d.numbersWhole = false;
     d.resultLeft = 10;
     return d;
   }
@@ -73,7 +73,6 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
 
 void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   glyphWidth_ = a.glyphWidth;
-  glyphStep_ = a.glyphStep;
   stopLine_ = a.limitX + (twin_ == PdfTwin::Fold ? 0 : 5);
   st.X = a.x;
   st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
@@ -101,12 +100,9 @@ void PdfFlowFace::BraceRun(FlowState&, bool open) {
 
 void PdfFlowFace::RedRun(FlowState& st, bool open) { BraceRun(st, open); }
 
-// Full-width glyphs stand upright; the marks ，。 and their kind take their
-// vertical place in the cell.
-void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) {
-  if (twin_ != PdfTwin::Ou) return rx_.PdfShowColumnGlyph(st.X, st.Y, glyph);
-  Show(rx_, st.X, ClassOfGlyph(glyph) == GlyphClass::Opening ? st.Y - glyphStep_ : st.Y, glyph);
-}
+// Full-width glyphs stand upright in their cell, brackets too; the marks
+// ，。 and their kind take their vertical place in the upper right of it.
+void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { rx_.PdfShowColumnGlyph(st.X, st.Y, glyph); }
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);

@@ -31,7 +31,6 @@ class PdfFlowFace : public FlowFace {
   CPrintRX& rx_;
   PdfTwin twin_;
   int glyphWidth_ = 0;
-  int glyphStep_ = 0;
   int stopLine_ = 0;
 };
 

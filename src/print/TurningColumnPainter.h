@@ -5,7 +5,8 @@
 
 // The printer face of the column routines: each glyph goes to the device
 // context in the font in force; full-width brackets and the half-width
-// parentheses are turned in fonts of their own and set off their cell.
+// parentheses are turned in fonts of their own and set off their cell; in an
+// upright column the marks ，。、；： stand in the upper right of their cell.
 class TurningColumnPainter : public ColumnPainter {
  public:
   struct Fonts {

@@ -9,6 +9,7 @@
 #include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
 #include "JobCountingDevice.h"
+#include "LayoutDumpPdf.h"
 #include "booktext/PageMaps.h"
 #include "pageindex/PageIndexFormTable.h"
 #include "pageindex/PageIndexRun.h"
@@ -125,6 +126,11 @@ int PageIndexCommand(DriverContext& context) {
   PrinterChoice choice = kPageIndexPrinter;
   if (form.typed.contains({QStringLiteral("单面(a3纸张)"), QStringLiteral("1")})) choice.paper = QSizeF(1190, 842);
   if (!pdf) printer.emplace(rx, choice, out);
+  // file/app.pdf as the program writes it, with its layout when asked.
+  if (pdf)
+    rx.SetOutputFactory([](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::make_unique<LayoutDumpPdf>(ResolvePath(QStringLiteral(".\\file\\app.pdf")));
+    });
   PageIndexRun run(rx, data, records);
   run.sheetIndex = sheetIndex;
   PageIndexRunResult result;
@@ -169,6 +175,9 @@ int PageIndexCommand(DriverContext& context) {
       PrintLine(QStringLiteral("no file/app.pdf"));
       return kDriverFailed;
     }
+    // Its layout (--layout) goes with it.
+    QFile::remove(out + QStringLiteral(".layout"));
+    QFile::copy(written + QStringLiteral(".layout"), out + QStringLiteral(".layout"));
   }
   PrintPageIndexRun(result, printer ? printer->Jobs() - jobsBefore : 1);
   return kDriverOk;

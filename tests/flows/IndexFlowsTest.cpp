@@ -112,14 +112,15 @@ TEST_F(IndexFlowPage, BoxedOuNarrowRunStandsHalfAStepRight) {
   EXPECT_NE(texts[0].font.horizontalScale, texts[1].font.horizontalScale);
 }
 
-// The Ou-style PDF flow keeps ! ? “ ” and sets an opening bracket a step higher.
+// The Ou-style PDF flow keeps ! ? “ ” and sets an opening bracket in its own
+// cell: a step lower it would stand on the glyphs after it.
 TEST_F(OuPdfPage, PrePassAndFirstBracket) {
   FlowVerticalTextOuPdf(rx(), 100, 50, 40, 10, QStringLiteral("「甲」!(乙)"), 30, 30, &overflow,
                         &remainder, nullptr, 0, 0);
   // The column top is 842 - 50 - 10 = 782; a glyph moves 30 / 4 = 7 down.
-  EXPECT_TRUE(Placed().startsWith(QStringLiteral("「@100,752 甲@100,775 」@100,768 !@")))
+  EXPECT_TRUE(Placed().startsWith(QStringLiteral("「@100,782 甲@100,775 」@100,768 !@")))
       << Placed().toStdString();
-  EXPECT_TRUE(Placed().contains(QStringLiteral("（@100,724")));
+  EXPECT_TRUE(Placed().contains(QStringLiteral("（@100,754"))) << Placed().toStdString();
   EXPECT_FALSE(Placed().contains(QStringLiteral("！")));
 }
 
@@ -127,9 +128,10 @@ TEST_F(OuPdfPage, PrePassAndFirstBracket) {
 // 7 points a glyph, columns 40 points apart, the stop line 5 points right of
 // the limit):
 // a mark that may not begin a column hangs below a full column unless the
-// hanging flag is off; an ASCII glyph or a fourth glyph does not; a number is
-// split where the column ends (a half-width glyph turned, 2 points right and 5
-// below its place); a name run cut at the stop line leaves no "["
+// hanging flag is off, set in its vertical form; an ASCII glyph or a fourth
+// glyph does not; a number that would be cut where the column ends begins
+// the next column (a half-width glyph turned, 2 points right and 5 below its
+// place); a name run cut at the stop line leaves no "["
 // in front of the remainder; the result is 10 points left of the next column.
 TEST_F(OuPdfPage, ColumnChangeRules) {
   struct Case {
@@ -144,13 +146,13 @@ TEST_F(OuPdfPage, ColumnChangeRules) {
   };
   const Case cases[] = {
       {"a pause mark hangs", QStringLiteral("一二三，四"), "1", 0, 50, false, QString(),
-       QStringLiteral("一@100,782 二@100,775 三@100,768 ，@100,761 四@60,782")},
+       QStringLiteral("一@100,782 二@100,775 三@100,768 ︐@100,761 四@60,782")},
       {"the flag off", QStringLiteral("一二三，四"), "0", 0, 50, false, QString(),
-       QStringLiteral("一@100,782 二@100,775 三@100,768 ，@60,782 四@60,775")},
+       QStringLiteral("一@100,782 二@100,775 三@100,768 ︐@60,782 四@60,775")},
       {"a full-width glyph does not hang", QStringLiteral("一二三四"), "1", 0, 50, false,
        QString(), QStringLiteral("一@100,782 二@100,775 三@100,768 四@60,782")},
-      {"a number is split", QStringLiteral("一二12"), "1", 0, 50, false, QString(),
-       QStringLiteral("一@100,782 二@100,775 1@102,773 2@62,787")},
+      {"a number is kept whole", QStringLiteral("一二12"), "1", 0, 50, false, QString(),
+       QStringLiteral("一@100,782 二@100,775 1@62,787 2@62,780")},
       {"a cut name run", QStringLiteral("[甲乙丙丁戊]"), "1", 55, 50, true,
        QStringLiteral("丁戊]"), QStringLiteral("甲@100,782 乙@100,775 丙@100,768")},
   };

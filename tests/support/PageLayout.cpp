@@ -86,49 +86,10 @@ void Add(LaidPage& page, const RecordedCall& call, const ToPoints& to, int order
   }
 }
 
-// Whether a segment, thickened to its width, meets a rectangle.
-bool Crosses(const LaidRule& rule, const QRectF& box) {
-  const double half = std::max(rule.width, 0.1) / 2;
-  const QRectF area = box.adjusted(-half, -half, half, half);
-  const QPointF a = rule.line.p1(), b = rule.line.p2();
-  // Clip the segment against the rectangle (Liang-Barsky).
-  double t0 = 0, t1 = 1;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-bool IsWhite(const QColor& c) { return c.lightness() > 240; }
-
-// Where a glyph's ink lies in its cell: a tenth of an em inside it, and for
-// the small marks only the quarter they take: the horizontal forms of
-// 。，、；： the lower left, their vertical forms the upper right.
-QRectF InkBox(const LaidText& t) {
-  if (t.text.trimmed().isEmpty()) return {};
-  const double inset = t.em / 10;
-  QRectF box = t.box.adjusted(inset, inset, -inset, -inset);
-  if (t.rotation != 0 || t.text.size() != 1) return box;
-  const QChar c = t.text.at(0);
-  const double half = t.em / 2;
-  if (QStringView(u"。，、；：").contains(c)) return QRectF(t.box.left(), t.box.bottom() - half, half, half);
-  if (c.unicode() >= 0xFE10 && c.unicode() <= 0xFE14) return QRectF(t.box.right() - half, t.box.top(), half, half);
-  return box;
-}
-
-QString Describe(const LaidText& t) { return Quoted(t.text) + u' ' + PointText(t.box.topLeft()); }
 
 }  // namespace
+
+QString LaidPoint(const QPointF& p) { return PointText(p); }
 
 std::vector<LaidPage> LaidPages(const CallLog& log) {
   std::vector<LaidPage> pages;
@@ -235,37 +196,4 @@ std::vector<LaidPage> ReadLayoutText(const QString& text) {
     }
   }
   return pages;
-}
-
-QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
-  QStringList faults;
-  const QRectF paper(QPointF(0, 0), page.paper);
-  std::vector<QRectF> ink;
-  for (const LaidText& t : page.texts) ink.push_back(InkBox(t));
-  for (size_t i = 0; i < page.texts.size(); ++i) {
-    const LaidText& t = page.texts[i];
-    if (ink[i].isNull()) continue;
-    if (!paper.contains(ink[i])) faults << QStringLiteral("outside the paper: ") + Describe(t);
-    // A border of wave signs belongs to the frame: its lines meet it.
-    const bool frameWave = t.text == QStringLiteral("≈");
-    for (const LaidRule& r : page.rules)
-      if (!frameWave && !IsWhite(r.colour) && r.line.length() >= shortestRule && Crosses(r, ink[i]))
-        faults << QStringLiteral("on a rule %1-%2: ").arg(PointText(r.line.p1()), PointText(r.line.p2())) + Describe(t);
-    for (size_t j = i + 1; j < page.texts.size(); ++j)
-      if (!ink[j].isNull() && ink[i].intersects(ink[j]))
-        faults << QStringLiteral("overlapping: ") + Describe(t) + QStringLiteral(" and ") + Describe(page.texts[j]);
-    // Text on a shape filled in its own colour does not show; the last
-    // shape drawn under it before it decides.
-    const LaidFill* under = nullptr;
-    for (const LaidFill& f : page.fills)
-      if (f.order < t.order && f.shape.containsPoint(ink[i].center(), Qt::OddEvenFill)) under = &f;
-    if (under && under->colour.rgb() == t.colour.rgb())
-      faults << QStringLiteral("invisible on its %1 ground: ").arg(t.colour.name()) + Describe(t);
-  }
-  for (const LaidRule& r : page.rules) {
-    const QRectF reach = paper.adjusted(-0.5, -0.5, 0.5, 0.5);
-    if (!reach.contains(r.line.p1()) || !reach.contains(r.line.p2()))
-      faults << QStringLiteral("rule outside the paper: %1-%2").arg(PointText(r.line.p1()), PointText(r.line.p2()));
-  }
-  return faults;
 }

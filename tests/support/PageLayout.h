@@ -61,14 +61,43 @@ QString PageLayoutText(const LaidPage& page, int number);
 // Reads the text form back (the rounding of the text form applies).
 std::vector<LaidPage> ReadLayoutText(const QString& text);
 
-// What is wrong with a page as a printed page: a glyph box crossing a frame
-// rule (a rule 150 points long or more, not white), two glyph boxes
-// overlapping, text drawn in the colour of a filled shape under it, anything
-// outside the paper. One line per fault, empty when the page is sound. A
-// glyph box is taken a tenth of an em inside its cell, where a glyph's ink
-// stays; a small mark (。，、；： and their vertical forms) takes the quarter of
-// its cell its ink lies in.
-// Rules shorter than `shortestRule` points are left out of the rule test:
-// on book pages the short strokes of connectors, circles and label boxes are
-// drawn against the texts on purpose; a chart's connectors are not.
+// A point as the text form writes it: "x,y" in hundredths of a point.
+QString LaidPoint(const QPointF& p);
+
+// What is wrong with a page as a printed page, one line per fault naming
+// the glyph ("TEXT" at the top-left of its cell) and the rule or the other
+// glyph it meets; empty when the page is sound. A glyph's ink is taken a
+// tenth of an em inside its cell; a small mark (。，、；：) takes the quarter
+// of its cell its ink lies in: the lower left for the upright forms, the
+// upper right for the vertical forms (U+FE10-FE19, set a full em wide).
+//
+// The kinds of fault, each line starting with its words:
+// - "on a rule": a glyph across a frame rule (a rule `shortestRule` points
+//   long or more, not white). On book pages the short strokes of
+//   connectors, circles and label boxes are drawn against the texts on
+//   purpose; a chart's connectors are not (it passes 0). The wave signs of
+//   the simple frame's border (≈) are the frame's own and meet its lines.
+// - "overlapping": two glyphs on each other.
+// - "invisible": a glyph on a shape filled in its own colour under it.
+// - "outside the paper", "rule outside the paper".
+// - "punctuation out of its cell": in a vertical column (the glyph drawn
+//   before it stands right above it), one of ，、。：； whose ink is not in
+//   the upper right of its cell, or ！？ not in the middle of it.
+// - "digit run split": digits at the foot of a column whose text goes on
+//   (the glyph drawn next) with digits at the head of a column to its left,
+//   when the whole number is shorter than the column.
+// - "outside the frame": a glyph whose ink leaves the page's frame, the
+//   rectangle closed by the page's longest rules, when the page has one;
+//   but for a page number under or over the frame and the glyphs of the
+//   texts the book sets beside its frame (`besideFrame`: the address).
+// - "frame without text": a framed page with no text in its body (the
+//   parts of the frame wider than a quarter of it between its upright
+//   rules, the fold strip being narrower).
+QStringList PageFaults(const LaidPage& page, double shortestRule = 150, const QStringList& besideFrame = {});
+// The same over a document's pages, each line starting "page N: ".
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 150,
+                           const QStringList& besideFrame = {});
+
+// The first five kinds above only: glyph on a rule, glyphs overlapping,
+// invisible text, anything outside the paper.
 QStringList LayoutFaults(const LaidPage& page, double shortestRule = 150);

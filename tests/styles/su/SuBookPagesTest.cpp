@@ -23,6 +23,14 @@ LaidText Glyph(const QString& text, QRectF box, QColor colour = Qt::black) {
   return t;
 }
 
+// The four sides of a frame on an A4 page.
+void Frame(LaidPage& page) {
+  const QRectF frame(QPointF(50, 50), QPointF(545, 792));
+  for (const QLineF& side : {QLineF(frame.topLeft(), frame.topRight()), QLineF(frame.topRight(), frame.bottomRight()),
+                             QLineF(frame.bottomRight(), frame.bottomLeft()), QLineF(frame.bottomLeft(), frame.topLeft())})
+    page.rules.push_back({side, 1, Qt::black, 0});
+}
+
 LaidPage Paper() {
   LaidPage page;
   page.paper = QSizeF(595, 842);
@@ -30,7 +38,7 @@ LaidPage Paper() {
 }
 
 // The checks themselves on pages of one or two things each.
-TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper) {
+TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
   struct Case {
     const char* what;
     std::function<void(LaidPage&)> draw;
@@ -91,12 +99,105 @@ TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper)
       {"a rule below the foot", [](LaidPage& p) {
          p.rules.push_back({QLineF(20, 850, 500, 850), 1, Qt::black, 0});
        }, "rule outside the paper"},
+      // Marks of a vertical column: a glyph above them, none beside.
+      {"a vertical comma form under a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("︐", QRectF(100, 112, 6, 12)));
+       }, nullptr},
+      {"an upright comma moved into the upper right of its cell", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(106, 106, 12, 12)));
+       }, nullptr},
+      {"an upright comma left in the lower left of its cell", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(100, 112, 12, 12)));
+       }, "punctuation out of its cell"},
+      {"an upright comma in the lower right of its cell", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(106, 112, 12, 12)));
+       }, "punctuation out of its cell"},
+      {"a question mark in the middle of its cell a step apart", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("一", QRectF(100, 114, 12, 12)));
+         p.texts.push_back(Glyph("？", QRectF(100, 128, 12, 12)));
+       }, nullptr},
+      {"an exclamation mark sunk half a cell", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("！", QRectF(100, 118, 12, 12)));
+       }, "punctuation out of its cell"},
+      {"a comma moved right in its column, the next column close by", [](LaidPage& p) {
+         p.texts.push_back(Glyph("甲", QRectF(113, 100, 12, 12)));
+         p.texts.push_back(Glyph("乙", QRectF(113, 112, 12, 12)));
+         p.texts.push_back(Glyph("之", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("侧", QRectF(100, 112, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(106, 118, 12, 12)));
+       }, nullptr},
+      {"a comma of a line of text", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(112, 100, 12, 12)));
+         p.texts.push_back(Glyph("石", QRectF(100, 124, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(112, 124, 12, 12)));
+       }, nullptr},
+      // Numbers at the foot of a column.
+      {"a number split between two columns", [](LaidPage& p) {
+         p.texts.push_back(Glyph("生", QRectF(200, 88, 12, 12)));
+         p.texts.push_back(Glyph("于", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("公", QRectF(200, 112, 12, 12)));
+         p.texts.push_back(Glyph("元", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("19", QRectF(200, 136, 12, 12)));
+         p.texts.push_back(Glyph("68", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
+       }, "digit run split"},
+      {"a number longer than a column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("1380", QRectF(200, 112, 12, 24)));
+         p.texts.push_back(Glyph("2456", QRectF(186, 100, 12, 24)));
+         p.texts.push_back(Glyph("789", QRectF(186, 124, 12, 18)));
+       }, nullptr},
+      {"a number ending a column before a word", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("1968", QRectF(200, 112, 12, 24)));
+         p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(186, 112, 12, 12)));
+       }, nullptr},
+      // Frames: four long rules close the frame.
+      {"a glyph left of its frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("址", QRectF(30, 300, 12, 12)));
+       }, "outside the frame"},
+      {"a page number under the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("12", QRectF(290, 800, 12, 12)));
+       }, nullptr},
+      {"the address beside the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("莆", QRectF(30, 300, 12, 12)));
+       }, nullptr},
+      {"the wave border around the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("≈", QRectF(40, 300, 12, 12)));
+       }, nullptr},
+      {"a framed page with text only in its fold strip", [](LaidPage& p) {
+         Frame(p);
+         p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("谱", QRectF(69, 300, 12, 12)));
+       }, "frame without text"},
+      {"a framed page with text in its body", [](LaidPage& p) {
+         Frame(p);
+         p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("谱", QRectF(69, 300, 12, 12)));
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+       }, nullptr},
   };
   for (const Case& c : cases) {
     LaidPage page = Paper();
     c.draw(page);
     for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
-    const QStringList faults = LayoutFaults(page);
+    const QStringList faults = PageFaults(page, 150, {QStringLiteral("福建莆田")});
     if (!c.fault) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
@@ -104,6 +205,20 @@ TEST(PageLayoutFaults, CatchGlyphsOnRulesOnEachOtherOnTheirGroundAndOffThePaper)
     ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
     EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
   }
+}
+
+// A document's faults name their page; the first checks alone leave the
+// column marks and the frame to the full checker.
+TEST(PageLayoutFaults, DocumentFaultsNameThePage) {
+  LaidPage sound = Paper();
+  sound.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+  LaidPage marked = sound;
+  marked.texts.push_back(Glyph("，", QRectF(100, 112, 12, 12)));
+  const QStringList faults = DocumentFaults({sound, marked});
+  ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+  EXPECT_TRUE(faults.first().startsWith(QStringLiteral("page 2: punctuation out of its cell"))) << faults.first().toStdString();
+  EXPECT_TRUE(faults.first().endsWith(QStringLiteral("\"，\" 100.00,112.00"))) << faults.first().toStdString();
+  EXPECT_TRUE(LayoutFaults(marked).isEmpty());
 }
 
 // The text form reads back as it was written, and a rotated text keeps the

@@ -1,0 +1,294 @@
+// The checks of a printed page over its layout record.
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "PageLayout.h"
+
+namespace {
+
+// Whether a segment, thickened to its width, meets a rectangle.
+bool RuleMeetsBox(const LaidRule& rule, const QRectF& box) {
+  const double half = std::max(rule.width, 0.1) / 2;
+  const QRectF area = box.adjusted(-half, -half, half, half);
+  const QPointF a = rule.line.p1(), b = rule.line.p2();
+  // Clip the segment against the rectangle (Liang-Barsky).
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool IsWhiteInk(const QColor& c) { return c.lightness() > 240; }
+
+// The small marks whose ink takes a quarter of the cell: the upright forms
+// of 。，、；： (lower left) and their vertical forms (upper right).
+bool IsUprightSmallMark(QChar c) { return QStringView(u"。，、；：").contains(c); }
+bool IsVerticalSmallMark(QChar c) { return c.unicode() >= 0xFE10 && c.unicode() <= 0xFE14; }
+// The marks that stand in the middle of their cell in a column.
+bool IsWholeCellMark(QChar c) { return QStringView(u"！？!?︕︖").contains(c); }
+bool IsColumnMark(QChar c) { return IsUprightSmallMark(c) || IsVerticalSmallMark(c) || IsWholeCellMark(c); }
+
+bool IsDigitRun(const QString& text) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9０-９]+$"));
+  return digits.match(text).hasMatch();
+}
+
+// The wave signs of the simple frame's border belong to the frame.
+bool IsFrameWave(const LaidText& t) { return t.text == QStringLiteral("≈"); }
+
+// Where a glyph's ink lies in its cell: a tenth of an em inside it, and for
+// the small marks only the quarter they take. A vertical form is set a full
+// em wide from the left of its box whatever advance the record gave it.
+QRectF InkBox(const LaidText& t) {
+  if (t.text.trimmed().isEmpty()) return {};
+  const double inset = t.em / 10;
+  QRectF box = t.box.adjusted(inset, inset, -inset, -inset);
+  if (t.rotation != 0 || t.text.size() != 1) return box;
+  const QChar c = t.text.at(0);
+  const double half = t.em / 2;
+  if (IsUprightSmallMark(c)) return QRectF(t.box.left(), t.box.bottom() - half, half, half);
+  if (IsVerticalSmallMark(c)) return QRectF(t.box.left() + half, t.box.top(), half, half);
+  if (c.unicode() >= 0xFE15 && c.unicode() <= 0xFE19)
+    return QRectF(t.box.left(), t.box.top(), t.em, t.em).adjusted(inset, inset, -inset, -inset);
+  return box;
+}
+
+QString Describe(const LaidText& t) { return u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft()); }
+
+bool IsMarkGlyph(const LaidText& t) { return t.rotation == 0 && t.text.size() == 1 && IsColumnMark(t.text.at(0)); }
+
+// The cell a glyph stands in: its box, a full em wide for a mark, a full em
+// high about its middle for a glyph turned into the column (a digit or a
+// dash takes half an em of the column's length).
+QRectF CellOf(const LaidText& t) {
+  if (IsMarkGlyph(t)) return QRectF(t.box.left(), t.box.top(), t.em, t.em);
+  if (t.rotation != 0 && t.box.height() < 0.9 * t.em)
+    return QRectF(t.box.left(), t.box.center().y() - t.em / 2, t.box.width(), t.em);
+  return t.box;
+}
+
+// The page's texts in the order they were drawn, blanks left out: a
+// column's glyphs are drawn one after another from its head to its foot,
+// a line's from left to right, so the glyph drawn before another tells
+// whether it stands in a column or on a line.
+std::vector<const LaidText*> DrawnGlyphs(const LaidPage& page) {
+  std::vector<const LaidText*> drawn;
+  for (const LaidText& t : page.texts)
+    if (t.em > 0 && !t.text.trimmed().isEmpty()) drawn.push_back(&t);
+  std::stable_sort(drawn.begin(), drawn.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  return drawn;
+}
+
+// Whether `upper` stands right above `lower` in one column: half the width
+// shared, and no more than an em and a fifth between them. A mark is moved
+// right within its column, never left: its column starts at its left or
+// before.
+bool StandsAbove(const LaidText& upper, const LaidText& lower) {
+  const QRectF a = CellOf(upper), b = CellOf(lower);
+  const double em = lower.em;
+  if (std::abs(upper.em - em) > 0.3 * std::max(upper.em, em)) return false;
+  const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+  if (shared < 0.4 * em) return false;
+  if (IsMarkGlyph(lower) && a.left() > b.left() + 0.1 * em) return false;
+  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - 1.2 * em;
+}
+
+// A mark of a vertical column out of its place: the small marks in the
+// upper right of their cell, ！？ in the middle of it. The cell is the
+// column's width under the glyph drawn before it, a glyph step below that.
+void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    if (!IsMarkGlyph(t) || !StandsAbove(*drawn[k - 1], t)) continue;
+    const QRectF over = CellOf(*drawn[k - 1]);
+    double step = over.height();
+    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1])) {
+      const double gap = over.top() - CellOf(*drawn[k - 2]).top();
+      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
+    }
+    const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
+    const QPointF ink = InkBox(t).center();
+    const double slack = 0.05 * t.em;
+    const bool placed = IsWholeCellMark(t.text.at(0))
+                            ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
+                                  std::abs(ink.x() - cell.center().x()) <= t.em / 4
+                            : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
+                                  ink.y() <= cell.center().y() + slack;
+    if (!placed)
+      faults << QStringLiteral("punctuation out of its cell %1-%2: ")
+                    .arg(LaidPoint(cell.topLeft()), LaidPoint(cell.bottomRight())) +
+                    Describe(t);
+  }
+}
+
+// A number cut at the foot of a column: the digits drawn next stand at the
+// head of a column to its left, and the whole number would have fitted in
+// the column with room to spare (a number as long as a column or longer
+// cannot help being cut).
+void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    const LaidText& next = *drawn[k + 1];
+    if (!IsDigitRun(t.text) || !IsDigitRun(next.text) || !StandsAbove(*drawn[k - 1], t)) continue;
+    const QRectF here = CellOf(t), there = CellOf(next);
+    if (there.right() > here.left() + 0.1 * t.em || there.top() > here.top() - 0.5 * t.em) continue;
+    qsizetype digits = 0, column = 1;
+    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
+    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
+    for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
+    if (digits < column)
+      faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
+  }
+}
+
+// The page's frame: the rectangle whose four sides are long rules; none
+// when the long rules close no rectangle.
+std::optional<QRectF> Frame(const LaidPage& page) {
+  constexpr double kLong = 150;
+  std::vector<QLineF> across, upright;
+  for (const LaidRule& r : page.rules) {
+    if (IsWhiteInk(r.colour) || r.line.length() < kLong) continue;
+    if (std::abs(r.line.dy()) < 0.5) across.push_back(r.line);
+    else if (std::abs(r.line.dx()) < 0.5) upright.push_back(r.line);
+  }
+  if (across.empty() || upright.empty()) return std::nullopt;
+  QRectF bounds;
+  for (const auto* lines : {&across, &upright})
+    for (const QLineF& l : *lines) bounds |= QRectF(l.p1(), l.p2()).normalized().adjusted(-0.01, -0.01, 0.01, 0.01);
+  auto side = [](const std::vector<QLineF>& lines, bool horizontal, double at, double from, double to) {
+    for (const QLineF& l : lines) {
+      const double where = horizontal ? l.y1() : l.x1();
+      const double a = horizontal ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
+      const double b = horizontal ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
+      if (std::abs(where - at) <= 1.5 && b - a >= 0.5 * (to - from)) return true;
+    }
+    return false;
+  };
+  if (!side(across, true, bounds.top(), bounds.left(), bounds.right()) ||
+      !side(across, true, bounds.bottom(), bounds.left(), bounds.right()) ||
+      !side(upright, false, bounds.left(), bounds.top(), bounds.bottom()) ||
+      !side(upright, false, bounds.right(), bounds.top(), bounds.bottom()))
+    return std::nullopt;
+  return bounds;
+}
+
+// The parts of the frame between its upright rules wide enough to hold a
+// page's text (a fold strip is narrower).
+std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
+  std::vector<double> xs{frame.left(), frame.right()};
+  for (const LaidRule& r : page.rules)
+    if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) >= 0.5 * frame.height())
+      xs.push_back(r.line.x1());
+  std::sort(xs.begin(), xs.end());
+  std::vector<QRectF> bodies;
+  for (size_t k = 0; k + 1 < xs.size(); ++k)
+    if (xs[k + 1] - xs[k] >= 0.25 * frame.width())
+      bodies.emplace_back(QPointF(xs[k], frame.top()), QPointF(xs[k + 1], frame.bottom()));
+  return bodies;
+}
+
+// A page number set under the frame's foot or over its head: digits or
+// Chinese numerals clear of the frame above or below it.
+bool IsPageNumberOutside(const LaidText& t, const QRectF& ink, const QRectF& frame) {
+  static const QRegularExpression number(QStringLiteral("^[0-9０-９一二三四五六七八九十百千〇零]+$"));
+  return number.match(t.text.trimmed()).hasMatch() && (ink.top() >= frame.bottom() || ink.bottom() <= frame.top());
+}
+
+// The texts a book sets beside its frame on purpose (the address outside
+// the frame), glyph by glyph.
+bool IsBesideFrame(const LaidText& t, const QStringList& besideFrame) {
+  for (const QString& text : besideFrame)
+    if (!text.isEmpty() && text.contains(t.text.trimmed())) return true;
+  return false;
+}
+
+void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStringList& besideFrame,
+                QStringList& faults) {
+  const std::optional<QRectF> frame = Frame(page);
+  if (!frame) return;
+  const QRectF within = frame->adjusted(-0.5, -0.5, 0.5, 0.5);
+  for (size_t i = 0; i < page.texts.size(); ++i)
+    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) &&
+        !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame))
+      faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
+                    Describe(page.texts[i]);
+  const std::vector<QRectF> bodies = FrameBodies(page, *frame);
+  if (bodies.empty()) return;
+  for (size_t i = 0; i < page.texts.size(); ++i)
+    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]))
+      for (const QRectF& body : bodies)
+        if (body.contains(ink[i].center())) return;
+  faults << QStringLiteral("frame without text %1-%2").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight()));
+}
+
+QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, double shortestRule) {
+  QStringList faults;
+  const QRectF paper(QPointF(0, 0), page.paper);
+  for (size_t i = 0; i < page.texts.size(); ++i) {
+    const LaidText& t = page.texts[i];
+    if (ink[i].isNull()) continue;
+    if (!paper.contains(ink[i])) faults << QStringLiteral("outside the paper: ") + Describe(t);
+    for (const LaidRule& r : page.rules)
+      if (!IsFrameWave(t) && !IsWhiteInk(r.colour) && r.line.length() >= shortestRule && RuleMeetsBox(r, ink[i]))
+        faults << QStringLiteral("on a rule %1-%2: ").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2())) + Describe(t);
+    for (size_t j = i + 1; j < page.texts.size(); ++j)
+      if (!ink[j].isNull() && ink[i].intersects(ink[j]))
+        faults << QStringLiteral("overlapping: ") + Describe(t) + QStringLiteral(" and ") + Describe(page.texts[j]);
+    // Text on a shape filled in its own colour does not show; the last
+    // shape drawn under it before it decides.
+    const LaidFill* under = nullptr;
+    for (const LaidFill& f : page.fills)
+      if (f.order < t.order && f.shape.containsPoint(ink[i].center(), Qt::OddEvenFill)) under = &f;
+    if (under && under->colour.rgb() == t.colour.rgb())
+      faults << QStringLiteral("invisible on its %1 ground: ").arg(t.colour.name()) + Describe(t);
+  }
+  for (const LaidRule& r : page.rules) {
+    const QRectF reach = paper.adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (!reach.contains(r.line.p1()) || !reach.contains(r.line.p2()))
+      faults << QStringLiteral("rule outside the paper: %1-%2").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2()));
+  }
+  return faults;
+}
+
+std::vector<QRectF> Inks(const LaidPage& page) {
+  std::vector<QRectF> ink;
+  for (const LaidText& t : page.texts) ink.push_back(InkBox(t));
+  return ink;
+}
+
+}  // namespace
+
+QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
+  return BasicFaults(page, Inks(page), shortestRule);
+}
+
+QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame) {
+  const std::vector<QRectF> ink = Inks(page);
+  QStringList faults = BasicFaults(page, ink, shortestRule);
+  const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
+  CheckColumnMarks(drawn, faults);
+  CheckDigitRuns(drawn, faults);
+  CheckFrame(page, ink, besideFrame, faults);
+  return faults;
+}
+
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule, const QStringList& besideFrame) {
+  QStringList faults;
+  for (size_t n = 0; n < pages.size(); ++n)
+    for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame))
+      faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
+  return faults;
+}
