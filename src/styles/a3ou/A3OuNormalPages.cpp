@@ -95,14 +95,16 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
     }
     while (flow.overflow != 0 && !run.Stopped()) {
       const bool freshSide = flow.overflow == 2;
+      const QString rest = flow.remainder;
       if (freshSide) {
         heading();
-        run.NextPage(generation);
+        // A text that ended with the side turns it only for a member that
+        // follows: the next generation starts a side of its own anyway.
+        if (!rest.isEmpty() || !last) run.NextPage(generation);
         flow.x = 0;
       } else {
         flow.x = lim.foldStart;
       }
-      const QString rest = flow.remainder;
       if (rest.isEmpty()) break;
       heading();
       DrawA3OuMemberColumns(c, name, rest, flow);
