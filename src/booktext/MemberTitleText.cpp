@@ -1,5 +1,7 @@
 #include "booktext/MemberTitleText.h"
 
+#include <QStringList>
+
 #include "booktext/BookText.h"
 #include "store/GenealogyData.h"
 
@@ -18,4 +20,19 @@ QString ParentRankTitle(const QString& parentPrintName, const QString& rank) {
 bool NamesNoFather(const GenealogyData& tree, const QString& parent) {
   const QString name = parent.trimmed();
   return name.isEmpty() || name == tree.GenealogyName();
+}
+
+QString FitTitleColumns(const QString& title, int perColumn) {
+  if (perColumn <= 0) return title;
+  QStringList columns;
+  for (const QString& column : title.split(u'T')) {
+    const QList<uint> glyphs = column.toUcs4();
+    if (glyphs.isEmpty()) columns << QString();
+    for (qsizetype at = 0; at < glyphs.size(); at += perColumn) {
+      QString part;
+      for (const uint glyph : glyphs.mid(at, perColumn)) part += QString::fromUcs4(reinterpret_cast<const char32_t*>(&glyph), 1);
+      columns << part;
+    }
+  }
+  return columns.join(u'T');
 }

@@ -22,3 +22,8 @@ QString ParentRankTitle(const QString& parentPrintName, const QString& rank);
 // which the founders stand under. Such a member's title is left blank
 // ("林氏子" would take the genealogy for his father).
 bool NamesNoFather(const GenealogyData& tree, const QString& parent);
+
+// The title with no column longer than `perColumn` characters (a rare
+// character outside the BMP counting one): a column that is longer goes on
+// in the next, so that a long parent's name stays inside the band it heads.
+QString FitTitleColumns(const QString& title, int perColumn);

@@ -3,6 +3,8 @@
 // and the A3 sheet. Geometry and headings are read again for every page.
 #include "chart/ChartPageFrames.h"
 
+#include <algorithm>
+
 #include "booktext/FormGenerations.h"
 #include "chart/ChartShapes.h"
 #include "chart/VerticalTree.h"
@@ -36,14 +38,16 @@ struct SuFrameInputs {
 
 int Chars(const QString& text) { return int(text.size()); }
 
-// The chart's pages are the Su-style pages without the header rule, with
-// the fold-strip texts uncut, the front page's outer rules pen lines, the
-// back page's outer rules first, the volume in the book title's face and
-// the address in the date's.
+// The chart's pages are the Su-style pages without the header rule, the
+// front page's outer rules pen lines, the back page's outer rules first, the
+// volume in the book title's face and the address in the date's. As on the
+// book's pages the fish tail and the hall name stand where the headings
+// need them (a new folder's [SPRINT] places them for none), and a fold text
+// still too long is cut at the piece below it and reported.
 BookFrameStyle ChartFrameStyle() {
   BookFrameStyle s;
   s.headerRule = false;
-  s.cutFoldTexts = false;
+  s.cutFoldTexts = true;
   s.frontOuterRules = FrameLine::Stroke::Pen;
   s.backOuterRulesFirst = true;
   s.volumeInBookFont = true;
@@ -190,9 +194,15 @@ PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int s
   v.frame.width = g.width;
   v.frame.top = g.top;
   v.frame.hight = g.bottom;
-  v.frame.fishTailY = g.fishY;
-  v.frame.hallNameY = g.hallY;
   v.frame.bookNameOffset = g.bookNameOffset;
+  // The stored places were set for the headings of their day (a new
+  // folder's printing-house 普通设置 for none): the fish tail goes down below
+  // the book title and the hall name up until it ends above the frame's
+  // foot, as the printing-house form places them for its own sheets.
+  const spread_frame::SheetHeadingPlaces need = spread_frame::PlaceSheetHeadings(
+      in.frame.bookTitle, in.frame.hallName, in.bookNameStep, in.bookNameHeight, g.bottom, g.top + g.bookNameOffset - 5);
+  v.frame.fishTailY = in.frame.bookTitle.isEmpty() ? g.fishY : std::max(g.fishY, need.fishTail);
+  v.frame.hallNameY = in.frame.hallName.isEmpty() ? g.hallY : std::min(g.hallY, need.hallName);
   v.foldHalf = g.fold;
   v.volumeWidth = g.volumeWidth;
   v.volumeHeight = g.volumeHeight;
@@ -202,6 +212,20 @@ PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int s
   v.fish = in.fish;
   v.foldFlowWidth = suWidth;
   return spread_frame::SheetFrame(v, right, left);
+}
+
+// A fold whose headings still cannot all stand between the fish tail and
+// the hall name (a title or hall name too long for the sheet) is reported
+// after the print, by the field that places the hall name, as the books'
+// frames report a fold text they cut.
+void ReportCrowdedSheetFold(CPrintRX& rx, const PageFrame& sheet, bool lowerTail) {
+  const FrameText* hall = sheet.Get<FrameText>(kHallName);
+  const FrameFill* tail = sheet.Get<FrameFill>(kUpperFishTail);
+  if (!hall || !tail || hall->text.isEmpty() || tail->points.empty()) return;
+  const int tailTop = tail->points.front().y;
+  const int hallTop = hall->y - (lowerTail ? 36 : 0);
+  const QString field = QString::fromUtf16(book_frame::kHallNameField);
+  if (hallTop < tailTop + 36 && !rx.cutTexts.contains(field)) rx.cutTexts << field;
 }
 
 // Right-to-left sheets carry the generation labels of their rows twice: at
@@ -245,7 +269,9 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const Genealog
     const bool numbered = !in.frame.noPageNumber;
     const QString right = numbered ? number(PrintedPageNumber(2 * k - 1, base)) : QString();
     const QString left = numbered ? number(PrintedPageNumber(2 * k, base)) : QString();
-    DrawPageFrame(rx, SheetFrame(in, page.sheet, page.su.width, right, left), MemberFlowServices());
+    const PageFrame sheet = SheetFrame(in, page.sheet, page.su.width, right, left);
+    DrawPageFrame(rx, sheet, MemberFlowServices());
+    ReportCrowdedSheetFold(rx, sheet, in.fish == u"1");
     log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;

@@ -9,6 +9,7 @@
 
 #include "chart/ChartPageFrames.h"
 #include "chart/VerticalTree.h"
+#include "pages/BookRunSurface.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/DrawnBounds.h"
@@ -44,10 +45,11 @@ class ChartPageDriver {
       : chart_(chart),
         tree_(tree),
         rx_(rx),
-        o_(o),
+        options_(o),
+        o_(options_),
         branch_(start),
         result_(result),
-        layout_(chart, tree, o, *rx.GetDC(), branch_, page_, result.log) {
+        layout_(chart, tree, options_, *rx.GetDC(), branch_, page_, result.log) {
     page_.frontSide = o.front;
     // A single job holds every page unless the configuration asks for one per page.
     singleJob_ = tree.Config().m_nPrintSingle == 1 || tree.Config().m_nPrintAdobe == 1;
@@ -63,6 +65,9 @@ class ChartPageDriver {
     page_.numbering = BookPageSequence(o_.a3 == 1 ? page_.sheet.pageBase : page_.su.pageBase, o_.front == 1);
     page_.numbering.StartRun();
     if (o_.multiPage != 1 && !FitOnePage()) return;
+    if (o_.multiPage == 1 && (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)))
+      SpreadRowsOverTheFrame();
+    rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();
     if (o_.multiPage != 1) {
@@ -87,6 +92,8 @@ class ChartPageDriver {
     rx_.EndPage();
     rx_.EndDoc();
     result_.printed = true;
+    // A fold text the frame still had to cut, once the pages are out.
+    ReportCutFrameTexts(rx_);
   }
 
  private:
@@ -170,6 +177,48 @@ class ChartPageDriver {
     return true;
   }
 
+  // The rows of a framed page or an A3 sheet step 3 x 竖向间距 apart from
+  // 顶边距 down, which may start them above the frame's top rules and leave
+  // most of the frame empty below the last generation. A first page laid out without drawing tells how far the
+  // boxes reach above the first row and below the last; the rows then start
+  // under the frame's top rules and spread so that the deepest generation a
+  // page holds ends above its foot. Rows are only ever moved apart, never
+  // closer than the dialog set them.
+  void SpreadRowsOverTheFrame() {
+    RecordingDevice dry;
+    dry.BeginDocument({});
+    dry.BeginPage(QSizeF(1, 1));
+    CDC probe(Dpi());
+    probe.Attach(&dry);
+    ChartPrintTree branch = branch_;
+    ChartPageState page = page_;
+    ChartPrintLog log;
+    ChartPrintLayout layout(chart_, tree_, options_, probe, branch, page, log);
+    layout.SetStartGeneration(int(page_.startGeneration));
+    layout.NewPage();
+    const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);
+    if (starts.empty()) return;
+    layout.PagedPass(starts.front(), PagedStartX());
+    std::set<int> rows;
+    for (const ChartPrintLog::Box& box : log.boxes) rows.insert(box.y);
+    const QRectF drawn = DrawnBounds(dry.log());
+    if (rows.empty() || drawn.isNull()) return;
+    int deepest = 0;
+    for (int i = 0; i < branch_.size(); ++i) deepest = std::max(deepest, branch_[i].depth);
+    const int rowCount = std::min(options_.generations, deepest + 1);
+    // The book page's frame, or the A3 sheet's: both have their inner top
+    // rule 63 points above the top and their inner foot 8 above the bottom.
+    const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
+    const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
+    const int dpi = Dpi();
+    const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
+    const int above = *rows.begin() - int(drawn.top()), below = int(std::ceil(drawn.bottom())) - *rows.rbegin();
+    options_.marginTop = std::max(options_.marginTop, areaTop + above - 200);
+    if (rowCount < 2) return;
+    const int span = areaBottom - below - (options_.marginTop + 200);
+    options_.ySpacing = std::max(options_.ySpacing, span / (3 * (rowCount - 1)));
+  }
+
   int FramedStartX() const {
     return page_.frontSide == 1 ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50
                                 : (page_.su.backMargin + 8) * Dpi() / 72 + 50;
@@ -234,6 +283,8 @@ class ChartPageDriver {
   CVerticalTree& chart_;
   const GenealogyData& tree_;
   CPrintRX& rx_;
+  // The run's own copy: a framed paged print spreads its rows over the frame.
+  ChartPrintOptions options_;
   const ChartPrintOptions& o_;
   ChartPrintTree branch_;
   ChartPrintResult& result_;

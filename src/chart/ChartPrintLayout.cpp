@@ -297,7 +297,39 @@ void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
   }
   const double weight = policy_ == Policy::Paged ? 700 : chart_.GetNameWeight(o_.fontFace);
   const ScopedSelection<LOGFONT> selected(dc_, ChartFont(o_.fontFace, chart_.Charset(), weight, 1.5 * w, 3 * w));
+  if (FramedLabels()) x = FramedLabelX(text, x);
   dc_.TextOut(x, y, text);
+}
+
+bool ChartPrintLayout::FramedLabels() const {
+  return policy_ == Policy::Paged && o_.printFrame == 1 && o_.a3 != 1 && o_.chinese != 1;
+}
+
+int ChartPrintLayout::FramedLabelX(const QString& text, int x) {
+  // The label (in the font selected for it) ends two points inside the
+  // frame's inner right rule: set from its usual place it would run over
+  // the border and into the address column beyond it.
+  const int dpi = dc_.unitsPerInch();
+  const ChartPageGeometry& g = page_.su;
+  const int rule = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
+  return std::min(x, (rule - 2) * dpi / 72 - dc_.GetTextExtent(text).width());
+}
+
+int ChartPrintLayout::FramedLabelsLeft() {
+  if (framedLabelsLeft_ >= 0) return framedLabelsLeft_;
+  // Every label the run's pages can carry, measured as DrawLabel sets it.
+  int left = LabelX();
+  const int size = WToI(tree_.Config().m_strGeneFontWidth);
+  for (int i = 0; i < o_.generations; ++i) {
+    const QString number = QString::number(startGeneration_ + o_.pageGenerations + i);
+    QString text = number + tree_.Config().m_strGenerationWord + tree_.GetCachedGenerationName(number);
+    if (tree_.Config().m_nFan == 1) text = ToDisplayText(text);
+    const int w = LabelSize(text, size, false);
+    const ScopedSelection<LOGFONT> selected(dc_, ChartFont(o_.fontFace, chart_.Charset(), 700, 1.5 * w, 3 * w));
+    left = std::min(left, FramedLabelX(text, LabelX()));
+  }
+  framedLabelsLeft_ = left;
+  return left;
 }
 
 // ---- Boxes and connectors ----
@@ -518,6 +550,8 @@ bool ChartPrintLayout::PageFullAt(int x) {
     const ChartPageGeometry& g = page_.su;
     const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
     limit = edge * dpi / 72 + p - o_.generationMargin;
+    // The boxes keep a column step clear of the labels.
+    if (FramedLabels()) limit = std::min(limit, FramedLabelsLeft() - Step());
   }
   return x > limit;
 }

@@ -116,7 +116,10 @@ class ChartPrintLayout {
   void SetGenerationLabels(int node, int count, bool turned);
 
   // A new page: every generation is labelled again.
-  void NewPage() { labelled_.clear(); }
+  void NewPage() {
+    labelled_.clear();
+    framedLabelsLeft_ = -1;
+  }
 
   // One box's text set with the box typesetters; returns the further-column count.
   int DrawPrintBox(int node, const QString& name, const QString& spouse, int x, int y, int female);
@@ -157,6 +160,11 @@ class ChartPrintLayout {
   bool JoinsChild(int child) const;
   int ChildlessPaged(int node, int x, int c);
   bool PageFullAt(int x);
+  // On a framed paged page: the label's x kept two points inside the inner
+  // right rule, and the x left of which the boxes stay clear of the labels.
+  bool FramedLabels() const;
+  int FramedLabelX(const QString& text, int x);
+  int FramedLabelsLeft();
   void MarkContinuing(int node);
   void DrawRank(const QString& name, int x, int y, int* columns);
   // The height at which the lines from a parent to its children in the row
@@ -184,6 +192,7 @@ class ChartPrintLayout {
   int depthLimit_ = 0;
   CPen connectorPen_;
   std::set<long long> labelled_;
+  int framedLabelsLeft_ = -1;  // measured once per run
   std::unordered_map<int, BoxRecord> records_;
   int maxX_ = 0, maxY_ = 0;
   int glyphH_ = -1;

@@ -108,6 +108,21 @@ void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int fol
   if (!left.isEmpty()) f.Add(kLeftPageNumber, upward(left, false));
 }
 
+int SheetCellColumnLength(const QString& text, int wordStep, int height) {
+  // Printer dots at 600 dpi: the first cell 2.25 heights, each further one
+  // 2.3 word steps.
+  const int steps = (int(text.size()) - 1) * wordStep;
+  return int(height * 2.25 + steps * 2.3) * 72 / 600;
+}
+
+SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& hallName, int wordStep, int height,
+                                      int frameBottom, double bookNameTop) {
+  SheetHeadingPlaces places;
+  places.fishTail = int(SheetCellColumnLength(bookName, wordStep, height) + bookNameTop + 5);
+  places.hallName = frameBottom - 8 - SheetCellColumnLength(hallName, wordStep, height) - 5;
+  return places;
+}
+
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {
   const BookFrameValues& v = in.frame;
   const int Y0 = v.top, Y1 = v.hight, G = v.fishTailY, H = v.hallNameY;

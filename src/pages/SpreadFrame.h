@@ -107,6 +107,20 @@ struct SheetValues {
   int Right() const { return frame.left + frame.width + 20; }
 };
 
+// How far down a sheet's fold cell column of `text` reaches, points: glyphs
+// `height` high, `wordStep` apart (the book title's and hall name's cells,
+// measured in UTF-16 units as they are printed).
+int SheetCellColumnLength(const QString& text, int wordStep, int height);
+// Where a sheet's fish tail and hall name must stand at the least and at
+// the most for the book title starting at `bookNameTop` and the hall name
+// ending 5 points above the frame's inner foot (`frameBottom` - 8).
+struct SheetHeadingPlaces {
+  int fishTail = 0;
+  int hallName = 0;
+};
+SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& hallName, int wordStep, int height,
+                                      int frameBottom, double bookNameTop);
+
 // The spread sheet: its double border, the fold with the fish tail, the
 // dates, volume, hall name and book title, and the numbers of both book
 // pages (`right`, `left`; none when `right` is empty) at the foot or, in

@@ -1,5 +1,6 @@
 #include "settings/PresetPrintValues.h"
 
+#include "pages/SpreadFrame.h"
 #include "platform/IniFile.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
@@ -83,15 +84,10 @@ HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hall
 
 HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, int wordStep, int height,
                               int frameBottom, double bookNameTop) {
-  // Lengths in UTF-16 units, as the headings are measured when printed.
-  const auto dots = [&](const QString& text) {
-    const int steps = (int(text.size()) - 1) * wordStep;
-    return int(height * 2.25 + steps * 2.3);
-  };
-  HeadingPlaces places;
-  places.fishTail = int(dots(bookName) * 72 / 600 + bookNameTop + 5);
-  places.hallName = frameBottom - 8 - dots(hallName) * 72 / 600 - 5;
-  return places;
+  // The sheet frames place them so: one measure for the forms and the sheets.
+  const spread_frame::SheetHeadingPlaces sheet =
+      spread_frame::PlaceSheetHeadings(bookName, hallName, wordStep, height, frameBottom, bookNameTop);
+  return {sheet.fishTail, sheet.hallName};
 }
 
 int PointsToWholeMillimetres(int points) { return int(points * 25.4 / 72); }

@@ -55,6 +55,7 @@ void CoupleTableDocument::Fill(DocxWriter& writer) {
   const bool read = ForEachRow(kCoupleQuery, {source_.genealogy}, [&](CQXDataBase& db) {
     std::map<QString, QString> row;
     for (const char* column : kCoupleColumns) row[QString::fromUtf8(column)] = db.GetString(column);
+    row[QStringLiteral("father")] = source_.PrintedFather(row[QStringLiteral("father")]);
     couples.push_back(std::move(row));
   });
   if (!read) return;

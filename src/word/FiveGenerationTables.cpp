@@ -85,7 +85,7 @@ const std::vector<FiveGenerationTables::ChildRow>& FiveGenerationTables::Childre
 QString FiveGenerationTables::MemberLine(const ChildRow& row, const QString& father, bool forefather) const {
   const QString name = forefather ? QStringLiteral("【%1】").arg(row.name) : row.name;
   QString line = QStringLiteral("%1；父亲：%2；配偶：%3；排行：%4；生辰：%5~%6")
-                     .arg(name, father, row.wife, row.listnum, row.bdate, row.date2);
+                     .arg(name, source_.PrintedFather(father), row.wife, row.listnum, row.bdate, row.date2);
   if (row.flag != 1) line += QStringLiteral("【末】");
   return line + u' ';
 }

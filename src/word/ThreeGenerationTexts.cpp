@@ -91,8 +91,9 @@ void ThreeGenerationTexts::ComposeMemberDescription(const QString& member, QStri
   bool first = true;
   const bool read = ForEachRow(QStringLiteral("select  *  from vwife1 where bname=? and name = ? "),
                                {source_.genealogy, member}, [&](CQXDataBase& db) {
-                                 const LabelledValueOf column = [&db](const QString& field) {
-                                   return db.GetString(field.toUtf8().constData());
+                                 const LabelledValueOf column = [&db, this](const QString& field) {
+                                   const QString value = db.GetString(field.toUtf8().constData());
+                                   return field == u"father" ? source_.PrintedFather(value) : value;
                                  };
                                  // The member from the first row, a spouse from every row.
                                  if (first) memberPart = BuildLabelledText(own, column);

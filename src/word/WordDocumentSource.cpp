@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "booktext/BookText.h"
+#include "booktext/MemberTitleText.h"
 #include "platform/WorkingFolder.h"
 #include "store/GenealogyData.h"
 
@@ -32,4 +33,8 @@ QString DecimalGenerationLabel(int generation) { return QStringLiteral("第%1世
 QString ShortGenerationLabel(int generation) {
   if (generation >= 1 && generation <= 22) return QStringLiteral("第%1世").arg(CBookText::OrdinaryNumeral(generation));
   return DecimalGenerationLabel(generation);
+}
+
+QString WordDocumentSource::PrintedFather(const QString& father) const {
+  return NamesNoFather(tree, father) ? QString() : father;
 }

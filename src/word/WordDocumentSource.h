@@ -22,6 +22,10 @@ struct WordDocumentSource {
   // The working folder's picture of a name (bmp/NAME.jpg) as bytes; nothing
   // when there is no such file or the name would leave the folder.
   QByteArray NamedPicture(const QString& name) const;
+  // A member's father as the tables print him: blank for a founder, who
+  // stands under the genealogy's name (that is no father), as the Ou
+  // books leave a founder's title blank.
+  QString PrintedFather(const QString& father) const;
 };
 
 // "第%d世" with the generation in digits, and the same from 1 to 22 in

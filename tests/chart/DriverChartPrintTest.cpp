@@ -173,20 +173,93 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
        {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300", "DOUBLE=正面"}, 1},
       {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0", "XWIDTH=130"}, 1},
       {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
-      // The printing-house form's large frame, which a new folder no longer
-      // holds (it opens on 普通设置): this page shows the chart on that sheet.
-      {"chart-print-a3",
-       {"打印多页=1", "A3版面=1", "PAPER=3200x2500", "WIDTH_TOP=1300", "SPRINT2_JIAPU.LEFT=28",
-        "SPRINT2_JIAPU.TOP=75", "SPRINT2_JIAPU.WIDTH=1070", "SPRINT2_JIAPU.HIGHT=790",
-        "SPRINT2_JIAPU.TANGHIGHT=600", "SPRINT2_JIAPU.GENE_HIGHT=300", "SPRINT2_JIAPU.ADDR_HIGHT=80",
-        "SPRINT2_JIAPU.BENAME_HIGHT=0", "SPRINT2_JIAPU.FISH=30", "SPRINT2_JIAPU.JUAN_WIDTH=100",
-        "SPRINT2_JIAPU.JUAN_HIGHT=3"},
-       1},
+      // The A3 sheet of a new folder's printing-house form (普通设置).
+      {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=1190x842"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Print(Defaults() + c.settings);
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
+  }
+}
+
+// The A3 sheet with a new folder's printing-house values: the fish tail
+// below the book name, the hall name ending above the frame's foot, the
+// chart's generations inside the frame and down it; a hall name too long
+// for the fold is reported after the print as the books report it.
+TEST_F(DriverChartPrint, TheA3SheetPlacesItsHeadingsAndChartInsideItsFrame) {
+  const QStringList lines = Print(Defaults() + QStringList{"打印多页=1", "A3版面=1", "PAPER=1190x842"});
+  EXPECT_TRUE(With(lines, "box: ").isEmpty()) << lines.join('\n').toStdString();
+  QFile dump(pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_EQ(pages.size(), 1u);
+  const LaidPage& page = pages.front();
+  double top = page.paper.height(), bottom = 0;
+  for (const LaidRule& r : page.rules)
+    if (r.line.dy() == 0 && r.line.length() > page.paper.width() / 2) {
+      top = std::min(top, r.line.y1());
+      bottom = std::max(bottom, r.line.y1());
+    }
+  ASSERT_LT(top, bottom);
+  double titleEnd = 0, tailTop = page.paper.height(), deepestName = 0;
+  for (const LaidFill& f : page.fills)
+    if (f.colour == QColor(Qt::black)) tailTop = std::min(tailTop, f.shape.boundingRect().top());
+  for (const LaidText& t : page.texts) {
+    if (t.text == QStringLiteral("谱")) titleEnd = t.box.bottom();
+    if (t.text == QStringLiteral("川") || t.text == QStringLiteral("堂")) {
+      EXPECT_LT(t.box.bottom(), bottom) << "the hall name below the frame";
+    }
+    if (t.text.size() == 1 && QStringLiteral("父甲乙丙丁戊").contains(t.text)) {
+      EXPECT_GT(t.box.top(), top) << "a name above the frame";
+      deepestName = std::max(deepestName, t.box.bottom());
+    }
+  }
+  EXPECT_LT(titleEnd, tailTop) << "the book name runs into the fish tail";
+  EXPECT_GT(deepestName, top + (bottom - top) * 2 / 3);
+
+  ASSERT_EQ(Driver({"set-heading", "陈氏", "堂号", "颍川堂颍川堂颍川堂颍川堂颍川堂颍川堂"}), 0);
+  const QStringList crowded = Print(Defaults() + QStringList{"打印多页=1", "A3版面=1", "PAPER=1190x842"});
+  EXPECT_TRUE(crowded.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！"))) << crowded.join('\n').toStdString();
+}
+
+// A paged print in the book's frame on the A4 page a new folder's form
+// lays out, front and back: the fold's headings stand one after another
+// (the fish tail below the book name), the hall name ends inside the frame,
+// no glyph lies on another or on a frame rule, the labels stay inside the
+// frame, and the generations spread down the frame rather than crowding
+// its top.
+TEST_F(DriverChartPrint, AFramedPagedPrintFillsItsFrameOnAnA4Page) {
+  for (const char* side : {"正面", "反面"}) {
+    SCOPED_TRACE(side);
+    const QStringList lines =
+        Print(Defaults() + QStringList{"打印多页=1", "打印边框=1", QStringLiteral("DOUBLE=%1").arg(QString::fromUtf8(side))});
+    EXPECT_TRUE(With(lines, "box: ").isEmpty()) << lines.join('\n').toStdString();
+    QFile dump(pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_EQ(pages.size(), 1u);
+    const LaidPage& page = pages.front();
+    EXPECT_LT(page.paper.width(), 600);  // A4
+    const QStringList faults = LayoutFaults(page);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+    // The frame's outer rules: the longest horizontal ones.
+    double top = page.paper.height(), bottom = 0;
+    for (const LaidRule& r : page.rules)
+      if (r.line.dy() == 0 && r.line.length() > page.paper.width() / 2) {
+        top = std::min(top, r.line.y1());
+        bottom = std::max(bottom, r.line.y1());
+      }
+    ASSERT_LT(top, bottom);
+    double deepestName = 0;
+    for (const LaidText& t : page.texts) {
+      if (t.text == QStringLiteral("颍") || t.text == QStringLiteral("川") || t.text == QStringLiteral("堂")) {
+        EXPECT_LT(t.box.bottom(), bottom) << "the hall name below the frame";
+      }
+      if (t.text == QStringLiteral("戊")) deepestName = t.box.bottom();
+    }
+    // 陈戊 is of the last generation printed: it stands in the lower part of the frame.
+    EXPECT_GT(deepestName, top + (bottom - top) * 2 / 3);
   }
 }
 

@@ -74,7 +74,8 @@ TEST_F(FiveGenerations, AShortBlockPutsEachGroupInTheRowOfItsGeneration) {
   // 【末】 unless flag is 1; the key member himself in 【 】.
   EXPECT_EQ(page.lists[1], (QStringList{"【德昌】；父亲：文华；配偶：；排行：1；生辰：~【末】 ",
                                         "德明；父亲：文华；配偶：；排行：2；生辰：~ "}));
-  EXPECT_EQ(page.lists[2], QStringList{"【文华】；父亲：陈氏；配偶：；排行：1；生辰：~【末】 "});
+  // 文华 stands under the genealogy's name, which is no father.
+  EXPECT_EQ(page.lists[2], QStringList{"【文华】；父亲：；配偶：；排行：1；生辰：~【末】 "});
 
   const std::optional<DocxDocument> d = DocxDocument::Load(document.WriteDocument());
   ASSERT_TRUE(d.has_value());

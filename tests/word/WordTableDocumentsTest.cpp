@@ -164,7 +164,8 @@ TEST_F(WordTables, TheDescriptionsLeaveOutEmptyValuesAndTheBranchName) {
   const ThreeGenerationTexts texts(Source());
   QString text = QStringLiteral("unchanged");
   texts.ComposeMemberDescription(QStringLiteral("文华"), text);
-  EXPECT_EQ(text, QStringLiteral("文华\r\n  父亲 陈氏,母亲 张氏,排行 1,通讯方式 东街\r\n\r\n"
+  // The founder's father line stays, blank: the genealogy is no father.
+  EXPECT_EQ(text, QStringLiteral("文华\r\n  父亲 ,母亲 张氏,排行 1,通讯方式 东街\r\n\r\n"
                                  "配偶 王氏~1960,嫁娶顺序 1\r\n\r\n配偶 李氏,嫁娶顺序 2\r\n\r\n"));
   tree.m_strContactLabel = QStringLiteral("支系名称");
   texts.ComposeMemberDescription(QStringLiteral("文华"), text);

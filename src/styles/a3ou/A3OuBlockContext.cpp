@@ -1,5 +1,7 @@
 #include "styles/a3ou/A3OuBlockContext.h"
 
+#include <algorithm>
+
 #include "pages/GlyphWidthPoints.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -24,11 +26,43 @@ int A3OuBlockContext::GlyphWidth(int size) const {
 }
 
 int A3OuBlockContext::BodyLimit() const {
-  return values.left + GlyphWidth(values.bodySize) + values.leftDiffer2 + 13;
+  return InsideFrame(values.left + GlyphWidth(values.bodySize) + values.leftDiffer2 + 13);
+}
+
+namespace {
+// The fold's lines stand 30 points either side of its centre.
+constexpr int kFoldLineHalf = 30;
+}  // namespace
+
+int A3OuBlockContext::InsideFrame(int limit) const {
+  // The inner rule stands 8 points in from the frame's left edge; a column
+  // starts right of the limit, two points clear of the rule's pen.
+  constexpr int kInnerRuleClear = 10;
+  return std::max(limit, values.left + kInnerRuleClear);
 }
 
 FoldBand A3OuBlockContext::BodyFoldBand() const {
-  return {values.FoldCentre() + GlyphWidth(values.bodySize) - 40, 75};
+  // A column is drawn from its x to the right, one body glyph cell wide (2 x
+  // the size in 600-dpi units): it may start no nearer the fold's left line
+  // than a cell and the line's pen, nor on or left of its right line.
+  const int c = values.FoldCentre();
+  const int cell = (2 * values.bodySize * 72 + 599) / 600;
+  const int gw = GlyphWidth(values.bodySize);
+  const int left = std::min(c + gw - 40, c - kFoldLineHalf - cell - 2);
+  const int right = std::max(c + gw + 35, c + kFoldLineHalf + 1);
+  return {left, right - left};
+}
+
+int A3OuBlockContext::TopBandGlyphs() const {
+  constexpr int kMostGlyphs = 28;
+  const int size = int(values.topTextSize * 0.86);
+  // A printer column steps 2 x the size in 600-dpi units, a PDF column the
+  // size's fifth in points.
+  const double advance = rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / 600;
+  const int room = values.topBandY - 1 - (values.top + values.suTitleHeight - 58);
+  // Values that leave no room for a glyph place no band to fit.
+  if (advance <= 0 || room < advance) return kMostGlyphs;
+  return std::min(int(room / advance), kMostGlyphs);
 }
 
 QString A3OuBlockContext::DisplayForm(const QString& text) const {

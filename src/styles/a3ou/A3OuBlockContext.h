@@ -70,12 +70,21 @@ struct A3OuBlockContext {
   int GlyphWidth(int size) const;
   // The left limit of the body flow: left + the body glyph + LEFT_DIFFER_2 + 13.
   int BodyLimit() const;
+  // A flow's left limit kept inside the frame: LEFT_DIFFER_2 gives room at
+  // the left edge, and a negative one (the Su book's preset holds -15 mm)
+  // would let the last columns run over the double border and off the
+  // sheet. The columns stop right of the inner rule whatever it says.
+  int InsideFrame(int limit) const;
   // The fold band of the body flows: a column starting in it would stand on
   // the fold (its centre +/- 30): from 40 left of the centre to 35 right of
   // it, moved right by the body glyph the printer measures. It is the
   // spread's, not the limit's: LEFT_DIFFER_2 gives room at the left edge and
   // leaves the fold where the frame draws it.
   FoldBand BodyFoldBand() const;
+  // How many glyphs a top-band column holds between its start (TOP +
+  // SU_TITLE_HEIGHT - 58) and the top band's rule: a longer parent's name
+  // would cross the rule.
+  int TopBandGlyphs() const;
   // The text in the book's script.
   QString DisplayForm(const QString& text) const;
 };

@@ -92,8 +92,15 @@ class BlockPlacer {
 
  private:
   void PageBreak(int g) {
-    run_.NextPage(g);
+    cur_.turnPending = true;
+    cur_.turnGeneration = g;
     cur_.x = 0;
+  }
+  // The side a page break left pending turns before anything is drawn.
+  void TurnPending() {
+    if (!cur_.turnPending) return;
+    cur_.turnPending = false;
+    run_.NextPage(cur_.turnGeneration);
   }
   // Before a block: a side full at the left limit turns, a block that would
   // start in the fold band moves to the left half. A block whose person has
@@ -221,10 +228,12 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
   FitCheck(g, isSpouse ? 0 : style_.entryShift, isSpouse ? geo_.foldEdge : geo_.xF, allowance);
   if (!isSpouse && g != cur_.headerGeneration) {
     HeaderFitCheck(g, allowance);
+    TurnPending();
     DrawHeader(g);
     FitCheck(g, 0, geo_.xF, allowance);
     cur_.headerGeneration = g;
   }
+  TurnPending();
   if (cur_.x == 0) cur_.x = geo_.freshX;
   const int start = cur_.x;
   const bool portrait = PlacePortrait(member, spouse);
@@ -245,6 +254,7 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     // Cut at the fold: the rest goes on on the left half; else on a new side.
     if (f.overflow == 1) cur_.x = geo_.jumpX;
     else PageBreak(g);
+    TurnPending();
     f.x = cur_.x;
   });
   recordFirstPart(flow.x);

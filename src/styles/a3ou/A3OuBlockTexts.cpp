@@ -1,5 +1,6 @@
 #include "styles/a3ou/A3OuBlockTexts.h"
 
+
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
 #include "platform/MarkupData.h"
@@ -41,12 +42,14 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
 
 QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank) {
   const struInfo* record = c.tree.FindMember(member);
-  if (!record) return {};
+  // A founder stands under the genealogy's name, which is no father.
+  if (!record || NamesNoFather(c.tree, record->up)) return {};
   const QString parent = EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed()));
   const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
-  if (breakBeforeRank && Characters(parent) > 4)
-    return c.DisplayForm(GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters));
-  return c.DisplayForm(ParentRankTitle(parent, rank));
+  const QString title = breakBeforeRank && Characters(parent) > 4
+                            ? GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters)
+                            : ParentRankTitle(parent, rank);
+  return c.DisplayForm(FitTitleColumns(title, c.TopBandGlyphs()));
 }
 
 QString A3OuSpouseTopBandText(const A3OuBlockContext& c, const QString& member, const QString& spouse) {

@@ -1,5 +1,7 @@
 #include "styles/a3ou/A3OuMemberColumns.h"
 
+#include <algorithm>
+
 #include "flows/OuFlows.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -26,14 +28,42 @@ class FaceFor {
   QString previous_;
 };
 
+// The name column starts 5 points under the top band's rule and must end
+// above the name band's: four glyphs a column, fewer where a large name
+// size would cross that rule (its glyphs step 1.5 x 1.5 of the size, in
+// 600-dpi units).
+int NameGlyphsPerColumn(const A3OuBlockValues& v) {
+  constexpr int kMostGlyphs = 4;
+  const double advance = int(v.nameSize * 1.5 * 1.5) * 72.0 / 600;
+  const int room = v.top + v.nameBandHeight - 1 - (v.topBandY + 5);
+  if (advance <= 0 || room < advance) return kMostGlyphs;
+  return std::min(int(room / advance), kMostGlyphs);
+}
+
+// The printed name broken into its columns.
+QString BrokenName(const A3OuBlockContext& c, const QString& member) {
+  return GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.GetPrintName(member.trimmed())),
+                                          3 * NameGlyphsPerColumn(c.values));
+}
+
 }  // namespace
+
+int A3OuMemberColumnsLeftEdge(const A3OuBlockContext& c, const QString& member, int x) {
+  const A3OuBlockValues& v = c.values;
+  const int start = ColumnStart(v, x);
+  const int nameColumns = int(BrokenName(c, member).count(u'T')) + 1;
+  const int nameLeft = start - 10 - (nameColumns - 1) * v.columnStep;
+  // The heading runs to a second column for the rank word.
+  const int headingLeft = start + v.topPos - v.columnStep / 2;
+  return std::min(nameLeft, headingLeft);
+}
 
 void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, const QString& text,
                            A3OuBlockFlow& flow) {
   const A3OuBlockValues& v = c.values;
   CPrintRX& rx = c.rx;
   const int start = ColumnStart(v, flow.x);
-  const QString broken = GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.GetPrintName(member.trimmed())), 12);
+  const QString broken = BrokenName(c, member);
   const QString name = u'[' + c.DisplayForm(broken) + u']';
   int nameEnd = 0;
   {
@@ -44,7 +74,7 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   flow.overflow = 0;
   flow.remainder.clear();
   const int bodyEnd = c.draws.body(rx, start - 10, v.top + v.nameBandHeight + 5, v.columnStep, v.columnChars, text,
-                                   v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, v.left + v.leftDiffer2,
+                                   v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, c.InsideFrame(v.left + v.leftDiffer2),
                                    c.BodyFoldBand());
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;

@@ -20,3 +20,9 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
 // being the x he began at (0: a side's first member); none for the lowest
 // generation or a name the genealogy does not hold.
 void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX);
+
+// How far left the member's name and heading columns reach when he begins
+// at x (not 0): a name of two columns and the heading's rank column stand
+// left of where his text starts. The page turns, or the member goes on left
+// of the fold, before they would stand on the border or the fold's line.
+int A3OuMemberColumnsLeftEdge(const A3OuBlockContext& c, const QString& member, int x);

@@ -1,4 +1,6 @@
 // The normal and column page bodies of the A3 Ou-style book.
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "flows/MemberFlowServices.h"
 #include "platform/NumberParse.h"
@@ -30,7 +32,11 @@ NormalLimits NormalLimitsOf(const A3OuPageRun& run) {
   const A3OuLayoutValues& v = run.values;
   const int m = run.GlyphWidth(v.bodyTextSize);
   const int ld = WToI(run.config.m_strLeftDiffer);
-  return {v.left + m + ld + 30, v.left + (v.width - 10) / 2 + m + ld + 60, v.left + (v.width - 10) / 2 - 25};
+  // A member starts its name column 45 points left of x: one that would
+  // start on or left of the fold's right line goes on left of the fold.
+  const int foldRightLine = v.left + (v.width + 4) / 2 + 8 + 30;
+  const int foldEnd = std::max(v.left + (v.width - 10) / 2 + m + ld + 60, foldRightLine + 45 + std::max(0, -run.blocks.values.topPos));
+  return {v.left + m + ld + 30, foldEnd, v.left + (v.width - 10) / 2 - 25};
 }
 
 }  // namespace
@@ -49,39 +55,56 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
     const QString& name = members[i]->name;
     if (run.Hidden(name)) continue;
     const bool last = i + 1 == members.size();
+    if (flow.x != 0) {
+      const int reach = A3OuMemberColumnsLeftEdge(c, name, flow.x);
+      if (reach < c.InsideFrame(v.left)) {
+        run.NextPage(generation);
+        flow.x = 0;
+      } else if (flow.x > lim.foldStart && reach <= c.BodyFoldBand().left + c.BodyFoldBand().width) {
+        flow.x = lim.foldStart;
+      }
+    }
     const int startX = flow.x;
     bool headed = false;
     const auto heading = [&] {
       if (!headed) DrawA3OuMemberColumnHeading(c, name, startX);
       headed = true;
     };
-    const auto separator = [&] {
-      if (!last) run.DrawSeparator(flow.x - 10, separatorTop);
+    // Where the next member starts once this one's text is placed: on a
+    // new side when this one ended at the page limit, left of the fold when
+    // it ended in the fold band, else behind a separator. A part continued
+    // across the fold or onto a new side ends the same way: the next member
+    // never starts left of the limit, where its block would stand off the
+    // frame.
+    const auto placed = [&] {
+      if (flow.x <= lim.page && !last) {
+        run.NextPage(generation);
+        flow.x = 0;
+      } else if (lim.foldStart < flow.x && flow.x <= lim.foldEnd) {
+        flow.x = lim.foldStart;
+      } else if (!last) {
+        run.DrawSeparator(flow.x - 10, separatorTop);
+      }
     };
     run.RecordPage(name, flow.x != 0 && flow.x < v.left + (v.width + 4) / 2 - 22);
     run.LogMember(name);
     DrawA3OuMemberColumns(c, name, run.Biography(name), flow);
     if (flow.overflow == 0) {
       heading();
-      if (flow.x <= lim.page && !last) {
-        run.NextPage(generation);
-        flow.x = 0;
-      } else if (lim.foldStart < flow.x && flow.x <= lim.foldEnd) {
-        flow.x = lim.foldStart;
-      } else {
-        separator();
-      }
+      placed();
     }
     while (flow.overflow != 0 && !run.Stopped()) {
       const bool freshSide = flow.overflow == 2;
+      const QString rest = flow.remainder;
       if (freshSide) {
         heading();
-        run.NextPage(generation);
+        // A text that ended with the side turns it only for a member that
+        // follows: the next generation starts a side of its own anyway.
+        if (!rest.isEmpty() || !last) run.NextPage(generation);
         flow.x = 0;
       } else {
         flow.x = lim.foldStart;
       }
-      const QString rest = flow.remainder;
       if (rest.isEmpty()) break;
       heading();
       DrawA3OuMemberColumns(c, name, rest, flow);
@@ -89,7 +112,7 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
         run.sequence.AbortCannotFit();
         break;
       }
-      if (flow.overflow == 0) separator();
+      if (flow.overflow == 0) placed();
     }
     if (run.IsStopMember(name)) {
       run.state.stop = 1;

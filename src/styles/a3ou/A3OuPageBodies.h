@@ -35,6 +35,10 @@ void PrintA3OuColumnPage(A3OuPageRun& run, const PrintRecordMap::Records& member
 struct A3OuBlockCursor {
   int x = 0;
   int headerGeneration = -1;
+  // A side found full after a block turns only when something follows, so
+  // that a print never ends on a side with its frame alone.
+  bool turnPending = false;
+  int turnGeneration = 0;
 };
 // 世代版式: one generation's members, each a block (and under WIFELIST one
 // block a spouse), the generations following each other on running sides.

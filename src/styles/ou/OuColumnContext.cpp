@@ -1,5 +1,7 @@
 #include "styles/ou/OuColumnContext.h"
 
+#include <algorithm>
+
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -24,7 +26,12 @@ int OuColumnContext::PageFullThreshold(bool front) const {
 
 int OuColumnContext::FlowLimit(bool front) const {
   const int leftDiffer2 = WToI(config.m_strLeftDiffer2);
-  return front ? values.frontMargin + leftDiffer2 + 35 : values.backMargin + leftDiffer2 + 5;
+  // LEFT_DIFFER_2 gives room at the left edge; a negative one (普通设置's
+  // -5 mm) would let the last column stand on the front page's fold-strip
+  // rules (38 points in from the margin) or the back page's inner rule (8
+  // points in). The columns stop two points clear of them whatever it says.
+  if (front) return std::max(values.frontMargin + leftDiffer2 + 35, values.frontMargin + 40);
+  return std::max(values.backMargin + leftDiffer2 + 5, values.backMargin + 10);
 }
 
 int OuColumnContext::GlyphWidthPoints(int size) const {

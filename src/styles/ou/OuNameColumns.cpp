@@ -1,5 +1,8 @@
 #include "styles/ou/OuNameColumns.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "booktext/BookText.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -18,6 +21,9 @@ QString WithoutTrailingBreak(QString name) {
 }
 
 // More than `bytes` bytes of UTF-8: a name that needs a second column.
+// The customer frame's name band ends this far below the top margin.
+constexpr int kCustomerNameBand = 50;
+
 bool LongerThan(const QString& plainName, size_t bytes) { return WideToUtf8(plainName).size() > bytes; }
 
 enum class NameForm { Print, Stripped };
@@ -150,8 +156,24 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const OuLayoutValues& v = c.values;
   const auto [columnX, textY] = CustomerEntryAt(c, slot);
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
-  c.draws.face(c.rx, columnX - 15, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
-               v.nameFontSize, c.config.m_strNameFont);
-  const int lastX = FlowText(c, c.draws.ou, columnX - 11, textY, text, slot);
+  // The name stands in the frame's name band, above the band's rule 50
+  // points below the top margin, and the text goes on in the name's column
+  // under it, wherever the form's top margin stands: form values placed for
+  // the other styles (普通设置) would set the text over the name. A name the
+  // band cannot hold at the name size is set smaller. On paper the glyphs
+  // step 1.5 x their size, as the classic name's do: a step of the size
+  // alone would set them on each other.
+  const bool pdf = c.rx.outputMode == 1;
+  const int nameY = v.topBarPos + 10;
+  const int bandRule = v.topMargin + kCustomerNameBand;
+  const auto step = [pdf](int size) { return pdf ? size / 5 : int(size * 1.5 * 1.5) * 72.0 / 600; };
+  const int nameGlyphs = std::max(1, int(printed.section(u'T', 0, 0).toUcs4().size()));
+  int nameSize = v.nameFontSize;
+  while (nameSize > 10 && nameY + nameGlyphs * step(nameSize) > bandRule - 2) --nameSize;
+  c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, v.columnChars, printed, nameSize,
+               pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));
+  const int belowName = std::max({textY, nameEnd + 4, bandRule + 5});
+  const int lastX = FlowText(c, c.draws.ou, columnX - 11, belowName, text, slot);
   slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;
 }

@@ -22,12 +22,13 @@ struct TopBandPlace {
   int textShift;         // the text's x right of the column x
   bool glyphCorrection;  // the text further left by the top-band glyph width + 2
   int yShift;            // the text's y below the top margin + SU_TITLE_HEIGHT
+  bool inTopBar = true;  // the column stands in the top bar, above its rule at 顶部栏位置
 };
 
 constexpr TopBandPlace kTitle{42, 25, true, 15, true, -58};
 constexpr TopBandPlace kClassicTitle{42, 20, true, 15, true, -58};
 constexpr TopBandPlace kTitle3{57, 10, true, 0, true, -58};
-constexpr TopBandPlace kTabooTitle{40, 25, true, 0, false, -28};
+constexpr TopBandPlace kTabooTitle{40, 25, true, 0, false, -28, false};
 constexpr TopBandPlace kPlainAB{42, 25, false, 15, true, -58};
 constexpr TopBandPlace kPlainCD{42, 25, true, 15, true, -58};
 
@@ -41,8 +42,16 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
   const int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
   const int y = v.topMargin + c.config.m_nSuTitleHeight + place.yShift;
-  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(text), s, s,
-                 c.config.m_strTitleFont);
+  // A column ends above the top band's rule: a parent's name longer than
+  // the band holds goes on in the next column. A printer column steps 2 x
+  // the size in 600-dpi units; a PDF one the size's fifth, from 4 points
+  // lower.
+  const bool pdf = c.rx.outputMode == 1;
+  const double advance = pdf ? s / 5 : 2.0 * s * 72 / 600;
+  const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
+  const int perColumn = place.inTopBar && advance > 0 && room >= advance ? int(room / advance) : 0;
+  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(FitTitleColumns(text, perColumn)),
+                 s, s, c.config.m_strTitleFont);
 }
 
 // Which members of the lowest generation get another title.

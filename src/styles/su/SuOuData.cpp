@@ -187,7 +187,8 @@ void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
   const int h = x == 5 || x == 0 ? Side(front).textRight + 35 : x - 35;
   const struInfo* record = tree.FindMember(name);
   QString text;
-  if (record && WToI(record->gene) != c_.settings.firstGeneration) {
+  // A founder stands under the genealogy's name, which is no father.
+  if (record && WToI(record->gene) != c_.settings.firstGeneration && !NamesNoFather(tree, record->up)) {
     const CBookText words(tree, c_.config);
     text = ParentRankTitle(EscapeMarkupData(tree.GetPrintName(record->up.trimmed())),
                            MemberRankWord(words, name).trimmed());

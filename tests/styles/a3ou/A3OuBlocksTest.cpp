@@ -123,6 +123,28 @@ TEST_F(A3OuBlocks, FillTheTopBandWithTheParentAndRankOrTheSpouseTitle) {
   }
 }
 
+// A founder who stands under the genealogy's name in a later generation
+// (a line recorded from a later forefather) has no father to name: his top
+// band is blank in every form, never "陈氏长子".
+TEST_F(A3OuBlocks, LeaveAFoundersTopBandBlank) {
+  family.Add(QStringLiteral("陈后迁"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("2");
+  for (const Form form : {Form::Normal, Form::ShortLine, Form::BesidePortrait}) {
+    SCOPED_TRACE(int(form));
+    Draw(form, "陈后迁", "", 500);
+    EXPECT_EQ(TopText(), QStringLiteral("-"));
+  }
+}
+
+// A parent's name longer than the top band holds between its start and the
+// band's rule goes on in the next column: no glyph crosses the rule.
+TEST_F(A3OuBlocks, BreakATopBandColumnWhereTheBandEnds) {
+  values.topBandY = 72 + 40;  // three steps of the printer's 2 x 43 units
+  Draw(Form::Normal, "司马文", "", 500);
+  EXPECT_EQ(TopText(), QStringLiteral("司马德T一T长子"));
+  Draw(Form::Normal, "欧阳文", "", 500);
+  EXPECT_EQ(TopText(), QStringLiteral("欧阳德T一T公长子"));
+}
+
 TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
   values.topPos = 3;
   values.suTitleHeight = 10;

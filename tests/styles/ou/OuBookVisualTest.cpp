@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "SuBookFixture.h"
 #include "VisualCompare.h"
@@ -218,6 +219,34 @@ TEST_F(OuBookVisual, TheCustomerBranchPrintsInTheCustomerFrames) {
   placed.sort();
   members.sort();
   EXPECT_EQ(placed, members);
+}
+
+// With the form's 普通设置, whose top margin is placed for the other styles,
+// the customer book sets each name in the name band above its text, never
+// over the first text column, and the last columns clear of the fold strip:
+// no page of either face has a glyph on another or on a rule, and the first
+// pages look as blessed.
+TEST_F(OuBookVisual, TheCustomerBookSetsItsNamesAboveTheirText) {
+  const struct Face {
+    const char* what;
+    QStringList options;
+    const char* blessed;
+  } faces[] = {{"printer", {"--printer"}, "ou-customer-page-1"}, {"pdf", {}, "ou-customer-pdf-page-1"}};
+  for (const Face& face : faces) {
+    SCOPED_TRACE(face.what);
+    const ProcessOutput run = Book(QStringList{"--style", "8", "--branch", "陈氏"} + face.options);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(Pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GE(pages.size(), 8u);
+    for (size_t n = 0; n < pages.size(); ++n) {
+      const QStringList found = LayoutFaults(pages[n]);
+      EXPECT_TRUE(found.isEmpty()) << "page " << n + 1 << ", " << found.size() << " faults:\n  "
+                                   << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+    }
+    EXPECT_TRUE(PageLooksBlessed(1, QString::fromUtf8(face.blessed)));
+  }
 }
 
 }  // namespace

@@ -206,11 +206,14 @@ TEST_F(OuNameColumns, OfTheCustomerBookStandFortyRightOfTheStartAndTextFromTheTo
   EXPECT_EQ(drawn[0].x, 465 + 40 - 15);
   EXPECT_EQ(drawn[0].y, 110 + 10);
   EXPECT_EQ(drawn[0].text, QStringLiteral("欧阳德一T公"));
-  EXPECT_EQ(drawn[0].w, 60);
-  EXPECT_EQ(drawn[0].h, 60);
+  // Four glyphs of the name size 60 would run from 120 past the name band's
+  // rule at 100 + 50: the name is set at 26 (on paper its glyphs step 1.5 x
+  // the size), and the text starts under the band, not over the name.
+  EXPECT_EQ(drawn[0].w, 26);
+  EXPECT_EQ(drawn[0].h, 39);
   EXPECT_EQ(drawn[1].routine, QStringLiteral("ou"));
   EXPECT_EQ(drawn[1].x, 465 + 40 - 11);
-  EXPECT_EQ(drawn[1].y, 100);
+  EXPECT_EQ(drawn[1].y, 100 + 50 + 5);
   EXPECT_EQ(drawn[1].limit, 72);
   Draw(DrawMemberNameColumnCustomer, QStringLiteral("司马文"), 300, false);
   EXPECT_EQ(drawn[1].x, 300 - 20 - 11);
