@@ -24,7 +24,7 @@ void CMainFrame::InstallA3SuOutputDialog() {
     CPrintRX rx;
     A3SuBookRun runs(rx, *data);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
-    dialog.m_openSurface = [&runs] { return runs.OpenSurface(); };
+    dialog.m_openSurface = [&runs, &dialog] { return runs.OpenSurface(dialog.m_settings); };
     dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
     // The pages a typeset pass recorded live with the open genealogy.
     dialog.m_pagesRecorded = [&runs](const A3SuOutputSettings& settings) { return runs.PagesRecorded(settings); };

@@ -28,8 +28,11 @@ A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
 
 }  // namespace
 
-bool A3SuBookRun::OpenSurface() {
+bool A3SuBookRun::OpenSurface(const A3SuOutputSettings& settings) {
   refusal_.clear();
+  // Every page is one sheet in landscape: A3, or A2 for the lineage style,
+  // whose sheet the print dialog also opens on.
+  rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
   return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
 }
 
@@ -52,10 +55,9 @@ bool A3SuBookRun::PagesRecorded(const A3SuOutputSettings& settings) const {
 
 A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
   refusal_.clear();
-  // Every page is one sheet in landscape: A3, or A2 for the lineage style,
-  // whose sheet the print dialog also opens on.
   rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
-  if (!settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(), [this] { return OpenSurface(); })) {
+  if (!settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(),
+                               [this, &settings] { return OpenSurface(settings); })) {
     A3SuRunResult refused;
     refused.message = refusal_;
     return refused;

@@ -53,7 +53,8 @@ class A3SuBookRun {
   // The whole command (a button id of the form).
   A3SuRunResult RunCommand(int command, A3SuOutputSettings& settings);
   // The two halves for a form that takes the steps before the run itself.
-  bool OpenSurface();
+  // The surface opens on the sheet the settings' layout prints on.
+  bool OpenSurface(const A3SuOutputSettings& settings);
   int SurfaceDpi() const;
   // Whether a typeset pass recorded pages of the layout `settings` choose.
   bool PagesRecorded(const A3SuOutputSettings& settings) const;
