@@ -73,8 +73,8 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"five generations|preview", "not mended yet: years cut between columns"},
     {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
     {"page index|打印页码 horizontal", "not mended yet: printer face: the date over the frame's top rules, entries across the row rules"},
-    {"page index|打印页码 on A3 sheets", "not mended yet: the book title runs past the fish tail onto the volume; large genealogy: the date runs into the hall name"},
-    {"page index|打印概况 on A3 sheets", "not mended yet: the book title runs past the fish tail onto the volume; large genealogy: the date runs into the hall name"},
+    {"page index|打印页码 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
+    {"page index|打印概况 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
 };
 
 QString StillFaulty(const QString& key) {
