@@ -50,7 +50,8 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   }
   f.Add(kFoldLine, FrameLine{{fold, T - 63}, {fold, H - 8}, FrameLine::Stroke::Thick, 20});
   f.Add(kInnerFoldLine, Thin(v, inner, T - 63, inner, H - 8));
-  const int addressX = front ? L + W + 25 : R - PdfGlyphWidth(v.addressGlyph);
+  // The address keeps 5 points from the outer rule on either side.
+  const int addressX = front ? L + W + 25 : R - 5 - PdfGlyphWidth(v.addressGlyph);
   f.Add(kAddress, PdfFoldText(v.address, addressX, v.addressY, v.addressGlyph, QString()));
 
   // Front texts end 5 points short of the fold line; back texts start 5
@@ -80,8 +81,7 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   } else if (!v.noPageNumber) {
     date = date + u' ' + page;
   }
-  const int dateX = front ? L + 30 - PdfGlyphWidth(v.dateGlyph) : R + W - 5;
-  f.Add(kDate, PdfFoldText(date, dateX, G + 65 + VolumeLength(v), v.dateGlyph, v.dateFont));
+  f.Add(kDate, PdfFoldText(date, x(v.dateGlyph), G + 65 + VolumeLength(v), v.dateGlyph, v.dateFont));
 
   if (v.doubleFish) {
     if (front)

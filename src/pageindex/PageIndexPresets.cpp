@@ -5,6 +5,7 @@
 #include "pageindex/PageIndexSettings.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
+#include "store/PrintConfigKeys.h"
 
 namespace {
 
@@ -32,9 +33,14 @@ const PrintPresetFamily& PageIndexPresetFamily() {
 HeadingPlaces PageIndexHeadingPlaces(const PageIndexSettings& s, const PrintConfig& held) {
   const QString book = s.form.Text(kPageBookName);
   const QString hall = s.form.Text(kPageHallName);
-  return s.PaperChoice() == 1 ? PlaceHeadingsA3(book, hall, WToI(held.m_strBenameWordDiffer),
-                                                WToI(held.m_strBenameHeight), kA3FrameBottom)
-                              : PlaceHeadingsByLength(book, hall, WToI(held.m_strBenameWidth), kA4FrameBottom);
+  if (s.PaperChoice() != 1)
+    return PlaceHeadingsByLength(book, hall, WToI(held.m_strBenameWidth), kA4FrameBottom);
+  // The sheet sets the book name 5 points above the typed top margin and
+  // book-name position, not at the A3 books' fixed top.
+  const double bookNameTop =
+      (LeadingDecimal(s.form.Text(kPageTopMargin)) + LeadingDecimal(s.form.Text(kPageBookNamePos))) * 72 / 25.4 - 5;
+  return PlaceHeadingsA3(book, hall, WToI(held.m_strBenameWordDiffer), WToI(held.m_strBenameHeight), kA3FrameBottom,
+                         bookNameTop);
 }
 
 bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {

@@ -10,13 +10,6 @@
 using namespace frame_element;
 using namespace spread_frame;
 
-namespace {
-
-const QString kSheetFrontDate = QStringLiteral("front date");
-const QString kSheetBackDate = QStringLiteral("back date");
-
-}  // namespace
-
 PageIndexSheetInputs PageIndexSheetInputsOf(const PageIndexFrameInputs& page, const PageIndexLayout& l,
                                             const PrintConfig& config, bool bothPageNumbers) {
   PageIndexSheetInputs in;
@@ -60,9 +53,9 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   }
 
   const int volumeRun = (in.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
-  f.Add(kSheetFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, true));
+  f.Add(kFoldFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, true));
   if (in.bothPageNumbers)
-    f.Add(kSheetBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, false));
+    f.Add(kFoldBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, false));
   f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, in.nameStep,
@@ -74,6 +67,9 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
     AddFishTail(f, kLowerFishTail, fold, TH, false, FishTailShape{});
     AddFoldLines(f, fold, T, B, v.lineInter);
   }
+  // The printer's plain column steps by half a glyph and sets the dates'
+  // glyphs on each other; the fold flow steps by each glyph's height.
+  if (!in.page.pdf) FlowFoldDates(f, W);
   PageIndexFrame out;
   out.kind = QStringLiteral("sheet");
   if (!v.noPageNumber) {

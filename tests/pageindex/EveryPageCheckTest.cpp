@@ -72,13 +72,9 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"five generations|block pages", "not mended yet: names outside the block frame, years cut between columns"},
     {"five generations|preview", "not mended yet: years cut between columns"},
     {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
-    {"page index|打印页码", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
-    {"page index|打印页码 in columns", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
-    {"page index|打印页码 boxed", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
-    {"page index|打印页码 horizontal", "not mended yet: the fold date on the strip's rule; printer face: entries across the row rules"},
-    {"page index|打印页码 on A3 sheets", "not mended yet: the sheet's fold texts on each other; PDF face: texts off the sheet"},
-    {"page index|打印概况", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
-    {"page index|打印概况 on A3 sheets", "not mended yet: the sheet's fold texts on each other; PDF face: texts off the sheet"},
+    {"page index|打印页码 horizontal", "not mended yet: printer face: the date over the frame's top rules, entries across the row rules"},
+    {"page index|打印页码 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
+    {"page index|打印概况 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
 };
 
 QString StillFaulty(const QString& key) {

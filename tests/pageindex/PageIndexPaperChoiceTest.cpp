@@ -64,4 +64,20 @@ TEST_F(PageIndexPaperChoice, TheTypedHeadingsMoveTheFishTailAndTheHallName) {
   EXPECT_LT(WToI(form.form.Text(kPageHallNamePos)), hallBefore);
 }
 
+// The sheet sets the book name where the typed top margin and book-name
+// position put it; set lower than the A3 sheet's 普通设置 puts it, the fish
+// tail goes down as far, so the name does not run over it onto the volume.
+TEST_F(PageIndexPaperChoice, ALowerBookNameTakesTheFishTailDown) {
+  form.form.SetText(kPageBookName, QStringLiteral("林氏族谱"));
+  ASSERT_TRUE(form.ReadLayoutSettings(600));
+  const int fishAtPreset = WToI(form.form.Text(kPageFishTailPos));
+  const int nameAtPreset = WToI(form.form.Text(kPageTopMargin)) + WToI(form.form.Text(kPageBookNamePos));
+  form.form.SetText(kPageTopMargin, QStringLiteral("35"));
+  form.form.SetText(kPageBookNamePos, QStringLiteral("-8"));
+  ASSERT_TRUE(form.ReadLayoutSettings(600));
+  const int lowered = 35 - 8 - nameAtPreset;
+  ASSERT_GT(lowered, 10);
+  EXPECT_GE(WToI(form.form.Text(kPageFishTailPos)), fishAtPreset + lowered - 1);
+}
+
 }  // namespace
