@@ -19,35 +19,31 @@
 
 namespace {
 
-// The cases that still hold faults, skipped with what is wrong: those
-// being mended on another branch (the coordinator removes their entries
-// once it is merged) and those not mended yet. Keyed "style|choice"; the
-// test names the faults of a case once its entry is removed.
+// The cases that still hold faults, skipped with what is wrong; an entry
+// goes once its faults are mended. Keyed "style|choice"; the test names the
+// faults of a case once its entry is removed (or with
+// CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    // Mended on other branches.
-    {"A3 Su|biography (苏式带资料)", "mended on another branch: the fold-strip dates set with a step smaller than the glyph (printer face)"},
-    {"A3 Su|小五代", "mended on another branch: the fold-strip dates set with a step smaller than the glyph (printer face)"},
-    {"A3 Su|世系苏式", "mended on another branch: the lineage style's ethnicity and address over the names, generation labels on the box rules, texts on each other, the fold date"},
-    {"printing house|苏式带资料", "mended on another branch: the fold dates overlapping, the band bar across column heads; with the large genealogy also glyphs on each other"},
-    {"printing house|苏式带世系", "mended on another branch: the fold dates overlapping, the band bar across column heads"},
-    {"printing house|世代紧凑", "mended on another branch: the fold dates overlapping, the band bar across column heads"},
-    {"printing house|打印总世代", "mended on another branch: the fold dates overlapping, the band bar across column heads"},
-    {"printing house|苏式普通", "mended on another branch: the fold dates overlapping; with the large genealogy also glyphs on each other and marks out of their cell"},
-    {"printing house|欧式分栏", "mended on another branch: the fold dates; not yet: the Ou columns' glyphs on each other"},
-    {"printing house|欧式资料", "mended on another branch: the fold dates; not yet: glyphs on the frame rules and on each other"},
-    {"printing house|小五代 (mode 1)", "mended on another branch: the fold dates overlapping, the band bar across column heads"},
-    {"printing house|直系 (mode 2)", "mended on another branch: the fold dates overlapping, the band bar across column heads"},
-    {"A3 Ou|普通欧式", "mended on another branch: columns on the double border, blocks left of the frame, a last sheet with its frame alone"},
-    {"A3 Ou|家族版式", "mended on another branch: columns on the double border, a last sheet with its frame alone"},
-    {"A3 Ou|世代版式", "mended on another branch: columns on the double border, a last sheet with its frame alone"},
-    {"A3 Ou|分栏版式", "mended on another branch: columns on the double border, a last sheet with its frame alone"},
-    {"Ou|style 8 (客户家谱)", "mended on another branch: the customer book's name column over its first text column"},
-    {"Ou|style 8 (客户家谱, branch)", "mended on another branch: the customer book's name column over its first text column"},
-    {"chart|打印多页, horizontal text", "mended on another branch: the paged chart's generation labels left of the paper"},
-    {"chart|打印边框", "mended on another branch: the framed chart's fold headings on each other, the hall name off the sheet"},
-    {"chart|打印边框, large sheet", "mended on another branch: the framed chart's fold headings on each other and on the frame"},
-    {"chart|横向边框", "mended on another branch: the framed chart's fold headings on each other and on the frame"},
-    // Not mended yet.
+    {"A3 Su|世系苏式", "not mended yet: the 提 page digits on the frame's foot, the ethnicity on the name, neighbours' texts on each other (large genealogy)"},
+    {"printing house|苏式带资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|苏式带世系", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|世代紧凑", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|打印总世代", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|苏式普通", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|欧式分栏", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|小五代 (mode 1)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|直系 (mode 2)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"A3 Ou|普通欧式", "not mended yet: numbers cut between columns, a place name on the branch's rule, a sheet with its frame alone (small genealogy)"},
+    {"A3 Ou|家族版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
+    {"A3 Ou|世代版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
+    {"A3 Ou|分栏版式", "not mended yet: numbers cut between columns, a place name on the branch's rule"},
+    {"Ou|style 8 (客户家谱)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
+    {"Ou|style 8 (客户家谱, branch)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
+    {"chart|打印多页, horizontal text", "not mended yet: the paged chart's generation labels left of the paper"},
+    {"chart|打印边框", "not mended yet: a generation label on the frame's foot rule"},
+    {"chart|打印边框, large sheet", "not mended yet: the sheet's fold headings on each other"},
+    {"chart|横向边框", "not mended yet: the sheet's fold headings on each other and on the frame"},
     {"Su A4|layout 2 (brief lineage)", "not mended yet: large genealogy, PDF face: column heads across the band's top rule"},
     {"Su A4|layout 5 (欧式资料)", "not mended yet: printer face: years cut between columns, band rules crossed (large genealogy)"},
     {"Su A4|layout 6 (世代)", "not mended yet: large genealogy, PDF face: column heads across the band's top rule"},
