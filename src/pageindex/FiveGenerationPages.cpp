@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flows/MemberFlowServices.h"
+#include "print/ColumnEngine.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -52,6 +53,17 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
     }
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const int advance = name ? 2 : 1;
+    // A year is read whole: the routine begins a new column before a number
+    // its count cannot hold, and the band's room does the same.
+    const qsizetype digits = NumberStartingAt(text, i);
+    if (BreaksBeforeNumber(count, digits, 0.5, perColumn)) {
+      advances = 0;
+      count = 0;
+    } else if (BreaksBeforeNumber(advances, digits, advance, maxAdvances)) {
+      out += u'T';
+      advances = 0;
+      count = 0;
+    }
     if (advances > 0 && advances + advance > maxAdvances) {
       out += u'T';
       advances = 0;
