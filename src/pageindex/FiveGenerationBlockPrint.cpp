@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kBlockPrintLeft = 35;
 constexpr int kBlockPrintMaxColumns = 12;
+// The fold column's heading: the genealogy name's x, below the fold lines
+// (75 + 421).
+constexpr int kBlockHeadingX = 45;
+constexpr int kBlockHeadingTop = 515;
 
 int BlockPrintBandY(int band) {
   const int base = 75 + 50;
@@ -62,9 +66,12 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
     parent.printed = true;
     member = &parent;
   }
+  // The heading stands in the fold column under its three lines, as the
+  // genealogy name does above them: right of the first column it would
+  // fall outside the frame, and the band labels hold the frame's right edge.
   const int glyph = headings.bodySize + 50;
-  rx.DrawVerticalText(x + 30, 110, 65, 100, QStringLiteral("%1世系").arg(member->up), FiveGenerationGlyphWidth(glyph),
-                      glyph);
+  rx.DrawVerticalText(kBlockHeadingX, kBlockHeadingTop, 65, 100, QStringLiteral("%1世系").arg(member->up),
+                      FiveGenerationGlyphWidth(glyph), glyph);
   return next;
 }
 
