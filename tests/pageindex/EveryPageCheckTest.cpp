@@ -67,7 +67,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Ou|style 14", "not mended yet: the hall name above the table frame; large genealogy: rows across the table rules"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
-    {"five generations|block pages", "not mended yet: large genealogy: a cousin family's last column on the fold column's rule"},
     {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
     {"page index|打印页码", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},
     {"page index|打印页码 in columns", "not mended yet: PDF face: the fold strip's volume and date column on the strip's rule"},

@@ -151,7 +151,7 @@ TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {
   ASSERT_EQ(third.exitCode, 0) << third.out.toStdString();
   const QStringList lines = third.Lines();
   EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|205|[三甲]T贤配行一生纪"))) << third.out.toStdString();
-  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=255|205|[三乙]T贤配行二生纪")));
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=225|205|[三乙]T贤配行二生纪")));
   EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|135|[二]T贤配林氏行一生纪")));
   EXPECT_EQ(lines.filter(QRegularExpression("^page=")), QStringList({"page=1|odd|3", "page=2|even|4"}));
   EXPECT_TRUE(lines.contains("jobs=2"));
