@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kBlockPrintLeft = 35;
 constexpr int kBlockPrintMaxColumns = 12;
+// The fold column's heading: the genealogy name's x, below the fold lines
+// (75 + 421).
+constexpr int kBlockHeadingX = 45;
+constexpr int kBlockHeadingTop = 515;
+// The leftmost x a member column may start at: right of the fold column's
+// rule at 65.
+constexpr int kBlockFoldEdge = 67;
 
 int BlockPrintBandY(int band) {
   const int base = 75 + 50;
@@ -42,6 +49,17 @@ int FiveGenerationManager::BlockText(CPrintRX& rx, int x, int y, const QString& 
   return FiveGenerationMemberText(rx, x, y, text, glyph, BlockPrintBandY(2) - BlockPrintBandY(1) - 5);
 }
 
+// A text set at x keeps its last column right of the fold column's rule;
+// where it would not, the member begins the next page.
+bool FiveGenerationManager::BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const {
+  const int glyph = headings.bodySize + 30;
+  const int room = BlockPrintBandY(2) - BlockPrintBandY(1) - 5;
+  auto fits = [&](const FiveGenerationMember& who) {
+    return FiveGenerationMemberTextLastColumn(x, FiveGenerationPrintedText(who, true), glyph, room) >= kBlockFoldEdge;
+  };
+  return fits(m) && (!parent || fits(*parent));
+}
+
 int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index) {
   rx.StartDoc();
   rx.StartPage();
@@ -62,9 +80,12 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
     parent.printed = true;
     member = &parent;
   }
+  // The heading stands in the fold column under its three lines, as the
+  // genealogy name does above them: right of the first column it would
+  // fall outside the frame, and the band labels hold the frame's right edge.
   const int glyph = headings.bodySize + 50;
-  rx.DrawVerticalText(x + 30, 110, 65, 100, QStringLiteral("%1世系").arg(member->up), FiveGenerationGlyphWidth(glyph),
-                      glyph);
+  rx.DrawVerticalText(kBlockHeadingX, kBlockHeadingTop, 65, 100, QStringLiteral("%1世系").arg(member->up),
+                      FiveGenerationGlyphWidth(glyph), glyph);
   return next;
 }
 
@@ -87,6 +108,12 @@ void FiveGenerationManager::PrintLineagePages(CPrintRX& rx, FiveGenerationBlock&
       newPage = false;
       parentName = m.up;
       grandName = grand;
+    } else if (!BlockTextFits(m.up == parentName ? x : x - 10, m, m.up == parentName ? nullptr : parent)) {
+      rx.EndPage();
+      rx.EndDoc();
+      columns = 0;
+      newPage = true;
+      continue;  // the member begins the next page
     } else if (m.up == parentName) {
       m.printed = true;
       const int at = x;
@@ -144,6 +171,11 @@ void FiveGenerationManager::PrintBandPages(CPrintRX& rx, FiveGenerationBlock& bl
       lineEnd = kBlockPrintLeft + 480 - 40;
       parentName = m.up;
       open = true;
+    } else if (open && m.up == parentName && !BlockTextFits(x, m, nullptr)) {
+      rx.EndPage();
+      rx.EndDoc();
+      x = BeginBlockPage(rx, block, k, i);
+      lineEnd = kBlockPrintLeft + 480 - 40;
     } else if (open && m.up == parentName) {
       m.printed = true;
       const int at = x;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flows/MemberFlowServices.h"
+#include "print/ColumnEngine.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -52,6 +53,17 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
     }
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const int advance = name ? 2 : 1;
+    // A year is read whole: the routine begins a new column before a number
+    // its count cannot hold, and the band's room does the same.
+    const qsizetype digits = NumberStartingAt(text, i);
+    if (BreaksBeforeNumber(count, digits, 0.5, perColumn)) {
+      advances = 0;
+      count = 0;
+    } else if (BreaksBeforeNumber(advances, digits, advance, maxAdvances)) {
+      out += u'T';
+      advances = 0;
+      count = 0;
+    }
     if (advances > 0 && advances + advance > maxAdvances) {
       out += u'T';
       advances = 0;
@@ -70,12 +82,29 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
   return out;
 }
 
-int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room) {
-  const int step = static_cast<int>(std::lround(2.5 * size * 72 / CPrintRX::kPrinterResolution));
+namespace {
+
+int FiveGenMemberColumnStep(int size) {
+  return static_cast<int>(std::lround(2.5 * size * 72 / CPrintRX::kPrinterResolution));
+}
+
+QString FiveGenMemberColumns(const QString& text, int size, int room) {
   const int maxAdvances = std::max(1, static_cast<int>(room / FiveGenerationColumnLength(1, size)));
-  return rx.DrawVerticalText(x, y, step, 10, FiveGenerationColumnsWithin(text, maxAdvances, 10),
-                             FiveGenerationGlyphWidth(size), size) -
+  return FiveGenerationColumnsWithin(text, maxAdvances, 10);
+}
+
+}  // namespace
+
+int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room) {
+  const int step = FiveGenMemberColumnStep(size);
+  return rx.DrawVerticalText(x, y, step, 10, FiveGenMemberColumns(text, size, room), FiveGenerationGlyphWidth(size),
+                             size) -
          step;
+}
+
+int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room) {
+  const int columns = CPrintRX::VerticalTextColumns(FiveGenMemberColumns(text, size, room), 10);
+  return x - (columns - 1) * FiveGenMemberColumnStep(size);
 }
 
 FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int startGene, int endGene)
@@ -175,11 +204,18 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int wind
   // Member columns stay within their band, as on paper.
   const int maxAdvances =
       std::max(1, static_cast<int>((PreviewBandY(2) - PreviewBandY(1) - 5) / FiveGenerationColumnLength(1, glyph)));
+  // Sets a text; the columns it takes.
   auto text = [&](int x, int y, const QString& t, int step, int count, int size) {
     previewTexts_.push_back({0, x, y, t});
     const QString set = count == 5 ? FiveGenerationColumnsWithin(t, maxAdvances, count) : t;
     if (rx) rx->DrawVerticalText(x, y, step, count, set, FiveGenerationGlyphWidth(size), size);
+    return CPrintRX::VerticalTextColumns(set, count);
   };
+  // A brother stands 50 points left of the one before, and further when the
+  // one before fills more than two columns, so that 20 points stay between
+  // his last column and the next brother's first.
+  auto nextBrother = [](int x, int columns) { return x - std::max(50, 30 * columns - 10); };
+  int columns = 0;
   auto circle = [&](int l, int t) {
     if (rx) rx->DrawEllipse(FiveGenCircle(l, t, l + 6, t + 6), &pen, 0);
   };
@@ -192,8 +228,8 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int wind
   for (int i = s.begin; i < s.end; ++i) {
     const FiveGenerationMember& m = block.bands[static_cast<size_t>(k - 1)][static_cast<size_t>(i)];
     if (i != s.begin) {
-      x -= 50;
-      text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
+      x = nextBrother(x, columns);
+      columns = text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
       if (k > 1) {
         circle(x - 26, yk);
         line(x - 23, yk, x - 23, yk - 5);
@@ -201,7 +237,7 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int wind
       }
       continue;
     }
-    text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
+    columns = text(x - 30, yk + 10, FiveGenerationPreviewText(m), 30, 5, glyph);
     // The heading names the parent of the page's band-1 ancestor.
     const FiveGenerationMember* top = &m;
     std::vector<std::pair<int, const FiveGenerationMember*>> chain;

@@ -42,6 +42,9 @@ QString FiveGenerationPreviewText(const FiveGenerationMember& m);
 // few spouses would push his brothers pages to the left. So the step is the
 // columns' own spacing, and the next sibling keeps one empty column between.
 int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room);
+// The x of the last column FiveGenerationMemberText sets a glyph of the
+// text in, the text set at x.
+int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room);
 // The column routine moves every glyph, a half-width digit as a full-width
 // glyph, one advance down (a name glyph two) but counts a half-width one
 // half: ten glyphs of dates can stand twice as long as ten characters. The
@@ -100,6 +103,7 @@ class FiveGenerationManager {
   // the heading; the x where its next sibling starts.
   int BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& block, int k, int index);
   int BlockText(CPrintRX& rx, int x, int y, const QString& text);
+  bool BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const;
   std::optional<Span> Advance(Cursor& c);
   void ComposePreview(const Span& span, CPrintRX* rx, int windowDpi = 96);
   void PrintPage(CPrintRX& rx, const Span& span);

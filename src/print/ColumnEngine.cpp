@@ -21,6 +21,19 @@ bool StartsNumber(const QList<MarkupToken>& tokens, qsizetype i) {
 
 }  // namespace
 
+bool BreaksBeforeNumber(double used, qsizetype digits, double perDigit, double room) {
+  const double length = perDigit * double(digits);
+  return used > 0 && digits > 1 && length <= room && used + length > room;
+}
+
+qsizetype NumberStartingAt(const QString& text, qsizetype i) {
+  auto digit = [&](qsizetype k) { return k >= 0 && k < text.size() && IsDigitGlyph(text.mid(k, 1)); };
+  if (!digit(i) || digit(i - 1)) return 0;
+  qsizetype k = i;
+  while (digit(k)) ++k;
+  return k - i;
+}
+
 ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                         const ColumnStart& start, ColumnPainter& painter) {
   ColumnResult at{start.trackerX, 0, start.x, start.top, false, {}};
@@ -78,12 +91,9 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     }
     // A number is not split between two columns: the column breaks before
     // digits that do not fit in what is left of it.
-    if (count > 0 && StartsNumber(tokens, i)) {
-      const double digits = 0.5 * double(DigitsFrom(tokens, i));
-      if (digits > 0.5 && digits <= start.perColumn && count + digits > start.perColumn &&
-          !newColumn(shiftBy(geometry.halfShift)))
-        return stopBefore(i);
-    }
+    if (StartsNumber(tokens, i) && BreaksBeforeNumber(count, DigitsFrom(tokens, i), 0.5, start.perColumn) &&
+        !newColumn(shiftBy(geometry.halfShift)))
+      return stopBefore(i);
     const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};
     const int extra = painter.Draw(glyph);
     if (geometry.advanceOf)

@@ -93,6 +93,16 @@ struct ColumnResult {
   QString remainder;     // what was not set ("[" in front inside a name run)
 };
 
+// A number is not split between two columns: whether a column that has
+// used `used` of its `room` breaks before a number of `digits` digits, each
+// taking `perDigit`. A single digit, or a number longer than a whole
+// column, is set where it falls.
+bool BreaksBeforeNumber(double used, qsizetype digits, double perDigit, double room);
+
+// The digits of the number that starts at position i of the text; 0 when
+// none starts there (no digit, or a digit that goes on a number before it).
+qsizetype NumberStartingAt(const QString& text, qsizetype i);
+
 // Sets the whole text (or up to the stop); no length limit.
 ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                         const ColumnStart& start, ColumnPainter& painter);

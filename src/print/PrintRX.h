@@ -244,6 +244,9 @@ class CPrintRX {
   // "[" ... "]" is a name run. Each returns the tracker: x moved left by one
   // column step per column started, then - w + 20.
   int DrawVerticalText(int x, int y, int columnStep, int count, QString text, int w, int h);
+  // The columns DrawVerticalText sets a glyph of the text in at count
+  // glyphs a column (0 for a text without glyphs); nothing is drawn.
+  static int VerticalTextColumns(const QString& text, int count);
   // The printer form: columns 2.5 x step device units apart; brackets and
   // parentheses turned.
   int DrawVerticalTextGdi(int x, int y, int columnStep, int count, QString text, int w, int h);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "print/ColumnEngine.h"
 #include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
@@ -34,7 +37,30 @@ class PdfColumnPainter : public ColumnPainter {
   int w_;
 };
 
+// Draws nothing: keeps the leftmost column a glyph was placed in, the
+// columns one unit apart.
+class UnseenColumnPainter : public ColumnPainter {
+ public:
+  int Draw(const ColumnGlyph& g) override {
+    leftmost = leftmost ? std::min(*leftmost, g.x) : g.x;
+    return 0;
+  }
+  void NameRun(bool) override {}
+  std::optional<int> leftmost;
+};
+
 }  // namespace
+
+int CPrintRX::VerticalTextColumns(const QString& text, int count) {
+  UnseenColumnPainter painter;
+  ColumnGeometry geometry;
+  geometry.fixedShift = 1;
+  ColumnStart start;
+  start.perColumn = count;
+  start.honoured = kColumnMarks;
+  SetColumns(text, geometry, start, painter);
+  return painter.leftmost ? 1 - *painter.leftmost : 0;
+}
 
 int CPrintRX::DrawVerticalText(int x, int y, int columnStep, int count, QString text, int w,
                                int h) {

@@ -68,6 +68,29 @@ TEST(FiveGenerationMemberTexts, MembersAndAncestorsOnPaperAndOnScreen) {
   }
 }
 
+// A member's columns stay within the band's room and a year is never cut
+// between two columns: the column begins before a number that would pass
+// the room, and where the column routine itself begins one before a number
+// its count cannot hold, the room is counted from there.
+TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
+  struct Case {
+    const char* text;
+    int maxAdvances;
+    double perColumn;
+    const char* set;
+  };
+  const Case cases[] = {
+      {"[永福]T行二生1901纪1950T贤配林氏生1903纪1960 ", 6, 10, "[永福]T行二生T1901纪T1950T贤配林氏生T1903纪T1960 "},
+      {"[永福]T行二生1901纪1950", 8, 10, "[永福]T行二生1901纪T1950"},
+      {"生1901纪1950", 5, 2.5, "生1901纪1950"},
+      {"行二三四五六七八九", 4, 100, "行二三四T五六七八T九"},
+      {"[永福]T生123456789", 4, 100, "[永福]T生123T4567T89"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FiveGenerationColumnsWithin(QString::fromUtf8(c.text), c.maxAdvances, c.perColumn), QString::fromUtf8(c.set))
+        << c.text;
+}
+
 // Seven generations: one family a band, a daughter beside her brother in
 // the third, the sixth generation starting the second block.
 class FiveGenerationRun : public ::testing::Test {
@@ -128,7 +151,7 @@ TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {
   ASSERT_EQ(third.exitCode, 0) << third.out.toStdString();
   const QStringList lines = third.Lines();
   EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|205|[三甲]T贤配行一生纪"))) << third.out.toStdString();
-  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=255|205|[三乙]T贤配行二生纪")));
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=225|205|[三乙]T贤配行二生纪")));
   EXPECT_TRUE(lines.contains(QString::fromUtf8("preview=305|135|[二]T贤配林氏行一生纪")));
   EXPECT_EQ(lines.filter(QRegularExpression("^page=")), QStringList({"page=1|odd|3", "page=2|even|4"}));
   EXPECT_TRUE(lines.contains("jobs=2"));
