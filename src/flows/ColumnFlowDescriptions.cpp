@@ -14,7 +14,9 @@ int Whole(double v) { return static_cast<int>(v); }
 
 // What every column flow shares: its glyphs measured and placed its own way,
 // names 1.5 glyph widths, the result 10 points left of the next column, a
-// CR LF behind an automatic change staying in its column.
+// CR LF behind an automatic change staying in its column. A number that
+// would be cut at the foot of a column begins the next one, as on the PDF
+// pages: a year read "19" | "68" is misread.
 FlowDescription ColumnBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet fonts) {
   FlowDescription d;
   d.marks = kOuMarks;
@@ -23,7 +25,7 @@ FlowDescription ColumnBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet
   d.columnFonts = fonts;
   d.measureInBodyFont = true;
   d.measureFallback = true;
-  d.numbersWhole = false;
+  d.numbersWhole = true;
   d.resultLeft = 10;
   d.nameRemainderPrefix = false;
   d.hangOnlyOneOver = true;
@@ -148,7 +150,6 @@ FlowDescription Plain(FlowId id, const FlowArgs& a) {
 // a number never split between two columns (a year stays whole).
 FlowDescription IndexBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet fonts) {
   FlowDescription d = ColumnBase(layout, shift, fonts);
-  d.numbersWhole = true;
   d.prePass = PrePass::PageIndex;
   d.lengthLimit = false;
   d.marks |= Mark::BlockEnd;

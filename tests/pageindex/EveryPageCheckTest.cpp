@@ -50,17 +50,15 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Su A4|layout 7 (横排)", "not mended yet: large genealogy: a long text runs past its band's rule over the next member's rows"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: glyphs on each other and on the frame, ， in the lower right of its cell (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: glyphs across the band rules"},
-    {"Ou|style 0 (普通欧式)", "not mended yet: large genealogy: glyphs on the frame rules; printer face: years cut, marks out of their cell"},
-    {"Ou|style 1 (并列配偶)", "not mended yet: the last column on the frame's rule; printer face: years cut, marks out of their cell"},
-    {"Ou|style 3 (表格版式)", "not mended yet: the hall name above the table frame; a last page with its frame alone"},
-    {"Ou|style 4 (表格配偶)", "not mended yet: the hall name above the table frame; large genealogy: rows across the table rules"},
+    {"Ou|style 0 (普通欧式)", "not mended yet: large genealogy: glyphs on the frame rules; printer face: an heir's 出继 mark on the band rule and the name, ， out of its cell"},
+    {"Ou|style 1 (并列配偶)", "not mended yet: the last column on the frame's rule; printer face: an heir's 出继 mark on the band rule and the name, ， out of its cell"},
+    {"Ou|style 3 (表格版式)", "not mended yet: a last page with its frame alone"},
+    {"Ou|style 4 (表格配偶)", "not mended yet: large genealogy: rows across the table rules"},
     {"Ou|style 6 (世系版式)", "not mended yet: texts standing on the band rules"},
-    {"Ou|style 7 (世代版式)", "not mended yet: texts standing on the band rules; printer face: years cut"},
+    {"Ou|style 7 (世代版式)", "not mended yet: texts standing on the band rules; printer face: an heir's 出继 mark on the band rule and the name"},
     {"Ou|style 10 (齿录)", "not mended yet: texts standing on the register rules; a page with its frame alone (printer)"},
-    {"Ou|style 11 (横排齿录排版)", "not mended yet: the date and headings above the register frame"},
-    {"Ou|style 12 (横排齿录输出)", "not mended yet: the date and headings above the register frame"},
     {"Ou|style 13 (表格世代)", "not mended yet: table glyphs on each other"},
-    {"Ou|style 14", "not mended yet: the hall name above the table frame; large genealogy: rows across the table rules"},
+    {"Ou|style 14", "not mended yet: large genealogy: rows across the table rules"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
     {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
@@ -284,7 +282,9 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
     if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("no layout written: ") + run.out.right(600)};
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
     if (pages.empty()) return {QStringLiteral("no page printed: ") + run.out.right(600)};
-    const QStringList faults = DocumentFaults(pages, c.shortestRule, {HeadingValue(g, "地址")});
+    const QStringList faults =
+        DocumentFaults(pages, c.shortestRule, {HeadingValue(g, "地址")},
+                       {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")});
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
     const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");
     if (!faults.isEmpty() && !keep.isEmpty()) {

@@ -221,14 +221,23 @@ bool IsBesideFrame(const LaidText& t, const QStringList& besideFrame) {
   return false;
 }
 
+// The running head a book sets over its frame on purpose (the table's hall
+// name, the register's date line): its glyphs wholly above the frame's top
+// rule and within the frame's width. Anywhere else it is out of place.
+bool IsHeadOverFrame(const LaidText& t, const QRectF& ink, const QRectF& frame, const QStringList& headOverFrame) {
+  return ink.bottom() <= frame.top() + 0.5 && ink.left() >= frame.left() - 0.5 && ink.right() <= frame.right() + 0.5 &&
+         IsBesideFrame(t, headOverFrame);
+}
+
 void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStringList& besideFrame,
-                QStringList& faults) {
+                const QStringList& headOverFrame, QStringList& faults) {
   const std::optional<QRectF> frame = Frame(page);
   if (!frame) return;
   const QRectF within = frame->adjusted(-0.5, -0.5, 0.5, 0.5);
   for (size_t i = 0; i < page.texts.size(); ++i)
     if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) &&
-        !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame))
+        !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame) &&
+        !IsHeadOverFrame(page.texts[i], ink[i], *frame, headOverFrame))
       faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
                     Describe(page.texts[i]);
   const std::vector<QRectF> bodies = FrameBodies(page, *frame);
@@ -281,20 +290,22 @@ QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
   return BasicFaults(page, Inks(page), shortestRule);
 }
 
-QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame) {
+QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame,
+                       const QStringList& headOverFrame) {
   const std::vector<QRectF> ink = Inks(page);
   QStringList faults = BasicFaults(page, ink, shortestRule);
   const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
   CheckColumnMarks(drawn, faults);
   CheckDigitRuns(drawn, faults);
-  CheckFrame(page, ink, besideFrame, faults);
+  CheckFrame(page, ink, besideFrame, headOverFrame, faults);
   return faults;
 }
 
-QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule, const QStringList& besideFrame) {
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule, const QStringList& besideFrame,
+                           const QStringList& headOverFrame) {
   QStringList faults;
   for (size_t n = 0; n < pages.size(); ++n)
-    for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame))
+    for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame, headOverFrame))
       faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
   return faults;
 }

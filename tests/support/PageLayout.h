@@ -90,14 +90,17 @@ QString LaidPoint(const QPointF& p);
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
 //   rectangle closed by the page's longest rules, when the page has one;
 //   but for a page number under or over the frame and the glyphs of the
-//   texts the book sets beside its frame (`besideFrame`: the address).
+//   texts the book sets beside its frame (`besideFrame`: the address) and
+//   those of the running head it sets over the frame (`headOverFrame`: the
+//   hall name, the date), these only wholly above the frame's top rule.
 // - "frame without text": a framed page with no text in its body (the
 //   parts of the frame wider than a quarter of it between its upright
 //   rules, the fold strip being narrower).
-QStringList PageFaults(const LaidPage& page, double shortestRule = 150, const QStringList& besideFrame = {});
+QStringList PageFaults(const LaidPage& page, double shortestRule = 150, const QStringList& besideFrame = {},
+                       const QStringList& headOverFrame = {});
 // The same over a document's pages, each line starting "page N: ".
 QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 150,
-                           const QStringList& besideFrame = {});
+                           const QStringList& besideFrame = {}, const QStringList& headOverFrame = {});
 
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.

@@ -39,6 +39,18 @@ FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int
 
 int StampTextLength(const QString& text) { return int(text.size()); }
 
+// The hall name over a table, its last glyph ending at `end`. A printer
+// line's size argument is the font's average character width: a Chinese
+// glyph is drawn twice as wide (the metric line is drawn in its printer
+// form on a PDF page too; the PDF's heavy line sets glyphs `size` wide).
+// Stepped back by `size` a glyph, the name would run past the border's
+// right rule.
+FrameText HallNameEndingBefore(const OuFrameValues& v, FrameText::Form form, const QString& hallName, int end, int y,
+                               int size, const QString& face = QString()) {
+  const int advance = form == FrameText::Form::LineMetric || !v.pdf ? 2 * size : size;
+  return StampText(form, hallName, end - StampTextLength(hallName) * advance, y, size, size, face);
+}
+
 // A stamp's page number, heavy digits 8 wide and 5 high: on paper a font
 // 2.5 x 5 = 12.5 points high. The PDF form of the line takes its width as
 // its point size, which would make the digits half as high as on paper, so
@@ -149,8 +161,8 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
   const int t = v.top, size = s.headingSize;
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
-  f.Add(kHallName, StampText(FrameText::Form::LineMetric, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
-                             t - 80, size, size, v.bookNameFont));
+  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
+                                        v.bookNameFont));
   const QString number = QString::number(page.pageNumber);
   const int n = StampTextLength(number);
   const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
@@ -165,8 +177,7 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const int t = v.top, size = s.headingSize;
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m2 - StampTextLength(s.hallName) * size - 20,
-                             t - 85, size, size));
+  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));
   const QString number = QString::number(page.pageNumber);
   f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20));
   // The column rules are in the colour whether or not 彩色 colours the rest.

@@ -46,6 +46,14 @@ PageFrame Lineage(const OuFrameValues& v, const OuStampSettings& s, const OuStam
   return OuLineageStamp(v, s, page, 5);
 }
 
+// The second table stamp of a PDF page, whose heavy lines set glyphs as
+// wide as their size.
+PageFrame PdfTable2(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
+  OuFrameValues pdf = v;
+  pdf.pdf = true;
+  return OuTable2Stamp(pdf, s, page);
+}
+
 struct Rule {
   QString name;
   POINT from;
@@ -219,9 +227,13 @@ TEST(OuStamps, HeadingTextsAndTheirFaces) {
       // Two glyphs of 10 ending 10 points before M2.
       {"modern address", OuModernStamp, kAddress, FrameText::Form::LineHeavy, "福建", 540 - 20 - 10, 20, ""},
       {"table address", OuTableStamp, kAddress, FrameText::Form::LineMetric, "福建", 50, 20, "隶书"},
-      {"table hall name", OuTableStamp, kHallName, FrameText::Form::LineMetric, "颍川堂", 540 - 30 - 20, 20, "隶书"},
+      // Three glyphs drawn 20 wide (a size of 10 is the average width of
+      // the font's characters) ending 20 points before M2: inside the
+      // table's right rules.
+      {"table hall name", OuTableStamp, kHallName, FrameText::Form::LineMetric, "颍川堂", 540 - 60 - 20, 20, "隶书"},
       {"table 2 address", OuTable2Stamp, kAddress, FrameText::Form::LineHeavy, "福建", 35, 15, ""},
-      {"table 2 hall name", OuTable2Stamp, kHallName, FrameText::Form::LineHeavy, "颍川堂", 490, 15, ""},
+      {"table 2 hall name", OuTable2Stamp, kHallName, FrameText::Form::LineHeavy, "颍川堂", 540 - 60 - 20, 15, ""},
+      {"table 2 hall name on a PDF page", PdfTable2, kHallName, FrameText::Form::LineHeavy, "颍川堂", 540 - 30 - 20, 15, ""},
       {"lineage hall name", Lineage, kHallName, FrameText::Form::LineHeavy, "颍川堂", 50, 20, ""},
   };
   for (const auto& c : cases) {

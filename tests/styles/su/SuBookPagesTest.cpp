@@ -190,6 +190,21 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
          p.texts.push_back(Glyph("莆", QRectF(30, 300, 12, 12)));
        }, nullptr},
+      {"the hall name heading the page over the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("颍川堂", QRectF(480, 18, 36, 12)));
+       }, nullptr},
+      {"the hall name set below the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("颍川堂", QRectF(480, 800, 36, 12)));
+       }, "outside the frame"},
+      {"a text not of the head over the frame", [](LaidPage& p) {
+         Frame(p);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(300, 18, 12, 12)));
+       }, "outside the frame"},
       {"the wave border around the frame", [](LaidPage& p) {
          Frame(p);
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
@@ -211,7 +226,7 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
     LaidPage page = Paper();
     c.draw(page);
     for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
-    const QStringList faults = PageFaults(page, 150, {QStringLiteral("福建莆田")});
+    const QStringList faults = PageFaults(page, 150, {QStringLiteral("福建莆田")}, {QStringLiteral("颍川堂")});
     if (!c.fault) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
