@@ -137,21 +137,29 @@ class ChartPageDriver {
     return QRectF(QPointF(margin, margin), QPointF(rx_.deviceWidth - margin, rx_.deviceHeight - margin));
   }
 
+  // A page that records what is drawn on it and shows nothing: a layout pass
+  // on it tells where the chart's boxes reach.
+  struct DryPage {
+    explicit DryPage(int dpi) : dc(dpi) {
+      device.BeginDocument({});
+      device.BeginPage(QSizeF(1, 1));
+      dc.Attach(&device);
+    }
+    RecordingDevice device;
+    CDC dc;
+  };
+
   // Lays the chart out once without drawing; when it reaches past its page
   // it is made smaller (and moved in) to fit. False, with a message, when it
   // would have to become too small to read.
   bool FitOnePage() {
-    RecordingDevice dry;
-    dry.BeginDocument({});
-    dry.BeginPage(QSizeF(1, 1));
-    CDC probe(Dpi());
-    probe.Attach(&dry);
+    DryPage dry(Dpi());
     ChartPageState page = page_;
     ChartPrintLog log;
-    ChartPrintLayout layout(chart_, tree_, o_, probe, branch_, page, log);
+    ChartPrintLayout layout(chart_, tree_, o_, dry.dc, branch_, page, log);
     layout.SetStartGeneration(int(page_.startGeneration));
     LayOutOnePage(layout, o_);
-    const QRectF drawn = DrawnBounds(dry.log());
+    const QRectF drawn = DrawnBounds(dry.device.log());
     const QRectF area = OnePageArea();
     if (drawn.isNull() || area.isEmpty() || area.contains(drawn)) return true;
     const double scale = std::min({1.0, area.width() / drawn.width(), area.height() / drawn.height()});
@@ -185,15 +193,11 @@ class ChartPageDriver {
   // page holds ends above its foot. Rows are only ever moved apart, never
   // closer than the dialog set them.
   void SpreadRowsOverTheFrame() {
-    RecordingDevice dry;
-    dry.BeginDocument({});
-    dry.BeginPage(QSizeF(1, 1));
-    CDC probe(Dpi());
-    probe.Attach(&dry);
+    DryPage dry(Dpi());
     ChartPrintTree branch = branch_;
     ChartPageState page = page_;
     ChartPrintLog log;
-    ChartPrintLayout layout(chart_, tree_, options_, probe, branch, page, log);
+    ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
     layout.SetStartGeneration(int(page_.startGeneration));
     layout.NewPage();
     const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);
@@ -201,7 +205,7 @@ class ChartPageDriver {
     layout.PagedPass(starts.front(), PagedStartX());
     std::set<int> rows;
     for (const ChartPrintLog::Box& box : log.boxes) rows.insert(box.y);
-    const QRectF drawn = DrawnBounds(dry.log());
+    const QRectF drawn = DrawnBounds(dry.device.log());
     if (rows.empty() || drawn.isNull()) return;
     int deepest = 0;
     for (int i = 0; i < branch_.size(); ++i) deepest = std::max(deepest, branch_[i].depth);
