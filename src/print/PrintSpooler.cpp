@@ -5,8 +5,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace {
+
+// The CUPS library is loaded when a printer is first asked about, not at
+// start: with the libraries it needs it is a fifth of those every start of
+// the program would load, for the few runs that print to a printer.
+struct CupsLibrary {
+  decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&cupsGetOption) getOption = nullptr;
+  decltype(&cupsFreeDests) freeDests = nullptr;
+  decltype(&cupsAddOption) addOption = nullptr;
+  decltype(&cupsFreeOptions) freeOptions = nullptr;
+  decltype(&cupsPrintFile2) printFile2 = nullptr;
+  decltype(&pwgMediaForPWG) mediaForPwg = nullptr;
+  decltype(&pwgMediaForLegacy) mediaForLegacy = nullptr;
+  decltype(&pwgMediaForSize) mediaForSize = nullptr;
+  bool loaded = false;
+};
+
+template <typename Function>
+bool ResolveCupsFunction(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// Null when the library cannot be loaded: then no printer is known and no
+// job is sent.
+const CupsLibrary* Cups() {
+  static const CupsLibrary cups = [] {
+    CupsLibrary loaded;
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return loaded;
+    loaded.loaded = ResolveCupsFunction(library, "cupsGetNamedDest", loaded.getNamedDest) &&
+                    ResolveCupsFunction(library, "cupsGetOption", loaded.getOption) &&
+                    ResolveCupsFunction(library, "cupsFreeDests", loaded.freeDests) &&
+                    ResolveCupsFunction(library, "cupsAddOption", loaded.addOption) &&
+                    ResolveCupsFunction(library, "cupsFreeOptions", loaded.freeOptions) &&
+                    ResolveCupsFunction(library, "cupsPrintFile2", loaded.printFile2) &&
+                    ResolveCupsFunction(library, "pwgMediaForPWG", loaded.mediaForPwg) &&
+                    ResolveCupsFunction(library, "pwgMediaForLegacy", loaded.mediaForLegacy) &&
+                    ResolveCupsFunction(library, "pwgMediaForSize", loaded.mediaForSize);
+    return loaded;
+  }();
+  return cups.loaded ? &cups : nullptr;
+}
 
 PrintSpooler DefaultSpooler() {
   PrintSpooler spooler;
@@ -34,18 +78,19 @@ PrintSpooler SetPrintSpooler(PrintSpooler spooler) {
 }
 
 std::optional<QSizeF> CupsPrinterPaper(const QString& printer) {
-  if (printer.isEmpty()) return std::nullopt;
+  const CupsLibrary* cups = Cups();
+  if (printer.isEmpty() || !cups) return std::nullopt;
   const QByteArray name = printer.toUtf8();
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+  cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
   if (!dest) return std::nullopt;
   QSizeF paper(595, 842);
-  const char* media = cupsGetOption("media", dest->num_options, dest->options);
+  const char* media = cups->getOption("media", dest->num_options, dest->options);
   if (media) {
-    pwg_media_t* pwg = pwgMediaForPWG(media);
-    if (!pwg) pwg = pwgMediaForLegacy(media);
+    pwg_media_t* pwg = cups->mediaForPwg(media);
+    if (!pwg) pwg = cups->mediaForLegacy(media);
     if (pwg) paper = QSizeF(pwg->width * 72.0 / 2540.0, pwg->length * 72.0 / 2540.0);
   }
-  cupsFreeDests(1, dest);
+  cups->freeDests(1, dest);
   return paper;
 }
 
@@ -53,8 +98,9 @@ QString MediaOfPaper(const QSizeF& paper) {
   // PWG sizes are in hundredths of a millimetre, portrait.
   const double shorter = std::min(paper.width(), paper.height());
   const double longer = std::max(paper.width(), paper.height());
-  if (shorter <= 0) return {};
-  pwg_media_t* pwg = pwgMediaForSize(int(std::lround(shorter * 2540.0 / 72.0)), int(std::lround(longer * 2540.0 / 72.0)));
+  const CupsLibrary* cups = Cups();
+  if (shorter <= 0 || !cups) return {};
+  pwg_media_t* pwg = cups->mediaForSize(int(std::lround(shorter * 2540.0 / 72.0)), int(std::lround(longer * 2540.0 / 72.0)));
   return pwg && pwg->pwg ? QString::fromLatin1(pwg->pwg) : QString();
 }
 
@@ -66,23 +112,25 @@ bool PaperHoldsPage(const QSizeF& paper, const QSizeF& page) {
 }
 
 bool CupsSubmitJob(const PrintJob& job) {
+  const CupsLibrary* cups = Cups();
+  if (!cups) return false;
   const QByteArray printer = job.printer.toUtf8();
   const QByteArray path = job.pdfPath.toUtf8();
   const QByteArray title = job.title.toUtf8();
   const QByteArray copies = QByteArray::number(job.copies > 0 ? job.copies : 1);
   cups_option_t* options = nullptr;
-  int count = cupsAddOption("copies", copies.constData(), 0, &options);
-  count = cupsAddOption("document-format", "application/pdf", count, &options);
+  int count = cups->addOption("copies", copies.constData(), 0, &options);
+  count = cups->addOption("document-format", "application/pdf", count, &options);
   // The paper chosen in the print dialog, as it lies; without them the queue
   // would fit the pages onto its default paper.
   const QByteArray media = MediaOfPaper(job.paper).toLatin1();
   if (!media.isEmpty()) {
-    count = cupsAddOption("media", media.constData(), count, &options);
-    count = cupsAddOption("orientation-requested", IsLandscapePaper(job.paper) ? "4" : "3", count, &options);
+    count = cups->addOption("media", media.constData(), count, &options);
+    count = cups->addOption("orientation-requested", IsLandscapePaper(job.paper) ? "4" : "3", count, &options);
   }
-  const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
+  const int id = cups->printFile2(CUPS_HTTP_DEFAULT, printer.constData(), path.constData(),
                                 title.constData(), count, options);
-  cupsFreeOptions(count, options);
+  cups->freeOptions(count, options);
   return id > 0;
 }
 
