@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cups/cups.h>
-#include <dlfcn.h>
+
+#include "platform/OnDemandLibrary.h"
 
 namespace {
 
@@ -25,29 +26,22 @@ struct CupsLibrary {
   bool loaded = false;
 };
 
-template <typename Function>
-bool ResolveCupsFunction(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
-
 // Null when the library cannot be loaded: then no printer is known and no
 // job is sent.
 const CupsLibrary* Cups() {
   static const CupsLibrary cups = [] {
-    CupsLibrary loaded;
-    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return loaded;
-    loaded.loaded = ResolveCupsFunction(library, "cupsGetNamedDest", loaded.getNamedDest) &&
-                    ResolveCupsFunction(library, "cupsGetOption", loaded.getOption) &&
-                    ResolveCupsFunction(library, "cupsFreeDests", loaded.freeDests) &&
-                    ResolveCupsFunction(library, "cupsAddOption", loaded.addOption) &&
-                    ResolveCupsFunction(library, "cupsFreeOptions", loaded.freeOptions) &&
-                    ResolveCupsFunction(library, "cupsPrintFile2", loaded.printFile2) &&
-                    ResolveCupsFunction(library, "pwgMediaForPWG", loaded.mediaForPwg) &&
-                    ResolveCupsFunction(library, "pwgMediaForLegacy", loaded.mediaForLegacy) &&
-                    ResolveCupsFunction(library, "pwgMediaForSize", loaded.mediaForSize);
-    return loaded;
+    static const OnDemandLibrary library("libcups.so.2");
+    CupsLibrary bound;
+    bound.loaded = library.Bind("cupsGetNamedDest", bound.getNamedDest) &&
+                   library.Bind("cupsGetOption", bound.getOption) &&
+                   library.Bind("cupsFreeDests", bound.freeDests) &&
+                   library.Bind("cupsAddOption", bound.addOption) &&
+                   library.Bind("cupsFreeOptions", bound.freeOptions) &&
+                   library.Bind("cupsPrintFile2", bound.printFile2) &&
+                   library.Bind("pwgMediaForPWG", bound.mediaForPwg) &&
+                   library.Bind("pwgMediaForLegacy", bound.mediaForLegacy) &&
+                   library.Bind("pwgMediaForSize", bound.mediaForSize);
+    return bound;
   }();
   return cups.loaded ? &cups : nullptr;
 }

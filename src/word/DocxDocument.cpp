@@ -11,6 +11,7 @@
 
 #include "platform/FileLocks.h"
 #include "platform/KillPoint.h"
+#include "platform/OnDemandLibrary.h"
 #include "word/DocxParts.h"
 
 namespace {
@@ -108,42 +109,85 @@ bool ParseInto(pugi::xml_document& document, const QByteArray& bytes) {
                                    pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8));
 }
 
+// The zip library (with the compression and crypto libraries it brings) is
+// loaded when a Word document is first read or written, not at every start.
+struct ZipLibrary {
+  decltype(&zip_open) open = nullptr;
+  decltype(&zip_get_num_entries) getNumEntries = nullptr;
+  decltype(&zip_stat_index) statIndex = nullptr;
+  decltype(&zip_fopen_index) fopenIndex = nullptr;
+  decltype(&zip_fread) readFile = nullptr;
+  decltype(&zip_fclose) closeFile = nullptr;
+  decltype(&zip_discard) discard = nullptr;
+  decltype(&zip_source_filep) sourceFilep = nullptr;
+  decltype(&zip_source_buffer) sourceBuffer = nullptr;
+  decltype(&zip_file_add) fileAdd = nullptr;
+  decltype(&zip_source_free) sourceFree = nullptr;
+  decltype(&zip_close) close = nullptr;
+  bool loaded = false;
+};
+
+// Null when the library cannot be loaded: then no archive is read or written.
+const ZipLibrary* Zip() {
+  static const ZipLibrary zip = [] {
+    static const OnDemandLibrary library("libzip.so.4");
+    ZipLibrary bound;
+    bound.loaded = library.Bind("zip_open", bound.open) &&
+                   library.Bind("zip_get_num_entries", bound.getNumEntries) &&
+                   library.Bind("zip_stat_index", bound.statIndex) &&
+                   library.Bind("zip_fopen_index", bound.fopenIndex) &&
+                   library.Bind("zip_fread", bound.readFile) && library.Bind("zip_fclose", bound.closeFile) &&
+                   library.Bind("zip_discard", bound.discard) &&
+                   library.Bind("zip_source_filep", bound.sourceFilep) &&
+                   library.Bind("zip_source_buffer", bound.sourceBuffer) &&
+                   library.Bind("zip_file_add", bound.fileAdd) &&
+                   library.Bind("zip_source_free", bound.sourceFree) &&
+                   library.Bind("zip_close", bound.close);
+    return bound;
+  }();
+  return zip.loaded ? &zip : nullptr;
+}
+
 // Every entry of a zip archive; nothing when it cannot be read.
 std::optional<std::map<std::string, QByteArray>> ReadArchive(const QString& path) {
+  const ZipLibrary* zip = Zip();
+  if (!zip) return std::nullopt;
   int error = 0;
-  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  zip_t* archive = zip->open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
   if (!archive) return std::nullopt;
   std::map<std::string, QByteArray> entries;
   bool ok = true;
-  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  const zip_int64_t count = zip->getNumEntries(archive, 0);
   for (zip_int64_t i = 0; ok && i < count; ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    if (zip->statIndex(archive, zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
       ok = false;
       break;
     }
     const std::string name = stat.name;
     if (!name.empty() && name.back() == '/') continue;
     QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    zip_file_t* file = zip->fopenIndex(archive, zip_uint64_t(i), 0);
     if (!file) {
       ok = false;
       break;
     }
-    const zip_int64_t read = stat.size ? zip_fread(file, bytes.data(), stat.size) : 0;
-    zip_fclose(file);
+    const zip_int64_t read = stat.size ? zip->readFile(file, bytes.data(), stat.size) : 0;
+    zip->closeFile(file);
     ok = read == zip_int64_t(stat.size);
     entries[name] = bytes;
   }
-  zip_discard(archive);
+  zip->discard(archive);
   if (!ok) return std::nullopt;
   return entries;
 }
 
 // The parts, the document's taken from its file (which the archive closes).
 bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts, std::FILE* document) {
+  const ZipLibrary* zip = Zip();
   int error = 0;
-  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  zip_t* archive =
+      zip ? zip->open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
   if (!archive) {
     std::fclose(document);
     return false;
@@ -157,21 +201,21 @@ bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& 
     // The source reads the bytes when the archive is closed; parts outlives it.
     zip_source_t* source = nullptr;
     if (part->first == kDocumentPart) {
-      source = document ? zip_source_filep(archive, document, 0, -1) : nullptr;
+      source = document ? zip->sourceFilep(archive, document, 0, -1) : nullptr;
       if (!source && document) std::fclose(document);
       document = nullptr;
     } else {
-      source = zip_source_buffer(archive, part->second.constData(), zip_uint64_t(part->second.size()), 0);
+      source = zip->sourceBuffer(archive, part->second.constData(), zip_uint64_t(part->second.size()), 0);
     }
-    if (!source || zip_file_add(archive, part->first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-      if (source) zip_source_free(source);
+    if (!source || zip->fileAdd(archive, part->first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      if (source) zip->sourceFree(source);
       if (document) std::fclose(document);
-      zip_discard(archive);
+      zip->discard(archive);
       return false;
     }
   }
   if (document) std::fclose(document);
-  return zip_close(archive) == 0;
+  return zip->close(archive) == 0;
 }
 
 // The text of the runs under `top`, walked without recursion: a document
