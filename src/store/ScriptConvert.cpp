@@ -7,21 +7,46 @@
 
 #include "store/GbkSimplifiedTable.h"
 #include "platform/IniFile.h"
+#include "platform/OnDemandLibrary.h"
 #include "store/TextConvert.h"
 
 int theSimplifiedOutput = 0;
 
 namespace {
 
+// The OpenCC library (with the dictionary library it brings) is loaded on
+// the first conversion, not at every start.
+struct OpenCcLibrary {
+  decltype(&opencc_open) open = nullptr;
+  decltype(&opencc_close) close = nullptr;
+  decltype(&opencc_convert_utf8) convert = nullptr;
+  decltype(&opencc_convert_utf8_free) free = nullptr;
+  bool loaded = false;
+};
+
+// Null when the library cannot be loaded: then nothing is converted by it.
+const OpenCcLibrary* OpenCc() {
+  static const OpenCcLibrary openCc = [] {
+    static const OnDemandLibrary library("libopencc.so.1.1");
+    OpenCcLibrary bound;
+    bound.loaded = library.Bind("opencc_open", bound.open) && library.Bind("opencc_close", bound.close) &&
+                   library.Bind("opencc_convert_utf8", bound.convert) &&
+                   library.Bind("opencc_convert_utf8_free", bound.free);
+    return bound;
+  }();
+  return openCc.loaded ? &openCc : nullptr;
+}
+
 // One OpenCC converter per direction for the process, opened on first use.
 class OpenCcConverter {
  public:
-  explicit OpenCcConverter(const char* config) {
-    handle_ = opencc_open(config);
-    if (!ok()) handle_ = opencc_open((std::string("/usr/share/opencc/") + config).c_str());
+  explicit OpenCcConverter(const char* config) : library_(OpenCc()) {
+    if (!library_) return;
+    handle_ = library_->open(config);
+    if (!ok()) handle_ = library_->open((std::string("/usr/share/opencc/") + config).c_str());
   }
   ~OpenCcConverter() {
-    if (ok()) opencc_close(handle_);
+    if (ok()) library_->close(handle_);
   }
   OpenCcConverter(const OpenCcConverter&) = delete;
   OpenCcConverter& operator=(const OpenCcConverter&) = delete;
@@ -30,16 +55,17 @@ class OpenCcConverter {
     if (!ok()) return false;
     const std::string utf8 = WideToUtf8(text);
     std::lock_guard lock(mutex_);
-    char* converted = opencc_convert_utf8(handle_, utf8.data(), utf8.size());
+    char* converted = library_->convert(handle_, utf8.data(), utf8.size());
     if (converted == nullptr || converted == reinterpret_cast<char*>(-1)) return false;
     text = Utf8ToWide(converted);
-    opencc_convert_utf8_free(converted);
+    library_->free(converted);
     return true;
   }
 
  private:
   bool ok() const { return handle_ != nullptr && handle_ != reinterpret_cast<opencc_t>(-1); }
 
+  const OpenCcLibrary* library_;
   opencc_t handle_ = nullptr;
   std::mutex mutex_;
 };
