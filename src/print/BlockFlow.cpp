@@ -53,6 +53,15 @@ bool BreaksAtLimit(FullLineRule rule, bool afterDoubleByte, double count,
   return false;
 }
 
+// The wide flow's double-byte glyph that would end half a place past a
+// full line (after an odd run of single-byte characters); a mark that may
+// hang keeps its place.
+bool OverrunsByHalfAPlace(FullLineRule rule, const MarkupToken& glyph, double count, const BlockFrame& frame) {
+  if (rule != FullLineRule::HangWide || !glyph.fullWidth || count <= 0) return false;
+  if (count + 1 <= frame.perLine || count >= frame.perLine) return false;
+  return !(frame.punctuationHangs && IsNoLineStart(glyph.text));
+}
+
 }  // namespace
 
 BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockFrame& frame,
@@ -119,6 +128,14 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         painter.NameRun(inName);
         continue;
       case MarkupKind::Glyph: {
+        if (OverrunsByHalfAPlace(rules.rule, token, count, frame)) {
+          if (lineBreak(rules.limitStep)) {
+            result.stopped = true;
+            result.remainder = MarkupRemainder(text, tokens, i);
+            return result;
+          }
+          limitBreakAfterSingleByte = false;
+        }
         painter.Draw({token.text, x, result.y, token.fullWidth});
         x += frame.direction * advance(token);
         count += token.fullWidth ? 1.0 : rules.halfCount;

@@ -37,7 +37,10 @@ enum class FullLineRule {
   Hang,
   // As Hang after a double-byte glyph; after a single-byte one a mark of the
   // sixteen hangs, anything else breaks, and a "T" right after that break
-  // starts no further line.
+  // starts no further line. A double-byte glyph other than a hanging mark
+  // that would end half a place past a full line starts the next line: the
+  // line's room is the glyphs per line, and an odd run of single-byte
+  // characters would otherwise push its last glyph across the cell's rule.
   HangWide,
   // Full at the glyphs per line: breaks unless a "T" comes next.
   Plain,

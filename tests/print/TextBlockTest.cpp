@@ -185,6 +185,10 @@ TEST_F(PrinterBlocks, EachVariantKeepsItsOwnRule) {
        &CPrintRX::FlowTextBlockWide, "abT二", 1, "1", 1000, "600:ab 776:二", 0, "", 93},
       {"Wide: a T elsewhere breaks", &CPrintRX::FlowTextBlockWide, "一T二", 10, "1", 1000,
        "600:一 776:二", 0, "", 93},
+      {"Wide: a glyph half a place past a full line starts the next (it would cross the cell's rule)",
+       &CPrintRX::FlowTextBlockWide, "一a二三", 2, "0", 1000, "600:一a 776:二三", 0, "", 93},
+      {"Wide: a hanging mark keeps its place half a place past", &CPrintRX::FlowTextBlockWide, "一a，二", 2,
+       "1", 1000, "600:一a， 776:二", 0, "", 93},
   };
   for (const LineCase& c : cases) {
     rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));

@@ -195,8 +195,15 @@ void OuClassicDriver::PrintGeneration(const PrintRecordMap::Records& members, in
     if (routine.titleColumn) DrawMemberTitleColumn(columns_, name, x0 == 0 ? 0 : x0 + routine.titleShift, front);
     if (slot.more && !slot.remainder.isEmpty()) {
       if (!ContinueMember(name, slot, generation, routine)) return;
-      if (!last) DrawSeparator(slot.x, routine);
-      slot.x -= routine.overflowStep;
+      // A text carried over pages ends with the page-full test of one that
+      // fitted: the next member would start left of the frame.
+      if (!last && PageFull(slot.x - routine.overflowStep, slot.front)) {
+        slot.x = 0;
+        if (!TurnPage(generation, routine)) return;
+      } else {
+        if (!last) DrawSeparator(slot.x, routine);
+        slot.x -= routine.overflowStep;
+      }
     } else if (!last) {
       if (PageFull(slot.x, slot.front)) {
         slot.x = 0;

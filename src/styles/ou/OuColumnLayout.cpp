@@ -135,8 +135,14 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
         return false;
       }
     }
-    DrawRule(column.continuationRule, slot.x);
-    slot.x -= column.continuationShift;
+    // A text carried over pages ends with the page-full test of one that
+    // fitted: the next column would start left of the frame.
+    if (column.breakWhenFull && slot.x - column.continuationShift <= columns_.PageFullThreshold(slot.front)) {
+      if (!Break(column, slot, generation)) return false;
+    } else {
+      DrawRule(column.continuationRule, slot.x);
+      slot.x -= column.continuationShift;
+    }
   } else {
     column.heading(xStart, slot.front);
     if (slot.x <= columns_.PageFullThreshold(slot.front)) {

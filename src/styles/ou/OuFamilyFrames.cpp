@@ -58,8 +58,10 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   f.Add(kInnerFrame,
         FramePolyline{{{pageEdge, t - 63}, {innerClosed, t - 63}, {innerClosed, b - 8}, {pageEdge, b - 8}}, 10});
   f.Add(kTopBandRule, Thin(v, bandLeft, v.topBandY, bandRight, v.topBandY));
-  // The PDF page's name band is fixed under the top margin.
-  f.Add(kNameBandRule, Thin(v, bandLeft, t + 85, bandRight, t + 85));
+  // The name band ends where the printer page's does, at 名称栏位置 under
+  // the top margin, where the columns' texts begin 5 points lower: a band
+  // fixed 85 points down ran through the texts of any shallower band.
+  f.Add(kNameBandRule, Thin(v, bandLeft, t + v.nameBandDepth, bandRight, t + v.nameBandDepth));
   f.Add(kFoldLine, FamilyRule(20, stripRule, t - 63, stripRule, b - 8));
   f.Add(kInnerFoldLine, Thin(v, innerStrip, t - 63, innerStrip, b - 8));
   f.Add(kAddress, front ? FoldText(v.address, far + 5, v.addressY, v.addressGlyph, v.bookNameFont)

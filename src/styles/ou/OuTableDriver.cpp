@@ -47,6 +47,7 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
       run.OpenFirstPage(stamp, 0);
       opened = true;
     }
+    TurnPendingPage(c, &y);
     if (run.sequence.aborted) return false;
     // The stamps print counter + 起始页码 - 1 on either side; the record agrees.
     if (run.config.m_nPrintPage == 1)

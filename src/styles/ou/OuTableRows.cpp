@@ -1,6 +1,7 @@
 #include "styles/ou/OuTableRows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/PageMaps.h"
 #include "flows/MemberPortraits.h"
@@ -78,6 +79,8 @@ void CarryRemainder(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& r
 void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row, int* y, OuRowCarry& carry) {
   OuPageRun& run = c.run;
   if (run.sequence.aborted) return;
+  TurnPendingPage(c, y);
+  if (run.sequence.aborted) return;
   row.record = run.tree.FindMember(row.member);
   row.top = *y;
   kind.Place(c, row);
@@ -98,6 +101,10 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   kind.ApplyMinimumHeight(c, row);
   if (row.bottom > kind.PageFullLimit(c) || carry.overflow || row.tabOverflow) {
     kind.BeforePageFullBreak(c, row);
+    if (kind.DefersFullPageTurn() && !carry.overflow && carry.remainder.isEmpty()) {
+      c.pendingTurn = &kind;
+      return;
+    }
     kind.TurnPage(c, row, y);
     if (run.sequence.aborted) return;
     kind.AfterPageFullBreak(c, row, carry);
@@ -105,6 +112,13 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
     return;
   }
   kind.Close(c, row, y);
+}
+
+void TurnPendingPage(OuTableContext& c, int* y) {
+  const OuTableRowKind* kind = std::exchange(c.pendingTurn, nullptr);
+  if (!kind) return;
+  OuTableRow row;
+  kind->TurnPage(c, row, y);
 }
 
 void DrawTableMemberRow(OuTableContext& c, const QString& name, int* y, OuRowCarry& carry) {

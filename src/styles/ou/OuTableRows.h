@@ -47,6 +47,8 @@ struct OuTableDraws {
 // index marks read, the style (3 表格版式, 4 表格配偶, 11 and 12 横排齿录,
 // 13 表格世代), the generation the register's header rows start after and
 // the one whose header row was drawn last.
+class OuTableRowKind;
+
 struct OuTableContext {
   OuTableContext(OuPageRun& run, const OuBiographies& biographies, BookPageRecords& pages, int style);
 
@@ -60,6 +62,10 @@ struct OuTableContext {
   // Told where each member's own row begins: its x base (the cell's left in
   // 表格世代) and top, once the row has its page.
   std::function<void(const QString& member, int x, int y)> rowPlaced;
+  // The page break a full page asked for after a row that left no text to
+  // carry: taken when the next row comes, so that the run never ends on a
+  // page holding its frame alone.
+  const OuTableRowKind* pendingTurn = nullptr;
 };
 
 // A member's text that did not fit where its row began, carried from row to
@@ -79,6 +85,8 @@ struct OuRowCarry {
 // 表格版式: one row per member (kinship and generation, name, portraits and
 // text).
 void DrawTableMemberRow(OuTableContext& c, const QString& name, int* y, OuRowCarry& carry);
+// Takes the page break a full page left pending (the next row is coming).
+void TurnPendingPage(OuTableContext& c, int* y);
 // 表格配偶 and the register tables: the member's row, then one row per
 // spouse (position 1, 2 ...; kind 1 for a single spouse, else 2).
 void DrawTableMemberWithSpouses(OuTableContext& c, const QString& name, int* y, OuRowCarry& carry);

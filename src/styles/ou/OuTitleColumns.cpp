@@ -1,5 +1,7 @@
 #include "styles/ou/OuTitleColumns.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "booktext/BookText.h"
@@ -50,8 +52,15 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const double advance = pdf ? s / 5 : 2.0 * s * 72 / 600;
   const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
   const int perColumn = place.inTopBar && advance > 0 && room >= advance ? int(room / advance) : 0;
-  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(FitTitleColumns(text, perColumn)),
-                 s, s, c.config.m_strTitleFont);
+  const QString columns = FitTitleColumns(text, perColumn);
+  // The columns run leftwards a glyph's advance apart (square cells); a
+  // block near the page's left edge would set its title's last column on
+  // the frame, so the title moves right until that column keeps clear of
+  // the left rules.
+  const int last = drawX - int(std::ceil(columns.count(u'T') * advance));
+  const int x0 = drawX + std::max(0, c.FlowLimit(front) - last);
+  c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(columns), s, s,
+                 c.config.m_strTitleFont);
 }
 
 // Which members of the lowest generation get another title.

@@ -75,8 +75,9 @@ TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
             Points({{550, 37}, {58, 37}, {58, 792}, {550, 792}}));
   EXPECT_EQ(front.Get<FramePolyline>(kOuterFrame)->width, 20);
   EXPECT_EQ(front.Get<FramePolyline>(kInnerFrame)->width, 10);
-  // The name band stands 85 points below the top, whatever 名称栏位置 says.
-  EXPECT_EQ(FamilyEnds(front.Get<FrameLine>(kNameBandRule)), std::tuple(78, 185, 532, 185));
+  // The name band ends at 名称栏位置 below the top, as on paper, where the
+  // columns' texts begin 5 points lower.
+  EXPECT_EQ(FamilyEnds(front.Get<FrameLine>(kNameBandRule)), std::tuple(78, 170, 532, 170));
   EXPECT_EQ(FamilyEnds(back.Get<FrameLine>(kTopBandRule)), std::tuple(58, 85, 512, 85));
   EXPECT_EQ(FamilyEnds(front.Get<FrameLine>(kFoldLine)), std::tuple(70, 37, 70, 792));
   EXPECT_EQ(FamilyEnds(back.Get<FrameLine>(kFoldLine)), std::tuple(520, 37, 520, 792));

@@ -2,6 +2,9 @@
 // the top band and where, on the page of OuColumnPage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "OuColumnPage.h"
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
@@ -22,6 +25,9 @@ class OuTitleColumns : public OuColumnPage {
   }
   // The top-band glyph width the text stands left by, on this page.
   int G() { return rs.surface.GlyphSize(43) + 2; }
+  // A top-band column's advance to the next, on this 600-dpi page: twice its
+  // size (43) in dots, rounded up to whole points.
+  static int Advance() { return int(std::ceil(2.0 * 43 * 72 / 600)); }
 };
 
 TEST_F(OuTitleColumns, NameTheParentAndTheRankInTwoColumnsOrBreakALongParentsName) {
@@ -199,11 +205,31 @@ TEST_F(OuTitleColumns, PlainColumnsTakeTheirOwnPageStarts) {
       {DrawPlainColumnB, 0, false}, {DrawPlainColumnC, 0, true},  {DrawPlainColumnC, 5, true},
       {DrawPlainColumnD, 0, true},  {DrawPlainColumnD, 200, false},
   };
+  const int leftRules = Context().FlowLimit(true);
   for (const Case& k : cases) {
     const OuDrawn d = DrawOne(k.draw, QStringLiteral("世系T之一"), k.x, true);
-    EXPECT_EQ(d.x, (k.pageStart ? 465 + 42 : k.x - 25) + 15 - G()) << k.x;
+    const int x = (k.pageStart ? 465 + 42 : k.x - 25) + 15 - G();
+    // A running column at x 0 would stand off the page's left edge: its
+    // last column keeps clear of the left rules (one column step left).
+    EXPECT_EQ(d.x, std::max(x, leftRules + Advance())) << k.x;
     EXPECT_EQ(d.text, QStringLiteral("世系T之一"));
   }
+}
+
+// A block near the page's left edge: its title's last column would stand on
+// the frame's rules; the title moves right until it is clear of them, and
+// one farther in stays where it was.
+TEST_F(OuTitleColumns, KeepTheirLastColumnClearOfThePagesLeftRules) {
+  const int leftRules = Context().FlowLimit(true);
+  for (const bool front : {true, false}) {
+    const int limit = Context().FlowLimit(front);
+    const OuDrawn nearEdge = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), limit + 20, front);
+    EXPECT_EQ(nearEdge.text.count(u'T'), 1);
+    EXPECT_EQ(nearEdge.x - Advance(), limit) << front;
+  }
+  const OuDrawn inside = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true);
+  EXPECT_EQ(inside.x, 300 - 20 + 15 - G());
+  EXPECT_GT(inside.x - Advance(), leftRules);
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 0});
          p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
        }, nullptr},
+      {"a white label on a black block that covers a band rule", [](LaidPage& p) {
+         p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::black, 0});
+         p.fills.push_back({QPolygonF(QRectF(90, 40, 30, 130)), Qt::black, 1});
+         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
+         p.texts.back().order = 2;
+       }, nullptr},
+      {"a band rule drawn over the block and its label", [](LaidPage& p) {
+         p.fills.push_back({QPolygonF(QRectF(90, 40, 30, 130)), Qt::black, 0});
+         p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::black, 1});
+         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
+         p.texts.back().order = 2;
+       }, "on a rule"},
+      {"a label reaching out of the block onto the rule", [](LaidPage& p) {
+         p.rules.push_back({QLineF(20, 105, 500, 105), 1, Qt::black, 0});
+         p.fills.push_back({QPolygonF(QRectF(90, 104, 30, 130)), Qt::black, 1});
+         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
+         p.texts.back().order = 2;
+       }, "on a rule"},
       {"a box drawn over black text later", [](LaidPage& p) {
          p.texts.push_back(Glyph("堂", QRectF(100, 100, 12, 12)));
          p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 20});
