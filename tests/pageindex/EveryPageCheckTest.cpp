@@ -24,7 +24,6 @@ namespace {
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"A3 Su|世系苏式", "not mended yet: the 提 page digits on the frame's foot, the ethnicity on the name, neighbours' texts on each other (large genealogy)"},
     {"printing house|苏式带资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|苏式带世系", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|世代紧凑", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
