@@ -24,7 +24,6 @@ namespace {
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"A3 Su|世系苏式", "not mended yet: the 提 page digits on the frame's foot, the ethnicity on the name, neighbours' texts on each other (large genealogy)"},
     {"printing house|苏式带资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|苏式带世系", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|世代紧凑", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
@@ -34,10 +33,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|小五代 (mode 1)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|直系 (mode 2)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"A3 Ou|普通欧式", "not mended yet: numbers cut between columns, a place name on the branch's rule, a sheet with its frame alone (small genealogy)"},
-    {"A3 Ou|家族版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
-    {"A3 Ou|世代版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
-    {"A3 Ou|分栏版式", "not mended yet: numbers cut between columns, a place name on the branch's rule"},
     {"Ou|style 8 (客户家谱)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
     {"Ou|style 8 (客户家谱, branch)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
     {"chart|打印多页, horizontal text", "not mended yet: the paged chart's generation labels left of the paper"},

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Whether a segment, thickened to its width, meets a rectangle.
-bool RuleMeetsBox(const LaidRule& rule, const QRectF& box) {
+// Where a segment, thickened to its width, crosses a rectangle: the
+// stretch of it (fractions of its length from its first end) inside; none
+// when it misses.
+std::optional<std::pair<double, double>> RuleStretchInBox(const LaidRule& rule, const QRectF& box) {
   const double half = std::max(rule.width, 0.1) / 2;
   const QRectF area = box.adjusted(-half, -half, half, half);
   const QPointF a = rule.line.p1(), b = rule.line.p2();
@@ -20,18 +22,45 @@ bool RuleMeetsBox(const LaidRule& rule, const QRectF& box) {
   const double q[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
-      if (q[i] < 0) return false;
+      if (q[i] < 0) return std::nullopt;
       continue;
     }
     const double t = q[i] / p[i];
     if (p[i] < 0) t0 = std::max(t0, t);
     else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
+    if (t0 > t1) return std::nullopt;
   }
-  return true;
+  return std::make_pair(t0, t1);
 }
 
 bool IsWhiteInk(const QColor& c) { return c.lightness() > 240; }
+
+// A frame erases a rule where it opens a column across it (the A3 books'
+// branch column, a generation header) by drawing a white line along it,
+// at least as wide, afterwards: the stretch [from, to] of the rule (as
+// fractions of its length) is no ink when one such line covers it.
+bool ErasedStretch(const LaidRule& rule, double from, double to, const std::vector<LaidRule>& rules) {
+  const double length = rule.line.length();
+  if (length <= 0) return false;
+  const QPointF a = rule.line.p1();
+  const QPointF along = (rule.line.p2() - a) / length;
+  const auto offset = [&](QPointF p) { return std::abs(along.x() * (p.y() - a.y()) - along.y() * (p.x() - a.x())); };
+  const auto at = [&](QPointF p) { return QPointF::dotProduct(p - a, along); };
+  for (const LaidRule& white : rules) {
+    if (!IsWhiteInk(white.colour) || white.order <= rule.order || white.width < rule.width) continue;
+    const double slack = (white.width - rule.width) / 2 + 0.01;
+    if (offset(white.line.p1()) > slack || offset(white.line.p2()) > slack) continue;
+    const double s1 = at(white.line.p1()), s2 = at(white.line.p2());
+    if (std::min(s1, s2) <= from * length + 0.01 && std::max(s1, s2) >= to * length - 0.01) return true;
+  }
+  return false;
+}
+
+// Whether a rule's ink (what no white line erased) meets a glyph's box.
+bool RuleInkMeetsBox(const LaidRule& rule, const QRectF& box, const std::vector<LaidRule>& rules) {
+  const auto stretch = RuleStretchInBox(rule, box);
+  return stretch && !ErasedStretch(rule, stretch->first, stretch->second, rules);
+}
 
 // The small marks whose ink takes a quarter of the cell: the upright forms
 // of 。，、；： (lower left) and their vertical forms (upper right).
@@ -192,11 +221,17 @@ std::optional<QRectF> Frame(const LaidPage& page) {
 }
 
 // The parts of the frame between its upright rules wide enough to hold a
-// page's text (a fold strip is narrower).
+// page's text (a fold strip is narrower). Only rules that run the frame's
+// height from head to foot part it (the fold's rules); a rule hanging from
+// a band rule below the head parts the columns of one page (the rules
+// between an A3 spread's members).
 std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
   std::vector<double> xs{frame.left(), frame.right()};
+  const double reach = 0.05 * frame.height();
   for (const LaidRule& r : page.rules)
-    if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) >= 0.5 * frame.height())
+    if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) >= 0.5 * frame.height() &&
+        std::min(r.line.y1(), r.line.y2()) <= frame.top() + reach &&
+        std::max(r.line.y1(), r.line.y2()) >= frame.bottom() - reach)
       xs.push_back(r.line.x1());
   std::sort(xs.begin(), xs.end());
   std::vector<QRectF> bodies;
@@ -270,8 +305,8 @@ QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, do
     if (ink[i].isNull()) continue;
     if (!paper.contains(ink[i])) faults << QStringLiteral("outside the paper: ") + Describe(t);
     for (const LaidRule& r : page.rules)
-      if (!IsFrameWave(t) && !IsWhiteInk(r.colour) && r.line.length() >= shortestRule && RuleMeetsBox(r, ink[i]) &&
-          !IsRuleHiddenUnderGlyph(page, r, t, ink[i]))
+      if (!IsFrameWave(t) && !IsWhiteInk(r.colour) && r.line.length() >= shortestRule &&
+          RuleInkMeetsBox(r, ink[i], page.rules) && !IsRuleHiddenUnderGlyph(page, r, t, ink[i]))
         faults << QStringLiteral("on a rule %1-%2: ").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2())) + Describe(t);
     for (size_t j = i + 1; j < page.texts.size(); ++j)
       if (!ink[j].isNull() && ink[i].intersects(ink[j]))

@@ -79,20 +79,38 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
                   v.headingFace);
 }
 
+// The left edge of the half a block's text starts on: the frame's inner
+// left rule (the name bands' rules start at the left edge + 8), or the
+// fold's right rule for a block starting on the right half.
+int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
+  const int foldRight = c.values.FoldCentre() + 30;
+  return textStart >= foldRight ? foldRight : c.values.left + 8;
+}
+
 // The top-band text runs leftwards from its first column, one column per
-// "T" part; its last column must stay inside the frame's inner left rule
-// (the name bands' rules start at the left edge + 8), so a block at the
-// left edge has its top band moved right by what it would overhang. A block
-// whose text starts on the right half keeps it out of the fold band the
-// same way: a narrow block ending at the fold would set its last column
-// over the fold's rule. The PDF form sets a column one glyph (size / 5
-// points) left of the one before, the printer form a glyph width.
+// "T" part; its last column must stay inside its half, so a block at the
+// half's left edge has its top band moved right by what it would overhang:
+// a narrow block ending at the fold would set its last column over the
+// fold's rule, one at the left edge over the frame. The PDF form sets a
+// column one glyph (size / 5 points) left of the one before, the printer
+// form a glyph width.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
   const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
   const int columns = int(text.count(u'T')) + 1;
-  const int foldRight = c.values.FoldCentre() + 30;
-  const int edge = textStart >= foldRight ? foldRight : c.values.left + 8;
-  return std::max(x, edge + 2 + (columns - 1) * glyph);
+  return std::max(x, HalfLeftEdge(c, textStart) + 2 + (columns - 1) * glyph);
+}
+
+// The name is centred over its block's span, which reaches a column step
+// left of the text's last column: a one-column block in a half's last
+// slot would set its name over the frame's left rule or the fold's, and
+// is moved right by what it would overhang, with the room the columns
+// keep from their rules. Its second column, for a name of two, stands a
+// column step further left.
+int NameInsideHalf(const A3OuBlockContext& c, const QString& nameText, int x, int textStart) {
+  constexpr int kClear = 6;
+  const qsizetype nameBreak = nameText.indexOf(u'T');
+  const int columns = nameBreak >= 0 && nameBreak + 1 < nameText.size() ? 2 : 1;
+  return std::max(x, HalfLeftEdge(c, textStart) + kClear + (columns - 1) * c.values.columnStep);
 }
 
 // More than four Chinese characters: the UTF-8 form is longer than 12 bytes.
@@ -126,8 +144,8 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   const int centre = left + (span.right - left) / 2;
   // A part cut short is centred over a half's edge: nudged off it.
   const int shift = flow.overflow != 0 ? v.topPos + 5 : 0;
-  const int nameX = centre - c.rx.GlyphSize(v.nameSize) / 2 + shift;
   const QString nameText = A3OuBlockNameText(c, person, spouse, form);
+  const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(v.nameSize) / 2 + shift, span.startX);
   DrawName(c, nameText, nameX);
 
   const QString topText =

@@ -267,12 +267,16 @@ class A3SuLineageWalk {
     Record(in.name, in, given, A3SuLineagePlacedText(in.text, state.carry), false);
   }
 
-  // How tall a member's name run stands in its column, of at most `most`
-  // name glyphs.
+  // How far below the column's top a member's name run of at most `most`
+  // name glyphs ends. The printer form steps by the name font's cell, an
+  // eighth taller than the glyph, and sets the first glyph three eighths
+  // of a glyph lower than the PDF form does.
   int NameRunHeight(const QString& name, qsizetype most) const {
     const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
     const int nameGlyph = c_.settings.geometry.textWidth2 * 2 * 72 / dpi;
-    return int(std::min<qsizetype>(most, TrimmedRight(c_.tree.GetPrintName(name)).size())) * nameGlyph;
+    const int glyphs = int(std::min<qsizetype>(most, TrimmedRight(c_.tree.GetPrintName(name)).size()));
+    if (c_.settings.geometry.printPdf) return glyphs * nameGlyph;
+    return glyphs * nameGlyph * 9 / 8 + nameGlyph * 3 / 8;
   }
 
   void DrawBeside(const SuColumnInput& in, int x, int y) {
@@ -294,7 +298,10 @@ class A3SuLineageWalk {
       const bool heir = !c_.tree.GetHeirName(in.name).isEmpty();
       const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
       const int glyph = c_.settings.geometry.textWidth * 2 * 72 / dpi;
-      const int below = std::max(y + (heir ? 80 : 65), y + NameRunHeight(in.name, 4) + 5);
+      // The printer form sets a side text's first glyph a glyph above the y
+      // it is given.
+      const int lift = c_.settings.geometry.printPdf ? 0 : glyph + 1;
+      const int below = std::max(y + (heir ? 80 : 65), y + NameRunHeight(in.name, 4) + 5 + lift);
       const int floor = BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - c_.settings.geometry.siblingLineAbove - 3;
       const int glyphs = std::max(1, int(ethnicity.size()));
       const int room = floor - below;
@@ -310,18 +317,32 @@ class A3SuLineageWalk {
       }
     }
     if (state_->continuesOn.isEmpty()) return;
-    // 提 and the page digits at the foot of the bottom band, under the
-    // name run of the larger name glyphs.
-    const int xm = x + c_.GlyphWidth() / 2;
-    // At the foot of the band, and below the name run's last glyph (at
-    // most three name glyphs a column) where the band is short.
-    const int bottom = std::max(c_.settings.PageHeight() + 12, y + NameRunHeight(in.name, 3) + 61);
+    DrawContinuesOn(x);
+  }
+
+  // 提 and the page digits of a bottom-band name whose line goes on. Under
+  // the name run they would need more than the band leaves below a name of
+  // three glyphs of 普通设置's size (the digits ran onto the frame's foot),
+  // so they stand left of the name's foot, in the room the band's next name
+  // leaves, their last line clear of the frame's inner foot rule (B - 8).
+  // The text line is set 3 x its size argument tall; the printer form sets
+  // its box half a glyph lower than the PDF form: the lines are placed for
+  // the lower.
+  void DrawContinuesOn(int x) {
+    constexpr int kSize = 4;  // 12 points
+    constexpr int m = 3 * kSize;
+    const int foot = c_.settings.PageHeight() - 8 - 3;
+    const int digitsY = foot - m - m / 2;
+    const int markY = digitsY - m - 2;
+    const int markX = x - c_.settings.geometry.textPos - m - 3;
     const QString digits = state_->continuesOn;
+    // The shifts centre the digits under a mark of 18 points.
+    const int digitsX = markX - A3SuContinuesOnDigitShift(int(digits.size())) * m / 18;
     // The PDF form of the red text line keeps the current colour: red it is.
     const bool pdf = c_.settings.geometry.printPdf;
     if (pdf) c_.rx.PdfSetColor(1, 0, 0, 0);
-    c_.rx.DrawTextLineRed(xm, bottom - 58, 6, 6, QStringLiteral("提"));
-    c_.rx.DrawTextLineRed(xm - A3SuContinuesOnDigitShift(int(digits.size())), bottom - 38, 6, 6, digits);
+    c_.rx.DrawTextLineRed(markX, markY, kSize, kSize, QStringLiteral("提"));
+    c_.rx.DrawTextLineRed(digitsX, digitsY, kSize, kSize, digits);
     if (pdf) c_.rx.PdfSetColor(0, 0, 0, 0);
     if (state_->recorder) state_->recorder->Scratch().continuesOn = QStringLiteral("提") + digits;
   }

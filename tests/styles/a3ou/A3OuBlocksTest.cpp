@@ -3,6 +3,7 @@
 // fold centre 591, right edge 1097, short-line slot 58).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "A3OuBlockPage.h"
@@ -175,11 +176,12 @@ TEST_F(A3OuBlocks, CentreTheNameOverTheColumnsTheTextUsed) {
     int startX;
     int spanLeft;
     int shift;
+    int nameFloor;  // a name centred nearer the half's edge stands 6 points right of it
   } cases[] = {
-      {0, 0, 1032 + 37, 1032 + 37 - hb - 100 + 10, 0},
-      {700, 0, 675, 675 - hb - 100 + 10, 0},
-      {700, 1, 675, 591 + 30, 4 + 5},
-      {300, 2, 275, 85 + 8, 4 + 5},
+      {0, 0, 1032 + 37, 1032 + 37 - hb - 100 + 10, 0, 0},
+      {700, 0, 675, 675 - hb - 100 + 10, 0, 591 + 30 + 6},
+      {700, 1, 675, 591 + 30, 4 + 5, 591 + 30 + 6},
+      {300, 2, 275, 85 + 8, 4 + 5, 85 + 8 + 6},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.x * 10 + k.code);
@@ -192,7 +194,7 @@ TEST_F(A3OuBlocks, CentreTheNameOverTheColumnsTheTextUsed) {
     EXPECT_EQ(body[0].step, 20);
     EXPECT_EQ(body[0].count, 24);
     const int centre = k.spanLeft + (k.startX + hb + 1 - k.spanLeft) / 2;
-    EXPECT_EQ(Name().x, centre - hn + k.shift);
+    EXPECT_EQ(Name().x, std::max(centre - hn + k.shift, k.nameFloor));
     EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, centre + 4 + (k.code ? 5 : 0));
     EXPECT_EQ(flow.overflow, k.code);
     EXPECT_EQ(flow.remainder, k.code ? QStringLiteral("余下") : QString());
@@ -399,6 +401,27 @@ TEST_F(A3OuBlocks, KeepTheTopBandOutOfTheFold) {
   Draw(Form::Normal, "司马文", "", 85 + 498 - 22);
   const int start = 85 + 498 - 22 - 25 - HalfBody();
   EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, start - 30 + 10 + (start + 2 * HalfBody() + 1 - (start - 30 + 10)) / 2);
+}
+
+// A one-column block in a half's last slot centres its name over a span
+// reaching a column step past its text: the name (both columns of a long
+// one) is moved right to stand 6 points clear of the frame's inner left
+// rule (LEFT 85 + 8) or of the fold's right rule (85 + 498 + 8 + 30); a
+// block with room keeps its name centred (CentreTheNameOverTheColumns...).
+TEST_F(A3OuBlocks, KeepTheNameInsideItsHalfAtTheLeftEdgeAndTheFold) {
+  flowReturn = -60;
+  const int foldRight = 85 + 498 + 8 + 30;
+  for (const char* member : {"司马文", "上官司马德一"}) {
+    for (const Form form : {Form::ShortLine, Form::Normal}) {
+      for (const int edge : {85 + 8, foldRight}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(member)).arg(int(form)).arg(edge).toStdString());
+        Draw(form, member, "", edge + (form == Form::Normal ? 40 : 30));
+        const A3OuDrawn name = Name();
+        const int columns = name.text.contains(u'T') ? 2 : 1;
+        EXPECT_EQ(name.x - (columns - 1) * 20, edge + 6) << Places().toStdString();
+      }
+    }
+  }
 }
 
 // With the book's short lines on, a member's normal block takes the

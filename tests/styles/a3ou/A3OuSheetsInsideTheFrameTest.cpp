@@ -8,11 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
+#include "VisualCompare.h"
 #if CLANBOOK_HAVE_STRESS_GENEALOGY
 #include "StressGenealogy.h"
 #endif
@@ -22,21 +22,12 @@ namespace {
 #if CLANBOOK_HAVE_STRESS_GENEALOGY
 
 // The faults of a sheet that this book must not have: glyphs on a frame
-// rule (the branch name of a first sheet stands over its band rules, which
-// the frame erases under it: a horizontal rule there is white on paper),
-// outside the paper or the frame.
+// or band rule (the branch name of a first sheet stands where the frame
+// erased its band rules), outside the paper or the frame.
 QStringList SheetFaults(const LaidPage& page) {
-  static const QRegularExpression kOnRule(QStringLiteral("^on a rule (-?[0-9.]+),(-?[0-9.]+)-(-?[0-9.]+),(-?[0-9.]+)"));
   QStringList kept;
-  for (const QString& fault : LayoutFaults(page)) {
-    const QRegularExpressionMatch rule = kOnRule.match(fault);
-    if (rule.hasMatch()) {
-      const bool vertical = rule.captured(1) == rule.captured(3);
-      if (vertical) kept << fault;
-      continue;
-    }
-    if (fault.startsWith(QStringLiteral("outside"))) kept << fault;
-  }
+  for (const QString& fault : LayoutFaults(page))
+    if (fault.startsWith(QStringLiteral("on a rule")) || fault.startsWith(QStringLiteral("outside"))) kept << fault;
   return kept;
 }
 
@@ -68,6 +59,32 @@ TEST(A3OuSheets, EveryGlyphStaysInsideTheFrameOnBothFaces) {
                                      << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
       }
     }
+  }
+}
+
+// The family and generation styles on the large genealogy: a one-column
+// block in a half's last slot (林昌冬 at the left edge of sheet 13 of the
+// family style, 林昌孝 right of the fold on sheet 21 of the generation
+// style) sets its name inside the half, clear of the frame and the fold.
+TEST(A3OuSheets, ALastSlotsNameStandsInsideItsHalf) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(StressGenealogy::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const struct Style {
+    const char* what;
+    QStringList options;
+    int sheet;
+    const char* blessed;
+  } styles[] = {{"家族版式", {"--style", "1", "--select", StressGenealogy::Founder()}, 13, "a3ou-family-large-page-13"},
+                {"世代版式", {"--style", "2"}, 21, "a3ou-generation-large-page-21"}};
+  for (const Style& style : styles) {
+    SCOPED_TRACE(style.what);
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("sheets.pdf"));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        dir.path(), QStringList{"a3ou-book", StressGenealogy::Name(), pdf, "--preset", "普通设置"} + style.options +
+                        StressGenealogy::Headings());
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, style.sheet, kVisualPageDpi), QString::fromUtf8(style.blessed)));
   }
 }
 

@@ -116,7 +116,8 @@ QRectF Ink(const LaidText& t) {
 
 // The lineage style (世系苏式): A2 sheets; the fold's date whole, its digits
 // kept, above the fish tail; the generation labels in the middle of their
-// boxes; a member's ethnicity on no other text.
+// boxes; a member's ethnicity on no other text; 提 and its page digits
+// inside the frame, on no other text, on both faces.
 TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
   for (const char* member : {"陈始一", "陈德一", "陈昌二", "陈武三"})
     ASSERT_EQ(RunDriverIn(dir.path(), {"save-member", "陈氏", member, "love=汉族"}).exitCode, 0) << member;
@@ -127,6 +128,7 @@ TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
     ASSERT_FALSE(pages.empty()) << p.what;
     int labels = 0;
     int ethnicities = 0;
+    int marks = 0;
     for (size_t k = 0; k < pages.size(); ++k) {
       const LaidPage& page = pages[k];
       EXPECT_EQ(page.paper, QSizeF(1684, 1190)) << p.what << ", sheet " << k + 1;
@@ -157,14 +159,29 @@ TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
             EXPECT_NEAR(label.top() - top, bottom - label.bottom(), 4) << p.what << ", sheet " << k + 1;
           }
         }
-        // (The printer face lifts the side column: not yet clear of the name.)
+        // 提 and its page digits: left of a bottom-band name's foot, above
+        // the frame's inner foot rule (at 785 with these keys), on nothing.
+        if (t.text == u"提") {
+          ++marks;
+          for (const LaidText* e : {&t, &page.texts[i + 1]}) {
+            EXPECT_LT(Ink(*e).bottom(), 785 - 1) << p.what << ", sheet " << k + 1 << ": " << e->text.toStdString();
+            for (const LaidText& other : page.texts) {
+              if (&other == &t || &other == &page.texts[i + 1]) continue;
+              EXPECT_FALSE(Ink(*e).intersects(Ink(other)))
+                  << p.what << ", sheet " << k + 1 << ": " << e->text.toStdString() << " on " << other.text.toStdString();
+            }
+          }
+        }
+        // (On the printer face a name of three glyphs leaves no room below
+        // it before the next band's bar: the side text is not yet clear.)
         if (printer || t.text != u"汉" || page.texts[i + 1].text != u"族") continue;
         ++ethnicities;
         for (const LaidText* e : {&t, &page.texts[i + 1]}) {
           for (const LaidText& other : page.texts) {
             if (&other == &t || &other == &page.texts[i + 1]) continue;
-            EXPECT_FALSE(Ink(*e).intersects(Ink(other))) << p.what << ", sheet " << k + 1 << ": " << e->text.toStdString() << " on "
-                  << other.text.toStdString();
+            EXPECT_FALSE(Ink(*e).intersects(Ink(other)))
+                << p.what << ", sheet " << k + 1 << ": " << e->text.toStdString() << " at " << e->box.x() << ","
+                << e->box.y() << " on " << other.text.toStdString() << " at " << other.box.x() << "," << other.box.y();
           }
         }
       }
@@ -174,6 +191,7 @@ TEST_F(A3SuCleanPages, TheLineageSheetHoldsItsDateLabelsAndSideTexts) {
     } else {
       EXPECT_GE(ethnicities, 2) << p.what;
     }
+    EXPECT_GE(marks, 10) << p.what;
   }
 }
 

@@ -31,6 +31,15 @@ void Frame(LaidPage& page) {
     page.rules.push_back({side, 1, Qt::black, 0});
 }
 
+// A frame parted by a fold strip (its rules run head to foot) into two
+// pages, the right one with a band rule and member columns hanging from it.
+void Spread(LaidPage& page) {
+  Frame(page);
+  for (const double x : {280.0, 310.0}) page.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+  page.rules.push_back({QLineF(310, 120, 545, 120), 1, Qt::black, 0});
+  for (const double x : {360.0, 410.0, 460.0, 510.0}) page.rules.push_back({QLineF(x, 120, x, 792), 1, Qt::black, 0});
+}
+
 LaidPage Paper() {
   LaidPage page;
   page.paper = QSizeF(595, 842);
@@ -239,6 +248,30 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("谱", QRectF(69, 300, 12, 12)));
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
        }, nullptr},
+      {"a spread whose right page holds its text between the rules hanging from its band rule", [](LaidPage& p) {
+         Spread(p);
+         p.texts.push_back(Glyph("谱", QRectF(289, 300, 12, 12)));
+         p.texts.push_back(Glyph("王", QRectF(520, 300, 12, 12)));
+       }, nullptr},
+      {"a spread whose columns hanging from its band rule hold no text", [](LaidPage& p) {
+         Spread(p);
+         p.texts.push_back(Glyph("谱", QRectF(289, 300, 12, 12)));
+       }, "frame without text"},
+      {"a rule a white line erases after it under a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("福", QRectF(300, 94, 12, 12)));
+         p.rules.push_back({QLineF(100, 100, 400, 100), 1, Qt::black, 1});
+         p.rules.push_back({QLineF(290, 100, 400, 100), 2, Qt::white, 2});
+       }, nullptr},
+      {"a white line drawn before the rule it runs along", [](LaidPage& p) {
+         p.texts.push_back(Glyph("福", QRectF(300, 94, 12, 12)));
+         p.rules.push_back({QLineF(290, 100, 400, 100), 2, Qt::white, 1});
+         p.rules.push_back({QLineF(100, 100, 400, 100), 1, Qt::black, 2});
+       }, "on a rule"},
+      {"a white line that stops short of the glyph on the rule", [](LaidPage& p) {
+         p.texts.push_back(Glyph("福", QRectF(300, 94, 12, 12)));
+         p.rules.push_back({QLineF(100, 100, 400, 100), 1, Qt::black, 1});
+         p.rules.push_back({QLineF(305, 100, 400, 100), 2, Qt::white, 2});
+       }, "on a rule"},
   };
   for (const Case& c : cases) {
     LaidPage page = Paper();
