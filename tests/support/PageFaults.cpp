@@ -249,6 +249,18 @@ void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStr
   faults << QStringLiteral("frame without text %1-%2").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight()));
 }
 
+// A rule a filled shape covers where the glyph stands: the shape drawn after
+// the rule and before the glyph holds the glyph's whole ink, so the rule
+// does not show under it (a generation label's box over a band rule).
+bool HiddenUnderFill(const LaidPage& page, const LaidRule& rule, const LaidText& t, const QRectF& ink) {
+  for (const LaidFill& f : page.fills)
+    if (f.order > rule.order && f.order < t.order && f.shape.containsPoint(ink.topLeft(), Qt::OddEvenFill) &&
+        f.shape.containsPoint(ink.topRight(), Qt::OddEvenFill) && f.shape.containsPoint(ink.bottomLeft(), Qt::OddEvenFill) &&
+        f.shape.containsPoint(ink.bottomRight(), Qt::OddEvenFill))
+      return true;
+  return false;
+}
+
 QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, double shortestRule) {
   QStringList faults;
   const QRectF paper(QPointF(0, 0), page.paper);
@@ -257,7 +269,8 @@ QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, do
     if (ink[i].isNull()) continue;
     if (!paper.contains(ink[i])) faults << QStringLiteral("outside the paper: ") + Describe(t);
     for (const LaidRule& r : page.rules)
-      if (!IsFrameWave(t) && !IsWhiteInk(r.colour) && r.line.length() >= shortestRule && RuleMeetsBox(r, ink[i]))
+      if (!IsFrameWave(t) && !IsWhiteInk(r.colour) && r.line.length() >= shortestRule && RuleMeetsBox(r, ink[i]) &&
+          !HiddenUnderFill(page, r, t, ink[i]))
         faults << QStringLiteral("on a rule %1-%2: ").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2())) + Describe(t);
     for (size_t j = i + 1; j < page.texts.size(); ++j)
       if (!ink[j].isNull() && ink[i].intersects(ink[j]))
