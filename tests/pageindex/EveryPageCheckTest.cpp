@@ -44,7 +44,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"chart|打印边框", "not mended yet: a generation label on the frame's foot rule"},
     {"chart|打印边框, large sheet", "not mended yet: the sheet's fold headings on each other"},
     {"chart|横向边框", "not mended yet: the sheet's fold headings on each other and on the frame"},
-    {"Su A4|layout 5 (欧式资料)", "not mended yet: printer face: years cut between columns, band rules crossed (large genealogy)"},
     {"Su A4|layout 7 (横排)", "not mended yet: large genealogy: a long text runs past its band's rule over the next member's rows"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: glyphs on each other and on the frame, ， in the lower right of its cell (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: glyphs across the band rules"},

@@ -61,6 +61,10 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
       // Texts carried to a new page begin below their band's top rule.
       {"资料分支, PDF", {"--layout", "2"}, false, 6, "su-large-layout2-pdf-page-6"},
       {"世代, PDF", {"--layout", "6"}, false, 6, "su-large-layout6-pdf-page-6"},
+      // An heir's title (the father's name, 次子*出继) breaks above the
+      // title band's rule.
+      {"欧式资料, PDF", {"--layout", "5"}, false, 13, "su-large-layout5-pdf-page-13"},
+      {"欧式资料, printer", {"--layout", "5"}, true, 15, "su-large-layout5-printer-page-15"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
