@@ -61,6 +61,10 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
       // Texts carried to a new page begin below their band's top rule.
       {"资料分支, PDF", {"--layout", "2"}, false, 6, "su-large-layout2-pdf-page-6"},
       {"世代, PDF", {"--layout", "6"}, false, 6, "su-large-layout6-pdf-page-6"},
+      // A text longer than its band holds goes on in the band of the next
+      // page, clear of the next member's rows.
+      {"横排, PDF", {"--layout", "7"}, false, 1, "su-large-layout7-pdf-page-1"},
+      {"横排, PDF, the text carried on", {"--layout", "7"}, false, 2, "su-large-layout7-pdf-page-2"},
       // An heir's title (the father's name, 次子*出继) breaks above the
       // title band's rule.
       {"欧式资料, PDF", {"--layout", "5"}, false, 13, "su-large-layout5-pdf-page-13"},
