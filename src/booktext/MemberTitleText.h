@@ -27,3 +27,8 @@ bool NamesNoFather(const GenealogyData& tree, const QString& parent);
 // character outside the BMP counting one): a column that is longer goes on
 // in the next, so that a long parent's name stays inside the band it heads.
 QString FitTitleColumns(const QString& title, int perColumn);
+
+// How many glyphs of a title set at `size` fit in a column `room` points
+// long: a printer column steps 2 x the size in 600-dpi units, a PDF column
+// the size's fifth in points. 0 (no fitting) when not one glyph fits.
+int TitleGlyphsInRoom(int room, int size, bool pdf);

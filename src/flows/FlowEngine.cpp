@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/MessageService.h"
+#include "print/ColumnEngine.h"
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
 #include "print/PrintRX.h"
@@ -115,8 +116,11 @@ class Walk {
     if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
+    // The column engine's rule, on the column's count; a number that fits
+    // the count breaks as well where its last digit would pass the floor.
     if (digits <= 1 || digits > RowsOfAColumn()) return false;
-    return st_.rows + digits > perColumn_ || Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
+    return ::BreaksBeforeNumber(st_.rows, digits, 1, perColumn_) ||
+           Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
   }
 
   // The glyphs a column begun at the top holds: its count, or fewer where

@@ -58,7 +58,10 @@ void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& stat
   int y = ColumnTop(in, false);
   if (g_.nameAlign) y += 20 - g_.textHight;
   const int limit = DetailLimit(in.isFront);
-  if (g_.nameAlign) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+  // A PDF page prints no "[]" for the empty name and sets the text by its
+  // own twin: nothing takes the name's steps, as in the standard column.
+  if (g_.printPdf) state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
+  else if (g_.nameAlign) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
   else state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
 }
 

@@ -147,8 +147,21 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
 
   unsigned char overflow = 0;
   const int reached = rx_.FlowTextBlockSu(rowStart + 40, rowTop, g_.textWidth, g_.textWidth, wrapped, &overflow,
-                                          &state.carry, std::max(1, g_.textCount), budget, g_.textWidth2, g_.textWidth2);
+                                          &state.carry, RowLines(band), budget, g_.textWidth2, g_.textWidth2);
   const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
   state.cursor = std::min(reached, rowStart + glyph * budget + 40);
-  state.overflow = state.cursor + 35 >= right;
+  // A text its lines cannot hold goes on in the band of the next page.
+  state.overflow = state.cursor + 35 >= right || (overflow != 0 && !state.carry.isEmpty());
+}
+
+int CSuHorizontalRows::RowLines(int band) {
+  // TEXT_COUNT lines at most, and no more than the band holds: a line steps
+  // 5/4 of a glyph, and the last one ends above the next band's rule.
+  const int glyph = rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth) - 1;
+  const int lineStep = std::max(1, glyph * 5 / 4);
+  const int s8 = g_.SimpleFrameBandStep();
+  const int rowTop = g_.top + band * s8 - 56;
+  const int bandBottom = g_.top - 71 + (band + 1) * s8;
+  const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
+  return std::max(1, std::min(g_.textCount, fits));
 }

@@ -56,6 +56,8 @@ class CSuHorizontalRows {
   // The room one further sibling takes beside a row: the rule and the spacing.
   int SiblingGap();
   int RightEdge() const { return g_.left + g_.width + 20; }
+  // The lines a row of the band may take.
+  int RowLines(int band);
 
   CPrintRX& rx_;
   const GenealogyData& tree_;

@@ -178,8 +178,14 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
 void CSuOuDataStage::DrawHeading(const QString& text, int h) {
   const SuLayoutSettings& s = c_.settings;
   const int size = s.topTextFontSize;
-  c_.rx.DrawVerticalColumnsBold(h, s.TopMargin() - 55, s.ColumnSpacing() / 2, s.CharsPerColumn(), InBookScript(text),
-                                size, size);
+  const int top = s.TopMargin() - 55;
+  // The heading's columns end above the title band's rule at TopMargin - 15
+  // (a PDF column begins 5 points lower): a longer title, a parent's name
+  // with an heir's 出继 mark, goes on in the next column.
+  const bool pdf = c_.rx.outputMode == 1;
+  const int room = s.TopMargin() - 15 - 1 - (top + (pdf ? 5 : 0));
+  const QString fitted = FitTitleColumns(text, TitleGlyphsInRoom(room, size, pdf));
+  c_.rx.DrawVerticalColumnsBold(h, top, s.ColumnSpacing() / 2, s.CharsPerColumn(), InBookScript(fitted), size, size);
 }
 
 void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {

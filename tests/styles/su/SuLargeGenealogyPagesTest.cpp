@@ -1,0 +1,95 @@
+// Pages of the Su tree book printed from the large genealogy (generations
+// 18-25, long numbered biographies, Ext-B names, three wives, an heir):
+// the pages whose texts once ran onto the band rules or each other, each
+// compared with its blessed picture and layout and read by the page checker.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+#include "SuBookFixture.h"
+#include "VisualCompare.h"
+
+#if CLANBOOK_HAVE_STRESS_GENEALOGY
+
+#include "StressGenealogy.h"
+
+namespace {
+
+class SuLargeGenealogyPages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    made = StressGenealogy::Create(folder->path()) && RunDriverIn(folder->path(), {"init"}).exitCode == 0;
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+
+  static QTemporaryDir* folder;
+  static bool made;
+};
+
+QTemporaryDir* SuLargeGenealogyPages::folder = nullptr;
+bool SuLargeGenealogyPages::made = false;
+
+// What the book's fold strip shows, as the driver's KEY=VALUE.
+QString Heading(const char* key) {
+  for (const QString& h : StressGenealogy::Headings())
+    if (h.startsWith(QString::fromUtf8(key) + u'=')) return h.mid(h.indexOf(u'=') + 1);
+  return {};
+}
+
+// The A4 book's page geometry of the page tests, without the small
+// genealogy's headings.
+QStringList A4Geometry() { return SuBookFixture::A4Book().mid(SuBookFixture::Headings().size()); }
+
+TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
+  ASSERT_TRUE(made);
+  struct Case {
+    const char* what;
+    QStringList options;
+    bool printer;
+    int page;
+    const char* blessed;
+  };
+  const Case cases[] = {
+      // Texts carried to a new page begin below their band's top rule.
+      {"资料分支, PDF", {"--layout", "2"}, false, 6, "su-large-layout2-pdf-page-6"},
+      {"世代, PDF", {"--layout", "6"}, false, 6, "su-large-layout6-pdf-page-6"},
+      // A text longer than its band holds goes on in the band of the next
+      // page, clear of the next member's rows.
+      {"横排, PDF", {"--layout", "7"}, false, 1, "su-large-layout7-pdf-page-1"},
+      {"横排, PDF, the text carried on", {"--layout", "7"}, false, 2, "su-large-layout7-pdf-page-2"},
+      // An heir's title (the father's name, 次子*出继) breaks above the
+      // title band's rule.
+      {"欧式资料, PDF", {"--layout", "5"}, false, 13, "su-large-layout5-pdf-page-13"},
+      {"欧式资料, printer", {"--layout", "5"}, true, 15, "su-large-layout5-printer-page-15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder->path()));
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("book.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf} + c.options;
+    if (c.printer) args << "--printer";
+    args += A4Geometry() + StressGenealogy::Headings();
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GE(int(pages.size()), c.page);
+    const QStringList faults = PageFaults(pages[size_t(c.page - 1)], 150, {Heading("地址")},
+                                          {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, c.page, kVisualPageDpi), QString::fromUtf8(c.blessed)));
+  }
+}
+
+}  // namespace
+
+#endif
