@@ -154,6 +154,7 @@ class ChartPageDriver {
   // it is made smaller (and moved in) to fit. False, with a message, when it
   // would have to become too small to read.
   bool FitOnePage() {
+    KeepTurnedLabelsRightOfTheBoxes();
     DryPage dry(Dpi());
     ChartPageState page = page_;
     ChartPrintLog log;
@@ -180,10 +181,27 @@ class ChartPageDriver {
     fitted_ = o_;
     fitted_.marginLeft += dx;
     fitted_.pageWidth += dx;
+    if (fitted_.turnedLabelX != 0) fitted_.turnedLabelX += dx;
     fitted_.marginTop += dy;
     result_.log.scale = onePageScale_;
     refitted_ = true;
     return true;
+  }
+
+  // A one-page chart with its text turned labels its generations at the
+  // page width + 500, which a chart wider than the page width has boxes
+  // at: the labels then stand a label's width right of the last box, and
+  // the page is fitted with them there.
+  void KeepTurnedLabelsRightOfTheBoxes() {
+    if (o_.textDirection != 1 || o_.compact == 1 || o_.SpouseLeftHorizontal()) return;
+    DryPage dry(Dpi());
+    ChartPageState page = page_;
+    ChartPrintLog log;
+    ChartPrintLayout layout(chart_, tree_, o_, dry.dc, branch_, page, log);
+    layout.SetStartGeneration(int(page_.startGeneration));
+    LayOutOnePage(layout, o_);
+    const int gap = 3 * WToI(tree_.Config().m_strGeneFontWidth);
+    if (layout.maxX() + gap > o_.pageWidth + 500) options_.turnedLabelX = layout.maxX() + gap;
   }
 
   // The rows of a framed page or an A3 sheet step 3 x 竖向间距 apart from
