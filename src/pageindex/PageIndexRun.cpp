@@ -121,6 +121,10 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   // taken back to 600 for them.
   const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
   inputs.rows.entrySize = bodyGlyph;
+  // The rows start on the standard frame's inner top rule (T - 63); the
+  // horizontal frame's lies at T - 50, under its date line: there the rows
+  // begin 5 points below it rather than across both of its top rules.
+  if (!pdf && s.outputMode == 2) inputs.rows.rowsDown = 63 - 50 + 5;
   inputs.lineWidth = WToI(config.m_strLineContent);
   inputs.redLines = config.m_strDifferColor == u"0";
   inputs.hideWomen = s.form.Checked(kPageHideWomen);

@@ -257,14 +257,19 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
   const struct {
     const char* output;
     const char* blessed;
-  } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1"}, {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1"}};
+    QStringList mode;
+    int pages;
+  } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1", {}, 2},
+               {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1", {}, 2},
+               // 横排页码输出: the rows below the horizontal frame's top rules and its date.
+               {"PRINT.PRINT_PDF=0", "page-index-horizontal-printer-page-%1", {"--mode", "2"}, 1}};
   for (const auto& c : cases) {
     // A PDF run writes no layout beside its file: the printer run's must
     // not pass for it.
     QFile::remove(Pdf() + QStringLiteral(".layout"));
-    const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"}, true);
+    const ProcessOutput run = Index(QStringList{"--number-all", c.output, "页码行数=12"} + c.mode, true);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    for (int page = 1; page <= 2; ++page)
+    for (int page = 1; page <= c.pages; ++page)
       EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), page, kVisualPageDpi),
                                         QString::fromUtf8(c.blessed).arg(page)))
           << c.output << " page " << page;
