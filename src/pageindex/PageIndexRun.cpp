@@ -7,6 +7,7 @@
 #include "flows/MemberFlowServices.h"
 #include "flows/MemberPortraits.h"
 #include "flows/PageIndexFlows.h"
+#include "pages/BookFrame.h"
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
@@ -22,6 +23,14 @@
 #include "store/ScriptConvert.h"
 
 namespace {
+
+// A page's frame; a sheet's fold too crowded for its headings is said once
+// the pages are out, as the books say a fold text they cut.
+void DrawIndexFrame(CPrintRX& rx, const PageIndexFrame& frame) {
+  DrawPageFrame(rx, frame.frame, MemberFlowServices());
+  const QString hallField = QString::fromUtf16(book_frame::kHallNameField);
+  if (frame.crowdedFold && !rx.cutTexts.contains(hallField)) rx.cutTexts << hallField;
+}
 
 const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
 
@@ -157,7 +166,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     rx_.StartPage();
     ++s.pageCounter;
     const PageIndexFrame frame = frameOf(s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({page + 1, frame.kind, frame.pageText});
     for (const PageIndexColumnLine& line : result.rows.lines)
@@ -232,7 +241,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     ++s.pageCounter;
     ++page;
     const PageIndexFrame frame = PageIndexFrameFor(frames, numbers, s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({page, frame.kind, frame.pageText});
   };
@@ -310,7 +319,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     ++s.pageCounter;
     ++sheets;
     const PageIndexFrame frame = PageIndexSheetFrameFor(sheet, numbers, s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({sheets, frame.kind, frame.pageText});
   };

@@ -57,8 +57,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Ou|style 14", "not mended yet: large genealogy: rows across the table rules"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
-    {"page index|打印页码 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
-    {"page index|打印概况 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
 };
 
 QString StillFaulty(const QString& key) {
