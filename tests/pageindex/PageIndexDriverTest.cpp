@@ -121,10 +121,11 @@ TEST_F(PageIndexDriver, ASheetFoldTooCrowdedForItsDatesSaysSoAndCutsThem) {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
   };
   const QString report = QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！");
-  const ProcessOutput crowded = Index(sheet);
+  const ProcessOutput crowded = Index(sheet, true);
   ASSERT_EQ(crowded.exitCode, 0) << crowded.out.toStdString();
   EXPECT_TRUE(crowded.Lines().contains(report)) << crowded.out.toStdString();
   EXPECT_FALSE(shown().contains(QStringLiteral("续修")));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 1, kVisualPageDpi), QStringLiteral("page-index-sheet-crowded-fold")));
 
   const ProcessOutput roomy = Index(sheet + QStringList{"家谱名称=陈谱", "堂号=川堂"});
   ASSERT_EQ(roomy.exitCode, 0) << roomy.out.toStdString();
