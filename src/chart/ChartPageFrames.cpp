@@ -4,6 +4,7 @@
 #include "chart/ChartPageFrames.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "booktext/FormGenerations.h"
 #include "chart/ChartShapes.h"
@@ -114,13 +115,29 @@ FrameText Column(FrameText::Form form, const QString& text, const QString& face,
   return t;
 }
 
+// Where a turned page's fish tail and hall name stand along the band: as on
+// the upright pages, the fish tail past the book title's end and the hall
+// name ending before the foot rules, here 5 points clear of them (a turned
+// glyph's box is a fraction of a point longer than its step).
+book_frame::FoldPlaces TurnedBandPlaces(const BookFrameValues& v) {
+  BookFrameValues probe = v;
+  probe.fishTailY = std::numeric_limits<int>::min();
+  probe.hallNameY = std::numeric_limits<int>::max();
+  const book_frame::FoldPlaces need = book_frame::FoldPlacesForHeadings(probe);
+  book_frame::FoldPlaces at{v.fishTailY, v.hallNameY};
+  if (!v.bookTitle.isEmpty()) at.fishTailY = std::max(at.fishTailY, need.fishTailY + 5 + int(v.bookTitle.size()));
+  if (!v.hallName.isEmpty()) at.hallNameY = std::min(at.hallNameY, need.hallNameY - 5 - int(v.hallName.size()));
+  return at;
+}
+
 // The page turned a quarter turn: what runs across the upright page runs
 // down this one; the band lies at the lower end (front) or the upper end (back).
 PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
   using S = FrameLine::Stroke;
   const ChartPageGeometry& g = in.g;
   const BookFrameValues& v = in.frame;
-  const int T = g.top, B = g.bottom, G = g.fishY, H = g.hallY;
+  const int T = g.top, B = g.bottom;
+  const auto [G, H] = TurnedBandPlaces(v);
   const int out = v.lineOut, inter = v.lineInter;
   const int P = rx.deviceHeight * 72 / (rx.dpiY ? rx.dpiY : 600);
   PageFrame f;

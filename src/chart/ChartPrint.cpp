@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "chart/ChartPageFrames.h"
@@ -153,6 +154,7 @@ class ChartPageDriver {
   // it is made smaller (and moved in) to fit. False, with a message, when it
   // would have to become too small to read.
   bool FitOnePage() {
+    KeepTurnedLabelsRightOfTheBoxes();
     DryPage dry(Dpi());
     ChartPageState page = page_;
     ChartPrintLog log;
@@ -179,10 +181,27 @@ class ChartPageDriver {
     fitted_ = o_;
     fitted_.marginLeft += dx;
     fitted_.pageWidth += dx;
+    if (fitted_.turnedLabelX != 0) fitted_.turnedLabelX += dx;
     fitted_.marginTop += dy;
     result_.log.scale = onePageScale_;
     refitted_ = true;
     return true;
+  }
+
+  // A one-page chart with its text turned labels its generations at the
+  // page width + 500, which a chart wider than the page width has boxes
+  // at: the labels then stand a label's width right of the last box, and
+  // the page is fitted with them there.
+  void KeepTurnedLabelsRightOfTheBoxes() {
+    if (o_.textDirection != 1 || o_.compact == 1 || o_.SpouseLeftHorizontal()) return;
+    DryPage dry(Dpi());
+    ChartPageState page = page_;
+    ChartPrintLog log;
+    ChartPrintLayout layout(chart_, tree_, o_, dry.dc, branch_, page, log);
+    layout.SetStartGeneration(int(page_.startGeneration));
+    LayOutOnePage(layout, o_);
+    const int gap = 3 * WToI(tree_.Config().m_strGeneFontWidth);
+    if (layout.maxX() + gap > o_.pageWidth + 500) options_.turnedLabelX = layout.maxX() + gap;
   }
 
   // The rows of a framed page or an A3 sheet step 3 x 竖向间距 apart from
@@ -191,8 +210,35 @@ class ChartPageDriver {
   // boxes reach above the first row and below the last; the rows then start
   // under the frame's top rules and spread so that the deepest generation a
   // page holds ends above its foot. Rows are only ever moved apart, never
-  // closer than the dialog set them.
+  // closer than the dialog set them. A generation label is set smaller
+  // when its rows stand close, so rows moved apart take larger labels:
+  // the page is laid out once more at the new spacing and the rows spread
+  // for the labels it sets (they only grow with the spacing, so rows spread
+  // for the larger labels keep the smaller ones of that spacing inside).
   void SpreadRowsOverTheFrame() {
+    const int spacing = options_.ySpacing;
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::optional<RowReach> reach = DryRowReach();
+      if (!reach) return;
+      const int dpi = Dpi();
+      // The book page's frame, or the A3 sheet's: both have their inner top
+      // rule 63 points above the top and their inner foot 8 above the bottom.
+      const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
+      const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
+      const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
+      options_.marginTop = std::max(options_.marginTop, areaTop + reach->above - 200);
+      if (reach->rowCount < 2) return;
+      const int span = areaBottom - reach->below - (options_.marginTop + 200);
+      options_.ySpacing = std::max(spacing, span / (3 * (reach->rowCount - 1)));
+    }
+  }
+
+  // How far a first page's drawing reaches above its first row and below
+  // its last, and how many generation rows the run's pages hold.
+  struct RowReach {
+    int above = 0, below = 0, rowCount = 0;
+  };
+  std::optional<RowReach> DryRowReach() {
     DryPage dry(Dpi());
     ChartPrintTree branch = branch_;
     ChartPageState page = page_;
@@ -201,26 +247,19 @@ class ChartPageDriver {
     layout.SetStartGeneration(int(page_.startGeneration));
     layout.NewPage();
     const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);
-    if (starts.empty()) return;
+    if (starts.empty()) return std::nullopt;
     layout.PagedPass(starts.front(), PagedStartX());
     std::set<int> rows;
     for (const ChartPrintLog::Box& box : log.boxes) rows.insert(box.y);
     const QRectF drawn = DrawnBounds(dry.device.log());
-    if (rows.empty() || drawn.isNull()) return;
+    if (rows.empty() || drawn.isNull()) return std::nullopt;
     int deepest = 0;
     for (int i = 0; i < branch_.size(); ++i) deepest = std::max(deepest, branch_[i].depth);
-    const int rowCount = std::min(options_.generations, deepest + 1);
-    // The book page's frame, or the A3 sheet's: both have their inner top
-    // rule 63 points above the top and their inner foot 8 above the bottom.
-    const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
-    const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
-    const int dpi = Dpi();
-    const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
-    const int above = *rows.begin() - int(drawn.top()), below = int(std::ceil(drawn.bottom())) - *rows.rbegin();
-    options_.marginTop = std::max(options_.marginTop, areaTop + above - 200);
-    if (rowCount < 2) return;
-    const int span = areaBottom - below - (options_.marginTop + 200);
-    options_.ySpacing = std::max(options_.ySpacing, span / (3 * (rowCount - 1)));
+    RowReach reach;
+    reach.rowCount = std::min(options_.generations, deepest + 1);
+    reach.above = *rows.begin() - int(drawn.top());
+    reach.below = int(std::ceil(drawn.bottom())) - *rows.rbegin();
+    return reach;
   }
 
   int FramedStartX() const {

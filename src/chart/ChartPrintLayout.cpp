@@ -250,7 +250,8 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
 
 int ChartPrintLayout::LabelX() const {
   if (policy_ != Policy::Paged)
-    return o_.textDirection == 1 ? o_.pageWidth + 500 : o_.marginLeft - o_.generationMargin - 150;
+    return o_.textDirection == 1 ? std::max(o_.pageWidth + 500, o_.turnedLabelX)
+                                 : o_.marginLeft - o_.generationMargin - 150;
   if (o_.printFrame != 1) return o_.marginLeft - o_.generationMargin - 150;
   const int dpi = dc_.unitsPerInch();
   const ChartPageGeometry& g = page_.su;
@@ -292,6 +293,10 @@ void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
     const int dpi = dc_.unitsPerInch();
     LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection, chart_.GetBodyWeight(o_.fontFace),
                             chart_.GetNameWeight(o_.fontFace)};
+    // Turned glyphs lie left of their point, a name glyph's height (3 x the
+    // size) wide: a label set from the left margin starts there as an
+    // upright one does, rather than off the paper's left edge.
+    if (o_.textDirection == 1 && policy_ == Policy::Paged && o_.printFrame != 1) x += 3 * w;
     PrintLabelColumns(dc_, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, w, w);
     return;
   }

@@ -34,6 +34,10 @@ struct PageIndexFrame {
   PageFrame frame;
   QString kind;
   QString pageText;
+  // The sheet's fold could not hold its headings at the places typed: the
+  // dates were cut short of the hall name, and the run says which setting
+  // to change.
+  bool crowdedFold = false;
 };
 
 // The frame of the page with counter `pageCounter` (odd: front page), its

@@ -111,7 +111,7 @@ PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const Pa
   PageIndexRowsLayout out;
   const int cellWidth = int((l.frameWidth - 20) / 5.5);
   const auto faceOf = [&](int p) { return IndexFaceOf(l, (p % 2 == 0) == in.frontFirst); };
-  const auto rowY = [&](int r) { return l.topMargin + r * kIndexRowHeight; };
+  const auto rowY = [&](int r) { return l.topMargin + in.rowsDown + r * kIndexRowHeight; };
   WalkIndexRows(
       records, 5, l.rowsPerColumn, false, out,
       [&](const QString& generationText, const IndexRowSlot& at) {

@@ -61,6 +61,7 @@ struct PageIndexRowsInputs {
   bool fan = false;
   bool frontFirst = true;  // the run's first page is a front page
   int entrySize = 0;  // the entries' glyph size, 600-dpi half device units; 0: not fitted
+  int rowsDown = 0;   // points the rows stand below the standard frame's (a lower inner top rule)
 };
 
 PageIndexRowsInputs PageIndexRowsInputsOf(const PrintConfig& config, bool frontFirst);

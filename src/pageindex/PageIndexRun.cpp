@@ -7,6 +7,7 @@
 #include "flows/MemberFlowServices.h"
 #include "flows/MemberPortraits.h"
 #include "flows/PageIndexFlows.h"
+#include "pages/BookFrame.h"
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
@@ -22,6 +23,14 @@
 #include "store/ScriptConvert.h"
 
 namespace {
+
+// A page's frame; a sheet's fold too crowded for its headings is said once
+// the pages are out, as the books say a fold text they cut.
+void DrawIndexFrame(CPrintRX& rx, const PageIndexFrame& frame) {
+  DrawPageFrame(rx, frame.frame, MemberFlowServices());
+  const QString hallField = QString::fromUtf16(book_frame::kHallNameField);
+  if (frame.crowdedFold && !rx.cutTexts.contains(hallField)) rx.cutTexts << hallField;
+}
 
 const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
 
@@ -121,6 +130,10 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   // taken back to 600 for them.
   const int bodyGlyph = l.bodySize * 600 / SurfaceDpi();
   inputs.rows.entrySize = bodyGlyph;
+  // The rows start on the standard frame's inner top rule (T - 63); the
+  // horizontal frame's lies at T - 50, under its date line: there the rows
+  // begin 5 points below it rather than across both of its top rules.
+  if (!pdf && s.outputMode == 2) inputs.rows.rowsDown = 63 - 50 + 5;
   inputs.lineWidth = WToI(config.m_strLineContent);
   inputs.redLines = config.m_strDifferColor == u"0";
   inputs.hideWomen = s.form.Checked(kPageHideWomen);
@@ -153,7 +166,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     rx_.StartPage();
     ++s.pageCounter;
     const PageIndexFrame frame = frameOf(s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({page + 1, frame.kind, frame.pageText});
     for (const PageIndexColumnLine& line : result.rows.lines)
@@ -228,7 +241,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     ++s.pageCounter;
     ++page;
     const PageIndexFrame frame = PageIndexFrameFor(frames, numbers, s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({page, frame.kind, frame.pageText});
   };
@@ -306,7 +319,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     ++s.pageCounter;
     ++sheets;
     const PageIndexFrame frame = PageIndexSheetFrameFor(sheet, numbers, s.pageCounter);
-    DrawPageFrame(rx_, frame.frame, MemberFlowServices());
+    DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
     result.frames.push_back({sheets, frame.kind, frame.pageText});
   };

@@ -1,7 +1,10 @@
 #include "pageindex/PageIndexSheetFrame.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "pageindex/PageIndexLayout.h"
+#include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
@@ -53,16 +56,33 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   }
 
   const int volumeRun = (in.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
-  f.Add(kFoldFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, true));
+  const bool lowerTail = in.fish == u"1";
+  // The dates run down the fold from below the volume and must end above
+  // the hall name (or its fish tail). The sheet takes the book name's place
+  // from the A4 page's top margin and book-name position, so a long title
+  // and hall name can leave them too little room: they are cut at the last
+  // whole glyph that fits (a glyph's full step, the widest a date's glyph
+  // takes) and the run names the hall name's position to change, rather
+  // than printing them over the hall name.
+  const int dateY = G + volumeRun + 35;
+  const int datesEnd = (lowerTail ? TH - 36 : TH) - 3;
+  const int step = book_frame::FoldGlyphAdvance(v, v.dateGlyph);
+  bool crowded = false;
+  const auto fitted = [&](const QString& date) {
+    if (step <= 0) return date;
+    const QString kept = FirstGlyphs(date, std::max(0, (datesEnd - dateY) / step));
+    if (kept.size() < date.size()) crowded = true;
+    return kept;
+  };
+  f.Add(kFoldFrontDate, FoldColumn(fitted(v.frontDate), v.dateFont, fold, dateY, v.dateGlyph, true));
   if (in.bothPageNumbers)
-    f.Add(kFoldBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + volumeRun + 35, v.dateGlyph, false));
+    f.Add(kFoldBackDate, FoldColumn(fitted(v.backDate), v.dateFont, fold, dateY, v.dateGlyph, false));
   f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, in.nameStep,
                             v.bookNameGlyph, in.nameHeight));
   f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, T + v.bookNameOffset - 5,
                              in.nameStep, v.bookNameGlyph, in.nameHeight));
-  const bool lowerTail = in.fish == u"1";
   if (lowerTail) {
     AddFishTail(f, kLowerFishTail, fold, TH, false, FishTailShape{});
     AddFoldLines(f, fold, T, B, v.lineInter);
@@ -72,6 +92,7 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   if (!in.page.pdf) FlowFoldDates(f, W);
   PageIndexFrame out;
   out.kind = QStringLiteral("sheet");
+  out.crowdedFold = crowded;
   if (!v.noPageNumber) {
     if (!v.chineseDigits) AddFootPageNumbers(f, fold, B, right, left);
     else AddFoldPageNumbers(f, fold, lowerTail ? TH - 36 : TH, v.dateGlyph, W, right, left);

@@ -173,6 +173,8 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
        {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300", "DOUBLE=正面"}, 1},
       {"chart-print-compact", {"CHECK_DIFFER=1", "CHINESE=0", "XWIDTH=130"}, 1},
       {"chart-print-text-direction", {"CHECK_HOR=1", "CHECK_WIFE=1", "XWIDTH=300"}, 1},
+      // Paged with turned text: the labels from the left margin, on the paper.
+      {"chart-print-paged-turned-labels", {"打印多页=1", "PAGE_WIDTH=800", "CHECK_HOR=1", "XWIDTH=300"}, 1},
       // The A3 sheet of a new folder's printing-house form (普通设置).
       {"chart-print-a3", {"打印多页=1", "A3版面=1", "PAPER=1190x842"}, 1},
   };
@@ -358,12 +360,36 @@ TEST_F(DriverWideChart, PagesWithLabelsAndSiblingsLookLikeTheirBlessedPictures) 
       {"chart-print-labels-one-page", {}},
       {"chart-print-labels-paged-framed",
        {"打印边框=1", "打印多页=1", "PAPER=1500x2250", "WIDTH_TOP=1300", "DOUBLE=正面"}},
+      // Turned text on a chart wider than the page width: the labels right of the last box.
+      {"chart-print-labels-turned-wide", {"CHECK_HOR=1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Print(c.settings);
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), 1, 50), QString::fromUtf8(c.name)));
   }
+}
+
+// Turned generation labels stand at the page width + 500, where the boxes
+// of a chart wider than the page width would be: they move right of the
+// last box, and the page is fitted with them there.
+TEST_F(DriverWideChart, TurnedLabelsStandRightOfTheWidestRow) {
+  const QStringList lines = Print({"CHECK_HOR=1"});
+  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"}) << lines.join('\n').toStdString();
+  double namesRight = 0, labelsLeft = 1e9, labelsRight = 0;
+  int labels = 0;
+  for (const Word& word : Words()) {
+    if (word.text.contains(u'世')) {
+      ++labels;
+      labelsLeft = std::min(labelsLeft, word.box.left());
+      labelsRight = std::max(labelsRight, word.box.right());
+    } else if (word.text.contains(u'陈')) {
+      namesRight = std::max(namesRight, word.box.right());
+    }
+  }
+  EXPECT_GE(labels, 3);
+  EXPECT_GT(labelsLeft, namesRight) << "a label among the boxes";
+  EXPECT_LT(labelsRight, 595) << "a label off the paper";
 }
 
 TEST_F(DriverChartPrint, TextComesInDrawingOrder) {

@@ -35,10 +35,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"printing house|直系 (mode 2)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"Ou|style 8 (客户家谱)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
     {"Ou|style 8 (客户家谱, branch)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
-    {"chart|打印多页, horizontal text", "not mended yet: the paged chart's generation labels left of the paper"},
-    {"chart|打印边框", "not mended yet: a generation label on the frame's foot rule"},
-    {"chart|打印边框, large sheet", "not mended yet: the sheet's fold headings on each other"},
-    {"chart|横向边框", "not mended yet: the sheet's fold headings on each other and on the frame"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: the first member's raised name and the title over it on the top band's rule; printer face: connectors 15 points wide (LINE_CONTENT left at its default) across the names"},
     {"Ou|style 0 (普通欧式)", "not mended yet: printer face, large genealogy: a text carried to the next page begins with ， (the column engine moves a mark that may not hang to the next column's head)"},
@@ -46,10 +42,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Ou|style 13 (表格世代)", "not mended yet: table glyphs on each other"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
-    {"chart|horizontal text", "not mended yet: large genealogy: sideways names on each other"},
-    {"page index|打印页码 horizontal", "not mended yet: printer face: the date over the frame's top rules, entries across the row rules"},
-    {"page index|打印页码 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
-    {"page index|打印概况 on A3 sheets", "not mended yet: the fold cannot hold the book name set at the A4 top margin and book-name position with the volume, dates and hall name: the dates run into the hall name (with the A3 sheet's own positions only the large genealogy's long date does)"},
 };
 
 QString StillFaulty(const QString& key) {

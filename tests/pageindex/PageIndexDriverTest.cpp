@@ -108,6 +108,31 @@ TEST_F(PageIndexDriver, TheModesChooseTheirFramesAndA3Refuses) {
   EXPECT_TRUE(a3.Lines().contains("box: 族谱编印|请勾选双面打印！")) << a3.out.toStdString();
 }
 
+// The A3 sheet sets the book name where the A4 page's top margin and
+// book-name position put it: a long title and hall name leave the fold no
+// room for the dates below the volume. The dates are cut rather than set
+// over the hall name, and the run names the setting to change; with
+// shorter headings the same sheet keeps its dates and says nothing.
+TEST_F(PageIndexDriver, ASheetFoldTooCrowdedForItsDatesSaysSoAndCutsThem) {
+  const QStringList sheet{"--number-all", "--sheet-index", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
+                          "正面页边距=25",  "页码行数=8",    "页码竖向间距=30", "PRINT.PAGE=0", "PRINT.PRINT_PDF=1"};
+  const auto shown = [this] {
+    QString text = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+  };
+  const QString report = QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！");
+  const ProcessOutput crowded = Index(sheet, true);
+  ASSERT_EQ(crowded.exitCode, 0) << crowded.out.toStdString();
+  EXPECT_TRUE(crowded.Lines().contains(report)) << crowded.out.toStdString();
+  EXPECT_FALSE(shown().contains(QStringLiteral("续修")));
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 1, kVisualPageDpi), QStringLiteral("page-index-sheet-crowded-fold")));
+
+  const ProcessOutput roomy = Index(sheet + QStringList{"家谱名称=陈谱", "堂号=川堂"});
+  ASSERT_EQ(roomy.exitCode, 0) << roomy.out.toStdString();
+  EXPECT_FALSE(roomy.Lines().contains(report)) << roomy.out.toStdString();
+  EXPECT_TRUE(shown().contains(QStringLiteral("甲子年续修")));
+}
+
 // Each PDF run of one opening writes file/app.pdf anew and says so; the
 // PDF frame serves every mode.
 TEST_F(PageIndexDriver, EveryPdfRunWritesItsFile) {
@@ -257,14 +282,19 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
   const struct {
     const char* output;
     const char* blessed;
-  } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1"}, {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1"}};
+    QStringList mode;
+    int pages;
+  } cases[] = {{"PRINT.PRINT_PDF=0", "page-index-printer-page-%1", {}, 2},
+               {"PRINT.PRINT_PDF=1", "page-index-pdf-page-%1", {}, 2},
+               // 横排页码输出: the rows below the horizontal frame's top rules and its date.
+               {"PRINT.PRINT_PDF=0", "page-index-horizontal-printer-page-%1", {"--mode", "2"}, 1}};
   for (const auto& c : cases) {
     // A PDF run writes no layout beside its file: the printer run's must
     // not pass for it.
     QFile::remove(Pdf() + QStringLiteral(".layout"));
-    const ProcessOutput run = Index({"--number-all", c.output, "页码行数=12"}, true);
+    const ProcessOutput run = Index(QStringList{"--number-all", c.output, "页码行数=12"} + c.mode, true);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    for (int page = 1; page <= 2; ++page)
+    for (int page = 1; page <= c.pages; ++page)
       EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), page, kVisualPageDpi),
                                         QString::fromUtf8(c.blessed).arg(page)))
           << c.output << " page " << page;
