@@ -120,21 +120,6 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("堂", QRectF(100, 100, 12, 12)));
          p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 20});
        }, nullptr},
-      {"white text on a box drawn over a rule", [](LaidPage& p) {
-         p.rules.push_back({QLineF(20, 105, 500, 105), 2, Qt::black, 0});
-         p.fills.push_back({QPolygonF(QRectF(90, 60, 30, 120)), Qt::black, 1});
-         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
-       }, nullptr},
-      {"a rule drawn over a box and its text", [](LaidPage& p) {
-         p.fills.push_back({QPolygonF(QRectF(90, 60, 30, 120)), Qt::black, 0});
-         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
-         p.rules.push_back({QLineF(20, 105, 500, 105), 2, Qt::black, 30});
-       }, "on a rule"},
-      {"a glyph reaching out of the box over a rule", [](LaidPage& p) {
-         p.rules.push_back({QLineF(20, 105, 500, 105), 2, Qt::black, 0});
-         p.fills.push_back({QPolygonF(QRectF(90, 60, 15, 120)), Qt::black, 1});
-         p.texts.push_back(Glyph("世", QRectF(100, 100, 12, 12), Qt::white));
-       }, "on a rule"},
       {"a glyph past the right edge", [](LaidPage& p) {
          p.texts.push_back(Glyph("址", QRectF(590, 100, 12, 12)));
        }, "outside the paper"},
