@@ -1,5 +1,7 @@
 #include "styles/ou/OuTitleColumns.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "booktext/BookText.h"
@@ -34,13 +36,15 @@ constexpr TopBandPlace kPlainCD{42, 25, true, 15, true, -58};
 
 bool StartsPage(int x, bool zeroStartsPage) { return x == 5 || (zeroStartsPage && (x == 0 || x == -5)); }
 
-void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place) {
+// A member's title keeps clear of the page's left rules (`clearOfRules`).
+void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place,
+                     bool clearOfRules = false) {
   if (text.isEmpty()) return;
   const OuLayoutValues& v = c.values;
   const int columnX = StartsPage(x, place.zeroStartsPage) ? c.StartX(front) + place.startShift : x - place.runningShift;
   const int s = c.TopBandSize();
   const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
-  const int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
+  int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
   const int y = v.topMargin + c.config.m_nSuTitleHeight + place.yShift;
   // A column ends above the top band's rule: a parent's name longer than
   // the band holds goes on in the next column. A printer column steps 2 x
@@ -50,8 +54,14 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const double advance = pdf ? s / 5 : 2.0 * s * 72 / 600;
   const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
   const int perColumn = place.inTopBar && advance > 0 && room >= advance ? int(room / advance) : 0;
-  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(FitTitleColumns(text, perColumn)),
-                 s, s, c.config.m_strTitleFont);
+  const QString columns = FitTitleColumns(text, perColumn);
+  // The columns after the first go left, a glyph's advance each; the last
+  // member of a page would set them on the fold strip's or the inner rule:
+  // the title moves right until they stand clear of it.
+  if (const qsizetype more = columns.count(u'T'); clearOfRules && more > 0)
+    drawX = std::max(drawX, c.RuleClearX(front) + int(std::ceil(double(more) * advance)));
+  c.draws.faceOu(c.rx, drawX, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(columns), s, s,
+                 c.config.m_strTitleFont);
 }
 
 // Which members of the lowest generation get another title.
@@ -82,7 +92,7 @@ std::optional<QString> TitleText(const OuColumnContext& c, const QString& name, 
 
 void DrawTitle(const OuColumnContext& c, const QString& name, int x, bool front, LowestGeneration lowest,
                const TopBandPlace& place) {
-  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place);
+  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place, true);
 }
 
 }  // namespace
