@@ -57,7 +57,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Ou|style 6 (世系版式)", "not mended yet: texts standing on the band rules"},
     {"Ou|style 7 (世代版式)", "not mended yet: texts standing on the band rules; printer face: an heir's 出继 mark on the band rule and the name"},
     {"Ou|style 10 (齿录)", "not mended yet: texts standing on the register rules; a page with its frame alone (printer)"},
-    {"Ou|style 13 (表格世代)", "not mended yet: table glyphs on each other"},
     {"Ou|style 14", "not mended yet: large genealogy: rows across the table rules"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
     {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},

@@ -269,3 +269,22 @@ TEST_F(OuBookVisual, TheCustomerBooksLastTitleOfAPageStaysClearOfItsLeftRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// 表格世代: a row whose generation tab reaches the page foot leaves its
+// kinship to the top of the next page; the row closes under it there, so
+// the next row's tab and kinship start below it instead of over it.
+TEST_F(OuBookVisual, TheGenerationTableClosesAKinshipCarriedToTheNextPage) {
+  const ProcessOutput run = Book({"--style", "13"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile dump(Pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_GE(pages.size(), 3u);
+  const QStringList found = DocumentFaults(pages);
+  EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(PageLooksBlessed(3, QStringLiteral("ou-generation-table-pdf-page-3")));
+}
+
+}  // namespace
