@@ -33,15 +33,14 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|小五代 (mode 1)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|直系 (mode 2)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"Ou|style 8 (客户家谱)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
-    {"Ou|style 8 (客户家谱, branch)", "not mended yet: a title's column on the frame's rule, numbers cut between columns, marks out of their cell (printer face)"},
+    {"Ou|style 8 (客户家谱)", "large genealogy, printer face: a text carried to a new page begins with \"，\" right under the name (checked against the name's cell)"},
+    {"Ou|style 8 (客户家谱, branch)", "large genealogy, PDF face: a text carried to a new page begins with \"︐\" right under the name (checked against the name's cell)"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: the first member's raised name and the title over it on the top band's rule; printer face: connectors 15 points wide (LINE_CONTENT left at its default) across the names"},
     {"Ou|style 0 (普通欧式)", "not mended yet: printer face, large genealogy: a text carried to the next page begins with ， (the column engine moves a mark that may not hang to the next column's head)"},
     {"Ou|style 10 (齿录)", "not mended yet: texts standing on the register rules; a page with its frame alone (printer)"},
-    {"Ou|style 13 (表格世代)", "not mended yet: table glyphs on each other"},
-    {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
-    {"Gua|mode 1", "not mended yet: the date above the frame, a glyph on the generation rule; large genealogy: names on each other"},
+    {"Gua|mode 0", "printer face, large genealogy: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a three-character name's last glyph"},
+    {"Gua|mode 1", "printer face: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a name's last glyph"},
 };
 
 QString StillFaulty(const QString& key) {

@@ -110,6 +110,14 @@ class Block {
     else c_.rx.FlowTextBlock(x, y, 8 * size, 8 * size, text, &overflow, &rest, v_.height, 20, s8, s8);
   }
 
+  // A flowed text's lines and the step from one line to the next, points.
+  static int LinesOf(const QString& text) {
+    qsizetype lines = text.count(u'T') + 1;
+    if (text.endsWith(u'T')) --lines;
+    return int(std::max<qsizetype>(lines, 1));
+  }
+  static int LineStep(int size) { return int(8.0 * size * 2.5 * 72 / 600); }
+
   QStringList SpousePieces() const {
     const QString lines = GuaSpouseLines(c_.tree, name_);
     return lines.isEmpty() ? QStringList() : lines.split(u'T');
@@ -121,11 +129,18 @@ class Block {
     Flow(x_, y_, v_.bodyFontSize, Shown(text));
     const int s = v_.bodyFontSize;
     const int e = c_.config.m_nPrintAdobe != 0 ? s / 2 : s;
+    // The steps below are font sizes, smaller than the lines the name and
+    // the spouses are set in (2.5 x 8 x the size in 600-dpi units): the
+    // first spouse starts under the name's last line, each next one under
+    // the one before.
+    const int nameStart = y_;
     y_ = Woman() || text.size() > 3 ? int(y_ + 2 * e + 1.5 * e) : y_ + e;
     const QStringList pieces = SpousePieces();
+    int below = nameStart + LinesOf(Shown(text)) * LineStep(s);
     for (int i = 0; i < pieces.size(); ++i) {
-      y_ += i == 0 ? e : 2 * e;
+      y_ = std::max(y_ + (i == 0 ? e : 2 * e), below);
       Spouse(x_, y_, pieces.at(i));
+      below = y_ + LinesOf(pieces.at(i)) * LineStep(v_.spouseFontSize);
     }
   }
 

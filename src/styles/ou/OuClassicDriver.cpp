@@ -23,6 +23,7 @@ OuClassicRoutine OuClassicRoutine::Customer() {
   r.entryAt = CustomerEntryAt;
   r.titleShift = 7;
   r.shortLine = false;
+  r.entryReach = 40;
   return r;
 }
 
@@ -130,6 +131,11 @@ bool OuClassicDriver::TurnPage(int generation, const OuClassicRoutine& routine) 
 
 bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.PageFullThreshold(front); }
 
+bool OuClassicDriver::NoRoomForNext(int x, bool front, const OuClassicRoutine& routine) const {
+  if (PageFull(x, front)) return true;
+  return routine.entryReach > 0 && x - routine.entryReach < columns_.RuleClearX(front);
+}
+
 bool OuClassicDriver::ContinueMember(const QString& name, OuColumnSlot& slot, int generation,
                                      const OuClassicRoutine& routine) {
   return ContinueOuText(
@@ -195,9 +201,9 @@ void OuClassicDriver::PrintGeneration(const PrintRecordMap::Records& members, in
     if (routine.titleColumn) DrawMemberTitleColumn(columns_, name, x0 == 0 ? 0 : x0 + routine.titleShift, front);
     if (slot.more && !slot.remainder.isEmpty()) {
       if (!ContinueMember(name, slot, generation, routine)) return;
-      // A text carried over pages ends with the page-full test of one that
-      // fitted: the next member would start left of the frame.
-      if (!last && PageFull(slot.x - routine.overflowStep, slot.front)) {
+      // A text carried over may end near the page's left edge, where the
+      // next member's title and name would stand on the frame.
+      if (!last && NoRoomForNext(slot.x - routine.overflowStep, slot.front, routine)) {
         slot.x = 0;
         if (!TurnPage(generation, routine)) return;
       } else {
@@ -205,7 +211,7 @@ void OuClassicDriver::PrintGeneration(const PrintRecordMap::Records& members, in
         slot.x -= routine.overflowStep;
       }
     } else if (!last) {
-      if (PageFull(slot.x, slot.front)) {
+      if (NoRoomForNext(slot.x, slot.front, routine)) {
         slot.x = 0;
         if (!TurnPage(generation, routine)) return;
       } else if (routine.portraits) {

@@ -50,10 +50,15 @@ struct OuClassicRoutine {
   int overflowStep = 0;
   // A label column where a new generation begins.
   bool generationLabel = false;
+  // How far left of his start x a member's columns reach (his name and a
+  // title of two columns): a member starts a new page unless they all
+  // stand right of the page's column limit. 0: the page-full rule alone.
+  int entryReach = 0;
 
   static OuClassicRoutine Classic();
   // 客户家谱's branch print: its name column, frames and page turns; the
-  // title 7 points further right; separators always from the top bar.
+  // title 7 points further right; separators always from the top bar; a
+  // member reaches 40 points left of his start.
   static OuClassicRoutine Customer();
   // Classic pages with portraits: separators to 5 above the page height,
   // 10 points more after a text that ran over pages, no stop member.
@@ -105,6 +110,9 @@ class OuClassicDriver {
   bool TurnPage(int generation, const OuClassicRoutine& routine);
   // The page-full rule: no room for another member at or left of the limit.
   bool PageFull(int x, bool front) const;
+  // No room for the next member at x: the page is full, or his columns
+  // would reach past the column limit.
+  bool NoRoomForNext(int x, bool front, const OuClassicRoutine& routine) const;
   // Turns pages while the member's text overflows, drawing the rest on each;
   // false when the run ended, a rest that cannot be placed even on a fresh
   // page included (the run is aborted with a message).

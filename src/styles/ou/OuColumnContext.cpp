@@ -30,9 +30,11 @@ int OuColumnContext::FlowLimit(bool front) const {
   // -5 mm) would let the last column stand on the front page's fold-strip
   // rules (38 points in from the margin) or the back page's inner rule (8
   // points in). The columns stop two points clear of them whatever it says.
-  if (front) return std::max(values.frontMargin + leftDiffer2 + 35, values.frontMargin + 40);
-  return std::max(values.backMargin + leftDiffer2 + 5, values.backMargin + 10);
+  return std::max(front ? values.frontMargin + leftDiffer2 + 35 : values.backMargin + leftDiffer2 + 5,
+                  RuleClearX(front));
 }
+
+int OuColumnContext::RuleClearX(bool front) const { return front ? values.frontMargin + 40 : values.backMargin + 10; }
 
 int OuColumnContext::GlyphWidthPoints(int size) const {
   return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);

@@ -59,8 +59,11 @@ struct OuColumnContext {
   // page: margin + body glyph width + 50 (front) or 20 (back) + LEFT_DIFFER.
   int PageFullThreshold(bool front) const;
   // No text column begins left of it: margin + LEFT_DIFFER_2 + 35 (front)
-  // or + 5 (back).
+  // or + 5 (back), never left of RuleClearX.
   int FlowLimit(bool front) const;
+  // Two points right of the fold strip's inner rule (front) or the inner
+  // left rule (back): no glyph stands left of it.
+  int RuleClearX(bool front) const;
   // The reference glyph's width at a glyph size; 10 in PDF output.
   int GlyphWidthPoints(int size) const;
   // Half the name glyph plus one and half the body glyph (GlyphSize halves).

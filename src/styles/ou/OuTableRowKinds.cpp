@@ -580,7 +580,9 @@ class GenerationKind final : public OuTableRowKind {
   }
   int PageFullLimit(const OuTableContext& c) const override { return RegisterFullLimit(c); }
   void AfterPageFullBreak(OuTableContext& c, OuTableRow& row, const OuRowCarry& carry) const override {
-    if (carry.remainder.isEmpty()) DrawDeferredKinship(c, row);
+    if (!carry.remainder.isEmpty()) return;
+    row.bottom = row.top;  // the fresh page's row holds the kinship alone
+    DrawDeferredKinship(c, row);
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const TableBlock body = CarriedBody(c, row, row.cell + 145);
@@ -609,7 +611,8 @@ class GenerationKind final : public OuTableRowKind {
   static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {
     if (!row.tabOverflow || row.kinshipDeferredDrawn) return;
     row.kinshipDeferredDrawn = true;
-    DrawKinship(c, row, row.top - 5);
+    // The row ends below it: the next row starts under the kinship.
+    row.bottom = std::max(row.bottom, DrawKinship(c, row, row.top - 5) + 20);
   }
 };
 

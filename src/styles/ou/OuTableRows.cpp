@@ -108,6 +108,9 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
     kind.TurnPage(c, row, y);
     if (run.sequence.aborted) return;
     kind.AfterPageFullBreak(c, row, carry);
+    // A tab at the foot sent only its kinship over: the row closes under
+    // it, or the next row would be set over it.
+    if (carry.remainder.isEmpty() && row.tabOverflow) kind.Close(c, row, y);
     CarryRemainder(c, kind, row, y, carry);
     return;
   }

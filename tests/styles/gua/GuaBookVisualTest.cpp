@@ -7,8 +7,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QFile>
+
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
+#include "StressGenealogy.h"
 #include "SuBookFixture.h"
 #include "VisualCompare.h"
 
@@ -74,6 +78,34 @@ TEST_F(GuaBookVisual, EveryMemberPrintsOnFramedPagesThatLookBlessed) {
       EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), page, kVisualPageDpi),
                                         QString::fromUtf8(layout.blessed).arg(page)))
           << layout.what << " page " << page;
+  }
+}
+
+// The large genealogy: members with three-character names and up to three
+// wives. Each spouse stands under the member's name and the spouse before
+// her, not over them, in both layouts.
+TEST(GuaStressBook, SpousesStandUnderTheNameAndEachOther) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(StressGenealogy::Create(dir.path()));
+  ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  const QStringList plain{"字体字号=10",   "配偶字体字号=8",  "族人间距=9",      "地址字号=18",
+                          "正面页边距=11", "反面页边距=17",   "页面顶边距=35",   "页面宽度=178",
+                          "页面高度=273",  "顶部文本字号=12", "家谱名称位置=-8", "地址位置=28",
+                          "底部间距=35",   "鱼尾位置=58",     "堂号位置=235"};
+  for (const QStringList& mode : {QStringList{}, QStringList{"--mode", "1"}}) {
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        dir.path(), QStringList{"gua-book", StressGenealogy::Name(), pdf, "--select", StressGenealogy::Name()} +
+                        mode + plain + StressGenealogy::Headings());
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QStringList found = DocumentFaults(ReadLayoutText(QString::fromUtf8(dump.readAll())));
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+    if (mode.isEmpty()) {
+      EXPECT_TRUE(
+          MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi), QStringLiteral("gua-stress-pdf-mode-0-page-1")));
+    }
   }
 }
 

@@ -75,9 +75,10 @@ TEST_F(GuaMemberBlockTest, FirstChildrenStandOnTheirParentsRowAndSiblingsBelow) 
   EXPECT_EQ(lines.front().pen->colour, QColor(255, 0, 0));
 }
 
-// Spouses stand one a line below the name: at e, 3e and 5e in the normal
-// block (e = 5 under Adobe), one spouse line (8 x 8 x 2.5 points at 72 to
-// the inch of 600 dots: 19) apart in the simple frame, which ends a line
+// Spouses stand one a line below the name, one spouse line (8 x 8 x 2.5
+// points at 72 to the inch of 600 dots: 19) apart, the first under the
+// name's line: the normal block's steps of e (5 under Adobe) would set a
+// spouse over the name and the spouse before. The simple frame ends a line
 // below the last.
 TEST_F(GuaMemberBlockTest, SpousesStandOneALineBelowTheName) {
   tree.theMemberMap[QStringLiteral("文华")].wife = QStringLiteral("李氏,王氏，张氏");
@@ -85,7 +86,7 @@ TEST_F(GuaMemberBlockTest, SpousesStandOneALineBelowTheName) {
     GuaBlockKind kind;
     int step;    // between two spouse lines
     int bottom;  // the block's end: the last spouse line's, or one line below it
-  } cases[] = {{GuaBlockKind::Normal, 10, 105}, {GuaBlockKind::SimpleFrame, 19, 156}};
+  } cases[] = {{GuaBlockKind::Normal, 19, 137}, {GuaBlockKind::SimpleFrame, 19, 156}};
   for (const auto& c : cases) {
     rs.Clear();
     cursors = {};

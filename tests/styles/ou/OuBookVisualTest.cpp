@@ -250,3 +250,41 @@ TEST_F(OuBookVisual, TheCustomerBookSetsItsNamesAboveTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// 客户家谱 printed whole (no branch) on its PDF face: the last member of a
+// page has his title's second column on the fold strip's inner rule
+// (front) or the inner left rule (back) unless the title keeps clear of it.
+TEST_F(OuBookVisual, TheCustomerBooksLastTitleOfAPageStaysClearOfItsLeftRules) {
+  const ProcessOutput run = Book({"--style", "8"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile dump(Pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_GE(pages.size(), 8u);
+  const QStringList found = DocumentFaults(pages);
+  EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(PageLooksBlessed(7, QStringLiteral("ou-customer-whole-pdf-page-7")));
+}
+
+}  // namespace
+
+namespace {
+
+// 表格世代: a row whose generation tab reaches the page foot leaves its
+// kinship to the top of the next page; the row closes under it there, so
+// the next row's tab and kinship start below it instead of over it.
+TEST_F(OuBookVisual, TheGenerationTableClosesAKinshipCarriedToTheNextPage) {
+  const ProcessOutput run = Book({"--style", "13"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile dump(Pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_GE(pages.size(), 3u);
+  const QStringList found = DocumentFaults(pages);
+  EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(PageLooksBlessed(3, QStringLiteral("ou-generation-table-pdf-page-3")));
+}
+
+}  // namespace

@@ -419,7 +419,8 @@ TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter
 
 // At the foot of a page: a register header row that ends below HIGHT -
 // 底部间距 + 20 sends the row after it to the next page; a 表格世代 tab that
-// ends there leaves the kinship to the next page, set at its top.
+// ends there leaves the kinship to the next page, set at its top, where the
+// row closes below it.
 TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
   {
     Run r(*this, 11);
@@ -445,7 +446,11 @@ TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
   ASSERT_NE(kinship, nullptr) << Dump().toStdString();
   // The back page's cell begins at RIGHT + 8.
   EXPECT_EQ(std::tuple(kinship->page, kinship->x, kinship->y), std::tuple(2, 53, 45));
-  EXPECT_EQ(y, 50);
+  // The row closes under the kinship (its end + 20, the rule 5 below, the
+  // next row 15 below): the next row is not set over it.
+  ASSERT_FALSE(rules.empty());
+  EXPECT_EQ(std::tuple(rules.back().page, rules.back().y1), std::tuple(2, y - 10));
+  EXPECT_GT(y - 15, kinship->y + 20);
 }
 
 // The tree-order walk: each member before his children, the genealogy's own

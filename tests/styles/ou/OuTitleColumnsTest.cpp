@@ -189,6 +189,21 @@ TEST_F(OuTitleColumns, KeepAParentsMarkupCharactersAsText) {
   EXPECT_TRUE(d.text.endsWith(QStringLiteral("T长子")));
 }
 
+// The last member of a page: his title's second column (the rank word)
+// goes a glyph left of the first; set where his x puts it, it would stand
+// on the fold strip's rules (front) or the inner left rule (back).
+TEST_F(OuTitleColumns, KeepTheirSecondColumnClearOfThePagesLeftRules) {
+  for (const bool front : {true, false}) {
+    const OuColumnContext c = Context();
+    const int clear = c.RuleClearX(front);
+    const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), clear + 10, front);
+    EXPECT_EQ(d.text.count(u'T'), 1);
+    // One top-band glyph (43, 2 x its size in 600-dpi units on paper) left
+    // of the first column stays right of the rule's clearance.
+    EXPECT_GE(d.x - 2.0 * 43 * 72 / 600, clear) << front;
+  }
+}
+
 TEST_F(OuTitleColumns, OfTheBookInTraditionalScriptAreConverted) {
   family.tree.Config().m_nFan = 1;
   EXPECT_EQ(DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true).text,
