@@ -57,8 +57,18 @@ QRectF InkBox(const LaidText& t) {
   const double inset = t.em / 10;
   QRectF box = t.box.adjusted(inset, inset, -inset, -inset);
   // A bracket turned to lie along a column inks the middle half of its
-  // length, a thin arc in its advance.
+  // length, a thin arc in its advance. A full-width one stands at the
+  // inner side of its cell: turned a quarter clockwise down a column, an
+  // opening bracket inks the lower half of its length, a closing one the
+  // upper half (the other way round when turned counter-clockwise).
   if (t.rotation != 0 && t.text.size() == 1 && QStringView(u"（）《》【】「」『』〔〕()").contains(t.text.at(0))) {
+    const QChar c = t.text.at(0);
+    const bool down = std::abs(t.rotation - 270) < 1 || std::abs(t.rotation + 90) < 1;
+    const bool up = std::abs(t.rotation - 90) < 1 || std::abs(t.rotation + 270) < 1;
+    if (box.height() >= box.width() && (down || up) && c != u'(' && c != u')') {
+      const bool opening = QStringView(u"（《【「『〔").contains(c);
+      return opening == down ? box.adjusted(0, box.height() / 2, 0, 0) : box.adjusted(0, 0, 0, -box.height() / 2);
+    }
     if (box.height() >= box.width()) return box.adjusted(0, box.height() / 4, 0, -box.height() / 4);
     return box.adjusted(box.width() / 4, 0, -box.width() / 4, 0);
   }

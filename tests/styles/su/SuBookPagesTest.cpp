@@ -152,6 +152,20 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          bracket.rotation = 270;
          p.texts.push_back(bracket);
        }, "overlapping"},
+      {"a stretched opening bracket turned down the column, inked in its lower half", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
+         LaidText bracket = Glyph("（", QRectF(479.16, 242.88, 12.96, 21.6));
+         bracket.em = 12.96;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, nullptr},
+      {"a closing bracket turned down the column, its upper half on the glyph above", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
+         LaidText bracket = Glyph("）", QRectF(479.16, 242.88, 12.96, 21.6));
+         bracket.em = 12.96;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, "overlapping"},
       // Numbers at the foot of a column.
       {"a number split between two columns", [](LaidPage& p) {
          p.texts.push_back(Glyph("生", QRectF(200, 88, 12, 12)));
