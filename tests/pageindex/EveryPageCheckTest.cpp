@@ -25,13 +25,10 @@ namespace {
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"A3 Su|世系苏式", "not mended yet: the 提 page digits on the frame's foot, the ethnicity on the name, neighbours' texts on each other (large genealogy)"},
-    {"printing house|苏式带资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|世代紧凑", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|打印总世代", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|苏式普通", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|苏式带资料", "not mended yet: large genealogy, PDF face: the last sheet holds its frame alone"},
     {"printing house|欧式分栏", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
     {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|小五代 (mode 1)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|小五代 (mode 1)", "not mended yet: large genealogy, printer face: the last sheet holds its frame alone"},
     {"A3 Ou|普通欧式", "not mended yet: numbers cut between columns, a place name on the branch's rule, a sheet with its frame alone (small genealogy)"},
     {"A3 Ou|家族版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
     {"A3 Ou|世代版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
