@@ -26,8 +26,8 @@ namespace {
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"A3 Su|世系苏式", "not mended yet: the 提 page digits on the frame's foot, the ethnicity on the name, neighbours' texts on each other (large genealogy)"},
     {"printing house|苏式带资料", "not mended yet: large genealogy, PDF face: the last sheet holds its frame alone"},
-    {"printing house|欧式分栏", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
+    {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
     {"printing house|小五代 (mode 1)", "not mended yet: large genealogy, printer face: the last sheet holds its frame alone"},
     {"A3 Ou|普通欧式", "not mended yet: numbers cut between columns, a place name on the branch's rule, a sheet with its frame alone (small genealogy)"},
     {"A3 Ou|家族版式", "not mended yet: a block with no room for a column sets its name on the border or the fold, numbers cut between columns"},
