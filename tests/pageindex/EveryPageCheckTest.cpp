@@ -24,15 +24,10 @@ namespace {
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"printing house|苏式带资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|苏式带世系", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|世代紧凑", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|打印总世代", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|苏式普通", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|欧式分栏", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|欧式资料", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|小五代 (mode 1)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
-    {"printing house|直系 (mode 2)", "not mended yet: glyphs on the band rules, a bracket over the glyph before it, numbers cut between columns, the fold's texts on each other"},
+    {"printing house|苏式带资料", "not mended yet: large genealogy, PDF face: the last sheet holds its frame alone"},
+    {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
+    {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
+    {"printing house|小五代 (mode 1)", "not mended yet: large genealogy, printer face: the last sheet holds its frame alone"},
     {"Ou|style 8 (客户家谱)", "large genealogy, printer face: a text carried to a new page begins with \"，\" right under the name (checked against the name's cell)"},
     {"Ou|style 8 (客户家谱, branch)", "large genealogy, PDF face: a text carried to a new page begins with \"︐\" right under the name (checked against the name's cell)"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},

@@ -86,8 +86,18 @@ QRectF InkBox(const LaidText& t) {
   const double inset = t.em / 10;
   QRectF box = t.box.adjusted(inset, inset, -inset, -inset);
   // A bracket turned to lie along a column inks the middle half of its
-  // length, a thin arc in its advance.
+  // length, a thin arc in its advance. A full-width one stands at the
+  // inner side of its cell: turned a quarter clockwise down a column, an
+  // opening bracket inks the lower half of its length, a closing one the
+  // upper half (the other way round when turned counter-clockwise).
   if (t.rotation != 0 && t.text.size() == 1 && QStringView(u"（）《》【】「」『』〔〕()").contains(t.text.at(0))) {
+    const QChar c = t.text.at(0);
+    const bool down = std::abs(t.rotation - 270) < 1 || std::abs(t.rotation + 90) < 1;
+    const bool up = std::abs(t.rotation - 90) < 1 || std::abs(t.rotation + 270) < 1;
+    if (box.height() >= box.width() && (down || up) && c != u'(' && c != u')') {
+      const bool opening = QStringView(u"（《【「『〔").contains(c);
+      return opening == down ? box.adjusted(0, box.height() / 2, 0, 0) : box.adjusted(0, 0, 0, -box.height() / 2);
+    }
     if (box.height() >= box.width()) return box.adjusted(0, box.height() / 4, 0, -box.height() / 4);
     return box.adjusted(box.width() / 4, 0, -box.width() / 4, 0);
   }
@@ -149,7 +159,9 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     const LaidText& t = *drawn[k];
     if (!IsMarkGlyph(t) || !StandsAbove(*drawn[k - 1], t)) continue;
     const QRectF over = CellOf(*drawn[k - 1]);
-    double step = over.height();
+    // A digit turned into the column takes a cell of the column's glyphs,
+    // not of its own smaller face.
+    double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1])) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
@@ -172,7 +184,9 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
 // A number cut at the foot of a column: the digits drawn next stand at the
 // head of a column to its left, and the whole number would have fitted in
 // the column with room to spare (a number as long as a column or longer
-// cannot help being cut).
+// cannot help being cut). A text's next column starts level with the head
+// of the one it leaves (or a little higher); digits that begin a column far
+// above or below it are another text's, set after a text cut at a fold.
 void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k + 1 < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
@@ -180,6 +194,10 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
     if (!IsDigitRun(t.text) || !IsDigitRun(next.text) || !StandsAbove(*drawn[k - 1], t)) continue;
     const QRectF here = CellOf(t), there = CellOf(next);
     if (there.right() > here.left() + 0.1 * t.em || there.top() > here.top() - 0.5 * t.em) continue;
+    size_t head = k;
+    while (head > 0 && StandsAbove(*drawn[head - 1], *drawn[head])) --head;
+    const double headTop = CellOf(*drawn[head]).top();
+    if (there.top() > headTop + 0.5 * t.em || there.top() < headTop - 3 * t.em) continue;
     qsizetype digits = 0, column = 1;
     for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
     for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();

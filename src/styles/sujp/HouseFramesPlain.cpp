@@ -24,9 +24,12 @@ FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
 // The fold's texts where the plain frames set them on paper (`paper`) or
 // on a PDF page: the fold text below the volume in the date face, or at
 // G + 190 in the face in force; the volume from G + 35 or G + 45; the book
-// name converted on paper only; the fish tail 36 or 46 points deep.
+// name converted on paper only; the fish tail 36 or 46 points deep. The
+// volume of these frames is the hall name's column (two of its glyph
+// sizes a step on a 600-dot printer), so the fold text starts 26 points
+// below that column's foot, not below a column of the volume's own size.
 void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper) {
-  const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+  const int volH = (v.tangWidth * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
   if (FrameText* t = f.Get<FrameText>(kFoldText)) {
     t->y = paper ? v.fishPos + volH + 35 : v.fishPos + 190;
     t->face = paper ? v.dateFont : QString();

@@ -59,10 +59,8 @@ SuDriverPolicy SuJiapuBlockDriverPolicy(const SuJiapuRunContext& c) {
     const QString heading = SuJiapuParentHeading(*tree, *config, record.name, startsSheet);
     if (heading.isEmpty()) return;
     const QString previous = rx->SetFontName(config->m_strTitleFont);
-    const int size = values->topTitleFontSize / 2;
-    rx->DrawVerticalColumns(x - values->columnSpacing / 2 + config->m_nTopPos,
-                            values->pageTop + config->m_nSuTitleHeight - 55, values->linkPos, values->textCount,
-                            heading, size, size);
+    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2 + config->m_nTopPos,
+                     values->pageTop + config->m_nSuTitleHeight - 55, heading);
     rx->SetFontName(previous);
   };
   return p;
@@ -79,9 +77,8 @@ SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c) {
   // In the current face, without the heading's offset.
   p.drawHeading = [rx, tree, config, values](const PrintRecord& record, int x, bool) {
     const QString heading = SuJiapuPlainHeading(*tree, *config, record.name);
-    const int size = values->topTitleFontSize / 2;
-    rx->DrawVerticalColumns(x - values->columnSpacing / 2, values->pageTop + config->m_nSuTitleHeight - 60,
-                            values->linkPos, values->textCount, heading, size, size);
+    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2, values->pageTop + config->m_nSuTitleHeight - 60,
+                     heading);
   };
   return p;
 }

@@ -48,9 +48,8 @@ void DlDrawHeading(SuJiapuPlacementWork& w, const PrintRecord& record, int x, bo
   const QString heading = SuJiapuParentHeading(w.c.tree, w.c.config, record.name, startsSheet);
   if (heading.isEmpty()) return;
   const QString previous = w.c.rx.SetFontName(w.c.config.m_strTitleFont);
-  const int size = w.v.topTitleFontSize / 2;
-  w.c.rx.DrawVerticalColumns(x - w.Step() / 2 + w.c.config.m_nTopPos, w.v.pageTop + w.c.config.m_nSuTitleHeight - 55,
-                             w.v.linkPos, w.v.textCount, heading, size, size);
+  DrawHouseHeading(w.c.rx, w.v, x - w.Step() / 2 + w.c.config.m_nTopPos,
+                   w.v.pageTop + w.c.config.m_nSuTitleHeight - 55, heading);
   w.c.rx.SetFontName(previous);
 }
 

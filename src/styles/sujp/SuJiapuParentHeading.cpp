@@ -1,7 +1,11 @@
 #include "styles/sujp/SuJiapuParentHeading.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
+#include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "styles/sujp/SuJiapuLayoutValues.h"
 
 QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& config, const QString& name,
                              bool startsSheet) {
@@ -23,4 +27,20 @@ QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& confi
   if (mother) return parent + u'T' + rank;
   if (father.isEmpty()) return {};
   return GenealogyData::InsertColumnBreak(tree.GetPrintName(father), width);
+}
+
+void DrawHouseHeading(CPrintRX& rx, const SuJiapuLayoutValues& v, int x, int top, const QString& heading) {
+  // The heading's columns step two sizes a glyph in printer units; the last
+  // glyph stands about a seventh of a step below its step. The strip's rule
+  // lies 10 points above the page top, drawn up to 2 points wide.
+  qsizetype longest = 0;
+  for (const QString& column : heading.split(u'T')) longest = std::max(longest, column.toUcs4().size());
+  longest = std::min<qsizetype>(longest, std::max(v.textCount, 1));
+  int size = v.topTitleFontSize / 2;
+  const int room = v.pageTop - 10 - 1 - top;
+  if (longest > 0 && room > 0) {
+    const int fitting = static_cast<int>(room * 600.0 / 72 / (2 * (double(longest) + 0.15)));
+    size = std::min(size, std::max(fitting, 1));
+  }
+  rx.DrawVerticalColumns(x, top, v.linkPos, v.textCount, heading, size, size);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
+class CPrintRX;
 class GenealogyData;
 struct PrintConfig;
+struct SuJiapuLayoutValues;
 
 // The short heading over a member's first column in the printing-house
 // book: his parent and his rank among the siblings ("T" breaks the
@@ -12,3 +14,8 @@ struct PrintConfig;
 // member whose father is the genealogy's own name gets none.
 QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& config, const QString& name,
                              bool startsSheet);
+
+// Sets a member's heading as vertical columns from `top` in the layout's
+// heading size, made smaller when its longest column would reach the top
+// strip's rule (a long parent's name, or the PDF face's larger units).
+void DrawHouseHeading(CPrintRX& rx, const SuJiapuLayoutValues& values, int x, int top, const QString& heading);

@@ -179,6 +179,32 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          bracket.rotation = 270;
          p.texts.push_back(bracket);
        }, "overlapping"},
+      {"a comma after a turned digit at a column's head, in the body glyph's cell", [](LaidPage& p) {
+         LaidText digit = Glyph("0", QRectF(319.84, 198.96, 10.8, 9));
+         digit.em = 10.8;
+         digit.rotation = 270;
+         p.texts.push_back(digit);
+         LaidText comma = Glyph("，", QRectF(323.92, 207.00, 12, 13.44));
+         comma.em = 13.44;
+         p.texts.push_back(comma);
+         LaidText next = Glyph("手", QRectF(317.92, 227.04, 12, 13.44));
+         next.em = 13.44;
+         p.texts.push_back(next);
+       }, nullptr},
+      {"a stretched opening bracket turned down the column, inked in its lower half", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
+         LaidText bracket = Glyph("（", QRectF(479.16, 242.88, 12.96, 21.6));
+         bracket.em = 12.96;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, nullptr},
+      {"a closing bracket turned down the column, its upper half on the glyph above", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
+         LaidText bracket = Glyph("）", QRectF(479.16, 242.88, 12.96, 21.6));
+         bracket.em = 12.96;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, "overlapping"},
       // Numbers at the foot of a column.
       {"a number split between two columns", [](LaidPage& p) {
          p.texts.push_back(Glyph("生", QRectF(200, 88, 12, 12)));
@@ -189,6 +215,13 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("68", QRectF(186, 88, 12, 12)));
          p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
        }, "digit run split"},
+      {"a text cut after a number, the next text starting with one in another band", [](LaidPage& p) {
+         for (const char* glyph : {"生", "于", "公", "元", "某", "年"})
+           p.texts.push_back(Glyph(glyph, QRectF(200, 150 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("2", QRectF(200, 222, 12, 12)));
+         p.texts.push_back(Glyph("1759", QRectF(120, 30, 12, 24)));
+         p.texts.push_back(Glyph("年", QRectF(120, 54, 12, 12)));
+       }, nullptr},
       {"a number longer than a column", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("1380", QRectF(200, 112, 12, 24)));

@@ -111,7 +111,9 @@ TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
   EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(2).y, 346);
   EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(3).y, 328);
   EXPECT_EQ(pdf.Get<FrameLine>("lower fish tail stroke 2")->from.y, 343);
-  EXPECT_EQ(paper.Get<FrameText>("fold text")->y, 300 + 35 + 2 * 14 + 26);
+  // Below the volume's two glyphs, set in the hall name's size 333 (a step
+  // of 333 x 2 x 72 / 600 = 79 points), not the volume size's 14.
+  EXPECT_EQ(paper.Get<FrameText>("fold text")->y, 300 + 35 + 2 * 79 + 26);
   EXPECT_EQ(paper.Get<FrameText>("fold text")->x, 560 - 25);
   EXPECT_EQ(pdf.Get<FrameText>("fold text")->y, 490);
   EXPECT_EQ(paper.Get<FrameText>("volume")->y, 335);

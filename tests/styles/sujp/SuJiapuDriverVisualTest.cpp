@@ -5,10 +5,12 @@
 // compared with blessed pictures.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "VisualCompare.h"
 
@@ -102,6 +104,31 @@ TEST_F(HouseBookVisual, TheFiveGenerationModesStepFour) {
     EXPECT_EQ(Starting(run, "block="), QStringList({"block=1|5", "block=5|9", "block=9|12"})) << mode;
     EXPECT_TRUE(run.out.contains(QStringLiteral("|承德|"))) << mode;
   }
+}
+
+// The heading over a member's first column (his father and his rank) is
+// set in the top strip: a four-character father's name on the PDF face,
+// whose units are larger than the printer's, stands above the strip's
+// rule, and a text cut where the band ends at the fold keeps clear of it.
+// The sheet that holds the heading looks as blessed.
+TEST_F(HouseBookVisual, ALongFathersNameStandsInTheHeadingStrip) {
+  // A fifth-generation father, his son opening the second block.
+  ASSERT_EQ(Driver({"add-member", "陈氏", "世杰", "欧阳思远", "男"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "欧阳思远", "欧阳永年", "男"}).exitCode, 0);
+  const ProcessOutput run = Book({});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile dump(Pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  EXPECT_EQ(DocumentFaults(pages), QStringList());
+  // The sheet whose top strip holds 欧阳思远 over his son's column.
+  int sheet = 0;
+  for (size_t k = 0; k < pages.size() && sheet == 0; ++k)
+    for (const LaidText& t : pages[k].texts)
+      if (t.text == QStringLiteral("欧") && t.box.top() < 179) sheet = int(k) + 1;
+  ASSERT_GT(sheet, 0);
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), sheet, kVisualPageDpi),
+                                    QStringLiteral("house-book-data-pdf-heading")));
 }
 
 }  // namespace
