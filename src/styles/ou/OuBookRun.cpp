@@ -16,7 +16,7 @@
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
 #include "styles/ou/OuTableDriver.h"
-#include "styles/su/SuGenerationBlocks.h"
+#include "pages/GenerationBlocks.h"
 
 namespace {
 

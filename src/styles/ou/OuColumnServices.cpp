@@ -10,7 +10,7 @@
 #include "store/PrintConfig.h"
 #include "styles/ou/OuColumnContext.h"
 #include "styles/ou/OuLayoutValues.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

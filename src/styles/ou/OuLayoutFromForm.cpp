@@ -5,7 +5,7 @@
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
-#include "styles/su/SuLayoutValues.h"
+#include "vertical/SuLayoutValues.h"
 
 namespace {
 

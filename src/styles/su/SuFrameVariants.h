@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 // The Su page variants, each the base front or back frame with a few
 // elements changed, and the pages of their own. Each takes the page as

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/BookPageSequence.h"
-#include "styles/su/SuPageModel.h"
+#include "vertical/SuPageModel.h"
 
 namespace {
 
