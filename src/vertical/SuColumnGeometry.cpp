@@ -1,6 +1,6 @@
 #include "vertical/SuColumnGeometry.h"
 
-#include "settings/LayoutFormSteps.h"
+#include "pages/LayoutRefusal.h"
 
 QString SuLayoutProblem(const SuLayoutMeasures& m) {
   if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");

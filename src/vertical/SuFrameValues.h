@@ -5,9 +5,6 @@
 #include "pages/BookFrame.h"
 #include "vertical/SuLayoutSettings.h"
 
-class GenealogyData;
-class SuOutputSettings;
-
 // Everything the furniture of a Su tree-book page reads, gathered once per
 // run from the form and the book's print configuration: the base frame's
 // values and what the Su pages add to them. Points, y down; line widths
@@ -68,7 +65,3 @@ struct SuFrameValues : BookFrameValues {
   // The number printed for a page counter.
   int PrintedPage(int counter) const { return counter + startPage - (frontFirst ? 1 : 2); }
 };
-
-// The values of a run: the form as read for the run, the run's layout
-// settings and the genealogy's print configuration.
-SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSettings& run, const GenealogyData& tree);

@@ -3,7 +3,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuColumns.h"
-#include "styles/su/SuFrameVariants.h"
+#include "vertical/SuHorizontalRows.h"
 #include "flows/MemberHelpers.h"
 
 void SuLayoutContext::StartNextPage() {

@@ -3,8 +3,6 @@
 #include <QString>
 #include <utility>
 
-class PrintSettingsForm;
-
 // The layout values of a Su-style run, read from the form as the user left
 // it. Lengths are points (millimetres x 72 / 25.4, truncated towards zero);
 // the font sizes are in half device units of the print surface. The layout
@@ -43,22 +41,6 @@ struct SuLayoutValues {
   QString branchTagText;
 };
 
-// The form's values converted for a surface of `dpi` dots per inch (the font
-// sizes depend on it). A column spacing of 0 leaves the member spacing
-// unrounded, as the value cannot be divided by it.
-SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
-
-// Why the values cannot be laid out, naming the field: a column spacing of 0
-// (" 竖行文字间距不能为0！ ") or below, a page width that leaves a negative
-// text width, a member spacing below the column spacing, no characters per
-// column ("<label>设置不正确，请修改！"). Empty when they can.
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values);
-
 // Every value as (name, text): the member's name, integers in decimal,
 // flags as 0 / 1.
 QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& values);
-
-// Millimetres as typed to points, truncated towards zero.
-int SuMillimetresToPoints(const QString& text, double less = 0);
-// A font size typed in points, in half device units of a surface of `dpi`.
-int SuPointsToHalfUnits(const QString& text, int dpi);

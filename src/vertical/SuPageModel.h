@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "settings/SymmetricMargin.h"
 #include "vertical/SuLayoutSettings.h"
 #include "vertical/SuLayoutValues.h"
 #include "pages/PageNumber.h"

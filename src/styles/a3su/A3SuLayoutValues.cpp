@@ -1,5 +1,6 @@
 #include "styles/a3su/A3SuLayoutValues.h"
 
+#include "pages/LengthUnits.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"

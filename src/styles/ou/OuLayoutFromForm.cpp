@@ -5,7 +5,7 @@
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
-#include "vertical/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "settings/PrintSettingsForm.h"
-#include "vertical/SuLayoutValues.h"
+#include "styles/su/SuLayoutFromForm.h"
 #include "vertical/SuPageModel.h"
 
 class SettingsWriteSet;
