@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 class PrintSettingsForm;
 

@@ -1,7 +1,7 @@
-#include "styles/ou/OuA3Biographies.h"
+#include "oucolumns/OuA3Biographies.h"
 
 #include "store/GenealogyData.h"
-#include "styles/ou/OuChildrenCount.h"
+#include "oucolumns/OuChildrenCount.h"
 
 MemberTextOptions OuA3Biographies::BiographyOptions() const {
   MemberTextOptions o = MemberTextOptions::OuA3();

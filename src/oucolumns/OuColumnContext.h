@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/ou/OuColumnDraws.h"
+#include "oucolumns/OuColumnDraws.h"
 
 class CPrintRX;
 class GenealogyData;

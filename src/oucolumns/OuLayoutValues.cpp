@@ -1,4 +1,4 @@
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 QList<std::pair<QString, QString>> OuLayoutNamedValues(const OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };

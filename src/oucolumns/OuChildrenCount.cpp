@@ -1,4 +1,4 @@
-#include "styles/ou/OuChildrenCount.h"
+#include "oucolumns/OuChildrenCount.h"
 
 #include "booktext/BookText.h"
 #include "store/StoreQuery.h"

@@ -1,5 +1,5 @@
 #include "flows/FullColumnFlow.h"
-#include "styles/ou/OuColumnDraws.h"
+#include "oucolumns/OuColumnDraws.h"
 
 #include "flows/OuFlows.h"
 #include "print/PrintRX.h"

@@ -1,4 +1,4 @@
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "store/PrintConfig.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 OuColumnContext::OuColumnContext(CPrintRX& rx, const OuLayoutValues& values, const GenealogyData& tree,
                                  const PrintConfig& config, OuColumnRunState& run)
