@@ -65,3 +65,5 @@ QList<std::pair<QString, QString>> OuLayoutNamedValues(const OuLayoutValues& v) 
       {"noSpouseRule", b(v.noSpouseRule)},
   };
 }
+
+int OuSurfaceDpi(bool) { return 600; }

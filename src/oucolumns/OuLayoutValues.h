@@ -81,3 +81,9 @@ struct OuLayoutValues {
 // Every value as (name, text): the member's name, integers in decimal, flags
 // as 0 / 1, texts as they stand.
 QList<std::pair<QString, QString>> OuLayoutNamedValues(const OuLayoutValues& values);
+
+// The resolution the sizes are converted for: the printer face's 600 dots
+// in both modes. The PDF faces read a size in those half device units and
+// set it at a fifth of it in points, as in the Su book; converted for 72
+// dots, every glyph of a PDF page would come out a fifth of its size.
+int OuSurfaceDpi(bool pdf);

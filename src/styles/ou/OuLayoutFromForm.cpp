@@ -16,8 +16,6 @@ constexpr int kBackFold = 75;
 
 }  // namespace
 
-int OuSurfaceDpi(bool) { return 600; }
-
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   OuLayoutValues v;
   const auto text = [&form](int id) { return form.Text(id); };
