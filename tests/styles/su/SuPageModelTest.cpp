@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/BookPageSequence.h"
+#include "settings/SymmetricMargin.h"
 #include "vertical/SuPageModel.h"
 
 namespace {
