@@ -3,7 +3,7 @@
 #include "pageindex/PageIndexControls.h"
 #include "platform/NumberParse.h"
 #include "settings/PrintSettingsForm.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   PageIndexLayout v;

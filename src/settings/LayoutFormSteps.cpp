@@ -17,10 +17,6 @@ void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSe
   else if (!faces || faces->contains(headings.bodyFont)) form.SetText(ids.bodyFont, headings.bodyFont);
 }
 
-QString LayoutRefusalOf(const QString& label) {
-  return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
-}
-
 bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
                     GenealogyData* tree, const HeadingControls& ids, const QString& refusal) {
   if (!refusal.isEmpty()) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "pages/LayoutRefusal.h"
 #include "settings/FormFields.h"
 #include "settings/FormHeadings.h"
 
@@ -25,10 +26,6 @@ enum class BodyFaceMatch {
 // in the font box as `match` finds it, else the list's first entry.
 void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSettingsForm& form,
                         BodyFaceMatch match = BodyFaceMatch::Beginning);
-
-// The message a layout rule gives the field it names: "<label>设置不正确，
-// 请修改！"; empty for no label.
-QString LayoutRefusalOf(const QString& label);
 
 // The settings step of a print: a `refusal` (the form's layout rule's
 // message) is shown and nothing written. Otherwise the table's keys as typed

@@ -7,10 +7,10 @@
 #include "ShownMarkup.h"
 #include "platform/IniFile.h"
 #include "store/TreeListData.h"
-#include "styles/ou/OuA3Biographies.h"
+#include "oucolumns/OuA3Biographies.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuColumnBreaks.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

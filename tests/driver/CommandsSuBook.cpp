@@ -13,6 +13,7 @@
 #include "store/TreeListData.h"
 #include "styles/su/SuBookRun.h"
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuFormFrameValues.h"
 #include "styles/su/SuFormRun.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuPdfFrames.h"

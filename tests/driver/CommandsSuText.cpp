@@ -8,7 +8,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
-#include "styles/su/SuMemberText.h"
+#include "vertical/SuMemberText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "print/PrintRX.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 class DrawCall;
 

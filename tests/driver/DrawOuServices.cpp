@@ -11,9 +11,9 @@
 #include "../styles/ou/OuColumnFamily.h"
 #include "DrawRoutine.h"
 #include "platform/MarkupData.h"
-#include "styles/ou/OuColumnContext.h"
-#include "styles/ou/OuColumnServices.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuColumnContext.h"
+#include "oucolumns/OuColumnServices.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DrawRoutine.h"
 #include "store/TreeListData.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuHorizontalRows.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuHorizontalRows.h"
 
 // The member columns, carried columns and horizontal rows of the Su tree
 // book on a page of fixed layout values, without a genealogy (so without

@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 // The driver's Ou-style page, which the draw routines of the Ou columns and
 // tree layouts work on: an A4 page as the built-in preset lays it out, page

@@ -54,6 +54,21 @@ const IncludeCase kCases[] = {
     {"flows/Settings.cpp", "#include \"settings/PrintSettings.h\"", "flows may not include settings"},
     {"pages/Settings.cpp", "#include \"settings/PrintSettings.h\"", "pages may not include settings"},
     {"booktext/Chart.cpp", "#include \"chart/ChartLayout.h\"", "booktext may not include chart"},
+    // The shared layout engines sit on the page kit and the flows, below every style.
+    {"vertical/Band.cpp", "#include \"flows/OuFlows.h\"", ""},
+    {"vertical/Page.cpp", "#include \"pages/PageNumber.h\"", ""},
+    {"oucolumns/Column.cpp", "#include \"flows/OuFlows.h\"", ""},
+    {"styles/a3su/Run.cpp", "#include \"vertical/SuLayoutDriver.h\"", ""},
+    {"styles/a3ou/Run.cpp", "#include \"oucolumns/OuColumnContext.h\"", ""},
+    {"vertical/Form.cpp", "#include \"settings/PrintSettings.h\"", "vertical may not include settings"},
+    {"vertical/Style.cpp", "#include \"styles/su/SuBookRun.h\"", "vertical may not include styles"},
+    {"oucolumns/Style.cpp", "#include \"styles/ou/OuPageRun.h\"", "oucolumns may not include styles"},
+    // A style includes its own folder, its dialogs included, and no other style.
+    {"styles/su/Own.cpp", "#include \"styles/su/SuBookRun.h\"", ""},
+    {"styles/su/dialog/Own.cpp", "#include \"styles/su/SuBookRun.h\"", ""},
+    {"styles/a3su/Other.cpp", "#include \"styles/su/SuFrames.h\"", "style a3su may not include style su"},
+    {"styles/a3ou/Other.h", "#include \"styles/ou/OuColumnContext.h\"", "style a3ou may not include style ou"},
+    {"styles/gua/dialog/Other.cpp", "#include \"styles/su/dialog/DialogPrintSu.h\"", "style gua may not include style su"},
     // Windows outside window folders.
     {"store/Window.cpp", "#include <QWidget>", "window headers only in app, tree, dialog/ and program/ folders"},
     {"shell/Window.h", "#include <QtWidgets/QLabel>", "window headers only in app, tree, dialog/ and program/ folders"},

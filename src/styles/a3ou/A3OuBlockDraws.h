@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "flows/FoldBand.h"
-#include "styles/ou/OuColumnDraws.h"
+#include "oucolumns/OuColumnDraws.h"
 
 class CPrintRX;
 

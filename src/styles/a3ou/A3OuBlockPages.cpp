@@ -17,7 +17,7 @@
 #include "styles/a3ou/A3OuPageBodies.h"
 #include "styles/a3ou/A3OuPageRun.h"
 #include "styles/a3ou/A3OuSpreadHeader.h"
-#include "styles/ou/OuColumnServices.h"
+#include "oucolumns/OuColumnServices.h"
 
 namespace {
 

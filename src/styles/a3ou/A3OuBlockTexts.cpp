@@ -7,7 +7,7 @@
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "styles/a3ou/A3OuBlockContext.h"
-#include "styles/ou/OuColumnServices.h"
+#include "oucolumns/OuColumnServices.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 namespace {
 

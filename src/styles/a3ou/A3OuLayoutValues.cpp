@@ -4,7 +4,7 @@
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuFormControls.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 
 namespace {
 

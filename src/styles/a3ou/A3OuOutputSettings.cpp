@@ -8,7 +8,7 @@
 #include "store/PrintConfigKeys.h"
 #include "styles/a3ou/A3OuFormControls.h"
 #include "styles/a3ou/A3OuFormTable.h"
-#include "styles/ou/OuLayoutFromForm.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "settings/FormNumberRanges.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "styles/a3ou/A3OuFrameValues.h"
 #include "styles/a3ou/A3OuLayoutValues.h"
 #include "styles/a3ou/A3OuRunState.h"
-#include "styles/ou/OuA3Biographies.h"
+#include "oucolumns/OuA3Biographies.h"
 
 class A3OuOutputSettings;
 class CPrintRX;

@@ -3,7 +3,7 @@
 
 #include "pages/SpreadFrame.h"
 #include "print/PageFrame.h"
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 class A3SuOutputSettings;
 class GenealogyData;

@@ -15,9 +15,9 @@
 #include "styles/a3su/A3SuOutputSettings.h"
 #include "styles/a3su/A3SuPolicies.h"
 #include "styles/a3su/A3SuRunSettings.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutDriver.h"
+#include "vertical/SuColumns.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutDriver.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "styles/su/SuGenerationBlocks.h"
+#include "pages/GenerationBlocks.h"
 
 struct A3SuLayoutValues;
 

@@ -1,10 +1,11 @@
 #include "styles/a3su/A3SuLayoutValues.h"
 
+#include "pages/LengthUnits.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3su/A3SuFormControls.h"
-#include "styles/su/SuColumnGeometry.h"
+#include "vertical/SuColumnGeometry.h"
 
 A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   const auto mm = [&form](int id) { return SuMillimetresToPoints(form.Text(id)); };

@@ -3,8 +3,8 @@
 #include <QString>
 #include <utility>
 
-#include "styles/su/SuLayoutValues.h"
-#include "styles/su/SuPageModel.h"
+#include "vertical/SuLayoutValues.h"
+#include "vertical/SuPageModel.h"
 
 class PrintSettingsForm;
 

@@ -16,9 +16,9 @@
 #include "store/TextConvert.h"
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuPageFull.h"
-#include "styles/su/SuPageRefs.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuPageFull.h"
+#include "vertical/SuPageRefs.h"
 
 QString A3SuLineageContinuedNameText(const QString& heir, const QString& printName, const QString& courtesy) {
   QString mark;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "styles/a3su/A3SuPolicies.h"
-#include "styles/su/SuLayoutDriver.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuLayoutDriver.h"
+#include "vertical/SuLayoutPolicies.h"
 
 class CPrintRecorder;
 

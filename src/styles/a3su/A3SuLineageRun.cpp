@@ -10,8 +10,8 @@
 #include "styles/a3su/A3SuBookRun.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuOutputSettings.h"
-#include "styles/su/SuColumnGeometry.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuColumnGeometry.h"
+#include "vertical/SuLayoutContext.h"
 
 A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
                                PrintSetMap& records)

@@ -13,8 +13,8 @@
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
-#include "styles/su/SuColumnGeometry.h"
-#include "styles/su/SuNameWrap.h"
+#include "vertical/SuColumnGeometry.h"
+#include "pages/NameWrap.h"
 
 A3SuBands A3SuBandsOf(const SuColumnGeometry& g) { return A3SuBands{g.top, g.hight, g.suPos, g.lineBandSlack}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 
 class CPrintRX;
 class GenealogyData;

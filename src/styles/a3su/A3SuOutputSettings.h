@@ -4,7 +4,7 @@
 
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3su/A3SuLayoutValues.h"
-#include "styles/su/SuPageModel.h"
+#include "vertical/SuPageModel.h"
 
 class GenealogyData;
 

@@ -11,7 +11,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "styles/a3su/A3SuMemberColumns.h"
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 
 MemberTextOptions A3SuTextOptions(const A3SuTextChoices& choices, const QString& continuedFrom) {
   MemberTextOptions o;

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "booktext/MemberTextComposer.h"
-#include "styles/su/SuLayoutDriver.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuLayoutDriver.h"
+#include "vertical/SuLayoutPolicies.h"
 
 // The check boxes of the A3 Su form the member texts read.
 struct A3SuTextChoices {

@@ -3,7 +3,7 @@
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuOutputSettings.h"
-#include "styles/su/SuRunSettings.h"
+#include "vertical/SuPrintConfiguration.h"
 
 SuLayoutSettings A3SuRunSettingsOf(const A3SuOutputSettings& out) {
   const A3SuLayoutValues& v = out.layout;

@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuLayoutSettings.h"
+#include "vertical/SuLayoutSettings.h"
 
 class A3SuOutputSettings;
 

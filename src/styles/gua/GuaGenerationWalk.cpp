@@ -3,7 +3,7 @@
 #include "booktext/BlockWalkers.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuGenerationBlocks.h"
+#include "pages/GenerationBlocks.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "settings/PrintSettingsForm.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 
 int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), frameWidth); }
 

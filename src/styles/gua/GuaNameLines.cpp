@@ -1,7 +1,7 @@
 #include "styles/gua/GuaNameLines.h"
 
 #include "store/GenealogyData.h"
-#include "styles/su/SuNameWrap.h"
+#include "pages/NameWrap.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "styles/ou/OuBiographies.h"
 
 #include "store/GenealogyData.h"
-#include "styles/ou/OuChildrenCount.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuChildrenCount.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuClassicDriver.h"
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 #include "styles/ou/OuColumnDriver.h"
 #include "styles/ou/OuFamilyDriver.h"
 #include "styles/ou/OuFormControls.h"
@@ -16,7 +16,7 @@
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
 #include "styles/ou/OuTableDriver.h"
-#include "styles/su/SuGenerationBlocks.h"
+#include "pages/GenerationBlocks.h"
 
 namespace {
 

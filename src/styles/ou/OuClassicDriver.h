@@ -4,7 +4,7 @@
 
 #include "booktext/PrintRecord.h"
 #include "styles/ou/OuBiographies.h"
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 #include "styles/ou/OuDecorations.h"
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"

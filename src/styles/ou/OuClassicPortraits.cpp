@@ -7,8 +7,8 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuColumnContext.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuColumnContext.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "store/GenealogyData.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
 
 void OuColumnLastPageTexts(OuPageRun& run, int generation) { run.DrawLastPageRange(generation); }

@@ -12,14 +12,14 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuBookRun.h"
-#include "styles/ou/OuColumnContext.h"
-#include "styles/ou/OuColumnServices.h"
+#include "oucolumns/OuColumnContext.h"
+#include "oucolumns/OuColumnServices.h"
 #include "styles/ou/OuHeaderColumns.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

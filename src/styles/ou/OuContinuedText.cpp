@@ -1,6 +1,6 @@
 #include "styles/ou/OuContinuedText.h"
 
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 #include "styles/ou/OuPageRun.h"
 
 bool ContinueOuText(OuPageRun& run, OuColumnSlot& slot, const std::function<void()>& nextPage,

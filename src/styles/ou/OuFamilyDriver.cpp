@@ -17,7 +17,7 @@
 #include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "styles/ou/OuBiographies.h"
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 
 class OuPageRun;
 struct BookPageRecords;

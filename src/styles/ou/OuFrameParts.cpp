@@ -1,7 +1,7 @@
 #include "styles/ou/OuFrameParts.h"
 
 #include "pages/BookFrame.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 using namespace frame_element;
 

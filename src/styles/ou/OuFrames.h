@@ -1,6 +1,6 @@
 #pragma once
 #include "print/PageFrame.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 // The element names the Ou frames add to the shared ones.
 namespace frame_element {

@@ -5,7 +5,7 @@
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ constexpr int kFrontFold = 45;
 constexpr int kBackFold = 75;
 
 }  // namespace
-
-int OuSurfaceDpi(bool) { return 600; }
 
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   OuLayoutValues v;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 class PrintSettingsForm;
 
@@ -18,9 +18,3 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 QString OuLayoutProblem(const OuLayoutValues& values);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString OuLayoutRefusal(const OuLayoutValues& values);
-
-// The resolution the sizes are converted for: the printer face's 600 dots
-// in both modes. The PDF faces read a size in those half device units and
-// set it at a fifth of it in points, as in the Su book; converted for 72
-// dots, every glyph of a PDF page would come out a fifth of its size.
-int OuSurfaceDpi(bool pdf);

@@ -8,8 +8,8 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/TextConvert.h"
-#include "styles/ou/OuColumnContext.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuColumnContext.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

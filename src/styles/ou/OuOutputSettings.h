@@ -4,7 +4,7 @@
 
 #include "settings/PrintSettingsForm.h"
 #include "styles/ou/OuFormTable.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 class GenealogyData;
 struct PrintConfig;

@@ -1,7 +1,7 @@
 #pragma once
 #include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 // The frames of the page-number list's pages: a double border drawn with
 // pens of 25 and 15 device units, a fold strip 30 points wide at the fold

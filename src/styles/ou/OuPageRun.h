@@ -6,10 +6,10 @@
 #include "pages/BookPageSequence.h"
 #include "print/FlowServices.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuColumnContext.h"
+#include "oucolumns/OuColumnContext.h"
 #include "styles/ou/OuDecorations.h"
-#include "styles/ou/OuFrameValues.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuFrameValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 class CPrintRX;
 class GenealogyData;

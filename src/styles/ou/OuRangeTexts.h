@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "print/PageFrame.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 class GenealogyData;
 struct PrintConfig;

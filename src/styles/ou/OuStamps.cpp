@@ -6,7 +6,7 @@
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
 #include "pages/PageNumber.h"
 

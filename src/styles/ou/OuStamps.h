@@ -4,7 +4,7 @@
 
 #include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 struct OuLayoutValues;
 struct PrintConfig;

@@ -6,7 +6,7 @@
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuPageRun.h"
-#include "styles/su/SuGenerationBlocks.h"
+#include "pages/GenerationBlocks.h"
 
 void OuWalkTreeOrder(const GenealogyData& tree, const TreeItem* start, int lastGeneration,
                      const std::function<bool(const QString& member)>& visit) {

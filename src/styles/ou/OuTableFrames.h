@@ -3,7 +3,7 @@
 
 #include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 class GenealogyData;
 struct PrintConfig;

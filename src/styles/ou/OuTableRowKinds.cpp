@@ -12,7 +12,7 @@
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

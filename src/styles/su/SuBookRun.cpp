@@ -6,9 +6,9 @@
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutDriver.h"
+#include "vertical/SuColumns.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutDriver.h"
 #include "styles/su/SuOuData.h"
 
 #include <map>

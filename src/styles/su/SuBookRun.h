@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutContext.h"
-#include "styles/su/SuLayoutSettings.h"
-#include "styles/su/SuPageRefs.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutContext.h"
+#include "vertical/SuLayoutSettings.h"
+#include "vertical/SuPageRefs.h"
 
 class CPrintRX;
 class GenealogyData;

@@ -1,6 +1,7 @@
 #include "styles/su/SuFormRun.h"
 
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuFormFrameValues.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuOutputSettings.h"
 #include "styles/su/SuPdfFrames.h"

@@ -4,7 +4,7 @@
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuPdfFrames.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 class CPrintRX;
 class GenealogyData;

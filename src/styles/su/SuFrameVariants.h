@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 // The Su page variants, each the base front or back frame with a few
 // elements changed, and the pages of their own. Each takes the page as
@@ -29,13 +29,3 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
 PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first);
 // Choice 7: the horizontal rows' page, both sides.
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page);
-// What the horizontal page leaves for its rows: where they end on the left
-// (right of the title and label columns when the page has them) and whether
-// it has the label columns.
-struct SuRowArea {
-  int left = 0;
-  bool labelColumns = false;
-};
-inline SuRowArea SuHorizontalRowArea(int frontMargin, bool labelled) {
-  return labelled ? SuRowArea{frontMargin + 70, true} : SuRowArea{frontMargin + 35, false};
-}

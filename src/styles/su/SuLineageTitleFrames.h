@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 class CBookText;
 

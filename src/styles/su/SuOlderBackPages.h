@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 // Two page forms of an older Su tree book that no command prints any more,
 // kept so that the forms are not lost: its back page (a double-lined frame

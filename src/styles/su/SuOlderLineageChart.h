@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "styles/su/SuFrameValues.h"
+#include "vertical/SuFrameValues.h"
 
 class CPrintRX;
 class GenealogyData;

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 
 class CPrintRX;
 struct TreeItem;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "settings/PrintSettingsForm.h"
-#include "styles/su/SuLayoutValues.h"
-#include "styles/su/SuPageModel.h"
+#include "styles/su/SuLayoutFromForm.h"
+#include "vertical/SuPageModel.h"
 
 class SettingsWriteSet;
 

@@ -7,7 +7,7 @@
 #include "pages/PageNumber.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 
 namespace {
 

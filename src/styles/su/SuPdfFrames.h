@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "styles/su/SuFrames.h"
+#include "vertical/SuFrames.h"
 
 class CPrintRX;
 class GenealogyData;

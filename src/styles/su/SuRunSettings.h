@@ -1,7 +1,7 @@
 #pragma once
-#include "styles/su/SuLayoutSettings.h"
+#include "vertical/SuLayoutSettings.h"
+#include "vertical/SuPrintConfiguration.h"
 
-class GenealogyData;
 class SuOutputSettings;
 
 // What a print run or layout pass reads of the Su form, once
@@ -10,6 +10,3 @@ class SuOutputSettings;
 // print mode, and the print configuration values of the open genealogy the
 // columns read (none without a genealogy).
 SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& settings);
-
-// The print configuration's values the columns read, from the open genealogy.
-void SuFillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& geometry);

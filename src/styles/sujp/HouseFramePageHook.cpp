@@ -3,7 +3,7 @@
 #include "flows/MemberFlowServices.h"
 #include "pages/BookPageSequence.h"
 #include "print/PrintRX.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 
 HouseSheetRole HouseSheetRoleOf(const SuPageHead& head) {
   if (head.firstOfRun) return HouseSheetRole::FirstOfRun;

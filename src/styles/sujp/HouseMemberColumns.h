@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuColumnGeometry.h"
+#include "vertical/SuColumnGeometry.h"
 
 struct PrintConfig;
 struct SuJiapuLayoutValues;

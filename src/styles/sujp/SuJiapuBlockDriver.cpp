@@ -1,10 +1,10 @@
 #include "styles/sujp/SuJiapuBlockDriver.h"
 
 #include "booktext/BookText.h"
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuLayoutPolicies.h"
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 #include "styles/sujp/SuJiapuParentHeading.h"

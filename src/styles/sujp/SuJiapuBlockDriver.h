@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuLayoutDriver.h"
+#include "vertical/SuLayoutDriver.h"
 
 struct SuJiapuRunContext;
 

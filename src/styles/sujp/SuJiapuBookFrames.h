@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 #include "styles/sujp/HouseFrameValues.h"
 
 // The page hook of a printing-house run: each sheet's frame by the kind the

@@ -8,9 +8,9 @@
 #include "booktext/BookPageRecords.h"
 #include "booktext/PrintRecord.h"
 #include "pages/BookPageSequence.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutContext.h"
-#include "styles/su/SuPageModel.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutContext.h"
+#include "vertical/SuPageModel.h"
 #include "styles/sujp/HouseOuLayout.h"
 #include "styles/sujp/SuJiapuCrossRefs.h"
 

@@ -4,7 +4,7 @@
 #include "booktext/PageMaps.h"
 #include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuPageRefs.h"
+#include "vertical/SuPageRefs.h"
 #include "styles/sujp/SuJiapuPlacementWork.h"
 
 int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x) {

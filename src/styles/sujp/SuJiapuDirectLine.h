@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "booktext/PrintRecord.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutDriver.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutDriver.h"
 
 struct SuJiapuPlacementSetup;
 

@@ -6,7 +6,7 @@
 #include "store/PrintConfigKeys.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "styles/su/SuPageFull.h"
+#include "vertical/SuPageFull.h"
 
 struct SuJiapuPlacementSetup;
 

@@ -6,7 +6,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "booktext/TextPieces.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuPageFull.h"
+#include "vertical/SuPageFull.h"
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/HouseMemberColumns.h"
 #include "styles/sujp/HouseMemberText.h"

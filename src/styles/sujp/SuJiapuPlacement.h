@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "booktext/PrintRecord.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuLayoutContext.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuLayoutContext.h"
+#include "vertical/SuLayoutPolicies.h"
 #include "styles/sujp/SuJiapuCrossRefs.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 #include "styles/sujp/SuJiapuSheet.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "booktext/BlockWalkers.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuLayoutPolicies.h"
 #include "flows/FoldFlows.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"

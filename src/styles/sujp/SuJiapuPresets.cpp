@@ -3,7 +3,7 @@
 #include "platform/NumberParse.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PresetPrintValues.h"
-#include "styles/su/SuLayoutValues.h"
+#include "pages/LengthUnits.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"

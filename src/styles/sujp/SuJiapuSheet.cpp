@@ -1,6 +1,6 @@
 #include "styles/sujp/SuJiapuSheet.h"
 
-#include "styles/su/SuRunSettings.h"
+#include "vertical/SuPrintConfiguration.h"
 
 SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
   SuPageModel page;

@@ -1,5 +1,5 @@
 #pragma once
-#include "styles/su/SuPageModel.h"
+#include "vertical/SuPageModel.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
 // The Su page model of a printing-house run: the folded sheet of the

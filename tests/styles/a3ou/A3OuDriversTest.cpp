@@ -7,7 +7,7 @@
 #include "styles/a3ou/A3OuOutputSettings.h"
 #include "styles/a3ou/A3OuPageBodies.h"
 #include "styles/a3ou/A3OuPageRun.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "SuLayoutPage.h"
 #include "styles/a3su/A3SuLineagePolicies.h"
-#include "styles/su/SuPageFull.h"
-#include "styles/su/SuPlacement.h"
+#include "vertical/SuPageFull.h"
+#include "vertical/SuPlacement.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // its message instead of riding along from sheet to sheet, printed nowhere.
 #include "SuLayoutPage.h"
 #include "styles/a3su/A3SuPolicies.h"
-#include "styles/su/SuPageFull.h"
+#include "vertical/SuPageFull.h"
 
 namespace {
 

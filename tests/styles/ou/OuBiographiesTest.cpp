@@ -8,10 +8,10 @@
 
 #include "../../booktext/MemberTextFamily.h"
 #include "platform/MarkupData.h"
-#include "styles/ou/OuA3Biographies.h"
+#include "oucolumns/OuA3Biographies.h"
 #include "styles/ou/OuBiographies.h"
-#include "styles/ou/OuChildrenCount.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuChildrenCount.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "TestSupport.h"
 
 namespace {

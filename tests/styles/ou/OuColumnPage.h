@@ -7,8 +7,8 @@
 #include "OuColumnFamily.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
-#include "styles/ou/OuColumnContext.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuColumnContext.h"
+#include "oucolumns/OuLayoutValues.h"
 
 // One column routine or flow call as an Ou column made it.
 struct OuDrawn {

@@ -5,7 +5,7 @@
 
 #include "OuColumnPage.h"
 #include "platform/MarkupData.h"
-#include "styles/ou/OuColumnServices.h"
+#include "oucolumns/OuColumnServices.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "../../pages/BookFrameFixture.h"
-#include "styles/ou/OuFrameValues.h"
+#include "oucolumns/OuFrameValues.h"
 
 // An Ou frame's values on the round page of the book frames (LEFT 40,
 // RIGHT 50, TOP 100, HIGHT 800, W 480, fish tail at 300, hall name at 600):

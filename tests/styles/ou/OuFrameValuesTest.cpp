@@ -5,8 +5,8 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
-#include "styles/ou/OuFrameValues.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuFrameValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 namespace {
 

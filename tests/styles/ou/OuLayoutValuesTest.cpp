@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 
 // The driver prints the values by these names; a name given twice would hide
 // one value behind another.

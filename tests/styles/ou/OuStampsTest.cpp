@@ -11,7 +11,7 @@
 #include "flows/MemberFlowServices.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuFrames.h"
-#include "styles/ou/OuLayoutValues.h"
+#include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuStamps.h"
 #include "styles/ou/OuTableFrames.h"

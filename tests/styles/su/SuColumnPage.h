@@ -7,8 +7,8 @@
 #include "../../booktext/MiniGenealogy.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
-#include "styles/su/SuColumnFlows.h"
-#include "styles/su/SuColumnGeometry.h"
+#include "vertical/SuColumnFlows.h"
+#include "vertical/SuColumnGeometry.h"
 
 // One flow call as a Su column made it.
 struct FlowCall {

@@ -7,7 +7,7 @@
 
 #include "SuColumnPage.h"
 #include "booktext/PageMaps.h"
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "flows/MemberFlowServices.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SuColumnPage.h"
-#include "styles/su/SuHorizontalRows.h"
+#include "vertical/SuHorizontalRows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "SuLayoutPage.h"
 
-#include "styles/su/SuPageFull.h"
-#include "styles/su/SuPlacement.h"
+#include "vertical/SuPageFull.h"
+#include "vertical/SuPlacement.h"
 
 SuLayoutPage::SuLayoutPage() {
   g.top = 75;

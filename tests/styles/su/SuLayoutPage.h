@@ -4,8 +4,8 @@
 #include "SuColumnPage.h"
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookPageRecords.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuLayoutContext.h"
 
 // The Su column page with the numbers of the layout cases: top margin 75 and
 // page height 750 give bands of ((750 - 8) - (75 - 15)) / 5 = 136 points;

@@ -8,10 +8,10 @@
 #include "SuLayoutPage.h"
 #include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
-#include "styles/su/SuGenerationBlocks.h"
-#include "styles/su/SuLayoutDriver.h"
-#include "styles/su/SuPageFull.h"
-#include "styles/su/SuPlacement.h"
+#include "pages/GenerationBlocks.h"
+#include "vertical/SuLayoutDriver.h"
+#include "vertical/SuPageFull.h"
+#include "vertical/SuPlacement.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "settings/PrintSettingsForm.h"
 #include "styles/su/SuFormControls.h"
-#include "styles/su/SuLayoutValues.h"
+#include "styles/su/SuLayoutFromForm.h"
 
 namespace {
 

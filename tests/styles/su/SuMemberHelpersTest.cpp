@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/TreeListData.h"
-#include "styles/su/SuMemberHelpers.h"
+#include "flows/MemberHelpers.h"
 
 namespace {
 

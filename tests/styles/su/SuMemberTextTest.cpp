@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "../../booktext/MemberTextFamily.h"
-#include "styles/su/SuMemberText.h"
+#include "vertical/SuMemberText.h"
 
 namespace {
 

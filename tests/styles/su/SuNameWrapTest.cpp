@@ -1,7 +1,7 @@
 // Long bracketed names of member texts broken into columns.
 #include <gtest/gtest.h>
 
-#include "styles/su/SuNameWrap.h"
+#include "pages/NameWrap.h"
 
 namespace {
 

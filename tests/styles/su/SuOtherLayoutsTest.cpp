@@ -5,8 +5,8 @@
 
 #include "SuLayoutPage.h"
 #include "print/PrintRX.h"
-#include "styles/su/SuLayoutDriver.h"
-#include "styles/su/SuLayoutPolicies.h"
+#include "vertical/SuLayoutDriver.h"
+#include "vertical/SuLayoutPolicies.h"
 
 namespace {
 

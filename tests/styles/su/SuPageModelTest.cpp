@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pages/BookPageSequence.h"
-#include "styles/su/SuPageModel.h"
+#include "settings/SymmetricMargin.h"
+#include "vertical/SuPageModel.h"
 
 namespace {
 

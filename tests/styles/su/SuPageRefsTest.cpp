@@ -4,7 +4,7 @@
 
 #include "../../booktext/MiniGenealogy.h"
 #include "booktext/PageMaps.h"
-#include "styles/su/SuPageRefs.h"
+#include "vertical/SuPageRefs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlowServices.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 #include "styles/su/SuLineageTitleFrames.h"
 #include "styles/su/SuOlderBackPages.h"
 #include "styles/su/SuPdfFrames.h"

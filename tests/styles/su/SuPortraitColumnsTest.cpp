@@ -8,7 +8,7 @@
 #include "SuColumnPage.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "HouseFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "pages/BookPageSequence.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuLayoutContext.h"
 #include "styles/sujp/HouseFramePageHook.h"
 
 namespace {

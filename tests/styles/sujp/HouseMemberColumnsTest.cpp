@@ -14,7 +14,7 @@
 #include "TestSupport.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
-#include "styles/su/SuColumns.h"
+#include "vertical/SuColumns.h"
 
 namespace {
 

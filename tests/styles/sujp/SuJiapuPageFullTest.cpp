@@ -2,7 +2,7 @@
 // bound on their exchange, on a recording printer.
 #include "SuJiapuPlacementPage.h"
 #include "print/PrintRX.h"
-#include "styles/su/SuPageFull.h"
+#include "vertical/SuPageFull.h"
 #include "styles/sujp/SuJiapuPageFull.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "booktext/BookPageRecords.h"
-#include "styles/su/SuColumns.h"
-#include "styles/su/SuLayoutContext.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuLayoutContext.h"
 #include "styles/sujp/SuJiapuPlacement.h"
 
 // A folded sheet on a recording printer whose numbers the cases work out by

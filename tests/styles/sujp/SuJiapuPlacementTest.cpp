@@ -4,8 +4,8 @@
 #include "SuJiapuPlacementPage.h"
 #include "booktext/BlockWalkers.h"
 #include "store/GenealogyData.h"
-#include "styles/su/SuPageFull.h"
-#include "styles/su/SuPlacement.h"
+#include "vertical/SuPageFull.h"
+#include "vertical/SuPlacement.h"
 #include "styles/sujp/SuJiapuPageFull.h"
 
 namespace {

@@ -1,0 +1,58 @@
+#include "oucolumns/OuColumnContext.h"
+
+#include <algorithm>
+
+#include "pages/GlyphWidthPoints.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "oucolumns/OuLayoutValues.h"
+
+OuColumnContext::OuColumnContext(CPrintRX& rx, const OuLayoutValues& values, const GenealogyData& tree,
+                                 const PrintConfig& config, OuColumnRunState& run)
+    : rx(rx), values(values), tree(tree), config(config), run(run), genealogyName(tree.GenealogyName()) {}
+
+int OuColumnContext::StartX(bool front) const { return front ? values.frontRightEdge : values.backRightEdge; }
+
+int OuColumnContext::PageFullThreshold(bool front) const {
+  const int g = GlyphWidthPoints(values.bodyFontSize);
+  const int leftDiffer = WToI(config.m_strLeftDiffer);
+  return front ? values.frontMargin + g + 50 + leftDiffer : values.backMargin + g + 20 + leftDiffer;
+}
+
+int OuColumnContext::FlowLimit(bool front) const {
+  const int leftDiffer2 = WToI(config.m_strLeftDiffer2);
+  // LEFT_DIFFER_2 gives room at the left edge; a negative one (普通设置's
+  // -5 mm) would let the last column stand on the front page's fold-strip
+  // rules (38 points in from the margin) or the back page's inner rule (8
+  // points in). The columns stop two points clear of them whatever it says.
+  return std::max(front ? values.frontMargin + leftDiffer2 + 35 : values.backMargin + leftDiffer2 + 5,
+                  RuleClearX(front));
+}
+
+int OuColumnContext::RuleClearX(bool front) const { return front ? values.frontMargin + 40 : values.backMargin + 10; }
+
+int OuColumnContext::GlyphWidthPoints(int size) const {
+  return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);
+}
+
+int OuColumnContext::NameHalfGlyph() const { return rx.GlyphSize(values.nameFontSize) / 2 + 1; }
+
+int OuColumnContext::BodyHalfGlyph() const { return rx.GlyphSize(values.bodyFontSize) / 2; }
+
+int OuColumnContext::TopBandSize() const { return int(values.topTextFontSize * 0.86); }
+
+QString OuColumnContext::DisplayForm(const QString& text) const {
+  return config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
+}
+
+QString OuColumnContext::ColumnName(const QString& name, bool stripped) const {
+  const QString printed = stripped ? tree.StripDuplicateMark(name.trimmed()) : tree.GetPrintName(name.trimmed());
+  return GenealogyData::InsertColumnBreak(EscapeMarkupData(printed), 12);
+}
+
+QString OuColumnContext::PlainPrintName(const QString& name) const { return tree.GetPrintName(name.trimmed()); }

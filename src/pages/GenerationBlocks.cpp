@@ -1,0 +1,89 @@
+#include "pages/GenerationBlocks.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "booktext/BlockWalkers.h"
+#include "store/GenealogyData.h"
+
+namespace {
+
+bool IsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
+  return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
+}
+
+}  // namespace
+
+std::vector<SuBlock> GenerationBlocks(int start, int end, int step, int span) {
+  std::vector<SuBlock> blocks;
+  // Generations are summed wide: a first generation near the top of int
+  // must end the walk, not wrap round below the end.
+  step = std::max(step, 1);
+  for (long long s = start;; s += step) {
+    if (s + span >= end) {
+      blocks.push_back({int(s), end});
+      return blocks;
+    }
+    blocks.push_back({int(s), int(s + span)});
+  }
+}
+
+std::vector<SuBlock> SuDisjointBlocks(int start, int end) { return GenerationBlocks(start, end, 5, 4); }
+std::vector<SuBlock> SuFiveGenerationBlocks(int start, int end) { return GenerationBlocks(start, end, 4, 4); }
+
+SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration, bool wholeGenealogy) {
+  const TreeItem* root = tree.Tree().GetRootItem();
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  if (wholeGenealogy || !selected || IsGenealogyItem(tree, selected)) return {nullptr, root, formStartGeneration};
+  // The blocks hand on the members of their first generation, who carry
+  // their descendants: blocks counted from an earlier generation than the
+  // member's would pass over him and all of his line but those who happen
+  // to stand at a block's start.
+  const struInfo* member = tree.FindMember(tree.GetItemMemberName(selected->text));
+  const int generation = member ? member->gene.trimmed().toInt() : 0;
+  return {selected, selected, std::max(formStartGeneration, generation)};
+}
+
+SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  if (!selected) return {};
+  const bool whole = IsGenealogyItem(tree, selected);
+  const TreeItem* head = whole ? selected->firstChild : selected;
+  const struInfo* member = head ? tree.FindMember(tree.GetItemMemberName(head->text)) : nullptr;
+  // A member the maps do not hold has no generation: the run cannot start.
+  if (!member) return {};
+  const int generation = member->gene.trimmed().toInt();
+  const bool fromHead = selected->text == tree.GenealogyName() || currentNode;
+  SuRunScope scope;
+  scope.self = !whole && currentNode ? selected : nullptr;
+  scope.below = selected;
+  // An imported generation may stand at the top of int: the next one stays there.
+  scope.startGeneration = fromHead || generation == INT_MAX ? generation : generation + 1;
+  return scope;
+}
+
+void SuGenerationMap::Build(GenealogyData& tree, const SuRunScope& scope) {
+  map_.Clear();
+  ClearLayoutVisits(tree);
+  if (scope.self) FileItem(tree, scope.self);
+  FileDescendants(tree, scope.below);
+}
+
+void SuGenerationMap::FileItem(GenealogyData& tree, const TreeItem* item) {
+  if (const PrintRecord* record = map_.AddMemberOfItem(tree, item)) RecordLayoutVisit(tree, record->name);
+}
+
+// Depth first in tree order, with a stack of its own: a deep genealogy
+// never deepens the call stack.
+void SuGenerationMap::FileDescendants(GenealogyData& tree, const TreeItem* item) {
+  if (!item) return;
+  std::vector<const TreeItem*> next{item->firstChild};
+  while (!next.empty()) {
+    const TreeItem* current = next.back();
+    next.pop_back();
+    if (!current) continue;
+    FileItem(tree, current);
+    next.push_back(current->nextSibling);
+    next.push_back(current->firstChild);
+  }
+}

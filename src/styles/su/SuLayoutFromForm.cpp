@@ -1,0 +1,51 @@
+#include "styles/su/SuLayoutFromForm.h"
+
+#include "pages/LengthUnits.h"
+#include "platform/NumberParse.h"
+#include "settings/PrintSettingsForm.h"
+#include "store/PrintConfigKeys.h"
+#include "styles/su/SuFormControls.h"
+#include "vertical/SuColumnGeometry.h"
+
+SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
+  SuLayoutValues v;
+  v.addressFontSize = SuPointsToHalfUnits(form.Text(kSuAddressFontSize), dpi);
+  v.bodyFontSize = SuPointsToHalfUnits(form.Text(kSuBodyFontSize), dpi);
+  v.nameFontSize = SuPointsToHalfUnits(form.Text(kSuNameFontSize), dpi);
+  v.runStartGeneration = WToI(form.Text(kSuStartGeneration));
+  v.runEndGeneration = WToI(form.Text(kSuEndGeneration));
+  v.frontMargin = SuMillimetresToPoints(form.Text(kSuFrontMargin));
+  v.backMargin = SuMillimetresToPoints(form.Text(kSuBackMargin));
+  v.topMargin = SuMillimetresToPoints(form.Text(kSuTopMargin));
+  v.textWidth = SuMillimetresToPoints(form.Text(kSuPageWidth), 45);
+  v.pageHeight = SuMillimetresToPoints(form.Text(kSuPageHeight));
+  v.fishTailPos = SuMillimetresToPoints(form.Text(kSuFishTailPos));
+  v.hallNamePos = SuMillimetresToPoints(form.Text(kSuHallNamePos));
+  v.addressPos = SuMillimetresToPoints(form.Text(kSuAddressPos));
+  v.bookNamePos = SuMillimetresToPoints(form.Text(kSuBookNamePos));
+  v.bodyHeight = SuMillimetresToPoints(form.Text(kSuBodyHeight));
+  v.connectorPos = SuMillimetresToPoints(form.Text(kSuConnectorPos));
+  v.branchTagText = form.Text(kSuBranchTag);
+  v.frontRightStart = v.frontMargin + v.textWidth - 45;
+  v.backRightStart = v.backMargin + v.textWidth - 75;
+  v.charsPerColumn = WToI(form.Text(kSuCharsPerColumn));
+  v.columnSpacing = SuMillimetresToPoints(form.Text(kSuColumnSpacing));
+  v.topTextFontSize = SuPointsToHalfUnits(form.Text(kSuTopTextFontSize), dpi);
+  v.frontSideFirst = form.Text(kSuSideCombo) == QStringLiteral("正面");
+  v.memberSpacing = SuMillimetresToPoints(form.Text(kSuMemberSpacing));
+  if (v.columnSpacing != 0)
+    v.memberSpacing = (v.memberSpacing / v.columnSpacing) * v.columnSpacing - 10;
+  v.blockGenerations = WToI(form.Text(kSuBlockGenerations));
+  if (v.blockGenerations >= 20) v.blockGenerations = 5;
+  v.startPageNumber = WToI(form.Text(kSuStartPage));
+  v.leftPageNumber = form.Checked(kSuLeftPageNumber) ? 1 : 0;
+  return v;
+}
+
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) {
+  // A spacing below one column step is allowed: it rounds to members set
+  // close together, which the picture layout (图形设置: 6 mm under 8 mm)
+  // relies on. Only a negative spacing as typed cannot be laid out.
+  return SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.textWidth,
+                                 SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
+}

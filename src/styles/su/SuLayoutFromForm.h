@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+#include "vertical/SuLayoutValues.h"
+
+class PrintSettingsForm;
+
+// The form's values converted for a surface of `dpi` dots per inch (the font
+// sizes depend on it). A column spacing of 0 leaves the member spacing
+// unrounded, as the value cannot be divided by it.
+SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
+
+// Why the values cannot be laid out, naming the field: a column spacing of 0
+// (" 竖行文字间距不能为0！ ") or below, a page width that leaves a negative
+// text width, a member spacing below the column spacing, no characters per
+// column ("<label>设置不正确，请修改！"). Empty when they can.
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values);

@@ -1,0 +1,74 @@
+// The texts carried to the top of the bands of a new Su tree book page: they
+// continue a member's column, without name column or portraits.
+#include "print/PrintRX.h"
+#include "vertical/SuColumns.h"
+
+namespace {
+
+// The raise of a text set with the name step (WORD_DIFFER_2 per name word).
+int NameStepRaised(int y, const SuColumnGeometry& g, int dpi) {
+  if (dpi <= 0) return y;
+  return static_cast<int>(y - g.textWidth * g.wordDiffer2 * g.printNameWord * 72 / dpi);
+}
+
+}  // namespace
+
+void CSuColumns::DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state) {
+  if (g_.cancelLineage) DrawCarriedCompact(in, state);
+  else DrawCarriedMemberColumnStandard(in, state);
+}
+
+void CSuColumns::DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state) {
+  DrawCarriedCompact(in, state);
+}
+
+void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state) {
+  const FloorScope floor(rx_, BandFloor(in));
+  if (g_.styleCode == 7 || g_.styleCode == 8) {
+    DrawCarriedMemberColumnPaged(in, state);
+    return;
+  }
+  const int x = RightX(in, state.cursor, 10) - g_.textPos;
+  int y = ColumnTop(in, false);
+  if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
+  const int limit = DetailLimit(in.isFront);
+  if (g_.printPdf) {
+    // The "[]" of the empty name is not printed on a PDF page.
+    state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
+  } else if (g_.nameAlign) {
+    state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+  } else {
+    state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
+  }
+}
+
+void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnState& state) {
+  const FloorScope floor(rx_, BandFloor(in));
+  const int x = RightX(in, state.cursor, 10) - g_.textPos;
+  int y = ColumnTop(in, true);
+  if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
+  const int limit = DetailLimit(in.isFront);
+  state.cursor = Flow(flows_.photoColumn, x, y, g_.printPdf ? in.text.mid(2) : in.text, limit, state);
+}
+
+void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state) {
+  const FloorScope floor(rx_, BandFloor(in));
+  const int start = in.isFront ? g_.left + g_.width + 12 : g_.right + g_.width - 18;
+  const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
+  int y = ColumnTop(in, false);
+  if (g_.nameAlign) y += 20 - g_.textHight;
+  const int limit = DetailLimit(in.isFront);
+  // A PDF page prints no "[]" for the empty name and sets the text by its
+  // own twin: nothing takes the name's steps, as in the standard column.
+  if (g_.printPdf) state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
+  else if (g_.nameAlign) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+  else state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
+}
+
+void CSuColumns::DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
+  const int start = in.isFront ? g_.left + g_.width + 12 : g_.right + g_.width - 18;
+  const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.brotherDiffer / 2;
+  int y = (g_.top - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
+  if (g_.nameAlign) y += 20 - g_.textHight;
+  state.cursor = Flow(flows_.fixedFont, x0 - g_.textPos, y, in.text, DetailLimit(in.isFront), state);
+}

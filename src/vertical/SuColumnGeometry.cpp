@@ -1,0 +1,24 @@
+#include "vertical/SuColumnGeometry.h"
+
+#include "pages/LayoutRefusal.h"
+
+QString SuLayoutProblem(const SuLayoutMeasures& m) {
+  if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  if (m.textWidth && *m.textWidth < 0) return QStringLiteral("页面宽度");
+  if (m.typedMemberSpacing && *m.typedMemberSpacing < 0) return QStringLiteral("族人间距");
+  if (m.charsPerColumn <= 0) return QStringLiteral("竖行显示字数");
+  return {};
+}
+
+QString SuLayoutProblemMessage(const SuLayoutMeasures& m) {
+  if (m.columnSpacing == 0) return QStringLiteral(" 竖行文字间距不能为0！ ");
+  return LayoutRefusalOf(SuLayoutProblem(m));
+}
+
+SuLayoutMeasures SuMeasuresOf(const SuColumnGeometry& g) {
+  return {g.textDiffer, g.textCount, g.width, std::nullopt};
+}
+
+QString SuGeometryProblem(const SuColumnGeometry& g) { return SuLayoutProblem(SuMeasuresOf(g)); }
+
+QString SuGeometryRefusal(const SuColumnGeometry& g) { return SuLayoutProblemMessage(SuMeasuresOf(g)); }

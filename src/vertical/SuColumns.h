@@ -1,0 +1,137 @@
+#pragma once
+#include <QString>
+
+#include "vertical/SuColumnFlows.h"
+#include "vertical/SuColumnGeometry.h"
+
+class CPrintRX;
+class GenealogyData;
+struct BookPageRecords;
+struct PrintConfig;
+
+// What a placer hands a member column: the member's composed text, its
+// generation, the first generation of the block (band index = generation -
+// blockFirstGeneration, 0 to 4), the page side and the member's name (the
+// key of its record and portraits; empty for a carried text).
+struct SuColumnInput {
+  QString text;
+  int generation = 0;
+  int blockFirstGeneration = 0;
+  bool isFront = true;
+  QString name;
+};
+
+// What the placer keeps per band and gets back: the x of the last column on
+// this page (0 before the first), whether the text stopped at the limit and
+// the text that did not fit.
+struct SuColumnState {
+  int cursor = 0;
+  bool overflow = false;
+  QString carry;
+  // The folded sheets tell why the text stopped: 1 at the fold band, 2 at
+  // the left limit (0 all placed).
+  int overflowCode = 0;
+};
+
+// The member columns of a Su tree book page: the bracketed name, portraits
+// and details of one member set in right-to-left vertical columns in its
+// generation band, and the texts carried to the top of the bands of the
+// next page. Each operation draws on the open page of the print surface and
+// leaves the new cursor, the overflow flag and the carry in the state.
+class CSuColumns {
+ public:
+  // `config`: the print settings of the run; `pages`: the page records the
+  // page marks read (none: no marks). Both outlive the columns.
+  CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config, const SuColumnGeometry& geometry,
+             SuColumnFlows flows = SuColumnFlows::Standard(), const BookPageRecords* pages = nullptr);
+
+  // ---- Member columns.
+  // The standard body, or with 取消世系 the compact one.
+  void DrawMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawMemberColumnStandard(const SuColumnInput& in, SuColumnState& state);
+  // Style code 6: a long name broken after three characters, the ※ page mark.
+  void DrawMemberColumnLineage(const SuColumnInput& in, SuColumnState& state);
+  // Style codes 7 and 8: the ▲ / ▼ marks of the pages a line continues on.
+  void DrawMemberColumnPaged(const SuColumnInput& in, SuColumnState& state);
+  // Layout choices 6 and 2.
+  void DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state);
+  // Layout choice 8: family heading, circle, descent line and side fields.
+  void DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
+
+  // ---- The printing-house book's folded sheets: the name label, the
+  // member's and spouses' portraits, then the rest of the text, handed back
+  // whole with code 1 when its column falls in the fold band. The compact
+  // generations' body keeps a narrower fold band, stops at the left limit
+  // with code 2 and starts the rest one column further left.
+  void DrawFoldedMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumnState& state);
+  // The lowest y (points) a glyph of a folded band's columns reaches: above
+  // the bar that joins the next band's brothers by half the connector pen
+  // and a point, so that a column too long for its band goes on in a
+  // further column instead of running onto the bar.
+  int FoldedBandFloor(int band) const;
+
+  // ---- Carried columns (the text begins with the "[]" of an empty name).
+  void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state);
+  void DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
+
+  // The width in points of the surface's reference glyph at a glyph size;
+  // 10 in PDF output.
+  int GlyphWidthPoints(int size) const;
+
+ private:
+  enum class Body { Standard, Compact, Lineage, Paged, DataBranch };
+  void DrawBody(Body body, const SuColumnInput& in, SuColumnState& state);
+  void DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
+  void DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
+  void DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y);
+  void DrawLineageMark(const SuColumnInput& in, int xR, int y);
+  void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
+  void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state);
+  void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
+  int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
+  int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state);
+  int CursorStep(Body body) const;
+  int Band(const SuColumnInput& in) const { return in.generation - in.blockFirstGeneration; }
+  int ColumnTop(const SuColumnInput& in, bool paged) const;
+  int RightX(const SuColumnInput& in, int cursor, int step) const;
+  int Limit(bool isFront) const;
+  // The lowest y a glyph of the band's columns reaches: above the bar that
+  // joins the next band's brothers (15 points over its top, drawn with the
+  // connector pen) and above the frame's foot, so that text too long for
+  // the band's height goes on in a further column instead. Printer face
+  // only (0 in PDF output).
+  int BandFloor(const SuColumnInput& in) const;
+  // Sets the flows' column floor for the columns of one member, and puts
+  // back the one before when it ends.
+  class FloorScope {
+   public:
+    FloorScope(CPrintRX& rx, int floor);
+    ~FloorScope();
+    FloorScope(const FloorScope&) = delete;
+    FloorScope& operator=(const FloorScope&) = delete;
+
+   private:
+    CPrintRX& rx_;
+    int before_;
+  };
+  // The limit x of the flows of a column's details: LEFT_DIFFER_2 left of
+  // the column limit, but never so far that a column could start on the
+  // frame (the flows stop a column that would start within 5 points of it).
+  int DetailLimit(bool isFront) const;
+  int PointsToDevice(int v) const;
+  int AlignedOffset() const;
+  QString BracketName(const QString& name) const;
+
+  CPrintRX& rx_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
+  const SuColumnGeometry& g_;
+  SuColumnFlows flows_;
+  const BookPageRecords* pages_;
+
+  const BookPageRecords& Pages() const;
+};

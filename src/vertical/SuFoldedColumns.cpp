@@ -1,0 +1,95 @@
+// The member columns of the printing-house book's folded sheets: the name
+// label, the portraits beside it and the rest of the text in boxed columns
+// to its left.
+#include <cmath>
+
+#include "flows/MemberPortraits.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuColumns.h"
+#include "pages/NameWrap.h"
+
+namespace {
+
+QString WithoutLeadingBreak(const QString& text) { return text.startsWith(u'T') ? text.mid(1) : text; }
+
+}  // namespace
+
+void CSuColumns::DrawFoldedMemberColumn(const SuColumnInput& in, SuColumnState& state) { DrawFolded(false, in, state); }
+void CSuColumns::DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumnState& state) {
+  DrawFolded(true, in, state);
+}
+
+int CSuColumns::FoldedBandFloor(int band) const {
+  // Below the fifth band the same line stands above the frame's foot.
+  const int nextBar = g_.top + 15 + (band + 1) * g_.FoldedBandStep() - 31;
+  const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
+  return nextBar - penHalf - 1;
+}
+
+// Portraits stand in slots left of the column, the member's first, then each
+// spouse's that is stored; a portrait not drawn leaves its slot to the next.
+// Returns the width they take (0 when none was drawn); `drawn` their count.
+int CSuColumns::FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn) {
+  const int dpi = rx_.dpi > 0 ? rx_.dpi : 72;
+  const int height = (g_.folded.boxPitch / 10) * g_.textCount * dpi / 72;
+  const int width = height * 3 / 4;
+  const int slot = width * 72 / dpi + 5;
+  auto rect = [&](int k) {
+    const int left = (x - k * slot - g_.textPos) * dpi / 72;
+    const int top = (y - 25) * dpi / 72;
+    return RECT{left, top, left + width, top + height};
+  };
+  drawn = 0;
+  if (DrawStoredMemberPortrait(tree_, in.name, *rx_.GetDC(), rect(1))) ++drawn;
+  for (const QString& spouse : tree_.GetMemberWife(in.name).split(u',', Qt::SkipEmptyParts))
+    if (DrawSpousePortrait(tree_, in.name + spouse, *rx_.GetDC(), rect(drawn + 1))) ++drawn;
+  return drawn * slot;
+}
+
+void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state) {
+  const auto& f = g_.folded;
+  const int step = g_.textDiffer;
+  const FloorScope floor(rx_, FoldedBandFloor(Band(in)));
+  int x = state.cursor == 0 ? f.rightLimit - 10 : state.cursor - step;
+  const int y = g_.top + Band(in) * g_.FoldedBandStep() + g_.suPos + (f.lineageStyle ? 30 : 35);
+  const int textLimit = compact ? g_.left + 8 : g_.left + 8 + g_.leftDiffer2;
+  const SuColumnFlows::FoldFlow& body = compact ? flows_.foldBoxed2 : flows_.foldBoxed;
+  auto flowRest = [&](int at, const QString& text) {
+    return body(rx_, at, y, step, g_.textCount, text, g_.textWidth, g_.textWidth, &state.overflowCode, &state.carry,
+                textLimit, f.width, f.boxPitch, step, f.fishWidth);
+  };
+
+  int lastX = x;
+  if (in.name.isEmpty()) {
+    // A text handed on from another sheet: one flow, its long name broken.
+    const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
+    lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
+  } else {
+    lastX = flows_.foldName(rx_, x - g_.textPos, y, step, g_.textCount, BracketName(in.name), g_.textWidth,
+                            g_.textWidth, &state.overflowCode, &state.carry, g_.left + 18, f.width, 0, 0, 0);
+    int portraits = 0;
+    const int reserved = g_.printPictures ? FoldedPortraits(in, x, y, portraits) : 0;
+    if (f.compactSpacing) x -= portraits > 0 ? 4 * step * portraits : (compact ? step : 0);
+    else x -= reserved + step;
+
+    const qsizetype nameEnd = in.text.indexOf(QStringLiteral("]T"));
+    if (nameEnd >= 0) {
+      const QString rest = in.text.mid(nameEnd + 1);
+      const int centre = g_.FoldedFoldCentre();
+      const int bandRight = compact ? centre + f.fishWidth + 5 : centre + f.fishWidth + 2 * step;
+      if (centre - f.fishWidth < x && x <= bandRight) {
+        state.carry = WithoutLeadingBreak(rest);
+        state.overflowCode = 1;
+      } else if (compact && x <= g_.left + step + 8) {
+        state.carry = WithoutLeadingBreak(rest);
+        state.overflowCode = 2;
+      } else if (rest != u"T") {
+        lastX = flowRest(x, compact ? WithoutLeadingBreak(rest) : rest);
+      }
+    }
+  }
+  if (state.carry.size() >= 2 && state.carry.startsWith(QStringLiteral("\r\n"))) state.carry.remove(0, 2);
+  state.overflow = state.overflowCode != 0;
+  state.cursor = lastX;
+}

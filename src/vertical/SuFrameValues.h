@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "pages/BookFrame.h"
+#include "vertical/SuLayoutSettings.h"
+
+// Everything the furniture of a Su tree-book page reads, gathered once per
+// run from the form and the book's print configuration: the base frame's
+// values and what the Su pages add to them. Points, y down; line widths
+// device units; glyph sizes half device units.
+struct SuFrameValues : BookFrameValues {
+  // Page layout.
+  int charsPerColumn = 0;
+  int columnStep = 0;
+  int memberSpacing = 0;
+  int topTextGlyph = 0;
+  int bodyGlyph = 0;
+  int nameGlyph = 0;  // 名称字号
+  int startPage = 1;
+  bool frontFirst = true;
+  int layoutChoice = 1;
+  int styleCode = 0;
+  int firstGeneration = 1;  // the genealogy's lowest generation
+
+  // Headings.
+  QString fontFace;  // the form's body face (字体选择)
+  // The headings as typed, for the pages that print them unconverted.
+  QString bookTitleTyped;
+  QString hallNameTyped;
+  QString frontDateTyped;
+  QString backDateTyped;
+
+  // Check boxes.
+  bool cancelLineage = false;
+  bool nameAlign = false;
+  bool topRank = false;
+  bool topPageNumber = false;
+
+  // Print configuration.
+  int geneWidth = 0;
+  int geneHeight = 0;
+  int geneFontWidth = 0;
+  int topShift = 0;      // TOP_POS
+  int titleHeight = 0;   // SU_TITLE_HEIGHT
+  int titleCount = 0;    // TITLE_COUNT
+  bool plainLabels = false;        // PRINT_GENE
+  bool hideGenerations = false;    // open option 隐藏世代
+  bool fan = false;                // FAN
+  bool pdf = false;                // PRINT_PDF
+  bool noOuterFrame = false;       // PRINT_KUANG
+  QString captionFont;   // infocfg 301
+
+  // The reference glyph's width and height, points, at a glyph size, in the
+  // surface's main face (the renderer measures on the page's surface).
+  std::function<int(int size)> glyphWidth = [](int) { return 0; };
+  std::function<int(int size)> glyphHeight = [](int) { return 0; };
+
+  // Derived geometry.
+  int FrontTextRight() const { return left + width - 45; }
+  int BackTextRight() const { return right + width - 75; }
+  int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
+  // A heading in the book's script (FAN).
+  static QString Script(const QString& text);
+  // The number printed for a page counter.
+  int PrintedPage(int counter) const { return counter + startPage - (frontFirst ? 1 : 2); }
+};

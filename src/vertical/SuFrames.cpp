@@ -1,0 +1,124 @@
+#include "vertical/SuFrames.h"
+
+#include <algorithm>
+
+using namespace book_frame;
+using namespace frame_element;
+
+namespace su_frame {
+
+void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
+                   int step, bool octagons, int glyphStep) {
+  const int gw = v.geneWidth, gh = v.geneHeight, gf = v.geneFontWidth;
+  const bool filled = !v.plainLabels;
+  if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
+  for (int k = 0; k < 5; ++k) {
+    const int y = firstY + k * step;
+    const RECT inner{innerLeft, y - gw, innerLeft + 25, y + 95 - gw + gh};
+    const RECT outer{innerLeft - 3, y - 3 - gw, innerLeft + 28, y + 98 - gw + gh};
+    if (octagons) {
+      f.Add(Numbered(kLabelBox, k + 1), FrameBox{outer, FrameBox::Form::OctagonWhite, 0, 1});
+      f.Add(Numbered(kLabelBoxFill, k + 1), FrameBox{inner, FrameBox::Form::OctagonBlack, 0, 1});
+    } else {
+      if (filled) f.Add(Numbered(kLabelBoxFill, k + 1), FrameBox{inner, FrameBox::Form::RoundFilled, 100, 1});
+      f.Add(Numbered(kLabelBox, k + 1), FrameBox{outer, FrameBox::Form::RoundOutline, 100, 1});
+    }
+    const QString label = page.labels[size_t(k)].trimmed();
+    if (v.hideGenerations || label.isEmpty()) continue;
+    // The label is centred in the inner box: its height is the glyph step
+    // times its length.
+    const int chars = int(label.size());
+    const int height = glyphStep > 0 ? glyphStep * chars : v.dpi > 0 ? int(gf * 2.3 * 72 / v.dpi * chars) : 0;
+    FrameText t;
+    t.form = FrameText::Form::Cell;
+    t.text = label;
+    t.x = innerLeft;
+    t.y = y - gw + (gh + 95 - height) / 2;
+    t.step = 15;
+    t.count = 12;
+    t.w = gf;
+    t.h = gf;
+    t.cellWidth = 25;
+    f.Add(Numbered(kLabel, k + 1), t);
+  }
+  if (filled) f.Add(kLabelColourEnd, FrameTextColour{QColor(0, 0, 0)});
+}
+
+static FrameText CaptionText(const QString& text, int x, int y, int size, const SuFrameValues& v) {
+  FrameText t;
+  t.form = FrameText::Form::Columns;
+  t.text = text;
+  t.x = x;
+  t.y = y;
+  t.step = v.columnStep;
+  t.count = v.charsPerColumn;
+  t.w = size;
+  t.h = size;
+  return t;
+}
+
+// The top caption and the head's page number, right of the first member
+// column (`columnRight`); `shiftedX` is where the caption of a page opened
+// one member spacing to the left stands.
+void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size) {
+  if (!v.topPageNumber || v.layoutChoice != 0 || page.topPageNumber.isEmpty()) return;
+  FrameText t;
+  t.form = FrameText::Form::LineHeavy;
+  t.text = page.topPageNumber;
+  t.x = columnRight - 10;
+  t.y = v.top - 25;
+  t.w = t.h = size / 12;
+  f.Add(kTopPageNumber, t);
+}
+
+void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX) {
+  if (!page.ShowsCaption()) return;
+  const int size = v.topTextGlyph;
+  const int y = v.top + v.titleHeight;
+  const bool split = v.topRank && v.layoutChoice == 0;
+  if (split) {
+    f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));
+    f.Add(kSecondCaption,
+          CaptionText(page.secondCaption, columnRight + v.topShift - 20, y - 43, size * 4 / 5, v));
+  } else {
+    const int x = page.captionMode == 2 ? shiftedX : columnRight + v.topShift - 10;
+    f.Add(kTopCaption, CaptionText(page.caption, x, y - 55, size, v));
+  }
+  AddTopPageNumber(f, v, page, columnRight, size);
+}
+
+}  // namespace su_frame
+
+using namespace su_frame;
+
+namespace {
+
+// The book's base frame with the Su page's caption, hung on the first
+// member column `columnRight`, drawn after the verticals, and its label
+// boxes (the inner boxes' left edge at `labelsLeft`) after the rules.
+PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFramePage& page, int columnRight,
+                               int shiftedX, int labelsLeft) {
+  PageFrame caption;
+  AddCaption(caption, v, page, columnRight, shiftedX);
+  f.InsertBefore(kTopOuterRule, caption);
+  if (page.labelled) {
+    PageFrame labels;
+    AddLabelBoxes(labels, v, page, labelsLeft, v.top + 20, v.BandStep());
+    f.InsertBefore(kAddress, labels);
+  }
+  return f;
+}
+
+}  // namespace
+
+PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
+  const int outerRightLine = v.left + v.width + 20;
+  return WithCaptionAndLabels(BookFrontFrame(v, page.pageNumber), v, page, v.FrontTextRight(),
+                              v.left + v.width + 2 - v.memberSpacing + v.topShift, outerRightLine - 40);
+}
+
+PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page) {
+  const int foldLine = v.right + v.width - 10;
+  return WithCaptionAndLabels(BookBackFrame(v, page.pageNumber), v, page, v.BackTextRight(),
+                              v.right + v.width - 18 - v.memberSpacing + v.topShift - 10, foldLine + 30 - 70);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <QString>
+#include <array>
+
+#include "print/PageFrame.h"
+#include "vertical/SuFrameValues.h"
+
+class GenealogyData;
+struct SuPageHead;
+
+// What one page's furniture shows besides the run's values: the composed
+// caption, the generation labels, the page numbers. Composed from the tree
+// by SuFramePageOf; tests fill it directly.
+struct SuFramePage {
+  bool front = true;
+  int counter = 1;     // the run's page counter (odd: front)
+  int generation = 1;  // the block's first generation (band 1)
+  // The top caption: drawn on the page a layout driver opens for a member
+  // (captionMode 1 or 2), never on a page the page-full handling opened.
+  int captionMode = 0;
+  bool nothingCarried = false;
+  QString caption;
+  QString secondCaption;  // the rank in its own column ("顶部排行" with choice 0)
+  QString topPageNumber;  // the head's page (顶部页码); empty for none
+  bool labelled = false;  // the generation label boxes
+  std::array<QString, 5> labels;
+  QString pageNumber;  // the page number's text, Arabic or Chinese digits
+  QString pageNumberChinese;  // the same always in Chinese digits, digit by digit
+  // counter + 起始页码 - 1 with the digits as Chinese numerals (十二): the
+  // simple-frame pages' number, whichever side the run began with.
+  QString pageNumberNumerals;  bool firstOfRun = false;
+
+  bool ShowsCaption() const { return !nothingCarried && (captionMode == 1 || captionMode == 2); }
+};
+
+// The page kinds of the Su book: the base pages and their variants.
+enum class SuFrameKind {
+  None,              // nothing of its own: a PDF body draws the page
+  Main,              // the plain front and back pages every variant starts from
+  Lineage,           // the labels on every page (取消世系 unticked)
+  LineageIndex,      // style codes 5 and 6: closed frame, boxed fold strip
+  BriefLineage,      // style codes 7 and 8
+  Boxed,             // PRINT_KUANG: closed frame, labels and address only
+  OuData,            // choice 5
+  OuDataLineage,
+  DataSimple,        // choice 4
+  DataSimpleLineage,
+  Generation,        // choice 6
+  GenerationFirst,
+  DataBranch,        // choice 2
+  DataBranchFirst,
+  SimpleFrame,       // choice 8
+  SimpleFrameFirst,
+  Horizontal,        // choice 7, both sides
+};
+
+// The page's texts as the kind composes them (caption form, generation
+// names in the labels, ...).
+SuFramePage SuFramePageOf(const GenealogyData& tree, const SuFrameValues& v, const SuPageHead& head,
+                          SuFrameKind kind = SuFrameKind::Main);
+
+// The base frames every Su page variant is told from: the book's base front
+// page (frame open at the fold, fold strip at the left) and back page (frame
+// closed at the back margin, fold strip at the right) with the Su pages'
+// caption over the first member column and their generation label boxes.
+PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page);
+PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page);
+
+// The pieces of the Su frames that show the page's own texts.
+namespace su_frame {
+// The five generation label boxes, the inner (filled) box's left edge at
+// `innerLeft`, band k anchored at firstY + k x step; the labels' colour
+// switch around them when the boxes are filled. Octagons: each box an outer
+// octagon filled white under an inner one filled black.
+void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
+                   int step, bool octagons = false, int glyphStep = 0);
+// The label's vertical step per glyph is GENE_FONT_WIDTH x 2.3 at the
+// surface's resolution unless `glyphStep` (points) is given.
+// The top caption (and the second caption, the head's page number) hung on
+// the first member column `columnRight`; `shiftedX` is the caption's x on a
+// page opened one member spacing further left (captionMode 2).
+void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX);
+// The page number of the head member's first page, over the first member
+// column (the main layout's 顶部页码), at caption size `size`.
+void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size);
+}  // namespace su_frame

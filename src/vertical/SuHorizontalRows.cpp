@@ -1,0 +1,167 @@
+#include "vertical/SuHorizontalRows.h"
+
+#include <algorithm>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/TextPieces.h"
+#include "platform/MarkupData.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "pages/NameWrap.h"
+#include "vertical/SuMemberText.h"
+
+namespace {
+
+// ⌈n / d⌉ for positive n and d.
+int CeilDiv(int n, int d) { return n / d + (n % d != 0 ? 1 : 0); }
+
+}  // namespace
+
+CSuHorizontalRows::CSuHorizontalRows(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                                     const SuColumnGeometry& geometry, SuColumnFlows flows)
+    : rx_(rx), tree_(tree), config_(config), g_(geometry), flows_(std::move(flows)) {}
+
+int CSuHorizontalRows::RowGlyphsPerLine(const QString& text, int textCount) {
+  // The settings refuse 0 glyphs per column; a row never divides by it.
+  const int perColumn = std::max(1, textCount);
+  const int q = CeilDiv(static_cast<int>(text.size()) + 1, perColumn);
+  const int r = CeilDiv(q, perColumn);
+  int lines = static_cast<int>(text.count(QStringLiteral("\r\n")));
+  if (lines > 0) ++lines;
+  return std::max(1, lines * r + q);
+}
+
+int CSuHorizontalRows::Advance() {
+  return std::max(1, rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth));
+}
+
+int CSuHorizontalRows::SiblingGap() {
+  const int adv = Advance();
+  return 35 / adv + (g_.brotherDiffer + 5) / adv;
+}
+
+const TreeItem* CSuHorizontalRows::ItemOf(const QString& member) const {
+  const struInfo* r = tree_.FindMember(member);
+  if (!r) return nullptr;
+  const auto found = tree_.theMemberNodeMap.find(WToI(r->id));
+  return found == tree_.theMemberNodeMap.end() ? nullptr : found->second;
+}
+
+int CSuHorizontalRows::ComposedWidth(const QString& member) const {
+  const MemberText text =
+      CMemberTextComposer(tree_, config_).Compose(member, 0, SuLayoutTextOptions(7, g_.styleCode));
+  return RowGlyphsPerLine(text.text);
+}
+
+const TreeItem* CSuHorizontalRows::MemberNextSibling(const QString& member) const {
+  const TreeItem* item = ItemOf(member);
+  return item ? item->nextSibling : nullptr;
+}
+
+int CSuHorizontalRows::ChildrenRowWidth(const QString& member, const QString& text) {
+  const TreeItem* item = ItemOf(member);
+  if (!item) return 0;
+  int sum = 0;
+  for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
+    const int width = ComposedWidth(tree_.GetItemMemberName(child->text));
+    sum += child == item->firstChild ? width : width + SiblingGap();
+  }
+  return std::max(sum, RowGlyphsPerLine(text));
+}
+
+int CSuHorizontalRows::CarriedSiblingsRowWidth(const QString& textA, const QString& textB, const TreeItem* item) {
+  const int a = textA.isEmpty() ? 0 : RowGlyphsPerLine(textA);
+  const int b = textB.isEmpty() ? 0 : RowGlyphsPerLine(textB);
+  int sum = 0;
+  for (const TreeItem* sibling = item ? item->nextSibling : nullptr; sibling; sibling = sibling->nextSibling)
+    sum += ComposedWidth(tree_.GetItemMemberName(sibling->text)) + SiblingGap();
+  return std::max(a, sum + b);
+}
+
+int CSuHorizontalRows::OnlyChildRowWidth(const QString& member, const QString& text) {
+  const TreeItem* item = ItemOf(member);
+  if (!item) return 0;
+  int parentWidth = 0;
+  if (item->parent && item->parent->childCount == 1)
+    parentWidth = ComposedWidth(tree_.GetItemMemberName(item->parent->text));
+  return std::max(parentWidth, RowGlyphsPerLine(text));
+}
+
+int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapped, int cursor) {
+  const int adv = Advance();
+  const int w = RowGlyphsPerLine(wrapped);
+  const int room = RightEdge() - cursor;
+  int maxW = 0;
+  if (g_.labelColumns && cursor == 0) maxW = (room - 75) / adv - 2;
+  else if (cursor == 0 || cursor == g_.brotherDiffer) maxW = (room - (in.carried ? 5 : 40)) / adv - 2;
+  else maxW = (room - g_.brotherDiffer - 40) / adv;
+
+  const int band = in.generation - in.blockFirstGeneration;
+  int budget = maxW;
+  if (band == 0) {
+    budget = CBlockWalkers(tree_, config_).HasTreeChildren(in.name) ? maxW : std::min(w, maxW);
+  } else if (band == 3) {
+    if (in.carried) budget = std::max(w, CarriedSiblingsRowWidth(in.textA, in.textB, in.item));
+    else if (ChildrenRowWidth(in.name, wrapped) == w && !MemberNextSibling(in.name)) budget = maxW;
+    else budget = w;
+    budget = std::min(budget, maxW);
+  } else if (band == 4) {
+    if (in.carried) budget = in.textA.isEmpty() ? maxW : std::max(w, RowGlyphsPerLine(in.textA));
+    else budget = OnlyChildRowWidth(in.name, wrapped);
+    budget = std::min(budget, maxW);
+  }
+  if (in.carried && band != 3 && band != 4) budget = maxW;
+  // A row always has room for one glyph per line.
+  return std::max(1, budget);
+}
+
+void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state) {
+  const int s8 = g_.SimpleFrameBandStep();
+  const int band = in.generation - in.blockFirstGeneration;
+  const int rowTop = g_.top + band * s8 - 56;
+  const int cursor = state.cursor;
+  const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
+  const int rowStart = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
+  const QString wrapped = WrapLongName(in.text);
+  const int budget = RowWidthBudget(in, wrapped, cursor);
+  const int right = RightEdge();
+
+  if (!in.name.isEmpty()) {
+    const CPen pen(g_.lineInter, QColor(0, 0, 0));
+    const int bandTop = g_.top - 71 + band * s8;
+    if (cursor != 0) rx_.DrawLine(rowStart, bandTop, rowStart, bandTop + s8, &pen);
+    rx_.DrawLine(rowStart + 35, bandTop, rowStart + 35, bandTop + s8, &pen);
+    const QString name =
+        u'[' + EscapeMarkupData(tree_.GetPrintName(in.name.trimmed())) + u']';
+    flows_.text(rx_, rowStart + 5, rowTop, g_.textDiffer, g_.textCount, name, g_.textWidth2, g_.textWidth2,
+                &state.overflow, &state.carry, nullptr, g_.brotherDiffer);
+    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right) {
+      // No room for the details on this page: all of it waits for the next.
+      state.overflow = true;
+      state.carry = wrapped;
+      state.cursor = 500;
+      return;
+    }
+  }
+
+  unsigned char overflow = 0;
+  const int reached = rx_.FlowTextBlockSu(rowStart + 40, rowTop, g_.textWidth, g_.textWidth, wrapped, &overflow,
+                                          &state.carry, RowLines(band), budget, g_.textWidth2, g_.textWidth2);
+  const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
+  state.cursor = std::min(reached, rowStart + glyph * budget + 40);
+  // A text its lines cannot hold goes on in the band of the next page.
+  state.overflow = state.cursor + 35 >= right || (overflow != 0 && !state.carry.isEmpty());
+}
+
+int CSuHorizontalRows::RowLines(int band) {
+  // TEXT_COUNT lines at most, and no more than the band holds: a line steps
+  // 5/4 of a glyph, and the last one ends above the next band's rule.
+  const int glyph = rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth) - 1;
+  const int lineStep = std::max(1, glyph * 5 / 4);
+  const int s8 = g_.SimpleFrameBandStep();
+  const int rowTop = g_.top + band * s8 - 56;
+  const int bandBottom = g_.top - 71 + (band + 1) * s8;
+  const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
+  return std::max(1, std::min(g_.textCount, fits));
+}

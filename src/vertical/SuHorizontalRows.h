@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+
+#include "booktext/MemberTextComposer.h"
+#include "vertical/SuColumnFlows.h"
+#include "vertical/SuColumnGeometry.h"
+#include "vertical/SuColumns.h"
+
+class CPrintRX;
+class GenealogyData;
+struct PrintConfig;
+struct TreeItem;
+
+// One row piece of the horizontal layout: a member, or a text carried to the
+// top of a band of a new page (`carried`, the name two blanks). A carried
+// row of band 4 or 5 also knows the texts carried for those bands and the
+// member-tree item whose following siblings are still to be placed in band 5.
+struct SuRowInput : SuColumnInput {
+  bool carried = false;
+  QString textA;
+  QString textB;
+  const TreeItem* item = nullptr;
+};
+
+// The rows of the horizontal layout: each member is a vertical rule, its
+// bracketed name in one column and its details as horizontal lines running
+// to the right across its generation band. The width rules keep a family
+// together: a member in band 4 leaves room for its children in band 5, an
+// only child in band 5 takes at least its parent's width.
+class CSuHorizontalRows {
+ public:
+  // `config`: the print settings of the run (outlives the rows).
+  CSuHorizontalRows(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                    const SuColumnGeometry& geometry, SuColumnFlows flows = SuColumnFlows::Standard());
+
+  void DrawMemberRow(const SuRowInput& in, SuColumnState& state);
+
+  // How many glyphs a line of the row needs for the text to fit in TEXT_COUNT
+  // lines; at least 1. A count per column below 1 counts as 1.
+  static int RowGlyphsPerLine(const QString& text, int textCount);
+  int RowGlyphsPerLine(const QString& text) const { return RowGlyphsPerLine(text, g_.textCount); }
+
+  // The glyphs per line of this row; `wrapped` is its text with the long
+  // name wrapped, `cursor` the band's cursor before the row.
+  int RowWidthBudget(const SuRowInput& in, const QString& wrapped, int cursor);
+  // The widths the budget compares (0 for a member without record or item).
+  int ChildrenRowWidth(const QString& member, const QString& text);
+  int CarriedSiblingsRowWidth(const QString& textA, const QString& textB, const TreeItem* item);
+  int OnlyChildRowWidth(const QString& member, const QString& text);
+  const TreeItem* MemberNextSibling(const QString& member) const;
+
+ private:
+  const TreeItem* ItemOf(const QString& member) const;
+  int ComposedWidth(const QString& member) const;
+  int Advance();
+  // The room one further sibling takes beside a row: the rule and the spacing.
+  int SiblingGap();
+  int RightEdge() const { return g_.left + g_.width + 20; }
+  // The lines a row of the band may take.
+  int RowLines(int band);
+
+  CPrintRX& rx_;
+  const GenealogyData& tree_;
+  const PrintConfig& config_;
+  const SuColumnGeometry& g_;
+  SuColumnFlows flows_;
+};
+
+// What the horizontal page leaves for its rows: where they end on the left
+// (right of the title and label columns when the page has them) and whether
+// it has the label columns.
+struct SuRowArea {
+  int left = 0;
+  bool labelColumns = false;
+};
+inline SuRowArea SuHorizontalRowArea(int frontMargin, bool labelled) {
+  return labelled ? SuRowArea{frontMargin + 70, true} : SuRowArea{frontMargin + 35, false};
+}

@@ -1,0 +1,61 @@
+#include "vertical/SuLayoutContext.h"
+
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuColumns.h"
+#include "vertical/SuHorizontalRows.h"
+#include "flows/MemberHelpers.h"
+
+void SuLayoutContext::StartNextPage() {
+  run.sequence.StartNextPage(rx, SingleDocument(), hooks.pageStarted);
+  run.leftHalf = false;
+  run.page.sheets = run.sequence.PageIndex();
+}
+
+bool SuLayoutContext::FrontSide() const {
+  return settings.geometry.Spread() ? !run.leftHalf : run.sequence.FrontPage();
+}
+
+int SuLayoutContext::PrintedPageAt(int x) const {
+  return settings.geometry.Spread() ? run.page.SheetPageNumber(x) : run.sequence.PrintedPageNumber();
+}
+
+void SuLayoutContext::RenderPage(SuPageHead head) {
+  head.printedPage = run.sequence.PrintedPageNumber();
+  head.openedByFlush = run.pageOpenedByFlush;
+  head.layoutChoice = settings.layoutChoice;
+  head.pageStartKind = run.pageStartKind;
+  if (settings.layoutChoice == 7) {
+    // The horizontal frame: a page with the generation labels has two
+    // label columns left of the rows, any other page one.
+    const SuRowArea area = SuHorizontalRowArea(settings.FrontMargin(), head.full);
+    run.labelColumns = area.labelColumns;
+    run.rowAreaLeft = area.left;
+  }
+  if (const auto found = run.pageRefMap.find(head.parentName); found != run.pageRefMap.end())
+    head.topPageRef = found->second;
+  if (hooks.renderPage) hooks.renderPage(rx, head);
+}
+
+int SuLayoutContext::BandHeight(int raise) const {
+  return (settings.PageHeight() - settings.TopMargin() + settings.geometry.lineBandSlack + raise) / 5;
+}
+
+CPen SuLayoutContext::LinePen() const {
+  const SuColumnGeometry& g = settings.geometry;
+  return CPen(g.lineContent, g.differColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settings.BodyFontSize()); }
+
+int SuLayoutContext::RowRoomLimit() const {
+  const SuLayoutSettings& s = settings;
+  return s.FrontMargin() + s.TextWidth() - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
+         s.geometry.leftDiffer;
+}
+
+bool SuLayoutContext::SingleDocument() const { return BookSingleDocument(config); }
+
+void SuLayoutContext::LogMember(const QString& name) { run.sequence.LogMember(name); }
+
+void SuLayoutContext::Abort(const QString& message) { run.sequence.Abort(message); }

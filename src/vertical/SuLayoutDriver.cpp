@@ -1,0 +1,368 @@
+#include "vertical/SuLayoutDriver.h"
+
+#include <algorithm>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/BookText.h"
+#include "booktext/TextPieces.h"
+#include "print/PrintRX.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuLayoutPolicies.h"
+#include "flows/MemberHelpers.h"
+
+SuDriverPolicy SuDriverPolicyFor(int layoutChoice) {
+  using P = SuDriverPolicy;
+  P p;
+  switch (layoutChoice) {
+    case 2:  // 苏式资料分支
+    case 6:  // 苏式世代
+      p.limit = P::Limit::Spacing;
+      p.topText = P::TopText::Joined;
+      p.startKind = P::StartKind::Always;
+      p.firstColumn = P::FirstColumn::Branch;
+      p.runFirstPages = true;
+      break;
+    case 8:  // 简单外框
+      p.limit = P::Limit::Spacing;
+      p.firstBornRoom = true;
+      p.topText = P::TopText::None;
+      p.startKind = P::StartKind::None;
+      p.firstColumn = P::FirstColumn::SimpleFrame;
+      p.runFirstPages = true;
+      break;
+    case 4:  // 苏式资料简单
+      p.topText = P::TopText::Joined;
+      p.startKind = P::StartKind::None;
+      p.firstColumn = P::FirstColumn::None;
+      break;
+    case 5:  // 欧式资料
+      p.ouData = true;
+      p.stopTest = false;
+      p.topText = P::TopText::None;
+      p.startKind = P::StartKind::None;
+      p.firstColumn = P::FirstColumn::None;
+      break;
+    case 7:  // 横排
+      p.limit = P::Limit::Rows;
+      p.rows = true;
+      p.topText = P::TopText::None;
+      p.startKind = P::StartKind::None;
+      p.firstColumn = P::FirstColumn::None;
+      break;
+    default:  // the main layouts 0, 1 and 3
+      p.keepsBandOneStart = false;
+      p.childrenOnly = layoutChoice == 3;
+      break;
+  }
+  return p;
+}
+
+void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit) {
+  if (p_.topText == SuDriverPolicy::TopText::None) return;
+  const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
+  const SuLayoutSettings& s = c_.settings;
+  GenealogyData& tree = c_.tree;
+  const CBookText words(tree, c_.config);
+  const QString& name = record.name;
+  const QString heir = tree.GetHeirName(name);
+  const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
+  QString parent = GenealogyData::InsertColumnBreak(tree.GetPrintName(record.up).trimmed(), c_.config.m_nTitleCount * 3);
+  const QString rank2 = GenealogyData::InsertColumnBreak(rank.trimmed(), c_.config.m_nTitleCount * 3);
+  const bool separate = !joinedOnly && s.topRank && s.layoutChoice == 0;
+  QString first = separate ? parent : parent + u'T' + rank2;
+  QString second = separate ? rank2 : QString();
+  if (c_.config.m_nFan == 1) {
+    first = ToDisplayText(WideToUtf8(first));
+    if (!second.isEmpty()) second = ToDisplayText(WideToUtf8(second));
+  }
+  const QString previous = c_.rx.SetFontName(c_.config.m_strTitleFont);
+  const int size = s.topTextFontSize;
+  const int y = s.TopMargin() + c_.config.m_nSuTitleHeight;
+  // The caption's columns run left from over the member column; the last of
+  // them stays clear of the frame.
+  const int captionColumns = int(first.count(u'T')) + 1;
+  const int clearX = s.geometry.ClearLeft(block.front) + 10 + (captionColumns - 1) * s.ColumnSpacing();
+  const int columnX = std::max(block.columnX, clearX - c_.config.m_nTopPos + 10);
+  if (!record.father.trimmed().isEmpty()) {
+    if (separate) {
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
+                                size, size);
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 20, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), second,
+                                size * 4 / 5, size * 4 / 5);
+    } else if (joinedOnly) {
+      // A column just inside the limit has its text moved right, clear of the frame.
+      const bool nearLimit = block.leftmostX > limit && block.leftmostX < limit + 15;
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10), y - 55, s.ColumnSpacing(),
+                                s.CharsPerColumn(), first, size, size);
+    } else if (c_.config.m_nPrintKuang != 1 && s.printMode != 7 && s.printMode != 8) {
+      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
+                                size, size);
+    }
+  }
+  // The page the parent stands on, as it is printed on that page.
+  if (!joinedOnly && s.printMode != 5 && s.printMode != 6 && s.topPageNumber && s.layoutChoice == 0) {
+    const auto found = c_.run.pageRefMap.find(record.up);
+    if (found != c_.run.pageRefMap.end())
+      c_.rx.DrawTextLineHeavy(columnX - 10, s.TopMargin() - 25, size / 12, size / 12, QString::number(found->second));
+  }
+  c_.rx.SetFontName(previous);
+}
+
+int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  const QString& name = record.name;
+  switch (p_.limit) {
+    case SuDriverPolicy::Limit::Glyph: {
+      const int x0 = s.LeftEdge(front);
+      const int gw = c_.GlyphWidth();
+      const int limit = s.geometry.printPictures
+                            ? x0 + CBlockWalkers(c_.tree, c_.config).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
+                            : x0 + gw + 5 + s.geometry.leftDiffer + 30;
+      // The test is made one member spacing right of where the column
+      // would stand: that place must be clear of the frame.
+      return std::max(limit, s.geometry.ClearLeft(front) + c_.columns.GlyphWidthPoints(s.geometry.textWidth2) + s.MemberSpacing());
+    }
+    case SuDriverPolicy::Limit::Spacing: {
+      int limit = (front ? s.FrontMargin() + 38 : s.BackMargin() + 8) + 2 * s.MemberSpacing();
+      if (s.geometry.printPictures && SuMemberHasPortrait(c_.tree, name)) limit += 3 * s.MemberSpacing() + 50;
+      if (p_.firstBornRoom) {
+        const struInfo* member = c_.tree.FindMember(name);
+        if (member && member->listnum_name.trimmed() == u"行一") limit += 100;
+      }
+      return limit;
+    }
+    case SuDriverPolicy::Limit::Rows:
+      // The same on both sides: rows always start from the front margin.
+      return s.FrontMargin() + s.TextWidth() - s.MemberSpacing() - 15 - s.geometry.leftDiffer;
+  }
+  return 0;
+}
+
+bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) const {
+  if (p_.rows) return block.leftmostX != 0 && block.leftmostX < limit;
+  // A line of descent that reached past the limit leaves no room beside it.
+  if (p_.foldRule && block.leftmostX != 0 && block.leftmostX <= limit) return false;
+  const int bs = block.blockStart;
+  // Asking gives fresh cursors their origin, as placing a column would.
+  const int x = c_.run.page.NextColumnX(bs, bs, front, block.cursors) + c_.settings.MemberSpacing();
+  return x > limit && block.pageStarted;
+}
+
+void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
+  const SuLayoutSettings& s = c_.settings;
+  const int bs = block.blockStart;
+  const bool front = c_.FrontSide();
+  block.bandItems.fill(nullptr);
+  if (p_.rows) {
+    block.columnX = c_.run.page.NextRowX(bs, bs, block.cursors);
+  } else {
+    const int origin = s.PlainOrigin(front);
+    for (size_t b = 0; b < 5; ++b)
+      if (block.cursors[b] == 0) block.cursors[b] = c_.run.page.bandPageStart[b] = origin;
+    block.columnX = c_.run.page.NextColumnX(bs, bs, front, block.cursors);
+  }
+  ++block.columnCount;
+  block.lastGeneration = gene;
+}
+
+void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, int gene) {
+  using P = SuDriverPolicy;
+  const SuLayoutSettings& s = c_.settings;
+  SuRunState& run = c_.run;
+  if (p_.startKind == P::StartKind::Main) run.pageStartKind = s.geometry.cancelLineage && block.pageStarted ? 2 : 1;
+  if (p_.startKind == P::StartKind::Always) run.pageStartKind = block.pageStarted ? 2 : 1;
+  c_.StartNextPage();
+  block.columnX = block.leftmostX = block.columnCount = 0;
+  block.lastGeneration = gene;
+  run.pageOpenedByFlush = false;
+  const bool front = c_.FrontSide();
+  const size_t firstBand = p_.keepsBandOneStart ? 1 : 0;
+  if (p_.rows) {
+    block.cursors.fill(0);
+    std::fill(run.page.bandPageStart.begin() + 1, run.page.bandPageStart.end(), 0);
+  } else {
+    block.cursors.fill(s.RightStart(front) + 10);
+    std::fill(run.page.bandPageStart.begin() + long(firstBand), run.page.bandPageStart.end(), s.RightStart(front));
+  }
+  const bool underRoot = record.up == c_.tree.GenealogyName();
+  block.parentName = underRoot ? record.father : record.up;
+  // Rows draw every page with the front frame.
+  SuPageHead head{p_.rows || front, block.blockStart, block.parentName, record.listnum, record.name,
+                  underRoot || !block.pageStarted};
+  const bool runStartMember = gene == s.runStartGeneration;
+  if (p_.runFirstPages) {
+    head.parentName = runStartMember ? record.father : record.up;
+    head.firstOfRun = runStartMember && !block.pageStarted;
+    head.full = !block.pageStarted;
+  }
+  c_.RenderPage(head);
+
+  auto firstColumnAt = [&block](int x) { block.columnX = block.leftmostX = x; };
+  switch (p_.firstColumn) {
+    case P::FirstColumn::Main:
+      if (s.geometry.cancelLineage && run.pageStartKind == 2)
+        firstColumnAt(front ? s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing()
+                            : s.BackMargin() + s.TextWidth() - 18 - s.MemberSpacing());
+      break;
+    case P::FirstColumn::Branch:
+    case P::FirstColumn::SimpleFrame:
+      if (!block.pageStarted) {
+        if (runStartMember) firstColumnAt(s.RightStart(front) + s.MemberSpacing() - 60);
+      } else if (p_.firstColumn == P::FirstColumn::SimpleFrame) {
+        firstColumnAt(s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing() / 2);
+      } else {
+        firstColumnAt(front ? s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing()
+                            : s.BackMargin() + s.TextWidth() - 18 - s.MemberSpacing());
+      }
+      break;
+    case P::FirstColumn::None: break;
+  }
+  if (p_.startKind != P::StartKind::None) run.pageStartKind = 0;
+  block.front = front;
+}
+
+void CSuLayoutDriver::StartOuDataStage(SuBlockState& block) {
+  const SuLayoutSettings& s = c_.settings;
+  const bool front = c_.FrontSide();
+  if (block.leftmostX < 300) {
+    block.columnX = 0;
+    block.lastGeneration = 0;
+    c_.StartNextPage();
+    SuPageHead head{c_.FrontSide(), block.blockStart, block.parentName, block.birthOrder, block.rootName,
+                    false};
+    head.frameOnly = true;
+    c_.RenderPage(head);
+    block.ouDataX = 0;
+    return;
+  }
+  const int rightStart = s.RightStart(front);
+  block.ouDataX = block.leftmostX == rightStart ? rightStart + 62 : block.leftmostX - 20;
+  block.columnX = block.ouDataX;
+  if (c_.hooks.drawOuDataRules) c_.hooks.drawOuDataRules(c_.rx, front, block.ouDataX);
+}
+
+void CSuLayoutDriver::EndPage() {
+  c_.rx.EndPage();
+  if (!c_.SingleDocument()) c_.rx.EndDoc();
+}
+
+void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block,
+                                         int gene) {
+  SuRunState& run = c_.run;
+  // A page the data stage opened and left empty, and a page the placement
+  // left full with nothing carried, are not counted twice.
+  if (run.ouDataPageOpened) --run.sequence.pageCounter;
+  if (run.pageFullNoCarry) --run.sequence.pageCounter;
+  run.ouDataPageOpened = false;
+  OpenPage(record, block, gene);
+  placement_->Place(item, block, block.carried);
+  if (run.sequence.aborted) return;
+  StartOuDataStage(block);
+  block.lastGeneration = 0;
+  if (c_.hooks.walkOuData) c_.hooks.walkOuData(c_, block, item);
+  run.pageFullNoCarry = false;
+  EndPage();
+}
+
+void CSuLayoutDriver::PlaceByStyle(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene,
+                                   CSuPageFull& pageFull) {
+  using Join = SuDriverPolicy::Join;
+  Join join = p_.whereToJoin(record, item, block);
+  if (join == Join::Skip) return;
+  if (join == Join::LeftHalf) {
+    pageFull.TurnToLeftHalf(block);
+    join = Join::Here;
+  }
+  if (join == Join::Here) {
+    JoinPage(block, gene);
+    block.parentName = record.up;
+    if (p_.beforePlace) p_.beforePlace(record, item, block, false);
+    SuBands<QString> fresh;
+    placement_->Place(item, block, fresh);
+    return;
+  }
+  OpenPage(record, block, gene);
+  block.pageStarted = true;
+  if (p_.beforePlace) p_.beforePlace(record, item, block, true);
+  placement_->Place(item, block, block.carried);
+}
+
+void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& range) {
+  SuRunState& run = c_.run;
+  SuLayoutPolicies policies = p_.layoutPolicies ? p_.layoutPolicies(c_) : SuLayoutPoliciesFor(c_);
+  CSuPageFull pageFull(c_, std::move(policies.pageFull));
+  CSuPlacement placement(c_, std::move(policies.placement), pageFull);
+  placement_ = &placement;
+  if (p_.folded != SuDriverPolicy::Folded::None) {
+    LayOutFoldedBlock(members, range, placement);
+    placement_ = nullptr;
+    return;
+  }
+  const CBlockWalkers walkers(c_.tree, c_.config);
+
+  SuBlockState block;
+  block.blockStart = range.first;
+  block.lastGeneration = range.first;
+  const bool main = p_.startKind == SuDriverPolicy::StartKind::Main;
+  if (main) run.firstColumnPlaced = false;
+  if (p_.startKind != SuDriverPolicy::StartKind::None) run.pageStartKind = 0;
+  if (p_.beginBlock) p_.beginBlock(block);
+
+  for (const auto& record : members) {
+    // The stop member ends the run: the page and the document end below.
+    if ((p_.stopTest && run.stopWalk) || run.sequence.aborted) break;
+    const QString& name = record->name;
+    if (p_.childrenOnly && !walkers.HasTreeChildren(name)) continue;
+    const struInfo* member = c_.tree.FindMember(name);
+    if (!member) continue;
+    const auto node = c_.tree.theMemberNodeMap.find(member->id.toInt());
+    if (node == c_.tree.theMemberNodeMap.end() || !node->second) continue;
+    const TreeItem* item = node->second;
+    const int gene = member->gene.trimmed().toInt();
+    block.birthOrder = record->listnum;
+    block.rootName = name;
+
+    if (p_.ouData) {
+      LayOutOuDataMember(*record, item, block, gene);
+      continue;
+    }
+    if (p_.whereToJoin) {
+      PlaceByStyle(*record, item, block, gene, pageFull);
+      continue;
+    }
+    if (p_.joins) {
+      const bool joins = p_.joins(*record, block);
+      if (joins) p_.join(*record, block);
+      else p_.open(*record, block);
+      block.pageStarted = true;
+      placement.Place(item, block, block.carried);
+      continue;
+    }
+    bool front = c_.FrontSide();
+    int limit = JoinLimit(*record, front);
+    // A spread's right half that has no room left goes on at its left half.
+    if (p_.foldRule && front && block.pageStarted && !JoinsPage(block, front, limit)) {
+      pageFull.TurnToLeftHalf(block);
+      front = false;
+      limit = JoinLimit(*record, front);
+    }
+    if (JoinsPage(block, front, limit)) {
+      // Joins the page: a further first-band column.
+      JoinPage(block, gene);
+      DrawTopText(*record, block, limit);
+      block.parentName = record->up;
+      SuBands<QString> fresh;
+      placement.Place(item, block, fresh);
+      continue;
+    }
+    OpenPage(*record, block, gene);
+    block.pageStarted = true;
+    placement.Place(item, block, block.carried);
+    if (main) run.firstColumnPlaced = true;
+  }
+  placement_ = nullptr;
+  if (p_.endBlock) p_.endBlock(block);
+  else EndPage();
+}

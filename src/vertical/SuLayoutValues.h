@@ -1,0 +1,46 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <utility>
+
+// The layout values of a Su-style run, read from the form as the user left
+// it. Lengths are points (millimetres x 72 / 25.4, truncated towards zero);
+// the font sizes are in half device units of the print surface. The layout
+// code reads only these, never the form.
+struct SuLayoutValues {
+  // Page geometry.
+  int topMargin = 0;        // top of band 1
+  int frontMargin = 0;      // left margin of front (正面) pages
+  int backMargin = 0;       // left margin of back (反面) pages
+  int textWidth = 0;        // page width less 45
+  int pageHeight = 0;       // bottom of band 5
+  int frontRightStart = 0;  // frontMargin + textWidth - 45
+  int backRightStart = 0;   // backMargin + textWidth - 75
+  int memberSpacing = 0;    // gap between two member columns of a band
+  int columnSpacing = 0;    // step between the text columns of one member
+  // Positions of the page furniture.
+  int fishTailPos = 0;
+  int hallNamePos = 0;
+  int addressPos = 0;
+  int bookNamePos = 0;
+  int bodyHeight = 0;
+  int connectorPos = 0;
+  int charsPerColumn = 0;
+  int blockGenerations = 0;  // 打印代数; 20 or more counts as 5
+  int addressFontSize = 0;
+  int bodyFontSize = 0;
+  int nameFontSize = 0;
+  int topTextFontSize = 0;
+  int leftPageNumber = 0;   // 1: the page number stands on the left
+  int startPageNumber = 0;  // the number the first page of a run carries
+  bool frontSideFirst = true;
+  int runStartGeneration = 0;
+  int runEndGeneration = 0;
+  QString interText;
+  QString brotherInterText;
+  QString branchTagText;
+};
+
+// Every value as (name, text): the member's name, integers in decimal,
+// flags as 0 / 1.
+QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& values);

@@ -1,0 +1,174 @@
+// The placement policy of the main Su layouts: the member texts, the 承 / 提 /
+// 接 marks of the small-five layout and the brief lineage, and the page
+// records for the page-number index.
+#include "booktext/BlockWalkers.h"
+#include "booktext/BookText.h"
+#include "booktext/MemberTextComposer.h"
+#include "booktext/PageMaps.h"
+#include "booktext/TextPieces.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "pages/PageNumber.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuPlacement.h"
+#include "vertical/SuMemberText.h"
+
+namespace {
+
+QString PageText(const GenealogyData& tree, int page) {
+  return PageNumberText(page, PageDigitsOf(tree.Config().m_strPageNumerals));
+}
+
+// "承7页T" (black) or "{承7页}T" (red), as DIFFER_COLOR asks; nothing for a
+// page nobody recorded, so that a mark never shows a page that is not there.
+QString HeadMark(const GenealogyData& tree, const QString& word, std::optional<int> page) {
+  if (!page) return {};
+  const QString mark = word + PageText(tree, *page) + QStringLiteral("页");
+  return (tree.Config().m_strDifferColor == u"1" ? mark : u'{' + mark + u'}') + u'T';
+}
+
+class MainTexts {
+ public:
+  explicit MainTexts(SuLayoutContext& c) : c_(c), s_(c.settings) {}
+
+  MemberTextOptions Options() const {
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, s_.printMode);
+    if ((s_.layoutChoice == 1 || s_.layoutChoice == 5) && s_.nameSpouse) o.form = MemberTextOptions::Form::NameSpouse;
+    o.cancelLineage = s_.geometry.cancelLineage;
+    return o;
+  }
+
+  std::optional<QString> Compose(const QString& name, int bs, int& g, const MemberTextOptions& o) const {
+    MemberText t = CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, o);
+    if (!t.generation) return std::nullopt;
+    g = *t.generation;
+    return t.text;
+  }
+
+  // Layout choices other than the small-five one, and the brief lineage's
+  // record rule in a layout pass.
+  void RecordPage(const QString& name, bool indexEntry) const {
+    CPageMaps maps(c_.pages, c_.tree);
+    if (indexEntry) maps.AddIndexEntry(name, c_.run.sequence.PrintedPageNumber());
+    else maps.RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
+  }
+
+  std::optional<QString> Main(const QString& name, int bs, int& g) const {
+    std::optional<QString> text = Compose(name, bs, g, Options());
+    if (!text || g == bs + 5) return text;
+    if (s_.layoutChoice == 3) return FiveGen(name, bs, g, *text);
+    const bool lineageBody = !s_.geometry.cancelLineage;
+    if (lineageBody && s_.printMode == 5) RecordPage(name, true);
+    else if (c_.config.m_nPrintPage == 1) RecordPage(name, false);
+    return text;
+  }
+
+  // The small-five layout: a member heading a later block carries the page
+  // he closed the block before on; a bottom-band member with children names
+  // the page his family goes on. A layout pass records the pages for them.
+  QString FiveGen(const QString& name, int bs, int g, QString text) const {
+    std::optional<int> ref;
+    auto findRef = [&] {
+      if (s_.geometry.layoutPass) {
+        c_.run.memberPages.Add(name, c_.run.sequence.PageIndex());
+        ref = 0;
+      } else {
+        ref = LookupMemberPageRef(c_.run.memberPages, name, bs, g, s_.runStartGeneration);
+      }
+    };
+    auto printed = [&]() -> std::optional<int> {
+      if (!ref) return std::nullopt;
+      return PrintedPageNumber(*ref, s_.startPageNumber);
+    };
+    if (g == bs && g != s_.runStartGeneration) {
+      findRef();
+      MemberTextOptions o = Options();
+      o.form = MemberTextOptions::Form::FiveGen;
+      o.continuedFrom = s_.fiveGenPageRefs ? QString() : HeadMark(c_.tree, QStringLiteral("承"), printed());
+      int ignored = 0;
+      return Compose(name, bs, ignored, o).value_or(text);
+    }
+    if (g == bs + 4 || g == s_.runEndGeneration) {
+      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) {
+        findRef();
+        const QString printName = TrimmedRight(c_.tree.GetPrintName(name));
+        text = u'[' + printName + u']';
+        if (!s_.fiveGenPageRefs && printed()) {
+          const QString mark = QStringLiteral("提") + PageText(c_.tree, *printed()) + QStringLiteral("页");
+          text += u'T' + (c_.config.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}');
+        }
+        if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
+      }
+      if (!s_.geometry.layoutPass) RecordPage(name, false);
+      return text;
+    }
+    if (!s_.geometry.layoutPass) RecordPage(name, false);
+    return text;
+  }
+
+  // The brief lineage of print modes 7 and 8: 承 at a block's first band and
+  // 接 at its fifth, from the pages a layout pass recorded.
+  std::optional<QString> Brief(const QString& name, int bs, int& g) const {
+    MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, 7);
+    o.cancelLineage = s_.geometry.cancelLineage;
+    MemberTextOptions composeOptions = s_.printMode == 8 ? Options() : o;
+    if (s_.printMode == 8) composeOptions.form = MemberTextOptions::Form::Full;
+    std::optional<QString> text = Compose(name, bs, g, composeOptions);
+    if (!text || g == bs + 5) return text;
+    const bool pass = s_.geometry.layoutPass;
+    auto page = [&]() -> std::optional<int> {
+      if (pass) {
+        RecordPage(name, false);
+        return 0;
+      }
+      return LookupPageFromPageMap(c_.pages, c_.tree, name, bs, g);
+    };
+    // The composer reads only whether a reference is there (the lineage then
+    // follows the name); the page itself is drawn beside the column by the
+    // paged drawer. A page nobody recorded still has its lineage.
+    auto recompose = [&](const QString& mark) {
+      o.pageReference = mark.isEmpty() ? QStringLiteral("承") : mark;
+      int ignored = 0;
+      return Compose(name, bs, ignored, o).value_or(*text);
+    };
+    if (g == bs) return recompose(HeadMark(c_.tree, QStringLiteral("承"), page()));
+    if (g == bs + 4 || g == s_.runEndGeneration) {
+      const std::optional<int> p = page();
+      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
+      return text;
+    }
+    if (pass) RecordPage(name, false);
+    return text;
+  }
+
+ private:
+  SuLayoutContext& c_;
+  const SuLayoutSettings& s_;
+};
+
+}  // namespace
+
+SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context) {
+  const SuLayoutSettings& s = context.settings;
+  SuPlacementPolicy p;
+  auto texts = std::make_shared<MainTexts>(context);
+  if (s.geometry.cancelLineage) {
+    p.text = [texts](const QString& n, int bs, int& g) { return texts->Main(n, bs, g); };
+    p.draw = &CSuColumns::DrawMemberColumn;
+    p.connectorOffset = s.MemberSpacing() / 2;
+    p.shortCircleHalfWidth = s.MemberSpacing();
+    return p;
+  }
+  p.redLinesInPdf = true;
+  p.shortCircleHalfWidth = 10;
+  if (s.BriefLineage()) {
+    p.text = [texts](const QString& n, int bs, int& g) { return texts->Brief(n, bs, g); };
+    p.draw = &CSuColumns::DrawMemberColumnPaged;
+    p.raise = 48;
+    p.fill = SuPlacementPolicy::Fill::BySex;
+    return p;
+  }
+  p.text = [texts](const QString& n, int bs, int& g) { return texts->Main(n, bs, g); };
+  p.draw = s.printMode == 6 ? &CSuColumns::DrawMemberColumnLineage : &CSuColumns::DrawMemberColumn;
+  return p;
+}

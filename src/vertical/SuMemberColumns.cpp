@@ -1,0 +1,233 @@
+// The member columns of the Su tree book: one body with the variants of the
+// layout choices and style codes.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/BookPageRecords.h"
+#include "booktext/BookText.h"
+#include "booktext/PortraitFiles.h"
+#include "booktext/TextPieces.h"
+#include "flows/MemberPortraits.h"
+#include "pages/GlyphWidthPoints.h"
+#include "platform/MarkupData.h"
+#include "print/PrintRX.h"
+#include "store/ScriptConvert.h"
+#include "store/TextConvert.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuColumns.h"
+#include "flows/MemberHelpers.h"
+#include "pages/NameWrap.h"
+#include "vertical/SuPageRefs.h"
+
+CSuColumns::CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
+                       const SuColumnGeometry& geometry, SuColumnFlows flows, const BookPageRecords* pages)
+    : rx_(rx), tree_(tree), config_(config), g_(geometry), flows_(std::move(flows)), pages_(pages) {}
+
+const BookPageRecords& CSuColumns::Pages() const {
+  static const BookPageRecords kNone;
+  return pages_ ? *pages_ : kNone;
+}
+
+int CSuColumns::GlyphWidthPoints(int size) const {
+  return ReferenceGlyphWidthPoints(rx_.refGlyphWidth, rx_.dpi, size, g_.printPdf);
+}
+
+int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
+                     SuColumnState& state) {
+  return flow(rx_, x, y, g_.textDiffer, g_.textCount, text, g_.textWidth, g_.textWidth, &state.overflow,
+              &state.carry, nullptr, limit);
+}
+
+int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {
+  return g_.top + Band(in) * g_.BandStep() + g_.suPos + (paged ? -28 : g_.columnTopOffset);
+}
+
+int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
+  if (cursor != 0) return cursor - step;
+  return (in.isFront ? g_.FrontTextRight() : g_.BackTextRight()) - 10;
+}
+
+int CSuColumns::Limit(bool isFront) const {
+  if (g_.Spread()) return isFront ? g_.foldCentre + 38 : g_.left + 35;
+  return isFront ? g_.left + 35 : g_.right + 5;
+}
+
+int CSuColumns::BandFloor(const SuColumnInput& in) const {
+  // The PDF twins set their columns by a geometry of their own.
+  if (g_.printPdf) return 0;
+  const int nextTop = g_.top + (Band(in) + 1) * g_.BandStep();
+  const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
+  return std::min(nextTop - 15, g_.hight - 8) - penHalf - 1;
+}
+
+CSuColumns::FloorScope::FloorScope(CPrintRX& rx, int floor) : rx_(rx), before_(std::exchange(rx.columnFloor, floor)) {}
+CSuColumns::FloorScope::~FloorScope() { rx_.columnFloor = before_; }
+
+int CSuColumns::DetailLimit(bool isFront) const {
+  // A spread's right half ends at the fold, its left half at the sheet's edge.
+  if (g_.Spread()) return isFront ? g_.ClearLeft(true) - 5 : g_.SpreadStopLine();
+  return std::max(Limit(isFront) + g_.leftDiffer2, g_.ClearLeft(isFront) - 5);
+}
+
+int CSuColumns::PointsToDevice(int v) const { return rx_.dpi > 0 ? v * rx_.dpi / 72 : v; }
+
+// Two body glyph heights in points.
+int CSuColumns::AlignedOffset() const { return rx_.dpi > 0 ? g_.textWidth * 4 * 72 / rx_.dpi : 0; }
+
+QString CSuColumns::BracketName(const QString& name) const {
+  QString text = u'[' + EscapeMarkupData(TrimmedRight(tree_.GetPrintName(name))) + u']';
+  if (g_.fan) text = ToDisplayText(WideToUtf8(text));
+  return text;
+}
+
+// How far left of the previous column a body starts.
+int CSuColumns::CursorStep(Body body) const {
+  switch (body) {
+    case Body::Compact: return g_.brotherDiffer / 2 + 10;
+    case Body::DataBranch: return g_.brotherDiffer;
+    default: return 10;
+  }
+}
+
+void CSuColumns::DrawMemberColumn(const SuColumnInput& in, SuColumnState& state) {
+  DrawBody(g_.cancelLineage ? Body::Compact : Body::Standard, in, state);
+}
+void CSuColumns::DrawMemberColumnStandard(const SuColumnInput& in, SuColumnState& state) {
+  DrawBody(Body::Standard, in, state);
+}
+void CSuColumns::DrawMemberColumnLineage(const SuColumnInput& in, SuColumnState& state) {
+  DrawBody(Body::Lineage, in, state);
+}
+void CSuColumns::DrawMemberColumnPaged(const SuColumnInput& in, SuColumnState& state) {
+  DrawBody(Body::Paged, in, state);
+}
+void CSuColumns::DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state) {
+  DrawBody(Body::DataBranch, in, state);
+}
+
+void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& state) {
+  const FloorScope floor(rx_, BandFloor(in));
+  const int xR = RightX(in, state.cursor, CursorStep(body));
+  const int y = ColumnTop(in, body == Body::Paged);
+  if (g_.printPictures && !in.name.isEmpty()) DrawPhotoBranch(body, in, state, xR, y);
+  else DrawTextBranch(body, in, state, xR, y);
+}
+
+void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y) {
+  const int textX = xR - g_.textPos;
+  const int detailLimit = DetailLimit(in.isFront);
+  const QString wrapped = WrapLongName(in.text);
+  if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
+  if (g_.nameAlign) {
+    state.cursor = Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state);
+    return;
+  }
+  const bool compact = body == Body::Compact || body == Body::DataBranch;
+  state.cursor = Flow(compact ? flows_.text : flows_.noPhoto, textX, y, wrapped, detailLimit, state);
+  if (body == Body::Lineage) DrawLineageMark(in, xR, y);
+}
+
+void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y) {
+  const bool compact = body == Body::Compact || body == Body::DataBranch;
+  const int off = compact ? 32 : AlignedOffset();
+  const int limit = Limit(in.isFront);
+  const bool large = g_.printAdobe && body != Body::Lineage && body != Body::DataBranch;
+  const int pw = large ? 750 : 375;
+  const int ph = large ? 1000 : 500;
+  const int slot = compact ? 3 * g_.brotherDiffer : 50;
+  auto portraitRect = [&](int left, int top) { return RECT{left, top, left + pw, top + ph}; };
+
+  // The name column.
+  QString name = BracketName(in.name);
+  if (body == Body::Lineage) {
+    const QString printName = TrimmedRight(tree_.GetPrintName(in.name));
+    if (printName.size() > 3) {
+      QString broken = u'[' + EscapeMarkupData(printName.left(3)) + u'T' + EscapeMarkupData(printName.mid(3)) + u']';
+      name = g_.fan ? ToDisplayText(WideToUtf8(broken)) : broken;
+    }
+  }
+  const bool nameRaised = g_.nameAlign && (body == Body::Standard || body == Body::Paged);
+  int lastX = Flow(flows_.text, xR - g_.textPos, nameRaised ? y - off : y, name, limit, state);
+
+  // The member's own portrait, then the spouses' below and to its left.
+  const bool pdf = g_.printPdf && !compact;
+  int shift = slot;
+  bool drawn = false;
+  if (pdf) {
+    if (ExportPortraitFile(tree_, in.name)) {
+      rx_.PdfPlacePhoto(in.name, xR - 55, y + 30);
+      shift = 55;
+      drawn = true;
+    }
+  } else {
+    const int left = compact ? xR - 3 * g_.brotherDiffer - g_.textPos + 3 : xR - 50 - g_.textPos + 3;
+    drawn = DrawMemberPortrait(tree_, in.name, *rx_.GetDC(),
+                               portraitRect(PointsToDevice(left), PointsToDevice(y - off)));
+  }
+  int k = 0;
+  for (const QString& spouse : tree_.GetMemberWife(in.name).split(u',', Qt::SkipEmptyParts)) {
+    ++k;
+    const QString key = in.name + spouse;
+    bool placed = false;
+    if (pdf) {
+      if (ExportPortraitFile(tree_, key)) {
+        rx_.PdfPlacePhoto(key, xR - 45 * (k - 1) - 55, y + 88);
+        placed = true;
+      }
+    } else {
+      const int left = xR - slot * k - g_.textPos + 3;
+      placed = DrawSpousePortrait(tree_, key, *rx_.GetDC(),
+                                  portraitRect(PointsToDevice(left), PointsToDevice(y + 60 - off)));
+    }
+    if (!placed) {
+      --k;  // the next spouse takes the slot
+      continue;
+    }
+    drawn = true;
+    if (k != 1) shift += pdf ? 55 : slot;
+  }
+  if (!drawn) shift = 0;
+  const int restX = xR - shift;
+
+  // The details beside the portraits.
+  const qsizetype nameEnd = in.text.indexOf(QStringLiteral("]T"));
+  if (nameEnd >= 0) {
+    const bool aligned = g_.nameAlign && body == Body::Standard;
+    lastX = Flow(aligned ? flows_.besidePhotoAligned : flows_.besidePhoto, restX - g_.textPos, y,
+                 in.text.mid(nameEnd + 1), DetailLimit(in.isFront), state);
+  }
+  state.cursor = lastX;
+}
+
+void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y) {
+  if (g_.layoutPass || in.generation == g_.geneStart) return;
+  QString mark;
+  if (in.generation == in.blockFirstGeneration) {
+    mark = PageMarkText(QStringLiteral("▲{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
+  } else if (in.generation == in.blockFirstGeneration + 4 && CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) {
+    mark = PageMarkText(QStringLiteral("▼{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
+  }
+  // A page the layout pass did not record gets no mark at all.
+  if (mark.isEmpty()) return;
+  const int a = static_cast<int>(1.3 * GlyphWidthPoints(g_.textWidth));
+  const int b = static_cast<int>(1.6 * GlyphWidthPoints(2 * g_.textWidth));
+  const QString previous = rx_.SetFontName(g_.captionFont);
+  Flow(flows_.arrows, textX + a - 8, y + b, mark, Limit(in.isFront), state);
+  rx_.SetFontName(previous);
+}
+
+void CSuColumns::DrawLineageMark(const SuColumnInput& in, int xR, int y) {
+  const int page = CBookText(tree_, config_, pages_).GetMemberPage(QString::number(in.generation), in.name);
+  // The Ou page map holds no page for the member: no mark rather than ※0.
+  if (page > 0) {
+    const int g = GlyphWidthPoints(static_cast<int>(g_.textWidth * 1.5));
+    rx_.DrawTextLineLarge(xR, y + g_.textDiffer + g_.textHight + g, 5, 5, QStringLiteral("※%1").arg(page));
+  }
+  if (in.generation == in.blockFirstGeneration) {
+    const CPen pen(g_.lineContent, g_.differColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const int x = xR - g_.textPos + 10;
+    rx_.DrawLine(x, g_.top - 15, x, y - 2, &pen);
+  }
+}

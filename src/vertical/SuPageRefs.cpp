@@ -1,0 +1,46 @@
+#include "vertical/SuPageRefs.h"
+
+#include "booktext/BlockWalkers.h"
+#include "booktext/BookPageRecords.h"
+#include "store/GenealogyData.h"
+
+const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
+  const auto found = pages_.find(member);
+  return found == pages_.end() ? nullptr : &found->second;
+}
+
+std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QString& member,
+                                       int blockFirstGeneration, int generation, int firstGeneration) {
+  if (generation == firstGeneration) return std::nullopt;
+  int entry = -1;
+  if (generation == blockFirstGeneration) entry = 0;
+  else if (generation == blockFirstGeneration + 4) entry = 1;
+  if (entry < 0) return std::nullopt;
+  // Both pages are recorded once the member has closed a block and headed
+  // the next one; a single page is not enough to tell which it is.
+  const std::vector<int>* pages = lists.Find(member);
+  if (!pages || pages->size() < 2) return std::nullopt;
+  return (*pages)[static_cast<size_t>(entry)];
+}
+
+std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
+                                         int blockFirstGeneration, int generation) {
+  QString key;
+  if (generation == blockFirstGeneration) {
+    if (const struInfo* r = tree.FindMember(member)) key = r->up;
+  } else {
+    key = CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
+  }
+  if (key.isEmpty()) return std::nullopt;
+  const auto entries = records.m_pageMap.find(tree.GetMemberGene(key));
+  if (entries == records.m_pageMap.end()) return std::nullopt;
+  std::optional<int> page;
+  // Entries of one name follow each other in recording order: the last wins.
+  for (const auto& [entryKey, entry] : entries->second)
+    if (entry.member == key) page = entry.page;
+  return page;
+}
+
+QString PageMarkText(const QString& pattern, std::optional<int> page) {
+  return page ? pattern.arg(*page) : QString();
+}

@@ -1,0 +1,134 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "vertical/SuColumns.h"
+#include "vertical/SuLayoutContext.h"
+
+class CSuPageFull;
+
+// What tells one layout's recursive member placement from another's: how the
+// member's text is made and marked, which column drawer sets it, how its
+// page is recorded and where its connectors stand. The skeleton
+// (CSuPlacement) is the same for every layout.
+struct SuPlacementPolicy {
+  using Drawer = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
+  enum class Fill { ByChildren, BySex };
+
+  // The member's column text, marks and page records included; nothing for
+  // a member the genealogy does not hold. Gets the member's generation.
+  std::function<std::optional<QString>(const QString& name, int blockStart, int& generation)> text;
+  Drawer draw = &CSuColumns::DrawMemberColumn;
+  // Connector lines to the father and between siblings stand this far left
+  // of the column x.
+  int connectorOffset = 0;
+  // Circle half-width with 短线, and the circle's top and bottom below the
+  // band top.
+  int shortCircleHalfWidth = 10;
+  int shortCircleTop = -10;
+  int shortCircleBottom = 10;
+  // Points the band geometry is raised by (the brief lineage's 48).
+  int raise = 0;
+  // Points the junction circles alone stand higher, round the end of the
+  // connector instead of below it (clear of a name that starts at once).
+  int circleRaise = 0;
+  Fill fill = Fill::ByChildren;
+  // Connectors in red on PDF pages.
+  bool redLinesInPdf = false;
+
+  // ---- What the layouts other than the main ones change.
+  // Draws the member instead of `draw` when set (the horizontal rows).
+  std::function<void(const SuColumnInput&, SuColumnState&)> drawRow;
+  // The default of a band's page start when the member's column x is 0.
+  enum class BandStart { ByLineage, Half, Left };
+  BandStart bandStart = BandStart::ByLineage;
+  // Connector lines to the father and between siblings.
+  bool connectors = true;
+  // How a full page is told: the main family's glyph-width limit, the fixed
+  // spacing limit of the data-branch family (also judging the member's own
+  // column), or the right-hand limit of rows growing to the right.
+  enum class FullTest { Main, Spacing, Rows };
+  FullTest fullTest = FullTest::Main;
+  // A member of the run's last generation ends a line of descent.
+  bool lineEndsAtRunEnd = true;
+  // The stop member is looked for, and stops the children loops.
+  bool stopTest = true;
+  bool stopEndsChildren = true;
+  // Where a further child starts: left of the columns of his band and the
+  // bands below (as 取消世系 says, or always from the plain origin), or
+  // right of the rows of his band and the bands below.
+  enum class NextChild { Column, Plain, Row };
+  NextChild nextChild = NextChild::Column;
+  bool countsSiblings = true;
+  // Points a further child's column stands left of where the band's next
+  // column would start, for side texts of his own right of it.
+  std::function<int(const TreeItem* child, int blockStart)> roomBeside;
+  // Drawn beside every junction circle at x of the band whose top is
+  // `bandTop` (the lineage style's 衍 mark).
+  std::function<void(int x, int bandTop)> junctionMark;
+
+  // ---- A layout whose sheet is its own (the folded sheet of the printing
+  // house): each hook, when set, takes the place of the skeleton's step.
+  // The band start position of the member's band, before his column.
+  std::function<void(int generation, SuBlockState& block)> setBandStart;
+  // What comes between the band start and the column: marks that change
+  // the text, page records.
+  std::function<void(const QString& name, int generation, SuBlockState& block, QString& text)> mark;
+  // The lead after the column that ended at `x`.
+  std::function<void(const QString& name, int generation, int x, SuBlockState& block)> lead;
+  // The connectors to the father, called for every member (the member
+  // placed last is still the block's lastGeneration).
+  std::function<void(const TreeItem* item, const QString& name, int generation, SuBlockState& block)> connectToFather;
+  // The page-full test and the break it calls for, after the connectors.
+  std::function<void(CSuPageFull& pageFull, const TreeItem* item, const QString& name, int generation,
+                     SuBlockState& block, SuBands<QString>& carried, int x, const SuColumnState& column)>
+      pageFullStep;
+  // The members placed after him, in order: his children unless set (a
+  // line of descent takes one member a generation).
+  std::function<const TreeItem*(const TreeItem* item, int generation)> firstNext;
+  std::function<const TreeItem*(const TreeItem* previous, int generation)> nextAfter;
+  // The x of a further child's column, and the line from his elder brother's.
+  std::function<int(int generation, SuBlockState& block)> nextColumnX;
+  std::function<void(const TreeItem* brother, int generation, SuBlockState& block)> connectBrother;
+};
+
+// The recursive placement of a member and his descendants within a block:
+// composes and draws his column, keeps the band cursors, draws the
+// connectors to his father and between siblings, hands a full page to the
+// page-full handling and goes on with his children. The recursion goes one
+// level per band, so never deeper than the five generations of a block.
+class CSuPlacement {
+ public:
+  CSuPlacement(SuLayoutContext& context, SuPlacementPolicy policy, CSuPageFull& pageFull)
+      : c_(context), p_(std::move(policy)), pageFull_(pageFull) {}
+
+  // Places the member of `item` and his descendants in the block, with the
+  // carried texts of the page he is placed on.
+  void Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried);
+
+ private:
+  int FillKind(const TreeItem* item, const QString& name) const;
+  int LeftLimit(const QString& name, int blockStart, int generation, bool front) const;
+  // The limit of the page-full test: x at or past it does not fit.
+  int FullLimit(const QString& name, int blockStart, int generation, bool front) const;
+  bool Past(int x, int limit) const;
+  int NextX(int generation, SuBlockState& block) const;
+  void SetBandPageStart(int generation, SuBlockState& block);
+  void Draw(const SuColumnInput& in, SuColumnState& state);
+  void ConnectToFather(const TreeItem* item, const QString& name, int generation, SuBlockState& block);
+  void ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX);
+  void TestPageFull(const TreeItem* item, const QString& name, int generation, SuBlockState& block,
+                    SuBands<QString>& carried, int& x, bool overflow, const QString& rest);
+  void Circle(int xl, int bandTop, int fillKind);
+  void Line(int x1, int y1, int x2, int y2, bool second);
+
+  SuLayoutContext& c_;
+  SuPlacementPolicy p_;
+  CSuPageFull& pageFull_;
+};
+
+// The placement policy of the main Su layouts (choices 0, 1 and 3): pages
+// without generation labels (取消世系), with them, or the brief lineage of
+// print modes 7 and 8.
+SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context);

@@ -1,0 +1,94 @@
+// The member column of the simple-frame layout: a circle above the name, the
+// descent line to the next band, three side fields on that line and, over a
+// first-born heading a block, the family heading of grandparent and parent.
+#include "booktext/BlockWalkers.h"
+#include "booktext/BookText.h"
+#include "platform/MarkupData.h"
+#include "print/PrintRX.h"
+#include "store/GenealogyData.h"
+#include "vertical/SuColumns.h"
+#include "pages/NameWrap.h"
+
+#include <algorithm>
+
+namespace {
+
+// Columns a print name takes in the heading (a break after two characters).
+int HeadingColumns(const QString& printName) {
+  if (printName.size() > 2) return 2;
+  return printName.isEmpty() ? 0 : 1;
+}
+
+}  // namespace
+
+void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) {
+  const QString parent = tree_.GetMemberParent(in.name);
+  const QString grandparent = tree_.GetMemberParent(parent);
+  if (grandparent.isEmpty()) return;
+  const CBookText words(tree_, config_);
+  QString label = words.GetHeirName(parent);
+  if (label.isEmpty()) label = words.GetRankTitle(words.GetSiblingOrder(parent), parent);
+  const QString grandName = EscapeMarkupData(tree_.GetPrintName(grandparent.trimmed()));
+  const QString parentName = EscapeMarkupData(tree_.GetPrintName(parent.trimmed()));
+  const QString heading = GenealogyData::InsertColumnBreak(grandName, 6) + u'T' + label.trimmed() + u'T' +
+                          GenealogyData::InsertColumnBreak(parentName, 6);
+  const int gw = rx_.GlyphWidth(g_.textWidth);
+  // The heading and its bracket stand above the frame's wave border; a top
+  // margin too narrow for them would put them off the paper, so they are
+  // left out there (the member's own text names his father).
+  const int top = g_.top - 96 - gw;
+  if (top < 0) return;
+  // A PDF column sets its first glyph's baseline 12 points below y, its cell
+  // reaching 0.88 of the glyph size above: lifted by the difference, the
+  // heading's cells begin at y, as on the printer.
+  const int pdfLift = rx_.outputMode == 1 ? 12 - (g_.textWidth / 5 * 88 + 99) / 100 : 0;
+  SuColumnState scratch;
+  Flow(flows_.fixedFont, x2 + 5, g_.top - 91 - gw - pdfLift, heading, margin, scratch);
+
+  // A bracket open at the bottom over the heading's columns.
+  const int wh = g_.textDiffer * (HeadingColumns(grandName) + HeadingColumns(parentName)) + 18;
+  const CPen pen(5, QColor(0, 0, 0));
+  const int right = x2 + gw + 10;
+  const int left = x2 + gw + 5 - wh;
+  rx_.DrawLine(right, top, right, g_.top - 76, &pen);
+  rx_.DrawLine(left, top, left, g_.top - 76, &pen);
+  rx_.DrawLine(left, top, right, top, &pen);
+}
+
+void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
+  const int s8 = g_.SimpleFrameBandStep();
+  const int band = Band(in);
+  const int y0 = g_.top + band * s8 - 56;
+  const int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
+  const int margin = in.isFront ? g_.left : g_.right;
+  const CPen pen(5, QColor(0, 0, 0));
+
+  if (CBookText(tree_, config_).GetMemberListnum(in.name) == 1 && in.generation == in.blockFirstGeneration)
+    DrawFamilyHeading(in, x2, margin);
+
+  const int cx = x2 + rx_.GlyphWidth(rx_.nameFontSize) / 2;
+  const int yBottom = g_.top + (band + 1) * s8 - 76;
+  // The descent line runs down the middle of the name's column: it begins
+  // below the name, also where the name is longer than NAME_DIFFER allows.
+  const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
+  const int lineTop = std::max(y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4);
+  if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
+  rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
+
+  // Contact, native place and ethnicity centred on the descent line.
+  const int mid = lineTop + (yBottom - lineTop) / 2;
+  const int gw = rx_.GlyphWidth(g_.textWidth);
+  const int gh = rx_.GlyphHeight(g_.textWidth);
+  const std::pair<QString, int> fields[] = {
+      {tree_.GetMemberContact(in.name), cx - gw / 2},
+      {tree_.GetMemberNativePlace(in.name), cx - gw - 1},
+      {tree_.GetMemberEthnicity(in.name), cx + 2},
+  };
+  for (const auto& [text, x] : fields) {
+    if (text.isEmpty()) continue;
+    SuColumnState scratch;
+    Flow(flows_.fixedFont, x, mid - gh * static_cast<int>(text.size()) / 2, EscapeMarkupData(text), margin, scratch);
+  }
+
+  state.cursor = Flow(flows_.fixedFont, x2, y0, WrapLongName(in.text), DetailLimit(in.isFront), state);
+}
