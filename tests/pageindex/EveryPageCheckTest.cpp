@@ -50,7 +50,6 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"Su A4|layout 7 (横排)", "not mended yet: large genealogy: a long text runs past its band's rule over the next member's rows"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: glyphs on each other and on the frame, ， in the lower right of its cell (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: glyphs across the band rules"},
-    {"Ou|style 0 (普通欧式)", "not mended yet: printer face, large genealogy: a text carried to the next page begins with ， (the column engine moves a mark that may not hang to the next column's head)"},
     {"Ou|style 10 (齿录)", "not mended yet: texts standing on the register rules; a page with its frame alone (printer)"},
     {"Ou|style 13 (表格世代)", "not mended yet: table glyphs on each other"},
     {"Gua|mode 0", "not mended yet: large genealogy: a spouse's name over the member's three-character name"},
