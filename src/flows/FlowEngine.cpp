@@ -159,16 +159,35 @@ class Walk {
     return IsCornerMark(mark.text) && !Below(CellEnd(y) - down_ * st_.h / 2);
   }
   bool HangsAtFloor(const MarkupToken& next) const { return HangsAtFloor(next, st_.Y); }
-  // The floor ends the column after the next glyph, and the mark after that
-  // could neither hang below it nor begin a column: the column breaks now, so
-  // that the glyph and its mark begin the next one together.
+  // The column ends after the next glyph, and the mark after that could
+  // neither hang below it (the floor is in the way, or hanging is switched
+  // off) nor begin a column: the column breaks now, so that the glyph and
+  // its mark begin the next one together.
   bool PushesMarkOn() const {
-    if (Floor() == 0 || i_ + 2 >= tokens_.size()) return false;
-    const MarkupToken& next = tokens_[i_ + 1];
-    const MarkupToken& mark = tokens_[i_ + 2];
+    // A name run that begins before the glyph or ends between it and its
+    // mark keeps them together all the same.
+    qsizetype n = i_ + 1;
+    bool inName = st_.inName;
+    for (; n < tokens_.size() && tokens_[n].kind == MarkupKind::NameRunStart; ++n) inName = true;
+    qsizetype m = n + 1;
+    while (m < tokens_.size() && tokens_[m].kind == MarkupKind::NameRunEnd) ++m;
+    if (m >= tokens_.size()) return false;
+    const MarkupToken& next = tokens_[n];
+    const MarkupToken& mark = tokens_[m];
     if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
     const int y = st_.Y + down_ * AdvanceOf(st_.h);
-    return Below(CellEnd(y)) && !HangsAtFloor(mark, y);
+    if (n == i_ + 1 && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
+    if (st_.inBrace || !HangingSwitchedOff()) return false;
+    const double rows = st_.rows + (columns_ && inName ? d_.nameRows : 1);
+    return rows >= perColumn_;
+  }
+  // The setting that lets no mark hang below a full column, where the flow
+  // reads it (the counted flows, which never let a mark hang, keep their
+  // column slots as they are).
+  bool HangingSwitchedOff() const {
+    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) return false;
+    if (d_.alwaysHang && !d_.alwaysHangReadsFlag) return false;
+    return rx_.printWord2 == u"0";
   }
 
   int AdvanceOf(int h) const {
@@ -290,6 +309,7 @@ class Walk {
 
   void ColumnEndAfterHalf() {
     if (d_.columnEnd != FlowDescription::ColumnEnd::Usual) return HalfColumnEndBeforeLetter();
+    if (!ColumnFull() && PushesMarkOn()) return NewColumn(BreakKind::AfterHalf);
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
@@ -709,7 +729,10 @@ class Walk {
   }
 
   void ColumnEndAfterHalfOwn() {
-    if (!ColumnFull()) return;
+    if (!ColumnFull()) {
+      if (PushesMarkOn()) ColumnChange(BreakKind::AfterHalf);
+      return;
+    }
     const MarkupToken* next = Next();
     if (!next && d_.halfBreakWaitsForEnd) return;
     if (next && next->kind == MarkupKind::BreakLetter && d_.halfBreakWaitsForLetter) return;

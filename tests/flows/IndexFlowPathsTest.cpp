@@ -115,29 +115,32 @@ TEST_F(IndexPaths, LineEndBehindAColumnStart) {
 }
 
 // One pause mark hangs below a full column of two; a second begins the next
-// column; with the switch "0" the first one does.
+// column; with the switch "0" no mark hangs, and the glyph before it begins
+// the next column with it.
 TEST_F(IndexPaths, HangingPunctuationOnAFullColumn) {
   struct Case {
     const NamedFlow& flow;
     const char* hanging;
     QString text;
-    QString placed;  // %1 the second column's x, %2 that x + 30
+    QString placed;  // %1 the second column's x, %2 that x + 30, %3 the third column's x
   };
   const Case cases[] = {
-      {kIndex, "1", QStringLiteral("甲乙，丙"), QStringLiteral("，@863,506 丙@%1,416")},
-      {kIndex, "1", QStringLiteral("甲乙，。丙"), QStringLiteral("，@863,506 。@%2,386 丙@%1,476")},
-      {kIndex, "0", QStringLiteral("甲乙，丙"), QStringLiteral("，@%2,386 丙@%1,476")},
-      {kOu, "1", QStringLiteral("甲乙，丙"), QStringLiteral("，@863,506 丙@%1,416")},
-      {kOu, "1", QStringLiteral("甲乙，。丙"), QStringLiteral("，@863,506 。@%2,386 丙@%1,476")},
-      {kOu, "0", QStringLiteral("甲乙，丙"), QStringLiteral("，@%2,386 丙@%1,476")},
+      {kIndex, "1", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@%1,416")},
+      {kIndex, "1", QStringLiteral("甲乙，。丙"),
+       QStringLiteral("甲@833,416 乙@833,476 ，@863,506 。@%2,386 丙@%1,476")},
+      {kIndex, "0", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 丙@%3,416")},
+      {kOu, "1", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@%1,416")},
+      {kOu, "1", QStringLiteral("甲乙，。丙"),
+       QStringLiteral("甲@833,416 乙@833,476 ，@863,506 。@%2,386 丙@%1,476")},
+      {kOu, "0", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 丙@%3,416")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.flow.name) + " " + c.hanging + " " + c.text.toStdString());
     rx().SetPrintWord2(QString::fromLatin1(c.hanging));
     Run(c.flow, c.text, 2);
-    const int second = &c.flow == &kIndex ? 500 : 758;
-    const QString rest = c.placed.arg(second).arg(second + 30);
-    EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 乙@833,476 ") + rest);
+    const bool index = &c.flow == &kIndex;
+    const int second = index ? 500 : 758, third = index ? 167 : 683;
+    EXPECT_EQ(Placed().toStdString(), c.placed.arg(second).arg(second + 30).arg(third).toStdString());
   }
 }
 

@@ -127,8 +127,9 @@ TEST_F(OuPdfPage, PrePassAndFirstBracket) {
 // Where the Ou-style PDF flow changes column, three glyphs a column (top 782,
 // 7 points a glyph, columns 40 points apart, the stop line 5 points right of
 // the limit):
-// a mark that may not begin a column hangs below a full column unless the
-// hanging flag is off, set in its vertical form; an ASCII glyph or a fourth
+// a mark that may not begin a column hangs below a full column, set in its
+// vertical form, or with the hanging flag off goes on to the next column with
+// the glyph before it; an ASCII glyph or a fourth
 // glyph does not; a number that would be cut where the column ends begins
 // the next column (a half-width glyph turned, 2 points right and 5 below its
 // place); a name run cut at the stop line leaves no "["
@@ -148,7 +149,7 @@ TEST_F(OuPdfPage, ColumnChangeRules) {
       {"a pause mark hangs", QStringLiteral("一二三，四"), "1", 0, 50, false, QString(),
        QStringLiteral("一@100,782 二@100,775 三@100,768 ︐@100,761 四@60,782")},
       {"the flag off", QStringLiteral("一二三，四"), "0", 0, 50, false, QString(),
-       QStringLiteral("一@100,782 二@100,775 三@100,768 ︐@60,782 四@60,775")},
+       QStringLiteral("一@100,782 二@100,775 三@60,782 ︐@60,775 四@60,768")},
       {"a full-width glyph does not hang", QStringLiteral("一二三四"), "1", 0, 50, false,
        QString(), QStringLiteral("一@100,782 二@100,775 三@100,768 四@60,782")},
       {"a number is kept whole", QStringLiteral("一二12"), "1", 0, 50, false, QString(),

@@ -53,11 +53,17 @@ struct HangCase {
   const char* placed;
 };
 
-TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnUnlessHangingIsOff) {
+// A column never begins with a pause mark: one hangs below a full column, or,
+// with hanging switched off, the glyph before it begins the next column with it.
+TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnOrGoesOnWithItsGlyph) {
   const HangCase cases[] = {
       {"hangs as row N + 1", u"甲乙丙。丁", "1",
        "甲@833,416 乙@833,476 丙@833,536 。@863,566 丁@500,416"},
-      {"hanging off", u"甲乙丙。丁", "0", "甲@833,416 乙@833,476 丙@833,536 。@530,386 丁@500,476"},
+      {"hanging off: the glyph goes on with its mark", u"甲乙丙。丁", "0",
+       "甲@833,416 乙@833,476 丙@500,416 。@530,446 丁@500,536"},
+      {"hanging off: a name's last glyph goes on with the mark after the name", u"甲乙[丙]，丁", "0",
+       "甲@833,416 乙@833,476 丙@500,416 ，@530,476 丁@500,566"},
+      {"hanging off: behind a half-width glyph too", u"甲A丙。丁", "0", "甲@833,416 A@887,476 丙@500,416 。@530,446 丁@500,536"},
       {"only one hangs", u"甲乙丙。。丁", "1",
        "甲@833,416 乙@833,476 丙@833,536 。@863,566 。@530,386 丁@500,476"},
       {"a break letter makes the one new column", u"甲乙丙T丁", "1",
@@ -69,7 +75,7 @@ TEST_F(VerticalText, OnePauseMarkHangsBelowAFullColumnUnlessHangingIsOff) {
     SCOPED_TRACE(c.what);
     rx().SetPrintWord2(QString::fromUtf8(c.word2));
     Run(&FlowVerticalText, QString::fromUtf16(c.text), 3);
-    EXPECT_EQ(Placed(), QString::fromUtf8(c.placed));
+    EXPECT_EQ(Placed().toStdString(), c.placed);
     EXPECT_FALSE(overflow);
   }
 }
