@@ -28,11 +28,8 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
     {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
     {"printing house|小五代 (mode 1)", "not mended yet: large genealogy, printer face: the last sheet holds its frame alone"},
-    {"Ou|style 8 (客户家谱)", "large genealogy, printer face: a text carried to a new page begins with \"，\" right under the name (checked against the name's cell)"},
-    {"Ou|style 8 (客户家谱, branch)", "large genealogy, PDF face: a text carried to a new page begins with \"︐\" right under the name (checked against the name's cell)"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: the first member's raised name and the title over it on the top band's rule; printer face: connectors 15 points wide (LINE_CONTENT left at its default) across the names"},
-    {"Ou|style 10 (齿录)", "not mended yet: texts standing on the register rules; a page with its frame alone (printer)"},
     {"Gua|mode 0", "printer face, large genealogy: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a three-character name's last glyph"},
     {"Gua|mode 1", "printer face: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a name's last glyph"},
 };
