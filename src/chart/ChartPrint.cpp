@@ -155,13 +155,8 @@ class ChartPageDriver {
   // would have to become too small to read.
   bool FitOnePage() {
     KeepTurnedLabelsRightOfTheBoxes();
-    DryPage dry(Dpi());
-    ChartPageState page = page_;
-    ChartPrintLog log;
-    ChartPrintLayout layout(chart_, tree_, o_, dry.dc, branch_, page, log);
-    layout.SetStartGeneration(int(page_.startGeneration));
-    LayOutOnePage(layout, o_);
-    const QRectF drawn = DrawnBounds(dry.device.log());
+    QRectF drawn;
+    LayOutDry([&](const ChartPrintLayout&, DryPage& dry) { drawn = DrawnBounds(dry.device.log()); });
     const QRectF area = OnePageArea();
     if (drawn.isNull() || area.isEmpty() || area.contains(drawn)) return true;
     const double scale = std::min({1.0, area.width() / drawn.width(), area.height() / drawn.height()});
@@ -194,14 +189,23 @@ class ChartPageDriver {
   // the page is fitted with them there.
   void KeepTurnedLabelsRightOfTheBoxes() {
     if (o_.textDirection != 1 || o_.compact == 1 || o_.SpouseLeftHorizontal()) return;
+    int maxX = 0;
+    LayOutDry([&](const ChartPrintLayout& layout, DryPage&) { maxX = layout.maxX(); });
+    const int gap = 3 * WToI(tree_.Config().m_strGeneFontWidth);
+    if (maxX + gap > o_.pageWidth + 500) options_.turnedLabelX = maxX + gap;
+  }
+
+  // Lays the chart out as one page without drawing and hands the layout
+  // and what it would have drawn to `read`.
+  template <class Read>
+  void LayOutDry(Read read) {
     DryPage dry(Dpi());
     ChartPageState page = page_;
     ChartPrintLog log;
     ChartPrintLayout layout(chart_, tree_, o_, dry.dc, branch_, page, log);
     layout.SetStartGeneration(int(page_.startGeneration));
     LayOutOnePage(layout, o_);
-    const int gap = 3 * WToI(tree_.Config().m_strGeneFontWidth);
-    if (layout.maxX() + gap > o_.pageWidth + 500) options_.turnedLabelX = layout.maxX() + gap;
+    read(layout, dry);
   }
 
   // The rows of a framed page or an A3 sheet step 3 x 竖向间距 apart from
