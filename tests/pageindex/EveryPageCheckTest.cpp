@@ -24,10 +24,8 @@ namespace {
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"printing house|苏式带资料", "not mended yet: large genealogy, PDF face: the last sheet holds its frame alone"},
     {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
     {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
-    {"printing house|小五代 (mode 1)", "not mended yet: large genealogy, printer face: the last sheet holds its frame alone"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: the first member's raised name and the title over it on the top band's rule; printer face: connectors 15 points wide (LINE_CONTENT left at its default) across the names"},
     {"Gua|mode 0", "printer face, large genealogy: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a three-character name's last glyph"},

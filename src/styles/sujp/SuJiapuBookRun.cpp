@@ -159,13 +159,18 @@ void CSuJiapuBookRun::Walk(SuJiapuRunContext& c, const SuRunScope& scope, const 
                                          : style == kSjStylePlain                        ? &drivers.plain
                                                                                          : nullptr;
   if (!driver || !*driver) return;
-  for (const SuBlock& block : blocks) {
+  const auto walked = [&map, start](const SuBlock& block) {
+    return !map.Generation(block.first).empty() && block.first >= start;
+  };
+  if (!c.run.placement) c.run.placement = std::make_shared<SuJiapuPlacementState>();
+  for (auto b = blocks.begin(); b != blocks.end(); ++b) {
     if (c.run.sequence.aborted) break;
     if (c.config.m_nPrintName == 1 && c.run.stopWalk) break;
-    const PrintRecordMap::Records& members = map.Generation(block.first);
-    if (members.empty() || block.first < start) continue;
-    log.push_back(block);
-    (*driver)(c, {members, block});
+    if (!walked(*b)) continue;
+    log.push_back(*b);
+    // The placement turns no sheet after the last block's last member.
+    c.run.placement->lastBlock = std::none_of(std::next(b), blocks.end(), walked);
+    (*driver)(c, {map.Generation(b->first), *b});
   }
 }
 

@@ -100,7 +100,11 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
     measures(cg, cx, e);
     if ((cx && *cx <= w.LeftLimit(e)) || !cg) {
       w.c.run.pageFull = SjAllEmpty(carried);
-      if (!(w.c.run.pageFull && cg && *cg == b)) pageFull.Exchange(FlushStep::Page, block, carried, name, g, x);
+      // The sheet turns for what comes next: after the run's last member
+      // with nothing carried, a new sheet would hold its frame alone.
+      const bool nothingFollows = !cg && st.lastBlock && w.c.run.pageFull;
+      if (!(w.c.run.pageFull && cg && *cg == b) && !nothingFollows)
+        pageFull.Exchange(FlushStep::Page, block, carried, name, g, x);
     }
   }
 }

@@ -34,6 +34,7 @@ struct SuJiapuPlacementState {
   int flowState = 0;             // the overflow code of the column drawn last
   bool continueHere = false;     // the direct line's block goes on in the sheet left open
   int sheet = 0;                 // the sheet the placement last placed a member on
+  bool lastBlock = false;        // the walk has no block after the one being placed
   std::vector<SuJiapuCrossRef> crossRefs;
   std::set<QString> indexed;     // the members the page index has a page of
 };
