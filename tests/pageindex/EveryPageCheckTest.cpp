@@ -27,9 +27,7 @@ const std::pair<const char*, const char*> kCasesStillFaulty[] = {
     {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
     {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
-    {"Su A4|mode 7 (苏式小五代)", "not mended yet: the first member's raised name and the title over it on the top band's rule; printer face: connectors 15 points wide (LINE_CONTENT left at its default) across the names"},
-    {"Gua|mode 0", "printer face, large genealogy: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a three-character name's last glyph"},
-    {"Gua|mode 1", "printer face: the connectors are 15 points wide (LINE_CONTENT not in key.ini: its fallback 15 is taken as points) and cover a name's last glyph"},
+    {"Su A4|mode 7 (苏式小五代)", "not mended yet: PDF face: the first member's raised name and the title over it on the top band's rule (a generation's first names too, and on the large genealogy a title over a name); printer face: a brothers' bar runs 1 point into the top of the first glyph of each name that hangs from it"},
 };
 
 QString StillFaulty(const QString& key) {
@@ -72,6 +70,13 @@ struct PrintCase {
 };
 
 void PrintKeys(const Genealogy& g) { SuBookFixture::WritePrintKeys(g.folder); }
+// The fixture's keys with the connector width a new folder and every preset
+// give (1.6 points): the loader's fallback for a missing key is 15 points.
+void PrintKeysWithPresetLine(const Genealogy& g) {
+  PrintKeys(g);
+  QFile ini(QDir(g.folder).filePath(QStringLiteral("key.ini")));
+  EXPECT_TRUE(ini.open(QIODevice::Append) && ini.write("LINE_CONTENT=1.6\n") > 0);
+}
 // key.ini as a new working folder has it (the driver's init): each form on
 // its 普通设置.
 void NewFolderKeys(const Genealogy& g) {
@@ -82,12 +87,13 @@ void NewFolderKeys(const Genealogy& g) {
 
 QStringList Printer(bool printer) { return printer ? QStringList{"--printer"} : QStringList{}; }
 
-PrintCase SuA4(const char* choice, QStringList options) {
+PrintCase SuA4(const char* choice, QStringList options,
+               std::function<void(const Genealogy&)> prepare = PrintKeys) {
   return {"Su A4", choice,
           [options](const Genealogy& g, const QString& pdf, bool printer) {
             return QStringList{"su-book", g.name, pdf} + options + Printer(printer) + SuA4Geometry() + g.headings;
           },
-          true, 150, PrintKeys};
+          true, 150, std::move(prepare)};
 }
 
 // The A3 frame's print settings as 普通设置 writes them, the headings where
@@ -146,7 +152,8 @@ PrintCase Gua(const char* choice, QStringList options) {
             const QStringList plain{"字体字号=10",   "配偶字体字号=8",  "族人间距=9",      "地址字号=18",
                                     "正面页边距=11", "反面页边距=17",   "页面顶边距=35",   "页面宽度=178",
                                     "页面高度=273",  "顶部文本字号=12", "家谱名称位置=-8", "地址位置=28",
-                                    "底部间距=35",   "鱼尾位置=58",     "堂号位置=235"};
+                                    "底部间距=35",   "鱼尾位置=58",     "堂号位置=235",
+                                    "PRINT.LINE_CONTENT=1.6"};
             return QStringList{"gua-book", g.name, pdf, "--select", g.name} + options + Printer(printer) + plain + g.headings;
           },
           true, 150, PrintKeys};
@@ -308,7 +315,7 @@ const PrintCase kSuA4[] = {
     SuA4("layout 7 (横排)", {"--layout", "7"}),
     SuA4("layout 8 (简单外框)", {"--layout", "8"}),
     SuA4("mode 5 (page numbers)", {"--mode", "5"}),
-    SuA4("mode 7 (苏式小五代)", {"--mode", "7"}),
+    SuA4("mode 7 (苏式小五代)", {"--mode", "7"}, PrintKeysWithPresetLine),
 };
 INSTANTIATE_TEST_SUITE_P(SuA4, EveryPage, ::testing::ValuesIn(kSuA4), CaseName);
 
