@@ -51,7 +51,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const bool pdf = c.rx.outputMode == 1;
   const double advance = pdf ? s / 5 : 2.0 * s * 72 / 600;
   const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
-  const int perColumn = place.inTopBar && advance > 0 && room >= advance ? int(room / advance) : 0;
+  const int perColumn = place.inTopBar ? TitleGlyphsInRoom(room, s, pdf) : 0;
   const QString columns = FitTitleColumns(text, perColumn);
   // The columns run leftwards a glyph's advance apart (square cells); a
   // block near the page's left edge would set its title's last column on
