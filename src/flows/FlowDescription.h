@@ -121,7 +121,6 @@ struct FlowDescription {
   } braceHalfAdvance = BraceHalfAdvance::Step;
 
   // Placement.
-  bool pauseHalfUp = false;  // pause marks at (X + h, Y - h/2) instead of (X + h, Y - h)
   bool arrows = false;       // "▲" "▼" are glyphs after which half-width glyphs move 0.1 h left
   bool tabooPrefix = false;  // a leading "讳" of a name run set in the body font, offset
 

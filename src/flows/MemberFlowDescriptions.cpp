@@ -85,7 +85,6 @@ const FlowDescription& FixedFont() {
     d.braceFont = BraceFont::HeavyRotated;
     d.braceGlyphsShifted = true;
     d.braceHalfShift = 2;
-    d.pauseHalfUp = true;
     d.nameCloseThirdColumn = true;
     d.starts = kEveryTop;
     return d;

@@ -255,7 +255,7 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   } else if (bracket) {
     Once(fonts_.rotated, X + 2 * h - 2, closing ? Y : Y - h, g);
   } else if (pause) {
-    dc_.TextOut(X + h, d_.pauseHalfUp ? Y - h / 2 : Y - h, g);
+    dc_.TextOut(X + h, Y - h, g);
   } else if (end) {
     dc_.TextOut(X + h, Y, g);
   } else if (d_.tabooPrefix && st.inName && !st.inBrace && !st.firstGlyphSet && g == u"讳") {

@@ -70,5 +70,6 @@ void CSuColumns::DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuC
   const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.brotherDiffer / 2;
   int y = (g_.top - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
   if (g_.nameAlign) y += 20 - g_.textHight;
+  const FloorScope floor(rx_, SimpleFrameBandFloor(in));
   state.cursor = Flow(flows_.fixedFont, x0 - g_.textPos, y, in.text, DetailLimit(in.isFront), state);
 }

@@ -90,6 +90,7 @@ class CSuColumns {
   void DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y);
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
+  void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin);
   void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state);
   void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
   int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
@@ -105,6 +106,9 @@ class CSuColumns {
   // the band's height goes on in a further column instead. Printer face
   // only (0 in PDF output).
   int BandFloor(const SuColumnInput& in) const;
+  // The same for the simple frame's bands: above the band's rule, and in
+  // the last band above the wave row along the foot. Printer face only.
+  int SimpleFrameBandFloor(const SuColumnInput& in) const;
   // Sets the flows' column floor for the columns of one member, and puts
   // back the one before when it ends.
   class FloorScope {

@@ -62,6 +62,15 @@ int CSuColumns::BandFloor(const SuColumnInput& in) const {
   return std::min(nextTop - 15, g_.hight - 8) - penHalf - 1;
 }
 
+int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {
+  if (g_.printPdf) return 0;
+  // The band rules stand every band step below TOP - 71; the wave row's
+  // glyphs begin 3 points above HIGHT.
+  const int rule = g_.top - 71 + (Band(in) + 1) * g_.SimpleFrameBandStep();
+  const int penHalf = static_cast<int>(std::ceil(g_.lineInter * 72.0 / 600 / 2));
+  return std::min(rule - penHalf - 1, g_.hight - 3 - 1);
+}
+
 CSuColumns::FloorScope::FloorScope(CPrintRX& rx, int floor) : rx_(rx), before_(std::exchange(rx.columnFloor, floor)) {}
 CSuColumns::FloorScope::~FloorScope() { rx_.columnFloor = before_; }
 

@@ -9,7 +9,10 @@
 #include "vertical/SuColumns.h"
 #include "pages/NameWrap.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +58,55 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
   rx_.DrawLine(left, top, right, top, &pen);
 }
 
+// The contact, native place and ethnicity stand in two lanes either side of
+// the descent line, between the name's foot and the line's end: in that
+// order, each whole in one lane, below the field before it or else at the
+// head of the next lane (the right lane is read first). With the fields'
+// real lengths the room under a name seldom holds all three, and centred on
+// the line they stood on each other and on the name; a field the room left
+// cannot hold is left out (the member's text names it as well). A lane's
+// fields stand centred on the middle of the line.
+void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin) {
+  const int gw = rx_.GlyphWidth(g_.textWidth);
+  const int gh = rx_.GlyphHeight(g_.textWidth);
+  if (gh <= 0) return;
+  const int gap = gh / 2;
+  const int room = roomBottom - roomTop;
+  struct Lane {
+    int x;
+    QStringList fields;
+    int height = 0;
+  };
+  Lane lanes[] = {{cx + 2, {}}, {cx - gw - 1, {}}};
+  size_t lane = 0;
+  for (const QString& field :
+       {tree_.GetMemberContact(name), tree_.GetMemberNativePlace(name), tree_.GetMemberEthnicity(name)}) {
+    const QString text = field.trimmed();
+    if (text.isEmpty()) continue;
+    const int height = gh * static_cast<int>(text.toUcs4().size());
+    while (lane < std::size(lanes)) {
+      Lane& l = lanes[lane];
+      const int needed = l.fields.isEmpty() ? height : l.height + gap + height;
+      if (needed <= room) {
+        l.fields << text;
+        l.height = needed;
+        break;
+      }
+      // A field too long for an empty lane fits no other: leave it out.
+      if (l.fields.isEmpty()) break;
+      ++lane;
+    }
+  }
+  for (const Lane& l : lanes) {
+    int y = roomTop + (room - l.height) / 2;
+    for (const QString& text : l.fields) {
+      SuColumnState scratch;
+      Flow(flows_.fixedFont, l.x, y, EscapeMarkupData(text), margin, scratch);
+      y += gh * static_cast<int>(text.toUcs4().size()) + gap;
+    }
+  }
+}
+
 void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
   const int s8 = g_.SimpleFrameBandStep();
   const int band = Band(in);
@@ -75,20 +127,8 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
-  // Contact, native place and ethnicity centred on the descent line.
-  const int mid = lineTop + (yBottom - lineTop) / 2;
-  const int gw = rx_.GlyphWidth(g_.textWidth);
-  const int gh = rx_.GlyphHeight(g_.textWidth);
-  const std::pair<QString, int> fields[] = {
-      {tree_.GetMemberContact(in.name), cx - gw / 2},
-      {tree_.GetMemberNativePlace(in.name), cx - gw - 1},
-      {tree_.GetMemberEthnicity(in.name), cx + 2},
-  };
-  for (const auto& [text, x] : fields) {
-    if (text.isEmpty()) continue;
-    SuColumnState scratch;
-    Flow(flows_.fixedFont, x, mid - gh * static_cast<int>(text.size()) / 2, EscapeMarkupData(text), margin, scratch);
-  }
+  DrawSideFields(in.name, cx, lineTop, yBottom, margin);
 
+  const FloorScope floor(rx_, SimpleFrameBandFloor(in));
   state.cursor = Flow(flows_.fixedFont, x2, y0, WrapLongName(in.text), DetailLimit(in.isFront), state);
 }

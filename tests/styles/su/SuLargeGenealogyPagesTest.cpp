@@ -69,6 +69,13 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
       // title band's rule.
       {"欧式资料, PDF", {"--layout", "5"}, false, 13, "su-large-layout5-pdf-page-13"},
       {"欧式资料, printer", {"--layout", "5"}, true, 15, "su-large-layout5-printer-page-15"},
+      // The simple frame: contact, native place and ethnicity stand beside
+      // the descent line under the name, one after another, none on the
+      // name or each other; a text carried to the next page stops above
+      // the band rules and the wave row, its pause marks in the upper right.
+      {"简单外框, PDF", {"--layout", "8"}, false, 3, "su-large-layout8-pdf-page-3"},
+      {"简单外框, printer", {"--layout", "8"}, true, 3, "su-large-layout8-printer-page-3"},
+      {"简单外框, printer, a carried text", {"--layout", "8"}, true, 7, "su-large-layout8-printer-page-7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
