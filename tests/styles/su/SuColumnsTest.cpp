@@ -297,3 +297,72 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The contact, native place and ethnicity of a simple-frame member stand
+// beside the descent line between the name's foot and the line's end: each
+// whole, none on another or on the line, in the order contact, native
+// place, ethnicity (the right lane read first); a field the room left cannot
+// hold is left out.
+TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
+  const int gh = rs.surface.GlyphHeight(g.textWidth);
+  const int gw = rs.surface.GlyphWidth(g.textWidth);
+  const int nameRow = rs.surface.GlyphHeight(rs.surface.nameFontSize);
+  // Band 1: the column top 100 + 154 - 56, the line's end 100 + 2 x 154 - 76.
+  const int lineTop = 198 + 3 * nameRow + 4, lineEnd = 332;
+  const int room = lineEnd - lineTop;
+  ASSERT_GT(room, 6 * gh) << "the cases assume a room of six glyphs at least";
+  const QString tooLong(room / gh + 1, u'8');
+  const QString half(room / gh / 2 + 1, u'籍');
+  struct Case {
+    const char* what;
+    QString contact, nativePlace, ethnicity;
+    QStringList drawn;  // in order
+  };
+  const Case cases[] = {
+      {"all three short", QStringLiteral("1380"), QStringLiteral("泉州"), QStringLiteral("汉族"),
+       {QStringLiteral("1380"), QStringLiteral("泉州"), QStringLiteral("汉族")}},
+      {"a contact longer than the room is left out", tooLong, QStringLiteral("泉州"), QStringLiteral("汉族"),
+       {QStringLiteral("泉州"), QStringLiteral("汉族")}},
+      {"a native place that no longer fits below the contact takes the other lane", half, half,
+       QStringLiteral("汉族"), {half, half, QStringLiteral("汉族")}},
+      {"only the ethnicity", QString(), QString(), QStringLiteral("畲族"), {QStringLiteral("畲族")}},
+  };
+  family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
+  family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struInfo& member = family.tree.theMemberMap[QStringLiteral("陈始一")];
+    member.live = c.contact;
+    member.hight = c.nativePlace;
+    member.love = c.ethnicity;
+    rs.Clear();
+    SuColumnState state;
+    Run(&CSuColumns::DrawMemberColumnSimpleFrame, {QStringLiteral("[陈始一]T生一子"), 2, 1, true, QStringLiteral("陈始一")},
+        state);
+    const RecordedCall line = rs.Only(QStringLiteral("line"));
+    ASSERT_EQ(line.points.size(), 2u);
+    const double cx = line.points[0].x() * 72.0 / line.units.perInch;
+    std::vector<FlowCall> fields;
+    for (const FlowCall& call : calls)
+      if (!call.text.startsWith(u'[')) fields.push_back(call);
+    QStringList drawn;
+    for (const FlowCall& f : fields) drawn << f.text;
+    EXPECT_EQ(drawn, c.drawn);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const FlowCall& f = fields[i];
+      const int bottom = f.y + gh * int(f.text.size());
+      EXPECT_GE(f.y, lineTop) << f.text.toStdString() << " reaches the name";
+      EXPECT_LE(bottom, lineEnd) << f.text.toStdString() << " reaches the next band";
+      EXPECT_TRUE(f.x >= cx + 1 || f.x + gw <= cx) << f.text.toStdString() << " stands on the line";
+      for (size_t j = 0; j < i; ++j) {
+        if (fields[j].x != f.x) continue;
+        EXPECT_GE(f.y, fields[j].y + gh * int(fields[j].text.size()))
+            << f.text.toStdString() << " stands on " << fields[j].text.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
