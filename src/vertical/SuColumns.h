@@ -102,9 +102,9 @@ class CSuColumns {
   // The lowest y a glyph of the band's columns reaches: above the bar that
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for
-  // the band's height goes on in a further column instead. Printer face
-  // only (0 in PDF output).
-  int BandFloor(const SuColumnInput& in) const;
+  // the band's height goes on in a further column instead; `paged` for the
+  // brief lineage's raised bands. Printer face only (0 in PDF output).
+  int BandFloor(const SuColumnInput& in, bool paged) const;
   // Sets the flows' column floor for the columns of one member, and puts
   // back the one before when it ends.
   class FloorScope {
