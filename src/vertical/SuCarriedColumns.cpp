@@ -23,7 +23,7 @@ void CSuColumns::DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuCo
 }
 
 void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in));
+  const FloorScope floor(rx_, BandFloor(in, false));
   if (g_.styleCode == 7 || g_.styleCode == 8) {
     DrawCarriedMemberColumnPaged(in, state);
     return;
@@ -43,7 +43,7 @@ void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColu
 }
 
 void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in));
+  const FloorScope floor(rx_, BandFloor(in, true));
   const int x = RightX(in, state.cursor, 10) - g_.textPos;
   int y = ColumnTop(in, true);
   if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
@@ -52,7 +52,7 @@ void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnS
 }
 
 void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in));
+  const FloorScope floor(rx_, BandFloor(in, false));
   const int start = in.isFront ? g_.left + g_.width + 12 : g_.right + g_.width - 18;
   const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
   int y = ColumnTop(in, false);

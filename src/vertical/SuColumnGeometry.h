@@ -105,6 +105,13 @@ struct SuColumnGeometry {
   int columnTopOffset = 20;
   // Height of one of the five generation bands of a page.
   int BandStep() const { return (hight - top + textBandSlack) / 5; }
+  // The brief lineage (style codes 7 and 8) has no header band: its bands
+  // start kBriefLineageRaise points higher and share the page's height
+  // with it. Its connector lines, sibling bars, labels and member columns
+  // all step by this one band height, so that a name hangs the same
+  // distance below its bar in every band.
+  static constexpr int kBriefLineageRaise = 48;
+  int BriefLineageBandStep() const { return (hight - top + lineBandSlack + kBriefLineageRaise) / 5; }
   // The band height of the simple-frame and horizontal layouts.
   int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
 };

@@ -103,9 +103,9 @@ class CSuColumns {
   // The lowest y a glyph of the band's columns reaches: above the bar that
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for
-  // the band's height goes on in a further column instead. Printer face
-  // only (0 in PDF output).
-  int BandFloor(const SuColumnInput& in) const;
+  // the band's height goes on in a further column instead; `paged` for the
+  // brief lineage's raised bands. Printer face only (0 in PDF output).
+  int BandFloor(const SuColumnInput& in, bool paged) const;
   // The same for the simple frame's bands: above the band's rule, and in
   // the last band above the wave row along the foot. Printer face only.
   int SimpleFrameBandFloor(const SuColumnInput& in) const;

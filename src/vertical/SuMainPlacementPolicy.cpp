@@ -164,7 +164,7 @@ SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context) {
   if (s.BriefLineage()) {
     p.text = [texts](const QString& n, int bs, int& g) { return texts->Brief(n, bs, g); };
     p.draw = &CSuColumns::DrawMemberColumnPaged;
-    p.raise = 48;
+    p.raise = SuColumnGeometry::kBriefLineageRaise;
     p.fill = SuPlacementPolicy::Fill::BySex;
     return p;
   }

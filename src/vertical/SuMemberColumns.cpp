@@ -41,7 +41,8 @@ int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QStrin
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {
-  return g_.top + Band(in) * g_.BandStep() + g_.suPos + (paged ? -28 : g_.columnTopOffset);
+  if (paged) return g_.top + Band(in) * g_.BriefLineageBandStep() + g_.suPos - 28;
+  return g_.top + Band(in) * g_.BandStep() + g_.suPos + g_.columnTopOffset;
 }
 
 int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
@@ -54,10 +55,12 @@ int CSuColumns::Limit(bool isFront) const {
   return isFront ? g_.left + 35 : g_.right + 5;
 }
 
-int CSuColumns::BandFloor(const SuColumnInput& in) const {
+int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
   // The PDF twins set their columns by a geometry of their own.
   if (g_.printPdf) return 0;
-  const int nextTop = g_.top + (Band(in) + 1) * g_.BandStep();
+  // The next band's sibling bar stands 15 points above its top.
+  const int nextTop = paged ? g_.top + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
+                            : g_.top + (Band(in) + 1) * g_.BandStep();
   const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
   return std::min(nextTop - 15, g_.hight - 8) - penHalf - 1;
 }
@@ -117,7 +120,7 @@ void CSuColumns::DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnSta
 }
 
 void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in));
+  const FloorScope floor(rx_, BandFloor(in, body == Body::Paged));
   const int xR = RightX(in, state.cursor, CursorStep(body));
   const int y = ColumnTop(in, body == Body::Paged);
   if (g_.printPictures && !in.name.isEmpty()) DrawPhotoBranch(body, in, state, xR, y);

@@ -24,7 +24,7 @@ SuPageFullPolicy SuMainPageFullPolicy(const SuLayoutSettings& s) {
   p.redLinesInPdf = true;
   p.decision = SuPageFullPolicy::Decision::Lineage;
   if (s.BriefLineage()) {
-    p.raise = 48;
+    p.raise = SuColumnGeometry::kBriefLineageRaise;
     p.decision = SuPageFullPolicy::Decision::Brief;
     p.drawCarried = &CSuColumns::DrawCarriedMemberColumnPaged;
   }

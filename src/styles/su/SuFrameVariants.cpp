@@ -133,7 +133,7 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
     // inner rule.
     page.labelled = true;
     PageFrame labels;
-    AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.top - 28, ((v.hight - 8) - (v.top - 63)) / 5, true);
+    AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.BriefLineageLabelY(0), v.BriefLineageBandStep(), true);
     for (const FrameElement& e : labels.Elements()) f.InsertBefore(kAddress, e.name, e.shape);
   }
   // The page number goes into the date line, in Chinese digits.

@@ -67,7 +67,8 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
                   int ruleLeft, int ruleRight) {
   const int step = v.BandStep();
   for (int k = 0; k < 5; ++k) {
-    const int y = v.top + 20 + k * step;
+    // The brief lineage's labels stand by its raised bands, as on paper.
+    const int y = v.BriefLineage() ? v.BriefLineageLabelY(k) : v.top + 20 + k * step;
     const int top = y - v.geneWidth, bottom = y + 65 - v.geneWidth + v.geneHeight;
     f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
@@ -130,15 +131,16 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   const int bandRight = first ? x2 - 58 : x2 - 8;
   f.Add(kOuterFrame, FramePolyline{{{xl, t - 71}, {x2, t - 71}, {x2, b}, {xl, b}}, 20});
   f.Add(kInnerFrame, FramePolyline{{{xl, t - 63}, {x2 - 8, t - 63}, {x2 - 8, b - 8}, {xl, b - 8}}, 10});
-  f.Add(kHeaderRule, PdfThin(x1 + 8, t - 15, bandRight, t - 15));
+  if (!v.BriefLineage()) f.Add(kHeaderRule, PdfThin(x1 + 8, t - 15, bandRight, t - 15));
   f.Add(kFoldLine, PdfThick(x1, t - 63, x1, b - 8));
   f.Add(kInnerFoldLine, PdfThin(x1 + 8, t - 63, x1 + 8, b - 8));
   if (first) f.Add(kAddressStripRule, PdfThin(x2 - 58, t - 63, x2 - 58, b - 8));
   // The photo form sets the caption's columns 12 points apart in a PDF.
   const bool raised = body == SuPdfBody::DataSimple || body == SuPdfBody::Style;
-  AddPdfCaption(f, v, page, v.FrontTextRight(),
-                {raised ? v.top + v.titleHeight : v.top, body == SuPdfBody::Base ? 10 : v.columnStep,
-                 FrameText::Form::ColumnsPhoto});
+  if (!v.BriefLineage())
+    AddPdfCaption(f, v, page, v.FrontTextRight(),
+                  {raised ? v.top + v.titleHeight : v.top, body == SuPdfBody::Base ? 10 : v.columnStep,
+                   FrameText::Form::ColumnsPhoto});
   AddBranchBandRules(f, v, body, x1 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? x2 - 90 : x2 - 40, body, x1 + 8, x2 - 8);
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
@@ -182,11 +184,12 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   const int bandRight = first ? xi - 58 : xi - 8;
   f.Add(kOuterFrame, FramePolyline{{{xr, t - 71}, {x0, t - 71}, {x0, b}, {xr, b}}, 20});
   f.Add(kInnerFrame, FramePolyline{{{xr, t - 63}, {x0 + 8, t - 63}, {x0 + 8, b - 8}, {xr, b - 8}}, 10});
-  f.Add(kHeaderRule, PdfThin(x0 + 8, t - 15, bandRight, t - 15));
+  if (!v.BriefLineage()) f.Add(kHeaderRule, PdfThin(x0 + 8, t - 15, bandRight, t - 15));
   f.Add(kFoldLine, PdfThick(xi, t - 63, xi, b - 8));
   f.Add(kInnerFoldLine, PdfThin(xi - 8, t - 63, xi - 8, b - 8));
-  AddPdfCaption(f, v, page, v.BackTextRight(),
-                {v.top + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
+  if (!v.BriefLineage())
+    AddPdfCaption(f, v, page, v.BackTextRight(),
+                  {v.top + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.

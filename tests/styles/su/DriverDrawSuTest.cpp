@@ -27,8 +27,9 @@ TEST_F(DriverDrawSu, EveryColumnRoutineDrawsItsTextAndReportsTheCursor) {
       // (475 - 10) x 600 / 72 = 3875; 273 x 600 / 72 = 2275
       {"SuMemberColumn", "@600 3875,2275"},
       {"SuMemberColumnLineage", "@600 3875,2275"},
-      // paged: 48 above: (120 + 133 - 28) x 600 / 72 = 1875
-      {"SuMemberColumnPaged", "@600 3875,1875"},
+      // paged: 28 above its raised band, (780 - 120 + 7 + 48) / 5 = 143 high:
+      // (120 + 143 - 28) x 600 / 72 = 1958
+      {"SuMemberColumnPaged", "@600 3875,1958"},
       {"SuMemberColumnDataBranch", "@600 3875,2275"},
       {"SuCarriedColumn", "@600 3875,2275"},
       {"SuCarriedColumnDataBranch", "@600 4183,2275"},  // 40 + 480 + 12 - 30 = 502 points

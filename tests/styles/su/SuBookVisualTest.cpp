@@ -125,6 +125,51 @@ TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
   }
 }
 
+// The brief lineage (print mode 7) has no header band: its bands, bars and
+// labels stand higher than the other layouts'. On both faces no bar and no
+// rule crosses a name or the title over it, in any band (a bar drawn by the
+// raised band height over names set by the plain one ran into the names of
+// the lower bands; on the PDF face the first band's names stood on the
+// header rule), and the first page looks as blessed.
+TEST_F(SuBookVisual, TheBriefLineageHangsEveryNameClearBelowItsBar) {
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    QFile ini(dir.filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("LINE_CONTENT=1.6\n");  // as every preset and a new folder have it
+    ini.close();
+    const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
+    QStringList args = QStringList{"su-book", "陈氏", pdf, "--mode", "7"} + SuBookFixture::A4Book();
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    int bars = 0;
+    for (const LaidPage& page : pages) {
+      for (const LaidRule& rule : page.rules) {
+        const QLineF& l = rule.line;
+        if (l.y1() != l.y2() || l.x1() == l.x2()) continue;
+        bars += rule.colour == QColor(255, 0, 0) ? 1 : 0;
+        const double left = std::min(l.x1(), l.x2()), right = std::max(l.x1(), l.x2());
+        for (const LaidText& t : page.texts) {
+          if (t.text.trimmed().isEmpty() || t.box.right() <= left || t.box.left() >= right) continue;
+          EXPECT_FALSE(t.box.top() < l.y1() && l.y1() < t.box.bottom())
+              << "\"" << t.text.toStdString() << "\" at " << t.box.left() << "," << t.box.top() << " crossed by the rule at y "
+              << l.y1();
+        }
+      }
+    }
+    EXPECT_GT(bars, 10) << "the brothers' bars were drawn";
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, 1, kVisualPageDpi),
+                                      printer ? QStringLiteral("su-brief-lineage-printer-page-1")
+                                              : QStringLiteral("su-brief-lineage-pdf-page-1")));
+  }
+}
+
 // The same book written into a PDF, where the pages have bodies of their own:
 // every layout choice that prints, with and without the generation labels.
 TEST_F(SuBookVisual, TheGenealogyPrintsIntoAPdfInEveryLayoutChoice) {

@@ -23,7 +23,8 @@ struct FlowCall {
 // Su page geometry whose numbers the cases work out by hand:
 //   text right edges: front 30 + 500 - 45 = 485, back 40 + 500 - 75 = 465
 //   band step ((800 - 8) - (100 - 15)) / 5 = 141; simple-frame band (800 - 29) / 5 = 154
-//   column top of band k: 100 + 141 k + 3 + 20 (paged: - 28 instead of + 20)
+//   column top of band k: 100 + 141 k + 3 + 20; paged (the brief lineage's
+//   raised bands, (800 - 100 + 7 + 48) / 5 = 151 high): 100 + 151 k + 3 - 28
 //   limits: front 30 + 35 = 65, back 40 + 5 = 45; details + LEFT_DIFFER_2 7
 class SuColumnPage : public ::testing::Test {
  protected:

@@ -56,8 +56,8 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
        [](auto& g) { g.cancelLineage = true; }, 1, true, 300, "text(265,264 limit 72)"},
       {"data branch: BROTHER_DIFFER left of the cursor", &CSuColumns::DrawMemberColumnDataBranch, nullptr, 1, true,
        300, "text(255,264 limit 72)"},
-      {"paged, a middle band: 28 above the band instead of 20 below", &CSuColumns::DrawMemberColumnPaged, nullptr, 1,
-       true, 0, "noPhoto(470,216 limit 72)"},
+      {"paged, a middle band: 28 above its raised band (151 high), instead of 20 below", &CSuColumns::DrawMemberColumnPaged,
+       nullptr, 1, true, 0, "noPhoto(470,226 limit 72)"},
       {"lineage", &CSuColumns::DrawMemberColumnLineage, nullptr, 2, true, 0, "noPhoto(470,405 limit 72)"},
       {"simple frame", &CSuColumns::DrawMemberColumnSimpleFrame, nullptr, 1, true, 300,
        "fixedFont(255,198 limit 72)"},
@@ -82,7 +82,7 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
          g.styleCode = 7;
          g.nameAlign = true;
        },
-       1, true, 0, "photoColumn(470,226 limit 72)"},
+       1, true, 0, "photoColumn(470,236 limit 72)"},
       {"carried, compact, first column of a back page", &CSuColumns::DrawCarriedMemberColumn,
        [](auto& g) { g.cancelLineage = true; }, 1, false, 0, "photoColumn(477,264 limit 52)"},
       {"carried, compact after a column", &CSuColumns::DrawCarriedMemberColumnDataBranch, nullptr, 1, true, 300,
@@ -161,8 +161,8 @@ TEST_F(SuCrossPageMarks, ArrowsStandBeforeTheTextInTheCaptionFont) {
   EXPECT_EQ(calls[0].text, QStringLiteral("▲{12}"));
   EXPECT_EQ(rs.surface.mainFontName, QStringLiteral("宋体")) << "the face before the mark comes back";
   // The bottom band points to the first child's page.
-  EXPECT_EQ(Paged("德明", 2, -2), QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,639 limit 72)")
-                                       .arg(470 + a - 8).arg(639 + b));
+  EXPECT_EQ(Paged("德明", 2, -2), QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,679 limit 72)")
+                                       .arg(470 + a - 8).arg(679 + b));
   EXPECT_EQ(calls[0].text, QStringLiteral("▼{30}"));
 }
 

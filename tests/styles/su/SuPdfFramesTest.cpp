@@ -214,6 +214,31 @@ TEST_F(SuPdfPages, PagesWithoutLabelsOrAfterAFullPageCarryNoCaption) {
   EXPECT_TRUE(f.Has(QStringLiteral("label box 5")));
 }
 
+// The brief lineage (print modes 7 and 8) sets its first band's names where
+// the other layouts have their header band: its PDF pages, as its printer
+// pages, have no header rule and no caption, and their labels stand by its
+// raised bands ((800 - 8) - (100 - 63)) / 5 = 151 high, from 100 - 28 = 72.
+// With 取消世系 the bands are not raised and the page is the plain one.
+TEST_F(SuPdfPages, TheBriefLineagePageHasNoHeaderBandAndLabelsByItsRaisedBands) {
+  v.styleCode = 7;
+  for (const bool front : {true, false}) {
+    page.front = front;
+    const PageFrame f = front ? SuPdfFrontFrame(v, page, SuPdfBody::Base) : SuPdfBackFrame(v, page, SuPdfBody::Base);
+    EXPECT_FALSE(f.Has(QStringLiteral("header rule"))) << front;
+    EXPECT_FALSE(f.Has(QStringLiteral("top caption"))) << front;
+    for (int k = 0; k < 5; ++k) {
+      const auto* box = f.Get<FrameLabelBox>(QStringLiteral("label box %1").arg(k + 1));
+      ASSERT_TRUE(box) << front << k;
+      EXPECT_EQ(box->points[0].y, 72 + k * 151 - 5) << front << k;
+    }
+  }
+  v.cancelLineage = true;
+  page.front = true;
+  const PageFrame plain = SuPdfFrontFrame(v, page, SuPdfBody::Base);
+  EXPECT_TRUE(plain.Has(QStringLiteral("header rule")));
+  EXPECT_EQ(plain.Get<FrameLabelBox>(QStringLiteral("label box 1"))->points[0].y, 100 + 20 - 5);
+}
+
 // A heading longer than any fixed text buffer is written whole.
 TEST_F(SuPdfPages, ALongBookTitleIsWrittenWhole) {
   v.bookTitle = QString(40, QChar(0x8C31));  // 40 x 谱: 120 bytes of UTF-8
