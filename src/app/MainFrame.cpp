@@ -119,7 +119,8 @@ void CMainFrame::OnCreateClient(CMemberTreePane* treePane) {
   commands_.SetTree(&tree_->TreeData());
   // The print dialogs open on the open genealogy's lowest and highest generation.
   commands_.SetGenerationRangeSource([](const CTreeListData& tree) {
-    return std::pair<QString, QString>(tree.GetMinGene(), tree.GetMaxGene());
+    CTreeListData::GeneRange range = tree.GetGeneRange();
+    return std::pair<QString, QString>(std::move(range.lowest), std::move(range.highest));
   });
   biography_->SetTree(&tree_->TreeData());
   tree_->SetPanes(form_, biography_, &messages_);

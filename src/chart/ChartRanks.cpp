@@ -45,7 +45,9 @@ const typename MemberRecords::mapped_type* Find(const MemberRecords& map, const 
   return found == map.end() ? nullptr : &found->second;
 }
 
-const TreeItem* FindNode(const std::map<int, TreeItem*>& map, const QString& id) {
+// The chart's own node map or the member tree's.
+template <typename NodeMap>
+const TreeItem* FindNode(const NodeMap& map, const QString& id) {
   const auto found = map.find(WToI(id));
   return found == map.end() ? nullptr : found->second;
 }

@@ -8,10 +8,59 @@
 #include <string>
 
 #include "platform/MessageService.h"
+#include "platform/OnDemandLibrary.h"
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the wide ODBC calls take UTF-16");
 
 namespace {
+
+// The ODBC driver manager is loaded when a connection is first opened, not
+// at every start. Its functions keep their own names.
+struct OdbcLibrary {
+  decltype(&::SQLAllocHandle) SQLAllocHandle = nullptr;
+  decltype(&::SQLBindParameter) SQLBindParameter = nullptr;
+  decltype(&::SQLDescribeColW) SQLDescribeColW = nullptr;
+  decltype(&::SQLDisconnect) SQLDisconnect = nullptr;
+  decltype(&::SQLDriverConnectW) SQLDriverConnectW = nullptr;
+  decltype(&::SQLEndTran) SQLEndTran = nullptr;
+  decltype(&::SQLExecute) SQLExecute = nullptr;
+  decltype(&::SQLFetch) SQLFetch = nullptr;
+  decltype(&::SQLFreeHandle) SQLFreeHandle = nullptr;
+  decltype(&::SQLGetData) SQLGetData = nullptr;
+  decltype(&::SQLGetDiagRecW) SQLGetDiagRecW = nullptr;
+  decltype(&::SQLGetInfoW) SQLGetInfoW = nullptr;
+  decltype(&::SQLNumResultCols) SQLNumResultCols = nullptr;
+  decltype(&::SQLPrepareW) SQLPrepareW = nullptr;
+  decltype(&::SQLSetConnectAttrW) SQLSetConnectAttrW = nullptr;
+  decltype(&::SQLSetEnvAttr) SQLSetEnvAttr = nullptr;
+  bool loaded = false;
+};
+
+const OdbcLibrary& Odbc() {
+  static const OdbcLibrary odbc = [] {
+    static const OnDemandLibrary library("libodbc.so.2");
+    OdbcLibrary bound;
+    bound.loaded =
+        library.Bind("SQLAllocHandle", bound.SQLAllocHandle) &&
+           library.Bind("SQLBindParameter", bound.SQLBindParameter) &&
+           library.Bind("SQLDescribeColW", bound.SQLDescribeColW) &&
+           library.Bind("SQLDisconnect", bound.SQLDisconnect) &&
+           library.Bind("SQLDriverConnectW", bound.SQLDriverConnectW) &&
+           library.Bind("SQLEndTran", bound.SQLEndTran) &&
+           library.Bind("SQLExecute", bound.SQLExecute) &&
+           library.Bind("SQLFetch", bound.SQLFetch) &&
+           library.Bind("SQLFreeHandle", bound.SQLFreeHandle) &&
+           library.Bind("SQLGetData", bound.SQLGetData) &&
+           library.Bind("SQLGetDiagRecW", bound.SQLGetDiagRecW) &&
+           library.Bind("SQLGetInfoW", bound.SQLGetInfoW) &&
+           library.Bind("SQLNumResultCols", bound.SQLNumResultCols) &&
+           library.Bind("SQLPrepareW", bound.SQLPrepareW) &&
+           library.Bind("SQLSetConnectAttrW", bound.SQLSetConnectAttrW) &&
+           library.Bind("SQLSetEnvAttr", bound.SQLSetEnvAttr);
+    return bound;
+  }();
+  return odbc;
+}
 
 const SQLWCHAR* Wide(const QString& text) { return reinterpret_cast<const SQLWCHAR*>(text.utf16()); }
 
@@ -22,7 +71,7 @@ QString DiagnosticText(SQLSMALLINT type, SQLHANDLE handle) {
     SQLINTEGER native = 0;
     SQLWCHAR message[1024] = {};
     SQLSMALLINT length = 0;
-    const SQLRETURN rc = SQLGetDiagRecW(type, handle, i, state, &native, message, 1024, &length);
+    const SQLRETURN rc = Odbc().SQLGetDiagRecW(type, handle, i, state, &native, message, 1024, &length);
     if (!SQL_SUCCEEDED(rc)) break;
     if (!text.isEmpty()) text += u'\n';
     text += QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
@@ -48,24 +97,24 @@ SQLRETURN BindAll(SQLHSTMT stmt, const SqlArgs& args, BoundParameters& b) {
     const auto& v = value.storage();
     if (std::holds_alternative<std::nullptr_t>(v)) {
       SQLLEN& len = b.lengths.emplace_back(SQL_NULL_DATA);
-      rc = SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 0, 0, nullptr,
+      rc = Odbc().SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_INTEGER, 0, 0, nullptr,
                             0, &len);
     } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
       SQLBIGINT& number = b.numbers.emplace_back(*n);
       SQLLEN& len = b.lengths.emplace_back(0);
-      rc = SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &number,
+      rc = Odbc().SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &number,
                             0, &len);
     } else if (const auto* s = std::get_if<std::string>(&v)) {
       const QString text = QString::fromUtf8(s->data(), qsizetype(s->size()));
       std::u16string& wide = b.texts.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()),
                                                   size_t(text.size()));
       SQLLEN& len = b.lengths.emplace_back(SQLLEN(wide.size() * sizeof(char16_t)));
-      rc = SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+      rc = Odbc().SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
                             std::max<SQLULEN>(1, wide.size()), 0, wide.data(), len, &len);
     } else if (const auto* blob = std::get_if<SqlValue::Blob>(&v)) {
       QByteArray& data = b.bytes.emplace_back(blob->bytes);
       SQLLEN& len = b.lengths.emplace_back(SQLLEN(data.size()));
-      rc = SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
+      rc = Odbc().SQLBindParameter(stmt, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
                             std::max<SQLULEN>(1, data.size()), 0, data.data(), len, &len);
     }
     if (!SQL_SUCCEEDED(rc)) return rc;
@@ -85,7 +134,7 @@ SQLRETURN ReadColumn(SQLHSTMT stmt, SQLUSMALLINT column, bool binary, NetValue& 
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
       SQLLEN indicator = 0;
-      const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_BINARY, buffer.data(), kChunk, &indicator);
+      const SQLRETURN rc = Odbc().SQLGetData(stmt, column, SQL_C_BINARY, buffer.data(), kChunk, &indicator);
       if (rc == SQL_NO_DATA) return SQL_SUCCESS;
       if (!SQL_SUCCEEDED(rc)) return rc;
       if (indicator == SQL_NULL_DATA) return SQL_SUCCESS;
@@ -98,7 +147,7 @@ SQLRETURN ReadColumn(SQLHSTMT stmt, SQLUSMALLINT column, bool binary, NetValue& 
   std::u16string buffer(size_t(kChunk / 2), u'\0');
   for (;;) {
     SQLLEN indicator = 0;
-    const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_WCHAR, buffer.data(), kChunk, &indicator);
+    const SQLRETURN rc = Odbc().SQLGetData(stmt, column, SQL_C_WCHAR, buffer.data(), kChunk, &indicator);
     if (rc == SQL_NO_DATA) return SQL_SUCCESS;
     if (!SQL_SUCCEEDED(rc)) return rc;
     if (indicator == SQL_NULL_DATA) return SQL_SUCCESS;
@@ -116,7 +165,7 @@ SQLRETURN ReadColumn(SQLHSTMT stmt, SQLUSMALLINT column, bool binary, NetValue& 
 QString DbmsName(SQLHDBC dbc) {
   SQLWCHAR name[256] = {};
   SQLSMALLINT length = 0;
-  if (!SQL_SUCCEEDED(SQLGetInfoW(dbc, SQL_DBMS_NAME, name, sizeof name, &length))) return QString();
+  if (!SQL_SUCCEEDED(Odbc().SQLGetInfoW(dbc, SQL_DBMS_NAME, name, sizeof name, &length))) return QString();
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
                             std::min<int>(length / int(sizeof(SQLWCHAR)), 255));
 }
@@ -164,29 +213,29 @@ bool CAdoConnection::Connect(const QString& connectionString) {
   lastConnection_ = MaskPassword(connectionString);
   lastError_.clear();
   SQLHENV env = SQL_NULL_HENV;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+  if (!Odbc().loaded || !SQL_SUCCEEDED(Odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
     lastError_ = QStringLiteral("ODBC driver manager unavailable");
     return false;
   }
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  Odbc().SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   SQLHDBC dbc = SQL_NULL_HDBC;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
+  if (!SQL_SUCCEEDED(Odbc().SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
     lastError_ = DiagnosticText(SQL_HANDLE_ENV, env);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    Odbc().SQLFreeHandle(SQL_HANDLE_ENV, env);
     return false;
   }
-  SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT,
+  Odbc().SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT,
                      reinterpret_cast<SQLPOINTER>(SQLULEN(kLoginTimeoutSeconds)), 0);
   SQLWCHAR out[1024];
   SQLSMALLINT outLength = 0;
   const SQLRETURN rc =
-      SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR*>(Wide(connectionString)),
+      Odbc().SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR*>(Wide(connectionString)),
                         SQLSMALLINT(connectionString.size()), out, 1024, &outLength,
                         SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(rc)) {
     lastError_ = DiagnosticText(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    Odbc().SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+    Odbc().SQLFreeHandle(SQL_HANDLE_ENV, env);
     return false;
   }
   env_ = env;
@@ -197,13 +246,13 @@ bool CAdoConnection::Connect(const QString& connectionString) {
 
 void CAdoConnection::CloseConnection() {
   if (dbc_) {
-    SQLDisconnect(static_cast<SQLHDBC>(dbc_));
-    SQLFreeHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
+    Odbc().SQLDisconnect(static_cast<SQLHDBC>(dbc_));
+    Odbc().SQLFreeHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
     dbc_ = nullptr;
   }
   postgreSql_ = false;
   if (env_) {
-    SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(env_));
+    Odbc().SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(env_));
     env_ = nullptr;
   }
 }
@@ -231,30 +280,30 @@ bool CAdoConnection::Run(const QString& sql, const SqlArgs& args, NetResult* res
     return false;
   }
   SQLHSTMT stmt = SQL_NULL_HSTMT;
-  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(dbc_), &stmt))) {
+  if (!SQL_SUCCEEDED(Odbc().SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(dbc_), &stmt))) {
     lastError_ = DiagnosticText(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
     return false;
   }
   auto fail = [&] {
     lastError_ = DiagnosticText(SQL_HANDLE_STMT, stmt);
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    Odbc().SQLFreeHandle(SQL_HANDLE_STMT, stmt);
     return false;
   };
   BoundParameters bound;
-  if (!SQL_SUCCEEDED(SQLPrepareW(stmt, const_cast<SQLWCHAR*>(Wide(sql)), SQLINTEGER(sql.size()))))
+  if (!SQL_SUCCEEDED(Odbc().SQLPrepareW(stmt, const_cast<SQLWCHAR*>(Wide(sql)), SQLINTEGER(sql.size()))))
     return fail();
   if (!SQL_SUCCEEDED(BindAll(stmt, args, bound))) return fail();
-  const SQLRETURN executed = SQLExecute(stmt);
+  const SQLRETURN executed = Odbc().SQLExecute(stmt);
   if (executed != SQL_NO_DATA && !SQL_SUCCEEDED(executed)) return fail();
   if (result) {
     SQLSMALLINT count = 0;
-    if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &count))) return fail();
+    if (!SQL_SUCCEEDED(Odbc().SQLNumResultCols(stmt, &count))) return fail();
     std::vector<bool> binary;
     for (SQLSMALLINT c = 1; c <= count; ++c) {
       SQLWCHAR name[256] = {};
       SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
       SQLULEN size = 0;
-      if (!SQL_SUCCEEDED(SQLDescribeColW(stmt, SQLUSMALLINT(c), name, 256, &nameLength, &type,
+      if (!SQL_SUCCEEDED(Odbc().SQLDescribeColW(stmt, SQLUSMALLINT(c), name, 256, &nameLength, &type,
                                          &size, &digits, &nullable)))
         return fail();
       result->columns << QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
@@ -263,7 +312,7 @@ bool CAdoConnection::Run(const QString& sql, const SqlArgs& args, NetResult* res
       binary.push_back(IsBinary(type));
     }
     for (;;) {
-      const SQLRETURN fetched = SQLFetch(stmt);
+      const SQLRETURN fetched = Odbc().SQLFetch(stmt);
       if (fetched == SQL_NO_DATA) break;
       if (!SQL_SUCCEEDED(fetched)) return fail();
       std::vector<NetValue>& row = result->rows.emplace_back(size_t(count));
@@ -274,13 +323,13 @@ bool CAdoConnection::Run(const QString& sql, const SqlArgs& args, NetResult* res
       }
     }
   }
-  SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+  Odbc().SQLFreeHandle(SQL_HANDLE_STMT, stmt);
   return true;
 }
 
 bool CAdoConnection::BeginTransaction() {
   if (!dbc_) return false;
-  const SQLRETURN rc = SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
+  const SQLRETURN rc = Odbc().SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
                                           reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
   if (SQL_SUCCEEDED(rc)) return true;
   lastError_ = DiagnosticText(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
@@ -289,17 +338,17 @@ bool CAdoConnection::BeginTransaction() {
 
 bool CAdoConnection::Commit() {
   if (!dbc_) return false;
-  const bool ok = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_), SQL_COMMIT));
+  const bool ok = SQL_SUCCEEDED(Odbc().SQLEndTran(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_), SQL_COMMIT));
   if (!ok) lastError_ = DiagnosticText(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
-  SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
+  Odbc().SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
   return ok;
 }
 
 void CAdoConnection::Rollback() {
   if (!dbc_) return;
-  SQLEndTran(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_), SQL_ROLLBACK);
-  SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
+  Odbc().SQLEndTran(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_), SQL_ROLLBACK);
+  Odbc().SQLSetConnectAttrW(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 }
 

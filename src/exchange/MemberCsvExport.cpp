@@ -146,8 +146,9 @@ QString ExportMembersCsv(CTreeListData& data, MemberCsvKind kind) {
                            });
   }
   const GenerationBranch branch = CollectBranchByGeneration(data, start);
-  const int lowest = WToI(data.GetMinGene());
-  const int highest = WToI(data.GetMaxGene());
+  const CTreeListData::GeneRange range = data.GetGeneRange();
+  const int lowest = WToI(range.lowest);
+  const int highest = WToI(range.highest);
   auto eachGeneration = [&](const auto& write) {
     for (int g = lowest; g <= highest; ++g) {
       const auto generation = branch.find(g);

@@ -51,8 +51,9 @@ bool ExportBranchPictures(CTreeListData& data, int* written) {
   bool ok = !folder.isEmpty();
   CQXDataBase db;
   if (ok && db.Connection()) {
-    const int lowest = WToI(data.GetMinGene());
-    const int highest = WToI(data.GetMaxGene());
+    const CTreeListData::GeneRange range = data.GetGeneRange();
+    const int lowest = WToI(range.lowest);
+    const int highest = WToI(range.highest);
     const QString& genealogy = data.GenealogyName();
     for (int g = lowest; g <= highest; ++g) {
       const auto generation = branch.find(g);

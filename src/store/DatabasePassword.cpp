@@ -5,6 +5,7 @@
 #include <sodium.h>
 
 #include "platform/MessageService.h"
+#include "platform/OnDemandLibrary.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
@@ -14,8 +15,25 @@ namespace {
 
 PasswordHashCost hashCost = PasswordHashCost::Interactive;
 
-bool SodiumReady() {
-  static const bool ready = sodium_init() >= 0;
+// libsodium is loaded when a password is first hashed or checked, not at
+// every start: most files have no password.
+struct SodiumLibrary {
+  decltype(&sodium_init) init = nullptr;
+  decltype(&crypto_pwhash_str) hash = nullptr;
+  decltype(&crypto_pwhash_str_verify) verify = nullptr;
+};
+
+// Null when the library cannot be loaded or set up: then no password is
+// hashed and none matches.
+const SodiumLibrary* Sodium() {
+  static const SodiumLibrary* const ready = []() -> const SodiumLibrary* {
+    static const OnDemandLibrary library("libsodium.so.23");
+    static SodiumLibrary bound;
+    if (!library.Bind("sodium_init", bound.init) || !library.Bind("crypto_pwhash_str", bound.hash) ||
+        !library.Bind("crypto_pwhash_str_verify", bound.verify) || bound.init() < 0)
+      return nullptr;
+    return &bound;
+  }();
   return ready;
 }
 
@@ -42,11 +60,12 @@ QString StripTrailingWhiteSpace(const QString& text) {
 }
 
 QString HashDatabasePassword(const QString& password) {
-  if (!SodiumReady()) return {};
+  const SodiumLibrary* sodium = Sodium();
+  if (!sodium) return {};
   const QByteArray utf8 = StripTrailingWhiteSpace(password).toUtf8();
   const bool least = hashCost == PasswordHashCost::LeastForTests;
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+  if (sodium->hash(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                         least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
     return {};
@@ -56,11 +75,11 @@ QString HashDatabasePassword(const QString& password) {
 void SetPasswordHashCostForTests(PasswordHashCost cost) { hashCost = cost; }
 
 bool VerifyDatabasePassword(const QString& hash, const QString& entry) {
-  if (!SodiumReady() || hash.isEmpty()) return false;
+  const SodiumLibrary* sodium = Sodium();
+  if (!sodium || hash.isEmpty()) return false;
   const QByteArray stored = hash.toLatin1();
   const QByteArray utf8 = StripTrailingWhiteSpace(entry).toUtf8();
-  return crypto_pwhash_str_verify(stored.constData(), utf8.constData(),
-                                  static_cast<unsigned long long>(utf8.size())) == 0;
+  return sodium->verify(stored.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
 bool IsDatabasePasswordHash(const QString& stored) {

@@ -154,6 +154,17 @@ QString CTreeListData::GetMinGene() const {
                     "gene");
 }
 
+CTreeListData::GeneRange CTreeListData::GetGeneRange() const {
+  CQXDataBase db;
+  if (!db.Connection()) return {};
+  if (!db.Open("select min(gene) as lowest, max(gene) as highest from info where bname=?  ",
+               {m_strGenealogy}))
+    return {};
+  GeneRange range;
+  for (; !db.Eof(); db.MoveNext()) range = {db.GetString("lowest"), db.GetString("highest")};
+  return db.ReadFailed() ? GeneRange{} : range;
+}
+
 QString CTreeListData::GetLowestRankName() const {
   return LastValue("select name from public where bname=? and type='listnum' order by v desc ",
                     {m_strGenealogy}, "name");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/BookPageRecords.h"
+#include "store/MemberNodeMap.h"
 #include "store/MemberRecord.h"
 #include "store/PackedRecords.h"
 #include "store/GenealogyOpenOptions.h"
@@ -69,7 +70,7 @@ struct GenealogySession : CTreeListOpenOptions {
   MemberMap theMemberMap;                                // stored name -> record
   SpouseMap theSpouseMap;                                // husband -> spouses in order
   std::map<int, QString> theGenerationNameMap;           // generation -> generation name
-  std::map<int, TreeItem*> theMemberNodeMap;             // tre id -> item
+  MemberNodeMap theMemberNodeMap;                        // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
   std::vector<QString> theLayoutMemberList;              // member names in print order
   std::vector<int> theLayoutMemberGenes;                 // their generations, entry by entry

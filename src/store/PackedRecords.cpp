@@ -5,6 +5,10 @@
 #include "platform/NumberParse.h"
 #include "store/InfoDetailColumns.h"
 
+// A member's map node (tree links, key, packed record, record pointer) is
+// kept to the pool's 80-byte blocks on 64-bit builds.
+static_assert(sizeof(void*) != 8 || sizeof(PackedMember) <= 16);
+
 const std::vector<QString struInfo::*>& PackedMemberFields() {
   static const std::vector<QString struInfo::*> fields = [] {
     std::vector<QString struInfo::*> list = {

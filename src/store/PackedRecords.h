@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,13 @@
 // is not stored again.
 const std::vector<QString struInfo::*>& PackedMemberFields();
 
+// Sixteen bytes, so a member's map node fits the pool's 80-byte blocks.
 struct PackedMember {
-  std::size_t offset = 0;  // first text in the store
+  std::uint64_t offset : 62 = 0;  // first text in the store
+  bool hasId : 1 = false;         // the id text is not empty
+  bool portrait : 1 = false;      // a portrait row exists: the record's portrait is its name
   int listnum = 0;
-  int id = 0;              // the id text as a number (the tree item's key)
-  bool hasId = false;      // the id text is not empty
-  bool portrait = false;   // a portrait row exists: the record's portrait is its name
+  int id = 0;                     // the id text as a number (the tree item's key)
 };
 
 struct MemberRecordTraits {

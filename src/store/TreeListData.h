@@ -82,6 +82,12 @@ class CTreeListData : public GenealogyData {
   void QueryRemark(QString& text) const;
   QString GetMaxGene() const;
   QString GetMinGene() const;
+  // The lowest and the highest generation (GetMinGene, GetMaxGene) read in
+  // one pass over the genealogy's rows instead of two.
+  struct GeneRange {
+    QString lowest, highest;
+  };
+  GeneRange GetGeneRange() const;
   QString GetLowestRankName() const;
   // Shows why a name cannot name a new genealogy and returns false. The
   // name is checked (and stored by create and rename) without the blanks at

@@ -47,7 +47,7 @@ class ItemIndex {
   }
   // The dense ids are walked in their order, the few others sorted around
   // them.
-  void MoveInto(std::map<int, TreeItem*>& items) {
+  void MoveInto(MemberNodeMap& items) {
     std::vector<std::pair<int, TreeItem*>> sparse(sparse_.begin(), sparse_.end());
     std::sort(sparse.begin(), sparse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto next = sparse.begin();
@@ -628,7 +628,8 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         if (place[next] < place[holder]) holder = next;
       const ReadRow& row = rows[holder];
       d.theMemberMap.EmplacePacked(
-          row.name, PackedMember{row.offset, row.rank, row.item.id, row.item.hasId, false});
+          row.name, PackedMember{.offset = row.offset, .hasId = row.item.hasId, .listnum = row.rank,
+                                 .id = row.item.id});
       first = next;
     }
   }
@@ -670,7 +671,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     // The first row of a name is kept, as a map insert keeps it.
     if (!byName)
       d.theMemberMap.EmplacePacked(
-          row.name, PackedMember{row.offset, row.rank, f.n.id, f.n.hasId, false});
+          row.name, PackedMember{.offset = row.offset, .hasId = f.n.hasId, .listnum = row.rank, .id = f.n.id});
     load.AddItem(row.name, std::move(row.text), f);
   }
   load.Finish(!rows.empty());

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+// One item a member: kept to the pool's 80-byte blocks on 64-bit builds.
+static_assert(sizeof(void*) != 8 || sizeof(TreeItem) <= 80);
+
 TreeModel::TreeModel() = default;
 
 TreeModel::~TreeModel() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <memory_resource>
 #include <vector>
 
@@ -8,21 +9,24 @@ enum TreeImage { kImageMale = 0, kImageFemale = 1, kImageSelected = 2, kImageMar
 
 // One item of a TreeModel. Items are linked to their parent and siblings so
 // that appending, walking and removing cost no more than the items touched.
+//
+// A load makes one per member: the images are kept as short numbers so an
+// item takes 80 bytes, not 88.
 struct TreeItem {
   QString text;
-  int image = kImageMale;          // the image shown now (the marked image replaces the sex image)
-  int selectedImage = kImageSelected;
+  std::int16_t image = kImageMale;  // the image shown now (the marked image replaces the sex image)
+  std::int16_t selectedImage = kImageSelected;
   bool female = false;             // the sex the item was made for
   bool portrait = false;           // the member has a stored portrait
   bool expanded = false;
   int memberId = 0;                // the tre id the item stands for (-1: the genealogy root)
+  int childCount = 0;
 
   TreeItem* parent = nullptr;      // null for a top-level item
   TreeItem* firstChild = nullptr;
   TreeItem* lastChild = nullptr;
   TreeItem* prevSibling = nullptr;
   TreeItem* nextSibling = nullptr;
-  int childCount = 0;
 };
 
 // Told of every change of a TreeModel; a view showing the model implements it.

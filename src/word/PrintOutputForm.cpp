@@ -21,8 +21,9 @@ void PrintOutputForm::Load() {
   startLine = QStringLiteral("1");
   tableCount = QStringLiteral("15");
   if (mode == 2 && tree_.IsGenealogyOpen()) {
-    startGeneration = tree_.GetMinGene();
-    endGeneration = tree_.GetMaxGene();
+    CTreeListData::GeneRange range = tree_.GetGeneRange();
+    startGeneration = std::move(range.lowest);
+    endGeneration = std::move(range.highest);
   }
 }
 

@@ -67,7 +67,8 @@ int Range(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   CTreeListData data;
   if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
-  PrintLine(data.GetMinGene() + u' ' + data.GetMaxGene());
+  const CTreeListData::GeneRange range = data.GetGeneRange();
+  PrintLine(range.lowest + u' ' + range.highest);
   return kDriverOk;
 }
 

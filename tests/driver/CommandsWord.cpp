@@ -96,8 +96,8 @@ int WordOut(DriverContext& context) {
     written = dialog.Output();
   } else {
     const bool open = !data.GenealogyName().isEmpty();
-    PrintInfoForm dialog(data, data.GenealogyName(), infoMode, open ? WToI(data.GetMinGene()) : 0,
-                         open ? WToI(data.GetMaxGene()) : 0);
+    const CTreeListData::GeneRange range = open ? data.GetGeneRange() : CTreeListData::GeneRange{};
+    PrintInfoForm dialog(data, data.GenealogyName(), infoMode, WToI(range.lowest), WToI(range.highest));
     dialog.Load();
     for (const auto& [label, value] : form.typed)
       if (!dialog.SetByLabel(label, value)) {

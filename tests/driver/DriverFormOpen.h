@@ -9,6 +9,7 @@ template <class Settings>
 void HandFormTheGenealogy(Settings& settings, CTreeListData& tree) {
   settings.tree = &tree;
   settings.genealogyName = tree.GenealogyName();
-  settings.lowestGeneration = WToI(tree.GetMinGene());
-  settings.highestGeneration = WToI(tree.GetMaxGene());
+  const CTreeListData::GeneRange range = tree.GetGeneRange();
+  settings.lowestGeneration = WToI(range.lowest);
+  settings.highestGeneration = WToI(range.highest);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GenealogyFixture.h"
 
 namespace {
@@ -26,6 +28,43 @@ void FillEveryTable(GenealogyTest& t, const QString& g) {
   t.Exec("insert into infocfg (bname,name,listnum) values (?,'bdate',6)", {g});
   t.Exec("insert into treename (bname,name) values (?,?)", {g, g + "甲"});
   t.Exec("insert into page (bname,name,page) values (?,?,3)", {g, g + "甲"});
+}
+
+// The lowest and highest generation read in one pass are those the two
+// single reads give, whatever kinds of values the column holds, and only the
+// open genealogy's rows count.
+TEST(GenealogyOperationsTest, GenerationRangeInOnePassMatchesTheSingleReads) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> genes;  // SQL literals of the gene column
+  };
+  const Case cases[] = {
+      {"no rows", {}},
+      {"integers", {"3", "12", "7"}},
+      {"texts beside integers", {"'2'", "10", "'十'"}},
+      {"null and real", {"null", "4.5", "2"}},
+      {"only null", {"null"}},
+  };
+  for (const Case& c : cases) {
+    GenealogyTest t(QStringLiteral("陈氏"));
+    t.Exec("insert into info (bname,name,gene) values ('别谱','外人',-5)");
+    t.Exec("insert into info (bname,name,gene) values ('别谱','外人二',99)");
+    int n = 0;
+    for (const char* gene : c.genes)
+      t.Exec(QStringLiteral("insert into info (bname,name,gene) values (?,?,%1)").arg(QLatin1String(gene)),
+             {t.genealogy, QStringLiteral("员%1").arg(++n)});
+    CTreeListData data;
+    t.Open(data);
+    const CTreeListData::GeneRange range = data.GetGeneRange();
+    EXPECT_EQ(range.lowest, data.GetMinGene()) << c.name;
+    EXPECT_EQ(range.highest, data.GetMaxGene()) << c.name;
+  }
+  GenealogyTest t(QStringLiteral("陈氏"));
+  t.Exec("insert into info (bname,name,gene) values (?,'员',3)", {t.genealogy});
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.GetGeneRange().lowest, "3");
+  EXPECT_EQ(data.GetGeneRange().highest, "3");
 }
 
 TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
