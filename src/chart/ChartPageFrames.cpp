@@ -130,6 +130,24 @@ book_frame::FoldPlaces TurnedBandPlaces(const BookFrameValues& v) {
   return at;
 }
 
+}  // namespace
+
+TurnedPageSpan TurnedSpan(const CPrintRX& rx, const ChartPageGeometry& g, bool front) {
+  const int P = rx.deviceHeight * 72 / (rx.dpiY ? rx.dpiY : 600);
+  const int yF = front ? P - (g.frontMargin + g.width + 20) : P - g.backMargin - (g.width + 20);
+  return {yF, yF + g.width + 45};
+}
+
+QRectF TurnedFrameBody(const CPrintRX& rx, const ChartPageGeometry& g, bool front) {
+  const auto [yF, yC] = TurnedSpan(rx, g, front);
+  // Between the inner rules: the band's inner rule on one end, the inner
+  // edge rule on the other.
+  const double top = front ? yF + 8 : yF + 63, bottom = front ? yC - 55 - 8 : yC - 8;
+  return QRectF(QPointF(g.top - 63, top), QPointF(g.bottom - 8, bottom));
+}
+
+namespace {
+
 // The page turned a quarter turn: what runs across the upright page runs
 // down this one; the band lies at the lower end (front) or the upper end (back).
 PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
@@ -139,11 +157,11 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
   const int T = g.top, B = g.bottom;
   const auto [G, H] = TurnedBandPlaces(v);
   const int out = v.lineOut, inter = v.lineInter;
-  const int P = rx.deviceHeight * 72 / (rx.dpiY ? rx.dpiY : 600);
+  const auto [yF, yC] = TurnedSpan(rx, g, front);
   PageFrame f;
   int bandTop, bandBottom, textY, addressY;
   if (front) {
-    const int yF = P - (g.frontMargin + g.width + 20), yC = yF + g.width + 45, yB = yC - 55;
+    const int yB = yC - 55;
     bandTop = yB;
     bandBottom = yC;
     f.Add(kTopOuterRule, Line(T - 71, yF, T - 71, yC, S::Thick, out));
@@ -157,7 +175,6 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
     addressY = yF - 5;
     textY = yB + 2 * rx.DeviceToPoints(v.bookNameGlyph) + 5;
   } else {
-    const int yF = P - g.backMargin - (g.width + 20), yC = yF + g.width + 45;
     bandTop = yF;
     bandBottom = yF + 55;
     f.Add(kTopOuterRule, Line(T - 71, yF, T - 71, yC, S::Thick, out));

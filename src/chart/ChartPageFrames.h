@@ -1,4 +1,5 @@
 #pragma once
+#include <QRectF>
 #include <QString>
 
 #include "chart/ChartPrintLayout.h"
@@ -15,3 +16,15 @@ class CVerticalTree;
 // painter and the page number drawn.
 void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log);
+
+// Where a page turned a quarter turn lies along the sheet: from its edge
+// rule's outer side (yF) to the band's outer side (yC) on a front page, from
+// the band's outer side to the edge rule's on a back page, in points.
+struct TurnedPageSpan {
+  int yF = 0, yC = 0;
+};
+TurnedPageSpan TurnedSpan(const CPrintRX& rx, const ChartPageGeometry& g, bool front);
+
+// The body of a turned page, inside its inner rules, in points: where its
+// chart is drawn.
+QRectF TurnedFrameBody(const CPrintRX& rx, const ChartPageGeometry& g, bool front);

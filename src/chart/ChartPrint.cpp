@@ -134,6 +134,13 @@ class ChartPageDriver {
       const int right = (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72;
       return QRectF(QPointF(left, (g.top - 63) * dpi / 72), QPointF(right, (g.bottom - 8) * dpi / 72));
     }
+    if (o_.printFrame == 1 && o_.frameHorizontal == 1 && o_.a3 != 1) {
+      // A turned page's body lies where the sheet's height puts the frame:
+      // on a sheet larger than the page, not at the paper's top. The chart
+      // keeps 6 points clear of its rules.
+      const QRectF body = TurnedFrameBody(rx_, page_.su, page_.frontSide == 1).adjusted(6, 6, -6, -6);
+      return QRectF(body.topLeft() * dpi / 72, body.bottomRight() * dpi / 72);
+    }
     const double margin = dpi / 8.0;
     return QRectF(QPointF(margin, margin), QPointF(rx_.deviceWidth - margin, rx_.deviceHeight - margin));
   }

@@ -31,6 +31,9 @@ struct SuColumnState {
   // The folded sheets tell why the text stopped: 1 at the fold band, 2 at
   // the left limit (0 all placed).
   int overflowCode = 0;
+  // Where the member's name ends down the column, when the drawer tells
+  // (0: it does not): a connector from him starts below it.
+  int nameFoot = 0;
 };
 
 // The member columns of a Su tree book page: the bracketed name, portraits

@@ -60,7 +60,12 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   const int shift = 5 - p_.raise;
   int a = 3;
   if (s.shortLines || s.geometry.nameAlign) a = -20;
-  const int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
+  int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
+  // Below the father's name where it reaches lower (the printer form's
+  // taller name glyphs): the line never starts inside its last glyph.
+  const int fatherBand = block.lastGeneration - block.blockStart;
+  if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
+    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + 3);
   const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;
@@ -209,7 +214,10 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   c_.LogMember(name);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);
-  if (g - bs >= 0 && g - bs < 5) block.bandItems[size_t(g - bs)] = item;
+  if (g - bs >= 0 && g - bs < 5) {
+    block.bandItems[size_t(g - bs)] = item;
+    block.nameFeet[size_t(g - bs)] = column.nameFoot;
+  }
   c_.run.pageFullNoCarry = false;
 
   if (p_.lead) {

@@ -107,7 +107,9 @@ PrintCase A3Su(const char* choice, const char* mode, QStringList actions) {
             return QStringList{"a3su-book", g.name, pdf, "--mode", mode} + Printer(printer) + frame + g.headings +
                    actions;
           },
-          true, 150, PrintKeys};
+          // A father's connector is a short rule below his name: every rule
+          // is checked against the glyphs.
+          true, 0, PrintKeys};
 }
 
 PrintCase House(const char* choice, QStringList options) {

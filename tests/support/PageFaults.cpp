@@ -208,8 +208,16 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
 }
 
 // The page's frame: the rectangle whose four sides are long rules; none
-// when the long rules close no rectangle.
-std::optional<QRectF> Frame(const LaidPage& page) {
+// when the long rules close no rectangle. The bounds of every long rule
+// when they close one; otherwise (long rules drawn outside the frame, a
+// chart's bars above a frame on a larger sheet) the largest rectangle they
+// close, reaching as far as its sides run on (a fold band left open on its
+// outer side), marked as found among other rules.
+struct FoundFrame {
+  QRectF box;
+  bool amongOtherRules = false;
+};
+std::optional<FoundFrame> Frame(const LaidPage& page) {
   constexpr double kLong = 150;
   std::vector<QLineF> across, upright;
   for (const LaidRule& r : page.rules) {
@@ -230,12 +238,32 @@ std::optional<QRectF> Frame(const LaidPage& page) {
     }
     return false;
   };
-  if (!side(across, true, bounds.top(), bounds.left(), bounds.right()) ||
-      !side(across, true, bounds.bottom(), bounds.left(), bounds.right()) ||
-      !side(upright, false, bounds.left(), bounds.top(), bounds.bottom()) ||
-      !side(upright, false, bounds.right(), bounds.top(), bounds.bottom()))
-    return std::nullopt;
-  return bounds;
+  const auto closes = [&](const QRectF& r) {
+    return side(across, true, r.top(), r.left(), r.right()) && side(across, true, r.bottom(), r.left(), r.right()) &&
+           side(upright, false, r.left(), r.top(), r.bottom()) && side(upright, false, r.right(), r.top(), r.bottom());
+  };
+  if (closes(bounds)) return FoundFrame{bounds};
+  std::optional<QRectF> largest;
+  for (const QLineF& top : across)
+    for (const QLineF& bottom : across)
+      for (const QLineF& left : upright)
+        for (const QLineF& right : upright) {
+          if (bottom.y1() <= top.y1() || right.x1() <= left.x1()) continue;
+          const QRectF r(QPointF(left.x1(), top.y1()), QPointF(right.x1(), bottom.y1()));
+          if (r.width() < kLong || r.height() < kLong || !closes(r)) continue;
+          if (!largest || r.width() * r.height() > largest->width() * largest->height()) largest = r;
+        }
+  if (!largest) return std::nullopt;
+  QRectF frame = *largest;
+  for (const QLineF& l : across)
+    if (std::abs(l.y1() - largest->top()) <= 1.5 || std::abs(l.y1() - largest->bottom()) <= 1.5)
+      if (std::min(l.x1(), l.x2()) <= largest->left() + 1.5 && std::max(l.x1(), l.x2()) >= largest->right() - 1.5)
+        frame |= QRectF(l.p1(), l.p2()).normalized();
+  for (const QLineF& l : upright)
+    if (std::abs(l.x1() - largest->left()) <= 1.5 || std::abs(l.x1() - largest->right()) <= 1.5)
+      if (std::min(l.y1(), l.y2()) <= largest->top() + 1.5 && std::max(l.y1(), l.y2()) >= largest->bottom() - 1.5)
+        frame |= QRectF(l.p1(), l.p2()).normalized();
+  return FoundFrame{frame.adjusted(-0.01, -0.01, 0.01, 0.01), true};
 }
 
 // The parts of the frame between its upright rules wide enough to hold a
@@ -284,8 +312,9 @@ bool IsHeadOverFrame(const LaidText& t, const QRectF& ink, const QRectF& frame, 
 
 void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStringList& besideFrame,
                 const QStringList& headOverFrame, QStringList& faults) {
-  const std::optional<QRectF> frame = Frame(page);
-  if (!frame) return;
+  const std::optional<FoundFrame> found = Frame(page);
+  if (!found) return;
+  const QRectF* frame = &found->box;
   const QRectF within = frame->adjusted(-0.5, -0.5, 0.5, 0.5);
   for (size_t i = 0; i < page.texts.size(); ++i)
     if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) &&
@@ -293,6 +322,9 @@ void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStr
         !IsHeadOverFrame(page.texts[i], ink[i], *frame, headOverFrame))
       faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
                     Describe(page.texts[i]);
+  // Among other long rules (a table's columns that run the frame's height)
+  // the parts of a frame tell nothing of where its text belongs.
+  if (found->amongOtherRules) return;
   const std::vector<QRectF> bodies = FrameBodies(page, *frame);
   if (bodies.empty()) return;
   for (size_t i = 0; i < page.texts.size(); ++i)

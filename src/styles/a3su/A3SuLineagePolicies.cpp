@@ -264,6 +264,7 @@ class A3SuLineageWalk {
       DrawBeside(in, x, y);
     }
     c_.columns.DrawMemberColumnStandard(in, state);
+    if (!in.name.isEmpty()) state.nameFoot = y + NameRunHeight(in.name, 4);
     Record(in.name, in, given, A3SuLineagePlacedText(in.text, state.carry), false);
   }
 

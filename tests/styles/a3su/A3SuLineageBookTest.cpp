@@ -90,7 +90,8 @@ TEST_F(A3SuLineageBook, PrintsFramedSpreadsThatLookBlessed) {
         << "sheet " << page;
 }
 
-// On the printer face the frames are the printer forms.
+// On the printer face the frames are the printer forms; a father's
+// connector starts below the taller name glyphs of that face.
 TEST_F(A3SuLineageBook, ThePrinterFaceDrawsThePrinterFrames) {
   const ProcessOutput run = Book({"--printer", "typeset", "reopen", "print"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -98,6 +99,8 @@ TEST_F(A3SuLineageBook, ThePrinterFaceDrawsThePrinterFrames) {
   ASSERT_FALSE(frames.isEmpty());
   EXPECT_EQ(frames.first(), QStringLiteral("frame=1|DrawLineageFrame|1|"));
   EXPECT_TRUE(frames.filter(QStringLiteral("Pdf")).isEmpty());
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 1, kVisualPageDpi),
+                                    QStringLiteral("a3su-printer-lineage-sheet-1")));
 }
 
 // Every print fills the records afresh: a member column gives a record

@@ -67,14 +67,17 @@ Circle Points(const RecordedCall& e) {
 }
 
 // 父's three sons hang from one line in band 2, 子一's son below him: a
-// connector down to every first son, a brother line with a drop to every
-// further son, a circle round the end of every connector and, with the
-// hidden option box, a red 衍 right of every circle, clear of the lines.
+// connector from under the father's name down to every first son, a
+// brother line with a drop to every further son, a circle round the end of
+// every connector and, with the hidden option box, a red 衍 right of every
+// circle, clear of the lines.
 TEST_F(A3SuLineageWalk, ConnectorsJunctionCirclesAndMarks) {
   g.foldCentre = 150;  // all on the right half
   state->junctionMarks = true;
   Place();
-  EXPECT_EQ(Lines(), QStringList({"485,92-485,219", "485,228-485,355", "485,201-390,201", "390,201-390,219",
+  // A connector starts 3 points under its father's name (the printer
+  // form's name glyphs reach below 竖线连线位置).
+  EXPECT_EQ(Lines(), QStringList({"485,112-485,219", "485,259-485,355", "485,201-390,201", "390,201-390,219",
                                   "390,201-295,201", "295,201-295,219"}));
   EXPECT_TRUE(heads.empty());
   const std::vector<RecordedCall> circles = Circles();

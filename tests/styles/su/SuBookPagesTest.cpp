@@ -270,6 +270,19 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
          p.texts.push_back(Glyph("≈", QRectF(40, 300, 12, 12)));
        }, nullptr},
+      {"a chart drawn above its frame, its own bars long rules", [](LaidPage& p) {
+         Frame(p);
+         p.rules.push_back({QLineF(100, 30, 280, 30), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("林", QRectF(200, 34, 12, 12)));
+       }, "outside the frame"},
+      {"a frame open on its band's outer side, a bar above it, the band's text inside", [](LaidPage& p) {
+         for (const double y : {50.0, 792.0}) p.rules.push_back({QLineF(30, y, 545, y), 1, Qt::black, 0});
+         for (const double x : {80.0, 545.0}) p.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(100, 30, 280, 30), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("谱", QRectF(40, 300, 12, 12)));
+       }, nullptr},
       {"a framed page with text only in its fold strip", [](LaidPage& p) {
          Frame(p);
          p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
