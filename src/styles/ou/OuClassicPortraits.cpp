@@ -41,20 +41,22 @@ OuPortraitRoom DrawClassicPortraits(const OuColumnContext& c, const QString& nam
   // Right of the member's first column: further right at the page's start.
   const int start = x == 0 ? c.StartX(front) + 30 : x - 35;
   const int left = start - (x == 0 ? 40 : 35);
-  const int dpi = c.rx.dpi;
-  const int top = dpi * (v.topMargin + v.nameBarPos + 3) / 72;
   CDC& dc = *c.rx.GetDC();
+  // The boxes are in the device context's own units: a PDF page lays its
+  // text out at a finer resolution than the context it draws pictures on.
+  const int dpi = dc.unitsPerInch();
+  const int top = dpi * (v.topMargin + v.nameBarPos + 3) / 72;
   return WalkPortraits(c, name, [&](const QString& key, int place) {
     const int boxLeft = dpi * (left - 60 * place) / 72;
     const RECT box{boxLeft, top, boxLeft + 500, top + 680};
-    return place == 0 ? DrawMemberPortrait(c.tree, key, dc, box) : DrawSpousePortrait(c.tree, key, dc, box);
+    // The member's own portrait is drawn on either face, as his spouses' are:
+    // this page places no exported portrait file.
+    return place == 0 ? DrawStoredMemberPortrait(c.tree, key, dc, box) : DrawSpousePortrait(c.tree, key, dc, box);
   });
 }
 
 int PortraitIndent(const OuColumnContext& c, const QString& name) {
-  // As the drawing goes: a PDF page draws no member's own portrait.
-  const bool ownDrawn = c.tree.Config().m_nPrintPdf != 1;
   return WalkPortraits(c, name, [&](const QString& key, int place) {
-           return place == 0 ? ownDrawn && MeasureMemberPortrait(c.tree, key) : MeasureSpousePortrait(c.tree, key);
+           return place == 0 ? MeasureMemberPortrait(c.tree, key) : MeasureSpousePortrait(c.tree, key);
          }).indent;
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DriverOuBook.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
+#include "VisualCompare.h"
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
@@ -98,10 +100,9 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
   EXPECT_GT(classic[0].section(u'|', 3, 3).toInt(), 85);
 }
 
-// On the printer face a member with a portrait has his text set beside it,
-// lower, and the next member keeps clear of it; a PDF page shows no
-// member's own portrait: his columns stay classic, the next member closer.
-TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnThePrinterFace) {
+// On either face a member with a portrait has his text set beside it,
+// lower, and the next member keeps clear of it.
+TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnEitherFace) {
   StorePortrait(QStringLiteral("德昌"));
   auto at = [](const ProcessOutput& out, const char* member) {
     for (const QString& line : Starting(out, "at=2|"))
@@ -117,18 +118,19 @@ TEST_F(DriverOuBook, PortraitsMoveTheTextAndTheNextMemberOnThePrinterFace) {
   // 85 points lower (90 below the name band instead of 5).
   EXPECT_EQ(at(printer, "德昌").section(u'|', 1).toInt(), at(classic, "德昌").section(u'|', 1).toInt() + 85);
   EXPECT_LT(at(printer, "失考").section(u'|', 0, 0).toInt(), at(classic, "失考").section(u'|', 0, 0).toInt());
-  EXPECT_EQ(at(pdf, "德昌"), at(classicPdf, "德昌"));
-  EXPECT_GT(at(pdf, "失考").section(u'|', 0, 0).toInt(), at(printer, "失考").section(u'|', 0, 0).toInt());
+  ASSERT_EQ(pdf.exitCode, 0) << pdf.out.toStdString();
+  EXPECT_EQ(Starting(pdf, "page="), Starting(classicPdf, "page="));
+  EXPECT_EQ(at(pdf, "德昌").section(u'|', 1).toInt(), at(classicPdf, "德昌").section(u'|', 1).toInt() + 85);
+  EXPECT_LT(at(pdf, "失考").section(u'|', 0, 0).toInt(), at(classicPdf, "失考").section(u'|', 0, 0).toInt());
 }
 
-// The layouts whose member column places the member's portrait on a PDF page
-// (家族版式, and the column layouts of 世代版式, 并列配偶 and the register
-// styles) set it on the page his column starts on: one picture in the PDF
-// and in the page's layout record, beside his column. 普通欧式's 打印图形
-// draws the printer form of the portrait, which a PDF page leaves out.
+// Every layout with 打印图形 (普通欧式, 家族版式, and the column layouts of
+// 世代版式, 并列配偶 and the register styles) sets the member's portrait on
+// the PDF page his column starts on: one picture in the PDF and in the
+// page's layout record, beside his column.
 TEST_F(DriverOuBook, PdfPagesCarryTheMembersPortraitWhereHisColumnStarts) {
   StorePortrait(QStringLiteral("德昌"));
-  for (const char* style : {"6", "7", "1", "9"}) {
+  for (const char* style : {"0", "6", "7", "1", "9"}) {
     SCOPED_TRACE(std::string("style ") + style);
     QFile::remove(dir.filePath(QStringLiteral("key.ini")));
     const ProcessOutput run =
@@ -154,9 +156,26 @@ TEST_F(DriverOuBook, PdfPagesCarryTheMembersPortraitWhereHisColumnStarts) {
     }
     EXPECT_EQ(imagePages, QStringList{page});
   }
+}
+
+// 普通欧式 with 打印图形 on a PDF page: 德昌's own portrait and his wives'
+// stand in the name band right of his lowered text, clear of every glyph and
+// rule, as the page is blessed.
+TEST_F(DriverOuBook, ThePdfPageShowsTheMembersPortraitBesideHisWives) {
+  StorePortrait(QStringLiteral("德昌"));
+  for (const char* wife : {"王氏", "李氏"}) ASSERT_EQ(Driver({"add-spouse", "陈氏", "德昌", wife}).exitCode, 0);
+  StorePortrait(QStringLiteral("德昌王氏"));
   QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-  ASSERT_EQ(Driver({"ou-book", "陈氏", Pdf(), "--preset", "普通设置", "打印图形=1"}).exitCode, 0);
-  EXPECT_EQ(RunProgram("pdfimages", {"-list", Pdf()}).Lines().size(), 2);
+  const ProcessOutput run =
+      RunDriverWithLayoutIn(dir.path(), {"ou-book", "陈氏", Pdf(), "--preset", "普通设置", "打印图形=1"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QFile file(Pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(pages[1].others.filter(QStringLiteral("image ")).size(), 2);
+  EXPECT_TRUE(PageFaults(pages[1]).isEmpty()) << PageFaults(pages[1]).join(u'\n').toStdString();
+  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 2, kVisualPageDpi), QStringLiteral("ou-portraits-pdf-page-2")));
 }
 
 // The portrait drawers alone through draw, on the genealogy of the working

@@ -126,6 +126,11 @@ TEST_F(OuClassicPortraits, PortraitsStandBesideTheMemberAndTheSeparatorKeepsClea
   // 5 above the page height.
   EXPECT_EQ(Lines(), (QStringList{"355:110-775", "265:110-775"}));
   EXPECT_EQ(Xs("faceOu"), (std::vector<int>{465 + 42 + 15 - G(), 360 - 20 + 15 - G(), 270 - 20 + 15 - G()}));
+  // A PDF page draws the member's own portrait in the same box as his wife's.
+  rs.Clear();
+  family.tree.Config().m_nPrintPdf = 1;
+  Print(map);
+  EXPECT_EQ(Boxes(), (QStringList{"3791,1358-4291,2038", "3291,1358-3791,2038"}));
 }
 
 TEST_F(OuClassicPortraits, AMemberWhosePortraitsWouldNotFitBeginsANewPage) {
@@ -154,9 +159,9 @@ TEST_F(OuClassicPortraits, TheIndentCountsEveryPortraitThePageWouldShow) {
   const OuColumnContext c = Context();
   EXPECT_EQ(PortraitIndent(c, QStringLiteral("司马文")), 2 * 56);
   EXPECT_EQ(PortraitIndent(c, QStringLiteral("欧阳文")), 0);
-  // A PDF page shows no member's own portrait.
+  // A PDF page shows the member's own portrait as it shows his wife's.
   family.tree.Config().m_nPrintPdf = 1;
-  EXPECT_EQ(PortraitIndent(c, QStringLiteral("司马文")), 56);
+  EXPECT_EQ(PortraitIndent(c, QStringLiteral("司马文")), 2 * 56);
   EXPECT_TRUE(rs.Calls(QStringLiteral("image")).empty());
 }
 
