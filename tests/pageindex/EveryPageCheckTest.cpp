@@ -24,8 +24,6 @@ namespace {
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
 const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
-    {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
     {"Su A4|layout 8 (简单外框)", "not mended yet: large genealogy: the contact, native place and ethnicity set on the descent line over each other and over the name; glyphs across a band's rule; ， in the lower right of its cell and over the wave border (printer)"},
     {"Su A4|mode 7 (苏式小五代)", "not mended yet: PDF face: the first member's raised name and the title over it on the top band's rule (a generation's first names too, and on the large genealogy a title over a name); printer face: a brothers' bar runs 1 point into the top of the first glyph of each name that hangs from it"},
 };
