@@ -185,10 +185,9 @@ class Walk {
     return rows >= perColumn_;
   }
   // The setting that lets no mark hang below a full column, where the flow
-  // reads it (the counted flows, which never let a mark hang, keep their
-  // column slots as they are).
+  // reads it; the counted flows never let a mark hang.
   bool HangingSwitchedOff() const {
-    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) return false;
+    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) return true;
     if (d_.alwaysHang && !d_.alwaysHangReadsFlag) return false;
     return rx_.printWord2 == u"0";
   }
