@@ -2,6 +2,7 @@
 #include "booktext/TextPieces.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "store/MemberRecord.h"
 
@@ -48,4 +49,10 @@ QString RecordFieldValue(const struInfo& r, const QString& field) {
 
 LabelledValueOf RecordFields(const struInfo& record) {
   return [&record](const QString& field) { return RecordFieldValue(record, field); };
+}
+
+QString ReversedCharacters(const QString& text) {
+  QList<uint> characters = text.toUcs4();
+  std::reverse(characters.begin(), characters.end());
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
 }

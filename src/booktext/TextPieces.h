@@ -10,6 +10,10 @@ inline QString TrimmedRight(QString text) {
   return text;
 }
 
+// The text last character first (a relation line set right to left): a
+// rare character outside the BMP keeps its two UTF-16 halves in order.
+QString ReversedCharacters(const QString& text);
+
 // label + value, or nothing when the value is empty.
 inline QString Labelled(const QString& label, const QString& value) {
   return value.isEmpty() ? QString() : label + value;

@@ -29,7 +29,9 @@ FlowDescription CountedDescription(bool markup) {
   // the tenth or twentieth is reported, so the caller's next text never goes
   // into a half or a page that is already full.
   d.lineEndJoinsPending = false;
-  d.numbersWhole = false;
+  // A number is never cut between two columns (a year read "17" | "29" is
+  // misread): it begins the next column, or the next slot's half or page.
+  d.numbersWhole = true;
   d.columnEnd = FlowDescription::ColumnEnd::NoHanging;
   d.stop = FlowDescription::Stop::ColumnSlots;
   d.bracketRule = FlowDescription::Brackets::ParenthesesOnly;

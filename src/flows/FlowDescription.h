@@ -174,7 +174,8 @@ struct FlowDescription {
   double halfStep = 0;
   double halfRows = 1;
   // Where brackets go: the usual rule; only （ and ） turned, at
-  // (X + 2h - 5, Y - h/2 + 5), the others upright in the column; all turned
+  // (X + 2h - 5, Y - h/2 + 5) and (X + 2h - 5, Y), the others upright in
+  // the column; all turned
   // at (X + 2h - 2), a sixth of a step below the row (closing) or above it.
   enum class Brackets { Usual, ParenthesesOnly, SixthOffRow } bracketRule = Brackets::Usual;
   // Where half-width glyphs go: the usual rule; turned at trunc(X + 1.8h)

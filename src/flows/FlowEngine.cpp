@@ -116,10 +116,13 @@ class Walk {
     if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
     int digits = 0;
     for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
+    // The places a digit fills: a flow whose half-width glyphs fill less
+    // than a place holds more digits than its count of glyphs.
+    const double perDigit = ownHalfStep_ && !tokens_[i_].fullWidth ? d_.halfRows : 1;
     // The column engine's rule, on the column's count; a number that fits
     // the count breaks as well where its last digit would pass the floor.
-    if (digits <= 1 || digits > RowsOfAColumn()) return false;
-    return ::BreaksBeforeNumber(st_.rows, digits, 1, perColumn_) ||
+    if (digits <= 1 || perDigit * digits > RowsOfAColumn()) return false;
+    return ::BreaksBeforeNumber(st_.rows, digits, perDigit, perColumn_) ||
            Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
   }
 
@@ -182,10 +185,9 @@ class Walk {
     return rows >= perColumn_;
   }
   // The setting that lets no mark hang below a full column, where the flow
-  // reads it (the counted flows, which never let a mark hang, keep their
-  // column slots as they are).
+  // reads it; the counted flows never let a mark hang.
   bool HangingSwitchedOff() const {
-    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) return false;
+    if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) return true;
     if (d_.alwaysHang && !d_.alwaysHangReadsFlag) return false;
     return rx_.printWord2 == u"0";
   }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -23,9 +25,7 @@ namespace {
 // goes once its faults are mended. Keyed "style|choice"; the test names the
 // faults of a case once its entry is removed (or with
 // CLANBOOK_CHECK_EVERY_CASE=1).
-const std::pair<const char*, const char*> kCasesStillFaulty[] = {
-    {"printing house|欧式分栏", "not mended yet: the Ou columns' glyphs on each other (both faces, both genealogies), numbers cut between columns (large genealogy)"},
-    {"printing house|欧式资料", "not mended yet: the Ou data columns' glyphs on the band rules and on each other (both faces, both genealogies), glyphs outside the frame (PDF face)"},
+const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 };
 
 QString StillFaulty(const QString& key) {

@@ -4,6 +4,7 @@
 
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
+#include "booktext/TextPieces.h"
 #include "flows/CountedFlows.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
@@ -20,10 +21,7 @@ int A3OuColumnSlotX(const A3OuBlockValues& v, int slot) {
 
 QString A3OuColumnParentRankLine(const A3OuBlockContext& c, const QString& member, const QString& parent) {
   const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
-  // Characters, not UTF-16 units: a rare character keeps its two halves.
-  QList<uint> characters = (EscapeMarkupData(parent.trimmed()) + rank).toUcs4();
-  std::reverse(characters.begin(), characters.end());
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+  return ReversedCharacters(EscapeMarkupData(parent.trimmed()) + rank);
 }
 
 namespace {

@@ -94,21 +94,22 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
   const int x = grid.Centre(std::clamp(p, 0, 19));
   const int T = v.pageTop;
   if (mode != HouseOuColumnMode::TextOnly) {
-    const QString title = TrimmedRight(HouseOuTitle(c, record.name));
+    const QString title = TrimmedRight(HouseOuTitle(c, record.name));  // escaped already
     QString line = title;
     if (mode == HouseOuColumnMode::WithParent) {
-      const QString parent = TrimmedRight(record.up);
+      const QString parent = EscapeMarkupData(TrimmedRight(record.up));
       line = parent + (record.statistic == u"1" ? QStringLiteral("公") : QString()) + title;
     }
-    std::reverse(line.begin(), line.end());
-    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), int(line.size()));
-    line = HouseOuScript(c, EscapeMarkupData(line));
+    line = ReversedCharacters(line);
+    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), int(line.toUcs4().size()));
+    line = HouseOuScript(c, line);
     unsigned char flag = 0;
     QString lineRest;
     c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.pageBottom,
                            v.textCount, v.textFontSize, v.textFontSize);
 
-    const QString name = u'[' + EscapeMarkupData(GenealogyData::InsertColumnBreak(TrimmedRight(record.name), 9)) + u']';
+    // Escaped before the column break goes in, which would else print as "T".
+    const QString name = u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(record.name)), 9) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
     // In a half's last column the name keeps clear of the fold rule.
     const int nameX =

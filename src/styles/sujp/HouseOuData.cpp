@@ -22,7 +22,7 @@ struct HouseOuDataLimits {
     const int L = v.pageLeft, half = (v.pageWidth + 4) / 2;
     const int gw = c.rx.GlyphWidth(v.textFontSize);
     const int leftDiffer = WToI(c.config.m_strLeftDiffer);
-    sheetEndBeforeMember = std::max(L + gw + 8 + leftDiffer, L + kNameReach);
+    sheetEndBeforeMember = std::max(L + gw + 8 + leftDiffer, L + kFrameInner + kNameReach);
     foldRightBeforeMember =
         std::max(L + half + 8 + v.fishWidth + gw + v.columnSpacing + leftDiffer, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftBeforeMember = L + half - 22;
@@ -31,7 +31,7 @@ struct HouseOuDataLimits {
     // that column would reach into the fold band (or past the frame's left
     // edge), which the plain limits allow for a small LEFT_DIFFER or
     // 竖行文字间距.
-    sheetEndAfterMember = std::max(L + leftDiffer + 18, L + kNameReach);
+    sheetEndAfterMember = std::max(L + leftDiffer + 18, L + kFrameInner + kNameReach);
     foldRightAfterMember = std::max(L + half + 8 + v.fishWidth + leftDiffer + 10, L + half + 8 + v.fishWidth + kNameReach);
     foldLeftAfterMember = L + half + 8 - v.fishWidth;
     leftHalf = L + half + 8 - v.fishWidth;
@@ -41,6 +41,8 @@ struct HouseOuDataLimits {
   int leftHalf;  // the right edge of the left half
   // From a rule to the left edge of the next block's name column, and a margin.
   static constexpr int kNameReach = 15 + 20 + 5;
+  // The frame's inner left rule stands this far right of the page's left edge.
+  static constexpr int kFrameInner = 8;
 };
 
 // The glyph pitch of the member texts, in tenths of a point: 字间距, but
@@ -53,6 +55,36 @@ int HouseOuDataPitch(HouseOuContext& c) {
   const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * c.values.textFontSize;
   const int glyphTenths = dpi > 0 ? int(std::ceil(em * 720 / dpi)) : 0;
   return std::max(c.values.wordSpacing, glyphTenths);
+}
+
+// The glyphs a column of member text holds: 每列字数, but no more than end,
+// with one mark hanging below them, above the frame's inner foot rule (a
+// PDF page sets the glyphs larger than the count was chosen for).
+int HouseOuDataColumnCount(HouseOuContext& c, int top, int pitchTenths) {
+  const SuJiapuLayoutValues& v = c.values;
+  if (pitchTenths <= 0) return v.textCount;
+  const int fit = (v.pageBottom - 8 - top) * 10 / pitchTenths - 1;
+  return std::clamp(fit, 1, std::max(v.textCount, 1));
+}
+
+// The name's glyph size: the form's, made smaller until the longest column
+// of the name (glyphs stepped the surface's name spacing times the size, in
+// device units) ends above the band rule under it, 4 points clear.
+int HouseOuNameSize(HouseOuContext& c, const QString& label, int top, int rule) {
+  int longest = 0;
+  for (const QString& column : label.split(u'T')) {
+    int glyphs = 0;
+    for (const uint character : column.toUcs4())
+      if (character != u'[' && character != u']') ++glyphs;
+    longest = std::max(longest, glyphs);
+  }
+  const int units = CPrintRX::kPrinterResolution;  // the device units the columns step in
+  int size = c.values.nameFontSize;
+  if (longest == 0) return size;
+  const int room = rule - 4 - top;
+  const double spacing = c.rx.nameSpacing > 0 ? c.rx.nameSpacing : 1.5;
+  while (size > 1 && longest * int(spacing * size) * 72 / units > room) --size;
+  return size;
 }
 
 void HouseOuRule(HouseOuContext& c, int x) {
@@ -84,11 +116,11 @@ void HouseOuDataRelation(HouseOuContext& c, const QString& name, int x) {
   const QString father = TrimmedRight(member->father);
   const QString parent = father != up ? member->father : member->up;
   const int width = 3 * (c.config.m_nTitleCount > 0 ? c.config.m_nTitleCount : 4);
-  auto broken = [&](const QString& text) {
-    return EscapeMarkupData(GenealogyData::InsertColumnBreak(text, width));
-  };
-  const QString parentName = broken(TrimmedRight(c.tree.GetPrintName(parent)));
-  const QString title = broken(HouseOuTitle(c, name));
+  // The texts are escaped before the column break goes in: escaped after,
+  // the break would print as a letter "T" in the note.
+  auto broken = [&](const QString& escaped) { return GenealogyData::InsertColumnBreak(escaped, width); };
+  const QString parentName = broken(EscapeMarkupData(TrimmedRight(c.tree.GetPrintName(parent))));
+  const QString title = broken(HouseOuTitle(c, name));  // escaped already
   QString note;
   if (c.tree.GetMemberStatistic(parent) == u"1") note = parentName + QStringLiteral("公T") + title;
   else if (WToI(member->gene) == c.minGene) note = parentName;
@@ -115,17 +147,20 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   int nameEnd = x0;
   if (named) {
     const QString label =
-        u'[' + EscapeMarkupData(GenealogyData::InsertColumnBreak(TrimmedRight(c.tree.GetPrintName(name)), 9)) + u']';
+        u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(c.tree.GetPrintName(name))), 9) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
+    const int size = HouseOuNameSize(c, label, T + 10, T + 100);
     nameEnd = c.rx.DrawVerticalColumnsNameSpacing(x0 - 20, T + 10, v.linkPos, v.textCount, HouseOuScript(c, label),
-                                                  v.nameFontSize, int(1.5 * v.nameFontSize));
+                                                  size, int(1.5 * size));
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, name, -1, x0);
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
-  const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing, v.textCount, text,
-                                          v.textFontSize, v.textFontSize, &state, &rest, QString(),
-                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, HouseOuDataPitch(c));
+  const int pitch = HouseOuDataPitch(c);
+  const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing,
+                                          HouseOuDataColumnCount(c, T + 105, pitch), text, v.textFontSize,
+                                          v.textFontSize, &state, &rest, QString(), L + leftDiffer2 + 8,
+                                          v.topTitleFontSize, W, pitch);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }

@@ -39,6 +39,29 @@ void SetOuPageNumbers(PageFrame& f, const PageFrame& numbers) {
   f.InsertBefore(kFoldText, numbers);
 }
 
+// The foot of the volume's column as the medium cell column sets it: its
+// glyphs 2.25 sizes high, 2.05 sizes apart, in a 600-dot printer's units.
+int OuVolumeFoot(const HouseFrameValues& v, int top) {
+  const int n = int(v.volumeText.size());
+  if (n == 0) return top;
+  const int h = v.volumeHeight;
+  return top + ((n - 1) * int(2.05 * h) + int(2.25 * h)) * 72 / 600;
+}
+
+// The fold's texts begin 26 points below the volume as it is drawn (the
+// volume's column measured from its size as a step would reach into them),
+// and the book name shrinks until it ends above the fish tail.
+void FitOuFold(PageFrame& f, const HouseFrameValues& v, int titleStep) {
+  const FrameText* volume = f.Get<FrameText>(kVolume);
+  const int below = volume ? OuVolumeFoot(v, volume->y) + 26 : 0;
+  for (const QString& part : {kFoldText, kLineageText})
+    if (FrameText* t = f.Get<FrameText>(part)) t->y = std::max(t->y, below);
+  if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
+    t->h = TitleHeight(v, int(t->text.size()), titleStep, t->y);
+    t->step = TitleStep(v, titleStep, t->h);
+  }
+}
+
 }  // namespace
 
 PageFrame HouseOuDataFrame(const HouseFrameValues& v) {
@@ -75,11 +98,8 @@ PageFrame HouseOuDataFrame(const HouseFrameValues& v) {
     t->step = 15;
     t->h = int(v.bookNameWidth * 1.5);
   }
-  if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
-    t->text = v.bookName;
-    t->h = v.titleFontSize;
-    t->step = TitleStep(v, v.bookNameWordDiffer);
-  }
+  if (FrameText* t = f.Get<FrameText>(kBookTitle)) t->text = v.bookName;
+  FitOuFold(f, v, v.bookNameWordDiffer);
   return f;
 }
 
@@ -127,11 +147,9 @@ PageFrame HouseOuColumnsFrame(const HouseFrameValues& v) {
     t->x = g.xc + g.f - 25;
     t->glyphsBack = 0;
   }
-  if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
-    t->text = v.Converted(v.bookName);
-    // The form's own step, hidden and 0 unless set, would put every glyph
-    // of the name on one point: the configuration's step stands in for it.
-    t->step = TitleStep(v, v.bookNameSpacing > 0 ? v.bookNameSpacing : v.bookNameWordDiffer);
-  }
+  if (FrameText* t = f.Get<FrameText>(kBookTitle)) t->text = v.Converted(v.bookName);
+  // The form's own step, hidden and 0 unless set, would put every glyph of
+  // the name on one point: the configuration's step stands in for it.
+  FitOuFold(f, v, v.bookNameSpacing > 0 ? v.bookNameSpacing : v.bookNameWordDiffer);
   return f;
 }

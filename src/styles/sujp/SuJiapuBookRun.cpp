@@ -16,6 +16,7 @@
 #include "booktext/BookText.h"
 #include "vertical/SuColumnFlows.h"
 #include "vertical/SuColumns.h"
+#include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrameSettings.h"
 #include "styles/sujp/SuJiapuBookFrames.h"
 #include "styles/sujp/SuJiapuFormControls.h"
@@ -250,6 +251,9 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     // Each Ou sheet's frame, with the sheet's count for its page numbers.
     HouseFrameValues ouValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
     ouValues.juanTable = HouseOuFrameColumns(v.styleChoice, ouValues.juanTable);
+    // Measured as the other sheets' frames are: the fold texts stand off the
+    // fold rule by their glyphs' width.
+    MeasureHouseFrameBy(rx_, ouValues);
     const auto ouFrame = [this, &result, &run, ouValues](HouseOuFrame frame, int) mutable {
       ouValues.pageCounter = run.sequence.PageIndex();
       const PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
