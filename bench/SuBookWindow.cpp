@@ -1,12 +1,17 @@
 // The Su book as a user prints it from the main window: 普通苏式 from the
 // menu, the form's print button, the print dialog answered with a file. Beside
 // it the reference, a cairo-only replay: the same book's drawing calls,
-// recorded once (untimed) by the same form run without the window, drawn
-// again straight into a PDF file, the cost of drawing the pages alone. Each
-// size in a process of its own, so that the peak memory is the run's:
+// recorded once per size (untimed) by the same form run without the window,
+// drawn again into a PDF file through the same PDF device (surface, document
+// info, text handling), the cost of drawing the pages alone. The pages of
+// the window's file are counted after the timed print, as pdfinfo reads
+// them. The pair is best run interleaved, so that a loaded machine weighs
+// on both alike, each size in a process of its own; the window's peak
+// memory is its own when it runs alone (the recorded calls are kept):
 //
 //   CLANBOOK_BENCH_DATA=/tmp/bench-data build/bench/clanbook-bench
-//       --benchmark_filter='(SuBook|Process).*/10000$' --benchmark_repetitions=3
+//       --benchmark_filter='SuBook(CairoReplay|WindowPrint)/10000/'
+//       --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 //
 // The whole-process pairs run the program's own binaries on the same folder:
 // the driver's window-print (the window's print path, window and all) and
@@ -22,6 +27,7 @@
 #include <unistd.h>
 
 #include "BenchSupport.h"
+#include "PdfFacts.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"
@@ -111,6 +117,7 @@ WindowPrintRequest BookRequest(int members) {
   request.command = kCommand;
   request.genealogy = kGenealogy;
   request.file = OutputPdf(members, "window.pdf");
+  request.countPages = false;
   return request;
 }
 
@@ -136,7 +143,7 @@ void BM_SuBookWindowPrint(benchmark::State& state) {
   WindowPrintResult r;
   for (auto _ : state) r = PrintFromWindow(window, request);
   if (r.jobs != 1) state.SkipWithError("the window printed no job");
-  state.counters["pages"] = r.pages;
+  state.counters["pages"] = PdfPageCount(request.file);
   state.counters["file_MiB"] = static_cast<double>(QFileInfo(request.file).size()) / (1 << 20);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
   state.SetComplexityN(members);
@@ -179,12 +186,20 @@ CallLog RecordWindowBook(int members, const QSizeF& paper) {
   return log;
 }
 
+// The window book's calls, recorded once per size; the paper comes from a
+// print of the window.
+const CallLog& WindowBookCalls(int members) {
+  static std::map<int, CallLog> logs;
+  const auto found = logs.find(members);
+  if (found != logs.end()) return found->second;
+  Window& window = OpenWindow(members);
+  if (window.paper.isEmpty()) PrintFromWindow(window, BookRequest(members));
+  return logs.emplace(members, RecordWindowBook(members, window.paper)).first->second;
+}
+
 void BM_SuBookCairoReplay(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
-  Window& window = OpenWindow(members);
-  // The paper comes from a print of the window.
-  if (window.paper.isEmpty()) PrintFromWindow(window, BookRequest(members));
-  const CallLog log = RecordWindowBook(members, window.paper);
+  const CallLog& log = WindowBookCalls(members);
   const QString pdf = OutputPdf(members, "replay.pdf");
   int pages = 0;
   for (const RecordedCall& call : log) pages += call.op == u"begin-page";

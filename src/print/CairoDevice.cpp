@@ -71,7 +71,26 @@ struct CairoDevice::ShapeHash {
 
 struct CairoDevice::ShapeCache : std::unordered_map<ShapeKey, ShapedRun, ShapeHash> {};
 
-CairoDevice::CairoDevice() : held_(std::make_unique<HeldText>()), shapes_(std::make_unique<ShapeCache>()) {}
+struct CairoDevice::AdvanceKey {
+  QString face;
+  bool bold, italic;
+  double em, scale;
+  QString text;
+  bool operator==(const AdvanceKey& o) const {
+    return em == o.em && scale == o.scale && bold == o.bold && italic == o.italic && text == o.text && face == o.face;
+  }
+};
+
+struct CairoDevice::AdvanceHash {
+  size_t operator()(const AdvanceKey& k) const { return qHashMulti(0, k.face, k.bold, k.italic, k.em, k.scale, k.text); }
+};
+
+struct CairoDevice::AdvanceCache : std::unordered_map<AdvanceKey, double, AdvanceHash> {};
+
+CairoDevice::CairoDevice()
+    : held_(std::make_unique<HeldText>()),
+      shapes_(std::make_unique<ShapeCache>()),
+      advances_(std::make_unique<AdvanceCache>()) {}
 
 CairoDevice::~CairoDevice() = default;
 
@@ -336,6 +355,13 @@ void CairoDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle
 QSizeF CairoDevice::TextExtent(const FontStyle& font, const QString& text) {
   const double em = Length(font.emSize);
   if (!(em > 0) || !(font.horizontalScale > 0) || text.isEmpty()) return {0, font.emSize > 0 ? font.emSize : 0};
+  return {Advance(font, em, text) * units_.perInch / 72.0, font.emSize};
+}
+
+double CairoDevice::Advance(const FontStyle& font, double em, const QString& text) {
+  AdvanceKey key{font.face, font.bold(), font.italic, em, font.horizontalScale, text};
+  const auto found = advances_->find(key);
+  if (found != advances_->end()) return found->second;
   FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
   cairo_matrix_t fontMatrix, identity;
   cairo_matrix_init(&fontMatrix, em * font.horizontalScale, 0, 0, em, 0, 0);
@@ -349,7 +375,10 @@ QSizeF CairoDevice::TextExtent(const FontStyle& font, const QString& text) {
     if (cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) advance += extents.x_advance;
     cairo_scaled_font_destroy(scaled);
   }
-  return {advance * units_.perInch / 72.0, font.emSize};
+  // A run of many distinct texts is not kept beyond this.
+  if (advances_->size() > 20000) advances_->clear();
+  advances_->emplace(std::move(key), advance);
+  return advance;
 }
 
 void CairoDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {

@@ -66,6 +66,13 @@ class CairoDevice : public PageDevice {
   struct ShapeHash;
   struct ShapeCache;
   const ShapedRun& Shape(const FontLibrary::Run& run, const GlyphMatrix& matrix);
+  // Text widths, kept by face, style, size and text: a layout measures the
+  // same few texts (a reference glyph, a name) again for every column.
+  struct AdvanceKey;
+  struct AdvanceHash;
+  struct AdvanceCache;
+  // The advance in points of `text` in `font` at `em` points.
+  double Advance(const FontStyle& font, double em, const QString& text);
   // Appends `run` at `origin` in page points; false when the run cannot join
   // (then nothing is held for it). `origin` moves past the run.
   bool HoldRun(const FontLibrary::Run& run, const GlyphMatrix& matrix, const QColor& colour, QPointF& origin);
@@ -76,4 +83,5 @@ class CairoDevice : public PageDevice {
   std::vector<FontLibrary::Run> runs_;
   std::unique_ptr<HeldText> held_;
   std::unique_ptr<ShapeCache> shapes_;
+  std::unique_ptr<AdvanceCache> advances_;
 };

@@ -4,24 +4,40 @@
 
 namespace {
 
-using Pair = std::pair<const char16_t*, const char16_t*>;
+// Every replacement is one character for one, and no replacement makes a
+// character another one replaces: a single pass over the text gives what the
+// replacements in their order give.
+using Pair = std::pair<char16_t, char16_t>;
 
-constexpr Pair kBlockPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"）"}, {u"(", u"（"},
-                                {u":", u"："}, {u"!", u"！"}, {u"?", u"？"}};
-constexpr Pair kOuTwinPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"）"}, {u"(", u"（"},
-                                 {u":", u"："}};
-constexpr Pair kQuotePairs[] = {{u"“", u"『"}, {u"”", u"』"}};
-constexpr Pair kPageIndexPairs[] = {{u",", u"，"}, {u";", u"；"}, {u")", u"︶"}, {u"(", u"︵"},
-                                    {u"）", u"︶"}, {u"（", u"︵"}, {u":", u"："}, {u"!", u"！"},
-                                    {u"?", u"？"}, {u"“", u"『"}, {u"”", u"』"}};
+constexpr Pair kBlockPairs[] = {{u',', u'，'}, {u';', u'；'}, {u')', u'）'}, {u'(', u'（'},
+                                {u':', u'：'}, {u'!', u'！'}, {u'?', u'？'}};
+constexpr Pair kOuTwinPairs[] = {{u',', u'，'}, {u';', u'；'}, {u')', u'）'}, {u'(', u'（'},
+                                 {u':', u'：'}};
+constexpr Pair kVerticalPairs[] = {{u',', u'，'}, {u';', u'；'}, {u')', u'）'}, {u'(', u'（'},
+                                   {u':', u'：'}, {u'!', u'！'}, {u'?', u'？'}, {u'“', u'『'},
+                                   {u'”', u'』'}};
+constexpr Pair kPageIndexPairs[] = {{u',', u'，'}, {u';', u'；'}, {u')', u'︶'}, {u'(', u'︵'},
+                                    {u'）', u'︶'}, {u'（', u'︵'}, {u':', u'：'}, {u'!', u'！'},
+                                    {u'?', u'？'}, {u'“', u'『'}, {u'”', u'』'}};
 
 template <std::size_t N>
 void ReplaceAll(QString& text, const Pair (&pairs)[N]) {
-  for (const Pair& p : pairs) text.replace(QString::fromUtf16(p.first), QString::fromUtf16(p.second));
+  // Read through the shared text; it is copied only at the first replacement.
+  const QChar* read = text.constData();
+  QChar* written = nullptr;
+  for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+    const char16_t c = read[i].unicode();
+    for (const Pair& p : pairs) {
+      if (p.first != c) continue;
+      if (!written) read = written = text.data();
+      written[i] = QChar(p.second);
+      break;
+    }
+  }
 }
 
 bool IsOneOf(const QString& glyph, const char16_t* set) {
-  return glyph.size() == 1 && QString::fromUtf16(set).contains(glyph[0]);
+  return glyph.size() == 1 && QStringView(set).contains(glyph[0]);
 }
 
 }  // namespace
@@ -29,10 +45,7 @@ bool IsOneOf(const QString& glyph, const char16_t* set) {
 QString ApplyPrePass(QString text, PrePass pass) {
   switch (pass) {
     case PrePass::HorizontalBlock: ReplaceAll(text, kBlockPairs); break;
-    case PrePass::VerticalMember:
-      ReplaceAll(text, kBlockPairs);
-      ReplaceAll(text, kQuotePairs);
-      break;
+    case PrePass::VerticalMember: ReplaceAll(text, kVerticalPairs); break;
     case PrePass::PageIndex: ReplaceAll(text, kPageIndexPairs); break;
     case PrePass::OuTwin: ReplaceAll(text, kOuTwinPairs); break;
   }

@@ -1,9 +1,11 @@
 #include "print/PrintSpooler.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cups/cups.h>
 
 #include "platform/OnDemandLibrary.h"
@@ -129,14 +131,28 @@ bool CupsSubmitJob(const PrintJob& job) {
 }
 
 bool WriteJobToFile(const QString& pdfPath, const QString& target) {
+  if (target.isEmpty() || !QFileInfo(pdfPath).isFile()) return false;
+  // A job's PDF on the target's file system is moved into place (replacing
+  // the target at once, as a finished save does), keeping the permissions
+  // a file already there had.
+  const QFileInfo existing(target);
+  if (!existing.isDir() && !existing.isSymLink() && (!existing.exists() || existing.isWritable())) {
+    if (existing.exists()) QFile::setPermissions(pdfPath, existing.permissions());
+    if (std::rename(QFile::encodeName(pdfPath).constData(), QFile::encodeName(target).constData()) == 0) return true;
+  }
+  // Elsewhere it is copied in blocks beside the target and then put in place.
   QFile source(pdfPath);
-  if (target.isEmpty() || !source.open(QIODevice::ReadOnly)) return false;
+  if (!source.open(QIODevice::ReadOnly)) return false;
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = source.readAll();
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return false;
+  QByteArray block(1 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 read = source.read(block.data(), block.size());
+    if (read < 0 || (read > 0 && out.write(block.constData(), read) != read)) {
+      out.cancelWriting();
+      return false;
+    }
+    if (read == 0) break;
   }
   return out.commit();
 }

@@ -18,7 +18,7 @@ struct PrinterChoice {
 // One finished PDF handed to the spooler.
 struct PrintJob {
   QString printer;
-  QString pdfPath;
+  QString pdfPath;  // removed once submitted: the spooler may move it away
   QString title;
   int copies = 1;
   QString outputFile = {};  // the print dialog's "print to file": the PDF goes there
@@ -57,8 +57,9 @@ const PrintSpooler& CurrentPrintSpooler();
 // Installs a spooler (missing members keep the current ones) and returns the previous set.
 PrintSpooler SetPrintSpooler(PrintSpooler spooler);
 
-// Puts a finished job's PDF at `target` whole (written beside it, then
-// renamed); false when it cannot be written.
+// Puts a finished job's PDF at `target` whole (moved there when both lie on
+// one file system, else written beside it and then renamed; the job's file
+// may be gone after); false when it cannot be written.
 bool WriteJobToFile(const QString& pdfPath, const QString& target);
 // The default submit: a job with an output file goes to that file, any
 // other to its CUPS queue.

@@ -55,7 +55,9 @@ RecordedCall& RecordingDevice::Add(const QString& op) {
 
 bool RecordingDevice::BeginDocument(const DocumentInfo& info) {
   if (failDocuments_) return false;
-  Add(QStringLiteral("begin-document")).text = info.title;
+  RecordedCall& call = Add(QStringLiteral("begin-document"));
+  call.text = info.title;
+  call.creator = info.creator;
   documentOpen_ = true;
   pageOpen_ = false;
   return true;
@@ -159,7 +161,7 @@ void ReplayCalls(const CallLog& log, PageDevice& device) {
   for (const RecordedCall& call : log) {
     const QString& op = call.op;
     if (op == u"begin-document") {
-      device.BeginDocument(DocumentInfo{call.text, {}});
+      device.BeginDocument(DocumentInfo{call.text, call.creator});
       continue;
     }
     if (op == u"end-document") {

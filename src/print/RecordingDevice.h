@@ -17,6 +17,7 @@ struct RecordedCall {
   FontStyle font;
   TextAnchor anchor = TextAnchor::Baseline;
   QString text;  // the text drawn, or the document title
+  QString creator;  // begin-document: the document's creator
   QColor colour;
   // A one-line description, for failure output and quick comparisons.
   QString Describe() const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "print/PrintRX.h"
 #include "PrintTestSupport.h"
@@ -90,5 +92,41 @@ TEST(PrinterJob, ThePrinterIsAskedForTheFormsPageAndTheJobCarriesThePaper) {
     EXPECT_EQ(spooler.pagesAsked.front(), c.page);
     ASSERT_EQ(spooler.jobs.size(), 1u);
     EXPECT_EQ(spooler.jobs.front().paper, QSizeF(1191, 842));
+  }
+}
+
+// "Print to file" puts the job's PDF in place whole, whether the file can
+// be moved there (one file system) or has to be copied (the temporary
+// folder on another one): the earlier file's permissions stay, the job's
+// file and no partial copy are left behind.
+TEST(PrinterJob, PrintToFileReplacesTheFileWhole) {
+  QTemporaryDir jobs;
+  QTemporaryDir sameSystem;
+  QTemporaryDir otherSystem(QStringLiteral("/dev/shm/clanbook-job-XXXXXX"));
+  const struct {
+    const char* name;
+    QString folder;
+  } cases[] = {{"same file system", sameSystem.path()}, {"other file system", otherSystem.path()}};
+  QByteArray book(3 << 20, '\0');
+  for (int i = 0; i < book.size(); ++i) book[i] = char(i * 7 % 251);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folder.isEmpty()) continue;
+    const QString job = jobs.filePath(QStringLiteral("job-1.pdf"));
+    const QString target = c.folder + QStringLiteral("/族谱.pdf");
+    for (const auto& [path, bytes] : {std::pair{job, book}, std::pair{target, QByteArray("earlier")}}) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, kept));
+    ASSERT_TRUE(WriteJobToFile(job, target));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == book) << "the whole job, nothing of the earlier file";
+    EXPECT_EQ(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser), kept);
+    EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("族谱.pdf")});
+    QFile::remove(job);
   }
 }

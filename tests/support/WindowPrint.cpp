@@ -386,10 +386,10 @@ WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& re
   // Every job is counted, with its pages, on its way to the queue or file.
   PrintSpooler counting;
   const auto inner = CurrentPrintSpooler().submit;
-  counting.submit = [inner, &result](const PrintJob& job) {
+  counting.submit = [inner, &result, countPages = request.countPages](const PrintJob& job) {
     ++result.jobs;
     result.media << MediaOfPaper(job.paper) + (IsLandscapePaper(job.paper) ? QStringLiteral(" landscape") : QStringLiteral(" portrait"));
-    result.pages += PdfPageCount(job.pdfPath);
+    if (countPages) result.pages += PdfPageCount(job.pdfPath);
     const bool queued = inner(job);
     if (!queued) ++result.refusedJobs;
     return queued;

@@ -46,6 +46,9 @@ struct WindowPrintRequest {
   // A command without a menu entry, sent to the window by its id instead of
   // a menu text (0: `command` names the menu entry).
   int commandId = 0;
+  // Each job's pages are counted as it is handed over (a pdfinfo run per
+  // job); a benchmark timing the print counts them afterwards instead.
+  bool countPages = true;
 };
 
 struct WindowPrintResult {
@@ -56,7 +59,7 @@ struct WindowPrintResult {
   int printDialogs = 0;         // times the print dialog was shown
   bool queueListed = false;     // the print dialog listed the queue asked for
   int jobs = 0;                 // print jobs handed to the spooler (queue or file)
-  int pages = 0;                // their pages
+  int pages = 0;                // their pages (with countPages)
   int refusedJobs = 0;          // jobs the spooler refused
   QStringList media;            // each job's media and orientation: "iso_a3_297x420mm landscape"
   // With checkPreset: the preset list's text as the dialog opened (empty:
