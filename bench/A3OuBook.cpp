@@ -37,7 +37,7 @@ void PrintA3OuBook(benchmark::State& state, int style) {
     CPrintRX rx;
     rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
     A3OuBookRun runs(rx, data);
-    const A3OuRunResult r = runs.PrintBook(settings);
+    const BookRunRecord r = runs.PrintBook(settings);
     state.counters["pages"] = static_cast<double>(r.pages.size());
   }
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;

@@ -23,7 +23,7 @@ void BM_SuBookMainLayoutPdf(benchmark::State& state) {
     CPrintRX rx;
     rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
     CSuBookRun runs(rx, data);
-    const SuRunResult r = runs.Run(SuRunKind::Continuous, s);
+    const BookRunRecord r = runs.Run(SuRunKind::Continuous, s);
     state.counters["pages"] = static_cast<double>(r.pages.size());
   }
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;

@@ -60,7 +60,7 @@ inline void RunSuBookPdf(benchmark::State& state, const QString& file, bool layo
     SuRunHooks hooks;
     hooks.renderPage = SuPdfPageRenderer(PageValues(s), data);
     if (layoutPass) runs.Run(SuRunKind::LayoutContinuous, s, hooks);
-    const SuRunResult r = runs.Run(SuRunKind::Continuous, s, hooks);
+    const BookRunRecord r = runs.Run(SuRunKind::Continuous, s, hooks);
     state.counters["pages"] = static_cast<double>(r.pages.size());
   }
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;

@@ -306,7 +306,8 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const Genealog
     const PageFrame sheet = SheetFrame(in, page.sheet, page.su.width, right, left);
     DrawPageFrame(rx, sheet, MemberFlowServices());
     ReportCrowdedSheetFold(rx, sheet, in.fish == u"1");
-    log.frames.push_back({page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left});
+    log.frames.push_back(
+        BookFrameLogEntry::Drawn(page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left));
     if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
     return;
   }
@@ -316,8 +317,8 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const Genealog
   if (options.frameHorizontal == 1) {
     // Turned pages carry no page number and leave the numbering alone.
     DrawPageFrame(rx, TurnedFrame(rx, in, front), MemberFlowServices());
-    log.frames.push_back({page.page, front ? QStringLiteral("PaintFrontHorizontalFrame")
-                                           : QStringLiteral("PaintBackHorizontalFrame"), QString()});
+    log.frames.push_back(BookFrameLogEntry::Drawn(
+        page.page, front ? QStringLiteral("PaintFrontHorizontalFrame") : QStringLiteral("PaintBackHorizontalFrame")));
     return;
   }
   page.numbering.CountPage();
@@ -326,5 +327,5 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const Genealog
                            : PageNumberText(page.numbering.PrintedPageNumber(), PageDigitsOf(in.pageDigits));
   DrawPageFrame(rx, front ? BookFrontFrame(in.frame, text) : BookBackFrame(in.frame, text), MemberFlowServices());
   log.frames.push_back(
-      {page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text});
+      BookFrameLogEntry::Drawn(page.page, front ? QStringLiteral("PaintFrontFrame") : QStringLiteral("PaintBackFrame"), text));
 }

@@ -9,6 +9,7 @@
 #include "chart/ChartPrintTree.h"
 #include "chart/ChartPrintTypesetters.h"
 #include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "print/PrintTypes.h"
 
 class CDC;
@@ -27,14 +28,9 @@ struct ChartPrintLog {
     QString text;
     int x = 0, y = 0;
   };
-  struct Frame {
-    int page = 0;
-    QString painter;
-    QString pageNumber;
-  };
   std::vector<Box> boxes;
   std::vector<Label> labels;
-  std::vector<Frame> frames;
+  std::vector<BookFrameLogEntry> frames;  // by the painter that drew each and its page number
   int pages = 0;
   int jobs = 0;
   // A one-page chart too large for its page is drawn smaller: a unit of

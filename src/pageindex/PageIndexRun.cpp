@@ -168,7 +168,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     const PageIndexFrame frame = frameOf(s.pageCounter);
     DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
-    result.frames.push_back({page + 1, frame.kind, frame.pageText});
+    result.frames.push_back(BookFrameLogEntry::Drawn(page + 1, frame.kind, frame.pageText));
     for (const PageIndexColumnLine& line : result.rows.lines)
       if (line.page == page) DrawIndexColumnLine(rx_, line);
     for (const PageIndexHeading& h : result.rows.headings)
@@ -243,7 +243,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     const PageIndexFrame frame = PageIndexFrameFor(frames, numbers, s.pageCounter);
     DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
-    result.frames.push_back({page, frame.kind, frame.pageText});
+    result.frames.push_back(BookFrameLogEntry::Drawn(page, frame.kind, frame.pageText));
   };
   beginPage();
   if (s.form.Checked(kPagePrintPictures)) {
@@ -321,7 +321,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     const PageIndexFrame frame = PageIndexSheetFrameFor(sheet, numbers, s.pageCounter);
     DrawIndexFrame(rx_, frame);
     rx_.SetMainFontName(l.bodyFont);
-    result.frames.push_back({sheets, frame.kind, frame.pageText});
+    result.frames.push_back(BookFrameLogEntry::Drawn(sheets, frame.kind, frame.pageText));
   };
   beginSheet();
   const int h = (l.frameWidth + 4) / 2;

@@ -4,23 +4,16 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
+#include "pages/BookRunRecord.h"
 #include "pageindex/PageIndexRows.h"
 
 class CPrintRX;
 class GenealogyData;
 class PageIndexSettings;
 
-// One page of a run as drawn: its frame's kind and page text.
-struct PageIndexFrameLog {
-  int page = 0;  // from 1
-  QString kind;
-  QString pageText;
-};
-
-struct PageIndexRunResult {
-  bool printed = false;
-  QString message;  // the refusal or the closing message shown, if any
-  std::vector<PageIndexFrameLog> frames;
+// The run's record: each page's frame by its kind ("front-pdf", "sheet"...)
+// and page text.
+struct PageIndexRunResult : BookRunRecord {
   PageIndexRowsLayout rows;  // pages counted from 0
 };
 

@@ -109,7 +109,7 @@ TEST_F(ChartFramePageTest, PageNumbersFollowTheSwitches) {
     page = ChartPageState();
     const ChartPrintLog log = Draw(3);
     ASSERT_EQ(log.frames.size(), 3u);
-    EXPECT_EQ(log.frames[2].pageNumber, c.third);
+    EXPECT_EQ(log.frames[2].pageText, c.third);
     // The counter goes on whether or not the number is drawn, but not on turned pages.
     EXPECT_EQ(page.numbering.PageIndex(), c.horizontal ? 0 : 3);
   }
@@ -143,9 +143,9 @@ TEST_F(ChartFramePageTest, SheetsNumberBothHalves) {
   options.a3 = 1;
   const ChartPrintLog log = Draw(2);
   ASSERT_EQ(log.frames.size(), 2u);
-  EXPECT_EQ(log.frames[0].pageNumber, u"1|2");
-  EXPECT_EQ(log.frames[1].pageNumber, u"3|4");
-  EXPECT_EQ(log.frames[0].painter, u"PaintSheetFrame");
+  EXPECT_EQ(log.frames[0].pageText, u"1|2");
+  EXPECT_EQ(log.frames[1].pageText, u"3|4");
+  EXPECT_EQ(log.frames[0].routine, u"PaintSheetFrame");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 const PrinterChoice kA3OuBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(1190, 842)};
 
-void PrintA3OuRun(const A3OuRunResult& r, int jobs, const BookPageRecords& records) {
+void PrintA3OuRun(const BookRunRecord& r, int jobs, const BookPageRecords& records) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   PrintLine(QStringLiteral("jobs=%1").arg(jobs));
   for (size_t k = 0; k < r.pages.size(); ++k) {
@@ -27,8 +27,8 @@ void PrintA3OuRun(const A3OuRunResult& r, int jobs, const BookPageRecords& recor
     line += r.pages[k].members;
     PrintLine(line.join(u'|'));
   }
-  for (const A3OuFrameLogEntry& f : r.frames)
-    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageTexts));
+  for (const BookFrameLogEntry& f : r.frames)
+    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageText));
   for (const auto& [generation, entries] : records.m_pageMap)
     for (const auto& [key, entry] : entries)
       PrintLine(QStringLiteral("record=%1|%2").arg(entry.member).arg(entry.page));
@@ -92,7 +92,7 @@ int A3OuBook(DriverContext& context) {
   CPrintRX rx;
   CountingPrinter printer(rx, kA3OuBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());
   A3OuBookRun runs(rx, data);
-  const A3OuRunResult r = branch.isEmpty() ? runs.PrintBook(settings) : runs.PrintBranch(settings);
+  const BookRunRecord r = branch.isEmpty() ? runs.PrintBook(settings) : runs.PrintBranch(settings);
   const bool written = printer.Finish();
   if (!r.printed || !written) return kDriverFailed;
   PrintA3OuRun(r, printer.Jobs(), runs.pageRecords);

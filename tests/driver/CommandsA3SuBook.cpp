@@ -38,8 +38,8 @@ void PrintA3SuRun(const A3SuRunResult& r) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (size_t k = 0; k < r.pages.size(); ++k)
     PrintLine((QStringList{QStringLiteral("page=%1").arg(k + 1)} + r.pages[k].members).join(u'|'));
-  for (const A3SuFrameLogEntry& f : r.frames)
-    PrintLine(QStringLiteral("frame=%1|%2|%3|%4").arg(f.sheet).arg(f.routine).arg(f.generation).arg(f.heading));
+  for (const BookFrameLogEntry& f : r.frames)
+    PrintLine(QStringLiteral("frame=%1|%2|%3|%4").arg(f.page).arg(f.routine).arg(f.generation).arg(f.heading));
   for (const A3SuColumnLogEntry& c : r.columns)
     PrintLine(QStringLiteral("at=%1|%2|%3|%4").arg(c.sheet).arg(c.member).arg(c.x).arg(c.y));
   for (const auto& [name, page] : r.records) PrintLine(QStringLiteral("record=%1|%2").arg(name).arg(page));

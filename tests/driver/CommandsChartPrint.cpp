@@ -97,8 +97,8 @@ int ChartPdfCommand(DriverContext& context) {
     PrintLine(QStringLiteral("box=%1|%2|%3|%4|%5").arg(box.page).arg(box.name).arg(box.x).arg(box.y).arg(box.columns));
   for (const ChartPrintLog::Label& label : log.labels)
     PrintLine(QStringLiteral("label=%1|%2|%3|%4").arg(label.page).arg(label.text).arg(label.x).arg(label.y));
-  for (const ChartPrintLog::Frame& frame : log.frames)
-    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(frame.page).arg(frame.painter, frame.pageNumber));
+  for (const BookFrameLogEntry& frame : log.frames)
+    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(frame.page).arg(frame.routine, frame.pageText));
   PrintLine(QStringLiteral("unplaced=") + result.unplaced.join(u'|'));
   return written ? kDriverOk : kDriverFailed;
 }

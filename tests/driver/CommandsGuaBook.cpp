@@ -33,7 +33,7 @@ void PrintGuaRun(const GuaRunResult& r, int jobs, const BookPageRecords& records
     if (p.spouse) PrintLine(QStringLiteral("spouse=%1|%2|%3|%4").arg(t.page).arg(p.text).arg(p.x).arg(p.y));
     else PrintLine(QStringLiteral("box=%1|%2|%3|%4|%5").arg(t.page).arg(p.member).arg(p.x).arg(p.y).arg(p.text));
   }
-  for (const GuaFrameLogEntry& f : r.frames)
+  for (const BookFrameLogEntry& f : r.frames)
     PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageText));
   for (const auto& [generation, entries] : records.m_pageIndex)
     for (const auto& [key, entry] : entries) PrintLine(QStringLiteral("record=%1|%2").arg(entry.name).arg(entry.page));

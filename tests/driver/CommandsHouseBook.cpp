@@ -44,7 +44,7 @@ void PrintHouseRun(const SuJiapuRunResult& r, bool marks = true) {
     const int sheet = int(k) + 1;
     QString frame;
     for (const auto& f : r.frames)
-      if (f.sheet == sheet) {
+      if (f.page == sheet) {
         frame = f.routine;
         break;
       }

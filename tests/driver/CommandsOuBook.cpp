@@ -27,7 +27,7 @@ void PrintRun(const OuRunResult& r, int jobs, const BookPageRecords& records) {
   }
   for (const OuMemberPlace& p : r.places)
     PrintLine(QStringLiteral("at=%1|%2|%3|%4").arg(p.page).arg(p.name).arg(p.x).arg(p.y));
-  for (const OuFrameLogEntry& f : r.frames)
+  for (const BookFrameLogEntry& f : r.frames)
     PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageText));
   for (const OuRangeLogEntry& t : r.ranges)
     PrintLine(QStringLiteral("range=%1|%2|%3").arg(t.page).arg(t.text, t.pageText));

@@ -85,7 +85,7 @@ int OuPageList(DriverContext& context) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages));
   PrintPlaces("heading", r.headings);
   PrintPlaces("entry", r.entries);
-  for (const OuFrameLogEntry& f : r.frames)
+  for (const BookFrameLogEntry& f : r.frames)
     PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageText));
   return r.printed && written ? kDriverOk : kDriverFailed;
 }

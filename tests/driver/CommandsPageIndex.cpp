@@ -26,8 +26,8 @@ const PrinterChoice kPageIndexPrinter{QStringLiteral("clanbook-driver"), 1, QSiz
 void PrintPageIndexRun(const PageIndexRunResult& r, int jobs) {
   PrintLine(QStringLiteral("pages=%1").arg(r.frames.size()));
   PrintLine(QStringLiteral("jobs=%1").arg(jobs));
-  for (const PageIndexFrameLog& f : r.frames)
-    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.kind, f.pageText));
+  for (const BookFrameLogEntry& f : r.frames)
+    PrintLine(QStringLiteral("frame=%1|%2|%3").arg(f.page).arg(f.routine, f.pageText));
   for (const PageIndexHeading& h : r.rows.headings)
     PrintLine(QStringLiteral("heading=%1|%2|%3|%4").arg(h.page + 1).arg(h.text).arg(h.x).arg(h.y));
   for (const PageIndexEntry& e : r.rows.entries)

@@ -137,14 +137,14 @@ int SuBook(DriverContext& context) {
   hooks.pageStarted = [&started, cancelAfter](int) { return cancelAfter <= 0 || ++started <= cancelAfter; };
   const bool isBranch = !branch.isEmpty();
   if (layoutPass) {
-    const SuRunResult pass =
+    const BookRunRecord pass =
         RunSuForm(runs, settings, isBranch ? SuRunKind::LayoutBranch : SuRunKind::LayoutContinuous, hooks);
     if (!pass.printed) {
       SetPrintSpooler(previousSpooler);
       return kDriverFailed;
     }
   }
-  const SuRunResult r = RunSuForm(runs, settings, isBranch ? SuRunKind::Branch : SuRunKind::Continuous, hooks);
+  const BookRunRecord r = RunSuForm(runs, settings, isBranch ? SuRunKind::Branch : SuRunKind::Continuous, hooks);
   SetPrintSpooler(previousSpooler);
   if (!r.printed && !r.cancelled) return kDriverFailed;
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));

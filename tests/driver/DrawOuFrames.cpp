@@ -175,7 +175,7 @@ void DrawOuFrame(DrawCall& c) {
     for (const OuRangeLogEntry& r : run.rangeLog)
       c.Result(QStringLiteral("range"), QStringLiteral("%1|%2|%3").arg(r.page).arg(r.text, r.pageText));
   }
-  for (const OuFrameLogEntry& frame : run.frameLog)
+  for (const BookFrameLogEntry& frame : run.frameLog)
     c.Result(QStringLiteral("frame"), QStringLiteral("%1|%2|%3").arg(frame.page).arg(frame.routine, frame.pageText));
   const OuFramePage page{front, run.PageNumberText(),
                          OuGenerationDateText(tree, config, run.frameValues, 5, front)};

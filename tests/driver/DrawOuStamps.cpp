@@ -85,7 +85,7 @@ bool DrawOuStampFrame(DrawCall& c) {
   const bool registerFirst = name == u"HorizontalRegister" && front;
   run.sequence.pageCounter = registerFirst ? 1 : front ? 3 : 4;
   run.Decorate(kind->pair(run), 5);
-  for (const OuFrameLogEntry& frame : run.frameLog)
+  for (const BookFrameLogEntry& frame : run.frameLog)
     c.Result(QStringLiteral("frame"), QStringLiteral("%1|%2|%3").arg(frame.page).arg(frame.routine, frame.pageText));
   c.Result(QStringLiteral("elements"), kind->elements(run, front).Names().join(u','));
   return true;

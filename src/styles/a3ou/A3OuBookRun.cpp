@@ -1,7 +1,7 @@
 #include "styles/a3ou/A3OuBookRun.h"
 
 #include "booktext/PageMaps.h"
-#include "pages/BookRunSurface.h"
+#include "pages/BookRun.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-const char16_t kA3OuNothingToPrint[] = u"没有可打印的族人！";
 // The A3 sheet: a spread of two book pages, 1190 x 842 points.
 constexpr int kA3OuPaper = 1;
 
@@ -27,23 +26,24 @@ A3OuDriverPolicy PolicyOf(const A3OuOutputSettings& s) {
 }  // namespace
 
 bool A3OuBookRun::OpenSurface() {
-  refusal_.clear();
   rx_.paperIndex = kA3OuPaper;
-  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
+  return BookRun(rx_, tree_, printerOpen).OpenSurface();
 }
 
-A3OuRunResult A3OuBookRun::Run(A3OuOutputSettings& settings, bool branch) {
-  refusal_.clear();
-  if (!settings.PrepareRun(branch, [this] { return OpenSurface(); })) {
-    A3OuRunResult refused;
-    refused.message = refusal_;
-    return refused;
-  }
-  return RunPrepared(settings);
+BookRunRecord A3OuBookRun::Run(A3OuOutputSettings& settings, bool branch) {
+  return BookRun(rx_, tree_, printerOpen)
+      .Run<BookRunRecord>(
+          [&](const auto& openSurface) {
+            return settings.PrepareRun(branch, [&] {
+              rx_.paperIndex = kA3OuPaper;
+              return openSurface();
+            });
+          },
+          [&] { return RunPrepared(settings); });
 }
 
-A3OuRunResult A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
-  A3OuRunResult result;
+BookRunRecord A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
+  BookRunRecord result;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
   const PrintConfig config = tree_.Config();
   const A3OuLayoutValues& v = s.layout;
@@ -68,22 +68,19 @@ A3OuRunResult A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
   const A3OuDriverPolicy policy = PolicyOf(s);
   if (policy.collects) CollectA3OuMembers(run, columnStyle);
   const bool opened = RunA3OuDriver(run, policy);
-  if (!opened) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf16(kA3OuNothingToPrint);
-    ShowMessage(result.message, AppTitle());
-    return result;
-  }
-  // Whatever ended the run, the document is closed whole.
-  run.Close();
-  CPageMaps(tree_.thePageRecords, tree_)
-      .TakeRunPages(pageRecords, columnStyle ? QStringLiteral("a3ou-columns") : QStringLiteral("a3ou%1").arg(s.style));
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
-  result.pages = run.sequence.pages;
-  result.frames = run.frameLog;
-  result.printed = written && !run.sequence.aborted;
-  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  ending.showStatus = showStatus;
+  ending.reportCutTexts = false;
+  ending.closeDocument = [&] {
+    run.Close();
+    return !pdf || rx_.EndPdfDocument() >= 0;
+  };
+  ending.handOnPages = [&] {
+    CPageMaps(tree_.thePageRecords, tree_)
+        .TakeRunPages(pageRecords, columnStyle ? QStringLiteral("a3ou-columns") : QStringLiteral("a3ou%1").arg(s.style));
+  };
+  BookRun(rx_, tree_, printerOpen).Finish(opened, run.sequence, ending, result);
+  if (opened) result.frames = run.frameLog;
   return result;
 }

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "styles/a3ou/A3OuPageRun.h"
 
 class A3OuOutputSettings;
 class CPrintRX;
 class GenealogyData;
-
-struct A3OuRunResult {
-  bool printed = false;  // the run went through to a finished document
-  QString message;       // the refusal or end message shown, if any
-  std::vector<BookPageLog> pages;         // each side: the blocks that start on it
-  std::vector<A3OuFrameLogEntry> frames;  // each frame drawn
-};
 
 // The two print commands of "欧式家谱" (连续打印's and the branch group's
 // 打印输出) without a window: the settings step with the print surface opened
@@ -29,14 +22,14 @@ class A3OuBookRun {
  public:
   A3OuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
 
-  A3OuRunResult PrintBook(A3OuOutputSettings& settings) { return Run(settings, false); }
-  A3OuRunResult PrintBranch(A3OuOutputSettings& settings) { return Run(settings, true); }
+  BookRunRecord PrintBook(A3OuOutputSettings& settings) { return Run(settings, false); }
+  BookRunRecord PrintBranch(A3OuOutputSettings& settings) { return Run(settings, true); }
 
   // The halves for a form that takes the settings step itself: the surface
   // step (false after " 打印机打开失败！ ") and the run once the settings are
   // saved (the branch flag set).
   bool OpenSurface();
-  A3OuRunResult RunPrepared(A3OuOutputSettings& settings);
+  BookRunRecord RunPrepared(A3OuOutputSettings& settings);
 
   bool printerOpen = false;
   // The pages the runs record for the page references.
@@ -47,8 +40,7 @@ class A3OuBookRun {
   std::function<void(const QString& text)> showStatus;
 
  private:
-  A3OuRunResult Run(A3OuOutputSettings& settings, bool branch);
-  QString refusal_;
+  BookRunRecord Run(A3OuOutputSettings& settings, bool branch);
   CPrintRX& rx_;
   GenealogyData& tree_;
 };

@@ -136,15 +136,15 @@ void A3OuPageRun::DrawSpreadFrame(int generation) {
   const A3OuSpreadNumbers numbers = A3OuSpreadPageNumbers(frame, page.sheet);
   QString texts = numbers.right;
   if (!numbers.left.isEmpty()) texts += u'|' + numbers.left;
-  frameLog.push_back({sequence.PageIndex(),
-                      frame.shortLine ? QStringLiteral("DrawSpreadFrameShortLine") : QStringLiteral("DrawSpreadFrame"),
-                      texts});
+  frameLog.push_back(BookFrameLogEntry::Drawn(
+      sequence.PageIndex(),
+      frame.shortLine ? QStringLiteral("DrawSpreadFrameShortLine") : QStringLiteral("DrawSpreadFrame"), texts));
 }
 
 void A3OuPageRun::DrawColumnFrame() {
   DrawPageFrame(rx, A3OuColumnSpreadFrame(frame, state.sheetCounter), MemberFlowServices());
-  frameLog.push_back(
-      {sequence.PageIndex(), QStringLiteral("DrawColumnSpreadFrame"), A3OuColumnPageNumber(frame, state.sheetCounter)});
+  frameLog.push_back(BookFrameLogEntry::Drawn(sequence.PageIndex(), QStringLiteral("DrawColumnSpreadFrame"),
+                                              A3OuColumnPageNumber(frame, state.sheetCounter)));
 }
 
 void A3OuPageRun::Close() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "store/PrintConfig.h"
 #include "styles/a3ou/A3OuBlockContext.h"
 #include "styles/a3ou/A3OuFrameValues.h"
@@ -14,14 +15,6 @@
 class A3OuOutputSettings;
 class CPrintRX;
 class GenealogyData;
-
-// A frame as drawn: the sheet side (counted from 1 in the run), the frame
-// routine and the page numbers it shows ("U" or "U|T").
-struct A3OuFrameLogEntry {
-  int page = 0;
-  QString routine;
-  QString pageTexts;
-};
 
 // The frame values of a run: the layout the settings step left, the print
 // configuration's rule widths, glyphs and faces, the headings in the book's
@@ -53,7 +46,8 @@ class A3OuPageRun {
   const OuA3Biographies biographies;
   A3OuRunState state;
   BookPageSequence sequence;
-  std::vector<A3OuFrameLogEntry> frameLog;
+  // Each frame drawn, by sheet side, with the page numbers it shows ("U" or "U|T").
+  std::vector<BookFrameLogEntry> frameLog;
   // Told the member and page when the book records page numbers.
   std::function<void(const QString& member, int page)> recordPage;
   // The progress window: told of every side started, cancels by answering false.

@@ -2,6 +2,7 @@
 
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/BookRun.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "pages/PageNumber.h"
@@ -29,11 +30,10 @@ A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
 }  // namespace
 
 bool A3SuBookRun::OpenSurface(const A3SuOutputSettings& settings) {
-  refusal_.clear();
   // Every page is one sheet in landscape: A3, or A2 for the lineage style,
   // whose sheet the print dialog also opens on.
   rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
-  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
+  return BookRun(rx_, tree_, printerOpen).OpenSurface();
 }
 
 int A3SuBookRun::SurfaceDpi() const {
@@ -54,15 +54,16 @@ bool A3SuBookRun::PagesRecorded(const A3SuOutputSettings& settings) const {
 }
 
 A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
-  refusal_.clear();
   rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
-  if (!settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(),
-                               [this, &settings] { return OpenSurface(settings); })) {
-    A3SuRunResult refused;
-    refused.message = refusal_;
-    return refused;
-  }
-  return RunPrepared(command, settings);
+  return BookRun(rx_, tree_, printerOpen)
+      .Run<A3SuRunResult>(
+          [&](const auto& openSurface) {
+            return settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(), [&] {
+              rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
+              return openSurface();
+            });
+          },
+          [&] { return RunPrepared(command, settings); });
 }
 
 A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings) {
@@ -128,7 +129,8 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     const QString right = A3SuSheetNumbersOf(frameValues, sheet).right;
     if (frameValues.pdf && showStatus && !right.isEmpty()) showStatus(PdfPageProgressText(right));
     const QString routine = frameValues.pdf ? QStringLiteral("DrawBiographyFramePdf") : QStringLiteral("DrawBiographyFrame");
-    result.frames.push_back({sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption});
+    result.frames.push_back(
+        BookFrameLogEntry::OfBlock(sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption));
   };
   A3SuLineageRun lineageRun(tree_, settings, pdf, steps.typesetPass);
   lineageRun.Begin();
@@ -153,25 +155,23 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     driver.LayOutBlock(members, block);
     laidOut = true;
   }
-  if (!laidOut && !run.sequence.aborted) {
-    result.message = DiscardEmptyBookRun(rx_, printerOpen);
-    return result;
-  }
-  if (lineage) lineageRun.RecordPages(pageRecords);
-  CPageMaps(tree_.thePageRecords, tree_)
-      .TakeRunPages(pageRecords, lineage     ? QStringLiteral("a3su-lineage")
-                                 : biography ? QStringLiteral("a3su-biography")
-                                             : QStringLiteral("a3su-five"));
-  const bool written = CloseBookDocument(rx_, pdf);
-  if (steps.typesetPass && !run.sequence.aborted) {
-    tree_.theTypesetPages = run.memberPages.All();
-    tree_.theTypesetLayout = TypesetLayoutOf(settings);
-  }
-  result.pages = run.sequence.pages;
-  result.printed = written && !run.sequence.aborted;
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  ending.reportCutTexts = false;
   // A typeset pass leaves the status bar alone and says it is done last.
-  const auto status = steps.showsStatusHint ? showStatus : std::function<void(const QString&)>();
-  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, status);
+  if (steps.showsStatusHint) ending.showStatus = showStatus;
+  ending.handOnPages = [&] {
+    if (lineage) lineageRun.RecordPages(pageRecords);
+    CPageMaps(tree_.thePageRecords, tree_)
+        .TakeRunPages(pageRecords, lineage     ? QStringLiteral("a3su-lineage")
+                                   : biography ? QStringLiteral("a3su-biography")
+                                               : QStringLiteral("a3su-five"));
+    if (steps.typesetPass && !run.sequence.aborted) {
+      tree_.theTypesetPages = run.memberPages.All();
+      tree_.theTypesetLayout = TypesetLayoutOf(settings);
+    }
+  };
+  BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
   if (result.printed && !steps.doneMessage.isEmpty()) {
     ShowMessage(steps.doneMessage, AppTitle());
     result.message = steps.doneMessage;

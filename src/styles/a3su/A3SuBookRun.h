@@ -4,21 +4,11 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 
 class A3SuOutputSettings;
 class CPrintRX;
 class GenealogyData;
-
-// A frame as drawn: the sheet (counted from 1 in the run), the frame that
-// drew it, the block's first generation and the heading as drawn (column
-// breaks as "T"; empty when the sheet has none).
-struct A3SuFrameLogEntry {
-  int sheet = 0;
-  QString routine;
-  int generation = 0;
-  QString heading;
-};
 
 // Where a member's own column starts: its sheet and x, y in points.
 struct A3SuColumnLogEntry {
@@ -28,11 +18,9 @@ struct A3SuColumnLogEntry {
   int y = 0;
 };
 
-struct A3SuRunResult {
-  bool printed = false;  // the run went through to a finished document
-  QString message;       // the refusal or end message shown last, if any
-  std::vector<BookPageLog> pages;
-  std::vector<A3SuFrameLogEntry> frames;
+// The run's record; each frame by sheet with the block's first generation
+// and the heading as drawn (empty when the sheet has none).
+struct A3SuRunResult : BookRunRecord {
   std::vector<A3SuColumnLogEntry> columns;
   std::vector<std::pair<QString, int>> records;  // RecordMemberPage, in order
 };
@@ -73,7 +61,6 @@ class A3SuBookRun {
   BookPageRecords pageRecords;
 
  private:
-  QString refusal_;
   CPrintRX& rx_;
   GenealogyData& tree_;
 };

@@ -70,7 +70,7 @@ void A3SuLineageRun::StartBlock() {
   state->afterFold = false;
 }
 
-void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames) {
+void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const SuRunState& run, std::vector<BookFrameLogEntry>& frames) {
   // A lineage side holds thousands of glyph cells: grounding it white as it
   // opens keeps the PDF surface's page region one rectangle.
   hooks.pageStarted = [started = std::move(hooks.pageStarted), &surface](int printedPage) {
@@ -94,6 +94,6 @@ void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const S
     state->headerWidth = frame.headerWidth;
     state->headerColumns = frame.headerColumns;
     DrawPageFrame(rx, frame.frame, MemberFlowServices());
-    frames.push_back({sheet, A3SuLineageFrameOperation(full, frameValues_.base.pdf), head.blockStart, QString()});
+    frames.push_back(BookFrameLogEntry::OfBlock(sheet, A3SuLineageFrameOperation(full, frameValues_.base.pdf), head.blockStart));
   };
 }

@@ -12,7 +12,7 @@
 class A3SuOutputSettings;
 class CPrintRX;
 class GenealogyData;
-struct A3SuFrameLogEntry;
+struct BookFrameLogEntry;
 struct SuRunHooks;
 struct SuColumnGeometry;
 struct SuRunState;
@@ -41,7 +41,7 @@ class A3SuLineageRun {
   void StartBlock();
   // Draws the lineage frames through the run's page hook, logging each, and
   // grounds each PDF side on `rx` as it opens.
-  void InstallFrames(CPrintRX& rx, SuRunHooks& hooks, const SuRunState& run, std::vector<A3SuFrameLogEntry>& frames);
+  void InstallFrames(CPrintRX& rx, SuRunHooks& hooks, const SuRunState& run, std::vector<BookFrameLogEntry>& frames);
 
   // A filling print: each member's page, the page his own column stands on
   // (not a carried piece's), into `pages` for the page index.

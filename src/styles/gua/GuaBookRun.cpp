@@ -4,7 +4,7 @@
 #include "booktext/BookText.h"
 #include "booktext/PageMaps.h"
 #include "booktext/PrintRecord.h"
-#include "pages/BookRunSurface.h"
+#include "pages/BookRun.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -24,10 +24,7 @@ int StartMemberGeneration(const GenealogyData& tree, const TreeItem* item) {
 
 }  // namespace
 
-bool GuaBookRun::OpenSurface() {
-  refusal_.clear();
-  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
-}
+bool GuaBookRun::OpenSurface() { return BookRun(rx_, tree_, printerOpen).OpenSurface(); }
 
 int GuaBookRun::SurfaceDpi() const {
   if (rx_.dpi > 0 && (rx_.outputMode == 1) == (tree_.Config().m_nPrintPdf != 0)) return rx_.dpi;
@@ -35,14 +32,10 @@ int GuaBookRun::SurfaceDpi() const {
 }
 
 GuaRunResult GuaBookRun::PrintBook(GuaOutputSettings& settings) {
-  refusal_.clear();
   // The sizes are saved for the surface the print opens.
-  if (!settings.PrepareRun(SurfaceDpi(), [this] { return OpenSurface(); })) {
-    GuaRunResult refused;
-    refused.message = refusal_;
-    return refused;
-  }
-  return RunPrepared(settings);
+  return BookRun(rx_, tree_, printerOpen)
+      .Run<GuaRunResult>([&](const auto& openSurface) { return settings.PrepareRun(SurfaceDpi(), openSurface); },
+                         [&] { return RunPrepared(settings); });
 }
 
 GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
@@ -77,12 +70,12 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   placement.frame = [&](bool front, int g0) {
     if (!drawFrame) {
       const GuaFrameDrawn drawn = DrawGuaPageFrame(rx_, frameInputs, front, g0, sequence.PrintedPageNumber());
-      result.frames.push_back({sequence.PageIndex(), drawn.routine, drawn.pageText});
+      result.frames.push_back(BookFrameLogEntry::Drawn(sequence.PageIndex(), drawn.routine, drawn.pageText));
       return;
     }
     GuaFrameRequest page{rx_, v, config, kind, pdf, front, g0, sequence.pageCounter, sequence.PrintedPageNumber(), {}};
     const QString routine = drawFrame(page);
-    result.frames.push_back({sequence.PageIndex(), routine, page.pageText});
+    result.frames.push_back(BookFrameLogEntry::Drawn(sequence.PageIndex(), routine, page.pageText));
   };
   placement.indexEntry = [&maps](const QString& member, int page) { maps.AddIndexEntry(member, page); };
   placement.textPlaced = [&](const GuaPlacedText& text) { result.texts.push_back({sequence.PageIndex(), text}); };
@@ -99,14 +92,9 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   }
   // The page index's two-book columns read this print's index entries.
   if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("gua"));
-  if (!placement.PageOpen()) {
-    result.message = DiscardEmptyBookRun(rx_, printerOpen);
-    return result;
-  }
-  const bool written = CloseBookDocument(rx_, pdf);
-  result.pages = sequence.pages;
-  result.printed = written && !sequence.aborted;
-  ReportCutFrameTexts(rx_);
-  result.message = ShowBookRunEnd(sequence.abortMessage, result.printed && pdf, showStatus);
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  ending.showStatus = showStatus;
+  BookRun(rx_, tree_, printerOpen).Finish(placement.PageOpen(), sequence, ending, result);
   return result;
 }

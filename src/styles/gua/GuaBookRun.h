@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaMemberBlock.h"
 
@@ -29,25 +29,15 @@ struct GuaFrameRequest {
   QString pageText;
 };
 
-// A frame as drawn: the page (counted from 1 in the run), the frame body
-// that drew it and the page number it shows.
-struct GuaFrameLogEntry {
-  int page = 0;
-  QString routine;
-  QString pageText;
-};
-
 // A text a member block or a repeated ancestor set, with its page.
 struct GuaTextLogEntry {
   int page = 0;
   GuaPlacedText text;
 };
 
-struct GuaRunResult {
-  bool printed = false;  // the run went through to a finished document
-  QString message;       // the refusal or end message shown, if any
-  std::vector<BookPageLog> pages;
-  std::vector<GuaFrameLogEntry> frames;
+// The run's record; frames by the frame body that drew them and the page
+// number they show.
+struct GuaRunResult : BookRunRecord {
   std::vector<GuaTextLogEntry> texts;
 };
 
@@ -84,7 +74,6 @@ class GuaBookRun {
   BookPageRecords pageRecords;
 
  private:
-  QString refusal_;  // the surface step's refusal, for the result
   CPrintRX& rx_;
   GenealogyData& tree_;
 };

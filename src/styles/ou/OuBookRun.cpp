@@ -1,7 +1,7 @@
 #include "styles/ou/OuBookRun.h"
 
 #include "booktext/PageMaps.h"
-#include "pages/BookRunSurface.h"
+#include "pages/BookRun.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -32,19 +32,12 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 
 }  // namespace
 
-bool OuBookRun::OpenSurface(const OuOutputSettings&, bool) {
-  refusal_.clear();
-  return OpenBookPrintSurface(rx_, tree_, printerOpen, &refusal_);
-}
+bool OuBookRun::OpenSurface(const OuOutputSettings&, bool) { return BookRun(rx_, tree_, printerOpen).OpenSurface(); }
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
-  refusal_.clear();
-  if (!s.PrepareRun(branch, [this, &s, branch] { return OpenSurface(s, branch); })) {
-    OuRunResult refused;
-    refused.message = refusal_;
-    return refused;
-  }
-  return RunPrepared(s);
+  return BookRun(rx_, tree_, printerOpen)
+      .Run<OuRunResult>([&](const auto& openSurface) { return s.PrepareRun(branch, openSurface); },
+                        [&] { return RunPrepared(s); });
 }
 
 OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
@@ -109,19 +102,19 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
     opened = scope.below && columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration);
   else
     opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
-  if (!opened) {
-    result.message = DiscardEmptyBookRun(rx_, printerOpen);
-    return result;
-  }
-  // Whatever ended the walk, the document is closed whole.
-  run.CloseLastPage();
-  CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("ou%1").arg(s.style));
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
-  result.pages = run.sequence.pages;
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  ending.showStatus = showStatus;
+  ending.closeDocument = [&] {
+    run.CloseLastPage();
+    return !pdf || rx_.EndPdfDocument() >= 0;
+  };
+  ending.handOnPages = [&] {
+    CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("ou%1").arg(s.style));
+  };
+  BookRun(rx_, tree_, printerOpen).Finish(opened, run.sequence, ending, result);
+  if (!opened) return result;
   result.frames = run.frameLog;
   result.ranges = run.rangeLog;
-  result.printed = written && !run.sequence.aborted;
-  ReportCutFrameTexts(rx_);
-  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
   return result;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
-#include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "styles/ou/OuPageRun.h"
 
 class CPrintRX;
@@ -20,11 +20,8 @@ struct OuMemberPlace {
   int y = 0;
 };
 
-struct OuRunResult {
-  bool printed = false;  // the run went through to a finished document
-  QString message;       // the refusal or stop message shown, if any
-  std::vector<BookPageLog> pages;
-  std::vector<OuFrameLogEntry> frames;
+// The run's record; frames and stamps with the page number as drawn.
+struct OuRunResult : BookRunRecord {
   std::vector<OuMemberPlace> places;
   // The texts written on the family pages as they closed.
   std::vector<OuRangeLogEntry> ranges;
@@ -65,7 +62,6 @@ class OuBookRun {
 
  private:
   OuRunResult Run(OuOutputSettings& settings, bool branch);
-  QString refusal_;  // the surface step's refusal, for the result
 
   CPrintRX& rx_;
   GenealogyData& tree_;

@@ -19,7 +19,7 @@ struct OuPageListResult {
   int pages = 0;
   std::vector<OuPageListPlace> headings;
   std::vector<OuPageListPlace> entries;
-  std::vector<OuFrameLogEntry> frames;
+  std::vector<BookFrameLogEntry> frames;
 };
 
 // The open genealogy's rows of table `page`, by generation and then name;

@@ -39,7 +39,7 @@ void OuPageRun::Decorate(const OuDecoration& pair, int generation) {
 }
 
 void OuPageRun::LogFrame(const QString& routine, const QString& pageText) {
-  frameLog.push_back({sequence.PageIndex(), routine, pageText});
+  frameLog.push_back(BookFrameLogEntry::Drawn(sequence.PageIndex(), routine, pageText));
 }
 
 void OuPageRun::BreakPage(const PageBreak& request) {

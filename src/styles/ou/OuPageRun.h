@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "print/FlowServices.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuColumnContext.h"
@@ -13,14 +14,6 @@
 
 class CPrintRX;
 class GenealogyData;
-
-// One frame or stamp drawn: the page (counted from 1 in the run), the
-// routine and the page number as it drew it.
-struct OuFrameLogEntry {
-  int page = 0;
-  QString routine;
-  QString pageText;
-};
 
 // The texts written on a family page as it closed: the page (counted from
 // 1 in the run), the range text and the page number as written (empty when
@@ -65,7 +58,8 @@ class OuPageRun {
   OuDecorations decorations = OuBookDecorations();
   // The flows the frames hand their upward page numbers to.
   FlowServices flows;
-  std::vector<OuFrameLogEntry> frameLog;
+  // Each frame or stamp drawn, with the page number as it drew it.
+  std::vector<BookFrameLogEntry> frameLog;
   // The progress window: told of every page started, cancels by answering
   // false. The status bar: the PDF page being written.
   std::function<bool(int printedPage)> pageStarted;

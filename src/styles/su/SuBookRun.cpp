@@ -1,7 +1,7 @@
 #include "styles/su/SuBookRun.h"
 
 #include "booktext/PageMaps.h"
-#include "pages/BookRunSurface.h"
+#include "pages/BookRun.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -136,8 +136,8 @@ bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope&
   return laidOut;
 }
 
-SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
-  SuRunResult result;
+BookRunRecord CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
+  BookRunRecord result;
   s.geometry.layoutPass = IsLayoutPass(kind);
   const QString refusal = Prepare(kind, s);
   if (!refusal.isEmpty()) {
@@ -169,29 +169,23 @@ SuRunResult CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHook
   SuRunGenerationPages runPages(pageRecords, QStringLiteral("su%1").arg(s.printMode),
                                 IsLayoutPass(kind) && (s.printMode == 7 || s.printMode == 8));
   const bool laidOut = scope.below && Walk(context, config, scope, fiveGeneration);
-  if (!laidOut && !run.sequence.aborted) {
-    result.message = DiscardEmptyBookRun(rx_, printerOpen);
-    return result;
-  }
-  // Whatever ended the walk, the document is closed whole.
-  rx_.EndPage();
-  if (single || !s.geometry.printPdf) rx_.EndDoc();
-  if (s.geometry.printPdf) rx_.EndPdfDocument();
-  runPages.HandOn(tree_);
-  if (IsLayoutPass(kind)) memberPages = run.memberPages;
-  else ReportCutFrameTexts(rx_);
-
-  result.pages = run.sequence.pages;
-  result.cancelled = run.sequence.Cancelled();
-  result.printed = !run.sequence.aborted;
-  if (!run.sequence.abortMessage.isEmpty()) {
-    result.message = run.sequence.abortMessage;
-    ShowMessage(run.sequence.abortMessage, AppTitle());
-  } else if (result.printed && s.geometry.printPdf) {
-    result.message = IsLayoutPass(kind) ? QStringLiteral("输出文件 app.pdf， 文件保存到file目录！， ")
-                                        : QStringLiteral("输出文件 app.pdf， 文件保存到file目录！ ");
-    ShowMessage(result.message, AppTitle());
-  }
+  const bool pdf = s.geometry.printPdf;
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  // A layout pass reports no cut frame texts: its print will.
+  ending.reportCutTexts = !IsLayoutPass(kind);
+  ending.pdfWrittenMessage = IsLayoutPass(kind) ? QStringLiteral("输出文件 app.pdf， 文件保存到file目录！， ")
+                                                : QStringLiteral("输出文件 app.pdf， 文件保存到file目录！ ");
+  ending.closeDocument = [&] {
+    rx_.EndPage();
+    if (single || !pdf) rx_.EndDoc();
+    return !pdf || rx_.EndPdfDocument() >= 0;
+  };
+  ending.handOnPages = [&] {
+    runPages.HandOn(tree_);
+    if (IsLayoutPass(kind)) memberPages = run.memberPages;
+  };
+  BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
   if (result.printed && IsLayoutPass(kind)) {
     const QString done = kind == SuRunKind::LayoutBranch ? QStringLiteral("排版成功 ！") : QStringLiteral("排版成功 ！ ");
     ShowMessage(done, AppTitle());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
+#include "pages/BookRunRecord.h"
 #include "pages/GenerationBlocks.h"
 #include "vertical/SuLayoutContext.h"
 #include "vertical/SuLayoutSettings.h"
@@ -20,13 +21,6 @@ enum class SuRunKind {
   LayoutBranch,      // 世系分支排版
 };
 
-struct SuRunResult {
-  bool printed = false;  // the run went through (a cancelled run did not)
-  bool cancelled = false;
-  QString message;       // the refusal or stop message shown, if any
-  std::vector<SuPageLog> pages;
-};
-
 // The print runs and layout passes of the Su tree book, without a window:
 // checks the preconditions, opens and configures the print surface, walks
 // the generation blocks and finishes the document. One object lives as long
@@ -42,7 +36,7 @@ class CSuBookRun {
 
   // Messages are shown through the message service; a layout pass may change
   // the layout choice of `settings` (to 3, the small-five layout).
-  SuRunResult Run(SuRunKind kind, SuLayoutSettings& settings, const SuRunHooks& hooks = {});
+  BookRunRecord Run(SuRunKind kind, SuLayoutSettings& settings, const SuRunHooks& hooks = {});
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;

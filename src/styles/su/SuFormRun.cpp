@@ -17,7 +17,7 @@ std::optional<SuRunKind> SuRunKindOfCommand(int command) {
   }
 }
 
-SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
+BookRunRecord RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
                       const SuRunHooks& hooks, const SuPdfProgress& pdfProgress) {
   SuLayoutSettings run = SuRunSettingsOf(settings);
   // The book's own page frames unless the caller draws the pages itself.
@@ -30,7 +30,7 @@ SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind ki
     frames.pdfBody = pdfBody;
     withFrames.renderPage = frames;
   }
-  SuRunResult result = runs.Run(kind, run, withFrames);
+  BookRunRecord result = runs.Run(kind, run, withFrames);
   settings.layoutChoice = run.layoutChoice;
   return result;
 }

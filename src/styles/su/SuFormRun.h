@@ -19,5 +19,5 @@ std::optional<SuRunKind> SuRunKindOfCommand(int command);
 // bodies, which report each page to `pdfProgress`: the status-bar text
 // ("打印页码,<number>") and the page number alone.
 using SuPdfProgress = std::function<void(const QString& status, const QString& pageNumber)>;
-SuRunResult RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
+BookRunRecord RunSuForm(CSuBookRun& runs, SuOutputSettings& settings, SuRunKind kind,
                       const SuRunHooks& hooks = {}, const SuPdfProgress& pdfProgress = {});

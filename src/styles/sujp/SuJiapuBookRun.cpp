@@ -6,6 +6,7 @@
 #include "flows/MemberFlowServices.h"
 #include "booktext/BlockWalkers.h"
 #include "booktext/PageMaps.h"
+#include "pages/BookRun.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const char16_t kSjNothingToPrint[] = u"没有可打印的族人！";
 const char16_t kSjSelectMember[] = u"请在左边窗口树选择族人！";
 
 bool SjIsBranch(SuJiapuRunKind kind) {
@@ -224,7 +224,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   hooks.pageStarted = pageStarted;
   hooks.renderPage = SuJiapuRenderPage(run, HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi()),
                                        [&result](int sheet, const QString& routine) {
-                                         result.frames.push_back({sheet, routine});
+                                         result.frames.push_back(BookFrameLogEntry::Drawn(sheet, routine));
                                        });
   SuLayoutContext layout{rx_, tree_, config, pageRecords, layoutSettings, run, columns, hooks};
   context.layout = &layout;
@@ -260,31 +260,30 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
                           : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
                                                          : HouseOuDataFrame2(ouValues);
       DrawPageFrame(rx_, f, MemberFlowServices());
-      result.frames.push_back({run.sequence.PageIndex(), HouseOuFrameName(frame)});
+      result.frames.push_back(BookFrameLogEntry::Drawn(run.sequence.PageIndex(), HouseOuFrameName(frame)));
     };
     HouseOuRunLayout(context, s, pageStarted, ouFrame, &result.ouPlacements);
   } else {
     Walk(context, scope, drivers, result.blocks);
   }
-  if (run.sequence.pages.empty()) {
-    // Nothing to print: no empty file, no empty job, no success.
-    rx_.DiscardOutput();
-    printerOpen = false;
-    result.message = QString::fromUtf16(kSjNothingToPrint);
-    ShowMessage(result.message, AppTitle());
-    return result;
-  }
-  // Whatever ended the walk, the document is closed whole, once.
-  if (!run.lastPageEnded) rx_.EndPage();
-  if (!pdf) rx_.EndDoc();
-  if (!run.layoutPass)
-    CPageMaps(tree_.thePageRecords, tree_)
-        .TakeRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice));
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
-  if (run.layoutPass) layoutPages = run.memberPages.All();
-  if (run.placement) result.crossRefs = run.placement->crossRefs;
-  result.pages = run.sequence.pages;
-  result.printed = written && !run.sequence.aborted;
-  result.message = ShowBookRunEnd(run.sequence.abortMessage, result.printed && pdf, showStatus);
+  BookRunEnding ending;
+  ending.pdf = pdf;
+  ending.showStatus = showStatus;
+  ending.reportCutTexts = false;
+  // The document is closed whole, once: the placement may have ended the last page.
+  ending.closeDocument = [&] {
+    if (!run.lastPageEnded) rx_.EndPage();
+    if (!pdf) rx_.EndDoc();
+    return !pdf || rx_.EndPdfDocument() >= 0;
+  };
+  ending.handOnPages = [&] {
+    if (run.layoutPass)
+      layoutPages = run.memberPages.All();
+    else
+      CPageMaps(tree_.thePageRecords, tree_)
+          .TakeRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice));
+  };
+  BookRun(rx_, tree_, printerOpen).Finish(!run.sequence.pages.empty(), run.sequence, ending, result);
+  if (run.placement && !run.sequence.pages.empty()) result.crossRefs = run.placement->crossRefs;
   return result;
 }

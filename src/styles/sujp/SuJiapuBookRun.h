@@ -7,7 +7,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "booktext/PrintRecord.h"
-#include "pages/BookPageSequence.h"
+#include "pages/BookRunRecord.h"
 #include "pages/GenerationBlocks.h"
 #include "vertical/SuLayoutContext.h"
 #include "vertical/SuPageModel.h"
@@ -79,23 +79,16 @@ struct SuJiapuDrivers {
   Driver directLine;
 };
 
-struct SuJiapuRunResult {
-  bool printed = false;  // the run went through to a closed document
-  QString message;       // the refusal or end message shown, if any
+// The run's record; each frame by sheet (1 the first).
+struct SuJiapuRunResult : BookRunRecord {
   std::vector<SuBlock> blocks;  // each driver call's block, in order
-  std::vector<BookPageLog> pages;
   std::vector<HouseOuPlacement> ouPlacements;  // the Ou-column styles: each member's first column
-  // Each frame drawn, by sheet (1 the first), and each member column placed.
-  struct Frame {
-    int sheet = 0;
-    QString routine;
-  };
+  // Each member column placed.
   struct Column {
     int sheet = 0;
     QString name;
     int x = 0;
   };
-  std::vector<Frame> frames;
   std::vector<Column> columns;
   std::vector<SuJiapuCrossRef> crossRefs;  // each 承 / 提 mark set
 };

@@ -104,7 +104,7 @@ class A3OuFoldBand : public ::testing::Test {
     rx.SetOutputFactory(
         [log](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<RecordingDevice>(log); });
     A3OuBookRun runs(rx, data);
-    const A3OuRunResult r = runs.PrintBook(settings);
+    const BookRunRecord r = runs.PrintBook(settings);
     EXPECT_TRUE(r.printed) << r.message.toStdString();
     *sides = int(r.pages.size());
     const A3OuLayoutValues& v = settings.layout;

@@ -86,7 +86,7 @@ QStringList OuClassicDriverPage::Lines() const {
 
 QStringList OuClassicDriverPage::Frames() const {
   QStringList out;
-  for (const OuFrameLogEntry& f : frames) out << f.routine + u'|' + f.pageText;
+  for (const BookFrameLogEntry& f : frames) out << f.routine + u'|' + f.pageText;
   return out;
 }
 

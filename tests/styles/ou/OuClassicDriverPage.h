@@ -37,7 +37,7 @@ class OuClassicDriverPage : public OuColumnPage {
   // The member flows report a shorter rest this many times, then none.
   int overflows = 0;
   std::vector<OuMemberPlace> places;
-  std::vector<OuFrameLogEntry> frames;
+  std::vector<BookFrameLogEntry> frames;
   QString aborted;
   bool stopped = false;
 

@@ -64,7 +64,7 @@ QStringList RangeLines(const OuPageRun& r) {
 
 QStringList FrameLines(const OuPageRun& r) {
   QStringList lines;
-  for (const OuFrameLogEntry& f : r.frameLog)
+  for (const BookFrameLogEntry& f : r.frameLog)
     lines << QStringLiteral("%1|%2|%3").arg(f.page).arg(f.routine, f.pageText);
   return lines;
 }

@@ -71,7 +71,7 @@ class OuPageListTest : public ::testing::Test {
   MiniGenealogy family;
   std::vector<OuPageListPlace> headings;
   std::vector<OuPageListPlace> entries;
-  std::vector<OuFrameLogEntry> frameLog;
+  std::vector<BookFrameLogEntry> frameLog;
 };
 
 TEST_F(OuPageListTest, SevenEntriesOfAGenerationFillARowAndStartTheNext) {

@@ -126,7 +126,7 @@ TEST_F(OuPageRunTest, BreaksAlternateSidesAndTheFirstPageCarriesTheStartPage) {
     }
     EXPECT_EQ(sides, c.sides) << c.startPage;
     QStringList frames;
-    for (const OuFrameLogEntry& f : r.frameLog) frames << QStringLiteral("%1|%2|%3").arg(f.page).arg(f.routine, f.pageText);
+    for (const BookFrameLogEntry& f : r.frameLog) frames << QStringLiteral("%1|%2|%3").arg(f.page).arg(f.routine, f.pageText);
     EXPECT_EQ(frames, c.frames) << c.startPage;
     EXPECT_EQ(r.sequence.pages.size(), 4u);
   }

@@ -343,7 +343,7 @@ TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
     run.NextPageTableFramed(&y, &y2);
     run.CloseLastPage();
     std::vector<QString> log;
-    for (const OuFrameLogEntry& e : run.frameLog)
+    for (const BookFrameLogEntry& e : run.frameLog)
       log.push_back(QStringLiteral("%1|%2|%3").arg(e.page).arg(e.routine, e.pageText));
     EXPECT_EQ(log, c.log) << c.frontFirst;
   }

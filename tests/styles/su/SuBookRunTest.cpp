@@ -15,20 +15,20 @@ class SuBookRuns : public SuLayoutPage {
     rs.surface.EndPage();
     rs.surface.EndDoc();
   }
-  SuRunResult Run(SuRunKind kind) {
+  BookRunRecord Run(SuRunKind kind) {
     s.geometry = g;
     CSuBookRun runs(rs.surface, family.tree);
     runs.printerOpen = true;
     rs.Clear();
     return runs.Run(kind, s);
   }
-  static QStringList Members(const SuRunResult& r) {
+  static QStringList Members(const BookRunRecord& r) {
     QStringList out;
     for (const SuPageLog& page : r.pages) out += page.members;
     return out;
   }
   // Every page and document begun is ended, and no page is blank.
-  void ExpectClosed(const SuRunResult& r) {
+  void ExpectClosed(const BookRunRecord& r) {
     EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), rs.Calls(QStringLiteral("end-page")).size());
     EXPECT_EQ(rs.Calls(QStringLiteral("begin-document")).size(), rs.Calls(QStringLiteral("end-document")).size());
     EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), r.pages.size());
@@ -39,27 +39,27 @@ class SuBookRuns : public SuLayoutPage {
 TEST_F(SuBookRuns, TheStopMemberEndsThePageAndTheDocumentAndStops) {
   family.tree.Config().m_nPrintName = 1;
   family.tree.Config().m_strMemberNameLabel = QStringLiteral("子一");
-  const SuRunResult r = Run(SuRunKind::Continuous);
+  const BookRunRecord r = Run(SuRunKind::Continuous);
   EXPECT_TRUE(r.printed);
   EXPECT_EQ(Members(r), QStringList({"父", "子一"}));
   ExpectClosed(r);
 }
 
 TEST_F(SuBookRuns, EveryRunLaysOutItsOwnSelection) {
-  const SuRunResult whole = Run(SuRunKind::Continuous);
+  const BookRunRecord whole = Run(SuRunKind::Continuous);
   EXPECT_EQ(Members(whole), QStringList({"父", "子一", "孙", "子二"}));
   ExpectClosed(whole);
 
   family.Select(QStringLiteral("子二"));
   s.currentNode = true;
-  const SuRunResult branch = Run(SuRunKind::Branch);
+  const BookRunRecord branch = Run(SuRunKind::Branch);
   EXPECT_EQ(Members(branch), QStringList({"子二"}));
   EXPECT_EQ(s.runStartGeneration, 2);
 
   family.Select(QStringLiteral("子一"));
   s.currentNode = false;
   s.runStartGeneration = 1;
-  const SuRunResult below = Run(SuRunKind::Branch);
+  const BookRunRecord below = Run(SuRunKind::Branch);
   EXPECT_EQ(Members(below), QStringList({"孙"}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(SuBookRuns, RunsThatCannotStartSayWhyAndPrintNothing) {
     s.layoutChoice = c.layoutChoice;
     g.textDiffer = c.columnSpacing;
     messages.clear();
-    const SuRunResult r = Run(c.kind);
+    const BookRunRecord r = Run(c.kind);
     EXPECT_FALSE(r.printed) << c.what;
     EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.what;
     EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 0u) << c.what;
@@ -97,11 +97,11 @@ TEST_F(SuBookRuns, ALayoutPassLetsTheSmallFivePrintRunFollow) {
   CSuBookRun runs(rs.surface, family.tree);
   runs.printerOpen = true;
   s.geometry = g;
-  const SuRunResult pass = runs.Run(SuRunKind::LayoutContinuous, s);
+  const BookRunRecord pass = runs.Run(SuRunKind::LayoutContinuous, s);
   EXPECT_TRUE(pass.printed);
   EXPECT_EQ(s.layoutChoice, 3);
   EXPECT_FALSE(runs.memberPages.Empty());
-  const SuRunResult print = runs.Run(SuRunKind::Continuous, s);
+  const BookRunRecord print = runs.Run(SuRunKind::Continuous, s);
   EXPECT_TRUE(print.printed) << print.message.toStdString();
   EXPECT_TRUE(messages.texts().contains(QStringLiteral("排版成功 ！ ")));
 }
@@ -112,7 +112,7 @@ TEST_F(SuBookRuns, ARunWorksOnItsOwnCopyOfThePrintSettings) {
   family.tree.Config().m_strWifeList = QStringLiteral("1");
   s.layoutChoice = 7;
   s.nameAlign = 1;
-  const SuRunResult r = Run(SuRunKind::Continuous);
+  const BookRunRecord r = Run(SuRunKind::Continuous);
   EXPECT_TRUE(r.printed) << r.message.toStdString();
   EXPECT_EQ(family.tree.Config().m_strWifeList, QStringLiteral("1"));
   EXPECT_EQ(family.tree.Config().m_nNameAlign, 0);

@@ -139,7 +139,7 @@ class SuJiapuBlockDrivers : public ::testing::Test {
   }
   static QStringList FramesOf(const SuJiapuRunResult& r) {
     QStringList out;
-    for (const auto& f : r.frames) out << QStringLiteral("%1|%2").arg(f.sheet).arg(f.routine);
+    for (const auto& f : r.frames) out << QStringLiteral("%1|%2").arg(f.page).arg(f.routine);
     return out;
   }
   SuFoldedSheet Sheet() const { return SuJiapuPageModel(settings.layout).folded; }

@@ -1,0 +1,32 @@
+#include "pages/BookRun.h"
+
+#include "pages/BookRunSurface.h"
+#include "platform/MessageService.h"
+#include "print/PrintRX.h"
+
+bool BookRun::OpenSurface() {
+  refusal_.clear();
+  return OpenBookPrintSurface(rx_, tree_, printerOpen_, &refusal_);
+}
+
+void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookRunEnding& ending,
+                     BookRunRecord& record) {
+  if (!laidOut) {
+    record.message = DiscardEmptyBookRun(rx_, printerOpen_);
+    return;
+  }
+  // Whatever ended the walk, the document is closed whole.
+  const bool written = ending.closeDocument ? ending.closeDocument() : CloseBookDocument(rx_, ending.pdf);
+  if (ending.handOnPages) ending.handOnPages();
+  record.pages = sequence.pages;
+  record.cancelled = sequence.Cancelled();
+  // A PDF that could not be written is no finished document.
+  record.printed = written && !sequence.aborted;
+  if (ending.reportCutTexts) ReportCutFrameTexts(rx_);
+  if (ending.pdfWrittenMessage && sequence.abortMessage.isEmpty()) {
+    record.message = record.printed && ending.pdf ? *ending.pdfWrittenMessage : QString();
+    if (!record.message.isEmpty()) ShowMessage(record.message, AppTitle());
+    return;
+  }
+  record.message = ShowBookRunEnd(sequence.abortMessage, record.printed && ending.pdf, ending.showStatus);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "pages/BookPageSequence.h"
+
+// A frame or stamp as a run drew it, whatever the book: the page or sheet
+// (counted from 1 in the run), the routine that drew it, the page number(s)
+// as drawn ("U" or "U|T" on a spread; empty when none), and where the frame
+// names them, the generation its block starts at and the heading as drawn
+// (column breaks as "T").
+struct BookFrameLogEntry {
+  int page = 0;
+  QString routine;
+  QString pageText;
+  int generation = 0;
+  QString heading;
+
+  // A frame that shows a page number (or none).
+  static BookFrameLogEntry Drawn(int page, const QString& routine, const QString& pageText = {}) {
+    BookFrameLogEntry entry;
+    entry.page = page;
+    entry.routine = routine;
+    entry.pageText = pageText;
+    return entry;
+  }
+  // A frame that names its block's first generation and heading.
+  static BookFrameLogEntry OfBlock(int page, const QString& routine, int generation, const QString& heading = {}) {
+    BookFrameLogEntry entry = Drawn(page, routine);
+    entry.generation = generation;
+    entry.heading = heading;
+    return entry;
+  }
+};
+
+// What a book's print command or layout pass leaves: whether it went through
+// to a finished document, the refusal or end message shown last, the pages
+// with the members starting on each, and the frames drawn. A style's record
+// adds what only its pages log.
+struct BookRunRecord {
+  bool printed = false;    // the run went through to a finished document
+  bool cancelled = false;  // the progress window stopped it
+  QString message;         // the refusal or end message shown, if any
+  std::vector<BookPageLog> pages;
+  std::vector<BookFrameLogEntry> frames;
+};
