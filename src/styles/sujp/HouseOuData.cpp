@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "booktext/TextPieces.h"
-#include "flows/PageIndexFlows.h"
+#include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -123,9 +123,12 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
     HouseOuLogPlacement(c, name, -1, x0);
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
-  const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing, v.textCount, text,
-                                          v.textFontSize, v.textFontSize, &state, &rest, QString(),
-                                          L + leftDiffer2 + 8, v.topTitleFontSize, W, HouseOuDataPitch(c));
+  const int end = OutputsUnlessRefused(
+      RunFlow(c.rx, FlowId::BoxedOu,
+              {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing, .perColumn = v.textCount, .text = text,
+               .glyphWidth = v.textFontSize, .glyphStep = v.textFontSize, .limitX = L + leftDiffer2 + 8,
+               .foldWidth = W, .pitch = HouseOuDataPitch(c)}),
+      &state, &rest);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }
