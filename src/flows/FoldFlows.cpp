@@ -9,9 +9,7 @@
 #include "print/PrintRX.h"
 
 int FinishFold(const FlowOutcome& out, int* overflow, QString* remainder) {
-  if (overflow) *overflow = out.code;
-  if (remainder) *remainder = out.remainder;
-  return out.result;
+  return WriteOutputs(out, overflow, remainder);
 }
 
 namespace {

@@ -12,19 +12,12 @@ FlowArgs MemberArgs(int x, int y, int columnStep, int perColumn, QString text, i
   return FlowArgs{x, y, columnStep, perColumn, std::move(text), glyphWidth, glyphStep, limitX};
 }
 
-// Writes the outputs; a refused text leaves nothing to continue with.
-int Finish(const FlowOutcome& out, bool* overflow, QString* remainder) {
-  if (overflow) *overflow = out.stopped();
-  if (remainder) *remainder = out.remainder;
-  return out.result;
-}
-
 int Member(CPrintRX& rx, FlowId id, CLANBOOK_FLOW_ARGS) {
   (void)reserved;
-  return Finish(RunFlow(rx, id,
-                        MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth,
-                                   glyphStep, limitX)),
-                overflow, remainder);
+  return WriteOutputs(RunFlow(rx, id,
+                              MemberArgs(x, y, columnStep, perColumn, std::move(text), glyphWidth,
+                                         glyphStep, limitX)),
+                      overflow, remainder);
 }
 
 }  // namespace

@@ -187,6 +187,22 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   return RunMember(rx, kMemberFlows[row], std::move(args));
 }
 
+FlowRoutine FlowRoutineOf(FlowId id) {
+  return [id](CPrintRX& rx, FlowArgs args) { return RunFlow(rx, id, std::move(args)); };
+}
+
+int WriteOutputs(const FlowOutcome& out, bool* overflow, QString* remainder) {
+  if (overflow) *overflow = out.stopped();
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
+int WriteOutputs(const FlowOutcome& out, int* code, QString* remainder) {
+  if (code) *code = out.code;
+  if (remainder) *remainder = out.remainder;
+  return out.result;
+}
+
 int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder) {
   if (out.refused) return 0;
   if (overflow) *overflow = out.stopped();

@@ -1,9 +1,15 @@
 #pragma once
-#include "flows/FlowEngine.h"
+#include <functional>
 
-// The one way to run a flow: by its name, with its arguments in a FlowArgs.
-// The positional entries (MemberFlows.h, CountedFlows.h, OuFlows.h) are thin
-// entries over RunFlow that unpack what it hands back.
+#include "flows/FlowArgs.h"
+
+class CPrintRX;
+
+// The one way to run a flow: by its name, with its arguments in a FlowArgs
+// (named fields: RunFlow(rx, FlowId::Ou, {.x = x, .y = y, ...})). The
+// positional entries (MemberFlows.h, CountedFlows.h, OuFlows.h and the
+// others) are thin entries over RunFlow that unpack what it hands back; the
+// driver's draw command reaches them by name.
 enum class FlowId {
   // The member flows of MemberFlows.h.
   VerticalText,
@@ -83,7 +89,17 @@ enum class FlowId {
 // reported and comes back refused, nothing drawn.
 FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 
-// For the positional entries whose refused text leaves the outputs as they
+// A flow as a routine a caller holds, so that a test can hand in one that
+// records instead; FlowRoutineOf(id) runs `id`.
+using FlowRoutine = std::function<FlowOutcome(CPrintRX&, FlowArgs)>;
+FlowRoutine FlowRoutineOf(FlowId id);
+
+// Writes the overflow flag (or code) and the remainder of `out`, a refused
+// text's too (nothing to go on with), and gives the result.
+int WriteOutputs(const FlowOutcome& out, bool* overflow, QString* remainder);
+int WriteOutputs(const FlowOutcome& out, int* code, QString* remainder);
+
+// For the callers whose refused text leaves the outputs as they
 // were: writes the overflow flag (or code) and the remainder unless `out` was
 // refused, and gives the result (0 when refused).
 int OutputsUnlessRefused(const FlowOutcome& out, bool* overflow, QString* remainder);

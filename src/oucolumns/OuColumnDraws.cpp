@@ -1,7 +1,5 @@
-#include "flows/FullColumnFlow.h"
 #include "oucolumns/OuColumnDraws.h"
 
-#include "flows/OuFlows.h"
 #include "print/PrintRX.h"
 
 OuColumnDraws OuColumnDraws::Standard() {
@@ -16,17 +14,16 @@ OuColumnDraws OuColumnDraws::Standard() {
     return rx.DrawVerticalColumnsFaceSpaced(x, y, step, count, std::move(text), w, h, std::move(face));
   };
   d.full = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, QString face) {
-    return DrawVerticalColumnsFull(rx, x, y, step, count, std::move(text), w, h, std::move(face));
+    return RunFlow(rx, FlowId::FullColumns,
+                   {.x = x, .y = y, .columnStep = step, .perColumn = count, .text = std::move(text), .glyphWidth = w,
+                    .glyphStep = h, .face = std::move(face)})
+        .result;
   };
-  d.ou = FlowVerticalTextOu;
-  d.ouSmall = FlowVerticalTextOuSmall;
-  d.ouFixedFont = FlowVerticalTextOuFixedFont;
-  d.plain = FlowVerticalTextOuPlain;
-  d.plain2 = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, bool* more,
-                QString* remainder, void* front, int limitX, int topTextSize, int growColumn, int, int) {
-    return FlowVerticalTextOuPlain2(rx, x, y, step, count, std::move(text), w, h, more, remainder, front, limitX,
-                                    topTextSize, growColumn);
-  };
+  d.ou = FlowRoutineOf(FlowId::Ou);
+  d.ouSmall = FlowRoutineOf(FlowId::OuSmall);
+  d.ouFixedFont = FlowRoutineOf(FlowId::OuFixedFont);
+  d.plain = FlowRoutineOf(FlowId::OuPlain);
+  d.plain2 = FlowRoutineOf(FlowId::OuPlain2);
   d.cell = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int cellWidth) {
     rx.DrawCellColumn(x, y, step, count, std::move(text), w, h, cellWidth);
   };

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "flows/RunFlow.h"
+
 class CPrintRX;
 
 // The print-surface routines the Ou-style member columns set their texts
@@ -14,16 +16,12 @@ struct OuColumnDraws {
   // routine reports.
   using Columns =
       std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, QString face)>;
-  // The Ou member-text flows (flows/OuFlows.h): the member flow's twelve
-  // arguments and the top-text size.
-  using Flow = std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, bool* more,
-                                 QString* remainder, void* front, int limitX, int topTextSize)>;
-  // The plain flows beside a portrait: further the portrait columns, the
-  // glyphs a portrait column gives up and the portrait height.
-  using PlainFlow =
-      std::function<int(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h, bool* more,
-                        QString* remainder, void* front, int limitX, int topTextSize, int portraitColumns,
-                        int portraitChars, int portraitHeight)>;
+  // The Ou member-text flows (flows/OuFlows.h).
+  using Flow = FlowRoutine;
+  // The plain flows beside a portrait: they further read the portrait
+  // columns (growColumn), the glyphs a portrait column gives up
+  // (figureChars) and the portrait height (figureHeight).
+  using PlainFlow = FlowRoutine;
   // One column centred in a cell `cellWidth` points wide.
   using Cell = std::function<void(CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
                                   int cellWidth)>;
@@ -32,11 +30,11 @@ struct OuColumnDraws {
   Columns face;        // CPrintRX::DrawVerticalColumnsFace
   Columns faceSpaced;  // CPrintRX::DrawVerticalColumnsFaceSpaced
   Columns full;        // CPrintRX::DrawVerticalColumnsFull: bracketed names
-  Flow ou;             // FlowVerticalTextOu
-  Flow ouSmall;        // FlowVerticalTextOuSmall
-  Flow ouFixedFont;    // FlowVerticalTextOuFixedFont
-  PlainFlow plain;     // FlowVerticalTextOuPlain
-  PlainFlow plain2;    // FlowVerticalTextOuPlain2 (the portrait arguments: its grow column, 0)
+  Flow ou;             // FlowId::Ou
+  Flow ouSmall;        // FlowId::OuSmall
+  Flow ouFixedFont;    // FlowId::OuFixedFont
+  PlainFlow plain;     // FlowId::OuPlain
+  PlainFlow plain2;    // FlowId::OuPlain2 (of the portrait fields its grow column alone)
   Cell cell;           // CPrintRX::DrawCellColumn
 
   // The routines of the print surface and the Ou flows.

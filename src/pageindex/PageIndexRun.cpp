@@ -6,7 +6,7 @@
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
 #include "flows/MemberPortraits.h"
-#include "flows/PageIndexFlows.h"
+#include "flows/RunFlow.h"
 #include "pages/BookFrame.h"
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
@@ -264,13 +264,19 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
       const int bandLeft = front ? l.frontMargin + 30 : l.backMargin;
       const int bandRight = front ? l.frontMargin + l.frameWidth + 20 : l.backMargin + l.frameWidth - 10;
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
-      x = FlowVerticalTextIndexLines(rx_, bandLeft + 8, bandRight - 8, topY, l.columnGlyphs, text, l.bodySize,
-                                     l.bodySize, &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 1,
-                                     l.topMargin - 63, l.frameHeight - 8);
+      x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexLines,
+                                       {.x = bandRight - 8, .y = topY, .perColumn = l.columnGlyphs, .text = text,
+                                        .glyphWidth = l.bodySize, .glyphStep = l.bodySize, .separator = 1,
+                                        .sepTop = l.topMargin - 63, .sepBottom = l.frameHeight - 8,
+                                        .leftX = bandLeft + 8}),
+                               &overflow, &remainder);
       rx_.GetDC()->SelectPen(previous);
     } else {
-      x = FlowVerticalTextIndex(rx_, startX - 10, topY, l.columnSpacing, l.columnGlyphs, text, l.bodySize, l.bodySize,
-                                &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, 0, 0, 0);
+      x = OutputsUnlessRefused(RunFlow(rx_, FlowId::Index,
+                                       {.x = startX - 10, .y = topY, .columnStep = l.columnSpacing,
+                                        .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
+                                        .glyphStep = l.bodySize, .limitX = leftLimit}),
+                               &overflow, &remainder);
     }
     if (!overflow || remainder.isEmpty()) break;
     // A fresh page that takes nothing would turn pages for ever.
@@ -330,7 +336,6 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   const int g = rx_.GlyphWidth(l.bodySize);
   const int e = (step + r - g + r) / 2;
   const bool ruled = s.form.Checked(kPageRule);
-  const int leftOffset = WToI(config.m_strLeftDiffer2);
   int x = 0;
   bool freshSheet = true;
   for (;;) {
@@ -338,16 +343,22 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     QString remainder;
     if (ruled) {
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
-      x = FlowVerticalTextIndexBoxed2(rx_, l.frontMargin + 8, l.frontMargin + l.frameWidth + 12, l.topMargin - 53,
-                                      l.columnGlyphs, text, l.bodySize, l.bodySize, &code, &remainder, QString(),
-                                      l.frontMargin + leftOffset, l.topTitleSize, l.frameWidth, 1, l.topMargin - 63,
-                                      l.frameHeight - 8, 30);
+      x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed2,
+                                       {.x = l.frontMargin + l.frameWidth + 12, .y = l.topMargin - 53,
+                                        .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
+                                        .glyphStep = l.bodySize, .separator = 1, .sepTop = l.topMargin - 63,
+                                        .sepBottom = l.frameHeight - 8, .leftX = l.frontMargin + 8,
+                                        .leafMargin = 30}),
+                               &code, &remainder);
       rx_.GetDC()->SelectPen(previous);
     } else {
       const int startX = x == 0 ? l.frontMargin + l.frameWidth + 20 - 8 - e - g : x - step;
-      x = FlowVerticalTextIndexBoxed(rx_, startX, l.topMargin - 53, step, l.columnGlyphs, text, l.bodySize,
-                                     l.bodySize, &code, &remainder, QString(), l.frontMargin + 8, l.topTitleSize,
-                                     l.frameWidth, 0, 0, 0);
+      x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed,
+                                       {.x = startX, .y = l.topMargin - 53, .columnStep = step,
+                                        .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
+                                        .glyphStep = l.bodySize, .limitX = l.frontMargin + 8,
+                                        .foldWidth = l.frameWidth}),
+                               &code, &remainder);
     }
     if (code == 0 || remainder.isEmpty()) break;
     // A fresh sheet that takes nothing would turn sheets for ever.
@@ -407,15 +418,15 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
     const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
     const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
     bool overflow = false;
-    if (y == top) {
-      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs, run, l.bodySize, l.bodySize, &overflow,
-                                   &remainder, nullptr, leftLimit, l.topTitleSize, 0, l.columnGlyphs, y);
-    } else {
-      const int taken = l.bodySize > 0 ? (y - top) * dpi / 72 / (2 * l.bodySize) : 0;
-      x = FlowVerticalTextIndexPos(rx_, startX - 10, &y, 25, l.columnGlyphs - taken, run, l.bodySize, l.bodySize,
-                                   &overflow, &remainder, nullptr, leftLimit, l.topTitleSize, pictureColumns,
-                                   l.columnGlyphs, top);
-    }
+    const bool atTop = y == top;
+    const int taken = atTop || l.bodySize <= 0 ? 0 : (y - top) * dpi / 72 / (2 * l.bodySize);
+    const FlowOutcome out = RunFlow(rx_, FlowId::IndexPos,
+                                    {.x = startX - 10, .y = y, .columnStep = 25, .perColumn = l.columnGlyphs - taken,
+                                     .text = run, .glyphWidth = l.bodySize, .glyphStep = l.bodySize,
+                                     .limitX = leftLimit, .switchCount = atTop ? 0 : pictureColumns,
+                                     .perColumnAfter = l.columnGlyphs, .topAfter = atTop ? y : top});
+    x = OutputsUnlessRefused(out, &overflow, &remainder);
+    if (out.endY) y = *out.endY;
     return overflow;
   };
   for (bool last = false; !last;) {

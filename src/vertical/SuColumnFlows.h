@@ -1,16 +1,11 @@
 #pragma once
-#include <QString>
-#include <functional>
-
-class CPrintRX;
+#include "flows/RunFlow.h"
 
 // The vertical member-text flows the Su tree book's columns set their texts
-// with (see flows/MemberFlows.h for the arguments). The columns reach them
+// with (see flows/MemberFlows.h for what each does). The columns reach them
 // through this set, so a test can see which flow set which text where.
 struct SuColumnFlows {
-  using Flow = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn, QString text,
-                                 int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
-                                 void* reserved, int limitX)>;
+  using Flow = FlowRoutine;
   Flow text;                // the name column, and the compact body's text
   Flow noPhoto;             // a text without portraits
   Flow noPhotoAligned;      // the same with 名称对齐
@@ -23,11 +18,9 @@ struct SuColumnFlows {
 
   // The folded sheets of the printing-house book: the fold-shape flows (see
   // flows/FoldFlows.h), which report an overflow code (0 all placed, 1 at
-  // the fold band, 2 at the stop line). The last three arguments are the
-  // boxed flows' pitch, stop-line margin and fold-band extension.
-  using FoldFlow = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn, QString text,
-                                     int glyphWidth, int glyphStep, int* overflow, QString* remainder,
-                                     int limitX, int foldWidth, int pitch, int limitMargin, int bandExtension)>;
+  // the fold band, 2 at the stop line). The boxed flows read the pitch, the
+  // stop-line margin and the fold-band extension besides the fold width.
+  using FoldFlow = FlowRoutine;
   FoldFlow foldName;     // the bracketed name label
   FoldFlow foldBoxed;    // the rest of a member text
   FoldFlow foldBoxed2;   // the same in the compact generations

@@ -56,8 +56,11 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
   const int textLimit = compact ? g_.left + 8 : g_.left + 8 + g_.leftDiffer2;
   const SuColumnFlows::FoldFlow& body = compact ? flows_.foldBoxed2 : flows_.foldBoxed;
   auto flowRest = [&](int at, const QString& text) {
-    return body(rx_, at, y, step, g_.textCount, text, g_.textWidth, g_.textWidth, &state.overflowCode, &state.carry,
-                textLimit, f.width, f.boxPitch, step, f.fishWidth);
+    return WriteOutputs(body(rx_, {.x = at, .y = y, .columnStep = step, .perColumn = g_.textCount, .text = text,
+                                   .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = textLimit,
+                                   .foldWidth = f.width, .pitch = f.boxPitch, .limitMargin = step,
+                                   .bandExtension = f.fishWidth}),
+                        &state.overflowCode, &state.carry);
   };
 
   int lastX = x;
@@ -66,8 +69,11 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
     lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
   } else {
-    lastX = flows_.foldName(rx_, x - g_.textPos, y, step, g_.textCount, BracketName(in.name), g_.textWidth,
-                            g_.textWidth, &state.overflowCode, &state.carry, g_.left + 18, f.width, 0, 0, 0);
+    lastX = WriteOutputs(flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
+                                               .perColumn = g_.textCount, .text = BracketName(in.name),
+                                               .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                               .limitX = g_.left + 18, .foldWidth = f.width}),
+                         &state.overflowCode, &state.carry);
     int portraits = 0;
     const int reserved = g_.printPictures ? FoldedPortraits(in, x, y, portraits) : 0;
     if (f.compactSpacing) x -= portraits > 0 ? 4 * step * portraits : (compact ? step : 0);

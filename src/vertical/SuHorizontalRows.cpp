@@ -134,8 +134,10 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     rx_.DrawLine(rowStart + 35, bandTop, rowStart + 35, bandTop + s8, &pen);
     const QString name =
         u'[' + EscapeMarkupData(tree_.GetPrintName(in.name.trimmed())) + u']';
-    flows_.text(rx_, rowStart + 5, rowTop, g_.textDiffer, g_.textCount, name, g_.textWidth2, g_.textWidth2,
-                &state.overflow, &state.carry, nullptr, g_.brotherDiffer);
+    WriteOutputs(flows_.text(rx_, {.x = rowStart + 5, .y = rowTop, .columnStep = g_.textDiffer,
+                                   .perColumn = g_.textCount, .text = name, .glyphWidth = g_.textWidth2,
+                                   .glyphStep = g_.textWidth2, .limitX = g_.brotherDiffer}),
+                 &state.overflow, &state.carry);
     if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right) {
       // No room for the details on this page: all of it waits for the next.
       state.overflow = true;

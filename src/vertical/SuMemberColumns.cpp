@@ -36,8 +36,10 @@ int CSuColumns::GlyphWidthPoints(int size) const {
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
                      SuColumnState& state) {
-  return flow(rx_, x, y, g_.textDiffer, g_.textCount, text, g_.textWidth, g_.textWidth, &state.overflow,
-              &state.carry, nullptr, limit);
+  return WriteOutputs(flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                 .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                 .limitX = limit}),
+                      &state.overflow, &state.carry);
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {

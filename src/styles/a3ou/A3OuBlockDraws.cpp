@@ -1,6 +1,5 @@
 #include "styles/a3ou/A3OuBlockDraws.h"
 
-#include "flows/OuFlows.h"
 #include "print/PrintRX.h"
 
 A3OuBlockDraws A3OuBlockDraws::Standard() {
@@ -11,22 +10,11 @@ A3OuBlockDraws A3OuBlockDraws::Standard() {
   const OuColumnDraws ou = OuColumnDraws::Standard();
   d.runName = ou.faceSpaced;
   d.topBand = ou.faceOu;
-  d.body = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-              QString* remainder, int limitX, FoldBand band) {
-    return FlowVerticalTextOu2InBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, limitX,
-                                     band);
-  };
-  d.shortLine = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-                   QString* remainder, int limitX, FoldBand band) {
-    return FlowVerticalTextOu2AltInBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder, limitX,
-                                        band);
-  };
+  d.body = FlowRoutineOf(FlowId::Ou2);
+  d.shortLine = FlowRoutineOf(FlowId::Ou2Alt);
   // The first portrait columns start lower and hold fewer glyphs by the
-  // flow's own rule: no glyphs or height given up beyond it.
-  d.portrait = [](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, int* overflow,
-                  QString* remainder, int limitX, int portraitColumns, FoldBand band) {
-    return FlowVerticalTextOu2PlainInBand(rx, x, y, step, count, std::move(text), w, h, overflow, remainder,
-                                          limitX, portraitColumns, band);
-  };
+  // flow's own rule: no glyphs or height given up beyond it (the caller
+  // sets neither figureChars nor figureHeight).
+  d.portrait = FlowRoutineOf(FlowId::Ou2Plain);
   return d;
 }

@@ -29,8 +29,11 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
     const int step = (v.ShortLineSlot() - 2 * glyph) / 2;
     span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - step / 2;
     span.right = span.startX + glyph + 1;
-    span.last = c.draws.shortLine(rx, span.startX, bodyTop + 5, step, v.columnChars, block.text, v.bodySize,
-                                  v.bodySize, &flow.overflow, &flow.remainder, limit, c.BodyFoldBand());
+    span.last = OutputsUnlessRefused(
+        c.draws.shortLine(rx, {.x = span.startX, .y = bodyTop + 5, .columnStep = step, .perColumn = v.columnChars,
+                               .text = block.text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
+                               .limitX = limit, .foldBand = c.BodyFoldBand()}),
+        &flow.overflow, &flow.remainder);
     return span;
   }
   const int half = rx.GlyphSize(v.bodySize) / 2;
@@ -38,12 +41,18 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   span.right = span.startX + half + 1;
   if (form == A3OuBlockForm::BesidePortrait) {
     // The first columns start below the portrait and hold four glyphs less.
-    span.last = c.draws.portrait(rx, span.startX - half, bodyTop + 90, v.columnStep, v.columnChars - 4, block.text,
-                                 v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit,
-                                 block.portraitColumns, c.BodyFoldBand());
+    span.last = OutputsUnlessRefused(
+        c.draws.portrait(rx, {.x = span.startX - half, .y = bodyTop + 90, .columnStep = v.columnStep,
+                              .perColumn = v.columnChars - 4, .text = block.text, .glyphWidth = v.bodySize,
+                              .glyphStep = v.bodySize, .limitX = limit, .growColumn = block.portraitColumns,
+                              .foldBand = c.BodyFoldBand()}),
+        &flow.overflow, &flow.remainder);
   } else {
-    span.last = c.draws.body(rx, span.startX - half, bodyTop + 5, v.columnStep, v.columnChars, block.text,
-                             v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, limit, c.BodyFoldBand());
+    span.last = OutputsUnlessRefused(
+        c.draws.body(rx, {.x = span.startX - half, .y = bodyTop + 5, .columnStep = v.columnStep,
+                          .perColumn = v.columnChars, .text = block.text, .glyphWidth = v.bodySize,
+                          .glyphStep = v.bodySize, .limitX = limit, .foldBand = c.BodyFoldBand()}),
+        &flow.overflow, &flow.remainder);
   }
   return span;
 }

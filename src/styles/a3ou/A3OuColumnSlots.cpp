@@ -6,6 +6,7 @@
 #include "booktext/MemberTitleText.h"
 #include "booktext/TextPieces.h"
 #include "flows/CountedFlows.h"
+#include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -85,9 +86,10 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
   const int nameStep = std::min(v.columnStep, w / 2);
   rx.DrawVerticalColumnsPdf(x - w / 2, v.top + 40, nameStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
                             v.nameSize, v.nameSize);
-  flow.overflow = 0;
-  flow.remainder.clear();
-  FlowVerticalTextCounted(rx, x, v.top + 160, w, v.columnChars, text, v.bodySize, v.bodySize, &flow.overflow,
-                          &flow.remainder, 0, &flow.slot, v.topTextSize, 60);
+  const FlowOutcome out = RunFlow(rx, FlowId::Counted,
+                                  {.x = x, .y = v.top + 160, .columnStep = w, .perColumn = v.columnChars, .text = text,
+                                   .glyphWidth = v.bodySize, .glyphStep = v.bodySize, .counter = flow.slot});
+  flow.slot = out.counter;
+  WriteOutputs(out, &flow.overflow, &flow.remainder);
   if (flow.overflow == 0) flow.slot += flow.slot % 2 == 0 ? 2 : 1;
 }

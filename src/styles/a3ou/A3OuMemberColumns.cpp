@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flows/OuFlows.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -73,9 +72,11 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   }
   flow.overflow = 0;
   flow.remainder.clear();
-  const int bodyEnd = c.draws.body(rx, start - 10, v.top + v.nameBandHeight + 5, v.columnStep, v.columnChars, text,
-                                   v.bodySize, v.bodySize, &flow.overflow, &flow.remainder, c.InsideFrame(v.left + v.leftDiffer2),
-                                   c.BodyFoldBand());
+  const int bodyEnd = OutputsUnlessRefused(
+      c.draws.body(rx, {.x = start - 10, .y = v.top + v.nameBandHeight + 5, .columnStep = v.columnStep,
+                        .perColumn = v.columnChars, .text = text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
+                        .limitX = c.InsideFrame(v.left + v.leftDiffer2), .foldBand = c.BodyFoldBand()}),
+      &flow.overflow, &flow.remainder);
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
 }

@@ -8,7 +8,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PrintSetMap.h"
 #include "booktext/TextPieces.h"
-#include "flows/FoldFlows.h"
+#include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -237,11 +237,11 @@ class A3SuLineageWalk {
   int Flow(const QString& text, int x, int y, int step, int size = 0) const {
     const SuLayoutSettings& s = c_.settings;
     if (size <= 0) size = s.BodyFontSize();
-    int overflow = 0;
-    QString rest;
-    return FlowVerticalTextFoldMetrics(c_.rx, x - s.geometry.textPos, y, step, s.CharsPerColumn(), text,
-                                       size, size, &overflow, &rest, nullptr,
-                                       s.geometry.SpreadStopLine(), s.TextWidth(), 0);
+    return RunFlow(c_.rx, FlowId::FoldMetrics,
+                   {.x = x - s.geometry.textPos, .y = y, .columnStep = step, .perColumn = s.CharsPerColumn(),
+                    .text = text, .glyphWidth = size, .glyphStep = size, .limitX = s.geometry.SpreadStopLine(),
+                    .foldWidth = s.TextWidth()})
+        .result;
   }
   int BandTop(int generation, int blockStart) const {
     const SuColumnGeometry& g = c_.settings.geometry;
@@ -375,10 +375,10 @@ class A3SuLineageWalk {
   void DrawJunctionMark(int x, int bandTop) {
     const SuLayoutSettings& s = c_.settings;
     const int circle = s.shortLines ? kShortCircleHalfWidth : 5;
-    int overflow = 0;
-    QString rest;
-    FlowVerticalTextFoldMetrics(c_.rx, x + circle + 2, bandTop + 3, s.ColumnSpacing(), s.CharsPerColumn(),
-                                QStringLiteral("＠衍＃"), kJunctionMarkGlyph, kJunctionMarkGlyph, &overflow, &rest, nullptr, 0, s.TextWidth(), 0);
+    RunFlow(c_.rx, FlowId::FoldMetrics,
+            {.x = x + circle + 2, .y = bandTop + 3, .columnStep = s.ColumnSpacing(), .perColumn = s.CharsPerColumn(),
+             .text = QStringLiteral("＠衍＃"), .glyphWidth = kJunctionMarkGlyph, .glyphStep = kJunctionMarkGlyph,
+             .limitX = 0, .foldWidth = s.TextWidth()});
   }
 
   // ---- The driver's part.

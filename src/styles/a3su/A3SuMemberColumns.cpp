@@ -5,9 +5,8 @@
 
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
-#include "flows/FoldFlows.h"
-#include "flows/MemberFlows.h"
 #include "flows/MemberPortraits.h"
+#include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -68,9 +67,11 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
-  out.x = FlowVerticalTextFoldMember(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, body, g_.textWidth,
-                                     g_.textWidth, &out.overflow, &out.rest, nullptr, LimitX(rightHalf), g_.width,
-                                     0);
+  out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMember,
+                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 0}),
+                       &out.overflow, &out.rest);
   return out;
 }
 
@@ -96,8 +97,11 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   if (g_.fan) bracketed = ToDisplayText(WideToUtf8(bracketed));
   bool nameOverflow = false;
   QString nameRest;
-  out.x = FlowVerticalText(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, bracketed, g_.textWidth,
-                           g_.textWidth, &nameOverflow, &nameRest, nullptr, LimitX(rightHalf));
+  out.x = WriteOutputs(RunFlow(rx_, FlowId::VerticalText,
+                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                .text = bracketed, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                .limitX = LimitX(rightHalf)}),
+                       &nameOverflow, &nameRest);
 
   // The portraits stand four body glyphs above the column top.
   const int dpi = rx_.dpi > 0 ? rx_.dpi : 600;
@@ -117,9 +121,11 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   // the details, so that it is not lost beside the portraits.
   const QString lead = text.left(std::max<qsizetype>(text.indexOf(u'['), 0));
   const QString details = lead.isEmpty() ? text.mid(nameEnd + 1) : lead + text.mid(nameEnd + 2);
-  out.x = FlowVerticalTextFoldMemberBesidePhoto(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount,
-                                                details, g_.textWidth, g_.textWidth, &out.overflow,
-                                                &out.rest, nullptr, LimitX(rightHalf), g_.width, 0);
+  out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMemberBesidePhoto,
+                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                .text = details, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 0}),
+                       &out.overflow, &out.rest);
   return out;
 }
 
@@ -131,9 +137,11 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   // line that joins the band's brothers.
   const int y = std::max(ColumnY(band) - NameStepLift(), BandCeiling(band));
   Outcome out;
-  out.x = FlowVerticalTextFoldFixedFont(rx_, xc - g_.textPos, y, g_.textDiffer, g_.textCount, text, g_.textWidth,
-                                        g_.textWidth, &out.overflow, &out.rest, nullptr, LimitX(rightHalf), g_.width,
-                                        1);
+  out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldFixedFont,
+                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 1}),
+                       &out.overflow, &out.rest);
   return out;
 }
 

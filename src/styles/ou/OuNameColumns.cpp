@@ -36,8 +36,10 @@ int ClassicColumnX(const OuColumnContext& c, const OuColumnSlot& slot) {
 int FlowText(const OuColumnContext& c, const OuColumnDraws::Flow& flow, int x, int y, const QString& text,
              OuColumnSlot& slot) {
   const OuLayoutValues& v = c.values;
-  return flow(c.rx, x, y, v.columnSpacing, v.columnChars, text, v.bodyFontSize, v.bodyFontSize, &slot.more,
-              &slot.remainder, &slot.front, c.FlowLimit(slot.front), v.topTextFontSize);
+  return OutputsUnlessRefused(flow(c.rx, {.x = x, .y = y, .columnStep = v.columnSpacing, .perColumn = v.columnChars,
+                                          .text = text, .glyphWidth = v.bodyFontSize, .glyphStep = v.bodyFontSize,
+                                          .limitX = c.FlowLimit(slot.front)}),
+                              &slot.more, &slot.remainder);
 }
 
 // Where the next member starts: a name of more than four characters keeps
@@ -97,13 +99,19 @@ void DrawSpaced(const OuColumnContext& c, const QString& name, const QString& te
   const int limit = c.FlowLimit(slot.front);
   int lastX = 0;
   if (v.portraitIndent && v.familyLayout && portraitColumns > 0) {
-    lastX = c.draws.plain2(c.rx, columnX - b, textY, v.columnSpacing, v.columnChars - 4, text, v.bodyFontSize,
-                           v.bodyFontSize, &slot.more, &slot.remainder, &slot.front, limit, v.topTextFontSize, 0, 0,
-                           0);
+    lastX = OutputsUnlessRefused(c.draws.plain2(c.rx, {.x = columnX - b, .y = textY, .columnStep = v.columnSpacing,
+                                                       .perColumn = v.columnChars - 4, .text = text,
+                                                       .glyphWidth = v.bodyFontSize, .glyphStep = v.bodyFontSize,
+                                                       .limitX = limit}),
+                                 &slot.more, &slot.remainder);
   } else {
-    lastX = c.draws.plain(c.rx, columnX - b, textY, v.columnSpacing, v.columnChars - 4 - v.pictureChars, text,
-                          v.bodyFontSize, v.bodyFontSize, &slot.more, &slot.remainder, &slot.front, limit,
-                          v.topTextFontSize, portraitColumns, v.pictureChars, v.pictureHeight);
+    lastX = OutputsUnlessRefused(
+        c.draws.plain(c.rx, {.x = columnX - b, .y = textY, .columnStep = v.columnSpacing,
+                             .perColumn = v.columnChars - 4 - v.pictureChars, .text = text,
+                             .glyphWidth = v.bodyFontSize, .glyphStep = v.bodyFontSize, .limitX = limit,
+                             .growColumn = portraitColumns, .figureChars = v.pictureChars,
+                             .figureHeight = v.pictureHeight}),
+        &slot.more, &slot.remainder);
   }
   slot.x = lastX + b - 5;
 }

@@ -25,9 +25,11 @@ void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, co
   if (printed.endsWith(u'T')) printed.chop(1);
   c.draws.face(c.rx, columnX - 15, v.topBarPos + 10 + c.rx.GlyphHeight(markSize) + 2, v.columnSpacing,
                v.columnChars, c.DisplayForm(printed), nameSize, nameSize, face);
-  const int lastX = c.draws.ouFixedFont(c.rx, columnX - 11, textY, v.columnSpacing, v.columnChars, text,
-                                        v.bodyFontSize, v.bodyFontSize, &slot.more, &slot.remainder, &slot.front,
-                                        c.FlowLimit(slot.front), v.topTextFontSize);
+  const int lastX = OutputsUnlessRefused(
+      c.draws.ouFixedFont(c.rx, {.x = columnX - 11, .y = textY, .columnStep = v.columnSpacing,
+                                 .perColumn = v.columnChars, .text = text, .glyphWidth = v.bodyFontSize,
+                                 .glyphStep = v.bodyFontSize, .limitX = c.FlowLimit(slot.front)}),
+      &slot.more, &slot.remainder);
   const bool longName = WideToUtf8(c.PlainPrintName(name)).size() > 8;
   slot.x = longName && lastX > columnX - 35 ? lastX - 10 : lastX;
 }

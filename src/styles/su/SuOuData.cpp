@@ -8,7 +8,6 @@
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
-#include "flows/OuFlows.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -24,7 +23,7 @@ const QColor kWhite(255, 255, 255);
 }  // namespace
 
 CSuOuDataStage::CSuOuDataStage(SuLayoutContext& context, Flow flow) : c_(context), flow_(std::move(flow)) {
-  if (!flow_) flow_ = FlowVerticalTextOu;
+  if (!flow_) flow_ = FlowRoutineOf(FlowId::Ou);
 }
 
 SuOuDataSide CSuOuDataStage::Side(bool front) const {
@@ -169,8 +168,10 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   column = InBookScript(column);
   c_.rx.DrawVerticalColumnsFace(x - 5, s.TopMargin() - 7, g.textDiffer, g.textCount, column, g.textWidth2,
                                 static_cast<int>(g.textWidth2 * 1.5), g.captionFont);
-  const int last = flow_(c_.rx, x, s.TopMargin() + 65, g.textDiffer, g.textCount, text, g.textWidth, g.textWidth,
-                         &overflow, &carry, nullptr, side.flowLimit, s.topTextFontSize);
+  const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.TopMargin() + 65, .columnStep = g.textDiffer,
+                                                .perColumn = g.textCount, .text = text, .glyphWidth = g.textWidth,
+                                                .glyphStep = g.textWidth, .limitX = side.flowLimit}),
+                                        &overflow, &carry);
   // A name of three characters or more takes a wider column.
   cursor = trimmed.toUtf8().size() > 6 && last > x - 35 ? last - 10 : last;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "flows/RunFlow.h"
 #include "vertical/SuLayoutContext.h"
 
 class CPrintRX;
@@ -25,11 +26,9 @@ struct SuOuDataSide {
 // a frame-only page of the next side.
 class CSuOuDataStage {
  public:
-  // The Ou-style member flow the texts are set with (flows/OuFlows.h); a
-  // test hands in one that records.
-  using Flow = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn, QString text,
-                                 int glyphWidth, int glyphStep, bool* overflow, QString* remainder,
-                                 void* reserved, int limitX, int topTextSize)>;
+  // The Ou-style member flow the texts are set with (FlowId::Ou); a test
+  // hands in one that records.
+  using Flow = FlowRoutine;
 
   explicit CSuOuDataStage(SuLayoutContext& context, Flow flow = {});
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "booktext/TextPieces.h"
-#include "flows/CountedFlows.h"
+#include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
@@ -119,8 +119,12 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, record.name, p, x);
   }
-  FlowVerticalTextCountedMarkup(c.rx, x, T + 135, grid.step, v.textCount, text, v.textFontSize, v.textFontSize,
-                                &state, &rest, 0, &position, v.topTitleFontSize, 60);
+  const FlowOutcome out = RunFlow(c.rx, FlowId::CountedMarkup,
+                                  {.x = x, .y = T + 135, .columnStep = grid.step, .perColumn = v.textCount,
+                                   .text = text, .glyphWidth = v.textFontSize, .glyphStep = v.textFontSize,
+                                   .counter = position});
+  position = out.counter;
+  WriteOutputs(out, &state, &rest);
   if (state == 0) ++position;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "booktext/TextPieces.h"
-#include "flows/PageIndexFlows.h"
+#include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -157,10 +157,12 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
   const int pitch = HouseOuDataPitch(c);
-  const int end = FlowVerticalTextBoxedOu(c.rx, x0 - 10, T + 105, v.columnSpacing,
-                                          HouseOuDataColumnCount(c, T + 105, pitch), text, v.textFontSize,
-                                          v.textFontSize, &state, &rest, QString(), L + leftDiffer2 + 8,
-                                          v.topTitleFontSize, W, pitch);
+  const int end = OutputsUnlessRefused(
+      RunFlow(c.rx, FlowId::BoxedOu,
+              {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
+               .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text, .glyphWidth = v.textFontSize,
+               .glyphStep = v.textFontSize, .limitX = L + leftDiffer2 + 8, .foldWidth = W, .pitch = pitch}),
+      &state, &rest);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }

@@ -4,7 +4,7 @@
 
 #include "booktext/BlockWalkers.h"
 #include "vertical/SuLayoutPolicies.h"
-#include "flows/FoldFlows.h"
+#include "flows/RunFlow.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -118,9 +118,12 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   rest.clear();
   if (s.flow) return s.flow(x, y - 25, text, rest, state);
   const int limit = v.pageLeft + 8 + WToI(c.config.m_strLeftDiffer2);
-  return FlowVerticalTextBoxedMetrics(c.rx, x, y - 25, Step(), v.textCount, text, v.textFontSize, v.textFontSize,
-                                      &state, &rest, nullptr, limit, v.pageWidth, 1, v.wordSpacing, Step(),
-                                      v.fishWidth);
+  return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
+                              {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
+                               .glyphWidth = v.textFontSize, .glyphStep = v.textFontSize, .limitX = limit,
+                               .foldWidth = v.pageWidth, .flag = 1, .pitch = v.wordSpacing, .limitMargin = Step(),
+                               .bandExtension = v.fishWidth}),
+                      &state, &rest);
 }
 
 int SuJiapuPlacementWork::ColumnY(int g, int b) const {

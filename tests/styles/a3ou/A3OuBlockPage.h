@@ -51,12 +51,10 @@ class A3OuBlockPage : public ::testing::Test {
       };
     };
     auto flow = [this](const char* name) {
-      return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
-                                                          int w, int h, int* overflow, QString* remainder, int limit,
-                                                          FoldBand) {
-        drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit});
-        Report(overflow, remainder);
-        return x + flowReturn;
+      return [this, routine = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
+        drawn.push_back({routine, a.x, a.y, a.columnStep, a.perColumn, a.text, a.glyphWidth, a.glyphStep, QString(),
+                         a.limitX});
+        return Report(a.x + flowReturn);
       };
     };
     c.draws.plainName = columns("plainName");
@@ -64,11 +62,10 @@ class A3OuBlockPage : public ::testing::Test {
     c.draws.topBand = columns("topBand");
     c.draws.body = flow("body");
     c.draws.shortLine = flow("shortLine");
-    c.draws.portrait = [this](CPrintRX&, int x, int y, int step, int count, QString text, int w, int h,
-                              int* overflow, QString* remainder, int limit, int portrait, FoldBand) {
-      drawn.push_back({QStringLiteral("portrait"), x, y, step, count, text, w, h, QString(), limit, portrait});
-      Report(overflow, remainder);
-      return x + flowReturn;
+    c.draws.portrait = [this](CPrintRX&, FlowArgs a) {
+      drawn.push_back({QStringLiteral("portrait"), a.x, a.y, a.columnStep, a.perColumn, a.text, a.glyphWidth,
+                       a.glyphStep, QString(), a.limitX, a.growColumn});
+      return Report(a.x + flowReturn);
     };
     return c;
   }
@@ -98,13 +95,17 @@ class A3OuBlockPage : public ::testing::Test {
   std::vector<std::pair<int, QString>> codes;
 
  private:
-  void Report(int* overflow, QString* remainder) {
+  // A recording flow's outcome: its result, and the next scripted code and rest.
+  FlowOutcome Report(int result) {
     std::pair<int, QString> next{0, QString()};
     if (!codes.empty()) {
       next = codes.front();
       codes.erase(codes.begin());
     }
-    *overflow = next.first;
-    *remainder = next.second;
+    FlowOutcome out;
+    out.result = result;
+    out.code = next.first;
+    out.remainder = next.second;
+    return out;
   }
 };

@@ -11,6 +11,16 @@
 
 namespace {
 
+// A stand-in A3 body flow written with the flows' outputs: it gets its x and
+// text, writes the overflow code and the remainder and gives its last x.
+A3OuBlockDraws::Flow A3OuStandIn(std::function<int(int x, const QString& text, int* overflow, QString* remainder)> f) {
+  return [f = std::move(f)](CPrintRX&, FlowArgs a) {
+    FlowOutcome out;
+    out.result = f(a.x, a.text, &out.code, &out.remainder);
+    return out;
+  };
+}
+
 class A3OuDrivers : public A3OuBlockPage {
  protected:
   A3OuDrivers() {
@@ -135,12 +145,11 @@ TEST_F(A3OuDrivers, ATextThatCanNeverFitStopsTheRun) {
     family.Select({});
     A3OuPageRun& r = Run();
     // Whatever it is given, the flow places nothing and hands the same text back.
-    r.blocks.draws.body = [](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                             QString* remainder, int, FoldBand) {
+    r.blocks.draws.body = A3OuStandIn([](int x, const QString&, int* overflow, QString* remainder) {
       *overflow = 2;
       *remainder = QStringLiteral("长文");
       return x;
-    };
+    });
     r.blocks.draws.shortLine = r.blocks.draws.body;
     CollectA3OuMembers(r, false);
     RunA3OuDriver(r, style == 0 ? A3OuNormalPolicy() : A3OuGenerationPolicy());
@@ -175,13 +184,12 @@ TEST_F(A3OuDrivers, TheNormalBodyTurnsJumpsOrGoesOnAfterAMember) {
     A3OuPageRun& r = Run();
     std::vector<int> bodyX;
     int call = 0;
-    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, FoldBand) {
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
       return call++ == 0 ? c.firstEnds : x - 60;
-    };
+    });
     CollectA3OuMembers(r, false);
     r.StartSide();
     PrintA3OuNormalPage(r, r.state.members.Generation(3), 3);
@@ -204,12 +212,11 @@ TEST_F(A3OuDrivers, ABlockEndingOnTheLeftHalfIsRecordedOnTheLeftPage) {
       recorded.clear();
       family.Select(QStringLiteral("司马武"));
       A3OuPageRun& r = Run();
-      r.blocks.draws.body = [&](CPrintRX&, int, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                                int, FoldBand) {
+      r.blocks.draws.body = A3OuStandIn([&](int, const QString&, int* overflow, QString* remainder) {
         *overflow = 0;
         remainder->clear();
         return leftHalf ? xF - 100 : xF + 200;
-      };
+      });
       r.blocks.draws.shortLine = r.blocks.draws.body;
       if (style == 1) {
         RunA3OuDriver(r, A3OuFamilyPolicy());
@@ -234,13 +241,12 @@ TEST_F(A3OuDrivers, ANarrowSpouseColumnOfTheGenerationStyleIsWidened) {
   A3OuPageRun& r = Run();
   std::vector<int> bodyX;
   // Every text ends 20 points right of where its flow began: narrow blocks.
-  r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                            int, FoldBand) {
+  r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
     bodyX.push_back(x);
     *overflow = 0;
     remainder->clear();
     return x + 20;
-  };
+  });
   CollectA3OuMembers(r, false);
   RunA3OuDriver(r, A3OuGenerationPolicy());
   // 司马文, his spouses 王氏 and 李氏, then 欧阳文.
@@ -276,14 +282,13 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
     const int half = r.rx.GlyphSize(45) / 2;
     ASSERT_GT(k.end, 85 + r.GlyphWidth(45) + 8 + 5);
     std::vector<int> bodyX;
-    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, FoldBand) {
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
       // 司马文 narrow; 王氏 ends at k.end (a short name's next x: last + half - 5).
       return bodyX.size() == 2 ? k.end - half + 5 : x - 60;
-    };
+    });
     CollectA3OuMembers(r, false);
     RunA3OuDriver(r, A3OuGenerationPolicy());
     ASSERT_GE(bodyX.size(), 3u);
@@ -335,10 +340,10 @@ TEST_F(A3OuDrivers, AFamilySpouseBlockTurnsOrJumpsByTheRoomItsPortraitClaims) {
       // 司马文 ends at `end` (a short name's next x: last + half - 5).
       return bodyX.size() == 1 ? end - half + 5 : x - 60;
     };
-    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, FoldBand) { return place(x, overflow, remainder); };
-    r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                                  QString* remainder, int, int, FoldBand) { return place(x, overflow, remainder); };
+    r.blocks.draws.body = A3OuStandIn(
+        [&](int x, const QString&, int* overflow, QString* remainder) { return place(x, overflow, remainder); });
+    r.blocks.draws.portrait = A3OuStandIn(
+        [&](int x, const QString&, int* overflow, QString* remainder) { return place(x, overflow, remainder); });
     RunA3OuDriver(r, A3OuFamilyPolicy());
     ASSERT_GE(bodyX.size(), 2u);
     // 王氏's body: 25 points on from where 司马文 ended, at the left half's
@@ -368,13 +373,12 @@ TEST_F(A3OuDrivers, AMemberWithoutSpousesNamesHisChildrenOnce) {
     family.Select({});
     A3OuPageRun& r = Run();
     QString text;
-    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString t, int, int, int* overflow, QString* remainder,
-                              int, FoldBand) {
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString& t, int* overflow, QString* remainder) {
       if (t.contains(QStringLiteral("司马文"))) text = t;
       *overflow = 0;
       remainder->clear();
       return x - 60;
-    };
+    });
     if (style == 1) {
       RunA3OuDriver(r, A3OuFamilyPolicy());
     } else {
@@ -401,20 +405,18 @@ TEST_F(A3OuDrivers, APortraitWidensTheLimitsBeforeItsBlock) {
     const int half = r.rx.GlyphSize(45) / 2;
     const int foldLimit = 85 + 498 + r.GlyphWidth(45) + 38;
     std::vector<int> bodyX;
-    r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow, QString* remainder,
-                              int, FoldBand) {
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
       return bodyX.size() == 1 ? foldLimit + 5 - half + 5 : x - 60;
-    };
-    r.blocks.draws.portrait = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                                  QString* remainder, int, int, FoldBand) {
+    });
+    r.blocks.draws.portrait = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
       bodyX.push_back(x);
       *overflow = 0;
       remainder->clear();
       return x - 60;
-    };
+    });
     CollectA3OuMembers(r, false);
     RunA3OuDriver(r, A3OuGenerationPolicy());
     ASSERT_GE(bodyX.size(), 2u);
@@ -481,12 +483,11 @@ TEST_F(A3OuDrivers, AGenerationHeaderNeverStandsInTheFoldOrOverTheLeftRule) {
       A3OuPageRun& r = Run();
       int call = 0;
       // 陈德一 ends 60 points on, 陈远山 (the generation's last) at `end`.
-      r.blocks.draws.body = [&](CPrintRX&, int x, int, int, int, QString, int, int, int* overflow,
-                                QString* remainder, int, FoldBand) {
+      r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
         *overflow = 0;
         remainder->clear();
         return call++ == 1 ? end : x - 60;
-      };
+      });
       r.blocks.draws.shortLine = r.blocks.draws.body;
       CollectA3OuMembers(r, false);
       ASSERT_TRUE(RunA3OuDriver(r, A3OuGenerationPolicy()));

@@ -36,15 +36,15 @@ PrintRecordMap OuClassicDriverPage::Generation3(std::initializer_list<const char
 }
 
 OuColumnDraws::Flow OuClassicDriverPage::Overflowing(OuColumnDraws::Flow flow) {
-  return [this, flow](CPrintRX& rx, int x, int y, int step, int count, QString text, int w, int h, bool* more,
-                      QString* remainder, void* front, int limit, int topTextSize) {
-    const int last = flow(rx, x, y, step, count, text, w, h, more, remainder, front, limit, topTextSize);
+  return [this, flow](CPrintRX& rx, FlowArgs a) {
+    FlowOutcome out = flow(rx, std::move(a));
     if (overflows > 0) {
       --overflows;
-      *more = true;
-      *remainder = QStringLiteral("余下%1").arg(overflows);
+      out.refused = false;
+      out.code = 2;
+      out.remainder = QStringLiteral("余下%1").arg(overflows);
     }
-    return last;
+    return out;
   };
 }
 

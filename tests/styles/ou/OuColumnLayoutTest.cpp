@@ -53,14 +53,16 @@ class OuColumnLayoutTest : public OuColumnPage {
   }
 
   // The next scripted flow step (a move of -60 and no rest once the script
-  // is used up); the x the flow returns.
-  int TakeStep(int x, const QString& text, bool* more, QString* remainder) {
+  // is used up): the x the flow returns, and the rest.
+  FlowOutcome TakeStep(int x, const QString& text) {
     flowed << text;
     const Step step = steps.empty() ? Step{-60, ""} : steps.front();
     if (!steps.empty()) steps.pop_front();
-    *remainder = QString::fromUtf8(step.rest);
-    *more = !remainder->isEmpty();
-    return x + step.dx;
+    FlowOutcome out;
+    out.remainder = QString::fromUtf8(step.rest);
+    out.code = out.remainder.isEmpty() ? 0 : 2;
+    out.result = x + step.dx;
+    return out;
   }
 
   // A context whose routines log "routine@page" and whose flows follow the
@@ -78,19 +80,16 @@ class OuColumnLayoutTest : public OuColumnPage {
       return x;
     };
     auto flow = [this, note](const char* name) {
-      return [this, note, routine = QString::fromLatin1(name)](CPrintRX&, int x, int, int, int, QString text, int,
-                                                                int, bool* more, QString* remainder, void*, int,
-                                                                int) {
+      return [this, note, routine = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
         note(routine, INT_MIN);
-        return TakeStep(x, text, more, remainder);
+        return TakeStep(a.x, a.text);
       };
     };
     c.draws.ou = flow("ou");
     c.draws.ouSmall = flow("ouSmall");
-    c.draws.plain = [this, note](CPrintRX&, int x, int, int, int, QString text, int, int, bool* more,
-                                 QString* remainder, void*, int, int, int, int, int) {
+    c.draws.plain = [this, note](CPrintRX&, FlowArgs a) {
       note(QStringLiteral("plain"), INT_MIN);
-      return TakeStep(x, text, more, remainder);
+      return TakeStep(a.x, a.text);
     };
     c.draws.cell = [note](CPrintRX&, int x, int, int, int, QString, int, int, int) { note(QStringLiteral("heading"), x); };
     return c;

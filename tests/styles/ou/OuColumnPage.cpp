@@ -49,23 +49,17 @@ OuColumnContext OuColumnPage::Context() {
     };
   };
   auto flow = [this](const char* name) {
-    return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
-                                                        int w, int h, bool* more, QString* remainder, void*,
-                                                        int limit, int) {
-      drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit});
-      *more = this->more;
-      *remainder = this->more ? QStringLiteral("余下") : QString();
-      return x + flowReturn;
+    return [this, routine = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
+      drawn.push_back({routine, a.x, a.y, a.columnStep, a.perColumn, a.text, a.glyphWidth, a.glyphStep, QString(),
+                       a.limitX});
+      return Flowed(a.x);
     };
   };
   auto plain = [this](const char* name) {
-    return [this, routine = QString::fromLatin1(name)](CPrintRX&, int x, int y, int step, int count, QString text,
-                                                        int w, int h, bool* more, QString* remainder, void*,
-                                                        int limit, int, int portrait, int, int) {
-      drawn.push_back({routine, x, y, step, count, text, w, h, QString(), limit, portrait});
-      *more = this->more;
-      *remainder = this->more ? QStringLiteral("余下") : QString();
-      return x + flowReturn;
+    return [this, routine = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
+      drawn.push_back({routine, a.x, a.y, a.columnStep, a.perColumn, a.text, a.glyphWidth, a.glyphStep, QString(),
+                       a.limitX, a.growColumn});
+      return Flowed(a.x);
     };
   };
   c.draws.faceOu = columns("faceOu");
@@ -81,6 +75,14 @@ OuColumnContext OuColumnPage::Context() {
     drawn.push_back({QStringLiteral("cell"), x, y, step, count, text, w, h, QString(), cell});
   };
   return c;
+}
+
+FlowOutcome OuColumnPage::Flowed(int x) const {
+  FlowOutcome out;
+  out.code = more ? 2 : 0;
+  out.remainder = more ? QStringLiteral("余下") : QString();
+  out.result = x + flowReturn;
+  return out;
 }
 
 OuColumnContext OuColumnPage::PdfContext() {

@@ -46,6 +46,8 @@ class OuColumnPage : public ::testing::Test {
   OuColumnContext PdfContext();
   // The calls as "routine(x,y)" joined by blanks.
   QString Places() const;
+  // What a logging flow that began at x hands back.
+  FlowOutcome Flowed(int x) const;
 
   FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
   ScriptedMessages messages;

@@ -86,16 +86,17 @@ class OuFamilyDriverTest : public OuColumnPage {
     bool more;
   };
   OuColumnDraws::Flow ScriptedFlow() {
-    return [this](CPrintRX&, int x, int, int, int, QString, int, int, bool* more, QString* remainder, void*, int,
-                  int) {
-      FlowStep step{x - 40, false};
+    return [this](CPrintRX&, FlowArgs a) {
+      FlowStep step{a.x - 40, false};
       if (!flowSteps.empty()) {
         step = flowSteps.front();
         flowSteps.pop_front();
       }
-      *more = step.more;
-      *remainder = step.more ? QStringLiteral("余下") : QString();
-      return step.lastX;
+      FlowOutcome out;
+      out.code = step.more ? 2 : 0;
+      out.remainder = step.more ? QStringLiteral("余下") : QString();
+      out.result = step.lastX;
+      return out;
     };
   }
   // The x a four-glyph name's block leaves after a flow that ended at lastX.

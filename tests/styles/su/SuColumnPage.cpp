@@ -32,13 +32,13 @@ void SuColumnPage::SetUp() {
 
 SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   auto recorder = [this, overflowAt](const char* name) {
-    return [this, overflowAt, flow = QString::fromLatin1(name)](CPrintRX&, int x, int y, int, int, QString text, int,
-                                                                 int, bool* overflow, QString* remainder, void*,
-                                                                 int limit) {
-      calls.push_back({flow, x, y, limit, text});
-      *overflow = flow == overflowAt;
-      *remainder = *overflow ? QStringLiteral("余下") : QString();
-      return x - 40;
+    return [this, overflowAt, flow = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
+      calls.push_back({flow, a.x, a.y, a.limitX, a.text});
+      FlowOutcome out;
+      out.code = flow == overflowAt ? 2 : 0;
+      out.remainder = out.stopped() ? QStringLiteral("余下") : QString();
+      out.result = a.x - 40;
+      return out;
     };
   };
   SuColumnFlows f;

@@ -31,18 +31,22 @@ class SuOuData : public SuLayoutPage {
   // a carry (the whole text again when `stuck`).
   CSuOuDataStage Stage(int counter = 1) {
     Context(counter);
-    return CSuOuDataStage(*context, [this](CPrintRX&, int x, int, int, int, QString text, int, int, bool* overflow,
-                                           QString* remainder, void*, int limit, int) {
+    return CSuOuDataStage(*context, [this](CPrintRX&, FlowArgs a) {
       const int n = int(ou.size());
-      ou.push_back({x, text, limit});
-      *overflow = overflowing.count(n) > 0 || stuck;
+      const int x = a.x;
+      const QString& text = a.text;
+      ou.push_back({x, text, a.limitX});
+      FlowOutcome out;
+      const bool overflow = overflowing.count(n) > 0 || stuck;
+      out.code = overflow ? 2 : 0;
       // An overflowing flow places one glyph (the empty text: none, leaving "余下文字").
-      *remainder = stuck       ? text
-                   : !*overflow ? QString()
-                   : text.isEmpty() ? QStringLiteral("余下文字")
-                                    : text.mid(1);
+      out.remainder = stuck       ? text
+                      : !overflow ? QString()
+                      : text.isEmpty() ? QStringLiteral("余下文字")
+                                       : text.mid(1);
       const auto w = width.find(n);
-      return x - (w == width.end() ? 40 : w->second);
+      out.result = x - (w == width.end() ? 40 : w->second);
+      return out;
     });
   }
 

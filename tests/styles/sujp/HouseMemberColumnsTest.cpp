@@ -59,13 +59,13 @@ class HouseMemberColumns : public ::testing::Test {
   // Flows that draw nothing; the body flow hands back `rest` as its remainder.
   SuColumnFlows Flows(const QString& rest = QString()) {
     auto recorder = [this, rest](const char* name) {
-      return [this, rest, flow = QString::fromLatin1(name)](CPrintRX& rx, int x, int y, int, int, QString text, int, int,
-                                                             int* overflow, QString* remainder, int limit, int, int,
-                                                             int, int) {
-        calls.push_back({flow, x, y, limit, text, rx.columnFloor});
-        *remainder = flow == u"name" ? QString() : rest;
-        *overflow = remainder->isEmpty() ? 0 : 2;
-        return x - 40;
+      return [this, rest, flow = QString::fromLatin1(name)](CPrintRX& rx, FlowArgs a) {
+        calls.push_back({flow, a.x, a.y, a.limitX, a.text, rx.columnFloor});
+        FlowOutcome out;
+        out.remainder = flow == u"name" ? QString() : rest;
+        out.code = out.remainder.isEmpty() ? 0 : 2;
+        out.result = a.x - 40;
+        return out;
       };
     };
     SuColumnFlows f;
