@@ -126,13 +126,16 @@ class Walk {
            Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
   }
 
-  // The glyphs a column begun at the top holds: its count, or fewer where
-  // the floor comes first.
+  // The glyphs the column the number would begin holds: its count, or fewer
+  // where the floor comes first. That column begins where a break before a
+  // half-width glyph starts it, which in the member flows may stand above
+  // the first column's top.
   int RowsOfAColumn() const {
     const int floor = Floor();
     const int advance = AdvanceOf(st_.h);
     if (floor == 0 || advance <= 0) return perColumn_;
-    return std::min(perColumn_, (down_ * (floor - st_.Y0) - Cell()) / advance + 1);
+    const int top = columns_ ? st_.Y0 : st_.Y0 - down_ * Lift(d_.starts.afterHalf);
+    return std::min(perColumn_, (down_ * (floor - top) - Cell()) / advance + 1);
   }
 
   // The floor of the column in the face's units; 0 without one. A floor

@@ -85,6 +85,7 @@ struct FloorCase {
   const char16_t* text;
   int floor;  // points
   const char* placed;
+  int nameWordRows = 0;  // later columns begin this many rows higher
 };
 
 // Rows 60 device units apart, body cells 67 high (2.25 x 30): from the top
@@ -101,6 +102,10 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
        "甲@833,416 乙@833,476 1@554,416 9@554,476 5@554,536 2@554,596"},
       {"a number longer than a column breaks where the column ends", u"甲乙1952", 74,
        "甲@833,416 乙@833,476 1@887,536 9@554,416 5@554,476 2@554,536"},
+      // The first column holds three rows above the floor, a later one,
+      // begun a row higher, four: the number fits there.
+      {"a number goes on whole in a later column that begins higher", u"甲乙1952", 74,
+       "甲@833,416 乙@833,476 1@554,356 9@554,416 5@554,476 2@554,536", 1},
       {"a floor above the first row's foot is none", u"甲乙丙丁", 55,
        "甲@833,416 乙@833,476 丙@833,536 丁@833,596"},
       {"no floor", u"甲乙丙丁戊", 0, "甲@833,416 乙@833,476 丙@833,536 丁@833,596 戊@833,656"},
@@ -108,11 +113,13 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
   for (const FloorCase& c : cases) {
     SCOPED_TRACE(c.what);
     rx().columnFloor = c.floor;
+    rx().SetPrintNameWord(c.nameWordRows);
     Run(&FlowVerticalText, QString::fromUtf16(c.text), 10);
     EXPECT_EQ(Placed().toStdString(), c.placed);
     EXPECT_FALSE(overflow);
   }
   rx().columnFloor = 0;
+  rx().SetPrintNameWord(0);
 }
 
 TEST_F(VerticalText, ATextThatEndsWithAFullColumnStartsNoFurtherColumn) {

@@ -316,6 +316,7 @@ const PrintCase kSuA4[] = {
     SuA4("layout 8 (简单外框)", {"--layout", "8"}),
     SuA4("mode 5 (page numbers)", {"--mode", "5"}),
     SuA4("mode 7 (苏式小五代)", {"--mode", "7"}, PrintKeysWithPresetLine),
+    SuA4("mode 8 (苏式带资料页码)", {"--mode", "8"}, PrintKeysWithPresetLine),
 };
 INSTANTIATE_TEST_SUITE_P(SuA4, EveryPage, ::testing::ValuesIn(kSuA4), CaseName);
 
