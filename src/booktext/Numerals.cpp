@@ -1,5 +1,6 @@
 // Numbers written in Chinese for printed texts.
 #include "booktext/BookText.h"
+#include "booktext/PageDigits.h"
 #include "store/GenealogyData.h"
 
 namespace {
@@ -55,7 +56,7 @@ QString CBookText::FormatCountNumeral(int n) {
 
 QString CBookText::FormatNumber(int n) const {
   const QString text = QString::number(n);
-  if (config_.m_strPageNumerals == u"0") return text;
+  if (PageDigitsOf(config_.m_strPageNumerals) == PageDigits::Decimal) return text;
   return DigitByDigit(text);
 }
 

@@ -7,6 +7,8 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
+using namespace frame_element;
+
 namespace {
 
 constexpr int kFiveGenLeft = 35;
@@ -66,29 +68,29 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   constexpr int xL = kFiveGenLeft, xR = kFiveGenLeft + 500, top = kFiveGenTop, bottom = kFiveGenBottom;
   constexpr int thick = 15, thin = 5;
   PageFrame f;
-  f.Add(QStringLiteral("left rule"), FiveGenRule(xL, top, xL, bottom, thick));
-  f.Add(QStringLiteral("right rule"), FiveGenRule(xR, top, xR, bottom, thick));
-  f.Add(QStringLiteral("top rule"), FiveGenRule(xL, top, xR, top, thick));
-  f.Add(QStringLiteral("bottom rule"), FiveGenRule(xL, bottom, xR, bottom, thick));
+  f.Add(kFiveGenLeftRule, FiveGenRule(xL, top, xL, bottom, thick));
+  f.Add(kFiveGenRightRule, FiveGenRule(xR, top, xR, bottom, thick));
+  f.Add(kFiveGenTopRule, FiveGenRule(xL, top, xR, top, thick));
+  f.Add(kFiveGenBottomRule, FiveGenRule(xL, bottom, xR, bottom, thick));
   const int foldEdge = oddPage ? xR - 30 : xL + 30;
   const int inner = oddPage ? xL + 5 : xR - 5;
   const int innerFrom = oddPage ? xL + 5 : xL + 30, innerTo = oddPage ? xR - 30 : xR - 5;
-  f.Add(QStringLiteral("fold edge"), FiveGenRule(foldEdge, top, foldEdge, bottom, thin));
-  f.Add(QStringLiteral("inner side"), FiveGenRule(inner, top + 5, inner, bottom - 5, thin));
-  f.Add(QStringLiteral("inner top"), FiveGenRule(innerFrom, top + 5, innerTo, top + 5, thin));
-  f.Add(QStringLiteral("inner bottom"), FiveGenRule(innerFrom, bottom - 5, innerTo, bottom - 5, thin));
+  f.Add(kFiveGenFoldEdge, FiveGenRule(foldEdge, top, foldEdge, bottom, thin));
+  f.Add(kFiveGenInnerSide, FiveGenRule(inner, top + 5, inner, bottom - 5, thin));
+  f.Add(kFiveGenInnerTop, FiveGenRule(innerFrom, top + 5, innerTo, top + 5, thin));
+  f.Add(kFiveGenInnerBottom, FiveGenRule(innerFrom, bottom - 5, innerTo, bottom - 5, thin));
 
   const int bandBase = top + 50, bandHeight = (bottom - bandBase) / 5;
   const int boxX = oddPage ? xR - 55 : xR - 30;
-  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = bandBase + b * bandHeight - 25;
     const RECT box{boxX, y, boxX + 20, y + 110};
-    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
-    f.Add(QStringLiteral("label %1").arg(b + 1),
+    f.Add(Numbered(kLabelBox, b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
+    f.Add(Numbered(kLabel, b + 1),
           FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 28, h.bodySize + 50));
   }
-  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
+  f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
   const int headSize = h.titleSize + 50;
   FrameText address = FiveGenColumn(h.address, oddPage ? xL - 5 : xR + 5, 225, 15, 100, headSize);
   if (oddPage) {
@@ -97,23 +99,23 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
     address.glyphsBack = 1;
     address.measureSize = address.w;
   }
-  f.Add(QStringLiteral("address"), address);
+  f.Add(kAddress, address);
   const int c = oddPage ? xR - 30 : xL;
-  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, c + 5, 130, 15, 100, headSize));
-  f.Add(QStringLiteral("volume"), FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
+  f.Add(kFiveGenGenealogyName, FiveGenColumn(h.genealogy, c + 5, 130, 15, 100, headSize));
+  f.Add(kVolume, FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
   // The date stands below the volume word's glyphs (" 卷之 ": its first
   // three advances), where large title glyphs would otherwise reach it.
   const int dateTop = std::max(420, 380 + static_cast<int>(std::ceil(FiveGenerationColumnLength(3, headSize))));
-  f.Add(QStringLiteral("date"), FiveGenColumn(h.date, c + 5, dateTop, 15, 100, headSize));
-  f.Add(QStringLiteral("hall name"), FiveGenColumn(h.hallName, c + 5, 615, 15, 100, headSize));
+  f.Add(kDate, FiveGenColumn(h.date, c + 5, dateTop, 15, 100, headSize));
+  f.Add(kHallName, FiveGenColumn(h.hallName, c + 5, 615, 15, 100, headSize));
   if (oddPage)
-    f.Add(QStringLiteral("fish tail"), FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
+    f.Add(kFiveGenFishTail, FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
   else
-    f.Add(QStringLiteral("fish tail"), FrameFill{{POINT{35, 350}, POINT{65, 350}, POINT{65, 375}, POINT{35, 365}}});
-  f.Add(QStringLiteral("fish tail stroke"),
+    f.Add(kFiveGenFishTail, FrameFill{{POINT{35, 350}, POINT{65, 350}, POINT{65, 375}, POINT{35, 365}}});
+  f.Add(kFiveGenFishTailStroke,
         FrameLine{POINT{oddPage ? 506 : 36, 353}, POINT{oddPage ? 532 : 64, 353}, FrameLine::Stroke::White, 10});
   for (const int y : {600, 605})
-    f.Add(QStringLiteral("fold line %1").arg(y), FiveGenRule(c + 1, y, c + 29, y, thin));
+    f.Add(Numbered(kFiveGenFoldLine, y), FiveGenRule(c + 1, y, c + 29, y, thin));
   return f;
 }
 
@@ -125,22 +127,22 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
   constexpr int x0 = kFiveGenLeft - 25, x1 = x0 + 30, x2 = x1 + 320;
   constexpr int top = kFiveGenTop - 50, bottom = 420;
   PageFrame f;
-  f.Add(QStringLiteral("outer"), FrameBox{RECT{x0, top, x2, bottom}, FrameBox::Form::Outline, 100, 3});
-  f.Add(QStringLiteral("inner"), FrameBox{RECT{x0 + 5, top + 5, x2 - 5, bottom - 5}, FrameBox::Form::Outline, 100, 1});
-  f.Add(QStringLiteral("fold edge"), FiveGenRule(x1, top + 5, x1, bottom - 5, 1));
+  f.Add(kFiveGenOuter, FrameBox{RECT{x0, top, x2, bottom}, FrameBox::Form::Outline, 100, 3});
+  f.Add(kFiveGenInner, FrameBox{RECT{x0 + 5, top + 5, x2 - 5, bottom - 5}, FrameBox::Form::Outline, 100, 1});
+  f.Add(kFiveGenFoldEdge, FiveGenRule(x1, top + 5, x1, bottom - 5, 1));
   for (const int dy : {315, 318, 321})
-    f.Add(QStringLiteral("fold line %1").arg(dy), FiveGenRule(x0 + 6, top + dy, x1 - 1, top + dy, 3));
+    f.Add(Numbered(kFiveGenFoldLine, dy), FiveGenRule(x0 + 6, top + dy, x1 - 1, top + dy, 3));
   const int bandHeight = (bottom - top) / 5, inset = (bandHeight - 55) / 2;
-  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = top + inset + b * bandHeight;
     const RECT box{x2 - 30, y, x2 - 10, y + 50};
-    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 10, 1});
-    f.Add(QStringLiteral("label %1").arg(b + 1), FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 2,
+    f.Add(Numbered(kLabelBox, b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 10, 1});
+    f.Add(Numbered(kLabel, b + 1), FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 2,
                                                                  FiveGenerationPreviewGlyph(10, windowDpi)));
   }
-  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
-  f.Add(QStringLiteral("genealogy name"),
+  f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
+  f.Add(kFiveGenGenealogyName,
         FiveGenColumn(h.genealogy, x0 + 5, top + 50, 15, 100, FiveGenerationPreviewGlyph(12, windowDpi)));
   return f;
 }
@@ -148,21 +150,21 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
 PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHeadings& h) {
   constexpr int top = kFiveGenTop, bottom = kFiveGenBottom, thick = 15, thin = 5;
   PageFrame f;
-  f.Add(QStringLiteral("outer"), FrameBox{RECT{35, top, 535, bottom}, FrameBox::Form::Outline, 100, thick});
-  f.Add(QStringLiteral("inner"), FrameBox{RECT{40, top + 5, 530, bottom - 5}, FrameBox::Form::Outline, 100, thin});
-  f.Add(QStringLiteral("fold edge"), FiveGenRule(65, top + 5, 65, bottom - 5, thin));
+  f.Add(kFiveGenOuter, FrameBox{RECT{35, top, 535, bottom}, FrameBox::Form::Outline, 100, thick});
+  f.Add(kFiveGenInner, FrameBox{RECT{40, top + 5, 530, bottom - 5}, FrameBox::Form::Outline, 100, thin});
+  f.Add(kFiveGenFoldEdge, FiveGenRule(65, top + 5, 65, bottom - 5, thin));
   for (const int dy : {415, 418, 421})
-    f.Add(QStringLiteral("fold line %1").arg(dy), FiveGenRule(41, top + dy, 64, top + dy, thick));
+    f.Add(Numbered(kFiveGenFoldLine, dy), FiveGenRule(41, top + dy, 64, top + dy, thick));
   const int bandBase = top + 20, bandHeight = (bottom - bandBase) / 5, inset = (bandHeight - 80) / 2;
-  f.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
+  f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int b = 0; b < 5; ++b) {
     const int y = bandBase + inset + b * bandHeight;
     const RECT box{505, y, 525, y + 80};
-    f.Add(QStringLiteral("label box %1").arg(b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
-    f.Add(QStringLiteral("label %1").arg(b + 1),
+    f.Add(Numbered(kLabelBox, b + 1), FrameBox{box, FrameBox::Form::RoundFilled, 100, 1});
+    f.Add(Numbered(kLabel, b + 1),
           FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 18, h.bodySize + 50));
   }
-  f.Add(QStringLiteral("heading colour"), FrameTextColour{QColor(0, 0, 0)});
-  f.Add(QStringLiteral("genealogy name"), FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));
+  f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
+  f.Add(kFiveGenGenealogyName, FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));
   return f;
 }

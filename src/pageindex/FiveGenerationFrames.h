@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookFrame.h"
 #include "print/PageFrame.h"
 
 // The frames of the five-generation pages, as element lists drawn by
@@ -8,6 +9,27 @@
 // the right of odd pages, on the left of even ones) and the smaller frame
 // of the on-screen preview. Each carries five black boxes, one per
 // generation band of the block, with the generation's label in white.
+
+// The names of their own elements (the label boxes, the labels, the address
+// and the fold column's headings are the book frames' names).
+namespace frame_element {
+inline const FrameElementName kFiveGenBottomRule{QStringLiteral("bottom rule")};
+inline const FrameElementName kFiveGenFishTail{QStringLiteral("fish tail")};
+inline const FrameElementName kFiveGenFishTailStroke{QStringLiteral("fish tail stroke")};
+inline const FrameElementName kFiveGenFoldEdge{QStringLiteral("fold edge")};
+// The short rules across the fold column, numbered by their y.
+inline const FrameElementName kFiveGenFoldLine{QStringLiteral("fold line")};
+inline const FrameElementName kFiveGenGenealogyName{QStringLiteral("genealogy name")};
+inline const FrameElementName kFiveGenHeadingColour{QStringLiteral("heading colour")};
+inline const FrameElementName kFiveGenInner{QStringLiteral("inner")};
+inline const FrameElementName kFiveGenInnerBottom{QStringLiteral("inner bottom")};
+inline const FrameElementName kFiveGenInnerSide{QStringLiteral("inner side")};
+inline const FrameElementName kFiveGenInnerTop{QStringLiteral("inner top")};
+inline const FrameElementName kFiveGenLeftRule{QStringLiteral("left rule")};
+inline const FrameElementName kFiveGenOuter{QStringLiteral("outer")};
+inline const FrameElementName kFiveGenRightRule{QStringLiteral("right rule")};
+inline const FrameElementName kFiveGenTopRule{QStringLiteral("top rule")};
+}  // namespace frame_element
 
 struct FiveGenerationHeadings {
   QString genealogy;

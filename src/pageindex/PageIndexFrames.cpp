@@ -127,22 +127,22 @@ PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) 
     const int m = c + 27;
     const int b = T + B - 63;
     const int h = H - 5 - K;
-    f.Add(QStringLiteral("fold box"), FrameBox{{c, T - 68, c + 55, H}, FrameBox::Form::Outline, 100, v.lineOut});
-    f.Add(QStringLiteral("title box"), FrameBox{{c + 5, T - 63, c + 50, b}, FrameBox::Form::Outline, 100, v.lineInter});
-    f.Add(QStringLiteral("title band top"), Band(c, T - 63, T - 33, m, T - 43));
-    f.Add(QStringLiteral("title band bottom"), Band(c, b, b - 30, m, b - 20));
-    f.Add(QStringLiteral("hall box"), FrameBox{{c + 5, H - 5, c + 50, h}, FrameBox::Form::Outline, 100, v.lineInter});
-    f.Add(QStringLiteral("hall band top"), Band(c, h, h + 30, m, h + 20));
-    f.Add(QStringLiteral("hall band top stroke 1"), EraseStroke(c + 5, h + 5, c + 50, h + 5));
-    f.Add(QStringLiteral("hall band top stroke 2"), EraseStroke(c + 5, h + 25, m, h + 15));
-    f.Add(QStringLiteral("hall band top stroke 3"), EraseStroke(m, h + 15, c + 50, h + 25));
-    f.Add(QStringLiteral("hall band bottom"), Band(c, H - 5, H - 35, m, H - 25));
-    f.Add(QStringLiteral("hall band bottom stroke 1"), EraseStroke(c + 5, H - 10, c + 50, H - 10));
-    f.Add(QStringLiteral("hall band bottom stroke 2"), EraseStroke(c + 5, H - 30, m, H - 20));
-    f.Add(QStringLiteral("hall band bottom stroke 3"), EraseStroke(m, H - 20, c + 50, H - 30));
-    f.Add(QStringLiteral("middle box 1"),
+    f.Add(kIndexFoldBox, FrameBox{{c, T - 68, c + 55, H}, FrameBox::Form::Outline, 100, v.lineOut});
+    f.Add(kIndexTitleBox, FrameBox{{c + 5, T - 63, c + 50, b}, FrameBox::Form::Outline, 100, v.lineInter});
+    f.Add(kIndexTitleBandTop, Band(c, T - 63, T - 33, m, T - 43));
+    f.Add(kIndexTitleBandBottom, Band(c, b, b - 30, m, b - 20));
+    f.Add(kIndexHallBox, FrameBox{{c + 5, H - 5, c + 50, h}, FrameBox::Form::Outline, 100, v.lineInter});
+    f.Add(kIndexHallBandTop, Band(c, h, h + 30, m, h + 20));
+    f.Add(FishTailStroke(kIndexHallBandTop, 1), EraseStroke(c + 5, h + 5, c + 50, h + 5));
+    f.Add(FishTailStroke(kIndexHallBandTop, 2), EraseStroke(c + 5, h + 25, m, h + 15));
+    f.Add(FishTailStroke(kIndexHallBandTop, 3), EraseStroke(m, h + 15, c + 50, h + 25));
+    f.Add(kIndexHallBandBottom, Band(c, H - 5, H - 35, m, H - 25));
+    f.Add(FishTailStroke(kIndexHallBandBottom, 1), EraseStroke(c + 5, H - 10, c + 50, H - 10));
+    f.Add(FishTailStroke(kIndexHallBandBottom, 2), EraseStroke(c + 5, H - 30, m, H - 20));
+    f.Add(FishTailStroke(kIndexHallBandBottom, 3), EraseStroke(m, H - 20, c + 50, H - 30));
+    f.Add(Numbered(kIndexMiddleBox, 1),
           FrameBox{{c + 5, T + B - 58, c + 50, T + B - 58 + G}, FrameBox::Form::Outline, 100, v.lineInter});
-    f.Add(QStringLiteral("middle box 2"),
+    f.Add(Numbered(kIndexMiddleBox, 2),
           FrameBox{{c + 5, T + B - 53 + G, c + 50, H - 10 - K}, FrameBox::Form::Outline, 100, v.lineInter});
     // The volume and the hall name take the book name's offset in the strip.
     const auto inStrip = [&](const QString& text, int y, int size, const QString& face) {

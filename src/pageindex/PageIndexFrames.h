@@ -7,6 +7,19 @@ class CBookText;
 struct PageIndexLayout;
 struct PrintConfig;
 
+// The boxes and bands of the fold strip of the lineage-index form's pages;
+// the hall bands carry three strokes each (FishTailStroke).
+namespace frame_element {
+inline const FrameElementName kIndexFoldBox{QStringLiteral("fold box")};
+inline const FrameElementName kIndexHallBandBottom{QStringLiteral("hall band bottom")};
+inline const FrameElementName kIndexHallBandTop{QStringLiteral("hall band top")};
+inline const FrameElementName kIndexHallBox{QStringLiteral("hall box")};
+inline const FrameElementName kIndexMiddleBox{QStringLiteral("middle box")};  // Numbered 1, 2
+inline const FrameElementName kIndexTitleBandBottom{QStringLiteral("title band bottom")};
+inline const FrameElementName kIndexTitleBandTop{QStringLiteral("title band top")};
+inline const FrameElementName kIndexTitleBox{QStringLiteral("title box")};
+}  // namespace frame_element
+
 // The frames of the page-number output's pages: the book's base front and
 // back frames (fold strip, fish tails, headings, page number), and the
 // variants the opener or the configuration asks for — the brief-lineage

@@ -7,10 +7,12 @@
 using namespace frame_element;
 using namespace book_frame;
 
-QString frame_element::Numbered(const QString& group, int k) { return group + u' ' + QString::number(k); }
+FrameElementName frame_element::Numbered(const FrameElementName& group, int k) {
+  return group.With(u' ' + QString::number(k));
+}
 
-QString frame_element::FishTailStroke(const QString& tail, int k) {
-  return tail + QStringLiteral(" stroke ") + QString::number(k);
+FrameElementName frame_element::FishTailStroke(const FrameElementName& tail, int k) {
+  return tail.With(QStringLiteral(" stroke ") + QString::number(k));
 }
 
 namespace book_frame {
@@ -76,20 +78,20 @@ int PdfCellAscent(int size) { return (size / 5 * 88 + 99) / 100; }
 
 int PdfBelowRule(int ruleBottom, int y, int size) { return std::max(y, ruleBottom + 1 + PdfCellAscent(size)); }
 
-void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+void AddFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2) {
   f.Add(name, FrameFill{{quad.begin(), quad.end()}});
   f.Add(FishTailStroke(name, 1), stroke1);
   f.Add(FishTailStroke(name, 2), stroke2);
 }
 
-void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+void AddPdfFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                     FrameLine stroke2) {
   f.Add(name, FrameFill{{quad.begin(), quad.end()}});
-  f.Add(name + QStringLiteral(" white"), FramePdfColour{true});
+  f.Add(name.With(QStringLiteral(" white")), FramePdfColour{true});
   f.Add(FishTailStroke(name, 1), stroke1);
   f.Add(FishTailStroke(name, 2), stroke2);
-  f.Add(name + QStringLiteral(" black"), FramePdfColour{false});
+  f.Add(name.With(QStringLiteral(" black")), FramePdfColour{false});
 }
 
 int PdfGlyphWidth(int size) { return size / 5; }
@@ -156,7 +158,7 @@ FrameLine OuterRule(const BookFrameValues& v, FrameLine::Stroke stroke, int x1, 
 
 // The fish tails of a front page taper towards the fold side's edge, a back
 // page's the other way round.
-void AddTail(PageFrame& f, const QString& name, const StripPlace& at, int y, int dir) {
+void AddTail(PageFrame& f, const FrameElementName& name, const StripPlace& at, int y, int dir) {
   const int l = at.left, r = at.right;
   if (at.front) {
     AddFishTail(f, name, {POINT{l, y}, {r, y}, {r, y + dir * 28}, {l, y + dir * 15}},

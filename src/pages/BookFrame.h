@@ -10,53 +10,53 @@
 namespace frame_element {
 // The verticals: the fold line and its inner rule, the edge away from the
 // fold (right on a front page, left on a back page) and its inner rule.
-inline const QString kFoldLine = QStringLiteral("fold line");
-inline const QString kInnerFoldLine = QStringLiteral("inner fold line");
-inline const QString kOuterRightLine = QStringLiteral("outer right line");
-inline const QString kInnerRightLine = QStringLiteral("inner right line");
-inline const QString kOuterLeftLine = QStringLiteral("outer left line");
-inline const QString kInnerLeftLine = QStringLiteral("inner left line");
+inline const FrameElementName kFoldLine{QStringLiteral("fold line")};
+inline const FrameElementName kInnerFoldLine{QStringLiteral("inner fold line")};
+inline const FrameElementName kOuterRightLine{QStringLiteral("outer right line")};
+inline const FrameElementName kInnerRightLine{QStringLiteral("inner right line")};
+inline const FrameElementName kOuterLeftLine{QStringLiteral("outer left line")};
+inline const FrameElementName kInnerLeftLine{QStringLiteral("inner left line")};
 // The horizontal rules.
-inline const QString kTopOuterRule = QStringLiteral("top outer rule");
-inline const QString kTopInnerRule = QStringLiteral("top inner rule");
-inline const QString kHeaderRule = QStringLiteral("header rule");
-inline const QString kBottomOuterRule = QStringLiteral("bottom outer rule");
-inline const QString kBottomInnerRule = QStringLiteral("bottom inner rule");
-inline const QString kDataHeaderRule = QStringLiteral("data header rule");
-inline const QString kAddressStripRule = QStringLiteral("address strip rule");
+inline const FrameElementName kTopOuterRule{QStringLiteral("top outer rule")};
+inline const FrameElementName kTopInnerRule{QStringLiteral("top inner rule")};
+inline const FrameElementName kHeaderRule{QStringLiteral("header rule")};
+inline const FrameElementName kBottomOuterRule{QStringLiteral("bottom outer rule")};
+inline const FrameElementName kBottomInnerRule{QStringLiteral("bottom inner rule")};
+inline const FrameElementName kDataHeaderRule{QStringLiteral("data header rule")};
+inline const FrameElementName kAddressStripRule{QStringLiteral("address strip rule")};
 // A PDF page's frame, two open polylines.
-inline const QString kOuterFrame = QStringLiteral("outer frame");
-inline const QString kInnerFrame = QStringLiteral("inner frame");
+inline const FrameElementName kOuterFrame{QStringLiteral("outer frame")};
+inline const FrameElementName kInnerFrame{QStringLiteral("inner frame")};
 // The fold strip and the texts beside the frame.
-inline const QString kAddress = QStringLiteral("address");
-inline const QString kBookTitle = QStringLiteral("book title");
-inline const QString kUpperFishTail = QStringLiteral("upper fish tail");
-inline const QString kLowerFishTail = QStringLiteral("lower fish tail");
-inline const QString kVolume = QStringLiteral("volume");
-inline const QString kDate = QStringLiteral("date");
-inline const QString kHallName = QStringLiteral("hall name");
-inline const QString kFootPageNumber = QStringLiteral("foot page number");
-inline const QString kFoldPageNumber = QStringLiteral("fold page number");
+inline const FrameElementName kAddress{QStringLiteral("address")};
+inline const FrameElementName kBookTitle{QStringLiteral("book title")};
+inline const FrameElementName kUpperFishTail{QStringLiteral("upper fish tail")};
+inline const FrameElementName kLowerFishTail{QStringLiteral("lower fish tail")};
+inline const FrameElementName kVolume{QStringLiteral("volume")};
+inline const FrameElementName kDate{QStringLiteral("date")};
+inline const FrameElementName kHallName{QStringLiteral("hall name")};
+inline const FrameElementName kFootPageNumber{QStringLiteral("foot page number")};
+inline const FrameElementName kFoldPageNumber{QStringLiteral("fold page number")};
 // The header texts over the member area.
-inline const QString kTopCaption = QStringLiteral("top caption");
-inline const QString kSecondCaption = QStringLiteral("second caption");
-inline const QString kTopPageNumber = QStringLiteral("top page number");
+inline const FrameElementName kTopCaption{QStringLiteral("top caption")};
+inline const FrameElementName kSecondCaption{QStringLiteral("second caption")};
+inline const FrameElementName kTopPageNumber{QStringLiteral("top page number")};
 // The generation labels: the colour switch around them, and the groups
 // numbered 1 to 5 (Numbered).
-inline const QString kLabelColour = QStringLiteral("label colour");
-inline const QString kLabelColourEnd = QStringLiteral("label colour end");
-inline const QString kLabelBox = QStringLiteral("label box");
-inline const QString kLabelBoxFill = QStringLiteral("label box fill");
-inline const QString kLabel = QStringLiteral("label");
-inline const QString kBandRule = QStringLiteral("band rule");
+inline const FrameElementName kLabelColour{QStringLiteral("label colour")};
+inline const FrameElementName kLabelColourEnd{QStringLiteral("label colour end")};
+inline const FrameElementName kLabelBox{QStringLiteral("label box")};
+inline const FrameElementName kLabelBoxFill{QStringLiteral("label box fill")};
+inline const FrameElementName kLabel{QStringLiteral("label")};
+inline const FrameElementName kBandRule{QStringLiteral("band rule")};
 // Colour and face switches.
-inline const QString kTextColour = QStringLiteral("text colour");
-inline const QString kMainFace = QStringLiteral("main face");
+inline const FrameElementName kTextColour{QStringLiteral("text colour")};
+inline const FrameElementName kMainFace{QStringLiteral("main face")};
 
 // The k-th member of a numbered group: Numbered(kLabelBox, 3) is "label box 3".
-QString Numbered(const QString& group, int k);
+FrameElementName Numbered(const FrameElementName& group, int k);
 // A fish tail's k-th white stroke: "upper fish tail stroke 1".
-QString FishTailStroke(const QString& tail, int k);
+FrameElementName FishTailStroke(const FrameElementName& tail, int k);
 }  // namespace frame_element
 
 // Where the styles' base frames differ; the defaults are the clan book's
@@ -152,11 +152,11 @@ int PdfCellAscent(int size);
 // so that 公元2024年 keeps its year.
 QString FullWidthCellText(const QString& text);
 // A black fish tail and its two white strokes.
-void AddFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+void AddFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);
 // The same on a PDF page: the white strokes in the PDF colour white, the
 // colour black again after them.
-void AddPdfFishTail(PageFrame& f, const QString& name, std::array<POINT, 4> quad, FrameLine stroke1,
+void AddPdfFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                     FrameLine stroke2);
 // The width, points, of a vertical text's glyph of size s on a PDF page,
 // where it is set s / 5 points wide (what the printer's measure gives

@@ -1,5 +1,6 @@
 #include "pages/BookFrameSettings.h"
 
+#include "booktext/PageDigits.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
 #include "store/ScriptConvert.h"
@@ -12,7 +13,7 @@ void FillBookFrameSettings(BookFrameValues& v, const PrintConfig& c) {
   v.dateGlyph = WToI(c.m_strDateWidth);
   v.hallGlyph = WToI(c.m_strTangWidth);
   v.doubleFish = c.m_strFish != u"0";
-  v.chineseDigits = c.m_strPageNumerals != u"0";
+  v.chineseDigits = PageDigitsOf(c.m_strPageNumerals) == PageDigits::Chinese;
   v.noPageNumber = c.m_nPrintDeletePage == 1;
   v.bookNameFont = c.m_strBookNameFont;
   v.dateFont = c.m_strDateFont;

@@ -2,10 +2,6 @@
 
 #include "booktext/BookText.h"
 
-PageDigits PageDigitsOf(const QString& pageSetting) {
-  return pageSetting == u"0" ? PageDigits::Decimal : PageDigits::Chinese;
-}
-
 QString PageNumberText(int number, PageDigits digits) {
   return digits == PageDigits::Decimal ? QString::number(number) : CBookText::DigitByDigitChinese(number);
 }

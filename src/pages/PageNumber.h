@@ -1,10 +1,7 @@
 #pragma once
 #include <QString>
 
-// How printed page numbers are written, as the PAGE print setting asks:
-// "0" for decimal digits, anything else Chinese digits one by one (一〇五).
-enum class PageDigits { Decimal, Chinese };
-PageDigits PageDigitsOf(const QString& pageSetting);
+#include "booktext/PageDigits.h"
 
 // The text a page number prints as.
 QString PageNumberText(int number, PageDigits digits);

@@ -37,7 +37,7 @@ void AddFoldLines(PageFrame& f, const Fold& fold, int top, int bottom, int lineI
     f.Add(kFoldLine, StrokeLine(FrameLine::Stroke::Pen, lineInter, x, top - 62, x, bottom - 9));
 }
 
-void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool down, FishTailShape shape) {
+void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, int y, bool down, FishTailShape shape) {
   const int d = down ? 1 : -1;
   const int l = fold.Left(), r = fold.Right(), c = fold.centre;
   const int deep = y + d * shape.depth, notch = y + d * shape.notch;
@@ -82,7 +82,7 @@ FrameText FoldColumn(const QString& text, const QString& face, const Fold& fold,
 }
 
 void FlowFoldDates(PageFrame& f, int foldWidth) {
-  for (const QString& date : {kFoldFrontDate, kFoldBackDate})
+  for (const FrameElementName& date : {kFoldFrontDate, kFoldBackDate})
     if (FrameText* t = f.Get<FrameText>(date)) {
       t->form = FrameText::Form::FoldFlow;
       t->bottom = foldWidth;

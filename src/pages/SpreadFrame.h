@@ -12,11 +12,11 @@
 
 namespace frame_element {
 // The spread's two page numbers: the right half's and the left half's.
-inline const QString kRightPageNumber = QStringLiteral("right page number");
-inline const QString kLeftPageNumber = QStringLiteral("left page number");
+inline const FrameElementName kRightPageNumber{QStringLiteral("right page number")};
+inline const FrameElementName kLeftPageNumber{QStringLiteral("left page number")};
 // The dates down the fold beside its right and left edges.
-inline const QString kFoldFrontDate = QStringLiteral("front date");
-inline const QString kFoldBackDate = QStringLiteral("back date");
+inline const FrameElementName kFoldFrontDate{QStringLiteral("front date")};
+inline const FrameElementName kFoldBackDate{QStringLiteral("back date")};
 }  // namespace frame_element
 
 namespace spread_frame {
@@ -58,7 +58,7 @@ struct FishTailShape {
   int notch = 23;
   int whiteWidth = 25;
 };
-void AddFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool down, FishTailShape shape);
+void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, int y, bool down, FishTailShape shape);
 
 // A text in a cell as wide as the fold, from the fold's left edge (the book
 // title, the hall name, the volume): step, glyph width and height as the

@@ -13,7 +13,7 @@ void BorderAsPolylines(PageFrame& f, const PdfForm::Border& b) {
   pdf.Add(kInnerFrame, FramePolyline{{{L + 8, T - 63}, {R - 8, T - 63}, {R - 8, B - 8}, {L + 8, B - 8},
                                       {L + 8, T - 63}, {R - 8, T - 63}},
                                      10});
-  for (const QString& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
+  for (const FrameElementName& side : {kOuterLeftLine, kInnerLeftLine, kInnerRightLine, kOuterRightLine, kTopOuterRule,
                               kTopInnerRule, kBottomOuterRule, kBottomInnerRule})
     f.Remove(side);
   for (const FrameElement& e : f.Elements()) pdf.Add(e.name, e.shape);
@@ -25,7 +25,7 @@ void DeeperFishTails(PageFrame& f, const PdfForm::FishTails& t) {
   AddFishTail(tails, kUpperFishTail, t.fold, t.upperY, true, t.shape);
   if (f.Has(kLowerFishTail)) AddFishTail(tails, kLowerFishTail, t.fold, t.lowerY, false, t.shape);
   for (const FrameElement& e : tails.Elements()) f.Replace(e.name, e.shape);
-  for (const QString& below : {kVolume, kFoldFrontDate, kFoldBackDate})
+  for (const FrameElementName& below : {kVolume, kFoldFrontDate, kFoldBackDate})
     if (FrameText* text = f.Get<FrameText>(below)) text->y += t.textDrop;
 }
 

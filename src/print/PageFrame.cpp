@@ -206,61 +206,85 @@ FrameText OneLineText(FrameText::Form form, const QString& text, int x, int y, i
   return t;
 }
 
-PageFrame& PageFrame::Add(QString name, FrameShape shape) {
+namespace {
+thread_local FrameEditRecord* currentEditRecord = nullptr;
+}  // namespace
+
+FrameEditRecord::FrameEditRecord() : previous_(currentEditRecord) { currentEditRecord = this; }
+
+FrameEditRecord::~FrameEditRecord() { currentEditRecord = previous_; }
+
+void FrameEditRecord::Note(const FrameElementName& name, bool found) {
+  if (!currentEditRecord || name.IsEmpty()) return;
+  bool& any = currentEditRecord->found_[name.Text()];
+  any = any || found;
+}
+
+PageFrame& PageFrame::Add(FrameElementName name, FrameShape shape) {
   elements_.push_back({std::move(name), std::move(shape)});
   return *this;
 }
 
-FrameElement* PageFrame::Find(const QString& name) {
+FrameElement* PageFrame::Find(const FrameElementName& name) {
   for (FrameElement& e : elements_)
     if (e.name == name) return &e;
   return nullptr;
 }
 
-const FrameElement* PageFrame::Find(const QString& name) const {
+const FrameElement* PageFrame::Find(const FrameElementName& name) const {
   for (const FrameElement& e : elements_)
     if (e.name == name) return &e;
   return nullptr;
 }
 
-bool PageFrame::Remove(const QString& name) {
+bool PageFrame::Remove(const FrameElementName& name) {
   const auto gone = std::remove_if(elements_.begin(), elements_.end(),
                                    [&](const FrameElement& e) { return e.name == name; });
   const bool any = gone != elements_.end();
+  FrameEditRecord::Note(name, any);
   elements_.erase(gone, elements_.end());
   return any;
 }
 
-int PageFrame::RemoveGroup(const QString& prefix) {
+int PageFrame::RemoveGroup(const FrameElementName& prefix) {
   const auto gone = std::remove_if(elements_.begin(), elements_.end(),
-                                   [&](const FrameElement& e) { return e.name.startsWith(prefix); });
+                                   [&](const FrameElement& e) { return e.name.StartsWith(prefix); });
   const int count = int(elements_.end() - gone);
+  FrameEditRecord::Note(prefix, count > 0);
   elements_.erase(gone, elements_.end());
   return count;
 }
 
-bool PageFrame::Replace(const QString& name, FrameShape shape) {
+bool PageFrame::Replace(const FrameElementName& name, FrameShape shape) {
   FrameElement* e = Find(name);
+  FrameEditRecord::Note(name, e != nullptr);
   if (!e) return false;
   e->shape = std::move(shape);
   return true;
 }
 
-std::vector<FrameElement>::iterator PageFrame::FirstNamed(const QString& name) {
-  return std::find_if(elements_.begin(), elements_.end(), [&](const FrameElement& e) { return e.name == name; });
+std::vector<FrameElement>::iterator PageFrame::FirstNamed(const FrameElementName& name) {
+  const auto at =
+      std::find_if(elements_.begin(), elements_.end(), [&](const FrameElement& e) { return e.name == name; });
+  FrameEditRecord::Note(name, at != elements_.end());
+  return at;
 }
 
-void PageFrame::InsertBefore(const QString& before, QString name, FrameShape shape) {
+void PageFrame::InsertBefore(const FrameElementName& before, FrameElementName name, FrameShape shape) {
   elements_.insert(FirstNamed(before), {std::move(name), std::move(shape)});
 }
 
-void PageFrame::InsertBefore(const QString& before, const PageFrame& group) {
+void PageFrame::InsertBefore(const FrameElementName& before, const PageFrame& group) {
   elements_.insert(FirstNamed(before), group.elements_.begin(), group.elements_.end());
+}
+
+void PageFrame::Append(const PageFrame& group) {
+  elements_.insert(elements_.end(), group.elements_.begin(), group.elements_.end());
 }
 
 QStringList PageFrame::Names() const {
   QStringList names;
-  for (const FrameElement& e : elements_) names << e.name;
+  for (const FrameElement& e : elements_) names << e.name.Text();
   return names;
 }
 

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -172,47 +173,97 @@ struct FramePdfColour {
 using FrameShape = std::variant<FrameLine, FrameFill, FrameBox, FrameText, FrameWave, FrameTextColour, FrameFace,
                                 FramePolyline, FrameLabelBox, FramePdfColour>;
 
+// The name of a frame element. A frame takes no plain string for a name:
+// the maker of a frame declares the names of its elements once, as
+// constants of this type beside it, and the variants that edit the frame
+// name its elements through them, so that an edit of a misspelt element
+// does not compile rather than edit nothing. The text is the element's name
+// as the frame log lists it.
+class FrameElementName {
+ public:
+  FrameElementName() = default;
+  explicit FrameElementName(QString text) : text_(std::move(text)) {}
+  const QString& Text() const { return text_; }
+  // A name reads as its text (a frame's list of names, a log); no text
+  // becomes a name unasked.
+  operator const QString&() const { return text_; }
+  bool IsEmpty() const { return text_.isEmpty(); }
+  // The name with `suffix` after it: a member of a group ("label box 3")
+  // or a piece of an element ("upper fish tail stroke 1").
+  FrameElementName With(const QString& suffix) const { return FrameElementName(text_ + suffix); }
+  // Whether this name belongs to the group `prefix` names.
+  bool StartsWith(const FrameElementName& prefix) const { return text_.startsWith(prefix.text_); }
+  friend bool operator==(const FrameElementName&, const FrameElementName&) = default;
+
+ private:
+  QString text_;
+};
+
 struct FrameElement {
-  QString name;
+  FrameElementName name;
   FrameShape shape;
+};
+
+// What the edits of frames on this thread found while a record lives: for
+// each name an edit (Get, Remove, RemoveGroup, Replace, InsertBefore) looked
+// for, whether any edit of it found an element. Through it a test sees that
+// the variants of a frame edit elements their base frame has; an edit of a
+// name no frame makes finds nothing and changes nothing.
+class FrameEditRecord {
+ public:
+  FrameEditRecord();
+  ~FrameEditRecord();
+  FrameEditRecord(const FrameEditRecord&) = delete;
+  FrameEditRecord& operator=(const FrameEditRecord&) = delete;
+  const std::map<QString, bool>& Found() const { return found_; }
+  // Notes an edit in the record of this thread, if there is one.
+  static void Note(const FrameElementName& name, bool found);
+
+ private:
+  std::map<QString, bool> found_;
+  FrameEditRecord* previous_ = nullptr;
 };
 
 class PageFrame {
  public:
-  PageFrame& Add(QString name, FrameShape shape);
+  PageFrame& Add(FrameElementName name, FrameShape shape);
   // The first element of that name; nullptr when there is none.
-  FrameElement* Find(const QString& name);
-  const FrameElement* Find(const QString& name) const;
+  FrameElement* Find(const FrameElementName& name);
+  const FrameElement* Find(const FrameElementName& name) const;
   // The shape of the first element of that name if it is a T.
   template <class T>
-  T* Get(const QString& name) {
+  T* Get(const FrameElementName& name) {
     FrameElement* e = Find(name);
+    FrameEditRecord::Note(name, e != nullptr);
     return e ? std::get_if<T>(&e->shape) : nullptr;
   }
   template <class T>
-  const T* Get(const QString& name) const {
+  const T* Get(const FrameElementName& name) const {
     const FrameElement* e = Find(name);
+    FrameEditRecord::Note(name, e != nullptr);
     return e ? std::get_if<T>(&e->shape) : nullptr;
   }
   // Every element of that name goes; false when there was none.
-  bool Remove(const QString& name);
+  bool Remove(const FrameElementName& name);
   // Removes every element whose name starts with `prefix` (a group such as
   // the label boxes "label box 1" ... "label box 5").
-  int RemoveGroup(const QString& prefix);
+  int RemoveGroup(const FrameElementName& prefix);
   // Puts the element in place of the first of that name; false when none.
-  bool Replace(const QString& name, FrameShape shape);
+  bool Replace(const FrameElementName& name, FrameShape shape);
   // Inserts before the first element named `before`, at the end when none.
-  void InsertBefore(const QString& before, QString name, FrameShape shape);
+  void InsertBefore(const FrameElementName& before, FrameElementName name, FrameShape shape);
   // The same for the elements of `group`, in their order.
-  void InsertBefore(const QString& before, const PageFrame& group);
-  bool Has(const QString& name) const { return Find(name) != nullptr; }
+  void InsertBefore(const FrameElementName& before, const PageFrame& group);
+  // The elements of `group` after the last, in their order.
+  void Append(const PageFrame& group);
+  bool Has(const FrameElementName& name) const { return Find(name) != nullptr; }
 
   const std::vector<FrameElement>& Elements() const { return elements_; }
   QStringList Names() const;
   bool IsEmpty() const { return elements_.empty(); }
 
  private:
-  std::vector<FrameElement>::iterator FirstNamed(const QString& name);
+  std::vector<FrameElement>::iterator FirstNamed(const FrameElementName& name);
   std::vector<FrameElement> elements_;
 };
 

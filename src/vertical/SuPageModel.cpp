@@ -43,16 +43,11 @@ void SuPageModel::NewSheet(SuBands<int>* cursors) {
 }
 
 int SuPageModel::SheetPageNumber(int x) const {
-  const int first = v_.startPageNumber;
-  if (!spread.twoPagesASheet) return PrintedPageNumber(sheets, first);
-  const bool leftHalf = x != 0 && x < spread.leftHalfBelow;
-  const auto pages = PrintedSheetPageNumbers(sheets, first);
-  return leftHalf ? pages.left : pages.right;
+  return SheetHalfPageNumber(sheets, v_.startPageNumber, spread.twoPagesASheet, spread.OnLeftHalf(x));
 }
 
 std::vector<int> SuPageModel::SheetPageNumbers() const {
-  if (!spread.twoPagesASheet) return {SheetPageNumber(0)};
-  return {SheetPageNumber(0), SheetPageNumber(0) + 1};
+  return SheetPageNumbersOf(sheets, v_.startPageNumber, spread.twoPagesASheet);
 }
 
 void SuPageModel::SetBandCursor(int value, int generation, int blockStart, SuBands<int>& cursors) {

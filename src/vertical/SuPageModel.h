@@ -8,6 +8,7 @@
 #include "vertical/SuLayoutSettings.h"
 #include "vertical/SuLayoutValues.h"
 #include "pages/PageNumber.h"
+#include "pages/SpreadSheet.h"
 
 // The bands of the Su-style tree book's pages: five consecutive generations
 // share a set of pages, one horizontal band per generation; member columns
@@ -17,15 +18,6 @@
 // The band 1..5 of generation g in the block starting at s; 0 when the
 // remainder is negative (g more than one below s).
 int SuBandOf(int generation, int blockStart);
-
-// The A3 books print every sheet as a spread: two book pages around the
-// fold, the right one first. Their runs count sheets; the book pages follow
-// from the sheet.
-struct SuSpread {
-  bool on = false;
-  bool twoPagesASheet = false;  // 页码正反面显示: each half its own number
-  int leftHalfBelow = 0;        // a column x below this (and not 0) is on the left page
-};
 
 // The frames a folded sheet gets, and the header columns a block drawn on
 // a sheet already open gets.
@@ -74,8 +66,8 @@ struct SuFoldedSheet {
 
   // One number a sheet, and the two of its halves (right, left).
   int SheetNumber(int sheet) const { return PrintedPageNumber(sheet, firstPageNumber); }
-  int RightHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 2; }
-  int LeftHalfNumber(int sheet) const { return firstPageNumber + 2 * sheet - 1; }
+  int RightHalfNumber(int sheet) const { return SheetHalfPageNumber(sheet, firstPageNumber, true, false); }
+  int LeftHalfNumber(int sheet) const { return SheetHalfPageNumber(sheet, firstPageNumber, true, true); }
   // The half a column at x stands on: the left one below the fold centre
   // less 22 (x 0, nothing placed, counts as right).
   bool OnLeftHalf(int x) const { return x != 0 && x < FoldCentre() - 22; }
@@ -200,7 +192,7 @@ class SuPageModel {
   bool hideLineage = false;
 
   // ---- Spreads (the A3 books) ----
-  SuSpread spread;
+  SpreadSheet spread;
   // ---- The folded sheet (the printing-house book) ----
   SuFoldedSheet folded;
   // Sheets started in the run; a spread book's one page counter.

@@ -24,7 +24,7 @@ TEST(FiveGenerationLabels, FramesLabelTheBlocksFiveBandsInTheirBoxes) {
   // Odd pages keep the fold column on the right, the boxes left of it.
   const PageFrame odd = FiveGenerationPrintedFrame(true, 1, h);
   const PageFrame even = FiveGenerationPrintedFrame(false, 21, h);
-  const FrameText* first = odd.Get<FrameText>("label 1");
+  const FrameText* first = odd.Get<FrameText>(FrameElementName("label 1"));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->text, QString::fromUtf8("第 一 世"));
   // Centred across its box (480 ... 500), glyphs 80 high and 2/3 of that wide.
@@ -32,14 +32,14 @@ TEST(FiveGenerationLabels, FramesLabelTheBlocksFiveBandsInTheirBoxes) {
   EXPECT_EQ(first->y, 128);
   EXPECT_EQ(first->w, 53);
   EXPECT_EQ(first->h, 80);
-  const FrameText* fifth = even.Get<FrameText>("label 5");
+  const FrameText* fifth = even.Get<FrameText>(FrameElementName("label 5"));
   ASSERT_TRUE(fifth);
   EXPECT_EQ(fifth->text, QString::fromUtf8("第 二五 世"));
   EXPECT_EQ(fifth->x, 509);
   // A numeral of two glyphs: the label rises to end 2 points above the box's foot.
   EXPECT_EQ(fifth->y, 621);
   const PageFrame previewFrame = FiveGenerationPreviewFrame(30, h);
-  const FrameText* preview = previewFrame.Get<FrameText>("label 1");
+  const FrameText* preview = previewFrame.Get<FrameText>(FrameElementName("label 1"));
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->text, QString::fromUtf8("第 三十 世"));
   EXPECT_EQ(preview->x, 337);

@@ -136,10 +136,10 @@ TEST_F(PageIndexFramesTest, PdfFramePlacesItsPieces) {
 TEST_F(PageIndexFramesTest, BoxedFrameWithTwoFishTailsKeepsItsStripEmpty) {
   in.outputMode = 1;
   in.book.doubleFish = false;
-  EXPECT_TRUE(Frame(1).frame.Has(QStringLiteral("title box")));
+  EXPECT_TRUE(Frame(1).frame.Has(FrameElementName("title box")));
   in.book.doubleFish = true;
   const PageIndexFrame f = Frame(1);
-  EXPECT_FALSE(f.frame.Has(QStringLiteral("title box")));
+  EXPECT_FALSE(f.frame.Has(FrameElementName("title box")));
   EXPECT_FALSE(f.frame.Has(kBookTitle));
   EXPECT_TRUE(f.frame.Has(kOuterLeftLine));
   EXPECT_TRUE(f.frame.Has(kFootPageNumber));

@@ -18,10 +18,10 @@ PageFrame Frame(const BookFrameValues& v, bool front) {
   return front ? BookFrontFrame(v, QStringLiteral("12")) : BookBackFrame(v, QStringLiteral("12"));
 }
 
-const FrameText& Text(const PageFrame& f, const QString& name) {
+const FrameText& Text(const PageFrame& f, const FrameElementName& name) {
   static const FrameText none;
   const FrameText* t = f.Get<FrameText>(name);
-  EXPECT_NE(t, nullptr) << name.toStdString() << "\n" << f.Names().join(u',').toStdString();
+  EXPECT_NE(t, nullptr) << name.Text().toStdString() << "\n" << f.Names().join(u',').toStdString();
   return t ? *t : none;
 }
 
@@ -90,7 +90,7 @@ TEST(BookFrame, EachStyleSwitchChangesWhatItNames) {
       {"fold-strip texts uncut", [](BookFrameValues& v) { v.style.cutFoldTexts = false; },
        [](const PageFrame& front, const PageFrame& back) {
          for (const PageFrame* f : {&front, &back})
-           for (const QString& name : {kBookTitle, kVolume, kDate, kHallName}) EXPECT_EQ(Text(*f, name).limitY, 0);
+           for (const FrameElementName& name : {kBookTitle, kVolume, kDate, kHallName}) EXPECT_EQ(Text(*f, name).limitY, 0);
        }},
       {"faces: volume in the book title's, address in the date's",
        [](BookFrameValues& v) {

@@ -43,10 +43,10 @@ FrameText Column(const QString& text, int x, int y, int size) {
 
 TEST_F(FramePage, DrawsElementsInListOrderWithTheirStrokes) {
   PageFrame f;
-  f.Add("rule", FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Thick, 25})
-      .Add("thin", FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15})
-      .Add("tail", FrameFill{{{0, 100}, {50, 100}, {50, 128}, {0, 115}}})
-      .Add("tail stroke", FrameLine{{0, 103}, {49, 103}, FrameLine::Stroke::White, 10});
+  f.Add(FrameElementName("rule"), FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Thick, 25})
+      .Add(FrameElementName("thin"), FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15})
+      .Add(FrameElementName("tail"), FrameFill{{{0, 100}, {50, 100}, {50, 128}, {0, 115}}})
+      .Add(FrameElementName("tail stroke"), FrameLine{{0, 103}, {49, 103}, FrameLine::Stroke::White, 10});
   DrawPageFrame(rs.surface, f, FlowServices{});
 
   const std::vector<RecordedCall> lines = rs.Calls("line");
@@ -67,27 +67,37 @@ TEST_F(FramePage, DrawsElementsInListOrderWithTheirStrokes) {
 }
 
 TEST_F(FramePage, VariantsChangeElementsByNameAndKeepTheOrder) {
+  const FrameElementName a(QStringLiteral("a")), b(QStringLiteral("b")), label(QStringLiteral("label "));
+  const FrameElementName between(QStringLiteral("between")), last(QStringLiteral("last"));
+  const FrameElementName missing(QStringLiteral("missing")), nothing(QStringLiteral("nothing"));
+  FrameEditRecord record;
   PageFrame f;
-  f.Add("a", FrameFace{"A"}).Add("label 1", FrameFace{"1"}).Add("b", FrameFace{"B"}).Add("label 2", FrameFace{"2"});
-  EXPECT_EQ(f.RemoveGroup("label "), 2);
+  f.Add(a, FrameFace{"A"}).Add(label.With("1"), FrameFace{"1"});
+  f.Add(b, FrameFace{"B"}).Add(label.With("2"), FrameFace{"2"});
+  EXPECT_EQ(f.RemoveGroup(label), 2);
   EXPECT_EQ(f.Names(), QStringList({"a", "b"}));
-  f.InsertBefore("b", "between", FrameFace{"X"});
-  f.InsertBefore("missing", "last", FrameFace{"Z"});
+  f.InsertBefore(b, between, FrameFace{"X"});
+  f.InsertBefore(missing, last, FrameFace{"Z"});
   EXPECT_EQ(f.Names(), QStringList({"a", "between", "b", "last"}));
-  EXPECT_TRUE(f.Replace("b", FrameTextColour{Qt::white}));
-  EXPECT_NE(f.Get<FrameTextColour>("b"), nullptr);
-  EXPECT_EQ(f.Get<FrameFace>("b"), nullptr);
-  EXPECT_FALSE(f.Replace("nothing", FrameFace{}));
-  EXPECT_TRUE(f.Remove("a"));
-  EXPECT_FALSE(f.Remove("a"));
+  EXPECT_TRUE(f.Replace(b, FrameTextColour{Qt::white}));
+  EXPECT_NE(f.Get<FrameTextColour>(b), nullptr);
+  EXPECT_EQ(f.Get<FrameFace>(b), nullptr);
+  EXPECT_FALSE(f.Replace(nothing, FrameFace{}));
+  EXPECT_TRUE(f.Remove(a));
+  EXPECT_FALSE(f.Remove(a));
   EXPECT_EQ(f.Names(), QStringList({"between", "b", "last"}));
+  // The record holds each name an edit looked for, found when any edit of
+  // it found an element; adding is no edit.
+  const std::map<QString, bool> found = {{"a", true}, {"b", true}, {"label ", true}, {"missing", false},
+                                         {"nothing", false}};
+  EXPECT_EQ(record.Found(), found);
 }
 
 TEST_F(FramePage, TextInItsOwnFaceLeavesTheFaceAsItWas) {
   PageFrame f;
   FrameText t = Column("谱", 100, 100, 28);
   t.face = "黑体";
-  f.Add("title", t);
+  f.Add(FrameElementName("title"), t);
   DrawPageFrame(rs.surface, f, FlowServices{});
   EXPECT_EQ(rs.Only("text").font.face, "黑体");
   EXPECT_EQ(rs.surface.mainFontName, "宋体");
@@ -100,10 +110,10 @@ TEST_F(FramePage, GlyphsBackPutsTheRightEdgeAtX) {
   moved.glyphsBack = 1;
   moved.measureSize = 28;
   FrameText plain = Column("谱", 100 - g, 100, 28);
-  DrawPageFrame(rs.surface, PageFrame().Add("moved", moved), FlowServices{});
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("moved"), moved), FlowServices{});
   const QPointF movedAt = rs.Only("text").points.at(0);
   rs.Clear();
-  DrawPageFrame(rs.surface, PageFrame().Add("plain", plain), FlowServices{});
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("plain"), plain), FlowServices{});
   EXPECT_EQ(rs.Only("text").points.at(0), movedAt);
 }
 
@@ -129,7 +139,7 @@ TEST_F(FramePage, AFoldTextGoesToTheFoldFlowOrIsDrawnAsAColumn) {
   FlowServices flows;
   flows.foldMetrics = &KeepFoldFlowCall;
   foldFlowCall = {};
-  DrawPageFrame(rs.surface, PageFrame().Add("fold", t), flows);
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("fold"), t), flows);
   EXPECT_EQ(foldFlowCall.text, QStringLiteral("甲子年续修"));
   EXPECT_EQ(foldFlowCall.x, 300);
   EXPECT_EQ(foldFlowCall.y, 400);
@@ -139,7 +149,7 @@ TEST_F(FramePage, AFoldTextGoesToTheFoldFlowOrIsDrawnAsAColumn) {
   EXPECT_EQ(foldFlowCall.height, 28);
   EXPECT_EQ(foldFlowCall.foldWidth, 990);
   EXPECT_EQ(DrawnText(), QString());
-  DrawPageFrame(rs.surface, PageFrame().Add("fold", t), FlowServices{});
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("fold"), t), FlowServices{});
   EXPECT_EQ(DrawnText(), QStringLiteral("甲子年续修"));
 }
 
@@ -174,7 +184,7 @@ TEST(UpwardFrameText, GlyphsBackMeasuresThePrinterFormInEitherOutput) {
     FlowServices flows;
     flows.upward = &KeepUpwardX;
     upwardX = 0;
-    DrawPageFrame(rs.surface, PageFrame().Add("page number", number), flows);
+    DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("page number"), number), flows);
     handedX[mode] = upwardX;
   }
   // 75 half units: a glyph 18 points wide on the printer.
@@ -189,7 +199,7 @@ TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
   ASSERT_GT(advance, 0);
   FrameText t = Column(rare, 100, 100, 28);
   t.limitY = 100 + 2 * advance + advance / 2;
-  DrawPageFrame(rs.surface, PageFrame().Add("title", t), FlowServices{});
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("title"), t), FlowServices{});
   EXPECT_EQ(DrawnText(), rare.left(4));
   for (const QChar c : DrawnText()) EXPECT_TRUE(c.isSurrogate());
 }
@@ -197,7 +207,7 @@ TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
 TEST_F(FramePage, ALimitAboveTheTextDrawsItWhole) {
   FrameText t = Column("族谱", 100, 300, 28);
   t.limitY = 200;
-  DrawPageFrame(rs.surface, PageFrame().Add("title", t), FlowServices{});
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("title"), t), FlowServices{});
   EXPECT_EQ(DrawnText(), "族谱");
 }
 
@@ -212,7 +222,7 @@ TEST_F(FramePage, ABlockRaisedByItsGlyphHeightStandsThatMuchHigher) {
   block.count = 100;
   block.bottom = 800;
   PageFrame plain;
-  plain.Add("date", block);
+  plain.Add(FrameElementName("date"), block);
   DrawPageFrame(rs.surface, plain, {});
   const std::vector<RecordedCall> low = rs.Calls(QStringLiteral("text"));
   ASSERT_FALSE(low.empty());
@@ -220,7 +230,7 @@ TEST_F(FramePage, ABlockRaisedByItsGlyphHeightStandsThatMuchHigher) {
   rs.Clear();
   block.raiseByGlyphHeight = 40;
   PageFrame raised;
-  raised.Add("date", block);
+  raised.Add(FrameElementName("date"), block);
   DrawPageFrame(rs.surface, raised, {});
   const std::vector<RecordedCall> high = rs.Calls(QStringLiteral("text"));
   ASSERT_EQ(high.size(), low.size());
@@ -243,7 +253,7 @@ TEST_F(FramePage, FixedAndBoldLinesDrawThroughTheirOwnRoutines) {
   for (const auto& c : cases) {
     rs.Clear();
     PageFrame f;
-    f.Add("label 1", OneLineText(c.form, QStringLiteral("第五世"), 120, 50, 44, 44));
+    f.Add(FrameElementName("label 1"), OneLineText(c.form, QStringLiteral("第五世"), 120, 50, 44, 44));
     DrawPageFrame(rs.surface, f, {});
     const QString framed = rs.Only(QStringLiteral("text")).Describe();
     rs.Clear();
@@ -255,8 +265,8 @@ TEST_F(FramePage, FixedAndBoldLinesDrawThroughTheirOwnRoutines) {
 // A pen line keeps its colour; the default stays black.
 TEST_F(FramePage, PenLinesDrawInTheirColour) {
   PageFrame f;
-  f.Add("red", FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Pen, 15, QColor(255, 0, 0)});
-  f.Add("black", FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15});
+  f.Add(FrameElementName("red"), FrameLine{{10, 20}, {110, 20}, FrameLine::Stroke::Pen, 15, QColor(255, 0, 0)});
+  f.Add(FrameElementName("black"), FrameLine{{10, 30}, {110, 30}, FrameLine::Stroke::Pen, 15});
   DrawPageFrame(rs.surface, f, {});
   const std::vector<RecordedCall> lines = rs.Calls(QStringLiteral("line"));
   ASSERT_EQ(lines.size(), 2u);
@@ -299,7 +309,7 @@ TEST(WaveRow, OnASurfaceWithoutResolutionDrawsNothing) {
   // Nothing opened: the surface measures every glyph 0 points wide.
   RecordedSurface rs{0};
   PageFrame f;
-  f.Add("top waves", FrameWave{50, 20, 400, 50, 50, 800});
+  f.Add(FrameElementName("top waves"), FrameWave{50, 20, 400, 50, 50, 800});
   DrawPageFrame(rs.surface, f, FlowServices{});
   EXPECT_TRUE(rs.Calls("text").empty());
 }
@@ -314,13 +324,13 @@ TEST(PdfFramePieces, DrawThroughThePdfFaceInListOrder) {
   ASSERT_EQ(rs.surface.StartPage(), 0);
   rs.Clear();
   PageFrame f;
-  f.Add("outer frame", FramePolyline{{{30, 29}, {550, 29}, {550, 800}, {30, 800}}, 20})
-      .Add("label box 1", FrameLabelBox{{{510, 120}, {530, 120}, {530, 225}, {510, 225}, {510, 120}, {530, 120}},
+  f.Add(FrameElementName("outer frame"), FramePolyline{{{30, 29}, {550, 29}, {550, 800}, {30, 800}}, 20})
+      .Add(FrameElementName("label box 1"), FrameLabelBox{{{510, 120}, {530, 120}, {530, 225}, {510, 225}, {510, 120}, {530, 120}},
                                         50, QStringLiteral("一世")})
-      .Add("tail white", FramePdfColour{true})
-      .Add("tail stroke", FrameLine{{28, 303}, {59, 303}, FrameLine::Stroke::Pen, 10})
-      .Add("tail black", FramePdfColour{false})
-      .Add("rule", FrameLine{{68, 85}, {542, 85}, FrameLine::Stroke::Pen, 10});
+      .Add(FrameElementName("tail white"), FramePdfColour{true})
+      .Add(FrameElementName("tail stroke"), FrameLine{{28, 303}, {59, 303}, FrameLine::Stroke::Pen, 10})
+      .Add(FrameElementName("tail black"), FramePdfColour{false})
+      .Add(FrameElementName("rule"), FrameLine{{68, 85}, {542, 85}, FrameLine::Stroke::Pen, 10});
   DrawPageFrame(rs.surface, f, FlowServices{});
 
   const std::vector<RecordedCall> lines = rs.Calls("polyline");

@@ -25,8 +25,8 @@ int ColumnWidth(const A3OuFrameValues& v) { return (v.Half() - 30) / 5; }
 // a half-column line first, then the parent and text rules.
 void AddHalfGrid(PageFrame& f, const A3OuFrameValues& v, int x0, int x1, bool right) {
   const int T = v.top, B = v.bottom;
-  const QString& halfLine = right ? kRightHalfColumnLine : kLeftHalfColumnLine;
-  const QString& columnLine = right ? kRightColumnLine : kLeftColumnLine;
+  const FrameElementName& halfLine = right ? kRightHalfColumnLine : kLeftHalfColumnLine;
+  const FrameElementName& columnLine = right ? kRightColumnLine : kLeftColumnLine;
   for (int k = 0; k < 5; ++k) {
     const int xh = A3OuGridLineX(v, x0, 2 * k + 1);
     f.Add(Numbered(halfLine, k + 1), ColumnPen(xh, T + 155, xh, B - 8, kThinPen));

@@ -6,30 +6,30 @@
 namespace frame_element {
 // The heading band between T - 55 and T - 10: its inner rule and the rule
 // under it; the branch name flowed into it.
-inline const QString kHeadingBandInnerRule = QStringLiteral("heading band inner rule");
-inline const QString kHeadingBandRule = QStringLiteral("heading band rule");
-inline const QString kHeadingBranchName = QStringLiteral("heading branch name");
+inline const FrameElementName kHeadingBandInnerRule{QStringLiteral("heading band inner rule")};
+inline const FrameElementName kHeadingBandRule{QStringLiteral("heading band rule")};
+inline const FrameElementName kHeadingBranchName{QStringLiteral("heading branch name")};
 // The column grid of each half: Numbered(kLeftHalfColumnLine, 1) ... 5,
 // Numbered(kLeftColumnLine, 1) ... 4, the rules under the parent row
 // (T + 35) and over the texts (T + 155); the same on the right.
-inline const QString kLeftHalfColumnLine = QStringLiteral("left half-column line");
-inline const QString kLeftColumnLine = QStringLiteral("left column line");
-inline const QString kLeftParentRule = QStringLiteral("left parent rule");
-inline const QString kLeftTextRule = QStringLiteral("left text rule");
-inline const QString kRightHalfColumnLine = QStringLiteral("right half-column line");
-inline const QString kRightColumnLine = QStringLiteral("right column line");
-inline const QString kRightParentRule = QStringLiteral("right parent rule");
-inline const QString kRightTextRule = QStringLiteral("right text rule");
+inline const FrameElementName kLeftHalfColumnLine{QStringLiteral("left half-column line")};
+inline const FrameElementName kLeftColumnLine{QStringLiteral("left column line")};
+inline const FrameElementName kLeftParentRule{QStringLiteral("left parent rule")};
+inline const FrameElementName kLeftTextRule{QStringLiteral("left text rule")};
+inline const FrameElementName kRightHalfColumnLine{QStringLiteral("right half-column line")};
+inline const FrameElementName kRightColumnLine{QStringLiteral("right column line")};
+inline const FrameElementName kRightParentRule{QStringLiteral("right parent rule")};
+inline const FrameElementName kRightTextRule{QStringLiteral("right text rule")};
 // The fold: the genealogy name at its top, the page number between two rules.
-inline const QString kFoldGenealogyName = QStringLiteral("fold genealogy name");
-inline const QString kPageNumberRule = QStringLiteral("page number rule");
-inline const QString kPageNumber = QStringLiteral("page number");
+inline const FrameElementName kFoldGenealogyName{QStringLiteral("fold genealogy name")};
+inline const FrameElementName kPageNumberRule{QStringLiteral("page number rule")};
+inline const FrameElementName kPageNumber{QStringLiteral("page number")};
 // The generation header's pieces.
-inline const QString kHeaderLineErase = QStringLiteral("header line erase");
-inline const QString kHeaderRuleErase = QStringLiteral("header rule erase");
-inline const QString kHeaderTick = QStringLiteral("header tick");
-inline const QString kHeaderBottomRule = QStringLiteral("header bottom rule");
-inline const QString kGenerationHeader = QStringLiteral("generation header");
+inline const FrameElementName kHeaderLineErase{QStringLiteral("header line erase")};
+inline const FrameElementName kHeaderRuleErase{QStringLiteral("header rule erase")};
+inline const FrameElementName kHeaderTick{QStringLiteral("header tick")};
+inline const FrameElementName kHeaderBottomRule{QStringLiteral("header bottom rule")};
+inline const FrameElementName kGenerationHeader{QStringLiteral("generation header")};
 }  // namespace frame_element
 
 // The frame of the column layout (分栏版式) for the n-th sheet side of the

@@ -1,5 +1,6 @@
 #include "styles/a3ou/A3OuPageRun.h"
 
+#include "booktext/PageDigits.h"
 #include "flows/MemberFlowServices.h"
 #include "pages/BookFrameSettings.h"
 #include "pages/PdfPageGround.h"
@@ -47,7 +48,7 @@ A3OuFrameValues A3OuFrameValuesOf(const A3OuOutputSettings& settings, const Prin
   v.foldCellGlyph = WToI(config.m_strTangWidth);
   v.generationGlyph = WToI(config.m_strGeneFontWidth);
   v.fish = config.m_strFish;
-  v.chineseDigits = config.m_strPageNumerals != u"0";
+  v.chineseDigits = PageDigitsOf(config.m_strPageNumerals) == PageDigits::Chinese;
   v.nianNumerals = config.m_nGeneLuoma != 0;
   v.noPageNumber = config.m_nPrintDeletePage != 0;
 

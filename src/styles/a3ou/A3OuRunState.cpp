@@ -2,6 +2,7 @@
 
 #include "styles/a3ou/A3OuOutputSettings.h"
 #include "pages/PageNumber.h"
+#include "pages/SpreadSheet.h"
 
 void A3OuRunState::Begin(const A3OuOutputSettings& settings) {
   const A3OuLayoutValues& v = settings.layout;
@@ -29,9 +30,7 @@ int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter) {
 }
 
 int A3OuRecordedPage(const A3OuRunState& run, bool leftHalf) {
-  if (!run.twoPageNumbers) return A3OuSinglePageOfSide(run.firstPageNumber, run.sheetCounter);
-  const A3OuSidePages pages = A3OuPagesOfSide(run.firstPageNumber, run.sheetCounter);
-  return leftHalf ? pages.left : pages.right;
+  return SheetHalfPageNumber(run.sheetCounter, run.firstPageNumber, run.twoPageNumbers, leftHalf);
 }
 
 QString A3OuPrintUnavailableMessage() { return QStringLiteral("A3欧式家谱的打印输出尚未开放"); }

@@ -96,7 +96,7 @@ PageFrame WideSpread(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
 // centred in it.
 void NarrowBranchColumn(PageFrame& f, const A3OuFrameValues& v) {
   const int k = (v.Half() - 30) / 8, xs = v.Right() - 8 - k;
-  for (const QString& name : {kBranchColumnTopErase, kBranchColumnNameErase})
+  for (const FrameElementName& name : {kBranchColumnTopErase, kBranchColumnNameErase})
     if (FrameLine* erase = f.Get<FrameLine>(name)) erase->from.x = xs;
   if (FrameLine* line = f.Get<FrameLine>(kBranchColumnLine)) line->from.x = line->to.x = xs;
   if (FrameText* name = f.Get<FrameText>(kBranchName)) {

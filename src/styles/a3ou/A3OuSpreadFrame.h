@@ -5,23 +5,23 @@
 // The element names of the A3 Ou-style frames beyond the shared ones.
 namespace frame_element {
 // The two rules across each half: under the top band and under the name band.
-inline const QString kLeftTopBandRule = QStringLiteral("left top band rule");
-inline const QString kRightTopBandRule = QStringLiteral("right top band rule");
-inline const QString kLeftNameBandRule = QStringLiteral("left name band rule");
-inline const QString kRightNameBandRule = QStringLiteral("right name band rule");
+inline const FrameElementName kLeftTopBandRule{QStringLiteral("left top band rule")};
+inline const FrameElementName kRightTopBandRule{QStringLiteral("right top band rule")};
+inline const FrameElementName kLeftNameBandRule{QStringLiteral("left name band rule")};
+inline const FrameElementName kRightNameBandRule{QStringLiteral("right name band rule")};
 // The branch-name column at the right edge of a run's first sheet: the
 // group's prefix, its two erasures of the band rules, its line, the inner
 // right rule drawn again over the erasures, and the branch name.
-inline const QString kBranchColumn = QStringLiteral("branch column");
-inline const QString kBranchColumnTopErase = QStringLiteral("branch column top band erase");
-inline const QString kBranchColumnNameErase = QStringLiteral("branch column name band erase");
-inline const QString kBranchColumnLine = QStringLiteral("branch column line");
-inline const QString kBranchColumnInnerLine = QStringLiteral("branch column inner line");
-inline const QString kBranchName = QStringLiteral("branch column name");
+inline const FrameElementName kBranchColumn{QStringLiteral("branch column")};
+inline const FrameElementName kBranchColumnTopErase{QStringLiteral("branch column top band erase")};
+inline const FrameElementName kBranchColumnNameErase{QStringLiteral("branch column name band erase")};
+inline const FrameElementName kBranchColumnLine{QStringLiteral("branch column line")};
+inline const FrameElementName kBranchColumnInnerLine{QStringLiteral("branch column inner line")};
+inline const FrameElementName kBranchName{QStringLiteral("branch column name")};
 // The fold's texts under the volume: right of the centre the generation or
 // the front date, left of it the back date.
-inline const QString kRightFoldText = QStringLiteral("right fold text");
-inline const QString kLeftFoldText = QStringLiteral("left fold text");
+inline const FrameElementName kRightFoldText{QStringLiteral("right fold text")};
+inline const FrameElementName kLeftFoldText{QStringLiteral("left fold text")};
 }  // namespace frame_element
 
 // What one sheet's spread frame shows of the print's progress.

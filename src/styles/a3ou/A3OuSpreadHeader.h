@@ -6,11 +6,11 @@
 
 // The element names of the spread styles' generation header.
 namespace frame_element {
-inline const QString kSpreadHeaderTopErase = QStringLiteral("spread header top band erase");
-inline const QString kSpreadHeaderNameErase = QStringLiteral("spread header name band erase");
-inline const QString kSpreadHeaderLine = QStringLiteral("spread header line");
-inline const QString kSpreadHeaderBox = QStringLiteral("spread header box");
-inline const QString kSpreadHeaderText = QStringLiteral("spread header text");
+inline const FrameElementName kSpreadHeaderTopErase{QStringLiteral("spread header top band erase")};
+inline const FrameElementName kSpreadHeaderNameErase{QStringLiteral("spread header name band erase")};
+inline const FrameElementName kSpreadHeaderLine{QStringLiteral("spread header line")};
+inline const FrameElementName kSpreadHeaderBox{QStringLiteral("spread header box")};
+inline const FrameElementName kSpreadHeaderText{QStringLiteral("spread header text")};
 }  // namespace frame_element
 
 // Where a generation header of the generation and family styles stands.

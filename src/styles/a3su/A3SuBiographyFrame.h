@@ -39,5 +39,5 @@ A3SuSheetNumbers A3SuSheetNumbersOf(const A3SuFrameValues& v, int sheet);
 PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, int sheet);
 
 namespace frame_element {
-inline const QString kA3SuHeadingRule = QStringLiteral("heading rule");
+inline const FrameElementName kA3SuHeadingRule{QStringLiteral("heading rule")};
 }  // namespace frame_element

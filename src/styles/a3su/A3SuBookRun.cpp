@@ -111,7 +111,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   rx_.SetPrintNameWord(config.m_nPrintNameWord);
 
   SuRunState run(s);
-  run.page.spread = SuSpread{true, settings.layout.pagesBothSides, settings.layout.LeftHalfBelow()};
+  run.page.spread = SpreadSheet{true, settings.layout.pagesBothSides, settings.layout.LeftHalfBelow()};
   run.sequence.StartRun();
   SuMemberPageLists typeset;
   if (!steps.typesetPass) typeset.Assign(tree_.theTypesetPages);

@@ -73,7 +73,7 @@ SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
   v.runStartGeneration = a.startGeneration;
   v.runEndGeneration = a.endGeneration;
   SuPageModel page(v);
-  page.spread = SuSpread{true, a.pagesBothSides, a.LeftHalfBelow()};
+  page.spread = SpreadSheet{true, a.pagesBothSides, a.LeftHalfBelow()};
   return page;
 }
 

@@ -57,7 +57,7 @@ void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
 // A fish tail opening downward from `y`, 5 points inside the fold lines, 35
 // deep at its sides and 20 at the centre, a white stroke 5 points down (in
 // a PDF set in the white PDF colour, black again after it).
-void LineageFishTail(PageFrame& f, const QString& name, const Fold& fold, int y, bool pdf) {
+void LineageFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, int y, bool pdf) {
   const int l = fold.Left() + 5, r = fold.Right() - 5;
   f.Add(name, FrameFill{{{l, y}, {r, y}, {r, y + 35}, {fold.centre, y + 20}, {l, y + 35}, {l, y}}});
   if (pdf) f.Add(kA3SuFishTailStroke, FramePdfColour{true});
@@ -201,7 +201,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
   f = SheetFrame(v.base.sheet, QString(), QString());
   // Of the spread the lineage sheet keeps the border (redrawn), the fold
   // lines once, and draws its own fish tails and fold texts.
-  for (const QString& gone : {kVolume, kBookTitle, kFoldFrontDate, kFoldBackDate, kHallName, kUpperFishTail,
+  for (const FrameElementName& gone : {kVolume, kBookTitle, kFoldFrontDate, kFoldBackDate, kHallName, kUpperFishTail,
                               kLowerFishTail, kFoldLine})
     f.Remove(gone);
   f.RemoveGroup(kUpperFishTail);
@@ -219,7 +219,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
   out.headerWidth = header.width;
   out.headerColumns = s.full ? 1 : 0;
   HeaderColumns(f, v, s, header.anchor);
-  if (!s.full) f.Add(QStringLiteral("text colour"), FrameTextColour{QColor(0, 0, 0)});
+  if (!s.full) f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);
   FoldAndTitle(f, v, s);

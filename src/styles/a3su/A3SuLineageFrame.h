@@ -51,15 +51,15 @@ QString A3SuLineageFrameOperation(bool full, bool pdf);
 QString A3SuLineageGenerationLabel(int generation, const QString& numeral);
 
 namespace frame_element {
-inline const QString kA3SuNativePlaceColumn = QStringLiteral("native place column");
-inline const QString kA3SuLabelInner = QStringLiteral("label box inner");
-inline const QString kA3SuGenerationLabel = QStringLiteral("generation label");
-inline const QString kA3SuGenerationName = QStringLiteral("generation name");
-inline const QString kA3SuFoldNativePlace = QStringLiteral("fold native place");
-inline const QString kA3SuFoldPageText = QStringLiteral("fold page text");
-inline const QString kA3SuTopTitle = QStringLiteral("top title");
-inline const QString kA3SuTopTitleLeft = QStringLiteral("top title left");
-inline const QString kA3SuFishTailStroke = QStringLiteral("fish tail stroke");
+inline const FrameElementName kA3SuNativePlaceColumn{QStringLiteral("native place column")};
+inline const FrameElementName kA3SuLabelInner{QStringLiteral("label box inner")};
+inline const FrameElementName kA3SuGenerationLabel{QStringLiteral("generation label")};
+inline const FrameElementName kA3SuGenerationName{QStringLiteral("generation name")};
+inline const FrameElementName kA3SuFoldNativePlace{QStringLiteral("fold native place")};
+inline const FrameElementName kA3SuFoldPageText{QStringLiteral("fold page text")};
+inline const FrameElementName kA3SuTopTitle{QStringLiteral("top title")};
+inline const FrameElementName kA3SuTopTitleLeft{QStringLiteral("top title left")};
+inline const FrameElementName kA3SuFishTailStroke{QStringLiteral("fish tail stroke")};
 }  // namespace frame_element
 
 class A3SuOutputSettings;

@@ -10,7 +10,7 @@ class CPrintRX;
 // The element names the Gua frames add to the shared ones.
 namespace gua_frame_element {
 // The generation's name (字辈) under a column label: "generation name 3".
-inline const QString kGenerationName = QStringLiteral("generation name");
+inline const FrameElementName kGenerationName{QStringLiteral("generation name")};
 }  // namespace gua_frame_element
 
 // Pieces of the Gua frames' one-line texts.

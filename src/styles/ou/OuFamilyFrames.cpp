@@ -22,7 +22,7 @@ FrameText FamilyStripText(const QString& text, bool front, int x, int y, int siz
 }
 
 // The groups (fish tails) go at the end of the list so far.
-void AppendFamilyGroup(PageFrame& f, const PageFrame& group) { f.InsertBefore(QString(), group); }
+void AppendFamilyGroup(PageFrame& f, const PageFrame& group) { f.Append(group); }
 
 FrameLine FamilyRule(int width, int x1, int y1, int x2, int y2) {
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, width};
@@ -34,7 +34,7 @@ PageFrame PrinterFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   OuFrameValues paper = v;
   paper.pdf = false;
   PageFrame f = page.front ? OuClassicFrontFrame(paper, page) : OuClassicBackFrame(paper, page);
-  for (const QString& name : {kVolume, kDate, kFootPageNumber, kFoldPageNumber}) f.Remove(name);
+  for (const FrameElementName& name : {kVolume, kDate, kFootPageNumber, kFoldPageNumber}) f.Remove(name);
   if (FrameText* address = f.Get<FrameText>(kAddress)) address->face = v.dateFont;
   return f;
 }

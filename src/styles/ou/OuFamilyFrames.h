@@ -7,15 +7,15 @@ namespace frame_element {
 // The boxed fold strip: its outline and the boxes of the book title (with a
 // fish tail at either end), the hall name (the same), the volume and the
 // date; the hall box's tails are crossed by white strokes.
-inline const QString kFoldBox = QStringLiteral("fold box");
-inline const QString kTitleBox = QStringLiteral("title box");
-inline const QString kTitleBoxTopTail = QStringLiteral("title box top tail");
-inline const QString kTitleBoxFootTail = QStringLiteral("title box foot tail");
-inline const QString kHallBox = QStringLiteral("hall box");
-inline const QString kHallBoxTopTail = QStringLiteral("hall box top tail");
-inline const QString kHallBoxFootTail = QStringLiteral("hall box foot tail");
-inline const QString kVolumeBox = QStringLiteral("volume box");
-inline const QString kDateBox = QStringLiteral("date box");
+inline const FrameElementName kFoldBox{QStringLiteral("fold box")};
+inline const FrameElementName kTitleBox{QStringLiteral("title box")};
+inline const FrameElementName kTitleBoxTopTail{QStringLiteral("title box top tail")};
+inline const FrameElementName kTitleBoxFootTail{QStringLiteral("title box foot tail")};
+inline const FrameElementName kHallBox{QStringLiteral("hall box")};
+inline const FrameElementName kHallBoxTopTail{QStringLiteral("hall box top tail")};
+inline const FrameElementName kHallBoxFootTail{QStringLiteral("hall box foot tail")};
+inline const FrameElementName kVolumeBox{QStringLiteral("volume box")};
+inline const FrameElementName kDateBox{QStringLiteral("date box")};
 }  // namespace frame_element
 
 // What one family page's frame needs beyond the classic page's: whether the

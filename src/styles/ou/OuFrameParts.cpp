@@ -7,7 +7,7 @@ using namespace frame_element;
 
 namespace ou_frame {
 
-PageFrame FishTail(const QString& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
+PageFrame FishTail(const FrameElementName& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
                    bool pdfWhite) {
   PageFrame group;
   if (!pdfWhite) {
@@ -15,15 +15,15 @@ PageFrame FishTail(const QString& tail, std::array<POINT, 4> quad, FrameLine str
     return group;
   }
   group.Add(tail, FrameFill{{quad.begin(), quad.end()}});
-  group.Add(tail + QStringLiteral(" white"), FramePdfColour{true});
+  group.Add(tail.With(QStringLiteral(" white")), FramePdfColour{true});
   group.Add(FishTailStroke(tail, 1), stroke1);
   group.Add(FishTailStroke(tail, 2), stroke2);
-  group.Add(tail + QStringLiteral(" black"), FramePdfColour{false});
+  group.Add(tail.With(QStringLiteral(" black")), FramePdfColour{false});
   return group;
 }
 
-void LowerForPdf(PageFrame& f, const QStringList& names) {
-  for (const QString& name : names) {
+void LowerForPdf(PageFrame& f, std::initializer_list<FrameElementName> names) {
+  for (const FrameElementName& name : names) {
     FrameText* t = f.Get<FrameText>(name);
     if (!t) continue;
     const int ascent = book_frame::PdfCellAscent(t->w);

@@ -12,13 +12,13 @@ namespace ou_frame {
 // A fish tail: its black quadrilateral (a triangle repeats a corner) and
 // its two white strokes, which on a PDF page (`pdfWhite`) are drawn with
 // the PDF colour switched to white and back to black.
-PageFrame FishTail(const QString& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
+PageFrame FishTail(const FrameElementName& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
                    bool pdfWhite);
 // A PDF column hangs its first glyph above its y, where a printer column
 // sets it below: the title would cross the top rules, the volume sit under
 // the black fish tail. On a PDF page each named text moves down by that
 // much (and its cut-off with it), so that it stands where it does on paper.
-void LowerForPdf(PageFrame& f, const QStringList& names);
+void LowerForPdf(PageFrame& f, std::initializer_list<FrameElementName> names);
 // The title clears the inner top rule on a PDF page whatever its offset.
 void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v);
 }  // namespace ou_frame

@@ -73,8 +73,8 @@ PageFrame PrinterBorder(const OuFrameValues& v, bool front, OuKind kind) {
   PageFrame f;
   f.Add(kFoldLine, Thick(v, b.stripRule, t - 61, b.stripRule, bottom - 10));
   f.Add(kInnerFoldLine, Thin(v, b.innerStripRule, t - 63, b.innerStripRule, bottom - 8));
-  const QString& innerSide = front ? kInnerRightLine : kInnerLeftLine;
-  const QString& outerSide = front ? kOuterRightLine : kOuterLeftLine;
+  const FrameElementName& innerSide = front ? kInnerRightLine : kInnerLeftLine;
+  const FrameElementName& outerSide = front ? kOuterRightLine : kOuterLeftLine;
   f.Add(innerSide, Thin(v, b.innerEdge, t - 63, b.innerEdge, bottom - 8));
   // The front pages of the customer and picture frames close with a pen
   // line of the outer width; every other closed side is a thick rule. A
@@ -119,31 +119,31 @@ PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageF
   PageFrame base = page.front ? BookFrontFrame(b, page.pageNumber) : BookBackFrame(b, page.pageNumber);
   // The base frame's own rules come before the address; the page's border
   // takes their place.
-  QStringList rules;
+  std::vector<FrameElementName> rules;
   for (const FrameElement& e : base.Elements()) {
     if (e.name == kAddress) break;
-    rules << e.name;
+    rules.push_back(e.name);
   }
-  for (const QString& name : rules) base.Remove(name);
+  for (const FrameElementName& name : rules) base.Remove(name);
   base.InsertBefore(kAddress, border);
   return base;
 }
 
 // A fish tail in place of the base frame's (ou_frame::FishTail).
-void SetTail(PageFrame& f, const QString& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
+void SetTail(PageFrame& f, const FrameElementName& tail, std::array<POINT, 4> quad, FrameLine stroke1, FrameLine stroke2,
              bool pdfWhite) {
   const QStringList names = f.Names();
-  const qsizetype at = names.indexOf(FishTailStroke(tail, 2));
+  const qsizetype at = names.indexOf(FishTailStroke(tail, 2).Text());
   if (at < 0) return;
-  const QString next = at + 1 < names.size() ? names.at(at + 1) : QString();
-  for (const QString& name : {tail, FishTailStroke(tail, 1), FishTailStroke(tail, 2)}) f.Remove(name);
+  const FrameElementName next = at + 1 < names.size() ? FrameElementName(names.at(at + 1)) : FrameElementName();
+  for (const FrameElementName& name : {tail, FishTailStroke(tail, 1), FishTailStroke(tail, 2)}) f.Remove(name);
   f.InsertBefore(next, ou_frame::FishTail(tail, quad, stroke1, stroke2, pdfWhite));
 }
 
 // The printer's text colour goes back to black before the texts.
 void AddBlackText(PageFrame& f) { f.InsertBefore(kAddress, kTextColour, FrameTextColour{QColor(0, 0, 0)}); }
 
-FrameText* TextOf(PageFrame& f, const QString& name) { return f.Get<FrameText>(name); }
+FrameText* TextOf(PageFrame& f, const FrameElementName& name) { return f.Get<FrameText>(name); }
 
 // The classic fish tails: a quadrilateral tapering towards the fold, the
 // lower one pointing up.

@@ -5,8 +5,8 @@
 // The element names the Ou frames add to the shared ones.
 namespace frame_element {
 // The rule under the 某某之子 row and the rule under the name row.
-inline const QString kTopBandRule = QStringLiteral("top band rule");
-inline const QString kNameBandRule = QStringLiteral("name band rule");
+inline const FrameElementName kTopBandRule{QStringLiteral("top band rule")};
+inline const FrameElementName kNameBandRule{QStringLiteral("name band rule")};
 }  // namespace frame_element
 
 // The page frames of the Ou-style book's column layouts: a double border

@@ -1,5 +1,6 @@
 #include "styles/ou/OuPageList.h"
 
+#include "pages/BookFrame.h"
 #include "print/PageFrame.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuPageRun.h"
@@ -71,12 +72,12 @@ void OuPageListLayout::OpenGeneration(const QString& gene) {
   PageFrame heading;
   const QColor red(255, 0, 0);
   const int upper = top + kRowStep * row_ - 20, lower = top + kRowStep * (row_ + 1) - 15;
-  heading.Add(QStringLiteral("heading rule 1"),
+  heading.Add(frame_element::Numbered(frame_element::kListHeadingRule, 1),
               FrameLine{{s.x0, upper}, {s.xe, upper}, FrameLine::Stroke::Pen, 1, red});
-  heading.Add(QStringLiteral("heading rule 2"),
+  heading.Add(frame_element::Numbered(frame_element::kListHeadingRule, 2),
               FrameLine{{s.x0, lower}, {s.xe, lower}, FrameLine::Stroke::Pen, 1, red});
   const FrameText text = ListText(run_, gene + word, s.x0 + 3 * s.cell, top + kRowStep * row_ - 15);
-  heading.Add(QStringLiteral("heading"), text);
+  heading.Add(frame_element::kListHeading, text);
   DrawPageFrame(run_.rx, heading, run_.flows);
   headings.push_back({run_.sequence.PageIndex(), text.text, text.x, text.y});
   count_ = 0;
@@ -88,7 +89,7 @@ void OuPageListLayout::Entry(const OuPageListRow& row) {
   const FrameText text = ListText(run_, TrimmedRight(row.name) + row.page, s.entryX + s.cell * count_,
                                   run_.values.topMargin + kRowStep * row_ - 40);
   PageFrame entry;
-  entry.Add(QStringLiteral("entry"), text);
+  entry.Add(frame_element::kListEntry, text);
   DrawPageFrame(run_.rx, entry, run_.flows);
   entries.push_back({run_.sequence.PageIndex(), text.text, text.x, text.y});
 }

@@ -2,9 +2,18 @@
 #include <QString>
 #include <vector>
 
+#include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
 
 class OuPageRun;
+
+// The page list's elements: a generation's heading between two red rules
+// (Numbered 1, 2), and a member's entry.
+namespace frame_element {
+inline const FrameElementName kListHeadingRule{QStringLiteral("heading rule")};
+inline const FrameElementName kListHeading{QStringLiteral("heading")};
+inline const FrameElementName kListEntry{QStringLiteral("entry")};
+}  // namespace frame_element
 
 // One row of table `page`: a member, the page it stands on, its generation,
 // each as text.

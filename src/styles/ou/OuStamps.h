@@ -38,9 +38,9 @@ struct OuStampPage {
 
 // The element names the stamps add to the shared ones.
 namespace frame_element {
-inline const QString kStampHeading = QStringLiteral("heading");           // 世系
-inline const QString kGenerationLabel = QStringLiteral("generation label");  // Numbered 0-27
-inline const QString kColumnRule = QStringLiteral("column rule");          // Numbered 1, 2
+inline const FrameElementName kStampHeading{QStringLiteral("heading")};           // 世系
+inline const FrameElementName kGenerationLabel{QStringLiteral("generation label")};  // Numbered 0-27
+inline const FrameElementName kColumnRule{QStringLiteral("column rule")};          // Numbered 1, 2
 }  // namespace frame_element
 
 // 现代版式: two rules above the page, the address at their right end, "-%d-"

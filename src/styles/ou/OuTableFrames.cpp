@@ -17,7 +17,7 @@ using namespace frame_element;
 namespace {
 
 // A fish tail of the table frame in place of the base frame's, if drawn.
-void ReplaceTableTail(PageFrame& f, const QString& tail, std::vector<POINT> quad, FrameLine stroke1,
+void ReplaceTableTail(PageFrame& f, const FrameElementName& tail, std::vector<POINT> quad, FrameLine stroke1,
                       FrameLine stroke2) {
   if (!f.Replace(tail, FrameFill{std::move(quad)})) return;
   f.Replace(FishTailStroke(tail, 1), stroke1);

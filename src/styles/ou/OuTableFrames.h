@@ -52,8 +52,8 @@ QString OuRegisterHeading(const GenealogyData& tree, const PrintConfig& config, 
 
 // The element names the register frame adds.
 namespace frame_element {
-inline const QString kHeaderBandRule = QStringLiteral("header band rule");  // Numbered 1, 2
-inline const QString kRegisterHeading = QStringLiteral("register heading");
+inline const FrameElementName kHeaderBandRule{QStringLiteral("header band rule")};  // Numbered 1, 2
+inline const FrameElementName kRegisterHeading{QStringLiteral("register heading")};
 }  // namespace frame_element
 
 // The decoration pairs: the table frame (DrawTableFrameFront / Back) and the

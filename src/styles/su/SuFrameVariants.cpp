@@ -10,15 +10,15 @@ using namespace su_frame;
 
 namespace {
 
-void SetFace(PageFrame& f, std::initializer_list<QString> names, const QString& face) {
-  for (const QString& name : names)
+void SetFace(PageFrame& f, std::initializer_list<FrameElementName> names, const QString& face) {
+  for (const FrameElementName& name : names)
     if (FrameText* t = f.Get<FrameText>(name)) t->face = face;
 }
 
 // The four thin rules that divide the member area into the five label
 // bands, from x `from` to x `to`; inserted before `before` (at the end when
 // there is no such element).
-void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const QString& before) {
+void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const FrameElementName& before) {
   const int step = v.BandStep();
   for (int k = 1; k <= 4; ++k) {
     const int y = v.top - 15 + k * step;
@@ -31,8 +31,8 @@ void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const 
 void AddBandRulesAmongLabels(PageFrame& f, const SuFrameValues& v, int from, int to) {
   const int step = v.BandStep();
   for (int k = 1; k <= 4; ++k) {
-    const QString fill = Numbered(kLabelBoxFill, k + 1);
-    const QString before = f.Has(fill) ? fill : Numbered(kLabelBox, k + 1);
+    const FrameElementName fill = Numbered(kLabelBoxFill, k + 1);
+    const FrameElementName before = f.Has(fill) ? fill : Numbered(kLabelBox, k + 1);
     const int y = v.top - 15 + k * step;
     f.InsertBefore(before, Numbered(kBandRule, k), Thin(v, from, y, to, y));
   }
@@ -40,8 +40,9 @@ void AddBandRulesAmongLabels(PageFrame& f, const SuFrameValues& v, int from, int
 
 // The first element after the label boxes (where band rules drawn before
 // them go).
-QString AfterRules(const PageFrame& f) {
-  for (const QString& name : {kLabelColour, Numbered(kLabelBoxFill, 1), Numbered(kLabelBox, 1), kAddress, kBookTitle})
+FrameElementName AfterRules(const PageFrame& f) {
+  for (const FrameElementName& name :
+       {kLabelColour, Numbered(kLabelBoxFill, 1), Numbered(kLabelBox, 1), kAddress, kBookTitle})
     if (f.Has(name)) return name;
   return {};
 }
@@ -57,7 +58,7 @@ void EndInDialogFace(PageFrame& f, const SuFrameValues& v) { f.Add(kMainFace, Fr
 // Moves the label group (boxes and labels) `dx` points.
 void ShiftLabels(PageFrame& f, int dx) {
   for (int k = 1; k <= 5; ++k) {
-    for (const QString& name : {Numbered(kLabelBoxFill, k), Numbered(kLabelBox, k)}) {
+    for (const FrameElementName& name : {Numbered(kLabelBoxFill, k), Numbered(kLabelBox, k)}) {
       if (FrameBox* b = f.Get<FrameBox>(name)) {
         b->rect.left += dx;
         b->rect.right += dx;
@@ -71,7 +72,7 @@ void ShiftLabels(PageFrame& f, int dx) {
 // beside the right frame, the caption and labels 50 points further left.
 void AddAddressColumn(PageFrame& f, const SuFrameValues& v, int ruleX, int top, int bottom, int glyph) {
   // The rule follows the frame's verticals.
-  const QString before = f.Has(kTopCaption) ? kTopCaption : kTopOuterRule;
+  const FrameElementName before = f.Has(kTopCaption) ? kTopCaption : kTopOuterRule;
   f.InsertBefore(before, kAddressStripRule, Thin(v, ruleX, top, ruleX, bottom));
   FrameText address = FoldText(v.address, ruleX, v.top + v.bookNameOffset - 40, glyph, v.bookNameFont);
   // Centred in the column for a glyph of the book title's size, measured in
@@ -196,7 +197,7 @@ PageFrame SuDataFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kind
   if (simple) {
     // The data-simple front page draws its outer rules as ordinary pen lines.
     if (page.front)
-      for (const QString& name : {kTopOuterRule, kBottomOuterRule})
+      for (const FrameElementName& name : {kTopOuterRule, kBottomOuterRule})
         if (FrameLine* l = f.Get<FrameLine>(name)) l->stroke = FrameLine::Stroke::Pen;
     if (lineage) AddBandRulesAmongLabels(f, v, side.areaLeft, side.areaRight);
     else AddBandRules(f, v, side.areaLeft, side.areaRight, AfterRules(f));

@@ -2,6 +2,7 @@
 
 #include "booktext/BookText.h"
 #include "booktext/FormGenerations.h"
+#include "styles/su/SuFrameElements.h"
 
 using namespace frame_element;
 
@@ -56,7 +57,7 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
   title.x = l;
   title.y = t - 18;
   title.w = title.h = 10;
-  f.Add(QStringLiteral("title line"), title);
+  f.Add(kTitleLine, title);
   f.Add(kTopOuterRule, Stroke(out, l, t, r, t));
   f.Add(kTopInnerRule, Stroke(in, bandLeft, t + 5, bandRight, t + 5));
   f.Add(kBottomOuterRule, Stroke(out, l, b, r, b));
@@ -76,12 +77,12 @@ PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString&
   const int y2 = row(2), y4 = row(4);
   const std::array<POINT, 4> tail = front ? std::array<POINT, 4>{POINT{l, y2}, {l + 30, y2}, {l + 30, y2 + 25}, {l, y2 + 15}}
                                           : std::array<POINT, 4>{POINT{r - 30, y2}, {r, y2}, {r, y2 + 15}, {r - 30, y2 + 25}};
-  f.Add(QStringLiteral("fish tail"), FrameFill{{tail.begin(), tail.end()}});
-  f.Add(QStringLiteral("fish tail stroke"),
+  f.Add(kFishTail, FrameFill{{tail.begin(), tail.end()}});
+  f.Add(kFishTailStroke,
         book_frame::WhiteStroke(strip + 1, y2 + 3, front ? l + 29 : r - 3, y2 + 3));
-  f.Add(QStringLiteral("generation range"), TitleColumn(generationRange, strip + 5, y2 + 30, size));
-  f.Add(QStringLiteral("hall rule 1"), Stroke(in, strip + 1, y4, strip + 29, y4));
-  f.Add(QStringLiteral("hall rule 2"), Stroke(in, strip + 1, y4 + 5, strip + 29, y4 + 5));
+  f.Add(kGenerationRange, TitleColumn(generationRange, strip + 5, y2 + 30, size));
+  f.Add(Numbered(kHallRule, 1), Stroke(in, strip + 1, y4, strip + 29, y4));
+  f.Add(Numbered(kHallRule, 2), Stroke(in, strip + 1, y4 + 5, strip + 29, y4 + 5));
   f.Add(kHallName, TitleColumn(v.hallName, strip + 5, y4 + 15, size));
   return f;
 }

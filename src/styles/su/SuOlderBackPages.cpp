@@ -1,5 +1,7 @@
 #include "styles/su/SuOlderBackPages.h"
 
+#include "styles/su/SuFrameElements.h"
+
 namespace {
 
 using namespace book_frame;
@@ -36,8 +38,8 @@ PageFrame SuOlderBackFrame(const SuFrameValues& v, const SuFramePage& page) {
   if (page.labelled) AddLabelBoxes(f, v, page, xr - 65, t + 20, (b - t + 10) / 5);
   AddFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 15}, {xi, g + 25}},
               WhiteStroke(xi + 1, g + 3, xr, g + 3), WhiteStroke(xi + 1, g + 22, xr, g + 12));
-  f.Add(QStringLiteral("hall rule 1"), Thin(v, xi + 1, h, xr - 1, h));
-  f.Add(QStringLiteral("hall rule 2"), Thin(v, xi + 1, h + 5, xr - 1, h + 5));
+  f.Add(Numbered(kHallRule, 1), Thin(v, xi + 1, h, xr - 1, h));
+  f.Add(Numbered(kHallRule, 2), Thin(v, xi + 1, h + 5, xr - 1, h + 5));
   const int size = v.addressGlyph, tall = int(size * 1.5);
   f.Add(kBookTitle, Column(FrameText::Form::ColumnsSimple, v.bookTitle, xi + 5, t, 100, size, tall));
   f.Add(kHallName, Column(FrameText::Form::ColumnsSimple,
@@ -76,7 +78,7 @@ PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, con
   heading.x = x0;
   heading.y = t - 18;
   heading.w = heading.h = v.topTextGlyph;
-  f.Add(QStringLiteral("heading"), heading);
+  f.Add(kHeading, heading);
   f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {
     f.Add(Numbered(kLabelBox, k + 1), FrameBox{RECT{xr - 55, row(k), xr - 35, row(k) + 110}, FrameBox::Form::RoundFilled, 100, 1});
@@ -88,10 +90,10 @@ PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, con
   f.Add(kBookTitle, Column(FrameText::Form::Vertical, v.bookTitle, xi + 5, t + 55, 100, size, size));
   f.Add(kDate, Column(FrameText::Form::Vertical, v.backDate, xi + 5, y2 + 30, 100, size, size));
   f.Add(kHallName, Column(FrameText::Form::Vertical, v.hallName, xi + 5, y4 + 15, 100, size, size));
-  f.Add(QStringLiteral("fish tail"), FrameFill{{{xi, y2}, {xr, y2}, {xr, y2 + 15}, {xi, y2 + 25}}});
-  f.Add(QStringLiteral("fish tail stroke"), WhiteStroke(xi + 1, y2 + 3, xr - 3, y2 + 3));
-  f.Add(QStringLiteral("hall rule 1"), Thin(v, xi + 1, y4, xr - 1, y4));
-  f.Add(QStringLiteral("hall rule 2"), Thin(v, xi + 1, y4 + 5, xr - 1, y4 + 5));
+  f.Add(kFishTail, FrameFill{{{xi, y2}, {xr, y2}, {xr, y2 + 15}, {xi, y2 + 25}}});
+  f.Add(kFishTailStroke, WhiteStroke(xi + 1, y2 + 3, xr - 3, y2 + 3));
+  f.Add(Numbered(kHallRule, 1), Thin(v, xi + 1, y4, xr - 1, y4));
+  f.Add(Numbered(kHallRule, 2), Thin(v, xi + 1, y4 + 5, xr - 1, y4 + 5));
   FrameText address = Column(FrameText::Form::Vertical, v.address, x0 - 5, row(1), 100, size, size);
   address.glyphsBack = 1;
   address.measureSize = size;

@@ -1,5 +1,6 @@
 // The Su pages that are not variants of the base pages: the lineage-index
 // pages, the simple-frame pages and the horizontal page.
+#include "styles/su/SuFrameElements.h"
 #include "styles/su/SuFrameVariants.h"
 
 using namespace book_frame;
@@ -71,20 +72,20 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
                         bool first, int rulesEnd) {
   const int t = v.top, b = v.hight;
   const int y0 = t - 71, step = (b - y0) / 5;
-  f.Add(QStringLiteral("left frame line"), Thick(v, left, t - 74, left, b));
-  f.Add(QStringLiteral("right frame line"), Thick(v, right, t - 74, right, b));
+  f.Add(kLeftFrameLine, Thick(v, left, t - 74, left, b));
+  f.Add(kRightFrameLine, Thick(v, right, t - 74, right, b));
   if (first) {
-    f.Add(QStringLiteral("address column rule"), Thin(v, right - 43, t - 74, right - 43, b));
-    f.Add(QStringLiteral("label column rule"), Thin(v, right - 86, t - 74, right - 86, b));
+    f.Add(kAddressColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
+    f.Add(kLabelColumnRule, Thin(v, right - 86, t - 74, right - 86, b));
   }
-  f.Add(QStringLiteral("top waves"), FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
-  f.Add(QStringLiteral("bottom waves"), FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(kTopWaves, FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(kBottomWaves, FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
   if (first) {
     AddSimpleLabels(f, v, page, right - 86, y0, step);
   } else if (page.labelled) {
-    f.Add(QStringLiteral("label column rule"), Thin(v, right - 43, t - 74, right - 43, b));
+    f.Add(kLabelColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
     AddSimpleLabels(f, v, page, right - 43, y0, step);
   }
 }
@@ -96,12 +97,12 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
   if (v.hallNameTyped.isEmpty()) return;
   const int g1 = v.glyphWidth(int(v.hallGlyph * 1.21));
   const int chars = int(v.hallNameTyped.size()) + (extraGlyph ? 1 : 0);
-  f.Add(QStringLiteral("hall colour"), FrameTextColour{QColor(255, 255, 255)});
-  f.Add(QStringLiteral("hall box"),
+  f.Add(kHallColour, FrameTextColour{QColor(255, 255, 255)});
+  f.Add(kHallBox,
         FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});
   f.Add(kHallName,
         FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), v.hallGlyph, v.hallFont));
-  f.Add(QStringLiteral("hall colour end"), FrameTextColour{QColor(0, 0, 0)});
+  f.Add(kHallColourEnd, FrameTextColour{QColor(0, 0, 0)});
 }
 
 }  // namespace
@@ -122,21 +123,21 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   if (!v.doubleFish) {
     const int bh = v.bookNameOffset, g = v.fishTailY;
     const int l = x0 + 5, r = x1 - 5, m = x0 + (r - l) / 2 + 5, b = hight - 5 - v.hallNameY;
-    f.Add(QStringLiteral("strip box"), Outline(x0, top - 68, x1, hight, out));
-    f.Add(QStringLiteral("title box"), Outline(l, top - 63, r, top + bh - 63, in));
-    f.Add(QStringLiteral("title banner top"), Banner(l, r, m, top - 63, top - 33, top - 43));
-    f.Add(QStringLiteral("title banner bottom"), Banner(l, r, m, top + bh - 63, top + bh - 93, top + bh - 83));
-    f.Add(QStringLiteral("hall box"), Outline(l, b, r, hight - 5, in));
-    f.Add(QStringLiteral("hall banner top"), Banner(l, r, m, b, b + 30, b + 20));
-    f.Add(QStringLiteral("hall banner top stroke 1"), EraseStroke(l, b + 5, r, b + 5));
-    f.Add(QStringLiteral("hall banner top stroke 2"), EraseStroke(l, b + 25, m, b + 15));
-    f.Add(QStringLiteral("hall banner top stroke 3"), EraseStroke(m, b + 15, r, b + 25));
-    f.Add(QStringLiteral("hall banner bottom"), Banner(l, r, m, hight - 5, hight - 35, hight - 25));
-    f.Add(QStringLiteral("hall banner bottom stroke 1"), EraseStroke(l, hight - 10, r, hight - 10));
-    f.Add(QStringLiteral("hall banner bottom stroke 2"), EraseStroke(l, hight - 30, m, hight - 20));
-    f.Add(QStringLiteral("hall banner bottom stroke 3"), EraseStroke(m, hight - 20, r, hight - 30));
-    f.Add(QStringLiteral("volume box"), Outline(l, top + bh - 58, r, top + bh - 58 + g, in));
-    f.Add(QStringLiteral("date box"), Outline(l, top + bh - 53 + g, r, b - 5, in));
+    f.Add(kStripBox, Outline(x0, top - 68, x1, hight, out));
+    f.Add(kTitleBox, Outline(l, top - 63, r, top + bh - 63, in));
+    f.Add(kTitleBannerTop, Banner(l, r, m, top - 63, top - 33, top - 43));
+    f.Add(kTitleBannerBottom, Banner(l, r, m, top + bh - 63, top + bh - 93, top + bh - 83));
+    f.Add(kHallBox, Outline(l, b, r, hight - 5, in));
+    f.Add(kHallBannerTop, Banner(l, r, m, b, b + 30, b + 20));
+    f.Add(FishTailStroke(kHallBannerTop, 1), EraseStroke(l, b + 5, r, b + 5));
+    f.Add(FishTailStroke(kHallBannerTop, 2), EraseStroke(l, b + 25, m, b + 15));
+    f.Add(FishTailStroke(kHallBannerTop, 3), EraseStroke(m, b + 15, r, b + 25));
+    f.Add(kHallBannerBottom, Banner(l, r, m, hight - 5, hight - 35, hight - 25));
+    f.Add(FishTailStroke(kHallBannerBottom, 1), EraseStroke(l, hight - 10, r, hight - 10));
+    f.Add(FishTailStroke(kHallBannerBottom, 2), EraseStroke(l, hight - 30, m, hight - 20));
+    f.Add(FishTailStroke(kHallBannerBottom, 3), EraseStroke(m, hight - 20, r, hight - 30));
+    f.Add(kVolumeBox, Outline(l, top + bh - 58, r, top + bh - 58 + g, in));
+    f.Add(kDateBox, Outline(l, top + bh - 53 + g, r, b - 5, in));
     const int span = x1 - x0 - 10;
     f.Add(kBookTitle, CentredText(v.bookTitle, l, top - 33, v.bookNameGlyph, v.bookNameFont, span,
                                                 v.bookNameGlyph, true));
@@ -173,21 +174,21 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   f.Add(kBottomInnerRule, ThickAt(in, x0 + 5, b - 5, xi - 5, b - 5));
   if (!v.doubleFish) {
     const int n = v.bookNameOffset, fy = v.fishTailY, h = v.hallNameY;
-    f.Add(QStringLiteral("strip box"), Outline(xi, t - 68, xr + 25, b, out));
-    f.Add(QStringLiteral("title box"), Outline(xs, t - 63, xe, t - 63 + n, in));
-    f.Add(QStringLiteral("title banner top"), Banner(xs, xe, m, t - 63, t - 33, t - 43));
-    f.Add(QStringLiteral("title banner bottom"), Banner(xs, xe, m, t + n - 63, t + n - 93, t + n - 83));
-    f.Add(QStringLiteral("hall box"), Outline(xs, b - 5 - h, xe, b - 5, in));
-    f.Add(QStringLiteral("hall banner top"), Banner(xs, xe, m, b - 5 - h, b - h + 25, b - h + 15));
-    f.Add(QStringLiteral("hall banner top stroke 1"), EraseStroke(xs, b - h, xe, b - h));
-    f.Add(QStringLiteral("hall banner top stroke 2"), EraseStroke(xs, b - h + 20, m, b - h + 10));
-    f.Add(QStringLiteral("hall banner top stroke 3"), EraseStroke(m, b - h + 10, xe, b - h + 20));
-    f.Add(QStringLiteral("hall banner bottom"), Banner(xs, xe, m, b - 5, b - 35, b - 25));
-    f.Add(QStringLiteral("hall banner bottom stroke 1"), EraseStroke(xs, b - 10, xe, b - 10));
-    f.Add(QStringLiteral("hall banner bottom stroke 2"), EraseStroke(xs, b - 30, m, b - 20));
-    f.Add(QStringLiteral("hall banner bottom stroke 3"), EraseStroke(m, b - 20, xe, b - 30));
-    f.Add(QStringLiteral("volume box"), Outline(xs, t + n - 58, xe, t + n + fy - 58, in));
-    f.Add(QStringLiteral("date box"), Outline(xs, t + n + fy - 53, xe, b - h - 10, in));
+    f.Add(kStripBox, Outline(xi, t - 68, xr + 25, b, out));
+    f.Add(kTitleBox, Outline(xs, t - 63, xe, t - 63 + n, in));
+    f.Add(kTitleBannerTop, Banner(xs, xe, m, t - 63, t - 33, t - 43));
+    f.Add(kTitleBannerBottom, Banner(xs, xe, m, t + n - 63, t + n - 93, t + n - 83));
+    f.Add(kHallBox, Outline(xs, b - 5 - h, xe, b - 5, in));
+    f.Add(kHallBannerTop, Banner(xs, xe, m, b - 5 - h, b - h + 25, b - h + 15));
+    f.Add(FishTailStroke(kHallBannerTop, 1), EraseStroke(xs, b - h, xe, b - h));
+    f.Add(FishTailStroke(kHallBannerTop, 2), EraseStroke(xs, b - h + 20, m, b - h + 10));
+    f.Add(FishTailStroke(kHallBannerTop, 3), EraseStroke(m, b - h + 10, xe, b - h + 20));
+    f.Add(kHallBannerBottom, Banner(xs, xe, m, b - 5, b - 35, b - 25));
+    f.Add(FishTailStroke(kHallBannerBottom, 1), EraseStroke(xs, b - 10, xe, b - 10));
+    f.Add(FishTailStroke(kHallBannerBottom, 2), EraseStroke(xs, b - 30, m, b - 20));
+    f.Add(FishTailStroke(kHallBannerBottom, 3), EraseStroke(m, b - 20, xe, b - 30));
+    f.Add(kVolumeBox, Outline(xs, t + n - 58, xe, t + n + fy - 58, in));
+    f.Add(kDateBox, Outline(xs, t + n + fy - 53, xe, b - h - 10, in));
     f.Add(kBookTitle,
           CentredText(v.bookTitle, xs, t - 33, v.bookNameGlyph, v.bookNameFont, 45, v.bookNameGlyph, false));
     f.Add(kVolume,
@@ -263,14 +264,14 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int t = v.top, b = v.hight;
   const int s = v.left, o = v.left + v.width + 20;
   const int y0 = t - 71, step = (b - y0) / 5;
-  f.Add(QStringLiteral("left frame line"), Thick(v, s, t - 71, s, b));
-  f.Add(QStringLiteral("right frame line"), Thick(v, o, t - 71, o, b));
+  f.Add(kLeftFrameLine, Thick(v, s, t - 71, s, b));
+  f.Add(kRightFrameLine, Thick(v, o, t - 71, o, b));
   f.Add(kTopOuterRule, Thick(v, s, t - 71, o, t - 71));
   f.Add(kBottomOuterRule, Thick(v, s, b, o, b));
   const int rulesFrom = page.labelled ? s + 35 : s;
   if (page.labelled) {
-    f.Add(QStringLiteral("title column rule"), Thin(v, s + 35, t - 71, s + 35, b));
-    f.Add(QStringLiteral("label column rule"), Thin(v, s + 70, t - 71, s + 70, b));
+    f.Add(kTitleColumnRule, Thin(v, s + 35, t - 71, s + 35, b));
+    f.Add(kLabelColumnRule, Thin(v, s + 70, t - 71, s + 70, b));
   }
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));

@@ -64,7 +64,7 @@ void ReplaceLabelColumn(PageFrame& f, const PageFrame& column) {
 }
 
 // The two fold lines drawn again over a fish tail.
-void AddFoldLinesAgain(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, const QString& name) {
+void AddFoldLinesAgain(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, const FrameElementName& name) {
   f.Add(name, RulingPen(v, g.xc - g.f, g.yt - 62, g.xc - g.f, g.yb - 9));
   f.Add(name, RulingPen(v, g.xc + g.f, g.yt - 62, g.xc + g.f, g.yb - 9));
 }
@@ -93,11 +93,11 @@ FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2) {
   return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
 }
 
-void MoveLineTo(PageFrame& f, const QString& name, int x) {
+void MoveLineTo(PageFrame& f, const FrameElementName& name, int x) {
   if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
 }
 
-void EndLineAt(PageFrame& f, const QString& name, int x) {
+void EndLineAt(PageFrame& f, const FrameElementName& name, int x) {
   if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
 }
 
@@ -109,7 +109,7 @@ void RemoveLabelColumn(PageFrame& f) {
   f.Remove(kLabelColour);
   f.RemoveGroup(kLabelBoxFill);
   f.RemoveGroup(kLabelBox);
-  f.RemoveGroup(kLabel + QStringLiteral(" "));
+  f.RemoveGroup(kLabel.With(QStringLiteral(" ")));
 }
 
 void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int left, int width) {
@@ -190,7 +190,7 @@ int CentredLabelOffset(int height, int glyph, int length, int dpi) {
 }
 
 void AddLabelColumn(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int x, bool filled,
-                    const QString& boxFill, const QString& box, const QString& label,
+                    const FrameElementName& boxFill, const FrameElementName& box, const FrameElementName& label,
                     const std::array<QString, 5>& labels, int glyph, int corner, int centreHeight, int cellWidth) {
   for (int k = 0; k < 5; ++k) {
     const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
@@ -240,7 +240,7 @@ PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
       f.Add(Numbered(kBandRuleRight, k), RulingPen(v, fold.Right(), y, g.ColumnLeft(2), y));
     }
   AddBranchName(f, v, g, g.ColumnLeft(1), g.s);
-  f.InsertBefore(QString(), HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
+  f.Append(HouseGenerationColumn(v, g, g.LabelBoxLeft(2), generation));
   spread_frame::AddFishTail(f, kLowerFishTail, fold, v.fishPos, true, {});
   if (v.fish == QStringLiteral("0")) AddFoldLinesAgain(f, v, g, kFoldLinesAgain);
   f.Add(kTextColour, FrameTextColour{Qt::black});

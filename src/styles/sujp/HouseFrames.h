@@ -87,31 +87,31 @@ HouseCompactSheet HouseCompactSheetOf(const HouseFrameValues& v);
 
 // The elements the variants edit.
 namespace house_frame {
-inline const QString kBranchColumnLine = QStringLiteral("branch column line");
-inline const QString kGenerationColumnLine = QStringLiteral("generation column line");
-inline const QString kTotalColumnLine = QStringLiteral("total column line");
-inline const QString kTopStripLeft = QStringLiteral("top strip left");
-inline const QString kTopStripRight = QStringLiteral("top strip right");
-inline const QString kBandRuleLeft = QStringLiteral("band rule left");
-inline const QString kBandRuleRight = QStringLiteral("band rule right");
-inline const QString kBranchName = QStringLiteral("branch name");
-inline const QString kBranchNameRight = QStringLiteral("branch name right");
-inline const QString kBranchNameLeft = QStringLiteral("branch name left");
-inline const QString kTotalColour = QStringLiteral("total label colour");
-inline const QString kTotalLabelBoxFill = QStringLiteral("total label box fill");
-inline const QString kTotalLabelBox = QStringLiteral("total label box");
-inline const QString kTotalLabel = QStringLiteral("total label");
-inline const QString kFoldText = QStringLiteral("fold text");
-inline const QString kLineageText = QStringLiteral("lineage text");
-inline const QString kFoldLinesAgain = QStringLiteral("fold lines again");
-inline const QString kUpperFoldLinesAgain = QStringLiteral("upper fold lines again");
-inline const QString kPdfFishTailColour = QStringLiteral("fish tail colour");
-inline const QString kPdfFishTailColourEnd = QStringLiteral("fish tail colour end");
-inline const QString kStripRule = QStringLiteral("strip rule");
-inline const QString kLineageColumn = QStringLiteral("lineage column");
-inline const QString kOuRuleTop = QStringLiteral("ou rule top");
-inline const QString kOuRuleBelow = QStringLiteral("ou rule below");
-inline const QString kOuSeparator = QStringLiteral("ou column separator");
+inline const FrameElementName kBranchColumnLine{QStringLiteral("branch column line")};
+inline const FrameElementName kGenerationColumnLine{QStringLiteral("generation column line")};
+inline const FrameElementName kTotalColumnLine{QStringLiteral("total column line")};
+inline const FrameElementName kTopStripLeft{QStringLiteral("top strip left")};
+inline const FrameElementName kTopStripRight{QStringLiteral("top strip right")};
+inline const FrameElementName kBandRuleLeft{QStringLiteral("band rule left")};
+inline const FrameElementName kBandRuleRight{QStringLiteral("band rule right")};
+inline const FrameElementName kBranchName{QStringLiteral("branch name")};
+inline const FrameElementName kBranchNameRight{QStringLiteral("branch name right")};
+inline const FrameElementName kBranchNameLeft{QStringLiteral("branch name left")};
+inline const FrameElementName kTotalColour{QStringLiteral("total label colour")};
+inline const FrameElementName kTotalLabelBoxFill{QStringLiteral("total label box fill")};
+inline const FrameElementName kTotalLabelBox{QStringLiteral("total label box")};
+inline const FrameElementName kTotalLabel{QStringLiteral("total label")};
+inline const FrameElementName kFoldText{QStringLiteral("fold text")};
+inline const FrameElementName kLineageText{QStringLiteral("lineage text")};
+inline const FrameElementName kFoldLinesAgain{QStringLiteral("fold lines again")};
+inline const FrameElementName kUpperFoldLinesAgain{QStringLiteral("upper fold lines again")};
+inline const FrameElementName kPdfFishTailColour{QStringLiteral("fish tail colour")};
+inline const FrameElementName kPdfFishTailColourEnd{QStringLiteral("fish tail colour end")};
+inline const FrameElementName kStripRule{QStringLiteral("strip rule")};
+inline const FrameElementName kLineageColumn{QStringLiteral("lineage column")};
+inline const FrameElementName kOuRuleTop{QStringLiteral("ou rule top")};
+inline const FrameElementName kOuRuleBelow{QStringLiteral("ou rule below")};
+inline const FrameElementName kOuSeparator{QStringLiteral("ou column separator")};
 
 // A centre-fold text flowed down from (x, y) by the fold-shape flow with the
 // font metrics: column step 15, 100 glyphs a column, both glyph sizes the
@@ -123,8 +123,8 @@ FrameText HouseFoldFlow(const HouseFrameValues& v, const QString& text, const QS
 FrameLine RulingPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2);
 // Moves a vertical line to x; ends a line at x; the band rules' right
 // parts at x.
-void MoveLineTo(PageFrame& f, const QString& name, int x);
-void EndLineAt(PageFrame& f, const QString& name, int x);
+void MoveLineTo(PageFrame& f, const FrameElementName& name, int x);
+void EndLineAt(PageFrame& f, const FrameElementName& name, int x);
 void EndBandRulesAt(PageFrame& f, int x);
 // Takes out the label column (its colour, boxes and labels).
 void RemoveLabelColumn(PageFrame& f);
@@ -160,7 +160,7 @@ HalfNumbers PageNumbers(const HouseFrameValues& v, bool twoPerSheet);
 // filled (white labels) or outlined (black labels), each in a rounded
 // outline, the labels centred in the boxes; `glyph` the labels' size.
 void AddLabelColumn(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int x, bool filled,
-                    const QString& boxFill, const QString& box, const QString& label,
+                    const FrameElementName& boxFill, const FrameElementName& box, const FrameElementName& label,
                     const std::array<QString, 5>& labels, int glyph, int corner = 100, int centreHeight = 87, int cellWidth = 30);
 // The y offset that centres a column of `length` glyphs of size `glyph` in a
 // box of `height` points, on a surface of `dpi`.

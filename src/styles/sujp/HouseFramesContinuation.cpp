@@ -35,7 +35,7 @@ PageFrame HouseContinuationFramePdf(const HouseFrameValues& v) {
   TakeOutHeaderColumn(f, g);
   // One number a sheet, its numeral by 罗马页码.
   const QString number = PageNumeral(v, v.pageCounter + v.firstPageNumber - 1);
-  for (const QString& name : {kRightPageNumber, kLeftPageNumber})
+  for (const FrameElementName& name : {kRightPageNumber, kLeftPageNumber})
     if (FrameText* t = f.Get<FrameText>(name)) t->text = number;
   return f;
 }

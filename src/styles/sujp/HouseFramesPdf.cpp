@@ -16,11 +16,11 @@ FrameLine HousePdfPen(const HouseFrameValues& v, int x1, int y1, int x2, int y2)
   return spread_frame::StrokeLine(FrameLine::Stroke::Pen, v.lineInter, x1, y1, x2, y2);
 }
 
-void SetLineX(PageFrame& f, const QString& name, int x) {
+void SetLineX(PageFrame& f, const FrameElementName& name, int x) {
   if (FrameLine* l = f.Get<FrameLine>(name)) l->from.x = l->to.x = x;
 }
 
-void SetLineEnd(PageFrame& f, const QString& name, int x) {
+void SetLineEnd(PageFrame& f, const FrameElementName& name, int x) {
   if (FrameLine* l = f.Get<FrameLine>(name)) l->to.x = x;
 }
 
@@ -75,7 +75,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Find(kOuterLeftLine)->name = kOuterFrame;
   f.Replace(kInnerLeftLine, ClosedRect(g.xl + 8, g.yt - 63, g.xr - 8, g.yb - 8, 10));
   f.Find(kInnerLeftLine)->name = kInnerFrame;
-  for (const QString& side : {kInnerRightLine, kOuterRightLine, kTopOuterRule, kTopInnerRule, kBottomOuterRule,
+  for (const FrameElementName& side : {kInnerRightLine, kOuterRightLine, kTopOuterRule, kTopInnerRule, kBottomOuterRule,
                               kBottomInnerRule})
     f.Remove(side);
   // Header lines at the fixed header width.

@@ -115,7 +115,7 @@ PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int
 void AddPlainBoxes(PageFrame& f, const PageFrame& boxes, bool paper) {
   f.InsertBefore(kLowerFishTail, boxes);
   if (!paper) f.InsertBefore(kLowerFishTail, kLabelColourEnd, FrameTextColour{Qt::black});
-  const QString after = f.Has(kRightPageNumber) ? kRightPageNumber : kFoldText;
+  const FrameElementName after = f.Has(kRightPageNumber) ? kRightPageNumber : kFoldText;
   f.InsertBefore(after, kTextColour, FrameTextColour{Qt::black});
 }
 

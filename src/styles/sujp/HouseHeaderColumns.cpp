@@ -9,9 +9,9 @@ using namespace house_frame;
 
 namespace {
 
-const QString kStripLine = QStringLiteral("strip line");
-const QString kStripClear = QStringLiteral("strip clear");
-const QString kStripColourEnd = QStringLiteral("strip colour end");
+const FrameElementName kStripLine{QStringLiteral("strip line")};
+const FrameElementName kStripClear{QStringLiteral("strip clear")};
+const FrameElementName kStripColourEnd{QStringLiteral("strip colour end")};
 
 FrameLine StripLine(const HouseFrameValues& v, const HouseSheet& g, int x) {
   return FrameLine{{x, g.yt - 10}, {x, g.yb - 9}, FrameLine::Stroke::Pen, v.lineInter};

@@ -26,8 +26,8 @@ void SetOuRulings(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, 
   f.RemoveGroup(kOuRuleBelow);
   PageFrame rulings;
   for (const auto& [name, y] : {std::pair{kOuRuleTop, y1}, std::pair{kOuRuleBelow, y2}}) {
-    rulings.Add(name + QStringLiteral(" left"), RulingPen(v, g.xl + 8, y, g.xc - g.f, y));
-    rulings.Add(name + QStringLiteral(" right"), RulingPen(v, g.xc + g.f, y, rightEnd, y));
+    rulings.Add(name.With(QStringLiteral(" left")), RulingPen(v, g.xl + 8, y, g.xc - g.f, y));
+    rulings.Add(name.With(QStringLiteral(" right")), RulingPen(v, g.xc + g.f, y, rightEnd, y));
   }
   f.InsertBefore(kBottomOuterRule, rulings);
 }
@@ -76,7 +76,7 @@ PageFrame HouseOuDataFrame(const HouseFrameValues& v) {
   SetOuRulings(f, v, g, g.yt, g.yt + 100, xb);
   f.RemoveGroup(kBandRuleLeft);
   f.RemoveGroup(kBandRuleRight);
-  for (const QString& part : {kBranchName, kBranchNameRight, kBranchNameLeft}) f.Remove(part);
+  for (const FrameElementName& part : {kBranchName, kBranchNameRight, kBranchNameLeft}) f.Remove(part);
   PageFrame branch;
   AddBranchName(branch, v, g, xb, b);
   f.InsertBefore(kLowerFishTail, branch);
@@ -107,7 +107,7 @@ PageFrame HouseOuDataFrame2(const HouseFrameValues& v) {
   const HouseSheet g = HouseSheetOf(v);
   PageFrame f = HouseOuDataFrame(v);
   f.Remove(kBranchColumnLine);
-  for (const QString& part : {kBranchName, kBranchNameRight, kBranchNameLeft}) f.Remove(part);
+  for (const FrameElementName& part : {kBranchName, kBranchNameRight, kBranchNameLeft}) f.Remove(part);
   SetOuRulings(f, v, g, g.yt, g.yt + 100, g.xr - 8);
   PageFrame numbers;
   AddPageNumbers(numbers, v, g, true, v.hallPos);

@@ -3,6 +3,7 @@
 #include "booktext/BookText.h"
 #include "booktext/MemberTextComposer.h"
 #include "booktext/TextPieces.h"
+#include "pages/BookFrame.h"
 #include "pages/BookPageSequence.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
@@ -39,10 +40,10 @@ void HouseOuLabelBox(HouseOuContext& c, int x, int y0, int generation) {
   const int yo = (gh + 100 - height) / 2;
 
   PageFrame box;
-  box.Add(QStringLiteral("label colour"), FrameTextColour{QColor(255, 255, 255)});
-  box.Add(QStringLiteral("label box fill"),
+  box.Add(frame_element::kLabelColour, FrameTextColour{QColor(255, 255, 255)});
+  box.Add(frame_element::kLabelBoxFill,
           FrameBox{RECT{x, y0 - gw, x + 30, y0 + 87 - gw + gh}, FrameBox::Form::RoundFilled, 65, 1});
-  box.Add(QStringLiteral("label box"),
+  box.Add(frame_element::kLabelBox,
           FrameBox{RECT{x - 4, y0 - 4 - gw, x + 34, y0 + 91 - gw + gh}, FrameBox::Form::RoundOutline, 65, 10});
   FrameText text;
   text.form = FrameText::Form::CellHei;
@@ -54,8 +55,8 @@ void HouseOuLabelBox(HouseOuContext& c, int x, int y0, int generation) {
   text.w = gf;
   text.h = gf;
   text.cellWidth = 25;
-  box.Add(QStringLiteral("label"), text);
-  box.Add(QStringLiteral("text colour"), FrameTextColour{QColor(0, 0, 0)});
+  box.Add(frame_element::kLabel, text);
+  box.Add(frame_element::kTextColour, FrameTextColour{QColor(0, 0, 0)});
   DrawPageFrame(c.rx, box, MemberFlowServices());
 }
 

@@ -61,7 +61,7 @@ SuJiapuRunState::SuJiapuRunState(const SuLayoutSettings& settings, const SuJiapu
     : SuRunState(settings) {
   page.folded = SuJiapuPageModel(values).folded;
   // Book pages by sheet, or by half with 页码正反面显示.
-  page.spread = SuSpread{true, values.pageSideCheck, page.folded.FoldCentre() - 22};
+  page.spread = SpreadSheet{true, values.pageSideCheck, page.folded.FoldCentre() - 22};
 }
 
 SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {

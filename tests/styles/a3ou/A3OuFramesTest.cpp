@@ -60,7 +60,7 @@ A3OuFrameValues Sheet() {
 A3OuSpreadPage FirstSheet(int generation = 5) { return {1, generation, true}; }
 
 std::vector<POINT> Points(const PageFrame& f, const QString& name) {
-  const FrameFill* fill = f.Get<FrameFill>(name);
+  const FrameFill* fill = f.Get<FrameFill>(FrameElementName(name));
   return fill ? fill->points : std::vector<POINT>{};
 }
 
@@ -204,7 +204,7 @@ TEST(A3OuSpreadFrame, TheShortLineTwinChangesOnlyTheBranchColumnsWidth) {
         a.shape);
     if (!same) {
       ++differing;
-      EXPECT_TRUE(a.name.startsWith(kBranchColumn)) << a.name.toStdString();
+      EXPECT_TRUE(a.name.StartsWith(kBranchColumn)) << a.name.Text().toStdString();
     }
   }
   EXPECT_EQ(differing, 4);
@@ -329,7 +329,7 @@ TEST(A3OuColumnFrame, GenerationHeaderErasesTheGridLineItStandsOn) {
     SCOPED_TRACE(c.slot);
     const PageFrame h = A3OuColumnGenerationHeader(v, c.slot, 5);
     const FrameLine* erase = h.Get<FrameLine>(kHeaderLineErase);
-    const FrameLine* drawn = grid.Get<FrameLine>(c.line);
+    const FrameLine* drawn = grid.Get<FrameLine>(FrameElementName(c.line));
     ASSERT_TRUE(erase && drawn);
     EXPECT_EQ(erase->from.x, drawn->from.x);
     EXPECT_EQ(erase->stroke, FrameLine::Stroke::White);

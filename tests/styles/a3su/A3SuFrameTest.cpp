@@ -43,9 +43,9 @@ SuFramePage Page() {
 
 TEST(A3SuFrame, ThePrinterFormHasTheSpreadTheHeadingAndTheLabelsAtTheRightEdge) {
   const PageFrame f = A3SuBiographyFrame(Values(false), Page(), 1);
-  for (const QString& name : {kOuterLeftLine, kFoldLine, kUpperFishTail, kBookTitle, kHallName, kTopCaption,
+  for (const FrameElementName& name : {kOuterLeftLine, kFoldLine, kUpperFishTail, kBookTitle, kHallName, kTopCaption,
                               kA3SuHeadingRule, Numbered(kLabelBox, 5)})
-    EXPECT_TRUE(f.Has(name)) << name.toStdString();
+    EXPECT_TRUE(f.Has(name)) << name.Text().toStdString();
   const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, 1));
   ASSERT_TRUE(box);
   // R = LEFT + WIDTH + 20 = 1082: the filled box from R - 40, its outline 3 points round it.

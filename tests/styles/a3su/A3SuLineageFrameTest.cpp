@@ -102,14 +102,14 @@ TEST(A3SuLineageFrame, ThePrinterFullFrameDrawsBoxesLabelsNamesAndTheNativePlace
   EXPECT_EQ(f.Get<FrameText>(Numbered(kA3SuGenerationName, 2))->text, QStringLiteral("[]"));
   EXPECT_EQ(name->x, 886 - 40 - 20);
   // The fold's texts right of its centre, both fish tails opening downward.
-  for (const QString& n : {kA3SuFoldNativePlace, kA3SuFoldPageText, kHallName, kFoldFrontDate})
-    EXPECT_TRUE(f.Has(n)) << n.toStdString();
+  for (const FrameElementName& n : {kA3SuFoldNativePlace, kA3SuFoldPageText, kHallName, kFoldFrontDate})
+    EXPECT_TRUE(f.Has(n)) << n.Text().toStdString();
   EXPECT_EQ(f.Get<FrameText>(kA3SuFoldNativePlace)->text, QStringLiteral("吴县"));
   EXPECT_EQ(f.Get<FrameText>(kA3SuFoldPageText)->y, 632);
-  for (const QString& tail : {kUpperFishTail, kLowerFishTail}) {
+  for (const FrameElementName& tail : {kUpperFishTail, kLowerFishTail}) {
     const FrameFill* fill = f.Get<FrameFill>(tail);
     ASSERT_TRUE(fill);
-    EXPECT_GT(fill->points.at(2).y, fill->points.at(0).y) << tail.toStdString();
+    EXPECT_GT(fill->points.at(2).y, fill->points.at(0).y) << tail.Text().toStdString();
   }
   EXPECT_FALSE(f.Has(kBookTitle));
   EXPECT_FALSE(f.Has(kVolume));

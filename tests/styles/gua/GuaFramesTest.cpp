@@ -23,7 +23,7 @@ std::vector<int> HeadingXs(const PageFrame& f) {
 QStringList Texts(const PageFrame& f, const QString& group) {
   QStringList texts;
   for (int k = 1; k <= 6; ++k)
-    if (const FrameText* t = f.Get<FrameText>(Numbered(group, k))) texts << t->text;
+    if (const FrameText* t = f.Get<FrameText>(Numbered(FrameElementName(group), k))) texts << t->text;
   return texts;
 }
 
@@ -35,7 +35,7 @@ XY Corners(const std::vector<POINT>& points) {
 }
 
 void ExpectLine(const PageFrame& f, const QString& name, POINT from, POINT to) {
-  const FrameLine* l = f.Get<FrameLine>(name);
+  const FrameLine* l = f.Get<FrameLine>(FrameElementName(name));
   ASSERT_NE(l, nullptr) << name.toStdString() << "\n" << f.Names().join(", ").toStdString();
   EXPECT_EQ(l->from.x, from.x) << name.toStdString();
   EXPECT_EQ(l->from.y, from.y) << name.toStdString();

@@ -40,8 +40,8 @@ TEST(OuFamilyFrames, ThePrinterFrameIsTheClassicBorderWithoutTheClosingTexts) {
     SCOPED_TRACE(front);
     const PageFrame f = front ? OuFamilyFrontFrame(RoundOuFrameValues(), FamilyPage(true))
                               : OuFamilyBackFrame(RoundOuFrameValues(), FamilyPage(false));
-    for (const QString& gone : {kVolume, kDate, kFootPageNumber, kFoldPageNumber})
-      EXPECT_FALSE(f.Has(gone)) << gone.toStdString();
+    for (const FrameElementName& gone : {kVolume, kDate, kFootPageNumber, kFoldPageNumber})
+      EXPECT_FALSE(f.Has(gone)) << gone.Text().toStdString();
     EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kFoldLine)),
               front ? std::tuple(70, 39, 70, 790) : std::tuple(520, 39, 520, 790));
     EXPECT_EQ(FamilyEnds(f.Get<FrameLine>(kTopOuterRule)),
@@ -222,9 +222,9 @@ TEST(OuFamilyFrames, TheRegisterFrameBoxesItsStripAndHeadsTheFirstPage) {
   for (const auto& [name, y, measure] : {std::tuple(kBookTitle, 67, 116), std::tuple(kVolume, 197, 116),
                                          std::tuple(kDate, 297, 60), std::tuple(kHallName, 710, 116)}) {
     const FrameText* t = front.Get<FrameText>(name);
-    ASSERT_NE(t, nullptr) << name.toStdString();
+    ASSERT_NE(t, nullptr) << name.Text().toStdString();
     EXPECT_EQ(std::tuple(t->x, t->y, t->centreSpan, t->measureSize), std::tuple(20, y, 45, measure))
-        << name.toStdString();
+        << name.Text().toStdString();
   }
   EXPECT_EQ(back.Get<FrameText>(kDate)->text, QStringLiteral("甲子年"));
   EXPECT_EQ(back.Get<FrameText>(kBookTitle)->x, 525);
@@ -232,8 +232,8 @@ TEST(OuFamilyFrames, TheRegisterFrameBoxesItsStripAndHeadsTheFirstPage) {
   OuFrameValues two = v;
   two.doubleFish = true;
   const PageFrame bare = OuRegisterFrontFrame(two, FamilyPage(true));
-  for (const QString& gone : {kFoldBox, kTitleBox, kBookTitle, kVolume, kDate, kHallName})
-    EXPECT_FALSE(bare.Has(gone)) << gone.toStdString();
+  for (const FrameElementName& gone : {kFoldBox, kTitleBox, kBookTitle, kVolume, kDate, kHallName})
+    EXPECT_FALSE(bare.Has(gone)) << gone.Text().toStdString();
   EXPECT_TRUE(bare.Has(kFootPageNumber));
 }
 

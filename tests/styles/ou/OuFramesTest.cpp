@@ -30,7 +30,7 @@ struct LineAt {
 
 void ExpectLines(const PageFrame& f, const std::vector<LineAt>& lines, const char* what) {
   for (const LineAt& l : lines) {
-    const FrameLine* got = f.Get<FrameLine>(l.name);
+    const FrameLine* got = f.Get<FrameLine>(FrameElementName(l.name));
     ASSERT_NE(got, nullptr) << what << ": " << l.name.toStdString() << "\n"
                             << f.Names().join(u',').toStdString();
     EXPECT_EQ(std::tuple(got->from.x, got->from.y, got->to.x, got->to.y, got->stroke),
@@ -127,11 +127,11 @@ TEST(OuFrames, FoldStripTextsAndTailsOfEachSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const PageFrame f = c.build(Values(), Page(c.front));
-    for (const QString& name : {kBookTitle, kVolume, kDate, kHallName}) {
+    for (const FrameElementName& name : {kBookTitle, kVolume, kDate, kHallName}) {
       const FrameText* t = f.Get<FrameText>(name);
-      ASSERT_NE(t, nullptr) << name.toStdString();
-      EXPECT_EQ(t->x, c.textX) << name.toStdString();
-      EXPECT_EQ(t->glyphsBack, c.glyphsBack) << name.toStdString();
+      ASSERT_NE(t, nullptr) << name.Text().toStdString();
+      EXPECT_EQ(t->x, c.textX) << name.Text().toStdString();
+      EXPECT_EQ(t->glyphsBack, c.glyphsBack) << name.Text().toStdString();
     }
     EXPECT_EQ(f.Get<FrameText>(kBookTitle)->y, c.titleY);
     EXPECT_EQ(f.Get<FrameText>(kVolume)->y, c.volumeY);
@@ -187,7 +187,7 @@ TEST(OuFrames, ClassicPdfPagesHaveTheirOwnGeometry) {
   const PageFrame back = OuClassicBackFrame(Values(true), Page(false));
   const auto points = [](const PageFrame& f, const QString& name) {
     std::vector<std::pair<int, int>> out;
-    for (const POINT& p : f.Get<FramePolyline>(name)->points) out.emplace_back(p.x, p.y);
+    for (const POINT& p : f.Get<FramePolyline>(FrameElementName(name))->points) out.emplace_back(p.x, p.y);
     return out;
   };
   using P = std::vector<std::pair<int, int>>;
@@ -235,7 +235,7 @@ TEST(OuFrames, PdfFishTailStrokesAreBracketedByWhite) {
                         OuPictureFrontFrame, OuPictureBackFrame}) {
     for (bool pdf : {false, true}) {
       const QStringList names = build(Values(pdf), Page(true)).Names();
-      for (const QString& tail : {kUpperFishTail, kLowerFishTail}) {
+      for (const FrameElementName& tail : {kUpperFishTail, kLowerFishTail}) {
         const qsizetype stroke = names.indexOf(FishTailStroke(tail, 1));
         ASSERT_GT(stroke, 0) << names.join(u',').toStdString();
         EXPECT_EQ(names.at(stroke - 1) == tail + QStringLiteral(" white"), pdf) << names.join(u',').toStdString();

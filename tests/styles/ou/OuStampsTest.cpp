@@ -63,7 +63,7 @@ struct Rule {
 
 void ExpectRules(const PageFrame& f, const std::vector<Rule>& rules, const char* what) {
   for (const Rule& r : rules) {
-    const FrameLine* l = f.Get<FrameLine>(r.name);
+    const FrameLine* l = f.Get<FrameLine>(FrameElementName(r.name));
     ASSERT_NE(l, nullptr) << what << ": " << r.name.toStdString() << "\n" << f.Names().join(u',').toStdString();
     EXPECT_EQ(std::tuple(l->from.x, l->from.y, l->to.x, l->to.y, l->width),
               std::tuple(r.from.x, r.from.y, r.to.x, r.to.y, r.width))
@@ -145,12 +145,12 @@ TEST(OuStamps, RulesStandAtTheirPlacesOnEachSide) {
     s.outerBorder = c.outerBorder;
     const PageFrame f = c.build(StampValues(), s, {c.front, 3});
     ExpectRules(f, c.rules, c.what);
-    for (const QString& name : c.absent) EXPECT_FALSE(f.Has(name)) << c.what << ": " << name.toStdString();
+    for (const QString& name : c.absent) EXPECT_FALSE(f.Has(FrameElementName(name))) << c.what << ": " << name.toStdString();
   }
   // The lineage stamp draws no rules.
   const PageFrame lineage = Lineage(StampValues(), StampSettings(), {true, 3});
   for (const FrameElement& e : lineage.Elements())
-    EXPECT_FALSE(std::holds_alternative<FrameLine>(e.shape)) << e.name.toStdString();
+    EXPECT_FALSE(std::holds_alternative<FrameLine>(e.shape)) << e.name.Text().toStdString();
 }
 
 TEST(OuStamps, PageNumbersAreCentredOrAtTheOuterEdge) {
@@ -238,7 +238,7 @@ TEST(OuStamps, HeadingTextsAndTheirFaces) {
   };
   for (const auto& c : cases) {
     const PageFrame f = c.build(StampValues(), StampSettings(), {true, 3});
-    const FrameText* t = f.Get<FrameText>(c.name);
+    const FrameText* t = f.Get<FrameText>(FrameElementName(c.name));
     ASSERT_NE(t, nullptr) << c.what;
     EXPECT_EQ(std::tuple(t->form, t->text, t->x, t->y, t->w, t->h, t->face),
               std::tuple(c.form, c.text, c.x, c.y, 10, 10, c.face))

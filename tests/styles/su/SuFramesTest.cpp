@@ -8,6 +8,7 @@
 #include "flows/MemberFlowServices.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
+#include "styles/su/SuPdfFrames.h"
 #include "vertical/SuLayoutContext.h"
 
 namespace {
@@ -56,7 +57,7 @@ SuFramePage Page(bool front) {
 }
 
 void ExpectLine(const PageFrame& f, const char* name, POINT from, POINT to, FrameLine::Stroke stroke) {
-  const FrameLine* l = f.Get<FrameLine>(name);
+  const FrameLine* l = f.Get<FrameLine>(FrameElementName(name));
   ASSERT_NE(l, nullptr) << name << "\n" << f.Names().join(", ").toStdString();
   EXPECT_EQ(l->from.x, from.x) << name;
   EXPECT_EQ(l->from.y, from.y) << name;
@@ -66,7 +67,7 @@ void ExpectLine(const PageFrame& f, const char* name, POINT from, POINT to, Fram
 }
 
 void ExpectText(const PageFrame& f, const char* name, int x, int y, const QString& face = QString()) {
-  const FrameText* t = f.Get<FrameText>(name);
+  const FrameText* t = f.Get<FrameText>(FrameElementName(name));
   ASSERT_NE(t, nullptr) << name << "\n" << f.Names().join(", ").toStdString();
   EXPECT_EQ(t->x, x) << name;
   EXPECT_EQ(t->y, y) << name;
@@ -91,20 +92,20 @@ TEST(SuFrontFrame, IsTheFrameOpenAtTheFoldWithTheFoldStripLeftOfIt) {
   ExpectLine(f, "header rule", {78, 85}, {532, 85}, kPen);
   ExpectLine(f, "bottom outer rule", {15, 800}, {540, 800}, kThick);
   ExpectLine(f, "bottom inner rule", {15, 792}, {532, 792}, kPen);
-  EXPECT_EQ(f.Get<FrameLine>("fold line")->width, 25);
-  EXPECT_EQ(f.Get<FrameLine>("inner fold line")->width, 15);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("fold line"))->width, 25);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("inner fold line"))->width, 15);
 
   // The caption hangs on the first member column (frontTextRight 475).
   ExpectText(f, "top caption", 465, 45);
   ExpectText(f, "address", 545, 80);
   // Fold-strip texts end 5 points left of the fold line, in their faces.
   ExpectText(f, "book title", 65, 60, "隶书");
-  EXPECT_EQ(f.Get<FrameText>("book title")->glyphsBack, 1);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("book title"))->glyphsBack, 1);
   ExpectText(f, "volume", 65, 325, "黑体");
   // The date follows the volume: 2 glyphs of 60 x 1.5 x 1.5 device units.
   ExpectText(f, "date", 65, 300 + 2 * (135 * 72 / 600) + 25, "黑体");
   ExpectText(f, "hall name", 65, 600, "魏碑");
-  const FrameFill* tail = f.Get<FrameFill>("upper fish tail");
+  const FrameFill* tail = f.Get<FrameFill>(FrameElementName("upper fish tail"));
   ASSERT_NE(tail, nullptr);
   EXPECT_EQ(tail->points.size(), 4u);
   EXPECT_EQ(tail->points[2].x, 70);
@@ -129,27 +130,27 @@ TEST(SuFrontFrame, DrawsInTheOrderOfThePage) {
 TEST(SuFrontFrame, LabelBoxesSitInTheFiveBandsLeftOfTheRightLines) {
   const PageFrame f = SuFrontFrame(Values(), Page(true));
   // Band step ((800 - 8) - (100 - 15)) / 5 = 141; anchors 120, 261, ...
-  const FrameBox* fill = f.Get<FrameBox>("label box fill 2");
+  const FrameBox* fill = f.Get<FrameBox>(FrameElementName("label box fill 2"));
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill->form, FrameBox::Form::RoundFilled);
   EXPECT_EQ(fill->rect.left, 500);
   EXPECT_EQ(fill->rect.right, 525);
   EXPECT_EQ(fill->rect.top, 261 - 10);
   EXPECT_EQ(fill->rect.bottom, 261 + 95 - 10 + 5);
-  const FrameBox* outline = f.Get<FrameBox>("label box 5");
+  const FrameBox* outline = f.Get<FrameBox>(FrameElementName("label box 5"));
   ASSERT_NE(outline, nullptr);
   EXPECT_EQ(outline->rect.left, 497);
   EXPECT_EQ(outline->rect.top, 684 - 3 - 10);
   // The label "二世" is centred in its box: 2 glyphs of 50 x 2.3 x 72 / 600.
-  const FrameText* label = f.Get<FrameText>("label 1");
+  const FrameText* label = f.Get<FrameText>(FrameElementName("label 1"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->form, FrameText::Form::Cell);
   EXPECT_EQ(label->x, 500);
   EXPECT_EQ(label->y, 120 - 10 + (5 + 95 - 27) / 2);
   EXPECT_EQ(label->cellWidth, 25);
   // White labels on black boxes, black again after them.
-  EXPECT_EQ(f.Get<FrameTextColour>("label colour")->colour, QColor(255, 255, 255));
-  EXPECT_EQ(f.Get<FrameTextColour>("label colour end")->colour, QColor(0, 0, 0));
+  EXPECT_EQ(f.Get<FrameTextColour>(FrameElementName("label colour"))->colour, QColor(255, 255, 255));
+  EXPECT_EQ(f.Get<FrameTextColour>(FrameElementName("label colour end"))->colour, QColor(0, 0, 0));
 }
 
 TEST(SuFrontFrame, PageSettingsChangeItsElements) {
@@ -192,9 +193,9 @@ TEST(SuFrontFrame, PageSettingsChangeItsElements) {
 TEST(SuFrontFrame, FoldPageNumberStandsHigherAboveASecondFishTail) {
   SuFrameValues v = Values();
   v.chineseDigits = true;
-  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>("fold page number")->y, 600);
+  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>(FrameElementName("fold page number"))->y, 600);
   v.doubleFish = true;
-  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>("fold page number")->y, 564);
+  EXPECT_EQ(SuFrontFrame(v, Page(true)).Get<FrameText>(FrameElementName("fold page number"))->y, 564);
 }
 
 TEST(SuFrontFrame, CaptionPlaces) {
@@ -218,12 +219,12 @@ TEST(SuFrontFrame, CaptionPlaces) {
     p.captionMode = c.captionMode;
     p.secondCaption = "长子";
     const PageFrame f = SuFrontFrame(v, p);
-    ASSERT_NE(f.Get<FrameText>("top caption"), nullptr);
-    EXPECT_EQ(f.Get<FrameText>("top caption")->x, c.captionX) << c.captionMode << c.topRank << c.layoutChoice;
-    EXPECT_EQ(f.Has("second caption"), c.second);
+    ASSERT_NE(f.Get<FrameText>(FrameElementName("top caption")), nullptr);
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("top caption"))->x, c.captionX) << c.captionMode << c.topRank << c.layoutChoice;
+    EXPECT_EQ(f.Has(FrameElementName("second caption")), c.second);
     if (c.second) {
-      EXPECT_EQ(f.Get<FrameText>("second caption")->x, 455);
-      EXPECT_EQ(f.Get<FrameText>("second caption")->w, 48);
+      EXPECT_EQ(f.Get<FrameText>(FrameElementName("second caption"))->x, 455);
+      EXPECT_EQ(f.Get<FrameText>(FrameElementName("second caption"))->w, 48);
     }
   }
 }
@@ -249,13 +250,13 @@ TEST(SuBackFrame, IsTheFrameClosedAtTheMarginWithTheFoldBandRightOfIt) {
   ExpectText(f, "foot page number", 50, 810);
   // The address stands left of the frame, one glyph of its size from it.
   ExpectText(f, "address", 45, 80);
-  EXPECT_EQ(f.Get<FrameText>("address")->glyphsBack, 1);
-  const FrameFill* tail = f.Get<FrameFill>("upper fish tail");
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("address"))->glyphsBack, 1);
+  const FrameFill* tail = f.Get<FrameFill>(FrameElementName("upper fish tail"));
   ASSERT_NE(tail, nullptr);
   EXPECT_EQ(tail->points[1].x, 575);
   EXPECT_EQ(tail->points[2].y, 315);
   EXPECT_EQ(tail->points[3].y, 328);
-  const FrameBox* box = f.Get<FrameBox>("label box fill 1");
+  const FrameBox* box = f.Get<FrameBox>(FrameElementName("label box fill 1"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->rect.left, 480);
   EXPECT_EQ(box->rect.right, 505);
@@ -265,7 +266,7 @@ TEST(SuBackFrame, LeftPageNumberAlignsRightAtTheFoldLine) {
   SuFrameValues v = Values();
   v.pageNumberLeft = true;
   const PageFrame frame = SuBackFrame(v, Page(false));
-  const FrameText* t = frame.Get<FrameText>("foot page number");
+  const FrameText* t = frame.Get<FrameText>(FrameElementName("foot page number"));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->form, FrameText::Form::LineRight);
   EXPECT_EQ(t->x, 520);
@@ -297,8 +298,8 @@ TEST(SuFrames, DrawnOnAPrinterPageInTheirOrder) {
 
 QStringList Added(const PageFrame& base, const PageFrame& variant) {
   QStringList added;
-  for (const QString& n : variant.Names())
-    if (!base.Has(n)) added << n;
+  for (const FrameElement& e : variant.Elements())
+    if (!base.Has(e.name)) added << e.name.Text();
   return added;
 }
 
@@ -312,17 +313,17 @@ TEST(SuFrameVariants, LineagePagesCarryLabelsOnEveryPageAndEndInTheFormsFace) {
   for (bool front : {true, false}) {
     p.front = front;
     const PageFrame f = SuLineageFrame(v, p);
-    EXPECT_TRUE(f.Has("label box 3")) << front;
-    EXPECT_FALSE(f.Has("top caption")) << front;  // only on a page opened first
-    EXPECT_EQ(f.Get<FrameText>("address")->face, "黑体") << front;
-    EXPECT_EQ(f.Elements().back().name, "main face");
+    EXPECT_TRUE(f.Has(FrameElementName("label box 3"))) << front;
+    EXPECT_FALSE(f.Has(FrameElementName("top caption"))) << front;  // only on a page opened first
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("address"))->face, "黑体") << front;
+    EXPECT_EQ(f.Elements().back().name.Text(), "main face");
     EXPECT_EQ(std::get<FrameFace>(f.Elements().back().shape).face, "宋体");
   }
   p.captionMode = 1;
   p.front = true;
-  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("top caption")->face, "楷体");
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>(FrameElementName("top caption"))->face, "楷体");
   p.front = false;
-  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>("hall name")->form, FrameText::Form::VerticalGdi);
+  EXPECT_EQ(SuLineageFrame(v, p).Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::VerticalGdi);
 }
 
 TEST(SuFrameVariants, BriefLineagePutsThePageNumberIntoTheDateLine) {
@@ -331,28 +332,28 @@ TEST(SuFrameVariants, BriefLineagePutsThePageNumberIntoTheDateLine) {
   const PageFrame base = SuFrontFrame(v, front);
   const PageFrame f = SuBriefLineageFrame(v, front);
   EXPECT_EQ(Removed(base, f), QStringList({"top caption", "header rule", "foot page number"}));
-  EXPECT_EQ(f.Get<FrameText>("date")->text, "甲子年 三");
-  EXPECT_EQ(f.Get<FrameBox>("label box 1")->form, FrameBox::Form::OctagonWhite);
-  EXPECT_EQ(f.Get<FrameBox>("label box fill 1")->form, FrameBox::Form::OctagonBlack);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("date"))->text, "甲子年 三");
+  EXPECT_EQ(f.Get<FrameBox>(FrameElementName("label box 1"))->form, FrameBox::Form::OctagonWhite);
+  EXPECT_EQ(f.Get<FrameBox>(FrameElementName("label box fill 1"))->form, FrameBox::Form::OctagonBlack);
   // Bands counted from the top inner rule: step (792 - 37) / 5 = 151.
-  EXPECT_EQ(f.Get<FrameBox>("label box fill 2")->rect.top, 100 - 28 + 151 - 10);
+  EXPECT_EQ(f.Get<FrameBox>(FrameElementName("label box fill 2"))->rect.top, 100 - 28 + 151 - 10);
   v.noPageNumber = true;
-  EXPECT_EQ(SuBriefLineageFrame(v, Page(false)).Get<FrameText>("date")->text, "乙丑年");
-  EXPECT_FALSE(SuBriefLineageFrame(v, Page(false)).Has("label box 1"));
+  EXPECT_EQ(SuBriefLineageFrame(v, Page(false)).Get<FrameText>(FrameElementName("date"))->text, "乙丑年");
+  EXPECT_FALSE(SuBriefLineageFrame(v, Page(false)).Has(FrameElementName("label box 1")));
 }
 
 TEST(SuFrameVariants, BoxedPagesAreClosedFramesWithLabelsAndAddressOnly) {
   const PageFrame front = SuBoxedFrame(Values(), Page(true));
   ExpectLine(front, "top outer rule", {70, 29}, {540, 29}, kThick);
   ExpectLine(front, "fold line", {70, 29}, {70, 800}, kThick);
-  EXPECT_FALSE(front.Has("header rule"));
-  EXPECT_FALSE(front.Has("book title"));
-  EXPECT_TRUE(front.Has("label 5"));
+  EXPECT_FALSE(front.Has(FrameElementName("header rule")));
+  EXPECT_FALSE(front.Has(FrameElementName("book title")));
+  EXPECT_TRUE(front.Has(FrameElementName("label 5")));
   const PageFrame back = SuBoxedFrame(Values(), Page(false));
   ExpectLine(back, "fold line", {520, 29}, {520, 800}, kThick);
   ExpectLine(back, "top inner rule", {58, 37}, {512, 37}, kPen);
-  EXPECT_TRUE(back.Has("address"));
-  EXPECT_FALSE(back.Has("hall name"));
+  EXPECT_TRUE(back.Has(FrameElementName("address")));
+  EXPECT_FALSE(back.Has(FrameElementName("hall name")));
 }
 
 TEST(SuFrameVariants, DataPages) {
@@ -363,15 +364,15 @@ TEST(SuFrameVariants, DataPages) {
   const PageFrame base = SuFrontFrame(v, p);
   const PageFrame ou = SuDataFrame(v, p, SuFrameKind::OuData);
   // The caption at the first column's place whatever the opening.
-  EXPECT_EQ(ou.Get<FrameText>("top caption")->x, 465);
-  EXPECT_EQ(ou.Get<FrameText>("top caption")->face, "楷体");
-  EXPECT_FALSE(ou.Has("label box 1"));
+  EXPECT_EQ(ou.Get<FrameText>(FrameElementName("top caption"))->x, 465);
+  EXPECT_EQ(ou.Get<FrameText>(FrameElementName("top caption"))->face, "楷体");
+  EXPECT_FALSE(ou.Has(FrameElementName("label box 1")));
   v.doubleFish = true;
-  EXPECT_EQ(SuDataFrame(v, p, SuFrameKind::OuData).Get<FrameLine>("lower fish tail stroke 2")->to.y, 575);
+  EXPECT_EQ(SuDataFrame(v, p, SuFrameKind::OuData).Get<FrameLine>(FrameElementName("lower fish tail stroke 2"))->to.y, 575);
 
   const PageFrame simple = SuDataFrame(v, p, SuFrameKind::DataSimple);
-  EXPECT_EQ(simple.Get<FrameLine>("top outer rule")->stroke, kPen);
-  EXPECT_EQ(simple.Get<FrameLine>("fold line")->stroke, kThick);
+  EXPECT_EQ(simple.Get<FrameLine>(FrameElementName("top outer rule"))->stroke, kPen);
+  EXPECT_EQ(simple.Get<FrameLine>(FrameElementName("fold line"))->stroke, kThick);
   // Band rules at 85 + k x 141 from the inner fold line to the inner right line.
   ExpectLine(simple, "band rule 1", {78, 226}, {532, 226}, kPen);
   ExpectLine(simple, "band rule 4", {78, 649}, {532, 649}, kPen);
@@ -382,8 +383,8 @@ TEST(SuFrameVariants, DataPages) {
   EXPECT_LT(names.indexOf("band rule 1"), names.indexOf("label box fill 2"));
 
   const PageFrame back = SuDataFrame(Values(), Page(false), SuFrameKind::OuData);
-  EXPECT_EQ(back.Get<FrameLine>("bottom outer rule")->stroke, kPen);
-  EXPECT_EQ(back.Get<FrameLine>("top outer rule")->stroke, kThick);
+  EXPECT_EQ(back.Get<FrameLine>(FrameElementName("bottom outer rule"))->stroke, kPen);
+  EXPECT_EQ(back.Get<FrameLine>(FrameElementName("top outer rule"))->stroke, kThick);
   ExpectLine(SuDataFrame(Values(), Page(false), SuFrameKind::DataSimple), "band rule 2", {58, 367}, {512, 367},
              kPen);
 }
@@ -392,52 +393,52 @@ TEST(SuFrameVariants, FirstPagesOfAGenerationRunMakeRoomForTheAddress) {
   const SuFrameValues v = Values();
   const SuFramePage p = Page(true);
   const PageFrame later = SuStyleFrame(v, p, SuFrameKind::DataBranch);
-  EXPECT_FALSE(later.Has("address"));
+  EXPECT_FALSE(later.Has(FrameElementName("address")));
   ExpectLine(later, "band rule 1", {78, 226}, {532, 226}, kPen);
   const PageFrame first = SuStyleFrame(v, p, SuFrameKind::DataBranchFirst);
   ExpectLine(first, "address strip rule", {482, 37}, {482, 792}, kPen);
   ExpectLine(first, "header rule", {78, 85}, {482, 85}, kPen);
   ExpectLine(first, "band rule 1", {78, 226}, {482, 226}, kPen);
-  EXPECT_EQ(first.Get<FrameText>("top caption")->x, 415);
-  EXPECT_EQ(first.Get<FrameBox>("label box fill 1")->rect.left, 450);
-  EXPECT_EQ(first.Get<FrameBox>("label box 1")->rect.left, 447);
-  EXPECT_EQ(first.Get<FrameText>("label 1")->x, 450);
-  const FrameText* address = first.Get<FrameText>("address");
+  EXPECT_EQ(first.Get<FrameText>(FrameElementName("top caption"))->x, 415);
+  EXPECT_EQ(first.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, 450);
+  EXPECT_EQ(first.Get<FrameBox>(FrameElementName("label box 1"))->rect.left, 447);
+  EXPECT_EQ(first.Get<FrameText>(FrameElementName("label 1"))->x, 450);
+  const FrameText* address = first.Get<FrameText>(FrameElementName("address"));
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(address->x, 482);
   EXPECT_EQ(address->centreSpan, 50);
   EXPECT_EQ(address->y, 60);
   const QStringList names = first.Names();
   EXPECT_EQ(names.indexOf("address"), names.indexOf("book title") + 1);
-  EXPECT_FALSE(SuStyleFrame(v, p, SuFrameKind::Generation).Has("band rule 1"));
+  EXPECT_FALSE(SuStyleFrame(v, p, SuFrameKind::Generation).Has(FrameElementName("band rule 1")));
 
   const PageFrame back = SuStyleFrame(v, Page(false), SuFrameKind::GenerationFirst);
   ExpectLine(back, "address strip rule", {462, 37}, {462, 792}, kPen);
-  EXPECT_EQ(back.Get<FrameBox>("label box fill 1")->rect.left, 430);
-  EXPECT_EQ(back.Get<FrameText>("top caption")->x, 395);
+  EXPECT_EQ(back.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, 430);
+  EXPECT_EQ(back.Get<FrameText>(FrameElementName("top caption"))->x, 395);
   // A first page opened one member spacing left has no caption.
   SuFramePage shifted = Page(false);
   shifted.captionMode = 2;
-  EXPECT_FALSE(SuStyleFrame(v, shifted, SuFrameKind::GenerationFirst).Has("top caption"));
+  EXPECT_FALSE(SuStyleFrame(v, shifted, SuFrameKind::GenerationFirst).Has(FrameElementName("top caption")));
 }
 
 TEST(SuFrameVariants, LineageIndexPagesHaveABoxedFoldStrip) {
   SuFrameValues v = Values();
   const PageFrame front = SuFrontLineageIndexFrame(v, Page(true));
   ExpectLine(front, "top outer rule", {70, 32}, {540, 32}, kThick);
-  EXPECT_EQ(front.Get<FrameLine>("inner fold line")->width, 15);
-  EXPECT_EQ(front.Get<FrameFill>("title banner top")->points.size(), 6u);
-  EXPECT_EQ(front.Get<FrameLine>("hall banner top stroke 1")->stroke, FrameLine::Stroke::Erase);
-  EXPECT_FALSE(front.Has("fold page number"));
-  EXPECT_TRUE(front.Has("foot page number"));
+  EXPECT_EQ(front.Get<FrameLine>(FrameElementName("inner fold line"))->width, 15);
+  EXPECT_EQ(front.Get<FrameFill>(FrameElementName("title banner top"))->points.size(), 6u);
+  EXPECT_EQ(front.Get<FrameLine>(FrameElementName("hall banner top stroke 1"))->stroke, FrameLine::Stroke::Erase);
+  EXPECT_FALSE(front.Has(FrameElementName("fold page number")));
+  EXPECT_TRUE(front.Has(FrameElementName("foot page number")));
   const PageFrame back = SuBackLineageIndexFrame(v, Page(false));
-  const FrameBox* strip = back.Get<FrameBox>("strip box");
+  const FrameBox* strip = back.Get<FrameBox>(FrameElementName("strip box"));
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->rect.left, 520);
   EXPECT_EQ(strip->rect.right, 575);
   v.doubleFish = true;
-  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has("strip box"));
-  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has("book title"));
+  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has(FrameElementName("strip box")));
+  EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has(FrameElementName("book title")));
 }
 
 TEST(SuFrameVariants, SimpleFramePages) {
@@ -448,41 +449,41 @@ TEST(SuFrameVariants, SimpleFramePages) {
   // x0 50, xi 520; bands from 29, step (800 - 29) / 5 = 154.
   ExpectLine(back, "left frame line", {50, 26}, {50, 800}, kThick);
   ExpectLine(back, "band rule 1", {50, 183}, {520, 183}, kPen);
-  EXPECT_FALSE(back.Has("label column rule"));
-  const FrameWave* waves = back.Get<FrameWave>("top waves");
+  EXPECT_FALSE(back.Has(FrameElementName("label column rule")));
+  const FrameWave* waves = back.Get<FrameWave>(FrameElementName("top waves"));
   ASSERT_NE(waves, nullptr);
   EXPECT_EQ(waves->span, 470);
   EXPECT_EQ(waves->y, 19);
   // Hall box one glyph taller than the name (3 + 1 glyphs of 96 / 4).
-  const FrameBox* hall = back.Get<FrameBox>("hall box");
+  const FrameBox* hall = back.Get<FrameBox>(FrameElementName("hall box"));
   ASSERT_NE(hall, nullptr);
   EXPECT_EQ(hall->rect.top, 100 + 600 - 71);
   EXPECT_EQ(hall->rect.bottom - hall->rect.top, 4 * 24);
   const PageFrame first = SuBackSimpleFrame(v, later, true);
-  EXPECT_TRUE(first.Has("label 1"));
-  EXPECT_EQ(first.Get<FrameText>("label 1")->x, 434);
-  EXPECT_EQ(first.Get<FrameBox>("hall box")->rect.bottom - first.Get<FrameBox>("hall box")->rect.top, 3 * 24);
+  EXPECT_TRUE(first.Has(FrameElementName("label 1")));
+  EXPECT_EQ(first.Get<FrameText>(FrameElementName("label 1"))->x, 434);
+  EXPECT_EQ(first.Get<FrameBox>(FrameElementName("hall box"))->rect.bottom - first.Get<FrameBox>(FrameElementName("hall box"))->rect.top, 3 * 24);
   SuFrameValues noHall = v;
   noHall.hallNameTyped.clear();
-  EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has("hall colour"));
+  EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has(FrameElementName("hall colour")));
 }
 
 TEST(SuFrameVariants, HorizontalPageNumberChangesSideWithTheCounter) {
   SuFramePage p = Page(true);
   p.counter = 5;
   const PageFrame oddFrame = SuHorizontalFrame(Values(), p);
-  const FrameText* odd = oddFrame.Get<FrameText>("foot page number");
+  const FrameText* odd = oddFrame.Get<FrameText>(FrameElementName("foot page number"));
   EXPECT_EQ(odd->text, "5");
   EXPECT_EQ(odd->x, 40);
   EXPECT_EQ(odd->form, FrameText::Form::Line);
   p.counter = 6;
   const PageFrame evenFrame = SuHorizontalFrame(Values(), p);
-  const FrameText* even = evenFrame.Get<FrameText>("foot page number");
+  const FrameText* even = evenFrame.Get<FrameText>(FrameElementName("foot page number"));
   EXPECT_EQ(even->x, 540);
   EXPECT_EQ(even->form, FrameText::Form::LineRight);
   p.labels[0] = "二世";
   p.labels[4] = "六世";
-  EXPECT_EQ(SuHorizontalFrame(Values(), p).Get<FrameText>("date")->text, "甲子年二世至六世");
+  EXPECT_EQ(SuHorizontalFrame(Values(), p).Get<FrameText>(FrameElementName("date"))->text, "甲子年二世至六世");
 }
 
 // ---- The decision table.
@@ -648,6 +649,38 @@ TEST_F(SuFramePageTexts, PageNumbersAtAndBelowZero) {
     EXPECT_EQ(page.pageNumber, QString::fromUtf8(c.number)) << c.digits << ' ' << c.printed;
     EXPECT_EQ(page.pageNumberChinese, QString::fromUtf8(c.chinese)) << c.digits << ' ' << c.printed;
   }
+}
+
+// Each element a Su frame edits by name is one the frame it edits has, in
+// one page setting or another: an edit of a name no frame makes (a misspelt
+// or a wrong element) would change nothing and leave the base page's
+// element as it stands.
+TEST(SuFrameVariants, EveryEditFindsItsElement) {
+  FrameEditRecord record;
+  for (const bool front : {true, false})
+    for (const bool doubleFish : {false, true})
+      for (const bool chineseDigits : {false, true})
+        for (const int captionMode : {0, 1, 2}) {
+          SuFrameValues v = Values();
+          v.doubleFish = doubleFish;
+          v.chineseDigits = chineseDigits;
+          // The rank in a column of its own and the head's page number.
+          v.layoutChoice = captionMode == 2 ? 1 : 0;
+          v.topRank = true;
+          v.topPageNumber = true;
+          SuFramePage p = Page(front);
+          p.captionMode = captionMode;
+          p.secondCaption = "长子";
+          p.topPageNumber = "5";
+          for (int k = int(SuFrameKind::Main); k <= int(SuFrameKind::Horizontal); ++k)
+            SuFrameOf(SuFrameKind(k), v, p);
+          for (const SuPdfBody body : {SuPdfBody::Base, SuPdfBody::DataSimple, SuPdfBody::Style, SuPdfBody::First})
+            front ? SuPdfFrontFrame(v, p, body) : SuPdfBackFrame(v, p, body);
+          front ? SuFrameOnlyFrontFrame(v, p) : SuFrameOnlyBackFrame(v, p);
+          front ? SuPdfFrameOnlyFrontFrame(v, p) : SuPdfFrameOnlyBackFrame(v, p);
+        }
+  ASSERT_GT(record.Found().size(), 20u);
+  for (const auto& [name, found] : record.Found()) EXPECT_TRUE(found) << name.toStdString();
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST(SuSpreads, SheetsCarryBookPagesByTheHalfTheColumnStandsOn) {
   SuLayoutValues v = Geometry();
   v.startPageNumber = 3;
   SuPageModel page(v);
-  page.spread = SuSpread{true, true, 546};
+  page.spread = SpreadSheet{true, true, 546};
   const struct {
     int sheets, x, both, single;
   } cases[] = {{1, 0, 3, 3},   {1, 900, 3, 3}, {1, 546, 3, 3}, {1, 545, 4, 3},

@@ -114,23 +114,23 @@ TEST_F(SuPdfPages, EachBodyPlacesItsPiecesWhereItsLayoutsWantThem) {
   };
   for (const Case& c : cases) {
     const PageFrame f = SuPdfFrontFrame(v, page, c.body);
-    const auto* rule = f.Get<FrameLine>(QStringLiteral("header rule"));
+    const auto* rule = f.Get<FrameLine>(FrameElementName("header rule"));
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->to.x, c.headerRuleEnd) << int(c.body);
-    const auto* box = f.Get<FrameLabelBox>(QStringLiteral("label box 1"));
+    const auto* box = f.Get<FrameLabelBox>(FrameElementName("label box 1"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->points[0].x, c.labelLeft) << int(c.body);
     EXPECT_EQ(box->points[0].y, 100 + 20 - 5) << int(c.body);
     EXPECT_EQ(box->points[2].y, 100 + 20 + 65 - 5 + 40) << int(c.body);
     EXPECT_EQ(box->points.size(), 6u);
-    const auto* caption = f.Get<FrameText>(QStringLiteral("top caption"));
+    const auto* caption = f.Get<FrameText>(FrameElementName("top caption"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->form, FrameText::Form::ColumnsPhoto);
     EXPECT_EQ(caption->x, 485 + 5 - 10) << int(c.body);
     EXPECT_EQ(caption->y, c.captionY) << int(c.body);
     EXPECT_EQ(caption->step, c.captionStep) << int(c.body);
-    EXPECT_EQ(f.Has(QStringLiteral("band rule 1")), c.bandRulesBetweenLabels) << int(c.body);
-    const auto* address = f.Get<FrameText>(QStringLiteral("address"));
+    EXPECT_EQ(f.Has(FrameElementName("band rule 1")), c.bandRulesBetweenLabels) << int(c.body);
+    const auto* address = f.Get<FrameText>(FrameElementName("address"));
     if (c.addressBesideFrame) {
       ASSERT_TRUE(address);
       EXPECT_EQ(address->x, 555);
@@ -140,9 +140,9 @@ TEST_F(SuPdfPages, EachBodyPlacesItsPiecesWhereItsLayoutsWantThem) {
     } else {
       EXPECT_FALSE(address);
     }
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("date"))->x, c.dateX) << int(c.body);
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("date"))->x, c.dateX) << int(c.body);
     // Fold texts by the PDF glyph width: hall name at TANGHIGHT + 30.
-    const auto* hall = f.Get<FrameText>(QStringLiteral("hall name"));
+    const auto* hall = f.Get<FrameText>(FrameElementName("hall name"));
     EXPECT_EQ(hall->y, 630);
   }
 }
@@ -152,11 +152,11 @@ TEST_F(SuPdfPages, TheBackPageMirrorsTheFoldBandAndOpensAtTheFold) {
   DrawPageFrame(rs.surface, f, MemberFlowServices());
   EXPECT_EQ(PolylineDown(0), Pts({{560, 29}, {40, 29}, {40, 800}, {560, 800}}));
   EXPECT_EQ(PolylineDown(1), Pts({{560, 37}, {48, 37}, {48, 792}, {560, 792}}));
-  EXPECT_EQ(f.Get<FrameLabelBox>(QStringLiteral("label box 1"))->points[0].x, 560 - 70);
-  EXPECT_EQ(f.Get<FrameText>(QStringLiteral("address"))->x, 40 - 10 - 5);
-  EXPECT_EQ(f.Get<FrameText>(QStringLiteral("top caption"))->form, FrameText::Form::Columns);
-  EXPECT_EQ(f.Get<FrameText>(QStringLiteral("top caption"))->y, 100 + 10 - 55);
-  const auto* tail = f.Get<FrameFill>(QStringLiteral("upper fish tail"));
+  EXPECT_EQ(f.Get<FrameLabelBox>(FrameElementName("label box 1"))->points[0].x, 560 - 70);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("address"))->x, 40 - 10 - 5);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("top caption"))->form, FrameText::Form::Columns);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("top caption"))->y, 100 + 10 - 55);
+  const auto* tail = f.Get<FrameFill>(FrameElementName("upper fish tail"));
   ASSERT_TRUE(tail);
   const std::vector<POINT> expected{{530, 300}, {560, 300}, {560, 325}, {530, 355}};
   ASSERT_EQ(tail->points.size(), 4u);
@@ -193,8 +193,8 @@ TEST_F(SuPdfPages, ThePageNumberStandsUnderTheFrameOrFollowsTheDate) {
     v.noPageNumber = c.none;
     v.pageNumberLeft = c.left;
     const PageFrame f = SuPdfFrontFrame(v, page, SuPdfBody::Base);
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("date"))->text, QString::fromUtf8(c.date)) << c.what;
-    const auto* foot = f.Get<FrameText>(QStringLiteral("foot page number"));
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("date"))->text, QString::fromUtf8(c.date)) << c.what;
+    const auto* foot = f.Get<FrameText>(FrameElementName("foot page number"));
     EXPECT_EQ(foot != nullptr, c.foot) << c.what;
     if (foot) {
       EXPECT_EQ(foot->x, c.footX) << c.what;
@@ -205,13 +205,13 @@ TEST_F(SuPdfPages, ThePageNumberStandsUnderTheFrameOrFollowsTheDate) {
 TEST_F(SuPdfPages, PagesWithoutLabelsOrAfterAFullPageCarryNoCaption) {
   page.labelled = false;
   PageFrame f = SuPdfFrontFrame(v, page, SuPdfBody::Base);
-  EXPECT_FALSE(f.Has(QStringLiteral("top caption")));
-  EXPECT_FALSE(f.Has(QStringLiteral("label box 1")));
+  EXPECT_FALSE(f.Has(FrameElementName("top caption")));
+  EXPECT_FALSE(f.Has(FrameElementName("label box 1")));
   page.labelled = true;
   page.nothingCarried = true;
   f = SuPdfFrontFrame(v, page, SuPdfBody::Base);
-  EXPECT_FALSE(f.Has(QStringLiteral("top caption")));
-  EXPECT_TRUE(f.Has(QStringLiteral("label box 5")));
+  EXPECT_FALSE(f.Has(FrameElementName("top caption")));
+  EXPECT_TRUE(f.Has(FrameElementName("label box 5")));
 }
 
 // The brief lineage (print modes 7 and 8) sets its first band's names where
@@ -243,7 +243,7 @@ TEST_F(SuPdfPages, TheBriefLineagePageHasNoHeaderBandAndLabelsByItsRaisedBands) 
 TEST_F(SuPdfPages, ALongBookTitleIsWrittenWhole) {
   v.bookTitle = QString(40, QChar(0x8C31));  // 40 x 谱: 120 bytes of UTF-8
   PageFrame f;
-  f.Add(QStringLiteral("book title"), *SuPdfFrontFrame(v, page, SuPdfBody::Base).Get<FrameText>(QStringLiteral("book title")));
+  f.Add(FrameElementName("book title"), *SuPdfFrontFrame(v, page, SuPdfBody::Base).Get<FrameText>(FrameElementName("book title")));
   DrawPageFrame(rs.surface, f, MemberFlowServices());
   QString drawn;
   for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) drawn += c.text;
@@ -267,7 +267,7 @@ TEST_F(SuPdfPages, FrameOnlyPagesAddTheDataHeaderRuleAndLeaveCaptionAndLabelsOut
       {"PDF back", SuPdfFrameOnlyBackFrame(v, page), 48, 522},
   };
   for (const Case& c : cases) {
-    const auto* rule = c.frame.Get<FrameLine>(QStringLiteral("data header rule"));
+    const auto* rule = c.frame.Get<FrameLine>(FrameElementName("data header rule"));
     ASSERT_TRUE(rule) << c.what;
     EXPECT_EQ(rule->from.y, 160) << c.what;
     EXPECT_EQ(std::min(rule->from.x, rule->to.x), c.dataRuleFrom) << c.what;
@@ -279,8 +279,8 @@ TEST_F(SuPdfPages, FrameOnlyPagesAddTheDataHeaderRuleAndLeaveCaptionAndLabelsOut
   }
   // The printer pages: the fold line stops at B - 11, and the text colour is black.
   const PageFrame front = SuFrameOnlyFrontFrame(v, page);
-  EXPECT_EQ(front.Get<FrameLine>(QStringLiteral("fold line"))->to.y, 789);
-  EXPECT_EQ(front.Get<FrameTextColour>(QStringLiteral("text colour"))->colour, QColor(0, 0, 0));
+  EXPECT_EQ(front.Get<FrameLine>(FrameElementName("fold line"))->to.y, 789);
+  EXPECT_EQ(front.Get<FrameTextColour>(FrameElementName("text colour"))->colour, QColor(0, 0, 0));
 }
 
 TEST_F(SuPdfPages, PdfFrameOnlyPagesPlaceDateAndHallNameTheirOwnWay) {
@@ -303,11 +303,11 @@ TEST_F(SuPdfPages, PdfFrameOnlyPagesPlaceDateAndHallNameTheirOwnWay) {
     v.noPageNumber = c.none;
     v.hideGenerations = c.hide;
     const PageFrame f = SuPdfFrameOnlyFrontFrame(v, page);
-    const auto* date = f.Get<FrameText>(QStringLiteral("date"));
+    const auto* date = f.Get<FrameText>(FrameElementName("date"));
     EXPECT_EQ(date->text, QString::fromUtf8(c.date)) << c.what;
     EXPECT_EQ(date->x, c.dateX) << c.what;
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("hall name"))->y, 625) << c.what;
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("hall name"))->x, 30 + 25 - 12) << c.what;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("hall name"))->y, 625) << c.what;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("hall name"))->x, 30 + 25 - 12) << c.what;
   }
 }
 
@@ -361,17 +361,17 @@ TEST_F(SuPdfPages, BlockTitlePagesNameTheLineageAndItsGenerations) {
   const Case cases[] = {{true, 45, 550, 70, 535}, {false, 515, 35, 45, 510}};
   for (const Case& c : cases) {
     const PageFrame f = SuLineageTitleFrame(v, c.front, QStringLiteral("文华"), QStringLiteral(" 一世 至 五 世 "));
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("title line"))->text, QStringLiteral("文华世系"));
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("book title"))->x, c.stripText) << c.front;
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("generation range"))->x, c.stripText) << c.front;
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("address"))->x, c.addressX) << c.front;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("title line"))->text, QStringLiteral("文华世系"));
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("book title"))->x, c.stripText) << c.front;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("generation range"))->x, c.stripText) << c.front;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("address"))->x, c.addressX) << c.front;
     // The band rules split T + 5 .. 745 in five; the rows use fifths of T + 50 .. 750.
-    const auto* rule = f.Get<FrameLine>(QStringLiteral("band rule 1"));
+    const auto* rule = f.Get<FrameLine>(FrameElementName("band rule 1"));
     EXPECT_EQ(rule->from.y, 105 + 128) << c.front;
     EXPECT_EQ(rule->from.x, c.bandFrom) << c.front;
     EXPECT_EQ(rule->to.x, c.bandTo) << c.front;
-    EXPECT_EQ(f.Get<FrameText>(QStringLiteral("generation range"))->y, 125 + 2 * 120 + 30) << c.front;
-    EXPECT_EQ(f.Get<FrameLine>(QStringLiteral("outer right line"))->to.y, 750);
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("generation range"))->y, 125 + 2 * 120 + 30) << c.front;
+    EXPECT_EQ(f.Get<FrameLine>(FrameElementName("outer right line"))->to.y, 750);
   }
 }
 
@@ -383,18 +383,18 @@ TEST_F(SuPdfPages, TheOlderPagesKeepTheirForms) {
   // The older back page: its fold band from 530 to 560, the page number
   // after the hall name, the generation boxes only when labelled.
   PageFrame back = SuOlderBackFrame(v, page);
-  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("hall name"))->text, QStringLiteral("颍川堂     十二"));
-  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("hall name"))->form, FrameText::Form::ColumnsSimple);
-  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("book title"))->x, 535);
-  EXPECT_EQ(back.Get<FrameText>(QStringLiteral("address"))->form, FrameText::Form::LinePlain);
-  EXPECT_TRUE(back.Has(QStringLiteral("label box 5")));
+  EXPECT_EQ(back.Get<FrameText>(FrameElementName("hall name"))->text, QStringLiteral("颍川堂     十二"));
+  EXPECT_EQ(back.Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::ColumnsSimple);
+  EXPECT_EQ(back.Get<FrameText>(FrameElementName("book title"))->x, 535);
+  EXPECT_EQ(back.Get<FrameText>(FrameElementName("address"))->form, FrameText::Form::LinePlain);
+  EXPECT_TRUE(back.Has(FrameElementName("label box 5")));
   page.labelled = false;
   back = SuOlderBackFrame(v, page);
-  EXPECT_FALSE(back.Has(QStringLiteral("label box 1")));
+  EXPECT_FALSE(back.Has(FrameElementName("label box 1")));
   // The son's page: headed with father and son, five boxes 110 high.
   const PageFrame son = SuSonLineageFrame(v, page, QStringLiteral("文华"), QStringLiteral("德昌"));
-  EXPECT_EQ(son.Get<FrameText>(QStringLiteral("heading"))->text, QStringLiteral("文华之子德昌"));
-  const auto* box = son.Get<FrameBox>(QStringLiteral("label box 2"));
+  EXPECT_EQ(son.Get<FrameText>(FrameElementName("heading"))->text, QStringLiteral("文华之子德昌"));
+  const auto* box = son.Get<FrameBox>(FrameElementName("label box 2"));
   ASSERT_TRUE(box);
   EXPECT_EQ(box->rect.left, 495);
   EXPECT_EQ(box->rect.top, 125 + 130);

@@ -8,7 +8,7 @@
 namespace {
 
 QString ContinuationText(const PageFrame& f, const QString& name) {
-  const FrameText* t = f.Get<FrameText>(name);
+  const FrameText* t = f.Get<FrameText>(FrameElementName(name));
   return t ? t->text : QStringLiteral("<none>");
 }
 
@@ -16,29 +16,29 @@ TEST(HouseContinuationFrame, KeepsTheFoldAndBorderAndNoHeaderColumn) {
   HouseFrameValues v = HouseFixtureValues();
   v.styleChoice = 1;
   const PageFrame f = HouseContinuationFrame(v);
-  EXPECT_FALSE(f.Has("generation column line"));
-  EXPECT_FALSE(f.Has("branch column line"));
-  EXPECT_FALSE(f.Has("label box 1"));
-  EXPECT_FALSE(f.Has("label 1"));
-  EXPECT_FALSE(f.Has("label colour"));
-  EXPECT_EQ(f.Get<FrameLine>("top strip right")->to.x, 1050 - 8);
+  EXPECT_FALSE(f.Has(FrameElementName("generation column line")));
+  EXPECT_FALSE(f.Has(FrameElementName("branch column line")));
+  EXPECT_FALSE(f.Has(FrameElementName("label box 1")));
+  EXPECT_FALSE(f.Has(FrameElementName("label 1")));
+  EXPECT_FALSE(f.Has(FrameElementName("label colour")));
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 8);
   // Band rules of 苏式带世系 run to the inner border, none inside the fold.
-  EXPECT_EQ(f.Get<FrameLine>("band rule right 4")->from.x, 560);
-  EXPECT_EQ(f.Get<FrameLine>("band rule right 4")->to.x, 1050 - 8);
-  EXPECT_EQ(f.Get<FrameLine>("band rule left 1")->to.x, 520);
-  EXPECT_TRUE(f.Has("lower fish tail"));
-  EXPECT_TRUE(f.Has("book title"));
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("band rule right 4"))->from.x, 560);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("band rule right 4"))->to.x, 1050 - 8);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("band rule left 1"))->to.x, 520);
+  EXPECT_TRUE(f.Has(FrameElementName("lower fish tail")));
+  EXPECT_TRUE(f.Has(FrameElementName("book title")));
   v.styleChoice = 0;
-  EXPECT_FALSE(HouseContinuationFrame(v).Has("band rule right 1"));
+  EXPECT_FALSE(HouseContinuationFrame(v).Has(FrameElementName("band rule right 1")));
 }
 
 TEST(HouseContinuationFrame, FoldTextStandsBelowTheVolume) {
   HouseFrameValues v = HouseFixtureValues();
   // 60 x 144 / 600 = 14 a volume glyph.
-  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>("fold text")->y, 300 + 35 + 2 * 14 + 26);
+  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 35 + 2 * 14 + 26);
   v.volumeText.clear();
-  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>("fold text")->y, 300 + 61);
-  EXPECT_EQ(HouseContinuationFramePdf(v).Get<FrameText>("fold text")->y, 300 + 190);
+  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 61);
+  EXPECT_EQ(HouseContinuationFramePdf(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 190);
 }
 
 TEST(HouseContinuationFrame, PageNumbersOfBothHalvesOrOneASheet) {
@@ -71,14 +71,14 @@ TEST(HouseContinuationFrame, PageNumbersOfBothHalvesOrOneASheet) {
     const std::string what = (c.page + QString::number(c.counter) + (c.pdf ? "pdf" : "")).toStdString();
     EXPECT_EQ(ContinuationText(f, "right page number"), c.right) << what;
     EXPECT_EQ(ContinuationText(f, "left page number"), c.left) << what;
-    EXPECT_EQ(f.Get<FrameText>("right page number")->y, c.rightY) << what;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("right page number"))->y, c.rightY) << what;
   }
   // The PDF form's numeral follows 罗马页码 too.
   HouseFrameValues v = HouseFixtureValues();
   v.pageCounter = 10;
   v.romanPageCheck = false;
   EXPECT_EQ(ContinuationText(HouseContinuationFramePdf(v), "right page number"), "一〇");
-  EXPECT_EQ(HouseContinuationFramePdf(v).Get<FrameText>("right page number")->x, 560 - 25);
+  EXPECT_EQ(HouseContinuationFramePdf(v).Get<FrameText>(FrameElementName("right page number"))->x, 560 - 25);
 }
 
 TEST(HouseContinuationFrame, FishKeyAndNoPageNumber) {
@@ -86,20 +86,20 @@ TEST(HouseContinuationFrame, FishKeyAndNoPageNumber) {
   v.fish = "1";
   v.page = "1";
   PageFrame f = HouseContinuationFrame(v);
-  ASSERT_TRUE(f.Has("upper fish tail"));
-  EXPECT_EQ(f.Get<FrameFill>("upper fish tail")->points.at(0).y, 150);
-  EXPECT_EQ(f.Get<FrameText>("right page number")->y, 150 - 36);
+  ASSERT_TRUE(f.Has(FrameElementName("upper fish tail")));
+  EXPECT_EQ(f.Get<FrameFill>(FrameElementName("upper fish tail"))->points.at(0).y, 150);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("right page number"))->y, 150 - 36);
   v.deletePage = true;
   f = HouseContinuationFrame(v);
-  EXPECT_TRUE(f.Has("upper fish tail"));
-  EXPECT_FALSE(f.Has("right page number") || f.Has("left page number"));
+  EXPECT_TRUE(f.Has(FrameElementName("upper fish tail")));
+  EXPECT_FALSE(f.Has(FrameElementName("right page number")) || f.Has(FrameElementName("left page number")));
   // The PDF form has one fish tail and always draws the fold lines over it.
   const PageFrame pdf = HouseContinuationFramePdf(v);
-  EXPECT_FALSE(pdf.Has("upper fish tail"));
-  EXPECT_TRUE(pdf.Has("fold lines again"));
-  EXPECT_EQ(pdf.Get<FrameText>("book title")->step, 69);
+  EXPECT_FALSE(pdf.Has(FrameElementName("upper fish tail")));
+  EXPECT_TRUE(pdf.Has(FrameElementName("fold lines again")));
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("book title"))->step, 69);
   v.fish = "2";
-  EXPECT_FALSE(HouseContinuationFrame(v).Has("fold lines again"));
+  EXPECT_FALSE(HouseContinuationFrame(v).Has(FrameElementName("fold lines again")));
 }
 
 TEST(HouseCompactSheet, GoesOnOneColumnInsideTheRightRuleWithItsHeaderWidth) {

@@ -11,7 +11,7 @@ namespace {
 QStringList PlainLabels(const PageFrame& f) {
   QStringList labels;
   for (int k = 1; k <= 5; ++k) {
-    const FrameText* t = f.Get<FrameText>(QStringLiteral("label %1").arg(k));
+    const FrameText* t = f.Get<FrameText>(FrameElementName(QStringLiteral("label %1").arg(k)));
     labels << (t ? t->text : QStringLiteral("<none>"));
   }
   return labels;
@@ -28,14 +28,14 @@ TEST(HousePlainFrames, LabelTheBlocksGenerationsWithTheGenerationWord) {
   EXPECT_EQ(PlainLabels(HousePlainFramePdf(v, 3)).first(), "第三世");
   v.hideGenerations = true;
   const PageFrame hidden = HousePlainFrame2(v, 3);
-  EXPECT_TRUE(hidden.Has("label box fill 5"));
-  EXPECT_FALSE(hidden.Has("label 1"));
+  EXPECT_TRUE(hidden.Has(FrameElementName("label box fill 5")));
+  EXPECT_FALSE(hidden.Has(FrameElementName("label 1")));
 }
 
 TEST(HousePlainFrames, BoxesStandInTheirStripAndTheLayoutKeepsItsWidth) {
   const HouseFrameValues v = HouseFixtureValues();
   const PageFrame opening = HousePlainFrame(v, 1);
-  const FrameBox* fill = opening.Get<FrameBox>("label box fill 1");
+  const FrameBox* fill = opening.Get<FrameBox>(FrameElementName("label box fill 1"));
   ASSERT_NE(fill, nullptr);
   // xB = xR - 8S + 10; Y0 = T + 20, less the upward shift 10.
   EXPECT_EQ(fill->rect.left, 1050 - 160 + 10);
@@ -43,21 +43,21 @@ TEST(HousePlainFrames, BoxesStandInTheirStripAndTheLayoutKeepsItsWidth) {
   EXPECT_EQ(fill->rect.top, 110);
   EXPECT_EQ(fill->rect.bottom, 110 + 87);
   EXPECT_EQ(fill->corner, 65);
-  EXPECT_EQ(opening.Get<FrameBox>("label box fill 3")->corner, 100);
-  EXPECT_EQ(opening.Get<FrameBox>("label box 1")->rect.left, 1050 - 160 + 10 - 5);
-  EXPECT_EQ(opening.Get<FrameText>("label 1")->form, FrameText::Form::CellStep);
+  EXPECT_EQ(opening.Get<FrameBox>(FrameElementName("label box fill 3"))->corner, 100);
+  EXPECT_EQ(opening.Get<FrameBox>(FrameElementName("label box 1"))->rect.left, 1050 - 160 + 10 - 5);
+  EXPECT_EQ(opening.Get<FrameText>(FrameElementName("label 1"))->form, FrameText::Form::CellStep);
   // Three glyphs of 208 x 216 / 600 = 74: 222 high in an 87-point box.
-  EXPECT_EQ(opening.Get<FrameText>("label 1")->y, 110 + (87 - 222) / 2);
+  EXPECT_EQ(opening.Get<FrameText>(FrameElementName("label 1"))->y, 110 + (87 - 222) / 2);
   EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain, v), 120);
 
   const PageFrame block = HousePlainFrame2(v, 6);
-  EXPECT_EQ(block.Get<FrameBox>("label box fill 1")->rect.left, 1050 - 40 - 2);
-  EXPECT_EQ(block.Get<FrameLine>("strip rule")->from.x, 1050 - 60 + 4);
-  EXPECT_EQ(block.Get<FrameLine>("strip rule")->from.y, 90);
+  EXPECT_EQ(block.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, 1050 - 40 - 2);
+  EXPECT_EQ(block.Get<FrameLine>(FrameElementName("strip rule"))->from.x, 1050 - 60 + 4);
+  EXPECT_EQ(block.Get<FrameLine>(FrameElementName("strip rule"))->from.y, 90);
   EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain2, v), 60);
   EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::Plain3, v), -1);
   // The PDF boxes centre their labels in 100 points.
-  EXPECT_EQ(HousePlainFrame2Pdf(v, 6).Get<FrameText>("label 1")->y, 110 + (100 - 222) / 2);
+  EXPECT_EQ(HousePlainFrame2Pdf(v, 6).Get<FrameText>(FrameElementName("label 1"))->y, 110 + (100 - 222) / 2);
 }
 
 TEST(HousePlainFrames, TheOpeningSheetHasThreeStripsAndItsHeaderRuleStopsAtTheBranch) {
@@ -66,17 +66,17 @@ TEST(HousePlainFrames, TheOpeningSheetHasThreeStripsAndItsHeaderRuleStopsAtTheBr
   const PageFrame f = HousePlainFrame(v, 1);
   QList<int> strips;
   for (const FrameElement& e : f.Elements())
-    if (e.name == "strip rule") strips << std::get<FrameLine>(e.shape).from.x;
+    if (e.name.Text() == "strip rule") strips << std::get<FrameLine>(e.shape).from.x;
   EXPECT_EQ(strips, QList<int>({1050 - 60 - 8, 1050 - 120 + 4, 1050 - 180 + 16}));
-  EXPECT_EQ(f.Get<FrameLine>("top strip right")->to.x, 1050 - 120 + 4);
-  EXPECT_EQ(f.Get<FrameText>("branch name")->x, 1050 - 80 + 28);
-  EXPECT_EQ(f.Get<FrameText>("branch name")->h, 100);
-  EXPECT_EQ(f.Get<FrameText>("lineage column")->x, 1050 - 140 + 28);
-  EXPECT_EQ(f.Get<FrameText>("lineage column")->text, "世系");
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 120 + 4);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name"))->x, 1050 - 80 + 28);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name"))->h, 100);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("lineage column"))->x, 1050 - 140 + 28);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("lineage column"))->text, "世系");
   // No branch or lineage text on a block sheet; its header rule crosses the strip.
   const PageFrame block = HousePlainFrame2(v, 6);
-  EXPECT_FALSE(block.Has("branch name") || block.Has("lineage column"));
-  EXPECT_EQ(block.Get<FrameLine>("top strip right")->to.x, 1050 - 8);
+  EXPECT_FALSE(block.Has(FrameElementName("branch name")) || block.Has(FrameElementName("lineage column")));
+  EXPECT_EQ(block.Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 8);
 }
 
 TEST(HousePlainFrames, BorderIsHeavyOutsideAndTheFoldCarriesOneNumeral) {
@@ -85,21 +85,21 @@ TEST(HousePlainFrames, BorderIsHeavyOutsideAndTheFoldCarriesOneNumeral) {
   v.pageCounter = 3;
   v.pageSideCheck = true;
   const PageFrame f = HousePlainFrame3(v);
-  const FrameLine* outer = f.Get<FrameLine>("outer left line");
+  const FrameLine* outer = f.Get<FrameLine>(FrameElementName("outer left line"));
   ASSERT_NE(outer, nullptr);
   EXPECT_EQ(outer->width, 60);
   EXPECT_EQ(outer->from.x, 22);
   EXPECT_EQ(outer->from.y, 100 - 79);
   EXPECT_EQ(outer->to.y, 708);
-  EXPECT_EQ(f.Get<FrameLine>("top outer rule")->to.x, 1058);
-  EXPECT_FALSE(f.Has("strip rule"));
-  EXPECT_FALSE(f.Has("label box 1"));
-  EXPECT_EQ(f.Get<FrameText>("right page number")->text, "三");
-  EXPECT_EQ(f.Get<FrameText>("right page number")->x, 560 - 25);
-  EXPECT_EQ(f.Get<FrameText>("left page number")->text, "三");
-  EXPECT_EQ(f.Get<FrameText>("left page number")->x, 520 + 5);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("top outer rule"))->to.x, 1058);
+  EXPECT_FALSE(f.Has(FrameElementName("strip rule")));
+  EXPECT_FALSE(f.Has(FrameElementName("label box 1")));
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("right page number"))->text, "三");
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("right page number"))->x, 560 - 25);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("left page number"))->text, "三");
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("left page number"))->x, 520 + 5);
   v.deletePage = true;
-  EXPECT_FALSE(HousePlainFrame3(v).Has("right page number"));
+  EXPECT_FALSE(HousePlainFrame3(v).Has(FrameElementName("right page number")));
 }
 
 TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
@@ -107,26 +107,26 @@ TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
   v.convert = [](const QString& s) { return QStringLiteral("〈") + s + QStringLiteral("〉"); };
   const PageFrame paper = HousePlainFrame3(v);
   const PageFrame pdf = HousePlainFrame3Pdf(v);
-  EXPECT_EQ(paper.Get<FrameFill>("lower fish tail")->points.at(2).y, 336);
-  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(2).y, 346);
-  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(3).y, 328);
-  EXPECT_EQ(pdf.Get<FrameLine>("lower fish tail stroke 2")->from.y, 343);
+  EXPECT_EQ(paper.Get<FrameFill>(FrameElementName("lower fish tail"))->points.at(2).y, 336);
+  EXPECT_EQ(pdf.Get<FrameFill>(FrameElementName("lower fish tail"))->points.at(2).y, 346);
+  EXPECT_EQ(pdf.Get<FrameFill>(FrameElementName("lower fish tail"))->points.at(3).y, 328);
+  EXPECT_EQ(pdf.Get<FrameLine>(FrameElementName("lower fish tail stroke 2"))->from.y, 343);
   // Below the volume's two glyphs, set in the hall name's size 333 (a step
   // of 333 x 2 x 72 / 600 = 79 points), not the volume size's 14.
-  EXPECT_EQ(paper.Get<FrameText>("fold text")->y, 300 + 35 + 2 * 79 + 26);
-  EXPECT_EQ(paper.Get<FrameText>("fold text")->x, 560 - 25);
-  EXPECT_EQ(pdf.Get<FrameText>("fold text")->y, 490);
-  EXPECT_EQ(paper.Get<FrameText>("volume")->y, 335);
-  EXPECT_EQ(pdf.Get<FrameText>("volume")->y, 345);
-  EXPECT_EQ(paper.Get<FrameText>("book title")->text, "〈陈氏族谱〉");
-  EXPECT_EQ(pdf.Get<FrameText>("book title")->text, "陈氏族谱");
-  EXPECT_EQ(pdf.Get<FrameText>("hall name")->text, "〈颍川堂〉");
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("fold text"))->y, 300 + 35 + 2 * 79 + 26);
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("fold text"))->x, 560 - 25);
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("fold text"))->y, 490);
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("volume"))->y, 335);
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("volume"))->y, 345);
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->text, "〈陈氏族谱〉");
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("book title"))->text, "陈氏族谱");
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("hall name"))->text, "〈颍川堂〉");
   // The book name is stepped by the configuration's step, never by 0, and
   // never so close that its 70-point glyphs overprint.
-  EXPECT_EQ(paper.Get<FrameText>("book title")->step, 69);
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->step, 69);
   v.bookNameWordDiffer = 100;
-  EXPECT_EQ(HousePlainFrame3(v).Get<FrameText>("book title")->step, 100);
-  EXPECT_EQ(paper.Get<FrameText>("book title")->h, 70);
+  EXPECT_EQ(HousePlainFrame3(v).Get<FrameText>(FrameElementName("book title"))->step, 100);
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->h, 70);
 }
 
 }  // namespace

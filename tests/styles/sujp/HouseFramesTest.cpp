@@ -50,13 +50,13 @@ HouseFrameValues Values() {
 
 const FrameBox& Box(const PageFrame& f, const QString& name) {
   static const FrameBox none{};
-  const FrameBox* b = f.Get<FrameBox>(name);
+  const FrameBox* b = f.Get<FrameBox>(FrameElementName(name));
   EXPECT_NE(b, nullptr) << name.toStdString() << "\n" << f.Names().join(", ").toStdString();
   return b ? *b : none;
 }
 
 QString Text(const PageFrame& f, const QString& name) {
-  const FrameText* t = f.Get<FrameText>(name);
+  const FrameText* t = f.Get<FrameText>(FrameElementName(name));
   return t ? t->text : QStringLiteral("<none>");
 }
 
@@ -84,7 +84,7 @@ TEST(HouseFrames, HeaderColumnsAreTwoOrThreeMemberColumnsWideAndTheBoxesCentredI
     EXPECT_EQ(HouseHeaderWidth(c.kind, v), c.headerWidth) << int(c.kind);
     EXPECT_EQ(Box(f, "label box fill 1").rect.left, c.generationBox) << int(c.kind);
     EXPECT_EQ(Box(f, "label box 5").rect.left, c.generationBox - 4) << int(c.kind);
-    EXPECT_EQ(f.Has("total label box 1"), c.totalBox != 0) << int(c.kind);
+    EXPECT_EQ(f.Has(FrameElementName("total label box 1")), c.totalBox != 0) << int(c.kind);
     if (c.totalBox != 0) {
       EXPECT_EQ(Box(f, "total label box fill 1").rect.left, c.totalBox) << int(c.kind);
     }
@@ -113,34 +113,34 @@ TEST(HouseFrames, TheVariantIsChosenByPdfThenTotalGenerationThenPrinter) {
 TEST(HouseFrames, HeaderLinesFollowTheStyleAndTheMode) {
   HouseFrameValues v = Values();
   PageFrame f = HouseFirstFrame(v, 1);
-  EXPECT_FALSE(f.Has("band rule right 1"));
-  const FrameLine* column = f.Get<FrameLine>("generation column line");
+  EXPECT_FALSE(f.Has(FrameElementName("band rule right 1")));
+  const FrameLine* column = f.Get<FrameLine>(FrameElementName("generation column line"));
   ASSERT_NE(column, nullptr);
   EXPECT_EQ(column->from.x, 1050 - 120 - 8);
   EXPECT_EQ(column->from.y, 90);
-  EXPECT_EQ(f.Get<FrameLine>("branch column line")->from.x, 1050 - 60 - 8);
-  EXPECT_EQ(f.Get<FrameLine>("top strip right")->to.x, 1050 - 60 - 8);
-  EXPECT_EQ(HouseGenerationFrame(v, 2).Get<FrameLine>("top strip right")->to.x, 1050 - 8);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("branch column line"))->from.x, 1050 - 60 - 8);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 60 - 8);
+  EXPECT_EQ(HouseGenerationFrame(v, 2).Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 8);
 
   v.styleChoice = 1;
   f = HouseFirstFrame(v, 1);
-  ASSERT_TRUE(f.Has("band rule right 4"));
-  EXPECT_EQ(f.Get<FrameLine>("band rule right 2")->from.y, 100 + 240 - 10);
-  EXPECT_EQ(f.Get<FrameLine>("band rule right 2")->to.x, 1050 - 120 - 8);
-  EXPECT_EQ(HouseGenerationFrame(v, 2).Get<FrameLine>("band rule right 1")->to.x, 1050 - 60 - 8);
-  EXPECT_EQ(HouseFirstFrameTotal(v, 1).Get<FrameLine>("band rule right 1")->to.x, 1050 - 180 - 8);
-  EXPECT_EQ(HouseFirstFramePdf(v, 1).Get<FrameLine>("band rule right 1")->to.x, 1050 - 128);
+  ASSERT_TRUE(f.Has(FrameElementName("band rule right 4")));
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("band rule right 2"))->from.y, 100 + 240 - 10);
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("band rule right 2"))->to.x, 1050 - 120 - 8);
+  EXPECT_EQ(HouseGenerationFrame(v, 2).Get<FrameLine>(FrameElementName("band rule right 1"))->to.x, 1050 - 60 - 8);
+  EXPECT_EQ(HouseFirstFrameTotal(v, 1).Get<FrameLine>(FrameElementName("band rule right 1"))->to.x, 1050 - 180 - 8);
+  EXPECT_EQ(HouseFirstFramePdf(v, 1).Get<FrameLine>(FrameElementName("band rule right 1"))->to.x, 1050 - 128);
 
   // The direct-line print leaves out the generation column's line on
   // paper; the PDF and total frames draw it.
   v.mode = 2;
-  EXPECT_FALSE(HouseFirstFrame(v, 1).Has("generation column line"));
-  EXPECT_FALSE(HouseGenerationFrame(v, 1).Has("generation column line"));
-  EXPECT_EQ(HouseFirstFramePdf(v, 1).Get<FrameLine>("generation column line")->from.x, 1050 - 128);
-  EXPECT_EQ(HouseGenerationFramePdf(v, 1).Get<FrameLine>("generation column line")->from.x, 1050 - 68);
+  EXPECT_FALSE(HouseFirstFrame(v, 1).Has(FrameElementName("generation column line")));
+  EXPECT_FALSE(HouseGenerationFrame(v, 1).Has(FrameElementName("generation column line")));
+  EXPECT_EQ(HouseFirstFramePdf(v, 1).Get<FrameLine>(FrameElementName("generation column line"))->from.x, 1050 - 128);
+  EXPECT_EQ(HouseGenerationFramePdf(v, 1).Get<FrameLine>(FrameElementName("generation column line"))->from.x, 1050 - 68);
   const PageFrame total = HouseGenerationFrameTotal(v, 1);
-  EXPECT_EQ(total.Get<FrameLine>("total column line")->from.x, 1050 - 60 - 8);
-  EXPECT_EQ(total.Get<FrameLine>("generation column line")->from.x, 1050 - 120 - 8);
+  EXPECT_EQ(total.Get<FrameLine>(FrameElementName("total column line"))->from.x, 1050 - 60 - 8);
+  EXPECT_EQ(total.Get<FrameLine>(FrameElementName("generation column line"))->from.x, 1050 - 120 - 8);
 }
 
 TEST(HouseFrames, FishTailsFollowTheFishKey) {
@@ -154,21 +154,21 @@ TEST(HouseFrames, FishTailsFollowTheFishKey) {
     v.fish = c.fish;
     v.page = "1";
     const PageFrame f = HouseFirstFrame(v, 1);
-    EXPECT_EQ(f.Has("upper fish tail"), c.upper) << c.fish.toStdString();
-    EXPECT_EQ(f.Has("fold lines again"), c.linesAgain) << c.fish.toStdString();
+    EXPECT_EQ(f.Has(FrameElementName("upper fish tail")), c.upper) << c.fish.toStdString();
+    EXPECT_EQ(f.Has(FrameElementName("fold lines again")), c.linesAgain) << c.fish.toStdString();
     // Numerals rise from the hall name, 36 points higher over an upper tail.
-    EXPECT_EQ(f.Get<FrameText>("right page number")->y, c.upper ? 150 - 36 : 150) << c.fish.toStdString();
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("right page number"))->y, c.upper ? 150 - 36 : 150) << c.fish.toStdString();
   }
   const PageFrame printed = HouseFirstFrame(Values(), 1);
-  const FrameFill* lower = printed.Get<FrameFill>("lower fish tail");
+  const FrameFill* lower = printed.Get<FrameFill>(FrameElementName("lower fish tail"));
   ASSERT_NE(lower, nullptr);
   EXPECT_EQ(lower->points.at(3).y, 323);  // the notch
   // The PDF tail is deeper, its strokes white in the PDF colour.
   const PageFrame pdf = HouseFirstFramePdf(Values(), 1);
-  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.size(), 5u);
-  EXPECT_EQ(pdf.Get<FrameFill>("lower fish tail")->points.at(2).y, 355);
-  EXPECT_TRUE(pdf.Has("fish tail colour"));
-  EXPECT_FALSE(pdf.Has("fold lines again"));
+  EXPECT_EQ(pdf.Get<FrameFill>(FrameElementName("lower fish tail"))->points.size(), 5u);
+  EXPECT_EQ(pdf.Get<FrameFill>(FrameElementName("lower fish tail"))->points.at(2).y, 355);
+  EXPECT_TRUE(pdf.Has(FrameElementName("fish tail colour")));
+  EXPECT_FALSE(pdf.Has(FrameElementName("fold lines again")));
 }
 
 TEST(HouseFrames, LabelsAreCentredAndFollowTheOutlineAndHideSwitches) {
@@ -177,23 +177,23 @@ TEST(HouseFrames, LabelsAreCentredAndFollowTheOutlineAndHideSwitches) {
   EXPECT_EQ(Text(f, "label 1"), "3世");
   EXPECT_EQ(Text(f, "label 5"), "7世");
   // 208 x 216 / 600 = 74 a glyph: two glyphs 148 high in an 87-point box.
-  EXPECT_EQ(f.Get<FrameText>("label 1")->y, 100 + 20 - 10 + (87 - 148) / 2);
-  EXPECT_EQ(f.Get<FrameText>("label 1")->form, FrameText::Form::CellHei);
-  EXPECT_TRUE(f.Has("label colour"));
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("label 1"))->y, 100 + 20 - 10 + (87 - 148) / 2);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("label 1"))->form, FrameText::Form::CellHei);
+  EXPECT_TRUE(f.Has(FrameElementName("label colour")));
 
   v.printGene = true;
   f = HouseFirstFrame(v, 3);
-  EXPECT_FALSE(f.Has("label box fill 1"));
-  EXPECT_FALSE(f.Has("label colour"));
-  EXPECT_TRUE(f.Has("label box 1"));
+  EXPECT_FALSE(f.Has(FrameElementName("label box fill 1")));
+  EXPECT_FALSE(f.Has(FrameElementName("label colour")));
+  EXPECT_TRUE(f.Has(FrameElementName("label box 1")));
 
   v.hideGenerations = true;
   f = HouseFirstFrame(v, 3);
-  EXPECT_TRUE(f.Has("label box 5"));
-  EXPECT_FALSE(f.Has("label 1"));
-  EXPECT_FALSE(HouseFirstFramePdf(v, 3).Has("label box 1"));
+  EXPECT_TRUE(f.Has(FrameElementName("label box 5")));
+  EXPECT_FALSE(f.Has(FrameElementName("label 1")));
+  EXPECT_FALSE(HouseFirstFramePdf(v, 3).Has(FrameElementName("label box 1")));
   // The generation sheet's PDF twin fills every box whatever the switch.
-  EXPECT_TRUE(HouseGenerationFramePdf(v, 3).Has("label box fill 1"));
+  EXPECT_TRUE(HouseGenerationFramePdf(v, 3).Has(FrameElementName("label box fill 1")));
 }
 
 TEST(HouseFrames, PdfTwinsKeepTheirLabelsAndTheBookNameStep) {
@@ -201,25 +201,25 @@ TEST(HouseFrames, PdfTwinsKeepTheirLabelsAndTheBookNameStep) {
   v.pdf = true;
   v.dpi = 720;
   const PageFrame first = HouseFirstFramePdf(v, 3);
-  const FrameLabelBox* box = first.Get<FrameLabelBox>("label box 1");
+  const FrameLabelBox* box = first.Get<FrameLabelBox>(FrameElementName("label box 1"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text, "三世");
   EXPECT_EQ(box->points.at(0).x, 1050 - 113);
   EXPECT_EQ(box->points.at(1).x, 1050 - 113 + 20);
-  EXPECT_TRUE(first.Has("hall name"));
-  EXPECT_TRUE(first.Has("volume"));
-  EXPECT_EQ(first.Get<FrameText>("branch name")->form, FrameText::Form::CellLight);
+  EXPECT_TRUE(first.Has(FrameElementName("hall name")));
+  EXPECT_TRUE(first.Has(FrameElementName("volume")));
+  EXPECT_EQ(first.Get<FrameText>(FrameElementName("branch name"))->form, FrameText::Form::CellLight);
 
   const PageFrame generation = HouseGenerationFramePdf(v, 3);
   EXPECT_EQ(Text(generation, "label 2"), "四世");
   // th at the PDF surface's 720: 208 x 216 / 720 = 62 a glyph.
-  EXPECT_EQ(generation.Get<FrameText>("label 1")->y, 100 + 20 - 10 + (100 - 124) / 2);
+  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("label 1"))->y, 100 + 20 - 10 + (100 - 124) / 2);
   EXPECT_EQ(Box(generation, "label box fill 1").corner, 65);
   // TITLE_WIDTH 70 tall: never stepped closer than 69, the printer's 12 would overprint.
-  EXPECT_EQ(generation.Get<FrameText>("book title")->step, 69);
-  EXPECT_EQ(generation.Get<FrameText>("hall name")->form, FrameText::Form::CellCompact);
-  EXPECT_TRUE(generation.Has("volume"));
-  EXPECT_TRUE(generation.Has("lower fish tail"));
+  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("book title"))->step, 69);
+  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::CellCompact);
+  EXPECT_TRUE(generation.Has(FrameElementName("volume")));
+  EXPECT_TRUE(generation.Has(FrameElementName("lower fish tail")));
 }
 
 // On a PDF page the colour of texts is the colour of strokes too: the
@@ -235,7 +235,7 @@ TEST(HouseFrames, PdfStrokesAfterTheWhiteLabelsAreBlack) {
         order << (c->colour == QColor(Qt::white) ? "text white" : "text black");
       else if (const auto* p = std::get_if<FramePdfColour>(&e.shape))
         order << (p->white ? "pdf white" : "pdf black");
-      else if (e.name == "lower fish tail" || e.name == "fold lines again")
+      else if (e.name.Text() == "lower fish tail" || e.name.Text() == "fold lines again")
         order << e.name;
     }
     order.removeDuplicates();
@@ -276,7 +276,7 @@ TEST(HouseFrames, PageNumbersCountOneOrTwoPagesASheet) {
   for (HouseFrameKind kind : {HouseFrameKind::First, HouseFrameKind::FirstPdf, HouseFrameKind::Generation,
                               HouseFrameKind::GenerationPdf, HouseFrameKind::FirstTotal}) {
     const PageFrame f = HouseFrameOf(kind, v, 1);
-    EXPECT_FALSE(f.Has("right page number") || f.Has("left page number")) << int(kind);
+    EXPECT_FALSE(f.Has(FrameElementName("right page number")) || f.Has(FrameElementName("left page number"))) << int(kind);
   }
 }
 
@@ -286,19 +286,19 @@ TEST(HouseFrames, TotalGenerationLabelsAddTheOffsetAndTheHeading) {
   PageFrame f = HouseGenerationFrameTotal(v, 3);
   EXPECT_EQ(Text(f, "label 1"), "3世");
   EXPECT_EQ(Text(f, "total label 1"), "23世");
-  EXPECT_EQ(f.Get<FrameText>("total label 1")->w, 208);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("total label 1"))->w, 208);
 
   v.totalHeading = "总";
   v.totalSimpleCheck = true;
   f = HouseFirstFrameTotal(v, 3);
   EXPECT_EQ(Text(f, "total label 1"), "总23世");
-  EXPECT_EQ(f.Get<FrameText>("total label 1")->w, 138);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("total label 1"))->w, 138);
   // 138 x 216 / 600 = 49 a glyph, four glyphs 196 high: the label starts
   // above its box.
-  EXPECT_EQ(f.Get<FrameText>("total label 1")->y, 110 + (87 - 196) / 2);
-  EXPECT_FALSE(f.Has("total label box fill 1"));
-  EXPECT_TRUE(f.Has("label box fill 1"));  // the generation column keeps its fill
-  EXPECT_EQ(std::get<FrameTextColour>(f.Find("total label colour")->shape).colour, QColor(Qt::black));
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("total label 1"))->y, 110 + (87 - 196) / 2);
+  EXPECT_FALSE(f.Has(FrameElementName("total label box fill 1")));
+  EXPECT_TRUE(f.Has(FrameElementName("label box fill 1")));  // the generation column keeps its fill
+  EXPECT_EQ(std::get<FrameTextColour>(f.Find(FrameElementName("total label colour"))->shape).colour, QColor(Qt::black));
 }
 
 TEST(HouseFrames, BranchNameSplitsAtAsterisks) {
@@ -308,10 +308,10 @@ TEST(HouseFrames, BranchNameSplitsAtAsterisks) {
   EXPECT_EQ(Text(f, "branch name"), "长房");
   EXPECT_EQ(Text(f, "branch name right"), "二支");
   EXPECT_EQ(Text(f, "branch name left"), "三");
-  EXPECT_EQ(f.Get<FrameText>("branch name left")->x, 1050 - 60 - 3);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name left"))->x, 1050 - 60 - 3);
   v.branchName = "长房**三";
   // The empty middle part is skipped; the third still stands on the left.
-  EXPECT_FALSE(HouseFirstFrame(v, 1).Has("branch name right"));
+  EXPECT_FALSE(HouseFirstFrame(v, 1).Has(FrameElementName("branch name right")));
   EXPECT_EQ(Text(HouseFirstFrame(v, 1), "branch name left"), "三");
   // Headings of any length go whole to the frame.
   v.bookName = QString(200, QChar(0x8c31));

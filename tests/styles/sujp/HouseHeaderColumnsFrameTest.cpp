@@ -47,7 +47,7 @@ TEST(HouseHeaderColumns, TheCompactStripMovesAgainstTheFoldBandWhenWithinTenPoin
     EXPECT_EQ(s.headerWidth, 60);
     EXPECT_EQ(s.x, c.xAfter) << c.x;
     EXPECT_EQ(LineXs(s.frame), c.lines) << c.x;
-    EXPECT_EQ(s.frame.Get<FrameBox>("label box fill 1")->rect.left, c.boxLeft) << c.x;
+    EXPECT_EQ(s.frame.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, c.boxLeft) << c.x;
   }
 }
 
@@ -61,24 +61,24 @@ TEST(HouseHeaderColumns, TheTotalStripsLabelTheTotalGenerations) {
   HouseHeaderStrip s = HouseGenerationHeaderColumns(v, 3);
   EXPECT_EQ(s.headerWidth, 120);
   EXPECT_EQ(LineXs(s.frame), (std::vector<int>{400, 460, 520}));
-  EXPECT_EQ(s.frame.Get<FrameText>("total label 1")->text, "总 23世");
-  EXPECT_EQ(s.frame.Get<FrameText>("total label 1")->w, 138);
-  EXPECT_EQ(s.frame.Get<FrameText>("label 1")->text, "3世");
+  EXPECT_EQ(s.frame.Get<FrameText>(FrameElementName("total label 1"))->text, "总 23世");
+  EXPECT_EQ(s.frame.Get<FrameText>(FrameElementName("total label 1"))->w, 138);
+  EXPECT_EQ(s.frame.Get<FrameText>(FrameElementName("label 1"))->text, "3世");
   // At the caller's x, never moved: the label trimmed before the heading.
   v.totalSimpleCheck = true;
   s = HouseGenerationHeaderColumnsCompact(v, 3, 800);
   EXPECT_EQ(s.x, 800);
   EXPECT_EQ(s.headerWidth, 120);
-  EXPECT_EQ(s.frame.Get<FrameText>("total label 1")->text, "总23世");
-  EXPECT_FALSE(s.frame.Has("total label box fill 1"));
-  EXPECT_TRUE(s.frame.Has("label box fill 1"));
+  EXPECT_EQ(s.frame.Get<FrameText>(FrameElementName("total label 1"))->text, "总23世");
+  EXPECT_FALSE(s.frame.Has(FrameElementName("total label box fill 1")));
+  EXPECT_TRUE(s.frame.Has(FrameElementName("label box fill 1")));
 }
 
 TEST(HouseHeaderColumns, SeparatorsAreClearedInTheStripAndDirectDrawsBoxesOnly) {
   HouseFrameValues v = StripValues();
   v.styleChoice = 1;
   const HouseHeaderStrip s = HouseGenerationHeaderColumns(v, 1);
-  const FrameLine* clear = s.frame.Get<FrameLine>("strip clear 1");
+  const FrameLine* clear = s.frame.Get<FrameLine>(FrameElementName("strip clear 1"));
   ASSERT_NE(clear, nullptr);
   EXPECT_EQ(clear->stroke, FrameLine::Stroke::White);
   EXPECT_EQ(clear->from.x, 460);
@@ -86,9 +86,9 @@ TEST(HouseHeaderColumns, SeparatorsAreClearedInTheStripAndDirectDrawsBoxesOnly) 
   const HouseHeaderStrip direct = HouseGenerationHeaderColumnsDirect(v, 1, 300);
   EXPECT_EQ(direct.headerWidth, -1);
   EXPECT_TRUE(LineXs(direct.frame).empty());
-  EXPECT_EQ(direct.frame.Get<FrameBox>("label box fill 1")->rect.left, 300);
+  EXPECT_EQ(direct.frame.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, 300);
   v.hideGenerations = true;
-  EXPECT_FALSE(HouseGenerationHeaderColumnsDirect(v, 1, 300).frame.Has("label 1"));
+  EXPECT_FALSE(HouseGenerationHeaderColumnsDirect(v, 1, 300).frame.Has(FrameElementName("label 1")));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ HouseFrameValues OuValues() {
 QList<int> OuSeparatorXs(const PageFrame& f) {
   QList<int> xs;
   for (const FrameElement& e : f.Elements())
-    if (e.name == "ou column separator") xs << std::get<FrameLine>(e.shape).from.x;
+    if (e.name.Text() == "ou column separator") xs << std::get<FrameLine>(e.shape).from.x;
   return xs;
 }
 
@@ -33,13 +33,13 @@ TEST(HouseOuFrames, ColumnsSplitEachHalfIntoJuanTableColumns) {
   EXPECT_EQ(xs.at(16), 30 + 368);
   EXPECT_EQ(xs.at(1), 483 + 40);
   EXPECT_EQ(xs.last(), 483 + 360);
-  const FrameLine* top = f.Get<FrameLine>("ou rule top right");
+  const FrameLine* top = f.Get<FrameLine>(FrameElementName("ou rule top right"));
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->from.y, 90);
   EXPECT_EQ(top->to.x, 463 + 9 * 40 + 30);
-  EXPECT_EQ(f.Get<FrameLine>("ou rule below left")->from.y, 230);
-  EXPECT_FALSE(f.Has("branch column line"));
-  EXPECT_FALSE(f.Has("lineage text"));
+  EXPECT_EQ(f.Get<FrameLine>(FrameElementName("ou rule below left"))->from.y, 230);
+  EXPECT_FALSE(f.Has(FrameElementName("branch column line")));
+  EXPECT_FALSE(f.Has(FrameElementName("lineage text")));
   // A 栏数 below 1 is never divided by.
   HouseFrameValues none = OuValues();
   none.juanTable = 0;
@@ -72,21 +72,21 @@ TEST(HouseOuFrames, BranchColumnIsTwoColumnStepsTwiceOrThreeTimes) {
     HouseFrameValues v = OuValues();
     v.columnSpacing = spacing;
     const PageFrame f = HouseOuDataFrame(v);
-    EXPECT_EQ(f.Get<FrameLine>("branch column line")->from.x, 896 - 8 - width) << spacing;
-    EXPECT_EQ(f.Get<FrameLine>("branch column line")->from.y, 100 - 63) << spacing;
-    EXPECT_EQ(f.Get<FrameLine>("ou rule top right")->to.x, 896 - 8 - width) << spacing;
-    EXPECT_EQ(f.Get<FrameText>("branch name")->x, 896 - 8 - width) << spacing;
-    EXPECT_EQ(f.Get<FrameText>("branch name")->cellWidth, width) << spacing;
+    EXPECT_EQ(f.Get<FrameLine>(FrameElementName("branch column line"))->from.x, 896 - 8 - width) << spacing;
+    EXPECT_EQ(f.Get<FrameLine>(FrameElementName("branch column line"))->from.y, 100 - 63) << spacing;
+    EXPECT_EQ(f.Get<FrameLine>(FrameElementName("ou rule top right"))->to.x, 896 - 8 - width) << spacing;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name"))->x, 896 - 8 - width) << spacing;
+    EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name"))->cellWidth, width) << spacing;
   }
   HouseFrameValues v = OuValues();
   v.branchName = "长房*二支*三";
   const PageFrame f = HouseOuDataFrame(v);
-  EXPECT_EQ(f.Get<FrameText>("branch name left")->text, "三");
-  EXPECT_EQ(f.Get<FrameText>("branch name left")->x, 896 - 8 - 80 + 5);
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name left"))->text, "三");
+  EXPECT_EQ(f.Get<FrameText>(FrameElementName("branch name left"))->x, 896 - 8 - 80 + 5);
   const PageFrame further = HouseOuDataFrame2(v);
-  EXPECT_FALSE(further.Has("branch column line") || further.Has("branch name") || further.Has("branch name left"));
-  EXPECT_EQ(further.Get<FrameLine>("ou rule below right")->to.x, 896 - 8);
-  EXPECT_EQ(further.Get<FrameLine>("ou rule below right")->from.y, 200);
+  EXPECT_FALSE(further.Has(FrameElementName("branch column line")) || further.Has(FrameElementName("branch name")) || further.Has(FrameElementName("branch name left")));
+  EXPECT_EQ(further.Get<FrameLine>(FrameElementName("ou rule below right"))->to.x, 896 - 8);
+  EXPECT_EQ(further.Get<FrameLine>(FrameElementName("ou rule below right"))->from.y, 200);
 }
 
 TEST(HouseOuFrames, PageNumbersPerFrame) {
@@ -109,15 +109,15 @@ TEST(HouseOuFrames, PageNumbersPerFrame) {
     v.pageCounter = c.counter;
     const PageFrame f = c.which == 0 ? HouseOuColumnsFrame(v) : c.which == 1 ? HouseOuDataFrame(v) : HouseOuDataFrame2(v);
     const std::string what = QStringLiteral("%1 %2 %3").arg(c.which).arg(c.page).arg(c.counter).toStdString();
-    const FrameText* r = f.Get<FrameText>("right page number");
-    const FrameText* l = f.Get<FrameText>("left page number");
+    const FrameText* r = f.Get<FrameText>(FrameElementName("right page number"));
+    const FrameText* l = f.Get<FrameText>(FrameElementName("left page number"));
     EXPECT_EQ(r ? r->text : "<none>", c.right) << what;
     EXPECT_EQ(l ? l->text : "<none>", c.left) << what;
   }
   HouseFrameValues v = OuValues();
   v.deletePage = true;
   for (const PageFrame& f : {HouseOuColumnsFrame(v), HouseOuDataFrame(v), HouseOuDataFrame2(v)})
-    EXPECT_FALSE(f.Has("right page number") || f.Has("left page number"));
+    EXPECT_FALSE(f.Has(FrameElementName("right page number")) || f.Has(FrameElementName("left page number")));
 }
 
 TEST(HouseOuFrames, FoldTextsAndBookName) {
@@ -125,23 +125,23 @@ TEST(HouseOuFrames, FoldTextsAndBookName) {
   v.pageSideCheck = true;
   v.convert = [](const QString& s) { return QStringLiteral("〈") + s + QStringLiteral("〉"); };
   const PageFrame columns = HouseOuColumnsFrame(v);
-  EXPECT_EQ(columns.Get<FrameText>("fold text")->x, 483 - 25);
-  EXPECT_EQ(columns.Get<FrameText>("book title")->text, "〈陈氏族谱〉");
+  EXPECT_EQ(columns.Get<FrameText>(FrameElementName("fold text"))->x, 483 - 25);
+  EXPECT_EQ(columns.Get<FrameText>(FrameElementName("book title"))->text, "〈陈氏族谱〉");
   // The hidden step of 0 would stack the name's glyphs: the configuration's
   // stands in, and no step sets the 70-point glyphs closer than 69.
-  EXPECT_EQ(columns.Get<FrameText>("book title")->step, 69);
+  EXPECT_EQ(columns.Get<FrameText>(FrameElementName("book title"))->step, 69);
   v.bookNameSpacing = 100;
-  EXPECT_EQ(HouseOuColumnsFrame(v).Get<FrameText>("book title")->step, 100);
+  EXPECT_EQ(HouseOuColumnsFrame(v).Get<FrameText>(FrameElementName("book title"))->step, 100);
   const PageFrame data = HouseOuDataFrame(v);
-  EXPECT_EQ(data.Get<FrameText>("book title")->text, "陈氏族谱");
-  EXPECT_EQ(data.Get<FrameText>("book title")->step, 69);
-  EXPECT_EQ(data.Get<FrameText>("book title")->h, 70);
-  EXPECT_EQ(data.Get<FrameText>("lineage text")->text, "〈续修〉");
-  EXPECT_EQ(data.Get<FrameText>("hall name")->form, FrameText::Form::CellCompact);
-  EXPECT_EQ(data.Get<FrameText>("hall name")->h, 499);
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("book title"))->text, "陈氏族谱");
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("book title"))->step, 69);
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("book title"))->h, 70);
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("lineage text"))->text, "〈续修〉");
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::CellCompact);
+  EXPECT_EQ(data.Get<FrameText>(FrameElementName("hall name"))->h, 499);
   // The fish tail once, the fold lines over it, then the page numbers.
   const QStringList names = data.Names();
-  EXPECT_FALSE(data.Has("upper fish tail"));
+  EXPECT_FALSE(data.Has(FrameElementName("upper fish tail")));
   EXPECT_LT(names.indexOf("lower fish tail"), names.indexOf("fold lines again"));
   EXPECT_LT(names.indexOf("fold lines again"), names.indexOf("right page number"));
   EXPECT_LT(names.indexOf("right page number"), names.indexOf("fold text"));
