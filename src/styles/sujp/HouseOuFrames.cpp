@@ -54,7 +54,7 @@ int OuVolumeFoot(const HouseFrameValues& v, int top) {
 void FitOuFold(PageFrame& f, const HouseFrameValues& v, int titleStep) {
   const FrameText* volume = f.Get<FrameText>(kVolume);
   const int below = volume ? OuVolumeFoot(v, volume->y) + 26 : 0;
-  for (const QString& part : {kFoldText, kLineageText})
+  for (const FrameElementName& part : {kFoldText, kLineageText})
     if (FrameText* t = f.Get<FrameText>(part)) t->y = std::max(t->y, below);
   if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
     t->h = TitleHeight(v, int(t->text.size()), titleStep, t->y);

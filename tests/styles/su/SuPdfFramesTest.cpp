@@ -224,10 +224,10 @@ TEST_F(SuPdfPages, TheBriefLineagePageHasNoHeaderBandAndLabelsByItsRaisedBands) 
   for (const bool front : {true, false}) {
     page.front = front;
     const PageFrame f = front ? SuPdfFrontFrame(v, page, SuPdfBody::Base) : SuPdfBackFrame(v, page, SuPdfBody::Base);
-    EXPECT_FALSE(f.Has(QStringLiteral("header rule"))) << front;
-    EXPECT_FALSE(f.Has(QStringLiteral("top caption"))) << front;
+    EXPECT_FALSE(f.Has(FrameElementName(QStringLiteral("header rule")))) << front;
+    EXPECT_FALSE(f.Has(FrameElementName(QStringLiteral("top caption")))) << front;
     for (int k = 0; k < 5; ++k) {
-      const auto* box = f.Get<FrameLabelBox>(QStringLiteral("label box %1").arg(k + 1));
+      const auto* box = f.Get<FrameLabelBox>(FrameElementName(QStringLiteral("label box %1").arg(k + 1)));
       ASSERT_TRUE(box) << front << k;
       EXPECT_EQ(box->points[0].y, 72 + k * 151 - 5) << front << k;
     }
@@ -235,8 +235,8 @@ TEST_F(SuPdfPages, TheBriefLineagePageHasNoHeaderBandAndLabelsByItsRaisedBands) 
   v.cancelLineage = true;
   page.front = true;
   const PageFrame plain = SuPdfFrontFrame(v, page, SuPdfBody::Base);
-  EXPECT_TRUE(plain.Has(QStringLiteral("header rule")));
-  EXPECT_EQ(plain.Get<FrameLabelBox>(QStringLiteral("label box 1"))->points[0].y, 100 + 20 - 5);
+  EXPECT_TRUE(plain.Has(FrameElementName(QStringLiteral("header rule"))));
+  EXPECT_EQ(plain.Get<FrameLabelBox>(FrameElementName(QStringLiteral("label box 1")))->points[0].y, 100 + 20 - 5);
 }
 
 // A heading longer than any fixed text buffer is written whole.
