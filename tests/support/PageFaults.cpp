@@ -316,8 +316,14 @@ void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStr
   if (!found) return;
   const QRectF* frame = &found->box;
   const QRectF within = frame->adjusted(-0.5, -0.5, 0.5, 0.5);
+  // A frame found among other long rules may leave out strips beside it
+  // that carry text of their own (a fold band, a side label): only what
+  // stands above or below it, in its width, is known to be off the frame.
+  const auto beside = [&](const QRectF& r) {
+    return found->amongOtherRules && (r.right() <= within.left() || r.left() >= within.right());
+  };
   for (size_t i = 0; i < page.texts.size(); ++i)
-    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) &&
+    if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) && !beside(ink[i]) &&
         !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame) &&
         !IsHeadOverFrame(page.texts[i], ink[i], *frame, headOverFrame))
       faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
