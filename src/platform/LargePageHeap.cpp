@@ -26,18 +26,22 @@ std::size_t TopOfHeap() { return mallinfo2().keepcost; }
 
 }  // namespace
 
+void KeepLargeBlocksOnTheHeap() {
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  // Fixing the threshold stops glibc from raising the trim threshold with
+  // it, so the heap would give back and fault in again every block up to
+  // that size a run frees and takes anew; keep glibc's own rule of twice
+  // the threshold.
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
+
 void ReserveLargePageHeap(std::size_t bytes) {
   if (bytes < kLargePage) return;
   // The pad is what the heap grows by beyond a request and keeps when it
   // shrinks: the reserve stays until EndLargePageHeap.
   if (bytes > static_cast<std::size_t>(INT32_MAX)) bytes = INT32_MAX;
   mallopt(M_TOP_PAD, static_cast<int>(bytes));
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-  // Fixing the threshold stops glibc from raising the trim threshold with
-  // it, so the heap would give back and fault in again (in large pages)
-  // every block up to that size a run frees and takes anew; keep glibc's
-  // own rule of twice the threshold.
-  mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+  KeepLargeBlocksOnTheHeap();
   if (TopOfHeap() < bytes) {
     // A block larger than all free memory makes the heap grow by it and
     // the pad; freed, it goes back to the top. It must come from the heap,
@@ -61,5 +65,6 @@ void EndLargePageHeap() { mallopt(M_TOP_PAD, kDefaultTopPad); }
 
 void ReserveLargePageHeap(std::size_t) {}
 void EndLargePageHeap() {}
+void KeepLargeBlocksOnTheHeap() {}
 
 #endif

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/LargePageHeap.h"
+
 namespace {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
   auto* file = static_cast<QSaveFile*>(closure);
@@ -34,6 +36,7 @@ bool PdfDevice::BeginDocument(const DocumentInfo& info) {
     file_.reset();
     return false;
   }
+  KeepLargeBlocksOnTheHeap();
   surface_ = cairo_pdf_surface_create_for_stream(WriteToFile, file_.get(), 595, 842);
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
     Discard();
