@@ -7,6 +7,20 @@
 #include "store/GenealogyData.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
+QString HouseHeirText(const GenealogyData& tree, const QString& name) {
+  const struInfo* member = tree.FindMember(name);
+  if (!member) return {};
+  const QString heir = CBookText::CutAtDuplicateMark(member->son2);
+  return heir == u"0" || heir == u"1" ? QString() : heir;
+}
+
+QString HouseRankWord(const GenealogyData& tree, const PrintConfig& config, const QString& name) {
+  const QString heir = HouseHeirText(tree, name);
+  if (!heir.isEmpty()) return heir;
+  const CBookText words(tree, config);
+  return words.GetRankTitle(words.GetSiblingOrder(name), name);
+}
+
 QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& config, const QString& name,
                              bool startsSheet) {
   const struInfo* member = tree.FindMember(name);
@@ -14,9 +28,7 @@ QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& confi
   const QString up = member->up.trimmed();
   const QString father = member->father.trimmed();
   if (startsSheet && father == tree.GenealogyName()) return {};
-  const CBookText words(tree, config);
-  const QString heir = tree.GetHeirName(name);
-  const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
+  const QString rank = HouseRankWord(tree, config, name);
   const int width = 3 * config.m_nTitleCount;
   const QString parent = GenealogyData::InsertColumnBreak(tree.GetPrintName(up), width);
   if (up == father) {
