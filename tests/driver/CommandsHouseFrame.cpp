@@ -1,6 +1,7 @@
 // The printing-house book's sheet frames and header strips, as element
 // lists in drawing order.
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <variant>
 
 #include "CommandsHouseForm.h"
@@ -100,31 +101,47 @@ constexpr HouseNamedFrame kHouseNamedFrames[] = {
     {"DrawOuDataPageFrame2", 4, HouseSheetRole::Generation},
 };
 
-// The frame drawn on an A3 sheet across into OUT.pdf (and its layout),
-// on the printer face or, when the genealogy prints to PDF, the PDF face.
-bool WriteHouseFramePdf(const PageFrame& frame, bool pdf, const QString& out) {
-  const PrinterChoice printer{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
-  PrintSpooler spooler;
-  spooler.choose = [printer](const QSizeF&) { return std::optional<PrinterChoice>(printer); };
-  spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
-  spooler.submit = [](const PrintJob&) { return true; };
-  PrintSpooler previous = SetPrintSpooler(std::move(spooler));
-  CPrintRX surface;
-  surface.SetMainFontName(QStringLiteral("宋体"));
-  surface.outputMode = pdf ? 1 : 0;
-  surface.paperIndex = kHouseSheetPaper;
-  surface.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
-    return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(out));
-  });
-  bool done = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
-                  : surface.OpenPrinter(printer.name) == 0 && surface.StartDoc() == 0 && surface.StartPage() == 0;
-  if (done) {
-    DrawPageFrame(surface, frame, MemberFlowServices());
-    done = pdf ? surface.EndPdfDocument() == 0 : surface.EndPage() >= 0 && surface.EndDoc() == 0;
+// An A3 sheet across, open on the printer face or, when the genealogy
+// prints to PDF, the PDF face, writing OUT.pdf (and its layout). The frame
+// is measured on it, as a run measures its frames on the surface it draws
+// them on, and then drawn.
+class HouseFrameSheet {
+ public:
+  HouseFrameSheet(bool pdf, const QString& out) : pdf_(pdf) {
+    PrintSpooler spooler;
+    spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(Printer()); };
+    spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(Printer().paper); };
+    spooler.submit = [](const PrintJob&) { return true; };
+    previous_ = SetPrintSpooler(std::move(spooler));
+    surface.SetMainFontName(QStringLiteral("宋体"));
+    surface.outputMode = pdf ? 1 : 0;
+    surface.paperIndex = kHouseSheetPaper;
+    surface.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(out));
+    });
+    open_ = pdf ? surface.OpenPrinter() == 0 && surface.StartPage() == 0
+                : surface.OpenPrinter(Printer().name) == 0 && surface.StartDoc() == 0 && surface.StartPage() == 0;
   }
-  SetPrintSpooler(std::move(previous));
-  return done;
-}
+  ~HouseFrameSheet() { SetPrintSpooler(std::move(previous_)); }
+  HouseFrameSheet(const HouseFrameSheet&) = delete;
+  HouseFrameSheet& operator=(const HouseFrameSheet&) = delete;
+
+  bool Open() const { return open_; }
+  // Draws the frame and closes the document.
+  bool Draw(const PageFrame& frame) {
+    if (!open_) return false;
+    DrawPageFrame(surface, frame, MemberFlowServices());
+    return pdf_ ? surface.EndPdfDocument() == 0 : surface.EndPage() >= 0 && surface.EndDoc() == 0;
+  }
+
+  CPrintRX surface;
+
+ private:
+  static PrinterChoice Printer() { return {QStringLiteral("Office"), 1, QSizeF(1190, 842)}; }
+  bool pdf_;
+  bool open_ = false;
+  PrintSpooler previous_;
+};
 
 // house-frame GENEALOGY FRAME [--generation G] [--page C] [--mode N] [--x X]
 // [--out FILE.pdf] [KEY=VALUE...]
@@ -160,6 +177,14 @@ int HouseFrame(DriverContext& context) {
   HouseFrameValues v = HouseFrameValuesOf(settings, tree, text, dpi);
   v.pageCounter = counter;
   if (mode >= 0) v.mode = mode;
+  // Without --out the sheet is written where it is dropped again.
+  QTemporaryDir scratch;
+  HouseFrameSheet sheet(v.pdf, out.isEmpty() ? scratch.filePath(QStringLiteral("frame.pdf")) : out);
+  if (!sheet.Open()) {
+    PrintLine(QStringLiteral("cannot write ") + (out.isEmpty() ? QStringLiteral("a sheet") : out));
+    return kDriverFailed;
+  }
+  MeasureHouseFrameBy(sheet.surface, v);
 
   const QString name = a.at(1);
   PageFrame frame;
@@ -196,7 +221,7 @@ int HouseFrame(DriverContext& context) {
   PrintLine(QStringLiteral("pageCounter=%1").arg(v.pageCounter));
   PrintLine(QStringLiteral("x=%1").arg(x));
   PrintHouseElements(frame);
-  if (!out.isEmpty() && !WriteHouseFramePdf(frame, v.pdf, out)) {
+  if (!sheet.Draw(frame) && !out.isEmpty()) {
     PrintLine(QStringLiteral("cannot write ") + out);
     return kDriverFailed;
   }

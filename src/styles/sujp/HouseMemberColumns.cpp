@@ -13,7 +13,7 @@ SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintCo
   g.textDiffer = v.columnSpacing;
   g.brotherDiffer = v.columnSpacing;
   g.textCount = v.textCount;
-  g.textWidth = v.textFontSize;
+  g.textWidth = SuJiapuPrinterFormSize(v, v.textFontSize);
   g.geneStart = v.startGene;
   g.printPictures = v.printGraphicCheck;
   g.textPos = WToI(config.m_strTextPos);

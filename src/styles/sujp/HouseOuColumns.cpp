@@ -93,6 +93,7 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
   const int p = position;
   const int x = grid.Centre(std::clamp(p, 0, 19));
   const int T = v.pageTop;
+  const int body = SuJiapuPrinterFormSize(v, v.textFontSize);
   if (mode != HouseOuColumnMode::TextOnly) {
     const QString title = TrimmedRight(HouseOuTitle(c, record.name));  // escaped already
     QString line = title;
@@ -106,7 +107,7 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
     unsigned char flag = 0;
     QString lineRest;
     c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.pageBottom,
-                           v.textCount, v.textFontSize, v.textFontSize);
+                           v.textCount, body, body);
 
     // Escaped before the column break goes in, which would else print as "T".
     const QString name = u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(record.name)), 9) + u']';
@@ -121,7 +122,7 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
   }
   const FlowOutcome out = RunFlow(c.rx, FlowId::CountedMarkup,
                                   {.x = x, .y = T + 135, .columnStep = grid.step, .perColumn = v.textCount,
-                                   .text = text, .glyphWidth = v.textFontSize, .glyphStep = v.textFontSize,
+                                   .text = text, .glyphWidth = body, .glyphStep = body,
                                    .counter = position});
   position = out.counter;
   WriteOutputs(out, &state, &rest);

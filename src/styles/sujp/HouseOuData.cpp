@@ -52,7 +52,7 @@ struct HouseOuDataLimits {
 // step 14 points.
 int HouseOuDataPitch(HouseOuContext& c) {
   const int dpi = c.rx.GetDC()->unitsPerInch();
-  const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * c.values.textFontSize;
+  const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * SuJiapuPrinterFormSize(c.values, c.values.textFontSize);
   const int glyphTenths = dpi > 0 ? int(std::ceil(em * 720 / dpi)) : 0;
   return std::max(c.values.wordSpacing, glyphTenths);
 }
@@ -79,7 +79,7 @@ int HouseOuNameSize(HouseOuContext& c, const QString& label, int top, int rule) 
     longest = std::max(longest, glyphs);
   }
   const int units = CPrintRX::kPrinterResolution;  // the device units the columns step in
-  int size = c.values.nameFontSize;
+  int size = SuJiapuPrinterFormSize(c.values, c.values.nameFontSize);
   if (longest == 0) return size;
   const int room = rule - 4 - top;
   const double spacing = c.rx.nameSpacing > 0 ? c.rx.nameSpacing : 1.5;
@@ -160,8 +160,9 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   const int end = OutputsUnlessRefused(
       RunFlow(c.rx, FlowId::BoxedOu,
               {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
-               .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text, .glyphWidth = v.textFontSize,
-               .glyphStep = v.textFontSize, .limitX = L + leftDiffer2 + 8, .foldWidth = W, .pitch = pitch}),
+               .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text,
+               .glyphWidth = SuJiapuPrinterFormSize(v, v.textFontSize),
+               .glyphStep = SuJiapuPrinterFormSize(v, v.textFontSize), .limitX = L + leftDiffer2 + 8, .foldWidth = W, .pitch = pitch}),
       &state, &rest);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;

@@ -12,16 +12,14 @@
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
+#include "styles/sujp/SuJiapuParentHeading.h"
 
 QString HouseOuScript(const HouseOuContext& c, const QString& text) {
   return c.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;
 }
 
 QString HouseOuTitle(const HouseOuContext& c, const QString& name) {
-  const CBookText words(c.tree, c.config);
-  const QString heir = words.GetHeirName(name);
-  if (!heir.isEmpty()) return heir;
-  return words.GetRankTitle(words.GetSiblingOrder(name), name);
+  return EscapeMarkupData(HouseRankWord(c.tree, c.config, name));
 }
 
 QString HouseOuMemberText(const HouseOuContext& c, const QString& name) {

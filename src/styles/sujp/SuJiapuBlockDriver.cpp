@@ -33,9 +33,7 @@ SuLayoutPolicies SjHousePolicies(SuLayoutContext& c, const SuJiapuRunContext& ru
 QString SuJiapuPlainHeading(const GenealogyData& tree, const PrintConfig& config, const QString& name) {
   const struInfo* member = tree.FindMember(name);
   if (!member) return {};
-  const CBookText words(tree, config);
-  const QString heir = tree.GetHeirName(name);
-  const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
+  const QString rank = HouseRankWord(tree, config, name);
   const int width = 3 * config.m_nTitleCount;
   return GenealogyData::InsertColumnBreak(tree.GetPrintName(member->up.trimmed()), width) + u'T' +
          GenealogyData::InsertColumnBreak(rank.trimmed(), width);

@@ -7,6 +7,7 @@
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "pages/LengthUnits.h"
+#include "print/PrintRX.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuFormTable.h"
 
@@ -72,7 +73,12 @@ SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int sty
   v.leftPageNumber = form.Checked(kSjLeftPageNumber) ? 1 : 0;
   v.styleChoice = style;
   v.fontFace = form.Text(kSjFontCombo);
+  v.sizeDpi = dpi;
   return v;
+}
+
+int SuJiapuPrinterFormSize(const SuJiapuLayoutValues& v, int size) {
+  return v.sizeDpi > 0 ? size * CPrintRX::kPrinterResolution / v.sizeDpi : size;
 }
 
 QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {

@@ -54,7 +54,15 @@ struct SuJiapuLayoutValues {
   bool romanPageCheck = false;
   int leftPageNumber = 0;
   QString fontFace;  // 字体选择: the body face
+  int sizeDpi = 600;  // the resolution the sizes were read at
 };
+
+// A size of the values as a printer form takes it. The printer forms draw
+// in the printer's 600 device units on a PDF page too, where the sizes are
+// read at the PDF resolution (for the PDF forms, which set a fifth of a
+// size in points, and for the measures taken at that resolution): handed
+// on unchanged they would set their glyphs 1.2 times the printer face's.
+int SuJiapuPrinterFormSize(const SuJiapuLayoutValues& values, int size);
 
 // The form's values for a surface of `dpi` dots per inch (the sizes depend
 // on it); `style` is the checked style radio.

@@ -7,6 +7,20 @@
 #include "store/GenealogyData.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
+QString HouseHeirText(const GenealogyData& tree, const QString& name) {
+  const struInfo* member = tree.FindMember(name);
+  if (!member) return {};
+  const QString heir = CBookText::CutAtDuplicateMark(member->son2);
+  return heir == u"0" || heir == u"1" ? QString() : heir;
+}
+
+QString HouseRankWord(const GenealogyData& tree, const PrintConfig& config, const QString& name) {
+  const QString heir = HouseHeirText(tree, name);
+  if (!heir.isEmpty()) return heir;
+  const CBookText words(tree, config);
+  return words.GetRankTitle(words.GetSiblingOrder(name), name);
+}
+
 QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& config, const QString& name,
                              bool startsSheet) {
   const struInfo* member = tree.FindMember(name);
@@ -14,9 +28,7 @@ QString SuJiapuParentHeading(const GenealogyData& tree, const PrintConfig& confi
   const QString up = member->up.trimmed();
   const QString father = member->father.trimmed();
   if (startsSheet && father == tree.GenealogyName()) return {};
-  const CBookText words(tree, config);
-  const QString heir = tree.GetHeirName(name);
-  const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
+  const QString rank = HouseRankWord(tree, config, name);
   const int width = 3 * config.m_nTitleCount;
   const QString parent = GenealogyData::InsertColumnBreak(tree.GetPrintName(up), width);
   if (up == father) {
@@ -36,7 +48,7 @@ void DrawHouseHeading(CPrintRX& rx, const SuJiapuLayoutValues& v, int x, int top
   qsizetype longest = 0;
   for (const QString& column : heading.split(u'T')) longest = std::max(longest, column.toUcs4().size());
   longest = std::min<qsizetype>(longest, std::max(v.textCount, 1));
-  int size = v.topTitleFontSize / 2;
+  int size = SuJiapuPrinterFormSize(v, v.topTitleFontSize) / 2;
   const int room = v.pageTop - 10 - 1 - top;
   if (longest > 0 && room > 0) {
     const int fitting = static_cast<int>(room * 600.0 / 72 / (2 * (double(longest) + 0.15)));

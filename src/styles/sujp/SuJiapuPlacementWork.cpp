@@ -118,9 +118,10 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   rest.clear();
   if (s.flow) return s.flow(x, y - 25, text, rest, state);
   const int limit = v.pageLeft + 8 + WToI(c.config.m_strLeftDiffer2);
+  const int size = SuJiapuPrinterFormSize(v, v.textFontSize);
   return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
                               {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
-                               .glyphWidth = v.textFontSize, .glyphStep = v.textFontSize, .limitX = limit,
+                               .glyphWidth = size, .glyphStep = size, .limitX = limit,
                                .foldWidth = v.pageWidth, .flag = 1, .pitch = v.wordSpacing, .limitMargin = Step(),
                                .bandExtension = v.fishWidth}),
                       &state, &rest);

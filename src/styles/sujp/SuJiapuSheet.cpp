@@ -45,7 +45,7 @@ SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const Gen
   g.textCount = v.textCount;
   g.nameDiffer = v.vlinkPos;
   g.geneStart = v.startGene;
-  g.textWidth = v.textFontSize;
+  g.textWidth = SuJiapuPrinterFormSize(v, v.textFontSize);
   g.textWidth2 = v.nameFontSize;
   g.printPictures = v.printGraphicCheck;
   if (tree) SuFillPrintConfiguration(*tree, g);

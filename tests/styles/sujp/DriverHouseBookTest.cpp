@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 
 namespace {
 
@@ -65,6 +68,44 @@ TEST_F(DriverHouseBook, AContinuousPrintWithNothingSelectedCoversTheWholeGenealo
   const ProcessOutput root = Driver({"house-book", "陈氏", Out(), "--branch", "陈氏"});
   ASSERT_EQ(root.exitCode, 0) << root.out.toStdString();
   EXPECT_EQ(columns(root), placed);
+}
+
+// The PDF face sets the member texts, headings and notes at the printer
+// face's sizes: the sizes are read at the PDF resolution there, but the
+// printer forms that draw these texts on a PDF page take them in the
+// printer's units, and set them 1.2 times too large. The glyphs of the
+// rank words and the closing marks ("子", "。") stand in the member texts
+// and the parents' headings of every style. The data style's relation
+// notes (in the title face, 宋体 here) have a PDF form of their own, drawn
+// at its own size, and are left out.
+TEST_F(DriverHouseBook, BothFacesSetTheTextsAtTheSameSize) {
+  for (const auto& [parent, name] : {std::pair{"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}})
+    ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+  // The em of every rank-word and mark glyph, in drawing order per page.
+  const auto heights = [this](int style, bool printer) {
+    const QString out = dir.filePath(QStringLiteral("face.pdf"));
+    QFile::remove(out + QStringLiteral(".layout"));
+    QStringList args{"house-book", "陈氏", out, "--preset", "普通设置", QStringLiteral("CHECK_RADIO=%1").arg(style)};
+    if (printer) args << QStringLiteral("--printer");
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile file(out + QStringLiteral(".layout"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << style;
+    std::vector<double> ems;
+    for (const LaidPage& page : ReadLayoutText(QString::fromUtf8(file.readAll())))
+      for (const LaidText& t : page.texts)
+        if ((t.text == u"子" || t.text == u"。") && t.face != u"宋体") ems.push_back(t.em);
+    std::sort(ems.begin(), ems.end());
+    return ems;
+  };
+  // 苏式带资料, 苏式带世系, 苏式普通, 欧式分栏, 欧式资料.
+  for (const int style : {0, 1, 2, 3, 4}) {
+    const std::vector<double> pdf = heights(style, false);
+    const std::vector<double> printer = heights(style, true);
+    ASSERT_FALSE(printer.empty()) << style;
+    ASSERT_EQ(pdf.size(), printer.size()) << style;
+    for (size_t k = 0; k < pdf.size(); ++k) EXPECT_NEAR(pdf[k], printer[k], 0.05) << "style " << style << ", glyph " << k;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "VisualCompare.h"
 #include <QFile>
@@ -156,6 +157,42 @@ TEST_F(DriverHouseFrame, TheBooksRunFramesEverySheet) {
       EXPECT_TRUE(drawn.contains("\"陈\"")) << style << " sheet " << page;
       EXPECT_GT(drawn.count(QStringLiteral("\nrule ")), 10) << style << " sheet " << page;
     }
+  }
+}
+
+// house-frame measures a frame's texts on the sheet it draws it on, as the
+// book's run does: the Ou data sheet's fold text stands a glyph's width
+// left of the fold rule, the branch name's second part beside its first,
+// where the run's first sheet has them, on either face. Measured with no
+// surface, every glyph was taken as 0 wide and both stood against the rule.
+TEST_F(DriverHouseFrame, MeasuresTheFrameAsTheBooksRunDoes) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文华", "男"}).exitCode, 0);
+  const QStringList form{"--preset", "普通设置", "CHECK_RADIO=4", "中缝=续修谱", "房头=长房*二房"};
+  // The glyphs of the fold text and the branch name on the first sheet.
+  const auto placed = [](const QString& layout) {
+    QFile file(layout);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << layout.toStdString();
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    QStringList glyphs;
+    if (pages.empty()) return glyphs;
+    for (const LaidText& t : pages.front().texts)
+      if (QStringLiteral("续修谱长房二").contains(t.text))
+        glyphs << QStringLiteral("%1 %2").arg(t.text, LaidPoint(t.box.topLeft()));
+    return glyphs;
+  };
+  for (const bool printer : {true, false}) {
+    const QString frame = dir.filePath(QStringLiteral("frame.pdf")), book = dir.filePath(QStringLiteral("book.pdf"));
+    const ProcessOutput drawn = RunDriverWithLayoutIn(
+        dir.path(), QStringList{"house-frame", "陈氏", "DrawOuDataPageFrame", "--out", frame} + form +
+                        QStringList{printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1"});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.out.toStdString();
+    QStringList run{"house-book", "陈氏", book};
+    if (printer) run << "--printer";
+    const ProcessOutput printed = RunDriverWithLayoutIn(dir.path(), run + form);
+    ASSERT_EQ(printed.exitCode, 0) << printed.out.toStdString();
+    const QStringList inRun = placed(book + QStringLiteral(".layout"));
+    EXPECT_EQ(inRun.size(), 7) << inRun.join(u'\n').toStdString();
+    EXPECT_EQ(placed(frame + QStringLiteral(".layout")), inRun) << (printer ? "printer" : "PDF");
   }
 }
 
