@@ -1,19 +1,20 @@
 #pragma once
-#include <QString>
+#include <QList>
 
-#include "print/GlyphWalk.h"
+#include "print/MarkupReader.h"
 
-// The one walk the chart's typesetters (screen and print) make over a text:
-// a half-width glyph the typesetter takes as one of its markup letters
-// (Mark) is used up by it; every other glyph is set full- or half-width, a
-// half-width blank told apart.
+// The one walk the chart's typesetters (screen and print) make over a text
+// the markup reader has read with the marks the typesetter honours: every
+// mark goes to the typesetter's SetMark; every glyph is set full- or
+// half-width, a half-width blank told apart.
 template <typename Typesetter>
-void SetChartGlyphs(Typesetter& typesetter, const QString& text) {
-  for (const Glyph& g : GlyphWalk(text)) {
-    if (!g.fullWidth() && typesetter.Mark(char(g.codePoint))) continue;
-    if (g.fullWidth())
-      typesetter.Full(g.text);
+void SetChartGlyphs(Typesetter& typesetter, const QList<MarkupToken>& tokens) {
+  for (const MarkupToken& token : tokens) {
+    if (!token.isGlyph())
+      typesetter.SetMark(token.kind);
+    else if (token.fullWidth)
+      typesetter.Full(token.text);
     else
-      typesetter.Half(g.text, g.codePoint == u' ');
+      typesetter.Half(token.text, token.text == u" ");
   }
 }

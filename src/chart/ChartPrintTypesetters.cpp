@@ -3,7 +3,7 @@
 #include "chart/ChartGlyphSetting.h"
 #include "chart/ChartShapes.h"
 #include "print/DeviceContext.h"
-#include "print/GlyphWalk.h"
+#include "print/MarkupReader.h"
 
 #include <algorithm>
 
@@ -11,6 +11,23 @@ namespace {
 
 // As the glyph walk counts it: every character from U+0080 up is full-width.
 bool IsFullWidthGlyph(const QString& glyph) { return !glyph.isEmpty() && glyph.front().unicode() >= 0x80; }
+
+// The marks a box or rank form reads; the others are glyphs. The rank and
+// the older plain forms print braces as they are.
+Marks PrintMarks(PrintTypesetter form) {
+  Marks marks = Marks(Mark::NameRun) | Mark::SpouseRun | Mark::BreakLetter;
+  switch (form) {
+    case PrintTypesetter::Columns:
+    case PrintTypesetter::ColumnsRightToLeft:
+    case PrintTypesetter::TurnedColumns:
+    case PrintTypesetter::TurnedColumnsSpouseLeft:
+      marks |= Mark::EmphasisRun;
+      break;
+    default:
+      break;
+  }
+  return marks;
+}
 
 // The run state of one call of a box or rank typesetter. Positions are whole
 // device units; an advance with a fraction is computed in floating point and
@@ -61,8 +78,8 @@ class PrintRun {
   }
   ~PrintRun() { dc_.SelectFont(previous_); }
 
-  int Set(const QString& text) {
-    SetChartGlyphs(*this, text);
+  int Set(const QList<MarkupToken>& tokens) {
+    SetChartGlyphs(*this, tokens);
     return end_;
   }
   int y() const { return y_; }
@@ -70,7 +87,7 @@ class PrintRun {
   int right() const { return right_; }
 
  private:
-  friend void ::SetChartGlyphs<PrintRun>(PrintRun&, const QString&);
+  friend void ::SetChartGlyphs<PrintRun>(PrintRun&, const QList<MarkupToken>&);
 
   bool Turned() const {
     return form_ == PrintTypesetter::TurnedColumns || form_ == PrintTypesetter::TurnedColumnsSpouseLeft;
@@ -85,11 +102,11 @@ class PrintRun {
   }
   bool Plain() const { return form_ == PrintTypesetter::ColumnsPlain || Lines(); }
 
-  bool Mark(char c) {
-    if (Rank()) return RankMark(c);
-    if (Plain()) return PlainMark(c);
-    switch (c) {
-      case '[':
+  void SetMark(MarkupKind kind) {
+    if (Rank()) return RankMark(kind);
+    if (Plain()) return PlainMark(kind);
+    switch (kind) {
+      case MarkupKind::NameRunStart:
         if (Turned()) {
           w_ = gh_;
           dc_.SelectFont(name_);
@@ -98,8 +115,8 @@ class PrintRun {
           w_ = 2 * gh_;
           dc_.SelectFont(heavy_);
         }
-        return true;
-      case ']':
+        break;
+      case MarkupKind::NameRunEnd:
         w_ = gh_;
         if (Turned()) {
           dc_.SelectFont(heavy_);
@@ -107,25 +124,25 @@ class PrintRun {
           bracket_ = false;
           dc_.SelectFont(name_);
         }
-        return true;
-      case '{':
+        break;
+      case MarkupKind::EmphasisRunStart:
         brace_ = true;
         w_ = gh_ * 2 / 3;
         dc_.SelectFont(small_);
-        return true;
-      case '}':
+        break;
+      case MarkupKind::EmphasisRunEnd:
         brace_ = false;
         w_ = gh_;
         dc_.SelectFont(name_);
-        return true;
-      case '(':
+        break;
+      case MarkupKind::SpouseRunStart:
         if (f_.redSpouse == 1) dc_.SetTextColor(QColor(255, 0, 0));
         dc_.SelectFont(spouse_);
         if (Leftward() || f_.spouseLeft != 1) NewColumn(2 * w_);
         count_ = 0;
         spouse_mode_ = true;
-        return true;
-      case ')':
+        break;
+      case MarkupKind::SpouseRunEnd:
         if (f_.redSpouse == 1) dc_.SetTextColor(QColor(0, 0, 0));
         dc_.SelectFont(name_);
         if (form_ == PrintTypesetter::ColumnsRightToLeft) {
@@ -136,59 +153,62 @@ class PrintRun {
           NewColumn(Turned() ? 2 * w_ : 2 * s());
         }
         spouse_mode_ = false;
-        return true;
-      case 'T':
+        break;
+      case MarkupKind::BreakLetter:
         NewColumn(Turned() && !spouse_mode_ ? 2 * w_ : 2 * s());
-        return true;
+        break;
       default:
-        return false;
+        break;
     }
   }
 
-  bool PlainMark(char c) {
-    switch (c) {
-      case '(':
+  // The older forms: the spouse run and the name run are one bracket run,
+  // which either closing mark ends.
+  void PlainMark(MarkupKind kind) {
+    switch (kind) {
+      case MarkupKind::SpouseRunStart:
         NewColumn(2 * w_);
         bracket_ = true;
         // The line form sets the spouse run in its spouse font.
         dc_.SelectFont(Lines() ? spouse_ : heavy_);
-        return true;
-      case '[':
+        break;
+      case MarkupKind::NameRunStart:
         bracket_ = true;
         dc_.SelectFont(heavy_);
-        return true;
-      case ')':
-      case ']':
+        break;
+      case MarkupKind::SpouseRunEnd:
+      case MarkupKind::NameRunEnd:
         bracket_ = false;
         dc_.SelectFont(name_);
-        return true;
-      case 'T':
+        break;
+      case MarkupKind::BreakLetter:
         NewColumn(2 * w_);
-        return true;
+        break;
       default:
-        return false;
+        break;
     }
   }
 
-  bool RankMark(char c) {
-    switch (c) {
-      case '[':
+  void RankMark(MarkupKind kind) {
+    switch (kind) {
+      case MarkupKind::NameRunStart:
         w_ = 2 * gh_;
         dc_.SelectFont(heavy_);
-        return true;
-      case ']':
+        break;
+      case MarkupKind::NameRunEnd:
         w_ = gh_;
         dc_.SelectFont(name_);
-        return true;
-      case '(':
-      case 'T':
+        break;
+      case MarkupKind::SpouseRunStart:
+      case MarkupKind::BreakLetter:
         NewColumn(2 * w_);
-        return true;
-      case ')':
+        break;
+      case MarkupKind::SpouseRunEnd:
+        // Not drawn, but it takes a half-width glyph's place.
         Advance(double(2 * w_), 0.8, 2 * w_);
-        return true;
+        break;
       default:
-        return false;
+        break;
     }
   }
 
@@ -305,10 +325,18 @@ class PrintRun {
   bool bracket_ = false, brace_ = false, spouse_mode_ = false;
 };
 
+// Where the first mark of the kind stands in the text; -1 when there is none.
+qsizetype FirstMarkAt(const QList<MarkupToken>& tokens, MarkupKind kind) {
+  for (const MarkupToken& token : tokens)
+    if (token.kind == kind) return token.index;
+  return -1;
+}
+
 // The spouse-left turned form sets the text with its leading spouse run
-// moved behind the name: (李氏)张三 becomes 张三(李氏).
-QString SpouseRunLast(const QString& text) {
-  const qsizetype close = text.indexOf(u')');
+// moved behind the name: (李氏)张三 becomes 张三(李氏). All up to the first
+// spouse run's end moves, whatever stands before its start.
+QString SpouseRunLast(const QString& text, const QList<MarkupToken>& tokens) {
+  const qsizetype close = FirstMarkAt(tokens, MarkupKind::SpouseRunEnd);
   if (close < 0) return text;
   return text.mid(close + 1) + text.left(close + 1);
 }
@@ -318,7 +346,9 @@ QString SpouseRunLast(const QString& text) {
 int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, int x, int y, int step,
                  int limit, const QString& text, int glyphWidth, int glyphHeight, int* counter,
                  TypesetEnd* end) {
-  const QString set = form == PrintTypesetter::TurnedColumnsSpouseLeft ? SpouseRunLast(text) : text;
+  const Marks marks = PrintMarks(form);
+  QList<MarkupToken> tokens = ReadMarkup(text, marks);
+  if (form == PrintTypesetter::TurnedColumnsSpouseLeft) tokens = ReadMarkup(SpouseRunLast(text, tokens), marks);
   const int previousMode = dc.SetBkMode(CDC::kTransparent);
   int ignored = 0;
   // The points form turns its place into device units and counts nothing.
@@ -333,7 +363,7 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   int right = x;
   {
     PrintRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, columns);
-    endPosition = run.Set(set);
+    endPosition = run.Set(tokens);
     lastY = run.y();
     right = run.right();
   }
@@ -344,8 +374,11 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
       end->x = endPosition;
       end->y = lastY;
     }
-    // A box whose spouse run is empty, "()", counts no further column.
-    if (fonts.spouseLeft == 1 && set.indexOf(u')') == set.indexOf(u'(') + 1) *columns = 0;
+    // A box whose spouse run is empty, "()", counts no further column (nor
+    // does one that opens with a spouse run's end and has no start).
+    if (fonts.spouseLeft == 1 &&
+        FirstMarkAt(tokens, MarkupKind::SpouseRunEnd) == FirstMarkAt(tokens, MarkupKind::SpouseRunStart) + 1)
+      *columns = 0;
   }
   dc.SetBkMode(previousMode);
   return endPosition - 13;
@@ -390,35 +423,38 @@ int SetLabelText(CDC& dc, const LabelTypesetFonts& fonts, const LabelStyle& styl
     py = top;
     count = 0;
   };
-  for (const Glyph& g : GlyphWalk(text)) {
+  // The line form drops the name run's marks and prints "T".
+  const Marks marks = style.line ? Marks(Mark::NameRun) : Mark::NameRun | Mark::BreakLetter;
+  for (const MarkupToken& t : ReadMarkup(text, marks)) {
     if (style.line) {
-      if (g.codePoint == u'[' || g.codePoint == u']') continue;
-      dc.TextOut(px, py, g.text);
-      px = int(px + (g.fullWidth() ? 2.0 : 1.5) * glyphSize);
+      if (!t.isGlyph()) continue;
+      dc.TextOut(px, py, t.text);
+      px = int(px + (t.fullWidth ? 2.0 : 1.5) * glyphSize);
       continue;
     }
-    if (!g.fullWidth()) {
-      if (g.codePoint == u'[') {
+    switch (t.kind) {
+      case MarkupKind::NameRunStart:
         v = 2 * glyphSize;
         dc.SelectFont(name);
         continue;
-      }
-      if (g.codePoint == u']') {
+      case MarkupKind::NameRunEnd:
         v = glyphSize;
         dc.SelectFont(body);
         continue;
-      }
-      if (g.codePoint == u'T') {
+      case MarkupKind::BreakLetter:
         newColumn(2.5 * v);
         continue;
-      }
-      dc.TextOut(px, py, g.text);
+      default:
+        break;
+    }
+    if (!t.fullWidth) {
+      dc.TextOut(px, py, t.text);
       py = int(py + style.halfAdvance * v);
       count += style.halfCells;
       if (count >= limit) newColumn(style.halfBreak * v);
       continue;
     }
-    dc.TextOut(px, py, g.text);
+    dc.TextOut(px, py, t.text);
     py = int(py + (style.fullAdvanceStep > 0 ? style.fullAdvanceStep * step : style.fullAdvance * v));
     count += 1;
     if (count >= limit) newColumn(2.5 * v);

@@ -11,10 +11,10 @@ LOGFONT MakeFont(const ScreenFonts& fonts, int weight, double width, double heig
 }
 
 // The run state of one call.
-class Run {
+class ScreenRun {
  public:
-  Run(CDC& dc, ScreenTypesetter form, const ScreenFonts& fonts, int x, int y, int step, int limit, int gw,
-      int gh, int* counter)
+  ScreenRun(CDC& dc, ScreenTypesetter form, const ScreenFonts& fonts, int x, int y, int step, int limit,
+            int gw, int gh, int* counter)
       : dc_(dc), form_(form), x0_(x), step_(step), limit_(limit), gw_(gw), gh_(gh), counter_(counter) {
     const int escapement = form == ScreenTypesetter::Lines ? 0 : fonts.escapement;
     base_ = MakeFont(fonts, 500, fonts.spouseSize, 2.0 * fonts.spouseSize, escapement);
@@ -27,50 +27,54 @@ class Run {
     w_ = gh;
     previous_ = dc.SelectFont(base_);
   }
-  ~Run() { dc_.SelectFont(previous_); }
+  ~ScreenRun() { dc_.SelectFont(previous_); }
 
   int Set(const QString& text) {
-    SetChartGlyphs(*this, text);
+    SetChartGlyphs(*this, ReadMarkup(text, Honoured()));
     return end_ - 13;
   }
 
  private:
-  friend void ::SetChartGlyphs<Run>(Run&, const QString&);
+  friend void ::SetChartGlyphs<ScreenRun>(ScreenRun&, const QList<MarkupToken>&);
 
   bool lines() const { return form_ == ScreenTypesetter::Lines; }
 
-  // Handles a mark; false for a character the form draws as a glyph.
-  bool Mark(char c) {
-    switch (c) {
-      case '[':
+  // The marks the form reads; the others are glyphs.
+  Marks Honoured() const {
+    Marks marks = Marks(Mark::NameRun) | Mark::SpouseRun | Mark::BreakLetter;
+    if (form_ == ScreenTypesetter::Name) marks |= Mark::EmphasisRun;
+    return marks;
+  }
+
+  void SetMark(MarkupKind kind) {
+    switch (kind) {
+      case MarkupKind::NameRunStart:
         if (!lines()) w_ = gh_;
         dc_.SelectFont(heavy_);
-        return true;
-      case ']':
+        break;
+      case MarkupKind::NameRunEnd:
         if (form_ == ScreenTypesetter::Name) w_ = gh_;
         dc_.SelectFont(base_);
-        return true;
-      case '{':
-        if (form_ != ScreenTypesetter::Name) return false;
+        break;
+      case MarkupKind::EmphasisRunStart:
         brace_ = true;
         w_ = 0.75 * gh_;
         beforeBrace_ = dc_.SelectFont(small_);
-        return true;
-      case '}':
-        if (form_ != ScreenTypesetter::Name) return false;
+        break;
+      case MarkupKind::EmphasisRunEnd:
         brace_ = false;
         w_ = gh_;
         dc_.SelectFont(beforeBrace_);
-        return true;
-      case '(':
-      case 'T':
+        break;
+      case MarkupKind::SpouseRunStart:
+      case MarkupKind::BreakLetter:
         NewColumn(2 * w_);
-        return true;
-      case ')':
+        break;
+      case MarkupKind::SpouseRunEnd:
         Advance(false);
-        return true;
+        break;
       default:
-        return false;
+        break;
     }
   }
 
@@ -141,7 +145,7 @@ int SetScreenText(CDC& dc, ScreenTypesetter form, const ScreenFonts& fonts, int 
                   int limit, const QString& text, int glyphWidth, int glyphHeight, int* counter) {
   const int previousMode = dc.SetBkMode(CDC::kTransparent);
   int ignored = 0;
-  Run run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, counter ? counter : &ignored);
+  ScreenRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, counter ? counter : &ignored);
   const int result = run.Set(text);
   dc.SetBkMode(previousMode);
   return result;

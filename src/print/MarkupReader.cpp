@@ -28,6 +28,8 @@ constexpr MarkRule kRules[] = {
     {u'≥', Mark::SideRun, MarkupKind::SideRunEnd},
     {u'▲', Mark::GenerationArrows, MarkupKind::ArrowUp},
     {u'▼', Mark::GenerationArrows, MarkupKind::ArrowDown},
+    {u'(', Mark::SpouseRun, MarkupKind::SpouseRunStart},
+    {u')', Mark::SpouseRun, MarkupKind::SpouseRunEnd},
 };
 
 // The mark kind of one unit under the honoured marks, or Glyph.
@@ -56,6 +58,8 @@ void Apply(MarkupKind kind, Runs& runs) {
     case MarkupKind::SmallRunEnd: runs &= ~Runs(Run::Small); break;
     case MarkupKind::SideRunStart: runs |= Run::Side; break;
     case MarkupKind::SideRunEnd: runs &= ~Runs(Run::Side); break;
+    case MarkupKind::SpouseRunStart: runs |= Run::Spouse; break;
+    case MarkupKind::SpouseRunEnd: runs &= ~Runs(Run::Spouse); break;
     default: break;
   }
 }

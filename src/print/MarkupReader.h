@@ -20,6 +20,13 @@
 //   small run        "<" ... ">"    set at 0.8 x the glyph size
 //   short side run   "≤" ... "≥"    one or two glyphs placed by the flow
 //   generation arrows "▲", "▼"      arrow and the page number after it
+//   spouse run       "(" ... ")"    the chart's boxes: the spouses, in the
+//                                   spouse font
+//
+// The spouse run is the chart typesetters' own: no composed print text uses
+// "(" and ")" as marks (the vertical flows turn them, the pre-passes make them
+// full-width), so kEveryMark leaves it out and a reader must ask for it;
+// EscapeMarkupData leaves "(" and ")" as they are.
 //
 // Each flow honours only some marks; the reader is told which, and every mark
 // not honoured is a plain glyph. An opening mark without its closing mark keeps
@@ -39,10 +46,12 @@ enum class Mark : unsigned {
   SmallRun = 1u << 8,
   SideRun = 1u << 9,
   GenerationArrows = 1u << 10,
+  SpouseRun = 1u << 11,
 };
 Q_DECLARE_FLAGS(Marks, Mark)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Marks)
 
+// Every mark of the composed print texts (all but the spouse run).
 inline constexpr Marks kEveryMark = Marks::fromInt(0x7FF);
 
 // The runs a glyph stands in.
@@ -53,6 +62,7 @@ enum class Run : unsigned {
   Reverse = 1u << 3,
   Small = 1u << 4,
   Side = 1u << 5,
+  Spouse = 1u << 6,
 };
 Q_DECLARE_FLAGS(Runs, Run)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Runs)
@@ -77,6 +87,8 @@ enum class MarkupKind {
   SideRunEnd,
   ArrowUp,
   ArrowDown,
+  SpouseRunStart,
+  SpouseRunEnd,
 };
 
 struct MarkupToken {

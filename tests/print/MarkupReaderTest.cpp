@@ -29,13 +29,15 @@ QString KindName(MarkupKind kind) {
     case MarkupKind::SideRunEnd: return ")SIDE";
     case MarkupKind::ArrowUp: return "UP";
     case MarkupKind::ArrowDown: return "DOWN";
+    case MarkupKind::SpouseRunStart: return "SPOUSE(";
+    case MarkupKind::SpouseRunEnd: return ")SPOUSE";
   }
   return "?";
 }
 
 // One word a token: a mark by its kind name; a glyph by its text (CR and LF as
 // "CR", "LF"), "½" when half-width, then the runs it stands in after a "/"
-// (n name, e emphasis, r red, v reverse, s small, d side).
+// (n name, e emphasis, r red, v reverse, s small, d side, p spouse).
 QString Describe(const QList<MarkupToken>& tokens) {
   QStringList out;
   for (const MarkupToken& t : tokens) {
@@ -50,6 +52,7 @@ QString Describe(const QList<MarkupToken>& tokens) {
       if (t.runs & Run::Reverse) runs += 'v';
       if (t.runs & Run::Small) runs += 's';
       if (t.runs & Run::Side) runs += 'd';
+      if (t.runs & Run::Spouse) runs += 'p';
       if (!runs.isEmpty()) word += '/' + runs;
     }
     out << word;
@@ -123,6 +126,31 @@ TEST(MarkupReader, FullWidthNumberSignEndsTheRedRunWhereRedRunsAreHonoured) {
       {"甲＃乙#丙", Mark::RedRun, "甲 )RED 乙 #½ 丙"},
   };
   for (const ReaderCase& c : cases) Check(c);
+}
+
+// The chart's box texts: a name, the female mark, the spouses in parentheses.
+TEST(MarkupReader, SpouseRunIsReadOnlyWhenAskedFor) {
+  const Marks box = Mark::NameRun | Mark::EmphasisRun | Mark::SpouseRun | Mark::BreakLetter;
+  const ReaderCase cases[] = {
+      {"张三(李氏)", box, "张 三 SPOUSE( 李/p 氏/p )SPOUSE"},
+      {"[张三]{女}(李氏)T1950", box,
+       "NAME( 张/n 三/n )NAME EMPH( 女/e )EMPH SPOUSE( 李/p 氏/p )SPOUSE BREAK 1½ 9½ 5½ 0½"},
+      {"(李氏)张三", box, "SPOUSE( 李/p 氏/p )SPOUSE 张 三"},
+      {"()张三", box, "SPOUSE( )SPOUSE 张 三"},
+      {"(李氏", box, "SPOUSE( 李/p 氏/p"},
+      {")张三(", box, ")SPOUSE 张 三 SPOUSE("},
+      // The spouse run and the name run end independently.
+      {"(张[三)李]", box, "SPOUSE( 张/p NAME( 三/np )SPOUSE 李/n )NAME"},
+      // Full-width parentheses are glyphs, as is every other mark not asked for.
+      {"（李氏）{女}", Mark::SpouseRun, "（ 李 氏 ） {½ 女 }½"},
+      // Every other reader, kEveryMark included, sees parentheses as glyphs.
+      {"张三(李氏)", kEveryMark, "张 三 (½ 李 氏 )½"},
+      {"甲(乙)", kHorizontal, "甲 (½ 乙 )½"},
+  };
+  for (const ReaderCase& c : cases) Check(c);
+  // A flow that stops inside a spouse run hands the rest back as it is.
+  const QString text = QString::fromUtf8("张(李氏)");
+  EXPECT_EQ(MarkupRemainder(text, ReadMarkup(text, box), 3), QString::fromUtf8("氏)"));
 }
 
 TEST(MarkupReader, UnclosedRunsLastToTheEnd) {
