@@ -16,6 +16,11 @@ QString QuitAtShowModule() { return QStringLiteral(CLANBOOK_QUIT_AT_SHOW); }
 // genealogy of state.range(0) members, until its main window is shown and
 // painted.
 void BM_ProcessWindowStartup(benchmark::State& state) {
+  // Without the module the program would wait for its user forever.
+  if (!QFileInfo::exists(QuitAtShowModule())) {
+    state.SkipWithError("the module that ends the program at its first window is not built");
+    return;
+  }
   const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
   CQXDataBase::CloseAll();
   const QStringList environment = {QStringLiteral("LD_PRELOAD=") + QuitAtShowModule(),
