@@ -130,19 +130,31 @@ struct ChildCost {
   int exitCode = -1;
 };
 
-// Runs a program with the arguments, its output thrown away, and waits for it.
-inline ChildCost RunChildProcess(const QString& program, const QStringList& args) {
+// Runs a program with the arguments, its output thrown away, and waits for
+// it; in `folder` when one is given, with `environment` (NAME=value entries)
+// added to this process's.
+inline ChildCost RunChildProcess(const QString& program, const QStringList& args,
+                                 const QString& folder = QString(),
+                                 const QStringList& environment = QStringList()) {
   std::vector<QByteArray> words{program.toLocal8Bit()};
   for (const QString& arg : args) words.push_back(arg.toLocal8Bit());
   std::vector<char*> argv;
   for (QByteArray& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<QByteArray> entries;
+  for (const QString& entry : environment) entries.push_back(entry.toLocal8Bit());
+  std::vector<char*> envp;
+  for (QByteArray& entry : entries) envp.push_back(entry.data());
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(nullptr);
+  const QByteArray where = folder.toLocal8Bit();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (!where.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, where.constData());
   ChildCost cost;
   pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return cost;
   int status = 0;

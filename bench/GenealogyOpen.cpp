@@ -113,9 +113,9 @@ void BM_FirstConnection(benchmark::State& state) {
   CQXDataBase::CloseAll();
 }
 
-// ---- Whole processes: what every driver command and the program's start
-// pay, measured from outside (elapsed time, with the child's processor time
-// and peak memory as counters).
+// ---- Whole processes: what a driver command on a large genealogy pays,
+// measured from outside (elapsed time, with the child's processor time and
+// peak memory as counters). Start-up alone: Startup.cpp.
 
 ChildCost RunDriverOn(int members, const QString& command) {
   return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), SyntheticGenealogyFolder(members), command,
@@ -129,18 +129,6 @@ void BM_ProcessDriverRange(benchmark::State& state) {
   CQXDataBase::CloseAll();
   TimeChildProcesses(state, [&] { return RunDriverOn(members, QStringLiteral("range")); });
   state.SetComplexityN(members);
-}
-
-// Its start-up alone: the driver's set-up, the fonts and the database check
-// on the same file, then a list of the genealogies, which reads no member.
-void BM_ProcessDriverStartup(benchmark::State& state) {
-  const int members = static_cast<int>(state.range(0));
-  SyntheticGenealogyFolder(members);
-  CQXDataBase::CloseAll();
-  TimeChildProcesses(state, [&] {
-    return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), SyntheticGenealogyFolder(members),
-                                     QStringLiteral("list")});
-  });
 }
 
 // The reference: the sqlite3 shell printing the same info and tre rows.
@@ -162,8 +150,6 @@ BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Arg(100000)->Arg(300000)->Unit(ben
     ->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProcessDriverRange)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
     ->Iterations(5)->UseRealTime();
-BENCHMARK(BM_ProcessDriverStartup)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5)
-    ->UseRealTime();
 BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Name("BM_ProcessSqliteShellReadsTheRows_Million")
     ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ProcessDriverRange)->Name("BM_ProcessDriverRange_Million")->Arg(1000000)

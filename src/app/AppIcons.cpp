@@ -1,7 +1,11 @@
 #include "app/AppIcons.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -145,7 +149,90 @@ void DrawPictogram(QPainter& p, int resourceId, int size) {
 
 }  // namespace
 
+namespace {
+
+int& PixmapsDrawn() {
+  static int drawn = 0;
+  return drawn;
+}
+
+// The sizes an icon comes in.
+constexpr std::array<int, 4> kIconSizes = {16, 19, 22, 32};
+
+// An icon of the sizes above, each drawn the first time a window asks for a
+// pixmap it is made from: the toolbar and the tabs show one size each, and
+// drawing every size of every icon (text shaping included) was a good share
+// of the window's start. The pixmaps drawn so far are kept in an icon of
+// Qt's own, which scales them and makes the disabled and selected looks, so
+// the icon shows as one holding every size from the start would.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(int resourceId) : resourceId_(resourceId) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QSize actual(BestSize(size), BestSize(size));
+    if (actual.width() > size.width() || actual.height() > size.height())
+      actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  // Every pixmap is drawn at one device pixel a pixel: the scale chooses
+  // nothing among them.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+    Draw(BestSize(size));
+    return drawn_.pixmap(size, 1.0, mode, state);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int size : kIconSizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+ private:
+  // The size Qt picks among the icon's sizes for a request: the smallest
+  // that covers its area, else the largest. Drawing only that one keeps the
+  // pick: every other size drawn so far is either smaller than the request
+  // or larger than it.
+  static int BestSize(const QSize& request) {
+    const qint64 area = static_cast<qint64>(request.width()) * request.height();
+    for (int size : kIconSizes)
+      if (static_cast<qint64>(size) * size >= area) return size;
+    return kIconSizes.back();
+  }
+
+  void Draw(int size) {
+    const auto index = static_cast<size_t>(std::find(kIconSizes.begin(), kIconSizes.end(), size) -
+                                           kIconSizes.begin());
+    if (drawnSizes_[index]) return;
+    drawnSizes_[index] = true;
+    drawn_.addPixmap(AppIconPixmap(resourceId_, size));
+  }
+
+  int resourceId_;
+  QIcon drawn_;
+  std::array<bool, kIconSizes.size()> drawnSizes_{};
+};
+
+}  // namespace
+
 QPixmap AppIconPixmap(int resourceId, int size) {
+  ++PixmapsDrawn();
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -157,11 +244,9 @@ QPixmap AppIconPixmap(int resourceId, int size) {
   return pixmap;
 }
 
-QIcon AppIcon(int resourceId) {
-  QIcon icon;
-  for (int size : {16, 19, 22, 32}) icon.addPixmap(AppIconPixmap(resourceId, size));
-  return icon;
-}
+QIcon AppIcon(int resourceId) { return QIcon(new DrawnIconEngine(resourceId)); }
+
+int AppIconPixmapsDrawn() { return PixmapsDrawn(); }
 
 int ToolbarIconId(int image) {
   static const int ids[] = {141, 150, 153, 154, 155, 156, 157, 158, 237,

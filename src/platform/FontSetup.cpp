@@ -25,7 +25,10 @@ bool LoadFontAliases() {
   if (!config) return false;
   if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.constData()), FcTrue))
     return false;
-  FcConfigBuildFonts(config);
+  // The file only adds aliases and pattern edits, which apply when a face is
+  // looked up: the installed fonts are read again (every cache file, a good
+  // share of the start-up) only when none were read yet.
+  if (!FcConfigGetFonts(config, FcSetSystem)) FcConfigBuildFonts(config);
   loaded = true;
   return true;
 }

@@ -111,8 +111,6 @@ int main(int argc, char** argv) {
   // itself (--style N of the Ou commands is its widget style option).
   QStringList args;
   for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
   DriverContext context;
   QString folder = QDir::currentPath();
   while (!args.isEmpty() && args.first().startsWith(QStringLiteral("--"))) {
@@ -132,6 +130,7 @@ int main(int argc, char** argv) {
       return kDriverUsage;
     }
   }
+  // What needs no command is answered before the application object is made.
   if (args.isEmpty()) {
     PrintHelp();
     return kDriverUsage;
@@ -150,7 +149,6 @@ int main(int argc, char** argv) {
   CurrentUsage() = it->second.usage;
   context.args = args;
   SetWorkingFolder(QDir(folder).absolutePath());
-  LoadFontAliases();
   SetMessageResponder([&context](const MessageRequest& r) {
     QString text = r.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
@@ -163,7 +161,9 @@ int main(int argc, char** argv) {
   });
 #ifdef DRIVER_HAVE_STORE
   // A damaged database fails every command, untouched (opening reports it);
-  // one held by another program past the busy timeout says so.
+  // one held by another program past the busy timeout says so. The file is
+  // opened first: its check then runs while the application object and the
+  // fonts are set up.
   if (QFileInfo(DatabasePath()).isFile()) {
     CQXDataBase db;
     if (!db.Connection()) {
@@ -172,6 +172,11 @@ int main(int argc, char** argv) {
     }
     Gate() = CheckGate::Pending;
   }
+#endif
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  LoadFontAliases();
+#ifdef DRIVER_HAVE_STORE
   FinishPendingSettingsWrites();
 #endif
   int rc = it->second.fn(context);
