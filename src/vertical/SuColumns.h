@@ -12,13 +12,16 @@ struct PrintConfig;
 // What a placer hands a member column: the member's composed text, its
 // generation, the first generation of the block (band index = generation -
 // blockFirstGeneration, 0 to 4), the page side and the member's name (the
-// key of its record and portraits; empty for a carried text).
+// key of its record and portraits; empty for a carried text). A placer
+// tells what stands in the band already: the x of the last column set in
+// it on this page (0 when it does not tell).
 struct SuColumnInput {
   QString text;
   int generation = 0;
   int blockFirstGeneration = 0;
   bool isFront = true;
   QString name;
+  int bandLastX = 0;
 };
 
 // What the placer keeps per band and gets back: the x of the last column on

@@ -210,7 +210,8 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   if (p_.mark) p_.mark(name, g, block, columnText);
 
   SuColumnState column{block.columnX, false, {}};
-  Draw(SuColumnInput{columnText, g, bs, block.front, name}, column);
+  const int bandLastX = g - bs >= 0 && g - bs < 5 ? block.cursors[size_t(g - bs)] : 0;
+  Draw(SuColumnInput{columnText, g, bs, block.front, name, bandLastX}, column);
   c_.LogMember(name);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);

@@ -1,5 +1,7 @@
 #include "styles/a3su/A3SuLineageFrame.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
@@ -96,17 +98,23 @@ FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int 
 }
 
 // The header columns: the native place of the sheet's first member and, on
-// the full frame, the five generation boxes with labels and names.
-void HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s, int x0) {
+// the full frame, the five generation boxes with labels and names. Returns
+// the leftmost x they draw at, the inner right rule's when they draw none.
+int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s, int x0) {
   const SuFrameValues& su = v.base.su;
   const int bd = su.memberSpacing;
+  int leftmost = v.base.sheet.Right() - 8;
   if (!s.nativePlace.isEmpty() && (s.full || s.nativePlaceColumn)) {
     FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd,
                                 su.top + 20 - su.geneWidth, su.nameGlyph, su.bookNameFont);
     t.cellWidth = 60;
     f.Add(kA3SuNativePlaceColumn, t);
+    leftmost = std::min(leftmost, t.x);
   }
-  if (!s.full) return;
+  if (!s.full) return leftmost;
+  // The generation names stand left of the boxes (the printer's outer box
+  // 5 points outside them).
+  leftmost = std::min({leftmost, x0 - 5, x0 - bd - bd / 2});
   const int D = ((su.hight - 8) - (su.top - 10)) / 5, gw = su.geneWidth, gh = su.geneHeight;
   for (int k = 0; k < 5; ++k) {
     const int y = su.top + k * D + 20;
@@ -140,6 +148,7 @@ void HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLine
           LineageColumn(FrameText::Form::Vertical, QStringLiteral("[") + s.generationNames[size_t(k)] + u']',
                         x0 - bd - bd / 2, y - gw + 16, su.bodyGlyph));
   }
+  return leftmost;
 }
 
 // The fold's texts right of its centre, the 续修日期 left of it, and the 地址
@@ -218,7 +227,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
              : A3SuLineageContinuationHeader(named, bd, R);
   out.headerWidth = header.width;
   out.headerColumns = s.full ? 1 : 0;
-  HeaderColumns(f, v, s, header.anchor);
+  out.headerLeft = HeaderColumns(f, v, s, header.anchor);
   if (!s.full) f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);

@@ -38,6 +38,9 @@ struct A3SuLineageFrame {
   PageFrame frame;
   int headerWidth = 0;    // what the member columns leave at the right edge
   int headerColumns = 0;  // 1 on a sheet with the generation header columns
+  // Where the header columns start, the leftmost x they draw at (the inner
+  // right rule on a sheet without them): texts beside a member end left of it.
+  int headerLeft = 0;
 };
 
 A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuLineageSheet& sheet);

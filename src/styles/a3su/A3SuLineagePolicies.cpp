@@ -284,41 +284,91 @@ class A3SuLineageWalk {
     // The side texts stand right of the column, the address in the
     // columns its line of descent left free, the ethnicity just beside it.
     const int S = Spacing();
+    const SuColumnGeometry& g = c_.settings.geometry;
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    const int glyph = g.textWidth * 2 * 72 / dpi;
     const QString address = c_.tree.GetMemberAddress(in.name);
     if (!address.isEmpty() && in.generation != in.blockFirstGeneration) {
-      // In the columns the walk left free right of him (roomBeside).
+      // In the columns the walk left free right of him (roomBeside); a
+      // first child has none left, and an address that would reach the
+      // text already set in his band, the header columns or the fold is
+      // left out.
       const int perColumn = std::max(1, c_.settings.CharsPerColumn());
       const int columns = int((address.size() + perColumn - 1) / perColumn);
-      Flow(EscapeMarkupData(address), x + (columns + 1) * S - 15, y, S);
+      const int at = x + (columns + 1) * S - 15;
+      // Its last column clear of his name's, its first of what stands right.
+      const int nameRight = x - g.textPos + NameGlyph();
+      const bool clear = at - (columns - 1) * S - g.textPos >= nameRight + 2 &&
+                         at - g.textPos + SideCell(glyph) + 2 <= SideTextRight(in);
+      if (clear) Flow(EscapeMarkupData(address), at, y, S);
     }
     const QString ethnicity = c_.tree.GetMemberEthnicity(in.name);
     if (!ethnicity.isEmpty()) {
-      // Below the name run, however tall the name glyphs are, set smaller
-      // where the band leaves less room; beside a fifth-band name whose 提
-      // stands below it.
-      const bool heir = !c_.tree.GetHeirName(in.name).isEmpty();
-      const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
-      const int glyph = c_.settings.geometry.textWidth * 2 * 72 / dpi;
-      // The printer form sets a side text's first glyph a glyph above the y
-      // it is given.
-      const int lift = c_.settings.geometry.printPdf ? 0 : glyph + 1;
-      const int below = std::max(y + (heir ? 80 : 65), y + NameRunHeight(in.name, 4) + 5 + lift);
-      const int floor = BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - c_.settings.geometry.siblingLineAbove - 3;
-      const int glyphs = std::max(1, int(ethnicity.size()));
-      const int room = floor - below;
       if (!state_->continuesOn.isEmpty()) {
         // A fifth-band name whose line goes on stands alone: left of it.
         Flow(EscapeMarkupData(ethnicity), x - glyph - 3, y, S);
-      } else if (below + glyphs * glyph <= floor || room < glyphs * glyph / 2) {
-        Flow(EscapeMarkupData(ethnicity), x + S - 15, below, S);
       } else {
-        // Set smaller to end above the line joining the next band's brothers.
-        Flow(EscapeMarkupData(ethnicity), x + S - 15, below, S,
-             c_.settings.BodyFontSize() * room / (glyphs * glyph));
+        // Below the name run, however tall the name glyphs are, where it
+        // fits whole at its size: above the line joining the next band's
+        // brothers (the frame's foot in the last band) and clear of his
+        // text's first column left of the name; else left out.
+        const bool heir = !c_.tree.GetHeirName(in.name).isEmpty();
+        const int glyphs = std::max(1, int(ethnicity.toUcs4().size()));
+        const int at = EthnicityY(in.name, y, heir ? 80 : 65, glyph);
+        const int floor = std::min(BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - g.siblingLineAbove - 3,
+                                   c_.settings.PageHeight() - 8 - 3);
+        const int left = x + S - 15;
+        const int textRight = x - c_.settings.ColumnSpacing() + SideCell(glyph);
+        const bool oneColumn = glyphs <= c_.settings.CharsPerColumn();
+        if (oneColumn && SideTextTop(at, glyph) + glyphs * SideCell(glyph) <= floor && left >= textRight + 1)
+          Flow(EscapeMarkupData(ethnicity), left, at, S);
       }
     }
     if (state_->continuesOn.isEmpty()) return;
     DrawContinuesOn(x);
+  }
+
+  // The name glyph's size, points (its width on either face).
+  int NameGlyph() const {
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    return c_.settings.geometry.textWidth2 * 2 * 72 / dpi;
+  }
+  // A side text's glyph cell down its column: on paper the body font's
+  // cell, an eighth taller than the glyph (rounded up); in a PDF the glyph.
+  int SideCell(int glyph) const { return c_.settings.geometry.printPdf ? glyph : (glyph + 1) * 9 / 8; }
+  // Where a side text flowed at `y` has its first glyph's top: the printer
+  // form sets its columns 25 points above y, the PDF form its first glyph's
+  // baseline 8 points below y, the glyph's ascent (0.88 of it) above that.
+  int SideTextTop(int y, int glyph) const {
+    return c_.settings.geometry.printPdf ? y + 8 - glyph * 88 / 100 : y - 25;
+  }
+  // The y to flow a member's ethnicity at: `offset` below his column's top,
+  // and lower where his name run is taller, its first glyph 3 points below
+  // the name's last.
+  int EthnicityY(const QString& name, int y, int offset, int glyph) const {
+    const SuColumnGeometry& g = c_.settings.geometry;
+    const int nameGlyph = NameGlyph();
+    const int glyphs = int(std::min<qsizetype>(4, TrimmedRight(c_.tree.GetPrintName(name)).toUcs4().size()));
+    if (!g.printPdf) {
+      // The printer sets the name's glyphs in cells an eighth taller than
+      // the glyph from the column's top.
+      const int foot = y + glyphs * nameGlyph * 9 / 8;
+      return std::max(y + offset, foot + 3 + 25);
+    }
+    // The PDF form sets the name's first baseline 12 points below the
+    // column's top, the glyph's ascent above it, the glyphs a glyph apart.
+    const int foot = y + 12 - nameGlyph * 88 / 100 + glyphs * nameGlyph;
+    return std::max(y + offset, foot + 3 - 8 + glyph * 88 / 100 + 1);
+  }
+  // The right end of the room beside a member's column: left of the last
+  // column set in his band, of the header columns on the right half and of
+  // the fold on the left half.
+  int SideTextRight(const SuColumnInput& in) const {
+    const A3SuLineageFold f = Fold();
+    int right = in.isFront ? state_->headerLeft : f.FoldLow();
+    if (in.isFront && right <= 0) right = RightEdge();
+    if (in.bandLastX > 0) right = std::min(right, in.bandLastX);
+    return right;
   }
 
   // 提 and the page digits of a bottom-band name whose line goes on. Under

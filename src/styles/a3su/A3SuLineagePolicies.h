@@ -17,6 +17,8 @@ struct A3SuLineageState {
   // edge and whether the sheet has the generation header columns.
   int headerWidth = 0;
   int headerColumns = 0;
+  // Where the sheet's header columns start (its inner right rule without them).
+  int headerLeft = 0;
   // The last native place (籍贯) a first-band member brought.
   QString currentNativePlace;
   // The sheet the driver opens next is the first of its block: the full frame.

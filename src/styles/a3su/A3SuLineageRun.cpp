@@ -93,6 +93,7 @@ void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const S
     frameValues_.base.su.glyphWidth = [](int) { return 0; };
     state->headerWidth = frame.headerWidth;
     state->headerColumns = frame.headerColumns;
+    state->headerLeft = frame.headerLeft;
     DrawPageFrame(rx, frame.frame, MemberFlowServices());
     frames.push_back(BookFrameLogEntry::OfBlock(sheet, A3SuLineageFrameOperation(full, frameValues_.base.pdf), head.blockStart));
   };

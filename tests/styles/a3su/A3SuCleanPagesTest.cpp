@@ -4,6 +4,9 @@
 // off the paper; the fold's dates whole and set glyph under glyph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,6 +15,9 @@
 #include "DriverProcess.h"
 #include "LaidColumn.h"
 #include "SuBookFixture.h"
+#if CLANBOOK_HAVE_STRESS_GENEALOGY
+#include "StressGenealogy.h"
+#endif
 
 namespace {
 
@@ -224,5 +230,84 @@ TEST_F(A3SuCleanPages, TheLineageAddressesStandInTheirOwnColumns) {
   }
   EXPECT_GE(addresses, 2);
 }
+
+
+#if CLANBOOK_HAVE_STRESS_GENEALOGY
+// The glyphs of every run on a page that spells `text` glyph after glyph in
+// drawing order.
+std::vector<std::vector<const LaidText*>> RunsOf(const LaidPage& page, const QString& text) {
+  std::vector<std::vector<const LaidText*>> runs;
+  const QList<uint> want = text.toUcs4();
+  for (size_t i = 0; i + size_t(want.size()) <= page.texts.size(); ++i) {
+    std::vector<const LaidText*> run;
+    for (qsizetype k = 0; k < want.size(); ++k) {
+      const QList<uint> glyph = page.texts[i + size_t(k)].text.toUcs4();
+      if (glyph.size() != 1 || glyph.front() != want[k]) break;
+      run.push_back(&page.texts[i + size_t(k)]);
+    }
+    if (run.size() == size_t(want.size())) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+// The large genealogy's members with an ethnicity or a home address all
+// have names of three glyphs (three of them with one outside the basic
+// plane). On either face a member's ethnicity stands below his name only
+// where it fits whole at its size, above the next band's bar and clear of
+// his text's first column, and his address only where it stands clear of
+// his name, of the last text set in his band (a cousin's) and of the header
+// columns: the checker finds none of their glyphs on another glyph. The
+// form's own sizes; a member spacing that puts the ethnicity under the name
+// onto his text and the address onto his name; a page so low that the
+// ethnicity reached the next band's names.
+TEST_F(A3SuCleanPages, TheLineageSideTextsStandOnNothingOnEitherFace) {
+  QTemporaryDir large;
+  ASSERT_TRUE(StressGenealogy::Create(large.path()));
+  ASSERT_EQ(RunDriverIn(large.path(), {"init"}).exitCode, 0);
+  const QStringList sideTexts{QStringLiteral("汉族"), QStringLiteral("畲族"),
+                              QStringLiteral("福建省泉州市晋江县安海镇西河村1729号"),
+                              QStringLiteral("福建省厦门市思明区中山路218号"),
+                              QStringLiteral("广东省广州市越秀区中山五路218号1968室")};
+  const A3SuPrint prints[] = {{"the form's sizes", {}},
+                              {"族人间距 10", {"族人间距=10"}},
+                              {"页面高度 220", {"页面高度=220"}}};
+  for (const A3SuPrint& form : prints) {
+    for (const bool printer : {false, true}) {
+      const std::string what = std::string(form.what) + (printer ? ", printer" : ", PDF");
+      ASSERT_TRUE(SuBookFixture::WritePrintKeys(large.path()));
+      const QString pdf = QDir(large.path()).filePath(QStringLiteral("lineage.pdf"));
+      QStringList args = QStringList{"a3su-book", StressGenealogy::Name(), pdf, "--mode", "lineage"} +
+                         A3SuFramePrintKeys() + A3SuHeadingPlaces() + StressGenealogy::Headings() + form.options +
+                         QStringList{"typeset", "reopen", "print"};
+      if (printer) args << "--printer";
+      const ProcessOutput run = RunDriverWithLayoutIn(large.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what;
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty()) << what;
+      int found = 0;
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const LaidPage& page = pages[k];
+        // The glyphs as the checker names them in its faults.
+        QStringList named;
+        for (const QString& side : sideTexts)
+          for (const std::vector<const LaidText*>& glyphs : RunsOf(page, side)) {
+            ++found;
+            for (const LaidText* e : glyphs) named << u'"' + e->text + QStringLiteral("\" ") + LaidPoint(e->box.topLeft());
+          }
+        QStringList faults;
+        for (const QString& fault : LayoutFaults(page, 0)) {
+          if (!fault.startsWith(QStringLiteral("overlapping: "))) continue;
+          if (std::any_of(named.begin(), named.end(), [&](const QString& g) { return fault.contains(g); }))
+            faults << fault;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << what << ", sheet " << k + 1 << ":\n" << faults.join(u'\n').toStdString();
+      }
+      EXPECT_GE(found, 3) << what;
+    }
+  }
+}
+#endif
 
 }  // namespace

@@ -131,6 +131,23 @@ TEST(A3SuLineageFrame, HiddenGenerationsDropPrinterLabelsButNotNamesNorPdfLabels
   EXPECT_TRUE(d.Has(Numbered(kA3SuGenerationName, 5)));
 }
 
+// Texts set beside the members end left of the header columns: the frame
+// tells where they start, the generation names on a full frame, the native
+// place on a continuation frame that draws it, else the inner right rule.
+TEST(A3SuLineageFrame, TheHeaderColumnsStartAtTheirLeftmostColumn) {
+  for (const bool pdf : {false, true}) {
+    for (const QString& place : {QString(), QStringLiteral("吴县")}) {
+      const A3SuLineageFrame full = A3SuLineageFrameOf(LineageValues(pdf), LineageSheet(true, place));
+      const FrameText* name = full.frame.Get<FrameText>(Numbered(kA3SuGenerationName, 1));
+      ASSERT_TRUE(name);
+      EXPECT_EQ(full.headerLeft, name->x) << pdf << place.toStdString();
+      const A3SuLineageFrame next = A3SuLineageFrameOf(LineageValues(pdf), LineageSheet(false, place));
+      const FrameText* column = next.frame.Get<FrameText>(kA3SuNativePlaceColumn);
+      EXPECT_EQ(next.headerLeft, column ? column->x : 1082 - 8) << pdf << place.toStdString();
+    }
+  }
+}
+
 TEST(A3SuLineageFrame, TheContinuationFrameHasNoBoxesAndItsNativePlaceOneSpacingIn) {
   const PageFrame f = A3SuLineageFrameOf(LineageValues(false), LineageSheet(false, "吴县")).frame;
   EXPECT_FALSE(f.Has(Numbered(kLabelBox, 1)));
