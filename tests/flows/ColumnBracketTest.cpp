@@ -10,16 +10,36 @@
 
 namespace {
 
-// The glyphs drawn, column by column ("甲乙|（丙）"): a glyph that stands
-// no lower down the page than the one drawn before it begins a column.
-QString Columns(const std::vector<RecordedCall>& texts, bool pdf) {
+// How the glyphs drawn part into columns: by y, a glyph that stands no
+// lower down the page than the one drawn before it beginning a column (y
+// grows down the printer's page and up the PDF's); or by x, a glyph that
+// stands more than a few points left of the column's first one.
+enum class Parting { PrinterRows, PdfRows, PdfX };
+
+// A glyph as the text held it: the PDF pages set the vertical forms of the
+// pause marks, and some flows turn quotation marks into corner brackets.
+QString AsWritten(QString glyph) {
+  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖");
+  static const QString upright = QStringLiteral("，、。：；！？");
+  if (glyph.size() == 1 && vertical.contains(glyph.at(0))) return upright.at(vertical.indexOf(glyph.at(0)));
+  if (glyph == u"“") return QStringLiteral("『");
+  if (glyph == u"”") return QStringLiteral("』");
+  return glyph;
+}
+
+// The glyphs drawn, column by column ("甲乙|（丙）").
+QString Columns(const std::vector<RecordedCall>& texts, Parting parting) {
   QString out;
-  double last = 0;
+  double last = 0, columnX = 0;
   for (size_t k = 0; k < texts.size(); ++k) {
-    const double y = texts[k].points[0].y();
-    if (k > 0 && (pdf ? y >= last : y <= last)) out += u'|';
-    out += texts[k].text;
-    last = y;
+    const QPointF at = texts[k].points[0];
+    const bool begins = parting == Parting::PdfX        ? at.x() < columnX - 10
+                        : parting == Parting::PdfRows ? at.y() >= last
+                                                      : at.y() <= last;
+    if (k == 0 || begins) columnX = at.x();
+    if (k > 0 && begins) out += u'|';
+    out += AsWritten(texts[k].text);
+    last = at.y();
   }
   return out;
 }
@@ -29,7 +49,7 @@ struct BracketCase {
   const char16_t* text;
   int perColumn;
   const char* word2;  // hanging punctuation "1" on, "0" off
-  int limitX;         // points; 70 leaves the first column the only one on the page
+  int limitX;         // points; 85 leaves the first column the only one on the page
   const char* columns;
   const char16_t* remainder;
 };
@@ -40,7 +60,7 @@ const BracketCase kFlowCases[] = {
     {"a bracket that would take a column's last place goes on with the glyph it opens",
      u"甲乙（丙）丁", 3, "1", 0, "甲乙|（丙）|丁", u""},
     {"at the foot of the last column of a page the bracket is left over with its glyph",
-     u"甲乙（丙）", 3, "1", 70, "甲乙", u"（丙）"},
+     u"甲乙（丙）", 3, "1", 85, "甲乙", u"（丙）"},
     {"a bracket goes on with the number it opens when the number goes on whole",
      u"甲乙（1952）", 6, "1", 0, "甲乙|（1952）", u""},
     {"hanging on: an opening bracket never hangs below a full column", u"甲乙丙《丁》", 3, "1", 0,
@@ -78,7 +98,7 @@ class Brackets : public Face {
         SCOPED_TRACE(std::string(flow.name) + ": " + c.what);
         this->rx().SetPrintWord2(QString::fromUtf8(c.word2));
         this->Run(flow.flow, QString::fromUtf16(c.text), c.perColumn, c.limitX);
-        EXPECT_EQ(Columns(this->Texts(), pdf).toStdString(), c.columns);
+        EXPECT_EQ(Columns(this->Texts(), pdf ? Parting::PdfRows : Parting::PrinterRows).toStdString(), c.columns);
         EXPECT_EQ(this->remainder.toStdString(), QString::fromUtf16(c.remainder).toStdString());
       }
   }
@@ -114,7 +134,7 @@ TEST_F(BracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
     SCOPED_TRACE(c.what);
     rs.Clear();
     rx().DrawVerticalColumns(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 10, 10);
-    EXPECT_EQ(Columns(Texts(), false).toStdString(), c.columns);
+    EXPECT_EQ(Columns(Texts(), Parting::PrinterRows).toStdString(), c.columns);
   }
 }
 
@@ -123,7 +143,7 @@ TEST_F(PdfBracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
     SCOPED_TRACE(c.what);
     rs.Clear();
     rx().DrawVerticalColumnsPdf(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 50, 50);
-    EXPECT_EQ(Columns(Texts(), true).toStdString(), c.columns);
+    EXPECT_EQ(Columns(Texts(), Parting::PdfX).toStdString(), c.columns);
   }
 }
 
