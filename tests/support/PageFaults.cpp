@@ -194,9 +194,14 @@ bool IsOpeningMark(const QString& text) {
 void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
-    if (!IsOpeningMark(t.text) || !StandsAbove(*drawn[k - 1], t)) continue;
+    if (!IsOpeningMark(t.text)) continue;
+    // A bracket turned along the column may be drawn longer than an em and
+    // reach into the cells beside it: its row is an em about its middle.
+    LaidText row = t;
+    if (t.rotation != 0) row.box = QRectF(t.box.left(), t.box.center().y() - t.em / 2, t.box.width(), t.em);
+    if (!StandsAbove(*drawn[k - 1], row)) continue;
     const bool last = k + 1 == drawn.size();
-    if (!last && StandsAbove(t, *drawn[k + 1])) continue;
+    if (!last && StandsAbove(row, *drawn[k + 1])) continue;
     faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
                   (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
   }
