@@ -110,7 +110,6 @@ FlowDescription Ou(FlowId id, const FlowArgs& a) {
       d.otherGlyphsHalfLeft = true;
       d.firstNameGlyphSmall = true;
       d.halfBreakWaitsForLetter = d.halfBreakWaitsForEnd = false;
-      d.openingParenthesisHangs = true;
       d.lineEndJoinsPending = false;
       d.columns.lineEndShifts = true;
       d.columns.lineEndShift = kTwoAndAHalfSteps;

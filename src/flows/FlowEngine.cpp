@@ -110,20 +110,22 @@ class Walk {
   // A number is not split between two columns: when the digits that begin
   // at the current token do not fit in what is left of a begun column (and
   // would fit in a column of their own), the column breaks before them.
-  bool BreaksBeforeNumber() const {
-    if (st_.inBrace || st_.rows <= 0 || !IsDigitGlyph(tokens_[i_].text) || !d_.numbersWhole)
-      return false;
-    if (i_ > 0 && tokens_[i_ - 1].isGlyph() && IsDigitGlyph(tokens_[i_ - 1].text)) return false;
+  bool BreaksBeforeNumber() const { return BreaksBeforeNumber(i_, st_.rows, st_.Y); }
+  // The same for digits that would begin at token `at`, the column having
+  // used `rows` and the glyph there standing at `y`.
+  bool BreaksBeforeNumber(qsizetype at, double rows, int y) const {
+    if (st_.inBrace || rows <= 0 || !IsDigitGlyph(tokens_[at].text) || !d_.numbersWhole) return false;
+    if (at > 0 && tokens_[at - 1].isGlyph() && IsDigitGlyph(tokens_[at - 1].text)) return false;
     int digits = 0;
-    for (qsizetype k = i_; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
+    for (qsizetype k = at; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
     // The places a digit fills: a flow whose half-width glyphs fill less
     // than a place holds more digits than its count of glyphs.
-    const double perDigit = ownHalfStep_ && !tokens_[i_].fullWidth ? d_.halfRows : 1;
+    const double perDigit = ownHalfStep_ && !tokens_[at].fullWidth ? d_.halfRows : 1;
     // The column engine's rule, on the column's count; a number that fits
     // the count breaks as well where its last digit would pass the floor.
     if (digits <= 1 || perDigit * digits > RowsOfAColumn()) return false;
-    return ::BreaksBeforeNumber(st_.rows, digits, perDigit, perColumn_) ||
-           Below(CellEnd(st_.Y + down_ * (digits - 1) * AdvanceOf(st_.h)));
+    return ::BreaksBeforeNumber(rows, digits, perDigit, perColumn_) ||
+           Below(CellEnd(y + down_ * (digits - 1) * AdvanceOf(st_.h)));
   }
 
   // The glyphs the column the number would begin holds: its count, or fewer
@@ -169,11 +171,14 @@ class Walk {
   // neither hang below it (the floor is in the way, or hanging is switched
   // off) nor begin a column: the column breaks now, so that the glyph and
   // its mark begin the next one together.
-  bool PushesMarkOn() const {
+  bool PushesMarkOn() const { return PushesMarkOn(i_ + 1, st_.rows, st_.Y, st_.inName); }
+  // The same for the glyph at token `from` (or after the name run that
+  // begins there), the column having used `rowsBefore` and that glyph
+  // standing at `yBefore`.
+  bool PushesMarkOn(qsizetype from, double rowsBefore, int yBefore, bool inName) const {
     // A name run that begins before the glyph or ends between it and its
     // mark keeps them together all the same.
-    qsizetype n = i_ + 1;
-    bool inName = st_.inName;
+    qsizetype n = from;
     for (; n < tokens_.size() && tokens_[n].kind == MarkupKind::NameRunStart; ++n) inName = true;
     qsizetype m = n + 1;
     while (m < tokens_.size() && tokens_[m].kind == MarkupKind::NameRunEnd) ++m;
@@ -181,12 +186,62 @@ class Walk {
     const MarkupToken& next = tokens_[n];
     const MarkupToken& mark = tokens_[m];
     if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
-    const int y = st_.Y + down_ * AdvanceOf(st_.h);
-    if (n == i_ + 1 && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
+    const int y = yBefore + down_ * AdvanceOf(st_.h);
+    if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
     if (st_.inBrace || !HangingSwitchedOff()) return false;
-    const double rows = st_.rows + (columns_ && inName ? d_.nameRows : 1);
+    const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
     return rows >= perColumn_;
   }
+  // A column never ends with an opening bracket: when the brackets next in
+  // the text would take the column's last places (by its count, or the last
+  // row above its floor), or the glyph they open would go on to the next
+  // column without them (a number kept whole, a glyph that takes its pause
+  // mark along), the column breaks now and they begin the next one with
+  // that glyph. A bracket the text ends with, or one a break letter
+  // follows, stays where it falls.
+  bool PushesBracketOn() const {
+    if (st_.rows <= 0 || st_.inSmall) return false;
+    bool inName = st_.inName, inBrace = st_.inBrace;
+    double rows = st_.rows;
+    int y = st_.Y;
+    int brackets = 0;
+    qsizetype k = i_ + 1;
+    for (; k < tokens_.size(); ++k) {
+      const MarkupToken& t = tokens_[k];
+      if (t.kind == MarkupKind::NameRunStart || t.kind == MarkupKind::NameRunEnd) {
+        inName = t.kind == MarkupKind::NameRunStart;
+        continue;
+      }
+      if (!columns_ && (t.kind == MarkupKind::EmphasisRunStart || t.kind == MarkupKind::EmphasisRunEnd)) {
+        inBrace = t.kind == MarkupKind::EmphasisRunStart;
+        continue;
+      }
+      if (IsColourRunMark(t.kind)) continue;
+      if (!t.isGlyph() || !IsNoColumnEnd(t.text)) break;
+      rows += RowsOf(t, inName, inBrace);
+      y += down_ * AdvanceOf(st_.h);
+      ++brackets;
+    }
+    if (brackets == 0 || k >= tokens_.size() || !tokens_[k].isGlyph()) return false;
+    if (rows >= perColumn_ || (args_.floor > 0 && Below(CellEnd(y)))) return true;
+    return (!tokens_[k].fullWidth && BreaksBeforeNumber(k, rows, y)) || PushesMarkOn(k, rows, y, inName);
+  }
+  static bool IsColourRunMark(MarkupKind kind) {
+    return kind == MarkupKind::RedRunStart || kind == MarkupKind::RedRunEnd ||
+           kind == MarkupKind::ReverseRunStart || kind == MarkupKind::ReverseRunEnd;
+  }
+  // The places of a column a glyph fills, where the walk would count it.
+  double RowsOf(const MarkupToken& t, bool inName, bool inBrace) const {
+    if (columns_) {
+      if (t.fullWidth) return inName ? d_.nameRows : 1;
+      return d_.halfStepMode && rx_.halfStepMode == 1 ? 0.5 : 1;
+    }
+    if (inBrace) return (t.fullWidth ? d_.braceFullCounts : d_.braceHalfCounts) ? 1 : 0;
+    return !t.fullWidth && ownHalfStep_ ? d_.halfRows : 1;
+  }
+  // The column breaks before the glyph the walk would set next: its mark
+  // or its bracket could not stay with it otherwise.
+  bool KeepsNextTogether() const { return PushesMarkOn() || PushesBracketOn(); }
   // The setting that lets no mark hang below a full column, where the flow
   // reads it; the counted flows never let a mark hang.
   bool HangingSwitchedOff() const {
@@ -285,11 +340,13 @@ class Walk {
     const qsizetype left = text_.size() - st_.consumed;
     return left >= 2 || (left == 1 && text_[st_.consumed] >= u'\x80');
   }
-  bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text); }
+  // A mark that may hang below a full column; an opening bracket never
+  // does: it begins the next column with the glyph it opens.
+  bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text) && !IsNoColumnEnd(next.text); }
 
   void ColumnEndAfterFull() {
     const bool full = ColumnFull();
-    if (!full && PushesMarkOn()) return NewColumn(BreakKind::AfterFull);
+    if (!full && KeepsNextTogether()) return NewColumn(BreakKind::AfterFull);
     if (!full || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging) {
@@ -303,7 +360,7 @@ class Walk {
       if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
-        breaks = IsAsciiToken(*next) || !HangsBelowFull(*next) || SecondMarkBreaks();
+        breaks = IsAsciiToken(*next) || !Hangs(*next) || SecondMarkBreaks();
       if (rx_.printWord2 == u"0") breaks = true;
     }
     if (next && !HangsAtFloor(*next)) breaks = true;
@@ -314,7 +371,7 @@ class Walk {
 
   void ColumnEndAfterHalf() {
     if (d_.columnEnd != FlowDescription::ColumnEnd::Usual) return HalfColumnEndBeforeLetter();
-    if (!ColumnFull() && PushesMarkOn()) return NewColumn(BreakKind::AfterHalf);
+    if (!ColumnFull() && KeepsNextTogether()) return NewColumn(BreakKind::AfterHalf);
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
@@ -534,7 +591,10 @@ class Walk {
   // A column a half-width glyph fills breaks before "T" too, and with no
   // hanging punctuation whatever follows.
   void HalfColumnEndBeforeLetter() {
-    if (!ColumnFull()) return;
+    if (!ColumnFull()) {
+      if (PushesBracketOn()) NewColumn(BreakKind::AfterHalf);
+      return;
+    }
     if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging)
       return NewColumn(BreakKind::AfterHalf);
     const MarkupToken* next = Next();
@@ -650,9 +710,6 @@ class Walk {
   // ---- The Ou-style and page-index flows: their marks, glyph advances and
   // their own column change (ColumnPolicy.h).
 
-  bool HangsBelowFull(const MarkupToken& next) const {
-    return Hangs(next) || (d_.openingParenthesisHangs && next.text == u"（");
-  }
   bool OverByOne() const {
     return d_.hangOnlyOneOver ? st_.rows == perColumn_ + 1 : st_.rows >= perColumn_ + 1;
   }
@@ -735,7 +792,7 @@ class Walk {
 
   void ColumnEndAfterHalfOwn() {
     if (!ColumnFull()) {
-      if (PushesMarkOn()) ColumnChange(BreakKind::AfterHalf);
+      if (KeepsNextTogether()) ColumnChange(BreakKind::AfterHalf);
       return;
     }
     const MarkupToken* next = Next();

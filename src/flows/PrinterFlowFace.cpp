@@ -379,10 +379,11 @@ void PrinterFlowFace::DrawOwnBracket(FlowState& st, const QString& g, bool closi
   const int X = st.X, Y = st.Y, h = st.h;
   if (d_.bracketRule == FlowDescription::Brackets::SixthOffRow)
     return Once(fonts_.rotated, X + 2 * h - 2, closing ? Y + h / 6 : Y - h / 6, g);
-  // The turned （ stands half a row up, its arc low in its own cell; the
-  // turned ） inks the top of its length, so it keeps to its own row (half
-  // a row up it lay on the glyph before it).
-  if (g == u"（") return Once(fonts_.rotated, X + 2 * h - 5, Y - h / 2 + 5, g);
+  // The turned （ stands half a row up, its arc low in its own cell (a
+  // quarter row up its arc reached into the glyph it opens, which stands
+  // right under it); the turned ） inks the top of its length, so it keeps
+  // to its own row (half a row up it lay on the glyph before it).
+  if (g == u"（") return Once(fonts_.rotated, X + 2 * h - 5, Y - h + 5, g);
   if (g == u"）") return Once(fonts_.rotated, X + 2 * h - 5, Y, g);
   dc_.TextOut(X, Y, g);
 }

@@ -1,6 +1,7 @@
 #include "print/ColumnEngine.h"
 
 #include "print/ColumnGlyphs.h"
+#include "print/MarkupRules.h"
 
 namespace {
 
@@ -17,6 +18,28 @@ qsizetype DigitsFrom(const QList<MarkupToken>& tokens, qsizetype i) {
 
 bool StartsNumber(const QList<MarkupToken>& tokens, qsizetype i) {
   return IsDigitToken(tokens[i]) && (i == 0 || !IsDigitToken(tokens[i - 1]));
+}
+
+double CountOf(const MarkupToken& token) { return token.fullWidth ? 1.0 : 0.5; }
+
+// A column never ends with an opening bracket: whether the brackets that
+// begin at token i would take the last places of a column that has used
+// `count` of its `room`, or the number they open would go on to the next
+// column without them. A bracket the text ends with, or one a break letter
+// follows, stays where it falls.
+bool BreaksBeforeBrackets(const QList<MarkupToken>& tokens, qsizetype i, double count, double room) {
+  if (count <= 0 || !tokens[i].isGlyph() || !IsNoColumnEnd(tokens[i].text)) return false;
+  if (i > 0 && tokens[i - 1].isGlyph() && IsNoColumnEnd(tokens[i - 1].text)) return false;
+  double used = count;
+  qsizetype k = i;
+  for (; k < tokens.size(); ++k) {
+    if (tokens[k].kind == MarkupKind::NameRunStart || tokens[k].kind == MarkupKind::NameRunEnd) continue;
+    if (!tokens[k].isGlyph() || !IsNoColumnEnd(tokens[k].text)) break;
+    used += CountOf(tokens[k]);
+  }
+  if (k >= tokens.size() || !tokens[k].isGlyph() || tokens[k].text == QLatin1String(" ")) return false;
+  if (used >= room) return true;
+  return StartsNumber(tokens, k) && BreaksBeforeNumber(used, DigitsFrom(tokens, k), 0.5, room);
 }
 
 }  // namespace
@@ -60,6 +83,7 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
   };
 
   const QList<MarkupToken> tokens = ReadMarkup(text, start.honoured);
+  bool lastFullWidth = true;  // the width class of the glyph set last
   auto stopBefore = [&](qsizetype next) {
     at.stopped = next < tokens.size();
     at.remainder = MarkupRemainder(text, tokens, next);
@@ -89,6 +113,10 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
       at.y += geometry.spaceAdvance ? *geometry.spaceAdvance : Scaled(geometry.advance, step());
       continue;
     }
+    // An opening bracket goes on to the next column with the glyph it opens.
+    if (BreaksBeforeBrackets(tokens, i, count, start.perColumn) &&
+        !newColumn(shiftBy(lastFullWidth ? geometry.fullShift : geometry.halfShift)))
+      return stopBefore(i);
     // A number is not split between two columns: the column breaks before
     // digits that do not fit in what is left of it.
     if (StartsNumber(tokens, i) && BreaksBeforeNumber(count, DigitsFrom(tokens, i), 0.5, start.perColumn) &&
@@ -103,7 +131,8 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                                      : geometry.halfAdvance.value_or(geometry.advance),
                      step());
     at.y += extra;
-    count += token.fullWidth ? 1.0 : 0.5;
+    count += CountOf(token);
+    lastFullWidth = token.fullWidth;
     if (count >= start.perColumn &&
         !newColumn(shiftBy(token.fullWidth ? geometry.fullShift : geometry.halfShift)))
       return stopBefore(i + 1);

@@ -55,6 +55,9 @@ QString ApplyPrePass(QString text, PrePass pass) {
 bool IsNoLineStart(const QString& glyph) { return IsOneOf(glyph, u"；：，。、“”《》【】『』）「」"); }
 bool IsNoLineStartOfBlock(const QString& glyph) { return IsOneOf(glyph, u"；：，。、”》【】『』）「」"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
+bool IsNoColumnEnd(const QString& glyph) {
+  return IsOneOf(glyph, u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃");
+}
 
 bool ExceedsMarkupLimit(const QString& text) { return text.size() > kMarkupTextLimit; }
 

@@ -21,6 +21,11 @@ bool IsNoLineStart(const QString& glyph);
 bool IsNoLineStartOfBlock(const QString& glyph);
 // Three opening marks that should not take the last place of a line: 《（“.
 bool IsNoLineEnd(const QString& glyph);
+// The opening brackets and quotation marks, in every form a column sets
+// them (full-width, ASCII, the vertical presentation forms): a column never
+// ends with one, it goes on to the next column with the glyph it opens; nor
+// does one hang below a full column.
+bool IsNoColumnEnd(const QString& glyph);
 
 // The longest text (UTF-16 units, after the pre-pass) a flow that checks
 // accepts, and the message it shows for a longer one.

@@ -85,9 +85,9 @@ TEST_F(CountedRules, HalfWidthGlyphsBracketsAndTheWordPosition) {
       {"half-width glyphs, in a brace run too, step 1.5 and fill 0.75 of a place, turned "
        "without the word position", u"{abcd}甲", 3, 30,
        "a@887,416 b@887,461 c@887,506 d@887,551 甲@500,416", 1},
-      {"only the parentheses turn, in a name run too; the closing one keeps to its own row, off the "
-       "glyph before it", u"[《甲》（乙）]", 10, 30,
-       "《@833,416 甲@833,476 》@833,536 （@888,586 乙@833,656 ）@888,716", 0},
+      {"only the parentheses turn, in a name run too; the opening one stands half a row up, off the "
+       "glyph under it, the closing one keeps to its own row, off the glyph before it", u"[《甲》（乙）]", 10, 30,
+       "《@833,416 甲@833,476 》@833,536 （@888,571 乙@833,656 ）@888,716", 0},
       {"a number is not cut between columns: eight half-width digits, more than the column's count "
        "of glyphs but six of its places, begin the next column whole", u"甲乙12345678", 6, 30,
        "甲@833,416 乙@833,476 1@554,416 2@554,461 3@554,506 4@554,551 5@554,596 6@554,641 7@554,686 8@554,731", 2},

@@ -53,7 +53,7 @@ TEST_F(CountedPage, TheCounterStopsTheFlowAtEachHalfOfTheDoublePage) {
 
 TEST_F(CountedPage, GlyphsStepTwoHeightsHalfWidthOnesOneAndAHalf) {
   RunCounted(QStringLiteral("甲（ab"), 0, 10);
-  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 （@888,466 a@887,536 b@887,581"));
+  EXPECT_EQ(Placed(), QStringLiteral("甲@833,416 （@888,451 a@887,536 b@887,581"));
   RunCounted(QStringLiteral("甲乙T丙"), 0, 2);
   EXPECT_EQ(Texts().back().points[0], QPointF(500, 416));
 }

@@ -79,16 +79,17 @@ TEST_F(OuPaths, FixedFontNameRuns) {
   EXPECT_EQ(Texts()[0].font.emSize, 60);
 }
 
-// The fixed-font flow lets "（" hang below a column filled by a full-width
-// glyph, as the closing marks do, but not below one filled by a half-width
-// glyph. Column of 2; a glyph advances 60; "（" turned at (X + 58, Y - 15).
-TEST_F(OuPaths, FixedFontOpeningParenthesisHangsOnlyAfterAFullWidthGlyph) {
+// The fixed-font flow lets no "（" hang below a full column, whether a
+// full-width or a half-width glyph filled it: it begins the next column with
+// the glyph it opens. Column of 2; a glyph advances 60; "（" turned at
+// (X + 73, Y - 15).
+TEST_F(OuPaths, FixedFontOpeningParenthesisBeginsTheNextColumn) {
   struct Case {
     QString text;
     QString placed;
   };
   const Case cases[] = {
-      {QStringLiteral("甲乙(丙"), QStringLiteral("甲@818,416 乙@818,476 （@891,521 丙@485,416")},
+      {QStringLiteral("甲乙(丙"), QStringLiteral("甲@818,416 乙@818,476 （@558,401 丙@485,476")},
       {QStringLiteral("甲A(丙"), QStringLiteral("甲@818,416 A@887,476 （@558,401 丙@485,476")},
   };
   for (const Case& c : cases) {
@@ -96,7 +97,7 @@ TEST_F(OuPaths, FixedFontOpeningParenthesisHangsOnlyAfterAFullWidthGlyph) {
     rs.Clear();
     FlowVerticalTextOuFixedFont(rx(), 100, 50, 40, 2, c.text, 30, 30, &overflow, &remainder,
                                 nullptr, 0, 0);
-    EXPECT_EQ(Placed(), c.placed);
+    EXPECT_EQ(Placed().toStdString(), c.placed.toStdString());
   }
 }
 

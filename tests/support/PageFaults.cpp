@@ -181,6 +181,32 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
   }
 }
 
+// The opening brackets and quotation marks, in every form a column sets
+// them (full-width, ASCII, the vertical presentation forms).
+bool IsOpeningMark(const QString& text) {
+  return text.size() == 1 && QStringView(u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃").contains(text.at(0));
+}
+
+// A column that ends with an opening bracket: the bracket stands under a
+// glyph of its column and the glyph drawn next does not stand under it, so
+// the bracket is parted from what it opens (the next column, or the next
+// page, begins with that).
+void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    if (!IsOpeningMark(t.text)) continue;
+    // A bracket turned along the column may be drawn longer than an em and
+    // reach into the cells beside it: its row is an em about its middle.
+    LaidText row = t;
+    if (t.rotation != 0) row.box = QRectF(t.box.left(), t.box.center().y() - t.em / 2, t.box.width(), t.em);
+    if (!StandsAbove(*drawn[k - 1], row)) continue;
+    const bool last = k + 1 == drawn.size();
+    if (!last && StandsAbove(row, *drawn[k + 1])) continue;
+    faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
+                  (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
+  }
+}
+
 // A number cut at the foot of a column: the digits drawn next stand at the
 // head of a column to its left, and the whole number would have fitted in
 // the column with room to spare (a number as long as a column or longer
@@ -402,6 +428,7 @@ QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringL
   const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
   CheckColumnMarks(drawn, faults);
   CheckDigitRuns(drawn, faults);
+  CheckColumnEnds(drawn, faults);
   CheckFrame(page, ink, besideFrame, headOverFrame, faults);
   return faults;
 }

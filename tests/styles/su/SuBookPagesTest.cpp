@@ -171,6 +171,7 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          bracket.em = 10.8;
          bracket.rotation = 270;
          p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("乙", QRectF(309.48, 156.24, 12, 13.44)));
        }, nullptr},
       {"a turned bracket over the glyph above it", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(309.48, 130.80, 12, 13.44)));
@@ -197,6 +198,26 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          bracket.em = 12.96;
          bracket.rotation = 270;
          p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("月", QRectF(477.96, 264.48, 14.4, 16.2)));
+       }, nullptr},
+      // Opening brackets at the foot of a column.
+      {"a column that ends with an opening bracket, the glyph it opens heading the next", [](LaidPage& p) {
+         p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(200, 112, 12, 12)));
+         p.texts.push_back(Glyph("《", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("谱", QRectF(186, 100, 12, 12)));
+       }, "column ends with an opening bracket"},
+      {"a turned bracket at the foot of a page's last column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("书", QRectF(364.08, 756, 12, 12)));
+         LaidText bracket = Glyph("《", QRectF(365.04, 762, 10.8, 18));
+         bracket.em = 10.8;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, "column ends with an opening bracket"},
+      {"a line of text that ends with an opening bracket", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("（", QRectF(112, 100, 12, 12)));
+         p.texts.push_back(Glyph("女", QRectF(100, 124, 12, 12)));
        }, nullptr},
       {"a closing bracket turned down the column, its upper half on the glyph above", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));

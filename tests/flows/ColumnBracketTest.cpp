@@ -1,0 +1,150 @@
+// A column never ends with an opening bracket: the bracket goes on to the
+// next column with the glyph it opens, in the member flows, the column
+// flows and the column engine of the short column routines, on the printer
+// and in PDF.
+#include <gtest/gtest.h>
+
+#include "FlowTestSupport.h"
+#include "flows/OuFlows.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+// How the glyphs drawn part into columns: by y, a glyph that stands no
+// lower down the page than the one drawn before it beginning a column (y
+// grows down the printer's page and up the PDF's); or by x, a glyph that
+// stands more than a few points left of the column's first one.
+enum class Parting { PrinterRows, PdfRows, PdfX };
+
+// A glyph as the text held it: the PDF pages set the vertical forms of the
+// pause marks, and some flows turn quotation marks into corner brackets.
+QString AsWritten(QString glyph) {
+  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖");
+  static const QString upright = QStringLiteral("，、。：；！？");
+  if (glyph.size() == 1 && vertical.contains(glyph.at(0))) return upright.at(vertical.indexOf(glyph.at(0)));
+  if (glyph == u"“") return QStringLiteral("『");
+  if (glyph == u"”") return QStringLiteral("』");
+  return glyph;
+}
+
+// The glyphs drawn, column by column ("甲乙|（丙）").
+QString Columns(const std::vector<RecordedCall>& texts, Parting parting) {
+  QString out;
+  double last = 0, columnX = 0;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const QPointF at = texts[k].points[0];
+    const bool begins = parting == Parting::PdfX        ? at.x() < columnX - 10
+                        : parting == Parting::PdfRows ? at.y() >= last
+                                                      : at.y() <= last;
+    if (k == 0 || begins) columnX = at.x();
+    if (k > 0 && begins) out += u'|';
+    out += AsWritten(texts[k].text);
+    last = at.y();
+  }
+  return out;
+}
+
+struct BracketCase {
+  const char* what;
+  const char16_t* text;
+  int perColumn;
+  const char* word2;  // hanging punctuation "1" on, "0" off
+  int limitX;         // points; 85 leaves the first column the only one on the page
+  const char* columns;
+  const char16_t* remainder;
+};
+
+// The member flows and the Ou column flows, with the glyphs counted one a
+// row: brackets, glyphs, digits alike.
+const BracketCase kFlowCases[] = {
+    {"a bracket that would take a column's last place goes on with the glyph it opens",
+     u"甲乙（丙）丁", 3, "1", 0, "甲乙|（丙）|丁", u""},
+    {"at the foot of the last column of a page the bracket is left over with its glyph",
+     u"甲乙（丙）", 3, "1", 85, "甲乙", u"（丙）"},
+    {"a bracket goes on with the number it opens when the number goes on whole",
+     u"甲乙（1952）", 6, "1", 0, "甲乙|（1952）", u""},
+    {"hanging on: an opening bracket never hangs below a full column", u"甲乙丙《丁》", 3, "1", 0,
+     "甲乙丙|《丁》", u""},
+    {"hanging off: a full column breaks before the bracket", u"甲乙丙《丁》", 3, "0", 0, "甲乙丙|《丁》",
+     u""},
+    {"hanging off: the bracket goes on with the glyph that takes its pause mark along", u"甲《丁，戊", 3,
+     "0", 0, "甲|《丁，|戊", u""},
+    {"hanging on: the pause mark hangs and the bracket stays", u"甲《丁，戊", 3, "1", 0, "甲《丁，|戊", u""},
+    {"two brackets in a row go on together", u"甲乙“《丙》”", 4, "1", 0, "甲乙|『《丙》』", u""},
+    {"a bracket the text ends with stays where it falls", u"甲乙（", 3, "1", 0, "甲乙（", u""},
+    {"a bracket with room after it stays", u"甲（乙）丙丁", 4, "1", 0, "甲（乙）|丙丁", u""},
+};
+
+struct NamedFlow {
+  const char* name;
+  FlowPage::Flow flow;
+};
+
+int Ou(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text, int w, int h,
+       bool* overflow, QString* remainder, void* reserved, int limitX) {
+  return FlowVerticalTextOu(rx, x, y, columnStep, perColumn, std::move(text), w, h, overflow, remainder,
+                            reserved, limitX, 0);
+}
+
+const NamedFlow kFlows[] = {{"member flow", &FlowVerticalText}, {"Ou column flow", &Ou}};
+
+// The cases on either face.
+template <class Face>
+class Brackets : public Face {
+ protected:
+  void CheckFlows(bool pdf) {
+    for (const NamedFlow& flow : kFlows)
+      for (const BracketCase& c : kFlowCases) {
+        SCOPED_TRACE(std::string(flow.name) + ": " + c.what);
+        this->rx().SetPrintWord2(QString::fromUtf8(c.word2));
+        this->Run(flow.flow, QString::fromUtf16(c.text), c.perColumn, c.limitX);
+        EXPECT_EQ(Columns(this->Texts(), pdf ? Parting::PdfRows : Parting::PrinterRows).toStdString(), c.columns);
+        EXPECT_EQ(this->remainder.toStdString(), QString::fromUtf16(c.remainder).toStdString());
+      }
+  }
+};
+using BracketFlows = Brackets<FlowPage>;
+using PdfBracketFlows = Brackets<PdfFlowPage>;
+
+TEST_F(BracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(false); }
+
+TEST_F(PdfBracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(true); }
+
+// The column engine of the short column routines counts a half-width
+// glyph half a place and lets no mark hang.
+struct EngineCase {
+  const char* what;
+  const char16_t* text;
+  int perColumn;
+  const char* columns;
+};
+
+const EngineCase kEngineCases[] = {
+    {"a bracket that would take a column's last place goes on with the glyph it opens", u"甲乙（丙）丁", 3,
+     "甲乙|（丙）|丁"},
+    {"a bracket goes on with the number it opens when the number goes on whole", u"甲乙（1952）", 4,
+     "甲乙|（1952）"},
+    {"two brackets in a row go on together", u"甲乙丙『《丁》』", 5, "甲乙丙|『《丁》』"},
+    {"a bracket the text ends with stays where it falls", u"甲乙（", 3, "甲乙（"},
+    {"a bracket with room after it stays", u"甲（乙）丙丁", 4, "甲（乙）|丙丁"},
+};
+
+TEST_F(BracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
+  for (const EngineCase& c : kEngineCases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    rx().DrawVerticalColumns(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 10, 10);
+    EXPECT_EQ(Columns(Texts(), Parting::PrinterRows).toStdString(), c.columns);
+  }
+}
+
+TEST_F(PdfBracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
+  for (const EngineCase& c : kEngineCases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    rx().DrawVerticalColumnsPdf(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 50, 50);
+    EXPECT_EQ(Columns(Texts(), Parting::PdfX).toStdString(), c.columns);
+  }
+}
+
+}  // namespace
