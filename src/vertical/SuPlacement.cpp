@@ -1,6 +1,7 @@
 #include "vertical/SuPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "booktext/BlockWalkers.h"
 #include "print/PrintRX.h"
@@ -61,11 +62,14 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   int a = 3;
   if (s.shortLines || s.geometry.nameAlign) a = -20;
   int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
-  // Below the father's name where it reaches lower (the printer form's
-  // taller name glyphs): the line never starts inside its last glyph.
+  // The line runs down the father's column: it starts below the foot of
+  // his name (its last glyph), clear of it by half the pen and a little,
+  // never beside the name's glyphs.
   const int fatherBand = block.lastGeneration - block.blockStart;
-  if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
-    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + 3);
+  if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0) {
+    const int penHalf = static_cast<int>(std::ceil(s.geometry.lineContent * 72.0 / 600 / 2));
+    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + penHalf + 2);
+  }
   const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;
