@@ -1,7 +1,6 @@
 #include "vertical/SuPlacement.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "booktext/BlockWalkers.h"
 #include "print/PrintRX.h"
@@ -67,8 +66,7 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   // never beside the name's glyphs.
   const int fatherBand = block.lastGeneration - block.blockStart;
   if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0) {
-    const int penHalf = static_cast<int>(std::ceil(s.geometry.lineContent * 72.0 / 600 / 2));
-    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + penHalf + 2);
+    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + c_.LineHalfWidth() + 2);
   }
   const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
