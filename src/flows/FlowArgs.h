@@ -72,5 +72,9 @@ struct FlowOutcome {
   std::optional<QString> read;
   // The switching index flow on the printer: the y, points, it ended at.
   std::optional<int> endY;
+  // The member flows: how far down the page, in points, the glyphs of the
+  // text's first name run reach (none set, or a face that cannot tell:
+  // none). A connector from the member starts below it.
+  std::optional<int> nameFoot;
   bool stopped() const { return code != 0; }
 };

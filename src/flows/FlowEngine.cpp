@@ -1,6 +1,7 @@
 #include "flows/FlowEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/MessageService.h"
 #include "print/ColumnEngine.h"
@@ -59,6 +60,7 @@ class Walk {
       FoldRemainder(out);
     }
     out.consumed = st_.consumed;
+    if (nameFoot_) out.nameFoot = static_cast<int>(std::ceil(*nameFoot_));
     if (columns_) ColumnOutcome(out);
     out.counter = st_.slot;
     return out;
@@ -281,8 +283,16 @@ class Walk {
     if (!(d_.braceKeepsPending && st_.inBrace)) st_.pending = false;
   }
 
+  // The glyphs of the first name run tell how far down the name reaches.
+  void NoteNameGlyph(bool fullWidth) {
+    if (!st_.inName || firstNameClosed_) return;
+    const std::optional<double> foot = face_.GlyphFoot(st_, fullWidth);
+    if (foot) nameFoot_ = std::max(nameFoot_.value_or(*foot), *foot);
+  }
+
   void Full(const QString& glyph) {
     if (columns_) return ColumnGlyphFull(glyph);
+    NoteNameGlyph(true);
     face_.DrawFull(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     AfterFullAdvance();
@@ -301,6 +311,7 @@ class Walk {
 
   void Half(const QString& glyph) {
     if (columns_) return ColumnGlyphHalf(glyph);
+    NoteNameGlyph(false);
     face_.DrawHalf(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     const bool space = glyph.size() == 1 && glyph[0] == u' ';
@@ -485,6 +496,7 @@ class Walk {
 
   void CloseName() {
     if (columns_) return ColumnName(false);
+    if (st_.inName) firstNameClosed_ = true;
     if (d_.foldNameRuns && st_.nameRuns > 1) {
       using Top = FlowDescription::NameTop;
       const int lift = d_.nameTop == Top::SecondBelowTop   ? 0
@@ -1069,6 +1081,9 @@ class Walk {
   int fitted_ = 0;      // fitted columns (both leaves)
   int pitch_ = 0, gap_ = 0, leftLeaf_ = 0, count_ = 0;
   bool noColumn_ = false;
+  // The member flows: the foot of the first name run's glyphs, points.
+  std::optional<double> nameFoot_;
+  bool firstNameClosed_ = false;
 };
 
 }  // namespace

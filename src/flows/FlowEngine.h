@@ -79,6 +79,10 @@ class FlowFace {
   virtual void WhiteRun(FlowState&, bool) {}
   // The column flows: the extent of 孙 in the name font, face units.
   virtual QSize NameGlyphExtent() { return {}; }
+  // How far down the page, in points, the cell of a glyph placed where the
+  // walk stands reaches in the current font (`fullWidth`: set upright,
+  // else a half-width glyph); none where the face cannot tell.
+  virtual std::optional<double> GlyphFoot(const FlowState&, bool /*fullWidth*/) const { return std::nullopt; }
 };
 
 // The pre-pass and the length limit: the text a flow walks, or nothing (after

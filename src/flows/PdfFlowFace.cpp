@@ -1,6 +1,7 @@
 #include "flows/PdfFlowFace.h"
 
 #include "flows/PrinterFlowFace.h"
+#include "print/PageDevice.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -82,6 +83,16 @@ void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
 }
 
 int PdfFlowFace::FloorAt(int points) const { return rx_.pdfPageHeight - points; }
+
+// An upright glyph stands on its baseline with its descent below; a
+// half-width glyph turned down the column begins above the baseline and
+// reaches less than an em below it.
+std::optional<double> PdfFlowFace::GlyphFoot(const FlowState& st, bool fullWidth) const {
+  const double em = rx_.pdfFont.emSize;
+  const double baseline = rx_.pdfPageHeight - st.Y;
+  if (fullWidth || st.inBrace) return baseline + (1 - kCellAscent) * em;
+  return baseline + em;
+}
 
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 

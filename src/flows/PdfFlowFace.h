@@ -26,6 +26,7 @@ class PdfFlowFace : public FlowFace {
   // of the em (the size is a fifth of the glyph width).
   int CellHeight(const FlowState&) const override { return std::max(1, glyphWidth_ / 5 / 8); }
   int FloorAt(int points) const override;
+  std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
 
  private:
   CPrintRX& rx_;

@@ -317,6 +317,15 @@ int PrinterFlowFace::CellHeight(const FlowState& st) const {
   return std::max({std::abs(current_->lfHeight), st.h, 0});
 }
 
+// A glyph's cell hangs from where the walk stands (a small run's glyphs half
+// a step lower); the faces that place their glyphs their own way, or up a
+// column, do not tell.
+std::optional<double> PrinterFlowFace::GlyphFoot(const FlowState& st, bool) const {
+  if (ownPlacement_ || d_.upward || dpi_ <= 0) return std::nullopt;
+  const int lower = d_.smallRuns && st.inSmall ? st.h / 2 : 0;
+  return double(st.Y + lower + CellHeight(st)) * 72 / dpi_;
+}
+
 QSize PrinterFlowFace::NameGlyphExtent() {
   dc_.SelectFont(fonts_.name);
   const QSize extent = dc_.GetTextExtent(QStringLiteral("孙"));

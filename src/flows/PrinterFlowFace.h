@@ -56,6 +56,7 @@ class PrinterFlowFace : public FlowFace {
   void DrawHalf(FlowState& state, const QString& glyph) override;
   int FromPoints(int points) const override { return points * dpi_ / 72; }
   int CellHeight(const FlowState&) const override;
+  std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;
   QSize NameGlyphExtent() override;

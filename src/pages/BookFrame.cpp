@@ -185,11 +185,13 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   f.Add(kBookTitle, title);
   AddTail(f, kUpperFishTail, at, g, 1);
   FrameText volume =
-      at.Text(v.volume, g + 25, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont, cut ? h : 0);
+      at.Text(v.volume, g + s.volumeBelowTail, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont,
+              cut ? h : 0);
   volume.cutBy = QString::fromUtf16(kHallNameField);
   f.Add(kVolume, volume);
   FrameText date =
-      at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + 25, v.dateGlyph, v.dateFont, cut ? h : 0);
+      at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + s.volumeBelowTail, v.dateGlyph, v.dateFont,
+              cut ? h : 0);
   date.cutBy = QString::fromUtf16(kHallNameField);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {

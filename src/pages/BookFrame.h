@@ -78,6 +78,9 @@ struct BookFrameStyle {
   // How far above the hall name a page number going up the fold strip
   // ends when a lower fish tail is drawn, points.
   int lowerTailNumberRaise = 36;
+  // How far below the upper fish tail's top the volume begins (the date
+  // follows it), points; the tail's long side reaches 28 points down.
+  int volumeBelowTail = 25;
 };
 
 // What the base frame of a bound book's page shows: the frame, the fold

@@ -34,6 +34,8 @@ class CPrintRX {
   // The resolution the layouts see in PDF mode: glyph sizes they compute in
   // device units and hand to the PDF routines (which divide by 5) come out in points.
   static constexpr int kPdfResolution = 720;
+  // The width, points, of a line DrawLine draws on a PDF page, whatever its pen.
+  static constexpr int kPdfLineWidth = 10 / 6;
 
   enum class OutputKind { PdfFile, Printer };
   // Makes the device of a new document; tests hand in recording devices.

@@ -49,7 +49,7 @@ std::vector<QPointF> CPrintRX::PdfPoints(const POINT* points, int n) const {
 // ---- Lines.
 
 int CPrintRX::DrawLine(int x1, int y1, int x2, int y2, const CPen* pen) {
-  if (IsPdf()) return PdfLine(x1, y1, x2, y2, 10);
+  if (IsPdf()) return PdfLine(x1, y1, x2, y2, 6 * kPdfLineWidth);
   PrinterLine(x1, y1, x2, y2, pen);
   return 0;
 }

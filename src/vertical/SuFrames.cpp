@@ -93,6 +93,15 @@ using namespace su_frame;
 
 namespace {
 
+// The base frame of a Su page: its volume and the date after it begin
+// where the upper fish tail's long side ends, so that the volume's first
+// glyph stands clear of the tail's point.
+BookFrameValues SuBase(const SuFrameValues& v) {
+  BookFrameValues b = v;
+  b.style.volumeBelowTail = 28;
+  return b;
+}
+
 // The book's base frame with the Su page's caption, hung on the first
 // member column `columnRight`, drawn after the verticals, and its label
 // boxes (the inner boxes' left edge at `labelsLeft`) after the rules.
@@ -113,12 +122,12 @@ PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFram
 
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int outerRightLine = v.left + v.width + 20;
-  return WithCaptionAndLabels(BookFrontFrame(v, page.pageNumber), v, page, v.FrontTextRight(),
+  return WithCaptionAndLabels(BookFrontFrame(SuBase(v), page.pageNumber), v, page, v.FrontTextRight(),
                               v.left + v.width + 2 - v.memberSpacing + v.topShift, outerRightLine - 40);
 }
 
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int foldLine = v.right + v.width - 10;
-  return WithCaptionAndLabels(BookBackFrame(v, page.pageNumber), v, page, v.BackTextRight(),
+  return WithCaptionAndLabels(BookBackFrame(SuBase(v), page.pageNumber), v, page, v.BackTextRight(),
                               v.right + v.width - 18 - v.memberSpacing + v.topShift - 10, foldLine + 30 - 70);
 }

@@ -1,5 +1,7 @@
 #include "vertical/SuLayoutContext.h"
 
+#include <cmath>
+
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuColumns.h"
@@ -44,6 +46,11 @@ int SuLayoutContext::BandHeight(int raise) const {
 CPen SuLayoutContext::LinePen() const {
   const SuColumnGeometry& g = settings.geometry;
   return CPen(g.lineContent, g.differColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+int SuLayoutContext::LineHalfWidth() const {
+  const double width = rx.outputMode == 1 ? CPrintRX::kPdfLineWidth : settings.geometry.lineContent * 72.0 / 600;
+  return static_cast<int>(std::ceil(width / 2));
 }
 
 int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settings.BodyFontSize()); }

@@ -156,6 +156,9 @@ struct SuLayoutContext {
   int BandHeight(int raise) const;
   // The pen of connector lines and circles.
   CPen LinePen() const;
+  // Half the width, points, rounded up, that a connector line takes on the
+  // page: the PDF page's fixed line or the pen of LINE_CONTENT.
+  int LineHalfWidth() const;
   // The width of the reference glyph of the body font, points.
   int GlyphWidth() const;
   // The horizontal layout: a row end at or right of it leaves no room for

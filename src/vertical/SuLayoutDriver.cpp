@@ -175,6 +175,7 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   if (p_.startKind == P::StartKind::Always) run.pageStartKind = block.pageStarted ? 2 : 1;
   c_.StartNextPage();
   block.columnX = block.leftmostX = block.columnCount = 0;
+  block.nameFeet.fill(0);
   block.lastGeneration = gene;
   run.pageOpenedByFlush = false;
   const bool front = c_.FrontSide();

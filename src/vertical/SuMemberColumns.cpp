@@ -36,10 +36,12 @@ int CSuColumns::GlyphWidthPoints(int size) const {
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
                      SuColumnState& state) {
-  return WriteOutputs(flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
-                                 .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                 .limitX = limit}),
-                      &state.overflow, &state.carry);
+  const FlowOutcome out = flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                     .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                     .limitX = limit});
+  // The member's name is the first name the column sets.
+  if (state.nameFoot == 0 && out.nameFoot) state.nameFoot = *out.nameFoot;
+  return WriteOutputs(out, &state.overflow, &state.carry);
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {

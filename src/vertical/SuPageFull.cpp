@@ -177,6 +177,9 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
     c_.RenderPage(head);
   }
   block.columnX = 0;
+  // No name of the new page's columns is known yet: a connector from a
+  // father on the page before starts where its band's measure puts it.
+  block.nameFeet.fill(0);
 
   // Rows: every page is drawn as a front page and the side never turns.
   if (p_.halfSheets) block.front = c_.FrontSide();
@@ -213,6 +216,7 @@ void CSuPageFull::TurnToLeftHalf(SuBlockState& block) {
   c_.run.leftHalf = true;
   block.front = false;
   block.columnX = 0;
+  block.nameFeet.fill(0);
   block.columnCount = 0;
   block.leftmostX = c_.settings.RightStart(false);
   c_.run.page.NewPage(false, &block.cursors);

@@ -61,11 +61,12 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   int a = 3;
   if (s.shortLines || s.geometry.nameAlign) a = -20;
   int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
-  // Below the father's name where it reaches lower (the printer form's
-  // taller name glyphs): the line never starts inside its last glyph.
+  // The line runs down the father's column: it starts below the foot of
+  // his name (its last glyph), clear of it by half the pen and a little,
+  // never beside the name's glyphs.
   const int fatherBand = block.lastGeneration - block.blockStart;
   if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
-    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + 3);
+    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + c_.LineHalfWidth() + 2);
   const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;
@@ -74,7 +75,8 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   if (!xl) return;
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
-  Line(*xl, y1, *xl, y2, false);
+  // A name that reaches the child's band leaves no line to draw.
+  if (y1 < y2) Line(*xl, y1, *xl, y2, false);
   Circle(*xl, bandTop, FillKind(item, name));
   if (p_.junctionMark && c_.config.m_strEllipse == u"1") p_.junctionMark(*xl, bandTop);
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);

@@ -91,7 +91,9 @@ PrintCase SuA4(const char* choice, QStringList options,
           [options](const Genealogy& g, const QString& pdf, bool printer) {
             return QStringList{"su-book", g.name, pdf} + options + Printer(printer) + SuA4Geometry() + g.headings;
           },
-          true, 150, std::move(prepare)};
+          // A father's connector starts below his name and the bars stand
+          // between the bands: every rule is checked against the glyphs.
+          true, 0, std::move(prepare)};
 }
 
 // The A3 frame's print settings as 普通设置 writes them, the headings where

@@ -75,9 +75,10 @@ TEST_F(A3SuLineageWalk, ConnectorsJunctionCirclesAndMarks) {
   g.foldCentre = 150;  // all on the right half
   state->junctionMarks = true;
   Place();
-  // A connector starts 3 points under its father's name (the printer
-  // form's name glyphs reach below 竖线连线位置).
-  EXPECT_EQ(Lines(), QStringList({"485,112-485,219", "485,259-485,355", "485,201-390,201", "390,201-390,219",
+  // A connector starts under its father's name (the printer form's name
+  // glyphs reach below 竖线连线位置), clear of it by half its pen (none
+  // here) and 2 points.
+  EXPECT_EQ(Lines(), QStringList({"485,111-485,219", "485,258-485,355", "485,201-390,201", "390,201-390,219",
                                   "390,201-295,201", "295,201-295,219"}));
   EXPECT_TRUE(heads.empty());
   const std::vector<RecordedCall> circles = Circles();

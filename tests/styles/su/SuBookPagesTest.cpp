@@ -447,8 +447,10 @@ TEST_F(SuBookPages, EveryPageOfEveryLayoutKeepsItsTextsClearOnBothFaces) {
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what.toStdString();
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     EXPECT_GE(pages.size(), 3u) << what.toStdString();
+    // Every rule counts, the connectors too: a father's starts below his
+    // name, never beside its glyphs.
     for (size_t n = 0; n < pages.size(); ++n) {
-      const QStringList found = LayoutFaults(pages[n]);
+      const QStringList found = LayoutFaults(pages[n], 0);
       EXPECT_TRUE(found.isEmpty()) << what.toStdString() << ", page " << n + 1 << ", " << found.size()
                                    << " faults:\n  " << found.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
     }

@@ -101,9 +101,11 @@ TEST(SuFrontFrame, IsTheFrameOpenAtTheFoldWithTheFoldStripLeftOfIt) {
   // Fold-strip texts end 5 points left of the fold line, in their faces.
   ExpectText(f, "book title", 65, 60, "隶书");
   EXPECT_EQ(f.Get<FrameText>(FrameElementName("book title"))->glyphsBack, 1);
-  ExpectText(f, "volume", 65, 325, "黑体");
+  // The volume begins where the fish tail's long side ends (300 + 28),
+  // clear of its point.
+  ExpectText(f, "volume", 65, 328, "黑体");
   // The date follows the volume: 2 glyphs of 60 x 1.5 x 1.5 device units.
-  ExpectText(f, "date", 65, 300 + 2 * (135 * 72 / 600) + 25, "黑体");
+  ExpectText(f, "date", 65, 300 + 2 * (135 * 72 / 600) + 28, "黑体");
   ExpectText(f, "hall name", 65, 600, "魏碑");
   const FrameFill* tail = f.Get<FrameFill>(FrameElementName("upper fish tail"));
   ASSERT_NE(tail, nullptr);
@@ -245,7 +247,7 @@ TEST(SuBackFrame, IsTheFrameClosedAtTheMarginWithTheFoldBandRightOfIt) {
   // xc = 50 + 480 - 75.
   ExpectText(f, "top caption", 445, 45);
   ExpectText(f, "book title", 525, 60, "隶书");
-  ExpectText(f, "volume", 525, 325, "黑体");
+  ExpectText(f, "volume", 525, 328, "黑体");
   ExpectText(f, "hall name", 525, 600, "魏碑");
   ExpectText(f, "foot page number", 50, 810);
   // The address stands left of the frame, one glyph of its size from it.

@@ -90,7 +90,7 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     ASSERT_GE(int(pages.size()), c.page);
-    const QStringList faults = PageFaults(pages[size_t(c.page - 1)], 150, {Heading("地址")},
+    const QStringList faults = PageFaults(pages[size_t(c.page - 1)], 0, {Heading("地址")},
                                           {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, c.page, kVisualPageDpi), QString::fromUtf8(c.blessed)));
