@@ -47,6 +47,9 @@ class PageIndexRun {
   PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
 
   bool printerOpen = false;
+  // A Su book was laid out as a brief lineage (what the book runs left):
+  // the standard frames become the brief-lineage ones.
+  bool briefLineageLayout = false;
   // 打印页码 on single-sided A3 sheets, in the sheet index layouts, which
   // the form never reaches (it refuses A3 sheets): for tools.
   bool sheetIndex = false;

@@ -125,16 +125,26 @@ TEST_F(SuBookRuns, ARunWorksOnItsOwnCopyOfThePrintSettings) {
 TEST_F(SuBookRuns, TheLayoutPassKeepsItsPagesWithTheOpenGenealogy) {
   s.layoutChoice = 0;
   s.geometry = g;
-  CSuBookRun runs(rs.surface, family.tree);
+  BookRunsKept kept;
+  CSuBookRun runs(rs.surface, family.tree, kept);
   runs.printerOpen = true;
   s.printMode = 0;
-  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
-  EXPECT_FALSE(family.tree.theBriefLineageLayout);
+  const BookRunRecord plain = runs.Run(SuRunKind::LayoutContinuous, s);
+  ASSERT_TRUE(plain.printed);
+  EXPECT_FALSE(plain.briefLineageLayout);
+  kept.Keep(plain);
+  EXPECT_FALSE(kept.briefLineageLayout);
 
   s.printMode = 7;
   s.layoutChoice = 0;
-  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
-  EXPECT_TRUE(family.tree.theBriefLineageLayout);
+  const BookRunRecord brief = runs.Run(SuRunKind::LayoutContinuous, s);
+  ASSERT_TRUE(brief.printed);
+  EXPECT_TRUE(brief.briefLineageLayout);
+  kept.Keep(brief);
+  EXPECT_TRUE(kept.briefLineageLayout);
+  // A later run of another mode leaves the mark.
+  kept.Keep(plain);
+  EXPECT_TRUE(kept.briefLineageLayout);
   EXPECT_FALSE(family.tree.thePageRecords.m_pageMap.empty());
   const CSuBookRun other(rs.surface, family.tree);
   EXPECT_EQ(&other.pageRecords, &family.tree.thePageRecords);
