@@ -27,7 +27,7 @@ void CMainFrame::InstallPageIndexDialog() {
 
     CPrintRX rx;
     BookRunsKept& kept = RunsKept(*data);
-    PageIndexRun run(rx, *data, data->thePageRecords);
+    PageIndexRun run(rx, *data, kept.pageRecords);
     dialog.m_printNumbers = [&run, &kept](PageIndexSettings& s) {
       run.briefLineageLayout = kept.briefLineageLayout;
       run.PrintNumbers(s);

@@ -20,6 +20,10 @@ struct BookRunsKept {
   // Takes what a run left in its record.
   void Keep(const BookRunRecord& record);
 
+  // The page records the page index prints from once a run's own pages
+  // are handed on to them as the pages of `book` (CPageMaps::TakeRunPages).
+  BookPageRecords WithRunPages(const BookPageRecords& run, const QString& book, const GenealogyData& tree) const;
+
   // Nothing left by any run: a genealogy just opened.
   static const BookRunsKept& None();
 };

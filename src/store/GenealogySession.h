@@ -88,7 +88,4 @@ struct GenealogySession : CTreeListOpenOptions {
  public:
   std::vector<QString> theLayoutMemberList;              // member names in print order
   std::vector<int> theLayoutMemberGenes;                 // their generations, entry by entry
-  // The pages the book runs placed the members on, which the page index
-  // prints; emptied on request after an index run.
-  BookPageRecords thePageRecords;
 };

@@ -159,10 +159,11 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   if (steps.showsStatusHint) ending.showStatus = showStatus;
   ending.handOnPages = [&] {
     if (lineage) lineageRun.RecordPages(pageRecords);
-    CPageMaps(tree_.thePageRecords, tree_)
-        .TakeRunPages(pageRecords, lineage     ? QStringLiteral("a3su-lineage")
-                                   : biography ? QStringLiteral("a3su-biography")
-                                               : QStringLiteral("a3su-five"));
+    result.pageRecords = earlier_.WithRunPages(pageRecords,
+                                               lineage     ? QStringLiteral("a3su-lineage")
+                                               : biography ? QStringLiteral("a3su-biography")
+                                                           : QStringLiteral("a3su-five"),
+                                               tree_);
     if (steps.typesetPass && !run.sequence.aborted) result.typeset = BookTypesetPages{TypesetLayoutOf(settings), run.memberPages.All()};
   };
   BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);

@@ -60,7 +60,7 @@ class A3SuBookRun {
   std::function<void(const QString& text)> showStatus;
 
   bool printerOpen = false;
-  // The page maps the runs record (the page index).
+  // The run's own page maps; the record hands them on to the page index's.
   BookPageRecords pageRecords;
 
  private:

@@ -83,7 +83,7 @@ class SuRunGenerationPages {
 }  // namespace
 
 CSuBookRun::CSuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier)
-    : pageRecords(tree.thePageRecords), rx_(rx), tree_(tree), earlier_(earlier) {}
+    : rx_(rx), tree_(tree), earlier_(earlier) {}
 
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
@@ -138,6 +138,15 @@ bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope&
 }
 
 BookRunRecord CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
+  pageRecords = earlier_.pageRecords;
+  // Whichever way it ends, the run's generation pages have gone back to
+  // the index's (or been handed on) when the record takes them.
+  BookRunRecord result = RunOnRecords(kind, s, hooks);
+  result.pageRecords = pageRecords;
+  return result;
+}
+
+BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
   BookRunRecord result;
   s.geometry.layoutPass = IsLayoutPass(kind);
   const QString refusal = Prepare(kind, s, result);

@@ -42,12 +42,14 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
-  // The page maps the runs record and a later run's page marks read: the
-  // open genealogy's, which the page index prints from.
-  BookPageRecords& pageRecords;
+  // The page maps of the last run: every run starts from what the runs
+  // before left (`earlier`), its page marks read them, and its record
+  // leaves them as it left them for the page index and the runs after.
+  BookPageRecords pageRecords;
 
  private:
   // A layout pass of a brief lineage says so in `result`, whatever follows.
+  BookRunRecord RunOnRecords(SuRunKind kind, SuLayoutSettings& settings, const SuRunHooks& hooks);
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings, BookRunRecord& result);
   void ConfigureSurface(const SuLayoutSettings& settings, const PrintConfig& config);
   // False when no block had a member to lay out.

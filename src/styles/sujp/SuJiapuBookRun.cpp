@@ -280,8 +280,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     if (run.layoutPass)
       layoutPages = run.memberPages.All();
     else
-      CPageMaps(tree_.thePageRecords, tree_)
-          .TakeRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice));
+      result.pageRecords = earlier_.WithRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice), tree_);
   };
   BookRun(rx_, tree_, printerOpen).Finish(!run.sequence.pages.empty(), run.sequence, ending, result);
   if (run.placement && !run.sequence.pages.empty()) result.crossRefs = run.placement->crossRefs;
