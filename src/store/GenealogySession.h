@@ -86,6 +86,4 @@ struct GenealogySession : CTreeListOpenOptions {
   }
 
  public:
-  std::vector<QString> theLayoutMemberList;              // member names in print order
-  std::vector<int> theLayoutMemberGenes;                 // their generations, entry by entry
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "booktext/LayoutVisits.h"
 #include "pages/BookPageSequence.h"
 #include "print/PrintTypes.h"
 #include "vertical/SuLayoutSettings.h"
@@ -72,6 +73,9 @@ struct SuRunState {
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
   SuMemberPageLists memberPages;
+  // The members the run's generation map visited, in print order: what the
+  // block walkers scan.
+  LayoutVisits visits;
   // A spread book (the A3 books): the columns have reached the left half
   // of the current sheet.
   bool leftHalf = false;

@@ -140,7 +140,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   const bool single = pdf || context.SingleDocument();
   if (single) rx_.StartDoc();
   SuGenerationMap map;
-  map.Build(tree_, scope);
+  map.Build(tree_, scope, &run.visits);
   CSuLayoutDriver driver(context, lineage ? A3SuLineageDriverPolicy(context, lineageRun.state, TextChoicesOf(settings.form), log)
                                          : A3SuDriverPolicy(biography, TextChoicesOf(settings.form), log));
   bool laidOut = false;

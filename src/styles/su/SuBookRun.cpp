@@ -120,7 +120,7 @@ void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s, const PrintConfig& 
 bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration) {
   const SuLayoutSettings& s = c.settings;
   SuGenerationMap map;
-  map.Build(tree_, scope);
+  map.Build(tree_, scope, &c.run.visits);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
                                                      : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
   // The rows have no room for the spouses' own columns.
