@@ -29,7 +29,7 @@ QString OverviewParagraphs(QString text);
 // with the genealogy open, the standard frames become the brief-lineage ones.
 class PageIndexRun {
  public:
-  PageIndexRun(CPrintRX& rx, GenealogyData& tree, BookPageRecords& records)
+  PageIndexRun(CPrintRX& rx, const GenealogyData& tree, BookPageRecords& records)
       : rx_(rx), tree_(tree), records_(records) {}
 
   // 打印页码: the member index in rows from the generation page map, each
@@ -69,6 +69,6 @@ class PageIndexRun {
   int SurfaceDpi() const;
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   BookPageRecords& records_;
 };

@@ -133,7 +133,7 @@ inline constexpr int kSuRowRestart = 800;
 // Everything a layout piece works with in one run.
 struct SuLayoutContext {
   CPrintRX& rx;
-  GenealogyData& tree;
+  const GenealogyData& tree;
   // The print settings of this run: the run's own copy of the genealogy's.
   const PrintConfig& config;
   // The pages this run records, kept by the run's owner for the runs after it.

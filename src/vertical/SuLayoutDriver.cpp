@@ -63,7 +63,7 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   if (p_.topText == SuDriverPolicy::TopText::None) return;
   const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
   const SuLayoutSettings& s = c_.settings;
-  GenealogyData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   const CBookText words(tree, c_.config);
   const QString& name = record.name;
   const QString heir = tree.GetHeirName(name);

@@ -23,7 +23,7 @@ class A3OuBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller); the
   // run's record leaves the page index's records with its pages handed on.
-  A3OuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  A3OuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   BookRunRecord PrintBook(A3OuOutputSettings& settings) { return Run(settings, false); }
@@ -46,6 +46,6 @@ class A3OuBookRun {
  private:
   BookRunRecord Run(A3OuOutputSettings& settings, bool branch);
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
 };

@@ -38,7 +38,7 @@ struct A3SuRunResult : BookRunRecord {
 // again after "排版成功，请重新打开打印窗口 ！ " prints 苏式小五代 with them.
 class A3SuBookRun {
  public:
-  A3SuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  A3SuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command (a button id of the form).
@@ -65,6 +65,6 @@ class A3SuBookRun {
 
  private:
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
 };

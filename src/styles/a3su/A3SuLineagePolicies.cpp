@@ -458,7 +458,7 @@ class A3SuLineageWalk {
   }
 
   QString TopText(const PrintRecord& record) const {
-    GenealogyData& tree = c_.tree;
+    const GenealogyData& tree = c_.tree;
     const CBookText words(tree, c_.config);
     const QString heir = tree.GetHeirName(record.name);
     const QString rank = heir.isEmpty() || heir == u"＠"

@@ -53,7 +53,7 @@ class GuaBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller); the
   // run's record leaves the page index's records with its pages handed on.
-  GuaBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  GuaBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command.
@@ -79,6 +79,6 @@ class GuaBookRun {
 
  private:
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
 };

@@ -38,7 +38,7 @@ class OuBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller); the
   // run's record leaves the page index's records with its pages handed on.
-  OuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  OuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command: the settings step (with the surface opened), then
@@ -68,7 +68,7 @@ class OuBookRun {
   OuRunResult Run(OuOutputSettings& settings, bool branch);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
 };
 

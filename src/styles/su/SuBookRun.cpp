@@ -82,7 +82,7 @@ class SuRunGenerationPages {
 
 }  // namespace
 
-CSuBookRun::CSuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier)
+CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier)
     : rx_(rx), tree_(tree), earlier_(earlier) {}
 
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {

@@ -34,7 +34,7 @@ enum class SuRunKind {
 class CSuBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller).
-  CSuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None());
+  CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None());
 
   // Messages are shown through the message service; a layout pass may change
   // the layout choice of `settings` (to 3, the small-five layout).
@@ -56,6 +56,6 @@ class CSuBookRun {
   bool Walk(SuLayoutContext& context, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
 };

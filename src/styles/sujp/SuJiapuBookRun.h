@@ -55,7 +55,7 @@ struct SuJiapuBlockCall {
 // Everything a driver works with in one run.
 struct SuJiapuRunContext {
   CPrintRX& rx;
-  GenealogyData& tree;
+  const GenealogyData& tree;
   const PrintConfig& config;  // the run's own copy of the genealogy's print settings
   const SuJiapuLayoutValues& values;
   int mode = 0;
@@ -106,7 +106,7 @@ class CSuJiapuBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller); the
   // run's record leaves the page index's records with its pages handed on.
-  CSuJiapuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  CSuJiapuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   SuJiapuRunResult Run(SuJiapuRunKind kind, SuJiapuOutputSettings& settings, const SuJiapuDrivers& drivers);
@@ -138,7 +138,7 @@ class CSuJiapuBookRun {
                       const SuBlock& range);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   const BookRunsKept& earlier_;
   bool refusalShown_ = false;  // the step that refused has said why
 };
