@@ -30,10 +30,11 @@ void BM_A3SuBookPdf(benchmark::State& state) {
   settings.form.SetChecked(kA3SuSmallFiveStyle, five);
   CPrintRX rx;
   rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
-  A3SuBookRun runs(rx, data);
+  BookRunsKept kept;
+  A3SuBookRun runs(rx, data, kept);
   // The small-five style prints with the pages its typeset pass recorded,
   // a command of its own before the print that is timed.
-  if (five) runs.RunCommand(kA3SuTypesetContinuous, settings);
+  if (five) kept.Keep(runs.RunCommand(kA3SuTypesetContinuous, settings));
   for (auto _ : state) {
     const A3SuRunResult r = runs.RunCommand(kA3SuPrintContinuous, settings);
     state.counters["pages"] = static_cast<double>(r.pages.size());

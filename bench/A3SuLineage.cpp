@@ -29,9 +29,10 @@ void BM_A3SuLineageTypesetAndPrint(benchmark::State& state) {
   settings.form.SetChecked(kA3SuLineageStyle, true);
   CPrintRX rx;
   rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
-  A3SuBookRun runs(rx, data);
+  BookRunsKept kept;
+  A3SuBookRun runs(rx, data, kept);
   for (auto _ : state) {
-    runs.RunCommand(kA3SuTypesetContinuous, settings);
+    kept.Keep(runs.RunCommand(kA3SuTypesetContinuous, settings));
     const A3SuRunResult r = runs.RunCommand(kA3SuPrintContinuous, settings);
     state.counters["pages"] = static_cast<double>(r.pages.size());
   }

@@ -8,6 +8,7 @@
 #include "shell/FrameCommands.h"
 #include "shell/PaneLayout.h"
 #include "app/PaneMessages.h"
+#include "pages/BookRunsKept.h"
 
 class QAction;
 class QLabel;
@@ -46,6 +47,9 @@ class CMainFrame : public QMainWindow {
   CFormWife* Biography() const { return biography_; }
   QToolBar* ToolBar() const { return toolbar_; }
   QLabel* StatusHint() const { return hint_; }
+  // What the book runs left for the steps after them (the page index, a
+  // print after a typeset pass), kept for `tree`'s open genealogy.
+  BookRunsKept& RunsKept(const GenealogyData& tree) { return runsKept_.For(tree); }
   QSplitter* OuterSplitter() const { return outer_; }
   QSplitter* LeftSplitter() const { return nested_; }
   const PaneCreationWidths& CreatedWidths() const { return created_; }
@@ -156,4 +160,5 @@ class CMainFrame : public QMainWindow {
   PaneCreationWidths created_;
   std::vector<QAction*> actions_;
   std::function<bool()> exitBackup_;
+  BookRunsKeeper runsKept_;
 };

@@ -24,17 +24,18 @@ void CMainFrame::InstallA3OuOutputDialog() {
     ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
-    A3OuBookRun runs(rx, *data);
+    BookRunsKept& kept = RunsKept(*data);
+    A3OuBookRun runs(rx, *data, kept);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     // The printer is chosen again after a configuration was opened.
     dialog.m_configurationOpened = [&runs] { runs.printerOpen = false; };
     dialog.m_openSurface = [&runs](int) { return runs.OpenSurface(); };
-    dialog.m_run = [&dialog, &runs, data](int) {
+    dialog.m_run = [&dialog, &runs, &kept, data](int) {
       // A PDF print shows the side it writes; closing the window ends the
       // print with a whole document. The window goes when the print ends.
       const std::unique_ptr<CDialogPdfPage> progress =
           OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
-      runs.RunPrepared(dialog.m_settings);
+      kept.Keep(runs.RunPrepared(dialog.m_settings));
       runs.pageStarted = {};
     };
     dialog.DoModal();

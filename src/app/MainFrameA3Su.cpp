@@ -22,17 +22,18 @@ void CMainFrame::InstallA3SuOutputDialog() {
     ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
-    A3SuBookRun runs(rx, *data);
+    BookRunsKept& kept = RunsKept(*data);
+    A3SuBookRun runs(rx, *data, kept);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     dialog.m_openSurface = [&runs, &dialog] { return runs.OpenSurface(dialog.m_settings); };
     dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
-    // The pages a typeset pass recorded live with the open genealogy.
+    // The pages a typeset pass recorded are kept with the open genealogy.
     dialog.m_pagesRecorded = [&runs](const A3SuOutputSettings& settings) { return runs.PagesRecorded(settings); };
-    dialog.m_run = [&dialog, &runs, data](int command) {
+    dialog.m_run = [&dialog, &runs, &kept, data](int command) {
       // Closing the progress window ends the print with a whole document.
       const std::unique_ptr<CDialogPdfPage> progress =
           OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
-      runs.RunPrepared(command, dialog.m_settings);
+      kept.Keep(runs.RunPrepared(command, dialog.m_settings));
       runs.pageStarted = {};
     };
     dialog.DoModal();

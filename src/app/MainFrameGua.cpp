@@ -23,16 +23,17 @@ void CMainFrame::InstallGuaOutputDialog() {
     ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
-    GuaBookRun runs(rx, *data);
+    BookRunsKept& kept = RunsKept(*data);
+    GuaBookRun runs(rx, *data, kept);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     dialog.m_openSurface = [&runs] { return runs.OpenSurface(); };
     dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
-    dialog.m_run = [&dialog, &runs, data] {
+    dialog.m_run = [&dialog, &runs, &kept, data] {
       // A PDF print shows the page it writes; closing the window ends the
       // print with a whole document. The window goes when the print ends.
       const std::unique_ptr<CDialogPdfPage> progress =
           OpenPdfProgress(dialog, data->Config().m_nPrintPdf == 1, runs.pageStarted);
-      runs.RunPrepared(dialog.m_settings);
+      kept.Keep(runs.RunPrepared(dialog.m_settings));
       runs.pageStarted = {};
     };
     dialog.DoModal();

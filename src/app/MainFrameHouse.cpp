@@ -26,20 +26,21 @@ void CMainFrame::InstallHouseOutputDialog() {
     ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
-    CSuJiapuBookRun runs(rx, *data);
+    BookRunsKept& kept = RunsKept(*data);
+    CSuJiapuBookRun runs(rx, *data, kept);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     // An opened configuration is a new start: the next command opens the surface again.
     dialog.m_configurationOpened = [&runs] { runs.printerOpen = false; };
     // Until the styles' sheets are laid out the form's commands stay
     // disabled: nothing is opened, printed or written.
     const SuJiapuDrivers drivers = SuJiapuBookDrivers();
-    if (SuJiapuCanLayOut(drivers)) dialog.m_run = [&dialog, &runs, &drivers, data](int command) {
+    if (SuJiapuCanLayOut(drivers)) dialog.m_run = [&dialog, &runs, &drivers, &kept, data](int command) {
       const SuJiapuRunKind kind = SuJiapuRunKindOf(command);
       // A PDF branch print shows the sheet it writes; closing the window
       // ends the print with a whole document.
       const bool progress = kind == SuJiapuRunKind::PrintBranch && data->Config().m_nPrintPdf == 1;
       const std::unique_ptr<CDialogPdfPage> window = OpenPdfProgress(dialog, progress, runs.pageStarted);
-      runs.Run(kind, dialog.m_settings, drivers);
+      kept.Keep(runs.Run(kind, dialog.m_settings, drivers));
       runs.pageStarted = {};
     };
     dialog.DoModal();

@@ -19,7 +19,7 @@ void CMainFrame::InstallOuOutputDialog() {
     settings.style = request.styleCode.value_or(0);
     ConnectConfigurations(dialog, data);
     // Both 打印输出 buttons print: to the printer, or into file/app.pdf.
-    COuBookRunner runner(dialog, *data);
+    COuBookRunner runner(dialog, *data, RunsKept(*data));
     runner.statusText = [this](const QString& text) { hint_->setText(text); };
     runner.Connect();
     dialog.DoModal();

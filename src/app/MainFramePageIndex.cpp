@@ -26,9 +26,14 @@ void CMainFrame::InstallPageIndexDialog() {
     ConnectConfigurations(dialog, data);
 
     CPrintRX rx;
-    PageIndexRun run(rx, *data, data->thePageRecords);
-    dialog.m_printNumbers = [&run](PageIndexSettings& s) { run.PrintNumbers(s); };
-    dialog.m_printOverview = [&run, data](PageIndexSettings& s) {
+    BookRunsKept& kept = RunsKept(*data);
+    PageIndexRun run(rx, *data, kept.pageRecords);
+    dialog.m_printNumbers = [&run, &kept](PageIndexSettings& s) {
+      run.briefLineageLayout = kept.briefLineageLayout;
+      run.PrintNumbers(s);
+    };
+    dialog.m_printOverview = [&run, &kept, data](PageIndexSettings& s) {
+      run.briefLineageLayout = kept.briefLineageLayout;
       QString overview;
       data->QueryRemark(overview);
       run.PrintOverview(s, overview);

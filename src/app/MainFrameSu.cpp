@@ -18,7 +18,7 @@ void CMainFrame::InstallSuOutputDialog() {
     // The command without a print mode arranges nothing.
     settings.printMode = request.styleCode.value_or(-1);
     ConnectConfigurations(dialog, data);
-    CSuBookRunner runner(dialog, *data);
+    CSuBookRunner runner(dialog, *data, RunsKept(*data));
     runner.statusText = [this](const QString& text) { hint_->setText(text); };
     dialog.m_run = [&runner](int command) { runner.Run(command); };
     dialog.DoModal();

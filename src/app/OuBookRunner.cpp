@@ -9,8 +9,8 @@
 #include "styles/ou/OuPageListRun.h"
 #include "styles/ou/dialog/DialogEp.h"
 
-COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree)
-    : dialog_(dialog), tree_(tree), runs_(rx_, tree) {}
+COuBookRunner::COuBookRunner(CDialogEp& dialog, GenealogyData& tree, BookRunsKept& kept)
+    : dialog_(dialog), tree_(tree), kept_(kept), runs_(rx_, tree, kept) {}
 
 void COuBookRunner::Connect() {
   dialog_.m_openSurface = [this](int command) {
@@ -34,7 +34,7 @@ void COuBookRunner::Run(int command) {
     list.RunPrepared(settings);
   } else {
     runs_.showStatus = statusText;
-    runs_.RunPrepared(settings);
+    kept_.Keep(runs_.RunPrepared(settings));
   }
   runs_.pageStarted = {};
 }

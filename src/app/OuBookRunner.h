@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "pages/BookRunsKept.h"
 #include "print/PrintRX.h"
 #include "styles/ou/OuBookRun.h"
 
@@ -15,7 +16,9 @@ class GenealogyData;
 // The hidden 打印页码 command prints the page-number list on the same surface.
 class COuBookRunner {
  public:
-  COuBookRunner(CDialogEp& dialog, GenealogyData& tree);
+  // `kept` is what the book runs of the genealogy left, which every run
+  // reads and adds to.
+  COuBookRunner(CDialogEp& dialog, GenealogyData& tree, BookRunsKept& kept);
   // Connects the form's surface step and run to this runner.
   void Connect();
   CPrintRX& Surface() { return rx_; }
@@ -28,6 +31,7 @@ class COuBookRunner {
 
   CDialogEp& dialog_;
   GenealogyData& tree_;
+  BookRunsKept& kept_;
   CPrintRX rx_;
   OuBookRun runs_;
 };

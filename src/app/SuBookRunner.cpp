@@ -8,8 +8,8 @@
 #include "styles/su/SuFormRun.h"
 #include "styles/su/dialog/DialogPrintSu.h"
 
-CSuBookRunner::CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree)
-    : dialog_(dialog), runs_(rx_, tree) {}
+CSuBookRunner::CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree, BookRunsKept& kept)
+    : dialog_(dialog), kept_(kept), runs_(rx_, tree, kept) {}
 
 void CSuBookRunner::Run(int command) {
   const std::optional<SuRunKind> kind = SuRunKindOfCommand(command);
@@ -32,7 +32,7 @@ void CSuBookRunner::Run(int command) {
       if (statusText) statusText(status);
     };
   }
-  RunSuForm(runs_, settings, *kind, hooks, pdfProgress);
+  kept_.Keep(RunSuForm(runs_, settings, *kind, hooks, pdfProgress));
   // A layout pass may have taken the small-five choice: the form shows it.
   dialog_.ShowForm();
 }

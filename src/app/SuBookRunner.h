@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "pages/BookRunsKept.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuBookRun.h"
 
@@ -15,8 +16,10 @@ class GenealogyData;
 // text shows the number of each page written.
 class CSuBookRunner {
  public:
-  // `tree` is the open genealogy's member tree the form's settings name.
-  CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree);
+  // `tree` is the open genealogy's member tree the form's settings name;
+  // `kept` what the book runs of that genealogy left, which every run reads
+  // and adds to.
+  CSuBookRunner(CDialogPrint_su& dialog, GenealogyData& tree, BookRunsKept& kept);
   // The run of a run button's command id; other ids do nothing.
   void Run(int command);
   CPrintRX& Surface() { return rx_; }
@@ -27,6 +30,7 @@ class CSuBookRunner {
 
  private:
   CDialogPrint_su& dialog_;
+  BookRunsKept& kept_;
   CPrintRX rx_;
   CSuBookRun runs_;
 };

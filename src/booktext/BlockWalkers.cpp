@@ -7,18 +7,6 @@
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 
-void RecordLayoutVisit(GenealogyData& tree, const QString& member) {
-  tree.theLayoutMemberList.push_back(member);
-  tree.theLayoutMemberGenes.push_back(tree.GetMemberGene(member));
-  const auto it = tree.theMemberMap.find(member);
-  if (it != tree.theMemberMap.end()) it->second.layoutPosition = static_cast<int>(tree.theLayoutMemberList.size());
-}
-
-void ClearLayoutVisits(GenealogyData& tree) {
-  tree.theLayoutMemberList.clear();
-  tree.theLayoutMemberGenes.clear();
-}
-
 TreeItem* CBlockWalkers::ItemOf(const QString& member) const {
   const struInfo* r = tree_.FindMember(member);
   if (!r) return nullptr;
@@ -41,16 +29,16 @@ int CBlockWalkers::ColumnWidth() const { return WToI(config_.m_strLeftDifferPic)
 
 CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member, int g, int gene, Scan scan,
                                                           int lastGeneration) const {
-  const struInfo* record = tree_.FindMember(member);
-  const int position = record ? record->layoutPosition : 0;
+  // A name the genealogy lacks is scanned for from the list's start.
+  const int position = tree_.FindMember(member) ? visits_.PositionOf(member) : 0;
   if (position < 0) {
     ShowMessage(QStringLiteral("关闭窗口，重新排版打印！"), AppTitle());
     return {true, {}};
   }
-  const auto& list = tree_.theLayoutMemberList;
+  const auto& list = visits_.Members();
   // A scan passes over many entries for each member placed: their
   // generations are read from beside the list, not from their records.
-  const auto& genes = tree_.theLayoutMemberGenes;
+  const auto& genes = visits_.Genes();
   const bool genesKept = genes.size() == list.size();
   for (size_t i = static_cast<size_t>(position); i < list.size(); ++i) {
     const QString& entry = list[i];

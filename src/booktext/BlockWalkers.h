@@ -1,31 +1,32 @@
 #pragma once
 #include <QString>
 
+#include "booktext/LayoutVisits.h"
+
 class GenealogyData;
 struct PrintConfig;
 struct TreeItem;
-
-// Appends a member to the print-ordered list of the running layout pass,
-// its generation beside it, and writes its place there, as every layout pass
-// does for each member it visits; the walkers below read them.
-void RecordLayoutVisit(GenealogyData& tree, const QString& member);
-// Starts a new layout pass: the list is emptied (positions of members the
-// pass does not visit keep their older values).
-void ClearLayoutVisits(GenealogyData& tree);
 
 // The walkers of the five-generation blocks of the Su-style books. A block
 // starting at generation g holds the bands g to g + 4; while a layout pass
 // places a member, the walkers find the member that continues the block
 // after it (the next one laid out that sits in a lower band of the block, or
 // that starts a branch in band g) and the width the portraits along that
-// continuation need beside the columns. They read the list and positions of
-// the last layout pass and change nothing. A member never laid out since the
-// genealogy was loaded is reported ("关闭窗口，重新排版打印！").
+// continuation need beside the columns. They read the visits of the run's
+// layout pass and change nothing. A member the pass never laid out is
+// reported ("关闭窗口，重新排版打印！").
 class CBlockWalkers {
  public:
-  CBlockWalkers(const GenealogyData& tree, const PrintConfig& config) : tree_(tree), config_(config) {}
-  // The configuration is held by reference: a temporary would not outlive it.
+  CBlockWalkers(const GenealogyData& tree, const PrintConfig& config, const LayoutVisits& visits)
+      : tree_(tree), config_(config), visits_(visits) {}
+  // Without a pass: for the questions about the member tree alone
+  // (HasTreeChildren, GetFirstChildName).
+  CBlockWalkers(const GenealogyData& tree, const PrintConfig& config)
+      : CBlockWalkers(tree, config, LayoutVisits::None()) {}
+  // The configuration and visits are held by reference: a temporary would
+  // not outlive them.
   CBlockWalkers(const GenealogyData&, PrintConfig&&) = delete;
+  CBlockWalkers(const GenealogyData&, const PrintConfig&, LayoutVisits&&) = delete;
 
   // How the scan after the member's entry picks the continuation member.
   enum class Scan {
@@ -79,4 +80,5 @@ class CBlockWalkers {
 
   const GenealogyData& tree_;
   const PrintConfig& config_;
+  const LayoutVisits& visits_;
 };

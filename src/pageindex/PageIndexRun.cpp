@@ -146,7 +146,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
                          : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
   const PageIndexFrameInputs frames =
-      PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi());
+      PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi());
   const PageIndexSheetInputs sheet =
       PageIndexSheetInputsOf(frames, l, config, s.form.Checked(kPageSidePageNumber));
   const auto frameOf = [&](int counter) {
@@ -224,7 +224,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   }
 
   const CBookText numbers(tree_, config);
-  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi());
+  const PageIndexFrameInputs frames = PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi());
   const bool single = pdf || BookSingleDocument(config);
   const int leftOffset = WToI(config.m_strLeftDiffer2);
   const bool ruled = s.form.Checked(kPageRule);
@@ -309,7 +309,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   }
   const CBookText numbers(tree_, config);
   const PageIndexSheetInputs sheet =
-      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, tree_.theBriefLineageLayout, SurfaceDpi()), l,
+      PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi()), l,
                              config, s.form.Checked(kPageSidePageNumber));
   const bool single = pdf || BookSingleDocument(config);
   s.pageCounter = l.frontSide ? 0 : 1;

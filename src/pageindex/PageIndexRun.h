@@ -29,7 +29,7 @@ QString OverviewParagraphs(QString text);
 // with the genealogy open, the standard frames become the brief-lineage ones.
 class PageIndexRun {
  public:
-  PageIndexRun(CPrintRX& rx, GenealogyData& tree, BookPageRecords& records)
+  PageIndexRun(CPrintRX& rx, const GenealogyData& tree, BookPageRecords& records)
       : rx_(rx), tree_(tree), records_(records) {}
 
   // 打印页码: the member index in rows from the generation page map, each
@@ -47,6 +47,9 @@ class PageIndexRun {
   PageIndexRunResult PrintOverview(PageIndexSettings& settings, const QString& overview);
 
   bool printerOpen = false;
+  // A Su book was laid out as a brief lineage (what the book runs left):
+  // the standard frames become the brief-lineage ones.
+  bool briefLineageLayout = false;
   // 打印页码 on single-sided A3 sheets, in the sheet index layouts, which
   // the form never reaches (it refuses A3 sheets): for tools.
   bool sheetIndex = false;
@@ -66,6 +69,6 @@ class PageIndexRun {
   int SurfaceDpi() const;
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   BookPageRecords& records_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "booktext/BlockWalkers.h"
+#include "booktext/LayoutVisits.h"
 #include "store/GenealogyData.h"
 
 namespace {
@@ -62,27 +62,28 @@ SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
   return scope;
 }
 
-void SuGenerationMap::Build(GenealogyData& tree, const SuRunScope& scope) {
+void SuGenerationMap::Build(const GenealogyData& tree, const SuRunScope& scope, LayoutVisits* visits) {
   map_.Clear();
-  ClearLayoutVisits(tree);
-  if (scope.self) FileItem(tree, scope.self);
-  FileDescendants(tree, scope.below);
+  if (visits) visits->Clear();
+  if (scope.self) FileItem(tree, scope.self, visits);
+  FileDescendants(tree, scope.below, visits);
 }
 
-void SuGenerationMap::FileItem(GenealogyData& tree, const TreeItem* item) {
-  if (const PrintRecord* record = map_.AddMemberOfItem(tree, item)) RecordLayoutVisit(tree, record->name);
+void SuGenerationMap::FileItem(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits) {
+  const PrintRecord* record = map_.AddMemberOfItem(tree, item);
+  if (record && visits) visits->Record(tree, record->name);
 }
 
 // Depth first in tree order, with a stack of its own: a deep genealogy
 // never deepens the call stack.
-void SuGenerationMap::FileDescendants(GenealogyData& tree, const TreeItem* item) {
+void SuGenerationMap::FileDescendants(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits) {
   if (!item) return;
   std::vector<const TreeItem*> next{item->firstChild};
   while (!next.empty()) {
     const TreeItem* current = next.back();
     next.pop_back();
     if (!current) continue;
-    FileItem(tree, current);
+    FileItem(tree, current, visits);
     next.push_back(current->nextSibling);
     next.push_back(current->firstChild);
   }

@@ -5,6 +5,7 @@
 #include "booktext/PrintRecord.h"
 
 class GenealogyData;
+class LayoutVisits;
 struct TreeItem;
 
 // A generation block of the Su tree book: its first and last generation.
@@ -46,16 +47,17 @@ SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration,
 SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode);
 
 // The members of one run by generation, in the member tree's depth-first
-// order, each also recorded in the layout order the block walkers read.
+// order, each also recorded as a visit of a new layout pass in `visits`
+// (the run's, which its block walkers read; none where no walker reads it).
 // Built anew for every run, so a run always lays out its own selection.
 class SuGenerationMap {
  public:
-  void Build(GenealogyData& tree, const SuRunScope& scope);
+  void Build(const GenealogyData& tree, const SuRunScope& scope, LayoutVisits* visits = nullptr);
   const PrintRecordMap::Records& Generation(int generation) const { return map_.Generation(generation); }
   const PrintRecordMap& Map() const { return map_; }
 
  private:
-  void FileItem(GenealogyData& tree, const TreeItem* item);
-  void FileDescendants(GenealogyData& tree, const TreeItem* item);
+  void FileItem(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits);
+  void FileDescendants(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits);
   PrintRecordMap map_;
 };

@@ -24,6 +24,7 @@ class GenealogyData : public GenealogySession {
   bool IsGenealogyOpen() const { return !m_strGenealogy.isEmpty(); }
   const CTreeListOpenOptions& OpenOptions() const { return *this; }
   const GenealogySession& Session() const { return *this; }
+  unsigned long long SessionNumber() const { return m_sessionNumber; }
 
   // The print settings the last LoadPrintConfig read. A print run copies
   // them; only loading and the settings dialogs that store a value write here.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <map>
 #include <set>
 #include <vector>
@@ -27,6 +28,11 @@ struct GenealogySession : CTreeListOpenOptions {
       : CTreeListOpenOptions(options), m_strGenealogy(name) {}
 
   QString m_strGenealogy;
+
+  // Sets every session of the process apart, however many are started on
+  // one tree: what a caller keeps beside the open genealogy (the book runs'
+  // results) belongs to one session and is not read in another.
+  unsigned long long m_sessionNumber = NextSessionNumber();
 
   // The print settings LoadPrintConfig read for this genealogy. Print runs
   // copy them; the settings dialogs that store a value also set it here.
@@ -72,18 +78,12 @@ struct GenealogySession : CTreeListOpenOptions {
   std::map<int, QString> theGenerationNameMap;           // generation -> generation name
   MemberNodeMap theMemberNodeMap;                        // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
-  std::vector<QString> theLayoutMemberList;              // member names in print order
-  std::vector<int> theLayoutMemberGenes;                 // their generations, entry by entry
-  // The pages the last typeset pass of a spread book (the A3 Su book)
-  // recorded per member, in recording order; its print runs read them.
-  std::map<QString, std::vector<int>> theTypesetPages;
-  // The layout that typeset pass laid out (the book's own name for it),
-  // empty before any; a print of another layout cannot use its pages.
-  QString theTypesetLayout;
-  // The pages the book runs placed the members on, which the page index
-  // prints; emptied on request after an index run.
-  BookPageRecords thePageRecords;
-  // A Su book was laid out as a brief lineage (modes 7 and 8): the page
-  // index draws its brief-lineage frames from then on.
-  bool theBriefLineageLayout = false;
+
+ private:
+  static unsigned long long NextSessionNumber() {
+    static std::atomic<unsigned long long> next{0};
+    return ++next;
+  }
+
+ public:
 };

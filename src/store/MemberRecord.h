@@ -43,10 +43,6 @@ struct struInfo {
   QString statistic;
   QString son2;          // adoption mark
   QString portrait;      // the person's own name when a portrait row exists
-  // The 1-based place of the member in theLayoutMemberList, written by a
-  // layout pass; negative until then, so the block walkers can tell a member
-  // that was never laid out.
-  int layoutPosition = -1;
 };
 
 // One row of table tre, as the quick loader and the chart pages keep it.

@@ -54,7 +54,6 @@ bool CTreeListData::LoadInfoRowMap() {
     r.statistic = db.GetString("statistic");
     r.son2 = db.GetString("son2");
     r.id = GetTreeRowField(r.name, QStringLiteral("id"));
-    r.layoutPosition = -1;  // not laid out yet
     m_infoRows.push_back(std::move(r));
   }
   return !db.ReadFailed();

@@ -60,7 +60,7 @@ void CSuLayoutDriver::LayOutFoldedBlock(const PrintRecordMap::Records& members, 
   SuRunState& run = c_.run;
   const SuFoldedSheet& f = run.page.folded;
   const SuLayoutSettings& s = c_.settings;
-  const CBlockWalkers walkers(c_.tree, c_.config);
+  const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
   const bool plain = p_.folded == F::Plain;
   const bool compact = p_.folded == F::Compact || p_.folded == F::Total;
   const bool total = p_.folded == F::Total;

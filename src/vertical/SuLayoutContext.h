@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "booktext/LayoutVisits.h"
 #include "pages/BookPageSequence.h"
 #include "print/PrintTypes.h"
 #include "vertical/SuLayoutSettings.h"
@@ -72,6 +73,9 @@ struct SuRunState {
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
   SuMemberPageLists memberPages;
+  // The members the run's generation map visited, in print order: what the
+  // block walkers scan.
+  LayoutVisits visits;
   // A spread book (the A3 books): the columns have reached the left half
   // of the current sheet.
   bool leftHalf = false;
@@ -129,7 +133,7 @@ inline constexpr int kSuRowRestart = 800;
 // Everything a layout piece works with in one run.
 struct SuLayoutContext {
   CPrintRX& rx;
-  GenealogyData& tree;
+  const GenealogyData& tree;
   // The print settings of this run: the run's own copy of the genealogy's.
   const PrintConfig& config;
   // The pages this run records, kept by the run's owner for the runs after it.

@@ -63,7 +63,7 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   if (p_.topText == SuDriverPolicy::TopText::None) return;
   const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
   const SuLayoutSettings& s = c_.settings;
-  GenealogyData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   const CBookText words(tree, c_.config);
   const QString& name = record.name;
   const QString heir = tree.GetHeirName(name);
@@ -118,7 +118,7 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
       const int x0 = s.LeftEdge(front);
       const int gw = c_.GlyphWidth();
       const int limit = s.geometry.printPictures
-                            ? x0 + CBlockWalkers(c_.tree, c_.config).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
+                            ? x0 + CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureSpouseColumns(name) + gw + 5 + s.geometry.leftDiffer + 15
                             : x0 + gw + 5 + s.geometry.leftDiffer + 30;
       // The test is made one member spacing right of where the column
       // would stand: that place must be clear of the frame.
@@ -301,7 +301,7 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
     placement_ = nullptr;
     return;
   }
-  const CBlockWalkers walkers(c_.tree, c_.config);
+  const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
 
   SuBlockState block;
   block.blockStart = range.first;

@@ -89,7 +89,7 @@ class MainTexts {
       return Compose(name, bs, ignored, o).value_or(text);
     }
     if (g == bs + 4 || g == s_.runEndGeneration) {
-      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) {
+      if (CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) {
         findRef();
         const QString printName = TrimmedRight(c_.tree.GetPrintName(name));
         text = u'[' + printName + u']';
@@ -134,7 +134,7 @@ class MainTexts {
     if (g == bs) return recompose(HeadMark(c_.tree, QStringLiteral("承"), page()));
     if (g == bs + 4 || g == s_.runEndGeneration) {
       const std::optional<int> p = page();
-      if (CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
+      if (CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
       return text;
     }
     if (pass) RecordPage(name, false);

@@ -66,7 +66,7 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
 int CSuPageFull::RoomNeeded(const QString& name, int bs, int g, bool front) const {
   const SuLayoutSettings& s = c_.settings;
   const bool portraits = s.geometry.printPictures && p_.roomForPortraits;
-  const int n = portraits ? CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuation(name, bs, g) : 0;
+  const int n = portraits ? CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureBlockContinuation(name, bs, g) : 0;
   if (p_.room == SuPageFullPolicy::Room::Spacing) return n + s.FrontMargin() + 4 * s.MemberSpacing() + 8;
   const int left = s.LeftEdge(front) + c_.GlyphWidth() + 5 + s.geometry.leftDiffer;
   return portraits ? left + n + 15 : left + 30;
@@ -79,7 +79,7 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
   const bool front = block.front;
   const int limit = s.LeftEdge(front);
   const int gw = c_.GlyphWidth();
-  const CBlockWalkers walkers(c_.tree, c_.config);
+  const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
   auto setBandStarts = [&](size_t from, int value) {
     std::fill(c_.run.page.bandPageStart.begin() + long(from), c_.run.page.bandPageStart.end(), value);
   };
@@ -126,7 +126,7 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
 bool CSuPageFull::FrameOnly(const QString& name, int bs, int g) const {
   if (!p_.frameOnlyWhenBlockEnds || !c_.run.pageOpenedByFlush) return false;
   int next = bs;
-  CBlockWalkers(c_.tree, c_.config).FindBlockContinuationItemSu(name, bs, g, next, c_.settings.runEndGeneration);
+  CBlockWalkers(c_.tree, c_.config, c_.run.visits).FindBlockContinuationItemSu(name, bs, g, next, c_.settings.runEndGeneration);
   return next == bs;
 }
 

@@ -32,7 +32,7 @@ int CSuPlacement::LeftLimit(const QString& name, int blockStart, int generation,
   // of it stands clear of the frame.
   const int clear = g.ClearLeft(front) + c_.columns.GlyphWidthPoints(g.textWidth2);
   if (!g.printPictures) return std::max(left + 30, clear);
-  return std::max(left + CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
+  return std::max(left + CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
 }
 
 void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {
@@ -148,7 +148,7 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
   const int bs = block.blockStart;
   const int limit = FullLimit(name, bs, g, block.front);
   const bool rows = p_.fullTest == FullTest::Rows;
-  const CBlockWalkers walkers(c_.tree, c_.config);
+  const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
   // Where the member continuing the block would go; a member the walkers
   // cannot tell of counts as none, the block's first band.
   auto continuation = [&](int& next) {

@@ -39,7 +39,8 @@ class OuBookRunnerTest : public ::testing::Test {
   ScriptedMessages messages;
   CTreeListData tree;
   CDialogEp dialog;
-  COuBookRunner runner{dialog, tree};
+  BookRunsKept kept;
+  COuBookRunner runner{dialog, tree, kept};
   QStringList status;
 };
 

@@ -39,7 +39,8 @@ class SuBookRunnerTest : public ::testing::Test {
   ScriptedMessages messages;
   CTreeListData tree;
   CDialogPrint_su dialog;
-  CSuBookRunner runner{dialog, tree};
+  BookRunsKept kept;
+  CSuBookRunner runner{dialog, tree, kept};
 };
 
 TEST_F(SuBookRunnerTest, ContinuousPrintWritesTheBookAndClosesTheProgressWindow) {

@@ -11,7 +11,7 @@ namespace {
 // son 辛2; 壬1 has no children, 癸1 has the son 子2. Laid out in tree order.
 class BlockWalkers : public ::testing::Test {
  protected:
-  BlockWalkers() : walkers(g.tree, g.tree.Config()) {
+  BlockWalkers() : walkers(g.tree, g.tree.Config(), visits) {
     g.tree.Config().m_strLeftDifferPic = QStringLiteral("57");
     Add("甲1", "陈氏", 1);
     const char* line[] = {"乙2", "丙3", "丁4", "戊5", "己6", "庚7"};
@@ -24,8 +24,10 @@ class BlockWalkers : public ::testing::Test {
     Add("壬1", "陈氏", 1);
     Add("癸1", "陈氏", 1);
     Add("子2", "癸1", 2);
-    for (const char* name : {"甲1", "乙2", "丙3", "丁4", "戊5", "己6", "庚7", "辛2", "壬1", "癸1", "子2"})
-      RecordLayoutVisit(g.tree, QString::fromUtf8(name));
+    for (const QString& name : Order()) visits.Record(g.tree, name);
+  }
+  static QStringList Order() {
+    return {"甲1", "乙2", "丙3", "丁4", "戊5", "己6", "庚7", "辛2", "壬1", "癸1", "子2"};
   }
   void Add(const char* name, const char* parent, int gene) {
     g.Add(QString::fromUtf8(name), QStringLiteral("男"), QString::fromUtf8(parent)).gene = QString::number(gene);
@@ -38,6 +40,7 @@ class BlockWalkers : public ::testing::Test {
     for (const char* spouse : spousePortraits) g.tree.m_spousePortraits[member + QString::fromUtf8(spouse)] = 1;
   }
   MiniGenealogy g;
+  LayoutVisits visits;
   CBlockWalkers walkers;
 };
 
@@ -72,9 +75,10 @@ TEST_F(BlockWalkers, ContinuationMembersOfTheFirstBlock) {
 
 TEST_F(BlockWalkers, PlaceholdersAndTheLastPrintedGeneration) {
   Add("卐", "甲1", 2);
-  g.tree.theLayoutMemberList.insert(g.tree.theLayoutMemberList.begin() + 1, QStringLiteral("卐"));
-  int place = 0;
-  for (const QString& name : g.tree.theLayoutMemberList) g.tree.theMemberMap[name].layoutPosition = ++place;
+  QStringList order = Order();
+  order.insert(1, QStringLiteral("卐"));
+  visits.Clear();
+  for (const QString& name : order) visits.Record(g.tree, name);
   EXPECT_EQ(walkers.FindBlockContinuation(QStringLiteral("甲1"), 1, 1), QStringLiteral("乙2"));
   EXPECT_EQ(walkers.FindBlockContinuation(QStringLiteral("甲1"), 1, 1, CBlockWalkers::Scan::WithPlaceholders),
             QStringLiteral("卐"));
@@ -121,17 +125,37 @@ TEST_F(BlockWalkers, SubtreeEndOnlyFromTheFifthBand) {
 
 TEST_F(BlockWalkers, AMemberNeverLaidOutIsReported) {
   ScriptedMessages messages;
-  g.tree.theMemberMap[QStringLiteral("丙3")].layoutPosition = -1;
+  // A pass that did not visit 丙3.
+  LayoutVisits pass;
+  for (const QString& name : Order())
+    if (name != u"丙3") pass.Record(g.tree, name);
+  const CBlockWalkers stale(g.tree, g.tree.Config(), pass);
   int outGene = 42;
-  EXPECT_EQ(walkers.FindBlockContinuationItem(QStringLiteral("丙3"), 1, 3, outGene), nullptr);
+  EXPECT_EQ(stale.FindBlockContinuationItem(QStringLiteral("丙3"), 1, 3, outGene), nullptr);
   // No continuation: the block's first generation, never the caller's stale value.
   EXPECT_EQ(outGene, 1);
   outGene = 42;
-  EXPECT_EQ(walkers.FindBlockContinuationItemSu(QStringLiteral("丙3"), 1, 3, outGene, 9), nullptr);
+  EXPECT_EQ(stale.FindBlockContinuationItemSu(QStringLiteral("丙3"), 1, 3, outGene, 9), nullptr);
   EXPECT_EQ(outGene, 1);
-  EXPECT_EQ(walkers.MeasureBlockContinuation(QStringLiteral("丙3"), 1, 3), 0);
+  EXPECT_EQ(stale.MeasureBlockContinuation(QStringLiteral("丙3"), 1, 3), 0);
   ASSERT_EQ(messages.shown().size(), 3u);
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("关闭窗口，重新排版打印！"));
+}
+
+// A pass lists every member it visits with his generation; a new pass
+// empties the list, and a member it does not visit keeps the place of his
+// last visit. A name the genealogy lacks is listed without a place.
+TEST_F(BlockWalkers, VisitsOfALayoutPass) {
+  visits.Clear();
+  EXPECT_TRUE(visits.Members().empty());
+  EXPECT_EQ(visits.PositionOf(QStringLiteral("戊5")), 5);
+  visits.Record(g.tree, QStringLiteral("戊5"));
+  visits.Record(g.tree, QStringLiteral("无此人"));
+  EXPECT_EQ(visits.Members(), (std::vector<QString>{QStringLiteral("戊5"), QStringLiteral("无此人")}));
+  EXPECT_EQ(visits.Genes(), (std::vector<int>{5, 0}));
+  EXPECT_EQ(visits.PositionOf(QStringLiteral("戊5")), 1);
+  EXPECT_EQ(visits.PositionOf(QStringLiteral("无此人")), -1);
+  EXPECT_EQ(LayoutVisits().PositionOf(QStringLiteral("戊5")), -1);
 }
 
 TEST_F(BlockWalkers, TreeQueries) {

@@ -99,6 +99,8 @@ int A3SuBook(DriverContext& context) {
   // The form as the user leaves it once it has opened.
   std::unique_ptr<A3SuOutputSettings> settings;
   std::unique_ptr<A3SuBookRun> runs;
+  // What the runs leave (a typeset pass's pages), kept as the window keeps it.
+  BookRunsKept kept;
   const auto open = [&]() {
     settings = std::make_unique<A3SuOutputSettings>();
     HandFormTheGenealogy(*settings, data);
@@ -106,7 +108,7 @@ int A3SuBook(DriverContext& context) {
     settings->form.SetChecked(kA3SuBiographyStyle, !five);
     settings->form.SetChecked(kA3SuSmallFiveStyle, five);
     settings->form.SetChecked(kA3SuLineageStyle, lineage);
-    runs = std::make_unique<A3SuBookRun>(rx, data);
+    runs = std::make_unique<A3SuBookRun>(rx, data, kept);
     return TypeFormValues(form.typed, A3SuFormTable(), settings->form);
   };
   if (!open()) return kDriverFailed;
@@ -117,6 +119,7 @@ int A3SuBook(DriverContext& context) {
       continue;
     }
     last = runs->RunCommand(command, *settings);
+    kept.Keep(last);
   }
   const bool written = printer.Finish();
   if (!last.printed || !written) return kDriverFailed;

@@ -9,12 +9,12 @@
 namespace {
 
 // A layout pass in tree order over the generations from..to.
-void LayOut(CTreeListData& data, const TreeItem* item, int from, int to) {
+void LayOut(const CTreeListData& data, LayoutVisits& visits, const TreeItem* item, int from, int to) {
   for (; item; item = item->nextSibling) {
     const QString name = data.GetItemMemberName(item->text);
     const int gene = data.GetMemberGene(name);
-    if (gene >= from && gene <= to) RecordLayoutVisit(data, name);
-    LayOut(data, item->firstChild, from, to);
+    if (gene >= from && gene <= to) visits.Record(data, name);
+    LayOut(data, visits, item->firstChild, from, to);
   }
 }
 
@@ -29,15 +29,15 @@ int Blocks(DriverContext& context) {
   if (from < 1 || to < from) return UsageError(context);
   CTreeListData data;
   if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
-  ClearLayoutVisits(data);
+  LayoutVisits visits;
   const TreeItem* root = data.Tree().GetRootItem();
-  LayOut(data, root ? root->firstChild : nullptr, from, to);
+  LayOut(data, visits, root ? root->firstChild : nullptr, from, to);
 
-  const CBlockWalkers walkers(data, data.Config());
+  const CBlockWalkers walkers(data, data.Config(), visits);
   for (int g = from; g <= to; g += 5) {
     PrintLine(QStringLiteral("block %1").arg(g));
     QString current;
-    for (const QString& name : data.theLayoutMemberList)
+    for (const QString& name : visits.Members())
       if (data.GetMemberGene(name) == g) {
         current = name;
         break;

@@ -110,8 +110,8 @@ int PageIndexCommand(DriverContext& context) {
 
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
-  // The records the book runs leave with the open genealogy.
-  BookPageRecords& records = data.thePageRecords;
+  // The records the book runs leave for the page index.
+  BookPageRecords records;
   CPageMaps maps(records, data);
   if (numberAll) NumberEveryMember(data, maps);
   for (const auto& [member, page] : pages) maps.RecordMemberPage(member, page);

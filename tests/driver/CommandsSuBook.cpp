@@ -127,7 +127,9 @@ int SuBook(DriverContext& context) {
   spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kBookPrinter.paper); };
   spooler.submit = [](const PrintJob&) { return true; };
   const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
-  CSuBookRun runs(rx, data);
+  // What the layout pass leaves (its pages), kept as the window keeps it.
+  BookRunsKept kept;
+  CSuBookRun runs(rx, data, kept);
   SuRunHooks hooks;
   const SuFrameValues frameValues = SuFrameValuesOf(settings, SuRunSettingsOf(settings), data);
   SuFrameRenderer frames(frameValues, data);
@@ -139,6 +141,7 @@ int SuBook(DriverContext& context) {
   if (layoutPass) {
     const BookRunRecord pass =
         RunSuForm(runs, settings, isBranch ? SuRunKind::LayoutBranch : SuRunKind::LayoutContinuous, hooks);
+    kept.Keep(pass);
     if (!pass.printed) {
       SetPrintSpooler(previousSpooler);
       return kDriverFailed;

@@ -93,7 +93,6 @@ TEST(CompactRecordMapTest, APackedRecordReachedHoldsEveryField) {
       EXPECT_EQ(record.*PackedMemberFields()[index], QStringLiteral("陈甲.%1").arg(index))
           << path.name;
     EXPECT_EQ(record.listnum, 3) << path.name;
-    EXPECT_EQ(record.layoutPosition, -1) << path.name;
     EXPECT_EQ(record.portrait, "") << path.name;
   }
 }

@@ -6,14 +6,12 @@
 
 namespace {
 
-// Fills what a session gathers besides the loaded maps: the layout order,
-// import maps, a pending generation shift, a marked item. (The pages a print
+// Fills what a session gathers besides the loaded maps: import maps, a pending generation shift, a marked item. (The pages a print
 // run records are the run's own, not the session's.)
 void FillLaterCaches(CTreeListData& data) {
   data.m_importMembers["甲"] = struInfo{};
   data.m_importNames["甲"] = struInfo{};
   data.m_generationShift["甲"] = 2;
-  data.theLayoutMemberList.push_back("甲");
   data.m_strCurrentMember = "甲";
   data.m_hMarkedItem = data.Tree().GetRootItem();
 }
@@ -26,7 +24,6 @@ void ExpectNothingOf(const CTreeListData& data, const QString& genealogy) {
   EXPECT_EQ(data.theSpouseMap.count("甲"), 0u);
   EXPECT_EQ(data.theGenerationNameMap.count(1), 0u);
   EXPECT_NE(data.theMaxMemberId, 7);
-  EXPECT_TRUE(data.theLayoutMemberList.empty());
   EXPECT_TRUE(data.m_importMembers.empty());
   EXPECT_TRUE(data.m_importNames.empty());
   EXPECT_TRUE(data.m_generationShift.empty());

@@ -33,7 +33,6 @@ TEST_F(RowMapsTest, LoadsAndLookups) {
   data.LoadInfoRowMap();
   data.LoadRankNameMap();
   EXPECT_EQ(InfoOrder(data), QStringList({"陈甲:1", "陈乙:2", "陈丁:", "陈丙:3"}));
-  for (const struInfo& r : data.m_infoRows) EXPECT_LT(r.layoutPosition, 0) << r.name.toStdString();
   const struInfo& third = data.m_infoRows[3];
   EXPECT_EQ(third.listnum, 3);
   EXPECT_EQ(third.listnum_name, "3");
@@ -65,27 +64,6 @@ TEST_F(RowMapsTest, RightToLeftPutsTheHighestRankFirst) {
   data.LoadTreeRowMap();
   data.LoadInfoRowMap();
   EXPECT_EQ(InfoOrder(data), QStringList({"陈甲:1", "陈丙:3", "陈丁:", "陈乙:2"}));
-}
-
-// Every loader leaves its records not laid out.
-TEST_F(RowMapsTest, LoadedRecordsAreNotLaidOut) {
-  t.AddSpouse("陈甲", "李氏", 1);
-  const struct {
-    const char* loader;
-    int simple;
-    int quick;
-  } loaders[] = {{"view", 0, 0}, {"simple", 1, 0}, {"quick", 0, 1}};
-  for (const auto& l : loaders) {
-    CTreeListData data;
-    CTreeListOpenOptions options;
-    options.m_nSimpleLoad = l.simple;
-    options.m_nQuickLoad = l.quick;
-    data.OpenGenealogy(t.genealogy, options);
-    ASSERT_FALSE(data.theMemberMap.empty()) << l.loader;
-    for (const auto& [name, r] : data.theMemberMap) EXPECT_LT(r.layoutPosition, 0) << l.loader;
-    for (const auto& [name, spouses] : data.theSpouseMap)
-      for (const struInfo& s : spouses) EXPECT_LT(s.layoutPosition, 0) << l.loader;
-  }
 }
 
 TEST_F(RowMapsTest, MemberStatisticAndSpaceMarks) {

@@ -77,8 +77,8 @@ BookRunRecord A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
     return !pdf || rx_.EndPdfDocument() >= 0;
   };
   ending.handOnPages = [&] {
-    CPageMaps(tree_.thePageRecords, tree_)
-        .TakeRunPages(pageRecords, columnStyle ? QStringLiteral("a3ou-columns") : QStringLiteral("a3ou%1").arg(s.style));
+    result.pageRecords = earlier_.WithRunPages(
+        pageRecords, columnStyle ? QStringLiteral("a3ou-columns") : QStringLiteral("a3ou%1").arg(s.style), tree_);
   };
   BookRun(rx_, tree_, printerOpen).Finish(opened, run.sequence, ending, result);
   if (opened) result.frames = run.frameLog;

@@ -5,6 +5,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 #include "styles/a3ou/A3OuPageRun.h"
 
 class A3OuOutputSettings;
@@ -20,7 +21,10 @@ class GenealogyData;
 // dialog.
 class A3OuBookRun {
  public:
-  A3OuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  // `earlier` is what the book runs before left (kept by the caller); the
+  // run's record leaves the page index's records with its pages handed on.
+  A3OuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+      : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   BookRunRecord PrintBook(A3OuOutputSettings& settings) { return Run(settings, false); }
   BookRunRecord PrintBranch(A3OuOutputSettings& settings) { return Run(settings, true); }
@@ -42,5 +46,6 @@ class A3OuBookRun {
  private:
   BookRunRecord Run(A3OuOutputSettings& settings, bool branch);
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
 };

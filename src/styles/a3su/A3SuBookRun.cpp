@@ -50,7 +50,7 @@ bool A3SuBookRun::PagesRecorded(const A3SuOutputSettings& settings) const {
   // The references of another layout's pages would point at pages this
   // print never makes. A typeset that found nothing to refer to (a book of
   // one block) has still been made.
-  return tree_.theTypesetLayout == TypesetLayoutOf(settings);
+  return earlier_.typeset.layout == TypesetLayoutOf(settings);
 }
 
 A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings) {
@@ -97,10 +97,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   // The page records: a typeset pass starts them afresh.
   CPageMaps maps(pageRecords, tree_);
   maps.ClearGenerationPages();  // the run hands the index its own pages at its end
-  if (steps.typesetPass) {
-    tree_.theTypesetPages.clear();
-    tree_.theTypesetLayout.clear();
-  }
+  if (steps.typesetPass) result.typeset = BookTypesetPages{};
   if (steps.deletesPageTableAlways || (steps.deletesPageTableInBiography && biography)) maps.DeletePageTable();
   if (steps.resetsIndexNumber) maps.ResetIndexNumber();
 
@@ -114,7 +111,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   run.page.spread = SpreadSheet{true, settings.layout.pagesBothSides, settings.layout.LeftHalfBelow()};
   run.sequence.StartRun();
   SuMemberPageLists typeset;
-  if (!steps.typesetPass) typeset.Assign(tree_.theTypesetPages);
+  if (!steps.typesetPass) typeset.Assign(earlier_.typeset.pages);
   run.memberPages = typeset;
 
   CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
@@ -143,7 +140,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   const bool single = pdf || context.SingleDocument();
   if (single) rx_.StartDoc();
   SuGenerationMap map;
-  map.Build(tree_, scope);
+  map.Build(tree_, scope, &run.visits);
   CSuLayoutDriver driver(context, lineage ? A3SuLineageDriverPolicy(context, lineageRun.state, TextChoicesOf(settings.form), log)
                                          : A3SuDriverPolicy(biography, TextChoicesOf(settings.form), log));
   bool laidOut = false;
@@ -162,14 +159,12 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   if (steps.showsStatusHint) ending.showStatus = showStatus;
   ending.handOnPages = [&] {
     if (lineage) lineageRun.RecordPages(pageRecords);
-    CPageMaps(tree_.thePageRecords, tree_)
-        .TakeRunPages(pageRecords, lineage     ? QStringLiteral("a3su-lineage")
-                                   : biography ? QStringLiteral("a3su-biography")
-                                               : QStringLiteral("a3su-five"));
-    if (steps.typesetPass && !run.sequence.aborted) {
-      tree_.theTypesetPages = run.memberPages.All();
-      tree_.theTypesetLayout = TypesetLayoutOf(settings);
-    }
+    result.pageRecords = earlier_.WithRunPages(pageRecords,
+                                               lineage     ? QStringLiteral("a3su-lineage")
+                                               : biography ? QStringLiteral("a3su-biography")
+                                                           : QStringLiteral("a3su-five"),
+                                               tree_);
+    if (steps.typesetPass && !run.sequence.aborted) result.typeset = BookTypesetPages{TypesetLayoutOf(settings), run.memberPages.All()};
   };
   BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
   if (result.printed && !steps.doneMessage.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 
 class A3SuOutputSettings;
 class CPrintRX;
@@ -32,11 +33,13 @@ struct A3SuRunResult : BookRunRecord {
 // step, then the members of the command collected anew, the generation
 // blocks handed to the Su book's layout driver with the A3 policies, and the
 // document finished with the run's end message. The pages a typeset pass
-// records live with the open genealogy, so that a form opened again after
-// "排版成功，请重新打开打印窗口 ！ " prints 苏式小五代 with them.
+// records are left in its record for the caller to keep beside the open
+// genealogy and hand to the runs after it (`earlier`), so that a form opened
+// again after "排版成功，请重新打开打印窗口 ！ " prints 苏式小五代 with them.
 class A3SuBookRun {
  public:
-  A3SuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  A3SuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+      : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command (a button id of the form).
   A3SuRunResult RunCommand(int command, A3SuOutputSettings& settings);
@@ -57,10 +60,11 @@ class A3SuBookRun {
   std::function<void(const QString& text)> showStatus;
 
   bool printerOpen = false;
-  // The page maps the runs record (the page index).
+  // The run's own page maps; the record hands them on to the page index's.
   BookPageRecords pageRecords;
 
  private:
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
 };

@@ -97,7 +97,7 @@ class A3SuLineageWalk {
     int w = 0;
   };
   Continuing ContinuingAfter(const QString& name, int bs, int g, SuBlockState& block) const {
-    const CBlockWalkers walkers(c_.tree, c_.config);
+    const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
     int found = bs;
     const TreeItem* item = walkers.FindBlockContinuationItem(name, bs, g, found);
     Continuing n;
@@ -119,7 +119,7 @@ class A3SuLineageWalk {
     if (std::exchange(state_->afterFold, false)) {
       // Just gone on at the fold: the band the block goes on in must still
       // have room on the left half.
-      const int band = CBlockWalkers(c_.tree, c_.config).FindBlockContinuationGene(name, bs, g) - bs;
+      const int band = CBlockWalkers(c_.tree, c_.config, c_.run.visits).FindBlockContinuationGene(name, bs, g) - bs;
       int v = band >= 0 && band < 5 ? block.cursors[size_t(band)] : 0;
       if (v == 0) v = RightEdge() + 69;
       if (v < f.Need(0) + c_.settings.geometry.leftDiffer) state_->pending = stopped = B::NextSheet;
@@ -178,7 +178,7 @@ class A3SuLineageWalk {
     if (std::any_of(carried.begin(), carried.end(), [](const QString& t) { return !t.isEmpty(); })) return true;
     const int bs = block.blockStart;
     const A3SuLineageFold f = Fold();
-    const CBlockWalkers walkers(c_.tree, c_.config);
+    const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
     const bool portraits = c_.settings.geometry.printPictures && !name.isEmpty();
     const int along = portraits ? walkers.MeasureBlockContinuationSu2B(name, bs, g) : 0;
     A3SuLineageGoOn go;
@@ -217,7 +217,7 @@ class A3SuLineageWalk {
     // The typeset pass records the page of a block's first and last
     // members once their columns stand (DrawMember).
     if (Pass() && g == bs && g != c_.settings.runStartGeneration) pageToRecord_ = name;
-    if (g != bs + 4 || !CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) return t.text;
+    if (g != bs + 4 || !CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) return t.text;
     // His line goes on at the top of the next block: his name run here and
     // the page it goes on at.
     if (Pass()) {
@@ -437,7 +437,7 @@ class A3SuLineageWalk {
     // A first-band member without children was printed whole at the foot
     // of the block before; the run's first block prints every member.
     if (block.blockStart != c_.settings.runStartGeneration &&
-        !CBlockWalkers(c_.tree, c_.config).HasTreeChildren(record.name))
+        !CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(record.name))
       return J::Skip;
     const QString native = c_.tree.GetMemberNativePlace(record.name);
     if (!native.isEmpty()) state_->currentNativePlace = native;
@@ -451,7 +451,7 @@ class A3SuLineageWalk {
     if (!block.pageStarted || !native.isEmpty()) return open();
     const int bs = block.blockStart;
     const int S = Spacing();
-    const int along = CBlockWalkers(c_.tree, c_.config).MeasureBlockContinuationSu2B(record.name, bs, bs);
+    const int along = CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureBlockContinuationSu2B(record.name, bs, bs);
     const int width = std::max(along, AddressColumns(item, bs));
     const A3SuLineageFold f = Fold();
     // Only a right half that nothing was placed on yet starts at its first column.
@@ -508,7 +508,7 @@ class A3SuLineageWalk {
   }
 
   QString TopText(const PrintRecord& record) const {
-    GenealogyData& tree = c_.tree;
+    const GenealogyData& tree = c_.tree;
     const CBookText words(tree, c_.config);
     const QString heir = tree.GetHeirName(record.name);
     const QString rank = heir.isEmpty() || heir == u"＠"

@@ -13,7 +13,7 @@
 #include "vertical/SuColumnGeometry.h"
 #include "vertical/SuLayoutContext.h"
 
-A3SuLineageRun::A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
+A3SuLineageRun::A3SuLineageRun(const GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
                                PrintSetMap& records)
     : tree_(tree),
       frameValues_(A3SuLineageFrameValuesOf(settings, tree)),

@@ -24,7 +24,7 @@ struct SuRunState;
 // a record for every member column and every carried piece it places.
 class A3SuLineageRun {
  public:
-  A3SuLineageRun(GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
+  A3SuLineageRun(const GenealogyData& tree, const A3SuOutputSettings& settings, bool pdf, bool typesetPass,
                  PrintSetMap& records = thePrintSetMap);
 
   // Whether the form chose the lineage style.
@@ -50,7 +50,7 @@ class A3SuLineageRun {
   std::shared_ptr<A3SuLineageState> state = std::make_shared<A3SuLineageState>();
 
  private:
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   A3SuLineageFrameValues frameValues_;
   int startPage_ = 1;
   std::map<int, QString> generationNames_;  // asked once a run

@@ -75,7 +75,7 @@ class A3SuTexts {
       if (lead.isEmpty()) return t.text;
       return Compose(name, bs, lead).text;
     }
-    if (g == bs + 4 && CBlockWalkers(c_.tree, c_.config).HasTreeChildren(name)) {
+    if (g == bs + 4 && CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) {
       QString text = A3SuContinuesOnText(EscapeName(name), reference(), black);
       if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
       if (!pass) Record(name, page);

@@ -91,7 +91,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
     }
   }
   // The page index's two-book columns read this print's index entries.
-  if (v.memberPages) CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("gua"));
+  if (v.memberPages) result.pageRecords = earlier_.WithRunPages(pageRecords, QStringLiteral("gua"), tree_);
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;

@@ -5,6 +5,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaMemberBlock.h"
 
@@ -50,7 +51,10 @@ struct GuaRunResult : BookRunRecord {
 // as long as the form.
 class GuaBookRun {
  public:
-  GuaBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  // `earlier` is what the book runs before left (kept by the caller); the
+  // run's record leaves the page index's records with its pages handed on.
+  GuaBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+      : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command.
   GuaRunResult PrintBook(GuaOutputSettings& settings);
@@ -75,5 +79,6 @@ class GuaBookRun {
 
  private:
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
 };

@@ -1,6 +1,6 @@
 #include "styles/gua/GuaGenerationWalk.h"
 
-#include "booktext/BlockWalkers.h"
+#include "booktext/LayoutVisits.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "pages/GenerationBlocks.h"
@@ -9,7 +9,7 @@ namespace {
 
 // Files the item's member; false for an item the member records lack (it has
 // no generation to be filed under).
-bool File(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaItemsByGeneration* items) {
+bool File(const GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaItemsByGeneration* items) {
   const PrintRecord* record = map.AddMemberOfItem(tree, item);
   if (!record) return false;
   if (items) {
@@ -19,10 +19,11 @@ bool File(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaIte
   return true;
 }
 
-void CollectDescendants(GenealogyData& tree, const TreeItem* item, PrintRecordMap& map, GuaItemsByGeneration* items) {
+void CollectDescendants(const GenealogyData& tree, const TreeItem* item, PrintRecordMap& map,
+                        GuaItemsByGeneration* items, LayoutVisits* visits) {
   for (const TreeItem* child = item->firstChild; child; child = child->nextSibling) {
-    if (File(tree, child, map, items)) RecordLayoutVisit(tree, tree.GetItemMemberName(child->text));
-    CollectDescendants(tree, child, map, items);
+    if (File(tree, child, map, items) && visits) visits->Record(tree, tree.GetItemMemberName(child->text));
+    CollectDescendants(tree, child, map, items, visits);
   }
 }
 
@@ -36,13 +37,13 @@ const TreeItem* GuaStartItem(const GenealogyData& tree) {
   return genealogy ? selected->firstChild : selected;
 }
 
-void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
-                          GuaItemsByGeneration* items) {
+void FillGuaGenerationMap(const GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
+                          GuaItemsByGeneration* items, LayoutVisits* visits) {
   map.Clear();
   if (items) items->clear();
-  ClearLayoutVisits(tree);
+  if (visits) visits->Clear();
   if (!start) return;
-  CollectDescendants(tree, start, map, items);
+  CollectDescendants(tree, start, map, items, visits);
   File(tree, start, map, items);
 }
 

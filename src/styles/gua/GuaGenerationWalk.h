@@ -5,6 +5,7 @@
 #include "booktext/PrintRecord.h"
 
 class GenealogyData;
+class LayoutVisits;
 struct TreeItem;
 
 // The member the Gua-style book starts at: the item selected in the member
@@ -16,11 +17,11 @@ const TreeItem* GuaStartItem(const GenealogyData& tree);
 using GuaItemsByGeneration = std::map<int, std::vector<const TreeItem*>>;
 
 // The start member and his descendants by generation: the descendants depth
-// first in tree order (each recorded as a visit of a new layout pass), the
-// start member last in his own generation and not visited; their tree items
-// likewise.
-void FillGuaGenerationMap(GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
-                          GuaItemsByGeneration* items = nullptr);
+// first in tree order (each recorded in `visits`, when given, as a visit of
+// a new layout pass), the start member last in his own generation and not
+// visited; their tree items likewise.
+void FillGuaGenerationMap(const GenealogyData& tree, const TreeItem* start, PrintRecordMap& map,
+                          GuaItemsByGeneration* items = nullptr, LayoutVisits* visits = nullptr);
 
 // The first generations of the blocks from `start` to `last`: five columns a
 // page, each block beginning at the last column of the one before (1, 5,

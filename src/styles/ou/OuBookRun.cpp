@@ -110,7 +110,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
     return !pdf || rx_.EndPdfDocument() >= 0;
   };
   ending.handOnPages = [&] {
-    CPageMaps(tree_.thePageRecords, tree_).TakeRunPages(pageRecords, QStringLiteral("ou%1").arg(s.style));
+    result.pageRecords = earlier_.WithRunPages(pageRecords, QStringLiteral("ou%1").arg(s.style), tree_);
   };
   BookRun(rx_, tree_, printerOpen).Finish(opened, run.sequence, ending, result);
   if (!opened) return result;

@@ -5,6 +5,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 #include "styles/ou/OuPageRun.h"
 
 class CPrintRX;
@@ -35,7 +36,10 @@ struct OuRunResult : BookRunRecord {
 // run starts its file anew.
 class OuBookRun {
  public:
-  OuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  // `earlier` is what the book runs before left (kept by the caller); the
+  // run's record leaves the page index's records with its pages handed on.
+  OuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+      : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   // The whole command: the settings step (with the surface opened), then
   // the run. Messages are shown through the message service.
@@ -64,6 +68,7 @@ class OuBookRun {
   OuRunResult Run(OuOutputSettings& settings, bool branch);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
 };
 

@@ -34,7 +34,7 @@ std::optional<std::vector<OuPageListRow>> ReadOuPageList(const QString& genealog
 // says so.
 class OuPageListRun {
  public:
-  OuPageListRun(CPrintRX& rx, GenealogyData& tree, bool& printerOpen)
+  OuPageListRun(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen)
       : rx_(rx), tree_(tree), printerOpen_(printerOpen) {}
 
   OuPageListResult Print(OuOutputSettings& settings);
@@ -47,6 +47,6 @@ class OuPageListRun {
 
  private:
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
   bool& printerOpen_;
 };

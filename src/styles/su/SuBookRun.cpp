@@ -82,9 +82,10 @@ class SuRunGenerationPages {
 
 }  // namespace
 
-CSuBookRun::CSuBookRun(CPrintRX& rx, GenealogyData& tree) : pageRecords(tree.thePageRecords), rx_(rx), tree_(tree) {}
+CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier)
+    : rx_(rx), tree_(tree), earlier_(earlier) {}
 
-QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
+QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
   CPageMaps maps(pageRecords, tree_);
@@ -92,7 +93,7 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s) {
     memberPages.Clear();
     // From now on the page index frames its pages as a brief lineage's.
     const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
-    if ((s.printMode == 7 || s.printMode == 8) && !keepsChoice) tree_.theBriefLineageLayout = true;
+    if ((s.printMode == 7 || s.printMode == 8) && !keepsChoice) result.briefLineageLayout = true;
     maps.ResetIndexNumber();
     if (!keepsChoice && s.printMode != 7 && s.printMode != 8) s.layoutChoice = 3;
   } else if (s.layoutChoice == 3) {
@@ -119,7 +120,7 @@ void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s, const PrintConfig& 
 bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration) {
   const SuLayoutSettings& s = c.settings;
   SuGenerationMap map;
-  map.Build(tree_, scope);
+  map.Build(tree_, scope, &c.run.visits);
   const std::vector<SuBlock> blocks = fiveGeneration ? SuFiveGenerationBlocks(s.runStartGeneration, s.runEndGeneration)
                                                      : SuDisjointBlocks(s.runStartGeneration, s.runEndGeneration);
   // The rows have no room for the spouses' own columns.
@@ -137,9 +138,18 @@ bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope&
 }
 
 BookRunRecord CSuBookRun::Run(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
+  pageRecords = earlier_.pageRecords;
+  // Whichever way it ends, the run's generation pages have gone back to
+  // the index's (or been handed on) when the record takes them.
+  BookRunRecord result = RunOnRecords(kind, s, hooks);
+  result.pageRecords = pageRecords;
+  return result;
+}
+
+BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, const SuRunHooks& hooks) {
   BookRunRecord result;
   s.geometry.layoutPass = IsLayoutPass(kind);
-  const QString refusal = Prepare(kind, s);
+  const QString refusal = Prepare(kind, s, result);
   if (!refusal.isEmpty()) {
     ShowMessage(refusal, AppTitle());
     result.message = refusal;

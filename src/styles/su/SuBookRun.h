@@ -4,6 +4,7 @@
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 #include "pages/GenerationBlocks.h"
 #include "vertical/SuLayoutContext.h"
 #include "vertical/SuLayoutSettings.h"
@@ -32,7 +33,8 @@ enum class SuRunKind {
 // spouse columns) never reaches the genealogy or a later run.
 class CSuBookRun {
  public:
-  CSuBookRun(CPrintRX& rx, GenealogyData& tree);
+  // `earlier` is what the book runs before left (kept by the caller).
+  CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None());
 
   // Messages are shown through the message service; a layout pass may change
   // the layout choice of `settings` (to 3, the small-five layout).
@@ -40,16 +42,20 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
-  // The page maps the runs record and a later run's page marks read: the
-  // open genealogy's, which the page index prints from.
-  BookPageRecords& pageRecords;
+  // The page maps of the last run: every run starts from what the runs
+  // before left (`earlier`), its page marks read them, and its record
+  // leaves them as it left them for the page index and the runs after.
+  BookPageRecords pageRecords;
 
  private:
-  QString Prepare(SuRunKind kind, SuLayoutSettings& settings);
+  // A layout pass of a brief lineage says so in `result`, whatever follows.
+  BookRunRecord RunOnRecords(SuRunKind kind, SuLayoutSettings& settings, const SuRunHooks& hooks);
+  QString Prepare(SuRunKind kind, SuLayoutSettings& settings, BookRunRecord& result);
   void ConfigureSurface(const SuLayoutSettings& settings, const PrintConfig& config);
   // False when no block had a member to lay out.
   bool Walk(SuLayoutContext& context, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
 };

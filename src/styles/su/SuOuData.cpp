@@ -86,7 +86,7 @@ QString CSuOuDataStage::ComposeText(const QString& name) const {
 
 void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int& cursor, QString& carry,
                                 int& lastGeneration) {
-  GenealogyData& tree = c_.tree;
+  const GenealogyData& tree = c_.tree;
   const struInfo* record = tree.FindMember(name);
   const int generation = record ? WToI(record->gene) : 0;
   const QString sex = record ? record->sex : QString();

@@ -49,7 +49,7 @@ SuDriverPolicy SuJiapuBlockDriverPolicy(const SuJiapuRunContext& c) {
   p.totalGeneration = v.totalGenerationCheck;
   p.layoutPolicies = [run = &c](SuLayoutContext& layout) { return SjHousePolicies(layout, *run); };
   CPrintRX* rx = &c.rx;
-  GenealogyData* tree = &c.tree;
+  const GenealogyData* tree = &c.tree;
   const PrintConfig* config = &c.config;
   const SuJiapuLayoutValues* values = &c.values;
   // Over the member's first column, in the heading face (题头字体2).
@@ -69,7 +69,7 @@ SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c) {
   p.folded = SuDriverPolicy::Folded::Plain;
   p.layoutPolicies = [run = &c](SuLayoutContext& layout) { return SjHousePolicies(layout, *run); };
   CPrintRX* rx = &c.rx;
-  GenealogyData* tree = &c.tree;
+  const GenealogyData* tree = &c.tree;
   const PrintConfig* config = &c.config;
   const SuJiapuLayoutValues* values = &c.values;
   // In the current face, without the heading's offset.

@@ -151,7 +151,7 @@ void CSuJiapuBookRun::ConfigureSurface(const SuJiapuLayoutValues& v, const Print
 void CSuJiapuBookRun::Walk(SuJiapuRunContext& c, const SuRunScope& scope, const SuJiapuDrivers& drivers,
                            std::vector<SuBlock>& log) {
   SuGenerationMap map;
-  map.Build(tree_, scope);
+  map.Build(tree_, scope, &c.run.visits);
   const int start = c.values.startGene;
   const std::vector<SuBlock> blocks =
       c.mode == 0 ? SuDisjointBlocks(start, c.values.endGene) : SuFiveGenerationBlocks(start, c.values.endGene);
@@ -179,10 +179,10 @@ void CSuJiapuBookRun::WalkDirectLine(SuJiapuRunContext& c, const SuJiapuDrivers&
                                      std::vector<SuBlock>& log, const SuBlock& range) {
   // The selected member and his ancestors, one a generation.
   PrintRecordMap map;
-  ClearLayoutVisits(tree_);
+  c.run.visits.Clear();
   const TreeItem* item = tree_.Tree().GetSelectedItem();
   for (int g = range.last; g >= range.first && item && !SjIsGenealogyItem(tree_, item); --g, item = item->parent)
-    if (const PrintRecord* record = map.AddMemberOfItem(tree_, item)) RecordLayoutVisit(tree_, record->name);
+    if (const PrintRecord* record = map.AddMemberOfItem(tree_, item)) c.run.visits.Record(tree_, record->name);
   if (!drivers.directLine) return;
   for (const int b : SuJiapuDirectLineCalls(range)) {
     if (c.run.sequence.aborted) break;
@@ -280,8 +280,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     if (run.layoutPass)
       layoutPages = run.memberPages.All();
     else
-      CPageMaps(tree_.thePageRecords, tree_)
-          .TakeRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice));
+      result.pageRecords = earlier_.WithRunPages(pageRecords, QStringLiteral("house%1-%2").arg(s.mode).arg(v.styleChoice), tree_);
   };
   BookRun(rx_, tree_, printerOpen).Finish(!run.sequence.pages.empty(), run.sequence, ending, result);
   if (run.placement && !run.sequence.pages.empty()) result.crossRefs = run.placement->crossRefs;

@@ -8,6 +8,7 @@
 #include "booktext/BookPageRecords.h"
 #include "booktext/PrintRecord.h"
 #include "pages/BookRunRecord.h"
+#include "pages/BookRunsKept.h"
 #include "pages/GenerationBlocks.h"
 #include "vertical/SuLayoutContext.h"
 #include "vertical/SuPageModel.h"
@@ -54,7 +55,7 @@ struct SuJiapuBlockCall {
 // Everything a driver works with in one run.
 struct SuJiapuRunContext {
   CPrintRX& rx;
-  GenealogyData& tree;
+  const GenealogyData& tree;
   const PrintConfig& config;  // the run's own copy of the genealogy's print settings
   const SuJiapuLayoutValues& values;
   int mode = 0;
@@ -103,7 +104,10 @@ struct SuJiapuRunResult : BookRunRecord {
 // ended. One object lives as long as the form.
 class CSuJiapuBookRun {
  public:
-  CSuJiapuBookRun(CPrintRX& rx, GenealogyData& tree) : rx_(rx), tree_(tree) {}
+  // `earlier` is what the book runs before left (kept by the caller); the
+  // run's record leaves the page index's records with its pages handed on.
+  CSuJiapuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+      : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   SuJiapuRunResult Run(SuJiapuRunKind kind, SuJiapuOutputSettings& settings, const SuJiapuDrivers& drivers);
 
@@ -113,7 +117,8 @@ class CSuJiapuBookRun {
   std::function<void(const QString& text)> showStatus;
 
   bool printerOpen = false;
-  // The page maps the placements record and the page index reads.
+  // The page maps the placements record; the record hands them on to the
+  // page index's.
   BookPageRecords pageRecords;
   // The pages the last layout pass recorded, which the prints after it mark 承 / 提 with.
   SuMemberPageLists::Lists layoutPages;
@@ -133,7 +138,8 @@ class CSuJiapuBookRun {
                       const SuBlock& range);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;
+  const GenealogyData& tree_;
+  const BookRunsKept& earlier_;
   bool refusalShown_ = false;  // the step that refused has said why
 };
 

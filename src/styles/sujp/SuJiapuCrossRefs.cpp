@@ -47,7 +47,7 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
       }
       int again = g;
       if (const std::optional<QString> marked = w.Compose(name, b, again, mark)) text = *marked;
-    } else if (g == b + 4 && CBlockWalkers(w.c.tree, w.c.config).HasTreeChildren(name)) {
+    } else if (g == b + 4 && CBlockWalkers(w.c.tree, w.c.config, w.c.run.visits).HasTreeChildren(name)) {
       // Only his bracketed name: his own column heads the next block.
       nameOnly = g < w.v.endGene;
       const std::optional<int> ref = SjMarkPage(w, name, b, g, page);

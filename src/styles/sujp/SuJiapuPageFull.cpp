@@ -81,7 +81,7 @@ class SjPageFull {
     if (directLine_) return AnyLeft(carried) || foldEnded ? Step::Half : Step::None;
     const std::optional<int> cg = w_.ContinuationGene(name, b, g);
     const std::optional<int> cx = w_.ContinuationX(cg, b, block);
-    const int e = CBlockWalkers(w_.c.tree, w_.c.config).MeasureBlockContinuationJiapu(name, b, g);
+    const int e = CBlockWalkers(w_.c.tree, w_.c.config, w_.c.run.visits).MeasureBlockContinuationJiapu(name, b, g);
     const bool room = cx && *cx <= w_.FoldRight(e) && block.leftmostX > fl;
     if (AnyLeft(carried) || foldEnded) return room || !cg ? Step::Half : Step::None;
     return room ? Step::Half : Step::None;
@@ -104,7 +104,7 @@ class SjPageFull {
     if (directLine_) return AnyLeft(carried) || edgeReached ? Step::Page : Step::None;
     const std::optional<int> cg = w_.ContinuationGene(name, b, g);
     const std::optional<int> cx = w_.ContinuationX(cg, b, block);
-    const int e = CBlockWalkers(w_.c.tree, w_.c.config).MeasureBlockContinuationJiapu(name, b, g);
+    const int e = CBlockWalkers(w_.c.tree, w_.c.config, w_.c.run.visits).MeasureBlockContinuationJiapu(name, b, g);
     const bool noRoom = cx && *cx < w_.LeftLimit(e);
     if (!AnyLeft(carried) && !edgeReached) return noRoom && cg && *cg >= b + 1 ? Step::Page : Step::None;
     return noRoom || !cg ? Step::Page : Step::None;

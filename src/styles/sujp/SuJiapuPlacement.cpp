@@ -39,7 +39,7 @@ bool SjIsMarker(const GenealogyData& tree, const TreeItem* item) {
 // 打印图形, a column more when he heads a branch in the first row.
 int SjRoomExtra(SuJiapuPlacementWork& w, const QString& name, int b, int g, std::optional<int> cg) {
   if (!w.v.printGraphicCheck) return 0;
-  int e = CBlockWalkers(w.c.tree, w.c.config).MeasureBlockContinuationJiapu(name, b, g);
+  int e = CBlockWalkers(w.c.tree, w.c.config, w.c.run.visits).MeasureBlockContinuationJiapu(name, b, g);
   if (cg && *cg == b && e != 0) e += w.Step();
   return e;
 }
@@ -92,7 +92,7 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
   int x = endX;
   if (st.overflowState == 1) {
     measures(cg, cx, e);
-    const bool none = CBlockWalkers(w.c.tree, w.c.config).FindBlockContinuation(name, b, g).isEmpty();
+    const bool none = CBlockWalkers(w.c.tree, w.c.config, w.c.run.visits).FindBlockContinuation(name, b, g).isEmpty();
     if (none || (cx && *cx <= w.FoldRight(e) && endX > fl) || (cg && *cg < b))
       pageFull.Exchange(FlushStep::Half, block, carried, name, g, x);
   }

@@ -26,7 +26,7 @@ int SuJiapuPlacementWork::ColumnOffset() const {
 }
 
 std::optional<int> SuJiapuPlacementWork::ContinuationGene(const QString& name, int b, int g) const {
-  const int cg = CBlockWalkers(c.tree, c.config).FindBlockContinuationGene(name, b, g);
+  const int cg = CBlockWalkers(c.tree, c.config, c.run.visits).FindBlockContinuationGene(name, b, g);
   // A member continuing outside the block has no band here: it reads as none.
   if (cg < b || cg > b + 4) return std::nullopt;
   return cg;

@@ -24,8 +24,7 @@ class A3SuLineageWalk : public SuLayoutPage {
     state->fold = 20;
   }
   void LayOutAll() {
-    ClearLayoutVisits(family.tree);
-    for (const QString& name : order) RecordLayoutVisit(family.tree, name);
+    Visit(order);
   }
   // 父 and his descendants placed by the lineage policies from x (0: the
   // sheet's first column).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "booktext/LayoutVisits.h"
 #include "store/TreeListData.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaGenerationWalk.h"
@@ -81,11 +82,12 @@ TEST_F(GuaTreeTest, TheWalkFilesTheDescendantsThenTheStartMember) {
     const TreeItem* start = GuaStartItem(tree);
     ASSERT_EQ(start, Item("文华"));
     PrintRecordMap map;
-    FillGuaGenerationMap(tree, start, map);
+    LayoutVisits visits;
+    FillGuaGenerationMap(tree, start, map, nullptr, &visits);
     EXPECT_EQ(Names(map.Generation(1)), QStringList{"文华"});
     EXPECT_EQ(Names(map.Generation(2)), (QStringList{"德昌", "德明"}));
     EXPECT_EQ(Names(map.Generation(3)), QStringList{"永安"});
-    EXPECT_EQ(QStringList(tree.theLayoutMemberList.begin(), tree.theLayoutMemberList.end()),
+    EXPECT_EQ(QStringList(visits.Members().begin(), visits.Members().end()),
               (QStringList{"德昌", "永安", "德明"}));
   }
   tree.Tree().SelectItem(nullptr);

@@ -1,6 +1,6 @@
 // The page records an Ou-style print run makes are its own: a second run
-// does not add to the first's. Its generation pages go on to the open
-// genealogy's, which the page index prints from.
+// does not add to the first's. Its record hands its generation pages on to
+// what the runs before left, which the page index prints from.
 #include <gtest/gtest.h>
 
 #include "StoredMembers.h"
@@ -34,7 +34,9 @@ class OuBookRunPages : public ::testing::Test {
     settings.highestGeneration = tree.GetMaxGene().toInt();
     settings.style = style;
     settings.LoadForm();
-    return runs.PrintBook(settings);
+    OuRunResult result = runs.PrintBook(settings);
+    kept.Keep(result);
+    return result;
   }
   size_t Records() const {
     size_t n = 0;
@@ -46,7 +48,8 @@ class OuBookRunPages : public ::testing::Test {
   ScriptedMessages messages;
   CTreeListData tree;
   CPrintRX rx;
-  OuBookRun runs{rx, tree};
+  BookRunsKept kept;
+  OuBookRun runs{rx, tree, kept};
 };
 
 TEST_F(OuBookRunPages, EachRunRecordsItsOwnPages) {
@@ -59,12 +62,12 @@ TEST_F(OuBookRunPages, EachRunRecordsItsOwnPages) {
   }
 }
 
-// The genealogy's page map takes what each run recorded; a second print of
+// The page index's page map takes what each run recorded; a second print of
 // the same book replaces its entries instead of adding to them.
 TEST_F(OuBookRunPages, EachRunHandsItsPagesOnToTheGenealogy) {
   const auto genealogyPages = [this] {
     QStringList out;
-    for (const auto& [generation, entries] : tree.thePageRecords.m_pageMap)
+    for (const auto& [generation, entries] : kept.pageRecords.m_pageMap)
       for (const auto& [key, entry] : entries) out << QStringLiteral("%1=%2").arg(entry.member).arg(entry.page);
     out.sort();
     return out;

@@ -2,6 +2,8 @@
 // lays out, and that every run leaves its pages and documents closed.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SuLayoutPage.h"
 #include "styles/su/SuBookRun.h"
 
@@ -125,19 +127,41 @@ TEST_F(SuBookRuns, ARunWorksOnItsOwnCopyOfThePrintSettings) {
 TEST_F(SuBookRuns, TheLayoutPassKeepsItsPagesWithTheOpenGenealogy) {
   s.layoutChoice = 0;
   s.geometry = g;
-  CSuBookRun runs(rs.surface, family.tree);
+  BookRunsKept kept;
+  CSuBookRun runs(rs.surface, family.tree, kept);
   runs.printerOpen = true;
   s.printMode = 0;
-  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
-  EXPECT_FALSE(family.tree.theBriefLineageLayout);
+  const BookRunRecord plain = runs.Run(SuRunKind::LayoutContinuous, s);
+  ASSERT_TRUE(plain.printed);
+  EXPECT_FALSE(plain.briefLineageLayout);
+  kept.Keep(plain);
+  EXPECT_FALSE(kept.briefLineageLayout);
 
   s.printMode = 7;
   s.layoutChoice = 0;
-  ASSERT_TRUE(runs.Run(SuRunKind::LayoutContinuous, s).printed);
-  EXPECT_TRUE(family.tree.theBriefLineageLayout);
-  EXPECT_FALSE(family.tree.thePageRecords.m_pageMap.empty());
-  const CSuBookRun other(rs.surface, family.tree);
-  EXPECT_EQ(&other.pageRecords, &family.tree.thePageRecords);
+  const BookRunRecord brief = runs.Run(SuRunKind::LayoutContinuous, s);
+  ASSERT_TRUE(brief.printed);
+  EXPECT_TRUE(brief.briefLineageLayout);
+  kept.Keep(brief);
+  EXPECT_TRUE(kept.briefLineageLayout);
+  EXPECT_FALSE(kept.pageRecords.m_pageMap.empty());
+  // The next form's runs start from them: a print of another mode keeps
+  // the brief lineage's entries.
+  CSuBookRun other(rs.surface, family.tree, kept);
+  other.printerOpen = true;
+  s.printMode = 0;
+  s.layoutChoice = 0;
+  const BookRunRecord print = other.Run(SuRunKind::Continuous, s);
+  ASSERT_TRUE(print.printed);
+  ASSERT_TRUE(print.pageRecords);
+  std::set<QString> books;
+  for (const auto& [generation, entries] : print.pageRecords->m_pageMap)
+    for (const auto& [key, entry] : entries) books.insert(entry.book);
+  EXPECT_EQ(books.count(QStringLiteral("su7")), 1u);
+  // A later run of another mode leaves the mark.
+  EXPECT_FALSE(print.briefLineageLayout);
+  kept.Keep(print);
+  EXPECT_TRUE(kept.briefLineageLayout);
 }
 
 }  // namespace

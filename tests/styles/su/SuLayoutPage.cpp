@@ -19,6 +19,7 @@ SuLayoutPage::SuLayoutPage() {
 SuLayoutContext& SuLayoutPage::Context(int counter, const QString& overflowAt) {
   s.geometry = g;
   run = std::make_unique<SuRunState>(s);
+  run->visits = visits;
   run->sequence.pageCounter = counter;
   run->sequence.pages.push_back({run->sequence.PrintedPageNumber(), {}});
   columns = std::make_unique<CSuColumns>(rs.surface, family.tree, family.tree.Config(), s.geometry, RecordingFlows(overflowAt), &pages);
@@ -28,9 +29,12 @@ SuLayoutContext& SuLayoutPage::Context(int counter, const QString& overflowAt) {
   return *context;
 }
 
-void SuLayoutPage::LayOutOrder() {
-  ClearLayoutVisits(family.tree);
-  for (const char* name : {"父", "子一", "孙", "子二"}) RecordLayoutVisit(family.tree, QString::fromUtf8(name));
+void SuLayoutPage::LayOutOrder() { Visit({QStringLiteral("父"), QStringLiteral("子一"), QStringLiteral("孙"), QStringLiteral("子二")}); }
+
+void SuLayoutPage::Visit(const QStringList& order) {
+  visits.Clear();
+  for (const QString& name : order) visits.Record(family.tree, name);
+  if (run) run->visits = visits;
 }
 
 const TreeItem* SuLayoutPage::Item(const QString& name) const {

@@ -21,6 +21,9 @@ class SuLayoutPage : public SuColumnPage {
   SuLayoutContext& Context(int counter = 1, const QString& overflowAt = QString());
   // Records the family's members in the layout order, as a run does.
   void LayOutOrder();
+  // Records `order` as the visits of a new layout pass, for the run state
+  // made and each one made after.
+  void Visit(const QStringList& order);
   const TreeItem* Item(const QString& name) const;
   // Lays 父 and his descendants out in the block starting at generation 1
   // on page `counter`, with the main layout's policies.
@@ -32,6 +35,8 @@ class SuLayoutPage : public SuColumnPage {
 
   SuLayoutSettings s;
   std::unique_ptr<SuRunState> run;
+  // The layout pass the run states take.
+  LayoutVisits visits;
   BookPageRecords pages;
   std::unique_ptr<CSuColumns> columns;
   std::unique_ptr<SuLayoutContext> context;

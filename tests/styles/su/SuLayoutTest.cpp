@@ -250,9 +250,7 @@ TEST_F(SuLayoutPage, AFurtherFirstBandColumnGetsItsTopTextWhenItHasAFather) {
   for (const char* father : {"陈氏", " "}) {
     family.Add(QStringLiteral("伯"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
     family.Add(QStringLiteral("叔"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
-    ClearLayoutVisits(family.tree);
-    RecordLayoutVisit(family.tree, QStringLiteral("伯"));
-    RecordLayoutVisit(family.tree, QStringLiteral("叔"));
+    Visit({QStringLiteral("伯"), QStringLiteral("叔")});
     s.topTextFontSize = 40;
     SuLayoutContext& c = Context(0);
     run->sequence.pages.clear();

@@ -17,9 +17,8 @@ class SuOtherLayouts : public SuLayoutPage {
   void AddBrothers() {
     family.Add(QStringLiteral("伯"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
     family.Add(QStringLiteral("叔"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
-    ClearLayoutVisits(family.tree);
-    for (const char* name : {"父", "子一", "孙", "子二", "伯", "叔"})
-      RecordLayoutVisit(family.tree, QString::fromUtf8(name));
+    Visit({QStringLiteral("父"), QStringLiteral("子一"), QStringLiteral("孙"), QStringLiteral("子二"),
+           QStringLiteral("伯"), QStringLiteral("叔")});
   }
   // Lays the block starting at generation 1 out from these first-generation
   // members with the driver of the layout choice.

@@ -184,10 +184,11 @@ TEST_F(SuJiapuBookRuns, APrintRecordsEachMemberOnceOnHisOwnColumn) {
   family.tree.Config().m_nPrintPage = 1;
   drivers = SuJiapuBookDrivers();
   for (const int mode : {0, 1, 2}) {
-    family.tree.thePageRecords = BookPageRecords{};
-    ASSERT_TRUE(Run(SuJiapuRunKind::PrintContinuous, mode).printed) << mode;
+    const SuJiapuRunResult r = Run(SuJiapuRunKind::PrintContinuous, mode);
+    ASSERT_TRUE(r.printed) << mode;
+    ASSERT_TRUE(r.pageRecords) << mode;
     std::map<QString, std::vector<int>> pages;
-    for (const auto& [generation, map] : family.tree.thePageRecords.m_pageMap)
+    for (const auto& [generation, map] : r.pageRecords->m_pageMap)
       for (const auto& [key, entry] : map) pages[entry.member].push_back(entry.page);
     EXPECT_EQ(pages.size(), 13u) << mode;
     for (const auto& [member, found] : pages) EXPECT_EQ(found.size(), 1u) << mode << " " << member.toStdString();

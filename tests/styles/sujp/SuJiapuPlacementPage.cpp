@@ -41,16 +41,17 @@ QString SuJiapuPlacementPage::Gen(int g) { return QString::number(g) + QStringLi
 
 void SuJiapuPlacementPage::Line(int count) {
   QString parent = family.tree.GenealogyName();
-  ClearLayoutVisits(family.tree);
+  visits.Clear();
   for (int g = 1; g <= count; ++g) {
     family.Add(Gen(g), QStringLiteral("男"), parent).gene = QString::number(g);
-    RecordLayoutVisit(family.tree, Gen(g));
+    visits.Record(family.tree, Gen(g));
     parent = Gen(g);
   }
 }
 
 SuJiapuPlacementSetup& SuJiapuPlacementPage::Setup(int sheet) {
   run = std::make_unique<SuRunState>(s);
+  run->visits = visits;
   run->page.folded = SuJiapuPageModel(v).folded;
   run->sequence.pageCounter = sheet;
   run->sequence.pages.push_back({run->sequence.PrintedPageNumber(), {}});

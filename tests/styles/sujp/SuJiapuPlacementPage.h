@@ -58,6 +58,8 @@ class SuJiapuPlacementPage : public ::testing::Test {
   SuJiapuLayoutValues v;
   SuLayoutSettings s;
   std::unique_ptr<SuRunState> run;
+  // The layout pass the run state Setup makes takes.
+  LayoutVisits visits;
   BookPageRecords pages;
   std::unique_ptr<CSuColumns> columns;
   std::unique_ptr<SuLayoutContext> context;

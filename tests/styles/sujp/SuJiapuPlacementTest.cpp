@@ -18,8 +18,8 @@ class SuJiapuPlacementTest : public SuJiapuPlacementPage {
     family.Add(QStringLiteral("子一"), QStringLiteral("男"), QStringLiteral("父")).gene = "2";
     family.Add(QStringLiteral("孙"), QStringLiteral("男"), QStringLiteral("子一")).gene = "3";
     family.Add(QStringLiteral("子二"), QStringLiteral("男"), QStringLiteral("父")).gene = "2";
-    ClearLayoutVisits(family.tree);
-    for (const char* name : {"父", "子一", "孙", "子二"}) RecordLayoutVisit(family.tree, QString::fromUtf8(name));
+    visits.Clear();
+    for (const char* name : {"父", "子一", "孙", "子二"}) visits.Record(family.tree, QString::fromUtf8(name));
   }
   // Places `name` and his descendants in the block starting at b, his
   // column at x.
