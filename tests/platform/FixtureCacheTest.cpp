@@ -102,6 +102,11 @@ TEST_F(FixtureCacheTest, AMakingBrokenOffIsNeverUsed) {
   ASSERT_TRUE(CachedFixtureIn(Root(), "sample", second.path(), fixture.Maker()));
   EXPECT_EQ(fixture.made, 1);
   EXPECT_EQ(Files(second.path()), (QStringList{"data.db", "sub"}));
+  // The half-made folder gave way to a whole one, which the next test takes.
+  QTemporaryDir third;
+  ASSERT_TRUE(CachedFixtureIn(Root(), "sample", third.path(), fixture.Maker()));
+  EXPECT_EQ(fixture.made, 1);
+  EXPECT_EQ(Files(third.path()), (QStringList{"data.db", "sub"}));
 }
 
 TEST_F(FixtureCacheTest, ANewBuildOfAProgramItIsMadeWithMakesItAnew) {
