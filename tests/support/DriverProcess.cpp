@@ -47,6 +47,8 @@ ProcessOutput RunProgram(const QString& program, const QStringList& args,
   return result;
 }
 
+QString DriverProgram() { return kDriver; }
+
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options) {
   return RunProgram(kDriver, args, options);
 }

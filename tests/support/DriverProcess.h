@@ -28,6 +28,8 @@ QString OfficeProgram();
 // machine is slow). Its output and errors together; exit code -1 when it is
 // not installed, crashed or did not finish.
 ProcessOutput RunOffice(const QString& folder, const QStringList& args);
+// The clanbook-driver of this build.
+QString DriverProgram();
 // Runs the clanbook-driver of this build.
 ProcessOutput RunDriver(const QStringList& args, const ProcessOptions& options = ProcessOptions());
 // Runs the driver on the working folder `folder` ("--dir FOLDER" before the arguments).

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "FixtureCache.h"
 #include "forms/MemberEditor.h"
 #include "forms/SpouseEditor.h"
 #include "platform/WorkingFolder.h"
@@ -189,6 +190,10 @@ QStringList StressGenealogy::Headings() {
 }
 
 bool StressGenealogy::Create(const QString& folder) {
+  return CachedFixture(QStringLiteral("stress-genealogy"), folder, &StressGenealogy::Make);
+}
+
+bool StressGenealogy::Make(const QString& folder) {
   const QString previous = WorkingFolder();
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);

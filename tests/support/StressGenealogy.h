@@ -16,7 +16,10 @@ struct StressGenealogy {
   static QString Name();
   // Makes the database and the genealogy in `folder`; false (with a test
   // failure) when something could not be made.
+  // An empty folder gets a copy of the genealogy made once per build.
   static bool Create(const QString& folder);
+  // Makes it anew in `folder`, as Create does without the copy.
+  static bool Make(const QString& folder);
   // Every member's name, in the order they were added (parents first).
   static QStringList Members();
   // The founder of the line (generation 18).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
+#include "FixtureCache.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -32,6 +33,11 @@ const char* const kDetails[][3] = {
 }  // namespace
 
 bool SuBookFixture::Create(const QString& folder) {
+  // Made with this build's driver as well, so a new driver makes it anew.
+  return CachedFixture(QStringLiteral("su-book"), folder, &SuBookFixture::Make, {DriverProgram()});
+}
+
+bool SuBookFixture::Make(const QString& folder) {
   const QString previous = WorkingFolder();
   CQXDataBase::CloseAll();
   SetWorkingFolder(folder);

@@ -8,7 +8,10 @@
 struct SuBookFixture {
   // Makes the database and the genealogy in `folder`; false (with a test
   // failure) when something could not be made.
+  // An empty folder gets a copy of the genealogy made once per build.
   static bool Create(const QString& folder);
+  // Makes it anew in `folder`, as Create does without the copy.
+  static bool Make(const QString& folder);
   // Every member's name, in the order they were added.
   static QStringList Members();
   // The member whose text runs over most columns.
