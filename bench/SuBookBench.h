@@ -33,7 +33,7 @@ inline SuLayoutSettings BookSettings(const CTreeListData& data) {
 inline SuFrameValues PageValues(const SuLayoutSettings& s) {
   SuFrameValues v;
   const SuColumnGeometry& g = s.geometry;
-  v.left = g.left, v.right = g.right, v.top = g.top, v.hight = g.hight, v.width = g.width;
+  v.geometry.frontMargin = g.left, v.geometry.backMargin = g.right, v.geometry.topMargin = g.top, v.geometry.frameBottom = g.hight, v.geometry.frameWidth = g.width;
   v.fishTailY = 260, v.hallNameY = 600, v.addressY = 110, v.bookNameOffset = 10;
   v.charsPerColumn = g.textCount, v.columnStep = g.textDiffer, v.topTextGlyph = s.topTextFontSize;
   v.addressGlyph = 50, v.geneWidth = 2, v.geneFontWidth = 45, v.bookNameGlyph = 90;

@@ -22,7 +22,7 @@ FrameText ListText(const OuPageRun& run, const QString& text, int x, int y) {
   t.y = y;
   t.w = t.h = t.cellWidth = run.frameValues.addressGlyph;
   t.count = run.values.columnChars;
-  t.bottom = run.frameValues.hight;
+  t.bottom = run.frameValues.geometry.frameBottom;
   return t;
 }
 
@@ -47,12 +47,12 @@ struct OuPageListLayout::Side {
 OuPageListLayout::Side OuPageListLayout::SideOfPage() const {
   const OuFrameValues& v = run_.frameValues;
   const bool front = run_.FrontPage();
-  const int m = front ? v.left : v.right, e = m + v.width + 20;
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = m + v.geometry.frameWidth + 20;
   const int fold = front ? m + 30 : e - 30;
   Side s;
   s.x0 = front ? fold + 5 : m + 5;
   s.xe = front ? e - 5 : fold - 5;
-  s.cell = (v.width - 20) / 6;
+  s.cell = (v.geometry.frameWidth - 20) / 6;
   s.entryX = front ? m + 45 : m + 15;
   return s;
 }

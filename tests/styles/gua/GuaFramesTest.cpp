@@ -302,8 +302,8 @@ TEST(GuaFrameInputs, TakeTheRunsValuesAndPrintTheHeadingsInTheBooksScript) {
   values.colorGreen = 0;
   values.colorBlue = 200;
   const GuaFrameInputs in = GuaFrameInputsOf(values, tree, config, 720);
-  EXPECT_EQ(in.left, 31);
-  EXPECT_EQ(in.width, 459);
+  EXPECT_EQ(in.geometry.frontMargin, 31);
+  EXPECT_EQ(in.geometry.frameWidth, 459);
   EXPECT_EQ(in.bookTitle, ToDisplayText(values.bookName));
   EXPECT_EQ(in.hallName, ToDisplayText(values.hallName));
   // The simple and five-generation frames print these as typed.

@@ -69,8 +69,8 @@ TEST(OuFrameValuesOf, TakesTheRunsLayoutAndTheBooksSettings) {
   CPrintRX rx;
   rx.dpi = 600;
   const OuFrameValues v = OuFrameValuesOf(l, config, true, rx);
-  EXPECT_EQ(v.left, 48);
-  EXPECT_EQ(v.right, 31);
+  EXPECT_EQ(v.geometry.frontMargin, 48);
+  EXPECT_EQ(v.geometry.backMargin, 31);
   EXPECT_EQ(v.FarEdge(true), 48 + 459 + 20);
   EXPECT_EQ(v.FarEdge(false), 31 + 459 + 20);
   EXPECT_EQ(v.topBandY, 85);
