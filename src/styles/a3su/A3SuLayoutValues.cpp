@@ -50,11 +50,11 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
   SuLayoutValues v;
-  v.topMargin = a.top;
-  v.pageHeight = a.frameBottom;
-  v.frontMargin = a.left;
-  v.backMargin = a.left;
-  v.textWidth = a.width;
+  v.geometry.topMargin = a.top;
+  v.geometry.frameBottom = a.frameBottom;
+  v.geometry.frontMargin = a.left;
+  v.geometry.backMargin = a.left;
+  v.geometry.frameWidth = a.width;
   v.frontRightStart = a.rightEdge;
   v.backRightStart = a.rightEdge;
   v.memberSpacing = a.memberSpacing;

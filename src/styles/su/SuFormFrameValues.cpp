@@ -10,11 +10,7 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   const SuLayoutValues& l = out.layout;
   const PrintSettingsForm& form = out.form;
   SuFrameValues v;
-  v.geometry.frontMargin = l.frontMargin;
-  v.geometry.backMargin = l.backMargin;
-  v.geometry.topMargin = l.topMargin;
-  v.geometry.frameBottom = l.pageHeight;
-  v.geometry.frameWidth = l.textWidth;
+  v.geometry = l.geometry;
   v.fishTailY = l.fishTailPos;
   v.hallNameY = l.hallNamePos;
   v.addressY = l.addressPos;

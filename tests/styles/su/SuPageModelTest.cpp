@@ -10,9 +10,9 @@ namespace {
 
 SuLayoutValues Geometry() {
   SuLayoutValues v;
-  v.frontMargin = 31;
-  v.backMargin = 48;
-  v.textWidth = 459;
+  v.geometry.frontMargin = 31;
+  v.geometry.backMargin = 48;
+  v.geometry.frameWidth = 459;
   v.frontRightStart = 31 + 459 - 45;  // 445
   v.backRightStart = 48 + 459 - 75;   // 432
   v.memberSpacing = 28;
