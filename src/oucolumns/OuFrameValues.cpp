@@ -10,11 +10,7 @@
 OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config, bool hideGenerations,
                               const CPrintRX& rx) {
   OuFrameValues v;
-  v.geometry.frontMargin = l.frontMargin;
-  v.geometry.backMargin = l.backMargin;
-  v.geometry.topMargin = l.topMargin;
-  v.geometry.frameBottom = l.pageHeight;
-  v.geometry.frameWidth = l.pageWidth;
+  v.geometry = l.geometry;
   v.fishTailY = l.fishTailPos;
   v.hallNameY = l.hallNamePos;
   v.addressY = l.addressPos;

@@ -66,7 +66,7 @@ void OuPageListLayout::NextPage() {
 void OuPageListLayout::OpenGeneration(const QString& gene) {
   if (row_ >= kHeadingLastRow) NextPage();
   const Side s = SideOfPage();
-  const int top = run_.values.topMargin;
+  const int top = run_.values.geometry.topMargin;
   const QString word =
       run_.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : run_.config.m_strGenerationWord;
   PageFrame heading;
@@ -87,7 +87,7 @@ void OuPageListLayout::OpenGeneration(const QString& gene) {
 void OuPageListLayout::Entry(const OuPageListRow& row) {
   const Side s = SideOfPage();
   const FrameText text = ListText(run_, TrimmedRight(row.name) + row.page, s.entryX + s.cell * count_,
-                                  run_.values.topMargin + kRowStep * row_ - 40);
+                                  run_.values.geometry.topMargin + kRowStep * row_ - 40);
   PageFrame entry;
   entry.Add(frame_element::kListEntry, text);
   DrawPageFrame(run_.rx, entry, run_.flows);

@@ -49,11 +49,11 @@ TEST(OuGenerationDateText, NumeralWordAndTheSidesDate) {
 
 TEST(OuFrameValuesOf, TakesTheRunsLayoutAndTheBooksSettings) {
   OuLayoutValues l;
-  l.frontMargin = 48;
-  l.backMargin = 31;
-  l.topMargin = 99;
-  l.pageWidth = 459;
-  l.pageHeight = 765;
+  l.geometry.frontMargin = 48;
+  l.geometry.backMargin = 31;
+  l.geometry.topMargin = 99;
+  l.geometry.frameWidth = 459;
+  l.geometry.frameBottom = 765;
   l.fishTailPos = 164;
   l.hallNamePos = 688;
   l.topBarPos = 85;
