@@ -12,11 +12,7 @@
 GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& tree, const PrintConfig& config,
                                 int dpi) {
   GuaFrameInputs in;
-  in.geometry.frontMargin = l.left;
-  in.geometry.backMargin = l.right;
-  in.geometry.topMargin = l.top;
-  in.geometry.frameBottom = l.height;
-  in.geometry.frameWidth = l.frameWidth;
+  in.geometry = l.geometry;
   in.fishTailY = l.fishTailPos;
   in.hallNameY = l.hallNamePos;
   in.addressY = l.addressPos;

@@ -291,8 +291,8 @@ TEST(GuaFrameInputs, TakeTheRunsValuesAndPrintTheHeadingsInTheBooksScript) {
   config.m_strGeneFontWidth = QStringLiteral("75");
   config.m_strFish = QStringLiteral("0");
   GuaLayoutValues values;
-  values.left = 31;
-  values.frameWidth = 459;
+  values.geometry.frontMargin = 31;
+  values.geometry.frameWidth = 459;
   values.bookName = QStringLiteral("陈氏宗谱");
   values.hallName = QStringLiteral("颍川堂");
   values.volume = QStringLiteral("卷一上");
