@@ -17,10 +17,7 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   const PrintConfig& config = tree.Config();
   A3SuFrameValues v;
   SuFrameValues& su = v.su;
-  su.geometry.frontMargin = su.geometry.backMargin = l.left;
-  su.geometry.topMargin = l.top;
-  su.geometry.frameBottom = l.frameBottom;
-  su.geometry.frameWidth = l.width;
+  su.geometry = l.geometry;
   su.fishTailY = l.fishTailPos;
   su.hallNameY = l.hallNamePos;
   su.bookNameOffset = l.bookNamePos;
@@ -62,7 +59,7 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   s.bookNameHeight = WToI(config.m_strBenameHeight);
   s.volumeTyped = form.Text(kA3SuVolume);
   s.fish = config.m_strFish;
-  s.foldFlowWidth = l.width;
+  s.foldFlowWidth = l.geometry.frameWidth;
   v.pagesBothSides = l.pagesBothSides;
   s.backDate = v.pagesBothSides;
   v.pdf = su.pdf;
