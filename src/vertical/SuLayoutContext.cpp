@@ -28,7 +28,7 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
   if (settings.layoutChoice == 7) {
     // The horizontal frame: a page with the generation labels has two
     // label columns left of the rows, any other page one.
-    const SuRowArea area = SuHorizontalRowArea(settings.FrontMargin(), head.full);
+    const SuRowArea area = SuHorizontalRowArea(settings.geometry.page.frontMargin, head.full);
     run.labelColumns = area.labelColumns;
     run.rowAreaLeft = area.left;
   }
@@ -38,7 +38,7 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
 }
 
 int SuLayoutContext::BandHeight(int raise) const {
-  return (settings.PageHeight() - settings.TopMargin() + settings.geometry.lineBandSlack + raise) / 5;
+  return (settings.geometry.page.frameBottom - settings.geometry.page.topMargin + settings.geometry.lineBandSlack + raise) / 5;
 }
 
 CPen SuLayoutContext::LinePen() const {
@@ -50,7 +50,7 @@ int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settin
 
 int SuLayoutContext::RowRoomLimit() const {
   const SuLayoutSettings& s = settings;
-  return s.FrontMargin() + s.TextWidth() - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
+  return s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
          s.geometry.leftDiffer;
 }
 

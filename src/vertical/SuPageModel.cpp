@@ -13,11 +13,7 @@ int SuBandOf(int generation, int blockStart) {
 }
 
 SuPageModel::SuPageModel(const SuLayoutSettings& s) : hideLineage(s.geometry.cancelLineage) {
-  v_.geometry.topMargin = s.TopMargin();
-  v_.geometry.frameBottom = s.PageHeight();
-  v_.geometry.frontMargin = s.FrontMargin();
-  v_.geometry.backMargin = s.BackMargin();
-  v_.geometry.frameWidth = s.TextWidth();
+  v_.geometry = s.geometry.page;
   v_.frontRightStart = s.FrontRightStart();
   v_.backRightStart = s.BackRightStart();
   v_.memberSpacing = s.MemberSpacing();

@@ -10,12 +10,8 @@ SuLayoutSettings A3SuRunSettingsOf(const A3SuOutputSettings& out) {
   const PrintSettingsForm& form = out.form;
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.geometry.topMargin;
-  g.hight = v.geometry.frameBottom;
   // One frame across the sheet: both halves share the sheet's left margin.
-  g.left = v.geometry.frontMargin;
-  g.right = v.geometry.backMargin;
-  g.width = v.geometry.frameWidth;
+  g.page = v.geometry;
   g.foldCentre = v.FoldCentre();
   // The sheet's connector bands are (B - T + 5) / 5 high, the line joining
   // brothers 10 points above their band.

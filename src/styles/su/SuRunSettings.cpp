@@ -8,11 +8,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   const PrintSettingsForm& form = out.form;
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.geometry.topMargin;
-  g.hight = v.geometry.frameBottom;
-  g.left = v.geometry.frontMargin;
-  g.right = v.geometry.backMargin;
-  g.width = v.geometry.frameWidth;
+  g.page = v.geometry;
   g.brotherDiffer = v.memberSpacing;
   g.textDiffer = v.columnSpacing;
   g.textCount = v.charsPerColumn;

@@ -7,9 +7,9 @@
 
 SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintConfig& config) {
   SuColumnGeometry g;
-  g.top = v.geometry.topMargin;
-  g.left = v.geometry.frontMargin;
-  g.width = v.geometry.frameWidth;
+  g.page.topMargin = v.geometry.topMargin;
+  g.page.frontMargin = v.geometry.frontMargin;
+  g.page.frameWidth = v.geometry.frameWidth;
   g.textDiffer = v.columnSpacing;
   g.brotherDiffer = v.columnSpacing;
   g.textCount = v.textCount;

@@ -29,13 +29,9 @@ int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bo
 SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const GenealogyData* tree) {
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.geometry.topMargin;
-  g.hight = v.geometry.frameBottom;
   // One frame across the sheet: both halves share its left margin, and the
   // right half's columns end at the fold.
-  g.left = v.geometry.frontMargin;
-  g.right = v.geometry.backMargin;
-  g.width = v.geometry.frameWidth;
+  g.page = v.geometry;
   g.foldCentre = SuJiapuPageModel(v).folded.FoldCentre();
   g.brotherDiffer = v.columnSpacing;
   g.textDiffer = v.linkPos;

@@ -133,9 +133,9 @@ TEST(SuBandPageStart, ZeroStoresTheDefaultOfThePageSide) {
 // right starts, the plain origin and 取消世系 from its check box.
 SuLayoutSettings RunSettings(bool cancelLineage, bool frontFirst) {
   SuLayoutSettings s;
-  s.geometry.left = 31;
-  s.geometry.right = 48;
-  s.geometry.width = 459;
+  s.geometry.page.frontMargin = 31;
+  s.geometry.page.backMargin = 48;
+  s.geometry.page.frameWidth = 459;
   s.geometry.brotherDiffer = 28;
   s.geometry.textDiffer = 19;
   s.geometry.cancelLineage = cancelLineage;
