@@ -19,7 +19,8 @@ inline void OpenBenchGenealogy(CTreeListData& data, int members) {
 inline SuLayoutSettings BookSettings(const CTreeListData& data) {
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.page.topMargin = 100, g.page.frameBottom = 790, g.page.frontMargin = 40, g.page.backMargin = 50, g.page.frameWidth = 480;
+  g.page.topMargin = 100, g.page.frameBottom = 790, g.page.frontMargin = 40, g.page.backMargin = 50,
+  g.page.frameWidth = 480;
   g.brotherDiffer = 40, g.textDiffer = 13, g.textCount = 11, g.textHight = 12, g.nameDiffer = 20;
   g.textWidth = 50, g.textWidth2 = 60, g.textPos = 3, g.printPdf = true;
   s.layoutChoice = 0;

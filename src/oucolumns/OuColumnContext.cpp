@@ -34,7 +34,9 @@ int OuColumnContext::FlowLimit(bool front) const {
                   RuleClearX(front));
 }
 
-int OuColumnContext::RuleClearX(bool front) const { return front ? values.geometry.frontMargin + 40 : values.geometry.backMargin + 10; }
+int OuColumnContext::RuleClearX(bool front) const {
+  return front ? values.geometry.frontMargin + 40 : values.geometry.backMargin + 10;
+}
 
 int OuColumnContext::GlyphWidthPoints(int size) const {
   return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);

@@ -103,7 +103,8 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
       line.page = pages.page;
       if (mode == 2) {
         const bool front = FrontPage(in, pages.page);
-        line.x = (front ? l.geometry.frontMargin : l.geometry.backMargin) + (j + 1) * ((l.geometry.frameWidth + 20) / 4) - 2;
+        line.x =
+            (front ? l.geometry.frontMargin : l.geometry.backMargin) + (j + 1) * ((l.geometry.frameWidth + 20) / 4) - 2;
         line.top = l.geometry.topMargin - 50;
         line.bottom = l.geometry.frameBottom + 15;
       } else {
@@ -193,7 +194,9 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
       j = 0;
     } else {
       // The right-hand page's last column ends at the fold.
-      if (j != 3) out.lines.push_back({pages.page, columnLeft(j), l.geometry.topMargin - 63, l.geometry.frameBottom - 8, in.lineWidth, true});
+      if (j != 3)
+        out.lines.push_back(
+            {pages.page, columnLeft(j), l.geometry.topMargin - 63, l.geometry.frameBottom - 8, in.lineWidth, true});
       ++j;
     }
     i = 0;

@@ -171,7 +171,8 @@ PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) 
 // frame, the page number in Arabic digits under it.
 PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& page) {
   PageFrame f;
-  const int X = v.geometry.Margin(front), W = v.geometry.frameWidth, T = v.geometry.topMargin, H = v.geometry.frameBottom;
+  const int X = v.geometry.Margin(front), W = v.geometry.frameWidth, T = v.geometry.topMargin,
+            H = v.geometry.frameBottom;
   FrameText date;
   date.form = FrameText::Form::Block;
   date.text = v.frontDate;

@@ -24,8 +24,11 @@ struct IndexRowFace {
 };
 
 IndexRowFace IndexFaceOf(const PageIndexLayout& l, bool front) {
-  if (front) return {l.geometry.frontMargin + 38, l.geometry.frontMargin + l.geometry.frameWidth + 12, l.geometry.frontMargin + 50, true};
-  return {l.geometry.backMargin + 8, l.geometry.backMargin + l.geometry.frameWidth - 18, l.geometry.backMargin + 20, false};
+  if (front)
+    return {l.geometry.frontMargin + 38, l.geometry.frontMargin + l.geometry.frameWidth + 12,
+            l.geometry.frontMargin + 50, true};
+  return {l.geometry.backMargin + 8, l.geometry.backMargin + l.geometry.frameWidth - 18, l.geometry.backMargin + 20,
+          false};
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ struct SuColumnGeometry {
   // all step by this one band height, so that a name hangs the same
   // distance below its bar in every band.
   static constexpr int kBriefLineageRaise = 48;
-  int BriefLineageBandStep() const { return (page.frameBottom - page.topMargin + lineBandSlack + kBriefLineageRaise) / 5; }
+  int BriefLineageBandStep() const {
+    return (page.frameBottom - page.topMargin + lineBandSlack + kBriefLineageRaise) / 5;
+  }
   // The band height of the simple-frame and horizontal layouts.
   int SimpleFrameBandStep() const { return (page.frameBottom - (page.topMargin - 71)) / 5; }
 };

@@ -114,11 +114,13 @@ PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFram
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int outerRightLine = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   return WithCaptionAndLabels(BookFrontFrame(v, page.pageNumber), v, page, v.FrontTextRight(),
-                              v.geometry.frontMargin + v.geometry.frameWidth + 2 - v.memberSpacing + v.topShift, outerRightLine - 40);
+                              v.geometry.frontMargin + v.geometry.frameWidth + 2 - v.memberSpacing + v.topShift,
+                              outerRightLine - 40);
 }
 
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int foldLine = v.geometry.backMargin + v.geometry.frameWidth - 10;
   return WithCaptionAndLabels(BookBackFrame(v, page.pageNumber), v, page, v.BackTextRight(),
-                              v.geometry.backMargin + v.geometry.frameWidth - 18 - v.memberSpacing + v.topShift - 10, foldLine + 30 - 70);
+                              v.geometry.backMargin + v.geometry.frameWidth - 18 - v.memberSpacing + v.topShift - 10,
+                              foldLine + 30 - 70);
 }

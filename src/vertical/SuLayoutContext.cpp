@@ -38,7 +38,9 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
 }
 
 int SuLayoutContext::BandHeight(int raise) const {
-  return (settings.geometry.page.frameBottom - settings.geometry.page.topMargin + settings.geometry.lineBandSlack + raise) / 5;
+  return (settings.geometry.page.frameBottom - settings.geometry.page.topMargin + settings.geometry.lineBandSlack +
+          raise) /
+         5;
 }
 
 CPen SuLayoutContext::LinePen() const {
@@ -50,8 +52,8 @@ int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settin
 
 int SuLayoutContext::RowRoomLimit() const {
   const SuLayoutSettings& s = settings;
-  return s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
-         s.geometry.leftDiffer;
+  return s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() -
+         SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) - s.geometry.leftDiffer;
 }
 
 bool SuLayoutContext::SingleDocument() const { return BookSingleDocument(config); }

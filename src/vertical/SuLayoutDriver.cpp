@@ -105,7 +105,8 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   if (!joinedOnly && s.printMode != 5 && s.printMode != 6 && s.topPageNumber && s.layoutChoice == 0) {
     const auto found = c_.run.pageRefMap.find(record.up);
     if (found != c_.run.pageRefMap.end())
-      c_.rx.DrawTextLineHeavy(columnX - 10, s.geometry.page.topMargin - 25, size / 12, size / 12, QString::number(found->second));
+      c_.rx.DrawTextLineHeavy(columnX - 10, s.geometry.page.topMargin - 25, size / 12, size / 12,
+                              QString::number(found->second));
   }
   c_.rx.SetFontName(previous);
 }

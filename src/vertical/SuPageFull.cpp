@@ -36,7 +36,8 @@ int CSuPageFull::EmptyBandX(bool front) const {
   const SuLayoutSettings& s = c_.settings;
   if (p_.drawRow) return 0;
   if (!p_.plainOrigins) return s.RightStart(front) + 10;
-  return front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18;
+  return front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12
+               : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18;
 }
 
 int CSuPageFull::PageStart(bool front) const {

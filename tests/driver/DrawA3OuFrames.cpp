@@ -62,7 +62,8 @@ A3OuFrameValues A3OuDriverValues(const CPrintRX& rx) {
   v.bookNameFont = config.m_strBookNameFont;
   v.dateFont = config.m_strDateFont;
   v.hallFont = config.m_strHallFont;
-  const HeadingPlaces places = PlaceHeadingsA3(v.bookName, v.hallName, v.bookNameStep, v.bookNameHeight, v.geometry.frameBottom);
+  const HeadingPlaces places =
+      PlaceHeadingsA3(v.bookName, v.hallName, v.bookNameStep, v.bookNameHeight, v.geometry.frameBottom);
   v.fishTailY = places.fishTail;
   v.hallNameY = places.hallName;
   v.pdf = rx.outputMode == 1;

@@ -67,7 +67,8 @@ BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
   g.leftLimit = v.geometry.frontMargin + gw + ld + 8;
   g.foldLimit = v.geometry.frontMargin + h + gw + ld + 38;
   g.foldEdge = v.geometry.frontMargin + h + 38;
-  g.freshX = v.shortLine ? v.geometry.frontMargin + v.geometry.frameWidth + 12 : v.geometry.frontMargin + v.geometry.frameWidth + 15;
+  g.freshX = v.shortLine ? v.geometry.frontMargin + v.geometry.frameWidth + 12
+                         : v.geometry.frontMargin + v.geometry.frameWidth + 15;
   g.headerThreshold = v.geometry.frontMargin + gw + ld + 50;
   g.secondLeftX = v.geometry.frontMargin + h - 17;
   return g;
@@ -142,7 +143,8 @@ class BlockPlacer {
     const QString key = nextSpouse.isEmpty() ? nextMember : member + nextSpouse;
     const bool portrait = v.printPortraits && !key.isEmpty() && OuHasPortrait(run_.tree, key);
     const int extra = portrait ? 60 : 0;
-    return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.geometry.frontMargin + 35, geo_.foldLimit + extra};
+    return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.geometry.frontMargin + 35,
+            geo_.foldLimit + extra};
   }
   void DrawHeader(int g);
   void Separator() {

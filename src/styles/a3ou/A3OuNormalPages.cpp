@@ -35,8 +35,10 @@ NormalLimits NormalLimitsOf(const A3OuPageRun& run) {
   // A member starts its name column 45 points left of x: one that would
   // start on or left of the fold's right line goes on left of the fold.
   const int foldRightLine = v.geometry.frontMargin + (v.geometry.frameWidth + 4) / 2 + 8 + 30;
-  const int foldEnd = std::max(v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 + m + ld + 60, foldRightLine + 45 + std::max(0, -run.blocks.values.topPos));
-  return {v.geometry.frontMargin + m + ld + 30, foldEnd, v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 - 25};
+  const int foldEnd = std::max(v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 + m + ld + 60,
+                               foldRightLine + 45 + std::max(0, -run.blocks.values.topPos));
+  return {v.geometry.frontMargin + m + ld + 30, foldEnd,
+          v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 - 25};
 }
 
 }  // namespace

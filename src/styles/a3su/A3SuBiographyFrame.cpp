@@ -99,7 +99,8 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
   f.InsertBefore(kTopOuterRule, heading);
   const int y = su.geometry.topMargin - 10, r = v.sheet.Right();
   PageFrame rules;
-  rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.geometry.frontMargin + 8, y, fold.Left(), y));
+  rules.Add(kA3SuHeadingRule,
+            StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.geometry.frontMargin + 8, y, fold.Left(), y));
   rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, fold.Right(), y, r - 8, y));
   f.InsertBefore(kBottomOuterRule, rules);
 }
@@ -133,7 +134,8 @@ void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) 
 void BiographyPdfForm(PageFrame& f, const A3SuFrameValues& v) {
   const BookFrameValues& b = v.sheet.frame;
   spread_frame::PdfForm form;
-  form.border = spread_frame::PdfForm::Border{b.geometry.frontMargin, v.sheet.Right(), b.geometry.topMargin, b.geometry.frameBottom};
+  form.border = spread_frame::PdfForm::Border{b.geometry.frontMargin, v.sheet.Right(), b.geometry.topMargin,
+                                              b.geometry.frameBottom};
   form.fishTails = spread_frame::PdfForm::FishTails{v.sheet.SheetFold(), b.fishTailY, b.hallNameY, {55, 25, 25}, 30};
   ApplyPdfForm(f, form);
 }

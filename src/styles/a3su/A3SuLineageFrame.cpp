@@ -37,7 +37,8 @@ FrameLine LineagePen(int width, int x1, int y1, int x2, int y2) {
 // fold lines yet, so they stand first either way).
 void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
   const BookFrameValues& b = v.base.sheet.frame;
-  const int L = b.geometry.frontMargin, T = b.geometry.topMargin, B = b.geometry.frameBottom, R = v.base.sheet.Right(), thin = b.lineInter;
+  const int L = b.geometry.frontMargin, T = b.geometry.topMargin, B = b.geometry.frameBottom, R = v.base.sheet.Right(),
+            thin = b.lineInter;
   if (v.base.pdf) {
     PdfForm form;
     form.border = PdfForm::Border{L, R, T, B};
@@ -107,7 +108,8 @@ void HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLine
     f.Add(kA3SuNativePlaceColumn, t);
   }
   if (!s.full) return;
-  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5, gw = su.geneWidth, gh = su.geneHeight;
+  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5, gw = su.geneWidth,
+            gh = su.geneHeight;
   for (int k = 0; k < 5; ++k) {
     const int y = su.geometry.topMargin + k * D + 20;
     const QString label = s.labels[size_t(k)].trimmed();

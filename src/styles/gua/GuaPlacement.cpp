@@ -297,7 +297,8 @@ void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int co
   unsigned char overflow = 0;
   QString rest;
   const int s8 = 8 * v.bodyFontSize;
-  c_.rx.FlowTextBlockGua(xk - geo.c, v.geometry.topMargin + 10, s8, s8, text, &overflow, &rest, v.geometry.frameBottom, 20, s8, s8);
+  c_.rx.FlowTextBlockGua(xk - geo.c, v.geometry.topMargin + 10, s8, s8, text, &overflow, &rest, v.geometry.frameBottom,
+                         20, s8, s8);
   Line(xk - geo.c / 3, v.geometry.topMargin + 15, xk - 10, v.geometry.topMargin + 15, BlockPen());
   const CPen pen(GuaContentLineWidth(c_.config), BlockPen());
   c_.rx.DrawEllipse(RECT{xk - 10, v.geometry.topMargin + 12, xk - 4, v.geometry.topMargin + 18}, &pen, 0);

@@ -172,8 +172,10 @@ OuColumnLayout::Span OuColumnLayout::RuleSpan(Rule rule, bool memberHasSpouses, 
   if (v.shortLine) return leftOut ? Span() : Span{{v.topBarPos, v.geometry.frameBottom - 8}};
   const bool paged = columns_.style == 9 || columns_.style == 10;
   if (paged && rule == Rule::A)
-    return Span{{memberHasSpouses ? v.geometry.topMargin + v.nameBarPos : v.geometry.topMargin - 63, v.geometry.frameBottom - 5}};
-  if (paged && rule == Rule::D && !lastSpouse) return Span{{v.geometry.topMargin + v.nameBarPos, v.geometry.frameBottom - 8}};
+    return Span{{memberHasSpouses ? v.geometry.topMargin + v.nameBarPos : v.geometry.topMargin - 63,
+                 v.geometry.frameBottom - 5}};
+  if (paged && rule == Rule::D && !lastSpouse)
+    return Span{{v.geometry.topMargin + v.nameBarPos, v.geometry.frameBottom - 8}};
   return leftOut ? Span() : full;
 }
 
@@ -196,7 +198,8 @@ void OuColumnLayout::RecordPage(const QString& name, bool firstPageOnly) {
 void OuColumnLayout::NoteMember(const QString& name, const OuColumnSlot& slot) {
   run_.sequence.LogMember(name);
   const OuLayoutValues& v = columns_.values;
-  places_.push_back({run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot), v.geometry.topMargin + v.nameBarPos + 5});
+  places_.push_back(
+      {run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot), v.geometry.topMargin + v.nameBarPos + 5});
 }
 
 QString OuColumnLayout::SpouseText(const QString& name) const {

@@ -37,8 +37,14 @@ enum class HeaderKind { Plain, Named, Pdf };
 class HeaderColumn {
  public:
   HeaderColumn(const OuColumnContext& c, OuColumnSlot& slot, int generation, HeaderKind kind)
-      : c_(c), v_(c.values), slot_(slot), generation_(generation), kind_(kind), edges_(EdgesOf(v_, slot.front)),
-        ruleTop_(v_.geometry.topMargin - 63), ruleFoot_(v_.geometry.frameBottom - (kind == HeaderKind::Named ? 5 : 8)) {}
+      : c_(c),
+        v_(c.values),
+        slot_(slot),
+        generation_(generation),
+        kind_(kind),
+        edges_(EdgesOf(v_, slot.front)),
+        ruleTop_(v_.geometry.topMargin - 63),
+        ruleFoot_(v_.geometry.frameBottom - (kind == HeaderKind::Named ? 5 : 8)) {}
 
   void Draw() {
     const int c = PlaceColumn();

@@ -84,7 +84,8 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 QString OuLayoutProblem(const OuLayoutValues& v) {
   // Columns run leftwards from the right edge of either side; a frame whose
   // edge does not stand right of its margin has no room for one.
-  if (v.frontRightEdge <= v.geometry.frontMargin || v.backRightEdge <= v.geometry.backMargin) return QStringLiteral("页面宽度");
+  if (v.frontRightEdge <= v.geometry.frontMargin || v.backRightEdge <= v.geometry.backMargin)
+    return QStringLiteral("页面宽度");
   if (v.geometry.frameBottom <= v.geometry.topMargin) return QStringLiteral("页面高度");
   if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");

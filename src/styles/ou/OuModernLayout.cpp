@@ -119,8 +119,8 @@ void OuModernLayout::FlowHeadingLine(const QString& text, int limit, int* y, int
   const int size = v.addressFontSize;
   unsigned char overflow = 0;
   QString remainder;
-  const int r = flow(run_.rx, *left, *yc, size, size, text, &overflow, &remainder, v.geometry.frameBottom, v.columnChars,
-                     size, size);
+  const int r = flow(run_.rx, *left, *yc, size, size, text, &overflow, &remainder, v.geometry.frameBottom,
+                     v.columnChars, size, size);
   if (r > limit) {
     TurnPage(y, yc);
     *left = LeftX();

@@ -59,7 +59,8 @@ OuEntryAt ClassicEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
 }
 
 OuEntryAt SpacedEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
-  return {slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25, c.values.geometry.topMargin + c.values.nameBarPos + 90};
+  return {slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25,
+          c.values.geometry.topMargin + c.values.nameBarPos + 90};
 }
 
 OuEntryAt CustomerEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {

@@ -36,7 +36,8 @@ void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
     ReplaceTableTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
                      WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
   } else {
-    const int b1 = v.geometry.backMargin + v.geometry.frameWidth - 10, b2 = v.geometry.backMargin + v.geometry.frameWidth + 45;
+    const int b1 = v.geometry.backMargin + v.geometry.frameWidth - 10,
+              b2 = v.geometry.backMargin + v.geometry.frameWidth + 45;
     ReplaceTableTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
                      WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
     ReplaceTableTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},

@@ -196,7 +196,8 @@ class MemberKind final : public OuTableRowKind {
     // rules run on to its foot instead.
     Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(width, kTableWhite));
     const CPen pen = RulePen(c);
-    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5}) Rule(c, x, v.geometry.topMargin - 50, x, v.geometry.frameBottom - 5, pen);
+    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5})
+      Rule(c, x, v.geometry.topMargin - 50, x, v.geometry.frameBottom - 5, pen);
   }
   void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
     c.run.NextPageTable(y, &row.top);
@@ -213,13 +214,14 @@ class MemberKind final : public OuTableRowKind {
     heading.y = yc + (row.headingChars > 4 ? 30 : 15);
     SetBlock(c, c.draws.block, heading, u'[' + CBookText::FullNumeral(GeneOf(row)) + EscapeMarkupData(word) + u']');
 
-    TableBlock name{row.x + 60, yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.geometry.frameBottom, v.columnChars};
+    TableBlock name{row.x + 60,   yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.geometry.frameBottom,
+                    v.columnChars};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
     const QString generationName = row.record ? row.record->sename : QString();
     if (!v.hideGenerationNames && !generationName.isEmpty()) {
       const bool broken = row.nameChars > 3;
-      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize, v.addressFontSize,
-                    v.geometry.frameBottom, v.columnChars};
+      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize,
+                    v.addressFontSize,          v.geometry.frameBottom,  v.columnChars};
       SetBlock(c, c.draws.block, gn, u'（' + EscapeMarkupData(generationName) + u'）');
     }
   }
@@ -243,7 +245,11 @@ class MemberKind final : public OuTableRowKind {
     if (text.startsWith(u'T')) text.remove(0, 1);
     const int glyph = TablePoints(c.run.rx, v.bodyFontSize);
     const int k = glyph > 0 ? 65 / glyph : 0;
-    const TableBlock body{row.textX, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+    const TableBlock body{row.textX,
+                          yc,
+                          v.bodyFontSize,
+                          v.addressFontSize,
+                          v.geometry.frameBottom - 10,
                           v.columnChars - row.portraits * k};
     row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
   }
@@ -322,11 +328,13 @@ class SpouseKind final : public OuTableRowKind {
     const QString text = SpouseRowsText(c, row, false);
     if (DrawKeyPortrait(c, row, row.x + 130, yc)) {
       row.portraits = 1;
-      const TableBlock body{row.x + 205, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10, v.columnChars - 5};
+      const TableBlock body{row.x + 205,      yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                            v.columnChars - 5};
       row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 65);
       return;
     }
-    const TableBlock body{row.x + 140, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10, v.columnChars};
+    const TableBlock body{row.x + 140,  yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                          v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     // A long father's name takes two or three lines of the heading column.
@@ -355,7 +363,9 @@ QString RegisterText(const OuTableContext& c, const OuTableRow& row, bool second
   return SpouseRowsText(c, row, secondSequencer).replace(QStringLiteral("\r\n"), QStringLiteral("T"));
 }
 
-int RegisterFullLimit(const OuTableContext& c) { return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing + 20; }
+int RegisterFullLimit(const OuTableContext& c) {
+  return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing + 20;
+}
 
 // ---- 横排齿录: heading, name with its index mark, text; a header row at each
 // change of generation.
@@ -399,8 +409,8 @@ class RecordKind final : public OuTableRowKind {
         centred = CharsOf(heading);
       }
       const int offset = (v.titleColumnWidth - centred * glyph) / 2;
-      const TableBlock block{row.x + offset - 5, yc + 5, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom,
-                             v.columnChars};
+      const TableBlock block{row.x + offset - 5,     yc + 5,       v.topTextFontSize, v.topTextFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       SetBlock(c, c.draws.block, block, heading);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
@@ -418,8 +428,8 @@ class RecordKind final : public OuTableRowKind {
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
     const OuLayoutValues& v = c.run.values;
-    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
-                          v.columnChars};
+    const TableBlock body{Column2(c, row) + 5,         row.top + 5,  v.bodyFontSize, v.addressFontSize,
+                          v.geometry.frameBottom - 10, v.columnChars};
     row.bottom = SetWideBody(c, row, body, RegisterText(c, row, true), &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
@@ -437,8 +447,8 @@ class RecordKind final : public OuTableRowKind {
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const OuLayoutValues& v = c.run.values;
-    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 20,
-                          v.columnChars};
+    const TableBlock body{Column2(c, row) + 5,         row.top + 5,  v.bodyFontSize, v.addressFontSize,
+                          v.geometry.frameBottom - 20, v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
@@ -473,8 +483,8 @@ class RecordKind final : public OuTableRowKind {
     OuRowCarry stopped;
     {
       const TableFace face(rx, c.run.config.m_strDateFont);
-      const TableBlock block{row.x + offset - 5, yc + 5, v.addressFontSize, v.addressFontSize, v.geometry.frameBottom,
-                             v.columnChars};
+      const TableBlock block{row.x + offset - 5,     yc + 5,       v.addressFontSize, v.addressFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
     row.top = yc + 40;
@@ -544,7 +554,8 @@ class GenerationKind final : public OuTableRowKind {
       if (label.isEmpty())
         label = c.run.tree.GetMemberSex(row.member) == c.run.tree.m_strMale ? words.GetSpouseTitle(row.kind, row.position)
                                                                             : words.GetMarriageWord(row.kind, row.position);
-      const TableBlock block{row.cell + 5, yc, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom, v.columnChars};
+      const TableBlock block{row.cell + 5,           yc,           v.topTextFontSize, v.topTextFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       row.headingEnd = SetBlock(c, c.draws.block, block, label);
     }
     const TableFace face(rx, c.run.config.m_strNameFont);
@@ -553,8 +564,8 @@ class GenerationKind final : public OuTableRowKind {
     // column (C to C + 60), clear of the black tab, before the portrait at
     // C + 135.
     const int offset = (70 - rx.GlyphWidth(v.nameFontSize) * row.nameChars) / 2;
-    const TableBlock block{row.cell + 60 + offset, yc, v.addressFontSize, v.nameFontSize, v.geometry.frameBottom,
-                           v.columnChars};
+    const TableBlock block{row.cell + 60 + offset, yc,           v.addressFontSize, v.nameFontSize,
+                           v.geometry.frameBottom, v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, block, name);
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -563,12 +574,13 @@ class GenerationKind final : public OuTableRowKind {
     const QString text = RegisterText(c, row, false);
     if (DrawKeyPortrait(c, row, row.cell + 135, yc)) {
       row.portraits = 1;
-      const TableBlock body{row.cell + 210, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+      const TableBlock body{row.cell + 210,   yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
                             v.columnChars - 5};
       row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 85);
       return;
     }
-    const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10, v.columnChars};
+    const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                          v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     const int kinship = CharsOf(ParentOf(c, row) + TitleOf(c, row));
@@ -605,7 +617,8 @@ class GenerationKind final : public OuTableRowKind {
     const OuLayoutValues& v = c.run.values;
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
     const QString kinship = KinshipOf(c, row, ParentOf(c, row), true);
-    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom, v.columnChars};
+    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom,
+                           v.columnChars};
     return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
   }
   static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {

@@ -134,7 +134,8 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
     // inner rule.
     page.labelled = true;
     PageFrame labels;
-    AddLabelBoxes(labels, v, page, v.geometry.frontMargin + v.geometry.frameWidth - 20, v.BriefLineageLabelY(0), v.BriefLineageBandStep(), true);
+    AddLabelBoxes(labels, v, page, v.geometry.frontMargin + v.geometry.frameWidth - 20, v.BriefLineageLabelY(0),
+                  v.BriefLineageBandStep(), true);
     for (const FrameElement& e : labels.Elements()) f.InsertBefore(kAddress, e.name, e.shape);
   }
   // The page number goes into the date line, in Chinese digits.
@@ -153,7 +154,8 @@ PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
   const bool front = page.front;
   const int top = v.geometry.topMargin, hight = v.geometry.frameBottom;
   const int outerLeft = front ? v.geometry.frontMargin + 30 : v.geometry.backMargin;
-  const int outerRight = front ? v.geometry.frontMargin + v.geometry.frameWidth + 20 : v.geometry.backMargin + v.geometry.frameWidth - 10;
+  const int outerRight =
+      front ? v.geometry.frontMargin + v.geometry.frameWidth + 20 : v.geometry.backMargin + v.geometry.frameWidth - 10;
   const int foldX = front ? outerLeft : outerRight;
   const int otherX = front ? outerRight : outerLeft;
   PageFrame f;
@@ -173,7 +175,8 @@ PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
   f.Add(kBottomOuterRule, Thick(v, outerLeft, hight, outerRight, hight));
   f.Add(kBottomInnerRule, Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
   page.labelled = true;
-  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.geometry.backMargin + v.geometry.frameWidth - 50, top + 20, v.BandStep());
+  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.geometry.backMargin + v.geometry.frameWidth - 50, top + 20,
+                v.BandStep());
   // The address as on the base page.
   const PageFrame base = BaseFrame(v, page);
   if (const FrameElement* address = base.Find(kAddress)) f.Add(address->name, address->shape);

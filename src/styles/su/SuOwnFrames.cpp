@@ -110,7 +110,8 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
 PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   PageFrame f;
   const int top = v.geometry.topMargin, hight = v.geometry.frameBottom, out = v.lineOut, in = v.lineInter;
-  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30, x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
+  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.Add(kFoldLine, ThickAt(out, x1, top - 68, x1, hight));
   f.Add(kInnerFoldLine, ThickAt(in, x1 + 5, top - 63, x1 + 5, hight - 5));
   f.Add(kInnerRightLine, ThickAt(in, x2 - 5, top - 63, x2 - 5, hight - 5));

@@ -126,7 +126,8 @@ SuPdfChoice SuPdfChoiceOf(const SuFrameValues& v, const SuPageHead& head) {
 PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfBody body) {
   PageFrame f;
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
-  const int xl = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30, x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
+  const int xl = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   const bool first = body == SuPdfBody::First;
   const int bandRight = first ? x2 - 58 : x2 - 8;
   f.Add(kOuterFrame, FramePolyline{{{xl, t - 71}, {x2, t - 71}, {x2, b}, {xl, b}}, 20});
@@ -139,8 +140,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   const bool raised = body == SuPdfBody::DataSimple || body == SuPdfBody::Style;
   if (!v.BriefLineage())
     AddPdfCaption(f, v, page, v.FrontTextRight(),
-                  {raised ? v.geometry.topMargin + v.titleHeight : v.geometry.topMargin, body == SuPdfBody::Base ? 10 : v.columnStep,
-                   FrameText::Form::ColumnsPhoto});
+                  {raised ? v.geometry.topMargin + v.titleHeight : v.geometry.topMargin,
+                   body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::ColumnsPhoto});
   AddBranchBandRules(f, v, body, x1 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? x2 - 90 : x2 - 40, body, x1 + 8, x2 - 8);
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
@@ -165,8 +166,9 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const int right = body == SuPdfBody::Base ? x2 - 20 - 2 * n : x2;
-    f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
-                                                                : FootPageNumber(page.pageNumber, right, b + 10, true));
+    f.Add(kFootPageNumber, v.pageNumberLeft
+                               ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
+                               : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
@@ -188,8 +190,9 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   f.Add(kFoldLine, PdfThick(xi, t - 63, xi, b - 8));
   f.Add(kInnerFoldLine, PdfThin(xi - 8, t - 63, xi - 8, b - 8));
   if (!v.BriefLineage())
-    AddPdfCaption(f, v, page, v.BackTextRight(),
-                  {v.geometry.topMargin + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
+    AddPdfCaption(
+        f, v, page, v.BackTextRight(),
+        {v.geometry.topMargin + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.
@@ -228,7 +231,8 @@ PageFrame SuFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& page)
   bare.captionMode = 0;
   PageFrame f = SuFrontFrame(v, bare);
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
-  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30, x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
+  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.Replace(kFoldLine, Thick(v, x1, t - 61, x1, b - 11));
   f.InsertBefore(kBottomOuterRule, kDataHeaderRule,
                  Thin(v, x1 + 8, t + 60, x2 - 8, t + 60));
@@ -266,7 +270,8 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
   bare.labelled = false;
   PageFrame f = SuPdfFrontFrame(v, bare, SuPdfBody::Base);
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
-  const int x0 = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30, x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
+  const int x0 = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x1 + 8, t + 60, x2 - 8, t + 60));
   if (FrameText* address = f.Get<FrameText>(kAddress)) address->face = v.bookNameFont;
   const int g = v.fishTailY, h = v.hallNameY;

@@ -75,8 +75,8 @@ SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c) {
   // In the current face, without the heading's offset.
   p.drawHeading = [rx, tree, config, values](const PrintRecord& record, int x, bool) {
     const QString heading = SuJiapuPlainHeading(*tree, *config, record.name);
-    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2, values->geometry.topMargin + config->m_nSuTitleHeight - 60,
-                     heading);
+    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2,
+                     values->geometry.topMargin + config->m_nSuTitleHeight - 60, heading);
   };
   return p;
 }
