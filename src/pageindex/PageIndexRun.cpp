@@ -175,7 +175,8 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
       if (h.page == page)
         DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.geometry.frameBottom, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
-      if (e.page == page) DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.geometry.frameBottom, l.indexLineGlyphs);
+      if (e.page == page)
+        DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.geometry.frameBottom, l.indexLineGlyphs);
   }
   Finish(result);
 
@@ -262,7 +263,8 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     QString remainder;
     if (ruled) {
       const int bandLeft = front ? l.geometry.frontMargin + 30 : l.geometry.backMargin;
-      const int bandRight = front ? l.geometry.frontMargin + l.geometry.frameWidth + 20 : l.geometry.backMargin + l.geometry.frameWidth - 10;
+      const int bandRight = front ? l.geometry.frontMargin + l.geometry.frameWidth + 20
+                                  : l.geometry.backMargin + l.geometry.frameWidth - 10;
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexLines,
                                        {.x = bandRight - 8, .y = topY, .perColumn = l.columnGlyphs, .text = text,
@@ -344,7 +346,8 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     if (ruled) {
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed2,
-                                       {.x = l.geometry.frontMargin + l.geometry.frameWidth + 12, .y = l.geometry.topMargin - 53,
+                                       {.x = l.geometry.frontMargin + l.geometry.frameWidth + 12,
+                                        .y = l.geometry.topMargin - 53,
                                         .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
                                         .glyphStep = l.bodySize, .separator = 1, .sepTop = l.geometry.topMargin - 63,
                                         .sepBottom = l.geometry.frameBottom - 8, .leftX = l.geometry.frontMargin + 8,

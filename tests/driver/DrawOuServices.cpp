@@ -20,11 +20,7 @@ namespace {
 struct OuServicesPage {
   explicit OuServicesPage(DrawCall& call)
       : columns(call.surface, values, family.tree, family.tree.Config(), run) {
-    values.geometry.topMargin = 130;
-    values.geometry.frontMargin = 34;
-    values.geometry.backMargin = 39;
-    values.geometry.frameWidth = 479;
-    values.geometry.frameBottom = 780;
+    values.geometry = {.topMargin = 130, .frontMargin = 34, .backMargin = 39, .frameWidth = 479, .frameBottom = 780};
     values.frontRightEdge = values.geometry.frontMargin + values.geometry.frameWidth - 45;
     values.backRightEdge = values.geometry.backMargin + values.geometry.frameWidth - 75;
     values.bodyFontSize = 45;

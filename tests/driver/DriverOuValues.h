@@ -7,11 +7,7 @@
 // dpi.
 inline OuLayoutValues DriverOuValues() {
   OuLayoutValues v;
-  v.geometry.topMargin = 130;
-  v.geometry.frontMargin = 34;
-  v.geometry.backMargin = 39;
-  v.geometry.frameWidth = 479;
-  v.geometry.frameBottom = 780;
+  v.geometry = {.topMargin = 130, .frontMargin = 34, .backMargin = 39, .frameWidth = 479, .frameBottom = 780};
   v.frontRightEdge = v.geometry.frontMargin + v.geometry.frameWidth - 45;
   v.backRightEdge = v.geometry.backMargin + v.geometry.frameWidth - 75;
   v.topBarPos = 130;

@@ -433,7 +433,8 @@ class A3SuLineageWalk {
     if (state_->recorder) state_->recorder->Scratch().Clear();
     if (opened) {
       const int allowance = A3SuLineageAddressAllowance(AddressColumns(item, bs), S, gene == s.runStartGeneration);
-      const A3SuLineageSheetStart start{s.geometry.page.frontMargin, s.geometry.page.frameWidth, S, state_->headerWidth};
+      const BookGeometry& page = s.geometry.page;
+      const A3SuLineageSheetStart start{page.frontMargin, page.frameWidth, S, state_->headerWidth};
       const bool native = !c_.tree.GetMemberNativePlace(record.name).isEmpty();
       const int first = A3SuLineageFirstColumn(start, allowance, state_->headerColumns == 1, native);
       // The column stands a member spacing left of the driver's x.

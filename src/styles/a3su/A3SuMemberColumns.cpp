@@ -15,7 +15,9 @@
 #include "vertical/SuColumnGeometry.h"
 #include "pages/NameWrap.h"
 
-A3SuBands A3SuBandsOf(const SuColumnGeometry& g) { return A3SuBands{g.page.topMargin, g.page.frameBottom, g.suPos, g.lineBandSlack}; }
+A3SuBands A3SuBandsOf(const SuColumnGeometry& g) {
+  return A3SuBands{g.page.topMargin, g.page.frameBottom, g.suPos, g.lineBandSlack};
+}
 
 namespace {
 

@@ -153,7 +153,8 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
 
 void CSuOuDataStage::DrawClosingRule(int cursor) {
   const CPen pen(10, kBlack);
-  c_.rx.DrawLine(cursor - 5, c_.settings.geometry.page.topMargin - 63, cursor - 5, c_.settings.geometry.page.frameBottom - 8, &pen);
+  const BookGeometry& page = c_.settings.geometry.page;
+  c_.rx.DrawLine(cursor - 5, page.topMargin - 63, cursor - 5, page.frameBottom - 8, &pen);
 }
 
 void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front,
