@@ -19,7 +19,8 @@ inline void OpenBenchGenealogy(CTreeListData& data, int members) {
 inline SuLayoutSettings BookSettings(const CTreeListData& data) {
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = 100, g.hight = 790, g.left = 40, g.right = 50, g.width = 480;
+  g.page.topMargin = 100, g.page.frameBottom = 790, g.page.frontMargin = 40, g.page.backMargin = 50,
+  g.page.frameWidth = 480;
   g.brotherDiffer = 40, g.textDiffer = 13, g.textCount = 11, g.textHight = 12, g.nameDiffer = 20;
   g.textWidth = 50, g.textWidth2 = 60, g.textPos = 3, g.printPdf = true;
   s.layoutChoice = 0;
@@ -33,7 +34,7 @@ inline SuLayoutSettings BookSettings(const CTreeListData& data) {
 inline SuFrameValues PageValues(const SuLayoutSettings& s) {
   SuFrameValues v;
   const SuColumnGeometry& g = s.geometry;
-  v.left = g.left, v.right = g.right, v.top = g.top, v.hight = g.hight, v.width = g.width;
+  v.geometry = g.page;
   v.fishTailY = 260, v.hallNameY = 600, v.addressY = 110, v.bookNameOffset = 10;
   v.charsPerColumn = g.textCount, v.columnStep = g.textDiffer, v.topTextGlyph = s.topTextFontSize;
   v.addressGlyph = 50, v.geneWidth = 2, v.geneFontWidth = 45, v.bookNameGlyph = 90;

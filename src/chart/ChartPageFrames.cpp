@@ -68,11 +68,11 @@ SuFrameInputs ReadSuInputs(const GenealogyData& tree, const ChartPageGeometry& g
   in.bookNameHeight = WToI(tree.Config().m_strBenameHeight);
   in.bookNameStep = WToI(tree.Config().m_strBenameWordDiffer);
   BookFrameValues& v = in.frame;
-  v.left = g.frontMargin;
-  v.right = g.backMargin;
-  v.top = g.top;
-  v.hight = g.bottom;
-  v.width = g.width;
+  v.geometry.frontMargin = g.frontMargin;
+  v.geometry.backMargin = g.backMargin;
+  v.geometry.topMargin = g.top;
+  v.geometry.frameBottom = g.bottom;
+  v.geometry.frameWidth = g.width;
   v.fishTailY = g.fishY;
   v.hallNameY = g.hallY;
   v.addressY = g.addressY;
@@ -224,10 +224,10 @@ PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int s
                      const QString& left) {
   spread_frame::SheetValues v;
   v.frame = in.frame;
-  v.frame.left = g.left;
-  v.frame.width = g.width;
-  v.frame.top = g.top;
-  v.frame.hight = g.bottom;
+  v.frame.geometry.frontMargin = g.left;
+  v.frame.geometry.frameWidth = g.width;
+  v.frame.geometry.topMargin = g.top;
+  v.frame.geometry.frameBottom = g.bottom;
   v.frame.bookNameOffset = g.bookNameOffset;
   // The stored places were set for the headings of their day (a new
   // folder's printing-house 普通设置 for none): the fish tail goes down below

@@ -21,7 +21,7 @@ int OuColumnContext::StartX(bool front) const { return front ? values.frontRight
 int OuColumnContext::PageFullThreshold(bool front) const {
   const int g = GlyphWidthPoints(values.bodyFontSize);
   const int leftDiffer = WToI(config.m_strLeftDiffer);
-  return front ? values.frontMargin + g + 50 + leftDiffer : values.backMargin + g + 20 + leftDiffer;
+  return front ? values.geometry.frontMargin + g + 50 + leftDiffer : values.geometry.backMargin + g + 20 + leftDiffer;
 }
 
 int OuColumnContext::FlowLimit(bool front) const {
@@ -30,11 +30,13 @@ int OuColumnContext::FlowLimit(bool front) const {
   // -5 mm) would let the last column stand on the front page's fold-strip
   // rules (38 points in from the margin) or the back page's inner rule (8
   // points in). The columns stop two points clear of them whatever it says.
-  return std::max(front ? values.frontMargin + leftDiffer2 + 35 : values.backMargin + leftDiffer2 + 5,
+  return std::max(front ? values.geometry.frontMargin + leftDiffer2 + 35 : values.geometry.backMargin + leftDiffer2 + 5,
                   RuleClearX(front));
 }
 
-int OuColumnContext::RuleClearX(bool front) const { return front ? values.frontMargin + 40 : values.backMargin + 10; }
+int OuColumnContext::RuleClearX(bool front) const {
+  return front ? values.geometry.frontMargin + 40 : values.geometry.backMargin + 10;
+}
 
 int OuColumnContext::GlyphWidthPoints(int size) const {
   return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);

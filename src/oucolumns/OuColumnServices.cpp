@@ -71,7 +71,7 @@ int OuMeasuredPageLimit(const OuColumnContext& c, const PrintRecordMap::Records&
     nextHasPortrait = !next.isEmpty() && OuHasPortrait(c.tree, next);
   }
   return OuNextColumnRoom(c.rx, v.fontFace, v.bodyFontSize, nextHasPortrait) +
-         (front ? v.frontMargin + 35 : v.backMargin + 5);
+         (front ? v.geometry.frontMargin + 35 : v.geometry.backMargin + 5);
 }
 
 int OuNextColumnRoom(CPrintRX& rx, const QString& face, int bodySize, bool nextHasPortrait) {

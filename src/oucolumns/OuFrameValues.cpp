@@ -10,11 +10,7 @@
 OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config, bool hideGenerations,
                               const CPrintRX& rx) {
   OuFrameValues v;
-  v.left = l.frontMargin;
-  v.right = l.backMargin;
-  v.top = l.topMargin;
-  v.hight = l.pageHeight;
-  v.width = l.pageWidth;
+  v.geometry = l.geometry;
   v.fishTailY = l.fishTailPos;
   v.hallNameY = l.hallNamePos;
   v.addressY = l.addressPos;

@@ -28,7 +28,7 @@ struct OuFrameValues : BookFrameValues {
   QString lowerPicture = QStringLiteral("fold_bottom.jpg");
 
   // The far edge of a page (E): margin + width + 20.
-  int FarEdge(bool front) const { return (front ? left : right) + width + 20; }
+  int FarEdge(bool front) const { return geometry.Margin(front) + geometry.frameWidth + 20; }
 };
 
 // The run's values: headings in the book's script where the configuration

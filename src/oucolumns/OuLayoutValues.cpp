@@ -4,11 +4,11 @@ QList<std::pair<QString, QString>> OuLayoutNamedValues(const OuLayoutValues& v) 
   const auto n = [](int value) { return QString::number(value); };
   const auto b = [](bool value) { return QString(value ? "1" : "0"); };
   return {
-      {"topMargin", n(v.topMargin)},
-      {"frontMargin", n(v.frontMargin)},
-      {"backMargin", n(v.backMargin)},
-      {"pageWidth", n(v.pageWidth)},
-      {"pageHeight", n(v.pageHeight)},
+      {"topMargin", n(v.geometry.topMargin)},
+      {"frontMargin", n(v.geometry.frontMargin)},
+      {"backMargin", n(v.geometry.backMargin)},
+      {"pageWidth", n(v.geometry.frameWidth)},
+      {"pageHeight", n(v.geometry.frameBottom)},
       {"frontRightEdge", n(v.frontRightEdge)},
       {"backRightEdge", n(v.backRightEdge)},
       {"fishTailPos", n(v.fishTailPos)},

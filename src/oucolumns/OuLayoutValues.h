@@ -3,19 +3,18 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 // The values an Ou-style run reads, taken from the form as the user left it
 // when the print started. Lengths are points (millimetres x 72 / 25.4,
 // truncated towards zero); font sizes are half device units of the print
 // surface. The layouts, frames and columns read only these, never the form.
 struct OuLayoutValues {
-  // Page geometry.
-  int topMargin = 0;       // 页面顶边距: page body top
-  int frontMargin = 0;     // 正面页边距: left edge of the frame on front pages
-  int backMargin = 0;      // 反面页边距: left edge of the frame on back pages
-  int pageWidth = 0;       // 页面宽度 less 45: the frame width
-  int pageHeight = 0;      // 页面高度: the frame height
-  int frontRightEdge = 0;  // frontMargin + pageWidth - 45
-  int backRightEdge = 0;   // backMargin + pageWidth - 75
+  // Page geometry: the frame's width is 页面宽度 less 45, its foot 页面高度
+  // as typed.
+  BookGeometry geometry;
+  int frontRightEdge = 0;  // frontMargin + frameWidth - 45
+  int backRightEdge = 0;   // backMargin + frameWidth - 75
   // Positions of the page furniture.
   int fishTailPos = 0;   // 鱼尾位置
   int hallNamePos = 0;   // 堂号位置

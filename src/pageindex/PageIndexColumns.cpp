@@ -28,12 +28,12 @@ struct IndexColumnPlace {
 };
 
 IndexColumnPlace ColumnOf(const PageIndexLayout& l, int mode, bool front, int j) {
-  const int width = (l.frameWidth - 26) / 4;
+  const int width = (l.geometry.frameWidth - 26) / 4;
   if (mode == 2) {
-    const int origin = front ? l.frontMargin : l.backMargin;
-    return {origin + j * ((l.frameWidth + 20) / 4) - 2, width};
+    const int origin = front ? l.geometry.frontMargin : l.geometry.backMargin;
+    return {origin + j * ((l.geometry.frameWidth + 20) / 4) - 2, width};
   }
-  const int band = front ? l.frontMargin + 30 : l.backMargin;
+  const int band = front ? l.geometry.frontMargin + 30 : l.geometry.backMargin;
   return {band + (3 - j) * width + 8, width};
 }
 
@@ -89,7 +89,7 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
   IndexPages pages{out};
   const bool dual = mode == 1 || mode == 2;
   const int glyphHeight = in.rows.headingHeight;
-  const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
+  const auto rowY = [&](int i) { return l.geometry.topMargin + i * l.rowSpacing; };
   const auto column = [&](int j) { return ColumnOf(l, mode, FrontPage(in, pages.page), j); };
   int i = 0, j = 0;
   // A full column is closed by a line at its edge; the last one turns the page.
@@ -103,13 +103,14 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
       line.page = pages.page;
       if (mode == 2) {
         const bool front = FrontPage(in, pages.page);
-        line.x = (front ? l.frontMargin : l.backMargin) + (j + 1) * ((l.frameWidth + 20) / 4) - 2;
-        line.top = l.topMargin - 50;
-        line.bottom = l.frameHeight + 15;
+        line.x =
+            (front ? l.geometry.frontMargin : l.geometry.backMargin) + (j + 1) * ((l.geometry.frameWidth + 20) / 4) - 2;
+        line.top = l.geometry.topMargin - 50;
+        line.bottom = l.geometry.frameBottom + 15;
       } else {
         line.x = column(j).left;
-        line.top = l.topMargin - 63;
-        line.bottom = l.frameHeight - (mode == 1 ? 5 : 8);
+        line.top = l.geometry.topMargin - 63;
+        line.bottom = l.geometry.frameBottom - (mode == 1 ? 5 : 8);
       }
       line.width = mode == 1 ? 1 : in.lineWidth;
       line.red = in.redLines;
@@ -157,8 +158,8 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
     e.text = PageIndexEntryName(tree, entry.name, in.rows.fan, dual ? 3 : 4) + pageText;
     if (mode == 2) {
       const bool front = FrontPage(in, pages.page);
-      const int step = (l.frameWidth + 20) / 4;
-      e.x = (front ? l.frontMargin : l.backMargin) + 2 + j * step;
+      const int step = (l.geometry.frameWidth + 20) / 4;
+      e.x = (front ? l.geometry.frontMargin : l.geometry.backMargin) + 2 + j * step;
       e.y = rowY(i) - 45;
       FitIndexEntry(e, step - 4, in.rows.entrySize);  // up to the line at the column's right
     } else {
@@ -178,13 +179,13 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
                                             const CBookText& text) {
   PageIndexRowsLayout out;
   IndexPages pages{out};
-  const int left = l.frontMargin;
-  const int half = (l.frameWidth + 4) / 2;
-  const int width = (l.frameWidth - 56) / 8;
+  const int left = l.geometry.frontMargin;
+  const int half = (l.geometry.frameWidth + 4) / 2;
+  const int width = (l.geometry.frameWidth - 56) / 8;
   const auto columnLeft = [&](int j) {
     return j < 4 ? left + half + (3 - j) * width + 38 : left + (7 - j) * width + 8;
   };
-  const auto rowY = [&](int i) { return l.topMargin + i * l.rowSpacing; };
+  const auto rowY = [&](int i) { return l.geometry.topMargin + i * l.rowSpacing; };
   int i = 0, j = 0;
   const auto columnCheck = [&] {
     if (i < l.rowsPerColumn) return;
@@ -193,7 +194,9 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
       j = 0;
     } else {
       // The right-hand page's last column ends at the fold.
-      if (j != 3) out.lines.push_back({pages.page, columnLeft(j), l.topMargin - 63, l.frameHeight - 8, in.lineWidth, true});
+      if (j != 3)
+        out.lines.push_back(
+            {pages.page, columnLeft(j), l.geometry.topMargin - 63, l.geometry.frameBottom - 8, in.lineWidth, true});
       ++j;
     }
     i = 0;
@@ -224,10 +227,10 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
                                          const PageIndexColumnsInputs& in, const GenealogyData& tree,
                                          const CBookText& text) {
   PageIndexRowsLayout out;
-  const int left = l.frontMargin;
-  const int half = (l.frameWidth + 4) / 2;
+  const int left = l.geometry.frontMargin;
+  const int half = (l.geometry.frameWidth + 4) / 2;
   const int perPage = l.rowsPerColumn;
-  const int cellWidth = (l.frameWidth - 20) / 13;
+  const int cellWidth = (l.geometry.frameWidth - 20) / 13;
   // Row r (from 1) of a sheet: the left-hand page's rows first.
   struct SheetRow {
     int heading;  // S
@@ -237,9 +240,9 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
   };
   const auto rowOf = [&](int r) {
     const bool leftPage = r <= perPage;
-    const int height = l.topMargin + (leftPage ? r - 1 : r - 1 - perPage) * kSheetRowHeight;
+    const int height = l.geometry.topMargin + (leftPage ? r - 1 : r - 1 - perPage) * kSheetRowHeight;
     if (leftPage) return SheetRow{left + 8, left + half - 22, left + 13, height};
-    return SheetRow{left + half + 38, left + l.frameWidth + 12, left + half + 43, height};
+    return SheetRow{left + half + 38, left + l.geometry.frameWidth + 12, left + half + 43, height};
   };
   WalkIndexRows(
       records, 6, 2 * perPage, true, out,

@@ -25,7 +25,7 @@ PageFrame StandardFrame(const BookFrameValues& base, bool front, bool brief, con
   const BookFrameValues v = IndexFrameStyle(base, brief);
   PageFrame f = front ? BookFrontFrame(v, page) : BookBackFrame(v, page);
   // The fold line stops 10 points short of the outer rules at both ends.
-  if (FrameLine* fold = f.Get<FrameLine>(kFoldLine)) fold->to.y = v.hight - 11;
+  if (FrameLine* fold = f.Get<FrameLine>(kFoldLine)) fold->to.y = v.geometry.frameBottom - 11;
   return f;
 }
 
@@ -37,7 +37,9 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
 // fish tails, the page number after the date when it is in Chinese digits.
 PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   PageFrame f;
-  const int L = v.left, R = v.right, W = v.width, T = v.top, H = v.hight, G = v.fishTailY, K = v.hallNameY;
+  const BookGeometry& g = v.geometry;
+  const int L = g.frontMargin, R = g.backMargin, W = g.frameWidth, T = g.topMargin, H = g.frameBottom;
+  const int G = v.fishTailY, K = v.hallNameY;
   const int fold = front ? L + 30 : R + W - 10;
   const int inner = front ? L + 38 : R + W - 18;
   if (front) {
@@ -107,7 +109,9 @@ FrameFill Band(int c, int edge, int deep, int notchX, int notchY) {
 // hall box, with notched black bands.
 PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) {
   PageFrame f;
-  const int L = v.left, R = v.right, W = v.width, T = v.top, H = v.hight, G = v.fishTailY, K = v.hallNameY;
+  const BookGeometry& g = v.geometry;
+  const int L = g.frontMargin, R = g.backMargin, W = g.frameWidth, T = g.topMargin, H = g.frameBottom;
+  const int G = v.fishTailY, K = v.hallNameY;
   const int B = v.bookNameOffset;
   const int x0 = front ? L + 30 : R, x1 = front ? L + W + 20 : R + W - 10;
   const auto inner = [&](int x1_, int y1, int x2_, int y2) {
@@ -167,7 +171,8 @@ PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) 
 // frame, the page number in Arabic digits under it.
 PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& page) {
   PageFrame f;
-  const int X = front ? v.left : v.right, W = v.width, T = v.top, H = v.hight;
+  const int X = v.geometry.Margin(front), W = v.geometry.frameWidth, T = v.geometry.topMargin,
+            H = v.geometry.frameBottom;
   FrameText date;
   date.form = FrameText::Form::Block;
   date.text = v.frontDate;
@@ -202,11 +207,7 @@ PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& l, const Prin
                                             bool pdf, bool briefLineage, int dpi) {
   PageIndexFrameInputs in;
   BookFrameValues& v = in.book;
-  v.left = l.frontMargin;
-  v.right = l.backMargin;
-  v.top = l.topMargin;
-  v.hight = l.frameHeight;
-  v.width = l.frameWidth;
+  v.geometry = l.geometry;
   v.fishTailY = l.fishTailY;
   v.hallNameY = l.hallNameY;
   v.addressY = l.addressY;

@@ -19,16 +19,16 @@ PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) 
   v.frontSide = form.Text(kPageSideCombo) == QStringLiteral("正面");
   v.addressSize = SuPointsToHalfUnits(form.Text(kPageAddressFontSize), dpi);
   v.bodySize = SuPointsToHalfUnits(form.Text(kPageBodyFontSize), dpi);
-  v.frontMargin = SuMillimetresToPoints(form.Text(kPageFrontMargin));
-  v.backMargin = SuMillimetresToPoints(form.Text(kPageBackMargin));
-  v.topMargin = SuMillimetresToPoints(form.Text(kPageTopMargin));
+  v.geometry.frontMargin = SuMillimetresToPoints(form.Text(kPageFrontMargin));
+  v.geometry.backMargin = SuMillimetresToPoints(form.Text(kPageBackMargin));
+  v.geometry.topMargin = SuMillimetresToPoints(form.Text(kPageTopMargin));
   // A4 pages keep the fold column inside the typed width; an A3 sheet's
   // height is the y of its frame's foot. Both adjust before truncating.
   const bool a3 = v.paperChoice == 1;
-  v.frameWidth = SuMillimetresToPoints(form.Text(kPageWidth), a3 ? 0 : 45);
-  v.frameHeight = SuMillimetresToPoints(form.Text(kPageHeight), a3 ? -v.topMargin : 0);
-  v.frontRightX = v.frontMargin + v.frameWidth - 45;
-  v.backRightX = v.backMargin + v.frameWidth - 75;
+  v.geometry.frameWidth = SuMillimetresToPoints(form.Text(kPageWidth), a3 ? 0 : 45);
+  v.geometry.frameBottom = SuMillimetresToPoints(form.Text(kPageHeight), a3 ? -v.geometry.topMargin : 0);
+  v.frontRightX = v.geometry.frontMargin + v.geometry.frameWidth - 45;
+  v.backRightX = v.geometry.backMargin + v.geometry.frameWidth - 75;
   v.topTitleSize = SuPointsToHalfUnits(form.Text(kPageTopTextFontSize), dpi);
   v.fishTailY = SuMillimetresToPoints(form.Text(kPageFishTailPos));
   v.hallNameY = SuMillimetresToPoints(form.Text(kPageHallNamePos));
@@ -61,11 +61,11 @@ QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& v
   text("bodyFont", v.bodyFont);
   add("paperChoice", v.paperChoice);
   add("frontSide", v.frontSide ? 1 : 0);
-  add("topMargin", v.topMargin);
-  add("frontMargin", v.frontMargin);
-  add("backMargin", v.backMargin);
-  add("frameWidth", v.frameWidth);
-  add("frameHeight", v.frameHeight);
+  add("topMargin", v.geometry.topMargin);
+  add("frontMargin", v.geometry.frontMargin);
+  add("backMargin", v.geometry.backMargin);
+  add("frameWidth", v.geometry.frameWidth);
+  add("frameHeight", v.geometry.frameBottom);
   add("frontRightX", v.frontRightX);
   add("backRightX", v.backRightX);
   add("fishTailY", v.fishTailY);

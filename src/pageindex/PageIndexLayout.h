@@ -3,6 +3,8 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 class PrintSettingsForm;
 
 // The page layout of the page-number output, read from the form as the
@@ -22,11 +24,9 @@ struct PageIndexLayout {
   // The frame.
   int paperChoice = 0;  // 0 双面(a4纸张), 1 单面(a3纸张)
   bool frontSide = true;
-  int topMargin = 0;
-  int frontMargin = 0;
-  int backMargin = 0;
-  int frameWidth = 0;   // A4: typed width less 45; A3: typed width
-  int frameHeight = 0;  // A4: typed height; A3: typed height + topMargin (the bottom edge)
+  // The frame's width: A4 the typed width less 45, A3 as typed; its foot:
+  // A4 the typed height, A3 the typed height + the top margin.
+  BookGeometry geometry;
   int frontRightX = 0;  // frontMargin + frameWidth - 45
   int backRightX = 0;   // backMargin + frameWidth - 75
   int fishTailY = 0;

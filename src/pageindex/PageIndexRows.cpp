@@ -24,8 +24,11 @@ struct IndexRowFace {
 };
 
 IndexRowFace IndexFaceOf(const PageIndexLayout& l, bool front) {
-  if (front) return {l.frontMargin + 38, l.frontMargin + l.frameWidth + 12, l.frontMargin + 50, true};
-  return {l.backMargin + 8, l.backMargin + l.frameWidth - 18, l.backMargin + 20, false};
+  if (front)
+    return {l.geometry.frontMargin + 38, l.geometry.frontMargin + l.geometry.frameWidth + 12,
+            l.geometry.frontMargin + 50, true};
+  return {l.geometry.backMargin + 8, l.geometry.backMargin + l.geometry.frameWidth - 18, l.geometry.backMargin + 20,
+          false};
 }
 
 }  // namespace
@@ -109,9 +112,9 @@ PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const Pa
                                         const PageIndexRowsInputs& in, const GenealogyData& tree,
                                         const CBookText& text) {
   PageIndexRowsLayout out;
-  const int cellWidth = int((l.frameWidth - 20) / 5.5);
+  const int cellWidth = int((l.geometry.frameWidth - 20) / 5.5);
   const auto faceOf = [&](int p) { return IndexFaceOf(l, (p % 2 == 0) == in.frontFirst); };
-  const auto rowY = [&](int r) { return l.topMargin + in.rowsDown + r * kIndexRowHeight; };
+  const auto rowY = [&](int r) { return l.geometry.topMargin + in.rowsDown + r * kIndexRowHeight; };
   WalkIndexRows(
       records, 5, l.rowsPerColumn, false, out,
       [&](const QString& generationText, const IndexRowSlot& at) {

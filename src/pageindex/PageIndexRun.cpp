@@ -61,7 +61,7 @@ void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, in
 class OverviewColumnFloor {
  public:
   OverviewColumnFloor(CPrintRX& rx, const PageIndexLayout& l)
-      : rx_(rx), before_(std::exchange(rx.columnFloor, l.frameHeight - 10)) {}
+      : rx_(rx), before_(std::exchange(rx.columnFloor, l.geometry.frameBottom - 10)) {}
   ~OverviewColumnFloor() { rx_.columnFloor = before_; }
   OverviewColumnFloor(const OverviewColumnFloor&) = delete;
   OverviewColumnFloor& operator=(const OverviewColumnFloor&) = delete;
@@ -173,9 +173,10 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
       if (line.page == page) DrawIndexColumnLine(rx_, line);
     for (const PageIndexHeading& h : result.rows.headings)
       if (h.page == page)
-        DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.frameHeight, l.indexLineGlyphs);
+        DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.geometry.frameBottom, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
-      if (e.page == page) DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.frameHeight, l.indexLineGlyphs);
+      if (e.page == page)
+        DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.geometry.frameBottom, l.indexLineGlyphs);
   }
   Finish(result);
 
@@ -256,18 +257,19 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   for (;;) {
     const bool front = s.pageCounter % 2 == 1;
     const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
-    const int topY = l.topMargin - 53;
-    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    const int topY = l.geometry.topMargin - 53;
+    const int leftLimit = front ? l.geometry.frontMargin + leftOffset + 35 : l.geometry.backMargin + leftOffset + 5;
     bool overflow = false;
     QString remainder;
     if (ruled) {
-      const int bandLeft = front ? l.frontMargin + 30 : l.backMargin;
-      const int bandRight = front ? l.frontMargin + l.frameWidth + 20 : l.backMargin + l.frameWidth - 10;
+      const int bandLeft = front ? l.geometry.frontMargin + 30 : l.geometry.backMargin;
+      const int bandRight = front ? l.geometry.frontMargin + l.geometry.frameWidth + 20
+                                  : l.geometry.backMargin + l.geometry.frameWidth - 10;
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexLines,
                                        {.x = bandRight - 8, .y = topY, .perColumn = l.columnGlyphs, .text = text,
                                         .glyphWidth = l.bodySize, .glyphStep = l.bodySize, .separator = 1,
-                                        .sepTop = l.topMargin - 63, .sepBottom = l.frameHeight - 8,
+                                        .sepTop = l.geometry.topMargin - 63, .sepBottom = l.geometry.frameBottom - 8,
                                         .leftX = bandLeft + 8}),
                                &overflow, &remainder);
       rx_.GetDC()->SelectPen(previous);
@@ -330,7 +332,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     result.frames.push_back(BookFrameLogEntry::Drawn(sheets, frame.kind, frame.pageText));
   };
   beginSheet();
-  const int h = (l.frameWidth + 4) / 2;
+  const int h = (l.geometry.frameWidth + 4) / 2;
   const int k = (h - 30) / step;
   const int r = (h - k * step - 30) / 2;
   const int g = rx_.GlyphWidth(l.bodySize);
@@ -344,20 +346,21 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
     if (ruled) {
       const CPen previous = rx_.GetDC()->SelectPen(CPen(10, QColor(0, 0, 0)));
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed2,
-                                       {.x = l.frontMargin + l.frameWidth + 12, .y = l.topMargin - 53,
+                                       {.x = l.geometry.frontMargin + l.geometry.frameWidth + 12,
+                                        .y = l.geometry.topMargin - 53,
                                         .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
-                                        .glyphStep = l.bodySize, .separator = 1, .sepTop = l.topMargin - 63,
-                                        .sepBottom = l.frameHeight - 8, .leftX = l.frontMargin + 8,
+                                        .glyphStep = l.bodySize, .separator = 1, .sepTop = l.geometry.topMargin - 63,
+                                        .sepBottom = l.geometry.frameBottom - 8, .leftX = l.geometry.frontMargin + 8,
                                         .leafMargin = 30}),
                                &code, &remainder);
       rx_.GetDC()->SelectPen(previous);
     } else {
-      const int startX = x == 0 ? l.frontMargin + l.frameWidth + 20 - 8 - e - g : x - step;
+      const int startX = x == 0 ? l.geometry.frontMargin + l.geometry.frameWidth + 20 - 8 - e - g : x - step;
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed,
-                                       {.x = startX, .y = l.topMargin - 53, .columnStep = step,
+                                       {.x = startX, .y = l.geometry.topMargin - 53, .columnStep = step,
                                         .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
-                                        .glyphStep = l.bodySize, .limitX = l.frontMargin + 8,
-                                        .foldWidth = l.frameWidth}),
+                                        .glyphStep = l.bodySize, .limitX = l.geometry.frontMargin + 8,
+                                        .foldWidth = l.geometry.frameWidth}),
                                &code, &remainder);
     }
     if (code == 0 || remainder.isEmpty()) break;
@@ -374,7 +377,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
       freshSheet = true;
     } else {
       // The fold is reached: the left-hand page's first column.
-      x = l.frontMargin + h - 22 - e - g + step;
+      x = l.geometry.frontMargin + h - 22 - e - g + step;
       freshSheet = false;
     }
   }
@@ -409,14 +412,14 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
   const PageIndexLayout& l = s.layout;
   const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
   const int dpi = SurfaceDpi();
-  const int top = l.topMargin - 53;
+  const int top = l.geometry.topMargin - 53;
   int x = 0, y = top, pictureColumns = 0;
   // One run of text from (x, y); below a picture its first columns are
   // shortened by the rows the picture takes.
   const auto flowAt = [&](const QString& run, QString& remainder) {
     const bool front = s.pageCounter % 2 == 1;
     const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
-    const int leftLimit = front ? l.frontMargin + leftOffset + 35 : l.backMargin + leftOffset + 5;
+    const int leftLimit = front ? l.geometry.frontMargin + leftOffset + 35 : l.geometry.backMargin + leftOffset + 5;
     bool overflow = false;
     const bool atTop = y == top;
     const int taken = atTop || l.bodySize <= 0 ? 0 : (y - top) * dpi / 72 / (2 * l.bodySize);

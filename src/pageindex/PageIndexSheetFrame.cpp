@@ -29,7 +29,8 @@ PageIndexSheetInputs PageIndexSheetInputsOf(const PageIndexFrameInputs& page, co
 
 PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBookText& text, int sheetCounter) {
   const BookFrameValues& v = in.page.book;
-  const int L = v.left, W = v.width, T = v.top, B = v.hight, G = v.fishTailY, TH = v.hallNameY;
+  const int L = v.geometry.frontMargin, W = v.geometry.frameWidth, T = v.geometry.topMargin, B = v.geometry.frameBottom,
+            G = v.fishTailY, TH = v.hallNameY;
   const int h = (W + 4) / 2;
   const Fold fold{L + h + 8, 30};
   const BorderWidths widths{v.lineOut, v.lineInter};

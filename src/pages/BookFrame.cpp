@@ -112,14 +112,14 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   constexpr int kGap = 0;
   FoldPlaces p{v.fishTailY, v.hallNameY};
   if (!v.bookTitle.isEmpty()) {
-    int titleStart = v.top + v.bookNameOffset - 40;
+    int titleStart = v.geometry.topMargin + v.bookNameOffset - 40;
     // A PDF page sets the book name no higher than under the top rules.
-    if (v.dpi == CPrintRX::kPdfResolution) titleStart = std::max(titleStart, v.top - 61);
+    if (v.dpi == CPrintRX::kPdfResolution) titleStart = std::max(titleStart, v.geometry.topMargin - 61);
     const int titleEnd = titleStart + int(v.bookTitle.size()) * FoldGlyphAdvance(v, v.bookNameGlyph);
     p.fishTailY = std::max(p.fishTailY, titleEnd + kGap);
   }
   if (!v.hallName.isEmpty()) {
-    const int hallTop = v.hight - 8 - int(v.hallName.size()) * FoldGlyphAdvance(v, v.hallGlyph) - kGap;
+    const int hallTop = v.geometry.frameBottom - 8 - int(v.hallName.size()) * FoldGlyphAdvance(v, v.hallGlyph) - kGap;
     p.hallNameY = std::min(p.hallNameY, hallTop);
   }
   return p;
@@ -175,7 +175,7 @@ void AddTail(PageFrame& f, const FrameElementName& name, const StripPlace& at, i
 void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNumber, const StripPlace& at) {
   const BookFrameStyle& s = v.style;
   const bool cut = s.cutFoldTexts;
-  const int titleY = v.top + v.bookNameOffset - 40;
+  const int titleY = v.geometry.topMargin + v.bookNameOffset - 40;
   const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
   const int g = places.fishTailY, h = places.hallNameY;
   // A text the strip still cannot hold is cut at the piece below it and
@@ -199,7 +199,7 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
       foot.form = at.footRightAligned ? FrameText::Form::LineRight : FrameText::Form::Line;
       foot.text = pageNumber;
       foot.x = at.footX;
-      foot.y = v.hight + 10;
+      foot.y = v.geometry.frameBottom + 10;
       foot.w = foot.h = 10;
       if (at.front) {
         foot.glyphsBack = int(pageNumber.size());
@@ -215,12 +215,12 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
       FrameText fold = at.Text(pageNumber, v.doubleFish ? h - s.lowerTailNumberRaise : h, v.dateGlyph, v.dateFont, 0);
       fold.form = FrameText::Form::Upward;
       fold.h = v.dateGlyph;
-      fold.bottom = v.width;
+      fold.bottom = v.geometry.frameWidth;
       f.Add(kFoldPageNumber, fold);
     }
   }
   if (v.doubleFish) AddTail(f, kLowerFishTail, at, h, -1);
-  FrameText hall = at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.hight - 8 : 0);
+  FrameText hall = at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.geometry.frameBottom - 8 : 0);
   hall.cutBy = QString::fromUtf16(kHallNameField);
   f.Add(kHallName, hall);
 }
@@ -234,8 +234,9 @@ FrameText Address(const BookFrameValues& v, int x) {
 PageFrame BookFrontFrame(const BookFrameValues& v, const QString& pageNumber) {
   const BookFrameStyle& s = v.style;
   PageFrame f;
-  const int top = v.top, hight = v.hight;
-  const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  const BookGeometry& page = v.geometry;
+  const int top = page.topMargin, hight = page.frameBottom;
+  const int x0 = page.frontMargin - 25, x1 = page.frontMargin + 30, x2 = page.frontMargin + page.frameWidth + 20;
   f.Add(kFoldLine, Thick(v, x1, top - 61, x1, hight - 10));
   f.Add(kInnerFoldLine, Thin(v, x1 + 8, top - 63, x1 + 8, hight - 8));
   f.Add(kInnerRightLine, Thin(v, x2 - 8, top - 63, x2 - 8, hight - 8));
@@ -260,8 +261,8 @@ PageFrame BookFrontFrame(const BookFrameValues& v, const QString& pageNumber) {
 PageFrame BookBackFrame(const BookFrameValues& v, const QString& pageNumber) {
   const BookFrameStyle& s = v.style;
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.backMargin, xr = x0 + v.geometry.frameWidth + 20, xi = xr - 30;
   f.Add(kOuterLeftLine, Thick(v, x0, t - 71, x0, b));
   f.Add(kInnerLeftLine, Thin(v, x0 + 8, t - 63, x0 + 8, b - 8));
   f.Add(kFoldLine, Thick(v, xi, t - 61, xi, b - 10));

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 
+#include "pages/BookGeometry.h"
 #include "print/PageFrame.h"
 
 // The names of the frame elements the book styles share. A variant that
@@ -89,11 +90,7 @@ struct BookFrameStyle {
 // device units; glyph sizes half device units.
 struct BookFrameValues {
   // Page layout.
-  int left = 0;    // front margin
-  int right = 0;   // back margin
-  int top = 0;
-  int hight = 0;   // y of the bottom outer rule
-  int width = 0;   // page width less 45
+  BookGeometry geometry;
   int fishTailY = 0;
   int hallNameY = 0;
   int addressY = 0;

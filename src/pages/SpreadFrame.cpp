@@ -125,8 +125,8 @@ SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& ha
 
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {
   const BookFrameValues& v = in.frame;
-  const int Y0 = v.top, Y1 = v.hight, G = v.fishTailY, H = v.hallNameY;
-  const int x0 = v.left, x2 = in.Right();
+  const int Y0 = v.geometry.topMargin, Y1 = v.geometry.frameBottom, G = v.fishTailY, H = v.hallNameY;
+  const int x0 = v.geometry.frontMargin, x2 = in.Right();
   const Fold fold = in.SheetFold();
   const BorderWidths widths{v.lineOut, v.lineInter};
   PageFrame f;

@@ -103,8 +103,8 @@ struct SheetValues {
   int foldFlowWidth = 0;   // the width the fold page numbers' flow is given
   bool backDate = true;    // the back date beside the front one
 
-  Fold SheetFold() const { return {frame.left + (frame.width + 4) / 2 + 8, foldHalf}; }
-  int Right() const { return frame.left + frame.width + 20; }
+  Fold SheetFold() const { return {frame.geometry.frontMargin + (frame.geometry.frameWidth + 4) / 2 + 8, foldHalf}; }
+  int Right() const { return frame.geometry.frontMargin + frame.geometry.frameWidth + 20; }
 };
 
 // How far down a sheet's fold cell column of `text` reaches, points: glyphs

@@ -53,7 +53,8 @@ void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnS
 
 void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state) {
   const FloorScope floor(rx_, BandFloor(in, false));
-  const int start = in.isFront ? g_.left + g_.width + 12 : g_.right + g_.width - 18;
+  const int start =
+      in.isFront ? g_.page.frontMargin + g_.page.frameWidth + 12 : g_.page.backMargin + g_.page.frameWidth - 18;
   const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
   int y = ColumnTop(in, false);
   if (g_.nameAlign) y += 20 - g_.textHight;
@@ -66,9 +67,10 @@ void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& stat
 }
 
 void CSuColumns::DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
-  const int start = in.isFront ? g_.left + g_.width + 12 : g_.right + g_.width - 18;
+  const int start =
+      in.isFront ? g_.page.frontMargin + g_.page.frameWidth + 12 : g_.page.backMargin + g_.page.frameWidth - 18;
   const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.brotherDiffer / 2;
-  int y = (g_.top - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
+  int y = (g_.page.topMargin - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
   if (g_.nameAlign) y += 20 - g_.textHight;
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));
   state.cursor = Flow(flows_.fixedFont, x0 - g_.textPos, y, in.text, DetailLimit(in.isFront), state);

@@ -16,7 +16,7 @@ QString SuLayoutProblemMessage(const SuLayoutMeasures& m) {
 }
 
 SuLayoutMeasures SuMeasuresOf(const SuColumnGeometry& g) {
-  return {g.textDiffer, g.textCount, g.width, std::nullopt};
+  return {g.textDiffer, g.textCount, g.page.frameWidth, std::nullopt};
 }
 
 QString SuGeometryProblem(const SuColumnGeometry& g) { return SuLayoutProblem(SuMeasuresOf(g)); }

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "pages/BookGeometry.h"
+
 // The layout values the Su tree book's member columns, carried columns and
 // horizontal rows are drawn with: the page's layout values (points), glyph
 // sizes (half device units), the check boxes of the Su form and the print
 // configuration's values they read. The Su form fills it for a print run.
 struct SuColumnGeometry {
-  // Page layout, points.
-  int top = 0;            // TOP, 页面顶边距
-  int hight = 0;          // HIGHT, 页面高度
-  int left = 0;           // LEFT, 正面页边距
-  int right = 0;          // RIGHT, 反面页边距
-  int width = 0;          // W: 页面宽度 less 45
+  // Page layout, points: TOP, HIGHT (the frame's foot), LEFT, RIGHT and
+  // W (页面宽度 less 45).
+  BookGeometry page;
   int brotherDiffer = 0;  // BROTHER_DIFFER, 族人间距
   int textDiffer = 0;     // TEXT_DIFFER, column step
   int textCount = 0;      // TEXT_COUNT, glyphs per column
@@ -69,14 +68,14 @@ struct SuColumnGeometry {
     bool lineageStyle = false;   // 苏式带世系: columns 5 points higher
     bool compactSpacing = false; // 紧凑排列
   } folded;
-  int FoldedBandStep() const { return ((folded.bottom - 8) - (top - 10)) / 5; }
-  int FoldedFoldCentre() const { return left + (folded.width + 4) / 2 + 8; }
+  int FoldedBandStep() const { return ((folded.bottom - 8) - (page.topMargin - 10)) / 5; }
+  int FoldedFoldCentre() const { return page.frontMargin + (folded.width + 4) / 2 + 8; }
 
   // Right edges of the member text area on front and back pages; on a
   // spread, of the right half and (the first column left of the fold) of
   // the left half.
-  int FrontTextRight() const { return left + width - 45; }
-  int BackTextRight() const { return Spread() ? foldCentre - 42 : right + width - 75; }
+  int FrontTextRight() const { return page.frontMargin + page.frameWidth - 45; }
+  int BackTextRight() const { return Spread() ? foldCentre - 42 : page.backMargin + page.frameWidth - 75; }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame
   // line of a back page (2 points wide at RIGHT + 8), with a point and a
@@ -85,13 +84,13 @@ struct SuColumnGeometry {
   // member spacing or a small LEFT_DIFFER would let a column stand on those
   // lines; they never go left of this.
   int ClearLeft(bool front) const {
-    if (Spread()) return front ? foldCentre + 40 : left + 40;
-    return front ? left + 40 : right + 10;
+    if (Spread()) return front ? foldCentre + 40 : page.frontMargin + 40;
+    return front ? page.frontMargin + 40 : page.backMargin + 10;
   }
   // The stop line of a spread's column flows: the sheet's left edge, as
   // LEFT_DIFFER_2 moves it but never onto the frame. The fold flows stop a
   // column of the right half at the fold themselves.
-  int SpreadStopLine() const { return std::max(left + leftDiffer2 + 8, left + 35); }
+  int SpreadStopLine() const { return std::max(page.frontMargin + leftDiffer2 + 8, page.frontMargin + 35); }
   // The connector lines' generation bands are (hight - top + lineBandSlack)
   // / 5 high, and the line joining brothers stands siblingLineAbove points
   // above their band's top: the Su book's 7 and 15, a book of other
@@ -104,16 +103,18 @@ struct SuColumnGeometry {
   int textBandSlack = 7;
   int columnTopOffset = 20;
   // Height of one of the five generation bands of a page.
-  int BandStep() const { return (hight - top + textBandSlack) / 5; }
+  int BandStep() const { return (page.frameBottom - page.topMargin + textBandSlack) / 5; }
   // The brief lineage (style codes 7 and 8) has no header band: its bands
   // start kBriefLineageRaise points higher and share the page's height
   // with it. Its connector lines, sibling bars, labels and member columns
   // all step by this one band height, so that a name hangs the same
   // distance below its bar in every band.
   static constexpr int kBriefLineageRaise = 48;
-  int BriefLineageBandStep() const { return (hight - top + lineBandSlack + kBriefLineageRaise) / 5; }
+  int BriefLineageBandStep() const {
+    return (page.frameBottom - page.topMargin + lineBandSlack + kBriefLineageRaise) / 5;
+  }
   // The band height of the simple-frame and horizontal layouts.
-  int SimpleFrameBandStep() const { return (hight - (top - 71)) / 5; }
+  int SimpleFrameBandStep() const { return (page.frameBottom - (page.topMargin - 71)) / 5; }
 };
 
 // The measures every check of a Su layout reads, in points. A measure the

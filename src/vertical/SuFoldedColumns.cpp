@@ -22,7 +22,7 @@ void CSuColumns::DrawFoldedMemberColumnCompact(const SuColumnInput& in, SuColumn
 
 int CSuColumns::FoldedBandFloor(int band) const {
   // Below the fifth band the same line stands above the frame's foot.
-  const int nextBar = g_.top + 15 + (band + 1) * g_.FoldedBandStep() - 31;
+  const int nextBar = g_.page.topMargin + 15 + (band + 1) * g_.FoldedBandStep() - 31;
   const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
   return nextBar - penHalf - 1;
 }
@@ -52,8 +52,8 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
   const int step = g_.textDiffer;
   const FloorScope floor(rx_, FoldedBandFloor(Band(in)));
   int x = state.cursor == 0 ? f.rightLimit - 10 : state.cursor - step;
-  const int y = g_.top + Band(in) * g_.FoldedBandStep() + g_.suPos + (f.lineageStyle ? 30 : 35);
-  const int textLimit = compact ? g_.left + 8 : g_.left + 8 + g_.leftDiffer2;
+  const int y = g_.page.topMargin + Band(in) * g_.FoldedBandStep() + g_.suPos + (f.lineageStyle ? 30 : 35);
+  const int textLimit = compact ? g_.page.frontMargin + 8 : g_.page.frontMargin + 8 + g_.leftDiffer2;
   const SuColumnFlows::FoldFlow& body = compact ? flows_.foldBoxed2 : flows_.foldBoxed;
   auto flowRest = [&](int at, const QString& text) {
     return WriteOutputs(body(rx_, {.x = at, .y = y, .columnStep = step, .perColumn = g_.textCount, .text = text,
@@ -72,7 +72,7 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     lastX = WriteOutputs(flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
                                                .perColumn = g_.textCount, .text = BracketName(in.name),
                                                .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                               .limitX = g_.left + 18, .foldWidth = f.width}),
+                                               .limitX = g_.page.frontMargin + 18, .foldWidth = f.width}),
                          &state.overflowCode, &state.carry);
     int portraits = 0;
     const int reserved = g_.printPictures ? FoldedPortraits(in, x, y, portraits) : 0;
@@ -87,7 +87,7 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
       if (centre - f.fishWidth < x && x <= bandRight) {
         state.carry = WithoutLeadingBreak(rest);
         state.overflowCode = 1;
-      } else if (compact && x <= g_.left + step + 8) {
+      } else if (compact && x <= g_.page.frontMargin + step + 8) {
         state.carry = WithoutLeadingBreak(rest);
         state.overflowCode = 2;
       } else if (rest != u"T") {

@@ -102,8 +102,9 @@ void CSuLayoutDriver::LayOutFoldedBlock(const PrintRecordMap::Records& members, 
 
     const bool pictures = !plain && s.geometry.printPictures;
     const int portraits = pictures ? walkers.MeasureSpouseColumnsJiapu(name) : 0;
-    const int leftLimit = plain ? f.pageLeft + 4 * step + 8
-                                : f.pageLeft + 2 * step + 8 + (pictures ? portraits + s.geometry.leftDiffer : 0);
+    const int leftLimit =
+        plain ? f.geometry.frontMargin + 4 * step + 8
+              : f.geometry.frontMargin + 2 * step + 8 + (pictures ? portraits + s.geometry.leftDiffer : 0);
     const int x0 = block.columnX;
     block.columnX = f.ClampToBand(0, block.cursors);
     // A line of descent that has not left the sheet's right edge leaves no

@@ -57,18 +57,18 @@ struct SuFrameValues : BookFrameValues {
   std::function<int(int size)> glyphHeight = [](int) { return 0; };
 
   // Derived geometry.
-  int FrontTextRight() const { return left + width - 45; }
-  int BackTextRight() const { return right + width - 75; }
-  int BandStep() const { return ((hight - 8) - (top - 15)) / 5; }
+  int FrontTextRight() const { return geometry.frontMargin + geometry.frameWidth - 45; }
+  int BackTextRight() const { return geometry.backMargin + geometry.frameWidth - 75; }
+  int BandStep() const { return ((geometry.frameBottom - 8) - (geometry.topMargin - 15)) / 5; }
   // The brief lineage's pages (style codes 7 and 8, lineage shown) have no
   // header band: no header rule and no caption, the five bands counted from
   // the top inner rule (as its member columns, SuColumnGeometry).
   bool BriefLineage() const { return !cancelLineage && (styleCode == 7 || styleCode == 8); }
   int BriefLineageBandStep() const {
-    return ((hight - 8) - (top - 15 - SuColumnGeometry::kBriefLineageRaise)) / 5;
+    return ((geometry.frameBottom - 8) - (geometry.topMargin - 15 - SuColumnGeometry::kBriefLineageRaise)) / 5;
   }
   // The y a band's label box is placed from (less the label glyph width).
-  int BriefLineageLabelY(int band) const { return top - 28 + band * BriefLineageBandStep(); }
+  int BriefLineageLabelY(int band) const { return geometry.topMargin - 28 + band * BriefLineageBandStep(); }
   // A heading in the book's script (FAN).
   static QString Script(const QString& text);
   // The number printed for a page counter.

@@ -66,7 +66,7 @@ void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& p
   t.form = FrameText::Form::LineHeavy;
   t.text = page.topPageNumber;
   t.x = columnRight - 10;
-  t.y = v.top - 25;
+  t.y = v.geometry.topMargin - 25;
   t.w = t.h = size / 12;
   f.Add(kTopPageNumber, t);
 }
@@ -74,7 +74,7 @@ void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& p
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX) {
   if (!page.ShowsCaption()) return;
   const int size = v.topTextGlyph;
-  const int y = v.top + v.titleHeight;
+  const int y = v.geometry.topMargin + v.titleHeight;
   const bool split = v.topRank && v.layoutChoice == 0;
   if (split) {
     f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));
@@ -112,7 +112,7 @@ PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFram
   f.InsertBefore(kTopOuterRule, caption);
   if (page.labelled) {
     PageFrame labels;
-    AddLabelBoxes(labels, v, page, labelsLeft, v.top + 20, v.BandStep());
+    AddLabelBoxes(labels, v, page, labelsLeft, v.geometry.topMargin + 20, v.BandStep());
     f.InsertBefore(kAddress, labels);
   }
   return f;
@@ -121,13 +121,15 @@ PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFram
 }  // namespace
 
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
-  const int outerRightLine = v.left + v.width + 20;
+  const int outerRightLine = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   return WithCaptionAndLabels(BookFrontFrame(SuBase(v), page.pageNumber), v, page, v.FrontTextRight(),
-                              v.left + v.width + 2 - v.memberSpacing + v.topShift, outerRightLine - 40);
+                              v.geometry.frontMargin + v.geometry.frameWidth + 2 - v.memberSpacing + v.topShift,
+                              outerRightLine - 40);
 }
 
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page) {
-  const int foldLine = v.right + v.width - 10;
+  const int foldLine = v.geometry.backMargin + v.geometry.frameWidth - 10;
   return WithCaptionAndLabels(BookBackFrame(SuBase(v), page.pageNumber), v, page, v.BackTextRight(),
-                              v.right + v.width - 18 - v.memberSpacing + v.topShift - 10, foldLine + 30 - 70);
+                              v.geometry.backMargin + v.geometry.frameWidth - 18 - v.memberSpacing + v.topShift - 10,
+                              foldLine + 30 - 70);
 }

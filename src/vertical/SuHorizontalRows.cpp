@@ -119,7 +119,7 @@ int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapp
 void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state) {
   const int s8 = g_.SimpleFrameBandStep();
   const int band = in.generation - in.blockFirstGeneration;
-  const int rowTop = g_.top + band * s8 - 56;
+  const int rowTop = g_.page.topMargin + band * s8 - 56;
   const int cursor = state.cursor;
   const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
   const int rowStart = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
@@ -129,7 +129,7 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
 
   if (!in.name.isEmpty()) {
     const CPen pen(g_.lineInter, QColor(0, 0, 0));
-    const int bandTop = g_.top - 71 + band * s8;
+    const int bandTop = g_.page.topMargin - 71 + band * s8;
     if (cursor != 0) rx_.DrawLine(rowStart, bandTop, rowStart, bandTop + s8, &pen);
     rx_.DrawLine(rowStart + 35, bandTop, rowStart + 35, bandTop + s8, &pen);
     const QString name =
@@ -162,8 +162,8 @@ int CSuHorizontalRows::RowLines(int band) {
   const int glyph = rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth) - 1;
   const int lineStep = std::max(1, glyph * 5 / 4);
   const int s8 = g_.SimpleFrameBandStep();
-  const int rowTop = g_.top + band * s8 - 56;
-  const int bandBottom = g_.top - 71 + (band + 1) * s8;
+  const int rowTop = g_.page.topMargin + band * s8 - 56;
+  const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
   const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
   return std::max(1, std::min(g_.textCount, fits));
 }

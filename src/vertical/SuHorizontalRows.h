@@ -55,7 +55,7 @@ class CSuHorizontalRows {
   int Advance();
   // The room one further sibling takes beside a row: the rule and the spacing.
   int SiblingGap();
-  int RightEdge() const { return g_.left + g_.width + 20; }
+  int RightEdge() const { return g_.page.frontMargin + g_.page.frameWidth + 20; }
   // The lines a row of the band may take.
   int RowLines(int band);
 

@@ -30,7 +30,7 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
   if (settings.layoutChoice == 7) {
     // The horizontal frame: a page with the generation labels has two
     // label columns left of the rows, any other page one.
-    const SuRowArea area = SuHorizontalRowArea(settings.FrontMargin(), head.full);
+    const SuRowArea area = SuHorizontalRowArea(settings.geometry.page.frontMargin, head.full);
     run.labelColumns = area.labelColumns;
     run.rowAreaLeft = area.left;
   }
@@ -40,7 +40,9 @@ void SuLayoutContext::RenderPage(SuPageHead head) {
 }
 
 int SuLayoutContext::BandHeight(int raise) const {
-  return (settings.PageHeight() - settings.TopMargin() + settings.geometry.lineBandSlack + raise) / 5;
+  return (settings.geometry.page.frameBottom - settings.geometry.page.topMargin + settings.geometry.lineBandSlack +
+          raise) /
+         5;
 }
 
 CPen SuLayoutContext::LinePen() const {
@@ -57,8 +59,8 @@ int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settin
 
 int SuLayoutContext::RowRoomLimit() const {
   const SuLayoutSettings& s = settings;
-  return s.FrontMargin() + s.TextWidth() - 15 - s.MemberSpacing() - SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) -
-         s.geometry.leftDiffer;
+  return s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() -
+         SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) - s.geometry.leftDiffer;
 }
 
 bool SuLayoutContext::SingleDocument() const { return BookSingleDocument(config); }

@@ -79,7 +79,7 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   }
   const QString previous = c_.rx.SetFontName(c_.config.m_strTitleFont);
   const int size = s.topTextFontSize;
-  const int y = s.TopMargin() + c_.config.m_nSuTitleHeight;
+  const int y = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
   // The caption's columns run left from over the member column; the last of
   // them stays clear of the frame.
   const int captionColumns = int(first.count(u'T')) + 1;
@@ -105,7 +105,8 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   if (!joinedOnly && s.printMode != 5 && s.printMode != 6 && s.topPageNumber && s.layoutChoice == 0) {
     const auto found = c_.run.pageRefMap.find(record.up);
     if (found != c_.run.pageRefMap.end())
-      c_.rx.DrawTextLineHeavy(columnX - 10, s.TopMargin() - 25, size / 12, size / 12, QString::number(found->second));
+      c_.rx.DrawTextLineHeavy(columnX - 10, s.geometry.page.topMargin - 25, size / 12, size / 12,
+                              QString::number(found->second));
   }
   c_.rx.SetFontName(previous);
 }
@@ -125,7 +126,7 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
       return std::max(limit, s.geometry.ClearLeft(front) + c_.columns.GlyphWidthPoints(s.geometry.textWidth2) + s.MemberSpacing());
     }
     case SuDriverPolicy::Limit::Spacing: {
-      int limit = (front ? s.FrontMargin() + 38 : s.BackMargin() + 8) + 2 * s.MemberSpacing();
+      int limit = (front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8) + 2 * s.MemberSpacing();
       if (s.geometry.printPictures && SuMemberHasPortrait(c_.tree, name)) limit += 3 * s.MemberSpacing() + 50;
       if (p_.firstBornRoom) {
         const struInfo* member = c_.tree.FindMember(name);
@@ -135,7 +136,7 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
     }
     case SuDriverPolicy::Limit::Rows:
       // The same on both sides: rows always start from the front margin.
-      return s.FrontMargin() + s.TextWidth() - s.MemberSpacing() - 15 - s.geometry.leftDiffer;
+      return s.geometry.page.frontMargin + s.geometry.page.frameWidth - s.MemberSpacing() - 15 - s.geometry.leftDiffer;
   }
   return 0;
 }
@@ -204,18 +205,18 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   switch (p_.firstColumn) {
     case P::FirstColumn::Main:
       if (s.geometry.cancelLineage && run.pageStartKind == 2)
-        firstColumnAt(front ? s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing()
-                            : s.BackMargin() + s.TextWidth() - 18 - s.MemberSpacing());
+        firstColumnAt(front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
+                            : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing());
       break;
     case P::FirstColumn::Branch:
     case P::FirstColumn::SimpleFrame:
       if (!block.pageStarted) {
         if (runStartMember) firstColumnAt(s.RightStart(front) + s.MemberSpacing() - 60);
       } else if (p_.firstColumn == P::FirstColumn::SimpleFrame) {
-        firstColumnAt(s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing() / 2);
+        firstColumnAt(s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing() / 2);
       } else {
-        firstColumnAt(front ? s.FrontMargin() + s.TextWidth() + 12 - s.MemberSpacing()
-                            : s.BackMargin() + s.TextWidth() - 18 - s.MemberSpacing());
+        firstColumnAt(front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
+                            : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing());
       }
       break;
     case P::FirstColumn::None: break;

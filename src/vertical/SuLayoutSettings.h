@@ -38,11 +38,6 @@ struct SuLayoutSettings {
   std::optional<int> nameAlign;
 
   // Page layout in the names the layout speaks.
-  int TopMargin() const { return geometry.top; }
-  int PageHeight() const { return geometry.hight; }
-  int FrontMargin() const { return geometry.left; }
-  int BackMargin() const { return geometry.right; }
-  int TextWidth() const { return geometry.width; }
   int MemberSpacing() const { return geometry.brotherDiffer; }
   int ColumnSpacing() const { return geometry.textDiffer; }
   int CharsPerColumn() const { return geometry.textCount; }
@@ -55,13 +50,13 @@ struct SuLayoutSettings {
   // On a spread: the right half's columns stay clear of the fold, the left
   // half's of the sheet's left edge, by the limits of the A3 walk.
   int LeftEdge(bool front) const {
-    if (geometry.Spread()) return front ? geometry.foldCentre + 34 : FrontMargin() - 7;
-    return front ? FrontMargin() + 35 : BackMargin() + 5;
+    if (geometry.Spread()) return front ? geometry.foldCentre + 34 : geometry.page.frontMargin - 7;
+    return front ? geometry.page.frontMargin + 35 : geometry.page.backMargin + 5;
   }
   // The first column of a page without generation labels (取消世系).
   int PlainOrigin(bool front) const {
-    return front ? FrontMargin() + TextWidth() + MemberSpacing() / 2 + 12
-                 : BackMargin() + TextWidth() + MemberSpacing() / 2 - 18;
+    return front ? geometry.page.frontMargin + geometry.page.frameWidth + MemberSpacing() / 2 + 12
+                 : geometry.page.backMargin + geometry.page.frameWidth + MemberSpacing() / 2 - 18;
   }
   bool BriefLineage() const { return !geometry.cancelLineage && (printMode == 7 || printMode == 8); }
 };

@@ -5,11 +5,11 @@ QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& v) 
   auto add = [&out](const char* name, int value) {
     out.append({QString::fromLatin1(name), QString::number(value)});
   };
-  add("topMargin", v.topMargin);
-  add("frontMargin", v.frontMargin);
-  add("backMargin", v.backMargin);
-  add("textWidth", v.textWidth);
-  add("pageHeight", v.pageHeight);
+  add("topMargin", v.geometry.topMargin);
+  add("frontMargin", v.geometry.frontMargin);
+  add("backMargin", v.geometry.backMargin);
+  add("textWidth", v.geometry.frameWidth);
+  add("pageHeight", v.geometry.frameBottom);
   add("frontRightStart", v.frontRightStart);
   add("backRightStart", v.backRightStart);
   add("memberSpacing", v.memberSpacing);

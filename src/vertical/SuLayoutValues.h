@@ -3,19 +3,18 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 // The layout values of a Su-style run, read from the form as the user left
 // it. Lengths are points (millimetres x 72 / 25.4, truncated towards zero);
 // the font sizes are in half device units of the print surface. The layout
 // code reads only these, never the form.
 struct SuLayoutValues {
-  // Page geometry.
-  int topMargin = 0;        // top of band 1
-  int frontMargin = 0;      // left margin of front (正面) pages
-  int backMargin = 0;       // left margin of back (反面) pages
-  int textWidth = 0;        // page width less 45
-  int pageHeight = 0;       // bottom of band 5
-  int frontRightStart = 0;  // frontMargin + textWidth - 45
-  int backRightStart = 0;   // backMargin + textWidth - 75
+  // Page geometry: the top of band 1, the frame's width (页面宽度 less 45),
+  // its foot the bottom of band 5 (页面高度 as typed).
+  BookGeometry geometry;
+  int frontRightStart = 0;  // frontMargin + frameWidth - 45
+  int backRightStart = 0;   // backMargin + frameWidth - 75
   int memberSpacing = 0;    // gap between two member columns of a band
   int columnSpacing = 0;    // step between the text columns of one member
   // Positions of the page furniture.

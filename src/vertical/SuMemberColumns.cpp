@@ -45,8 +45,8 @@ int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QStrin
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {
-  if (paged) return g_.top + Band(in) * g_.BriefLineageBandStep() + g_.suPos - 28;
-  return g_.top + Band(in) * g_.BandStep() + g_.suPos + g_.columnTopOffset;
+  if (paged) return g_.page.topMargin + Band(in) * g_.BriefLineageBandStep() + g_.suPos - 28;
+  return g_.page.topMargin + Band(in) * g_.BandStep() + g_.suPos + g_.columnTopOffset;
 }
 
 int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
@@ -55,27 +55,28 @@ int CSuColumns::RightX(const SuColumnInput& in, int cursor, int step) const {
 }
 
 int CSuColumns::Limit(bool isFront) const {
-  if (g_.Spread()) return isFront ? g_.foldCentre + 38 : g_.left + 35;
-  return isFront ? g_.left + 35 : g_.right + 5;
+  if (g_.Spread()) return isFront ? g_.foldCentre + 38 : g_.page.frontMargin + 35;
+  return isFront ? g_.page.frontMargin + 35 : g_.page.backMargin + 5;
 }
 
 int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
   // The PDF twins set their columns by a geometry of their own.
   if (g_.printPdf) return 0;
   // The next band's sibling bar stands 15 points above its top.
-  const int nextTop = paged ? g_.top + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
-                            : g_.top + (Band(in) + 1) * g_.BandStep();
+  const int nextTop =
+      paged ? g_.page.topMargin + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
+            : g_.page.topMargin + (Band(in) + 1) * g_.BandStep();
   const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
-  return std::min(nextTop - 15, g_.hight - 8) - penHalf - 1;
+  return std::min(nextTop - 15, g_.page.frameBottom - 8) - penHalf - 1;
 }
 
 int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {
   if (g_.printPdf) return 0;
   // The band rules stand every band step below TOP - 71; the wave row's
   // glyphs begin 3 points above HIGHT.
-  const int rule = g_.top - 71 + (Band(in) + 1) * g_.SimpleFrameBandStep();
+  const int rule = g_.page.topMargin - 71 + (Band(in) + 1) * g_.SimpleFrameBandStep();
   const int penHalf = static_cast<int>(std::ceil(g_.lineInter * 72.0 / 600 / 2));
-  return std::min(rule - penHalf - 1, g_.hight - 3 - 1);
+  return std::min(rule - penHalf - 1, g_.page.frameBottom - 3 - 1);
 }
 
 CSuColumns::FloorScope::FloorScope(CPrintRX& rx, int floor) : rx_(rx), before_(std::exchange(rx.columnFloor, floor)) {}
@@ -244,6 +245,6 @@ void CSuColumns::DrawLineageMark(const SuColumnInput& in, int xR, int y) {
   if (in.generation == in.blockFirstGeneration) {
     const CPen pen(g_.lineContent, g_.differColorRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
     const int x = xR - g_.textPos + 10;
-    rx_.DrawLine(x, g_.top - 15, x, y - 2, &pen);
+    rx_.DrawLine(x, g_.page.topMargin - 15, x, y - 2, &pen);
   }
 }

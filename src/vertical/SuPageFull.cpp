@@ -36,7 +36,8 @@ int CSuPageFull::EmptyBandX(bool front) const {
   const SuLayoutSettings& s = c_.settings;
   if (p_.drawRow) return 0;
   if (!p_.plainOrigins) return s.RightStart(front) + 10;
-  return front ? s.FrontMargin() + s.TextWidth() + 12 : s.BackMargin() + s.TextWidth() - 18;
+  return front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12
+               : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18;
 }
 
 int CSuPageFull::PageStart(bool front) const {
@@ -49,15 +50,15 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
   if (!p_.closeLines) return;
   const SuLayoutSettings& s = c_.settings;
   const int h = c_.BandHeight(p_.raise);
-  int edge = block.front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
-  if (s.geometry.Spread()) edge = block.front ? s.geometry.foldCentre + 38 : s.FrontMargin() + 8;
+  int edge = block.front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8;
+  if (s.geometry.Spread()) edge = block.front ? s.geometry.foldCentre + 38 : s.geometry.page.frontMargin + 8;
   const CPen pen = c_.LinePen();
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
   for (size_t k = 1; k < 5; ++k) {
     const TreeItem* item = block.bandItems[k];
     if (!item || !item->nextSibling) continue;
-    const int y = s.TopMargin() + int(k) * h - s.geometry.siblingLineAbove - p_.raise;
+    const int y = s.geometry.page.topMargin + int(k) * h - s.geometry.siblingLineAbove - p_.raise;
     c_.rx.DrawLine2(c_.run.page.bandPageStart[k] - p_.lineStartOffset, y, edge, y, &pen);
   }
   if (red) c_.rx.PdfSetColor(0, 0, 0, 0);
@@ -67,7 +68,7 @@ int CSuPageFull::RoomNeeded(const QString& name, int bs, int g, bool front) cons
   const SuLayoutSettings& s = c_.settings;
   const bool portraits = s.geometry.printPictures && p_.roomForPortraits;
   const int n = portraits ? CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureBlockContinuation(name, bs, g) : 0;
-  if (p_.room == SuPageFullPolicy::Room::Spacing) return n + s.FrontMargin() + 4 * s.MemberSpacing() + 8;
+  if (p_.room == SuPageFullPolicy::Room::Spacing) return n + s.geometry.page.frontMargin + 4 * s.MemberSpacing() + 8;
   const int left = s.LeftEdge(front) + c_.GlyphWidth() + 5 + s.geometry.leftDiffer;
   return portraits ? left + n + 15 : left + 30;
 }
@@ -188,7 +189,7 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
   block.leftmostX = rows ? 0 : s.RightStart(front);
   x = 0;
   const int limit = s.LeftEdge(front);
-  const int rowsRight = s.FrontMargin() + s.TextWidth() + 20;
+  const int rowsRight = s.geometry.page.frontMargin + s.geometry.page.frameWidth + 20;
   const SuBands<QString> atPageStart = carried;
   for (size_t b = 0; b < 5; ++b) {
     if (carried[b].isEmpty()) {

@@ -13,11 +13,7 @@ int SuBandOf(int generation, int blockStart) {
 }
 
 SuPageModel::SuPageModel(const SuLayoutSettings& s) : hideLineage(s.geometry.cancelLineage) {
-  v_.topMargin = s.TopMargin();
-  v_.pageHeight = s.PageHeight();
-  v_.frontMargin = s.FrontMargin();
-  v_.backMargin = s.BackMargin();
-  v_.textWidth = s.TextWidth();
+  v_.geometry = s.geometry.page;
   v_.frontRightStart = s.FrontRightStart();
   v_.backRightStart = s.BackRightStart();
   v_.memberSpacing = s.MemberSpacing();
@@ -88,8 +84,8 @@ int SuPageModel::NextColumnXLineage(int generation, int blockStart, bool front,
 
 int SuPageModel::NextColumnXPlain(int generation, int blockStart, bool front,
                                   SuBands<int>& cursors) const {
-  const int origin = front ? v_.frontMargin + v_.textWidth + v_.memberSpacing / 2 + 12
-                           : v_.backMargin + v_.textWidth + v_.memberSpacing / 2 - 18;
+  const int origin = front ? v_.geometry.frontMargin + v_.geometry.frameWidth + v_.memberSpacing / 2 + 12
+                           : v_.geometry.backMargin + v_.geometry.frameWidth + v_.memberSpacing / 2 - 18;
   return LeftOfBandsBelow(origin, SuBandOf(generation, blockStart), v_.memberSpacing, cursors)
       .value_or(origin);
 }
@@ -121,7 +117,7 @@ void SuPageModel::SetBandPageStartByLineage(int generation, int blockStart, int 
 }
 
 void SuPageModel::SetBandPageStartLeft(int generation, int blockStart, int x) {
-  StoreBandPageStart(generation, blockStart, x, v_.frontMargin);
+  StoreBandPageStart(generation, blockStart, x, v_.geometry.frontMargin);
 }
 
 void SuPageModel::GetBandPageStart(int generation, int blockStart, int* out) const {

@@ -41,25 +41,22 @@ enum class SuFoldedFrame {
 // unless a run of that book sets it; all arithmetic whole points.
 struct SuFoldedSheet {
   bool on = false;
-  int pageLeft = 0;
-  int pageTop = 0;
-  int pageWidth = 0;   // both halves
-  int pageBottom = 0;
+  BookGeometry geometry;  // the width both halves'
   int fishWidth = 0;   // half the width of the fold band
   int columnSpacing = 0;
   int firstPageNumber = 1;
 
-  int HalfWidth() const { return (pageWidth + 4) / 2; }
-  int FoldCentre() const { return pageLeft + HalfWidth(); }
+  int HalfWidth() const { return (geometry.frameWidth + 4) / 2; }
+  int FoldCentre() const { return geometry.frontMargin + HalfWidth(); }
   int FoldLeft() const { return FoldCentre() + 8 - fishWidth; }
   int FoldRight() const { return FoldCentre() + 8 + fishWidth; }
   // Where every position goes when the right half is full and the block
   // goes on in the left half.
   int FoldEnd() const { return FoldCentre() + 5 - fishWidth; }
-  int RowHeight() const { return (pageBottom - pageTop + 2) / 5; }
+  int RowHeight() const { return (geometry.frameBottom - geometry.topMargin + 2) / 5; }
   // The generation header columns of a block: two for a wide column step.
   int HeaderColumns() const { return columnSpacing > 20 ? 2 : 3; }
-  int RightLimit() const { return pageLeft + pageWidth - 45; }
+  int RightLimit() const { return geometry.frontMargin + geometry.frameWidth - 45; }
   // What an empty band position reads as: its first column lands at
   // RightLimit() + 29.
   int EmptyBandX() const { return RightLimit() + columnSpacing + 29; }
@@ -82,7 +79,7 @@ struct SuFoldedSheet {
   // The x of the first column after the frame (`headerWidth`: what the
   // frame took; `totalGeneration`: 打印总世代's doubled header columns).
   int FirstColumnX(Start start, int headerWidth, bool totalGeneration = false) const {
-    const int right = pageLeft + pageWidth + 12;
+    const int right = geometry.frontMargin + geometry.frameWidth + 12;
     const int n = HeaderColumns();
     switch (start) {
       case Start::FirstOfRun: return right - headerWidth - n * columnSpacing - columnSpacing;
@@ -96,7 +93,7 @@ struct SuFoldedSheet {
   // first-page, generation and continuation frames as FirstColumnX says;
   // 苏式普通's three steps in from its header. Other frames start nothing.
   int SheetColumnXOf(SuFoldedFrame frame, int headerWidth) const {
-    const int right = pageLeft + pageWidth + 12;
+    const int right = geometry.frontMargin + geometry.frameWidth + 12;
     switch (frame) {
       case SuFoldedFrame::FirstPage: return FirstColumnX(Start::FirstOfRun, headerWidth);
       case SuFoldedFrame::Generation: return FirstColumnX(Start::Generation, headerWidth);
@@ -126,7 +123,7 @@ struct SuFoldedSheet {
   // A block ending up to this far right of the fold lets the next start
   // at the fold; one ending at MinimumRoom or right of it behind itself.
   int CompactUpper(bool total) const { return FoldRight() + (total ? 6 : 4) * columnSpacing; }
-  int CompactRoom(bool total) const { return pageLeft + (total ? 6 : 4) * columnSpacing + 8; }
+  int CompactRoom(bool total) const { return geometry.frontMargin + (total ? 6 : 4) * columnSpacing + 8; }
   // Where the next block goes on on the sheet the previous one left.
   enum class Carry { NewSheet, AtFold, Behind };
   struct CompactStart {
@@ -149,7 +146,7 @@ struct SuFoldedSheet {
     int x = total ? start - 2 * n * columnSpacing - columnSpacing - offset : start - n * columnSpacing - columnSpacing;
     if (x > FoldLeft() && x <= FoldRight() + columnSpacing)
       return total ? FoldLeft() - columnSpacing - offset : FoldLeft() - columnSpacing;
-    if (x < pageLeft + (total ? columnSpacing : n * columnSpacing) + 8) return std::nullopt;
+    if (x < geometry.frontMargin + (total ? columnSpacing : n * columnSpacing) + 8) return std::nullopt;
     return x;
   }
   // The first column of a sheet the compact drivers start: the offset and

@@ -60,14 +60,14 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   const int shift = 5 - p_.raise;
   int a = 3;
   if (s.shortLines || s.geometry.nameAlign) a = -20;
-  int y1 = s.TopMargin() + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
+  int y1 = s.geometry.page.topMargin + (block.lastGeneration - block.blockStart) * h + s.ConnectorPos() + shift;
   // The line runs down the father's column: it starts below the foot of
   // his name (its last glyph), clear of it by half the pen and a little,
   // never beside the name's glyphs.
   const int fatherBand = block.lastGeneration - block.blockStart;
   if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
     y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + c_.LineHalfWidth() + 2);
-  const int bandTop = s.TopMargin() + (generation - block.blockStart) * h;
+  const int bandTop = s.geometry.page.topMargin + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;
   if (block.columnX == 0) xl = s.RightStart(block.front);
@@ -87,7 +87,7 @@ void CSuPlacement::ConnectSibling(const TreeItem* sibling, int generation, SuBlo
   const QString name = c_.tree.GetItemMemberName(sibling->text);
   if (c_.tree.GetMemberGene(name) == block.blockStart + 5) return;
   const int off = p_.connectorOffset;
-  const int bandTop = s.TopMargin() + (generation - block.blockStart) * c_.BandHeight(p_.raise);
+  const int bandTop = s.geometry.page.topMargin + (generation - block.blockStart) * c_.BandHeight(p_.raise);
   const int ys = bandTop - s.geometry.siblingLineAbove - p_.raise;
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);
@@ -103,7 +103,7 @@ int CSuPlacement::FullLimit(const QString& name, int blockStart, int generation,
   switch (p_.fullTest) {
     case SuPlacementPolicy::FullTest::Main: return LeftLimit(name, blockStart, generation, front);
     case SuPlacementPolicy::FullTest::Spacing:
-      return (front ? s.FrontMargin() + 38 : s.BackMargin() + 8) + 2 * s.MemberSpacing();
+      return (front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8) + 2 * s.MemberSpacing();
     case SuPlacementPolicy::FullTest::Rows: return c_.RowRoomLimit();
   }
   return 0;

@@ -39,22 +39,22 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
   // The heading and its bracket stand above the frame's wave border; a top
   // margin too narrow for them would put them off the paper, so they are
   // left out there (the member's own text names his father).
-  const int top = g_.top - 96 - gw;
+  const int top = g_.page.topMargin - 96 - gw;
   if (top < 0) return;
   // A PDF column sets its first glyph's baseline 12 points below y, its cell
   // reaching 0.88 of the glyph size above: lifted by the difference, the
   // heading's cells begin at y, as on the printer.
   const int pdfLift = rx_.outputMode == 1 ? 12 - (g_.textWidth / 5 * 88 + 99) / 100 : 0;
   SuColumnState scratch;
-  Flow(flows_.fixedFont, x2 + 5, g_.top - 91 - gw - pdfLift, heading, margin, scratch);
+  Flow(flows_.fixedFont, x2 + 5, g_.page.topMargin - 91 - gw - pdfLift, heading, margin, scratch);
 
   // A bracket open at the bottom over the heading's columns.
   const int wh = g_.textDiffer * (HeadingColumns(grandName) + HeadingColumns(parentName)) + 18;
   const CPen pen(5, QColor(0, 0, 0));
   const int right = x2 + gw + 10;
   const int left = x2 + gw + 5 - wh;
-  rx_.DrawLine(right, top, right, g_.top - 76, &pen);
-  rx_.DrawLine(left, top, left, g_.top - 76, &pen);
+  rx_.DrawLine(right, top, right, g_.page.topMargin - 76, &pen);
+  rx_.DrawLine(left, top, left, g_.page.topMargin - 76, &pen);
   rx_.DrawLine(left, top, right, top, &pen);
 }
 
@@ -110,16 +110,16 @@ void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int ro
 void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
   const int s8 = g_.SimpleFrameBandStep();
   const int band = Band(in);
-  const int y0 = g_.top + band * s8 - 56;
+  const int y0 = g_.page.topMargin + band * s8 - 56;
   const int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
-  const int margin = in.isFront ? g_.left : g_.right;
+  const int margin = in.isFront ? g_.page.frontMargin : g_.page.backMargin;
   const CPen pen(5, QColor(0, 0, 0));
 
   if (CBookText(tree_, config_).GetMemberListnum(in.name) == 1 && in.generation == in.blockFirstGeneration)
     DrawFamilyHeading(in, x2, margin);
 
   const int cx = x2 + rx_.GlyphWidth(rx_.nameFontSize) / 2;
-  const int yBottom = g_.top + (band + 1) * s8 - 76;
+  const int yBottom = g_.page.topMargin + (band + 1) * s8 - 76;
   // The descent line runs down the middle of the name's column: it begins
   // below the name, also where the name is longer than NAME_DIFFER allows.
   const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());

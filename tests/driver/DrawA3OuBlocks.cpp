@@ -71,7 +71,7 @@ void DrawBlock(DrawCall& call, const QString& member, const QString& spouse, int
   const A3OuBlockEnd end = DrawA3OuBlockContinued(page.context, block, flow, [&](A3OuBlockFlow& f) {
     ++parts;
     if (f.overflow == 1) {
-      f.x = v.left + v.HalfWidth() - 22;
+      f.x = v.geometry.frontMargin + v.HalfWidth() - 22;
     } else {
       call.surface.EndPage();
       call.surface.StartPage();

@@ -26,10 +26,10 @@ namespace {
 
 A3OuFrameValues A3OuDriverValues(const CPrintRX& rx) {
   A3OuFrameValues v;
-  v.left = OuMillimetres(25);
-  v.top = OuMillimetres(30);
-  v.width = OuMillimetres(350);
-  v.bottom = 793;
+  v.geometry.frontMargin = OuMillimetres(25);
+  v.geometry.topMargin = OuMillimetres(30);
+  v.geometry.frameWidth = OuMillimetres(350);
+  v.geometry.frameBottom = 793;
   v.topBandY = OuMillimetres(35);
   v.nameBandDepth = OuMillimetres(38);
   v.bookNameDepth = OuMillimetres(-20);
@@ -62,7 +62,8 @@ A3OuFrameValues A3OuDriverValues(const CPrintRX& rx) {
   v.bookNameFont = config.m_strBookNameFont;
   v.dateFont = config.m_strDateFont;
   v.hallFont = config.m_strHallFont;
-  const HeadingPlaces places = PlaceHeadingsA3(v.bookName, v.hallName, v.bookNameStep, v.bookNameHeight, v.bottom);
+  const HeadingPlaces places =
+      PlaceHeadingsA3(v.bookName, v.hallName, v.bookNameStep, v.bookNameHeight, v.geometry.frameBottom);
   v.fishTailY = places.fishTail;
   v.hallNameY = places.hallName;
   v.pdf = rx.outputMode == 1;

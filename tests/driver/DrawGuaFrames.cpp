@@ -19,11 +19,11 @@ namespace {
 
 GuaFrameInputs DriverInputs(const CPrintRX& rx) {
   GuaFrameInputs in;
-  in.left = OuMillimetres(11);
-  in.right = OuMillimetres(17);
-  in.top = OuMillimetres(35);
-  in.width = int(178 * 72 / 25.4 - 45);
-  in.hight = OuMillimetres(273);
+  in.geometry.frontMargin = OuMillimetres(11);
+  in.geometry.backMargin = OuMillimetres(17);
+  in.geometry.topMargin = OuMillimetres(35);
+  in.geometry.frameWidth = int(178 * 72 / 25.4 - 45);
+  in.geometry.frameBottom = OuMillimetres(273);
   in.fishTailY = OuMillimetres(58);
   in.hallNameY = OuMillimetres(243);
   in.addressY = OuMillimetres(28);

@@ -29,11 +29,11 @@ int OuGlyph(int points, int dpi) { return points * dpi / 72 / 2; }
 
 OuLayoutValues OuDriverLayout(const CPrintRX& rx) {
   OuLayoutValues l;
-  l.frontMargin = OuMillimetres(17);
-  l.backMargin = OuMillimetres(11);
-  l.topMargin = OuMillimetres(35);
-  l.pageWidth = int(178 * 72 / 25.4 - 45);
-  l.pageHeight = OuMillimetres(270);
+  l.geometry.frontMargin = OuMillimetres(17);
+  l.geometry.backMargin = OuMillimetres(11);
+  l.geometry.topMargin = OuMillimetres(35);
+  l.geometry.frameWidth = int(178 * 72 / 25.4 - 45);
+  l.geometry.frameBottom = OuMillimetres(270);
   l.fishTailPos = OuMillimetres(58);
   l.hallNamePos = OuMillimetres(243);
   l.addressPos = OuMillimetres(26);

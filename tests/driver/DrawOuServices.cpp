@@ -20,13 +20,9 @@ namespace {
 struct OuServicesPage {
   explicit OuServicesPage(DrawCall& call)
       : columns(call.surface, values, family.tree, family.tree.Config(), run) {
-    values.topMargin = 130;
-    values.frontMargin = 34;
-    values.backMargin = 39;
-    values.pageWidth = 479;
-    values.pageHeight = 780;
-    values.frontRightEdge = values.frontMargin + values.pageWidth - 45;
-    values.backRightEdge = values.backMargin + values.pageWidth - 75;
+    values.geometry = {.topMargin = 130, .frontMargin = 34, .backMargin = 39, .frameWidth = 479, .frameBottom = 780};
+    values.frontRightEdge = values.geometry.frontMargin + values.geometry.frameWidth - 45;
+    values.backRightEdge = values.geometry.backMargin + values.geometry.frameWidth - 75;
     values.bodyFontSize = 45;
     values.fontFace = QStringLiteral("宋体");
     values.printPortraits = true;

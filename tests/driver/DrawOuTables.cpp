@@ -18,11 +18,11 @@ namespace {
 
 OuLayoutValues TableDrawValues(bool front) {
   OuLayoutValues v;
-  v.topMargin = 100;
-  v.frontMargin = 34;
-  v.backMargin = 39;
-  v.pageWidth = 479;
-  v.pageHeight = 780;
+  v.geometry.topMargin = 100;
+  v.geometry.frontMargin = 34;
+  v.geometry.backMargin = 39;
+  v.geometry.frameWidth = 479;
+  v.geometry.frameBottom = 780;
   v.columnChars = 26;
   v.bodyFontSize = 45;
   v.addressFontSize = 50;

@@ -11,11 +11,11 @@ namespace {
 
 SuColumnGeometry DriverGeometry() {
   SuColumnGeometry g;
-  g.top = 120;
-  g.hight = 780;
-  g.left = 40;
-  g.right = 60;
-  g.width = 480;
+  g.page.topMargin = 120;
+  g.page.frameBottom = 780;
+  g.page.frontMargin = 40;
+  g.page.backMargin = 60;
+  g.page.frameWidth = 480;
   g.brotherDiffer = 30;
   g.textDiffer = 15;
   g.textCount = 20;

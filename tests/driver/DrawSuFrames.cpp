@@ -35,11 +35,11 @@ const std::pair<const char*, SuFrameKind> kKinds[] = {
 // defaults in the printer's units.
 SuFrameValues DriverValues(CPrintRX& rx) {
   SuFrameValues v;
-  v.left = 40;
-  v.right = 50;
-  v.top = 100;
-  v.hight = 790;
-  v.width = 480;
+  v.geometry.frontMargin = 40;
+  v.geometry.backMargin = 50;
+  v.geometry.topMargin = 100;
+  v.geometry.frameBottom = 790;
+  v.geometry.frameWidth = 480;
   v.fishTailY = 283;
   v.hallNameY = 657;
   v.addressY = 70;

@@ -7,13 +7,9 @@
 // dpi.
 inline OuLayoutValues DriverOuValues() {
   OuLayoutValues v;
-  v.topMargin = 130;
-  v.frontMargin = 34;
-  v.backMargin = 39;
-  v.pageWidth = 479;
-  v.pageHeight = 780;
-  v.frontRightEdge = v.frontMargin + v.pageWidth - 45;
-  v.backRightEdge = v.backMargin + v.pageWidth - 75;
+  v.geometry = {.topMargin = 130, .frontMargin = 34, .backMargin = 39, .frameWidth = 479, .frameBottom = 780};
+  v.frontRightEdge = v.geometry.frontMargin + v.geometry.frameWidth - 45;
+  v.backRightEdge = v.geometry.backMargin + v.geometry.frameWidth - 75;
   v.topBarPos = 130;
   v.nameBarPos = 70;
   v.columnChars = 26;

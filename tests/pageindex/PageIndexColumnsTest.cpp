@@ -17,11 +17,11 @@ class PageIndexColumnsTest : public ::testing::Test {
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     tree.Config().m_strPageNumerals = QStringLiteral("0");
-    layout.frontMargin = 31;
-    layout.backMargin = 48;
-    layout.frameWidth = 459;
-    layout.topMargin = 99;
-    layout.frameHeight = 700;
+    layout.geometry.frontMargin = 31;
+    layout.geometry.backMargin = 48;
+    layout.geometry.frameWidth = 459;
+    layout.geometry.topMargin = 99;
+    layout.geometry.frameBottom = 700;
     layout.rowsPerColumn = 2;
     layout.rowSpacing = 30;
     inputs.rows.headingSize = 40;

@@ -20,11 +20,11 @@ class PageIndexFramesTest : public ::testing::Test {
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     tree.Config().m_strPageNumerals = QStringLiteral("0");
     BookFrameValues& v = in.book;
-    v.left = 31;
-    v.right = 48;
-    v.top = 99;
-    v.width = 459;
-    v.hight = 773;
+    v.geometry.frontMargin = 31;
+    v.geometry.backMargin = 48;
+    v.geometry.topMargin = 99;
+    v.geometry.frameWidth = 459;
+    v.geometry.frameBottom = 773;
     v.fishTailY = 166;
     v.hallNameY = 667;
     v.addressY = 79;

@@ -77,10 +77,10 @@ TEST_F(PageIndexSettingsTest, ReadsTheLayoutByThePaper) {
     const PageIndexLayout& v = s.layout;
     EXPECT_EQ(v.bodySize, 312);
     EXPECT_EQ(v.addressSize, 75);
-    EXPECT_EQ(v.topMargin, 212);
-    EXPECT_EQ(v.frameWidth, c.frameWidth) << c.paper;
-    EXPECT_EQ(v.frameHeight, c.frameHeight) << c.paper;
-    EXPECT_EQ(v.frontMargin, 33);
+    EXPECT_EQ(v.geometry.topMargin, 212);
+    EXPECT_EQ(v.geometry.frameWidth, c.frameWidth) << c.paper;
+    EXPECT_EQ(v.geometry.frameBottom, c.frameHeight) << c.paper;
+    EXPECT_EQ(v.geometry.frontMargin, 33);
     EXPECT_EQ(v.frontRightX, 33 + c.frameWidth - 45);
     EXPECT_EQ(v.rowSpacing, 35);  // as typed, not millimetres
     EXPECT_EQ(v.indexLineGlyphs, 100);

@@ -6,11 +6,11 @@
 // 600; the headings and faces of a small clan book.
 inline BookFrameValues RoundBookFrameValues() {
   BookFrameValues v;
-  v.left = 40;
-  v.right = 50;
-  v.top = 100;
-  v.hight = 800;
-  v.width = 480;
+  v.geometry.frontMargin = 40;
+  v.geometry.backMargin = 50;
+  v.geometry.topMargin = 100;
+  v.geometry.frameBottom = 800;
+  v.geometry.frameWidth = 480;
   v.fishTailY = 300;
   v.hallNameY = 600;
   v.addressY = 80;

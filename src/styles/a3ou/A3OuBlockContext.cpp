@@ -26,7 +26,7 @@ int A3OuBlockContext::GlyphWidth(int size) const {
 }
 
 int A3OuBlockContext::BodyLimit() const {
-  return InsideFrame(values.left + GlyphWidth(values.bodySize) + values.leftDiffer2 + 13);
+  return InsideFrame(values.geometry.frontMargin + GlyphWidth(values.bodySize) + values.leftDiffer2 + 13);
 }
 
 namespace {
@@ -38,7 +38,7 @@ int A3OuBlockContext::InsideFrame(int limit) const {
   // The inner rule stands 8 points in from the frame's left edge; a column
   // starts right of the limit, two points clear of the rule's pen.
   constexpr int kInnerRuleClear = 10;
-  return std::max(limit, values.left + kInnerRuleClear);
+  return std::max(limit, values.geometry.frontMargin + kInnerRuleClear);
 }
 
 FoldBand A3OuBlockContext::BodyFoldBand() const {
@@ -59,7 +59,7 @@ int A3OuBlockContext::TopBandGlyphs() const {
   // A printer column steps 2 x the size in 600-dpi units, a PDF column the
   // size's fifth in points.
   const double advance = rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / 600;
-  const int room = values.topBandY - 1 - (values.top + values.suTitleHeight - 58);
+  const int room = values.topBandY - 1 - (values.geometry.topMargin + values.suTitleHeight - 58);
   // Values that leave no room for a glyph place no band to fit.
   if (advance <= 0 || room < advance) return kMostGlyphs;
   return std::min(int(room / advance), kMostGlyphs);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookGeometry.h"
 #include "styles/a3ou/A3OuBlockDraws.h"
 
 class CPrintRX;
@@ -12,9 +13,7 @@ struct PrintConfig;
 // switches. Plain values, so a settings object, a test or the driver fills
 // them alike. Points unless said otherwise; glyph sizes in half device units.
 struct A3OuBlockValues {
-  int left = 0;            // the frame's left edge (页面左边距)
-  int top = 0;             // the reference top (页面顶边距)
-  int width = 0;           // the spread's width (页面宽度)
+  BookGeometry geometry;   // the spread's frame: the column style's horizontal lines stop above its foot
   int nameBandHeight = 0;  // 名称栏位置: the body text starts below top + it
   int topBandY = 0;        // 顶部栏位置, an absolute y: the name column starts 10 below it
   int columnChars = 0;     // 竖行显示字数: characters a column holds
@@ -23,7 +22,6 @@ struct A3OuBlockValues {
   int nameSize = 0;        // 名称字号
   int topTextSize = 0;     // 顶部文本字号
   int frameTextSize = 0;   // the frame's text size: the column style's group and parent lines
-  int frameBottom = 0;     // the frame's bottom: the column style's horizontal lines stop above it
   bool shortLine = false;  // 短线: the member block takes its short-line form
   int topPos = 0;          // [PRINT] TOP_POS: the name and top-band columns shifted right
   int suTitleHeight = 0;   // [PRINT] SU_TITLE_HEIGHT: the top-band column shifted down
@@ -35,11 +33,11 @@ struct A3OuBlockValues {
   QString genealogyName;     // a top member's father text equal to it is not printed
 
   // ---- Derived measures.
-  int RightEdge() const { return left + width + 20; }
-  int HalfWidth() const { return (width + 4) / 2; }
-  int FoldCentre() const { return left + HalfWidth() + 8; }
+  int RightEdge() const { return geometry.frontMargin + geometry.frameWidth + 20; }
+  int HalfWidth() const { return (geometry.frameWidth + 4) / 2; }
+  int FoldCentre() const { return geometry.frontMargin + HalfWidth() + 8; }
   // The rightmost column of a side starts from it.
-  int TextRightLimit() const { return left + width - 45; }
+  int TextRightLimit() const { return geometry.frontMargin + geometry.frameWidth - 45; }
   // A short-line slot: the short-line blocks take their column step from it.
   int ShortLineSlot() const { return (HalfWidth() - 30) / 8; }
 };

@@ -58,18 +58,19 @@ struct BlockGeometry {
 
 BlockGeometry GeometryOf(const A3OuPageRun& run, const BlockStyle& style) {
   const A3OuLayoutValues& v = run.values;
-  const int h = (v.width + 4) / 2;
+  const int h = (v.geometry.frameWidth + 4) / 2;
   const int gw = run.GlyphWidth(v.bodyTextSize);
   const int ld = WToI(run.config.m_strLeftDiffer);
   BlockGeometry g;
-  g.xF = v.left + h - 22;
-  g.jumpX = style.besideFold && !v.shortLine ? v.left + h - 17 : g.xF;
-  g.leftLimit = v.left + gw + ld + 8;
-  g.foldLimit = v.left + h + gw + ld + 38;
-  g.foldEdge = v.left + h + 38;
-  g.freshX = v.shortLine ? v.left + v.width + 12 : v.left + v.width + 15;
-  g.headerThreshold = v.left + gw + ld + 50;
-  g.secondLeftX = v.left + h - 17;
+  g.xF = v.geometry.frontMargin + h - 22;
+  g.jumpX = style.besideFold && !v.shortLine ? v.geometry.frontMargin + h - 17 : g.xF;
+  g.leftLimit = v.geometry.frontMargin + gw + ld + 8;
+  g.foldLimit = v.geometry.frontMargin + h + gw + ld + 38;
+  g.foldEdge = v.geometry.frontMargin + h + 38;
+  g.freshX = v.shortLine ? v.geometry.frontMargin + v.geometry.frameWidth + 12
+                         : v.geometry.frontMargin + v.geometry.frameWidth + 15;
+  g.headerThreshold = v.geometry.frontMargin + gw + ld + 50;
+  g.secondLeftX = v.geometry.frontMargin + h - 17;
   return g;
 }
 
@@ -117,9 +118,9 @@ class BlockPlacer {
   // would reach over the frame's left rule to a new side.
   void HeaderFitCheck(int g, int allowance) {
     const A3OuLayoutValues& v = run_.values;
-    const int room = v.shortLine ? ((v.width + 4) / 2 - 30) / 8 : 40;
+    const int room = v.shortLine ? ((v.geometry.frameWidth + 4) / 2 - 30) / 8 : 40;
     const int x = cur_.x;
-    if (x > 0 && x <= std::max(geo_.leftLimit + allowance, v.left + 8 + room - 1)) PageBreak(g);
+    if (x > 0 && x <= std::max(geo_.leftLimit + allowance, v.geometry.frontMargin + 8 + room - 1)) PageBreak(g);
     else if (geo_.xF < x && x < std::max(geo_.foldLimit + allowance, geo_.foldEdge + room)) cur_.x = geo_.jumpX;
   }
   // The room a portrait claims before a block: LEFT_DIFFER_PIC when the
@@ -142,13 +143,14 @@ class BlockPlacer {
     const QString key = nextSpouse.isEmpty() ? nextMember : member + nextSpouse;
     const bool portrait = v.printPortraits && !key.isEmpty() && OuHasPortrait(run_.tree, key);
     const int extra = portrait ? 60 : 0;
-    return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.left + 35, geo_.foldLimit + extra};
+    return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.geometry.frontMargin + 35,
+            geo_.foldLimit + extra};
   }
   void DrawHeader(int g);
   void Separator() {
     const A3OuLayoutValues& v = run_.values;
-    if (v.shortLine) run_.DrawSeparator(cur_.x, v.top + v.nameBandHeight);
-    else run_.DrawSeparator(cur_.x - 5, v.top - 63);
+    if (v.shortLine) run_.DrawSeparator(cur_.x, v.geometry.topMargin + v.nameBandHeight);
+    else run_.DrawSeparator(cur_.x - 5, v.geometry.topMargin - 63);
   }
   QString MemberText(const QString& member) const;
   bool PlacePortrait(const QString& member, const QString& spouse) const;
@@ -185,11 +187,11 @@ bool BlockPlacer::PlacePortrait(const QString& member, const QString& spouse) co
   CPrintRX& rx = run_.rx;
   if (spouse.isEmpty() && rx.outputMode == 1) {
     if (!ExportPortraitFile(run_.tree, member)) return false;
-    rx.PdfPlacePhoto(member, cur_.x - 75, v.top + v.nameBandHeight + 83);
+    rx.PdfPlacePhoto(member, cur_.x - 75, v.geometry.topMargin + v.nameBandHeight + 83);
     return true;
   }
   const int left = (cur_.x - 75) * rx.dpi / 72;
-  const int top = (v.top + v.nameBandHeight + 3) * rx.dpi / 72;
+  const int top = (v.geometry.topMargin + v.nameBandHeight + 3) * rx.dpi / 72;
   const RECT box{left, top, left + 500, top + 680};
   CDC& dc = *rx.GetDC();
   return spouse.isEmpty() ? DrawMemberPortrait(run_.tree, member, dc, box)

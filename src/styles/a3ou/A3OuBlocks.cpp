@@ -22,7 +22,7 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   const A3OuBlockValues& v = c.values;
   CPrintRX& rx = c.rx;
   const int limit = c.BodyLimit();
-  const int bodyTop = v.top + v.nameBandHeight;
+  const int bodyTop = v.geometry.topMargin + v.nameBandHeight;
   BlockSpan span;
   if (form == A3OuBlockForm::ShortLine) {
     const int glyph = rx.GlyphWidth2(v.bodySize);
@@ -61,7 +61,7 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
 // or, when the text stopped short, the edge of the half it filled.
 int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
   if (overflow == 1) return c.values.FoldCentre() + 30;
-  if (overflow == 2) return c.values.left + 8;
+  if (overflow == 2) return c.values.geometry.frontMargin + 8;
   return last + 10;
 }
 
@@ -84,7 +84,7 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   const int s = int(v.topTextSize * 0.86);
-  c.draws.topBand(c.rx, x, v.top + v.suTitleHeight - 58, v.columnStep / 2, v.columnChars, text, s, s,
+  c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2, v.columnChars, text, s, s,
                   v.headingFace);
 }
 
@@ -93,7 +93,7 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
 // fold's right rule for a block starting on the right half.
 int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
   const int foldRight = c.values.FoldCentre() + 30;
-  return textStart >= foldRight ? foldRight : c.values.left + 8;
+  return textStart >= foldRight ? foldRight : c.values.geometry.frontMargin + 8;
 }
 
 // The top-band text runs leftwards from its first column, one column per

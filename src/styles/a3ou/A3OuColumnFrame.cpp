@@ -24,7 +24,7 @@ int ColumnWidth(const A3OuFrameValues& v) { return (v.Half() - 30) / 5; }
 // One half's grid from x0 to `x1`: half-column and column lines alternately,
 // a half-column line first, then the parent and text rules.
 void AddHalfGrid(PageFrame& f, const A3OuFrameValues& v, int x0, int x1, bool right) {
-  const int T = v.top, B = v.bottom;
+  const int T = v.geometry.topMargin, B = v.geometry.frameBottom;
   const FrameElementName& halfLine = right ? kRightHalfColumnLine : kLeftHalfColumnLine;
   const FrameElementName& columnLine = right ? kRightColumnLine : kLeftColumnLine;
   for (int k = 0; k < 5; ++k) {
@@ -69,7 +69,7 @@ int HeadingBandGlyph(const A3OuFrameValues& v) {
 int A3OuGridLineX(const A3OuFrameValues& v, int x0, int p) { return x0 + p * ColumnWidth(v) / 2; }
 
 PageFrame A3OuColumnSpreadFrame(const A3OuFrameValues& v, int sheet) {
-  const int L = v.left, T = v.top, B = v.bottom, R = v.Right();
+  const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, R = v.Right();
   const Fold fold = v.Fold();
   PageFrame f;
   f.Add(kOuterLeftLine, ColumnPen(L, T - 55, L, B, kThickPen));
@@ -109,10 +109,10 @@ PageFrame A3OuColumnSpreadFrame(const A3OuFrameValues& v, int sheet) {
 PageFrame A3OuColumnGenerationHeader(const A3OuFrameValues& v, int slot, int generation) {
   PageFrame f;
   if (slot < 0 || slot > 19) return f;
-  const int T = v.top, B = v.bottom;
+  const int T = v.geometry.topMargin, B = v.geometry.frameBottom;
   const bool rightHalf = slot < 10;
   const int p = rightHalf ? 9 - slot : 19 - slot;
-  const int x0 = rightHalf ? v.Fold().Right() : v.left + 8;
+  const int x0 = rightHalf ? v.Fold().Right() : v.geometry.frontMargin + 8;
   // The header stands on the grid's own lines, so that the line it erases
   // is the one drawn there. The grid's last column reaches the half's edge
   // (its width is not a multiple of five): a header in it ends there too,

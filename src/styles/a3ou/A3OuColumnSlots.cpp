@@ -16,8 +16,8 @@ int A3OuColumnSlotWidth(const A3OuBlockValues& v) { return (v.HalfWidth() - 30) 
 
 int A3OuColumnSlotX(const A3OuBlockValues& v, int slot) {
   const int w = A3OuColumnSlotWidth(v);
-  if (slot < 10) return v.left + v.HalfWidth() + 46 + (9 - slot) * w;
-  return v.left + 16 + (19 - slot) * w;
+  if (slot < 10) return v.geometry.frontMargin + v.HalfWidth() + 46 + (9 - slot) * w;
+  return v.geometry.frontMargin + 16 + (19 - slot) * w;
 }
 
 QString A3OuColumnParentRankLine(const A3OuBlockContext& c, const QString& member, const QString& parent) {
@@ -69,13 +69,13 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
   QString lineRest;
   const QString heading = groupHeading.trimmed();
   if (!heading.isEmpty()) {
-    rx.FlowTextBlockEp2(x, v.top - 39, size * 2, size * 2, c.DisplayForm(EscapeMarkupData(heading)), &lineOverflow,
-                        &lineRest, v.frameBottom, v.columnChars, int(size * 1.5), int(size * 1.5));
+    rx.FlowTextBlockEp2(x, v.geometry.topMargin - 39, size * 2, size * 2, c.DisplayForm(EscapeMarkupData(heading)), &lineOverflow,
+                        &lineRest, v.geometry.frameBottom, v.columnChars, int(size * 1.5), int(size * 1.5));
     const CPen rule(15, RGB(0, 0, 0));
-    rx.DrawLine(x + w - 8, v.top - 47, x + w - 8, v.top + 10, &rule);
+    rx.DrawLine(x + w - 8, v.geometry.topMargin - 47, x + w - 8, v.geometry.topMargin + 10, &rule);
   }
   const SlotLine line = FitLineToSlot(rx, c.DisplayForm(A3OuColumnParentRankLine(c, member, parent)), size, w);
-  rx.FlowTextBlockPage(x - w, v.top + 6, line.size, line.size, line.text, &lineOverflow, &lineRest, v.frameBottom,
+  rx.FlowTextBlockPage(x - w, v.geometry.topMargin + 6, line.size, line.size, line.text, &lineOverflow, &lineRest, v.geometry.frameBottom,
                        v.columnChars, line.size, line.size);
   // A duplicate mark tells the genealogy's members apart; the book does not print it.
   const QString name =
@@ -84,10 +84,10 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
   // at the slot's left edge, in the member's own slot, never a whole column
   // step (竖行文字间距) away over the next member's slot or off the frame.
   const int nameStep = std::min(v.columnStep, w / 2);
-  rx.DrawVerticalColumnsPdf(x - w / 2, v.top + 40, nameStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
+  rx.DrawVerticalColumnsPdf(x - w / 2, v.geometry.topMargin + 40, nameStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
                             v.nameSize, v.nameSize);
   const FlowOutcome out = RunFlow(rx, FlowId::Counted,
-                                  {.x = x, .y = v.top + 160, .columnStep = w, .perColumn = v.columnChars, .text = text,
+                                  {.x = x, .y = v.geometry.topMargin + 160, .columnStep = w, .perColumn = v.columnChars, .text = text,
                                    .glyphWidth = v.bodySize, .glyphStep = v.bodySize, .counter = flow.slot});
   flow.slot = out.counter;
   WriteOutputs(out, &flow.overflow, &flow.remainder);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookGeometry.h"
 #include "pages/SpreadFrame.h"
 
 // Everything the frames of an A3 Ou-style sheet read, as plain numbers and
@@ -10,10 +11,9 @@
 // book's script where the book asks for it).
 struct A3OuFrameValues {
   // ---- Layout, points ----
-  int left = 0;    // L: the frame's left edge (页面左边距)
-  int top = 0;     // T: the reference top; the outer rule lies 68 above it (页面顶边距)
-  int width = 0;   // W: the spread's width (页面宽度)
-  int bottom = 0;  // B: the frame's bottom (页面高度 + 页面顶边距)
+  // The spread's frame: its left edge L, the reference top T (the outer
+  // rule lies 68 above it), the spread's width W and its bottom B.
+  BookGeometry geometry;
   int topBandY = 0;       // 顶部栏位置: y of the top-band rule of each half
   int nameBandDepth = 0;  // 名称栏位置: the name-band rule's depth below T
   int fishTailY = 0;      // F, 鱼尾位置: the upper fish tail and the texts under it
@@ -68,9 +68,9 @@ struct A3OuFrameValues {
   bool pdf = false;  // drawn into the PDF file rather than for the printer
 
   // ---- Derived ----
-  int Right() const { return left + width + 20; }  // R
-  int Half() const { return (width + 4) / 2; }      // h
-  spread_frame::Fold Fold() const { return {left + Half() + 8, 30}; }
+  int Right() const { return geometry.frontMargin + geometry.frameWidth + 20; }  // R
+  int Half() const { return (geometry.frameWidth + 4) / 2; }                    // h
+  spread_frame::Fold Fold() const { return {geometry.frontMargin + Half() + 8, 30}; }
 };
 
 // The first sheet's frame in styles 1 and 2 carries the branch-name column

@@ -20,13 +20,14 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   const auto text = [&form](int id) { return form.Text(id); };
   const auto points = [&](int id) { return SuMillimetresToPoints(text(id)); };
   const auto size = [&](int id) { return SuPointsToHalfUnits(text(id), dpi); };
-  v.left = points(kA3OuLeft);
-  v.backLeftEdge = kBackEdgeBase - v.left;
-  v.top = points(kA3OuTop);
-  v.width = points(kA3OuWidth);
-  v.height = points(kA3OuHeight);
-  v.frameBottom = v.height + v.top;
-  v.textRightLimit = v.left + v.width - kRightRoom;
+  BookGeometry& g = v.geometry;
+  // One frame across the sheet: both book pages start at its left margin.
+  g.frontMargin = g.backMargin = points(kA3OuLeft);
+  v.backLeftEdge = kBackEdgeBase - g.frontMargin;
+  g.topMargin = points(kA3OuTop);
+  g.frameWidth = points(kA3OuWidth);
+  g.frameBottom = points(kA3OuHeight) + g.topMargin;
+  v.textRightLimit = g.frontMargin + g.frameWidth - kRightRoom;
   v.topBandPos = points(kA3OuTopBandPos);
   v.nameBandHeight = points(kA3OuNameBandPos);
   v.fishTailPos = points(kA3OuFishTailPos);
@@ -81,11 +82,11 @@ QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };
   const auto b = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-  return {{"left", n(v.left)},
-          {"top", n(v.top)},
-          {"width", n(v.width)},
-          {"height", n(v.height)},
-          {"frameBottom", n(v.frameBottom)},
+  return {{"left", n(v.geometry.frontMargin)},
+          {"top", n(v.geometry.topMargin)},
+          {"width", n(v.geometry.frameWidth)},
+          {"height", n(v.geometry.frameBottom - v.geometry.topMargin)},
+          {"frameBottom", n(v.geometry.frameBottom)},
           {"textRightLimit", n(v.textRightLimit)},
           {"backLeftEdge", n(v.backLeftEdge)},
           {"topBandPos", n(v.topBandPos)},

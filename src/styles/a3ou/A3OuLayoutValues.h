@@ -3,6 +3,8 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 class PrintSettingsForm;
 
 // The values an A3 Ou-style run reads, taken from the form as the user left
@@ -12,14 +14,11 @@ class PrintSettingsForm;
 // form. The sheet is 1190 x 842 points; each side is a spread of two book
 // pages around the fold in the middle of the frame.
 struct A3OuLayoutValues {
-  // The outer frame.
-  int left = 0;            // 页面左边距: its left edge
-  int top = 0;             // 页面顶边距: its top edge
-  int width = 0;           // 页面宽度: its width
-  int height = 0;          // 页面高度: its height
-  int frameBottom = 0;     // top + height: its foot
-  int backLeftEdge = 0;    // 60 - left: the left edge on a back page
-  int textRightLimit = 0;  // left + width - 45: where the columns start
+  // The outer frame: both margins are 页面左边距, the width 页面宽度, the
+  // foot the top + 页面高度.
+  BookGeometry geometry;
+  int backLeftEdge = 0;    // 60 - the margin: the left edge on a back page
+  int textRightLimit = 0;  // the margin + width - 45: where the columns start
   // Bands and the fold's furniture.
   int topBandPos = 0;     // 顶部栏位置: height of the 某某之子 band
   int nameBandHeight = 85;  // 名称栏位置: height of the name band

@@ -34,7 +34,7 @@ class FaceFor {
 int NameGlyphsPerColumn(const A3OuBlockValues& v) {
   constexpr int kMostGlyphs = 4;
   const double advance = int(v.nameSize * 1.5 * 1.5) * 72.0 / 600;
-  const int room = v.top + v.nameBandHeight - 1 - (v.topBandY + 5);
+  const int room = v.geometry.topMargin + v.nameBandHeight - 1 - (v.topBandY + 5);
   if (advance <= 0 || room < advance) return kMostGlyphs;
   return std::min(int(room / advance), kMostGlyphs);
 }
@@ -73,9 +73,9 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   flow.overflow = 0;
   flow.remainder.clear();
   const int bodyEnd = OutputsUnlessRefused(
-      c.draws.body(rx, {.x = start - 10, .y = v.top + v.nameBandHeight + 5, .columnStep = v.columnStep,
+      c.draws.body(rx, {.x = start - 10, .y = v.geometry.topMargin + v.nameBandHeight + 5, .columnStep = v.columnStep,
                         .perColumn = v.columnChars, .text = text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
-                        .limitX = c.InsideFrame(v.left + v.leftDiffer2), .foldBand = c.BodyFoldBand()}),
+                        .limitX = c.InsideFrame(v.geometry.frontMargin + v.leftDiffer2), .foldBand = c.BodyFoldBand()}),
       &flow.overflow, &flow.remainder);
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
@@ -89,6 +89,6 @@ void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& membe
   if (heading.isEmpty()) return;
   const FaceFor headingFace(c.rx, v.headingFace);
   const int s = int(v.topTextSize * 0.86);
-  c.rx.DrawVerticalColumnsBold(ColumnStart(v, startX) + v.topPos, v.top + v.suTitleHeight - 58, v.columnStep / 2,
+  c.rx.DrawVerticalColumnsBold(ColumnStart(v, startX) + v.topPos, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
                                v.columnChars, heading, s, s);
 }

@@ -34,9 +34,11 @@ NormalLimits NormalLimitsOf(const A3OuPageRun& run) {
   const int ld = WToI(run.config.m_strLeftDiffer);
   // A member starts its name column 45 points left of x: one that would
   // start on or left of the fold's right line goes on left of the fold.
-  const int foldRightLine = v.left + (v.width + 4) / 2 + 8 + 30;
-  const int foldEnd = std::max(v.left + (v.width - 10) / 2 + m + ld + 60, foldRightLine + 45 + std::max(0, -run.blocks.values.topPos));
-  return {v.left + m + ld + 30, foldEnd, v.left + (v.width - 10) / 2 - 25};
+  const int foldRightLine = v.geometry.frontMargin + (v.geometry.frameWidth + 4) / 2 + 8 + 30;
+  const int foldEnd = std::max(v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 + m + ld + 60,
+                               foldRightLine + 45 + std::max(0, -run.blocks.values.topPos));
+  return {v.geometry.frontMargin + m + ld + 30, foldEnd,
+          v.geometry.frontMargin + (v.geometry.frameWidth - 10) / 2 - 25};
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
   const A3OuBlockContext& c = run.blocks;
   const A3OuLayoutValues& v = run.values;
   const NormalLimits lim = NormalLimitsOf(run);
-  const int separatorTop = v.shortLine ? v.topBandPos : v.top - 63;
+  const int separatorTop = v.shortLine ? v.topBandPos : v.geometry.topMargin - 63;
   A3OuBlockFlow flow;
   for (size_t i = 0; i < members.size() && !run.Stopped(); ++i) {
     const QString& name = members[i]->name;
@@ -57,7 +59,7 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
     const bool last = i + 1 == members.size();
     if (flow.x != 0) {
       const int reach = A3OuMemberColumnsLeftEdge(c, name, flow.x);
-      if (reach < c.InsideFrame(v.left)) {
+      if (reach < c.InsideFrame(v.geometry.frontMargin)) {
         run.NextPage(generation);
         flow.x = 0;
       } else if (flow.x > lim.foldStart && reach <= c.BodyFoldBand().left + c.BodyFoldBand().width) {
@@ -86,7 +88,7 @@ void PrintA3OuNormalPage(A3OuPageRun& run, const PrintRecordMap::Records& member
         run.DrawSeparator(flow.x - 10, separatorTop);
       }
     };
-    run.RecordPage(name, flow.x != 0 && flow.x < v.left + (v.width + 4) / 2 - 22);
+    run.RecordPage(name, flow.x != 0 && flow.x < v.geometry.frontMargin + (v.geometry.frameWidth + 4) / 2 - 22);
     run.LogMember(name);
     DrawA3OuMemberColumns(c, name, run.Biography(name), flow);
     if (flow.overflow == 0) {

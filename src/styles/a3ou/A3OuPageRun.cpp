@@ -22,10 +22,7 @@ OuA3BiographyBoxes BiographyBoxes(const A3OuLayoutValues& v) { return {v.hideSpo
 A3OuFrameValues A3OuFrameValuesOf(const A3OuOutputSettings& settings, const PrintConfig& config, bool pdf) {
   const A3OuLayoutValues& l = settings.layout;
   A3OuFrameValues v;
-  v.left = l.left;
-  v.top = l.top;
-  v.width = l.width;
-  v.bottom = l.frameBottom;
+  v.geometry = l.geometry;
   v.topBandY = l.topBandPos;
   v.nameBandDepth = l.nameBandHeight;
   v.fishTailY = l.fishTailPos;
@@ -77,9 +74,7 @@ A3OuFrameValues A3OuFrameValuesOf(const A3OuOutputSettings& settings, const Prin
 A3OuBlockValues A3OuBlockValuesOf(const A3OuOutputSettings& settings, const PrintConfig& config) {
   const A3OuLayoutValues& l = settings.layout;
   A3OuBlockValues v;
-  v.left = l.left;
-  v.top = l.top;
-  v.width = l.width;
+  v.geometry = l.geometry;
   v.nameBandHeight = l.nameBandHeight;
   v.topBandY = l.topBandPos;
   v.columnChars = l.columnChars;
@@ -88,7 +83,6 @@ A3OuBlockValues A3OuBlockValuesOf(const A3OuOutputSettings& settings, const Prin
   v.nameSize = l.nameTextSize;
   v.topTextSize = l.topTextSize;
   v.frameTextSize = l.frameTextSize;
-  v.frameBottom = l.frameBottom;
   v.shortLine = l.shortLine;
   A3OuBlockValuesFromConfig(v, config);
   v.lowestGeneration = settings.lowestGeneration;
@@ -167,7 +161,7 @@ void A3OuPageRun::RecordSidePage(const QString& member) {
 
 void A3OuPageRun::DrawSeparator(int x, int top) {
   const CPen pen(10, QColor(0, 0, 0));
-  rx.DrawLine(x, top, x, values.frameBottom - 8, &pen);
+  rx.DrawLine(x, top, x, values.geometry.frameBottom - 8, &pen);
 }
 
 bool A3OuPageRun::IsStopMember(const QString& member) const {

@@ -44,7 +44,7 @@ bool ApplyBuiltInA3OuPreset(A3OuOutputSettings& s) {
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kA3OuBookName), s.form.Text(kA3OuHallName), WToI(held->m_strBenameWordDiffer),
                       WToI(held->m_strBenameHeight), kA3OuPresetFrameBottom);
-  s.layout.frameBottom = kA3OuPresetFrameBottom;
+  s.layout.geometry.frameBottom = kA3OuPresetFrameBottom;
   s.layout.fishTailPos = places.fishTail;
   s.layout.hallNamePos = places.hallName;
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));

@@ -20,7 +20,7 @@ FrameLine SpreadWhite(int x1, int y1, int x2, int y2, int width) {
 // erased across it, its line, the inner rule drawn again over the erasures,
 // and the name centred in `span` points from `textX`.
 void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, int span) {
-  const int R = v.Right(), T = v.top, B = v.bottom;
+  const int R = v.Right(), T = v.geometry.topMargin, B = v.geometry.frameBottom;
   const int nameY = T + v.nameBandDepth;
   f.Add(kBranchColumnTopErase, SpreadWhite(xs, v.topBandY, R - 8, v.topBandY, 20));
   f.Add(kBranchColumnNameErase, SpreadWhite(xs, nameY, R - 8, nameY, 20));
@@ -43,9 +43,9 @@ FrameText FoldText(const QString& text, const A3OuFrameValues& v, int y, bool ri
 // The fold's texts and page numbers, top to bottom as the spread draws them.
 void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page) {
   const Fold fold = v.Fold();
-  const int F = v.fishTailY, H = v.hallNameY, T = v.top;
+  const int F = v.fishTailY, H = v.hallNameY, T = v.geometry.topMargin;
   AddFishTail(f, kUpperFishTail, fold, F, true, FishTailShape{36, 23, 25});
-  if (v.fish == u"0") AddFoldLines(f, fold, T, v.bottom, v.lineInter);
+  if (v.fish == u"0") AddFoldLines(f, fold, T, v.geometry.frameBottom, v.lineInter);
   // The fold texts follow the volume, whose length is reckoned in its
   // glyph height at 600 dpi.
   const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
@@ -62,21 +62,21 @@ void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page)
   const bool lowerTail = v.fish == u"1";
   if (lowerTail) {
     AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{36, 23, 25});
-    AddFoldLines(f, fold, T, v.bottom, v.lineInter);
+    AddFoldLines(f, fold, T, v.geometry.frameBottom, v.lineInter);
   }
   if (v.noPageNumber) return;
   const A3OuSpreadNumbers numbers = A3OuSpreadPageNumbers(v, page.sheet);
   if (!v.chineseDigits) {
-    AddFootPageNumbers(f, fold, v.bottom, numbers.right, numbers.left);
+    AddFootPageNumbers(f, fold, v.geometry.frameBottom, numbers.right, numbers.left);
   } else {
-    AddFoldPageNumbers(f, fold, lowerTail ? H - 36 : H, v.dateGlyph, v.width, numbers.right,
+    AddFoldPageNumbers(f, fold, lowerTail ? H - 36 : H, v.dateGlyph, v.geometry.frameWidth, numbers.right,
                        v.twoPageNumbers ? numbers.left : QString());
   }
 }
 
 // The spread frame as the printer draws it, the branch column 56 points wide.
 PageFrame WideSpread(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
-  const int L = v.left, T = v.top, B = v.bottom, R = v.Right();
+  const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, R = v.Right();
   const Fold fold = v.Fold();
   PageFrame f;
   const BorderWidths widths{v.lineOut, v.lineInter};

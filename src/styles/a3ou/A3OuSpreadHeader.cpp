@@ -47,8 +47,9 @@ A3OuSpreadHeader LongLine(const A3OuFrameValues& v, const A3OuSpreadHeaderPlace&
   A3OuSpreadHeader out;
   out.firstPageState = p.firstPageState;
   PageFrame& f = out.frame;
-  const int L = v.left, T = v.top, B = v.bottom, h = v.Half(), R = v.Right();
-  const int RL = L + v.width - 45, TH = v.topBandY, NH = v.nameBandDepth;
+  const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, h = v.Half(),
+            R = v.Right();
+  const int RL = L + v.geometry.frameWidth - 45, TH = v.topBandY, NH = v.nameBandDepth;
   const bool fold = p.x == L + h - 22;
   int t = 0;
   if (p.x == 0 && p.firstPageState == 1) {
@@ -94,7 +95,8 @@ A3OuSpreadHeader ShortLine(const A3OuFrameValues& v, const A3OuSpreadHeaderPlace
   A3OuSpreadHeader out;
   out.firstPageState = p.firstPageState;
   PageFrame& f = out.frame;
-  const int L = v.left, T = v.top, B = v.bottom, h = v.Half(), R = v.Right();
+  const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, h = v.Half(),
+            R = v.Right();
   const int TH = v.topBandY, NH = v.nameBandDepth, S8 = (h - 30) / 8;
   int t = 0;
   if (p.x == 0 && p.firstPageState == 1) {

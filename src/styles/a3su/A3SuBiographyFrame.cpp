@@ -17,10 +17,7 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   const PrintConfig& config = tree.Config();
   A3SuFrameValues v;
   SuFrameValues& su = v.su;
-  su.left = su.right = l.left;
-  su.top = l.top;
-  su.hight = l.frameBottom;
-  su.width = l.width;
+  su.geometry = l.geometry;
   su.fishTailY = l.fishTailPos;
   su.hallNameY = l.hallNamePos;
   su.bookNameOffset = l.bookNamePos;
@@ -62,7 +59,7 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   s.bookNameHeight = WToI(config.m_strBenameHeight);
   s.volumeTyped = form.Text(kA3SuVolume);
   s.fish = config.m_strFish;
-  s.foldFlowWidth = l.width;
+  s.foldFlowWidth = l.geometry.frameWidth;
   v.pagesBothSides = l.pagesBothSides;
   s.backDate = v.pagesBothSides;
   v.pdf = su.pdf;
@@ -92,17 +89,18 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
     t.form = v.pdf ? FrameText::Form::ColumnsPhoto : FrameText::Form::Columns;
     t.text = page.caption;
     t.face = v.pdf ? QString() : su.captionFont;
-    t.x = su.left + su.width - 35 + su.topShift;
-    t.y = su.top + su.titleHeight - 55;
+    t.x = su.geometry.frontMargin + su.geometry.frameWidth - 35 + su.topShift;
+    t.y = su.geometry.topMargin + su.titleHeight - 55;
     t.step = su.columnStep;
     t.count = su.charsPerColumn;
     t.w = t.h = su.topTextGlyph;
     heading.Add(kTopCaption, t);
   }
   f.InsertBefore(kTopOuterRule, heading);
-  const int y = su.top - 10, r = v.sheet.Right();
+  const int y = su.geometry.topMargin - 10, r = v.sheet.Right();
   PageFrame rules;
-  rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.left + 8, y, fold.Left(), y));
+  rules.Add(kA3SuHeadingRule,
+            StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.geometry.frontMargin + 8, y, fold.Left(), y));
   rules.Add(kA3SuHeadingRule, StrokeLine(FrameLine::Stroke::Pen, su.lineInter, fold.Right(), y, r - 8, y));
   f.InsertBefore(kBottomOuterRule, rules);
 }
@@ -112,14 +110,14 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
 void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) {
   const SuFrameValues& su = v.su;
   const int r = v.sheet.Right();
-  const int step = ((su.hight - 8) - (su.top - 10)) / 5;
+  const int step = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
   PageFrame labels;
   if (!v.pdf) {
-    su_frame::AddLabelBoxes(labels, su, page, r - 40, su.top + 20, step);
+    su_frame::AddLabelBoxes(labels, su, page, r - 40, su.geometry.topMargin + 20, step);
   } else {
     const int gw = su.geneWidth, gh = su.geneHeight;
     for (int k = 0; k < 5; ++k) {
-      const int y = su.top + k * step + 20;
+      const int y = su.geometry.topMargin + k * step + 20;
       const int y2 = y + 95 - gw + gh;
       FrameLabelBox box;
       box.points = {{r - 40, y - gw}, {r - 25, y - gw}, {r - 25, y2}, {r - 40, y2}, {r - 40, y - gw}, {r - 25, y - gw}};
@@ -136,7 +134,8 @@ void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) 
 void BiographyPdfForm(PageFrame& f, const A3SuFrameValues& v) {
   const BookFrameValues& b = v.sheet.frame;
   spread_frame::PdfForm form;
-  form.border = spread_frame::PdfForm::Border{b.left, v.sheet.Right(), b.top, b.hight};
+  form.border = spread_frame::PdfForm::Border{b.geometry.frontMargin, v.sheet.Right(), b.geometry.topMargin,
+                                              b.geometry.frameBottom};
   form.fishTails = spread_frame::PdfForm::FishTails{v.sheet.SheetFold(), b.fishTailY, b.hallNameY, {55, 25, 25}, 30};
   ApplyPdfForm(f, form);
 }

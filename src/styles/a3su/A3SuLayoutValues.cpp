@@ -15,12 +15,13 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.bodySize = size(kA3SuBodyFontSize);
   v.nameSize = size(kA3SuNameFontSize);
   v.topTextSize = size(kA3SuTopTextFontSize);
-  v.left = mm(kA3SuLeftMargin);
-  v.top = mm(kA3SuTopMargin);
-  v.width = mm(kA3SuPageWidth);
+  // One frame across the sheet: both book pages start at its left margin.
+  v.geometry.frontMargin = v.geometry.backMargin = mm(kA3SuLeftMargin);
+  v.geometry.topMargin = mm(kA3SuTopMargin);
+  v.geometry.frameWidth = mm(kA3SuPageWidth);
   // The frame's foot is the height added to the top in points, truncated once.
-  v.frameBottom = int(LeadingDecimal(form.Text(kA3SuPageHeight)) * 72 / 25.4 + v.top);
-  v.rightEdge = v.left + v.width - 45;
+  v.geometry.frameBottom = int(LeadingDecimal(form.Text(kA3SuPageHeight)) * 72 / 25.4 + v.geometry.topMargin);
+  v.rightEdge = v.geometry.frontMargin + v.geometry.frameWidth - 45;
   v.fishWidth = mm(kA3SuFishWidth);
   v.volumeWidth = mm(kA3SuVolumeWidth);
   v.volumeHeight = mm(kA3SuVolumeHeight);
@@ -45,16 +46,13 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
   // The columns run from the right edge leftwards: a frame narrower than the
   // edge's inset has no room for them.
   return SuLayoutProblemMessage(
-      {v.columnStep, v.charsPerColumn, v.width - 45, SuMillimetresToPoints(form.Text(kA3SuMemberSpacing))});
+      {v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
+       SuMillimetresToPoints(form.Text(kA3SuMemberSpacing))});
 }
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
   SuLayoutValues v;
-  v.topMargin = a.top;
-  v.pageHeight = a.frameBottom;
-  v.frontMargin = a.left;
-  v.backMargin = a.left;
-  v.textWidth = a.width;
+  v.geometry = a.geometry;
   v.frontRightStart = a.rightEdge;
   v.backRightStart = a.rightEdge;
   v.memberSpacing = a.memberSpacing;
@@ -79,10 +77,10 @@ SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
 
 QList<std::pair<QString, QString>> A3SuLayoutNamedValues(const A3SuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };
-  return {{"left", n(v.left)},
-          {"top", n(v.top)},
-          {"width", n(v.width)},
-          {"frameBottom", n(v.frameBottom)},
+  return {{"left", n(v.geometry.frontMargin)},
+          {"top", n(v.geometry.topMargin)},
+          {"width", n(v.geometry.frameWidth)},
+          {"frameBottom", n(v.geometry.frameBottom)},
           {"rightEdge", n(v.rightEdge)},
           {"memberSpacing", n(v.memberSpacing)},
           {"columnStep", n(v.columnStep)},

@@ -3,6 +3,7 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
 #include "vertical/SuLayoutValues.h"
 #include "vertical/SuPageModel.h"
 
@@ -15,12 +16,10 @@ class PrintSettingsForm;
 // device units of the print surface. The layout and the frames read only
 // these, never the form.
 struct A3SuLayoutValues {
-  // The frame on the sheet.
-  int left = 0;         // 页面左边距
-  int top = 0;          // 页面顶边距
-  int width = 0;        // 页面宽度: the whole frame, both book pages
-  int frameBottom = 0;  // top + 页面高度
-  int rightEdge = 0;    // left + width - 45: where the first column starts
+  // The frame on the sheet: both margins are 页面左边距, the width 页面宽度
+  // (the whole frame, both book pages), the foot the top + 页面高度.
+  BookGeometry geometry;
+  int rightEdge = 0;    // the margin + width - 45: where the first column starts
   int fishWidth = 0;    // 鱼尾宽度: half the width of the fold band
   int volumeWidth = 0;  // 卷号宽度
   int volumeHeight = 0; // 卷号高度
@@ -47,7 +46,7 @@ struct A3SuLayoutValues {
   int endGeneration = 0;          // 结束世代
 
   // The fold's centre.
-  int FoldCentre() const { return left + (width + 4) / 2; }
+  int FoldCentre() const { return geometry.frontMargin + (geometry.frameWidth + 4) / 2; }
   // A column left of this x (and not 0, nothing placed) stands on the left
   // book page of the sheet.
   int LeftHalfBelow() const { return FoldCentre() - 22; }

@@ -39,7 +39,8 @@ FrameLine LineagePen(int width, int x1, int y1, int x2, int y2) {
 // fold lines yet, so they stand first either way).
 void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
   const BookFrameValues& b = v.base.sheet.frame;
-  const int L = b.left, T = b.top, B = b.hight, R = v.base.sheet.Right(), thin = b.lineInter;
+  const int L = b.geometry.frontMargin, T = b.geometry.topMargin, B = b.geometry.frameBottom, R = v.base.sheet.Right(),
+            thin = b.lineInter;
   if (v.base.pdf) {
     PdfForm form;
     form.border = PdfForm::Border{L, R, T, B};
@@ -92,7 +93,7 @@ FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int 
   FrameText t = LineageColumn(FrameText::Form::Vertical, text, x, y, size, face);
   if (!v.base.pdf) {
     t.form = FrameText::Form::FoldFlow;
-    t.bottom = v.base.su.width;
+    t.bottom = v.base.su.geometry.frameWidth;
   }
   return t;
 }
@@ -106,7 +107,7 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   int leftmost = v.base.sheet.Right() - 8;
   if (!s.nativePlace.isEmpty() && (s.full || s.nativePlaceColumn)) {
     FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd,
-                                su.top + 20 - su.geneWidth, su.nameGlyph, su.bookNameFont);
+                                su.geometry.topMargin + 20 - su.geneWidth, su.nameGlyph, su.bookNameFont);
     t.cellWidth = 60;
     f.Add(kA3SuNativePlaceColumn, t);
     leftmost = std::min(leftmost, t.x);
@@ -115,9 +116,10 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   // The generation names stand left of the boxes (the printer's outer box
   // 5 points outside them).
   leftmost = std::min({leftmost, x0 - 5, x0 - bd - bd / 2});
-  const int D = ((su.hight - 8) - (su.top - 10)) / 5, gw = su.geneWidth, gh = su.geneHeight;
+  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5, gw = su.geneWidth,
+            gh = su.geneHeight;
   for (int k = 0; k < 5; ++k) {
-    const int y = su.top + k * D + 20;
+    const int y = su.geometry.topMargin + k * D + 20;
     const QString label = s.labels[size_t(k)].trimmed();
     if (v.base.pdf) {
       FrameLabelBox box;
@@ -161,7 +163,7 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   f.Add(kA3SuFoldNativePlace,
         LineageFlow(v, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
   FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), su.bodyGlyph);
-  page.bottom = su.width;
+  page.bottom = su.geometry.frameWidth;
   f.Add(kA3SuFoldPageText, page);
   f.Add(kHallName,
         LineageFlow(v, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
@@ -169,7 +171,7 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   // set full width, and its glyphs smaller where the whole date would run
   // into the fish tail.
   const QString dateText = book_frame::FullWidthCellText(su.frontDate);
-  const int dateTop = su.top + su.bookNameOffset - 5;
+  const int dateTop = su.geometry.topMargin + su.bookNameOffset - 5;
   FrameText date = LineageColumn(FrameText::Form::Cell, dateText, fold.Left() + (pdf ? 4 : 0), dateTop,
                                  su.bookNameGlyph, su.bookNameFont);
   date.h = int(su.bookNameGlyph * 1.5);
@@ -185,16 +187,16 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
 
   const auto block = [&](const QString& text, int bx, int y, const QString& face) {
     FrameText t = LineageColumn(FrameText::Form::Block, text, bx, y, su.topTextGlyph, face);
-    t.bottom = su.hight;
+    t.bottom = su.geometry.frameBottom;
     t.cellWidth = v.titleGlyph;
     return t;
   };
   const auto [right, left] = A3SuLineageTitleHalves(v.address);
   if (!v.address.contains(u'，')) {
-    f.Add(kA3SuTopTitle, block(v.address, su.left + 58, su.top - 58, QString()));
+    f.Add(kA3SuTopTitle, block(v.address, su.geometry.frontMargin + 58, su.geometry.topMargin - 58, QString()));
     return;
   }
-  const int y = su.top - (pdf ? 45 : 52);
+  const int y = su.geometry.topMargin - (pdf ? 45 : 52);
   f.Add(kA3SuTopTitle, block(right, fold.Right() + 80, y, su.dateFont));
   f.Add(kA3SuTopTitleLeft, block(left, fold.Left() - 80, y, su.dateFont));
 }
@@ -215,10 +217,10 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
     f.Remove(gone);
   f.RemoveGroup(kUpperFishTail);
   f.RemoveGroup(kLowerFishTail);
-  AddFoldLines(f, fold, su.top, su.hight, su.lineInter);
+  AddFoldLines(f, fold, su.geometry.topMargin, su.geometry.frameBottom, su.lineInter);
   LineageBorder(f, v);
-  const int y = su.top - 10;
-  f.Add(kA3SuHeadingRule, LineagePen(su.lineInter, su.left + 8, y, fold.Left(), y));
+  const int y = su.geometry.topMargin - 10;
+  f.Add(kA3SuHeadingRule, LineagePen(su.lineInter, su.geometry.frontMargin + 8, y, fold.Left(), y));
   f.Add(kA3SuHeadingRule, LineagePen(su.lineInter, fold.Right(), y, R - 8, y));
 
   const bool named = !s.nativePlace.isEmpty();

@@ -81,7 +81,7 @@ class A3SuLineageWalk {
   // ---- The room rules.
   A3SuLineageFold Fold() const {
     const SuLayoutSettings& s = c_.settings;
-    return {s.FrontMargin(), s.geometry.foldCentre + 8, state_->fold, Spacing()};
+    return {s.geometry.page.frontMargin, s.geometry.foldCentre + 8, state_->fold, Spacing()};
   }
   const TreeItem* ItemOf(const QString& name) const {
     const struInfo* member = c_.tree.FindMember(name);
@@ -240,12 +240,12 @@ class A3SuLineageWalk {
     return RunFlow(c_.rx, FlowId::FoldMetrics,
                    {.x = x - s.geometry.textPos, .y = y, .columnStep = step, .perColumn = s.CharsPerColumn(),
                     .text = text, .glyphWidth = size, .glyphStep = size, .limitX = s.geometry.SpreadStopLine(),
-                    .foldWidth = s.TextWidth()})
+                    .foldWidth = s.geometry.page.frameWidth})
         .result;
   }
   int BandTop(int generation, int blockStart) const {
     const SuColumnGeometry& g = c_.settings.geometry;
-    return g.top + (generation - blockStart) * g.BandStep() + g.suPos + g.columnTopOffset;
+    return g.page.topMargin + (generation - blockStart) * g.BandStep() + g.suPos + g.columnTopOffset;
   }
 
   // ---- A member's column, with what stands beside it and its record.
@@ -316,7 +316,7 @@ class A3SuLineageWalk {
         const int glyphs = std::max(1, int(ethnicity.toUcs4().size()));
         const int at = EthnicityY(in.name, y, heir ? 80 : 65, glyph);
         const int floor = std::min(BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - g.siblingLineAbove - 3,
-                                   c_.settings.PageHeight() - 8 - 3);
+                                   c_.settings.geometry.page.frameBottom - 8 - 3);
         const int left = x + S - 15;
         const int textRight = x - c_.settings.ColumnSpacing() + SideCell(glyph);
         const bool oneColumn = glyphs <= c_.settings.CharsPerColumn();
@@ -382,7 +382,7 @@ class A3SuLineageWalk {
   void DrawContinuesOn(int x) {
     constexpr int kSize = 4;  // 12 points
     constexpr int m = 3 * kSize;
-    const int foot = c_.settings.PageHeight() - 8 - 3;
+    const int foot = c_.settings.geometry.page.frameBottom - 8 - 3;
     const int digitsY = foot - m - m / 2;
     const int markY = digitsY - m - 2;
     const int markX = x - c_.settings.geometry.textPos - m - 3;
@@ -428,7 +428,7 @@ class A3SuLineageWalk {
     RunFlow(c_.rx, FlowId::FoldMetrics,
             {.x = x + circle + 2, .y = bandTop + 3, .columnStep = s.ColumnSpacing(), .perColumn = s.CharsPerColumn(),
              .text = QStringLiteral("＠衍＃"), .glyphWidth = kJunctionMarkGlyph, .glyphStep = kJunctionMarkGlyph,
-             .limitX = 0, .foldWidth = s.TextWidth()});
+             .limitX = 0, .foldWidth = s.geometry.page.frameWidth});
   }
 
   // ---- The driver's part.
@@ -463,7 +463,7 @@ class A3SuLineageWalk {
       return LeftHalf();
     }
     const int next = c_.run.page.NextColumnX(bs, bs, front, block.cursors);
-    if (next <= c_.settings.FrontMargin() + width + 4 * S + 8) return open();
+    if (next <= c_.settings.geometry.page.frontMargin + width + 4 * S + 8) return open();
     // Too close right of the fold for his part of the block: left of it.
     joinX_ = A3SuLineageSameSheetX(same, next, width, along == 0);
     return front && joinX_ <= f.FoldLow() ? LeftHalf() : J::Here;
@@ -483,7 +483,8 @@ class A3SuLineageWalk {
     if (state_->recorder) state_->recorder->Scratch().Clear();
     if (opened) {
       const int allowance = A3SuLineageAddressAllowance(AddressColumns(item, bs), S, gene == s.runStartGeneration);
-      const A3SuLineageSheetStart start{s.FrontMargin(), s.TextWidth(), S, state_->headerWidth};
+      const BookGeometry& page = s.geometry.page;
+      const A3SuLineageSheetStart start{page.frontMargin, page.frameWidth, S, state_->headerWidth};
       const bool native = !c_.tree.GetMemberNativePlace(record.name).isEmpty();
       const int first = A3SuLineageFirstColumn(start, allowance, state_->headerColumns == 1, native);
       // The column stands a member spacing left of the driver's x.

@@ -15,7 +15,9 @@
 #include "vertical/SuColumnGeometry.h"
 #include "pages/NameWrap.h"
 
-A3SuBands A3SuBandsOf(const SuColumnGeometry& g) { return A3SuBands{g.top, g.hight, g.suPos, g.lineBandSlack}; }
+A3SuBands A3SuBandsOf(const SuColumnGeometry& g) {
+  return A3SuBands{g.page.topMargin, g.page.frameBottom, g.suPos, g.lineBandSlack};
+}
 
 namespace {
 
@@ -31,7 +33,7 @@ PortraitBox PortraitBoxOf(bool large) { return large ? PortraitBox{1000, 1336} :
 }  // namespace
 
 int A3SuMemberColumns::LimitX(bool rightHalf) const {
-  const int edge = g_.left + g_.leftDiffer2 + 8;
+  const int edge = g_.page.frontMargin + g_.leftDiffer2 + 8;
   return rightHalf ? edge : std::max(edge, g_.SpreadStopLine());
 }
 
@@ -39,7 +41,7 @@ int A3SuMemberColumns::BandFloor(int band) const {
   // The PDF twins set their columns by a geometry of their own.
   if ((rx_.outputMode == 1)) return 0;
   const int penHalf = (g_.lineContent * 72 / 600 + 1) / 2 + 1;
-  return std::min(A3SuBandsOf(g_).LineBandTop(band + 1) - 10, g_.hight - 8) - penHalf - 1;
+  return std::min(A3SuBandsOf(g_).LineBandTop(band + 1) - 10, g_.page.frameBottom - 8) - penHalf - 1;
 }
 
 int A3SuMemberColumns::BandCeiling(int band) const {
@@ -70,7 +72,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMember,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 0}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -124,7 +126,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMemberBesidePhoto,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = details, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 0}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -140,7 +142,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldFixedFont,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.width, .flag = 1}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1}),
                        &out.overflow, &out.rest);
   return out;
 }

@@ -39,7 +39,7 @@ bool ApplyBuiltInA3SuPreset(A3SuOutputSettings& s) {
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kA3SuBookName), s.form.Text(kA3SuHallName), WToI(held->m_strBenameWordDiffer),
                       WToI(held->m_strBenameHeight), kA3SuPresetFrameBottom);
-  s.layout.frameBottom = kA3SuPresetFrameBottom;
+  s.layout.geometry.frameBottom = kA3SuPresetFrameBottom;
   s.layout.fishTailPos = places.fishTail;
   s.layout.hallNamePos = places.hallName;
   const QString fish = WholeMillimetres(places.fishTail);

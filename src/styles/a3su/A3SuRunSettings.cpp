@@ -10,12 +10,8 @@ SuLayoutSettings A3SuRunSettingsOf(const A3SuOutputSettings& out) {
   const PrintSettingsForm& form = out.form;
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.top;
-  g.hight = v.frameBottom;
   // One frame across the sheet: both halves share the sheet's left margin.
-  g.left = v.left;
-  g.right = v.left;
-  g.width = v.width;
+  g.page = v.geometry;
   g.foldCentre = v.FoldCentre();
   // The sheet's connector bands are (B - T + 5) / 5 high, the line joining
   // brothers 10 points above their band.

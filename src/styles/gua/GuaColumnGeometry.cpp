@@ -27,8 +27,8 @@ int GuaColumnWidth(GuaBlockKind kind, int w) {
 GuaColumnGeometry GuaColumns(GuaBlockKind kind, const GuaLayoutValues& v, bool front) {
   GuaColumnGeometry g;
   g.kind = kind;
-  g.c = GuaColumnWidth(kind, v.frameWidth);
-  const int margin = front ? v.left : v.right;
+  g.c = GuaColumnWidth(kind, v.geometry.frameWidth);
+  const int margin = front ? v.geometry.frontMargin : v.geometry.backMargin;
   // The normal frame's fold strip takes the front page's first 30 points.
   switch (kind) {
     case GuaBlockKind::Normal: g.base = margin + (front ? 45 : 15); break;

@@ -12,11 +12,7 @@
 GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& tree, const PrintConfig& config,
                                 int dpi) {
   GuaFrameInputs in;
-  in.left = l.left;
-  in.right = l.right;
-  in.top = l.top;
-  in.hight = l.height;
-  in.width = l.frameWidth;
+  in.geometry = l.geometry;
   in.fishTailY = l.fishTailPos;
   in.hallNameY = l.hallNamePos;
   in.addressY = l.addressPos;

@@ -29,7 +29,8 @@ int BoldLabelSize(const GuaFramePage& page, int column, int wanted) {
 
 PageFrame GuaGenerationStripFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
-  const int t = in.top, xl = page.front ? in.left : in.right, xr = xl + in.width + 20;
+  const int t = in.geometry.topMargin, xl = page.front ? in.geometry.frontMargin : in.geometry.backMargin,
+            xr = xl + in.geometry.frameWidth + 20;
   // Fixed pens: the strip is always black, whatever the configuration's widths.
   const QColor black(0, 0, 0);
   f.Add(kTopOuterRule, PenLine(25, black, xl, t - 55, xr, t - 55));
@@ -48,8 +49,8 @@ PageFrame GuaGenerationStripFrame(const GuaFrameInputs& in, const GuaFramePage& 
   }
   if (!in.noPageNumber) {
     const QString number = QStringLiteral("-%1-").arg(page.printedPage);
-    f.Add(kFootPageNumber, OneLineText(FrameText::Form::LineHeavy, number,
-                                    (xr - xl) / 2 + xl - 4 * int(number.size()), in.hight + 20, 8, 5));
+    f.Add(kFootPageNumber, OneLineText(FrameText::Form::LineHeavy, number, (xr - xl) / 2 + xl - 4 * int(number.size()),
+                                       in.geometry.frameBottom + 20, 8, 5));
   }
   return f;
 }
@@ -57,7 +58,8 @@ PageFrame GuaGenerationStripFrame(const GuaFrameInputs& in, const GuaFramePage& 
 PageFrame GuaFiveGenerationFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
   const bool front = page.front;
-  const int t = in.top, xl = front ? in.left : in.right, xr = xl + in.width + 20, yb = in.hight + 20;
+  const int t = in.geometry.topMargin, xl = front ? in.geometry.frontMargin : in.geometry.backMargin,
+            xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + 20;
   const QColor colour = in.colour ? in.lineColour : QColor(0, 0, 0);
   // Address and hall name over the box, clear of its outer rule.
   const int size = in.topTextGlyph / 5;

@@ -7,15 +7,15 @@
 #include "styles/gua/GuaFormControls.h"
 #include "pages/LengthUnits.h"
 
-int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), frameWidth); }
+int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), geometry.frameWidth); }
 
 GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLayoutValues v) {
   const auto text = [&form](int id) { return form.Text(id); };
-  v.left = SuMillimetresToPoints(text(kGuaFrontMargin));
-  v.right = SuMillimetresToPoints(text(kGuaBackMargin));
-  v.top = SuMillimetresToPoints(text(kGuaTopMargin));
-  v.frameWidth = SuMillimetresToPoints(text(kGuaPageWidth), 45);
-  v.height = SuMillimetresToPoints(text(kGuaPageHeight));
+  v.geometry.frontMargin = SuMillimetresToPoints(text(kGuaFrontMargin));
+  v.geometry.backMargin = SuMillimetresToPoints(text(kGuaBackMargin));
+  v.geometry.topMargin = SuMillimetresToPoints(text(kGuaTopMargin));
+  v.geometry.frameWidth = SuMillimetresToPoints(text(kGuaPageWidth), 45);
+  v.geometry.frameBottom = SuMillimetresToPoints(text(kGuaPageHeight));
   v.memberSpacing = SuMillimetresToPoints(text(kGuaMemberSpacing));
   v.bottomSpacing = SuMillimetresToPoints(text(kGuaBottomSpacing));
   v.bookNamePos = SuMillimetresToPoints(text(kGuaBookNamePos));
@@ -61,11 +61,11 @@ QString GuaLayoutRefusal(const GuaLayoutValues& v) {
 
 QList<std::pair<QString, QString>> GuaLayoutNamedValues(const GuaLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };
-  return {{"left", n(v.left)},
-          {"right", n(v.right)},
-          {"top", n(v.top)},
-          {"frameWidth", n(v.frameWidth)},
-          {"height", n(v.height)},
+  return {{"left", n(v.geometry.frontMargin)},
+          {"right", n(v.geometry.backMargin)},
+          {"top", n(v.geometry.topMargin)},
+          {"frameWidth", n(v.geometry.frameWidth)},
+          {"height", n(v.geometry.frameBottom)},
           {"memberSpacing", n(v.memberSpacing)},
           {"bottomSpacing", n(v.bottomSpacing)},
           {"bookNamePos", n(v.bookNamePos)},

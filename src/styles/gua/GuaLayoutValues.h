@@ -3,6 +3,8 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 class PrintSettingsForm;
 
 // The values a Gua-style run reads, taken from the form as the user left it
@@ -11,12 +13,9 @@ class PrintSettingsForm;
 // units of the print surface; the name sizes are the whole numbers typed.
 // The layout, blocks and frames read only these, never the form.
 struct GuaLayoutValues {
-  // Page geometry.
-  int left = 0;           // 正面页边距: the frame's left edge on front pages
-  int right = 0;          // 反面页边距: the same on back pages
-  int top = 0;            // 页面顶边距
-  int frameWidth = 0;     // 页面宽度 less 45
-  int height = 0;         // 页面高度: the frame's height
+  // Page geometry: the frame's width is 页面宽度 less 45, its foot 页面高度
+  // as typed.
+  BookGeometry geometry;
   int memberSpacing = 0;  // 族人间距: between the rows of one generation
   int bottomSpacing = 0;  // 底部间距: kept between the names and the frame's foot
   // The page furniture.

@@ -73,7 +73,7 @@ class Block {
       cur_.rowY = cur_.bottomY;
       if (cur_.pageBroken) y_ = cur_.rowY - 5;
       else if (cur_.twoLineName) y_ = cur_.rowY + 2 * D;
-      else if (cur_.rowY == v_.top - 15) y_ = v_.top + 10;
+      else if (cur_.rowY == v_.geometry.topMargin - 15) y_ = v_.geometry.topMargin + 10;
       else y_ = cur_.rowY + D;
       cur_.twoLineName = false;
       if (g_ < cur_.prevGen && cur_.continuation) {
@@ -106,8 +106,9 @@ class Block {
     unsigned char overflow = 0;
     QString rest;
     const int s8 = 8 * v_.bodyFontSize;
-    if (gua) c_.rx.FlowTextBlockGua(x, y, 8 * size, 8 * size, text, &overflow, &rest, v_.height, 20, s8, s8);
-    else c_.rx.FlowTextBlock(x, y, 8 * size, 8 * size, text, &overflow, &rest, v_.height, 20, s8, s8);
+    const int foot = v_.geometry.frameBottom;
+    if (gua) c_.rx.FlowTextBlockGua(x, y, 8 * size, 8 * size, text, &overflow, &rest, foot, 20, s8, s8);
+    else c_.rx.FlowTextBlock(x, y, 8 * size, 8 * size, text, &overflow, &rest, foot, 20, s8, s8);
   }
 
   // A flowed text's lines and the step from one line to the next, points.

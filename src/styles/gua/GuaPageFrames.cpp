@@ -78,13 +78,13 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   v.backDate = StripDate(in, false);
   PageFrame f = page.front ? BookFrontFrame(v, page.pageNumber) : BookBackFrame(v, page.pageNumber);
   f.InsertBefore(kAddress, kTextColour, FrameTextColour{QColor(0, 0, 0)});
-  const int t = in.top, b = in.hight;
+  const int t = in.geometry.topMargin, b = in.geometry.frameBottom;
   PageFrame headings;
   if (page.front) {
-    const int strip = in.left + 30, right = in.left + in.width + 20;
+    const int strip = in.geometry.frontMargin + 30, right = in.geometry.frontMargin + in.geometry.frameWidth + 20;
     AddPrinterHeadings(headings, in, page, {strip, right, 10, 15, t - 50});
   } else {
-    const int left = in.right, strip = in.right + in.width + 20 - 30;
+    const int left = in.geometry.backMargin, strip = in.geometry.backMargin + in.geometry.frameWidth + 20 - 30;
     // The back page's fold line stops a point short at either end.
     f.Replace(kFoldLine, Thick(v, strip, t - 60, strip, b - 11));
     // Ten points and one glyph of its own size left of the frame.
@@ -98,9 +98,9 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
 PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
   const bool front = page.front;
-  const int t = in.top, b = in.hight;
-  const int xl = front ? in.left : in.right;
-  const int xr = xl + in.width + 20;
+  const int t = in.geometry.topMargin, b = in.geometry.frameBottom;
+  const int xl = front ? in.geometry.frontMargin : in.geometry.backMargin;
+  const int xr = xl + in.geometry.frameWidth + 20;
   const int xs = front ? xl + 30 : xr - 30;
   // The outer and inner frames open on the fold strip's side.
   if (front) {
@@ -185,8 +185,8 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
 PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
   const bool front = page.front;
-  const int t = in.top, xl = front ? in.left : in.right;
-  const int xr = xl + in.width + 20, yb = in.hight + 20;
+  const int t = in.geometry.topMargin, xl = front ? in.geometry.frontMargin : in.geometry.backMargin;
+  const int xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + 20;
   if (in.memberPages) {
     // The front date as typed, on both sides, ending on the frame's top.
     FrameText date;
@@ -196,7 +196,7 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     date.y = t - 60;
     date.raiseByGlyphHeight = in.dateGlyph;
     date.w = date.h = date.cellWidth = in.dateGlyph;
-    date.bottom = in.hight;
+    date.bottom = in.geometry.frameBottom;
     date.count = 100;
     date.face = in.dateFont;
     f.Add(kDate, date);

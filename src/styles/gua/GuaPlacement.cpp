@@ -25,26 +25,26 @@ int GuaPlacement::Depth() const { return c_.kind == GuaBlockKind::FiveGeneration
 int GuaPlacement::TopRow() const {
   const GuaLayoutValues& v = c_.values;
   switch (c_.kind) {
-    case GuaBlockKind::Normal: return v.top - 50;
-    case GuaBlockKind::SimpleFrame: return v.top - 37;
-    case GuaBlockKind::NameOnly: return int(v.top - 1.5 * v.bodyFontSize);
-    case GuaBlockKind::FiveGeneration: return v.top - 15;
+    case GuaBlockKind::Normal: return v.geometry.topMargin - 50;
+    case GuaBlockKind::SimpleFrame: return v.geometry.topMargin - 37;
+    case GuaBlockKind::NameOnly: return int(v.geometry.topMargin - 1.5 * v.bodyFontSize);
+    case GuaBlockKind::FiveGeneration: return v.geometry.topMargin - 15;
   }
-  return v.top;
+  return v.geometry.topMargin;
 }
 
 int GuaPlacement::BottomLimit() const {
   const GuaLayoutValues& v = c_.values;
   switch (c_.kind) {
-    case GuaBlockKind::NameOnly: return v.height - 50;
-    case GuaBlockKind::SimpleFrame: return v.height - v.bottomSpacing - v.memberSpacing + 20;
-    default: return v.height - v.bottomSpacing - v.memberSpacing;
+    case GuaBlockKind::NameOnly: return v.geometry.frameBottom - 50;
+    case GuaBlockKind::SimpleFrame: return v.geometry.frameBottom - v.bottomSpacing - v.memberSpacing + 20;
+    default: return v.geometry.frameBottom - v.bottomSpacing - v.memberSpacing;
   }
 }
 
 int GuaPlacement::Foot() const {
   const bool lowFoot = c_.kind == GuaBlockKind::SimpleFrame || c_.kind == GuaBlockKind::FiveGeneration;
-  return c_.values.height + (lowFoot ? 20 : 0);
+  return c_.values.geometry.frameBottom + (lowFoot ? 20 : 0);
 }
 
 void GuaPlacement::BeginPage() {
@@ -86,7 +86,7 @@ void GuaPlacement::HeadRow() {
       cur_.bottomY = cur_.rowY;
       break;
     case GuaBlockKind::FiveGeneration:
-      if (cur_.pageBroken) cur_.rowY = v.top + 15;
+      if (cur_.pageBroken) cur_.rowY = v.geometry.topMargin + 15;
       cur_.bottomY = cur_.rowY;
       break;
   }
@@ -160,10 +160,10 @@ QColor GuaPlacement::BlockPen() const {
 void GuaPlacement::DrawContinuingConnectors(int deepestColumn) {
   const GuaLayoutValues& v = c_.values;
   const GuaColumnGeometry geo = GuaColumns(c_.kind, v, cur_.front);
-  int foot = v.height - 8;
-  if (c_.kind == GuaBlockKind::SimpleFrame) foot = v.height + 15;
-  if (c_.kind == GuaBlockKind::NameOnly) foot = v.height - 7;
-  if (c_.kind == GuaBlockKind::FiveGeneration) foot = v.height + 5;
+  int foot = v.geometry.frameBottom - 8;
+  if (c_.kind == GuaBlockKind::SimpleFrame) foot = v.geometry.frameBottom + 15;
+  if (c_.kind == GuaBlockKind::NameOnly) foot = v.geometry.frameBottom - 7;
+  if (c_.kind == GuaBlockKind::FiveGeneration) foot = v.geometry.frameBottom + 5;
   for (int k = 1; k <= deepestColumn; ++k) {
     const TreeItem* last = cur_.colItem.at(k);
     // Only a sibling connector goes on: a first child carried over hangs
@@ -177,8 +177,8 @@ void GuaPlacement::DrawContinuingConnectors(int deepestColumn) {
 void GuaPlacement::ResetRowsAfterBreak() {
   const GuaLayoutValues& v = c_.values;
   int row = TopRow();
-  if (c_.kind == GuaBlockKind::NameOnly) row = v.top + v.memberSpacing;
-  if (c_.kind == GuaBlockKind::FiveGeneration) row = v.top + 15;
+  if (c_.kind == GuaBlockKind::NameOnly) row = v.geometry.topMargin + v.memberSpacing;
+  if (c_.kind == GuaBlockKind::FiveGeneration) row = v.geometry.topMargin + 15;
   cur_.rowY = cur_.bottomY = row;
   cur_.colY.fill(PlainKind(c_.kind) ? row + 25 : row);
   cur_.front = !cur_.front;
@@ -260,12 +260,12 @@ void GuaPlacement::DrawContinuedAncestor(const TreeItem* ancestor, int column) {
   const QString name = AncestorName(ancestor);
   const QString lines = GuaTrimmedRight(SplitNameIntoLines(c_.tree.GetPrintName(name)));
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(lines)) : lines;
-  const int y = v.top + v.memberSpacing - (c_.kind == GuaBlockKind::SimpleFrame ? 37 : 50);
+  const int y = v.geometry.topMargin + v.memberSpacing - (c_.kind == GuaBlockKind::SimpleFrame ? 37 : 50);
   Placed(name, x, y, lines);
   unsigned char overflow = 0;
   QString rest;
   const int s8 = 8 * v.bodyFontSize;
-  c_.rx.FlowTextBlock(x, y, s8, s8, text, &overflow, &rest, v.height, 20, s8, s8);
+  c_.rx.FlowTextBlock(x, y, s8, s8, text, &overflow, &rest, v.geometry.frameBottom, 20, s8, s8);
   Line(x + 60, y + 5, x + 82, y + 5, QColor(255, 0, 0));
 }
 
@@ -277,10 +277,10 @@ void GuaPlacement::DrawContinuedParentName(const TreeItem* parent, int column) {
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(printed)) : printed;
   const int s = v.bodyFontSize;
   const int x = geo.X(column - 1);
-  const int y = int(v.top + v.memberSpacing - 1.5 * s);
+  const int y = int(v.geometry.topMargin + v.memberSpacing - 1.5 * s);
   Placed(name, x, y, printed);
   c_.rx.DrawTextLineHeavy(x, y, s, s, text);
-  const int row = v.top + v.memberSpacing;
+  const int row = v.geometry.topMargin + v.memberSpacing;
   Line(geo.X(column) - geo.c / 3, row, geo.X(column) - geo.c / 5, row, BlockPen());
 }
 
@@ -293,12 +293,13 @@ void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int co
   if (lines.size() > 3) cur_.twoLineName = true;
   const QString trimmed = GuaTrimmedRight(lines);
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(trimmed)) : trimmed;
-  Placed(name, xk - geo.c, v.top + 10, trimmed);
+  Placed(name, xk - geo.c, v.geometry.topMargin + 10, trimmed);
   unsigned char overflow = 0;
   QString rest;
   const int s8 = 8 * v.bodyFontSize;
-  c_.rx.FlowTextBlockGua(xk - geo.c, v.top + 10, s8, s8, text, &overflow, &rest, v.height, 20, s8, s8);
-  Line(xk - geo.c / 3, v.top + 15, xk - 10, v.top + 15, BlockPen());
+  c_.rx.FlowTextBlockGua(xk - geo.c, v.geometry.topMargin + 10, s8, s8, text, &overflow, &rest, v.geometry.frameBottom,
+                         20, s8, s8);
+  Line(xk - geo.c / 3, v.geometry.topMargin + 15, xk - 10, v.geometry.topMargin + 15, BlockPen());
   const CPen pen(GuaContentLineWidth(c_.config), BlockPen());
-  c_.rx.DrawEllipse(RECT{xk - 10, v.top + 12, xk - 4, v.top + 18}, &pen, 0);
+  c_.rx.DrawEllipse(RECT{xk - 10, v.geometry.topMargin + 12, xk - 4, v.geometry.topMargin + 18}, &pen, 0);
 }

@@ -34,7 +34,7 @@ bool ApplyBuiltInGuaPreset(GuaOutputSettings& s) {
 
   const HeadingPlaces places = PlaceHeadingsByLength(s.form.Text(kGuaBookName), s.form.Text(kGuaHallName),
                                                      WToI(held->m_strBenameWidth), kFrameBottom);
-  s.layout.height = kFrameBottom;
+  s.layout.geometry.frameBottom = kFrameBottom;
   s.layout.fishTailPos = places.fishTail;
   s.layout.hallNamePos = places.hallName;
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));

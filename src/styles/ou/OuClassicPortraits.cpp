@@ -45,7 +45,7 @@ OuPortraitRoom DrawClassicPortraits(const OuColumnContext& c, const QString& nam
   // The boxes are in the device context's own units: a PDF page lays its
   // text out at a finer resolution than the context it draws pictures on.
   const int dpi = dc.unitsPerInch();
-  const int top = dpi * (v.topMargin + v.nameBarPos + 3) / 72;
+  const int top = dpi * (v.geometry.topMargin + v.nameBarPos + 3) / 72;
   return WalkPortraits(c, name, [&](const QString& key, int place) {
     const int boxLeft = dpi * (left - 60 * place) / 72;
     const RECT box{boxLeft, top, boxLeft + 500, top + 680};

@@ -168,12 +168,14 @@ OuColumnLayout::Span OuColumnLayout::RuleSpan(Rule rule, bool memberHasSpouses, 
   // last.
   const bool leftOut = v.noSpouseRule && WifeList() &&
                        ((memberRule && memberHasSpouses) || (spouseRule && !lastSpouse));
-  const Span full{{v.topMargin - 63, v.pageHeight - 8}};
-  if (v.shortLine) return leftOut ? Span() : Span{{v.topBarPos, v.pageHeight - 8}};
+  const Span full{{v.geometry.topMargin - 63, v.geometry.frameBottom - 8}};
+  if (v.shortLine) return leftOut ? Span() : Span{{v.topBarPos, v.geometry.frameBottom - 8}};
   const bool paged = columns_.style == 9 || columns_.style == 10;
   if (paged && rule == Rule::A)
-    return Span{{memberHasSpouses ? v.topMargin + v.nameBarPos : v.topMargin - 63, v.pageHeight - 5}};
-  if (paged && rule == Rule::D && !lastSpouse) return Span{{v.topMargin + v.nameBarPos, v.pageHeight - 8}};
+    return Span{{memberHasSpouses ? v.geometry.topMargin + v.nameBarPos : v.geometry.topMargin - 63,
+                 v.geometry.frameBottom - 5}};
+  if (paged && rule == Rule::D && !lastSpouse)
+    return Span{{v.geometry.topMargin + v.nameBarPos, v.geometry.frameBottom - 8}};
   return leftOut ? Span() : full;
 }
 
@@ -196,7 +198,8 @@ void OuColumnLayout::RecordPage(const QString& name, bool firstPageOnly) {
 void OuColumnLayout::NoteMember(const QString& name, const OuColumnSlot& slot) {
   run_.sequence.LogMember(name);
   const OuLayoutValues& v = columns_.values;
-  places_.push_back({run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot), v.topMargin + v.nameBarPos + 5});
+  places_.push_back(
+      {run_.sequence.PageIndex(), name, ClassicNameColumnX(columns_, slot), v.geometry.topMargin + v.nameBarPos + 5});
 }
 
 QString OuColumnLayout::SpouseText(const QString& name) const {
@@ -288,9 +291,9 @@ bool OuColumnLayout::LayoutClassicColumnWithPhoto(const PrintRecordMap::Records&
     CPrintRX& rx = run_.rx;
     if (rx.outputMode == 1) {
       placed = ExportPortraitFile(run_.tree, name);
-      if (placed) rx.PdfPlacePhoto(name, slot.x - 75, v.topMargin + v.nameBarPos + 83);
+      if (placed) rx.PdfPlacePhoto(name, slot.x - 75, v.geometry.topMargin + v.nameBarPos + 83);
     } else {
-      placed = drawPortrait(name, PortraitBox(slot.x - 75, v.topMargin + v.nameBarPos + 3, rx.dpi));
+      placed = drawPortrait(name, PortraitBox(slot.x - 75, v.geometry.topMargin + v.nameBarPos + 3, rx.dpi));
     }
     const int before = slot.x;
     if (placed) {
@@ -397,7 +400,7 @@ bool OuColumnLayout::LaySpouseWithPortrait(const Spouse& spouse, int& x, int gen
   column.flow = [&](OuColumnSlot& slot, int xStart) {
     run_.sequence.LogMember(spouse.name);
     const int left = xStart == 0 ? columns_.StartX(slot.front) + 30 - 45 : slot.x - 75;
-    if (drawPortrait(key, PortraitBox(left, v.topMargin + v.nameBarPos + 5, run_.rx.dpi))) {
+    if (drawPortrait(key, PortraitBox(left, v.geometry.topMargin + v.nameBarPos + 5, run_.rx.dpi))) {
       extra = 60;
       DrawMemberNameColumnSpacedStripped(columns_, spouse.name, text, slot, 3);
     } else {

@@ -165,7 +165,7 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   const bool portraitDrawn = portraits && PlacePortrait(portraitKey, own, hasPortrait, front);
   OuColumnSlot slot{x_, front, false, {}};
   places_.push_back({run_.sequence.PageIndex(), name, portraitDrawn ? x_ - 25 : ClassicNameColumnX(columns_, slot),
-                     run_.values.topMargin + run_.values.nameBarPos + (portraitDrawn ? 90 : 5)});
+                     run_.values.geometry.topMargin + run_.values.nameBarPos + (portraitDrawn ? 90 : 5)});
   if (portraitDrawn) {
     if (own)
       DrawMemberNameColumnSpaced(columns_, name, text, slot, kPortraitColumns);
@@ -213,12 +213,12 @@ bool OuFamilyDriver::PlacePortrait(const QString& key, bool own, bool stored, bo
   const OuLayoutValues& v = run_.values;
   if (rx.outputMode == 1) {
     if (!ExportPortraitFile(run_.tree, key)) return false;
-    rx.PdfPlacePhoto(key, x_ - 75, v.topMargin + v.nameBarPos + 83);
+    rx.PdfPlacePhoto(key, x_ - 75, v.geometry.topMargin + v.nameBarPos + 83);
     return true;
   }
   RECT box;
   box.left = (x_ - 75) * rx.dpi / 72;
-  box.top = (v.topMargin + v.nameBarPos + 3) * rx.dpi / 72;
+  box.top = (v.geometry.topMargin + v.nameBarPos + 3) * rx.dpi / 72;
   box.right = box.left + 500;
   box.bottom = box.top + 680;
   return own ? DrawMemberPortrait(run_.tree, key, *rx.GetDC(), box)
@@ -274,9 +274,9 @@ void OuFamilyDriver::DrawSeparator(int x, int place) {
   const OuLayoutValues& v = run_.values;
   // 取消配偶竖线: one rule after the member's whole group only.
   if (v.noSpouseRule && place != kLastOfGroup) return;
-  const int top = v.shortLine ? v.topBarPos : v.topMargin - 63;
+  const int top = v.shortLine ? v.topBarPos : v.geometry.topMargin - 63;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, top, x - 5, v.pageHeight - 8, &pen);
+  run_.rx.DrawLine(x - 5, top, x - 5, v.geometry.frameBottom - 8, &pen);
 }
 
 void OuFamilyDriver::NextFamilyPage(int generation) { run_.NextPageWithRange(generation, nullptr); }

@@ -42,8 +42,8 @@ PageFrame PrinterFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
 PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   const bool front = page.front;
   const FoldPlaces places = FoldPlacesForHeadings(v);
-  const int t = v.top, b = v.hight, g = places.fishTailY, h = places.hallNameY;
-  const int margin = front ? v.left : v.right;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, g = places.fishTailY, h = places.hallNameY;
+  const int margin = front ? v.geometry.frontMargin : v.geometry.backMargin;
   const int far = v.FarEdge(front);
   // The strip: L to L + 30 on a front page, E - 30 to E on a back page.
   const int stripRule = front ? margin + 30 : far - 30;
@@ -145,12 +145,12 @@ FrameBox RegisterOutline(int left, int top, int right, int bottom, int width) {
 
 PageFrame RegisterFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   const bool front = page.front;
-  const int t = v.top, b = v.hight, n = v.bookNameOffset;
-  const int margin = front ? v.left : v.right;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, n = v.bookNameOffset;
+  const int margin = front ? v.geometry.frontMargin : v.geometry.backMargin;
   // The text area runs from the strip rule (front) or the margin (back) to
   // the closed side; the strip is 55 points wide beyond the strip rule.
   const int left = front ? margin + 30 : margin;
-  const int right = front ? margin + v.width + 20 : margin + v.width - 10;
+  const int right = front ? margin + v.geometry.frameWidth + 20 : margin + v.geometry.frameWidth - 10;
   const int stripLeft = front ? margin - 25 : right, stripRight = front ? left : right + 55;
   const int out = v.lineOut, inter = v.lineInter;
   PageFrame f;

@@ -34,7 +34,7 @@ void LowerForPdf(PageFrame& f, std::initializer_list<FrameElementName> names) {
 
 void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v) {
   if (FrameText* title = f.Get<FrameText>(kBookTitle))
-    title->y = book_frame::PdfBelowRule(v.top - 62, title->y, title->w);
+    title->y = book_frame::PdfBelowRule(v.geometry.topMargin - 62, title->y, title->w);
 }
 
 }  // namespace ou_frame

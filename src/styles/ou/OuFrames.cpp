@@ -30,7 +30,7 @@ struct BorderPlace {
 };
 
 BorderPlace BorderOf(const OuFrameValues& v, bool front, OuKind kind) {
-  const int m = front ? v.left : v.right, e = v.FarEdge(front);
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
   const int foldReach = kind == OuKind::Classic ? 25 : kind == OuKind::Customer ? 15 : 0;
   BorderPlace b;
   b.front = front;
@@ -69,7 +69,7 @@ void AddBandRules(PageFrame& f, const OuFrameValues& v, const BorderPlace& b, in
 // the band rules, the bottom rules.
 PageFrame PrinterBorder(const OuFrameValues& v, bool front, OuKind kind) {
   const BorderPlace b = BorderOf(v, front, kind);
-  const int t = v.top, bottom = v.hight;
+  const int t = v.geometry.topMargin, bottom = v.geometry.frameBottom;
   PageFrame f;
   f.Add(kFoldLine, Thick(v, b.stripRule, t - 61, b.stripRule, bottom - 10));
   f.Add(kInnerFoldLine, Thin(v, b.innerStripRule, t - 63, b.innerStripRule, bottom - 8));
@@ -97,7 +97,7 @@ PageFrame PrinterBorder(const OuFrameValues& v, bool front, OuKind kind) {
 // stands where it stands on paper, under the name row.
 PageFrame PdfClassicBorder(const OuFrameValues& v, bool front) {
   const BorderPlace b = BorderOf(v, front, OuKind::Classic);
-  const int t = v.top, bottom = v.hight;
+  const int t = v.geometry.topMargin, bottom = v.geometry.frameBottom;
   PageFrame f;
   f.Add(kOuterFrame, FramePolyline{{{b.fold, t - 71}, {b.edge, t - 71}, {b.edge, bottom}, {b.fold, bottom}}, 20});
   f.Add(kInnerFrame, FramePolyline{{{b.fold, t - 63},
@@ -148,7 +148,7 @@ FrameText* TextOf(PageFrame& f, const FrameElementName& name) { return f.Get<Fra
 // The classic fish tails: a quadrilateral tapering towards the fold, the
 // lower one pointing up.
 void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhite) {
-  const int m = front ? v.left : v.right, e = v.FarEdge(front);
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
   // Where the base frame's strip put them for the page's headings.
   const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
@@ -174,7 +174,7 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
   }
   PageFrame f = WithStrip(v, page, PdfClassicBorder(v, front));
   ClassicTails(f, v, front, true);
-  const int m = front ? v.left : v.right;
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin;
   // With the page number at the foot the front page's date column stands
   // against the fold.
   if (front && !v.chineseDigits) {
@@ -202,7 +202,7 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 // The customer fish tails: triangles the whole strip wide, 55 points deep.
 void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front) {
-  const int m = front ? v.left : v.right, e = v.FarEdge(front);
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
   // Where the base frame's strip put them for the page's headings.
   const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
@@ -236,7 +236,7 @@ PageFrame CustomerFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 // The picture fish tails: the strip's width, from the fold.
 void PictureTails(PageFrame& f, const OuFrameValues& v, bool front) {
-  const int m = front ? v.left : v.right, e = v.FarEdge(front);
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
   // Where the base frame's strip put them for the page's headings.
   const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
@@ -257,7 +257,7 @@ PageFrame PictureFrame(const OuFrameValues& v, const OuFramePage& page) {
   PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Picture));
   PictureTails(f, v, page.front);
   // The title stands lower, under the upper picture.
-  if (FrameText* title = TextOf(f, kBookTitle)) title->y = v.top + v.bookNameOffset - 17;
+  if (FrameText* title = TextOf(f, kBookTitle)) title->y = v.geometry.topMargin + v.bookNameOffset - 17;
   if (v.pdf) {
     LowerForPdf(f, {kBookTitle, kVolume, kDate, kHallName});
     TitleBelowTopRules(f, v);
@@ -298,7 +298,7 @@ PageFrame OuPictureBackFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 OuPicturePlaces OuPicturePlacesOf(const OuFrameValues& v, bool front, int dpi) {
   const auto device = [dpi](int points) { return int(double(points) * dpi / 72); };
-  const int left = device(front ? v.left - 1 : v.FarEdge(false) - 27);
-  const int upperTop = device(v.top - 60), lowerTop = device(v.hight - 48);
+  const int left = device(front ? v.geometry.frontMargin - 1 : v.FarEdge(false) - 27);
+  const int upperTop = device(v.geometry.topMargin - 60), lowerTop = device(v.geometry.frameBottom - 48);
   return {{left, upperTop, left + 228, upperTop + 308}, {left, lowerTop, left + 228, lowerTop + 308}};
 }

@@ -24,10 +24,10 @@ struct PageEdges {
 
 PageEdges EdgesOf(const OuLayoutValues& v, bool front) {
   if (front) {
-    const int e1 = v.frontMargin, e3 = v.frontMargin + v.pageWidth + 20;
+    const int e1 = v.geometry.frontMargin, e3 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
     return {e1, e1 + 30, e3, e1 + 30};
   }
-  const int e1 = v.backMargin, e3 = v.backMargin + v.pageWidth + 20;
+  const int e1 = v.geometry.backMargin, e3 = v.geometry.backMargin + v.geometry.frameWidth + 20;
   return {e1, e3 - 30, e3, e1};
 }
 
@@ -37,8 +37,14 @@ enum class HeaderKind { Plain, Named, Pdf };
 class HeaderColumn {
  public:
   HeaderColumn(const OuColumnContext& c, OuColumnSlot& slot, int generation, HeaderKind kind)
-      : c_(c), v_(c.values), slot_(slot), generation_(generation), kind_(kind), edges_(EdgesOf(v_, slot.front)),
-        ruleTop_(v_.topMargin - 63), ruleFoot_(v_.pageHeight - (kind == HeaderKind::Named ? 5 : 8)) {}
+      : c_(c),
+        v_(c.values),
+        slot_(slot),
+        generation_(generation),
+        kind_(kind),
+        edges_(EdgesOf(v_, slot.front)),
+        ruleTop_(v_.geometry.topMargin - 63),
+        ruleFoot_(v_.geometry.frameBottom - (kind == HeaderKind::Named ? 5 : 8)) {}
 
   void Draw() {
     const int c = PlaceColumn();
@@ -142,7 +148,7 @@ class HeaderColumn {
   void DrawBlockAndLabel(int c) {
     CPrintRX& rx = c_.rx;
     const QString label = Label();
-    const int blockFoot = v_.topMargin + v_.nameBarPos;
+    const int blockFoot = v_.geometry.topMargin + v_.nameBarPos;
     const int glyph = FittedGlyph(WToI(c_.config.m_strGeneFontWidth), label, blockFoot - ruleTop_);
     if (kind_ == HeaderKind::Pdf) {
       const POINT box[4] = {{c, ruleTop_}, {c + kBlockWidth, ruleTop_}, {c + kBlockWidth, blockFoot}, {c, blockFoot}};

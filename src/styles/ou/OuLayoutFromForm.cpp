@@ -19,13 +19,13 @@ constexpr int kBackFold = 75;
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   OuLayoutValues v;
   const auto text = [&form](int id) { return form.Text(id); };
-  v.topMargin = SuMillimetresToPoints(text(kOuTopMargin));
-  v.frontMargin = SuMillimetresToPoints(text(kOuFrontMargin));
-  v.backMargin = SuMillimetresToPoints(text(kOuBackMargin));
-  v.pageWidth = SuMillimetresToPoints(text(kOuPageWidth), 45);
-  v.pageHeight = SuMillimetresToPoints(text(kOuPageHeight));
-  v.frontRightEdge = v.frontMargin + v.pageWidth - kFrontFold;
-  v.backRightEdge = v.backMargin + v.pageWidth - kBackFold;
+  v.geometry.topMargin = SuMillimetresToPoints(text(kOuTopMargin));
+  v.geometry.frontMargin = SuMillimetresToPoints(text(kOuFrontMargin));
+  v.geometry.backMargin = SuMillimetresToPoints(text(kOuBackMargin));
+  v.geometry.frameWidth = SuMillimetresToPoints(text(kOuPageWidth), 45);
+  v.geometry.frameBottom = SuMillimetresToPoints(text(kOuPageHeight));
+  v.frontRightEdge = v.geometry.frontMargin + v.geometry.frameWidth - kFrontFold;
+  v.backRightEdge = v.geometry.backMargin + v.geometry.frameWidth - kBackFold;
   v.fishTailPos = SuMillimetresToPoints(text(kOuFishTailPos));
   v.hallNamePos = SuMillimetresToPoints(text(kOuHallNamePos));
   v.addressPos = SuMillimetresToPoints(text(kOuAddressPos));
@@ -84,8 +84,9 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 QString OuLayoutProblem(const OuLayoutValues& v) {
   // Columns run leftwards from the right edge of either side; a frame whose
   // edge does not stand right of its margin has no room for one.
-  if (v.frontRightEdge <= v.frontMargin || v.backRightEdge <= v.backMargin) return QStringLiteral("页面宽度");
-  if (v.pageHeight <= v.topMargin) return QStringLiteral("页面高度");
+  if (v.frontRightEdge <= v.geometry.frontMargin || v.backRightEdge <= v.geometry.backMargin)
+    return QStringLiteral("页面宽度");
+  if (v.geometry.frameBottom <= v.geometry.topMargin) return QStringLiteral("页面高度");
   if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");

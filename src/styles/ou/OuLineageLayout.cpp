@@ -66,7 +66,7 @@ void OuLineageLayout::DrawTick(int x, int y) {
 }
 
 int OuLineageLayout::ColumnX(int column) const {
-  return (run_.FrontPage() ? run_.values.frontMargin : run_.values.backMargin) + column * 60 + 50;
+  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) + column * 60 + 50;
 }
 
 void OuLineageLayout::FlowText(const QString& text, int x, int y) {
@@ -76,7 +76,7 @@ void OuLineageLayout::FlowText(const QString& text, int x, int y) {
   // What does not fit is left out.
   unsigned char overflow = 0;
   QString remainder;
-  flow(run_.rx, x, y, size, size, text, &overflow, &remainder, v.pageHeight, v.columnChars, size, size);
+  flow(run_.rx, x, y, size, size, text, &overflow, &remainder, v.geometry.frameBottom, v.columnChars, size, size);
 }
 
 int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int start, const TreeItem* top) {
@@ -87,10 +87,10 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
   const QString member = OuTreeWalk::MemberOf(tree, item);
   const QString place = EscapeMarkupData(tree.GetMemberNativePlace(member));
   if (place.size() >= kPlaceFirstLine) {
-    FlowText(place.left(kPlaceFirstLine), x, v.topMargin - 35);
-    FlowText(place.mid(kPlaceFirstLine), x, v.topMargin - 20);
+    FlowText(place.left(kPlaceFirstLine), x, v.geometry.topMargin - 35);
+    FlowText(place.mid(kPlaceFirstLine), x, v.geometry.topMargin - 20);
   } else {
-    FlowText(place, x, v.topMargin - 50);
+    FlowText(place, x, v.geometry.topMargin - 50);
   }
 
   int memberY = 0;
@@ -98,7 +98,7 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
     const QString name = OuTreeWalk::MemberOf(tree, at);
     const int gene = tree.GetMemberGene(name);
     // Drawn members stand within the walk's generations of the start.
-    const int y = v.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * 25;
+    const int y = v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * 25;
     if (at == item) memberY = y;
     FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y);
     // The climb ends at the start generation, at the selected member and

@@ -79,7 +79,7 @@ OuModernLayout::OuModernLayout(OuPageRun& run, const OuBiographies& biographies,
 }
 
 int OuModernLayout::LeftX() const {
-  return (run_.FrontPage() ? run_.values.frontMargin : run_.values.backMargin) + 5;
+  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) + 5;
 }
 
 void OuModernLayout::TurnPage(int* y, int* yc) { run_.NextPageModern(y, yc); }
@@ -87,7 +87,7 @@ void OuModernLayout::TurnPage(int* y, int* yc) { run_.NextPageModern(y, yc); }
 bool OuModernLayout::PrintModern(const TreeItem* from) {
   const OuTreeWalk walk(run_, pages_);
   bool opened = false;
-  int y = run_.values.topMargin - 35;
+  int y = run_.values.geometry.topMargin - 35;
   walk.Walk(from, [&](const OuWalkStep& step) {
     if (step.member.isEmpty()) return true;
     if (!opened) {
@@ -119,8 +119,8 @@ void OuModernLayout::FlowHeadingLine(const QString& text, int limit, int* y, int
   const int size = v.addressFontSize;
   unsigned char overflow = 0;
   QString remainder;
-  const int r = flow(run_.rx, *left, *yc, size, size, text, &overflow, &remainder, v.pageHeight, v.columnChars,
-                     size, size);
+  const int r = flow(run_.rx, *left, *yc, size, size, text, &overflow, &remainder, v.geometry.frameBottom,
+                     v.columnChars, size, size);
   if (r > limit) {
     TurnPage(y, yc);
     *left = LeftX();
@@ -135,7 +135,7 @@ int OuModernLayout::FlowBiography(const QString& text, bool portraits, int left,
   // Beside the portrait column, or closer to the edge with a longer line.
   const int x = portraits ? left + 90 : left + 20;
   const int perLine = portraits ? v.columnChars : v.columnChars + 4;
-  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, v.pageHeight - 20,
+  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, v.geometry.frameBottom - 20,
               perLine, v.addressFontSize, v.addressFontSize);
 }
 
@@ -153,7 +153,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   const CBookText words(tree, run_.config);
   const ModernHeadings h = HeadingsOf(tree, words, name);
   const bool portraits = OuHasFamilyPortrait(tree, name);
-  const int headingLimit = v.pageHeight - (portraits ? 50 : 30);
+  const int headingLimit = v.geometry.frameBottom - (portraits ? 50 : 30);
   StartBlock(y);
   if (run_.sequence.aborted) return;
   int left = LeftX();
@@ -174,7 +174,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   unsigned char overflow = 0;
   QString remainder;
   int r = FlowBiography(text, portraits, left, yc, &overflow, &remainder);
-  while (r > v.pageHeight - 20 || overflow) {
+  while (r > v.geometry.frameBottom - 20 || overflow) {
     if (remainder.isEmpty()) {
       // The page is full: the next block starts the next one, so that the
       // book does not end with a page holding only its stamp.

@@ -55,15 +55,16 @@ int NextX(const OuColumnContext& c, const QString& name, int columnX, int lastX)
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot) { return ClassicColumnX(c, slot); }
 
 OuEntryAt ClassicEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
-  return {ClassicColumnX(c, slot), c.values.topMargin + c.values.nameBarPos + 5};
+  return {ClassicColumnX(c, slot), c.values.geometry.topMargin + c.values.nameBarPos + 5};
 }
 
 OuEntryAt SpacedEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
-  return {slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25, c.values.topMargin + c.values.nameBarPos + 90};
+  return {slot.x == 0 ? c.StartX(slot.front) + 37 : slot.x - 25,
+          c.values.geometry.topMargin + c.values.nameBarPos + 90};
 }
 
 OuEntryAt CustomerEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
-  return {slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20, c.values.topMargin};
+  return {slot.x == 0 ? c.StartX(slot.front) + 40 : slot.x - 20, c.values.geometry.topMargin};
 }
 
 namespace {
@@ -84,7 +85,7 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
                narrow ? int(nameSize / 1.5) : nameSize, narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   if (narrow) rx.SetNameFontSize(surfaceNameSize);
   const int lastX =
-      FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.topMargin + v.nameBarPos + 5, text, slot);
+      FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
   slot.x = NextX(c, name, columnX, lastX);
 }
 
@@ -145,7 +146,7 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
                              5, 5, QStringLiteral("▲%1").arg(page));
   }
   const int lastX =
-      FlowText(c, c.draws.ouSmall, columnX - c.BodyHalfGlyph(), v.topMargin + v.nameBarPos + 5, text, slot);
+      FlowText(c, c.draws.ouSmall, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
   slot.x = NextX(c, name, columnX, lastX);
 }
 
@@ -173,7 +174,7 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   // alone would set them on each other.
   const bool pdf = c.rx.outputMode == 1;
   const int nameY = v.topBarPos + 10;
-  const int bandRule = v.topMargin + kCustomerNameBand;
+  const int bandRule = v.geometry.topMargin + kCustomerNameBand;
   const auto step = [pdf](int size) { return pdf ? size / 5 : int(size * 1.5 * 1.5) * 72.0 / 600; };
   const int nameGlyphs = std::max(1, int(printed.section(u'T', 0, 0).toUcs4().size()));
   int nameSize = v.nameFontSize;

@@ -22,7 +22,7 @@ FrameText ListText(const OuPageRun& run, const QString& text, int x, int y) {
   t.y = y;
   t.w = t.h = t.cellWidth = run.frameValues.addressGlyph;
   t.count = run.values.columnChars;
-  t.bottom = run.frameValues.hight;
+  t.bottom = run.frameValues.geometry.frameBottom;
   return t;
 }
 
@@ -47,12 +47,12 @@ struct OuPageListLayout::Side {
 OuPageListLayout::Side OuPageListLayout::SideOfPage() const {
   const OuFrameValues& v = run_.frameValues;
   const bool front = run_.FrontPage();
-  const int m = front ? v.left : v.right, e = m + v.width + 20;
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = m + v.geometry.frameWidth + 20;
   const int fold = front ? m + 30 : e - 30;
   Side s;
   s.x0 = front ? fold + 5 : m + 5;
   s.xe = front ? e - 5 : fold - 5;
-  s.cell = (v.width - 20) / 6;
+  s.cell = (v.geometry.frameWidth - 20) / 6;
   s.entryX = front ? m + 45 : m + 15;
   return s;
 }
@@ -66,7 +66,7 @@ void OuPageListLayout::NextPage() {
 void OuPageListLayout::OpenGeneration(const QString& gene) {
   if (row_ >= kHeadingLastRow) NextPage();
   const Side s = SideOfPage();
-  const int top = run_.values.topMargin;
+  const int top = run_.values.geometry.topMargin;
   const QString word =
       run_.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : run_.config.m_strGenerationWord;
   PageFrame heading;
@@ -87,7 +87,7 @@ void OuPageListLayout::OpenGeneration(const QString& gene) {
 void OuPageListLayout::Entry(const OuPageListRow& row) {
   const Side s = SideOfPage();
   const FrameText text = ListText(run_, TrimmedRight(row.name) + row.page, s.entryX + s.cell * count_,
-                                  run_.values.topMargin + kRowStep * row_ - 40);
+                                  run_.values.geometry.topMargin + kRowStep * row_ - 40);
   PageFrame entry;
   entry.Add(frame_element::kListEntry, text);
   DrawPageFrame(run_.rx, entry, run_.flows);

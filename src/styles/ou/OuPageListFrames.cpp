@@ -29,8 +29,8 @@ FrameText StripText(const QString& text, bool front, int x, int y, int size, con
 
 PageFrame ListFrame(const OuFrameValues& v, const OuFramePage& page) {
   const bool front = page.front;
-  const int m = front ? v.left : v.right, e = m + v.width + 20;
-  const int t = v.top, b = v.hight, g = v.fishTailY, h = v.hallNameY;
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = m + v.geometry.frameWidth + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, g = v.fishTailY, h = v.hallNameY;
   // The strip: from the fold at M (front) or E (back), 30 points wide.
   const int strip = front ? m : e - 30;
   const int stripRule = front ? m + 30 : e - 30, innerStripRule = front ? m + 35 : e - 35;

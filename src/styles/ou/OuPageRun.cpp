@@ -49,7 +49,7 @@ void OuPageRun::BreakPage(const PageBreak& request) {
   if (request.front && !request.frontAfterDecoration) *request.front = front;
   if (request.decoration) Decorate(*request.decoration, request.generation);
   if (request.front && request.frontAfterDecoration) *request.front = front;
-  const int resume = values.topMargin - request.resumeRaise;
+  const int resume = values.geometry.topMargin - request.resumeRaise;
   if (request.resumeY) *request.resumeY = resume;
   if (request.resumeY2) *request.resumeY2 = resume;
 }

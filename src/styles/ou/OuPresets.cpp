@@ -43,7 +43,7 @@ bool ApplyBuiltInOuPreset(OuOutputSettings& s) {
   const HeadingPlaces places = PlaceHeadingsByLength(s.form.Text(kOuBookName), s.form.Text(kOuHallName),
                                                      WToI(held->m_strBenameWidth), kFrameBottom);
   s.layout.fishTailPos = places.fishTail;
-  s.layout.pageHeight = kFrameBottom;
+  s.layout.geometry.frameBottom = kFrameBottom;
   s.layout.hallNamePos = places.hallName;
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
   const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));

@@ -22,8 +22,8 @@ struct StampSpan {
 };
 
 StampSpan StampSpanOf(const OuFrameValues& v, bool front) {
-  const int m = front ? v.left : v.right;
-  return {m, m + v.width + 20, v.hight + 20};
+  const int m = front ? v.geometry.frontMargin : v.geometry.backMargin;
+  return {m, m + v.geometry.frameWidth + 20, v.geometry.frameBottom + 20};
 }
 
 FrameLine StampRule(int x1, int y1, int x2, int y2, int width, const QColor& colour = QColor(0, 0, 0)) {
@@ -82,7 +82,7 @@ struct TableRules {
 };
 
 void AddTableRules(PageFrame& f, const OuFrameValues& v, const StampSpan& at, const TableRules& r) {
-  const int t = v.top, m = at.m, m2 = at.m2, bt = at.bt;
+  const int t = v.geometry.topMargin, m = at.m, m2 = at.m2, bt = at.bt;
   if (r.outer) f.Add(kOuterLeftLine, StampRule(m - 10, t - 55, m - 10, bt, r.outerWidth, r.rules));
   f.Add(kInnerLeftLine, StampRule(m - 5, t - 50, m - 5, bt - 5, r.innerWidth, r.rules));
   f.Add(Numbered(kColumnRule, 1), StampRule(m + r.column1, t - 50, m + r.column1, bt - 5, r.innerWidth, r.columns));
@@ -145,20 +145,20 @@ OuStampSettings OuStampSettingsOf(const OuLayoutValues& l, const PrintConfig& co
 
 PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.top, size = s.headingSize;
+  const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
   f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
   f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
   // The address ends 10 points before M2 with glyphs `size` wide.
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m2 - StampTextLength(v.address) * size - 10,
                             t - 80, size, size));
-  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.hight + 10));
+  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.geometry.frameBottom + 10));
   return f;
 }
 
 PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.top, size = s.headingSize;
+  const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
@@ -174,7 +174,7 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
 
 PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.top, size = s.headingSize;
+  const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));
@@ -188,7 +188,7 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
                          int firstGeneration) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.top, size = s.headingSize;
+  const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
   // The book-name offset is mostly negative (above the top margin): the
   // hall name goes no higher than the other stamps set their headings, or
@@ -200,7 +200,7 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
     FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
     b.count = s.lineGlyphs;
     b.cellWidth = v.addressGlyph;
-    b.bottom = v.hight;
+    b.bottom = v.geometry.frameBottom;
     return b;
   };
   f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));

@@ -40,7 +40,7 @@ void OuWalkTreeOrder(const GenealogyData& tree, const TreeItem* start, int lastG
 bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
   OuPageRun& run = c.run;
   const OuDecoration& stamp = c.style == 3 ? run.decorations.tableStamp : run.decorations.table2Stamp;
-  int y = run.values.topMargin - 40;
+  int y = run.values.geometry.topMargin - 40;
   bool opened = false;
   OuWalkTreeOrder(run.tree, start, lastGeneration, [&](const QString& name) {
     if (!opened) {
@@ -66,7 +66,7 @@ bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int firs
   const OuLayoutValues& v = run.values;
   c.currentGeneration = 0;
   // The first page of 横排齿录 leaves room for the frame's header band.
-  int y = c.style == 13 ? v.topMargin - 50 : v.topMargin + 30;
+  int y = c.style == 13 ? v.geometry.topMargin - 50 : v.geometry.topMargin + 30;
   bool opened = false;
   for (int g = first; g <= last && !run.sequence.aborted; ++g) {
     const PrintRecordMap::Records& members = map.Generation(g);

@@ -30,13 +30,14 @@ void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
   const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
-    const int x0 = v.left - 25, x1 = v.left + 30;
+    const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30;
     ReplaceTableTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},
                      WhiteStroke(x0 - 2, g + 3, x1 - 1, g + 3), WhiteStroke(x0, g + 22, x1 - 1, g + 51));
     ReplaceTableTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
                      WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
   } else {
-    const int b1 = v.right + v.width - 10, b2 = v.right + v.width + 45;
+    const int b1 = v.geometry.backMargin + v.geometry.frameWidth - 10,
+              b2 = v.geometry.backMargin + v.geometry.frameWidth + 45;
     ReplaceTableTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
                      WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
     ReplaceTableTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},
@@ -65,7 +66,7 @@ FrameLine RegisterRule(int x1, int y1, int x2, int y2, int width) {
 
 OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
   OuFrameValues t = v;
-  t.hight = v.hight + 20;
+  t.geometry.frameBottom = v.geometry.frameBottom + 20;
   t.style.headerRule = false;
   t.style.addressInDateFont = true;
   t.style.volumeInBookFont = true;
@@ -73,12 +74,12 @@ OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
 }
 
 void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& page) {
-  const int top = t.top, bt = t.hight;
+  const int top = t.geometry.topMargin, bt = t.geometry.frameBottom;
   f.Remove(kTopBandRule);
   f.Remove(kNameBandRule);
   // The column rules stand 60 and 130 points beyond the inner fold rule on
   // a front page and from the left border on a back page: unmirrored.
-  const int base = page.front ? t.left + 30 : t.right;
+  const int base = page.front ? t.geometry.frontMargin + 30 : t.geometry.backMargin;
   PageFrame columns;
   for (int k = 1; k <= 2; ++k) {
     const int x = base + (k == 1 ? 68 : 138);
@@ -111,8 +112,8 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
 }
 
 PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage& page) {
-  const int m = page.front ? v.left : v.right, m2 = m + v.width + 20;
-  const int t = v.top, b = v.hight, bt = b + 20;
+  const int m = page.front ? v.geometry.frontMargin : v.geometry.backMargin, m2 = m + v.geometry.frameWidth + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, bt = b + 20;
   PageFrame f;
   f.Add(kOuterLeftLine, RegisterRule(m - 10, t - 55, m - 10, bt, v.lineOut));
   f.Add(kInnerLeftLine, RegisterRule(m - 5, t - 50, m - 5, bt - 5, v.lineInter));

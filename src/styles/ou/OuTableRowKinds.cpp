@@ -76,7 +76,7 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
 TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
   const OuLayoutValues& v = c.run.values;
   const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20, perLine};
+  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 20, perLine};
 }
 
 // A row's text in the wide flow, its lines kept clear of the row's right
@@ -99,8 +99,8 @@ void Rule(OuTableContext& c, int x1, int y1, int x2, int y2, const CPen& pen) { 
 // of the table's rules.
 void PlaceOnSide(const OuTableContext& c, OuTableRow& row) {
   const OuLayoutValues& v = c.run.values;
-  row.x = c.run.FrontPage() ? v.frontMargin : v.backMargin;
-  row.right = row.x + v.pageWidth + 20;
+  row.x = c.run.FrontPage() ? v.geometry.frontMargin : v.geometry.backMargin;
+  row.right = row.x + v.geometry.frameWidth + 20;
 }
 
 // The member's title: the adoption text before its duplicate mark, else the
@@ -188,7 +188,7 @@ class MemberKind final : public OuTableRowKind {
       if (c.run.tree.m_spousePortraits.count(row.member + spouse)) return true;
     return false;
   }
-  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 70; }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.geometry.frameBottom - 70; }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
     const OuLayoutValues& v = c.run.values;
     const int width = WToI(c.run.config.m_strLineInter);
@@ -196,7 +196,8 @@ class MemberKind final : public OuTableRowKind {
     // rules run on to its foot instead.
     Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(width, kTableWhite));
     const CPen pen = RulePen(c);
-    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5}) Rule(c, x, v.topMargin - 50, x, v.pageHeight - 5, pen);
+    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5})
+      Rule(c, x, v.geometry.topMargin - 50, x, v.geometry.frameBottom - 5, pen);
   }
   void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
     c.run.NextPageTable(y, &row.top);
@@ -207,19 +208,20 @@ class MemberKind final : public OuTableRowKind {
     const int yc = row.top;
     const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
-    TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.pageHeight, v.columnChars};
+    TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.geometry.frameBottom, v.columnChars};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
     const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
     heading.y = yc + (row.headingChars > 4 ? 30 : 15);
     SetBlock(c, c.draws.block, heading, u'[' + CBookText::FullNumeral(GeneOf(row)) + EscapeMarkupData(word) + u']');
 
-    TableBlock name{row.x + 60, yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.pageHeight, v.columnChars};
+    TableBlock name{row.x + 60,   yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.geometry.frameBottom,
+                    v.columnChars};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
     const QString generationName = row.record ? row.record->sename : QString();
     if (!v.hideGenerationNames && !generationName.isEmpty()) {
       const bool broken = row.nameChars > 3;
-      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize, v.addressFontSize,
-                    v.pageHeight, v.columnChars};
+      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize,
+                    v.addressFontSize,          v.geometry.frameBottom,  v.columnChars};
       SetBlock(c, c.draws.block, gn, u'（' + EscapeMarkupData(generationName) + u'）');
     }
   }
@@ -243,7 +245,11 @@ class MemberKind final : public OuTableRowKind {
     if (text.startsWith(u'T')) text.remove(0, 1);
     const int glyph = TablePoints(c.run.rx, v.bodyFontSize);
     const int k = glyph > 0 ? 65 / glyph : 0;
-    const TableBlock body{row.textX, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
+    const TableBlock body{row.textX,
+                          yc,
+                          v.bodyFontSize,
+                          v.addressFontSize,
+                          v.geometry.frameBottom - 10,
                           v.columnChars - row.portraits * k};
     row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
   }
@@ -254,7 +260,7 @@ class MemberKind final : public OuTableRowKind {
     else if (!c.run.values.hideGenerationNames) row.bottom += 5;
   }
   int PageFullLimit(const OuTableContext& c) const override {
-    return c.run.values.pageHeight - 60 - WToI(c.run.config.m_strLeftDiffer);
+    return c.run.values.geometry.frameBottom - 60 - WToI(c.run.config.m_strLeftDiffer);
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const TableBlock body = CarriedBody(c, row, row.x + 115);
@@ -279,13 +285,13 @@ class SpouseKind final : public OuTableRowKind {
   bool DefersFullPageTurn() const override { return true; }
   void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
-  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 70; }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.geometry.frameBottom - 70; }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
     const OuLayoutValues& v = c.run.values;
     Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(15, kTableWhite));
     const CPen colour(15, RuleColour(v));
     const CPen outer = v.colour ? colour : CPen(15, kTableBlack);
-    const int top = v.topMargin - 50, bottom = v.pageHeight - 5;
+    const int top = v.geometry.topMargin - 50, bottom = v.geometry.frameBottom - 5;
     Rule(c, row.x - 5, top, row.x - 5, bottom, outer);
     Rule(c, row.right - 5, top, row.right - 5, bottom, outer);
     Rule(c, row.x + 55, top, row.x + 55, bottom, colour);
@@ -300,7 +306,7 @@ class SpouseKind final : public OuTableRowKind {
     const int yc = row.top;
     {
       const TableFace face(c.run.rx, c.run.config.m_strDateFont);
-      TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.pageHeight, v.columnChars};
+      TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.geometry.frameBottom, v.columnChars};
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
         SetBlock(c, c.draws.block, heading, CBookText::FullNumeral(GeneOf(row)) + QStringLiteral("代"));
@@ -313,7 +319,7 @@ class SpouseKind final : public OuTableRowKind {
       }
     }
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
-    const TableBlock name{row.x + 58, yc, v.addressFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
+    const TableBlock name{row.x + 58, yc, v.addressFontSize, v.nameFontSize, v.geometry.frameBottom, v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -322,11 +328,13 @@ class SpouseKind final : public OuTableRowKind {
     const QString text = SpouseRowsText(c, row, false);
     if (DrawKeyPortrait(c, row, row.x + 130, yc)) {
       row.portraits = 1;
-      const TableBlock body{row.x + 205, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars - 5};
+      const TableBlock body{row.x + 205,      yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                            v.columnChars - 5};
       row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 65);
       return;
     }
-    const TableBlock body{row.x + 140, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
+    const TableBlock body{row.x + 140,  yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                          v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     // A long father's name takes two or three lines of the heading column.
@@ -337,7 +345,7 @@ class SpouseKind final : public OuTableRowKind {
   void ApplyMinimumHeight(const OuTableContext&, OuTableRow& row) const override {
     row.bottom = std::max({row.bottom, row.nameEnd, row.headingEnd});
   }
-  int PageFullLimit(const OuTableContext& c) const override { return c.run.values.pageHeight - 45; }
+  int PageFullLimit(const OuTableContext& c) const override { return c.run.values.geometry.frameBottom - 45; }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const TableBlock body = CarriedBody(c, row, row.x + 140);
     row.bottom = SetWideBody(c, row, body, text, &carry);
@@ -355,7 +363,9 @@ QString RegisterText(const OuTableContext& c, const OuTableRow& row, bool second
   return SpouseRowsText(c, row, secondSequencer).replace(QStringLiteral("\r\n"), QStringLiteral("T"));
 }
 
-int RegisterFullLimit(const OuTableContext& c) { return c.run.values.pageHeight - c.run.values.bottomSpacing + 20; }
+int RegisterFullLimit(const OuTableContext& c) {
+  return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing + 20;
+}
 
 // ---- 横排齿录: heading, name with its index mark, text; a header row at each
 // change of generation.
@@ -364,7 +374,7 @@ class RecordKind final : public OuTableRowKind {
  public:
   void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
   bool HasPortrait(const OuTableContext&, const OuTableRow&) const override { return false; }
-  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.pageHeight; }
+  int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.geometry.frameBottom; }
   void FinishPageBeforePortraits(OuTableContext&, const OuTableRow&, int) const override {}
   void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
     c.run.NextPageTableFramed(y, &row.top);
@@ -399,15 +409,15 @@ class RecordKind final : public OuTableRowKind {
         centred = CharsOf(heading);
       }
       const int offset = (v.titleColumnWidth - centred * glyph) / 2;
-      const TableBlock block{row.x + offset - 5, yc + 5, v.topTextFontSize, v.topTextFontSize, v.pageHeight,
-                             v.columnChars};
+      const TableBlock block{row.x + offset - 5,     yc + 5,       v.topTextFontSize, v.topTextFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       SetBlock(c, c.draws.block, block, heading);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
     const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
-    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.pageHeight, v.columnChars};
+    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.geometry.frameBottom, v.columnChars};
     SetBlock(c, c.draws.block, block, name);
     // The page the member's index entry names, under his name (his spouses'
     // rows show it too).
@@ -418,8 +428,8 @@ class RecordKind final : public OuTableRowKind {
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
     const OuLayoutValues& v = c.run.values;
-    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
-                          v.columnChars};
+    const TableBlock body{Column2(c, row) + 5,         row.top + 5,  v.bodyFontSize, v.addressFontSize,
+                          v.geometry.frameBottom - 10, v.columnChars};
     row.bottom = SetWideBody(c, row, body, RegisterText(c, row, true), &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
@@ -433,12 +443,12 @@ class RecordKind final : public OuTableRowKind {
     return RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer);
   }
   void BeforePageFullBreak(OuTableContext& c, const OuTableRow& row) const override {
-    InnerRules(c, row, row.top, c.run.values.pageHeight + 12);
+    InnerRules(c, row, row.top, c.run.values.geometry.frameBottom + 12);
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const OuLayoutValues& v = c.run.values;
-    const TableBlock body{Column2(c, row) + 5, row.top + 5, v.bodyFontSize, v.addressFontSize, v.pageHeight - 20,
-                          v.columnChars};
+    const TableBlock body{Column2(c, row) + 5,         row.top + 5,  v.bodyFontSize, v.addressFontSize,
+                          v.geometry.frameBottom - 20, v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
@@ -473,8 +483,8 @@ class RecordKind final : public OuTableRowKind {
     OuRowCarry stopped;
     {
       const TableFace face(rx, c.run.config.m_strDateFont);
-      const TableBlock block{row.x + offset - 5, yc + 5, v.addressFontSize, v.addressFontSize, v.pageHeight,
-                             v.columnChars};
+      const TableBlock block{row.x + offset - 5,     yc + 5,       v.addressFontSize, v.addressFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
     row.top = yc + 40;
@@ -496,18 +506,18 @@ class GenerationKind final : public OuTableRowKind {
   void Place(const OuTableContext& c, OuTableRow& row) const override {
     const OuLayoutValues& v = c.run.values;
     if (c.run.FrontPage()) {
-      row.x = v.frontMargin - 25;
-      row.cell = v.frontMargin + 38;
-      row.right = v.frontMargin + v.pageWidth + 12;
+      row.x = v.geometry.frontMargin - 25;
+      row.cell = v.geometry.frontMargin + 38;
+      row.right = v.geometry.frontMargin + v.geometry.frameWidth + 12;
     } else {
-      row.x = v.backMargin;
-      row.cell = v.backMargin + 8;
-      row.right = v.backMargin + v.pageWidth - 18;
+      row.x = v.geometry.backMargin;
+      row.cell = v.geometry.backMargin + 8;
+      row.right = v.geometry.backMargin + v.geometry.frameWidth - 18;
     }
   }
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
   int PortraitRoomLimit(const OuTableContext& c) const override {
-    return c.run.values.pageHeight - c.run.values.bottomSpacing - 5;
+    return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing - 5;
   }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
     Rule(c, row.cell, y - 5, row.right, y - 5, CPen(15, kTableWhite));
@@ -532,7 +542,7 @@ class GenerationKind final : public OuTableRowKind {
       // kinship below it.
       const int glyph = std::min(WToI(c.run.config.m_strGeneFontWidth), kTabGlyph);
       c.draws.textColour(rx, kTableWhite);
-      const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.pageHeight, v.columnChars};
+      const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.geometry.frameBottom, v.columnChars};
       const int tabEnd = SetBlock(c, c.draws.pdf, block, tab);
       c.draws.textColour(rx, kTableBlack);
       // A tab at the foot of the page leaves the kinship to the next one.
@@ -544,7 +554,8 @@ class GenerationKind final : public OuTableRowKind {
       if (label.isEmpty())
         label = c.run.tree.GetMemberSex(row.member) == c.run.tree.m_strMale ? words.GetSpouseTitle(row.kind, row.position)
                                                                             : words.GetMarriageWord(row.kind, row.position);
-      const TableBlock block{row.cell + 5, yc, v.topTextFontSize, v.topTextFontSize, v.pageHeight, v.columnChars};
+      const TableBlock block{row.cell + 5,           yc,           v.topTextFontSize, v.topTextFontSize,
+                             v.geometry.frameBottom, v.columnChars};
       row.headingEnd = SetBlock(c, c.draws.block, block, label);
     }
     const TableFace face(rx, c.run.config.m_strNameFont);
@@ -553,8 +564,8 @@ class GenerationKind final : public OuTableRowKind {
     // column (C to C + 60), clear of the black tab, before the portrait at
     // C + 135.
     const int offset = (70 - rx.GlyphWidth(v.nameFontSize) * row.nameChars) / 2;
-    const TableBlock block{row.cell + 60 + offset, yc, v.addressFontSize, v.nameFontSize, v.pageHeight,
-                           v.columnChars};
+    const TableBlock block{row.cell + 60 + offset, yc,           v.addressFontSize, v.nameFontSize,
+                           v.geometry.frameBottom, v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, block, name);
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -563,12 +574,13 @@ class GenerationKind final : public OuTableRowKind {
     const QString text = RegisterText(c, row, false);
     if (DrawKeyPortrait(c, row, row.cell + 135, yc)) {
       row.portraits = 1;
-      const TableBlock body{row.cell + 210, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10,
+      const TableBlock body{row.cell + 210,   yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
                             v.columnChars - 5};
       row.bottom = std::max(SetWideBody(c, row, body, text, &carry), yc + 85);
       return;
     }
-    const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.pageHeight - 10, v.columnChars};
+    const TableBlock body{row.cell + 145, yc, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 10,
+                          v.columnChars};
     row.bottom = SetWideBody(c, row, body, text, &carry);
     if (!row.spouse.isEmpty()) return;
     const int kinship = CharsOf(ParentOf(c, row) + TitleOf(c, row));
@@ -605,7 +617,8 @@ class GenerationKind final : public OuTableRowKind {
     const OuLayoutValues& v = c.run.values;
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
     const QString kinship = KinshipOf(c, row, ParentOf(c, row), true);
-    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.pageHeight, v.columnChars};
+    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom,
+                           v.columnChars};
     return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
   }
   static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {

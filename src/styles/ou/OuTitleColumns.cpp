@@ -43,7 +43,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const int s = c.TopBandSize();
   const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
   int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
-  const int y = v.topMargin + c.config.m_nSuTitleHeight + place.yShift;
+  const int y = v.geometry.topMargin + c.config.m_nSuTitleHeight + place.yShift;
   // A column ends above the top band's rule: a parent's name longer than
   // the band holds goes on in the next column. A printer column steps 2 x
   // the size in 600-dpi units; a PDF one the size's fifth, from 4 points

@@ -10,11 +10,7 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   const SuLayoutValues& l = out.layout;
   const PrintSettingsForm& form = out.form;
   SuFrameValues v;
-  v.left = l.frontMargin;
-  v.right = l.backMargin;
-  v.top = l.topMargin;
-  v.hight = l.pageHeight;
-  v.width = l.textWidth;
+  v.geometry = l.geometry;
   v.fishTailY = l.fishTailPos;
   v.hallNameY = l.hallNamePos;
   v.addressY = l.addressPos;

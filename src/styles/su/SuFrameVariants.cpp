@@ -21,7 +21,7 @@ void SetFace(PageFrame& f, std::initializer_list<FrameElementName> names, const 
 void AddBandRules(PageFrame& f, const SuFrameValues& v, int from, int to, const FrameElementName& before) {
   const int step = v.BandStep();
   for (int k = 1; k <= 4; ++k) {
-    const int y = v.top - 15 + k * step;
+    const int y = v.geometry.topMargin - 15 + k * step;
     f.InsertBefore(before, Numbered(kBandRule, k), Thin(v, from, y, to, y));
   }
 }
@@ -33,7 +33,7 @@ void AddBandRulesAmongLabels(PageFrame& f, const SuFrameValues& v, int from, int
   for (int k = 1; k <= 4; ++k) {
     const FrameElementName fill = Numbered(kLabelBoxFill, k + 1);
     const FrameElementName before = f.Has(fill) ? fill : Numbered(kLabelBox, k + 1);
-    const int y = v.top - 15 + k * step;
+    const int y = v.geometry.topMargin - 15 + k * step;
     f.InsertBefore(before, Numbered(kBandRule, k), Thin(v, from, y, to, y));
   }
 }
@@ -74,7 +74,7 @@ void AddAddressColumn(PageFrame& f, const SuFrameValues& v, int ruleX, int top, 
   // The rule follows the frame's verticals.
   const FrameElementName before = f.Has(kTopCaption) ? kTopCaption : kTopOuterRule;
   f.InsertBefore(before, kAddressStripRule, Thin(v, ruleX, top, ruleX, bottom));
-  FrameText address = FoldText(v.address, ruleX, v.top + v.bookNameOffset - 40, glyph, v.bookNameFont);
+  FrameText address = FoldText(v.address, ruleX, v.geometry.topMargin + v.bookNameOffset - 40, glyph, v.bookNameFont);
   // Centred in the column for a glyph of the book title's size, measured in
   // the face in force before the address's own.
   address.centreSpan = 50;
@@ -99,11 +99,11 @@ struct Side {
 
 Side SideOf(const SuFrameValues& v, bool front) {
   if (front) {
-    const int x1 = v.left + 30, x2 = v.left + v.width + 20;
+    const int x1 = v.geometry.frontMargin + 30, x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
     return {x1 + 8, x2 - 8, v.FrontTextRight(), x2 - 58, v.frontDateTyped};
   }
-  const int xi = v.right + v.width - 10;
-  return {v.right + 8, xi - 8, v.BackTextRight(), xi - 58, v.backDateTyped};
+  const int xi = v.geometry.backMargin + v.geometry.frameWidth - 10;
+  return {v.geometry.backMargin + 8, xi - 8, v.BackTextRight(), xi - 58, v.backDateTyped};
 }
 
 PageFrame BaseFrame(const SuFrameValues& v, const SuFramePage& page) {
@@ -134,7 +134,8 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
     // inner rule.
     page.labelled = true;
     PageFrame labels;
-    AddLabelBoxes(labels, v, page, v.left + v.width - 20, v.BriefLineageLabelY(0), v.BriefLineageBandStep(), true);
+    AddLabelBoxes(labels, v, page, v.geometry.frontMargin + v.geometry.frameWidth - 20, v.BriefLineageLabelY(0),
+                  v.BriefLineageBandStep(), true);
     for (const FrameElement& e : labels.Elements()) f.InsertBefore(kAddress, e.name, e.shape);
   }
   // The page number goes into the date line, in Chinese digits.
@@ -151,9 +152,10 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
 PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
   // A closed double frame: the fold line is the frame's line on the fold side.
   const bool front = page.front;
-  const int top = v.top, hight = v.hight;
-  const int outerLeft = front ? v.left + 30 : v.right;
-  const int outerRight = front ? v.left + v.width + 20 : v.right + v.width - 10;
+  const int top = v.geometry.topMargin, hight = v.geometry.frameBottom;
+  const int outerLeft = front ? v.geometry.frontMargin + 30 : v.geometry.backMargin;
+  const int outerRight =
+      front ? v.geometry.frontMargin + v.geometry.frameWidth + 20 : v.geometry.backMargin + v.geometry.frameWidth - 10;
   const int foldX = front ? outerLeft : outerRight;
   const int otherX = front ? outerRight : outerLeft;
   PageFrame f;
@@ -173,7 +175,8 @@ PageFrame SuBoxedFrame(const SuFrameValues& v, SuFramePage page) {
   f.Add(kBottomOuterRule, Thick(v, outerLeft, hight, outerRight, hight));
   f.Add(kBottomInnerRule, Thin(v, outerLeft + 8, hight - 8, outerRight - 8, hight - 8));
   page.labelled = true;
-  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.right + v.width - 50, top + 20, v.BandStep());
+  AddLabelBoxes(f, v, page, front ? outerRight - 40 : v.geometry.backMargin + v.geometry.frameWidth - 50, top + 20,
+                v.BandStep());
   // The address as on the base page.
   const PageFrame base = BaseFrame(v, page);
   if (const FrameElement* address = base.Find(kAddress)) f.Add(address->name, address->shape);
@@ -225,7 +228,7 @@ PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kin
     MoveCaption(f, -50);
     ShiftLabels(f, -50);
     if (FrameLine* l = f.Get<FrameLine>(kHeaderRule)) l->to.x = right;
-    AddAddressColumn(f, v, side.stripRule, v.top - 63, v.hight - 8, v.addressGlyph);
+    AddAddressColumn(f, v, side.stripRule, v.geometry.topMargin - 63, v.geometry.frameBottom - 8, v.addressGlyph);
   }
   if (branch) AddBandRules(f, v, side.areaLeft, right, AfterRules(f));
   EndInDialogFace(f, v);

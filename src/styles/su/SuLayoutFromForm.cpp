@@ -14,11 +14,11 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.nameFontSize = SuPointsToHalfUnits(form.Text(kSuNameFontSize), dpi);
   v.runStartGeneration = WToI(form.Text(kSuStartGeneration));
   v.runEndGeneration = WToI(form.Text(kSuEndGeneration));
-  v.frontMargin = SuMillimetresToPoints(form.Text(kSuFrontMargin));
-  v.backMargin = SuMillimetresToPoints(form.Text(kSuBackMargin));
-  v.topMargin = SuMillimetresToPoints(form.Text(kSuTopMargin));
-  v.textWidth = SuMillimetresToPoints(form.Text(kSuPageWidth), 45);
-  v.pageHeight = SuMillimetresToPoints(form.Text(kSuPageHeight));
+  v.geometry.frontMargin = SuMillimetresToPoints(form.Text(kSuFrontMargin));
+  v.geometry.backMargin = SuMillimetresToPoints(form.Text(kSuBackMargin));
+  v.geometry.topMargin = SuMillimetresToPoints(form.Text(kSuTopMargin));
+  v.geometry.frameWidth = SuMillimetresToPoints(form.Text(kSuPageWidth), 45);
+  v.geometry.frameBottom = SuMillimetresToPoints(form.Text(kSuPageHeight));
   v.fishTailPos = SuMillimetresToPoints(form.Text(kSuFishTailPos));
   v.hallNamePos = SuMillimetresToPoints(form.Text(kSuHallNamePos));
   v.addressPos = SuMillimetresToPoints(form.Text(kSuAddressPos));
@@ -26,8 +26,8 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.bodyHeight = SuMillimetresToPoints(form.Text(kSuBodyHeight));
   v.connectorPos = SuMillimetresToPoints(form.Text(kSuConnectorPos));
   v.branchTagText = form.Text(kSuBranchTag);
-  v.frontRightStart = v.frontMargin + v.textWidth - 45;
-  v.backRightStart = v.backMargin + v.textWidth - 75;
+  v.frontRightStart = v.geometry.frontMargin + v.geometry.frameWidth - 45;
+  v.backRightStart = v.geometry.backMargin + v.geometry.frameWidth - 75;
   v.charsPerColumn = WToI(form.Text(kSuCharsPerColumn));
   v.columnSpacing = SuMillimetresToPoints(form.Text(kSuColumnSpacing));
   v.topTextFontSize = SuPointsToHalfUnits(form.Text(kSuTopTextFontSize), dpi);
@@ -46,6 +46,6 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) 
   // A spacing below one column step is allowed: it rounds to members set
   // close together, which the picture layout (图形设置: 6 mm under 8 mm)
   // relies on. Only a negative spacing as typed cannot be laid out.
-  return SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.textWidth,
+  return SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
                                  SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
 }

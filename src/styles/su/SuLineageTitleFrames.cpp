@@ -28,7 +28,7 @@ QString SuLineageTitleRange(const CBookText& words, int generation) {
 PageFrame SuLineageTitleFrame(const SuFrameValues& v, bool front, const QString& lineageName,
                               const QString& generationRange) {
   PageFrame f;
-  const int l = v.left, t = v.top, b = kBottom, r = l + kWidth;
+  const int l = v.geometry.frontMargin, t = v.geometry.topMargin, b = kBottom, r = l + kWidth;
   const int out = v.lineOut, in = v.lineInter;
   const int size = v.addressGlyph + 50;
   const int ruleStep = ((b - 5) - (t + 5)) / 5;

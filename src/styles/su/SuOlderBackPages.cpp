@@ -24,8 +24,8 @@ FrameText Column(FrameText::Form form, const QString& text, int x, int y, int co
 
 PageFrame SuOlderBackFrame(const SuFrameValues& v, const SuFramePage& page) {
   PageFrame f;
-  const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
-  const int t = v.top, b = v.hight, g = v.fishTailY, h = v.hallNameY;
+  const int x0 = v.geometry.backMargin, xr = x0 + v.geometry.frameWidth + 20, xi = xr - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, g = v.fishTailY, h = v.hallNameY;
   f.Add(kOuterLeftLine, Outer(v, x0, t - 55, x0, b));
   f.Add(kInnerLeftLine, Thin(v, x0 + 5, t - 50, x0 + 5, b - 5));
   f.Add(kFoldLine, Outer(v, xi, t - 48, xi, b - 7));
@@ -59,8 +59,8 @@ PageFrame SuOlderBackFrame(const SuFrameValues& v, const SuFramePage& page) {
 PageFrame SuSonLineageFrame(const SuFrameValues& v, const SuFramePage& page, const QString& father,
                             const QString& member) {
   PageFrame f;
-  const int x0 = v.left, xr = x0 + v.width + 20, xi = xr - 30;
-  const int t = v.top, b = v.hight;
+  const int x0 = v.geometry.frontMargin, xr = x0 + v.geometry.frameWidth + 20, xi = xr - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int step = (b - t - 50) / 5;
   auto row = [&](int k) { return t + 25 + k * step; };
   f.Add(kOuterLeftLine, Outer(v, x0, t, x0, b));

@@ -47,8 +47,8 @@ QString CSuOlderLineageChart::MemberText(const QString& name) const {
 }
 
 void CSuOlderLineageChart::DrawBracketTextOld(const QString& text, int generation, SuOlderChartPosition& at) {
-  const int x = at.x != 0 ? at.x - 10 : v_.left + (at.frontTitle ? 450 : 425);
-  const int y = v_.top + (generation - at.blockStart) * ((kRowsBottom - v_.top) / 5) + 20;
+  const int x = at.x != 0 ? at.x - 10 : v_.geometry.frontMargin + (at.frontTitle ? 450 : 425);
+  const int y = v_.geometry.topMargin + (generation - at.blockStart) * ((kRowsBottom - v_.geometry.topMargin) / 5) + 20;
   const int glyph = v_.bodyGlyph + 30;
   at.x = column(rx_, x, y, v_.columnStep, v_.charsPerColumn, QStringLiteral("[%1]").arg(text), glyph, glyph);
 }

@@ -35,18 +35,18 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
   constexpr int kEntryReach = 40;
   SuOuDataSide side;
   if (front) {
-    side.limit = std::max(s.FrontMargin() + gw + 50 + g.leftDiffer, g.ClearLeft(true) + kEntryReach);
-    side.flowLimit = std::max(s.FrontMargin() + g.leftDiffer2 + 35, g.ClearLeft(true) - 5);
-    side.fold = s.FrontMargin() + 30;
-    side.outer = s.FrontMargin() + s.TextWidth() + 20;
-    side.margin = s.FrontMargin();
+    side.limit = std::max(s.geometry.page.frontMargin + gw + 50 + g.leftDiffer, g.ClearLeft(true) + kEntryReach);
+    side.flowLimit = std::max(s.geometry.page.frontMargin + g.leftDiffer2 + 35, g.ClearLeft(true) - 5);
+    side.fold = s.geometry.page.frontMargin + 30;
+    side.outer = s.geometry.page.frontMargin + s.geometry.page.frameWidth + 20;
+    side.margin = s.geometry.page.frontMargin;
     side.textRight = s.FrontRightStart();
   } else {
-    side.limit = std::max(s.BackMargin() + gw + 20 + g.leftDiffer, g.ClearLeft(false) + kEntryReach);
-    side.flowLimit = std::max(s.BackMargin() + g.leftDiffer2 + 5, g.ClearLeft(false) - 5);
-    side.outer = s.BackMargin() + s.TextWidth() + 20;
+    side.limit = std::max(s.geometry.page.backMargin + gw + 20 + g.leftDiffer, g.ClearLeft(false) + kEntryReach);
+    side.flowLimit = std::max(s.geometry.page.backMargin + g.leftDiffer2 + 5, g.ClearLeft(false) - 5);
+    side.outer = s.geometry.page.backMargin + s.geometry.page.frameWidth + 20;
     side.fold = side.outer - 30;
-    side.margin = s.BackMargin();
+    side.margin = s.geometry.page.backMargin;
     side.textRight = s.BackRightStart();
   }
   return side;
@@ -153,7 +153,8 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
 
 void CSuOuDataStage::DrawClosingRule(int cursor) {
   const CPen pen(10, kBlack);
-  c_.rx.DrawLine(cursor - 5, c_.settings.TopMargin() - 63, cursor - 5, c_.settings.PageHeight() - 8, &pen);
+  const BookGeometry& page = c_.settings.geometry.page;
+  c_.rx.DrawLine(cursor - 5, page.topMargin - 63, cursor - 5, page.frameBottom - 8, &pen);
 }
 
 void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front,
@@ -166,9 +167,9 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   QString column = GenealogyData::InsertColumnBreak(c_.tree.GetPrintName(trimmed), 9);
   if (column.endsWith(u'T')) column.chop(1);
   column = InBookScript(column);
-  c_.rx.DrawVerticalColumnsFace(x - 5, s.TopMargin() - 7, g.textDiffer, g.textCount, column, g.textWidth2,
+  c_.rx.DrawVerticalColumnsFace(x - 5, s.geometry.page.topMargin - 7, g.textDiffer, g.textCount, column, g.textWidth2,
                                 static_cast<int>(g.textWidth2 * 1.5), g.captionFont);
-  const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.TopMargin() + 65, .columnStep = g.textDiffer,
+  const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.geometry.page.topMargin + 65, .columnStep = g.textDiffer,
                                                 .perColumn = g.textCount, .text = text, .glyphWidth = g.textWidth,
                                                 .glyphStep = g.textWidth, .limitX = side.flowLimit}),
                                         &overflow, &carry);
@@ -179,12 +180,12 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
 void CSuOuDataStage::DrawHeading(const QString& text, int h) {
   const SuLayoutSettings& s = c_.settings;
   const int size = s.topTextFontSize;
-  const int top = s.TopMargin() - 55;
+  const int top = s.geometry.page.topMargin - 55;
   // The heading's columns end above the title band's rule at TopMargin - 15
   // (a PDF column begins 5 points lower): a longer title, a parent's name
   // with an heir's 出继 mark, goes on in the next column.
   const bool pdf = c_.rx.outputMode == 1;
-  const int room = s.TopMargin() - 15 - 1 - (top + (pdf ? 5 : 0));
+  const int room = s.geometry.page.topMargin - 15 - 1 - (top + (pdf ? 5 : 0));
   const QString fitted = FitTitleColumns(text, TitleGlyphsInRoom(room, size, pdf));
   c_.rx.DrawVerticalColumnsBold(h, top, s.ColumnSpacing() / 2, s.CharsPerColumn(), InBookScript(fitted), size, size);
 }
@@ -238,8 +239,8 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
   }
   CPrintRX& rx = c_.rx;
   const SuOuDataSide side = Side(front);
-  const int top = c_.settings.TopMargin();
-  const int bottom = c_.settings.PageHeight() - 8;
+  const int top = c_.settings.geometry.page.topMargin;
+  const int bottom = c_.settings.geometry.page.frameBottom - 8;
   const CPen black(15, kBlack);
   const CPen white(15, kWhite);
   int l = 0;
@@ -278,8 +279,8 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
 void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generation) {
   CPrintRX& rx = c_.rx;
   const SuOuDataSide side = Side(front);
-  const int top = c_.settings.TopMargin();
-  const int bottom = c_.settings.PageHeight() - 8;
+  const int top = c_.settings.geometry.page.topMargin;
+  const int bottom = c_.settings.geometry.page.frameBottom - 8;
   const CPen black(15, kBlack);
   auto erase = [&](int from, int to) {
     rx.PdfSetColor(1, 1, 1, 0);
@@ -316,8 +317,8 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
 void SuDrawOuDataRules(CPrintRX& rx, const SuLayoutSettings& s, bool front, int x) {
   const CPen black(15, kBlack);
   const CPen white(15, kWhite);
-  const int top = s.TopMargin();
-  const int end = front ? s.FrontMargin() + 38 : s.BackMargin() + 8;
+  const int top = s.geometry.page.topMargin;
+  const int end = front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8;
   rx.DrawLine(front ? x - 5 : x - 10, top - 15, end, top - 15, &white);
   rx.DrawLine(x - 35, top - 15, end, top - 15, &black);
   rx.DrawLine(x - 5, top + 60, end, top + 60, &black);

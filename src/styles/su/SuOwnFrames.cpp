@@ -70,7 +70,7 @@ void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& pa
 // run has an address column right of its labels.
 void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int left, int right,
                         bool first, int rulesEnd) {
-  const int t = v.top, b = v.hight;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int y0 = t - 71, step = (b - y0) / 5;
   f.Add(kLeftFrameLine, Thick(v, left, t - 74, left, b));
   f.Add(kRightFrameLine, Thick(v, right, t - 74, right, b));
@@ -109,8 +109,9 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
 
 PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   PageFrame f;
-  const int top = v.top, hight = v.hight, out = v.lineOut, in = v.lineInter;
-  const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  const int top = v.geometry.topMargin, hight = v.geometry.frameBottom, out = v.lineOut, in = v.lineInter;
+  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.Add(kFoldLine, ThickAt(out, x1, top - 68, x1, hight));
   f.Add(kInnerFoldLine, ThickAt(in, x1 + 5, top - 63, x1 + 5, hight - 5));
   f.Add(kInnerRightLine, ThickAt(in, x2 - 5, top - 63, x2 - 5, hight - 5));
@@ -160,8 +161,8 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
 
 PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   PageFrame f;
-  const int t = v.top, b = v.hight, out = v.lineOut, in = v.lineInter;
-  const int x0 = v.right, xi = x0 + v.width - 10, xr = x0 + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, out = v.lineOut, in = v.lineInter;
+  const int x0 = v.geometry.backMargin, xi = x0 + v.geometry.frameWidth - 10, xr = x0 + v.geometry.frameWidth + 20;
   const int xs = xi + 5, xe = xr + 20, m = xs + 22;
   f.Add(kOuterLeftLine, ThickAt(out, x0, t - 68, x0, b));
   f.Add(kOuterRightLine, ThickAt(out, xi, t - 68, xi, b));
@@ -208,8 +209,8 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
 
 PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int i = v.left + 30, o = v.left + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int i = v.geometry.frontMargin + 30, o = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
   FrameText title = FoldText(v.bookTitle, i - 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
@@ -218,7 +219,7 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   if (first)
     f.Add(kAddress, CentredText(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              43, v.bookNameGlyph, true));
-  FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.width);
+  FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.geometry.frameWidth);
   number.glyphsBack = 1;
   number.measureSize = v.dateGlyph;
   f.Add(kFoldPageNumber, number);
@@ -238,8 +239,8 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
 
 PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, xi = x0 + v.width - 10;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.backMargin, xi = x0 + v.geometry.frameWidth - 10;
   AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
   f.Add(kBookTitle,
         FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
@@ -250,7 +251,7 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
     f.Add(kVolume, FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
     volumeLength = VolumeLength(v);
   }
-  f.Add(kFoldPageNumber, Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.width));
+  f.Add(kFoldPageNumber, Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.geometry.frameWidth));
   f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
                                          v.dateGlyph, v.dateFont));
   const int tw = v.glyphWidth(v.hallGlyph);
@@ -261,8 +262,8 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
 
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int s = v.left, o = v.left + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int s = v.geometry.frontMargin, o = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   const int y0 = t - 71, step = (b - y0) / 5;
   f.Add(kLeftFrameLine, Thick(v, s, t - 71, s, b));
   f.Add(kRightFrameLine, Thick(v, o, t - 71, o, b));

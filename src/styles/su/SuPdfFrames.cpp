@@ -22,7 +22,7 @@ FrameLine PdfThick(int x1, int y1, int x2, int y2) { return {{x1, y1}, {x2, y2},
 
 // The y of a fold-strip text that heads the strip: clear of the inner top
 // rule (2 points wide at TOP - 63).
-int BelowTopRules(const SuFrameValues& v, int y, int size) { return PdfBelowRule(v.top - 62, y, size); }
+int BelowTopRules(const SuFrameValues& v, int y, int size) { return PdfBelowRule(v.geometry.topMargin - 62, y, size); }
 
 FrameText CaptionColumns(const QString& text, int x, int y, int step, int count, int size) {
   FrameText t;
@@ -68,14 +68,14 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
   const int step = v.BandStep();
   for (int k = 0; k < 5; ++k) {
     // The brief lineage's labels stand by its raised bands, as on paper.
-    const int y = v.BriefLineage() ? v.BriefLineageLabelY(k) : v.top + 20 + k * step;
+    const int y = v.BriefLineage() ? v.BriefLineageLabelY(k) : v.geometry.topMargin + 20 + k * step;
     const int top = y - v.geneWidth, bottom = y + 65 - v.geneWidth + v.geneHeight;
     f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
                         v.geneFontWidth,
                         page.labels[size_t(k)]});
     if (body == SuPdfBody::DataSimple && k < 4) {
-      const int ry = v.top - 15 + (k + 1) * step;
+      const int ry = v.geometry.topMargin - 15 + (k + 1) * step;
       f.Add(Numbered(kBandRule, k + 1), PdfThin(ruleLeft, ry, ruleRight, ry));
     }
   }
@@ -85,7 +85,7 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
 void AddBranchBandRules(PageFrame& f, const SuFrameValues& v, SuPdfBody body, int left, int right) {
   if ((body != SuPdfBody::Style && body != SuPdfBody::First) || v.layoutChoice != 2) return;
   for (int k = 1; k <= 4; ++k) {
-    const int y = v.top - 15 + k * v.BandStep();
+    const int y = v.geometry.topMargin - 15 + k * v.BandStep();
     f.Add(Numbered(kBandRule, k), PdfThin(left, y, right, y));
   }
 }
@@ -125,8 +125,9 @@ SuPdfChoice SuPdfChoiceOf(const SuFrameValues& v, const SuPageHead& head) {
 
 PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfBody body) {
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int xl = v.left, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int xl = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   const bool first = body == SuPdfBody::First;
   const int bandRight = first ? x2 - 58 : x2 - 8;
   f.Add(kOuterFrame, FramePolyline{{{xl, t - 71}, {x2, t - 71}, {x2, b}, {xl, b}}, 20});
@@ -139,8 +140,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   const bool raised = body == SuPdfBody::DataSimple || body == SuPdfBody::Style;
   if (!v.BriefLineage())
     AddPdfCaption(f, v, page, v.FrontTextRight(),
-                  {raised ? v.top + v.titleHeight : v.top, body == SuPdfBody::Base ? 10 : v.columnStep,
-                   FrameText::Form::ColumnsPhoto});
+                  {raised ? v.geometry.topMargin + v.titleHeight : v.geometry.topMargin,
+                   body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::ColumnsPhoto});
   AddBranchBandRules(f, v, body, x1 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? x2 - 90 : x2 - 40, body, x1 + 8, x2 - 8);
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
@@ -165,8 +166,9 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const int right = body == SuPdfBody::Base ? x2 - 20 - 2 * n : x2;
-    f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, v.left + 20, b + 10, false)
-                                                                : FootPageNumber(page.pageNumber, right, b + 10, true));
+    f.Add(kFootPageNumber, v.pageNumberLeft
+                               ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
+                               : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
   f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
   if (v.doubleFish)
@@ -178,8 +180,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
 
 PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfBody body) {
   PageFrame f;
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, xr = x0 + v.width + 20, xi = xr - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.backMargin, xr = x0 + v.geometry.frameWidth + 20, xi = xr - 30;
   const bool first = body == SuPdfBody::First;
   const int bandRight = first ? xi - 58 : xi - 8;
   f.Add(kOuterFrame, FramePolyline{{{xr, t - 71}, {x0, t - 71}, {x0, b}, {xr, b}}, 20});
@@ -188,8 +190,9 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   f.Add(kFoldLine, PdfThick(xi, t - 63, xi, b - 8));
   f.Add(kInnerFoldLine, PdfThin(xi - 8, t - 63, xi - 8, b - 8));
   if (!v.BriefLineage())
-    AddPdfCaption(f, v, page, v.BackTextRight(),
-                  {v.top + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
+    AddPdfCaption(
+        f, v, page, v.BackTextRight(),
+        {v.geometry.topMargin + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
   if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.
@@ -227,8 +230,9 @@ PageFrame SuFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& page)
   bare.labelled = false;
   bare.captionMode = 0;
   PageFrame f = SuFrontFrame(v, bare);
-  const int t = v.top, b = v.hight;
-  const int x0 = v.left - 25, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.Replace(kFoldLine, Thick(v, x1, t - 61, x1, b - 11));
   f.InsertBefore(kBottomOuterRule, kDataHeaderRule,
                  Thin(v, x1 + 8, t + 60, x2 - 8, t + 60));
@@ -246,8 +250,8 @@ PageFrame SuFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page) 
   bare.labelled = false;
   bare.captionMode = 0;
   PageFrame f = SuBackFrame(v, bare);
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, x2 = x0 + v.width + 20, x1 = x2 - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.backMargin, x2 = x0 + v.geometry.frameWidth + 20, x1 = x2 - 30;
   f.Replace(kOuterLeftLine, FrameLine{{x0, t - 71}, {x0, b}, FrameLine::Stroke::Pen, v.lineOut});
   f.Replace(kFoldLine, Thick(v, x1, t - 61, x1, b - 11));
   f.InsertBefore(kBottomOuterRule, kDataHeaderRule,
@@ -265,8 +269,9 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
   SuFramePage bare = page;
   bare.labelled = false;
   PageFrame f = SuPdfFrontFrame(v, bare, SuPdfBody::Base);
-  const int t = v.top, b = v.hight;
-  const int x0 = v.left, x1 = v.left + 30, x2 = v.left + v.width + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.frontMargin, x1 = v.geometry.frontMargin + 30,
+            x2 = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x1 + 8, t + 60, x2 - 8, t + 60));
   if (FrameText* address = f.Get<FrameText>(kAddress)) address->face = v.bookNameFont;
   const int g = v.fishTailY, h = v.hallNameY;
@@ -295,8 +300,8 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   SuFramePage bare = page;
   bare.labelled = false;
   PageFrame f = SuPdfBackFrame(v, bare, SuPdfBody::Base);
-  const int t = v.top, b = v.hight;
-  const int x0 = v.right, x2 = x0 + v.width + 20, x1 = x2 - 30;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
+  const int x0 = v.geometry.backMargin, x2 = x0 + v.geometry.frameWidth + 20, x1 = x2 - 30;
   f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x0 + 8, t + 60, x1 - 8, t + 60));
   f.Replace(kAddress, FoldText(v.address, x0 - 25, v.addressY, v.addressGlyph, QString()));
   const int g = v.fishTailY, h = v.hallNameY;

@@ -131,7 +131,7 @@ int Characters(const QString& text) { return int(text.toUcs4().size()); }
 // the frame's foot, each by the length of its text; both are kept in points
 // and written to key.ini in millimetres.
 void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth, PresetKeyWrite& keys) {
-  s.layout.pageHeight = 773;
+  s.layout.geometry.frameBottom = 773;
   const HeadingPlaces places =
       PlaceHeadingsByLength(s.form.Text(kSuBookName), s.form.Text(kSuHallName), nameWidth, 773);
   s.layout.fishTailPos = places.fishTail;

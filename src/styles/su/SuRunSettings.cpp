@@ -8,11 +8,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   const PrintSettingsForm& form = out.form;
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.topMargin;
-  g.hight = v.pageHeight;
-  g.left = v.frontMargin;
-  g.right = v.backMargin;
-  g.width = v.textWidth;
+  g.page = v.geometry;
   g.brotherDiffer = v.memberSpacing;
   g.textDiffer = v.columnSpacing;
   g.textCount = v.charsPerColumn;

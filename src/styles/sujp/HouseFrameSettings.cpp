@@ -12,10 +12,7 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   const SuJiapuLayoutValues& l = settings.layout;
   const PrintConfig& c = tree.Config();
   HouseFrameValues v;
-  v.pageLeft = l.pageLeft;
-  v.pageTop = l.pageTop;
-  v.pageWidth = l.pageWidth;
-  v.pageBottom = l.pageBottom;
+  v.geometry = l.geometry;
   v.fishWidth = l.fishWidth;
   v.fishPos = l.fishPos;
   v.hallPos = l.hallPos;

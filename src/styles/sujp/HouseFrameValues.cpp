@@ -2,11 +2,11 @@
 
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   HouseSheet g;
-  g.xl = v.pageLeft;
-  g.xr = v.pageLeft + v.pageWidth + 20;
-  g.yt = v.pageTop;
-  g.yb = v.pageBottom;
-  g.xc = g.xl + (v.pageWidth + 4) / 2 + 8;
+  g.xl = v.geometry.frontMargin;
+  g.xr = v.geometry.frontMargin + v.geometry.frameWidth + 20;
+  g.yt = v.geometry.topMargin;
+  g.yb = v.geometry.frameBottom;
+  g.xc = g.xl + (v.geometry.frameWidth + 4) / 2 + 8;
   g.f = v.fishWidth;
   // A header column is as wide as three member columns, two when they are
   // wide.

@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "pages/BookGeometry.h"
+
 // What the printing-house book's sheet frames read: the sheet's layout and
 // heading texts as the run holds them, the print configuration's values as
 // the member tree holds them (widths in device units, glyph sizes in half
@@ -9,10 +11,7 @@
 // Points, y down. A run gathers it once; tests fill it directly.
 struct HouseFrameValues {
   // Sheet layout.
-  int pageLeft = 0;
-  int pageTop = 0;
-  int pageWidth = 0;
-  int pageBottom = 0;
+  BookGeometry geometry;
   int fishWidth = 0;    // half the fold band's width
   int fishPos = 0;      // top of the lower fish tail
   int hallPos = 0;      // top of the hall name

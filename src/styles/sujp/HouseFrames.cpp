@@ -85,7 +85,7 @@ FrameText HouseFoldFlow(const HouseFrameValues& v, const QString& text, const QS
   t.y = y;
   t.w = v.dateWidth;
   t.h = v.dateWidth;
-  t.bottom = v.pageWidth;
+  t.bottom = v.geometry.frameWidth;
   return t;
 }
 
@@ -168,7 +168,7 @@ void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g
     spread_frame::AddFootPageNumbers(f, fold, g.yb, n.right, n.left);
     return;
   }
-  spread_frame::AddFoldPageNumbers(f, fold, foldY, v.dateWidth, v.pageWidth, n.right, n.left);
+  spread_frame::AddFoldPageNumbers(f, fold, foldY, v.dateWidth, v.geometry.frameWidth, n.right, n.left);
 }
 
 HalfNumbers PageNumbers(const HouseFrameValues& v, bool twoPerSheet) {

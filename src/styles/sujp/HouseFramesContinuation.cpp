@@ -43,7 +43,7 @@ PageFrame HouseContinuationFramePdf(const HouseFrameValues& v) {
 HouseCompactSheet HouseCompactSheetOf(const HouseFrameValues& v) {
   HouseCompactSheet sheet;
   sheet.frame = HouseContinuationFrame(v);
-  sheet.columnX = v.pageLeft + 20 + v.pageWidth - 8 - v.columnSpacing;
+  sheet.columnX = v.geometry.frontMargin + 20 + v.geometry.frameWidth - 8 - v.columnSpacing;
   sheet.headerWidth = HouseSheetOf(v).s;
   return sheet;
 }

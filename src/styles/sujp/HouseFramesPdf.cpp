@@ -177,7 +177,7 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
     const int n = PrintedPageNumber(v.pageCounter, v.firstPageNumber);
     const QString number = v.numeralNian ? v.numeralNian(n) : QString::number(n);
     PageFrame numbers;
-    spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.pageWidth, number,
+    spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.geometry.frameWidth, number,
                                      v.pageSideCheck ? number : QString());
     if (FrameText* r = numbers.Get<FrameText>(kRightPageNumber)) {
       r->x = g.xc + g.f - 25;

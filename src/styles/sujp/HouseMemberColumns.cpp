@@ -7,9 +7,9 @@
 
 SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintConfig& config) {
   SuColumnGeometry g;
-  g.top = v.pageTop;
-  g.left = v.pageLeft;
-  g.width = v.pageWidth;
+  g.page.topMargin = v.geometry.topMargin;
+  g.page.frontMargin = v.geometry.frontMargin;
+  g.page.frameWidth = v.geometry.frameWidth;
   g.textDiffer = v.columnSpacing;
   g.brotherDiffer = v.columnSpacing;
   g.textCount = v.textCount;
@@ -22,8 +22,8 @@ SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintCo
   g.lineContent = WToI(config.m_strLineContent);
   g.printPdf = config.m_nPrintPdf == 1;
   g.fan = config.m_nFan == 1;
-  g.folded.bottom = v.pageBottom;
-  g.folded.width = v.pageWidth;
+  g.folded.bottom = v.geometry.frameBottom;
+  g.folded.width = v.geometry.frameWidth;
   g.folded.fishWidth = v.fishWidth;
   g.folded.rightLimit = v.rightLimit;
   g.folded.boxPitch = v.wordSpacing;

@@ -60,7 +60,7 @@ void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
   const SuJiapuLayoutValues& v = c.values;
   const HouseOuGrid grid(v);
   const int p = position;
-  const int L = v.pageLeft, T = v.pageTop, half = grid.half, step = grid.step;
+  const int L = v.geometry.frontMargin, T = v.geometry.topMargin, half = grid.half, step = grid.step;
   const bool start = generation == c.startGene;
   int x = 0;
   if (p >= 10) {
@@ -92,7 +92,7 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
   const HouseOuGrid grid(v);
   const int p = position;
   const int x = grid.Centre(std::clamp(p, 0, 19));
-  const int T = v.pageTop;
+  const int T = v.geometry.topMargin;
   const int body = SuJiapuPrinterFormSize(v, v.textFontSize);
   if (mode != HouseOuColumnMode::TextOnly) {
     const QString title = TrimmedRight(HouseOuTitle(c, record.name));  // escaped already
@@ -106,7 +106,7 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
     line = HouseOuScript(c, line);
     unsigned char flag = 0;
     QString lineRest;
-    c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.pageBottom,
+    c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.geometry.frameBottom,
                            v.textCount, body, body);
 
     // Escaped before the column break goes in, which would else print as "T".

@@ -19,7 +19,7 @@ namespace {
 struct HouseOuDataLimits {
   explicit HouseOuDataLimits(HouseOuContext& c) {
     const SuJiapuLayoutValues& v = c.values;
-    const int L = v.pageLeft, half = (v.pageWidth + 4) / 2;
+    const int L = v.geometry.frontMargin, half = (v.geometry.frameWidth + 4) / 2;
     const int gw = c.rx.GlyphWidth(v.textFontSize);
     const int leftDiffer = WToI(c.config.m_strLeftDiffer);
     sheetEndBeforeMember = std::max(L + gw + 8 + leftDiffer, L + kFrameInner + kNameReach);
@@ -63,7 +63,7 @@ int HouseOuDataPitch(HouseOuContext& c) {
 int HouseOuDataColumnCount(HouseOuContext& c, int top, int pitchTenths) {
   const SuJiapuLayoutValues& v = c.values;
   if (pitchTenths <= 0) return v.textCount;
-  const int fit = (v.pageBottom - 8 - top) * 10 / pitchTenths - 1;
+  const int fit = (v.geometry.frameBottom - 8 - top) * 10 / pitchTenths - 1;
   return std::clamp(fit, 1, std::max(v.textCount, 1));
 }
 
@@ -89,7 +89,7 @@ int HouseOuNameSize(HouseOuContext& c, const QString& label, int top, int rule) 
 
 void HouseOuRule(HouseOuContext& c, int x) {
   const CPen pen(10, QColor(0, 0, 0));
-  c.rx.DrawLine(x, c.values.pageTop + 100, x, c.values.pageBottom - 8, &pen);
+  c.rx.DrawLine(x, c.values.geometry.topMargin + 100, x, c.values.geometry.frameBottom - 8, &pen);
 }
 
 void HouseOuDataHeader(HouseOuContext& c, int& x, int generation) {
@@ -97,9 +97,9 @@ void HouseOuDataHeader(HouseOuContext& c, int& x, int generation) {
   const SuJiapuLayoutValues& v = c.values;
   const int d = 2 * v.columnSpacing;
   const int n = d < 21 ? 3 : 2;
-  const int right = v.pageLeft + v.pageWidth + 20;
+  const int right = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   const int xh = x != 0 ? x - 48 : generation == c.startGene ? right - 8 - n * d - 48 : right - 56;
-  HouseOuLabelBox(c, xh + 9, v.pageTop + 21, generation);
+  HouseOuLabelBox(c, xh + 9, v.geometry.topMargin + 21, generation);
   HouseOuRule(c, xh);
   x = xh;
 }
@@ -126,7 +126,7 @@ void HouseOuDataRelation(HouseOuContext& c, const QString& name, int x) {
   else if (WToI(member->gene) == c.minGene) note = parentName;
   else note = parentName + u'T' + title;
   const QString previous = c.rx.SetFontName(c.config.m_strTitleFont);
-  c.rx.DrawVerticalColumnsFaceOu(x, v.pageTop - 58, v.linkPos, v.textCount, HouseOuScript(c, note),
+  c.rx.DrawVerticalColumnsFaceOu(x, v.geometry.topMargin - 58, v.linkPos, v.textCount, HouseOuScript(c, note),
                                  v.topTitleFontSize / 2, v.topTitleFontSize / 2, c.config.m_strTitleFont);
   c.rx.SetFontName(previous);
 }
@@ -137,7 +137,7 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
                        QString& rest, int generation, bool named, bool later) {
   HouseOuOpenSheet(c);
   const SuJiapuLayoutValues& v = c.values;
-  const int L = v.pageLeft, W = v.pageWidth, T = v.pageTop;
+  const int L = v.geometry.frontMargin, W = v.geometry.frameWidth, T = v.geometry.topMargin;
   int x0 = x - 15;
   if (x == 0) {
     x0 = generation == c.startGene && !later

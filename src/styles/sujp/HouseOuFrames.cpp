@@ -119,7 +119,7 @@ PageFrame HouseOuColumnsFrame(const HouseFrameValues& v) {
   const HouseSheet g = HouseSheetOf(v);
   // The caller keeps 栏数 at 1 or more; a frame never divides by less.
   const int columns = std::max(1, v.juanTable);
-  const int half = (v.pageWidth + 4) / 2;
+  const int half = (v.geometry.frameWidth + 4) / 2;
   const int cw = (half - g.f) / columns;
   PageFrame f = HouseOuDataFrame2(v);
   SetOuRulings(f, v, g, g.yt - 10, g.yt + 130, g.xc + (columns - 1) * cw + 30);
@@ -134,7 +134,7 @@ PageFrame HouseOuColumnsFrame(const HouseFrameValues& v) {
   PageFrame numbers;
   if (!v.deletePage) {
     const QString n = PageNumeral(v, v.pageCounter + v.firstPageNumber - 1);
-    spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.pageWidth, n,
+    spread_frame::AddFoldPageNumbers(numbers, {g.xc, g.f}, v.hallPos, v.dateWidth, v.geometry.frameWidth, n,
                                      v.pageSideCheck ? n : QString());
     if (FrameText* r = numbers.Get<FrameText>(kRightPageNumber)) {
       r->x = g.xc + g.f - 25;

@@ -14,9 +14,9 @@
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
 HouseOuGrid::HouseOuGrid(const SuJiapuLayoutValues& v)
-    : left(v.pageLeft),
+    : left(v.geometry.frontMargin),
       fishWidth(v.fishWidth),
-      half((v.pageWidth + 4) / 2),
+      half((v.geometry.frameWidth + 4) / 2),
       step((half - 30) / kHouseOuColumnsPerHalf) {}
 
 int HouseOuFrameColumns(int style, int juanTable) {

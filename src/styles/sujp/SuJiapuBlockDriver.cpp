@@ -58,7 +58,7 @@ SuDriverPolicy SuJiapuBlockDriverPolicy(const SuJiapuRunContext& c) {
     if (heading.isEmpty()) return;
     const QString previous = rx->SetFontName(config->m_strTitleFont);
     DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2 + config->m_nTopPos,
-                     values->pageTop + config->m_nSuTitleHeight - 55, heading);
+                     values->geometry.topMargin + config->m_nSuTitleHeight - 55, heading);
     rx->SetFontName(previous);
   };
   return p;
@@ -75,8 +75,8 @@ SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c) {
   // In the current face, without the heading's offset.
   p.drawHeading = [rx, tree, config, values](const PrintRecord& record, int x, bool) {
     const QString heading = SuJiapuPlainHeading(*tree, *config, record.name);
-    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2, values->pageTop + config->m_nSuTitleHeight - 60,
-                     heading);
+    DrawHouseHeading(*rx, *values, x - values->columnSpacing / 2,
+                     values->geometry.topMargin + config->m_nSuTitleHeight - 60, heading);
   };
   return p;
 }

@@ -49,7 +49,7 @@ void DlDrawHeading(SuJiapuPlacementWork& w, const PrintRecord& record, int x, bo
   if (heading.isEmpty()) return;
   const QString previous = w.c.rx.SetFontName(w.c.config.m_strTitleFont);
   DrawHouseHeading(w.c.rx, w.v, x - w.Step() / 2 + w.c.config.m_nTopPos,
-                   w.v.pageTop + w.c.config.m_nSuTitleHeight - 55, heading);
+                   w.v.geometry.topMargin + w.c.config.m_nSuTitleHeight - 55, heading);
   w.c.rx.SetFontName(previous);
 }
 
@@ -108,7 +108,7 @@ SuDriverPolicy MakeSuJiapuDirectLinePolicy(const std::shared_ptr<SuJiapuPlacemen
     const int fr = sheet.FoldRight();
     bool& here = w->st.continueHere;
     here = true;
-    if ((currentX >= w->v.pageLeft + kDlReuseFromLeft && currentX <= fr) || currentX >= fr + kDlFoldZone)
+    if ((currentX >= w->v.geometry.frontMargin + kDlReuseFromLeft && currentX <= fr) || currentX >= fr + kDlFoldZone)
       block.columnX = block.leftmostX = currentX - kDlNextBlockStep;
     else if (currentX > fr && currentX < fr + kDlFoldZone)
       block.columnX = block.leftmostX = sheet.FoldLeft() - kDlLeftOfFold;
@@ -149,7 +149,7 @@ SuDriverPolicy MakeSuJiapuDirectLinePolicy(const std::shared_ptr<SuJiapuPlacemen
     block.lastGeneration = gene;
     block.parentName = record.up == w->c.tree.GenealogyName() ? record.father : record.up;
     SuPageHead head{true, block.blockStart, block.parentName, record.listnum, record.name, !block.pageStarted};
-    const int right = v.pageLeft + v.pageWidth + 12;
+    const int right = v.geometry.frontMargin + v.geometry.frameWidth + 12;
     if (!block.pageStarted && gene == v.startGene) {
       head.firstOfRun = true;
       w->Frame(SuJiapuFrame::FirstPage, head);
@@ -159,7 +159,7 @@ SuDriverPolicy MakeSuJiapuDirectLinePolicy(const std::shared_ptr<SuJiapuPlacemen
       block.columnX = right - w->s.links.headerWidth - w->Step() / 2;
     } else {
       w->Frame(SuJiapuFrame::Continuation, head);
-      block.columnX = v.pageLeft + v.pageWidth - kDlContinuationIn;
+      block.columnX = v.geometry.frontMargin + v.geometry.frameWidth - kDlContinuationIn;
     }
     DlDrawHeading(*w, record, block.columnX, true);
     block.leftmostX = block.columnX;
@@ -170,7 +170,7 @@ SuDriverPolicy MakeSuJiapuDirectLinePolicy(const std::shared_ptr<SuJiapuPlacemen
     links.currentX = block.leftmostX;
     links.endedAtFold = block.columnX == e && block.leftmostX == e &&
                         std::all_of(block.cursors.begin(), block.cursors.end(), [e](int x) { return x == e; });
-    links.lastPageEnded = !(links.currentX >= w->v.pageLeft + kDlReuseFromLeft || links.endedAtFold);
+    links.lastPageEnded = !(links.currentX >= w->v.geometry.frontMargin + kDlReuseFromLeft || links.endedAtFold);
     if (!links.lastPageEnded) return;
     w->c.rx.EndPage();
     if (!w->c.SingleDocument()) w->c.rx.EndDoc();

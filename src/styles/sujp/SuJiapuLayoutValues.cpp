@@ -38,12 +38,13 @@ SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int sty
   v.topTitleFontSize = size(kSjTopTitleFontSize);
   v.startGene = count(kSjStartGeneration);
   v.endGene = count(kSjEndGeneration);
-  v.pageLeft = mm(kSjPageLeft);
-  v.pageTop = mm(kSjPageTop);
-  v.pageWidth = mm(kSjPageWidth);
-  v.pageBottom = int(LeadingDecimal(form.Text(kSjPageHeight)) * 72 / 25.4 + v.pageTop);
+  // One frame across the sheet: both halves start at its left margin.
+  v.geometry.frontMargin = v.geometry.backMargin = mm(kSjPageLeft);
+  v.geometry.topMargin = mm(kSjPageTop);
+  v.geometry.frameWidth = mm(kSjPageWidth);
+  v.geometry.frameBottom = int(LeadingDecimal(form.Text(kSjPageHeight)) * 72 / 25.4 + v.geometry.topMargin);
   v.fishWidth = mm(kSjFishWidth);
-  v.rightLimit = v.pageLeft + v.pageWidth - 45;
+  v.rightLimit = v.geometry.frontMargin + v.geometry.frameWidth - 45;
   v.textCount = count(kSjTextCount);
   v.linkPos = mm(kSjLinkPos);
   v.wordSpacing = mm(kSjWordSpacing);
@@ -84,9 +85,9 @@ int SuJiapuPrinterFormSize(const SuJiapuLayoutValues& v, int size) {
 QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   int field = 0;
   if (v.columnSpacing <= 0) field = kSjColumnSpacing;
-  else if (v.rightLimit <= v.pageLeft) field = kSjPageWidth;
+  else if (v.rightLimit <= v.geometry.frontMargin) field = kSjPageWidth;
   else if (v.textCount <= 0) field = kSjTextCount;
-  else if (v.pageBottom <= v.pageTop) field = kSjPageHeight;
+  else if (v.geometry.frameBottom <= v.geometry.topMargin) field = kSjPageHeight;
   else if (SjOuColumnStyle(v.styleChoice) && v.juanTable <= 0) field = kSjJuanTable;
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
@@ -102,10 +103,10 @@ QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pag
   };
   const Reach reach = SjOuColumnStyle(v.styleChoice) ? Reach{0, 68, 20, 22} : Reach{8, 79, 28, 8};
   int field = 0;
-  if (v.pageLeft - reach.left < 0) field = kSjPageLeft;
-  else if (v.pageTop - reach.top < 0) field = kSjPageTop;
-  else if (v.pageLeft + v.pageWidth + reach.right > pageWidth) field = kSjPageWidth;
-  else if (v.pageBottom + reach.bottom > pageHeight) field = kSjPageHeight;
+  if (v.geometry.frontMargin - reach.left < 0) field = kSjPageLeft;
+  else if (v.geometry.topMargin - reach.top < 0) field = kSjPageTop;
+  else if (v.geometry.frontMargin + v.geometry.frameWidth + reach.right > pageWidth) field = kSjPageWidth;
+  else if (v.geometry.frameBottom + reach.bottom > pageHeight) field = kSjPageHeight;
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 
@@ -113,10 +114,10 @@ QList<std::pair<QString, QString>> SuJiapuLayoutNamedValues(const SuJiapuLayoutV
   const auto n = [](int value) { return QString::number(value); };
   const auto b = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
   QList<std::pair<QString, QString>> values = {
-      {QStringLiteral("pageLeft"), n(v.pageLeft)},
-      {QStringLiteral("pageTop"), n(v.pageTop)},
-      {QStringLiteral("pageWidth"), n(v.pageWidth)},
-      {QStringLiteral("pageBottom"), n(v.pageBottom)},
+      {QStringLiteral("pageLeft"), n(v.geometry.frontMargin)},
+      {QStringLiteral("pageTop"), n(v.geometry.topMargin)},
+      {QStringLiteral("pageWidth"), n(v.geometry.frameWidth)},
+      {QStringLiteral("pageBottom"), n(v.geometry.frameBottom)},
       {QStringLiteral("fishWidth"), n(v.fishWidth)},
       {QStringLiteral("rightLimit"), n(v.rightLimit)},
       {QStringLiteral("fishPos"), n(v.fishPos)},

@@ -3,6 +3,8 @@
 #include <QString>
 #include <utility>
 
+#include "pages/BookGeometry.h"
+
 class PrintSettingsForm;
 
 // What a printing-house book run reads of the form, taken as the user left
@@ -11,13 +13,12 @@ class PrintSettingsForm;
 // (points x dpi / 72 / 2, truncated); counts are whole numbers. The layout
 // and the frames read only these, never the form.
 struct SuJiapuLayoutValues {
-  // The sheet: one page of the surface, folded down its middle.
-  int pageLeft = 0;
-  int pageTop = 0;
-  int pageWidth = 0;   // both halves
-  int pageBottom = 0;  // pageTop + 页面高度
+  // The sheet: one page of the surface, folded down its middle. One frame
+  // across both halves: both margins are its left edge, the width both
+  // halves', the foot the top + 页面高度.
+  BookGeometry geometry;
   int fishWidth = 0;   // half the width of the fold band
-  int rightLimit = 0;  // pageLeft + pageWidth - 45
+  int rightLimit = 0;  // the margin + width - 45
   // The fold's texts.
   int fishPos = 0;
   int hallPos = 0;

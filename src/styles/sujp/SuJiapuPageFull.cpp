@@ -64,7 +64,7 @@ class SjPageFull {
     const SuJiapuLayoutValues& v = w_.v;
     const int b = block.blockStart;
     block.columnCount = 0;
-    CloseLines(block, v.pageLeft + 8, w_.LeftHalfStart());
+    CloseLines(block, v.geometry.frontMargin + 8, w_.LeftHalfStart());
     w_.c.StartNextPage();
     block.columnX = v.rightLimit + 29;
     w_.c.run.pageOpenedByFlush = true;
@@ -97,7 +97,7 @@ class SjPageFull {
     const int start = w_.LeftHalfColumn();
     block.leftmostX = block.columnX = x = start;
     const int empty = compact ? start + w_.Step() - w_.ColumnOffset() - w_.GlyphWidth() : start;
-    const int edge = v.pageLeft + 8;
+    const int edge = v.geometry.frontMargin + 8;
     const bool edgeReached = DrawCarriedTexts(block, carried, start, empty, [edge](int endX) { return endX <= edge; });
     w_.st.overflowState = 0;
     w_.c.run.page.bandPageStart.fill(w_.LeftHalfStart());

@@ -49,7 +49,7 @@ void DrawHouseHeading(CPrintRX& rx, const SuJiapuLayoutValues& v, int x, int top
   for (const QString& column : heading.split(u'T')) longest = std::max(longest, column.toUcs4().size());
   longest = std::min<qsizetype>(longest, std::max(v.textCount, 1));
   int size = SuJiapuPrinterFormSize(v, v.topTitleFontSize) / 2;
-  const int room = v.pageTop - 10 - 1 - top;
+  const int room = v.geometry.topMargin - 10 - 1 - top;
   if (longest > 0 && room > 0) {
     const int fitting = static_cast<int>(room * 600.0 / 72 / (2 * (double(longest) + 0.15)));
     size = std::min(size, std::max(fitting, 1));

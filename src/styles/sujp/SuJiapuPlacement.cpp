@@ -60,7 +60,7 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
     if (cg) {
       const int limit = block.cursors[size_t(*cg - b)];
       const int at = limit != 0 ? limit : w.NewSheetStart();
-      if (at < w.v.pageLeft + 2 * w.Step() + 8 + w.LeftDiffer()) st.overflowState = state = 2;
+      if (at < w.v.geometry.frontMargin + 2 * w.Step() + 8 + w.LeftDiffer()) st.overflowState = state = 2;
     }
     st.halfPageStarted = false;
   }

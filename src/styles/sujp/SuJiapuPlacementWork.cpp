@@ -12,7 +12,7 @@
 int SuJiapuPlacementWork::LeftDiffer() const { return WToI(c.config.m_strLeftDiffer); }
 
 int SuJiapuPlacementWork::LeftHalfColumn() const {
-  return v.pageLeft + sheet.HalfWidth() - v.fishWidth + (Compact() ? 8 : 5);
+  return v.geometry.frontMargin + sheet.HalfWidth() - v.fishWidth + (Compact() ? 8 : 5);
 }
 
 int SuJiapuPlacementWork::GlyphWidth() const { return c.rx.GlyphWidth(v.textFontSize); }
@@ -89,8 +89,8 @@ void SuJiapuPlacementWork::ConnectToFather(int g, SuBlockState& block) {
   const int b = block.blockStart;
   if (g == b) {
     const int x = ConnectorX(block.columnX);
-    Line(x, v.pageTop - 10, x, v.pageTop - 5, false);
-    Circle(x, v.pageTop - 5);
+    Line(x, v.geometry.topMargin - 10, x, v.geometry.topMargin - 5, false);
+    Circle(x, v.geometry.topMargin - 5);
   }
   if (g == block.lastGeneration) return;
   std::optional<int> x;
@@ -117,18 +117,18 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   state = 0;
   rest.clear();
   if (s.flow) return s.flow(x, y - 25, text, rest, state);
-  const int limit = v.pageLeft + 8 + WToI(c.config.m_strLeftDiffer2);
+  const int limit = v.geometry.frontMargin + 8 + WToI(c.config.m_strLeftDiffer2);
   const int size = SuJiapuPrinterFormSize(v, v.textFontSize);
   return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
                               {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
                                .glyphWidth = size, .glyphStep = size, .limitX = limit,
-                               .foldWidth = v.pageWidth, .flag = 1, .pitch = v.wordSpacing, .limitMargin = Step(),
+                               .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = v.wordSpacing, .limitMargin = Step(),
                                .bandExtension = v.fishWidth}),
                       &state, &rest);
 }
 
 int SuJiapuPlacementWork::ColumnY(int g, int b) const {
-  return v.pageTop + c.config.m_nSuPos + (g - b) * RowHeight() + (LineageStyle() ? 30 : 35);
+  return v.geometry.topMargin + c.config.m_nSuPos + (g - b) * RowHeight() + (LineageStyle() ? 30 : 35);
 }
 
 int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x, QString& rest) {
@@ -136,7 +136,7 @@ int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x,
   if (x != 0) {
     columnX = Compact() ? x - GlyphWidth() - ColumnOffset() : x - Step();
   } else {
-    const int right = v.pageLeft + v.pageWidth + 20;
+    const int right = v.geometry.frontMargin + v.geometry.frameWidth + 20;
     if (text.startsWith(QStringLiteral("[][")))
       columnX = right - 2 * Step() - 8 - (Compact() ? ColumnOffset() : 0);
     else

@@ -24,17 +24,17 @@ class SuJiapuPlacementWork {
   int Step() const { return v.columnSpacing; }
   int RowHeight() const { return sheet.RowHeight(); }
   // The top of generation g's row in the block starting at b.
-  int RowTop(int g, int b) const { return v.pageTop + 15 + (g - b) * RowHeight(); }
+  int RowTop(int g, int b) const { return v.geometry.topMargin + 15 + (g - b) * RowHeight(); }
   // The x of the connectors of a column standing at x.
   int ConnectorX(int x) const { return x + Step() / 2 + v.linkPos - 16; }
   int LeftDiffer() const;
-  int LeftHalfStart() const { return v.pageLeft + sheet.HalfWidth() - v.fishWidth + 20; }
+  int LeftHalfStart() const { return v.geometry.frontMargin + sheet.HalfWidth() - v.fishWidth + 20; }
   int NewSheetStart() const { return v.rightLimit + 69; }
   // The first column of the left half after a jump (the fold end E, or
   // three points further right with 世代紧凑).
   int LeftHalfColumn() const;
   // The column a page edge or the fold leaves: left of it the sheet is full.
-  int LeftLimit(int extra) const { return v.pageLeft + 8 + 2 * Step() + LeftDiffer() + extra; }
+  int LeftLimit(int extra) const { return v.geometry.frontMargin + 8 + 2 * Step() + LeftDiffer() + extra; }
   int FoldRight(int extra) const { return sheet.FoldRight() + 2 * Step() + LeftDiffer() + extra; }
   // 世代紧凑's centring of the columns on the half-sheet's grid.
   int ColumnOffset() const;

@@ -80,7 +80,7 @@ bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kSjBookName), s.form.Text(kSjHallName), WToI(held->m_strBenameWordDiffer),
                       WToI(held->m_strBenameHeight), frameBottom, SuJiapuBookNameTop(s.form));
-  s.layout.pageBottom = frameBottom;
+  s.layout.geometry.frameBottom = frameBottom;
   s.layout.fishPos = places.fishTail;
   s.layout.hallPos = places.hallName;
   const QString fish = SjWholeMillimetres(places.fishTail);

@@ -24,7 +24,7 @@ int SuJiapuBookNameTop(const PrintSettingsForm& form);
 // hall name placed by the lengths of the book name and the hall name (the
 // fish tail 5 points below the book name's column as the form now starts
 // it; [SPRINT2_JIAPU] GENE_HIGHT and TANGHIGHT written in whole millimetres,
-// the layout's fishPos, hallPos and pageBottom set).
+// the layout's fishPos, hallPos and frame foot set).
 // Everything it writes is one unit: false (nothing written, the failure
 // shown) when key.ini cannot be replaced.
 bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& settings);

@@ -6,10 +6,7 @@ SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
   SuPageModel page;
   SuFoldedSheet& sheet = page.folded;
   sheet.on = true;
-  sheet.pageLeft = v.pageLeft;
-  sheet.pageTop = v.pageTop;
-  sheet.pageWidth = v.pageWidth;
-  sheet.pageBottom = v.pageBottom;
+  sheet.geometry = v.geometry;
   sheet.fishWidth = v.fishWidth;
   sheet.columnSpacing = v.columnSpacing;
   sheet.firstPageNumber = v.firstPageNumber;
@@ -32,13 +29,9 @@ int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bo
 SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const GenealogyData* tree) {
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
-  g.top = v.pageTop;
-  g.hight = v.pageBottom;
   // One frame across the sheet: both halves share its left margin, and the
   // right half's columns end at the fold.
-  g.left = v.pageLeft;
-  g.right = v.pageLeft;
-  g.width = v.pageWidth;
+  g.page = v.geometry;
   g.foldCentre = SuJiapuPageModel(v).folded.FoldCentre();
   g.brotherDiffer = v.columnSpacing;
   g.textDiffer = v.linkPos;

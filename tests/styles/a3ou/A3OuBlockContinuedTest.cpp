@@ -17,7 +17,7 @@ class A3OuBlockContinued : public A3OuBlockPage {
   A3OuBlockEnd Run(const A3OuBlock& block, A3OuBlockFlow& flow, const A3OuBlockContext& c) {
     return DrawA3OuBlockContinued(c, block, flow, [this, &c](A3OuBlockFlow& f) {
       turns.push_back(f.overflow);
-      f.x = f.overflow == 1 ? c.values.left + c.values.HalfWidth() - 22 : 0;
+      f.x = f.overflow == 1 ? c.values.geometry.frontMargin + c.values.HalfWidth() - 22 : 0;
       if (f.overflow == 2) {
         rs.surface.EndPage();
         rs.surface.StartPage();

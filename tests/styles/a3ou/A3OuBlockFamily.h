@@ -49,9 +49,9 @@ inline void AddA3OuBlockFamily(MiniGenealogy& family) {
 // 1043, slot 9 at 629, slot 10 at 515, slot 19 at 101.
 inline A3OuBlockValues A3OuBlockTestValues() {
   A3OuBlockValues v;
-  v.left = 85;
-  v.top = 130;
-  v.width = 992;
+  v.geometry.frontMargin = 85;
+  v.geometry.topMargin = 130;
+  v.geometry.frameWidth = 992;
   v.nameBandHeight = 60;
   v.topBandY = 75;
   v.columnChars = 24;
@@ -60,7 +60,7 @@ inline A3OuBlockValues A3OuBlockTestValues() {
   v.nameSize = 60;
   v.topTextSize = 50;
   v.frameTextSize = 30;
-  v.frameBottom = 780;
+  v.geometry.frameBottom = 780;
   v.headingFace = QStringLiteral("黑体");
   v.nameFace = QStringLiteral("楷体");
   v.lowestGeneration = 1;

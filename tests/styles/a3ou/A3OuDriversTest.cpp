@@ -29,11 +29,7 @@ class A3OuDrivers : public A3OuBlockPage {
     settings.lowestGeneration = 1;
     settings.highestGeneration = 3;
     A3OuLayoutValues& l = settings.layout;
-    l.left = 85;
-    l.top = 130;
-    l.width = 992;
-    l.height = 650;
-    l.frameBottom = 780;
+    l.geometry = {.topMargin = 130, .frontMargin = 85, .backMargin = 85, .frameWidth = 992, .frameBottom = 780};
     l.topBandPos = 75;
     l.nameBandHeight = 60;
     l.columnChars = 24;

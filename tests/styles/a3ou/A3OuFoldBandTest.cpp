@@ -108,7 +108,9 @@ class A3OuFoldBand : public ::testing::Test {
     EXPECT_TRUE(r.printed) << r.message.toStdString();
     *sides = int(r.pages.size());
     const A3OuLayoutValues& v = settings.layout;
-    const SpreadEdges edges{double(v.left + 8), double(v.left + v.width + 12), double(v.left + (v.width + 4) / 2 + 8),
+    const SpreadEdges edges{double(v.geometry.frontMargin + 8),
+                            double(v.geometry.frontMargin + v.geometry.frameWidth + 12),
+                            double(v.geometry.frontMargin + (v.geometry.frameWidth + 4) / 2 + 8),
                             A3OuFrameValuesOf(settings, data.Config(), true).dateFont};
     return IntrudersOf(*log, edges);
   }

@@ -21,10 +21,10 @@ using namespace frame_element;
 
 A3OuFrameValues Sheet() {
   A3OuFrameValues v;
-  v.left = 100;
-  v.top = 100;
-  v.width = 800;
-  v.bottom = 700;
+  v.geometry.frontMargin = 100;
+  v.geometry.topMargin = 100;
+  v.geometry.frameWidth = 800;
+  v.geometry.frameBottom = 700;
   v.topBandY = 140;
   v.nameBandDepth = 80;
   v.fishTailY = 250;

@@ -74,16 +74,16 @@ TEST_F(A3OuOutputSettingsTest, AFreshKeyIniOpensWithTheDefaultsAndThePresetFitsT
   EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
 
   ASSERT_TRUE(settings.SaveSettings(600));
-  EXPECT_EQ(settings.layout.width, 3033);
-  EXPECT_EQ(settings.layout.frameBottom, 2437);
-  EXPECT_GT(settings.layout.left + settings.layout.width, kA3SheetWidth);
+  EXPECT_EQ(settings.layout.geometry.frameWidth, 3033);
+  EXPECT_EQ(settings.layout.geometry.frameBottom, 2437);
+  EXPECT_GT(settings.layout.geometry.frontMargin + settings.layout.geometry.frameWidth, kA3SheetWidth);
 
   ApplyBuiltInA3OuPreset(settings);
   ASSERT_TRUE(settings.SaveSettings(600));
   const A3OuLayoutValues& v = settings.layout;
-  EXPECT_LE(v.left + v.width, kA3SheetWidth);
-  EXPECT_LE(v.frameBottom, kA3SheetHeight);
-  EXPECT_EQ(v.frameBottom, kA3OuPresetFrameBottom);
+  EXPECT_LE(v.geometry.frontMargin + v.geometry.frameWidth, kA3SheetWidth);
+  EXPECT_LE(v.geometry.frameBottom, kA3SheetHeight);
+  EXPECT_EQ(v.geometry.frameBottom, kA3OuPresetFrameBottom);
 }
 
 // A stored name size left empty shows one and a half body sizes, the
@@ -122,11 +122,11 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
     settings.form.SetText(kA3OuHeight, QString::fromUtf8(c.height));
     ASSERT_TRUE(settings.SaveSettings(600)) << c.width;
     const A3OuLayoutValues& v = settings.layout;
-    EXPECT_EQ(v.width, c.widthPoints) << c.width;
-    EXPECT_EQ(v.left, c.leftPoints) << c.width;
+    EXPECT_EQ(v.geometry.frameWidth, c.widthPoints) << c.width;
+    EXPECT_EQ(v.geometry.frontMargin, c.leftPoints) << c.width;
     EXPECT_EQ(v.textRightLimit, c.rightLimit) << c.width;
     EXPECT_EQ(v.backLeftEdge, c.backEdge) << c.width;
-    EXPECT_EQ(v.frameBottom, c.frameBottom) << c.width;
+    EXPECT_EQ(v.geometry.frameBottom, c.frameBottom) << c.width;
   }
   // 80 points at 600 dots: 333 half units; at 72 dots: 40.
   EXPECT_EQ(settings.layout.bodyTextSize, 333);

@@ -55,7 +55,7 @@ TEST_F(A3OuPresetsTest, PlainSettingsPlaceTheFishTailAndHallNameByTheirLengths) 
     EXPECT_EQ(Ini("EPRINT2", "TANGHIGHT"), c.hallPos) << c.book;
     EXPECT_EQ(s.layout.fishTailPos, c.fishPoints) << c.book;
     EXPECT_EQ(s.layout.hallNamePos, c.hallPoints) << c.book;
-    EXPECT_EQ(s.layout.frameBottom, 793);
+    EXPECT_EQ(s.layout.geometry.frameBottom, 793);
   }
 }
 

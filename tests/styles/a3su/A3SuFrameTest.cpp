@@ -17,10 +17,10 @@ namespace {
 A3SuFrameValues Values(bool pdf) {
   A3SuFrameValues v;
   SuFrameValues& su = v.su;
-  su.left = su.right = 70;
-  su.width = 992;
-  su.top = 85;
-  su.hight = 793;
+  su.geometry.frontMargin = su.geometry.backMargin = 70;
+  su.geometry.frameWidth = 992;
+  su.geometry.topMargin = 85;
+  su.geometry.frameBottom = 793;
   su.fishTailY = 224;
   su.hallNameY = 632;
   su.startPage = 1;

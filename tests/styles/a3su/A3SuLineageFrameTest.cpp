@@ -16,10 +16,10 @@ namespace {
 A3SuLineageFrameValues LineageValues(bool pdf, int fold = 30) {
   A3SuLineageFrameValues v;
   SuFrameValues& su = v.base.su;
-  su.left = su.right = 70;
-  su.width = 992;
-  su.top = 85;
-  su.hight = 793;
+  su.geometry.frontMargin = su.geometry.backMargin = 70;
+  su.geometry.frameWidth = 992;
+  su.geometry.topMargin = 85;
+  su.geometry.frameBottom = 793;
   su.fishTailY = 224;
   su.hallNameY = 632;
   su.memberSpacing = 40;

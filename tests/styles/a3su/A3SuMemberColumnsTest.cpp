@@ -19,10 +19,10 @@ namespace {
 // The sheet of 普通设置: LEFT 25, WIDTH 350, TOP 30, HIGHT 250 mm.
 SuColumnGeometry A3Sheet() {
   SuColumnGeometry g;
-  g.left = g.right = 70;
-  g.width = 992;
-  g.top = 85;
-  g.hight = 793;
+  g.page.frontMargin = g.page.backMargin = 70;
+  g.page.frameWidth = 992;
+  g.page.topMargin = 85;
+  g.page.frameBottom = 793;
   g.foldCentre = 568;
   g.textDiffer = 18;
   g.textCount = 6;
@@ -144,8 +144,8 @@ TEST(A3SuBands, TheSheetsBandsComeFromItsLayoutValues) {
   ASSERT_TRUE(settings.SaveSettings(720));
   data.Config().m_nSuPos = 4;
   const SuLayoutSettings s = A3SuRunSettingsOf(settings);
-  EXPECT_EQ(s.geometry.top, 85);
-  EXPECT_EQ(s.geometry.hight, 793);
+  EXPECT_EQ(s.geometry.page.topMargin, 85);
+  EXPECT_EQ(s.geometry.page.frameBottom, 793);
   EXPECT_EQ(s.geometry.siblingLineAbove, 10);
   const A3SuBands bands = A3SuBandsOf(s.geometry);
   EXPECT_EQ(bands.TextBandHeight(), 142);

@@ -112,11 +112,11 @@ TEST_F(A3SuOutputSettingsTest, TheFormsValuesBecomeTheSheetsPoints) {
   A3SuOutputSettings s = Opened();
   ASSERT_TRUE(s.SaveSettings(720));
   const A3SuLayoutValues& v = s.layout;
-  EXPECT_EQ(v.left, 70);          // 25 mm
-  EXPECT_EQ(v.width, 992);        // 350 mm
+  EXPECT_EQ(v.geometry.frontMargin, 70);          // 25 mm
+  EXPECT_EQ(v.geometry.frameWidth, 992);        // 350 mm
   EXPECT_EQ(v.rightEdge, 1017);   // 70 + 992 - 45
-  EXPECT_EQ(v.top, 85);           // 30 mm
-  EXPECT_EQ(v.frameBottom, 793);  // 708.66 + 85, truncated once
+  EXPECT_EQ(v.geometry.topMargin, 85);           // 30 mm
+  EXPECT_EQ(v.geometry.frameBottom, 793);  // 708.66 + 85, truncated once
   EXPECT_EQ(v.columnStep, 18);    // 6.5 mm
   EXPECT_EQ(v.memberSpacing, 26); // 13 mm = 36: two steps of 18, less 10
   EXPECT_EQ(v.bodySize, 70);      // 14 points at 720 dpi
@@ -197,7 +197,7 @@ TEST_F(A3SuOutputSettingsTest, ACommandIsCheckedBeforeTheSurfaceOpensOrAnythingI
       {"TEXT_DIFFER", "6.5"}, {"WIDTH", "350"}, {"GENE_HIGHT", "79"}, {"CHECK_JIAPU", "0"},
       {"GENE_START", "3"},    {"GENE_END", "11"}, {"TEXT_WIDTH2", "24"}};
   for (const auto& [key, value] : written) EXPECT_EQ(Ini(key), QString::fromUtf8(value)) << key;
-  EXPECT_EQ(s.layout.frameBottom, 793);
+  EXPECT_EQ(s.layout.geometry.frameBottom, 793);
   EXPECT_FALSE(s.page.spread.twoPagesASheet);
   EXPECT_EQ(messages.texts().size(), 4);
 }

@@ -108,7 +108,7 @@ TEST_F(A3SuPresetsTest, PlainSettingsPlaceTheFoldsHeadingsByTheirLengths) {
     EXPECT_EQ(Ini("SPRINT2", "TANGHIGHT"), c.hallPos);
     EXPECT_EQ(s.layout.fishTailPos, c.fishPoints);
     EXPECT_EQ(s.layout.hallNamePos, c.hallPoints);
-    EXPECT_EQ(s.layout.frameBottom, 793);
+    EXPECT_EQ(s.layout.geometry.frameBottom, 793);
     EXPECT_EQ(A3SuPresetHeadingPlaces(s.form), std::make_pair(QString::fromUtf8(c.fish), QString::fromUtf8(c.hallPos)));
   }
 }

@@ -18,7 +18,7 @@ class GuaBookRunTest : public GuaPage {
           {"代一", "传一"}, {"代一", "传二"}});
     tree.Config().m_nPrintPdf = 0;
     tree.Tree().SelectItem(Item("文华"));
-    values.height = 800;
+    values.geometry.frameBottom = 800;
     values.bottomSpacing = 50;
     values.lastGeneration = 6;
     values.firstPageNumber = 7;

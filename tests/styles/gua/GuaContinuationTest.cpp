@@ -21,7 +21,7 @@ class GuaContinuationTest : public GuaPage {
   }
   // The book from 文华 in one layout; each text set as "page:member@x".
   QStringList Print(GuaBlockKind kind, int height, int last = 4) {
-    values.height = height;
+    values.geometry.frameBottom = height;
     values.generationNames = kind == GuaBlockKind::NameOnly;
     values.fiveGenerations = kind == GuaBlockKind::FiveGeneration;
     values.simpleFrame = kind == GuaBlockKind::SimpleFrame;
@@ -107,7 +107,7 @@ class GuaBreakBeforeTest : public GuaPage {
   void SetUp() override {
     Grow({{"陈氏", "文华"}, {"文华", "德一"}, {"德一", "永一"}, {"文华", "德二"}, {"德二", "永二长名字长名字"}});
     config.m_strDifferColor = QStringLiteral("1");
-    values.height = 150;
+    values.geometry.frameBottom = 150;
     values.lastGeneration = 3;
   }
 };

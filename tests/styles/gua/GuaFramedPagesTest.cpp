@@ -21,7 +21,7 @@ class GuaFramedPages : public GuaPage {
     config.m_strPageNumerals = QStringLiteral("0");
     values.bottomSpacing = 50;
     // Every line of descent fills its page (limit 100 - 50 - 25).
-    values.height = 100;
+    values.geometry.frameBottom = 100;
   }
   // The book from 文华 over generations 1 to 3, its frames drawn by the
   // one entry the run calls.

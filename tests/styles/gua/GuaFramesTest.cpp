@@ -291,8 +291,8 @@ TEST(GuaFrameInputs, TakeTheRunsValuesAndPrintTheHeadingsInTheBooksScript) {
   config.m_strGeneFontWidth = QStringLiteral("75");
   config.m_strFish = QStringLiteral("0");
   GuaLayoutValues values;
-  values.left = 31;
-  values.frameWidth = 459;
+  values.geometry.frontMargin = 31;
+  values.geometry.frameWidth = 459;
   values.bookName = QStringLiteral("陈氏宗谱");
   values.hallName = QStringLiteral("颍川堂");
   values.volume = QStringLiteral("卷一上");
@@ -302,8 +302,8 @@ TEST(GuaFrameInputs, TakeTheRunsValuesAndPrintTheHeadingsInTheBooksScript) {
   values.colorGreen = 0;
   values.colorBlue = 200;
   const GuaFrameInputs in = GuaFrameInputsOf(values, tree, config, 720);
-  EXPECT_EQ(in.left, 31);
-  EXPECT_EQ(in.width, 459);
+  EXPECT_EQ(in.geometry.frontMargin, 31);
+  EXPECT_EQ(in.geometry.frameWidth, 459);
   EXPECT_EQ(in.bookTitle, ToDisplayText(values.bookName));
   EXPECT_EQ(in.hallName, ToDisplayText(values.hallName));
   // The simple and five-generation frames print these as typed.

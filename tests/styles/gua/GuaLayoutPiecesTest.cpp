@@ -109,9 +109,9 @@ TEST(GuaBlocks, BlocksBeginAtTheLastColumnOfTheBlockBefore) {
 // points, a frame 459 points wide.
 TEST(GuaColumns, EachBlockKindPlacesItsColumnsAndConnectors) {
   GuaLayoutValues v;
-  v.left = 31;
-  v.right = 48;
-  v.frameWidth = 459;
+  v.geometry.frontMargin = 31;
+  v.geometry.backMargin = 48;
+  v.geometry.frameWidth = 459;
   const struct {
     GuaBlockKind kind;
     int c, frontX1, backX1, sibling, nameEnd, skip, firstChild;  // connectors of a member at x 300, parent at 100

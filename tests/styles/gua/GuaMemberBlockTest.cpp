@@ -13,7 +13,7 @@ class GuaMemberBlockTest : public GuaPage {
   void SetUp() override {
     Grow({{"陈氏", "文华"}, {"文华", "德昌"}, {"德昌", "永安"}, {"德昌", "永福"}, {"文华", "德明"}});
     config.m_strDifferColor = QStringLiteral("0");
-    values.height = 773;
+    values.geometry.frameBottom = 773;
     ASSERT_EQ(rs.surface.StartDoc(), 0);
     ASSERT_EQ(rs.surface.StartPage(), 0);
     rs.Clear();
@@ -23,7 +23,7 @@ class GuaMemberBlockTest : public GuaPage {
     GuaBlockContext context{rs.surface, tree, values, config, kind, 1, {}};
     cursors.g0 = 1;
     cursors.prevGen = 1;
-    cursors.bottomY = values.top - 50;
+    cursors.bottomY = values.geometry.topMargin - 50;
     cursors.rowY = cursors.bottomY + values.memberSpacing;
     for (const auto& [name, generation] : members) {
       DrawGuaMemberBlock(context, cursors, generation, QString::fromUtf8(name), Item(name));

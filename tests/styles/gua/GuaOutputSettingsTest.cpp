@@ -86,11 +86,11 @@ TEST_F(GuaOutputSettingsTest, TheSettingsStepWritesTheFormAndSetsTheLayoutValues
   tree.Config().m_nPrintName = 1;
   ASSERT_TRUE(settings.SaveSettings(600));
   const GuaLayoutValues& v = settings.layout;
-  EXPECT_EQ(v.left, 79);
-  EXPECT_EQ(v.right, 50);
-  EXPECT_EQ(v.top, 99);
-  EXPECT_EQ(v.frameWidth, 459);
-  EXPECT_EQ(v.height, 773);
+  EXPECT_EQ(v.geometry.frontMargin, 79);
+  EXPECT_EQ(v.geometry.backMargin, 50);
+  EXPECT_EQ(v.geometry.topMargin, 99);
+  EXPECT_EQ(v.geometry.frameWidth, 459);
+  EXPECT_EQ(v.geometry.frameBottom, 773);
   EXPECT_EQ(v.memberSpacing, 25);
   EXPECT_EQ(v.addressFontSize, 75);
   EXPECT_EQ(v.ColumnWidth(), 87);

@@ -31,10 +31,10 @@ class GuaPage : public ::testing::Test {
     config = tree.Config();
     config.m_nPrintAdobe = 1;
     config.m_nFan = 0;
-    values.left = 31;
-    values.right = 48;
-    values.top = 100;
-    values.frameWidth = 459;
+    values.geometry.frontMargin = 31;
+    values.geometry.backMargin = 48;
+    values.geometry.topMargin = 100;
+    values.geometry.frameWidth = 459;
     values.memberSpacing = 25;
     values.bodyFontSize = 10;
     values.spouseFontSize = 8;

@@ -19,7 +19,7 @@ class GuaPlacementTest : public GuaPage {
   }
   // The book from 文华 over generations 1 to 3 on frames `height` points high.
   void Print(int height) {
-    values.height = height;
+    values.geometry.frameBottom = height;
     GuaBlockContext context{rs.surface, tree, values, config, GuaBlockKind::Normal, 1, {}};
     sequence = BookPageSequence(1, true);
     sequence.StartRun();

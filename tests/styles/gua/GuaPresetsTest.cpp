@@ -88,7 +88,7 @@ TEST_F(GuaPresetsTest, PlainSettingsPlaceTheHeadingsByTheirLengths) {
     EXPECT_EQ(Ini("GUA", "TANGHIGHT"), c.hallPos) << c.book;
     EXPECT_EQ(s.layout.fishTailPos, c.fishPoints) << c.book;
     EXPECT_EQ(s.layout.hallNamePos, c.hallPoints) << c.book;
-    EXPECT_EQ(s.layout.height, 773);
+    EXPECT_EQ(s.layout.geometry.frameBottom, 773);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "OuColumnPage.h"
 
 OuColumnPage::OuColumnPage() {
-  values.topMargin = 100;
-  values.frontMargin = 30;
-  values.backMargin = 40;
-  values.pageWidth = 480;
-  values.pageHeight = 780;
+  values.geometry.topMargin = 100;
+  values.geometry.frontMargin = 30;
+  values.geometry.backMargin = 40;
+  values.geometry.frameWidth = 480;
+  values.geometry.frameBottom = 780;
   values.frontRightEdge = 465;
   values.backRightEdge = 445;
   values.topBarPos = 110;

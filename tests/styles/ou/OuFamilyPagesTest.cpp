@@ -16,11 +16,11 @@ namespace {
 
 OuLayoutValues FamilyLayout() {
   OuLayoutValues l;
-  l.topMargin = 100;
-  l.frontMargin = 40;
-  l.backMargin = 50;
-  l.pageWidth = 480;
-  l.pageHeight = 760;
+  l.geometry.topMargin = 100;
+  l.geometry.frontMargin = 40;
+  l.geometry.backMargin = 50;
+  l.geometry.frameWidth = 480;
+  l.geometry.frameBottom = 760;
   l.fishTailPos = 120;
   l.hallNamePos = 600;
   l.addressPos = 80;

@@ -49,11 +49,11 @@ TEST(OuGenerationDateText, NumeralWordAndTheSidesDate) {
 
 TEST(OuFrameValuesOf, TakesTheRunsLayoutAndTheBooksSettings) {
   OuLayoutValues l;
-  l.frontMargin = 48;
-  l.backMargin = 31;
-  l.topMargin = 99;
-  l.pageWidth = 459;
-  l.pageHeight = 765;
+  l.geometry.frontMargin = 48;
+  l.geometry.backMargin = 31;
+  l.geometry.topMargin = 99;
+  l.geometry.frameWidth = 459;
+  l.geometry.frameBottom = 765;
   l.fishTailPos = 164;
   l.hallNamePos = 688;
   l.topBarPos = 85;
@@ -69,8 +69,8 @@ TEST(OuFrameValuesOf, TakesTheRunsLayoutAndTheBooksSettings) {
   CPrintRX rx;
   rx.dpi = 600;
   const OuFrameValues v = OuFrameValuesOf(l, config, true, rx);
-  EXPECT_EQ(v.left, 48);
-  EXPECT_EQ(v.right, 31);
+  EXPECT_EQ(v.geometry.frontMargin, 48);
+  EXPECT_EQ(v.geometry.backMargin, 31);
   EXPECT_EQ(v.FarEdge(true), 48 + 459 + 20);
   EXPECT_EQ(v.FarEdge(false), 31 + 459 + 20);
   EXPECT_EQ(v.topBandY, 85);

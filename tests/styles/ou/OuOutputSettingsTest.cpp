@@ -62,8 +62,8 @@ TEST_F(OuOutputSettingsTest, AFormWithoutKeyIniShowsEveryDefault) {
 
   // The defaults as a run reads them at the printer's 600 dots.
   const OuLayoutValues v = OuLayoutFromForm(settings.form, 600);
-  EXPECT_EQ(v.pageWidth, 1315);  // 480 mm = 1360 pt, less 45
-  EXPECT_EQ(v.frontMargin, 79);
+  EXPECT_EQ(v.geometry.frameWidth, 1315);  // 480 mm = 1360 pt, less 45
+  EXPECT_EQ(v.geometry.frontMargin, 79);
   EXPECT_EQ(v.frontRightEdge, 79 + 1315 - 45);
   EXPECT_EQ(v.backRightEdge, 90 + 1315 - 75);
   EXPECT_EQ(v.bodyFontSize, 312);  // 75 pt x 600 / 72 / 2
@@ -153,10 +153,10 @@ TEST_F(OuOutputSettingsTest, LengthsBecomePointsAndSizesHalfDeviceUnits) {
   settings.form.SetText(kOuBodyFontSize, "16");
   settings.form.SetText(kOuColumnSpacing, "12");
   const OuLayoutValues printer = OuLayoutFromForm(settings.form, 600);
-  EXPECT_EQ(printer.pageWidth, 479);  // 185 x 72 / 25.4 = 524.4, less 45
-  EXPECT_EQ(printer.frontMargin, 34);
+  EXPECT_EQ(printer.geometry.frameWidth, 479);  // 185 x 72 / 25.4 = 524.4, less 45
+  EXPECT_EQ(printer.geometry.frontMargin, 34);
   EXPECT_EQ(printer.frontRightEdge, 468);
-  EXPECT_EQ(printer.backMargin, 32);
+  EXPECT_EQ(printer.geometry.backMargin, 32);
   EXPECT_EQ(printer.backRightEdge, 32 + 479 - 75);
   EXPECT_EQ(printer.columnSpacing, 34);
   EXPECT_EQ(printer.bodyFontSize, 66);

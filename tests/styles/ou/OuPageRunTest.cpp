@@ -15,11 +15,11 @@ namespace {
 
 OuLayoutValues Layout() {
   OuLayoutValues l;
-  l.topMargin = 100;
-  l.frontMargin = 40;
-  l.backMargin = 50;
-  l.pageWidth = 480;
-  l.pageHeight = 800;
+  l.geometry.topMargin = 100;
+  l.geometry.frontMargin = 40;
+  l.geometry.backMargin = 50;
+  l.geometry.frameWidth = 480;
+  l.geometry.frameBottom = 800;
   l.fishTailPos = 300;
   l.hallNamePos = 600;
   l.addressPos = 80;

@@ -117,7 +117,7 @@ TEST_F(OuPresetsTest, PlainSettingsPlaceTheHeadingsByTheirLengths) {
   EXPECT_EQ(Ini("EPRINT", "GENE_HIGHT"), "58");
   // 2 x 116 x 2.25 = 522 dots, x 72 / 600 = 62: 765 - 8 - 62 - 5 = 690 pt = 243 mm.
   EXPECT_EQ(s.layout.hallNamePos, 690);
-  EXPECT_EQ(s.layout.pageHeight, 765);
+  EXPECT_EQ(s.layout.geometry.frameBottom, 765);
   EXPECT_EQ(s.form.Text(kOuHallNamePos), "243");
   EXPECT_EQ(Ini("EPRINT", "TANGHIGHT"), "243");
 

@@ -40,11 +40,11 @@ struct TableRule {
 class OuTableRows : public ::testing::Test {
  protected:
   OuTableRows() {
-    values.topMargin = 100;
-    values.frontMargin = 30;
-    values.backMargin = 40;
-    values.pageWidth = 480;
-    values.pageHeight = 780;
+    values.geometry.topMargin = 100;
+    values.geometry.frontMargin = 30;
+    values.geometry.backMargin = 40;
+    values.geometry.frameWidth = 480;
+    values.geometry.frameBottom = 780;
     values.columnChars = 20;
     values.bodyFontSize = 40;
     values.addressFontSize = 40;

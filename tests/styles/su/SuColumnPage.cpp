@@ -1,11 +1,11 @@
 #include "SuColumnPage.h"
 
 SuColumnPage::SuColumnPage() {
-  g.top = 100;
-  g.hight = 800;
-  g.left = 30;
-  g.right = 40;
-  g.width = 500;
+  g.page.topMargin = 100;
+  g.page.frameBottom = 800;
+  g.page.frontMargin = 30;
+  g.page.backMargin = 40;
+  g.page.frameWidth = 500;
   g.brotherDiffer = 40;
   g.textDiffer = 20;
   g.textCount = 20;

@@ -4,8 +4,8 @@
 #include "vertical/SuPlacement.h"
 
 SuLayoutPage::SuLayoutPage() {
-  g.top = 75;
-  g.hight = 750;
+  g.page.topMargin = 75;
+  g.page.frameBottom = 750;
   g.textPos = 5;
   g.suPos = 0;
   family.Add(QStringLiteral("父"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");

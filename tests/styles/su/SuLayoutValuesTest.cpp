@@ -23,10 +23,22 @@ PrintSettingsForm PlainForm() {
   return form;
 }
 
+// A value of the run's layout values: one of their own, or one of the page
+// geometry they hold.
+using ReadValue = int (*)(const SuLayoutValues&);
+template <int SuLayoutValues::*M>
+int Own(const SuLayoutValues& v) {
+  return v.*M;
+}
+template <int BookGeometry::*M>
+int Page(const SuLayoutValues& v) {
+  return v.geometry.*M;
+}
+
 struct Conversion {
   int control;
   const char* typed;
-  int SuLayoutValues::*value;
+  ReadValue value;
   int expected;
 };
 
@@ -36,32 +48,32 @@ TEST_P(SuLayoutConversion, TruncatesTowardsZero) {
   const Conversion& c = GetParam();
   PrintSettingsForm form = PlainForm();
   form.SetText(c.control, QString::fromUtf8(c.typed));
-  EXPECT_EQ(SuLayoutFromForm(form, 600).*c.value, c.expected) << c.typed;
+  EXPECT_EQ(c.value(SuLayoutFromForm(form, 600)), c.expected) << c.typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SuLayoutConversion,
     ::testing::Values(
         // mm x 72 / 25.4, and the page width less 45 before the truncation.
-        Conversion{kSuFrontMargin, "10", &SuLayoutValues::frontMargin, 28},
-        Conversion{kSuPageWidth, "20", &SuLayoutValues::textWidth, 11},
-        Conversion{kSuPageWidth, "10", &SuLayoutValues::textWidth, -16},
-        Conversion{kSuTopMargin, "35", &SuLayoutValues::topMargin, 99},
-        Conversion{kSuPageHeight, "abc", &SuLayoutValues::pageHeight, 0},
+        Conversion{kSuFrontMargin, "10", Page<&BookGeometry::frontMargin>, 28},
+        Conversion{kSuPageWidth, "20", Page<&BookGeometry::frameWidth>, 11},
+        Conversion{kSuPageWidth, "10", Page<&BookGeometry::frameWidth>, -16},
+        Conversion{kSuTopMargin, "35", Page<&BookGeometry::topMargin>, 99},
+        Conversion{kSuPageHeight, "abc", Page<&BookGeometry::frameBottom>, 0},
         // 族人间距 14 mm (39 pt) over 竖行文字间距 7 mm (19 pt): 2 x 19 - 10.
-        Conversion{kSuMemberSpacing, "14", &SuLayoutValues::memberSpacing, 28},
-        Conversion{kSuMemberSpacing, "5", &SuLayoutValues::memberSpacing, -10},
+        Conversion{kSuMemberSpacing, "14", Own<&SuLayoutValues::memberSpacing>, 28},
+        Conversion{kSuMemberSpacing, "5", Own<&SuLayoutValues::memberSpacing>, -10},
         // 打印代数: 20 or more counts as 5.
-        Conversion{kSuBlockGenerations, "25", &SuLayoutValues::blockGenerations, 5},
-        Conversion{kSuBlockGenerations, "19", &SuLayoutValues::blockGenerations, 19},
+        Conversion{kSuBlockGenerations, "25", Own<&SuLayoutValues::blockGenerations>, 5},
+        Conversion{kSuBlockGenerations, "19", Own<&SuLayoutValues::blockGenerations>, 19},
         // Font sizes in half device units at 600 dpi.
-        Conversion{kSuBodyFontSize, "12", &SuLayoutValues::bodyFontSize, 50},
-        Conversion{kSuNameFontSize, "18.5", &SuLayoutValues::nameFontSize, 77},
-        Conversion{kSuCharsPerColumn, "7", &SuLayoutValues::charsPerColumn, 7}));
+        Conversion{kSuBodyFontSize, "12", Own<&SuLayoutValues::bodyFontSize>, 50},
+        Conversion{kSuNameFontSize, "18.5", Own<&SuLayoutValues::nameFontSize>, 77},
+        Conversion{kSuCharsPerColumn, "7", Own<&SuLayoutValues::charsPerColumn>, 7}));
 
 TEST(SuLayoutValues, PageRightStartsFollowMarginAndTextWidth) {
   const SuLayoutValues v = SuLayoutFromForm(PlainForm(), 600);
-  EXPECT_EQ(v.textWidth, 459);  // 504.57 - 45
+  EXPECT_EQ(v.geometry.frameWidth, 459);  // 504.57 - 45
   EXPECT_EQ(v.frontRightStart, 31 + 459 - 45);
   EXPECT_EQ(v.backRightStart, 48 + 459 - 75);
   EXPECT_TRUE(v.frontSideFirst);

@@ -23,8 +23,8 @@ struct ColumnCall {
 class SuOlderLineageChartTest : public ::testing::Test {
  protected:
   SuOlderLineageChartTest() {
-    v.left = 30;
-    v.top = 100;
+    v.geometry.frontMargin = 30;
+    v.geometry.topMargin = 100;
     v.columnStep = 20;
     v.charsPerColumn = 10;
     v.bodyGlyph = 50;

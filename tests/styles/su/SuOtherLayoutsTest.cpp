@@ -189,7 +189,7 @@ TEST_F(SuOtherLayouts, AFirstBornInTheSimpleFrameNeedsAHundredPointsMore) {
   // A page 320 wide: the first column stands at 320 - 15 + 40 - 60 = 285 and
   // 伯's column ends at 200; 叔 would start at 200, right of the limit
   // 30 + 38 + 2 x 40 = 148 but not of 248.
-  g.width = 320;
+  g.page.frameWidth = 320;
   AddBrothers();
   for (const char* word : {"行二", "行一"}) {
     family.tree.theMemberMap[QStringLiteral("叔")].listnum_name = QString::fromUtf8(word);
@@ -263,7 +263,7 @@ TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageExceptI
   // A page 60 wide: the carried column of band 2 ends left of the back
   // page's limit, though all of it fits. 子二 ends the block: no member
   // needs room after him.
-  g.width = 60;
+  g.page.frameWidth = 60;
   for (const int choice : {2, 6, 8}) {
     SuBands<QString> carried;
     carried[1] = QStringLiteral("文字");

@@ -237,8 +237,8 @@ TEST_F(SuOuData, TheDataRulesLeaveAGapOverTheFirstHeading) {
     bool front;
     QStringList lines;  // white stroke first, then the two black ones
   };
-  g.left = 30;
-  g.right = 40;
+  g.page.frontMargin = 30;
+  g.page.backMargin = 40;
   const Case cases[] = {
       {true, {"395,60-68,60", "365,60-68,60", "395,135-68,135"}},
       {false, {"390,60-48,60", "365,60-48,60", "395,135-48,135"}},

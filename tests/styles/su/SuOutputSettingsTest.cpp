@@ -173,9 +173,12 @@ TEST_F(SuOutputSettingsTest, ARunReadsTheAcceptedFormAndTheTreesPrintConfigurati
   const struct {
     const char* name;
     int read, expected;
-  } values[] = {{"top", g.top, v.topMargin},          {"hight", g.hight, v.pageHeight},
-                {"left", g.left, v.frontMargin},      {"right", g.right, v.backMargin},
-                {"width", g.width, v.textWidth},      {"brother", g.brotherDiffer, v.memberSpacing},
+  } values[] = {{"top", g.page.topMargin, v.geometry.topMargin},
+                {"hight", g.page.frameBottom, v.geometry.frameBottom},
+                {"left", g.page.frontMargin, v.geometry.frontMargin},
+                {"right", g.page.backMargin, v.geometry.backMargin},
+                {"width", g.page.frameWidth, v.geometry.frameWidth},
+                {"brother", g.brotherDiffer, v.memberSpacing},
                 {"step", g.textDiffer, v.columnSpacing}, {"count", g.textCount, v.charsPerColumn},
                 {"body", g.textHight, v.bodyHeight},  {"connector", g.nameDiffer, v.connectorPos},
                 {"glyph", g.textWidth, v.bodyFontSize}, {"name", g.textWidth2, v.nameFontSize},

@@ -10,9 +10,9 @@ namespace {
 
 SuLayoutValues Geometry() {
   SuLayoutValues v;
-  v.frontMargin = 31;
-  v.backMargin = 48;
-  v.textWidth = 459;
+  v.geometry.frontMargin = 31;
+  v.geometry.backMargin = 48;
+  v.geometry.frameWidth = 459;
   v.frontRightStart = 31 + 459 - 45;  // 445
   v.backRightStart = 48 + 459 - 75;   // 432
   v.memberSpacing = 28;
@@ -133,9 +133,9 @@ TEST(SuBandPageStart, ZeroStoresTheDefaultOfThePageSide) {
 // right starts, the plain origin and 取消世系 from its check box.
 SuLayoutSettings RunSettings(bool cancelLineage, bool frontFirst) {
   SuLayoutSettings s;
-  s.geometry.left = 31;
-  s.geometry.right = 48;
-  s.geometry.width = 459;
+  s.geometry.page.frontMargin = 31;
+  s.geometry.page.backMargin = 48;
+  s.geometry.page.frameWidth = 459;
   s.geometry.brotherDiffer = 28;
   s.geometry.textDiffer = 19;
   s.geometry.cancelLineage = cancelLineage;

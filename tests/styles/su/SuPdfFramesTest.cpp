@@ -20,11 +20,11 @@ namespace {
 class SuPdfPages : public ::testing::Test {
  protected:
   SuPdfPages() {
-    v.left = 30;
-    v.right = 40;
-    v.top = 100;
-    v.hight = 800;
-    v.width = 500;
+    v.geometry.frontMargin = 30;
+    v.geometry.backMargin = 40;
+    v.geometry.topMargin = 100;
+    v.geometry.frameBottom = 800;
+    v.geometry.frameWidth = 500;
     v.fishTailY = 300;
     v.hallNameY = 600;
     v.addressY = 120;
@@ -347,8 +347,8 @@ TEST_F(SuPdfPages, TheRendererReportsEveryPdfPage) {
 TEST_F(SuPdfPages, BlockTitlePagesNameTheLineageAndItsGenerations) {
   MiniGenealogy family;
   EXPECT_EQ(SuLineageTitleRange(CBookText(family.tree, family.tree.Config()), 11), QStringLiteral(" 十一世 至 十五 世 "));
-  v.left = 40;
-  v.top = 100;
+  v.geometry.frontMargin = 40;
+  v.geometry.topMargin = 100;
   v.lineOut = 20;
   v.lineInter = 8;
   struct Case {

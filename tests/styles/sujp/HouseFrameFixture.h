@@ -7,10 +7,10 @@
 // fold band 20 each side, column step 20, fish tail at 300, hall name at 150.
 inline HouseFrameValues HouseFixtureValues() {
   HouseFrameValues v;
-  v.pageLeft = 30;
-  v.pageWidth = 1000;
-  v.pageTop = 100;
-  v.pageBottom = 700;
+  v.geometry.frontMargin = 30;
+  v.geometry.frameWidth = 1000;
+  v.geometry.topMargin = 100;
+  v.geometry.frameBottom = 700;
   v.fishWidth = 20;
   v.fishPos = 300;
   v.hallPos = 150;

@@ -8,10 +8,10 @@ namespace {
 
 HouseFrameValues StripValues() {
   HouseFrameValues v;
-  v.pageLeft = 30;
-  v.pageWidth = 1000;
-  v.pageTop = 100;
-  v.pageBottom = 700;
+  v.geometry.frontMargin = 30;
+  v.geometry.frameWidth = 1000;
+  v.geometry.topMargin = 100;
+  v.geometry.frameBottom = 700;
   v.fishWidth = 20;
   v.columnSpacing = 20;
   v.lineInter = 125;

@@ -30,8 +30,8 @@ struct FoldCall {
 class HouseMemberColumns : public ::testing::Test {
  protected:
   HouseMemberColumns() {
-    g.top = 100;
-    g.left = 30;
+    g.page.topMargin = 100;
+    g.page.frontMargin = 30;
     g.textDiffer = 20;
     g.textCount = 20;
     g.textWidth = 30;

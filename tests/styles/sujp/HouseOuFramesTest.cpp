@@ -13,7 +13,7 @@ namespace {
 
 HouseFrameValues OuValues() {
   HouseFrameValues v = HouseFixtureValues();
-  v.pageWidth = 846;
+  v.geometry.frameWidth = 846;
   v.juanTable = 10;
   return v;
 }
@@ -51,13 +51,13 @@ TEST(HouseOuFrames, ColumnsSplitEachHalfIntoJuanTableColumns) {
 // member column's centre stands clear of the separators.
 TEST(HouseOuFrames, TheColumnFrameRulesTheGridsColumns) {
   HouseFrameValues v = HouseFixtureValues();
-  v.pageLeft = 155;
-  v.pageWidth = 861;
+  v.geometry.frontMargin = 155;
+  v.geometry.frameWidth = 861;
   v.fishWidth = 30;
   v.juanTable = HouseOuFrameColumns(kSjStyleOuColumns, 28);
   SuJiapuLayoutValues layout;
-  layout.pageLeft = v.pageLeft;
-  layout.pageWidth = v.pageWidth;
+  layout.geometry.frontMargin = layout.geometry.backMargin = v.geometry.frontMargin;
+  layout.geometry.frameWidth = v.geometry.frameWidth;
   layout.fishWidth = v.fishWidth;
   const HouseOuGrid grid(layout);
   const QList<int> xs = OuSeparatorXs(HouseOuColumnsFrame(v));

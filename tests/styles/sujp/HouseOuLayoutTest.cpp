@@ -18,10 +18,10 @@ namespace {
 
 SuJiapuLayoutValues HouseOuValues() {
   SuJiapuLayoutValues v;
-  v.pageLeft = 30;
-  v.pageTop = 100;
-  v.pageWidth = 836;
-  v.pageBottom = 800;
+  v.geometry.frontMargin = v.geometry.backMargin = 30;
+  v.geometry.topMargin = 100;
+  v.geometry.frameWidth = 836;
+  v.geometry.frameBottom = 800;
   v.fishWidth = 20;
   v.rightLimit = 821;
   v.columnSpacing = 20;
@@ -220,7 +220,7 @@ TEST_F(HouseOuLayoutTest, RelationLinesStayClearOfEachOtherAndOfTheFold) {
   ASSERT_GE(placed.size(), 8) << placed.join(u' ').toStdString();
   EXPECT_TRUE(placed[3].startsWith(QStringLiteral("1|德光|11|")) && placed[7].startsWith(QStringLiteral("1|德华|19|")))
       << placed.join(u' ').toStdString();
-  const std::vector<std::vector<QRectF>> lines = GlyphBoxes(0, values.pageTop - 20);
+  const std::vector<std::vector<QRectF>> lines = GlyphBoxes(0, values.geometry.topMargin - 20);
   ASSERT_EQ(lines.size(), 2u);
   ASSERT_FALSE(lines[0].empty());
   EXPECT_EQ(Overlap(lines), "");
@@ -233,7 +233,7 @@ TEST_F(HouseOuLayoutTest, RelationLinesStayClearOfEachOtherAndOfTheFold) {
   }
   // The names keep 4 points clear of the frame's fold rules (its columns
   // begin 8 points right of the grid's: the band 8 + fish either side of L + half).
-  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.geometry.topMargin, values.geometry.topMargin + 90);
   const int ruleLeft = grid.left + grid.half + 8 - grid.fishWidth, ruleRight = grid.left + grid.half + 8 + grid.fishWidth;
   for (const QRectF& box : names[0])
     EXPECT_TRUE(box.right() <= ruleLeft - 4 || box.left() >= ruleRight + 4) << box.x() << " " << box.right();
@@ -247,7 +247,7 @@ TEST_F(HouseOuLayoutTest, DataTextGlyphsNeverOverlap) {
   values.textCount = 10;
   family.tree.theMemberMap[QStringLiteral("文华")].memo = QStringLiteral("务农为业勤俭持家乐善好施乡里称贤");
   Run(kSjStyleOuData);
-  const std::vector<std::vector<QRectF>> text = GlyphBoxes(values.pageTop + 90, values.pageBottom);
+  const std::vector<std::vector<QRectF>> text = GlyphBoxes(values.geometry.topMargin + 90, values.geometry.frameBottom);
   ASSERT_FALSE(text.empty());
   ASSERT_GE(text[0].size(), 10u);
   EXPECT_EQ(Overlap(text), "");
@@ -267,7 +267,7 @@ TEST_F(HouseOuLayoutTest, DataNamesStayOutOfTheFold) {
   // a small glyph width plus 竖行文字间距 20.
   int x = foldCentre + grid.fishWidth + 28 + 48;
   HouseOuPlaceData(c, ouMap.Generation(2), 2, x);
-  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.pageTop, values.pageTop + 90);
+  const std::vector<std::vector<QRectF>> names = GlyphBoxes(values.geometry.topMargin, values.geometry.topMargin + 90);
   ASSERT_FALSE(names.empty());
   ASSERT_FALSE(names[0].empty());
   for (const QRectF& box : names[0])

@@ -17,10 +17,10 @@ namespace {
 
 SuFoldedSheet HouseSheet(int fishWidth = 30) {
   SuJiapuLayoutValues v;
-  v.pageLeft = 155;
-  v.pageWidth = 861;
-  v.pageTop = 189;
-  v.pageBottom = 801;
+  v.geometry.frontMargin = v.geometry.backMargin = 155;
+  v.geometry.frameWidth = 861;
+  v.geometry.topMargin = 189;
+  v.geometry.frameBottom = 801;
   v.fishWidth = fishWidth;
   v.columnSpacing = 21;
   return SuJiapuPageModel(v).folded;

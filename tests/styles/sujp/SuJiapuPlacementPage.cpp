@@ -5,10 +5,10 @@
 #include "styles/sujp/SuJiapuSheet.h"
 
 SuJiapuPlacementPage::SuJiapuPlacementPage() {
-  v.pageLeft = 30;
-  v.pageTop = 60;
-  v.pageWidth = 1000;
-  v.pageBottom = 560;
+  v.geometry.frontMargin = v.geometry.backMargin = 30;
+  v.geometry.topMargin = 60;
+  v.geometry.frameWidth = 1000;
+  v.geometry.frameBottom = 560;
   v.fishWidth = 20;
   v.rightLimit = 985;
   v.columnSpacing = 30;

@@ -57,7 +57,7 @@ TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
     EXPECT_EQ(s.form.Text(kSjFishPos), QString::fromUtf8(c.fishMm));
     EXPECT_EQ(Jiapu("GENE_HIGHT"), QString::fromUtf8(c.fishMm));
     EXPECT_EQ(s.layout.hallPos, c.hall);
-    EXPECT_EQ(s.layout.pageBottom, c.bottom);
+    EXPECT_EQ(s.layout.geometry.frameBottom, c.bottom);
     EXPECT_EQ(s.form.Text(kSjHallPos), QString::fromUtf8(c.hallMm));
     EXPECT_EQ(Jiapu("TANGHIGHT"), QString::fromUtf8(c.hallMm));
   }

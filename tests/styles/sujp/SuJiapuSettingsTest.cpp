@@ -99,12 +99,12 @@ TEST_F(SuJiapuSettingsTest, TheSettingsStepConvertsAndWritesTheForm) {
   settings.styleChoice = 1;
   ASSERT_TRUE(settings.ReadLayoutSettings(600));
   const SuJiapuLayoutValues& v = settings.layout;
-  EXPECT_EQ(v.pageTop, 189);
-  EXPECT_EQ(v.pageBottom, 801);
+  EXPECT_EQ(v.geometry.topMargin, 189);
+  EXPECT_EQ(v.geometry.frameBottom, 801);
   EXPECT_EQ(v.textFontSize, 50);
   EXPECT_EQ(v.bookNamePos, -52);
-  EXPECT_EQ(v.pageLeft, 155);
-  EXPECT_EQ(v.pageWidth, 861);
+  EXPECT_EQ(v.geometry.frontMargin, 155);
+  EXPECT_EQ(v.geometry.frameWidth, 861);
   EXPECT_EQ(v.rightLimit, 155 + 861 - 45);
   EXPECT_EQ(v.startGene, 3);
   EXPECT_EQ(v.endGene, 11);
@@ -129,10 +129,10 @@ TEST_F(SuJiapuSettingsTest, TheSettingsStepConvertsAndWritesTheForm) {
 TEST_F(SuJiapuSettingsTest, AFreshFormKeepsItsDefaultsAndThePresetFitsTheSheet) {
   settings.LoadForm();
   ASSERT_TRUE(settings.ReadLayoutSettings(600));
-  EXPECT_EQ(settings.layout.pageLeft, 85);
-  EXPECT_EQ(settings.layout.pageWidth, 3033);
-  EXPECT_EQ(settings.layout.pageBottom, 198 + 2239);
-  EXPECT_GT(settings.layout.pageLeft + settings.layout.pageWidth + 20, 1190);
+  EXPECT_EQ(settings.layout.geometry.frontMargin, 85);
+  EXPECT_EQ(settings.layout.geometry.frameWidth, 3033);
+  EXPECT_EQ(settings.layout.geometry.frameBottom, 198 + 2239);
+  EXPECT_GT(settings.layout.geometry.frontMargin + settings.layout.geometry.frameWidth + 20, 1190);
 
   const struct {
     int style;
@@ -145,15 +145,15 @@ TEST_F(SuJiapuSettingsTest, AFreshFormKeepsItsDefaultsAndThePresetFitsTheSheet) 
     ApplyBuiltInSuJiapuPreset(s);
     ASSERT_TRUE(s.ReadLayoutSettings(600)) << c.style;
     const SuJiapuLayoutValues& v = s.layout;
-    EXPECT_EQ(v.pageWidth, c.width) << c.style;
-    EXPECT_EQ(v.pageBottom - v.pageTop, c.height) << c.style;
-    EXPECT_GE(v.pageLeft, 0) << c.style;
-    EXPECT_GE(v.pageTop - 68, 0) << c.style;                   // the outer top rule
-    EXPECT_LE(v.pageLeft + v.pageWidth + 20, 1190) << c.style;  // the outer right rule
-    EXPECT_LE(v.pageBottom + 20, 842) << c.style;               // digits 10 high, 10 below the foot
+    EXPECT_EQ(v.geometry.frameWidth, c.width) << c.style;
+    EXPECT_EQ(v.geometry.frameBottom - v.geometry.topMargin, c.height) << c.style;
+    EXPECT_GE(v.geometry.frontMargin, 0) << c.style;
+    EXPECT_GE(v.geometry.topMargin - 68, 0) << c.style;                   // the outer top rule
+    EXPECT_LE(v.geometry.frontMargin + v.geometry.frameWidth + 20, 1190) << c.style;  // the outer right rule
+    EXPECT_LE(v.geometry.frameBottom + 20, 842) << c.style;               // digits 10 high, 10 below the foot
     EXPECT_EQ(SuJiapuSheetRefusal(v, 1190, 842), QString()) << c.style;
     EXPECT_LT(v.fishPos, v.hallPos) << c.style;
-    EXPECT_LT(v.hallPos, v.pageBottom) << c.style;
+    EXPECT_LT(v.hallPos, v.geometry.frameBottom) << c.style;
   }
 }
 
@@ -175,10 +175,10 @@ TEST_F(SuJiapuSettingsTest, AFrameOffTheSheetIsRefusedByTheStylesReach) {
   for (const auto& c : cases) {
     SuJiapuLayoutValues v;
     v.styleChoice = c.style;
-    v.pageLeft = c.left;
-    v.pageTop = c.top;
-    v.pageWidth = c.width;
-    v.pageBottom = c.bottom;
+    v.geometry.frontMargin = v.geometry.backMargin = c.left;
+    v.geometry.topMargin = c.top;
+    v.geometry.frameWidth = c.width;
+    v.geometry.frameBottom = c.bottom;
     EXPECT_EQ(SuJiapuSheetRefusal(v, 1190, 842), QString::fromUtf8(c.refusal)) << c.style << " " << c.refusal;
   }
 }

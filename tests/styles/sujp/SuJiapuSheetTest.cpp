@@ -12,10 +12,10 @@ class SuJiapuSheetTest : public ::testing::Test {
  protected:
   SuJiapuSheetTest() {
     SuJiapuLayoutValues v;
-    v.pageLeft = 155;
-    v.pageWidth = 861;
-    v.pageTop = 189;
-    v.pageBottom = 801;
+    v.geometry.frontMargin = v.geometry.backMargin = 155;
+    v.geometry.frameWidth = 861;
+    v.geometry.topMargin = 189;
+    v.geometry.frameBottom = 801;
     v.fishWidth = 30;
     v.columnSpacing = 21;
     v.firstPageNumber = 5;

@@ -99,7 +99,7 @@ TEST_F(DialogEp2Test, APrintRunsOnlyWithALayableForm) {
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Ini("TEXT_WIDTH2"), "22");
-  EXPECT_EQ(dialog.m_settings.layout.width, 992);
+  EXPECT_EQ(dialog.m_settings.layout.geometry.frameWidth, 992);
   ExpectHiddenBoxesHidden(dialog);
 }
 

@@ -94,7 +94,7 @@ TEST_F(DialogPrintSu2Test, ACommandRunsOnlyAfterItsChecks) {
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Ini("TEXT_DIFFER"), "6.5");
-  EXPECT_EQ(dialog.m_settings.layout.width, 1020);
+  EXPECT_EQ(dialog.m_settings.layout.geometry.frameWidth, 1020);
   EXPECT_FALSE(dialog.m_settings.layout.biographyStyle);
 }
 
