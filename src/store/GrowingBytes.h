@@ -16,6 +16,7 @@ class GrowingBytes {
   GrowingBytes& operator=(GrowingBytes&& other) noexcept;
   ~GrowingBytes();
 
+  char* data() { return data_; }
   const char* data() const { return data_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

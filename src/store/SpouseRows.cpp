@@ -66,6 +66,9 @@ class OwnConnectionCursor {
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       return;
     sqlite3_busy_timeout(db_, 5000);
+    // One pass over the table reads each page once: a page cache of the
+    // default size would only hold memory the thread's heap keeps after.
+    sqlite3_exec(db_, "pragma cache_size=-256", nullptr, nullptr, nullptr);
     opened_ = true;
   }
   ~OwnConnectionCursor() {

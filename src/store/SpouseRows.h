@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/GrowingArray.h"
+#include "store/GrowingBytes.h"
 #include "store/PackedTexts.h"
 #include "store/SqlOrder.h"
 
@@ -23,14 +25,16 @@ struct SpouseRows {
     std::uint32_t size, first, count;
   };
   std::string_view HusbandOf(const Run& run) const {
-    return std::string_view(husbands).substr(run.at, run.size);
+    return husbands.view().substr(run.at, run.size);
   }
 
+  // All of them in mappings of their own when large (they are read on a
+  // thread of their own, whose heap would keep their memory after they go).
   PackedTexts texts;  // the spouse columns of each row, in PackedSpouseColumns order
-  std::string husbands;
-  std::vector<Row> rows;
+  GrowingBytes husbands;
+  GrowingArray<Row> rows;
   SqlOrderColumn orders;  // each row's marrylist
-  std::vector<Run> runs;
+  GrowingArray<Run> runs;
   bool inRuns = true;  // every run in spouse order
   bool whole = false;  // every row was read
 };
