@@ -13,16 +13,8 @@ namespace {
 // cost more than the few copies its growth makes.
 constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 constexpr std::size_t kPage = 4096;
-// From this size on the kernel may back the mapping with large pages: a
-// load writes every page of it once, and a fault per 4 KiB costs it more
-// than the bytes themselves.
-constexpr std::size_t kLargePagesFrom = std::size_t{4} << 20;
 
 std::size_t WholePages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
-
-void AdviseLargePages(char* data, std::size_t bytes) {
-  if (bytes >= kLargePagesFrom) madvise(data, bytes, MADV_HUGEPAGE);
-}
 
 }  // namespace
 
@@ -89,5 +81,4 @@ void GrowingBytes::Grow(std::size_t needed) {
   }
   data_ = static_cast<char*>(grown);
   capacity_ = bytes;
-  AdviseLargePages(data_, capacity_);
 }

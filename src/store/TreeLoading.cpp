@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/NumberParse.h"
+#include "store/GrowingArray.h"
 #include "store/GrowingBytes.h"
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
@@ -402,7 +403,7 @@ class TreRows {
   }
 
   GrowingBytes texts_;
-  std::vector<Row> rows_;
+  GrowingArray<Row> rows_;
   SqlOrderColumn ids_;
   bool sorted_ = true;
   std::size_t cursor_ = 0;
@@ -507,7 +508,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   };
   std::vector<ReadRow> rows;
   rows.reserve(tre.Size());
-  std::vector<SortKey> order;
+  GrowingArray<SortKey> order;
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
   for (; !db.Eof(); db.MoveNext()) {
@@ -674,7 +675,13 @@ bool LoadFromView(CTreeListData& d, bool simple) {
           row.name, PackedMember{.offset = row.offset, .hasId = f.n.hasId, .listnum = row.rank, .id = f.n.id});
     load.AddItem(row.name, std::move(row.text), f);
   }
-  load.Finish(!rows.empty());
+  // The rows and their order are done with: their memory goes before the
+  // id map takes its own.
+  const bool anyRow = !rows.empty();
+  rows = {};
+  order.clear();
+  odd = {};
+  load.Finish(anyRow);
   return whole;
 }
 
