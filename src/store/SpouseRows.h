@@ -10,6 +10,7 @@
 
 #include "store/GrowingArray.h"
 #include "store/GrowingBytes.h"
+#include "store/PackedRecords.h"
 #include "store/PackedTexts.h"
 #include "store/SqlOrder.h"
 
@@ -37,6 +38,15 @@ struct SpouseRows {
   GrowingArray<Run> runs;
   bool inRuns = true;  // every run in spouse order
   bool whole = false;  // every row was read
+
+  // Puts the rows read into one group per husband, in the order of his
+  // name's bytes: his spouses' texts together in `texts` in spouse order
+  // (copied so when the table did not hold them so). The rows and their
+  // orders are dropped; the runs stay for the husbands' names.
+  void Group();
+  GrowingArray<PackedSpouses> groups;
+  GrowingArray<std::uint32_t> groupRun;  // a run of the group's husband
+  bool grouped = false;
 };
 
 // Reads them through the shared connection.
