@@ -38,6 +38,9 @@ class GrowingArray {
   const T* begin() const { return data(); }
   const T* end() const { return data() + size(); }
 
+  // The values before `count` are read no more: their memory goes back
+  // (when the array is in a mapping); they read as zeros after.
+  void ReleaseFront(std::size_t count) { bytes_.ReleaseFront(count * sizeof(T)); }
   // Drops the values and gives the memory back.
   void clear() { bytes_.clear(); }
 

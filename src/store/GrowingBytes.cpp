@@ -58,6 +58,12 @@ void GrowingBytes::clear() {
   mapped_ = false;
 }
 
+void GrowingBytes::ReleaseFront(std::size_t bytes) {
+  if (!mapped_) return;
+  const std::size_t pages = std::min(bytes, size_) / kPage * kPage;
+  if (pages) madvise(data_, pages, MADV_DONTNEED);
+}
+
 void GrowingBytes::Grow(std::size_t needed) {
   const std::size_t wanted = std::max({needed, capacity_ * 2, std::size_t{256}});
   if (wanted < kMappedFrom) {

@@ -31,7 +31,12 @@ namespace {
 // less than keeping it ordered item by item.
 class ItemIndex {
  public:
-  void Reserve(std::size_t rows) { dense_.assign(rows * 2 + 64, nullptr); }
+  // Room by position for ids up to twice the rows, or up to the largest id
+  // read when that is less.
+  void Reserve(std::size_t rows, int largestId) {
+    const std::size_t upTo = largestId < 0 ? 0 : static_cast<std::size_t>(largestId);
+    dense_.assign(std::min(rows * 2, upTo) + 64, nullptr);
+  }
   // False (nothing changed) when the id has an item: the first one stays.
   bool Add(int id, TreeItem* item) {
     if (TreeItem** slot = Slot(id)) {
@@ -176,7 +181,9 @@ class TreeLoad {
     items_.Add(id, item);
   }
 
-  void Reserve(std::size_t rows) { items_.Reserve(rows); }
+  void Reserve(std::size_t rows, int largestId = std::numeric_limits<int>::max()) {
+    items_.Reserve(rows, largestId);
+  }
   bool HasItem(int id) const { return items_.Find(id) != nullptr; }
 
   // The largest parent id of the rows read, when every one of them is an
@@ -511,6 +518,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   GrowingArray<SortKey> order;
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
+  int largestId = -1;
   for (; !db.Eof(); db.MoveNext()) {
     const std::string_view geneType = db.TypeAt(gene), rankType = db.TypeAt(rank);
     const std::string_view memberName = db.TextAt(name);
@@ -554,6 +562,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         const std::string_view up = tre.TextOf(t, TreRows::kUp);
         const std::string_view idText = tre.TextOf(t, TreRows::kId);
         row.item.id = WToIUtf8(idText);
+        largestId = std::max(largestId, row.item.id);
         row.item.hasId = !idText.empty();
         row.item.root = idText == "-1";
         row.item.male = tre.TextOf(t, TreRows::kSex) == male;
@@ -592,7 +601,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   load.KnowLargestUpidRead(tre.LargestUpid());
   tre = TreRows();  // its texts were copied into the records
 
-  load.Reserve(rows.size());
+  load.Reserve(rows.size(), largestId);
   const bool descending = d.m_nRightToLeft != 0;
   const auto valuesOf = [&](const SortKey& key) {
     return key.odd >= 0 ? odd[static_cast<std::size_t>(key.odd)]
@@ -639,10 +648,15 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   // before him), the member map and the items. Only the fields the item and
   // the filters need are decoded.
   static const QString kCounted = QStringLiteral("1");
+  constexpr std::size_t kReleaseStep = std::size_t{1} << 15;
   const auto decode = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
-  for (const SortKey& key : order) {
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    // The keys are read once, in order: those behind go back as the items
+    // come, which take their room.
+    if (at % kReleaseStep == 0) order.ReleaseFront(at);
+    const SortKey& key = order[at];
     ReadRow& row = rows[key.row];
     ItemFields f{row.item, {}, {}, {}};
     // The parent's texts serve the filters and a placeholder for a parent
