@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 #include <limits>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -281,6 +282,39 @@ struct ReadRow {
   ItemNumbers item;
 };
 
+// The rows read, in a mapping of their own: once put in the tree's order they
+// are turned into items one after the other, and those done with give their
+// memory back as the load goes on. (A QString moves as its bytes.)
+class ReadRows {
+ public:
+  explicit ReadRows(std::size_t rows) { bytes_.reserve(rows * sizeof(ReadRow)); }
+  ~ReadRows() { clear(); }
+  ReadRows(const ReadRows&) = delete;
+  ReadRows& operator=(const ReadRows&) = delete;
+
+  ReadRow& emplace_back() { return *::new (static_cast<void*>(bytes_.Extend(sizeof(ReadRow)))) ReadRow; }
+  std::size_t size() const { return bytes_.size() / sizeof(ReadRow); }
+  bool empty() const { return bytes_.empty(); }
+  ReadRow& operator[](std::size_t at) { return Data()[at]; }
+
+  // The rows before `count` are done with: they go, and their memory with
+  // them.
+  void ReleaseFront(std::size_t count) {
+    for (; destroyed_ < count; ++destroyed_) Data()[destroyed_].~ReadRow();
+    bytes_.ReleaseFront(count * sizeof(ReadRow));
+  }
+  void clear() {
+    ReleaseFront(size());
+    bytes_.clear();
+    destroyed_ = 0;
+  }
+
+ private:
+  ReadRow* Data() { return reinterpret_cast<ReadRow*>(bytes_.data()); }
+  GrowingBytes bytes_;
+  std::size_t destroyed_ = 0;
+};
+
 // A row's place in the tree's order: generation, birth order and id. Nearly
 // all are integers, kept here; a row with another kind of value keeps its
 // three values apart (in `odd`), compared as SQLite compares them.
@@ -513,8 +547,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
                            ? value.Integer()
                            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()))));
   };
-  std::vector<ReadRow> rows;
-  rows.reserve(tre.Size());
+  ReadRows rows(tre.Size());
   GrowingArray<SortKey> order;
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
@@ -609,17 +642,21 @@ bool LoadFromView(CTreeListData& d, bool simple) {
                                                        SqlOrderValue(key.listnum),
                                                        SqlOrderValue(key.id)};
   };
-  std::stable_sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
+  // Equal keys keep the order read: the row number settles them, so a plain
+  // sort does what a stable one would, without its buffer.
+  std::sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
     if (x.odd < 0 && y.odd < 0) {
       if (x.gene != y.gene) return x.gene < y.gene;
       if (x.listnum != y.listnum) return descending ? x.listnum > y.listnum : x.listnum < y.listnum;
-      return x.id < y.id;
+      if (x.id != y.id) return x.id < y.id;
+      return x.row < y.row;
     }
     const auto a = valuesOf(x);
     const auto b = valuesOf(y);
     if (const int c = SqlOrderValue::Compare(a[0], b[0])) return c < 0;
     if (const int c = SqlOrderValue::Compare(a[1], b[1])) return descending ? c > 0 : c < 0;
-    return SqlOrderValue::Compare(a[2], b[2]) < 0;
+    if (const int c = SqlOrderValue::Compare(a[2], b[2])) return c < 0;
+    return x.row < y.row;
   });
 
   // Without the open options' filters every row is kept, and of rows of one
@@ -652,12 +689,30 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   const auto decode = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
-  for (std::size_t at = 0; at < order.size(); ++at) {
-    // The keys are read once, in order: those behind go back as the items
-    // come, which take their room.
-    if (at % kReleaseStep == 0) order.ReleaseFront(at);
-    const SortKey& key = order[at];
-    ReadRow& row = rows[key.row];
+  // The rows are put in the tree's order, following each cycle of the
+  // permutation the keys give, and the keys go.
+  constexpr std::uint32_t kPlaced = std::numeric_limits<std::uint32_t>::max();
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start].row == kPlaced) continue;
+    ReadRow held = std::move(rows[start]);
+    for (std::size_t at = start;;) {
+      const std::uint32_t from = order[at].row;
+      order[at].row = kPlaced;
+      if (from == start) {
+        rows[at] = std::move(held);
+        break;
+      }
+      rows[at] = std::move(rows[from]);
+      at = from;
+    }
+  }
+  order.clear();
+  odd = {};
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    // The rows are read once, in order: those behind go as the items come,
+    // which take their room.
+    if (at % kReleaseStep == 0) rows.ReleaseFront(at);
+    ReadRow& row = rows[at];
     ItemFields f{row.item, {}, {}, {}};
     // The parent's texts serve the filters and a placeholder for a parent
     // without an item; most members need neither. They are read in place,
@@ -689,12 +744,10 @@ bool LoadFromView(CTreeListData& d, bool simple) {
           row.name, PackedMember{.offset = row.offset, .hasId = f.n.hasId, .listnum = row.rank, .id = f.n.id});
     load.AddItem(row.name, std::move(row.text), f);
   }
-  // The rows and their order are done with: their memory goes before the
-  // id map takes its own.
+  // The rows are done with: their memory goes before the id map takes its
+  // own.
   const bool anyRow = !rows.empty();
-  rows = {};
-  order.clear();
-  odd = {};
+  rows.clear();
   load.Finish(anyRow);
   return whole;
 }
