@@ -1,12 +1,10 @@
 // Creating, opening and deleting a genealogy: the data side of the member
 // tree's three genealogy steps.
-#include <QFileInfo>
 
 #include <algorithm>
 
 #include "store/DefaultRows.h"
 #include "platform/IniFile.h"
-#include "platform/LargePageHeap.h"
 #include "platform/WorkingFolder.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
@@ -56,28 +54,7 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
 
 bool CTreeListData::OpenGenealogy() { return OpenGenealogy(m_strGenealogy, OpenOptions()); }
 
-namespace {
-
-// What a load of the database file's members holds in memory is about twice
-// the file: the heap takes that much room at once, in large pages.
-class LargePageLoad {
- public:
-  LargePageLoad() {
-    const qint64 file = QFileInfo(DatabasePath()).size();
-    if (file > 0) ReserveLargePageHeap(static_cast<std::size_t>(std::min<qint64>(file * 2, kMostReserved)));
-  }
-  ~LargePageLoad() { EndLargePageHeap(); }
-  LargePageLoad(const LargePageLoad&) = delete;
-  LargePageLoad& operator=(const LargePageLoad&) = delete;
-
- private:
-  static constexpr qint64 kMostReserved = qint64{1} << 30;
-};
-
-}  // namespace
-
 bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOptions& options) {
-  const LargePageLoad largePages;
   m_tree.BeginReset();
   m_tree.DeleteAllItems();
   StartSession(name, options);

@@ -13,16 +13,8 @@ namespace {
 // cost more than the few copies its growth makes.
 constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
 constexpr std::size_t kPage = 4096;
-// From this size on the kernel may back the mapping with large pages: a
-// load writes every page of it once, and a fault per 4 KiB costs it more
-// than the bytes themselves.
-constexpr std::size_t kLargePagesFrom = std::size_t{4} << 20;
 
 std::size_t WholePages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
-
-void AdviseLargePages(char* data, std::size_t bytes) {
-  if (bytes >= kLargePagesFrom) madvise(data, bytes, MADV_HUGEPAGE);
-}
 
 }  // namespace
 
@@ -66,6 +58,12 @@ void GrowingBytes::clear() {
   mapped_ = false;
 }
 
+void GrowingBytes::ReleaseFront(std::size_t bytes) {
+  if (!mapped_) return;
+  const std::size_t pages = std::min(bytes, size_) / kPage * kPage;
+  if (pages) madvise(data_, pages, MADV_DONTNEED);
+}
+
 void GrowingBytes::Grow(std::size_t needed) {
   const std::size_t wanted = std::max({needed, capacity_ * 2, std::size_t{256}});
   if (wanted < kMappedFrom) {
@@ -89,5 +87,4 @@ void GrowingBytes::Grow(std::size_t needed) {
   }
   data_ = static_cast<char*>(grown);
   capacity_ = bytes;
-  AdviseLargePages(data_, capacity_);
 }

@@ -16,6 +16,7 @@ class GrowingBytes {
   GrowingBytes& operator=(GrowingBytes&& other) noexcept;
   ~GrowingBytes();
 
+  char* data() { return data_; }
   const char* data() const { return data_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -44,6 +45,10 @@ class GrowingBytes {
     size_ += count;
     return at;
   }
+  // The first `bytes` are read no more: the whole pages they fill are given
+  // back (of a buffer in a mapping; one on the heap keeps them). The size
+  // stays; those bytes read as zeros after.
+  void ReleaseFront(std::size_t bytes);
   // Drops the bytes and gives the memory back.
   void clear();
 

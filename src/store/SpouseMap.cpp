@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "store/GrowingArray.h"
 #include "store/KeptText.h"
 #include "store/QXDataBase.h"
 #include "store/SpouseRows.h"
@@ -22,78 +24,26 @@ bool CTreeListData::LoadSpouseMap() { return LoadSpouseMap(ReadSpouseRows(m_strG
 bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
   theSpouseMap.clear();
   if (!read.whole) return false;
+  read.Group();
   const auto& runs = read.runs;
-  const auto& rows = read.rows;
-  bool inRuns = read.inRuns;
+  const auto& groups = read.groups;
+  const auto& groupRun = read.groupRun;
   const auto husbandOf = [&](const SpouseRows::Run& run) { return read.HusbandOf(run); };
   PackedTexts& texts = theSpouseMap.PackedStore();
   texts = std::move(read.texts);
-  const std::size_t columns = PackedSpouseColumns().size();
-
-  // Husbands in name order, the map's cheapest order to fill. The first
-  // bytes of each name, kept beside the run as numbers, settle most
-  // comparisons without reaching the names.
-  struct Place {
-    std::uint64_t head[2];
-    std::uint32_t run;
-  };
-  std::vector<Place> order;
-  order.reserve(runs.size());
-  for (std::uint32_t run = 0; run < runs.size(); ++run) {
-    Place place{{0, 0}, run};
-    const std::string_view name = husbandOf(runs[run]);
-    for (std::size_t i = 0; i < std::min<std::size_t>(name.size(), 16); ++i)
-      place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
-    order.push_back(place);
-  }
-  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
-    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    return husbandOf(runs[a.run]) < husbandOf(runs[b.run]);
-  });
-  for (std::size_t i = 1; inRuns && i < order.size(); ++i)
-    inRuns = husbandOf(runs[order[i - 1].run]) != husbandOf(runs[order[i].run]);
-
-  // One group per husband: his run, or, when a husband's spouses are spread
-  // over the table or out of spouse order, his rows copied together in the
-  // order "order by husband, marrylist" gives into a fresh store.
-  std::vector<PackedSpouses> groups;
-  std::vector<std::uint32_t> groupRun;  // a run of the group's husband
-  if (inRuns) {
-    for (const Place& place : order) {
-      groups.push_back({rows[runs[place.run].first].offset, static_cast<int>(runs[place.run].count)});
-      groupRun.push_back(place.run);
-    }
-  } else {
-    std::vector<std::uint32_t> byHusband;
-    byHusband.reserve(rows.size());
-    for (const Place& place : order)
-      for (std::uint32_t row = runs[place.run].first, n = 0; n < runs[place.run].count; ++row, ++n)
-        byHusband.push_back(row);
-    std::stable_sort(byHusband.begin(), byHusband.end(), [&](std::uint32_t a, std::uint32_t b) {
-      const std::string_view x = husbandOf(runs[rows[a].run]), y = husbandOf(runs[rows[b].run]);
-      if (x != y) return x < y;
-      return SqlOrderValue::Compare(read.orders.At(a), read.orders.At(b)) < 0;
-    });
-    PackedTexts together;
-    for (const std::uint32_t row : byHusband) {
-      const std::uint32_t run = rows[row].run;
-      if (groups.empty() || husbandOf(runs[groupRun.back()]) != husbandOf(runs[run])) {
-        groups.push_back({together.Size(), 0});
-        groupRun.push_back(run);
-      }
-      ++groups.back().count;
-      PackedTexts::Reader reader(texts, rows[row].offset);
-      for (std::size_t column = 0; column < columns; ++column) together.Append(reader.NextUtf8());
-    }
-    texts = std::move(together);
-  }
 
   // The husbands' groups are kept packed: a husband's spouses are built when
-  // someone reaches them.
+  // someone reaches them. A husband is nearly always a member: his key
+  // shares the text of the member map's key, found by walking that map
+  // beside the husbands, both in name order (a husband whose bytes and text
+  // sort apart only misses the sharing).
+  auto member = std::as_const(theMemberMap).begin();
+  const auto members = std::as_const(theMemberMap).end();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string_view bytes = husbandOf(runs[groupRun[g]]);
-    const QString husband = KeptTextFromUtf8(bytes);
+    QString husband = KeptTextFromUtf8(bytes);
+    while (member != members && member.Key() < husband) ++member;
+    if (member != members && member.Key() == husband) husband = member.Key();
     if (IsHiddenHeir(husband) || IsHiddenWoman(husband)) continue;
     if (theSpouseMap.EmplacePacked(husband, groups[g])) continue;
     // The same husband under another spelling of his bytes: joined to his list.

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "store/PackedRecords.h"
 #include "store/QXDataBase.h"
@@ -55,6 +57,9 @@ void ReadRows(Cursor& cursor, SpouseRows& read) {
       read.texts.Append(column == orderColumn ? orderText : cursor.TextAt(column));
   }
   read.whole = !cursor.ReadFailed();
+  // Grouped where they were read: on the reading thread, beside the tree's
+  // load, the working arrays come and go before the load's largest moment.
+  if (read.whole) read.Group();
 }
 
 // The few reads ReadRows makes, over a read-only connection of its own that
@@ -66,6 +71,9 @@ class OwnConnectionCursor {
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       return;
     sqlite3_busy_timeout(db_, 5000);
+    // One pass over the table reads each page once: a page cache of the
+    // default size would only hold memory the thread's heap keeps after.
+    sqlite3_exec(db_, "pragma cache_size=-256", nullptr, nullptr, nullptr);
     opened_ = true;
   }
   ~OwnConnectionCursor() {
@@ -116,6 +124,79 @@ class OwnConnectionCursor {
 };
 
 }  // namespace
+
+void SpouseRows::Group() {
+  if (grouped) return;
+  grouped = true;
+  const std::size_t columns = PackedSpouseColumns().size();
+  const auto husbandOf = [&](const Run& run) { return HusbandOf(run); };
+
+  // Husbands in name order, the map's cheapest order to fill. The first
+  // bytes of each name, kept beside the run as numbers, settle most
+  // comparisons without reaching the names.
+  // The working arrays of the grouping live in mappings of their own: each
+  // goes, memory and all, as soon as it is done with, before the map's
+  // nodes are made.
+  struct Place {
+    std::uint64_t head[2];
+    std::uint32_t run;
+  };
+  GrowingArray<Place> order;
+  order.reserve(runs.size());
+  for (std::uint32_t run = 0; run < runs.size(); ++run) {
+    Place place{{0, 0}, run};
+    const std::string_view name = husbandOf(runs[run]);
+    for (std::size_t i = 0; i < std::min<std::size_t>(name.size(), 16); ++i)
+      place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
+    order.push_back(place);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    return husbandOf(runs[a.run]) < husbandOf(runs[b.run]);
+  });
+  for (std::size_t i = 1; inRuns && i < order.size(); ++i)
+    inRuns = husbandOf(runs[order[i - 1].run]) != husbandOf(runs[order[i].run]);
+
+  // One group per husband: his run, or, when a husband's spouses are spread
+  // over the table or out of spouse order, his rows copied together in the
+  // order "order by husband, marrylist" gives into a fresh store.
+  groups.reserve(order.size());
+  groupRun.reserve(order.size());
+  if (inRuns) {
+    for (const Place& place : order) {
+      groups.push_back({rows[runs[place.run].first].offset, static_cast<int>(runs[place.run].count)});
+      groupRun.push_back(place.run);
+    }
+  } else {
+    GrowingArray<std::uint32_t> byHusband;
+    byHusband.reserve(rows.size());
+    for (const Place& place : order)
+      for (std::uint32_t row = runs[place.run].first, n = 0; n < runs[place.run].count; ++row, ++n)
+        byHusband.push_back(row);
+    std::stable_sort(byHusband.begin(), byHusband.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const std::string_view x = husbandOf(runs[rows[a].run]), y = husbandOf(runs[rows[b].run]);
+      if (x != y) return x < y;
+      return SqlOrderValue::Compare(orders.At(a), orders.At(b)) < 0;
+    });
+    PackedTexts together;
+    for (const std::uint32_t row : byHusband) {
+      const std::uint32_t run = rows[row].run;
+      if (groups.empty() || husbandOf(runs[groupRun.back()]) != husbandOf(runs[run])) {
+        groups.push_back({together.Size(), 0});
+        groupRun.push_back(run);
+      }
+      ++groups.back().count;
+      PackedTexts::Reader reader(texts, rows[row].offset);
+      for (std::size_t column = 0; column < columns; ++column) together.Append(reader.NextUtf8());
+    }
+    texts = std::move(together);
+  }
+  order.clear();
+  rows.clear();
+  orders = SqlOrderColumn();
+}
+
 
 SpouseRows ReadSpouseRows(const QString& genealogy) {
   SpouseRows read;

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "store/GrowingArray.h"
+#include "store/GrowingBytes.h"
+#include "store/PackedRecords.h"
 #include "store/PackedTexts.h"
 #include "store/SqlOrder.h"
 
@@ -23,16 +26,27 @@ struct SpouseRows {
     std::uint32_t size, first, count;
   };
   std::string_view HusbandOf(const Run& run) const {
-    return std::string_view(husbands).substr(run.at, run.size);
+    return husbands.view().substr(run.at, run.size);
   }
 
+  // All of them in mappings of their own when large (they are read on a
+  // thread of their own, whose heap would keep their memory after they go).
   PackedTexts texts;  // the spouse columns of each row, in PackedSpouseColumns order
-  std::string husbands;
-  std::vector<Row> rows;
+  GrowingBytes husbands;
+  GrowingArray<Row> rows;
   SqlOrderColumn orders;  // each row's marrylist
-  std::vector<Run> runs;
+  GrowingArray<Run> runs;
   bool inRuns = true;  // every run in spouse order
   bool whole = false;  // every row was read
+
+  // Puts the rows read into one group per husband, in the order of his
+  // name's bytes: his spouses' texts together in `texts` in spouse order
+  // (copied so when the table did not hold them so). The rows and their
+  // orders are dropped; the runs stay for the husbands' names.
+  void Group();
+  GrowingArray<PackedSpouses> groups;
+  GrowingArray<std::uint32_t> groupRun;  // a run of the group's husband
+  bool grouped = false;
 };
 
 // Reads them through the shared connection.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/GrowingArray.h"
+
 // A stored value as an ORDER BY of SQLite ranks it, so that rows read in any
 // order can be sorted in memory exactly as the database would have sorted
 // them: NULL first, then numbers by value (integers and reals together), then
@@ -65,7 +67,7 @@ class SqlOrderColumn {
   }
 
  private:
-  std::vector<long long> integers_;
+  GrowingArray<long long> integers_;
   std::vector<std::uint32_t> oddRows_;  // ascending
   std::vector<SqlOrderValue> odd_;
 };

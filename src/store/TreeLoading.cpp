@@ -9,11 +9,13 @@
 #include <map>
 #include <unordered_map>
 #include <limits>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <vector>
 
 #include "platform/NumberParse.h"
+#include "store/GrowingArray.h"
 #include "store/GrowingBytes.h"
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
@@ -30,7 +32,12 @@ namespace {
 // less than keeping it ordered item by item.
 class ItemIndex {
  public:
-  void Reserve(std::size_t rows) { dense_.assign(rows * 2 + 64, nullptr); }
+  // Room by position for ids up to twice the rows, or up to the largest id
+  // read when that is less.
+  void Reserve(std::size_t rows, int largestId) {
+    const std::size_t upTo = largestId < 0 ? 0 : static_cast<std::size_t>(largestId);
+    dense_.assign(std::min(rows * 2, upTo) + 64, nullptr);
+  }
   // False (nothing changed) when the id has an item: the first one stays.
   bool Add(int id, TreeItem* item) {
     if (TreeItem** slot = Slot(id)) {
@@ -175,7 +182,9 @@ class TreeLoad {
     items_.Add(id, item);
   }
 
-  void Reserve(std::size_t rows) { items_.Reserve(rows); }
+  void Reserve(std::size_t rows, int largestId = std::numeric_limits<int>::max()) {
+    items_.Reserve(rows, largestId);
+  }
   bool HasItem(int id) const { return items_.Find(id) != nullptr; }
 
   // The largest parent id of the rows read, when every one of them is an
@@ -271,6 +280,39 @@ struct ReadRow {
   int rank = 0;            // the birth order as a number
   bool counted = false;    // flagged for statistics (the simple load packs no statistic)
   ItemNumbers item;
+};
+
+// The rows read, in a mapping of their own: once put in the tree's order they
+// are turned into items one after the other, and those done with give their
+// memory back as the load goes on. (A QString moves as its bytes.)
+class ReadRows {
+ public:
+  explicit ReadRows(std::size_t rows) { bytes_.reserve(rows * sizeof(ReadRow)); }
+  ~ReadRows() { clear(); }
+  ReadRows(const ReadRows&) = delete;
+  ReadRows& operator=(const ReadRows&) = delete;
+
+  ReadRow& emplace_back() { return *::new (static_cast<void*>(bytes_.Extend(sizeof(ReadRow)))) ReadRow; }
+  std::size_t size() const { return bytes_.size() / sizeof(ReadRow); }
+  bool empty() const { return bytes_.empty(); }
+  ReadRow& operator[](std::size_t at) { return Data()[at]; }
+
+  // The rows before `count` are done with: they go, and their memory with
+  // them.
+  void ReleaseFront(std::size_t count) {
+    for (; destroyed_ < count; ++destroyed_) Data()[destroyed_].~ReadRow();
+    bytes_.ReleaseFront(count * sizeof(ReadRow));
+  }
+  void clear() {
+    ReleaseFront(size());
+    bytes_.clear();
+    destroyed_ = 0;
+  }
+
+ private:
+  ReadRow* Data() { return reinterpret_cast<ReadRow*>(bytes_.data()); }
+  GrowingBytes bytes_;
+  std::size_t destroyed_ = 0;
 };
 
 // A row's place in the tree's order: generation, birth order and id. Nearly
@@ -402,7 +444,7 @@ class TreRows {
   }
 
   GrowingBytes texts_;
-  std::vector<Row> rows_;
+  GrowingArray<Row> rows_;
   SqlOrderColumn ids_;
   bool sorted_ = true;
   std::size_t cursor_ = 0;
@@ -505,11 +547,11 @@ bool LoadFromView(CTreeListData& d, bool simple) {
                            ? value.Integer()
                            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()))));
   };
-  std::vector<ReadRow> rows;
-  rows.reserve(tre.Size());
-  std::vector<SortKey> order;
+  ReadRows rows(tre.Size());
+  GrowingArray<SortKey> order;
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
+  int largestId = -1;
   for (; !db.Eof(); db.MoveNext()) {
     const std::string_view geneType = db.TypeAt(gene), rankType = db.TypeAt(rank);
     const std::string_view memberName = db.TextAt(name);
@@ -553,6 +595,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
         const std::string_view up = tre.TextOf(t, TreRows::kUp);
         const std::string_view idText = tre.TextOf(t, TreRows::kId);
         row.item.id = WToIUtf8(idText);
+        largestId = std::max(largestId, row.item.id);
         row.item.hasId = !idText.empty();
         row.item.root = idText == "-1";
         row.item.male = tre.TextOf(t, TreRows::kSex) == male;
@@ -591,7 +634,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   load.KnowLargestUpidRead(tre.LargestUpid());
   tre = TreRows();  // its texts were copied into the records
 
-  load.Reserve(rows.size());
+  load.Reserve(rows.size(), largestId);
   const bool descending = d.m_nRightToLeft != 0;
   const auto valuesOf = [&](const SortKey& key) {
     return key.odd >= 0 ? odd[static_cast<std::size_t>(key.odd)]
@@ -599,17 +642,21 @@ bool LoadFromView(CTreeListData& d, bool simple) {
                                                        SqlOrderValue(key.listnum),
                                                        SqlOrderValue(key.id)};
   };
-  std::stable_sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
+  // Equal keys keep the order read: the row number settles them, so a plain
+  // sort does what a stable one would, without its buffer.
+  std::sort(order.begin(), order.end(), [&](const SortKey& x, const SortKey& y) {
     if (x.odd < 0 && y.odd < 0) {
       if (x.gene != y.gene) return x.gene < y.gene;
       if (x.listnum != y.listnum) return descending ? x.listnum > y.listnum : x.listnum < y.listnum;
-      return x.id < y.id;
+      if (x.id != y.id) return x.id < y.id;
+      return x.row < y.row;
     }
     const auto a = valuesOf(x);
     const auto b = valuesOf(y);
     if (const int c = SqlOrderValue::Compare(a[0], b[0])) return c < 0;
     if (const int c = SqlOrderValue::Compare(a[1], b[1])) return descending ? c > 0 : c < 0;
-    return SqlOrderValue::Compare(a[2], b[2]) < 0;
+    if (const int c = SqlOrderValue::Compare(a[2], b[2])) return c < 0;
+    return x.row < y.row;
   });
 
   // Without the open options' filters every row is kept, and of rows of one
@@ -638,11 +685,34 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   // before him), the member map and the items. Only the fields the item and
   // the filters need are decoded.
   static const QString kCounted = QStringLiteral("1");
+  constexpr std::size_t kReleaseStep = std::size_t{1} << 15;
   const auto decode = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
-  for (const SortKey& key : order) {
-    ReadRow& row = rows[key.row];
+  // The rows are put in the tree's order, following each cycle of the
+  // permutation the keys give, and the keys go.
+  constexpr std::uint32_t kPlaced = std::numeric_limits<std::uint32_t>::max();
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start].row == kPlaced) continue;
+    ReadRow held = std::move(rows[start]);
+    for (std::size_t at = start;;) {
+      const std::uint32_t from = order[at].row;
+      order[at].row = kPlaced;
+      if (from == start) {
+        rows[at] = std::move(held);
+        break;
+      }
+      rows[at] = std::move(rows[from]);
+      at = from;
+    }
+  }
+  order.clear();
+  odd = {};
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    // The rows are read once, in order: those behind go as the items come,
+    // which take their room.
+    if (at % kReleaseStep == 0) rows.ReleaseFront(at);
+    ReadRow& row = rows[at];
     ItemFields f{row.item, {}, {}, {}};
     // The parent's texts serve the filters and a placeholder for a parent
     // without an item; most members need neither. They are read in place,
@@ -674,7 +744,11 @@ bool LoadFromView(CTreeListData& d, bool simple) {
           row.name, PackedMember{.offset = row.offset, .hasId = f.n.hasId, .listnum = row.rank, .id = f.n.id});
     load.AddItem(row.name, std::move(row.text), f);
   }
-  load.Finish(!rows.empty());
+  // The rows are done with: their memory goes before the id map takes its
+  // own.
+  const bool anyRow = !rows.empty();
+  rows.clear();
+  load.Finish(anyRow);
   return whole;
 }
 

@@ -414,6 +414,33 @@ TEST(TreeLoadingTest, SpousesScatteredInTheTableGroupByHusband) {
   EXPECT_EQ(data.theSpouseMap.size(), 2u);
 }
 
+// Husbands who are members and husbands who are not, in names whose bytes
+// and UTF-16 texts sort apart (a character beyond U+FFFF against a
+// full-width one): each keeps exactly his own spouses.
+TEST(TreeLoadingTest, EveryHusbandKeepsHisSpousesWhateverHisNameSortsLike) {
+  GenealogyTest t;
+  t.Add({.name = "陈甲", .id = 1});
+  t.Add({.name = "陈\U00020000", .id = 2});
+  t.Add({.name = "陈Ｚ", .id = 3});
+  t.AddSpouse("陈甲", "甲", 1);
+  t.AddSpouse("陈乙", "乙", 1);  // no member of that name
+  t.AddSpouse("陈\U00020000", "丙", 1);
+  t.AddSpouse("陈\U00020000", "丁", 2);
+  t.AddSpouse("陈Ｚ", "戊", 1);
+  t.AddSpouse("陈𠀁", "己", 1);  // no member either, beside one
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.GetSpouseNames("陈甲"), "甲");
+  EXPECT_EQ(data.GetSpouseNames("陈乙"), "乙");
+  EXPECT_EQ(data.GetSpouseNames("陈\U00020000"), "丙,丁");
+  EXPECT_EQ(data.GetSpouseNames("陈Ｚ"), "戊");
+  EXPECT_EQ(data.GetSpouseNames("陈𠀁"), "己");
+  EXPECT_EQ(data.theSpouseMap.size(), 5u);
+  std::vector<QString> keys;
+  for (auto it = data.theSpouseMap.cbegin(); it != data.theSpouseMap.cend(); ++it) keys.push_back(it.Key());
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+}
+
 // However the wife rows stand in the table, each husband gets his spouses in
 // spouse order (ties in table order), as "order by husband, marrylist" gives.
 TEST(TreeLoadingTest, SpouseGroupsDoNotDependOnTheTablesOrder) {
