@@ -73,11 +73,11 @@ QString LaidPoint(const QPointF& p);
 // bracket turned along a column the middle half of its length.
 //
 // The kinds of fault, each line starting with its words:
-// - "on a rule": a glyph across a frame rule (a rule `shortestRule` points
-//   long or more, not white). On book pages the short strokes of
-//   connectors, circles and label boxes are drawn against the texts on
-//   purpose; a chart's connectors are not (it passes 0). The wave signs of
-//   the simple frame's border (≈) are the frame's own and meet its lines.
+// - "on a rule": a glyph across a rule (a rule `shortestRule` points long
+//   or more, not white). The book checks pass 0: no rule, however short (a
+//   connector, a circle, a label box), is drawn across a glyph; a larger
+//   `shortestRule` checks a page's frame rules only. The wave signs of the
+//   simple frame's border (≈) are the frame's own and meet its lines.
 // - "overlapping": two glyphs on each other.
 // - "invisible": a glyph on a shape filled in its own colour under it.
 // - "outside the paper", "rule outside the paper".
