@@ -1,4 +1,6 @@
 // The block print of the five-generation manager: a whole block at a press.
+#include <algorithm>
+
 #include "flows/MemberFlowServices.h"
 #include "pageindex/FiveGenerationPages.h"
 #include "print/PrintRX.h"
@@ -46,14 +48,14 @@ int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
 int FiveGenerationManager::BlockText(CPrintRX& rx, int x, int y, const QString& text) {
   printedTexts_.push_back({static_cast<int>(printedPages_.size()), x, y, text});
   const int glyph = headings.bodySize + 30;
-  return FiveGenerationMemberText(rx, x, y, text, glyph, BlockPrintBandY(2) - BlockPrintBandY(1) - 5);
+  return FiveGenerationMemberText(rx, x, y, text, glyph, FiveGenerationMemberRoom(BlockPrintBandY(2) - BlockPrintBandY(1), 1));
 }
 
 // A text set at x keeps its last column right of the fold column's rule;
 // where it would not, the member begins the next page.
 bool FiveGenerationManager::BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const {
   const int glyph = headings.bodySize + 30;
-  const int room = BlockPrintBandY(2) - BlockPrintBandY(1) - 5;
+  const int room = FiveGenerationMemberRoom(BlockPrintBandY(2) - BlockPrintBandY(1), 1);
   auto fits = [&](const FiveGenerationMember& who) {
     return FiveGenerationMemberTextLastColumn(x, FiveGenerationPrintedText(who, true), glyph, room) >= kBlockFoldEdge;
   };
@@ -75,8 +77,11 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
     const int yc = BlockPrintBandY(c), yp = BlockPrintBandY(c - 1);
     rx.DrawEllipse(RECT{x - 36, yc - 45, x - 30, yc - 39}, &pen, 0);
     BlockText(rx, x - 40, yp - 35, FiveGenerationPrintedText(parent, true));
-    rx.DrawEllipse(RECT{x - 36, yp + 25, x - 30, yp + 31}, &pen, 0);
-    rx.DrawLine(x - 33, yp + 31, x - 33, yc - 45, &pen);
+    // The circle under the father's name stands below its foot, the line
+    // to his son from there.
+    const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent.name, headings.bodySize + 30) + 1);
+    rx.DrawEllipse(RECT{x - 36, top, x - 30, top + 6}, &pen, 0);
+    if (top + 6 < yc - 45) rx.DrawLine(x - 33, top + 6, x - 33, yc - 45, &pen);
     parent.printed = true;
     member = &parent;
   }
@@ -139,8 +144,9 @@ void FiveGenerationManager::PrintLineagePages(CPrintRX& rx, FiveGenerationBlock&
       if (parent) {
         const int yp = BlockPrintBandY(k - 1);
         BlockText(rx, at - 10, yp - 35, FiveGenerationPrintedText(*parent, true));
-        rx.DrawEllipse(RECT{at - 6, yp + 25, at, yp + 31}, &pen, 0);
-        rx.DrawLine(at - 3, yp + 31, at - 3, y - 45, &pen);
+        const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent->name, headings.bodySize + 30) + 1);
+        rx.DrawEllipse(RECT{at - 6, top, at, top + 6}, &pen, 0);
+        if (top + 6 < y - 45) rx.DrawLine(at - 3, top + 6, at - 3, y - 45, &pen);
       }
       lineEnd = at - 10;
       parentName = m.up;

@@ -102,6 +102,21 @@ int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, in
          step;
 }
 
+int FiveGenerationMemberRoom(int bandStep, int penWidth) {
+  const int penHalf = static_cast<int>(std::ceil(penWidth * 72.0 / CPrintRX::kPrinterResolution / 2));
+  return bandStep - (50 - 35) - penHalf - 2;
+}
+
+int FiveGenerationNameFoot(int y, const QString& name, int size) {
+  int glyphs = 0;
+  for (qsizetype i = 0; i < name.size(); ++i)
+    if (!name.at(i).isSpace() && !name.at(i).isLowSurrogate()) ++glyphs;
+  if (glyphs == 0) return y;
+  // A name glyph moves two advances down; its cell is one and a half high.
+  return static_cast<int>(std::ceil(y + (glyphs - 1) * FiveGenerationColumnLength(2, size) +
+                                    FiveGenerationColumnLength(1, size) * 1.5));
+}
+
 int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room) {
   const int columns = CPrintRX::VerticalTextColumns(FiveGenMemberColumns(text, size, room), 10);
   return x - (columns - 1) * FiveGenMemberColumnStep(size);
@@ -264,9 +279,13 @@ void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   const int k = s.band;
   const int glyph = headings.bodySize + 30;
   const CPen pen(15, QColor(255, 0, 0));
-  auto text = [&](int x, int y, const QString& t) {
+  // The page's brothers stand in its lowest band and take the band's
+  // height; an ancestor's text ends above the bar of the band below it.
+  const int bandStep = PrintedBandY(2) - PrintedBandY(1);
+  auto text = [&](int x, int y, const QString& t, bool ancestor = false) {
     printedTexts_.push_back({pageCount_, x, y, t});
-    return FiveGenerationMemberText(rx, x, y, t, glyph, PrintedBandY(2) - PrintedBandY(1) - 5);
+    return FiveGenerationMemberText(rx, x, y, t, glyph,
+                                    ancestor ? FiveGenerationMemberRoom(bandStep, pen.width()) : bandStep - 5);
   };
   DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, block.first, headings), MemberFlowServices());
   const int yk = PrintedBandY(k);
@@ -279,9 +298,12 @@ void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
     const FiveGenerationMember& parent = block.bands[static_cast<size_t>(c - 2)][static_cast<size_t>(child->parent)];
     const int yc = PrintedBandY(c), yp = PrintedBandY(c - 1);
     rx.DrawEllipse(FiveGenCircle(x - 36, yc - 45, x - 30, yc - 39), &pen, 0);
-    text(x - 40, yp - 35, FiveGenerationPrintedText(parent, true));
-    rx.DrawEllipse(FiveGenCircle(x - 36, yp + 25, x - 30, yp + 31), &pen, 0);
-    rx.DrawLine(x - 33, yp + 31, x - 33, yc - 45, &pen);
+    text(x - 40, yp - 35, FiveGenerationPrintedText(parent, true), true);
+    // The circle under the father's name stands below its foot (a large
+    // type's name reaches lower), the line to his son from there.
+    const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent.name, glyph) + 1);
+    rx.DrawEllipse(FiveGenCircle(x - 36, top, x - 30, top + 6), &pen, 0);
+    if (top + 6 < yc - 45) rx.DrawLine(x - 33, top + 6, x - 33, yc - 45, &pen);
     child = &parent;
   }
   int lineEnd = k == 1 ? x - 40 : x - 33;

@@ -42,6 +42,15 @@ QString FiveGenerationPreviewText(const FiveGenerationMember& m);
 // few spouses would push his brothers pages to the left. So the step is the
 // columns' own spacing, and the next sibling keeps one empty column between.
 int FiveGenerationMemberText(CPrintRX& rx, int x, int y, const QString& text, int size, int room);
+// The room of a member text on paper in a band `bandStep` points high: it
+// begins 35 points above its band's line and ends above the bar that joins
+// the next band's brothers (50 points above that band's line), clear of it
+// by half the pen (`penWidth` in printer dots) and 2 points.
+int FiveGenerationMemberRoom(int bandStep, int penWidth);
+// How far down a name set at y on paper, glyph size `size`, reaches (the
+// foot of its last glyph): the circle under a father's name and the line
+// down to his son begin below it.
+int FiveGenerationNameFoot(int y, const QString& name, int size);
 // The x of the last column FiveGenerationMemberText sets a glyph of the
 // text in, the text set at x.
 int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room);

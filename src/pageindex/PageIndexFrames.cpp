@@ -16,6 +16,9 @@ BookFrameValues IndexFrameStyle(BookFrameValues v, bool brief) {
   v.style.headerRule = false;
   v.style.cutFoldTexts = false;
   v.style.volumeInBookFont = true;
+  // The volume, in that larger face, begins where the upper fish tail's
+  // long side ends, clear of its point.
+  v.style.volumeBelowTail = 28;
   v.style.addressInDateFont = !brief;
   if (brief) v.chineseDigits = true;
   return v;

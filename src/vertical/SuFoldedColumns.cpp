@@ -69,11 +69,13 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
     lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
   } else {
-    lastX = WriteOutputs(flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
-                                               .perColumn = g_.textCount, .text = BracketName(in.name),
-                                               .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                               .limitX = g_.page.frontMargin + 18, .foldWidth = f.width}),
-                         &state.overflowCode, &state.carry);
+    const FlowOutcome name = flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
+                                                   .perColumn = g_.textCount, .text = BracketName(in.name),
+                                                   .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                                   .limitX = g_.page.frontMargin + 18, .foldWidth = f.width});
+    // The line to a first son starts below the foot of the name.
+    if (state.nameFoot == 0 && name.nameFoot) state.nameFoot = *name.nameFoot;
+    lastX = WriteOutputs(name, &state.overflowCode, &state.carry);
     int portraits = 0;
     const int reserved = g_.printPictures ? FoldedPortraits(in, x, y, portraits) : 0;
     if (f.compactSpacing) x -= portraits > 0 ? 4 * step * portraits : (compact ? step : 0);

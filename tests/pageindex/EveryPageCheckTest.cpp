@@ -5,7 +5,9 @@
 // biographies, three wives, an heir, a text longer than a page). The
 // driver writes each print's layout beside its PDF; the page checker reads
 // every page of it. A fault fails its case with the style, the choice, the
-// face, the genealogy, the page, the glyph and the rule or glyph it meets.
+// face, the genealogy, the page, the glyph and the rule or glyph it meets;
+// every rule counts, the short strokes of connectors, circles and label
+// boxes as much as the frame's.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +66,6 @@ struct PrintCase {
   const char* choice;
   std::function<QStringList(const Genealogy&, const QString& pdf, bool printer)> args;
   bool printerFace = true;   // the command also prints on the printer face
-  double shortestRule = 150;  // a chart's connectors are checked against its names
   std::function<void(const Genealogy&)> prepare;  // key.ini and the like before each run
   const char* refusal = nullptr;  // a message that rightly refuses the print: nothing to check
 };
@@ -93,9 +94,7 @@ PrintCase SuA4(const char* choice, QStringList options,
           [options](const Genealogy& g, const QString& pdf, bool printer) {
             return QStringList{"su-book", g.name, pdf} + options + Printer(printer) + SuA4Geometry() + g.headings;
           },
-          // A father's connector starts below his name and the bars stand
-          // between the bands: every rule is checked against the glyphs.
-          true, 0, std::move(prepare)};
+          true, std::move(prepare)};
 }
 
 // The A3 frame's print settings as 普通设置 writes them, the headings where
@@ -111,9 +110,7 @@ PrintCase A3Su(const char* choice, const char* mode, QStringList actions) {
             return QStringList{"a3su-book", g.name, pdf, "--mode", mode} + Printer(printer) + frame + g.headings +
                    actions;
           },
-          // A father's connector is a short rule below his name: every rule
-          // is checked against the glyphs.
-          true, 0, PrintKeys};
+          true, PrintKeys};
 }
 
 PrintCase House(const char* choice, QStringList options) {
@@ -127,7 +124,7 @@ PrintCase House(const char* choice, QStringList options) {
                                        "世系=" + HeadingValue(g, "反面日期")};
             return args + Printer(printer) + headings;
           },
-          true, 150, NewFolderKeys};
+          true, NewFolderKeys};
 }
 
 PrintCase Ou(const char* choice, QStringList options) {
@@ -137,7 +134,7 @@ PrintCase Ou(const char* choice, QStringList options) {
             for (QString o : options) args << o.replace(QStringLiteral("ROOT"), g.root);
             return args + Printer(printer) + g.headings;
           },
-          true, 150, PrintKeys};
+          true, PrintKeys};
 }
 
 PrintCase A3Ou(const char* choice, QStringList options) {
@@ -147,7 +144,7 @@ PrintCase A3Ou(const char* choice, QStringList options) {
             for (QString o : options) args << o.replace(QStringLiteral("ROOT"), g.root);
             return args + Printer(printer) + g.headings;
           },
-          true, 150, NewFolderKeys};
+          true, NewFolderKeys};
 }
 
 PrintCase Gua(const char* choice, QStringList options) {
@@ -160,7 +157,7 @@ PrintCase Gua(const char* choice, QStringList options) {
                                     "PRINT.LINE_CONTENT=1.6"};
             return QStringList{"gua-book", g.name, pdf, "--select", g.name} + options + Printer(printer) + plain + g.headings;
           },
-          true, 150, PrintKeys};
+          true, PrintKeys};
 }
 
 // The page index on its printer face (the book's frames) or its PDF frame.
@@ -174,7 +171,7 @@ PrintCase PageIndex(const char* choice, QStringList options) {
             return QStringList{"page-index", g.name, pdf} + plain + g.headings + options +
                    QStringList{printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1"};
           },
-          true, 150, PrintKeys};
+          true, PrintKeys};
 }
 
 // The overview text of 打印概况: paragraphs with years, numbers and brackets.
@@ -193,7 +190,7 @@ PrintCase FiveGeneration(const char* choice, QStringList options) {
                                "日期=" + HeadingValue(g, "续修日期")} +
                    options;
           },
-          false, 150, PrintKeys};
+          false, PrintKeys};
 }
 
 // The chart's fold strip takes the stored headings: typed once per folder.
@@ -218,7 +215,7 @@ PrintCase Chart(const char* choice, QStringList settings) {
                                        "打印多页=0",   "打印边框=0",      "横向边框=0",     "A3版面=0"};
             return QStringList{"chart-pdf", g.name, g.root, pdf} + defaults + settings;
           },
-          false, 0, ChartHeadings, "世系图太大，一页放不下"};
+          false, ChartHeadings, "世系图太大，一页放不下"};
 }
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.style << ", " << c.choice; }
@@ -280,7 +277,9 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
     if (pages.empty()) return {QStringLiteral("no page printed: ") + run.out.right(600)};
     const QStringList faults =
-        DocumentFaults(pages, c.shortestRule, {HeadingValue(g, "地址")},
+        // Every rule, however short (a connector, a circle, a label box),
+        // is checked against the glyphs.
+        DocumentFaults(pages, 0, {HeadingValue(g, "地址")},
                        {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")});
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
     const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");

@@ -109,7 +109,8 @@ TEST_F(PageIndexFramesTest, TheStandardFrameIsTheBookFrameEdited) {
   const FrameText* address = front.frame.Get<FrameText>(kAddress);
   EXPECT_EQ(address->x, 31 + 459 + 25);
   EXPECT_EQ(address->face, "楷体");
-  EXPECT_EQ(front.frame.Get<FrameText>(kVolume)->y, 166 + 25);
+  // The volume begins below the upper fish tail's point, 28 points down.
+  EXPECT_EQ(front.frame.Get<FrameText>(kVolume)->y, 166 + 28);
   const PageIndexFrame back = Frame(2);
   EXPECT_EQ(back.frame.Get<FrameLine>(kFoldLine)->from.x, 48 + 459 - 10);
   EXPECT_EQ(back.frame.Get<FrameText>(kHallName)->y, 667);

@@ -23,7 +23,7 @@ inline std::vector<LaidText> LaidGlyphsOf(const LaidPage& page, const QString& t
 // The page's faults that concern only these glyphs: on each other, on the
 // page's rules and fills, off the paper.
 inline QStringList LaidGlyphFaults(const LaidPage& page, const std::vector<LaidText>& glyphs,
-                                   double shortestRule = 150) {
+                                   double shortestRule = 0) {
   LaidPage alone = page;
   alone.texts = glyphs;
   return LayoutFaults(alone, shortestRule);

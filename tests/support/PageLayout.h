@@ -73,11 +73,12 @@ QString LaidPoint(const QPointF& p);
 // bracket turned along a column the middle half of its length.
 //
 // The kinds of fault, each line starting with its words:
-// - "on a rule": a glyph across a frame rule (a rule `shortestRule` points
-//   long or more, not white). On book pages the short strokes of
-//   connectors, circles and label boxes are drawn against the texts on
-//   purpose; a chart's connectors are not (it passes 0). The wave signs of
-//   the simple frame's border (≈) are the frame's own and meet its lines.
+// - "on a rule": a glyph across a rule (a rule `shortestRule` points long
+//   or more, not white). By default every rule counts: no stroke, however
+//   short (a connector, a circle, a label box), is drawn across a glyph; a
+//   larger `shortestRule` looks at a page's long frame rules only. The
+//   wave signs of the simple frame's border (≈) are the frame's own and
+//   meet its lines.
 // - "overlapping": two glyphs on each other.
 // - "invisible": a glyph on a shape filled in its own colour under it.
 // - "outside the paper", "rule outside the paper".
@@ -96,12 +97,12 @@ QString LaidPoint(const QPointF& p);
 // - "frame without text": a framed page with no text in its body (the
 //   parts of the frame wider than a quarter of it between its upright
 //   rules, the fold strip being narrower).
-QStringList PageFaults(const LaidPage& page, double shortestRule = 150, const QStringList& besideFrame = {},
+QStringList PageFaults(const LaidPage& page, double shortestRule = 0, const QStringList& besideFrame = {},
                        const QStringList& headOverFrame = {});
 // The same over a document's pages, each line starting "page N: ".
-QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 150,
+QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 0,
                            const QStringList& besideFrame = {}, const QStringList& headOverFrame = {});
 
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.
-QStringList LayoutFaults(const LaidPage& page, double shortestRule = 150);
+QStringList LayoutFaults(const LaidPage& page, double shortestRule = 0);

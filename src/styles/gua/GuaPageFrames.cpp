@@ -74,6 +74,9 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   v.style.headerRule = false;
   v.style.volumeInBookFont = true;
   v.style.addressInDateFont = true;
+  // The volume, in that larger face, begins where the upper fish tail's
+  // long side ends, clear of its point.
+  v.style.volumeBelowTail = 28;
   v.frontDate = StripDate(in, true);
   v.backDate = StripDate(in, false);
   PageFrame f = page.front ? BookFrontFrame(v, page.pageNumber) : BookBackFrame(v, page.pageNumber);

@@ -98,12 +98,14 @@ PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int
     FrameText t;
     t.form = FrameText::Form::CellStep;
     t.text = PlainLabel(v, GenerationPlus(generation, k), paper);
-    t.x = xB + 1;
+    // The label's glyphs stand centred across the filled box, clear of
+    // its edges.
+    t.x = xB;
     t.y = top + CentredLabelOffset(v.geneHeight + (paper ? 87 : 100), v.geneFontWidth, int(t.text.size()), v.dpi);
     t.step = 68;
     t.count = 12;
     t.w = t.h = v.geneFontWidth;
-    t.cellWidth = 25;
+    t.cellWidth = s;
     col.Add(Numbered(kLabel, k + 1), t);
   }
   return col;

@@ -1,5 +1,6 @@
 #include "styles/sujp/SuJiapuPlacementWork.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "booktext/BlockWalkers.h"
@@ -97,8 +98,17 @@ void SuJiapuPlacementWork::ConnectToFather(int g, SuBlockState& block) {
   if (block.columnX == 0) x = v.rightLimit - s.links.headerWidth - 2 + Step() / 2 + v.linkPos;
   else if (g > block.lastGeneration) x = ConnectorX(block.columnX);
   if (!x) return;
-  Line(*x, RowTop(block.lastGeneration, b) + 5 + v.vlinkPos, *x, RowTop(g, b) - 23, false);
-  Circle(*x, RowTop(g, b) - 23);
+  // The line runs down the father's column: it starts below the foot of
+  // his name (its last glyph), clear of it by half the pen and a little,
+  // never over the name's glyphs.
+  int y1 = RowTop(block.lastGeneration, b) + 5 + v.vlinkPos;
+  const int fatherBand = block.lastGeneration - b;
+  if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
+    y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + c.LineHalfWidth() + 2);
+  const int y2 = RowTop(g, b) - 23;
+  // A name that reaches the child's band leaves no line to draw.
+  if (y1 < y2) Line(*x, y1, *x, y2, false);
+  Circle(*x, y2);
 }
 
 void SuJiapuPlacementWork::ConnectBrother(const TreeItem* brother, int g, SuBlockState& block) {

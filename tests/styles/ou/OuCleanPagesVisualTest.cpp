@@ -101,7 +101,7 @@ TEST_F(OuCleanPages, MendedPagesHoldNoFaultAndLookBlessed) {
     // The page itself and the one before it (where the carried text ends).
     QStringList faults;
     for (int n = std::max(1, page - 1); n <= page; ++n)
-      for (const QString& fault : PageFaults(laid[size_t(n - 1)], 150,
+      for (const QString& fault : PageFaults(laid[size_t(n - 1)], 0,
                                              {QStringLiteral("福建晋江安海"), QStringLiteral("福建莆田")},
                                              {QStringLiteral("西河堂"), QStringLiteral("颍川堂")}))
         faults << QStringLiteral("page %1: ").arg(n) + fault;

@@ -344,7 +344,7 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
     LaidPage page = Paper();
     c.draw(page);
     for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
-    const QStringList faults = PageFaults(page, 150, {QStringLiteral("福建莆田")}, {QStringLiteral("颍川堂")});
+    const QStringList faults = PageFaults(page, 0, {QStringLiteral("福建莆田")}, {QStringLiteral("颍川堂")});
     if (!c.fault) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
