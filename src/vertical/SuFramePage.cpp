@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
 #include "pages/PageNumber.h"
@@ -72,7 +74,8 @@ SuFramePage SuFramePageOf(const GenealogyData& tree, const SuFrameValues& v, con
   page.pageNumberNumerals = QString::number(PrintedPageNumber(page.counter, v.startPage));
   words.DigitsToChinese(page.pageNumberNumerals);
   if (head.topPageRef > 0) page.topPageNumber = QString::number(head.topPageRef);
-  for (int k = 0; k < 5; ++k) {
+  // No label past the last generation a number can hold.
+  for (int k = 0; k < 5 && head.blockStart <= std::numeric_limits<int>::max() - k; ++k) {
     const int generation = head.blockStart + k;
     QString label = words.FormatGenerationLabel(generation);
     if (kind == SuFrameKind::LineageIndex) label += tree.QueryGenerationName(generation);

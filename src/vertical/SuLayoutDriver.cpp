@@ -1,5 +1,7 @@
 #include "vertical/SuLayoutDriver.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "booktext/BlockWalkers.h"
@@ -292,6 +294,10 @@ void CSuLayoutDriver::PlaceByStyle(const PrintRecord& record, const TreeItem* it
 }
 
 void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const SuBlock& range) {
+  // A block is laid out by its first generation plus the bands below it: one
+  // that begins within five of the largest number (a generation typed into
+  // the database by hand) has no bands to count, and holds no member here.
+  if (range.first > std::numeric_limits<int>::max() - 5) return;
   SuRunState& run = c_.run;
   SuLayoutPolicies policies = p_.layoutPolicies ? p_.layoutPolicies(c_) : SuLayoutPoliciesFor(c_);
   CSuPageFull pageFull(c_, std::move(policies.pageFull));

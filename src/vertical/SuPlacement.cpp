@@ -203,7 +203,10 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   const QString name = c_.tree.GetItemMemberName(item->text);
   int g = 0;
   const std::optional<QString> text = p_.text(name, bs, g);
-  if (!text || g == bs + 5) return;
+  // A member whose stored generation lies past the block's five bands
+  // (not his father's next, as an edited database can have it) has no band
+  // to stand in here.
+  if (!text || static_cast<long long>(g) - bs >= 5) return;
 
   if (p_.setBandStart) p_.setBandStart(g, block);
   else SetBandPageStart(g, block);

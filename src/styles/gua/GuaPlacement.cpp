@@ -125,6 +125,9 @@ void GuaPlacement::PlaceMember(const TreeItem* item) {
   if (sequence_.aborted) return;
   const QString name = c_.tree.GetItemMemberName(item->text);
   const int g = GenerationOfItem(c_.tree, item);
+  // A child stored generations below his father (an edited database) has
+  // no column in the block.
+  if (static_cast<long long>(g) - cur_.g0 > Depth()) return;
   if (breakPending_) BeginPendingPage();
   else if (placedOnPage_ && GuaMemberBlockFoot(c_, cur_, g, name, item) > Foot()) BreakBefore(item, g);
   const bool five = c_.kind == GuaBlockKind::FiveGeneration;
