@@ -53,7 +53,7 @@ class A3SuTexts {
     const MemberText t = Compose(name, bs, {});
     if (!t.generation) return std::nullopt;
     g = *t.generation;
-    if (static_cast<long long>(g) == static_cast<long long>(bs) + 5) return t.text;
+    if (g == bs + 5) return t.text;
     const int page = c_.PrintedPageAt(c_.FrontSide() ? 0 : 1);
     const bool pass = c_.settings.geometry.layoutPass;
     if (biography_) {
