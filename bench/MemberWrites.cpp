@@ -35,7 +35,7 @@ std::unique_ptr<QTemporaryDir> CopyOfGeneratedGenealogy(int members) {
 struct OpenForAdds {
   std::unique_ptr<QTemporaryDir> folder;
   CTreeListData data;
-  std::map<int, TreeItem*>::const_iterator nextParent;
+  MemberNodeMap::const_iterator nextParent;
   int added = 0;
 
   explicit OpenForAdds(int members) : folder(CopyOfGeneratedGenealogy(members)) {

@@ -4,10 +4,11 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+
+#include "store/BulkOrderedMap.h"
 
 // A map from names to records that holds the records of a whole-genealogy
 // load packed (a few bytes and an offset into one shared text store) and
@@ -18,9 +19,8 @@
 // read and write goes to that one record. Keys and their order are those of
 // std::map<QString, ...>.
 //
-// The map's nodes come from a pool of its own, which a whole-genealogy load
-// fills with one node per member: far fewer and denser allocations than a
-// heap block per node, all given back at once when the map is cleared.
+// A whole-genealogy load adds its keys in ascending order: they are kept in
+// one array (BulkOrderedMap), 48 bytes a member with the packed form.
 //
 // A full record lives in its own allocation and never moves while its key is
 // in the map: references and pointers to it stay valid across inserts and
@@ -48,12 +48,7 @@ class CompactRecordMap {
     // it is the record and the packed form is no longer read.
     mutable std::unique_ptr<value_type> full;
   };
-  using Slots = std::pmr::map<QString, Slot>;
-  // The pool and the nodes drawn from it, which must go before it.
-  struct Nodes {
-    std::pmr::unsynchronized_pool_resource pool;
-    Slots entries{&pool};
-  };
+  using Slots = BulkOrderedMap<QString, Slot>;
 
  public:
   template <bool Const>
@@ -98,18 +93,18 @@ class CompactRecordMap {
   CompactRecordMap() = default;
   // A moved-from map is empty and usable.
   CompactRecordMap(CompactRecordMap&& other)
-      : nodes_(std::exchange(other.nodes_, std::make_unique<Nodes>())),
-        store_(std::exchange(other.store_, Store())) {}
+      : entries_(std::move(other.entries_)), store_(std::exchange(other.store_, Store())) {}
   CompactRecordMap& operator=(CompactRecordMap&& other) {
     if (this != &other) {
-      nodes_ = std::exchange(other.nodes_, std::make_unique<Nodes>());
+      entries_ = std::move(other.entries_);
       store_ = std::exchange(other.store_, Store());
     }
     return *this;
   }
   CompactRecordMap(const CompactRecordMap& other) : store_(other.store_) {
-    for (const auto& [key, slot] : other.nodes_->entries) {
-      Slot& copy = nodes_->entries[key];
+    entries_.ReserveLoaded(other.entries_.size());
+    for (const auto& [key, slot] : other.entries_) {
+      Slot& copy = entries_.EmplaceLoaded(key).first->second;
       copy.packed = slot.packed;
       if (slot.full) copy.full = std::make_unique<value_type>(*slot.full);
     }
@@ -129,7 +124,7 @@ class CompactRecordMap {
   size_type size() const { return Entries().size(); }
   bool empty() const { return Entries().empty(); }
   void clear() {
-    nodes_ = std::make_unique<Nodes>();
+    entries_.clear();
     store_ = Store();
   }
 
@@ -180,17 +175,16 @@ class CompactRecordMap {
   const Store& PackedStore() const { return store_; }
   // Adds a packed record under a key not yet in the map; false (nothing
   // changed) when the key is taken.
-  // Loaders that add keys in ascending order get each placed at the end
-  // without a search; a key out of order is searched for as usual.
+  // Loaders that add keys in ascending order get each kept in the array
+  // without a search; a key out of order goes into the tree. Only loaders
+  // call it: the keys may move (the records never do).
   bool EmplacePacked(const QString& key, const Packed& packed) {
-    if (Entries().empty() || Entries().rbegin()->first < key) {
-      Entries().emplace_hint(Entries().end(), key, Slot{})->second.packed = packed;
-      return true;
-    }
-    const auto [slot, inserted] = Entries().try_emplace(key);
+    const auto [slot, inserted] = Entries().EmplaceLoaded(key);
     if (inserted) slot->second.packed = packed;
     return inserted;
   }
+  // Room for this many more packed records in ascending key order.
+  void ReservePacked(size_type records) { Entries().ReserveLoaded(records); }
   // The packed form of a record not reached yet; null once the full record
   // exists (then it is the one to read or change).
   Packed* PackedOnly(iterator position) {
@@ -222,9 +216,9 @@ class CompactRecordMap {
     return Reach(*slot);
   }
 
-  Slots& Entries() { return nodes_->entries; }
-  const Slots& Entries() const { return nodes_->entries; }
+  Slots& Entries() { return entries_; }
+  const Slots& Entries() const { return entries_; }
 
-  std::unique_ptr<Nodes> nodes_ = std::make_unique<Nodes>();
+  Slots entries_;
   Store store_;
 };

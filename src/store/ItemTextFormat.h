@@ -16,9 +16,10 @@ class GenerationNumeralsUtf8 {
 
 // The member tree's item text with details:
 // name[spouses][numeral世][birth-order word][born~died].
-// Text is a QString or a UTF-8 std::string, the pieces what it appends.
-template <typename Text, typename Piece>
-void AppendItemText(Text& text, const Piece& name, const Piece& wife, const Piece& numeral,
+// Text is a QString, a UTF-8 std::string or a KeptTextBuilder, the name and
+// the other pieces what it appends.
+template <typename Text, typename Name, typename Piece>
+void AppendItemText(Text& text, const Name& name, const Piece& wife, const Piece& numeral,
                     const Piece& rankName, const Piece& bdate, const Piece& date2) {
   text += name;
   text += "[";

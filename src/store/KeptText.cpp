@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <vector>
 
 QString KeptTextFromUtf8(std::string_view utf8) {
@@ -18,4 +19,30 @@ QString KeptTextFromUtf8(std::string_view utf8) {
   const QChar* end =
       decoder.appendToBuffer(scratch.data(), QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   return QString(scratch.data(), end - scratch.data());
+}
+
+QChar* KeptTextBuilder::Room(std::size_t units) {
+  if (buffer_.size() < size_ + units) buffer_.resize((size_ + units) * 2);
+  return buffer_.data() + size_;
+}
+
+KeptTextBuilder& KeptTextBuilder::operator+=(QStringView text) {
+  const auto units = static_cast<std::size_t>(text.size());
+  std::copy(text.begin(), text.end(), Room(units));
+  size_ += units;
+  return *this;
+}
+
+KeptTextBuilder& KeptTextBuilder::operator+=(std::string_view utf8) {
+  // A byte gives at most one UTF-16 unit.
+  QChar* start = Room(utf8.size());
+  const QChar* end = decoder_.appendToBuffer(start, QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  size_ += static_cast<std::size_t>(end - start);
+  return *this;
+}
+
+QString KeptTextBuilder::Take() {
+  QString text(buffer_.data(), static_cast<qsizetype>(size_));
+  size_ = 0;
+  return text;
 }

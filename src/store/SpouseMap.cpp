@@ -25,10 +25,8 @@ bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
   theSpouseMap.clear();
   if (!read.whole) return false;
   read.Group();
-  const auto& runs = read.runs;
-  const auto& groups = read.groups;
-  const auto& groupRun = read.groupRun;
-  const auto husbandOf = [&](const SpouseRows::Run& run) { return read.HusbandOf(run); };
+  auto& groups = read.groups;
+  auto& groupHusband = read.groupHusband;
   PackedTexts& texts = theSpouseMap.PackedStore();
   texts = std::move(read.texts);
 
@@ -36,11 +34,18 @@ bool CTreeListData::LoadSpouseMap(SpouseRows&& read) {
   // someone reaches them. A husband is nearly always a member: his key
   // shares the text of the member map's key, found by walking that map
   // beside the husbands, both in name order (a husband whose bytes and text
-  // sort apart only misses the sharing).
+  // sort apart only misses the sharing). The groups read give their memory
+  // back as the map takes its own.
+  constexpr std::size_t kReleaseStep = std::size_t{1} << 15;
+  theSpouseMap.ReservePacked(groups.size());
   auto member = std::as_const(theMemberMap).begin();
   const auto members = std::as_const(theMemberMap).end();
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    const std::string_view bytes = husbandOf(runs[groupRun[g]]);
+    if (g % kReleaseStep == 0) {
+      groups.ReleaseFront(g);
+      groupHusband.ReleaseFront(g);
+    }
+    const std::string_view bytes = read.HusbandOf(groupHusband[g]);
     QString husband = KeptTextFromUtf8(bytes);
     while (member != members && member.Key() < husband) ++member;
     if (member != members && member.Key() == husband) husband = member.Key();

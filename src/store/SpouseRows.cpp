@@ -162,11 +162,12 @@ void SpouseRows::Group() {
   // over the table or out of spouse order, his rows copied together in the
   // order "order by husband, marrylist" gives into a fresh store.
   groups.reserve(order.size());
-  groupRun.reserve(order.size());
+  groupHusband.reserve(order.size());
+  const auto husbandAt = [&](std::uint32_t run) { return Husband{runs[run].at, runs[run].size}; };
   if (inRuns) {
     for (const Place& place : order) {
       groups.push_back({rows[runs[place.run].first].offset, static_cast<int>(runs[place.run].count)});
-      groupRun.push_back(place.run);
+      groupHusband.push_back(husbandAt(place.run));
     }
   } else {
     GrowingArray<std::uint32_t> byHusband;
@@ -182,9 +183,9 @@ void SpouseRows::Group() {
     PackedTexts together;
     for (const std::uint32_t row : byHusband) {
       const std::uint32_t run = rows[row].run;
-      if (groups.empty() || husbandOf(runs[groupRun.back()]) != husbandOf(runs[run])) {
+      if (groups.empty() || HusbandOf(groupHusband.back()) != husbandOf(runs[run])) {
         groups.push_back({together.Size(), 0});
-        groupRun.push_back(run);
+        groupHusband.push_back(husbandAt(run));
       }
       ++groups.back().count;
       PackedTexts::Reader reader(texts, rows[row].offset);
@@ -195,6 +196,7 @@ void SpouseRows::Group() {
   order.clear();
   rows.clear();
   orders = SqlOrderColumn();
+  runs.clear();
 }
 
 

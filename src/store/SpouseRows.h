@@ -25,8 +25,14 @@ struct SpouseRows {
     std::size_t at;  // its husband's bytes in `husbands`
     std::uint32_t size, first, count;
   };
-  std::string_view HusbandOf(const Run& run) const {
-    return husbands.view().substr(run.at, run.size);
+  // A husband's name: where its bytes are in `husbands`.
+  struct Husband {
+    std::size_t at;
+    std::uint32_t size;
+  };
+  std::string_view HusbandOf(const Run& run) const { return HusbandOf(Husband{run.at, run.size}); }
+  std::string_view HusbandOf(const Husband& husband) const {
+    return husbands.view().substr(husband.at, husband.size);
   }
 
   // All of them in mappings of their own when large (they are read on a
@@ -41,11 +47,11 @@ struct SpouseRows {
 
   // Puts the rows read into one group per husband, in the order of his
   // name's bytes: his spouses' texts together in `texts` in spouse order
-  // (copied so when the table did not hold them so). The rows and their
-  // orders are dropped; the runs stay for the husbands' names.
+  // (copied so when the table did not hold them so). The rows, their
+  // orders and the runs are dropped.
   void Group();
   GrowingArray<PackedSpouses> groups;
-  GrowingArray<std::uint32_t> groupRun;  // a run of the group's husband
+  GrowingArray<Husband> groupHusband;  // each group's husband
   bool grouped = false;
 };
 

@@ -57,11 +57,14 @@ class ItemIndex {
   void MoveInto(MemberNodeMap& items) {
     std::vector<std::pair<int, TreeItem*>> sparse(sparse_.begin(), sparse_.end());
     std::sort(sparse.begin(), sparse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.ReserveLoaded(sparse.size() + static_cast<std::size_t>(
+                                            std::count_if(dense_.begin(), dense_.end(),
+                                                          [](const TreeItem* item) { return item != nullptr; })));
     auto next = sparse.begin();
-    for (; next != sparse.end() && next->first < 0; ++next) items.emplace_hint(items.end(), *next);
+    for (; next != sparse.end() && next->first < 0; ++next) items.EmplaceLoaded(next->first, next->second);
     for (std::size_t id = 0; id < dense_.size(); ++id)
-      if (dense_[id]) items.emplace_hint(items.end(), static_cast<int>(id), dense_[id]);
-    for (; next != sparse.end(); ++next) items.emplace_hint(items.end(), *next);
+      if (dense_[id]) items.EmplaceLoaded(static_cast<int>(id), dense_[id]);
+    for (; next != sparse.end(); ++next) items.EmplaceLoaded(next->first, next->second);
     dense_ = {};
     sparse_.clear();
   }
@@ -273,12 +276,14 @@ class TreeLoad {
 };
 
 // One row of the member tree's join as read, before the rows are in order.
+// Its item text is made when its item is, from the texts packed: held by
+// every row from the read on, the texts would double what the read keeps.
 struct ReadRow {
   QString name;
-  QString text;            // its item text
-  std::size_t offset = 0;  // its texts in the member map's store
-  int rank = 0;            // the birth order as a number
-  bool counted = false;    // flagged for statistics (the simple load packs no statistic)
+  std::size_t offset = 0;     // its texts in the member map's store
+  int rank = 0;               // the birth order as a number
+  std::int16_t numeral = 0;   // the generation whose numeral its item text shows (0: none)
+  bool counted = false;       // flagged for statistics (the simple load packs no statistic)
   ItemNumbers item;
 };
 
@@ -537,15 +542,17 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     texts.Append(stored);
   };
   const std::string male = d.m_strMale.toStdString();
-  // The item text is made from the rows' bytes and decoded once.
-  std::string itemText;
-  GenerationNumeralsUtf8 numerals;
-  const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::string_view {
-    if (d.m_nHideGeneration == 1) return {};
-    return numerals.Of(stored.empty() ? 1
-                       : value.IsInteger()
-                           ? value.Integer()
-                           : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()))));
+  // The generation whose numeral an item text shows: 0 for none.
+  const auto numeralOf = [&](const SqlOrderValue& value, std::string_view stored) -> std::int16_t {
+    if (d.m_nHideGeneration == 1) return 0;
+    const long long generation =
+        stored.empty() ? 1
+        : value.IsInteger()
+            ? value.Integer()
+            : WToI(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
+    return generation > 0 && generation <= std::numeric_limits<std::int16_t>::max()
+               ? static_cast<std::int16_t>(generation)
+               : std::int16_t{0};
   };
   ReadRows rows(tre.Size());
   GrowingArray<SortKey> order;
@@ -583,14 +590,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
           key.odd = static_cast<std::int32_t>(odd.size());
           odd.push_back({geneValue, rankValue, id});
         }
-        if (d.m_bShowDetails) {
-          itemText.clear();
-          AppendItemText(itemText, memberName, db.TextAt(wife), numeralOf(geneValue, geneText),
-                         std::string_view(rankWord), db.TextAt(bdate), db.TextAt(date2));
-          row.text = KeptTextFromUtf8(itemText);
-        } else {
-          row.text = row.name;
-        }
+        row.numeral = numeralOf(geneValue, geneText);
         // In the order of PackedMemberFields.
         const std::string_view up = tre.TextOf(t, TreRows::kUp);
         const std::string_view idText = tre.TextOf(t, TreRows::kId);
@@ -667,6 +667,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   bool byName = !filtered;
   for (std::size_t i = 1; byName && i < rows.size(); ++i) byName = rows[i - 1].name <= rows[i].name;
   if (byName) {
+    d.theMemberMap.ReservePacked(rows.size());
     std::vector<std::uint32_t> place(rows.size());
     for (std::uint32_t at = 0; at < order.size(); ++at) place[order[at].row] = at;
     for (std::size_t first = 0; first < rows.size();) {
@@ -708,6 +709,21 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   }
   order.clear();
   odd = {};
+  // An item text from the row's packed texts, in the order of
+  // PackedMemberFields.
+  GenerationNumeralsUtf8 numerals;
+  KeptTextBuilder itemText;
+  const auto itemTextOf = [&](const ReadRow& row) {
+    if (!d.m_bShowDetails) return row.name;
+    PackedTexts::Reader reader(texts, row.offset);
+    for (int skipped = 0; skipped < 6; ++skipped) reader.Skip();  // id to upsex
+    const std::string_view rankWord = reader.NextUtf8();
+    const std::string_view born = reader.NextUtf8();
+    const std::string_view died = reader.NextUtf8();
+    const std::string_view spouses = reader.NextUtf8();
+    AppendItemText(itemText, row.name, spouses, numerals.Of(row.numeral), rankWord, born, died);
+    return itemText.Take();
+  };
   for (std::size_t at = 0; at < rows.size(); ++at) {
     // The rows are read once, in order: those behind go as the items come,
     // which take their room.
@@ -742,7 +758,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     if (!byName)
       d.theMemberMap.EmplacePacked(
           row.name, PackedMember{.offset = row.offset, .hasId = f.n.hasId, .listnum = row.rank, .id = f.n.id});
-    load.AddItem(row.name, std::move(row.text), f);
+    load.AddItem(row.name, itemTextOf(row), f);
   }
   // The rows are done with: their memory goes before the id map takes its
   // own.
