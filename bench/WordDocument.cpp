@@ -80,8 +80,7 @@ void FillTemplateDocument(benchmark::State& state, const QString& templateName) 
   // The template from the source of its body, as the build makes it.
   QByteArray body;
   if (!templateName.isEmpty()) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../res/templates/") + templateName +
-                                                                  QStringLiteral(".xml")));
+    QFile file(QStringLiteral(CLANBOOK_TEMPLATE_SOURCES "/") + templateName + QStringLiteral(".xml"));
     if (file.open(QIODevice::ReadOnly)) body = file.readAll();
   }
   for (auto _ : state) {
@@ -128,19 +127,22 @@ void StoreRealPortraits() {
                {SqlValue::FromBlob(jpeg), QStringLiteral("大族")});
 }
 
-void PrepareWordFolder() {
+// False when no template could be made.
+bool PrepareWordFolder() {
   StoreRealPortraits();
   QDir().mkpath(WorkingFolder() + QStringLiteral("/res"));
   QDir().mkpath(WorkingFolder() + QStringLiteral("/file"));
   WriteNewFolderPrintKeys();
-  const QDir sources(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../res/templates")));
+  const QDir sources(QStringLiteral(CLANBOOK_TEMPLATE_SOURCES));
+  int made = 0;
   for (const QString& name : sources.entryList({QStringLiteral("temp*.xml")}, QDir::Files)) {
     QFile file(sources.filePath(name));
     if (!file.open(QIODevice::ReadOnly)) continue;
     if (const std::optional<DocxDocument> document = DocxDocument::FromBodyXml(file.readAll()))
-      document->Save(WorkingFolder() + QStringLiteral("/res/") + QFileInfo(name).completeBaseName() +
-                     QStringLiteral(".docx"));
+      made += document->Save(WorkingFolder() + QStringLiteral("/res/") + QFileInfo(name).completeBaseName() +
+                             QStringLiteral(".docx"));
   }
+  return made > 0;
 }
 
 // mode: a mode of 统谱家谱打印输出 (1 plain, 2 rar, 3 wife, 4 su3, 5 su5, 7
@@ -148,7 +150,10 @@ void PrepareWordFolder() {
 void WordOutputOfTheWholeTree(benchmark::State& state, int mode) {
   CTreeListData data;
   OpenGenerated(data, static_cast<int>(state.range(0)));
-  PrepareWordFolder();
+  if (!PrepareWordFolder()) {
+    state.SkipWithError("no Word template could be made from " CLANBOOK_TEMPLATE_SOURCES);
+    return;
+  }
   qint64 bytes = 0;
   for (auto _ : state) {
     QString written;
