@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -130,13 +131,26 @@ struct ChildCost {
   int exitCode = -1;
 };
 
+// The peak a child reports through wait4 is no use here: a child spawned
+// (or forked) from this process starts with this process's peak, which a
+// benchmark that has printed a large book is far above. A small program in
+// between, which starts the child and writes its peak to a file, gives the
+// child's own.
+inline const char* kPeakReporter = "/usr/bin/time";
+
 // Runs a program with the arguments, its output thrown away, and waits for
 // it; in `folder` when one is given, with `environment` (NAME=value entries)
-// added to this process's.
+// added to this process's. With `peak`, its own peak memory is read through
+// the reporter (when it is installed: package "time"), which adds a
+// millisecond or two to the elapsed time.
 inline ChildCost RunChildProcess(const QString& program, const QStringList& args,
                                  const QString& folder = QString(),
-                                 const QStringList& environment = QStringList()) {
-  std::vector<QByteArray> words{program.toLocal8Bit()};
+                                 const QStringList& environment = QStringList(), bool peak = true) {
+  QTemporaryFile peakFile;
+  const bool reportPeak = peak && access(kPeakReporter, X_OK) == 0 && peakFile.open();
+  std::vector<QByteArray> words;
+  if (reportPeak) words = {kPeakReporter, "-f", "%M", "-o", QFile::encodeName(peakFile.fileName())};
+  words.push_back(program.toLocal8Bit());
   for (const QString& arg : args) words.push_back(arg.toLocal8Bit());
   std::vector<char*> argv;
   for (QByteArray& word : words) argv.push_back(word.data());
@@ -161,8 +175,16 @@ inline ChildCost RunChildProcess(const QString& program, const QStringList& args
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) < 0) return cost;
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  // The reporter's own time is part of the figure: a millisecond.
   cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  cost.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  if (reportPeak) {
+    QFile report(peakFile.fileName());
+    // The last line: the reporter writes a line of its own first when the
+    // child failed.
+    const QList<QByteArray> lines = report.open(QIODevice::ReadOnly) ? report.readAll().trimmed().split('\n')
+                                                                      : QList<QByteArray>();
+    cost.peakMiB = lines.isEmpty() ? 0 : lines.back().trimmed().toDouble() / 1024.0;
+  }
   cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return cost;
 }
@@ -180,7 +202,7 @@ void TimeChildProcesses(benchmark::State& state, Run&& run) {
   }
   if (cost.exitCode != 0) state.SkipWithError("the process failed");
   state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
-  state.counters["peak_rss_MiB"] = peak;
+  if (peak > 0) state.counters["peak_rss_MiB"] = peak;
 }
 
 // The process's peak resident memory so far, KiB.

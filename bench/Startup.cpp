@@ -25,7 +25,8 @@ void BM_ProcessWindowStartup(benchmark::State& state) {
   CQXDataBase::CloseAll();
   const QStringList environment = {QStringLiteral("LD_PRELOAD=") + QuitAtShowModule(),
                                    QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-  TimeChildProcesses(state, [&] { return RunChildProcess(WindowProgram(), {}, folder, environment); });
+  // Milliseconds count here: no peak reporter in between.
+  TimeChildProcesses(state, [&] { return RunChildProcess(WindowProgram(), {}, folder, environment, false); });
 }
 
 // The driver's set-up, the fonts and the database check of the working
@@ -34,13 +35,16 @@ void BM_ProcessDriverStartup(benchmark::State& state) {
   const QString folder = SyntheticGenealogyFolder(static_cast<int>(state.range(0)));
   CQXDataBase::CloseAll();
   TimeChildProcesses(state, [&] {
-    return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), folder, QStringLiteral("list")});
+    return RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), folder, QStringLiteral("list")}, {}, {},
+                           false);
   });
 }
 
 // The driver's least: its libraries and its list of commands, no database.
 void BM_ProcessDriverHelp(benchmark::State& state) {
-  TimeChildProcesses(state, [&] { return RunChildProcess(BenchDriverProgram(), {QStringLiteral("help")}); });
+  TimeChildProcesses(state, [&] {
+    return RunChildProcess(BenchDriverProgram(), {QStringLiteral("help")}, {}, {}, false);
+  });
 }
 
 }  // namespace
