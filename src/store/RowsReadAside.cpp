@@ -13,8 +13,8 @@ namespace {
 
 // Rows per batch, and batches in existence at most: the thread runs ahead
 // of the caller by a few thousand rows, no more.
-constexpr std::size_t kBatchRows = 1024;
-constexpr int kBatches = 4;
+constexpr std::size_t kBatchRows = 256;
+constexpr int kBatches = 3;
 
 }  // namespace
 
@@ -50,6 +50,7 @@ RowsReadAside::RowsReadAside(const QString& sql, const SqlArgs& args, std::vecto
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &own_,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
       sqlite3_busy_timeout(own_, CQXDataBase::CurrentBusyTimeout());
+      sqlite3_exec(own_, "pragma cache_size=-256", nullptr, nullptr, nullptr);
       if (sqlite3_prepare_v2(own_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) !=
               SQLITE_OK ||
           !BindSqlArgs(stmt_, args)) {
