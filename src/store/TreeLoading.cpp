@@ -247,7 +247,10 @@ class TreeLoad {
       if (!db.Open("select max(id) as id from tre where bname=? ", {d_.m_strGenealogy})) return;
       if (db.Eof()) return;
       const int id = db.GetIntValue("id");
-      if (!db.Open("select max(upid) as upid, typeof(max(upid)) as upid_type from tre "
+      // The unary + keeps SQLite from walking the parent id index from its
+      // end, looking up each member's row until one without a name: the
+      // name index finds those rows at once.
+      if (!db.Open("select max(+upid) as upid, typeof(max(+upid)) as upid_type from tre "
                    "where bname=? and name is null",
                    {d_.m_strGenealogy}))
         return;
