@@ -552,6 +552,8 @@ void CQXDataBase::SetBusyTimeout(int milliseconds) {
   for (auto& [path, c] : Connections()) sqlite3_busy_timeout(c.db, milliseconds);
 }
 
+int CQXDataBase::CurrentBusyTimeout() { return BusyTimeout(); }
+
 bool CQXDataBase::LastWriteWasBusy() { return LastFailure().kind == Failure::Busy; }
 
 void ShowWriteFailure() {

@@ -95,6 +95,7 @@ class CQXDataBase {
   // How long a write waits for another program's write to end (5 s unless
   // set).
   static void SetBusyTimeout(int milliseconds);
+  static int CurrentBusyTimeout();
   // Whether the last failed write failed because another program held the
   // database past the busy timeout.
   static bool LastWriteWasBusy();

@@ -21,6 +21,7 @@
 #include "store/ItemTextFormat.h"
 #include "store/KeptText.h"
 #include "store/QXDataBase.h"
+#include "store/RowsReadAside.h"
 #include "store/SqlOrder.h"
 #include "store/TreeListData.h"
 
@@ -246,7 +247,10 @@ class TreeLoad {
       if (!db.Open("select max(id) as id from tre where bname=? ", {d_.m_strGenealogy})) return;
       if (db.Eof()) return;
       const int id = db.GetIntValue("id");
-      if (!db.Open("select max(upid) as upid, typeof(max(upid)) as upid_type from tre "
+      // The unary + keeps SQLite from walking the parent id index from its
+      // end, looking up each member's row until one without a name: the
+      // name index finds those rows at once.
+      if (!db.Open("select max(+upid) as upid, typeof(max(+upid)) as upid_type from tre "
                    "where bname=? and name is null",
                    {d_.m_strGenealogy}))
         return;
@@ -335,12 +339,14 @@ class TreRows {
  public:
   enum Text { kName, kId, kUpid, kUp, kSex, kUpsex, kTexts };
 
-  bool Read(const QString& genealogy) {
-    CQXDataBase db;
-    if (!db.Connection()) return false;
-    if (!db.Open("select name, id, upid, up, sex, upsex from tre where bname=? and name is not null",
-                 {genealogy}))
-      return false;
+  // The query Read takes the rows of, its id and upid read as numbers.
+  static QString Sql() {
+    return QStringLiteral("select name, id, upid, up, sex, upsex from tre where bname=? and name is not null");
+  }
+  static std::vector<int> NumberColumns() { return {kId, kUpid}; }
+
+  bool Read(RowsReadAside& db) {
+    if (!db.Opened()) return false;
     std::array<char, 24> scratch;
     for (; !db.Eof(); db.MoveNext()) {
       const std::string_view idType = db.TypeAt(kId), upidType = db.TypeAt(kUpid);
@@ -512,17 +518,21 @@ class RankWords {
 // than reading the rows.
 bool LoadFromView(CTreeListData& d, bool simple) {
   TreeLoad load(d);
-  TreRows tre;
-  RankWords rankWords;
-  if (!tre.Read(d.m_strGenealogy) || !rankWords.Read(d.m_strGenealogy)) return false;
-  CQXDataBase db;
-  if (!db.Connection()) return false;
+  // SQLite reads both tables on threads of their own, the info rows while
+  // the tre rows are taken in.
+  std::optional<RowsReadAside> treRows;
+  treRows.emplace(TreRows::Sql(), SqlArgs{d.m_strGenealogy}, TreRows::NumberColumns());
   QString sql = QStringLiteral("select name, gene, wife, listnum, bdate, date2, statistic, son2");
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns())
       sql += u',' + QLatin1String(column.name);
   sql += QStringLiteral(" from info where bname=? and name is not null");
-  if (!db.Open(sql, {d.m_strGenealogy})) return false;
+  RowsReadAside db(sql, {d.m_strGenealogy}, {1, 3});  // gene and listnum are read as numbers
+  TreRows tre;
+  RankWords rankWords;
+  if (!tre.Read(*treRows) || !rankWords.Read(d.m_strGenealogy)) return false;
+  treRows.reset();
+  if (!db.Opened()) return false;
   // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
   const int name = at("name"), statistic = at("statistic"), son2 = at("son2"), gene = at("gene"),
@@ -630,7 +640,6 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     });
   }
   const bool whole = !db.ReadFailed();
-  db.Close();
   load.KnowLargestUpidRead(tre.LargestUpid());
   tre = TreRows();  // its texts were copied into the records
 

@@ -43,7 +43,7 @@ int Tree(DriverContext& context) {
   QStringList args = context.args;
   const bool plain = args.removeAll(QStringLiteral("--plain")) > 0;
   if (args.size() != 1) return UsageError(context);
-  CTreeListData data;
+  CTreeListData& data = ModelKeptToProcessEnd();
   data.m_bShowDetails = !plain;
   if (!OpenNamedGenealogy(data, args.at(0))) return kDriverFailed;
   for (TreeItem* top : data.Tree().TopLevelItems()) {
@@ -65,7 +65,7 @@ int Numeral(DriverContext& context) {
 
 int Range(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
-  CTreeListData data;
+  CTreeListData& data = ModelKeptToProcessEnd();
   if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
   const CTreeListData::GeneRange range = data.GetGeneRange();
   PrintLine(range.lowest + u' ' + range.highest);

@@ -3,6 +3,12 @@
 
 class CTreeListData;
 
+// A genealogy model for a command that reads from it up to its end. It is
+// never freed: freeing a large genealogy item by item costs more than many
+// commands' own work, and the process end gives the memory back at once.
+// Each call makes a new one.
+CTreeListData& ModelKeptToProcessEnd();
+
 // Opens a named genealogy as the open command does; an unknown name is
 // reported ("原家谱不存在，请重新填写") and nothing is opened.
 bool OpenNamedGenealogy(CTreeListData& data, const QString& name);

@@ -515,6 +515,27 @@ TEST(TreeLoadingTest, LargestIdCoversRowsWithoutANameAndOddParentIds) {
 // The spouse rows are read on a second connection, which cannot see rows a
 // transaction of the shared connection has not committed yet: an open
 // inside such a transaction reads them through the shared connection.
+// The same for the member rows, which are read on connections of their own
+// as well.
+TEST(TreeLoadingTest, AnOpenInsideATransactionSeesItsMemberRows) {
+  GenealogyTest t;
+  AddLoadedFamily(t);
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  CTransaction tx(db);
+  t.Add({.name = "陈戊", .up = "陈丁", .id = 5, .upid = "4", .gene = "4"});
+  CTreeListData data;
+  t.Open(data);
+  EXPECT_EQ(data.theMemberMap.count("陈戊"), 1u);
+  ASSERT_NE(data.FindMember("陈戊"), nullptr);
+  EXPECT_EQ(data.theMaxMemberId, 5);
+  tx.Rollback();
+  CTreeListData after;
+  t.Open(after);
+  EXPECT_EQ(after.theMemberMap.count("陈戊"), 0u);
+  EXPECT_EQ(after.theMaxMemberId, 4);
+}
+
 TEST(TreeLoadingTest, AnOpenInsideATransactionSeesItsSpouseRows) {
   GenealogyTest t;
   AddLoadedFamily(t);
