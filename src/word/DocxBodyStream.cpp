@@ -2,7 +2,10 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,6 +16,7 @@ namespace {
 constexpr char kTypedMarker[] = "clanbook-typed";
 constexpr char kCopiesMarker[] = "clanbook-copies";
 constexpr char kPendingMarker[] = "clanbook-pending";
+constexpr char kPristineHolder[] = "clanbook-pristine";
 
 bool IsNamed(const pugi::xml_node& node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -21,14 +25,18 @@ int CountTables(const pugi::xml_node& node) {
   return 0;
 }
 
-// Passes pugixml's output on to a file, a marker element replaced by the
-// bytes a callback writes in its place. A marker may be cut across two
+// Passes pugixml's output on to a file, a marker element replaced by what
+// a callback makes of it (told the file's length at that point), and the
+// element `skip` left out with all it holds. A marker may be cut across two
 // writes: the bytes that may begin one wait for the next write.
 class MarkerWriter : public pugi::xml_writer {
  public:
-  using Expand = std::function<bool(std::string_view marker, std::FILE* out)>;
-  MarkerWriter(std::FILE* out, std::vector<std::string> markers, Expand expand)
+  using Expand = std::function<bool(std::string_view marker, unsigned long long offset)>;
+  MarkerWriter(std::FILE* out, std::vector<std::string> markers, const std::string& skip, Expand expand)
       : out_(out), markers_(std::move(markers)), expand_(std::move(expand)) {
+    skipOpen_ = "<" + skip + ">";
+    skipClose_ = "</" + skip + ">";
+    markers_.push_back(skipOpen_);
     for (const std::string& m : markers_) longest_ = std::max(longest_, m.size());
   }
   void write(const void* data, size_t size) override {
@@ -37,13 +45,24 @@ class MarkerWriter : public pugi::xml_writer {
   }
   bool Finish() {
     Pass(true);
-    return ok_;
+    return ok_ && !skipping_;
   }
 
  private:
   void Pass(bool last) {
     std::size_t from = 0;
     for (;;) {
+      if (skipping_) {
+        const std::size_t end = waiting_.find(skipClose_, from);
+        if (end == std::string::npos) {
+          // Everything but what may begin the closing tag is dropped.
+          const std::size_t keep = std::min(skipClose_.size() - 1, waiting_.size() - from);
+          waiting_.erase(0, waiting_.size() - keep);
+          return;
+        }
+        from = end + skipClose_.size();
+        skipping_ = false;
+      }
       std::size_t at = std::string::npos;
       const std::string* found = nullptr;
       for (const std::string& m : markers_) {
@@ -55,8 +74,9 @@ class MarkerWriter : public pugi::xml_writer {
       }
       if (!found) break;
       Put(std::string_view(waiting_).substr(from, at - from));
-      ok_ = expand_(*found, out_) && ok_;
       from = at + found->size();
+      if (*found == skipOpen_) skipping_ = true;
+      else ok_ = expand_(*found, written_) && ok_;
     }
     // What may be the start of a marker waits, unless nothing more comes.
     std::size_t keep = last ? 0 : std::min(longest_ - 1, waiting_.size() - from);
@@ -68,58 +88,59 @@ class MarkerWriter : public pugi::xml_writer {
     waiting_.erase(0, waiting_.size() - keep);
   }
   void Put(std::string_view bytes) {
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) ok_ = false;
+    if (bytes.empty()) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) ok_ = false;
+    written_ += bytes.size();
   }
 
   std::FILE* out_;
   std::vector<std::string> markers_;
+  std::string skipOpen_, skipClose_;
   Expand expand_;
   std::size_t longest_ = 0;
   std::string waiting_;
+  unsigned long long written_ = 0;
+  bool skipping_ = false;
   bool ok_ = true;
 };
 
-class FileWriter : public pugi::xml_writer {
+// Gathers what pugixml writes; the spill's file takes it in large pieces.
+class StringWriter : public pugi::xml_writer {
  public:
-  explicit FileWriter(QFile& file) : file_(file) {}
-  void write(const void* data, size_t size) override {
-    if (file_.write(static_cast<const char*>(data), qint64(size)) != qint64(size)) failed = true;
-  }
-  bool failed = false;
+  explicit StringWriter(std::string& into) : into_(into) {}
+  void write(const void* data, size_t size) override { into_.append(static_cast<const char*>(data), size); }
 
  private:
-  QFile& file_;
+  std::string& into_;
 };
 
-// Copies a spill's bytes to the output.
-bool CopySpill(QTemporaryFile* file, std::FILE* out) {
-  if (!file) return true;
-  if (!file->flush() || !file->seek(0)) return false;
-  char buffer[1 << 16];
-  for (;;) {
-    const qint64 n = file->read(buffer, sizeof buffer);
-    if (n < 0) return false;
-    if (n == 0) break;
-    if (std::fwrite(buffer, 1, std::size_t(n), out) != std::size_t(n)) return false;
-  }
-  return file->seek(file->size());
-}
+// A spill's bytes are gathered to this many before they go to its file.
+constexpr std::size_t kSpillBuffer = 1 << 20;
 
 std::string MarkerText(const char* name) { return std::string("<") + name + "/>"; }
 
 }  // namespace
 
+bool DocxBodyStream::Spill::Flush() {
+  if (failed || buffered.empty()) return !failed;
+  if (file->write(buffered.data(), qint64(buffered.size())) != qint64(buffered.size()) || !file->flush())
+    failed = true;
+  buffered.clear();
+  return !failed;
+}
+
 void DocxBodyStream::WriteOut(Spill& spill, const std::vector<pugi::xml_node>& nodes) {
   if (!spill.file) {
     spill.file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/clanbook-docx-XXXXXX"));
     if (!spill.file->open()) spill.failed = true;
+    spill.buffered.reserve(kSpillBuffer + (kSpillBuffer >> 2));
   }
-  FileWriter writer(*spill.file);
+  StringWriter writer(spill.buffered);
   for (const pugi::xml_node& node : nodes) {
     if (!spill.failed) node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     node.parent().remove_child(node);
   }
-  if (writer.failed) spill.failed = true;
+  if (spill.buffered.size() >= kSpillBuffer) spill.Flush();
 }
 
 void DocxBodyStream::ParagraphTyped(pugi::xml_node body, pugi::xml_node current) {
@@ -136,6 +157,7 @@ void DocxBodyStream::Repeat(const std::vector<pugi::xml_node>& block, int copies
   pugi::xml_node body = block.front().parent();
   for (pugi::xml_node n = body.first_child(); n && n != block.front(); n = n.next_sibling())
     tablesBefore_ += CountTables(n);
+  pristine_ = body.root().append_child(kPristineHolder);
   for (const pugi::xml_node& node : block) {
     pristine_.append_copy(node);
     tablesPerCopy_ += CountTables(node);
@@ -173,26 +195,86 @@ pugi::xml_node DocxBodyStream::CopyTable(int n) {
   return {};
 }
 
-bool DocxBodyStream::Write(const pugi::xml_document& document, std::FILE* out) const {
-  if (typed_.failed || copiesOut_.failed) return false;
-  const auto expand = [&](std::string_view marker, std::FILE* to) {
-    if (marker == MarkerText(kTypedMarker)) return CopySpill(typed_.file.get(), to);
-    if (marker == MarkerText(kCopiesMarker)) return CopySpill(copiesOut_.file.get(), to);
+bool DocxBodyStream::Write(const pugi::xml_document& document, std::FILE* out, DocxBodyBytes& bytes) {
+  bytes.tree_ = out;
+  bytes.pieces_.clear();
+  bytes.copy_.clear();
+  if (!out) return false;
+  // The spills are flushed (and no longer written to) before they are read.
+  if (!typed_.Flush() || !copiesOut_.Flush()) return false;
+  const int fd = fileno(out);
+  unsigned long long treeFrom = 0;
+  const auto piece = [&](DocxBodyBytes::Piece p) {
+    if (p.length > 0) bytes.pieces_.push_back(p);
+  };
+  const auto expand = [&](std::string_view marker, unsigned long long offset) {
+    piece({fd, nullptr, treeFrom, offset - treeFrom});
+    treeFrom = offset;
+    const Spill* spill = marker == MarkerText(kTypedMarker)    ? &typed_
+                         : marker == MarkerText(kCopiesMarker) ? &copiesOut_
+                                                               : nullptr;
+    if (spill) {
+      if (spill->file) piece({int(spill->file->handle()), nullptr, 0, (unsigned long long)(spill->file->size())});
+      return true;
+    }
     // The copies not made yet, each as the block was before any filling.
-    std::string copy;
-    struct StringWriter : pugi::xml_writer {
-      std::string& s;
-      explicit StringWriter(std::string& into) : s(into) {}
-      void write(const void* data, size_t size) override { s.append(static_cast<const char*>(data), size); }
-    } writer(copy);
+    std::string& copy = bytes.copy_;
+    copy.clear();
+    StringWriter writer(copy);
     if (separated_) copy += "<w:p/>";
     for (pugi::xml_node node : pristine_.children()) node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    for (int c = written_ + int(held_.size()); c < copies_; ++c)
-      if (std::fwrite(copy.data(), 1, copy.size(), to) != copy.size()) return false;
+    const int unmade = copies_ - written_ - int(held_.size());
+    if (unmade > 0) piece({-1, &copy, 0, (unsigned long long)(unmade) * copy.size()});
     return true;
   };
   MarkerWriter writer(out, {MarkerText(kTypedMarker), MarkerText(kCopiesMarker), MarkerText(kPendingMarker)},
-                      expand);
+                      kPristineHolder, expand);
   document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  return writer.Finish();
+  if (!writer.Finish() || std::fflush(out) != 0) return false;
+  const long end = std::ftell(out);
+  if (end < 0) return false;
+  piece({fd, nullptr, treeFrom, (unsigned long long)(end) - treeFrom});
+  return true;
+}
+
+DocxBodyBytes::~DocxBodyBytes() {
+  if (tree_) std::fclose(tree_);
+}
+
+unsigned long long DocxBodyBytes::Size() const {
+  unsigned long long size = 0;
+  for (const Piece& p : pieces_) size += p.length;
+  return size;
+}
+
+void DocxBodyBytes::Rewind() {
+  at_ = 0;
+  within_ = 0;
+}
+
+long long DocxBodyBytes::Read(char* into, unsigned long long size) {
+  unsigned long long done = 0;
+  while (done < size && at_ < pieces_.size()) {
+    const Piece& p = pieces_[at_];
+    if (within_ >= p.length) {
+      ++at_;
+      within_ = 0;
+      continue;
+    }
+    const unsigned long long want = std::min(p.length - within_, size - done);
+    long long got = 0;
+    if (p.bytes) {
+      const std::size_t from = std::size_t(within_ % p.bytes->size());
+      got = (long long)(std::min<unsigned long long>(want, p.bytes->size() - from));
+      std::memcpy(into + done, p.bytes->data() + from, std::size_t(got));
+    } else {
+      got = ::pread(p.fd, into + done, std::size_t(want), off_t(p.offset + within_));
+      if (got < 0 && errno == EINTR) continue;
+      // A file shorter than it was written is as unreadable as one that fails.
+      if (got <= 0) return -1;
+    }
+    done += (unsigned long long)(got);
+    within_ += (unsigned long long)(got);
+  }
+  return (long long)(done);
 }

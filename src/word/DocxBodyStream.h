@@ -11,9 +11,40 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
+
+// The bytes of a written document part, read in order: pieces of the file
+// the tree was written to, with the streamed-out parts between them.
+class DocxBodyBytes {
+ public:
+  DocxBodyBytes() = default;
+  DocxBodyBytes(const DocxBodyBytes&) = delete;
+  DocxBodyBytes& operator=(const DocxBodyBytes&) = delete;
+  ~DocxBodyBytes();
+
+  unsigned long long Size() const;
+  // Starts reading from the first byte again.
+  void Rewind();
+  // Up to `size` bytes into `into`: the count read, 0 at the end, -1 when a
+  // file could not be read.
+  long long Read(char* into, unsigned long long size);
+
+ private:
+  friend class DocxBodyStream;
+  struct Piece {
+    int fd = -1;                          // read from this file at `offset` on
+    const std::string* bytes = nullptr;   // else these bytes, over and over
+    unsigned long long offset = 0, length = 0;
+  };
+  std::FILE* tree_ = nullptr;
+  std::vector<Piece> pieces_;
+  std::string copy_;  // the copies not made, as the block was
+  std::size_t at_ = 0;
+  unsigned long long within_ = 0;
+};
 
 class DocxBodyStream {
  public:
@@ -42,13 +73,18 @@ class DocxBodyStream {
   pugi::xml_node CopyTable(int n);
 
   // The document as pugixml writes it, the markers replaced by what they
-  // stand for. False when it could not be written.
-  bool Write(const pugi::xml_document& document, std::FILE* out) const;
+  // stand for: the tree goes to `out` (which `bytes` takes over), and
+  // `bytes` reads it with the written-out parts in place of the markers,
+  // without copying them into `out` first. False when it could not be
+  // written. The stream must outlive `bytes`.
+  bool Write(const pugi::xml_document& document, std::FILE* out, DocxBodyBytes& bytes);
 
  private:
   struct Spill {
     std::unique_ptr<QTemporaryFile> file;
+    std::string buffered;  // written bytes not yet in the file
     bool failed = false;
+    bool Flush();
   };
   // Writes the nodes into the spill and removes them from the tree.
   void WriteOut(Spill& spill, const std::vector<pugi::xml_node>& nodes);
@@ -61,7 +97,9 @@ class DocxBodyStream {
 
   // The repeated block.
   Spill copiesOut_;
-  pugi::xml_document pristine_;   // the block as it was before any filling
+  // The block as it was before any filling, kept outside the body in the
+  // document itself: copies made inside one document share their strings.
+  pugi::xml_node pristine_;
   pugi::xml_node pending_;        // where the copies not yet made go
   int copies_ = 0, tablesPerCopy_ = 0, tablesBefore_ = 0;
   bool separated_ = false;
