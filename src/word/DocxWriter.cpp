@@ -74,16 +74,17 @@ void AppendTextRun(pugi::xml_node paragraph, const DocxRunFormat& format, const 
 
 // Splits at CR LF, a lone CR or a lone LF.
 std::vector<QString> SplitParagraphs(const QString& text) {
-  std::vector<QString> pieces(1);
+  std::vector<QString> pieces;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
+    if (c != u'\r' && c != u'\n') continue;
+    pieces.push_back(text.mid(from, i - from));
+    if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+    from = i + 1;
   }
+  // A text without line ends is its own single piece, shared, not copied.
+  pieces.push_back(from == 0 ? text : text.mid(from));
   return pieces;
 }
 
