@@ -119,6 +119,30 @@ constexpr std::size_t kSpillBuffer = 1 << 20;
 
 std::string MarkerText(const char* name) { return std::string("<") + name + "/>"; }
 
+std::string Printed(const pugi::xml_node& node) {
+  std::string bytes;
+  StringWriter writer(bytes);
+  node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return bytes;
+}
+
+// The cells a writer reaches: the w:tc of the table's w:tr.
+std::vector<pugi::xml_node_struct*> CellsOf(const pugi::xml_node& table) {
+  std::vector<pugi::xml_node_struct*> cells;
+  for (pugi::xml_node row : table.children("w:tr"))
+    for (pugi::xml_node cell : row.children("w:tc")) cells.push_back(cell.internal_object());
+  return cells;
+}
+
+// Whether the bytes hold the start of a w:tc element.
+bool HoldsCellStart(const std::string& bytes) {
+  for (std::size_t at = bytes.find("<w:tc"); at != std::string::npos; at = bytes.find("<w:tc", at + 1)) {
+    const char next = at + 5 < bytes.size() ? bytes[at + 5] : '\0';
+    if (next == '>' || next == '/' || next == ' ') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DocxBodyStream::Spill::Flush() {
@@ -129,18 +153,76 @@ bool DocxBodyStream::Spill::Flush() {
   return !failed;
 }
 
+void DocxBodyStream::Spill::Open() {
+  if (file) return;
+  file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/clanbook-docx-XXXXXX"));
+  if (!file->open()) failed = true;
+  buffered.reserve(kSpillBuffer + (kSpillBuffer >> 2));
+}
+
 void DocxBodyStream::WriteOut(Spill& spill, const std::vector<pugi::xml_node>& nodes) {
-  if (!spill.file) {
-    spill.file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/clanbook-docx-XXXXXX"));
-    if (!spill.file->open()) spill.failed = true;
-    spill.buffered.reserve(kSpillBuffer + (kSpillBuffer >> 2));
-  }
+  spill.Open();
   StringWriter writer(spill.buffered);
   for (const pugi::xml_node& node : nodes) {
     if (!spill.failed) node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     node.parent().remove_child(node);
   }
   if (spill.buffered.size() >= kSpillBuffer) spill.Flush();
+}
+
+void DocxBodyStream::WriteOut(Spill& spill, const HeldCopy& copy) {
+  spill.Open();
+  if (!spill.failed) {
+    for (const pugi::xml_node& node : copy.nodes) {
+      const HeldTable* table = nullptr;
+      for (const HeldTable& t : copy.tables)
+        if (t.table == node) table = &t;
+      const TableBytes* bytes = table && !table->whole ? &tableBytes_[table->bytes] : nullptr;
+      if (!bytes || !bytes->cut || bytes->cells.size() != table->cells.size()) {
+        StringWriter writer(spill.buffered);
+        node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+        continue;
+      }
+      std::string& out = spill.buffered;
+      StringWriter writer(out);
+      for (std::size_t i = 0; i < bytes->cells.size(); ++i) {
+        out += bytes->gaps[i];
+        if (table->changed[i]) pugi::xml_node(table->cells[i]).print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+        else out += bytes->cells[i];
+      }
+      out += bytes->gaps.back();
+    }
+  }
+  for (const pugi::xml_node& node : copy.nodes) node.parent().remove_child(node);
+  if (spill.buffered.size() >= kSpillBuffer) spill.Flush();
+}
+
+DocxBodyStream::HeldCopy DocxBodyStream::Held(std::vector<pugi::xml_node> nodes) const {
+  HeldCopy copy;
+  std::size_t tables = 0;
+  for (const pugi::xml_node& node : nodes) {
+    if (!IsNamed(node, "w:tbl")) continue;
+    HeldTable table;
+    table.table = node;
+    table.bytes = tables++;
+    table.cells = CellsOf(node);
+    table.changed.assign(table.cells.size(), 0);
+    copy.tables.push_back(std::move(table));
+  }
+  copy.nodes = std::move(nodes);
+  return copy;
+}
+
+void DocxBodyStream::Changed(pugi::xml_node table, pugi::xml_node cell) {
+  // The copy changed is nearly always the one made last.
+  for (auto copy = held_.rbegin(); copy != held_.rend(); ++copy)
+    for (HeldTable& held : copy->tables) {
+      if (held.table != table) continue;
+      const auto at = std::find(held.cells.begin(), held.cells.end(), cell.internal_object());
+      if (!cell || at == held.cells.end()) held.whole = true;
+      else held.changed[std::size_t(at - held.cells.begin())] = 1;
+      return;
+    }
 }
 
 void DocxBodyStream::ParagraphTyped(pugi::xml_node body, pugi::xml_node current) {
@@ -162,11 +244,35 @@ void DocxBodyStream::Repeat(const std::vector<pugi::xml_node>& block, int copies
     pristine_.append_copy(node);
     tablesPerCopy_ += CountTables(node);
   }
+  // Each table's bytes, cut where its cells are found in order. A table
+  // whose cells cannot be told apart that way (one holding cells that no
+  // writer reaches, before them) is printed whole instead.
+  for (pugi::xml_node node : pristine_.children("w:tbl")) {
+    TableBytes bytes;
+    const std::string whole = Printed(node);
+    std::size_t from = 0;
+    bytes.cut = true;
+    for (pugi::xml_node_struct* cell : CellsOf(node)) {
+      std::string printed = Printed(pugi::xml_node(cell));
+      const std::size_t at = whole.find(printed, from);
+      if (at == std::string::npos) {
+        bytes.cut = false;
+        break;
+      }
+      bytes.gaps.push_back(whole.substr(from, at - from));
+      bytes.cells.push_back(std::move(printed));
+      from = at + bytes.cells.back().size();
+    }
+    if (bytes.cut) bytes.gaps.push_back(whole.substr(from));
+    for (const std::string& gap : bytes.gaps) bytes.cut = bytes.cut && !HoldsCellStart(gap);
+    if (!bytes.cut) bytes = TableBytes{};
+    tableBytes_.push_back(std::move(bytes));
+  }
   body.insert_child_before(kCopiesMarker, block.front());
   pending_ = body.insert_child_after(kPendingMarker, block.back());
   copies_ = copies;
   separated_ = separated;
-  held_.push_back(block);
+  held_.push_back(Held(block));
 }
 
 void DocxBodyStream::MakeCopy() {
@@ -174,7 +280,7 @@ void DocxBodyStream::MakeCopy() {
   pugi::xml_node body = pending_.parent();
   if (separated_) copy.push_back(body.insert_child_before("w:p", pending_));
   for (pugi::xml_node node : pristine_.children()) copy.push_back(body.insert_copy_before(node, pending_));
-  held_.push_back(std::move(copy));
+  held_.push_back(Held(std::move(copy)));
 }
 
 pugi::xml_node DocxBodyStream::CopyTable(int n) {
@@ -188,7 +294,7 @@ pugi::xml_node DocxBodyStream::CopyTable(int n) {
     ++written_;
   }
   int table = n % tablesPerCopy_;
-  for (const pugi::xml_node& node : held_[std::size_t(copy - written_)]) {
+  for (const pugi::xml_node& node : held_[std::size_t(copy - written_)].nodes) {
     if (!IsNamed(node, "w:tbl")) continue;
     if (table-- == 0) return node;
   }

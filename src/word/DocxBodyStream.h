@@ -71,6 +71,11 @@ class DocxBodyStream {
   // The n-th table (0-based) of the repeated copies, made when needed; null
   // beyond the last copy and in a copy already written out.
   pugi::xml_node CopyTable(int n);
+  // A cell of a table of the copies was changed, or the table itself
+  // (`cell` null: anything in it). The cells of a copy never changed are
+  // written out as the block's bytes, without printing them again; so every
+  // change to a copy's table must be told here.
+  void Changed(pugi::xml_node table, pugi::xml_node cell = {});
 
   // The document as pugixml writes it, the markers replaced by what they
   // stand for: the tree goes to `out` (which `bytes` takes over), and
@@ -84,10 +89,34 @@ class DocxBodyStream {
     std::unique_ptr<QTemporaryFile> file;
     std::string buffered;  // written bytes not yet in the file
     bool failed = false;
+    void Open();  // makes the file when there is none yet
     bool Flush();
   };
+  // A table of the block as bytes cut at its cells (the w:tc of its w:tr):
+  // gaps[i] comes before cells[i], gaps.back() after the last cell.
+  struct TableBytes {
+    bool cut = false;  // false: the table is always printed
+    std::vector<std::string> gaps, cells;
+  };
+  // A table of a copy held in the tree: its cells, in the order of
+  // TableBytes, and which of them were changed.
+  struct HeldTable {
+    pugi::xml_node table;
+    std::size_t bytes = 0;  // the index in tableBytes_
+    std::vector<pugi::xml_node_struct*> cells;
+    std::vector<char> changed;
+    bool whole = false;
+  };
+  struct HeldCopy {
+    std::vector<pugi::xml_node> nodes;
+    std::vector<HeldTable> tables;
+  };
+
   // Writes the nodes into the spill and removes them from the tree.
   void WriteOut(Spill& spill, const std::vector<pugi::xml_node>& nodes);
+  // The same for a copy: its unchanged cells from the block's bytes.
+  void WriteOut(Spill& spill, const HeldCopy& copy);
+  HeldCopy Held(std::vector<pugi::xml_node> nodes) const;
   void MakeCopy();
 
   // Typed paragraphs.
@@ -104,5 +133,6 @@ class DocxBodyStream {
   int copies_ = 0, tablesPerCopy_ = 0, tablesBefore_ = 0;
   bool separated_ = false;
   int written_ = 0;               // copies written out
-  std::deque<std::vector<pugi::xml_node>> held_;  // copies written_ on, in the tree
+  std::vector<TableBytes> tableBytes_;  // the block's tables, in order
+  std::deque<HeldCopy> held_;  // copies written_ on, in the tree
 };

@@ -204,8 +204,10 @@ void DocxWriter::RepeatBlock(int copies) {
 }
 
 bool DocxWriter::SetCellText(int table, int row, int column, const QString& text) {
-  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
+  const pugi::xml_node tableNode(Table(table));
+  pugi::xml_node cell = FindCell(tableNode, row, column);
   if (!cell) return false;
+  document_.impl().stream.Changed(tableNode, cell);
   // The new paragraphs copy the look of the first paragraph and its first
   // run from the cell itself (a copy inside one document shares its
   // strings), so the old paragraphs go only once the new ones stand.
@@ -232,8 +234,10 @@ bool DocxWriter::AddPicture(const QByteArray& bytes) {
 }
 
 bool DocxWriter::AddCellPicture(int table, int row, int column, const QByteArray& bytes) {
-  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
+  const pugi::xml_node tableNode(Table(table));
+  pugi::xml_node cell = FindCell(tableNode, row, column);
   if (!cell) return false;
+  document_.impl().stream.Changed(tableNode, cell);
   pugi::xml_node paragraph = cell.last_child();
   if (std::string(paragraph.name()) != "w:p") paragraph = cell.append_child("w:p");
   return AppendPicture(document_.impl(), paragraph, bytes, CellWidthEmu(cell, textWidth_));
