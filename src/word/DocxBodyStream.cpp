@@ -170,7 +170,7 @@ void DocxBodyStream::WriteOut(Spill& spill, const std::vector<pugi::xml_node>& n
   if (spill.buffered.size() >= kSpillBuffer) spill.Flush();
 }
 
-void DocxBodyStream::WriteOut(Spill& spill, const HeldCopy& copy) {
+void DocxBodyStream::WriteOut(Spill& spill, const HeldCopy& copy, bool remove) {
   spill.Open();
   if (!spill.failed) {
     for (const pugi::xml_node& node : copy.nodes) {
@@ -193,8 +193,32 @@ void DocxBodyStream::WriteOut(Spill& spill, const HeldCopy& copy) {
       out += bytes->gaps.back();
     }
   }
-  for (const pugi::xml_node& node : copy.nodes) node.parent().remove_child(node);
+  if (remove)
+    for (const pugi::xml_node& node : copy.nodes) node.parent().remove_child(node);
   if (spill.buffered.size() >= kSpillBuffer) spill.Flush();
+}
+
+bool DocxBodyStream::Reusable(const HeldCopy& copy) const {
+  for (const HeldTable& table : copy.tables)
+    if (table.whole || table.cells.size() != tableBytes_[table.bytes].model.size()) return false;
+  return true;
+}
+
+void DocxBodyStream::Recycle(HeldCopy copy) {
+  for (HeldTable& table : copy.tables) {
+    const std::vector<pugi::xml_node_struct*>& model = tableBytes_[table.bytes].model;
+    for (std::size_t i = 0; i < table.cells.size(); ++i) {
+      if (!table.changed[i]) continue;
+      const pugi::xml_node old(table.cells[i]);
+      pugi::xml_node row = old.parent();
+      table.cells[i] = row.insert_copy_after(pugi::xml_node(model[i]), old).internal_object();
+      row.remove_child(old);
+      table.changed[i] = 0;
+    }
+  }
+  pugi::xml_node body = pending_.parent();
+  for (const pugi::xml_node& node : copy.nodes) body.insert_move_before(node, pending_);
+  held_.push_back(std::move(copy));
 }
 
 DocxBodyStream::HeldCopy DocxBodyStream::Held(std::vector<pugi::xml_node> nodes) const {
@@ -249,10 +273,11 @@ void DocxBodyStream::Repeat(const std::vector<pugi::xml_node>& block, int copies
   // writer reaches, before them) is printed whole instead.
   for (pugi::xml_node node : pristine_.children("w:tbl")) {
     TableBytes bytes;
+    const std::vector<pugi::xml_node_struct*> model = CellsOf(node);
     const std::string whole = Printed(node);
     std::size_t from = 0;
     bytes.cut = true;
-    for (pugi::xml_node_struct* cell : CellsOf(node)) {
+    for (pugi::xml_node_struct* cell : model) {
       std::string printed = Printed(pugi::xml_node(cell));
       const std::size_t at = whole.find(printed, from);
       if (at == std::string::npos) {
@@ -266,6 +291,7 @@ void DocxBodyStream::Repeat(const std::vector<pugi::xml_node>& block, int copies
     if (bytes.cut) bytes.gaps.push_back(whole.substr(from));
     for (const std::string& gap : bytes.gaps) bytes.cut = bytes.cut && !HoldsCellStart(gap);
     if (!bytes.cut) bytes = TableBytes{};
+    bytes.model = model;
     tableBytes_.push_back(std::move(bytes));
   }
   body.insert_child_before(kCopiesMarker, block.front());
@@ -289,9 +315,14 @@ pugi::xml_node DocxBodyStream::CopyTable(int n) {
   if (copy >= copies_ || copy < written_) return {};
   while (written_ + int(held_.size()) <= copy) MakeCopy();
   while (copy - written_ > kHeldCopies) {
-    WriteOut(copiesOut_, held_.front());
+    HeldCopy out = std::move(held_.front());
     held_.pop_front();
     ++written_;
+    // The copy written out is made again as the next one, rather than
+    // freed and the next one copied whole from the block.
+    const bool again = written_ + int(held_.size()) < copies_ && Reusable(out);
+    WriteOut(copiesOut_, out, !again);
+    if (again) Recycle(std::move(out));
   }
   int table = n % tablesPerCopy_;
   for (const pugi::xml_node& node : held_[std::size_t(copy - written_)].nodes) {

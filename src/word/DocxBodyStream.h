@@ -97,6 +97,7 @@ class DocxBodyStream {
   struct TableBytes {
     bool cut = false;  // false: the table is always printed
     std::vector<std::string> gaps, cells;
+    std::vector<pugi::xml_node_struct*> model;  // the block's cells, in order
   };
   // A table of a copy held in the tree: its cells, in the order of
   // TableBytes, and which of them were changed.
@@ -114,10 +115,16 @@ class DocxBodyStream {
 
   // Writes the nodes into the spill and removes them from the tree.
   void WriteOut(Spill& spill, const std::vector<pugi::xml_node>& nodes);
-  // The same for a copy: its unchanged cells from the block's bytes.
-  void WriteOut(Spill& spill, const HeldCopy& copy);
+  // The same for a copy: its unchanged cells from the block's bytes. The
+  // nodes stay in the tree when `remove` is false.
+  void WriteOut(Spill& spill, const HeldCopy& copy, bool remove);
   HeldCopy Held(std::vector<pugi::xml_node> nodes) const;
   void MakeCopy();
+  // A copy written out becomes the next one made: its changed cells are
+  // made afresh from the block and it moves behind the last copy. Only a
+  // copy whose tables changed in their cells alone can be.
+  bool Reusable(const HeldCopy& copy) const;
+  void Recycle(HeldCopy copy);
 
   // Typed paragraphs.
   Spill typed_;
