@@ -217,6 +217,10 @@ void DocxBodyStream::Recycle(HeldCopy copy) {
     }
   }
   pugi::xml_node body = pending_.parent();
+  // The block itself, the first copy, stands without the paragraph that
+  // keeps a copy apart from the one before.
+  if (separated_ && !IsNamed(copy.nodes.front(), "w:p"))
+    copy.nodes.insert(copy.nodes.begin(), body.insert_child_before("w:p", pending_));
   for (const pugi::xml_node& node : copy.nodes) body.insert_move_before(node, pending_);
   held_.push_back(std::move(copy));
 }
