@@ -36,7 +36,9 @@ class MarkerWriter : public pugi::xml_writer {
       : out_(out), markers_(std::move(markers)), expand_(std::move(expand)) {
     skipOpen_ = "<" + skip + ">";
     skipClose_ = "</" + skip + ">";
+    skipEmpty_ = "<" + skip + "/>";
     markers_.push_back(skipOpen_);
+    markers_.push_back(skipEmpty_);
     for (const std::string& m : markers_) longest_ = std::max(longest_, m.size());
   }
   void write(const void* data, size_t size) override {
@@ -76,7 +78,7 @@ class MarkerWriter : public pugi::xml_writer {
       Put(std::string_view(waiting_).substr(from, at - from));
       from = at + found->size();
       if (*found == skipOpen_) skipping_ = true;
-      else ok_ = expand_(*found, written_) && ok_;
+      else if (*found != skipEmpty_) ok_ = expand_(*found, written_) && ok_;
     }
     // What may be the start of a marker waits, unless nothing more comes.
     std::size_t keep = last ? 0 : std::min(longest_ - 1, waiting_.size() - from);
@@ -95,7 +97,7 @@ class MarkerWriter : public pugi::xml_writer {
 
   std::FILE* out_;
   std::vector<std::string> markers_;
-  std::string skipOpen_, skipClose_;
+  std::string skipOpen_, skipClose_, skipEmpty_;
   Expand expand_;
   std::size_t longest_ = 0;
   std::string waiting_;

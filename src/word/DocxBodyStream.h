@@ -5,7 +5,9 @@
 // typed paragraphs and finished copies of a repeated block go to files of
 // their own; the tree keeps a marker element where each file's contents go,
 // and one where the copies not yet made go. Saving writes the tree with the
-// markers replaced by their contents.
+// markers replaced by their contents. The block as it was before filling
+// stays in the document, outside its body, and is left out of what is
+// written.
 #include <QTemporaryFile>
 
 #include <cstdio>
