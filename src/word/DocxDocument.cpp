@@ -416,8 +416,9 @@ bool DocxDocument::Save(const QString& path) const {
     temporary = file.fileName();
   }
   KillPoint();
-  // The document part goes through a file of its own: a long body is never
-  // held whole in memory a second time.
+  // The document part is read from files: the tree from one of its own,
+  // the parts already streamed out from theirs, where they are. A long
+  // body is never held whole in memory a second time, nor copied.
   DocxBodyBytes document;
   if (!impl_->stream.Write(impl_->document, std::tmpfile(), document)) {
     QFile::remove(temporary);
@@ -477,7 +478,8 @@ std::vector<DocxDocument::Cell> DocxDocument::Cells() const {
 
 std::vector<QByteArray> DocxDocument::Pictures() const {
   std::vector<QByteArray> pictures;
-  const pugi::xpath_node_set blips = impl_->document.select_nodes("//a:blip");
+  // The document element alone: a block kept for copies is no picture shown.
+  const pugi::xpath_node_set blips = impl_->document.child("w:document").select_nodes(".//a:blip");
   for (const pugi::xpath_node& blip : blips) {
     const std::string part = impl_->PartOfRelationship(blip.node().attribute("r:embed").as_string());
     const auto found = impl_->parts.find(part);
