@@ -1,6 +1,6 @@
 #include "word/CoupleTableDocument.h"
 
-#include <map>
+#include <iterator>
 #include <vector>
 
 #include "store/QXDataBase.h"
@@ -13,24 +13,51 @@ const char* const kCoupleColumns[] = {"name", "name_f", "bdate_f", "date2_f", "f
                                       "memo", "memo_f", "love",   "bdate",   "date2",   "ad",     "ad2",
                                       "listnum", "brother", "sister", "son", "study", "study_f"};
 
+// The columns' places in kCoupleColumns.
+enum CoupleColumn {
+  kName, kNameF, kBdateF, kDate2F, kFather, kMother, kGene, kMemo, kMemoF, kLove,
+  kBdate, kDate2, kAd, kAd2, kListnum, kBrother, kSister, kSon, kStudy, kStudyF, kCoupleColumnCount
+};
+static_assert(std::size(kCoupleColumns) == kCoupleColumnCount);
+
 // The cells of one couple table: (row, column) and the text it takes.
 struct CoupleCell {
   int row;
   int column;
-  const char* first;   // the column written
-  const char* second;  // with a second column: the two joined by "__"
+  CoupleColumn first;   // the column written
+  int second;           // with a second column (else -1): the two joined by "__"
 };
 
 const CoupleCell kCoupleCells[] = {
-    {3, 2, "name", nullptr},       {3, 3, "name_f", nullptr},
-    {4, 2, "bdate", "date2"},  {4, 3, "bdate_f", "date2_f"},
-    {5, 2, "study", nullptr},      {5, 3, "study_f", nullptr},
-    {6, 2, "memo_f", nullptr},     {7, 2, "gene", nullptr},
-    {7, 4, "listnum", nullptr},    {8, 2, "father", nullptr},
-    {8, 4, "mother", nullptr},     {9, 2, "brother", nullptr},
-    {9, 4, "sister", nullptr},     {10, 2, "son", nullptr},
-    {10, 3, "love", nullptr},      {11, 2, "ad", nullptr},
-    {12, 2, "memo", nullptr},
+    {3, 2, kName, -1},          {3, 3, kNameF, -1},
+    {4, 2, kBdate, kDate2},     {4, 3, kBdateF, kDate2F},
+    {5, 2, kStudy, -1},         {5, 3, kStudyF, -1},
+    {6, 2, kMemoF, -1},         {7, 2, kGene, -1},
+    {7, 4, kListnum, -1},       {8, 2, kFather, -1},
+    {8, 4, kMother, -1},        {9, 2, kBrother, -1},
+    {9, 4, kSister, -1},        {10, 2, kSon, -1},
+    {10, 3, kLove, -1},         {11, 2, kAd, -1},
+    {12, 2, kMemo, -1},
+};
+
+// The couples' fields, read once: every field of every row one after the
+// other in one string, so that many couples cost no more than their text.
+class CoupleRows {
+ public:
+  void Add(const QString& field) {
+    text_ += field;
+    ends_.push_back(text_.size());
+  }
+  int Count() const { return int(ends_.size() / kCoupleColumnCount); }
+  QString Field(int row, int column) const {
+    const std::size_t i = std::size_t(row) * kCoupleColumnCount + std::size_t(column);
+    const qsizetype from = i == 0 ? 0 : ends_[i - 1];
+    return text_.mid(from, ends_[i] - from);
+  }
+
+ private:
+  QString text_;
+  std::vector<qsizetype> ends_;
 };
 
 const QString kCoupleQuery = QStringLiteral(
@@ -51,30 +78,30 @@ int CoupleTableDocument::CountCoupleRows() const {
 
 void CoupleTableDocument::Fill(DocxWriter& writer) {
   // The rows are read once, so the copies made are the tables filled.
-  std::vector<std::map<QString, QString>> couples;
+  CoupleRows couples;
   const bool read = ForEachRow(kCoupleQuery, {source_.genealogy}, [&](CQXDataBase& db) {
-    std::map<QString, QString> row;
-    for (const char* column : kCoupleColumns) row[QString::fromUtf8(column)] = db.GetString(column);
-    row[QStringLiteral("father")] = source_.PrintedFather(row[QStringLiteral("father")]);
-    couples.push_back(std::move(row));
+    for (int column = 0; column < kCoupleColumnCount; ++column) {
+      const QString value = db.GetString(kCoupleColumns[column]);
+      couples.Add(column == kFather ? source_.PrintedFather(value) : value);
+    }
   });
   if (!read) return;
   writer.TypeText(source_.genealogy);
-  writer.RepeatBlock(int(couples.size()));
-  for (size_t i = 0; i < couples.size(); ++i) {
-    const int k = int(i) + 1;
-    auto& row = couples[i];
+  const int count = couples.Count();
+  writer.RepeatBlock(count);
+  for (int i = 0; i < count; ++i) {
+    const int k = i + 1;
     // A replacement template narrower than the cells written is widened
     // at its end rather than losing them.
     if (writer.TableColumns(k) < 4) writer.WidenTable(k, 4, 4);
-    const QByteArray member = source_.NamedPicture(row[QStringLiteral("name")]);
+    const QByteArray member = source_.NamedPicture(couples.Field(i, kName));
     if (!member.isEmpty()) writer.AddCellPicture(k, 2, 1, member);
-    const QByteArray spouse = source_.NamedPicture(row[QStringLiteral("name_f")]);
+    const QByteArray spouse = source_.NamedPicture(couples.Field(i, kNameF));
     if (!spouse.isEmpty()) writer.AddCellPicture(k, 2, 2, spouse);
     for (const CoupleCell& cell : kCoupleCells) {
       // Dates as "%s__%s": birth, two underscores, death.
-      QString text = row[QString::fromUtf8(cell.first)];
-      if (cell.second) text += QStringLiteral("__") + row[QString::fromUtf8(cell.second)];
+      QString text = couples.Field(i, cell.first);
+      if (cell.second >= 0) text += QStringLiteral("__") + couples.Field(i, cell.second);
       writer.SetCellText(k, cell.row, cell.column, text);
     }
   }

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <zip.h>
 
@@ -119,8 +120,8 @@ struct ZipLibrary {
   decltype(&zip_fread) readFile = nullptr;
   decltype(&zip_fclose) closeFile = nullptr;
   decltype(&zip_discard) discard = nullptr;
-  decltype(&zip_source_filep) sourceFilep = nullptr;
   decltype(&zip_source_buffer) sourceBuffer = nullptr;
+  decltype(&zip_source_function) sourceFunction = nullptr;
   decltype(&zip_file_add) fileAdd = nullptr;
   decltype(&zip_source_free) sourceFree = nullptr;
   decltype(&zip_close) close = nullptr;
@@ -138,8 +139,8 @@ const ZipLibrary* Zip() {
                    library.Bind("zip_fopen_index", bound.fopenIndex) &&
                    library.Bind("zip_fread", bound.readFile) && library.Bind("zip_fclose", bound.closeFile) &&
                    library.Bind("zip_discard", bound.discard) &&
-                   library.Bind("zip_source_filep", bound.sourceFilep) &&
                    library.Bind("zip_source_buffer", bound.sourceBuffer) &&
+                   library.Bind("zip_source_function", bound.sourceFunction) &&
                    library.Bind("zip_file_add", bound.fileAdd) &&
                    library.Bind("zip_source_free", bound.sourceFree) &&
                    library.Bind("zip_close", bound.close);
@@ -182,16 +183,46 @@ std::optional<std::map<std::string, QByteArray>> ReadArchive(const QString& path
   return entries;
 }
 
-// The parts, the document's taken from its file (which the archive closes).
-bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts, std::FILE* document) {
+// The document part's bytes as the archive reads them when it is closed.
+zip_int64_t ReadBody(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+  DocxBodyBytes& body = *static_cast<DocxBodyBytes*>(state);
+  switch (command) {
+    case ZIP_SOURCE_OPEN:
+      body.Rewind();
+      return 0;
+    case ZIP_SOURCE_READ:
+      return body.Read(static_cast<char*>(data), length);
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+      return 0;
+    case ZIP_SOURCE_STAT: {
+      // Stamped now, as a file just written would be.
+      zip_stat_t* stat = static_cast<zip_stat_t*>(data);
+      stat->size = body.Size();
+      stat->mtime = std::time(nullptr);
+      stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+      int* error = static_cast<int*>(data);
+      error[0] = ZIP_ER_READ;
+      error[1] = 0;
+      return 2 * sizeof(int);
+    }
+    case ZIP_SOURCE_SUPPORTS:
+      return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+      return -1;
+  }
+}
+
+// The parts, the document's read from `body` (which outlives the archive).
+bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& parts, DocxBodyBytes& body) {
   const ZipLibrary* zip = Zip();
   int error = 0;
   zip_t* archive =
       zip ? zip->open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
-  if (!archive) {
-    std::fclose(document);
-    return false;
-  }
+  if (!archive) return false;
   // The content types come first, as readers that stream the package expect.
   std::vector<const std::pair<const std::string, QByteArray>*> order;
   for (const auto& part : parts)
@@ -199,22 +230,16 @@ bool WriteArchive(const QString& path, const std::map<std::string, QByteArray>& 
     else order.push_back(&part);
   for (const auto* part : order) {
     // The source reads the bytes when the archive is closed; parts outlives it.
-    zip_source_t* source = nullptr;
-    if (part->first == kDocumentPart) {
-      source = document ? zip->sourceFilep(archive, document, 0, -1) : nullptr;
-      if (!source && document) std::fclose(document);
-      document = nullptr;
-    } else {
-      source = zip->sourceBuffer(archive, part->second.constData(), zip_uint64_t(part->second.size()), 0);
-    }
+    zip_source_t* source =
+        part->first == kDocumentPart
+            ? zip->sourceFunction(archive, ReadBody, &body)
+            : zip->sourceBuffer(archive, part->second.constData(), zip_uint64_t(part->second.size()), 0);
     if (!source || zip->fileAdd(archive, part->first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip->sourceFree(source);
-      if (document) std::fclose(document);
       zip->discard(archive);
       return false;
     }
   }
-  if (document) std::fclose(document);
   return zip->close(archive) == 0;
 }
 
@@ -391,12 +416,11 @@ bool DocxDocument::Save(const QString& path) const {
     temporary = file.fileName();
   }
   KillPoint();
-  // The document part goes through a file of its own: a long body is never
-  // held whole in memory a second time.
-  std::FILE* document = std::tmpfile();
-  if (!document || !impl_->stream.Write(impl_->document, document) || std::fflush(document) != 0 ||
-      std::fseek(document, 0, SEEK_SET) != 0) {
-    if (document) std::fclose(document);
+  // The document part is read from files: the tree from one of its own,
+  // the parts already streamed out from theirs, where they are. A long
+  // body is never held whole in memory a second time, nor copied.
+  DocxBodyBytes document;
+  if (!impl_->stream.Write(impl_->document, std::tmpfile(), document)) {
     QFile::remove(temporary);
     return false;
   }
@@ -454,7 +478,8 @@ std::vector<DocxDocument::Cell> DocxDocument::Cells() const {
 
 std::vector<QByteArray> DocxDocument::Pictures() const {
   std::vector<QByteArray> pictures;
-  const pugi::xpath_node_set blips = impl_->document.select_nodes("//a:blip");
+  // The document element alone: a block kept for copies is no picture shown.
+  const pugi::xpath_node_set blips = impl_->document.child("w:document").select_nodes(".//a:blip");
   for (const pugi::xpath_node& blip : blips) {
     const std::string part = impl_->PartOfRelationship(blip.node().attribute("r:embed").as_string());
     const auto found = impl_->parts.find(part);

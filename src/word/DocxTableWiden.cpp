@@ -51,6 +51,7 @@ int DocxWriter::TableColumns(int table) const {
 bool DocxWriter::WidenTable(int table, int columns, int after) {
   pugi::xml_node node(Table(table));
   if (!node) return false;
+  document_.impl().stream.Changed(node);
   pugi::xml_node grid = node.child("w:tblGrid");
   long long width = 0;
   for (pugi::xml_node column : grid.children("w:gridCol")) width += column.attribute("w:w").as_llong(0);

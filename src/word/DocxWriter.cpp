@@ -1,5 +1,6 @@
 #include "word/DocxWriter.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,19 +39,34 @@ void AppendTextRun(pugi::xml_node paragraph, const DocxRunFormat& format, const 
   if (properties) run.append_copy(properties);
   else WriteRunProperties(run, format);
   QString piece;
+  piece.reserve(text.size());
   const auto flush = [&] {
     if (piece.isEmpty()) return;
     pugi::xml_node t = run.append_child("w:t");
     if (piece.front().isSpace() || piece.back().isSpace()) t.append_attribute("xml:space") = "preserve";
-    t.text() = piece.toStdString().c_str();
-    piece.clear();
+    t.text().set(piece.toUtf8().constData());
+    piece.resize(0);
   };
-  for (char32_t c : text.toUcs4()) {
-    if (c == u'\t') {
-      flush();
-      run.append_child("w:tab");
-    } else if (XmlCharacter(c) && c != u'\r' && c != u'\n') {
-      piece += QString::fromUcs4(&c, 1);
+  // A text without surrogates is taken a UTF-16 unit at a time, each a
+  // character of its own; one with them goes through its code points.
+  const bool surrogates = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+  if (!surrogates) {
+    for (const QChar c : text) {
+      if (c == u'\t') {
+        flush();
+        run.append_child("w:tab");
+      } else if (XmlCharacter(c.unicode()) && c != u'\r' && c != u'\n') {
+        piece += c;
+      }
+    }
+  } else {
+    for (char32_t c : text.toUcs4()) {
+      if (c == u'\t') {
+        flush();
+        run.append_child("w:tab");
+      } else if (XmlCharacter(c) && c != u'\r' && c != u'\n') {
+        piece += QString::fromUcs4(&c, 1);
+      }
     }
   }
   flush();
@@ -58,16 +74,17 @@ void AppendTextRun(pugi::xml_node paragraph, const DocxRunFormat& format, const 
 
 // Splits at CR LF, a lone CR or a lone LF.
 std::vector<QString> SplitParagraphs(const QString& text) {
-  std::vector<QString> pieces(1);
+  std::vector<QString> pieces;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-      pieces.emplace_back();
-    } else {
-      pieces.back() += c;
-    }
+    if (c != u'\r' && c != u'\n') continue;
+    pieces.push_back(text.mid(from, i - from));
+    if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+    from = i + 1;
   }
+  // A text without line ends is its own single piece, shared, not copied.
+  pieces.push_back(from == 0 ? text : text.mid(from));
   return pieces;
 }
 
@@ -187,19 +204,25 @@ void DocxWriter::RepeatBlock(int copies) {
 }
 
 bool DocxWriter::SetCellText(int table, int row, int column, const QString& text) {
-  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
+  const pugi::xml_node tableNode(Table(table));
+  pugi::xml_node cell = FindCell(tableNode, row, column);
   if (!cell) return false;
-  const pugi::xml_node firstParagraph = cell.child("w:p");
-  pugi::xml_document look;  // the first paragraph's and first run's properties
-  pugi::xml_node paragraphProperties = look.append_copy(firstParagraph.child("w:pPr"));
-  pugi::xml_node runProperties = look.append_copy(firstParagraph.child("w:r").child("w:rPr"));
-  while (pugi::xml_node p = cell.child("w:p")) cell.remove_child(p);
+  document_.impl().stream.Changed(tableNode, cell);
+  // The new paragraphs copy the look of the first paragraph and its first
+  // run from the cell itself (a copy inside one document shares its
+  // strings), so the old paragraphs go only once the new ones stand.
+  std::vector<pugi::xml_node> old;
+  for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) old.push_back(p);
+  const pugi::xml_node firstParagraph = old.empty() ? pugi::xml_node() : old.front();
+  const pugi::xml_node paragraphProperties = firstParagraph.child("w:pPr");
+  const pugi::xml_node runProperties = firstParagraph.child("w:r").child("w:rPr");
   for (const QString& piece : SplitParagraphs(text)) {
     pugi::xml_node paragraph = cell.append_child("w:p");
     if (paragraphProperties) paragraph.append_copy(paragraphProperties);
     // A cell without a run of its own keeps the document's default look.
     if (!piece.isEmpty()) AppendTextRun(paragraph, DocxRunFormat{QString(), 11}, piece, runProperties);
   }
+  for (const pugi::xml_node& p : old) cell.remove_child(p);
   return true;
 }
 
@@ -211,8 +234,10 @@ bool DocxWriter::AddPicture(const QByteArray& bytes) {
 }
 
 bool DocxWriter::AddCellPicture(int table, int row, int column, const QByteArray& bytes) {
-  pugi::xml_node cell = FindCell(pugi::xml_node(Table(table)), row, column);
+  const pugi::xml_node tableNode(Table(table));
+  pugi::xml_node cell = FindCell(tableNode, row, column);
   if (!cell) return false;
+  document_.impl().stream.Changed(tableNode, cell);
   pugi::xml_node paragraph = cell.last_child();
   if (std::string(paragraph.name()) != "w:p") paragraph = cell.append_child("w:p");
   return AppendPicture(document_.impl(), paragraph, bytes, CellWidthEmu(cell, textWidth_));

@@ -163,6 +163,69 @@ TEST_F(DocxWriterTest, ALongDocumentComesBackWholeAndInOrder) {
   EXPECT_TRUE(xml.endsWith(QStringLiteral("</w:body></w:document>\n"))) << xml.right(200).toStdString();
 }
 
+// The document part of a saved package, as its bytes.
+QByteArray DocumentXml(const QString& path) {
+  QProcess unzip;
+  unzip.start(QStringLiteral("python3"), {"-c",
+                                          "import zipfile,sys;sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1])"
+                                          ".read('word/document.xml'))",
+                                          path});
+  if (!unzip.waitForFinished(20000)) return {};
+  return unzip.readAllStandardOutput();
+}
+
+// A repeated block is written out copy by copy as it is filled, each copy
+// reused for a later one: the document must be the very one that the same
+// filling of all the copies set down in the template makes. The tables
+// hold cells a writer reaches and ones it does not (in a content control,
+// in a nested table); some copies are widened, some hold pictures, the
+// last ones are never reached.
+TEST_F(DocxWriterTest, AStreamedRepeatedBlockIsTheDocumentOfItsCopiesFilledInPlace) {
+  const QByteArray cell =
+      "<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:rPr><w:b/></w:rPr>"
+      "<w:t>姓名</w:t></w:r></w:p></w:tc>";
+  const QByteArray empty = "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>";
+  const struct {
+    const char* name;
+    QByteArray table;
+  } cases[] = {
+      {"plain cells", "<w:tbl><w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr>" +
+                          cell + empty + "</w:tr><w:tr>" + empty + empty + "</w:tr></w:tbl>"},
+      {"a cell in a content control", "<w:tbl><w:tr><w:sdt><w:sdtContent>" + cell + "</w:sdtContent></w:sdt>" +
+                                          cell + empty + "</w:tr><w:tr>" + empty + empty + "</w:tr></w:tbl>"},
+      {"a nested table", "<w:tbl><w:tr><w:tc><w:tbl><w:tr>" + cell + "</w:tr></w:tbl><w:p/></w:tc>" + empty +
+                             "</w:tr><w:tr>" + cell + empty + "</w:tr></w:tbl>"},
+  };
+  const QByteArray jpeg = PictureBytes(Qt::red, "JPG", QSize(40, 30));
+  const int copies = 60, filled = 50;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray inPlace = "<w:p/>" + c.table;
+    for (int k = 1; k < copies; ++k) inPlace += "<w:p/>" + c.table;
+    std::optional<DocxDocument> streamed = DocxDocument::FromBodyXml("<w:p/>" + c.table);
+    std::optional<DocxDocument> reference = DocxDocument::FromBodyXml(inPlace);
+    ASSERT_TRUE(streamed && reference);
+    DocxWriter streamedWriter(*streamed), referenceWriter(*reference);
+    streamedWriter.RepeatBlock(copies);
+    for (DocxWriter* writer : {&streamedWriter, &referenceWriter}) {
+      writer->TypeText(QStringLiteral("陈氏"));
+      for (int k = 1; k <= filled; ++k) {
+        if (k % 9 == 0) writer->WidenTable(k, 3, 1);
+        ASSERT_TRUE(writer->SetCellText(k, 2, 1, QStringLiteral("表%1\r\n第二行").arg(k)));
+        if (k % 2 == 0) writer->SetCellText(k, 1, 2, QStringLiteral("偶%1").arg(k));
+        if (k % 7 == 0) {
+          ASSERT_TRUE(writer->AddCellPicture(k, 2, 2, jpeg));
+        }
+      }
+    }
+    ASSERT_TRUE(streamed->Save(dir.filePath("streamed.docx")));
+    ASSERT_TRUE(reference->Save(dir.filePath("reference.docx")));
+    const QByteArray xml = DocumentXml(dir.filePath("streamed.docx"));
+    EXPECT_TRUE(xml.contains("表50") && !xml.contains("clanbook-"));
+    EXPECT_EQ(xml, DocumentXml(dir.filePath("reference.docx")));
+  }
+}
+
 TEST_F(DocxWriterTest, PicturesAreEmbeddedByteEqualNarrowedToTheTextAndUnreadableBytesLeftOut) {
   DocxDocument document = TableTemplate();
   DocxWriter writer(document);
