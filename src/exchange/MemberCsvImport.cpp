@@ -163,6 +163,14 @@ struct NameUse {
   bool taken = false;
 };
 
+// A name as the key of the import's name table, hashed by TextHash.
+struct NameKey {
+  NameKey(const QString& name) : text(name) {}  // NOLINT: a name is its key
+  QString text;
+  friend bool operator==(const NameKey& a, const NameKey& b) { return a.text == b.text; }
+};
+std::size_t qHash(const NameKey& key, std::size_t seed) { return TextHash(key.text, seed); }
+
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
   if (ReadCsvFileText(path, text, &error)) return true;
@@ -350,7 +358,7 @@ class MemberImport {
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ImportedMember> importedMembers_;
-  QHash<QString, NameUse> names_;
+  QHash<NameKey, NameUse> names_;
   CompactTextSet rowKeys_;
   std::u16string rowKey_;
   int maxId_ = 0;
