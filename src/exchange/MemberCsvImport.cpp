@@ -1,6 +1,5 @@
 #include "exchange/MemberCsvImport.h"
 
-#include <QHash>
 #include <deque>
 #include <set>
 #include <string>
@@ -8,6 +7,7 @@
 #include "exchange/CompactTextSet.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
+#include "exchange/TextKeyedTable.h"
 #include "store/NameChecks.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -163,14 +163,6 @@ struct NameUse {
   bool taken = false;
 };
 
-// A name as the key of the import's name table, hashed by TextHash.
-struct NameKey {
-  NameKey(const QString& name) : text(name) {}  // NOLINT: a name is its key
-  QString text;
-  friend bool operator==(const NameKey& a, const NameKey& b) { return a.text == b.text; }
-};
-std::size_t qHash(const NameKey& key, std::size_t seed) { return TextHash(key.text, seed); }
-
 bool ReadImportFile(const QString& path, QString* text) {
   QString error;
   if (ReadCsvFileText(path, text, &error)) return true;
@@ -196,7 +188,7 @@ class MemberImport {
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
     rowKeys_.Reserve(static_cast<std::size_t>(lines));
-    names_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
+    names_.Reserve(static_cast<std::size_t>(lines) + data_.theMemberMap.size());
     for (const auto& [name, record] : data_.theMemberMap) {
       ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
       member.JoinChain(&names_[member.name.trimmed()].genealogy);
@@ -248,8 +240,7 @@ class MemberImport {
     // searches read the same entry.
     // An empty father names nobody: such a line goes under the genealogy.
     const QString fatherKey = f[kFather].trimmed();
-    if (const auto father = fatherKey.isEmpty() ? names_.cend() : names_.constFind(fatherKey);
-        father != names_.cend()) {
+    if (const NameUse* father = fatherKey.isEmpty() ? nullptr : names_.Find(fatherKey)) {
       if (ParentCandidate* p =
               ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
@@ -331,8 +322,8 @@ class MemberImport {
   QString NumberedName(const QString& trimmed) const {
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      const auto found = names_.constFind(candidate);
-      if (found == names_.cend() || !found->taken) return candidate;
+      const NameUse* found = names_.Find(candidate);
+      if (!found || !found->taken) return candidate;
     }
   }
 
@@ -358,7 +349,7 @@ class MemberImport {
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ImportedMember> importedMembers_;
-  QHash<NameKey, NameUse> names_;
+  TextKeyedTable<NameUse> names_;
   CompactTextSet rowKeys_;
   std::u16string rowKey_;
   int maxId_ = 0;
