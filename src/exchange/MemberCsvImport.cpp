@@ -210,15 +210,18 @@ class MemberImport {
     std::optional<QStringList> checked =
         CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
     if (!checked) return false;
-    QStringList f = std::move(*checked);
+    QStringList& fields = *checked;
+    // Read through a constant list from here: no check for a copy to detach
+    // at every field.
+    const QStringList& f = fields;
     // A file's member comes in by the name rule of add: the line is named
     // and the whole file refused.
     if (const QString refusal = MemberNameRefusal(f[kName], data_.GenealogyName()); !refusal.isEmpty()) {
       *message = QStringLiteral("第%1行,").arg(record.line) + refusal;
       return false;
     }
-    f[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
-    f[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
+    fields[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
+    fields[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
     const int generation = WToI(f[kGene]);
 
     // A line whose fields read the same as an earlier line's, joined, is
