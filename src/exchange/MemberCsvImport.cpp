@@ -1,6 +1,8 @@
 #include "exchange/MemberCsvImport.h"
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -93,11 +95,18 @@ QString ExpandLineBreakMarks(const CsvRecord& record, qsizetype field, QString m
   return memo.replace(u'T', QStringLiteral("\r\n"));
 }
 
+// A tre id as the import keeps it: a number, or none for a stored member
+// whose id is empty. Sixteen bytes where a SqlValue takes forty, for every
+// member of a long file.
+using TreeId = std::optional<std::int64_t>;
+
+SqlValue TreeIdValue(const TreeId& id) { return id ? SqlValue(*id) : SqlValue(nullptr); }
+
 // What a parent match reads of a member: a genealogy member or one
 // imported before from the same file.
 struct ParentCandidate {
   QString name;
-  SqlValue id;
+  TreeId id;
   QString up;
   QString sex;
   QString wife;
@@ -112,8 +121,9 @@ struct ParentCandidate {
   bool imported = false;
 
   static ParentCandidate Of(const struInfo& record) {
-    return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
-            WToI(record.gene)};
+    // The id as SqlValue::Number reads it.
+    const TreeId id = record.id.trimmed().isEmpty() ? TreeId() : TreeId(WToI64(record.id));
+    return {record.name, id, record.up, record.sex, record.wife, WToI(record.gene)};
   }
 
   // The first of the chain from `first` that can be the parent of a member
@@ -149,7 +159,7 @@ struct ParentCandidate {
 struct ImportedMember : ParentCandidate {
   QString treeUp;
   QString upsex;
-  SqlValue upid;
+  TreeId upid;
 };
 
 // What the import knows of one name: one table for every question it asks
@@ -253,8 +263,7 @@ class MemberImport {
           take(p);
       }
     }
-    static const SqlValue root(-1);
-    const SqlValue& upid = parent ? parent->id : root;
+    const TreeId upid = parent ? parent->id : TreeId(-1);
     const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
     const QString& fatherName = parent ? parent->name : f[kFather];
     const QString& genealogy = data_.GenealogyName();
@@ -269,7 +278,7 @@ class MemberImport {
 
     // What later lines read of him: his name taken, and he a parent
     // candidate under his trimmed name.
-    const SqlValue id(++maxId_);
+    const TreeId id(++maxId_);
     QString name = f[kName];
     const QString trimmed = name.trimmed();
     NameUse* use = &names_[trimmed];
@@ -311,7 +320,9 @@ class MemberImport {
     const QString& genealogy = data_.GenealogyName();
     for (const ImportedMember& m : importedMembers_) {
       const int flag = m.toMark ? 1 : 0;
-      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, flag}))
+      const SqlValue id = TreeIdValue(m.id);
+      const SqlValue upid = TreeIdValue(m.upid);
+      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, id, m.upsex, upid, flag}))
         return false;
     }
     return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
