@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+// A hash of a text's UTF-16 units, a few multiplications per four units:
+// much cheaper than qHash's for the short names and keys of an import, and
+// spread well enough for a table of them.
+std::size_t TextHash(QStringView text, std::size_t seed = 0);
+
 // A set of texts whose characters all sit in one buffer: adding a text
 // allocates nothing of its own and the set goes in a few frees, where a set
 // of strings allocates, compares through and frees every text one by one.

@@ -17,18 +17,25 @@ QString CsvRecordReader::UnquotedPart() {
   qsizetype& pos = pos_;
   const qsizetype start = pos;
   const qsizetype size = text.size();
-  bool hasCr = false;
+  const QChar* chars = text.constData();
+  // CRs only at the part's end (the CR of a CR LF line end) just end it
+  // there; a CR before another character makes it a copy without its CRs.
+  qsizetype end = start;
+  bool crSeen = false;
+  bool innerCr = false;
   while (pos < size) {
-    const QChar c = text.at(pos);
+    const QChar c = chars[pos];
     if (c == u',' || c == u'\n') break;
-    if (c == u'\r') hasCr = true;
     ++pos;
+    if (c == u'\r') {
+      crSeen = true;
+    } else {
+      innerCr = crSeen;
+      end = pos;
+    }
   }
-  QString part = borrowed_ ? QString::fromRawData(text.constData() + start, pos - start)
-                           : text.mid(start, pos - start);
-  // Removing detaches a borrowed part into a copy of its own.
-  if (hasCr) part.remove(u'\r');
-  return part;
+  if (innerCr) return text.mid(start, pos - start).remove(u'\r');
+  return borrowed_ ? QString::fromRawData(chars + start, end - start) : text.mid(start, end - start);
 }
 
 bool CsvRecordReader::Next(CsvRecord* record) {

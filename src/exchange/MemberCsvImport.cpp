@@ -1,13 +1,15 @@
 #include "exchange/MemberCsvImport.h"
 
-#include <QHash>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "exchange/CompactTextSet.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
+#include "exchange/TextKeyedTable.h"
 #include "store/NameChecks.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
@@ -93,11 +95,18 @@ QString ExpandLineBreakMarks(const CsvRecord& record, qsizetype field, QString m
   return memo.replace(u'T', QStringLiteral("\r\n"));
 }
 
+// A tre id as the import keeps it: a number, or none for a stored member
+// whose id is empty. Sixteen bytes where a SqlValue takes forty, for every
+// member of a long file.
+using TreeId = std::optional<std::int64_t>;
+
+SqlValue TreeIdValue(const TreeId& id) { return id ? SqlValue(*id) : SqlValue(nullptr); }
+
 // What a parent match reads of a member: a genealogy member or one
 // imported before from the same file.
 struct ParentCandidate {
   QString name;
-  SqlValue id;
+  TreeId id;
   QString up;
   QString sex;
   QString wife;
@@ -112,8 +121,9 @@ struct ParentCandidate {
   bool imported = false;
 
   static ParentCandidate Of(const struInfo& record) {
-    return {record.name, SqlValue::Number(record.id), record.up, record.sex, record.wife,
-            WToI(record.gene)};
+    // The id as SqlValue::Number reads it.
+    const TreeId id = record.id.trimmed().isEmpty() ? TreeId() : TreeId(WToI64(record.id));
+    return {record.name, id, record.up, record.sex, record.wife, WToI(record.gene)};
   }
 
   // The first of the chain from `first` that can be the parent of a member
@@ -149,7 +159,7 @@ struct ParentCandidate {
 struct ImportedMember : ParentCandidate {
   QString treeUp;
   QString upsex;
-  SqlValue upid;
+  TreeId upid;
 };
 
 // What the import knows of one name: one table for every question it asks
@@ -188,7 +198,7 @@ class MemberImport {
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
     rowKeys_.Reserve(static_cast<std::size_t>(lines));
-    names_.reserve(lines + static_cast<qsizetype>(data_.theMemberMap.size()));
+    names_.Reserve(static_cast<std::size_t>(lines) + data_.theMemberMap.size());
     for (const auto& [name, record] : data_.theMemberMap) {
       ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
       member.JoinChain(&names_[member.name.trimmed()].genealogy);
@@ -210,15 +220,18 @@ class MemberImport {
     std::optional<QStringList> checked =
         CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
     if (!checked) return false;
-    QStringList f = std::move(*checked);
+    QStringList& fields = *checked;
+    // Read through a constant list from here: no check for a copy to detach
+    // at every field.
+    const QStringList& f = fields;
     // A file's member comes in by the name rule of add: the line is named
     // and the whole file refused.
     if (const QString refusal = MemberNameRefusal(f[kName], data_.GenealogyName()); !refusal.isEmpty()) {
       *message = QStringLiteral("第%1行,").arg(record.line) + refusal;
       return false;
     }
-    f[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
-    f[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
+    fields[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
+    fields[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
     const int generation = WToI(f[kGene]);
 
     // A line whose fields read the same as an earlier line's, joined, is
@@ -240,8 +253,7 @@ class MemberImport {
     // searches read the same entry.
     // An empty father names nobody: such a line goes under the genealogy.
     const QString fatherKey = f[kFather].trimmed();
-    if (const auto father = fatherKey.isEmpty() ? names_.cend() : names_.constFind(fatherKey);
-        father != names_.cend()) {
+    if (const NameUse* father = fatherKey.isEmpty() ? nullptr : names_.Find(fatherKey)) {
       if (ParentCandidate* p =
               ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
         take(p);
@@ -251,8 +263,7 @@ class MemberImport {
           take(p);
       }
     }
-    static const SqlValue root(-1);
-    const SqlValue& upid = parent ? parent->id : root;
+    const TreeId upid = parent ? parent->id : TreeId(-1);
     const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
     const QString& fatherName = parent ? parent->name : f[kFather];
     const QString& genealogy = data_.GenealogyName();
@@ -267,7 +278,7 @@ class MemberImport {
 
     // What later lines read of him: his name taken, and he a parent
     // candidate under his trimmed name.
-    const SqlValue id(++maxId_);
+    const TreeId id(++maxId_);
     QString name = f[kName];
     const QString trimmed = name.trimmed();
     NameUse* use = &names_[trimmed];
@@ -309,7 +320,9 @@ class MemberImport {
     const QString& genealogy = data_.GenealogyName();
     for (const ImportedMember& m : importedMembers_) {
       const int flag = m.toMark ? 1 : 0;
-      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, m.id, m.upsex, m.upid, flag}))
+      const SqlValue id = TreeIdValue(m.id);
+      const SqlValue upid = TreeIdValue(m.upid);
+      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, id, m.upsex, upid, flag}))
         return false;
     }
     return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
@@ -323,8 +336,8 @@ class MemberImport {
   QString NumberedName(const QString& trimmed) const {
     for (int n = 1;; ++n) {
       const QString candidate = trimmed + u'*' + QString::number(n);
-      const auto found = names_.constFind(candidate);
-      if (found == names_.cend() || !found->taken) return candidate;
+      const NameUse* found = names_.Find(candidate);
+      if (!found || !found->taken) return candidate;
     }
   }
 
@@ -350,7 +363,7 @@ class MemberImport {
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;
   std::deque<ImportedMember> importedMembers_;
-  QHash<QString, NameUse> names_;
+  TextKeyedTable<NameUse> names_;
   CompactTextSet rowKeys_;
   std::u16string rowKey_;
   int maxId_ = 0;

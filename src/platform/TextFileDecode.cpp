@@ -81,12 +81,21 @@ TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes) {
 }
 
 bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine) {
-  const TextFileEncoding encoding = ChooseTextFileEncoding(bytes);
-  if (bytes.startsWith(kUtf8Mark)) bytes.remove(0, 3);
-  QStringDecoder decoder = DecoderFor(encoding);
-  *text = decoder.decode(bytes);
-  if (decoder.isValid() && !decoder.hasError()) return true;
+  const bool marked = bytes.startsWith(kUtf8Mark);
+  if (marked) bytes.remove(0, 3);
+  // Bytes that decode whole as UTF-8 have no stray byte, so UTF-8 is what
+  // the count would choose: a file of valid UTF-8 is read without counting.
+  QStringDecoder utf8 = DecoderFor(TextFileEncoding::Utf8);
+  *text = utf8.decode(bytes);
+  if (utf8.isValid() && !utf8.hasError()) return true;
   text->clear();
+  const TextFileEncoding encoding = marked ? TextFileEncoding::Utf8 : ChooseTextFileEncoding(bytes);
+  if (encoding == TextFileEncoding::ChineseCodePage) {
+    QStringDecoder decoder = DecoderFor(encoding);
+    *text = decoder.decode(bytes);
+    if (decoder.isValid() && !decoder.hasError()) return true;
+    text->clear();
+  }
   if (badLine) *badLine = FirstUndecodableLine(bytes, encoding);
   return false;
 }

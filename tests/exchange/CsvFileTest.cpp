@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, {"l1\r\nl2", "x"}}, {3, {"next"}}}},
         ParseCase{"LoneCrInsideQuotesKept", "\"a\rb\",c", {{1, {"a\rb", "c"}}}},
         ParseCase{"CrOutsideQuotesDropped", "a\rb,c\r\n", {{1, {"ab", "c"}}}},
+        // CRs before, inside and after a part's text, and a part of CRs alone.
+        ParseCase{"CrsAroundAndAlone", "\ra\r\rb\r\r,\r,c\r\r\n", {{1, {"ab", "", "c"}}}},
         ParseCase{"QuoteInsideUnquotedField", "a\"b,c", {{1, {"a\"b", "c"}}}},
         ParseCase{"EmptyLineIsARecord", "h\n\nx\n", {{1, {"h"}}, {2, {""}}, {3, {"x"}}}},
         ParseCase{"EmptyQuotedAndTrailingEmpty", "\"\",,\r\n", {{1, {"", "", ""}}}},

@@ -164,6 +164,7 @@ TEST_P(CsvImportEncodings, AFileIsReadWholeInItsEncodingOrRefusedByLine) {
 }
 
 QByteArray Utf8Bytes(const QString& text) { return text.toUtf8(); }
+QByteArray MarkedGbkBytes(const QString& text) { return "\xEF\xBB\xBF" + GbkBytes(text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvImportEncodings,
@@ -178,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A lead byte followed by a blank, and a byte that is no character.
         ImportEncodingCase{"GbkWithABadPair", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\xB0 ", "第4行,文件格式错误！"},
         ImportEncodingCase{"GbkWithAByteOfNoCharacter", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\x80",
-                     "第4行,文件格式错误！"}),
+                     "第4行,文件格式错误！"},
+        // The byte-order mark makes the file UTF-8 however its other bytes
+        // read: code-page text after it is refused from its first line.
+        ImportEncodingCase{"GbkAfterAUtf8Mark", MarkedGbkBytes, GbkBytes(QStringLiteral("迁居江西")),
+                     "第1行,文件格式错误！"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CsvImport, ASpouseFileWithABadSequenceIsRefusedByLine) {
