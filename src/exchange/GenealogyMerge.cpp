@@ -1,8 +1,12 @@
 #include "exchange/GenealogyMerge.h"
 
 #include <QFileInfo>
-#include <map>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/MessageService.h"
@@ -60,129 +64,241 @@ QString InsertStatement(const QString& table, const QStringList& columns) {
       .arg(table, columns.join(u','), QStringLiteral(",?").repeated(columns.size()));
 }
 
-SqlArgs RowArgs(const QString& genealogy, const QStringList& columns, const Row& row) {
-  SqlArgs args{genealogy};
-  for (qsizetype i = 0; i < columns.size(); ++i)
-    args.push_back(kNumberColumns.count(columns[i]) ? SqlValue::Number(row[i]) : SqlValue(row[i]));
-  return args;
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// A stored value as the copy writes it: read as text (NULL as ""), and sent
+// back as the UTF-8 of that text, so bytes that are no UTF-8 are written as
+// U+FFFD. ASCII comes through unchanged and takes no trip through QString.
+class TextOfValue {
+ public:
+  // Valid until the next call.
+  std::string_view Of(std::string_view stored) {
+    if (IsAscii(stored)) return stored;
+    utf8_ = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toUtf8();
+    return {utf8_.constData(), static_cast<std::size_t>(utf8_.size())};
+  }
+
+ private:
+  QByteArray utf8_;
+};
+
+// SqlValue::Number of the value's text: NULL for a blank one, else its
+// leading number.
+void StoreNumberOf(RunValueSlots& values, std::size_t index, std::string_view stored) {
+  if (!IsAscii(stored)) {
+    const QString text = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+    if (text.trimmed().isEmpty()) return values.StoreNull(index);
+    return values.StoreNumber(index, WToI64(text));
+  }
+  // QChar::isSpace over ASCII: the blank and \t..\r.
+  const bool blank = std::all_of(stored.begin(), stored.end(),
+                                 [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+  if (blank) return values.StoreNull(index);
+  values.StoreNumber(index, WToI64Utf8(stored));
 }
 
 // The candidate with "*k" appended until the set does not hold it; the
 // marks pile up (X*1, X*1*2, ...).
-QString FreeIn(const std::set<QString>& taken, QString candidate) {
-  for (int k = 1; taken.count(candidate); ++k) candidate += u'*' + QString::number(k);
+QString FreeIn(const QSet<QString>& taken, QString candidate) {
+  for (int k = 1; taken.contains(candidate); ++k) candidate += u'*' + QString::number(k);
   return candidate;
 }
 
+struct TreeRow {
+  QString name, sex, up, upsex;
+  int id = 0;
+  int upid = 0;
+  bool noUpid = false;  // stored as "-1": stays -1
+  int flag = 0;
+};
+
+// The source's member and spouse rows are not held: each is read, given its
+// new names and written in turn, in the order the rows are read.
 class Merge {
  public:
   Merge(const MergeChoice& choice, const MergeProgress& progress)
       : choice_(choice), progress_(progress) {}
 
   bool Load() {
-    const QString& src = choice_.sourceFile;
     std::vector<Row> targetRows, maxId;
-    const bool read =
-        ReadRows(src, "select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
-                 {choice_.source}, kTreeColumns, &tree_) &&
-        ReadRows(src, "select " + kMemberColumns.join(u',') +
-                          " from info where bname=? order by gene, listnum ",
-                 {choice_.source}, kMemberColumns, &members_) &&
-        ReadRows(src, "select " + kSpouseColumns.join(u',') +
-                          " from wife where bname=? order by gene, listnum ",
-                 {choice_.source}, kSpouseColumns, &spouses_) &&
+    const bool read = LoadTree() &&
         // Every stored name of the target counts as taken, hidden ones too.
         ReadRows(choice_.targetFile, "select name from tre where bname=? ", {choice_.target},
                  {"name"}, &targetRows) &&
         ReadRows(choice_.targetFile, "select max(id) as id  from tre where bname=? ",
                  {choice_.target}, {"id"}, &maxId);
+    targetNames_.reserve(static_cast<qsizetype>(targetRows.size()));
     for (const Row& r : targetRows)
       if (r[0] != choice_.target) targetNames_.insert(r[0]);
     if (!maxId.empty()) maxId_ = WToI(maxId[0][0]);
     return read;
   }
 
-  bool Write(CTransaction& tx) {
-    return WriteTree(tx) && WriteMembers(tx) && WriteSpouses(tx);
+  enum class Outcome { Written, WriteFailed, ReadFailed };
+
+  Outcome Write(CTransaction& tx) {
+    if (!WriteTree(tx)) return Outcome::WriteFailed;
+    for (const bool members : {true, false}) {
+      if (const Outcome copied = members ? WriteMembers(tx) : WriteSpouses(tx); copied != Outcome::Written)
+        return copied;
+    }
+    return Outcome::Written;
   }
 
   // The refusal of the first source member whose name breaks the name rule
   // of the target genealogy, with the name; empty when every name passes.
   QString NameRefusal() const {
-    for (const Row& r : tree_) {
-      if (r[0] == choice_.source) continue;
-      if (const QString refusal = MemberNameRefusal(r[0], choice_.target); !refusal.isEmpty())
-        return refusal + QStringLiteral("：") + r[0];
+    for (const TreeRow& r : tree_) {
+      if (r.name == choice_.source) continue;
+      if (const QString refusal = MemberNameRefusal(r.name, choice_.target); !refusal.isEmpty())
+        return refusal + QStringLiteral("：") + r.name;
     }
     return {};
   }
 
  private:
-  QString Renamed(const QString& name) const {
-    const auto found = renames_.find(name);
-    return found != renames_.end() ? found->second : name;
+  bool LoadTree() {
+    CQXDataBase db;
+    if (!db.Connection(choice_.sourceFile) ||
+        !db.Open("select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
+                 {choice_.source}))
+      return false;
+    int at[7];
+    for (int i = 0; i < 7; ++i) at[i] = db.ColumnIndex(kTreeColumns[i].toUtf8().constData());
+    for (; !db.Eof(); db.MoveNext()) {
+      TreeRow row{db.StringAt(at[0]), db.StringAt(at[1]), db.StringAt(at[2]), db.StringAt(at[4])};
+      row.id = WToIUtf8(db.TextAt(at[3]));
+      const std::string_view upid = db.TextAt(at[5]);
+      row.noUpid = upid == "-1";
+      row.upid = WToIUtf8(upid);
+      row.flag = WToIUtf8(db.TextAt(at[6]));
+      tree_.push_back(std::move(row));
+    }
+    return !db.ReadFailed();
   }
+
+  QString Renamed(const QString& name) const { return renames_.value(name, name); }
   QString Parent(const QString& up) const {
     const QString parent = Renamed(up);
     return parent == choice_.source ? choice_.target : parent;
   }
+  // The same over the UTF-8 of stored names, as the rows are copied.
+  std::string_view RenamedUtf8(std::string_view name) const {
+    const auto found = renamesUtf8_.find(QByteArray::fromRawData(name.data(), static_cast<qsizetype>(name.size())));
+    if (found == renamesUtf8_.end()) return name;
+    return {found->constData(), static_cast<std::size_t>(found->size())};
+  }
+  std::string_view ParentUtf8(std::string_view up) const {
+    const std::string_view parent = RenamedUtf8(up);
+    return parent == std::string_view(sourceUtf8_.constData(), static_cast<std::size_t>(sourceUtf8_.size()))
+               ? std::string_view(targetUtf8_.constData(), static_cast<std::size_t>(targetUtf8_.size()))
+               : parent;
+  }
   void Progress(const char* format, int n, const QString& name) {
     if (progress_) progress_(QString::fromUtf8(format).arg(n).arg(name));
+  }
+  void Progress(const char* format, int n, std::string_view utf8) {
+    if (progress_) Progress(format, n, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
   }
 
   bool WriteTree(CTransaction& tx) {
     CPreparedWrite insert(
         tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )");
+    QSet<QString> issued;
+    issued.reserve(static_cast<qsizetype>(tree_.size()));
     int n = 0;
-    for (const Row& r : tree_) {
-      const QString& name = r[0];
+    for (const TreeRow& r : tree_) {
+      const QString& name = r.name;
       if (name == choice_.source) continue;
       QString newName = name;
-      if (targetNames_.count(name) || issued_.count(name))
-        newName = FreeIn(issued_, FreeIn(targetNames_, name));
-      renames_[name] = newName;
-      issued_.insert(newName);
-      const int id = WToI(r[3]) + maxId_;
-      const int upid = r[5] == QStringLiteral("-1") ? -1 : WToI(r[5]) + maxId_;
-      if (!insert.Exec({choice_.target, newName, r[1], Parent(r[2]), id, r[4], upid, WToI(r[6])}))
+      if (targetNames_.contains(name) || issued.contains(name))
+        newName = FreeIn(issued, FreeIn(targetNames_, name));
+      renames_.insert(name, newName);
+      issued.insert(newName);
+      const int id = r.id + maxId_;
+      const int upid = r.noUpid ? -1 : r.upid + maxId_;
+      if (!insert.Exec({choice_.target, newName, r.sex, Parent(r.up), id, r.upsex, upid, r.flag}))
         return false;
       Progress("族人基本信息 %1   %2", ++n, name);
     }
+    for (auto at = renames_.cbegin(); at != renames_.cend(); ++at)
+      if (at.key() != at.value()) renamesUtf8_.insert(at.key().toUtf8(), at.value().toUtf8());
     return true;
   }
 
-  bool WriteMembers(CTransaction& tx) {
-    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("info"), kMemberColumns));
-    int n = 0;
-    for (Row r : members_) {
-      const QString sourceName = r[0];
-      const QString up = r[2];
-      r[0] = Renamed(sourceName);
-      r[2] = Parent(up);
-      if (up == r[9]) r[9] = r[2];  // the father follows his new name
-      Progress("族人详细信息 %1   %2", ++n, sourceName);
-      if (!insert.Exec(RowArgs(choice_.target, kMemberColumns, r))) return false;
+  // Copies the rows of the source genealogy in `table` into the target, in
+  // the given order, each first given its new names by `rename` (which
+  // receives the row's texts by column and the row's number).
+  template <typename Rename>
+  Outcome CopyRows(CTransaction& tx, const char* table, const QStringList& columns, const char* order,
+                   Rename rename) {
+    CQXDataBase db;
+    if (!db.Connection(choice_.sourceFile) ||
+        !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
+                 {choice_.source}))
+      return Outcome::ReadFailed;
+    CPreparedWrite insert(tx, InsertStatement(QString::fromUtf8(table), columns));
+    std::vector<int> at;
+    std::vector<bool> number;
+    for (const QString& c : columns) {
+      at.push_back(db.ColumnIndex(c.toUtf8().constData()));
+      number.push_back(kNumberColumns.count(c) > 0);
     }
-    return true;
+    RunValueSlots values;
+    const QByteArray target = choice_.target.toUtf8();
+    values.StoreUtf8(0, {target.constData(), static_cast<std::size_t>(target.size())});
+    std::vector<std::string> texts(columns.size());
+    TextOfValue text;
+    int n = 0;
+    for (; !db.Eof(); db.MoveNext()) {
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        const std::string_view stored = db.TextAt(at[i]);
+        if (number[i])
+          StoreNumberOf(values, i + 1, stored);
+        else
+          texts[i].assign(text.Of(stored));
+      }
+      rename(texts, ++n);
+      for (std::size_t i = 0; i < at.size(); ++i)
+        if (!number[i]) values.StoreUtf8(i + 1, texts[i]);
+      if (!insert.Exec(values)) return Outcome::WriteFailed;
+    }
+    return db.ReadFailed() ? Outcome::ReadFailed : Outcome::Written;
   }
 
-  bool WriteSpouses(CTransaction& tx) {
-    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("wife"), kSpouseColumns));
-    int n = 0;
-    for (Row r : spouses_) {
-      r[1] = Renamed(r[1]);
-      Progress("族人配偶信息 %1   %2", ++n, r[1]);
-      if (!insert.Exec(RowArgs(choice_.target, kSpouseColumns, r))) return false;
-    }
-    return true;
+  Outcome WriteMembers(CTransaction& tx) {
+    // name, up and father by their places in kMemberColumns
+    return CopyRows(tx, "info", kMemberColumns, "order by gene, listnum ",
+                    [this](std::vector<std::string>& r, int n) {
+                      Progress("族人详细信息 %1   %2", n, r[0]);
+                      r[0] = RenamedUtf8(r[0]);
+                      const std::string up = r[2];
+                      r[2] = ParentUtf8(up);
+                      if (up == r[9]) r[9] = r[2];  // the father follows his new name
+                    });
+  }
+
+  Outcome WriteSpouses(CTransaction& tx) {
+    return CopyRows(tx, "wife", kSpouseColumns, "order by gene, listnum ",
+                    [this](std::vector<std::string>& r, int n) {
+                      r[1] = RenamedUtf8(r[1]);
+                      Progress("族人配偶信息 %1   %2", n, r[1]);
+                    });
   }
 
   const MergeChoice& choice_;
   const MergeProgress& progress_;
-  std::vector<Row> tree_, members_, spouses_;
-  std::set<QString> targetNames_;
-  std::set<QString> issued_;
-  std::map<QString, QString> renames_;
+  std::vector<TreeRow> tree_;
+  QSet<QString> targetNames_;
+  QHash<QString, QString> renames_;
+  // The renames that change a name, by the UTF-8 of the names.
+  QHash<QByteArray, QByteArray> renamesUtf8_;
+  const QByteArray sourceUtf8_ = choice_.source.toUtf8();
+  const QByteArray targetUtf8_ = choice_.target.toUtf8();
   int maxId_ = 0;
 };
 
@@ -240,6 +356,7 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   if (!db.Connection(choice.targetFile)) return ShowWriteFailure(), false;
   bool committed = false;
   bool changedElsewhere = false;
+  bool unreadable = false;
   {
     CTransaction tx(db);
     // Another copy of the program may have renamed or deleted the target
@@ -252,9 +369,17 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
         targetStored = !check.Eof();
     }
     changedElsewhere = targetStored && !*targetStored;
-    committed = targetStored && *targetStored && merge.Write(tx) && tx.Commit();
+    if (targetStored && *targetStored) {
+      const Merge::Outcome written = merge.Write(tx);
+      unreadable = written == Merge::Outcome::ReadFailed;
+      committed = written == Merge::Outcome::Written && tx.Commit();
+    }
   }
   db.Close();
+  if (unreadable) {
+    ShowUnreadableDatabase();
+    return false;
+  }
   if (changedElsewhere) NoteChangedElsewhere();
   if (!committed) ShowWriteFailure();
   return committed;
