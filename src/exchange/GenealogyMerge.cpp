@@ -11,6 +11,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "platform/Utf8Text.h"
 #include "platform/WorkingFolder.h"
 #include "store/NameChecks.h"
 #include "store/PreparedWrite.h"
@@ -72,12 +73,13 @@ bool IsAscii(std::string_view bytes) {
 
 // A stored value as the copy writes it: read as text (NULL as ""), and sent
 // back as the UTF-8 of that text, so bytes that are no UTF-8 are written as
-// U+FFFD. ASCII comes through unchanged and takes no trip through QString.
+// U+FFFD. Plain UTF-8 comes through unchanged and takes no trip through
+// QString.
 class TextOfValue {
  public:
   // Valid until the next call.
   std::string_view Of(std::string_view stored) {
-    if (IsAscii(stored)) return stored;
+    if (IsPlainUtf8(stored)) return stored;
     utf8_ = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toUtf8();
     return {utf8_.constData(), static_cast<std::size_t>(utf8_.size())};
   }
@@ -210,6 +212,7 @@ class Merge {
         tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )");
     QSet<QString> issued;
     issued.reserve(static_cast<qsizetype>(tree_.size()));
+    renames_.reserve(static_cast<qsizetype>(tree_.size()));
     int n = 0;
     for (const TreeRow& r : tree_) {
       const QString& name = r.name;
@@ -225,29 +228,33 @@ class Merge {
         return false;
       Progress("族人基本信息 %1   %2", ++n, name);
     }
+    renamesUtf8_.reserve(renames_.size());
     for (auto at = renames_.cbegin(); at != renames_.cend(); ++at)
       if (at.key() != at.value()) renamesUtf8_.insert(at.key().toUtf8(), at.value().toUtf8());
     return true;
   }
 
   // Copies the rows of the source genealogy in `table` into the target, in
-  // the given order, each first given its new names by `rename` (which
-  // receives the row's texts by column and the row's number).
+  // the given order, each first given its new names by `rename`, which
+  // receives the row's texts of the columns at `named` (by column, the
+  // others empty) and the row's number.
   template <typename Rename>
   Outcome CopyRows(CTransaction& tx, const char* table, const QStringList& columns, const char* order,
-                   Rename rename) {
+                   std::initializer_list<std::size_t> named, Rename rename) {
     CQXDataBase db;
     if (!db.Connection(choice_.sourceFile) ||
         !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
                  {choice_.source}))
       return Outcome::ReadFailed;
     CPreparedWrite insert(tx, InsertStatement(QString::fromUtf8(table), columns));
+    enum class Kind { Text, Number, Named };
     std::vector<int> at;
-    std::vector<bool> number;
+    std::vector<Kind> kinds;
     for (const QString& c : columns) {
       at.push_back(db.ColumnIndex(c.toUtf8().constData()));
-      number.push_back(kNumberColumns.count(c) > 0);
+      kinds.push_back(kNumberColumns.count(c) ? Kind::Number : Kind::Text);
     }
+    for (const std::size_t i : named) kinds[i] = Kind::Named;
     RunValueSlots values;
     const QByteArray target = choice_.target.toUtf8();
     values.StoreUtf8(0, {target.constData(), static_cast<std::size_t>(target.size())});
@@ -257,14 +264,14 @@ class Merge {
     for (; !db.Eof(); db.MoveNext()) {
       for (std::size_t i = 0; i < at.size(); ++i) {
         const std::string_view stored = db.TextAt(at[i]);
-        if (number[i])
-          StoreNumberOf(values, i + 1, stored);
-        else
-          texts[i].assign(text.Of(stored));
+        switch (kinds[i]) {
+          case Kind::Number: StoreNumberOf(values, i + 1, stored); break;
+          case Kind::Text: values.StoreUtf8(i + 1, text.Of(stored)); break;
+          case Kind::Named: texts[i].assign(text.Of(stored)); break;
+        }
       }
       rename(texts, ++n);
-      for (std::size_t i = 0; i < at.size(); ++i)
-        if (!number[i]) values.StoreUtf8(i + 1, texts[i]);
+      for (const std::size_t i : named) values.StoreUtf8(i + 1, texts[i]);
       if (!insert.Exec(values)) return Outcome::WriteFailed;
     }
     return db.ReadFailed() ? Outcome::ReadFailed : Outcome::Written;
@@ -272,7 +279,7 @@ class Merge {
 
   Outcome WriteMembers(CTransaction& tx) {
     // name, up and father by their places in kMemberColumns
-    return CopyRows(tx, "info", kMemberColumns, "order by gene, listnum ",
+    return CopyRows(tx, "info", kMemberColumns, "order by gene, listnum ", {0, 2, 9},
                     [this](std::vector<std::string>& r, int n) {
                       Progress("族人详细信息 %1   %2", n, r[0]);
                       r[0] = RenamedUtf8(r[0]);
@@ -283,7 +290,7 @@ class Merge {
   }
 
   Outcome WriteSpouses(CTransaction& tx) {
-    return CopyRows(tx, "wife", kSpouseColumns, "order by gene, listnum ",
+    return CopyRows(tx, "wife", kSpouseColumns, "order by gene, listnum ", {1},
                     [this](std::vector<std::string>& r, int n) {
                       r[1] = RenamedUtf8(r[1]);
                       Progress("族人配偶信息 %1   %2", n, r[1]);
