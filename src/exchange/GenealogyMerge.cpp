@@ -309,6 +309,31 @@ class Merge {
   int maxId_ = 0;
 };
 
+// The copy adds to every index of three tables at places all over them; in
+// the connection's small page cache the same pages would be written out and
+// read back again and again before the commit. The cache is as it was once
+// the unit has ended.
+class LargerPageCache {
+ public:
+  // db: connected to the file.
+  LargerPageCache(CQXDataBase& db, const QString& file) : db_(db) {
+    CQXDataBase read;
+    if (read.Connection(file) && read.Open("pragma cache_size") && !read.Eof())
+      was_ = read.GetString("cache_size");
+    read.Close();
+    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=-65536");
+  }
+  ~LargerPageCache() {
+    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=" + QString::number(WToI(was_)));
+  }
+  LargerPageCache(const LargerPageCache&) = delete;
+  LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+ private:
+  CQXDataBase& db_;
+  QString was_;
+};
+
 QString Absolute(const QString& file) { return QFileInfo(ResolvePath(file)).absoluteFilePath(); }
 
 }  // namespace
@@ -365,6 +390,7 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   bool changedElsewhere = false;
   bool unreadable = false;
   {
+    const LargerPageCache cache(db, choice.targetFile);
     CTransaction tx(db);
     // Another copy of the program may have renamed or deleted the target
     // since it was chosen: its members must not come back under the old name.
