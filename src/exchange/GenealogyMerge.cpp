@@ -118,8 +118,9 @@ struct TreeRow {
   int flag = 0;
 };
 
-// The source's member and spouse rows are not held: each is read, given its
-// new names and written in turn, in the order the rows are read.
+// The source's tree rows are read first (their names decide the renames);
+// its member and spouse rows are not held: each is read, given its new names
+// and written in turn, in the order the rows are read.
 class Merge {
  public:
   Merge(const MergeChoice& choice, const MergeProgress& progress)
@@ -278,7 +279,7 @@ class Merge {
   }
 
   Outcome WriteMembers(CTransaction& tx) {
-    // name, up and father by their places in kMemberColumns
+    // name (0), up (2) and father (9) of kMemberColumns
     return CopyRows(tx, "info", kMemberColumns, "order by gene, listnum ", {0, 2, 9},
                     [this](std::vector<std::string>& r, int n) {
                       Progress("族人详细信息 %1   %2", n, r[0]);
@@ -290,6 +291,7 @@ class Merge {
   }
 
   Outcome WriteSpouses(CTransaction& tx) {
+    // husband (1) of kSpouseColumns
     return CopyRows(tx, "wife", kSpouseColumns, "order by gene, listnum ", {1},
                     [this](std::vector<std::string>& r, int n) {
                       r[1] = RenamedUtf8(r[1]);
