@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/MessageService.h"
@@ -190,12 +191,12 @@ class Merge {
     return parent == choice_.source ? choice_.target : parent;
   }
   // The same over the UTF-8 of stored names, as the rows are copied.
-  std::string_view RenamedUtf8(std::string_view name) const {
-    const auto found = renamesUtf8_.find(QByteArray::fromRawData(name.data(), static_cast<qsizetype>(name.size())));
-    if (found == renamesUtf8_.end()) return name;
-    return {found->constData(), static_cast<std::size_t>(found->size())};
+  std::string_view RenamedUtf8(std::string_view name) {
+    key_.assign(name);
+    const auto found = renamesUtf8_.find(key_);
+    return found == renamesUtf8_.end() ? name : std::string_view(found->second);
   }
-  std::string_view ParentUtf8(std::string_view up) const {
+  std::string_view ParentUtf8(std::string_view up) {
     const std::string_view parent = RenamedUtf8(up);
     return parent == std::string_view(sourceUtf8_.constData(), static_cast<std::size_t>(sourceUtf8_.size()))
                ? std::string_view(targetUtf8_.constData(), static_cast<std::size_t>(targetUtf8_.size()))
@@ -221,7 +222,9 @@ class Merge {
       QString newName = name;
       if (targetNames_.contains(name) || issued.contains(name))
         newName = FreeIn(issued, FreeIn(targetNames_, name));
-      renames_.insert(name, newName);
+      // A name kept once may be changed by a later row of the same name,
+      // never the other way round: the last change is the name's.
+      if (newName != name) renames_.insert(name, newName);
       issued.insert(newName);
       const int id = r.id + maxId_;
       const int upid = r.noUpid ? -1 : r.upid + maxId_;
@@ -229,9 +232,9 @@ class Merge {
         return false;
       Progress("族人基本信息 %1   %2", ++n, name);
     }
-    renamesUtf8_.reserve(renames_.size());
+    renamesUtf8_.reserve(static_cast<std::size_t>(renames_.size()));
     for (auto at = renames_.cbegin(); at != renames_.cend(); ++at)
-      if (at.key() != at.value()) renamesUtf8_.insert(at.key().toUtf8(), at.value().toUtf8());
+      renamesUtf8_.emplace(at.key().toStdString(), at.value().toStdString());
     return true;
   }
 
@@ -303,9 +306,11 @@ class Merge {
   const MergeProgress& progress_;
   std::vector<TreeRow> tree_;
   QSet<QString> targetNames_;
+  // The names the merge changes.
   QHash<QString, QString> renames_;
-  // The renames that change a name, by the UTF-8 of the names.
-  QHash<QByteArray, QByteArray> renamesUtf8_;
+  // The same by their UTF-8, and the buffer a name is looked up in.
+  std::unordered_map<std::string, std::string> renamesUtf8_;
+  std::string key_;
   const QByteArray sourceUtf8_ = choice_.source.toUtf8();
   const QByteArray targetUtf8_ = choice_.target.toUtf8();
   int maxId_ = 0;
