@@ -34,6 +34,10 @@ const QStringList kSpouseColumns = {
     "name",  "husband", "marrylist", "gene", "listnum", "bdate", "date2", "father",
     "mother", "sename", "memo",      "brother", "sister", "ad",  "live",  "guan",
     "happy", "love",    "face",      "name2", "hight",  "weight", "study", "name1"};
+// Rows sent in one insert statement: fewer runs of a statement for the same
+// rows, well below SQLite's limit of places.
+constexpr int kTreeRowsPerStatement = 100;
+constexpr int kCopiedRowsPerStatement = 32;
 // Columns that hold numbers: bound as integers (an empty one as NULL).
 const std::set<QString> kNumberColumns = {"gene", "listnum", "marrylist"};
 
@@ -59,11 +63,6 @@ std::optional<bool> HasGenealogy(const QString& file, const QString& name) {
   if (!ReadRows(file, "select name from tre where bname=? limit 1", {name}, {"name"}, &rows))
     return std::nullopt;
   return !rows.empty();
-}
-
-QString InsertStatement(const QString& table, const QStringList& columns) {
-  return QStringLiteral("insert into %1 (bname,%2) values (?%3)")
-      .arg(table, columns.join(u','), QStringLiteral(",?").repeated(columns.size()));
 }
 
 bool IsAscii(std::string_view bytes) {
@@ -210,8 +209,8 @@ class Merge {
   }
 
   bool WriteTree(CTransaction& tx) {
-    CPreparedWrite insert(
-        tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )");
+    CBatchInsert insert(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
+                        "(?,?,?,?,?,?,?,?)", kTreeRowsPerStatement);
     QSet<QString> issued;
     issued.reserve(static_cast<qsizetype>(tree_.size()));
     renames_.reserve(static_cast<qsizetype>(tree_.size()));
@@ -228,10 +227,11 @@ class Merge {
       issued.insert(newName);
       const int id = r.id + maxId_;
       const int upid = r.noUpid ? -1 : r.upid + maxId_;
-      if (!insert.Exec({choice_.target, newName, r.sex, Parent(r.up), id, r.upsex, upid, r.flag}))
+      if (!insert.Add({choice_.target, newName, r.sex, Parent(r.up), id, r.upsex, upid, r.flag}))
         return false;
       Progress("族人基本信息 %1   %2", ++n, name);
     }
+    if (!insert.Flush()) return false;
     renamesUtf8_.reserve(static_cast<std::size_t>(renames_.size()));
     for (auto at = renames_.cbegin(); at != renames_.cend(); ++at)
       renamesUtf8_.emplace(at.key().toStdString(), at.value().toStdString());
@@ -250,7 +250,8 @@ class Merge {
         !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
                  {choice_.source}))
       return Outcome::ReadFailed;
-    CPreparedWrite insert(tx, InsertStatement(QString::fromUtf8(table), columns));
+    CBatchInsert insert(tx, QStringLiteral("insert into %1 (bname,%2) values ").arg(QString::fromUtf8(table), columns.join(u',')),
+                        "(?" + QStringLiteral(",?").repeated(columns.size()) + ")", kCopiedRowsPerStatement);
     enum class Kind { Text, Number, Named };
     std::vector<int> at;
     std::vector<Kind> kinds;
@@ -259,26 +260,29 @@ class Merge {
       kinds.push_back(kNumberColumns.count(c) ? Kind::Number : Kind::Text);
     }
     for (const std::size_t i : named) kinds[i] = Kind::Named;
-    RunValueSlots values;
-    const QByteArray target = choice_.target.toUtf8();
-    values.StoreUtf8(0, {target.constData(), static_cast<std::size_t>(target.size())});
+    const QByteArray targetBytes = choice_.target.toUtf8();
+    const std::string_view target(targetBytes.constData(), static_cast<std::size_t>(targetBytes.size()));
     std::vector<std::string> texts(columns.size());
     TextOfValue text;
     int n = 0;
     for (; !db.Eof(); db.MoveNext()) {
-      for (std::size_t i = 0; i < at.size(); ++i) {
-        const std::string_view stored = db.TextAt(at[i]);
-        switch (kinds[i]) {
-          case Kind::Number: StoreNumberOf(values, i + 1, stored); break;
-          case Kind::Text: values.StoreUtf8(i + 1, text.Of(stored)); break;
-          case Kind::Named: texts[i].assign(text.Of(stored)); break;
+      const bool added = insert.AddStored([&](RunValueSlots& values, std::size_t first) {
+        values.StoreUtf8(first, target);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+          const std::string_view stored = db.TextAt(at[i]);
+          switch (kinds[i]) {
+            case Kind::Number: StoreNumberOf(values, first + i + 1, stored); break;
+            case Kind::Text: values.StoreUtf8(first + i + 1, text.Of(stored)); break;
+            case Kind::Named: texts[i].assign(text.Of(stored)); break;
+          }
         }
-      }
-      rename(texts, ++n);
-      for (const std::size_t i : named) values.StoreUtf8(i + 1, texts[i]);
-      if (!insert.Exec(values)) return Outcome::WriteFailed;
+        rename(texts, ++n);
+        for (const std::size_t i : named) values.StoreUtf8(first + i + 1, texts[i]);
+      });
+      if (!added) return Outcome::WriteFailed;
     }
-    return db.ReadFailed() ? Outcome::ReadFailed : Outcome::Written;
+    if (db.ReadFailed()) return Outcome::ReadFailed;
+    return insert.Flush() ? Outcome::Written : Outcome::WriteFailed;
   }
 
   Outcome WriteMembers(CTransaction& tx) {

@@ -174,6 +174,10 @@ QString CBatchInsert::Statement(int rows) const {
 bool CBatchInsert::Add(std::initializer_list<RunValue> values) {
   if (values.size() != placesPerRow_) return tx_.Fail();
   slots_.Store(static_cast<std::size_t>(held_) * placesPerRow_, values);
+  return RowAdded();
+}
+
+bool CBatchInsert::RowAdded() {
   if (++held_ < rowsPerStatement_) return true;
   if (!full_) full_ = std::make_unique<CPreparedWrite>(tx_, Statement(rowsPerStatement_));
   held_ = 0;

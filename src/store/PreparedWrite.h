@@ -100,12 +100,21 @@ class CBatchInsert {
   // Adds a row; sends the full statement once `rowsPerStatement` rows are
   // held. False when a statement failed.
   bool Add(std::initializer_list<RunValue> values);
+  // The same for a row whose values `fill` stores itself: it receives the
+  // slots and the place of the row's first value, and stores the row's
+  // values from there on.
+  template <typename Fill>
+  bool AddStored(Fill&& fill) {
+    fill(slots_, static_cast<std::size_t>(held_) * placesPerRow_);
+    return RowAdded();
+  }
   bool Flush();
   // Rows added and not yet sent.
   int Held() const { return held_; }
 
  private:
   QString Statement(int rows) const;
+  bool RowAdded();
 
   CTransaction& tx_;
   QString head_;
