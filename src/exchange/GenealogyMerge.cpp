@@ -250,8 +250,10 @@ class Merge {
         !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
                  {choice_.source}))
       return Outcome::ReadFailed;
-    CBatchInsert insert(tx, QStringLiteral("insert into %1 (bname,%2) values ").arg(QString::fromUtf8(table), columns.join(u',')),
-                        "(?" + QStringLiteral(",?").repeated(columns.size()) + ")", kCopiedRowsPerStatement);
+    const QString head =
+        QStringLiteral("insert into %1 (bname,%2) values ").arg(QString::fromUtf8(table), columns.join(u','));
+    CBatchInsert insert(tx, head, "(?" + QStringLiteral(",?").repeated(columns.size()) + ")",
+                        kCopiedRowsPerStatement);
     enum class Kind { Text, Number, Named };
     std::vector<int> at;
     std::vector<Kind> kinds;
