@@ -1,13 +1,12 @@
 #include "exchange/GenealogyMerge.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/MessageService.h"
@@ -105,13 +104,16 @@ void StoreNumberOf(RunValueSlots& values, std::size_t index, std::string_view st
 
 // The candidate with "*k" appended until the set does not hold it; the
 // marks pile up (X*1, X*1*2, ...).
-QString FreeIn(const QSet<QString>& taken, QString candidate) {
-  for (int k = 1; taken.contains(candidate); ++k) candidate += u'*' + QString::number(k);
+// Names are compared by their UTF-8, which is one to one with their text.
+using NameSet = std::unordered_set<std::string>;
+std::string FreeIn(const NameSet& taken, std::string candidate) {
+  for (int k = 1; taken.count(candidate); ++k) candidate += '*' + std::to_string(k);
   return candidate;
 }
 
 struct TreeRow {
-  QString name, sex, up, upsex;
+  QString name;  // for the name rule and the progress
+  std::string nameUtf8, sex, up, upsex;  // as written
   int id = 0;
   int upid = 0;
   bool noUpid = false;  // stored as "-1": stays -1
@@ -134,9 +136,9 @@ class Merge {
                  {"name"}, &targetRows) &&
         ReadRows(choice_.targetFile, "select max(id) as id  from tre where bname=? ",
                  {choice_.target}, {"id"}, &maxId);
-    targetNames_.reserve(static_cast<qsizetype>(targetRows.size()));
+    targetNames_.reserve(targetRows.size());
     for (const Row& r : targetRows)
-      if (r[0] != choice_.target) targetNames_.insert(r[0]);
+      if (r[0] != choice_.target) targetNames_.insert(r[0].toStdString());
     if (!maxId.empty()) maxId_ = WToI(maxId[0][0]);
     return read;
   }
@@ -170,10 +172,16 @@ class Merge {
         !db.Open("select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
                  {choice_.source}))
       return false;
+    TextOfValue text;
     int at[7];
     for (int i = 0; i < 7; ++i) at[i] = db.ColumnIndex(kTreeColumns[i].toUtf8().constData());
     for (; !db.Eof(); db.MoveNext()) {
-      TreeRow row{db.StringAt(at[0]), db.StringAt(at[1]), db.StringAt(at[2]), db.StringAt(at[4])};
+      TreeRow row;
+      row.name = db.StringAt(at[0]);
+      row.nameUtf8 = row.name.toStdString();
+      row.sex = text.Of(db.TextAt(at[1]));
+      row.up = text.Of(db.TextAt(at[2]));
+      row.upsex = text.Of(db.TextAt(at[4]));
       row.id = WToIUtf8(db.TextAt(at[3]));
       const std::string_view upid = db.TextAt(at[5]);
       row.noUpid = upid == "-1";
@@ -184,11 +192,6 @@ class Merge {
     return !db.ReadFailed();
   }
 
-  QString Renamed(const QString& name) const { return renames_.value(name, name); }
-  QString Parent(const QString& up) const {
-    const QString parent = Renamed(up);
-    return parent == choice_.source ? choice_.target : parent;
-  }
   // The same over the UTF-8 of stored names, as the rows are copied.
   std::string_view RenamedUtf8(std::string_view name) {
     key_.assign(name);
@@ -211,31 +214,37 @@ class Merge {
   bool WriteTree(CTransaction& tx) {
     CBatchInsert insert(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
                         "(?,?,?,?,?,?,?,?)", kTreeRowsPerStatement);
-    QSet<QString> issued;
-    issued.reserve(static_cast<qsizetype>(tree_.size()));
-    renames_.reserve(static_cast<qsizetype>(tree_.size()));
+    NameSet issued;
+    issued.reserve(tree_.size());
+    const std::string target = choice_.target.toStdString();
     int n = 0;
     for (const TreeRow& r : tree_) {
-      const QString& name = r.name;
-      if (name == choice_.source) continue;
-      QString newName = name;
-      if (targetNames_.contains(name) || issued.contains(name))
-        newName = FreeIn(issued, FreeIn(targetNames_, name));
-      // A name kept once may be changed by a later row of the same name,
-      // never the other way round: the last change is the name's.
-      if (newName != name) renames_.insert(name, newName);
-      issued.insert(newName);
+      if (r.name == choice_.source) continue;
+      std::string newName = r.nameUtf8;
+      if (targetNames_.count(newName) || issued.count(newName))
+        newName = FreeIn(issued, FreeIn(targetNames_, newName));
+      // The last name a row of the name was given is the name's.
+      if (newName != r.nameUtf8)
+        renamesUtf8_.insert_or_assign(r.nameUtf8, newName);
+      else
+        renamesUtf8_.erase(r.nameUtf8);
       const int id = r.id + maxId_;
       const int upid = r.noUpid ? -1 : r.upid + maxId_;
-      if (!insert.Add({choice_.target, newName, r.sex, Parent(r.up), id, r.upsex, upid, r.flag}))
-        return false;
-      Progress("族人基本信息 %1   %2", ++n, name);
+      const bool added = insert.AddStored([&](RunValueSlots& values, std::size_t first) {
+        values.StoreUtf8(first, target);
+        values.StoreUtf8(first + 1, newName);
+        values.StoreUtf8(first + 2, r.sex);
+        values.StoreUtf8(first + 3, ParentUtf8(r.up));
+        values.StoreNumber(first + 4, id);
+        values.StoreUtf8(first + 5, r.upsex);
+        values.StoreNumber(first + 6, upid);
+        values.StoreNumber(first + 7, r.flag);
+      });
+      if (!added) return false;
+      issued.insert(std::move(newName));
+      Progress("族人基本信息 %1   %2", ++n, r.name);
     }
-    if (!insert.Flush()) return false;
-    renamesUtf8_.reserve(static_cast<std::size_t>(renames_.size()));
-    for (auto at = renames_.cbegin(); at != renames_.cend(); ++at)
-      renamesUtf8_.emplace(at.key().toStdString(), at.value().toStdString());
-    return true;
+    return insert.Flush();
   }
 
   // Copies the rows of the source genealogy in `table` into the target, in
@@ -311,10 +320,8 @@ class Merge {
   const MergeChoice& choice_;
   const MergeProgress& progress_;
   std::vector<TreeRow> tree_;
-  QSet<QString> targetNames_;
-  // The names the merge changes.
-  QHash<QString, QString> renames_;
-  // The same by their UTF-8, and the buffer a name is looked up in.
+  NameSet targetNames_;
+  // The names the merge changes, and the buffer a name is looked up in.
   std::unordered_map<std::string, std::string> renamesUtf8_;
   std::string key_;
   const QByteArray sourceUtf8_ = choice_.source.toUtf8();
