@@ -12,6 +12,7 @@
 // benchmark run it alone (--benchmark_filter) with CLANBOOK_BENCH_DATA set,
 // so the generated genealogy is made by an earlier process.
 #include <QFile>
+#include <cstdlib>
 
 #include "BenchSupport.h"
 #include "exchange/GenealogyMerge.h"
@@ -202,8 +203,10 @@ void BM_MergeGenealogies(benchmark::State& state) {
     state.PauseTiming();
     if (data.GenealogyName() != "目标") state.SkipWithError("the target was not opened");
     CloseImported(data);
+    if (const char* keep = std::getenv("CLANBOOK_BENCH_KEEP_MERGED")) QFile::copy(file, keep);
     state.ResumeTiming();
   }
+  state.counters["peak_MiB"] = PeakResidentKiB() / 1024.0;
 }
 
 // The source's rows copied under the target's name, the tree ids past the

@@ -1,12 +1,17 @@
 #include "exchange/GenealogyMerge.h"
 
 #include <QFileInfo>
-#include <map>
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "platform/Utf8Text.h"
 #include "platform/WorkingFolder.h"
 #include "store/NameChecks.h"
 #include "store/PreparedWrite.h"
@@ -28,6 +33,10 @@ const QStringList kSpouseColumns = {
     "name",  "husband", "marrylist", "gene", "listnum", "bdate", "date2", "father",
     "mother", "sename", "memo",      "brother", "sister", "ad",  "live",  "guan",
     "happy", "love",    "face",      "name2", "hight",  "weight", "study", "name1"};
+// Rows sent in one insert statement: fewer runs of a statement for the same
+// rows, well below SQLite's limit of places.
+constexpr int kTreeRowsPerStatement = 100;
+constexpr int kCopiedRowsPerStatement = 32;
 // Columns that hold numbers: bound as integers (an empty one as NULL).
 const std::set<QString> kNumberColumns = {"gene", "listnum", "marrylist"};
 
@@ -55,135 +64,294 @@ std::optional<bool> HasGenealogy(const QString& file, const QString& name) {
   return !rows.empty();
 }
 
-QString InsertStatement(const QString& table, const QStringList& columns) {
-  return QStringLiteral("insert into %1 (bname,%2) values (?%3)")
-      .arg(table, columns.join(u','), QStringLiteral(",?").repeated(columns.size()));
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
-SqlArgs RowArgs(const QString& genealogy, const QStringList& columns, const Row& row) {
-  SqlArgs args{genealogy};
-  for (qsizetype i = 0; i < columns.size(); ++i)
-    args.push_back(kNumberColumns.count(columns[i]) ? SqlValue::Number(row[i]) : SqlValue(row[i]));
-  return args;
+// A stored value as the copy writes it: read as text (NULL as ""), and sent
+// back as the UTF-8 of that text, so bytes that are no UTF-8 are written as
+// U+FFFD. Plain UTF-8 comes through unchanged and takes no trip through
+// QString.
+class TextOfValue {
+ public:
+  // Valid until the next call.
+  std::string_view Of(std::string_view stored) {
+    if (IsPlainUtf8(stored)) return stored;
+    utf8_ = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())).toUtf8();
+    return {utf8_.constData(), static_cast<std::size_t>(utf8_.size())};
+  }
+
+ private:
+  QByteArray utf8_;
+};
+
+// SqlValue::Number of the value's text: NULL for a blank one, else its
+// leading number.
+void StoreNumberOf(RunValueSlots& values, std::size_t index, std::string_view stored) {
+  if (!IsAscii(stored)) {
+    const QString text = QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+    if (text.trimmed().isEmpty()) return values.StoreNull(index);
+    return values.StoreNumber(index, WToI64(text));
+  }
+  // QChar::isSpace over ASCII: the blank and \t..\r.
+  const bool blank = std::all_of(stored.begin(), stored.end(),
+                                 [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+  if (blank) return values.StoreNull(index);
+  values.StoreNumber(index, WToI64Utf8(stored));
 }
 
 // The candidate with "*k" appended until the set does not hold it; the
 // marks pile up (X*1, X*1*2, ...).
-QString FreeIn(const std::set<QString>& taken, QString candidate) {
-  for (int k = 1; taken.count(candidate); ++k) candidate += u'*' + QString::number(k);
+// Names are compared by their UTF-8, which is one to one with their text.
+using NameSet = std::unordered_set<std::string>;
+std::string FreeIn(const NameSet& taken, std::string candidate) {
+  for (int k = 1; taken.count(candidate); ++k) candidate += '*' + std::to_string(k);
   return candidate;
 }
 
+struct TreeRow {
+  QString name;  // for the name rule and the progress
+  std::string nameUtf8, sex, up, upsex;  // as written
+  int id = 0;
+  int upid = 0;
+  bool noUpid = false;  // stored as "-1": stays -1
+  int flag = 0;
+};
+
+// The source's tree rows are read first (their names decide the renames);
+// its member and spouse rows are not held: each is read, given its new names
+// and written in turn, in the order the rows are read.
 class Merge {
  public:
   Merge(const MergeChoice& choice, const MergeProgress& progress)
       : choice_(choice), progress_(progress) {}
 
   bool Load() {
-    const QString& src = choice_.sourceFile;
     std::vector<Row> targetRows, maxId;
-    const bool read =
-        ReadRows(src, "select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
-                 {choice_.source}, kTreeColumns, &tree_) &&
-        ReadRows(src, "select " + kMemberColumns.join(u',') +
-                          " from info where bname=? order by gene, listnum ",
-                 {choice_.source}, kMemberColumns, &members_) &&
-        ReadRows(src, "select " + kSpouseColumns.join(u',') +
-                          " from wife where bname=? order by gene, listnum ",
-                 {choice_.source}, kSpouseColumns, &spouses_) &&
+    const bool read = LoadTree() &&
         // Every stored name of the target counts as taken, hidden ones too.
         ReadRows(choice_.targetFile, "select name from tre where bname=? ", {choice_.target},
                  {"name"}, &targetRows) &&
         ReadRows(choice_.targetFile, "select max(id) as id  from tre where bname=? ",
                  {choice_.target}, {"id"}, &maxId);
+    targetNames_.reserve(targetRows.size());
     for (const Row& r : targetRows)
-      if (r[0] != choice_.target) targetNames_.insert(r[0]);
+      if (r[0] != choice_.target) targetNames_.insert(r[0].toStdString());
     if (!maxId.empty()) maxId_ = WToI(maxId[0][0]);
     return read;
   }
 
-  bool Write(CTransaction& tx) {
-    return WriteTree(tx) && WriteMembers(tx) && WriteSpouses(tx);
+  enum class Outcome { Written, WriteFailed, ReadFailed };
+
+  Outcome Write(CTransaction& tx) {
+    if (!WriteTree(tx)) return Outcome::WriteFailed;
+    for (const bool members : {true, false}) {
+      if (const Outcome copied = members ? WriteMembers(tx) : WriteSpouses(tx); copied != Outcome::Written)
+        return copied;
+    }
+    return Outcome::Written;
   }
 
   // The refusal of the first source member whose name breaks the name rule
   // of the target genealogy, with the name; empty when every name passes.
   QString NameRefusal() const {
-    for (const Row& r : tree_) {
-      if (r[0] == choice_.source) continue;
-      if (const QString refusal = MemberNameRefusal(r[0], choice_.target); !refusal.isEmpty())
-        return refusal + QStringLiteral("：") + r[0];
+    for (const TreeRow& r : tree_) {
+      if (r.name == choice_.source) continue;
+      if (const QString refusal = MemberNameRefusal(r.name, choice_.target); !refusal.isEmpty())
+        return refusal + QStringLiteral("：") + r.name;
     }
     return {};
   }
 
  private:
-  QString Renamed(const QString& name) const {
-    const auto found = renames_.find(name);
-    return found != renames_.end() ? found->second : name;
+  bool LoadTree() {
+    CQXDataBase db;
+    if (!db.Connection(choice_.sourceFile) ||
+        !db.Open("select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
+                 {choice_.source}))
+      return false;
+    TextOfValue text;
+    int at[7];
+    for (int i = 0; i < 7; ++i) at[i] = db.ColumnIndex(kTreeColumns[i].toUtf8().constData());
+    for (; !db.Eof(); db.MoveNext()) {
+      TreeRow row;
+      row.name = db.StringAt(at[0]);
+      row.nameUtf8 = row.name.toStdString();
+      row.sex = text.Of(db.TextAt(at[1]));
+      row.up = text.Of(db.TextAt(at[2]));
+      row.upsex = text.Of(db.TextAt(at[4]));
+      row.id = WToIUtf8(db.TextAt(at[3]));
+      const std::string_view upid = db.TextAt(at[5]);
+      row.noUpid = upid == "-1";
+      row.upid = WToIUtf8(upid);
+      row.flag = WToIUtf8(db.TextAt(at[6]));
+      tree_.push_back(std::move(row));
+    }
+    return !db.ReadFailed();
   }
-  QString Parent(const QString& up) const {
-    const QString parent = Renamed(up);
-    return parent == choice_.source ? choice_.target : parent;
+
+  // The same over the UTF-8 of stored names, as the rows are copied.
+  std::string_view RenamedUtf8(std::string_view name) {
+    key_.assign(name);
+    const auto found = renamesUtf8_.find(key_);
+    return found == renamesUtf8_.end() ? name : std::string_view(found->second);
+  }
+  std::string_view ParentUtf8(std::string_view up) {
+    const std::string_view parent = RenamedUtf8(up);
+    return parent == std::string_view(sourceUtf8_.constData(), static_cast<std::size_t>(sourceUtf8_.size()))
+               ? std::string_view(targetUtf8_.constData(), static_cast<std::size_t>(targetUtf8_.size()))
+               : parent;
   }
   void Progress(const char* format, int n, const QString& name) {
     if (progress_) progress_(QString::fromUtf8(format).arg(n).arg(name));
   }
+  void Progress(const char* format, int n, std::string_view utf8) {
+    if (progress_) Progress(format, n, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  }
 
   bool WriteTree(CTransaction& tx) {
-    CPreparedWrite insert(
-        tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,? )");
+    CBatchInsert insert(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
+                        "(?,?,?,?,?,?,?,?)", kTreeRowsPerStatement);
+    NameSet issued;
+    issued.reserve(tree_.size());
+    const std::string target = choice_.target.toStdString();
     int n = 0;
-    for (const Row& r : tree_) {
-      const QString& name = r[0];
-      if (name == choice_.source) continue;
-      QString newName = name;
-      if (targetNames_.count(name) || issued_.count(name))
-        newName = FreeIn(issued_, FreeIn(targetNames_, name));
-      renames_[name] = newName;
-      issued_.insert(newName);
-      const int id = WToI(r[3]) + maxId_;
-      const int upid = r[5] == QStringLiteral("-1") ? -1 : WToI(r[5]) + maxId_;
-      if (!insert.Exec({choice_.target, newName, r[1], Parent(r[2]), id, r[4], upid, WToI(r[6])}))
-        return false;
-      Progress("族人基本信息 %1   %2", ++n, name);
+    for (const TreeRow& r : tree_) {
+      if (r.name == choice_.source) continue;
+      std::string newName = r.nameUtf8;
+      if (targetNames_.count(newName) || issued.count(newName))
+        newName = FreeIn(issued, FreeIn(targetNames_, newName));
+      // The last name a row of the name was given is the name's.
+      if (newName != r.nameUtf8)
+        renamesUtf8_.insert_or_assign(r.nameUtf8, newName);
+      else
+        renamesUtf8_.erase(r.nameUtf8);
+      const int id = r.id + maxId_;
+      const int upid = r.noUpid ? -1 : r.upid + maxId_;
+      const bool added = insert.AddStored([&](RunValueSlots& values, std::size_t first) {
+        values.StoreUtf8(first, target);
+        values.StoreUtf8(first + 1, newName);
+        values.StoreUtf8(first + 2, r.sex);
+        values.StoreUtf8(first + 3, ParentUtf8(r.up));
+        values.StoreNumber(first + 4, id);
+        values.StoreUtf8(first + 5, r.upsex);
+        values.StoreNumber(first + 6, upid);
+        values.StoreNumber(first + 7, r.flag);
+      });
+      if (!added) return false;
+      issued.insert(std::move(newName));
+      Progress("族人基本信息 %1   %2", ++n, r.name);
     }
-    return true;
+    return insert.Flush();
   }
 
-  bool WriteMembers(CTransaction& tx) {
-    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("info"), kMemberColumns));
-    int n = 0;
-    for (Row r : members_) {
-      const QString sourceName = r[0];
-      const QString up = r[2];
-      r[0] = Renamed(sourceName);
-      r[2] = Parent(up);
-      if (up == r[9]) r[9] = r[2];  // the father follows his new name
-      Progress("族人详细信息 %1   %2", ++n, sourceName);
-      if (!insert.Exec(RowArgs(choice_.target, kMemberColumns, r))) return false;
+  // Copies the rows of the source genealogy in `table` into the target, in
+  // the given order, each first given its new names by `rename`, which
+  // receives the row's texts of the columns at `named` (by column, the
+  // others empty) and the row's number.
+  template <typename Rename>
+  Outcome CopyRows(CTransaction& tx, const char* table, const QStringList& columns, const char* order,
+                   std::initializer_list<std::size_t> named, Rename rename) {
+    CQXDataBase db;
+    if (!db.Connection(choice_.sourceFile) ||
+        !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
+                 {choice_.source}))
+      return Outcome::ReadFailed;
+    const QString head =
+        QStringLiteral("insert into %1 (bname,%2) values ").arg(QString::fromUtf8(table), columns.join(u','));
+    CBatchInsert insert(tx, head, "(?" + QStringLiteral(",?").repeated(columns.size()) + ")",
+                        kCopiedRowsPerStatement);
+    enum class Kind { Text, Number, Named };
+    std::vector<int> at;
+    std::vector<Kind> kinds;
+    for (const QString& c : columns) {
+      at.push_back(db.ColumnIndex(c.toUtf8().constData()));
+      kinds.push_back(kNumberColumns.count(c) ? Kind::Number : Kind::Text);
     }
-    return true;
+    for (const std::size_t i : named) kinds[i] = Kind::Named;
+    const QByteArray targetBytes = choice_.target.toUtf8();
+    const std::string_view target(targetBytes.constData(), static_cast<std::size_t>(targetBytes.size()));
+    std::vector<std::string> texts(columns.size());
+    TextOfValue text;
+    int n = 0;
+    for (; !db.Eof(); db.MoveNext()) {
+      const bool added = insert.AddStored([&](RunValueSlots& values, std::size_t first) {
+        values.StoreUtf8(first, target);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+          const std::string_view stored = db.TextAt(at[i]);
+          switch (kinds[i]) {
+            case Kind::Number: StoreNumberOf(values, first + i + 1, stored); break;
+            case Kind::Text: values.StoreUtf8(first + i + 1, text.Of(stored)); break;
+            case Kind::Named: texts[i].assign(text.Of(stored)); break;
+          }
+        }
+        rename(texts, ++n);
+        for (const std::size_t i : named) values.StoreUtf8(first + i + 1, texts[i]);
+      });
+      if (!added) return Outcome::WriteFailed;
+    }
+    if (db.ReadFailed()) return Outcome::ReadFailed;
+    return insert.Flush() ? Outcome::Written : Outcome::WriteFailed;
   }
 
-  bool WriteSpouses(CTransaction& tx) {
-    CPreparedWrite insert(tx, InsertStatement(QStringLiteral("wife"), kSpouseColumns));
-    int n = 0;
-    for (Row r : spouses_) {
-      r[1] = Renamed(r[1]);
-      Progress("族人配偶信息 %1   %2", ++n, r[1]);
-      if (!insert.Exec(RowArgs(choice_.target, kSpouseColumns, r))) return false;
-    }
-    return true;
+  Outcome WriteMembers(CTransaction& tx) {
+    // name (0), up (2) and father (9) of kMemberColumns
+    return CopyRows(tx, "info", kMemberColumns, "order by gene, listnum ", {0, 2, 9},
+                    [this](std::vector<std::string>& r, int n) {
+                      Progress("族人详细信息 %1   %2", n, r[0]);
+                      r[0] = RenamedUtf8(r[0]);
+                      const std::string up = r[2];
+                      r[2] = ParentUtf8(up);
+                      if (up == r[9]) r[9] = r[2];  // the father follows his new name
+                    });
+  }
+
+  Outcome WriteSpouses(CTransaction& tx) {
+    // husband (1) of kSpouseColumns
+    return CopyRows(tx, "wife", kSpouseColumns, "order by gene, listnum ", {1},
+                    [this](std::vector<std::string>& r, int n) {
+                      r[1] = RenamedUtf8(r[1]);
+                      Progress("族人配偶信息 %1   %2", n, r[1]);
+                    });
   }
 
   const MergeChoice& choice_;
   const MergeProgress& progress_;
-  std::vector<Row> tree_, members_, spouses_;
-  std::set<QString> targetNames_;
-  std::set<QString> issued_;
-  std::map<QString, QString> renames_;
+  std::vector<TreeRow> tree_;
+  NameSet targetNames_;
+  // The names the merge changes, and the buffer a name is looked up in.
+  std::unordered_map<std::string, std::string> renamesUtf8_;
+  std::string key_;
+  const QByteArray sourceUtf8_ = choice_.source.toUtf8();
+  const QByteArray targetUtf8_ = choice_.target.toUtf8();
   int maxId_ = 0;
+};
+
+// The copy adds to every index of three tables at places all over them; in
+// the connection's small page cache the same pages would be written out and
+// read back again and again before the commit. The cache is as it was once
+// the unit has ended.
+class LargerPageCache {
+ public:
+  // db: connected to the file.
+  LargerPageCache(CQXDataBase& db, const QString& file) : db_(db) {
+    CQXDataBase read;
+    if (read.Connection(file) && read.Open("pragma cache_size") && !read.Eof())
+      was_ = read.GetString("cache_size");
+    read.Close();
+    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=-65536");
+  }
+  ~LargerPageCache() {
+    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=" + QString::number(WToI(was_)));
+  }
+  LargerPageCache(const LargerPageCache&) = delete;
+  LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+ private:
+  CQXDataBase& db_;
+  QString was_;
 };
 
 QString Absolute(const QString& file) { return QFileInfo(ResolvePath(file)).absoluteFilePath(); }
@@ -240,7 +408,9 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   if (!db.Connection(choice.targetFile)) return ShowWriteFailure(), false;
   bool committed = false;
   bool changedElsewhere = false;
+  bool unreadable = false;
   {
+    const LargerPageCache cache(db, choice.targetFile);
     CTransaction tx(db);
     // Another copy of the program may have renamed or deleted the target
     // since it was chosen: its members must not come back under the old name.
@@ -252,9 +422,17 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
         targetStored = !check.Eof();
     }
     changedElsewhere = targetStored && !*targetStored;
-    committed = targetStored && *targetStored && merge.Write(tx) && tx.Commit();
+    if (targetStored && *targetStored) {
+      const Merge::Outcome written = merge.Write(tx);
+      unreadable = written == Merge::Outcome::ReadFailed;
+      committed = written == Merge::Outcome::Written && tx.Commit();
+    }
   }
   db.Close();
+  if (unreadable) {
+    ShowUnreadableDatabase();
+    return false;
+  }
   if (changedElsewhere) NoteChangedElsewhere();
   if (!committed) ShowWriteFailure();
   return committed;

@@ -38,10 +38,12 @@ long long WToI64(const QString& text) {
   return LeadingNumber(text, [](QChar c) { return static_cast<char32_t>(c.unicode()); });
 }
 
-int WToIUtf8(std::string_view utf8) {
+long long WToI64Utf8(std::string_view utf8) {
   // Every byte of a multi-byte character is above 0x7f, so none of them
   // reads as a blank, a sign or a digit.
-  return ClampToInt(LeadingNumber(utf8, [](char c) { return static_cast<char32_t>(static_cast<unsigned char>(c)); }));
+  return LeadingNumber(utf8, [](char c) { return static_cast<char32_t>(static_cast<unsigned char>(c)); });
 }
+
+int WToIUtf8(std::string_view utf8) { return ClampToInt(WToI64Utf8(utf8)); }
 
 int WToI(const QString& text) { return ClampToInt(WToI64(text)); }

@@ -10,3 +10,4 @@ int WToI(const QString& text);
 long long WToI64(const QString& text);
 // The same over UTF-8 bytes (stored texts read in place).
 int WToIUtf8(std::string_view utf8);
+long long WToI64Utf8(std::string_view utf8);

@@ -76,6 +76,20 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
   }
 }
 
+void RunValueSlots::StoreUtf8(std::size_t index, std::string_view utf8) {
+  Slot& slot = At(index);
+  slot.kind = Slot::Kind::Text;
+  slot.Assign(utf8.data(), utf8.size());
+}
+
+void RunValueSlots::StoreNumber(std::size_t index, std::int64_t number) {
+  Slot& slot = At(index);
+  slot.kind = Slot::Kind::Number;
+  slot.number = number;
+}
+
+void RunValueSlots::StoreNull(std::size_t index) { At(index).kind = Slot::Kind::Null; }
+
 bool RunValueSlots::Bind(sqlite3_stmt* stmt, std::size_t count) const {
   if (count > slots_.size()) return false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -160,6 +174,10 @@ QString CBatchInsert::Statement(int rows) const {
 bool CBatchInsert::Add(std::initializer_list<RunValue> values) {
   if (values.size() != placesPerRow_) return tx_.Fail();
   slots_.Store(static_cast<std::size_t>(held_) * placesPerRow_, values);
+  return RowAdded();
+}
+
+bool CBatchInsert::RowAdded() {
   if (++held_ < rowsPerStatement_) return true;
   if (!full_) full_ = std::make_unique<CPreparedWrite>(tx_, Statement(rowsPerStatement_));
   held_ = 0;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/SqlValue.h"
@@ -38,6 +39,11 @@ class RunValueSlots {
  public:
   // Copies the values into the slots from `first` (0-based) on.
   void Store(std::size_t first, std::initializer_list<RunValue> values);
+  // One slot at a time, for rows whose values are worked out in a loop:
+  // UTF-8 bytes (copied), a number, NULL.
+  void StoreUtf8(std::size_t index, std::string_view utf8);
+  void StoreNumber(std::size_t index, std::int64_t number);
+  void StoreNull(std::size_t index);
   // Binds slots [0, count) to the statement's places 1..count, in place.
   bool Bind(sqlite3_stmt* stmt, std::size_t count) const;
 
@@ -94,12 +100,21 @@ class CBatchInsert {
   // Adds a row; sends the full statement once `rowsPerStatement` rows are
   // held. False when a statement failed.
   bool Add(std::initializer_list<RunValue> values);
+  // The same for a row whose values `fill` stores itself: it receives the
+  // slots and the place of the row's first value, and stores the row's
+  // values from there on.
+  template <typename Fill>
+  bool AddStored(Fill&& fill) {
+    fill(slots_, static_cast<std::size_t>(held_) * placesPerRow_);
+    return RowAdded();
+  }
   bool Flush();
   // Rows added and not yet sent.
   int Held() const { return held_; }
 
  private:
   QString Statement(int rows) const;
+  bool RowAdded();
 
   CTransaction& tx_;
   QString head_;

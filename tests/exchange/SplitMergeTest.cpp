@@ -167,6 +167,70 @@ TEST_F(GenealogyMergeTest, ShiftsIdsRenamesTakenNamesAndTheChildrenFollow) {
   EXPECT_EQ(Rows("tre", "王氏"), 0);
 }
 
+// What reading a value as text and binding it back has always written: NULL
+// as '', a number in a text column as its digits, a number column's text as
+// its leading number (a blank one as NULL), bytes that are no UTF-8 as Qt
+// reads them.
+TEST_F(GenealogyMergeTest, CopiesEveryValueAsItsTextAndNumbersByTheirLeadingDigits) {
+  t.Exec("update info set memo=NULL, bdate=1900, ad=x'e99988ff41', sename='陈' where name='陈乙'");
+  t.Exec("update info set listnum='  ', gene=' 4代' where name='陈丙'");
+  t.Exec("update wife set memo=x'c0af41', listnum='2x', mother=NULL where name='李氏'");
+  const QString cacheBefore = TargetValue("select cache_size as v from pragma_cache_size()");
+  ASSERT_TRUE(MergeGenealogies(Choice()));
+  auto asRead = [](const char* bytes) { return QString::fromUtf8(bytes).toUtf8().toHex().toUpper(); };
+  EXPECT_EQ(TargetValue("select typeof(memo)||'|'||typeof(bdate)||bdate||'|'||hex(ad)||'|'||sename as v "
+                        "from info where bname='王氏' and name='陈乙'"),
+            "text|text1900|" + asRead("\xe9\x99\x88\xff" "A") + "|陈");
+  EXPECT_EQ(TargetValue("select typeof(listnum)||'|'||typeof(gene)||gene||'|'||up as v from info "
+                        "where bname='王氏' and name='陈丙'"),
+            "null|integer4|陈甲*1*2");
+  EXPECT_EQ(TargetValue("select hex(memo)||'|'||typeof(listnum)||listnum||'|'||typeof(mother) as v from wife "
+                        "where bname='王氏'"),
+            asRead("\xc0\xaf" "A") + "|integer2|text");
+  // The page cache of the target's connection is as it was.
+  EXPECT_EQ(TargetValue("select cache_size as v from pragma_cache_size()"), cacheBefore);
+}
+
+// Members that sort alike (same generation and birth order) reach the target
+// in the order the source's rows are read, one after another.
+TEST_F(GenealogyMergeTest, RowsReachTheTargetInTheOrderTheSourceIsRead) {
+  const std::pair<const char*, int> added[] = {{"陈戊", 14}, {"陈丁", 11}, {"陈己", 13}, {"陈庚", 12}};
+  for (const auto& [name, id] : added) t.Add({.name = name, .up = "陈父", .id = id, .upid = "1", .gene = "2"});
+  t.AddSpouse("陈丁", "赵氏", 1);
+  t.AddSpouse("陈乙", "钱氏", 1);
+  auto source = [&](const char* sql) {
+    return t.Value(sql).replace("陈甲", "陈甲*1*2");
+  };
+  const QString info = source("select group_concat(name) as v from "
+                              "(select name from info where bname='陈氏' order by gene, listnum)");
+  const QString wife = source("select group_concat(husband||name) as v from "
+                              "(select husband,name from wife where bname='陈氏' order by gene, listnum)");
+  const QString tre = source("select group_concat(name) as v from "
+                             "(select name from vtre where bname='陈氏' order by gene, id)");
+  // The progress names every row as it is written: a member by his name in
+  // the source, a spouse by her husband's name in the target.
+  QStringList expected;
+  auto add = [&](const char* format, const QString& names) {
+    int n = 0;
+    for (const QString& name : names.split(u','))
+      if (name != "陈氏") expected << QString::fromUtf8(format).arg(++n).arg(name);
+  };
+  add("族人基本信息 %1   %2", t.Value("select group_concat(name) as v from "
+                                       "(select name from vtre where bname='陈氏' order by gene, id)"));
+  add("族人详细信息 %1   %2", t.Value("select group_concat(name) as v from "
+                                       "(select name from info where bname='陈氏' order by gene, listnum)"));
+  add("族人配偶信息 %1   %2", source("select group_concat(husband) as v from "
+                                     "(select husband from wife where bname='陈氏' order by gene, listnum)"));
+  QStringList progress;
+  ASSERT_TRUE(MergeGenealogies(Choice(), [&](const QString& p) { progress << p; }));
+  EXPECT_EQ(progress, expected);
+  EXPECT_EQ(TargetValue("select group_concat(name) as v from (select name from info order by rowid)"), info);
+  EXPECT_EQ(TargetValue("select group_concat(husband||name) as v from (select husband,name from wife order by rowid)"),
+            wife);
+  EXPECT_EQ(TargetValue("select group_concat(name) as v from (select name from tre where rowid>3 order by rowid)"),
+            tre);
+}
+
 TEST_F(GenealogyMergeTest, IntoAnEmptyGenealogyIdsAndNamesStay) {
   Target("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values ('空谱','空谱','男','空谱',0,'男',-1,0)");
   ASSERT_TRUE(MergeGenealogies(Choice("空谱")));
