@@ -13,6 +13,7 @@
 #include "platform/NumberParse.h"
 #include "platform/Utf8Text.h"
 #include "platform/WorkingFolder.h"
+#include "store/BulkWriteCache.h"
 #include "store/NameChecks.h"
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
@@ -329,31 +330,6 @@ class Merge {
   int maxId_ = 0;
 };
 
-// The copy adds to every index of three tables at places all over them; in
-// the connection's small page cache the same pages would be written out and
-// read back again and again before the commit. The cache is as it was once
-// the unit has ended.
-class LargerPageCache {
- public:
-  // db: connected to the file.
-  LargerPageCache(CQXDataBase& db, const QString& file) : db_(db) {
-    CQXDataBase read;
-    if (read.Connection(file) && read.Open("pragma cache_size") && !read.Eof())
-      was_ = read.GetString("cache_size");
-    read.Close();
-    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=-65536");
-  }
-  ~LargerPageCache() {
-    if (!was_.isEmpty()) db_.ExecSQL("pragma cache_size=" + QString::number(WToI(was_)));
-  }
-  LargerPageCache(const LargerPageCache&) = delete;
-  LargerPageCache& operator=(const LargerPageCache&) = delete;
-
- private:
-  CQXDataBase& db_;
-  QString was_;
-};
-
 QString Absolute(const QString& file) { return QFileInfo(ResolvePath(file)).absoluteFilePath(); }
 
 }  // namespace
@@ -410,7 +386,9 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   bool changedElsewhere = false;
   bool unreadable = false;
   {
-    const LargerPageCache cache(db, choice.targetFile);
+    // The copy adds to every index of three tables at places all over them:
+    // a larger page cache keeps those pages in memory until the commit.
+    const CBulkWriteCache cache(db);
     CTransaction tx(db);
     // Another copy of the program may have renamed or deleted the target
     // since it was chosen: its members must not come back under the old name.
