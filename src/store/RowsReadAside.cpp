@@ -1,12 +1,12 @@
 #include "store/RowsReadAside.h"
 
-#include <QFile>
 #include <sqlite3.h>
 
 #include <cctype>
 #include <charconv>
 
 #include "store/QXDataBase.h"
+#include "store/ReadingConnection.h"
 #include "store/WriteChecks.h"
 
 namespace {
@@ -47,10 +47,8 @@ RowsReadAside::RowsReadAside(const QString& sql, const SqlArgs& args, std::vecto
   // Writes of an open transaction are seen on the shared connection only.
   if (!db.InTransaction()) {
     const QString path = CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db"));
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &own_,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(own_, CQXDataBase::CurrentBusyTimeout());
-      sqlite3_exec(own_, "pragma cache_size=-256", nullptr, nullptr, nullptr);
+    own_ = OpenReadingConnection(path, CQXDataBase::CurrentBusyTimeout());
+    if (own_) {
       if (sqlite3_prepare_v2(own_, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) !=
               SQLITE_OK ||
           !BindSqlArgs(stmt_, args)) {

@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "store/PackedRecords.h"
 #include "store/QXDataBase.h"
+#include "store/ReadingConnection.h"
 
 namespace {
 
@@ -66,16 +66,8 @@ void ReadRows(Cursor& cursor, SpouseRows& read) {
 // only the reading thread uses.
 class OwnConnectionCursor {
  public:
-  explicit OwnConnectionCursor(const QString& path) {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-      return;
-    sqlite3_busy_timeout(db_, 5000);
-    // One pass over the table reads each page once: a page cache of the
-    // default size would only hold memory the thread's heap keeps after.
-    sqlite3_exec(db_, "pragma cache_size=-256", nullptr, nullptr, nullptr);
-    opened_ = true;
-  }
+  OwnConnectionCursor(const QString& path, int busyMilliseconds)
+      : db_(OpenReadingConnection(path, busyMilliseconds)), opened_(db_ != nullptr) {}
   ~OwnConnectionCursor() {
     sqlite3_finalize(stmt_);
     sqlite3_close(db_);
@@ -216,9 +208,10 @@ std::future<SpouseRows> ReadSpouseRowsAside(const QString& genealogy) {
     return now.get_future();
   }
   const QString path = CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db"));
-  return std::async(std::launch::async, [path, genealogy] {
+  const int busy = CQXDataBase::CurrentBusyTimeout();
+  return std::async(std::launch::async, [path, genealogy, busy] {
     SpouseRows read;
-    OwnConnectionCursor cursor(path);
+    OwnConnectionCursor cursor(path, busy);
     if (cursor.Open(SpouseRowsSql(), genealogy)) ReadRows(cursor, read);
     return read;
   });

@@ -41,27 +41,9 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
-// Every value of every row as the connection's row loop reads it.
-std::vector<Seen> ReadByConnection(const QString& sql) {
-  std::vector<Seen> seen;
-  CQXDataBase db;
-  EXPECT_TRUE(db.Connection());
-  EXPECT_TRUE(db.Open(sql));
-  for (; !db.Eof(); db.MoveNext())
-    for (int column = 0; column < 3; ++column) {
-      std::array<char, 24> scratch;
-      Seen s;
-      s.type = std::string(db.TypeAt(column));
-      s.text = std::string(db.TextAt(column, s.type, scratch));
-      s.number = db.Int64At(column);
-      s.integer = db.IntAt(column);
-      seen.push_back(s);
-    }
-  EXPECT_FALSE(db.ReadFailed());
-  return seen;
-}
-
-std::vector<Seen> ReadAside(RowsReadAside& rows) {
+// Every value of every row, read through either reader's row loop.
+template <typename Rows>
+std::vector<Seen> ReadRows(Rows& rows) {
   std::vector<Seen> seen;
   for (; !rows.Eof(); rows.MoveNext())
     for (int column = 0; column < 3; ++column) {
@@ -73,8 +55,19 @@ std::vector<Seen> ReadAside(RowsReadAside& rows) {
       s.integer = rows.IntAt(column);
       seen.push_back(s);
     }
+  EXPECT_FALSE(rows.ReadFailed());
   return seen;
 }
+
+// As the connection's row loop reads them.
+std::vector<Seen> ReadByConnection(const QString& sql) {
+  CQXDataBase db;
+  EXPECT_TRUE(db.Connection());
+  EXPECT_TRUE(db.Open(sql));
+  return ReadRows(db);
+}
+
+std::vector<Seen> ReadAside(RowsReadAside& rows) { return ReadRows(rows); }
 
 TEST(RowsReadAsideTest, GivesTheValuesTheConnectionGives) {
   GenealogyTest t;
