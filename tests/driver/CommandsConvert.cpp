@@ -55,7 +55,7 @@ int EraName(DriverContext& context) {
   return kDriverOk;
 }
 
-DRIVER_COMMAND("era-year", "era-year YEAR", EraYear);
-DRIVER_COMMAND("era-name", "era-name DYNASTY NAME", EraName);
+DRIVER_COMMAND_WITHOUT_DATABASE("era-year", "era-year YEAR", EraYear);
+DRIVER_COMMAND_WITHOUT_DATABASE("era-name", "era-name DYNASTY NAME", EraName);
 
 }  // namespace

@@ -97,7 +97,7 @@ DRIVER_COMMAND("list", "list", List);
 DRIVER_COMMAND("rename", "rename OLD NEW", Rename);
 DRIVER_COMMAND("delete", "delete NAME", Delete);
 DRIVER_COMMAND("tree", "tree NAME [--plain]", Tree);
-DRIVER_COMMAND("numeral", "numeral N", Numeral);
+DRIVER_COMMAND_WITHOUT_DATABASE("numeral", "numeral N", Numeral);
 DRIVER_COMMAND("range", "range NAME", Range);
 DRIVER_COMMAND("generate", "generate NAME COUNT", Generate);
 

@@ -22,7 +22,7 @@ int Display(DriverContext& context) {
   return kDriverOk;
 }
 
-DRIVER_COMMAND("pinyin", "pinyin TEXT", Pinyin);
+DRIVER_COMMAND_WITHOUT_DATABASE("pinyin", "pinyin TEXT", Pinyin);
 DRIVER_COMMAND("display", "display TEXT", Display);
 
 }  // namespace

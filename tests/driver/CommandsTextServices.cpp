@@ -151,8 +151,8 @@ int Fields(DriverContext& context) {
   return kDriverOk;
 }
 
-DRIVER_COMMAND("numeral-forms", "numeral-forms N", NumeralForms);
-DRIVER_COMMAND("date-chinese", "date-chinese TEXT [LUOMA]", DateChinese);
+DRIVER_COMMAND_WITHOUT_DATABASE("numeral-forms", "numeral-forms N", NumeralForms);
+DRIVER_COMMAND_WITHOUT_DATABASE("date-chinese", "date-chinese TEXT [LUOMA]", DateChinese);
 DRIVER_COMMAND("kinship", "kinship GENEALOGY MEMBER", Kinship);
 DRIVER_COMMAND("fields", "fields GENEALOGY MEMBER", Fields);
 

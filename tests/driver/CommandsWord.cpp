@@ -54,12 +54,16 @@ int OutputFormMode(const QString& kind) {
   return 0;
 }
 
-// word-out GENEALOGY KIND OUT.docx [--select MEMBER] [KEY=VALUE...]: the
-// output as its dialog's button runs it, copied to OUT.docx and read back.
-// tree and generations are 家谱资料打印's; plain, rar, wife, su3, su5, gene
-// and rel the modes of 统谱家谱打印输出.
+// word-out GENEALOGY KIND OUT.docx [--select MEMBER] [--read-back] [KEY=VALUE...]:
+// the output as its dialog's button runs it, copied to OUT.docx. tree and
+// generations are 家谱资料打印's; plain, rar, wife, su3, su5, gene and rel the
+// modes of 统谱家谱打印输出. --read-back reads the written document again and
+// prints its paragraphs, tables and cells; without it the command costs what
+// the window's output costs (a whole-genealogy document read back holds its
+// whole XML tree in memory).
 int WordOut(DriverContext& context) {
   QStringList args = context.args;
+  const bool readBack = args.removeAll(QStringLiteral("--read-back")) > 0;
   QString member;
   bool selectGiven = false;
   const qsizetype select = args.indexOf(QStringLiteral("--select"));
@@ -114,6 +118,7 @@ int WordOut(DriverContext& context) {
     return kDriverFailed;
   }
   PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(written));
+  if (!readBack) return kDriverOk;
   const std::optional<DocxDocument> document = DocxDocument::Load(out);
   if (!document) {
     PrintLine(QStringLiteral("cannot read ") + out);
@@ -125,7 +130,7 @@ int WordOut(DriverContext& context) {
 
 DRIVER_COMMAND("word-out",
                "word-out GENEALOGY tree|generations|plain|rar|wife|su3|su5|gene|rel OUT.docx [--select MEMBER] "
-               "[KEY=VALUE...]",
+               "[--read-back] [KEY=VALUE...]",
                WordOut);
 
 // text-chart GENEALOGY MEMBER [输出排行=1] [输出日期=1]: 家谱世系图 of the member

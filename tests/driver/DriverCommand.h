@@ -16,7 +16,9 @@ using DriverFunction = std::function<int(DriverContext&)>;
 // Registers a command at static-initialisation time; every Commands*.cpp of
 // this folder declares its commands with DRIVER_COMMAND.
 struct DriverCommandRegistrar {
-  DriverCommandRegistrar(const char* name, const char* usage, DriverFunction fn);
+  enum class Database { Opened, Untouched };
+  DriverCommandRegistrar(const char* name, const char* usage, DriverFunction fn,
+                         Database database = Database::Opened);
 };
 
 #define DRIVER_CONCAT2(a, b) a##b
@@ -24,6 +26,12 @@ struct DriverCommandRegistrar {
 // __COUNTER__, not __LINE__: sources of one batch share a translation unit.
 #define DRIVER_COMMAND(name, usage, fn) \
   static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __COUNTER__)(name, usage, fn)
+// A command that reads neither the genealogy nor key.ini (a number, a date,
+// an era): it neither opens the database nor waits for the check of the whole
+// file, which takes seconds on a large genealogy.
+#define DRIVER_COMMAND_WITHOUT_DATABASE(name, usage, fn)                     \
+  static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __COUNTER__)( \
+      name, usage, fn, DriverCommandRegistrar::Database::Untouched)
 
 // Prints one UTF-8 line on standard output.
 void PrintLine(const QString& line);

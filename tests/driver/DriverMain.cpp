@@ -24,6 +24,7 @@ namespace {
 struct Entry {
   QString usage;
   DriverFunction fn;
+  DriverCommandRegistrar::Database database;
 };
 
 std::map<QString, Entry>& Commands() {
@@ -44,8 +45,8 @@ void PrintHelp() {
 }  // namespace
 
 DriverCommandRegistrar::DriverCommandRegistrar(const char* name, const char* usage,
-                                               DriverFunction fn) {
-  Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn)};
+                                               DriverFunction fn, Database database) {
+  Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn), database};
 }
 
 namespace {
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
   // one held by another program past the busy timeout says so. The file is
   // opened first: its check then runs while the application object and the
   // fonts are set up.
-  if (QFileInfo(DatabasePath()).isFile()) {
+  if (it->second.database == DriverCommandRegistrar::Database::Opened && QFileInfo(DatabasePath()).isFile()) {
     CQXDataBase db;
     if (!db.Connection()) {
       if (CQXDataBase::LastWriteWasBusy()) ShowWriteFailure();
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   LoadFontAliases();
 #ifdef DRIVER_HAVE_STORE
-  FinishPendingSettingsWrites();
+  if (it->second.database == DriverCommandRegistrar::Database::Opened) FinishPendingSettingsWrites();
 #endif
   int rc = it->second.fn(context);
   if (!PassCheckGate(nullptr)) rc = kDriverFailed;

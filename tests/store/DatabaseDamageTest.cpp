@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -182,6 +183,32 @@ TEST(DatabaseDamageTest, DriverCommandsRefuseABadFileUntouched) {
         EXPECT_EQ(ReadFileBytes(path + "-wal"), f.log);
       }
     }
+  }
+}
+
+// A command that reads no genealogy answers at once, whatever the database
+// file holds: it neither waits for the check of the whole file nor opens it
+// (the file and its log stay as they were).
+TEST(DatabaseDamageTest, CommandsThatReadNoGenealogyLeaveTheFileAlone) {
+  const FileAndLog logged = DatabaseWithLog();
+  const QByteArray cut = logged.file.left(logged.file.size() / 2 / 4096 * 4096);
+  const struct {
+    QStringList command;
+    const char* answer;
+  } commands[] = {{{"numeral", "21"}, "二一\n"},
+                  {{"date-chinese", "2000年05月31日"}, "二〇〇〇年五月三十一日\n"}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command.join(u' ').toStdString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("systeminfo.db");
+    WriteFileBytes(path, cut);
+    WriteFileBytes(path + "-wal", logged.log);
+    const ProcessOutput run = RunDriverIn(dir.path(), c.command);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QString::fromUtf8(c.answer));
+    EXPECT_EQ(ReadFileBytes(path), cut);
+    EXPECT_EQ(ReadFileBytes(path + "-wal"), logged.log);
+    EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
     const QString out = dir.filePath(QStringLiteral("%1.docx").arg(k.kind));
-    const ProcessOutput run = Driver({"word-out", "陈氏", k.kind, out, "--select", "陈父"});
+    const ProcessOutput run = Driver({"word-out", "--read-back", "陈氏", k.kind, out, "--select", "陈父"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(k.expected))) << run.out.toStdString();
     if (!python.isEmpty()) {
@@ -72,7 +72,7 @@ TEST_F(DriverWordModes, AFoundersFatherIsLeftBlankInTheTables) {
                 "cell=2|2|2|【陈甲】；父亲：陈父；配偶：；排行：1；生辰：~【末】 /陈乙；父亲：陈父；配偶：；排行：2；生辰：~【末】 /"}};
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
-    const ProcessOutput run = Driver({"word-out", "陈氏", k.kind, dir.filePath("t.docx"), "--select", "陈父"});
+    const ProcessOutput run = Driver({"word-out", "--read-back", "陈氏", k.kind, dir.filePath("t.docx"), "--select", "陈父"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(k.founder))) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(k.son))) << run.out.toStdString();
@@ -82,7 +82,7 @@ TEST_F(DriverWordModes, AFoundersFatherIsLeftBlankInTheTables) {
 
 TEST_F(DriverWordModes, TheControlsAreTypedByTheirLabels) {
   const ProcessOutput gene =
-      Driver({"word-out", "陈氏", "gene", dir.filePath("g.docx"), "起始世系=2", "模板表格数=3"});
+      Driver({"word-out", "--read-back", "陈氏", "gene", dir.filePath("g.docx"), "起始世系=2", "模板表格数=3"});
   ASSERT_EQ(gene.exitCode, 0) << gene.out.toStdString();
   // Two members of generation 2, each in a table of 3 + 2 columns.
   EXPECT_TRUE(gene.Lines().contains("tables=2")) << gene.out.toStdString();
@@ -94,7 +94,7 @@ TEST_F(DriverWordModes, TheControlsAreTypedByTheirLabels) {
   EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|模板表格数请填写数字")) << refused.out.toStdString();
 
   const ProcessOutput plain =
-      Driver({"word-out", "陈氏", "plain", dir.filePath("p.docx"), "CONTENT.IDC_LIVE=支系名称"});
+      Driver({"word-out", "--read-back", "陈氏", "plain", dir.filePath("p.docx"), "CONTENT.IDC_LIVE=支系名称"});
   ASSERT_EQ(plain.exitCode, 0) << plain.out.toStdString();
   EXPECT_TRUE(plain.Lines().contains("p=世: 2")) << plain.out.toStdString();
 

@@ -73,7 +73,7 @@ TEST_F(DriverWordSafety, EveryWordModeCarriesEveryCharacterOfTheData) {
   for (const auto& m : modes) {
     SCOPED_TRACE(m.kind);
     const ProcessOutput run =
-        Driver({"word-out", "陈氏", m.kind, dir.filePath(QStringLiteral("%1.docx").arg(m.kind)), "--select", kFather});
+        Driver({"word-out", "--read-back", "陈氏", m.kind, dir.filePath(QStringLiteral("%1.docx").arg(m.kind)), "--select", kFather});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     const QString text = run.Lines().filter(QRegularExpression("^(p|cell)=")).join(u'\n');
     for (const QString& name : m.names)
@@ -155,7 +155,7 @@ TEST_F(DriverWordSafety, TheWordFormsRefuseAGenerationOutOfRangeAndWriteNothing)
       }
     }
     const ProcessOutput taken =
-        Driver({"word-out", "陈氏", kind, dir.filePath("out.docx"), "起始世代=0", "结束世代=9999"});
+        Driver({"word-out", "--read-back", "陈氏", kind, dir.filePath("out.docx"), "起始世代=0", "结束世代=9999"});
     EXPECT_EQ(taken.exitCode, 0) << kind << "\n" << taken.out.toStdString();
     EXPECT_TRUE(taken.out.contains(QStringLiteral("陈父"))) << taken.out.toStdString();
     QFile::remove(dir.filePath("file/陈氏.docx"));
@@ -214,7 +214,7 @@ TEST_F(DriverWordSafety, ADocumentNestedTwoHundredThousandLevelsDeepIsReadBack) 
   ASSERT_TRUE(deep.has_value());
   ASSERT_TRUE(deep->Save(dir.filePath("res/temp_rel.docx")));
   ASSERT_EQ(Driver({"add-child", "陈氏", "陈氏", "陈父", "男"}).exitCode, 0);
-  const ProcessOutput run = Driver({"word-out", "陈氏", "rel", dir.filePath("out.docx")});
+  const ProcessOutput run = Driver({"word-out", "--read-back", "陈氏", "rel", dir.filePath("out.docx")});
   ASSERT_EQ(run.exitCode, 0) << run.out.right(2000).toStdString();
   EXPECT_TRUE(run.Lines().contains(QStringLiteral("p=深处"))) << run.out.right(2000).toStdString();
 }

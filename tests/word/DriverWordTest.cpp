@@ -27,7 +27,7 @@ TEST_F(DriverWord, TheTreeDocumentOfABranchCarriesHeadingsBiographiesAndThePhoto
   QDir(dir.path()).mkpath("in");
   WriteFileBytes(dir.filePath("in/default.jpg"), photo);
   ASSERT_EQ(Driver({"add-picture", "陈氏", "陈甲", dir.filePath("in/default.jpg")}).exitCode, 0);
-  const ProcessOutput out = Driver({"word-out", "陈氏", "tree", dir.filePath("out.docx"), "--select", "陈甲"});
+  const ProcessOutput out = Driver({"word-out", "--read-back", "陈氏", "tree", dir.filePath("out.docx"), "--select", "陈甲"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   const QStringList lines = out.Lines();
   EXPECT_EQ(lines.filter("p=").mid(0, 5), (QStringList{"p= 陈甲 二世", "p=    陈父长子。生一子，陈丙。", "p=", "p=",
@@ -41,7 +41,7 @@ TEST_F(DriverWord, TheTreeDocumentOfABranchCarriesHeadingsBiographiesAndThePhoto
 
 TEST_F(DriverWord, TheGenerationDocumentTakesTheDialogsControlsByLabel) {
   const ProcessOutput out =
-      Driver({"word-out", "陈氏", "generations", dir.filePath("g.docx"), "起始世代=2", "结束世代=2", "打印地址=1"});
+      Driver({"word-out", "--read-back", "陈氏", "generations", dir.filePath("g.docx"), "起始世代=2", "结束世代=2", "打印地址=1"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   EXPECT_EQ(out.Lines().filter("p="), (QStringList{"p=", "p=二世    陈甲   ", "p=", "p=        陈乙   ", "p="}))
       << out.out.toStdString();
