@@ -1,9 +1,8 @@
 #include "app/ExternalPrograms.h"
 
-#include <QFileDialog>
 #include <QProcess>
 
-#include "platform/WorkingFolder.h"
+#include "platform/dialog/FileChooser.h"
 
 namespace {
 ProcessStarter& Starter() {
@@ -29,7 +28,7 @@ ProcessStarter SetProcessStarter(ProcessStarter starter) {
 
 QString ChooseFileToOpen(QWidget* parent, const QString& filter) {
   if (Chooser()) return Chooser()(parent, filter);
-  return QFileDialog::getOpenFileName(parent, QString(), WorkingFolder(), filter);
+  return ChooseExistingFile(parent, QString(), filter);
 }
 
 OpenFileChooser SetOpenFileChooser(OpenFileChooser chooser) {

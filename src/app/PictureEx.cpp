@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <limits>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/dialog/DialogUnits.h"
 #include "shell/GifBlocks.h"
 
@@ -31,6 +32,7 @@ CPictureEx::CPictureEx(QWidget* parent) : QWidget(parent) {
 CPictureEx::~CPictureEx() { ClearPicture(); }
 
 bool CPictureEx::Load(const QString& fileName) {
+  if (IsDatabaseFileOrCompanion(fileName)) return false;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     qDebug().noquote() << QStringLiteral("Load (file): Error opening file %1").arg(fileName);

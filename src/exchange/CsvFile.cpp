@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/TextFileDecode.h"
 
 namespace {
@@ -95,6 +96,12 @@ std::vector<CsvRecord> ParseCsvText(const QString& text) {
 
 bool ReadCsvFileText(const QString& path, QString* text, QString* error) {
   text->clear();
+  // The database is no member file, and must not be opened beside its
+  // connection: it is refused as a file that is no text.
+  if (IsDatabaseFileOrCompanion(path)) {
+    if (error) *error = QStringLiteral("第1行,文件格式错误！");
+    return false;
+  }
   QFile file(path);
   if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("文件不存在：") + QFileInfo(path).fileName();

@@ -19,7 +19,7 @@ constexpr HeadingControls kPageHeadings{kPageBookName, kPageHallName, kPageFront
 // The sizes the pages are laid out with, in the window's order: millimetres
 // (a frame up to two metres, positions and margins within two metres either
 // way), points for the glyphs, counts for the rows and characters.
-constexpr double kLongest = 2000;
+constexpr double kLongest = kLongestFrameMillimetres;
 constexpr FormNumberRange kPageRanges[] = {
     {kPageBookNamePos, -kLongest, kLongest},    {kPageAddressPos, -kLongest, kLongest},
     {kPageFishTailPos, -kLongest, kLongest},    {kPageAddressFontSize, 1, 500},

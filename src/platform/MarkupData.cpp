@@ -11,6 +11,7 @@ static_assert(kMarks.size() <= kLastEscapedMarkupUnit - kFirstEscapedMarkupUnit 
 
 QString EscapeMarkupData(const QString& value) {
   QString out = value;
+  out.remove(QChar(0));
   for (QChar& c : out) {
     const char16_t unit = c.unicode();
     if (unit >= kFirstEscapedMarkupUnit && unit <= kLastEscapedMarkupUnit) {

@@ -21,6 +21,9 @@
 // escaped unit back into its plain glyph. A noncharacter U+FDD0..U+FDEF that
 // a value already holds becomes U+FFFD, so it cannot pose as an escaped mark.
 //
+// A NUL (which an older file or another database may hold) is dropped: it
+// prints as nothing and takes no place in a column.
+//
 // CR LF is not escaped: a line end typed into a note stays a line end.
 // Escape only while composing a text for printing; never store the result.
 

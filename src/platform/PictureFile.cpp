@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/DatabaseFileIdentity.h"
+
 bool IsDecodablePicture(const QByteArray& bytes) {
   if (bytes.isEmpty()) return false;
   QBuffer buffer;
@@ -14,6 +16,8 @@ bool IsDecodablePicture(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReadDecodablePicture(const QString& path) {
+  // The database is no picture, and must not be opened beside its connection.
+  if (IsDatabaseFileOrCompanion(path)) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray bytes = file.readAll();

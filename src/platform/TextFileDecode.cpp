@@ -83,6 +83,13 @@ TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes) {
 bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine) {
   const bool marked = bytes.startsWith(kUtf8Mark);
   if (marked) bytes.remove(0, 3);
+  // A NUL is no character of a text in either encoding (no GB18030 sequence
+  // holds the byte 0): the file is no text a member's data may come from.
+  if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+    text->clear();
+    if (badLine) *badLine = int(QByteArrayView(bytes).first(nul).count('\n')) + 1;
+    return false;
+  }
   // Bytes that decode whole as UTF-8 have no stray byte, so UTF-8 is what
   // the count would choose: a file of valid UTF-8 is read without counting.
   QStringDecoder utf8 = DecoderFor(TextFileEncoding::Utf8);

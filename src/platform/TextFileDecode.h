@@ -19,6 +19,6 @@ TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes);
 
 // A data file's text in the encoding ChooseTextFileEncoding gives, every
 // byte checked: false, with the number (from 1) of the first line holding
-// a byte that is not valid in that encoding, when there is one; text is then
-// left empty. A byte-order mark is dropped.
+// a byte that is not valid in that encoding or a NUL, when there is one;
+// text is then left empty. A byte-order mark is dropped.
 bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine);

@@ -157,6 +157,14 @@ void FontLibrary::Runs(const QString& face, bool bold, bool italic, const QStrin
   };
   for (qsizetype i = 0; i < n;) {
     char32_t c = data[i];
+    // A NUL stored in a member's data prints as nothing: it ends the run
+    // before it and starts none. Handed to cairo inside a run, it breaks the
+    // text's clusters and puts the whole document in an error state.
+    if (c == 0) {
+      flush(i);
+      runStart = ++i;
+      continue;
+    }
     qsizetype width = 1;
     if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(data[i + 1])) {
       c = QChar::surrogateToUcs4(data[i], data[i + 1]);

@@ -34,3 +34,10 @@ QString NumberRangeRefusal(const FormTable& table, std::span<const FormNumberRan
   }
   return {};
 }
+
+QString FrameSizeRefusal(const FormTable& table, const PrintSettingsForm& form, int widthControl,
+                         int heightControl) {
+  const FormNumberRange sides[] = {{widthControl, 1, kLongestFrameMillimetres},
+                                   {heightControl, 1, kLongestFrameMillimetres}};
+  return NumberRangeRefusal(table, sides, form);
+}

@@ -27,8 +27,18 @@ struct FormNumberRange {
   double highest;
 };
 
+// The longest frame side and the farthest position a form takes, in
+// millimetres: two metres, beyond any sheet a printing house feeds.
+constexpr double kLongestFrameMillimetres = 2000;
+
 // "<label>设置不正确，请修改！" for the first control, in the list's order,
 // whose text is not a number within its range (the label from the table);
 // empty when all are.
 QString NumberRangeRefusal(const FormTable& table, std::span<const FormNumberRange> ranges,
                            const PrintSettingsForm& form);
+
+// The refusal of a frame whose width or height (millimetres) is not a
+// number from 1 to kLongestFrameMillimetres; empty when both are. A larger
+// value would overflow the page's points long before it reached a sheet.
+QString FrameSizeRefusal(const FormTable& table, const PrintSettingsForm& form, int widthControl,
+                         int heightControl);

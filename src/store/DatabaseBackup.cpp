@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
 #include "platform/MessageService.h"
 #include "store/DatabaseFileCheck.h"
@@ -150,11 +151,12 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
 bool RestoreChosenDatabase(const QString& chosen) {
   if (chosen.isEmpty()) return false;
   const QString path = ResolvePath(chosen);
-  if (QFileInfo(path).canonicalFilePath() == QFileInfo(DatabasePath()).canonicalFilePath()) {
+  const DatabaseFileRole role = RoleOfFile(path);
+  if (role == DatabaseFileRole::Database) {
     ShowMessage(QStringLiteral("所选文件就是当前数据库，无需恢复！"));
     return false;
   }
-  if (!IsGenealogyDatabaseFile(path)) {
+  if (role == DatabaseFileRole::Companion || !IsGenealogyDatabaseFile(path)) {
     ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
     return false;
   }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <iterator>
@@ -11,12 +12,43 @@
 #include <string>
 #include <vector>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "store/DatabaseSchema.h"
 
+namespace {
+
+// The first bytes and the size of a file, read through SQLite's own file
+// layer: a file this process has open in a connection (under any spelling)
+// is then shared with that connection, whose locks stay as they are, where a
+// descriptor of our own would drop them all on its close.
+bool ReadFileHead(const QString& path, QByteArray* head, qint64* size) {
+  // SQLite's files beside the database are no database, and the shared
+  // memory file's locks are not shared with a connection opened on it.
+  if (RoleOfFile(path) == DatabaseFileRole::Companion) return false;
+  sqlite3* db = nullptr;
+  bool read = false;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 bytes = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods && file->pMethods->xFileSize(file, &bytes) == SQLITE_OK) {
+      *size = bytes;
+      head->resize(static_cast<qsizetype>(std::min<sqlite3_int64>(bytes, 100)));
+      read = head->isEmpty() ||
+             file->pMethods->xRead(file, head->data(), static_cast<int>(head->size()), 0) == SQLITE_OK;
+    }
+  }
+  sqlite3_close(db);
+  return read;
+}
+
+}  // namespace
+
 bool HasWholeDatabaseHeader(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray header = file.read(100);
+  QByteArray header;
+  qint64 fileSize = 0;
+  if (!ReadFileHead(path, &header, &fileSize)) return false;
   static const QByteArray kMagic("SQLite format 3\0", 16);
   if (header.size() < 100 || !header.startsWith(kMagic)) return false;
   auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[i])); };
@@ -31,9 +63,9 @@ bool HasWholeDatabaseHeader(const QString& path) {
   // holds pages a checkpoint may be copying back right now.
   const bool logPending = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
   if (!logPending && pageCount != 0 && validFor == changeCounter &&
-      static_cast<qint64>(pageCount) * pageSize > file.size())
+      static_cast<qint64>(pageCount) * pageSize > fileSize)
     return false;
-  return logPending || file.size() % pageSize == 0;
+  return logPending || fileSize % pageSize == 0;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <sqlite3.h>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "store/QXDataBase.h"
 
 namespace {
@@ -20,6 +21,7 @@ bool ConnectionIsIdle(sqlite3* db) {
 }  // namespace
 
 bool InsertPictureFromFile(const QString& sql, const SqlArgs& values, const QString& filePath) {
+  if (IsDatabaseFileOrCompanion(filePath)) return false;
   QFile file(filePath);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();

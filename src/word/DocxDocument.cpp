@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kDocumentPart[] = "word/document.xml";
 constexpr char kDocumentRelsPart[] = "word/_rels/document.xml.rels";
+constexpr char kStylesPart[] = "word/styles.xml";
 constexpr char kContentTypesPart[] = "[Content_Types].xml";
 constexpr char kPackageRelsPart[] = "_rels/.rels";
 constexpr char kRelsNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
@@ -266,8 +267,11 @@ void CollectText(const pugi::xml_node& top, QString& text) {
   }
 }
 
-// Whether the entries make a package Word opens: the content types and the
-// package's relationships read as such, and the document part is there.
+// Whether the entries make a package Word opens: the content types, the
+// package's relationships and the styles read as such, and the document part
+// is there. The documents take their paragraph and table styles from the
+// template, so a template without them would give a document that names
+// styles it does not hold.
 bool IsWordPackage(const std::map<std::string, QByteArray>& entries) {
   const auto readsAs = [&](const char* part, const char* root) {
     const auto found = entries.find(part);
@@ -275,7 +279,7 @@ bool IsWordPackage(const std::map<std::string, QByteArray>& entries) {
     return found != entries.end() && ParseInto(xml, found->second) && xml.child(root);
   };
   return entries.count(kDocumentPart) && readsAs(kContentTypesPart, "Types") &&
-         readsAs(kPackageRelsPart, "Relationships");
+         readsAs(kPackageRelsPart, "Relationships") && readsAs(kStylesPart, "w:styles");
 }
 
 DocxRunFormat FormatOf(const pugi::xml_node& run) {
@@ -375,7 +379,7 @@ DocxDocument::DocxDocument() : impl_(std::make_unique<Impl>()) {
   impl_->parts[kContentTypesPart] = Bytes(kContentTypes);
   impl_->parts[kPackageRelsPart] = Bytes(kPackageRels);
   impl_->parts[kDocumentRelsPart] = Bytes(kDocumentRels);
-  impl_->parts["word/styles.xml"] = Bytes(kStyles);
+  impl_->parts[kStylesPart] = Bytes(kStyles);
   ParseInto(impl_->document, Bytes(kDocumentOpen) + "<w:p/>" + Bytes(kDocumentClose));
 }
 

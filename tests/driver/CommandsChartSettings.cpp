@@ -62,6 +62,9 @@ int ChartSettingsSetCommand(DriverContext& context) {
   ChartForm form(*layout, &data);
   form.Open();
   enum class End { Ok, Cancel, PrintGraphic } end = End::Ok;
+  // A preset the form refused to add or delete fails the run once it has
+  // printed what the form shows.
+  bool presetsDone = true;
   for (qsizetype i = 2; i < args.size(); ++i) {
     const QString& arg = args.at(i);
     const bool named = i + 1 < args.size();
@@ -74,9 +77,9 @@ int ChartSettingsSetCommand(DriverContext& context) {
       }
       form.ApplyPreset(index, name);
     } else if (arg == u"--add" && named) {
-      form.AddPreset(args.at(++i));
+      presetsDone = form.AddPreset(args.at(++i)) && presetsDone;
     } else if (arg == u"--delete" && named) {
-      form.DeletePreset(args.at(++i));
+      presetsDone = form.DeletePreset(args.at(++i)) && presetsDone;
     } else if (arg == u"--cancel") {
       end = End::Cancel;
     } else if (arg == u"--print-graphic" && print) {
@@ -95,16 +98,17 @@ int ChartSettingsSetCommand(DriverContext& context) {
   if (end == End::Ok && !form.Ok()) return kDriverFailed;
   PrintLine(end == End::Cancel ? QStringLiteral("end=cancel") : QStringLiteral("end=ok"));
   PrintPresets(form);
-  if (end == End::Cancel) return kDriverOk;
+  const int done = presetsDone ? kDriverOk : kDriverFailed;
+  if (end == End::Cancel) return done;
   if (!print) {
     PrintOpenerValues(form, ScreenSettingsOf(form));
-    return kDriverOk;
+    return done;
   }
   const ChartPrintSettings values = PrintSettingsOf(form, end == End::PrintGraphic ? 2 : 0);
   PrintOpenerValues(form, values);
   PrintLine(QStringLiteral("printKind=%1").arg(values.printKind));
   PrintLine(QStringLiteral("front=%1").arg(values.front));
-  return kDriverOk;
+  return done;
 }
 
 }  // namespace

@@ -180,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         ImportEncodingCase{"GbkWithABadPair", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\xB0 ", "第4行,文件格式错误！"},
         ImportEncodingCase{"GbkWithAByteOfNoCharacter", GbkBytes, GbkBytes(QStringLiteral("迁居")) + "\x80",
                      "第4行,文件格式错误！"},
+        // A NUL is no character of a member's data in either encoding.
+        ImportEncodingCase{"Utf8WithANul", Utf8Bytes, QStringLiteral("迁居").toUtf8() + QByteArray(1, '\0') + "江西",
+                     "第4行,文件格式错误！"},
+        ImportEncodingCase{"GbkWithANul", GbkBytes, GbkBytes(QStringLiteral("迁居")) + QByteArray(1, '\0'),
+                     "第4行,文件格式错误！"},
         // The byte-order mark makes the file UTF-8 however its other bytes
         // read: code-page text after it is refused from its first line.
         ImportEncodingCase{"GbkAfterAUtf8Mark", MarkedGbkBytes, GbkBytes(QStringLiteral("迁居江西")),
@@ -196,6 +201,12 @@ TEST_F(CsvImport, ASpouseFileWithABadSequenceIsRefusedByLine) {
   bytes.replace(QStringLiteral("李氏").toUtf8(), QStringLiteral("李").toUtf8() + "\xED\xA0\x80");
   const QString path = t.folder.file("in.csv");
   WriteFileBytes(path, bytes);
+  EXPECT_FALSE(ImportSpousesFromCsv(data, path));
+  EXPECT_EQ(t.messages.texts(), QStringList({"第3行,文件格式错误！"}));
+  // A NUL in a spouse's name is refused by its line as well.
+  bytes.replace(QStringLiteral("李").toUtf8() + "\xED\xA0\x80", QStringLiteral("李").toUtf8() + QByteArray(1, '\0') + "氏");
+  WriteFileBytes(path, bytes);
+  t.messages.clear();
   EXPECT_FALSE(ImportSpousesFromCsv(data, path));
   EXPECT_EQ(t.messages.texts(), QStringList({"第3行,文件格式错误！"}));
   EXPECT_EQ(t.Count("select count(*) as n from wife"), 0);

@@ -1,6 +1,8 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "print/FontLibrary.h"
 #include "print/ImageDevice.h"
@@ -24,6 +26,40 @@ TEST(FontLibrary, MissingGlyphsComeFromAChineseFace) {
   EXPECT_EQ(runs[2].utf8, QByteArray(" end"));
   EXPECT_NE(runs[0].face, runs[1].face);
   EXPECT_EQ(runs[0].face, runs[2].face);
+}
+
+// A NUL stored in a member's data prints as nothing: no run holds it (cairo
+// would put the document in an error state), and it measures nothing.
+TEST(FontLibrary, ANulPrintsAsNothing) {
+  std::vector<FontLibrary::Run> runs;
+  const QString withNul = QStringLiteral("王") + QChar(0) + QStringLiteral("氏");
+  FontLibrary::Instance().Runs(QStringLiteral("宋体"), false, false, withNul, runs);
+  QByteArray joined;
+  for (const FontLibrary::Run& run : runs) {
+    EXPECT_FALSE(run.utf8.contains('\0'));
+    joined += run.utf8;
+  }
+  EXPECT_EQ(QString::fromUtf8(joined), QStringLiteral("王氏"));
+  FontLibrary::Instance().Runs(QStringLiteral("宋体"), false, false, QString(QChar(0)), runs);
+  EXPECT_TRUE(runs.empty());
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("nul.pdf");
+  {
+    PdfDevice device{pdf};
+    ASSERT_TRUE(device.BeginDocument(DocumentInfo{}));
+    FontStyle font;
+    font.face = QStringLiteral("宋体");
+    font.emSize = 12;
+    EXPECT_EQ(device.TextExtent(font, withNul).width(), device.TextExtent(font, QStringLiteral("王氏")).width());
+    for (int page = 0; page < 2; ++page) {
+      ASSERT_TRUE(device.BeginPage(QSizeF(595, 842)));
+      device.DrawText(QPointF(72, 72), TextAnchor::Baseline, font, withNul, Qt::black);
+      EXPECT_TRUE(device.EndPage());
+    }
+    EXPECT_TRUE(device.EndDocument());
+  }
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST(FontLibrary, MeasuresByTheSizeRule) {

@@ -71,6 +71,14 @@ TEST(MarkupData, ANoncharacterInDataCannotPoseAsAnEscapedMark) {
   EXPECT_EQ(ReadBack(escaped, kEveryMark), escaped);
 }
 
+// A NUL an older file holds in a note or a spouse's name takes no place in
+// the composed text: no blank cell in a column, nothing for the device.
+TEST(MarkupData, ANulInDataIsDropped) {
+  const QString value = QStringLiteral("生平") + QChar(0) + QStringLiteral("事迹T") + QChar(0);
+  EXPECT_EQ(EscapeMarkupData(value), EscapeMarkupData(QStringLiteral("生平事迹T")));
+  EXPECT_EQ(ReadBack(EscapeMarkupData(value), kEveryMark), QStringLiteral("生平事迹T"));
+}
+
 TEST(MarkupData, CrLfInDataStaysALineEnd) {
   const QList<MarkupToken> tokens = ReadMarkup(EscapeMarkupData("a\r\nb"), kEveryMark);
   ASSERT_EQ(tokens.size(), 3);

@@ -77,6 +77,15 @@ TEST_F(DriverChartSettings, PresetsAreAddedAppliedAndDeleted) {
             (QStringList{"box: 族谱编印|删除设置成功！", "end=cancel", "presets=普通设置"}));
 }
 
+TEST_F(DriverChartSettings, APresetNeverStoredIsNotDeletedAndTheRunFails) {
+  for (const char* form : {"screen", "print"}) {
+    SCOPED_TRACE(form);
+    const ProcessOutput run = Driver({"chart-settings-set", form, "陈氏", "--delete", "从未保存", "--cancel"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.Lines(), (QStringList{"box: 族谱编印|设置不存在：从未保存", "end=cancel", "presets=普通设置"}));
+  }
+}
+
 TEST_F(DriverChartSettings, PrintGraphicWritesNothing) {
   const QStringList lines = Lines({"chart-settings-set", "print", "陈氏", "打印边框=1", "LEFT_PAGE=60", "--print-graphic"});
   EXPECT_TRUE(lines.contains("printKind=2"));

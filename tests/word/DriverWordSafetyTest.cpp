@@ -110,6 +110,7 @@ TEST_F(DriverWordSafety, ADamagedTemplateIsRefusedByNameAndWritesNothing) {
       {"NoContentTypes", WithoutPart(shipped, "[Content_Types].xml", "[Content_Typez].xml")},
       {"NoPackageRelationships", WithoutPart(shipped, "_rels/.rels", "_rels/.relz")},
       {"NoDocumentPart", WithoutPart(shipped, "word/document.xml", "word/documenz.xml")},
+      {"NoStyles", WithoutPart(shipped, "word/styles.xml", "word/stylez.xml")},
       {"NotAZip", QByteArray("这不是Word文档")},
       {"Empty", QByteArray()},
       {"CutShort", shipped.left(shipped.size() / 2)},

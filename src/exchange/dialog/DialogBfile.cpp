@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 
 #include "platform/WorkingFolder.h"
+#include "platform/dialog/FileChooser.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ const DialogTemplate& BfileTemplate() {
 
 CDialogBfile::CDialogBfile(QWidget* parent) : CFeatureDialog(BfileTemplate(), parent) {
   m_chooseDatabase = [this] {
-    return QFileDialog::getOpenFileName(this, QString(), WorkingFolder(),
-                                        QStringLiteral("文件(*.db);;所有文件 (*.*)"));
+    return ChooseExistingFile(this, QString(), QStringLiteral("文件(*.db);;所有文件 (*.*)"));
   };
 }
 

@@ -40,6 +40,8 @@ void A3OuOutputSettings::LoadForm() {
 int A3OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
 QString A3OuOutputSettings::Refusal(int dpi) const {
+  if (QString frame = FrameSizeRefusal(A3OuFormTable(), form, kA3OuWidth, kA3OuHeight); !frame.isEmpty())
+    return frame;
   return LayoutOrGenerationRefusal(A3OuLayoutRefusal(A3OuLayoutFromForm(form, dpi)), form, kA3OuStartGeneration,
                                    kA3OuEndGeneration);
 }

@@ -45,6 +45,8 @@ void GuaOutputSettings::MirrorMargins() {
 }
 
 QString GuaOutputSettings::Refusal(int dpi) const {
+  if (QString frame = FrameSizeRefusal(GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight); !frame.isEmpty())
+    return frame;
   return LayoutOrGenerationRefusal(GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)), form, kGuaStartGeneration,
                                    kGuaEndGeneration);
 }

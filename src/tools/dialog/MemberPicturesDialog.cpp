@@ -1,11 +1,11 @@
 #include "tools/dialog/MemberPicturesDialog.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <set>
 
+#include "platform/dialog/FileChooser.h"
 #include "platform/dialog/TemplateControls.h"
 #include "store/TreeListData.h"
 #include "tools/dialog/TextEditorSetup.h"
@@ -84,7 +84,7 @@ void CDialog9::OnAdd() {
   if (m_strGenealogy.isEmpty()) return;
   const QString path = m_chooseFile
       ? m_chooseFile()
-      : QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("所有文件 (*.*)"));
+      : ChooseExistingFile(this, QString(), QStringLiteral("所有文件 (*.*)"));
   if (path.isEmpty()) return;
   const PictureResult result = AddMemberPicture(m_strGenealogy, m_strMemberName, path);
   if (result == PictureResult::NothingToDo) return;
