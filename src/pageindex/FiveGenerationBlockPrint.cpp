@@ -45,8 +45,11 @@ int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
   }
   if (!left || blockFirst_ > endGene_) return 0;
   FiveGenerationBlock& block = BlockAt(blockFirst_);
-  const int deepest =
+  // The deepest band that holds members: a generation stored far below the
+  // last one holds no descendant of this block's members.
+  int deepest =
       static_cast<int>(std::min<long long>(static_cast<long long>(blockFirst_) + 4, endGene_) - blockFirst_ + 1);
+  while (deepest > 1 && block.bands[static_cast<size_t>(deepest - 1)].empty()) --deepest;
   // The lineage pages of the deepest band show every ancestor above it;
   // the band pages then bring in the ancestors' brothers and sisters.
   PrintLineagePages(rx, block, deepest);

@@ -193,15 +193,17 @@ TEST_F(FiveGenerationRun, AGenerationFarFromTheOthersEndsTheWalkWhereTheMembersE
   struct Case {
     const char* generation;
     QStringList pages;  // of the continuous print
-    int blockPages;     // of three presses of the block print
+    int blockPages;     // of three presses of the block print, each block's
+                        // lineage pages from its deepest band that holds members
   };
   const QStringList chain = {"page=1|odd|1", "page=2|even|2", "page=3|odd|3", "page=4|even|4",
                              "page=5|odd|5", "page=6|even|1", "page=7|odd|2"};
   const Case cases[] = {
       {"2147483647", chain, 7},
-      // The first block holds him alone, the whole lowest generation.
-      {"-10000000", {"page=1|odd|1"}, 0},
-      {"-2147483648", {"page=1|odd|1"}, 0},
+      // The first block holds him alone, the whole lowest generation; its
+      // block print is his lineage page.
+      {"-10000000", {"page=1|odd|1"}, 1},
+      {"-2147483648", {"page=1|odd|1"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.generation);
