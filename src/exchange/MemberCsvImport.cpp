@@ -406,6 +406,9 @@ class SpouseImport {
                        [this](const QString& member) { return data_.theMemberMap.count(member) != 0; });
     if (!checked) return false;
     QStringList f = *checked;
+    // The husband as this copy shows him, read inside the transaction:
+    // another copy may have renamed or deleted him since.
+    if (!husbands_.count(f[kSpHusband]) && !StillAsShown(data_, {f[kSpHusband]})) return tx_.Fail();
     if (f[kSpOrder].isEmpty()) f[kSpOrder] = QStringLiteral("1");
     f[kSpMemo] = ExpandLineBreakMarks(record, kSpMemo, f[kSpMemo]);
     const QString& genealogy = data_.GenealogyName();

@@ -19,7 +19,7 @@ QString Sql(const QString& folder, const QString& sql) {
 
 // 甲谱: 始祖 and 二祖 (no children) at the top; 丙谱: 丙一, exported to
 // file/丙谱.csv for the imports; file/children.csv: 子甲 under 始祖 and 子乙
-// under 二祖; 丁谱: 文仁 with 长子 (his son 长孙, his wife 王氏) and 次子.
+// under 二祖; file/wives.csv: 李氏, wife of 始祖; 丁谱: 文仁 with 长子 (his son 长孙, his wife 王氏) and 次子.
 class ConcurrentCopies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -47,6 +47,13 @@ class ConcurrentCopies : public ::testing::Test {
     ASSERT_TRUE(children.open(QIODevice::WriteOnly));
     children.write((header + "\r\n子甲,男,,始祖,甲谱,,2,,1" + blanks + "\r\n子乙,男,,二祖,甲谱,,2,,1" + blanks +
                     "\r\n").toUtf8());
+    QFile wives(dir + "/file/wives.csv");
+    ASSERT_TRUE(wives.open(QIODevice::WriteOnly));
+    wives.write(QStringLiteral("姓名,配偶,房号,封号,世代,父亲,母亲,字辈,排行,兄弟,姐妹,出生日期,纪念日期,出生地址,"
+                               "通讯方式,民族,安葬地址,曾用名,号,籍贯,字,职业,学历,其他信息,备注\r\n"
+                               "李氏,始祖,1,,1,,,,1%1\r\n")
+                    .arg(QStringLiteral(",").repeated(16))
+                    .toUtf8());
     const ProcessOutput exported = RunDriverIn(dir, {"export-members", "丙谱"});
     ASSERT_EQ(exported.exitCode, 0);
     ASSERT_TRUE(exported.Lines().last().startsWith("file="));
@@ -108,6 +115,8 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
        "select count(*) from tre where name in ('子甲','子乙')", "0"},
       {"import after its parent's delete", importChildren, {"delete-member", "甲谱", "二祖"}, 1, kChanged,
        "select count(*) from info where name in ('子甲','子乙','二祖')", "0"},
+      {"spouse import after its husband's rename", {"import-spouses", "甲谱", "file/wives.csv"},
+       {"rename-member", "甲谱", "始祖", "太祖"}, 1, kChanged, "select count(*) from wife where name='李氏'", "0"},
       {"split beside a split of the same branch", split, split, 1, "box: 族谱编印| 该家谱支系存在 ",
        "select count(*) || ' ' || count(distinct name) || ' ' || count(distinct id) from tre "
        "where bname='文仁支系'",
