@@ -81,7 +81,7 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
     whole = LoadSpouseMap(spouses.get()) && whole;
     whole = LoadPortraitMarks() && whole;
     if (!whole || last) break;
-    if (const std::optional<long long> after = DatabaseDataVersion(); before && after && *before == *after) break;
+    if (before.has_value() && DatabaseDataVersion() == before) break;
   }
   if (!whole) {
     m_tree.EndReset();
