@@ -85,8 +85,10 @@ int WindowPrint(DriverContext& context) {
         return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
       auto job = std::make_unique<PrinterDevice>(printer);
       if (drawn.isEmpty()) return std::unique_ptr<PageDevice>(std::move(job));
-      return std::unique_ptr<PageDevice>(
-          std::make_unique<MirrorDevice>(std::move(job), std::make_unique<LayoutDumpPdf>(drawn)));
+      // The record takes the job's units, the printer's own.
+      auto record = std::make_unique<LayoutDumpPdf>(drawn);
+      record->SetUnits(job->Units());
+      return std::unique_ptr<PageDevice>(std::make_unique<MirrorDevice>(std::move(job), std::move(record)));
     });
   }
   CappApp app;

@@ -468,6 +468,7 @@ struct StyleDraw {
   const char* menu = nullptr;  // the window's command; none: the driver only
   QStringList buttons;         // the form's buttons the window presses
   bool range = true;           // the form takes 起始世代 and 结束世代
+  bool windowRange = true;     // ... and so does its window dialog
   bool suRange = false;        // ... as the Su form's GENE_START / GENE_END
 };
 
@@ -491,9 +492,11 @@ struct DrawnCase {
   int rangeFrom = 0, rangeTo = 0;  // generations after the lowest; 0, 0: the form's own
 
   std::string Describe(const StyleDraw& s) const {
+    const QString what = window ? QString::fromUtf8(s.menu) + QStringLiteral(" from the window")
+                                : QString::fromUtf8(s.choices.at(choice).choice);
     static const char* const kKeys[] = {"the case's keys", "a new folder's keys", "form preset", "config preset"};
     QString text = QStringLiteral("%1, %2 genealogy, %3 headings %4, %5 %6, %7 face, %8")
-                       .arg(QString::fromUtf8(s.choices.at(choice).choice), QString::fromUtf8(stress ? "stress" : "small"),
+                       .arg(what, QString::fromUtf8(stress ? "stress" : "small"),
                             QString::fromUtf8(stored ? "stored" : "typed"), headings.join(u' '),
                             QString::fromUtf8(kKeys[int(keys)]), preset,
                             QString::fromUtf8(printer ? "printer" : "PDF"),
@@ -705,7 +708,8 @@ TEST_P(GeneratedPages, HoldNoFault) {
     args << "window-print" << QString::fromUtf8(style.menu) << g.name << "--select" << g.root << "--file" << pdf;
     for (const QString& button : style.buttons) args << "--button" << button;
     if (!c.stored) args << WindowHeadings(style, c.headings);
-    for (QString r : range) args << r.replace(QStringLiteral("GENE_START"), QStringLiteral("起始世代"))
+    if (style.windowRange)
+      for (QString r : range) args << r.replace(QStringLiteral("GENE_START"), QStringLiteral("起始世代"))
                                      .replace(QStringLiteral("GENE_END"), QStringLiteral("结束世代"));
     layout = c.printer ? pdf + QStringLiteral(".drawn.pdf.layout") : QDir(g.folder).filePath(QStringLiteral("file/app.pdf.layout"));
   } else {
@@ -741,12 +745,12 @@ TEST_P(GeneratedPages, HoldNoFault) {
 
 const std::vector<StyleDraw>& StyleDraws() {
   static const std::vector<StyleDraw> draws = {
-      {"SuA4", Choices(kSuA4), "su", {"普通设置", "图形设置", "名称对齐设置"}, "普通苏式", {"连续打印"}, true, true},
+      {"SuA4", Choices(kSuA4), "su", {"普通设置", "图形设置", "名称对齐设置"}, "普通苏式", {"连续打印"}, true, true, true},
       {"A3Su", Choices(kA3Su), "su2", {"普通设置"}, "苏式传统家谱(a3纸张)", {"连续打印"}},
       {"House", Choices(kHouse), "su_jiapu", {"普通设置"}, "33098", {"连续打印"}},
       {"Ou", Choices(kOu), "ep", {"普通设置"}, "欧式家谱输出(a4纸张)/普通欧式", {}},
       {"A3Ou", Choices(kA3Ou), "ep2", {"普通设置"}, "欧式传统家谱(a3纸张)/普通欧式", {}},
-      {"Gua", Choices(kGua), "gua", {"普通设置"}, "瓜迭家谱输出(a4纸张)", {}},
+      {"Gua", Choices(kGua), "gua", {"普通设置"}, "瓜迭家谱输出(a4纸张)", {}, true, false},
       {"PageIndex", Choices(kPageIndex), "page", {"普通设置"}, nullptr, {}, false},
       {"FiveGeneration", Choices(kFiveGeneration), nullptr, {}, nullptr, {}, false},
       {"Chart", Choices(kChart), nullptr, {}, nullptr, {}, false},
