@@ -638,7 +638,7 @@ class Walk {
   // hanging punctuation whatever follows.
   void HalfColumnEndBeforeLetter() {
     if (!ColumnFull()) {
-      if (PushesBracketOn()) NewColumn(BreakKind::AfterHalf);
+      if (KeepsNextTogether()) NewColumn(BreakKind::AfterHalf);
       return;
     }
     if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging)
