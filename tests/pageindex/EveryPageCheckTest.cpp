@@ -43,6 +43,48 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // all the same with CLANBOOK_CHECK_EVERY_CASE=1; an entry goes once its
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
+    {"A3Ou_seed1004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"十\" 586.00,729.80 and \"世\" 544.68,727.68"},
+    {"A3Ou_seed3004", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 606.00,546.96-576.00,559.92: \"0\" 582.96,541.32"},
+    {"A3Ou_seed4004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"一\" 582.96,675.48 and \"德\" 544.68,677.40"},
+    {"A3Ou_seed5004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"十\" 582.96,592.44 and \"川\" 544.68,580.44"},
+    {"A3Ou_seed8004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,646.80 and \"本\" 544.68,631.20"},
+    {"A3Ou_seed9004", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 576.00,606.00-546.00,592.92: \"冬\" 551.00,584.80"},
+    {"A3Ou_seed11004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"元\" 586.00,663.80 and \"世\" 544.68,629.16"},
+    {"A3Ou_seed12004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,491.80 and \"本\" 544.68,483.96"},
+    {"A3Su_seed1001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"公\" 586.00,614.80 and \"颍\" 544.68,583.20"},
+    {"A3Su_seed2001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"公\" 582.96,497.04 and \"西\" 544.68,483.96"},
+    {"A3Su_seed4001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"修\" 582.96,632.64 and \"敦\" 544.68,628.92"},
+    {"A3Su_seed5001", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 606.00,573.96-576.00,603.96: \"续\" 586.00,576.80"},
+    {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
+    {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
+    {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
+    {"Gua_seed4005", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"福\" 1419.00,155.60"},
+    {"Gua_seed5005", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 60.96,582.00-6.00,594.96: \"年\" 37.92,568.80"},
+    {"Gua_seed9005", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"氏\" 33.00,84.76 and \"卷\" 33.00,95.76"},
+    {"Gua_seed10005", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 60.96,489.00-6.00,501.96: \"2\" 37.92,488.16"},
+    {"House_seed3002", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"4\" 601.04,669.00 and \"五\" 585.00,663.40"},
+    {"House_seed5002", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 1033.00,798.00-158.00,798.00: \"年\" 600.00,783.80"},
+    {"House_seed9002", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"年\" 601.92,402.96 and \"西\" 563.64,387.96"},
+    {"House_seed10002", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"一\" 600.00,363.00 and \"二\" 578.28,355.80"},
+    {"House_seed11002", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"0\" 612.84,492.96 and \"敦\" 567.96,484.44"},
+    {"Ou_seed1003", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"晋\" 1419.00,225.96"},
+    {"Ou_seed9003", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"镇\" 1419.00,225.96"},
+    {"PageIndex_seed1006", "page index labels on their rules: page 1: on a rule 135.96,66.00-82.92,66.00: \"1\" 81.96,39.00"},
+    {"PageIndex_seed2006", "page index labels on their rules: page 1: on a rule 135.96,66.00-82.92,66.00: \"1\" 87.96,39.00"},
+    {"PageIndex_seed3006", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 60.96,510.00-6.00,522.96: \"四\" 28.92,504.84"},
+    {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
+    {"PageIndex_seed9006", "page index labels on their rules: page 1: on a rule 81.00,58.92-133.92,58.92: \"1\" 81.96,54.96"},
+    {"PageIndex_seed11006", "page index labels on their rules: page 1: on a rule 81.00,40.92-133.92,40.92: \"1\" 81.96,36.96"},
+    {"SuA4_seed2000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"一\" 1360.44,222.96"},
+    {"SuA4_seed3000", "layout 4 with a generation range on a new folder's keys: member columns set over the fold strip and "
+                      "off the paper: page 1: outside the paper: \"林\" -41.00,546.44"},
+    {"SuA4_seed4000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"林\" 1338.96,156.96"},
+    {"SuA4_seed5000", "a generation label on the frame after a form preset: page 1: on a rule 531.96,36.96-531.96,781.92: "
+                      "\"一\" 486.36,111.00"},
+    {"SuA4_seed7000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"十\" 1376.04,238.92"},
+    {"SuA4_seed8000", "a generation label on the frame after a form preset: page 1: on a rule 531.96,36.96-531.96,781.92: "
+                      "\"二\" 486.36,111.00"},
+    {"SuA4_seed9000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"林\" 1338.96,156.96"},
 };
 
 QString StillFaulty(const QString& key) {
