@@ -123,11 +123,31 @@ class Walk {
     // The places a digit fills: a flow whose half-width glyphs fill less
     // than a place holds more digits than its count of glyphs.
     const double perDigit = ownHalfStep_ && !tokens_[at].fullWidth ? d_.halfRows : 1;
+    const qsizetype after = at + digits;
+    const bool markFollows = after < tokens_.size() && tokens_[after].isGlyph() && Hangs(tokens_[after]);
+    // A number that ends a column and the pause mark after it that could
+    // not hang there begin the next column together: the mark never heads
+    // a column alone.
+    if (markFollows && perDigit * digits + 1 <= RowsOfAColumn() &&
+        MarkBeginsColumnAfter(tokens_[after], rows + perDigit * digits, y + down_ * digits * AdvanceOf(st_.h)))
+      return true;
     // The column engine's rule, on the column's count; a number that fits
     // the count breaks as well where its last digit would pass the floor.
     if (digits <= 1 || perDigit * digits > RowsOfAColumn()) return false;
     return ::BreaksBeforeNumber(rows, digits, perDigit, perColumn_) ||
            Below(CellEnd(y + down_ * (digits - 1) * AdvanceOf(st_.h)));
+  }
+  // Whether the mark after a half-width glyph goes to the head of the next
+  // column, the column having used `rows` with the mark's row at `y`: the
+  // column is full there and the mark may not hang below it.
+  bool MarkBeginsColumnAfter(const MarkupToken& mark, double rows, int y) const {
+    const bool full = rows >= perColumn_ || (args_.floor > 0 && Below(CellEnd(y)));
+    if (!full) return false;
+    switch (d_.columnEnd) {
+      case FlowDescription::ColumnEnd::Usual: return !HangsAtFloor(mark, y);
+      case FlowDescription::ColumnEnd::NoHanging: return true;
+      default: return false;
+    }
   }
 
   // The glyphs the column the number would begin holds: its count, or fewer
@@ -383,10 +403,24 @@ class Walk {
   void ColumnEndAfterHalf() {
     if (d_.columnEnd != FlowDescription::ColumnEnd::Usual) return HalfColumnEndBeforeLetter();
     if (!ColumnFull() && KeepsNextTogether()) return NewColumn(BreakKind::AfterHalf);
+    if (!ColumnFull() && LastDigitGoesWithItsMark()) return NewColumn(BreakKind::AfterHalf);
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
     NewColumn(BreakKind::AfterHalf);
+  }
+  // A number too long to go on to the next column with its pause mark (it
+  // would not fit there, or it fills this one from its head): when its last
+  // digit would end the column and the mark could not hang below it, that
+  // digit and the mark begin the next column, so that the mark never heads
+  // one alone.
+  bool LastDigitGoesWithItsMark() const {
+    if (i_ + 2 >= tokens_.size() || !tokens_[i_].isGlyph() || !IsDigitGlyph(tokens_[i_].text)) return false;
+    const MarkupToken& last = tokens_[i_ + 1];
+    const MarkupToken& mark = tokens_[i_ + 2];
+    if (!last.isGlyph() || !IsDigitGlyph(last.text) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
+    const double perDigit = ownHalfStep_ ? d_.halfRows : 1;
+    return MarkBeginsColumnAfter(mark, st_.rows + perDigit, st_.Y + down_ * AdvanceOf(st_.h));
   }
 
   int Lift(const ColumnLift& lift) const {
@@ -604,7 +638,7 @@ class Walk {
   // hanging punctuation whatever follows.
   void HalfColumnEndBeforeLetter() {
     if (!ColumnFull()) {
-      if (PushesBracketOn()) NewColumn(BreakKind::AfterHalf);
+      if (KeepsNextTogether()) NewColumn(BreakKind::AfterHalf);
       return;
     }
     if (d_.columnEnd == FlowDescription::ColumnEnd::NoHanging)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/ColumnGlyphs.h"
 #include "print/MarkupReader.h"
 #include "print/MarkupRules.h"
 
@@ -60,6 +61,31 @@ bool OverrunsByHalfAPlace(FullLineRule rule, const MarkupToken& glyph, double co
   if (rule != FullLineRule::HangWide || !glyph.fullWidth || count <= 0) return false;
   if (count + 1 <= frame.perLine || count >= frame.perLine) return false;
   return !(frame.punctuationHangs && IsNoLineStart(glyph.text));
+}
+
+// Whether the number that begins at token `at` (with the closing mark
+// right after it) would be broken across lines when its first digit is set
+// on a line that holds `count` places already.
+bool SplitsNumber(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
+                  const BlockRules& rules, const BlockFrame& frame) {
+  qsizetype end = at;
+  while (end < tokens.size() && tokens[end].isGlyph() && IsDigitGlyph(tokens[end].text)) ++end;
+  if (end < tokens.size() && tokens[end].isGlyph() && IsNoLineStart(tokens[end].text)) ++end;
+  for (qsizetype k = at; k + 1 < end; ++k) {
+    count += tokens[k].fullWidth ? 1.0 : rules.halfCount;
+    if (BreaksAtLimit(rules.rule, tokens[k].fullWidth, count, frame, Next(text, tokens[k + 1]))) return true;
+  }
+  return false;
+}
+
+// A number begins here on a begun line and would be split there, but not
+// on a line of its own.
+bool NumberGoesToNextLine(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
+                          const BlockRules& rules, const BlockFrame& frame) {
+  if (!rules.numbersWhole || count <= 0 || rules.rule == FullLineRule::None) return false;
+  if (!IsDigitGlyph(tokens[at].text) || (at > 0 && tokens[at - 1].isGlyph() && IsDigitGlyph(tokens[at - 1].text)))
+    return false;
+  return SplitsNumber(text, tokens, at, count, rules, frame) && !SplitsNumber(text, tokens, at, 0, rules, frame);
 }
 
 }  // namespace
@@ -128,7 +154,8 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         painter.NameRun(inName);
         continue;
       case MarkupKind::Glyph: {
-        if (OverrunsByHalfAPlace(rules.rule, token, count, frame)) {
+        if (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
+            NumberGoesToNextLine(text, tokens, i, count, rules, frame)) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);

@@ -63,6 +63,10 @@ struct BlockRules {
   // A CR LF straight after a break at the line limit only returns the pen to
   // the line start (it neither steps down nor counts a line).
   bool lineEndAfterLimitOnlyReturns = false;
+  // A number that would be split at a full line, and would fit on a line of
+  // its own, begins the next line; so does a number whose closing mark
+  // would otherwise begin it.
+  bool numbersWhole = true;
 };
 
 // One call: where the block is and how big its glyphs are.

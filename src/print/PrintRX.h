@@ -102,6 +102,10 @@ class CPrintRX {
   // The page of a paper index, points, as it lies.
   static QSizeF PaperOfIndex(int paperIndex);
   void SetOutputFactory(OutputFactory factory) { outputFactory_ = std::move(factory); }
+  // The factory of every surface without one of its own, for the runs a
+  // window starts (a headless caller records what they draw); an empty one
+  // gives the usual devices again.
+  static void SetProcessOutputFactory(OutputFactory factory);
   // PDF mode: starts a new PDF document (a failure is reported and gives -1).
   // Printer: the named printer, or the one the print dialog gives; -1 when
   // there is none or the dialog is cancelled.

@@ -14,7 +14,14 @@ namespace {
 
 const char* const kOutputFailure = "无法创建输出文件，请关闭正在使用它的程序后重试！";
 
+CPrintRX::OutputFactory& ProcessOutputFactory() {
+  static CPrintRX::OutputFactory factory;
+  return factory;
+}
+
 }  // namespace
+
+void CPrintRX::SetProcessOutputFactory(OutputFactory factory) { ProcessOutputFactory() = std::move(factory); }
 
 QSizeF CPrintRX::PaperOfIndex(int paperIndex) {
   switch (paperIndex) {
@@ -30,6 +37,7 @@ void CPrintRX::ReportOutputFailure() const {
 
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
   if (outputFactory_) return outputFactory_(kind, printer);
+  if (ProcessOutputFactory()) return ProcessOutputFactory()(kind, printer);
   if (kind == OutputKind::PdfFile)
     return std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf")));
   return std::make_unique<PrinterDevice>(printer);

@@ -12,6 +12,7 @@
 #include "flows/MemberPortraits.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
@@ -160,8 +161,10 @@ void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnSta
   QString name = BracketName(in.name);
   if (body == Body::Lineage) {
     const QString printName = TrimmedRight(tree_.GetPrintName(in.name));
-    if (printName.size() > 3) {
-      QString broken = u'[' + EscapeMarkupData(printName.left(3)) + u'T' + EscapeMarkupData(printName.mid(3)) + u']';
+    if (GlyphCount(printName) > 3) {
+      const QString head = LeftGlyphs(printName, 3);
+      QString broken =
+          u'[' + EscapeMarkupData(head) + u'T' + EscapeMarkupData(printName.mid(head.size())) + u']';
       name = g_.fan ? ToDisplayText(WideToUtf8(broken)) : broken;
     }
   }

@@ -4,6 +4,7 @@
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
 #include "platform/MarkupData.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuColumns.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Columns a print name takes in the heading (a break after two characters).
 int HeadingColumns(const QString& printName) {
-  if (printName.size() > 2) return 2;
+  if (GlyphCount(printName) > 2) return 2;
   return printName.isEmpty() ? 0 : 1;
 }
 

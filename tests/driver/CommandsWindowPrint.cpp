@@ -11,16 +11,23 @@
 // same answer to the print dialog ("first COMMAND jobs=N"), as a user prints
 // books before their page index. Messages are "box:"
 // lines; then jobs=N, pages=N and each job's media=NAME ORIENTATION.
+// With --layout the pages are recorded as the driver's own prints record
+// them: a PDF-mode book beside file/app.pdf, a printer job (to a file) beside
+// OUT.pdf.drawn.pdf, a PDF of the very calls the job drew.
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPixmap>
 
 #include "DriverCommand.h"
+#include "LayoutDumpPdf.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"
 #include "platform/WorkingFolder.h"
+#include "print/MirrorDevice.h"
+#include "print/PrintRX.h"
+#include "print/PrinterDevice.h"
 #include "print/dialog/PrintDialogChooser.h"
 #include "tree/TreeList.h"
 
@@ -71,6 +78,19 @@ int WindowPrint(DriverContext& context) {
   request.cancelPrint = request.queue.isEmpty() && request.file.isEmpty();
   if (!grab.isEmpty()) request.inspect = [grab](QDialog* dialog) { dialog->grab().save(grab); };
 
+  if (LayoutDumpPdf::WritesLayouts()) {
+    const QString drawn = request.file.isEmpty() ? QString() : request.file + QStringLiteral(".drawn.pdf");
+    CPrintRX::SetProcessOutputFactory([drawn](CPrintRX::OutputKind kind, const PrinterChoice& printer) {
+      if (kind == CPrintRX::OutputKind::PdfFile)
+        return std::unique_ptr<PageDevice>(std::make_unique<LayoutDumpPdf>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
+      auto job = std::make_unique<PrinterDevice>(printer);
+      if (drawn.isEmpty()) return std::unique_ptr<PageDevice>(std::move(job));
+      // The record takes the job's units, the printer's own.
+      auto record = std::make_unique<LayoutDumpPdf>(drawn);
+      record->SetUnits(job->Units());
+      return std::unique_ptr<PageDevice>(std::make_unique<MirrorDevice>(std::move(job), std::move(record)));
+    });
+  }
   CappApp app;
   if (!app.InitInstance(new CTreeList)) return kDriverFailed;
   CMainFrame& frame = *app.MainFrame();

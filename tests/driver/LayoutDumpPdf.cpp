@@ -14,6 +14,7 @@ bool& LayoutsWanted() {
 }  // namespace
 
 void LayoutDumpPdf::WriteLayouts(bool write) { LayoutsWanted() = write; }
+bool LayoutDumpPdf::WritesLayouts() { return LayoutsWanted(); }
 
 bool LayoutDumpPdf::BeginDocument(const DocumentInfo& info) {
   if (!PdfDevice::BeginDocument(info)) return false;

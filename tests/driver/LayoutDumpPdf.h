@@ -19,6 +19,7 @@ class LayoutDumpPdf : public PdfDevice {
 
   // Whether the PDF files of this process get their layouts (off until set).
   static void WriteLayouts(bool write);
+  static bool WritesLayouts();
 
   bool BeginDocument(const DocumentInfo& info) override;
   bool EndDocument() override;

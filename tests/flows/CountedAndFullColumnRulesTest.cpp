@@ -93,6 +93,8 @@ TEST_F(CountedRules, HalfWidthGlyphsBracketsAndTheWordPosition) {
        "甲@833,416 乙@833,476 1@554,416 2@554,461 3@554,506 4@554,551 5@554,596 6@554,641 7@554,686 8@554,731", 2},
       {"no column begins with a pause mark: the glyph before it goes on with it", u"甲乙丙，丁", 3, 30,
        "甲@833,416 乙@833,476 丙@500,416 ，@530,446 丁@500,536", 1},
+      {"... after a number as well: the glyph after the number goes on with the mark", u"甲12日，丁", 3, 30,
+       "甲@833,416 1@887,476 2@887,521 日@500,416 ，@530,446 丁@500,536", 1},
       {"a column a half-width glyph fills breaks before T too", u"abcdT甲", 3, 30,
        "a@887,416 b@887,461 c@887,506 d@887,551 甲@167,416", 2},
   };

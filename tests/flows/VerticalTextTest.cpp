@@ -102,6 +102,12 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
        "甲@833,416 乙@833,476 1@554,416 9@554,476 5@554,536 2@554,596"},
       {"a number longer than a column breaks where the column ends", u"甲乙1952", 74,
        "甲@833,416 乙@833,476 1@887,536 9@554,416 5@554,476 2@554,536"},
+      // A pause mark never heads a column: a number it closes goes on with
+      // it, or the number's last digit when the number fills a column.
+      {"a number goes on with the pause mark that could not hang after it", u"甲12，丁", 74,
+       "甲@833,416 1@554,416 2@554,476 ，@530,506 丁@167,416"},
+      {"a number as long as the column: its last digit goes on with the mark", u"123，丁", 74,
+       "1@887,416 2@887,476 3@554,416 ，@530,446 丁@500,536"},
       // The first column holds three rows above the floor, a later one,
       // begun a row higher, four: the number fits there.
       {"a number goes on whole in a later column that begins higher", u"甲乙1952", 74,

@@ -89,6 +89,28 @@ TEST_F(PrinterBlocks, LinesBreakByTheHangRules) {
   }
 }
 
+// A number never breaks across two lines ("1 | 729年"): digits that would
+// pass the line's end begin the next line, with the mark that closes them
+// ("2 | 0。"); a number longer than a line is set where it falls.
+TEST_F(PrinterBlocks, ANumberStaysWholeOnItsLine) {
+  const LineCase cases[] = {
+      {"a year that would pass the line's end begins the next", kBlock, "一二三1729年", 5, "1", 1000,
+       "600:一二三 750:1729年", 0, "", 90},
+      {"a number with its closing mark", kBlock, "一二三四20。五", 5, "0", 1000, "600:一二三四 750:20。五", 0,
+       "", 90},
+      {"a number that fits stays", kBlock, "一二12三", 5, "1", 1000, "600:一二12三", 0, "", 72},
+      {"a number longer than a line is set where it falls", kBlock, "一1234567890123", 5, "1", 1000,
+       "600:一1234 750:56789 900:0123", 0, "", 108},
+      {"a number moved to the next line stops a full block", kBlock, "一二三1729年", 5, "1", 90, "600:一二三", 1,
+       "1729年", 90},
+  };
+  for (const LineCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
+    const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
+    Check(c, out, Texts());
+  }
+}
+
 TEST_F(PrinterBlocks, AFullBlockHandsBackTheRest) {
   const LineCase cases[] = {
       {"the line that would start at the limit is not set", kBlock, "一二三四五六", 2, "1", 108,

@@ -233,6 +233,61 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
   }
 }
 
+// A pause mark (，、。：；) that heads a column of a text set on from the
+// column before: the glyph drawn before it ends a column to its right, the
+// glyph drawn after it stands under it. Its place was below the glyph it
+// follows.
+void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 2; k + 1 < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    if (!IsMarkGlyph(t) || IsWholeCellMark(t.text.at(0))) continue;
+    const LaidText& before = *drawn[k - 1];
+    if (StandsAbove(before, t) || !StandsAbove(t, *drawn[k + 1]) || !StandsAbove(*drawn[k - 2], before)) continue;
+    const QRectF here = CellOf(t), there = CellOf(before);
+    if (std::abs(before.em - t.em) > 0.3 * t.em || there.left() < here.right() - 0.1 * t.em ||
+        there.left() > here.right() + 2 * t.em || there.top() <= here.top())
+      continue;
+    faults << QStringLiteral("column begins with a pause mark: ") + Describe(before) + QStringLiteral(" | ") +
+                  Describe(t);
+  }
+}
+
+// Whether `next` begins the line after the one `last` ends: upright glyphs
+// of one size, `next` at or left of the line's first glyph and a line step
+// (no more than three ems) below.
+bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next) {
+  const LaidText& last = *drawn[lastAt];
+  if (last.rotation != 0 || next.rotation != 0 || std::abs(last.em - next.em) > 0.05 * last.em) return false;
+  size_t first = lastAt;
+  while (first > 0 && drawn[first - 1]->rotation == 0 && std::abs(drawn[first - 1]->box.top() - last.box.top()) < 0.1 &&
+         drawn[first - 1]->box.right() <= drawn[first]->box.left() + 0.1 * last.em &&
+         drawn[first]->box.left() - drawn[first - 1]->box.right() < last.em)
+    --first;
+  if (first == lastAt) return false;  // a glyph alone: not a line
+  const double down = next.box.top() - last.box.top();
+  return down > 0.9 * last.em && down < 3 * last.em && std::abs(next.box.left() - drawn[first]->box.left()) < 0.2 * last.em;
+}
+
+// A number cut at the end of a line: the line ends with a digit and the
+// line after it begins with one, when the whole number would have fitted
+// on a line (it is shorter than the line it ends).
+void CheckLineDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    const LaidText& next = *drawn[k + 1];
+    if (!IsDigitRun(t.text) || !IsDigitRun(next.text) || !BeginsNextLine(drawn, k, next)) continue;
+    qsizetype digits = 0, line = 1;
+    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
+    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
+    for (size_t b = k; b > 0 && std::abs(drawn[b - 1]->box.top() - t.box.top()) < 0.1 &&
+                       drawn[b - 1]->box.right() <= drawn[b]->box.left() + 0.1 * t.em;
+         --b)
+      ++line;
+    if (digits < line)
+      faults << QStringLiteral("number split between lines: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
+  }
+}
+
 // The page's frame: the rectangle whose four sides are long rules; none
 // when the long rules close no rectangle. The bounds of every long rule
 // when they close one; otherwise (long rules drawn outside the frame, a
@@ -428,6 +483,8 @@ QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringL
   const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
   CheckColumnMarks(drawn, faults);
   CheckDigitRuns(drawn, faults);
+  CheckColumnHeads(drawn, faults);
+  CheckLineDigitRuns(drawn, faults);
   CheckColumnEnds(drawn, faults);
   CheckFrame(page, ink, besideFrame, headOverFrame, faults);
   return faults;

@@ -88,6 +88,10 @@ QString LaidPoint(const QPointF& p);
 // - "digit run split": digits at the foot of a column whose text goes on
 //   (the glyph drawn next) with digits at the head of a column to its left,
 //   when the whole number is shorter than the column.
+// - "column begins with a pause mark": one of ，、。：； heading a column of
+//   a text that goes on from the column to its right.
+// - "number split between lines": a line that ends with digits and the line
+//   after it that begins with digits, the number shorter than the line.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
 //   rectangle closed by the page's longest rules, when the page has one;
 //   but for a page number under or over the frame and the glyphs of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/GlyphWalk.h"
 #include "store/GenealogyData.h"
 #include "store/TreeModel.h"
 
@@ -12,7 +13,7 @@ int A3SuLineageAddressColumns(const GenealogyData& tree, const TreeItem* item, i
   for (const TreeItem* i = item; i; i = i->firstChild) {
     const QString name = tree.GetItemMemberName(i->text);
     if (tree.GetMemberGene(name) >= blockStart + 5) break;
-    const int chars = int(tree.GetMemberAddress(name).size());
+    const int chars = int(GlyphCount(tree.GetMemberAddress(name)));
     widest = std::max(widest, (chars + perColumn - 1) / perColumn * spacing);
   }
   return widest;

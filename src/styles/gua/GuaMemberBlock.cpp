@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/NumberParse.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -135,7 +136,7 @@ class Block {
     // first spouse starts under the name's last line, each next one under
     // the one before.
     const int nameStart = y_;
-    y_ = Woman() || text.size() > 3 ? int(y_ + 2 * e + 1.5 * e) : y_ + e;
+    y_ = Woman() || GlyphCount(text) > 3 ? int(y_ + 2 * e + 1.5 * e) : y_ + e;
     const QStringList pieces = SpousePieces();
     int below = nameStart + LinesOf(Shown(text)) * LineStep(s);
     for (int i = 0; i < pieces.size(); ++i) {
@@ -152,7 +153,7 @@ class Block {
     const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : 600;
     const int nameLine = int(8 * v_.bodyFontSize * 2.5 * 72 / dpi);
     const int spouseLine = int(8 * v_.spouseFontSize * 2.5 * 72 / dpi);
-    y_ += Woman() || text.size() > 3 ? 2 * nameLine : nameLine;
+    y_ += Woman() || GlyphCount(text) > 3 ? 2 * nameLine : nameLine;
     const QStringList pieces = SpousePieces();
     for (int i = 0; i < pieces.size(); ++i) {
       Spouse(x_, y_, pieces.at(i));

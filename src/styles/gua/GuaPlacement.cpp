@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -293,7 +294,7 @@ void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int co
   const int xk = geo.X(column);
   const QString name = AncestorName(ancestor);
   const QString lines = c_.tree.InsertColumnBreak(c_.tree.GetPrintName(name), 9);
-  if (lines.size() > 3) cur_.twoLineName = true;
+  if (GlyphCount(lines) > 3) cur_.twoLineName = true;
   const QString trimmed = GuaTrimmedRight(lines);
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(trimmed)) : trimmed;
   Placed(name, xk - geo.c, v.geometry.topMargin + 10, trimmed);

@@ -107,4 +107,31 @@ TEST_F(GuaMemberBlockTest, SpousesStandOneALineBelowTheName) {
   }
 }
 
+
+// A name with a character outside the BMP (two UTF-16 units) is as long as
+// any other name of as many characters: a three-character name stays on
+// one line and the brother below it starts as close as below a plain one.
+class GuaExtBNameTest : public GuaMemberBlockTest {
+ protected:
+  void SetUp() override {
+    Grow({{"陈氏", "文华"}, {"文华", "德\U00020000昌"}, {"文华", "德明"}, {"文华", "德和昌"}, {"文华", "德亮"}});
+    config.m_strDifferColor = QStringLiteral("0");
+    values.geometry.frameBottom = 773;
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
+    rs.Clear();
+  }
+};
+
+TEST_F(GuaExtBNameTest, AnExtBCharacterCountsAsOneInTheNameLines) {
+  for (const GuaBlockKind kind : {GuaBlockKind::Normal, GuaBlockKind::SimpleFrame}) {
+    rs.Clear();
+    cursors = {};
+    rows.clear();
+    Place(kind, {{"文华", 1}, {"德\U00020000昌", 2}, {"德明", 2}, {"德和昌", 2}, {"德亮", 2}});
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2] - rows[1], rows[4] - rows[3]) << int(kind);
+  }
+}
+
 }  // namespace

@@ -255,6 +255,41 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
          p.texts.push_back(Glyph("生", QRectF(186, 112, 12, 12)));
        }, nullptr},
+      {"a pause mark heading the column after a number", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("22", QRectF(200, 112, 12, 12)));
+         p.texts.push_back(Glyph("78", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(186, 100, 12, 12)));
+         p.texts.push_back(Glyph("手", QRectF(186, 112, 12, 12)));
+       }, "column begins with a pause mark"},
+      {"a pause mark hanging under the number it closes", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
+         p.texts.push_back(Glyph("22", QRectF(200, 112, 12, 12)));
+         p.texts.push_back(Glyph("78", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("，", QRectF(206, 130, 12, 12)));
+         p.texts.push_back(Glyph("手", QRectF(186, 100, 12, 12)));
+         p.texts.push_back(Glyph("机", QRectF(186, 112, 12, 12)));
+       }, nullptr},
+      // Numbers at the end of a line.
+      {"a number split between two lines", [](LaidPage& p) {
+         for (const char* glyph : {"生", "于", "公", "元", "某", "1"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size()), 100, 12, 12)));
+         p.texts.push_back(Glyph("7", QRectF(100, 124, 6, 12)));
+         p.texts.push_back(Glyph("2", QRectF(106, 124, 6, 12)));
+         p.texts.push_back(Glyph("9", QRectF(112, 124, 6, 12)));
+         p.texts.push_back(Glyph("年", QRectF(118, 124, 12, 12)));
+       }, "number split between lines"},
+      {"a number longer than a line", [](LaidPage& p) {
+         for (const char* glyph : {"话", "1", "3"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size()), 100, 12, 12)));
+         for (const char* glyph : {"8", "0", "2", "4"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size() - 3), 124, 12, 12)));
+       }, nullptr},
+      {"a line ending with a number, the next beginning with a word", [](LaidPage& p) {
+         for (const char* glyph : {"生", "于", "1968"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size()), 100, 12, 12)));
+         p.texts.push_back(Glyph("年", QRectF(100, 124, 12, 12)));
+       }, nullptr},
       // Frames: four long rules close the frame.
       {"a glyph left of its frame", [](LaidPage& p) {
          Frame(p);
