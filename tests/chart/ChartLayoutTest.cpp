@@ -272,3 +272,49 @@ TEST(ChartPaintTest, TheFemaleMarkStandsBelowTheName) {
     EXPECT_LE(mark.right(), name.back().right()) << "the mark stands in the name's column";
   }
 }
+
+// Brothers side by side, the middle one with two wives: every column of
+// every name and spouse keeps clear of the next brother's, on either side
+// of the name.
+TEST(ChartPaintTest, ASecondSpouseColumnKeepsClearOfTheNextBrother) {
+  for (const int spouseLeft : {0, 1}) {
+    SCOPED_TRACE(spouseLeft);
+    CTreeListData tree;
+    tree.Config().m_strGenerationWord = QStringLiteral("世");
+    CVerticalTree chart;
+    chart.SetMemberTree(&tree);
+    ChartSettings s;
+    s.canvasWidth = 0;
+    s.printSpouses = 1;
+    s.spouseLeft = spouseLeft;
+    chart.SetSettings(s);
+    const auto add = [&](const char* name, const QStringList& wives, TreeItem* parent) {
+      struInfo r;
+      r.name = QString::fromUtf8(name);
+      r.gene = parent ? QStringLiteral("2") : QStringLiteral("1");
+      r.sex = QStringLiteral("男");
+      r.wife = wives.join(u',');
+      chart.theChartMemberMap.emplace(r.name, r);
+      return chart.InsertItem(r.name + u'T' + wives.join(u'T'), parent);
+    };
+    TreeItem* father = add("林父", {}, nullptr);
+    add("林德一", {QStringLiteral("陈氏")}, father);
+    add("林德二", {QStringLiteral("张氏"), QStringLiteral("刘氏")}, father);
+    add("林德三", {QStringLiteral("王氏")}, father);
+    chart.ExpandAll(father);
+    RecordingDevice device;
+    device.BeginDocument({});
+    device.BeginPage(QSizeF(1200, 900));
+    CDC dc(72);
+    dc.Attach(&device);
+    chart.Paint(dc, QSize(1200, 900));
+    std::vector<std::pair<QString, QRectF>> glyphs;
+    for (const RecordedCall& c : device.log())
+      if (c.op == u"text" && !c.text.trimmed().isEmpty()) glyphs.emplace_back(c.text, DrawnBounds(c));
+    ASSERT_GT(glyphs.size(), 10u);
+    for (size_t i = 0; i < glyphs.size(); ++i)
+      for (size_t j = i + 1; j < glyphs.size(); ++j)
+        EXPECT_FALSE(glyphs[i].second.adjusted(-1, -1, 1, 1).intersects(glyphs[j].second))
+            << glyphs[i].first.toStdString() << " touches " << glyphs[j].first.toStdString();
+  }
+}

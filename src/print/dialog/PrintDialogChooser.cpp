@@ -115,7 +115,12 @@ void InstallPrintDialogChooser(QWidget* parent) {
     // dialog opened on: accepting, the dialog would put in the queue's
     // default paper, which the user never saw.
     if (!setup.Shown()) choice.paper = page;
-    return AcceptPaper(choice, page);
+    const std::optional<PrinterChoice> accepted = AcceptPaper(choice, page);
+    if (accepted) return accepted;
+    // Told already why: the surface says nothing more.
+    PrinterChoice refused = choice;
+    refused.paperRefusal = QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page));
+    return std::optional<PrinterChoice>(refused);
   };
   SetPrintSpooler(std::move(spooler));
 }

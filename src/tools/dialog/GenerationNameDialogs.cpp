@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/WorkingFolder.h"
 #include "platform/dialog/TemplateControls.h"
 #include "tools/GenerationNames.h"
 
@@ -40,8 +41,13 @@ void CDialogBf::OnCommand(int id) {
 }
 
 CDialogBfd::CDialogBfd(QWidget* parent)
-    : CFeatureDialog(Template(194, "字辈显示", 630, 254, {Flat(2, "返回", 548, 230)}), parent) {
+    : CFeatureDialog(Template(194, "字辈显示", 630, 254,
+                              {{kPicture, ControlKind::Picture, {}, 0, 0, 247, 255, 0}, Flat(2, "返回", 548, 230)}),
+                     parent) {
   SetBackgroundColour(kDialogFace);
+  // The picture of a generation-name row, as the working folder's res holds it.
+  const QImage picture(ResolvePath(QStringLiteral(".\\res\\字辈图示.png")));
+  if (!picture.isNull()) Item<QLabel>(kPicture)->setPixmap(QPixmap::fromImage(picture));
 }
 
 bool CDialogBfd::OnInitDialog() {
