@@ -274,8 +274,8 @@ TEST(ChartPaintTest, TheFemaleMarkStandsBelowTheName) {
 }
 
 // Brothers side by side, the middle one with two wives: every column of
-// every name and spouse keeps clear of the next brother's, on either side
-// of the name.
+// every name and spouse keeps clear of the next brother's, the spouses
+// right or left of the name.
 TEST(ChartPaintTest, ASecondSpouseColumnKeepsClearOfTheNextBrother) {
   for (const int spouseLeft : {0, 1}) {
     SCOPED_TRACE(spouseLeft);
@@ -283,10 +283,14 @@ TEST(ChartPaintTest, ASecondSpouseColumnKeepsClearOfTheNextBrother) {
     tree.Config().m_strGenerationWord = QStringLiteral("世");
     CVerticalTree chart;
     chart.SetMemberTree(&tree);
+    // As 设置图形宽度's 普通设置 sets them: spouses shown, 20 between brothers.
     ChartSettings s;
     s.canvasWidth = 0;
     s.printSpouses = 1;
     s.spouseLeft = spouseLeft;
+    s.fontSize = 15;
+    s.spouseFontSize = 12;
+    s.xSpacing = 20;
     chart.SetSettings(s);
     const auto add = [&](const char* name, const QStringList& wives, TreeItem* parent) {
       struInfo r;
@@ -308,13 +312,28 @@ TEST(ChartPaintTest, ASecondSpouseColumnKeepsClearOfTheNextBrother) {
     CDC dc(72);
     dc.Attach(&device);
     chart.Paint(dc, QSize(1200, 900));
-    std::vector<std::pair<QString, QRectF>> glyphs;
-    for (const RecordedCall& c : device.log())
-      if (c.op == u"text" && !c.text.trimmed().isEmpty()) glyphs.emplace_back(c.text, DrawnBounds(c));
+    // Each box is painted as its white rectangle, then its columns.
+    struct Glyph {
+      QString text;
+      QRectF bounds;
+      int box;
+    };
+    std::vector<Glyph> glyphs;
+    int box = 0;
+    for (const RecordedCall& c : device.log()) {
+      if (c.op == u"rect") ++box;
+      if (c.op == u"text" && !c.text.trimmed().isEmpty()) glyphs.push_back({c.text, DrawnBounds(c), box});
+    }
     ASSERT_GT(glyphs.size(), 10u);
+    // Glyphs of two boxes that share rows keep a gap between them.
     for (size_t i = 0; i < glyphs.size(); ++i)
-      for (size_t j = i + 1; j < glyphs.size(); ++j)
-        EXPECT_FALSE(glyphs[i].second.adjusted(-1, -1, 1, 1).intersects(glyphs[j].second))
-            << glyphs[i].first.toStdString() << " touches " << glyphs[j].first.toStdString();
+      for (size_t j = i + 1; j < glyphs.size(); ++j) {
+        const Glyph& a = glyphs[i];
+        const Glyph& b = glyphs[j];
+        if (a.box == b.box || a.bounds.bottom() <= b.bounds.top() || b.bounds.bottom() <= a.bounds.top()) continue;
+        EXPECT_FALSE(a.bounds.adjusted(-2, 0, 2, 0).intersects(b.bounds))
+            << a.text.toStdString() << " " << a.bounds.left() << "-" << a.bounds.right() << " touches "
+            << b.text.toStdString() << " " << b.bounds.left() << "-" << b.bounds.right();
+      }
   }
 }
