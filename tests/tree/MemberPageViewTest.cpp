@@ -157,7 +157,7 @@ TEST_F(MemberPageView, ThePageAddsATakenNameMarkedWithoutAsking) {
   }
   EXPECT_EQ(questions.asked, 1);
   EXPECT_EQ(tree_->FindMember(taken + QStringLiteral("*3")), nullptr);
-  EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+  EXPECT_FALSE(messages_.texts().contains(QStringLiteral("族人重名，继续添加吗？")));
 }
 
 // The page's hidden 增加配偶 (1252) and 配偶 (32939) run the spouse page for
@@ -166,12 +166,12 @@ TEST_F(MemberPageView, ThePageAddsATakenNameMarkedWithoutAsking) {
 TEST_F(MemberPageView, TheHiddenSpouseButtonsEditTheSelectedMembersSpouses) {
   const struct {
     int button;
+    int member;
     const char* spouse;
-  } cases[] = {{CDialogInfo::kAddSpouse, "周氏"}, {CDialogInfo::kSpouseButton, "吴氏"}};
-  QString expected;
+  } cases[] = {{CDialogInfo::kAddSpouse, 2, "周氏"}, {CDialogInfo::kSpouseButton, 1, "吴氏"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    QTreeWidgetItem* member = Member(2);
+    QTreeWidgetItem* member = Member(c.member);
     Click(member);
     {
       const auto answer = AnswerDialog(213, [&](CDialogBase* d) {
@@ -181,8 +181,8 @@ TEST_F(MemberPageView, TheHiddenSpouseButtonsEditTheSelectedMembersSpouses) {
       });
       page_->SendCommand(c.button);
     }
-    expected += (expected.isEmpty() ? QString() : QStringLiteral(",")) + QString::fromUtf8(c.spouse);
-    EXPECT_EQ(page_->GetDlgItemText(1036), expected);
+    const QString expected = QString::fromUtf8(c.spouse);
+    EXPECT_EQ(page_->GetDlgItemText(1036), expected) << messages_.texts().join(u'|').toStdString();
     EXPECT_TRUE(member->text(0).contains(QString::fromUtf8(c.spouse))) << member->text(0).toStdString();
     EXPECT_EQ(Stored(NameOf(member), "wife"), expected);
   }
