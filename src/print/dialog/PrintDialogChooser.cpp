@@ -38,11 +38,14 @@ QString PaperName(const QSizeF& page) {
   return name + (IsLandscapePaper(page) ? QStringLiteral("横向") : QStringLiteral("纵向"));
 }
 
+QString PaperRefusalText(const QSizeF& page) {
+  return QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page));
+}
+
 std::optional<PrinterChoice> AcceptPaper(PrinterChoice choice, const QSizeF& page) {
   if (!PaperHoldsPage(choice.paper, page)) {
     // Cut pages would lose half a sheet without a word: nothing is sent.
-    ShowMessage(QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page)), AppTitle(),
-                MessageIcon::Warning);
+    ShowMessage(PaperRefusalText(page), AppTitle(), MessageIcon::Warning);
     return std::nullopt;
   }
   // A file holds the pages on the form's own paper.
@@ -119,7 +122,7 @@ void InstallPrintDialogChooser(QWidget* parent) {
     if (accepted) return accepted;
     // Told already why: the surface says nothing more.
     PrinterChoice refused = choice;
-    refused.paperRefusal = QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page));
+    refused.paperRefusal = PaperRefusalText(page);
     return std::optional<PrinterChoice>(refused);
   };
   SetPrintSpooler(std::move(spooler));

@@ -207,9 +207,9 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
 }
 
 // A print of 苏式小五代 or 世系苏式 takes the page references of a typeset
-// pass of its own layout: after a 小五代 typeset, ticking 世系苏式 and
-// pressing 打印输出 asks for a typeset as a print without one does, and the
-// other way round.
+// pass of its own layout: after a 小五代 typeset, a 世系苏式 print (its
+// hidden box set as the driver sets it) asks for a typeset as a print
+// without one does, and the other way round.
 TEST_F(A3SuMenuCommand, APrintTakesOnlyATypesetOfItsOwnLayout) {
   OpenGenealogy();
   tree_->Config().m_nPrintPdf = 0;
@@ -238,7 +238,11 @@ TEST_F(A3SuMenuCommand, APrintTakesOnlyATypesetOfItsOwnLayout) {
     request.command = QStringLiteral("苏式传统家谱(a3纸张)");
     request.genealogy = QStringLiteral("王氏");
     request.select = QStringLiteral("王德");
-    request.fields = {{step.style, QStringLiteral("1")}};
+    request.fields = {{smallFive, QStringLiteral("1")}};
+    const bool lineageStep = step.style == lineage;
+    request.inspect = [lineageStep](QDialog* dialog) {
+      if (auto* form = qobject_cast<CDialogPrint_su2*>(dialog)) form->CheckDlgButton(kA3SuLineageStyle, lineageStep);
+    };
     request.buttons = step.buttons;
     request.file = folder_.file(QStringLiteral("out.pdf"));
     const WindowPrintResult r = RunWindowPrint(*Frame(), request);
