@@ -21,10 +21,13 @@
 // (--benchmark_filter=Process), after the data folders exist, so that it is
 // the child's.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "BenchSupport.h"
 #include "PdfFacts.h"
@@ -91,9 +94,23 @@ struct Window {
   QSizeF paper;  // the paper the print dialog chose, once a print ran
 };
 
+using Windows = std::map<int, std::unique_ptr<Window>>;
+
+// The windows live while the application does: they are closed as it
+// ends, never after it in the process's own exit, where a main window
+// would outlive the widgets' application.
+Windows*& OpenWindows() {
+  static Windows* windows = nullptr;
+  return windows;
+}
+
 Window& OpenWindow(int members) {
-  static std::map<int, std::unique_ptr<Window>> windows;
-  auto& window = windows[members];
+  Windows*& windows = OpenWindows();
+  if (!windows) {
+    windows = new Windows;
+    qAddPostRoutine([] { delete std::exchange(OpenWindows(), nullptr); });
+  }
+  auto& window = (*windows)[members];
   if (!window) {
     const QString folder = WindowFolder(members);
     CQXDataBase::CloseAll();

@@ -269,9 +269,23 @@ void CDialogInfo::AddRelative(CTreeListData::Relative relative) {
   tree->AddRelative(relative);
 }
 
+void CDialogInfo::EditSpouses() {
+  const auto refuse = [](const char16_t* text) {
+    ShowMessage(QString::fromUtf16(text), QStringLiteral("提示"), MessageIcon::Warning);
+  };
+  CTreeListData* tree = editor_.TreeList();
+  if (!tree) return refuse(u"请先选择族人   !");
+  if (!tree->IsGenealogyOpen()) return refuse(u"请先选择族人  !");
+  TreeItem* selected = tree->Tree().GetSelectedItem();
+  if (!selected || selected->text == tree->m_strGenealogy) return refuse(u"请先选择族人   !");
+  tree->EditSpousesOf(selected);
+}
+
 void CDialogInfo::OnCommand(int id) {
   if (id == kUpload) {
     UploadPhoto();
+  } else if (id == kAddSpouse || id == kSpouseButton) {
+    EditSpouses();
   } else if (id == kAddBrother) {
     AddBrother();
   } else if (id == kAddChild) {

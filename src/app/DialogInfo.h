@@ -52,6 +52,10 @@ class CDialogInfo : public CDialogBase, public CInfoPage {
   // added through the tree's name dialog and then shown.
   void AddBrother();
   void AddChild();
+  // 增加配偶 and 配偶 (hidden buttons, reached by their command ids): the
+  // spouse page, modal, for the tree's selected member; his spouse list is
+  // then read back and shown.
+  void EditSpouses();
 
   // Shows the named member with the sexes and father given by the caller
   // rather than the tree's selection, and makes the photo folder

@@ -83,6 +83,12 @@ void CFormTxt::ShowOnlyPage(int index) {
   for (int i = 0; i < kPageCount; ++i) pages_[i]->PageWidget()->setVisible(i == index);
 }
 
+void CFormTxt::BringPageForward(int index) {
+  if (index < 0 || index >= kPageCount) return;
+  tab_->SetCurSel(index);
+  OnSelchangeTab(index);
+}
+
 void CFormTxt::OnSelchangeTab(int index) {
   if (index < 0 || index >= kPageCount) return;
   ShowOnlyPage(index);

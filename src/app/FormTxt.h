@@ -31,8 +31,11 @@ class CFormTxt : public QWidget, public CCommandTarget {
   CColorTab* TabControl() const { return tab_; }
 
   // Shows one page and hides the others, leaving the selected tab and the
-  // pages' contents as they are (the frame's commands switch pages this way).
+  // pages' contents as they are.
   void ShowOnlyPage(int index);
+  // A command brings page `index` forward: its tab is selected with it, and
+  // the pages left store what they show as a tab change does.
+  void BringPageForward(int index);
 
   // The user chose tab `index`: show its page, then save as the tab
   // requires. Indexes outside the pages change nothing.

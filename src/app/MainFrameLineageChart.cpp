@@ -22,7 +22,7 @@ void CMainFrame::InstallLineageChart() {
   SetCommandHandler(ID_OPEN_LINEAGE_CHART, [this, page] {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
-    form_->ShowOnlyPage(CFormTxt::kLineagePage);
+    form_->BringPageForward(CFormTxt::kLineagePage);
     CDialogGene_2 options(this);
     if (options.DoModal() != IDOK) return;
     lineage->OpenChart(tree_->TreeData(),
@@ -32,7 +32,7 @@ void CMainFrame::InstallLineageChart() {
     CLineageInfoPage* lineage = page();
     if (!lineage) return;
     lineage->ExpandChart(RunChartSettingsDialog(this, tree_->TreeData()));
-    form_->ShowOnlyPage(CFormTxt::kLineagePage);
+    form_->BringPageForward(CFormTxt::kLineagePage);
   });
   // 打印世系图 (and 宝塔图输出): the member selected in the member tree must
   // stand in the chart; then the print settings dialog. Its OK prints the

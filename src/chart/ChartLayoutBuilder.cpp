@@ -15,6 +15,8 @@ namespace {
 // twice the font's width wide and one em high.
 constexpr int kCellWidth = 20;
 constexpr int kCellHeight = 10;
+// The least room between the painted columns of two neighbouring boxes.
+constexpr int kPaintedGap = 4;
 
 }  // namespace
 
@@ -95,9 +97,8 @@ class ChartLayoutBuilder {
     const int top = RowTop(depth);
     const int portraits = 0;  // portraits do not widen the row on screen
     const bool rtl = s_.rightToLeft == 1;
-    const auto leafNext = [&](int at) {
-      return rtl ? at - width - s_.xSpacing : at + width + s_.xSpacing + 52 * portraits;
-    };
+    const int advance = std::max(width + s_.xSpacing, PaintedWidth(breaks + 1) + kPaintedGap);
+    const auto leafNext = [&](int at) { return rtl ? at - advance : at + advance + 52 * portraits; };
     if (!item->firstChild || depth + 1 >= limit_) {
       Box(item, label, memberName, female, x, top, width);
       return leafNext(x);
@@ -115,8 +116,19 @@ class ChartLayoutBuilder {
     }
     Box(item, label, memberName, female, x, top, width);
     if (item->expanded && boxIndex_.count(item)) Connect(item, x, top, width);
-    if (x + width < last) return rtl ? last - s_.xSpacing : last + s_.xSpacing + 52 * portraits;
+    if (x + advance - s_.xSpacing < last) return rtl ? last - s_.xSpacing : last + s_.xSpacing + 52 * portraits;
     return leafNext(x);
+  }
+
+  // How far the columns of a label of `columns` columns reach from its box's
+  // x as the chart paints them: a column every two glyph sizes, the last
+  // one a spouse's (his face) when the spouses follow the name. More than
+  // the box where a member has several spouses: the next box keeps clear of
+  // that, whatever 横向间距 says.
+  int PaintedWidth(int columns) const {
+    if (s_.horizontalText == 1) return 0;
+    const bool spouseLast = s_.printSpouses == 1 && s_.spouseLeft == 0 && columns > 1;
+    return (columns - 1) * 2 * s_.fontSize + 2 * (spouseLast ? s_.spouseFontSize : s_.fontSize);
   }
 
   void Connect(const TreeItem* item, int x, int top, int width) {

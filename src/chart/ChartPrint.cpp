@@ -397,7 +397,9 @@ bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions
   // turned or not, are upright A4.
   rx.paperIndex = options.a3 == 1 ? 1 : 0;
   if (rx.OpenPrinter() != 0) {
-    ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
+    // A paper the print dialog refused has been named to the user already.
+    if (rx.paperRefusal.isEmpty())
+      ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
     return false;
   }
   if (options.printFrame == 1 && options.front == 1) {

@@ -40,7 +40,7 @@ constexpr FormControlRow kPageRows[] = {
 };
 
 // The paper radios are kept as the box of 单面(a3纸张) ("1" A3, "0" A4); the
-// other check boxes as their Part of the form says.
+// other check boxes each under the key its form reads and writes.
 constexpr FormCheckRow kPageBoxes[] = {
     {kPageA4Paper, "双面(a4纸张)", false, u"输出a4版面"},
     {kPageA3Paper, "单面(a3纸张)", false, u"输出a3版面，虚拟打印机纸张选择a3横向", "CHECK_RADIO"},

@@ -2,6 +2,7 @@
 
 #include "booktext/BookText.h"
 #include "pages/BookFrameSettings.h"
+#include "pages/PageNumber.h"
 #include "pageindex/PageIndexLayout.h"
 #include "store/PrintConfig.h"
 
@@ -234,7 +235,8 @@ PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& l, const Prin
 }
 
 int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter) {
-  return pageCounter + in.startPage - (in.frontSide ? 1 : 2);
+  // A run begun on a back page numbers its first page as the one before.
+  return PrintedPageNumber(in.frontSide ? pageCounter : pageCounter - 1, in.startPage);
 }
 
 PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText& text, int pageCounter) {
@@ -253,7 +255,7 @@ PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText
     out.kind += QStringLiteral("-boxed");
   } else if (in.outputMode == 2) {
     // Arabic digits from the counter alone, whichever side the run began.
-    out.pageText = QString::number(pageCounter + in.startPage - 1);
+    out.pageText = QString::number(PrintedPageNumber(pageCounter, in.startPage));
     out.frame = HorizontalFrame(in.book, front, out.pageText);
     out.kind += QStringLiteral("-horizontal");
   } else if (in.briefLineage) {

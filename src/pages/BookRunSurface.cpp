@@ -22,9 +22,11 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
   // started on every run.
   if (printerOpen && !pdf) return true;
   if (rx.OpenPrinter(QString(), 1) < 0) {
-    const QString message = QStringLiteral(" 打印机打开失败！ ");
+    // A paper refused has been named to the user already: no second box.
+    const bool told = !rx.paperRefusal.isEmpty();
+    const QString message = told ? rx.paperRefusal : QStringLiteral(" 打印机打开失败！ ");
     if (failure) *failure = message;
-    ShowMessage(message, AppTitle());
+    if (!told) ShowMessage(message, AppTitle());
     return false;
   }
   printerOpen = true;
@@ -55,6 +57,10 @@ QStringList ReportCutFrameTexts(CPrintRX& rx) {
 QString DiscardEmptyBookRun(CPrintRX& rx, bool& printerOpen) {
   rx.DiscardOutput();
   printerOpen = false;
+  return RefuseEmptyBookRun();
+}
+
+QString RefuseEmptyBookRun() {
   const QString message = QString::fromUtf16(kNothingToPrint);
   ShowMessage(message, AppTitle());
   return message;

@@ -9,7 +9,8 @@ class GenealogyData;
 // Opens the surface of a book's print command: the PDF file or the printer
 // as [PRINT] PRINT_PDF says, the printer chosen once while the form is open
 // (`printerOpen`), a PDF file started anew. False after " 打印机打开失败！ "
-// (also put in `failure`).
+// (also put in `failure`), or after the print dialog refused the paper
+// (its message, shown already, put in `failure`).
 bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
 
 // The end of a book's print command: its stop message or, after a PDF
@@ -28,6 +29,9 @@ QStringList ReportCutFrameTexts(CPrintRX& rx);
 // discarded (no empty file, no empty job, no success), the printer is chosen
 // again next time, and "没有可打印的族人！" is shown; returns that message.
 QString DiscardEmptyBookRun(CPrintRX& rx, bool& printerOpen);
+// The same said before anything was opened, when a run can tell before its
+// surface step that it will place nobody; returns the message.
+QString RefuseEmptyBookRun();
 
 // Whatever ended the walk, the run's last page and its document are closed
 // whole; false when the PDF could not be written.

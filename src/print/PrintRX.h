@@ -108,8 +108,11 @@ class CPrintRX {
   static void SetProcessOutputFactory(OutputFactory factory);
   // PDF mode: starts a new PDF document (a failure is reported and gives -1).
   // Printer: the named printer, or the one the print dialog gives; -1 when
-  // there is none or the dialog is cancelled.
+  // there is none, the dialog is cancelled or it refused the paper chosen
+  // (then `paperRefusal` holds what the user was told, and a caller adds no
+  // message of its own).
   int OpenPrinter(const QString& printerName = QString(), int copies = 1);
+  QString paperRefusal;
   int InitPdfDocument();
   // Starts the document ".\file\app.pdf", creating the folder; -1 when the
   // file cannot be created.

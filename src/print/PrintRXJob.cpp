@@ -56,6 +56,7 @@ bool CPrintRX::AttachDC(PageDevice* device) {
 }
 
 int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
+  paperRefusal.clear();
   if (IsPdf()) return InitPdfDocument();
 
   const PrintSpooler& spooler = CurrentPrintSpooler();
@@ -71,6 +72,10 @@ int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
     // The print dialog offers the paper the form lays its pages out on.
     const std::optional<PrinterChoice> chosen = spooler.choose(PaperOfIndex(paperIndex));
     if (!chosen) return -1;
+    if (!chosen->paperRefusal.isEmpty()) {
+      paperRefusal = chosen->paperRefusal;
+      return -1;
+    }
     choice = *chosen;
   }
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::Printer, choice);

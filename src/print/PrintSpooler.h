@@ -13,6 +13,9 @@ struct PrinterChoice {
   // Set when the print dialog's "print to file" was chosen: the finished
   // PDF goes to this file instead of a queue.
   QString outputFile = {};
+  // Set when the paper chosen was refused, to the message the user was
+  // shown: nothing is printed, and nothing more needs saying.
+  QString paperRefusal = {};
 };
 
 // One finished PDF handed to the spooler.
@@ -43,8 +46,9 @@ bool PaperHoldsPage(const QSizeF& paper, const QSizeF& page);
 struct PrintSpooler {
   // Asks the user for a printer for pages of `page` (points, as they lie:
   // wider than high is landscape), offering that paper first; nullopt when
-  // the user cancels or chooses a paper the pages do not fit. Without a
-  // window layer nobody can be asked and the answer is nullopt.
+  // the user cancels, a choice carrying its `paperRefusal` when he chose a
+  // paper the pages do not fit. Without a window layer nobody can be asked
+  // and the answer is nullopt.
   std::function<std::optional<PrinterChoice>(const QSizeF& page)> choose;
   // The paper of a printer given by name; nullopt when there is no such printer.
   std::function<std::optional<QSizeF>(const QString& printer)> paperOf;

@@ -82,6 +82,10 @@ void CTreeListData::OnAddSpouse() {
   if (!IsGenealogyOpen()) return Warn("请先新建或打开族谱   !");
   TreeItem* selected = m_tree.GetSelectedItem();
   if (!selected || selected->text == m_strGenealogy) return Warn("请先选择族人   !");
+  EditSpousesOf(selected);
+}
+
+void CTreeListData::EditSpousesOf(TreeItem* selected) {
   const QString member = GetItemMemberName(selected->text);
   RunSpouseDialog(member);
   const QString spouses = UpdateWifeColumn(member);

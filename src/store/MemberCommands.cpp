@@ -82,7 +82,8 @@ TreeItem* CTreeListData::GenealogyRootItem() const {
 }
 
 bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
-                                   const QString& typedName, int sexChoice, QString* storedName) {
+                                   const QString& typedName, int sexChoice, QString* storedName,
+                                   TakenName whenTaken) {
   if (!CheckGenealogyOpenForMembers()) return false;
   if (const QString refusal = MemberNameRefusal(typedName, m_strGenealogy); !refusal.isEmpty())
     return ShowMessage(refusal), false;
@@ -91,7 +92,8 @@ bool CTreeListData::AddMemberUnder(TreeItem* parentItem, const QString& parent,
   const std::optional<bool> taken = IsMemberNameTaken(name);
   if (!taken) return SaveFailed(), false;
   if (*taken) {
-    if (!Confirm(Confirmation::DuplicateMember, QStringLiteral("族人重名，继续添加吗？")))
+    if (whenTaken == TakenName::Ask &&
+        !Confirm(Confirmation::DuplicateMember, QStringLiteral("族人重名，继续添加吗？")))
       return false;
     const std::optional<int> mark = FirstFreeDuplicateNumber(typedName);
     if (!mark) return SaveFailed(), false;

@@ -47,5 +47,6 @@ bool CTreeListData::AddRelative(Relative relative, QString* storedName) {
   QString name;
   int sexChoice = 0;
   if (!RunNewMemberDialog(parent->name, name, sexChoice)) return false;
-  return AddMemberUnder(parent->item, parent->name, name, sexChoice, storedName);
+  // A name already taken is marked without a question.
+  return AddMemberUnder(parent->item, parent->name, name, sexChoice, storedName, TakenName::Mark);
 }

@@ -237,9 +237,12 @@ class CTreeListData : public GenealogyData {
   // sexChoice: 0 男, 1 女. storedName receives the name stored ("*N" when taken).
   bool AddMember(const QString& name, int sexChoice, QString* storedName = nullptr);
   // The same under a given parent item; parent is the parent's member name
-  // (the genealogy's name under the root).
+  // (the genealogy's name under the root). A name already taken is marked
+  // "*N" after the tree's question (Ask) or at once (Mark, the member
+  // page's adds, whose user sees the marked name on the page).
+  enum class TakenName { Ask, Mark };
   bool AddMemberUnder(TreeItem* parentItem, const QString& parent, const QString& name,
-                      int sexChoice, QString* storedName = nullptr);
+                      int sexChoice, QString* storedName = nullptr, TakenName taken = TakenName::Ask);
   // The genealogy's own item, under which top members hang.
   TreeItem* GenealogyRootItem() const;
   // Where a brother or a child of the selected member goes. Nothing, with
@@ -301,6 +304,10 @@ class CTreeListData : public GenealogyData {
   bool DeleteDescendants(CTransaction& tx, const TreeItem* item);
   // Spouse list of the selected member after the spouse dialog (command 32939).
   void OnAddSpouse();
+  // The spouse dialog for the member of `item`, then his spouse list read
+  // back into his record, his item text and the panes (an empty list is
+  // written nowhere).
+  void EditSpousesOf(TreeItem* item);
 
   // ---- Database password ----
   void LoadDatabasePassword();

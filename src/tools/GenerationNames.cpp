@@ -114,7 +114,7 @@ std::vector<GenerationNameLabel> GenerationNameLabels(const QString& genealogy) 
              [&](CQXDataBase& db) {
                const int i = static_cast<int>(labels.size());
                labels.push_back({db.GetString("name") + u'[' + db.GetString("gene") + u']',
-                                 (i % 7) * 70 + 400, (i / 7) * 20 + 10});
+                                 (i % 7) * 70 + kGenerationNameLabelsLeft, (i / 7) * 20 + 10});
              });
   return labels;
 }

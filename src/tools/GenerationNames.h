@@ -35,6 +35,8 @@ class CGenerationNames {
   QString genealogy_;
 };
 
+// Where the first label of 字辈显示 stands, in pixels from the left.
+constexpr int kGenerationNameLabelsLeft = 400;
 // One label of the generation-name display: "name[gene]" at its place in
 // pixels (seven to a row).
 struct GenerationNameLabel {

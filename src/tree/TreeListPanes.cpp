@@ -115,6 +115,8 @@ void CTreeList::OnGenealogyCreated() {
     if (CInfoPage* page = FormPage(form_, index)) page->ResetForNewGenealogy();
   HandAllPagesTheTree();
   LoadPagesForGenealogy(true);
+  // The biography of the genealogy left behind goes with it.
+  if (biography_) biography_->OnMemberSelected();
 }
 
 void CTreeList::LoadPagesForGenealogy(bool created) {

@@ -82,7 +82,11 @@ void LabelledMemberWriters::WriteGenealogyBiographies(DocxWriter& writer, bool w
   KaitiBold(writer);
   writer.TypeText(source_.genealogy + QStringLiteral("\r\n"));
   writer.TypeText(QStringLiteral(" \r\n"));
-  const LabelledValueOf column = [&db](const QString& field) { return db.GetString(field.toUtf8().constData()); };
+  // A founder's father is the genealogy's name, which names no father.
+  const LabelledValueOf column = [&db, this](const QString& field) {
+    const QString value = db.GetString(field.toUtf8().constData());
+    return field == u"father" ? source_.PrintedFather(value) : value;
+  };
   for (; !db.Eof(); db.MoveNext()) {
     const QString name = db.GetString("name");
     BoldHeading(writer, QStringLiteral("\r\n %1 %2%3\r\n").arg(name, db.GetString("gene"), source_.GenerationWord()));
@@ -105,7 +109,11 @@ void LabelledMemberWriters::WriteGroupBiographies(DocxWriter& writer, const QStr
            : db.Open(kMemberRows + QStringLiteral("and b.up=? order by b.id "), {source_.genealogy, parent}));
   if (!opened) return;
   KaitiBold(writer);
-  const LabelledValueOf column = [&db](const QString& field) { return db.GetString(field.toUtf8().constData()); };
+  // A founder's father is the genealogy's name, which names no father.
+  const LabelledValueOf column = [&db, this](const QString& field) {
+    const QString value = db.GetString(field.toUtf8().constData());
+    return field == u"father" ? source_.PrintedFather(value) : value;
+  };
   for (; !db.Eof(); db.MoveNext()) {
     const QString name = db.GetString("name");
     BoldHeading(writer, QStringLiteral("\r\n %1 %2%3\r\n")
@@ -130,8 +138,11 @@ void LabelledMemberWriters::WriteMemberFields(DocxWriter& writer, const QString&
     const QByteArray picture = source_.NamedPicture(member);
     if (!picture.isEmpty() && writer.AddPicture(picture)) writer.TypeText(QStringLiteral("\r\n"));
   }
-  for (const QString& piece :
-       LabelledPieceTexts(ParagraphPieces(source_, Paragraph::MemberFields, false), RecordFields(record)))
+  const LabelledValueOf recordField = [&record, this](const QString& field) {
+    const QString value = RecordFields(record)(field);
+    return field == u"father" ? source_.PrintedFather(value) : value;
+  };
+  for (const QString& piece : LabelledPieceTexts(ParagraphPieces(source_, Paragraph::MemberFields, false), recordField))
     writer.TypeText(piece);
   MemberBiographyWriters(source_).InsertSpousePortraits(writer, member);
 }

@@ -55,8 +55,11 @@ void PlainMemberList::Fill(DocxWriter& writer) {
         title();
         const QByteArray photo = source_.NamedPicture(db.GetString("name"));
         if (!photo.isEmpty()) writer.AddPicture(photo);
-        const QString block = BuildLabelledText(
-            lines, [&db](const QString& field) { return db.GetString(field.toUtf8().constData()); });
+        // A founder's father is the genealogy's name, which names no father.
+        const QString block = BuildLabelledText(lines, [&db, this](const QString& field) {
+          const QString value = db.GetString(field.toUtf8().constData());
+          return field == u"father" ? source_.PrintedFather(value) : value;
+        });
         writer.TypeText(block + rule);
       });
   // A genealogy without members still gets its title; a database that

@@ -1,6 +1,6 @@
-// 世系苏式 of 苏式传统家谱(a3纸张) from the real main window, offscreen, into
-// a PDF: the form offers the box beside 苏式小五代 (checking it chooses
-// that style); typeset, then print with the form opened again; the print
+// 世系苏式 of 苏式传统家谱(a3纸张) behind the real main window, offscreen, into
+// a PDF: the form's hidden box set as the driver sets it, with 苏式小五代;
+// typeset, then print with the form opened again; the print
 // leaves the page records the network upload sends, emptied and filled anew
 // by every print.
 #include <QAbstractButton>
@@ -39,13 +39,14 @@ class A3SuLineageWindow : public ::testing::Test {
     Tree().Config().m_nPrintPage = 1;
     Tree().Tree().SelectItem(Tree().Tree().GetRootItem());
   }
-  // Opens the form from the menu, checks 世系苏式 as a user does, presses
-  // `command`, closes the form.
+  // Opens the form from the menu, sets its hidden 世系苏式 box as the
+  // driver does, presses `command`, closes the form.
   void Lineage(int command) {
     const auto answer = AnswerNextDialog(IDCANCEL, [command](QDialog* d) {
       auto* dialog = dynamic_cast<CDialogPrint_su2*>(d);
       if (!dialog) return;
-      dialog->Item<QAbstractButton>(kA3SuLineageStyle)->click();
+      dialog->Item<QAbstractButton>(kA3SuSmallFiveStyle)->click();
+      dialog->CheckDlgButton(kA3SuLineageStyle, true);
       dialog->SendCommand(command);
     });
     ASSERT_TRUE(Frame()->SendCommand(ID_SU_A3));

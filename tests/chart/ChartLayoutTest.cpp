@@ -272,3 +272,68 @@ TEST(ChartPaintTest, TheFemaleMarkStandsBelowTheName) {
     EXPECT_LE(mark.right(), name.back().right()) << "the mark stands in the name's column";
   }
 }
+
+// Brothers side by side, the middle one with two wives: every column of
+// every name and spouse keeps clear of the next brother's, the spouses
+// right or left of the name.
+TEST(ChartPaintTest, ASecondSpouseColumnKeepsClearOfTheNextBrother) {
+  for (const int spouseLeft : {0, 1}) {
+    SCOPED_TRACE(spouseLeft);
+    CTreeListData tree;
+    tree.Config().m_strGenerationWord = QStringLiteral("世");
+    CVerticalTree chart;
+    chart.SetMemberTree(&tree);
+    // As 设置图形宽度's 普通设置 sets them: spouses shown, 20 between brothers.
+    ChartSettings s;
+    s.canvasWidth = 0;
+    s.printSpouses = 1;
+    s.spouseLeft = spouseLeft;
+    s.fontSize = 15;
+    s.spouseFontSize = 12;
+    s.xSpacing = 20;
+    chart.SetSettings(s);
+    const auto add = [&](const char* name, const QStringList& wives, TreeItem* parent) {
+      struInfo r;
+      r.name = QString::fromUtf8(name);
+      r.gene = parent ? QStringLiteral("2") : QStringLiteral("1");
+      r.sex = QStringLiteral("男");
+      r.wife = wives.join(u',');
+      chart.theChartMemberMap.emplace(r.name, r);
+      return chart.InsertItem(r.name + u'T' + wives.join(u'T'), parent);
+    };
+    TreeItem* father = add("林父", {}, nullptr);
+    add("林德一", {QStringLiteral("陈氏")}, father);
+    add("林德二", {QStringLiteral("张氏"), QStringLiteral("刘氏")}, father);
+    add("林德三", {QStringLiteral("王氏")}, father);
+    chart.ExpandAll(father);
+    RecordingDevice device;
+    device.BeginDocument({});
+    device.BeginPage(QSizeF(1200, 900));
+    CDC dc(72);
+    dc.Attach(&device);
+    chart.Paint(dc, QSize(1200, 900));
+    // Each box is painted as its white rectangle, then its columns.
+    struct Glyph {
+      QString text;
+      QRectF bounds;
+      int box;
+    };
+    std::vector<Glyph> glyphs;
+    int box = 0;
+    for (const RecordedCall& c : device.log()) {
+      if (c.op == u"rect") ++box;
+      if (c.op == u"text" && !c.text.trimmed().isEmpty()) glyphs.push_back({c.text, DrawnBounds(c), box});
+    }
+    ASSERT_GT(glyphs.size(), 10u);
+    // Glyphs of two boxes that share rows keep a gap between them.
+    for (size_t i = 0; i < glyphs.size(); ++i)
+      for (size_t j = i + 1; j < glyphs.size(); ++j) {
+        const Glyph& a = glyphs[i];
+        const Glyph& b = glyphs[j];
+        if (a.box == b.box || a.bounds.bottom() <= b.bounds.top() || b.bounds.bottom() <= a.bounds.top()) continue;
+        EXPECT_FALSE(a.bounds.adjusted(-2, 0, 2, 0).intersects(b.bounds))
+            << a.text.toStdString() << " " << a.bounds.left() << "-" << a.bounds.right() << " touches "
+            << b.text.toStdString() << " " << b.bounds.left() << "-" << b.bounds.right();
+      }
+  }
+}

@@ -36,8 +36,13 @@ int Init(DriverContext& context) {
   const QString source = QStringLiteral(CLANBOOK_SOURCE_DIR);
   const QString binary = QStringLiteral(CLANBOOK_BINARY_DIR);
   bool ok = true;
-  if (!QFileInfo::exists(ResolvePath("res/default.jpg")))
-    ok &= CopyIfPresent(source + "/res/default.jpg", ResolvePath("res/default.jpg"));
+  // The shipped pictures (the default portrait, the pictures the dialogs
+  // show); one the user replaced is kept.
+  for (const QString& name :
+       QDir(source + "/res").entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.gif")},
+                                       QDir::Files))
+    if (!QFileInfo::exists(ResolvePath("res/" + name)))
+      ok &= CopyIfPresent(source + "/res/" + name, ResolvePath("res/" + name));
   // The Word templates the build makes from their XML sources.
   for (const QString& name : QDir(binary + "/res").entryList({QStringLiteral("temp*.docx")}, QDir::Files))
     ok &= CopyIfPresent(binary + "/res/" + name, ResolvePath("res/" + name));

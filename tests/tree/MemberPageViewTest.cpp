@@ -5,8 +5,14 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "../app/AppTestSupport.h"
+#include "app/Dialog1.h"
+#include "app/FormWife.h"
+#include "app/SpousePage.h"
+#include "shell/CommandIds.h"
 #include "app/App.h"
 #include "app/ColorTab.h"
 #include "app/DialogInfo.h"
@@ -94,6 +100,131 @@ TEST_F(MemberPageView, AnEditIsStoredWhenAnotherTabIsChosen) {
   EXPECT_TRUE(page_->isHidden());
   EXPECT_EQ(Stored(NameOf(first), "face"), QStringLiteral("松园"));
   EXPECT_EQ(tree_->FindMember(NameOf(first))->face, QStringLiteral("松园"));
+}
+
+// Closes every 同名节点 question (dialog 261) with Cancel while it lives,
+// counting them: a test that expects none does not hang on one.
+class TakenNameQuestions {
+ public:
+  TakenNameQuestions() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<CDialogBase*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible() || dialog->TemplateId() != 261) return;
+      ++asked;
+      dialog->done(2);
+    });
+    timer_.start(5);
+  }
+  int asked = 0;
+
+ private:
+  QTimer timer_;
+};
+
+// 增加子女 and 增加兄弟 of the page mark a name already taken "*N" without a
+// question; the tree's own 增加族人 asks first, and Cancel adds nobody.
+TEST_F(MemberPageView, ThePageAddsATakenNameMarkedWithoutAsking) {
+  QTreeWidgetItem* first = Member(0);
+  const QString taken = NameOf(Member(1));
+  const auto typeName = [](const QString& name) {
+    return AnswerDialog(131, [name](CDialogBase* d) {
+      d->Item<QLineEdit>(CDialog1::kName)->setText(name);
+      d->SendCommand(1);
+    });
+  };
+  TakenNameQuestions questions;
+  const struct {
+    const char* what;
+    int button;
+    const char* mark;
+  } cases[] = {{"增加子女", CDialogInfo::kAddChild, "*1"}, {"增加兄弟", CDialogInfo::kAddBrother, "*2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Click(first);
+    {
+      const auto answer = typeName(taken);
+      page_->SendCommand(c.button);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(questions.asked, 0);
+    EXPECT_EQ(page_->GetDlgItemText(CDialogInfo::kMemberName), taken + QString::fromUtf8(c.mark));
+    EXPECT_NE(tree_->FindMember(taken + QString::fromUtf8(c.mark)), nullptr);
+  }
+  Click(first);
+  {
+    const auto answer = typeName(taken);
+    tree_->OnAddMember();
+  }
+  EXPECT_EQ(questions.asked, 1);
+  EXPECT_EQ(tree_->FindMember(taken + QStringLiteral("*3")), nullptr);
+  EXPECT_FALSE(messages_.texts().contains(QStringLiteral("族人重名，继续添加吗？")));
+}
+
+// The page's hidden 增加配偶 (1252) and 配偶 (32939) run the spouse page for
+// the tree's selected member and show his new spouse list; without a
+// member, or without a genealogy, they say so.
+TEST_F(MemberPageView, TheHiddenSpouseButtonsEditTheSelectedMembersSpouses) {
+  const struct {
+    int button;
+    int member;
+    const char* spouse;
+  } cases[] = {{CDialogInfo::kAddSpouse, 2, "周氏"}, {CDialogInfo::kSpouseButton, 1, "吴氏"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    QTreeWidgetItem* member = Member(c.member);
+    Click(member);
+    {
+      const auto answer = AnswerDialog(213, [&](CDialogBase* d) {
+        d->Item<QLineEdit>(CDialogWife::kName)->setText(QString::fromUtf8(c.spouse));
+        d->SendCommand(CDialogWife::kSave);
+        d->SendCommand(2);
+      });
+      page_->SendCommand(c.button);
+    }
+    const QString expected = QString::fromUtf8(c.spouse);
+    EXPECT_EQ(page_->GetDlgItemText(1036), expected) << messages_.texts().join(u'|').toStdString();
+    EXPECT_TRUE(member->text(0).contains(QString::fromUtf8(c.spouse))) << member->text(0).toStdString();
+    EXPECT_EQ(Stored(NameOf(member), "wife"), expected);
+  }
+
+  messages_.clear();
+  tree_->Tree().SelectItem(tree_->Tree().GetRootItem());
+  page_->SendCommand(CDialogInfo::kAddSpouse);
+  tree_->CloseGenealogy();
+  page_->SendCommand(CDialogInfo::kSpouseButton);
+  EXPECT_EQ(messages_.texts(), (QStringList{"请先选择族人   !", "请先选择族人  !"}));
+}
+
+// After 新建族谱 the biography pane shows nothing of the genealogy left.
+TEST_F(MemberPageView, ANewGenealogyEmptiesTheBiography) {
+  Click(Member(0));
+  ASSERT_FALSE(Frame()->Biography()->Text().isEmpty());
+  ASSERT_TRUE(tree_->CreateGenealogy(QStringLiteral("李氏")));
+  QApplication::processEvents();
+  EXPECT_EQ(Frame()->Biography()->Text(), QString());
+  EXPECT_EQ(page_->GetDlgItemText(CDialogInfo::kMemberName), QString());
+}
+
+// 打开世系图 and 展开世系图 bring the chart forward under its own tab,
+// whichever tab was chosen before.
+TEST_F(MemberPageView, TheChartCommandsSelectTheChartsTab) {
+  CColorTab* tabs = Frame()->Form()->TabControl();
+  for (const int command : {ID_OPEN_LINEAGE_CHART, ID_EXPAND_LINEAGE_CHART}) {
+    for (const int before : {int(CFormTxt::kMemberPage), int(CFormTxt::kSpousePage)}) {
+      SCOPED_TRACE(testing::Message() << command << " after tab " << before);
+      tabs->Bar()->setCurrentIndex(before);
+      QApplication::processEvents();
+      ASSERT_TRUE(Frame()->Form()->GetPage(before)->PageWidget()->isVisible());
+      {
+        const auto answer = AnswerNextDialog(2);
+        Frame()->SendCommand(command);
+      }
+      QApplication::processEvents();
+      EXPECT_EQ(tabs->Bar()->currentIndex(), int(CFormTxt::kLineagePage));
+      for (int page = 0; page < CFormTxt::kPageCount; ++page)
+        EXPECT_EQ(Frame()->Form()->GetPage(page)->PageWidget()->isVisible(), page == CFormTxt::kLineagePage) << page;
+    }
+  }
 }
 
 // A picture of the page with a member loaded, for people to look at.

@@ -47,7 +47,6 @@ struct Paper {
 const Paper kA4{"iso_a4_210x297mm", false, {595, 842}};
 const Paper kA3Landscape{"iso_a3_297x420mm", true, {1191, 842}};
 // The lineage style's sheet.
-const Paper kA2Landscape{"iso_a2_420x594mm", true, {1684, 1190}};
 
 // The headings a style's pages carry: the book name only where its frames
 // have a place for it (the table and lineage stamps, and the A3 lineage
@@ -213,8 +212,9 @@ TEST_F(MenuPrintsOnANewFolder, TheA3SuBook) {
       {"苏式带资料, 世系分支打印", "苏式传统家谱(a3纸张)", {"世系分支打印"}, {}, kA3Landscape},
       {"苏式小五代: typeset, then print", "苏式传统家谱(a3纸张)", {"连续打印排版", "连续打印"}, {"苏式小五代=1"},
        kA3Landscape},
-      {"世系苏式: typeset, then print", "苏式传统家谱(a3纸张)", {"连续打印排版", "连续打印"}, {"世系苏式=1"},
-       kA2Landscape, Headings::HallName},
+      // 世系苏式 is no menu print: the form keeps its box hidden, and the
+      // driver's a3su-book --mode lineage prints it on a new folder
+      // (tests/styles/a3su/A3SuCleanPagesTest.cpp).
   });
 }
 

@@ -1,7 +1,12 @@
 // The tools through the main window, offscreen: the overview and chronicle
 // tabs follow the open genealogy, each tool's dialog opens from its command,
 // and the text window is one at a time.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMovie>
 #include <QTextEdit>
+#include <map>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -14,6 +19,8 @@
 #include "store/QXDataBase.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
+#include "settings/dialog/ChartSettingsOpeners.h"
+#include "tools/dialog/RelationsDialog.h"
 #include "tools/dialog/TextWindow.h"
 #include "tree/TreeList.h"
 
@@ -102,6 +109,96 @@ TEST_F(ToolsThroughTheFrame, EachToolDialogOpensFromItsCommand) {
     }
     EXPECT_EQ(opened, c.dialog) << c.command;
   }
+}
+
+// 字体管理 tells what each of its six fields holds as the mouse rests on it.
+TEST_F(ToolsThroughTheFrame, TheFontListEditorTellsWhatEachFieldHolds) {
+  Open();
+  const std::map<int, QString> expected = {
+      {1049, QStringLiteral("字体名称， 需要从word里边拷贝字体名称过来，对于重复使用同一字体，可以用后缀*1，*2区分，宋体*1")},
+      {1050, QStringLiteral("编号为数字，只要和其他字体不重复就可以")},
+      {1200, QStringLiteral("非加粗字体的高宽比，高宽比越大，字显得瘦高")},
+      {1051, QStringLiteral("黑度越大，字越黑")},
+      {1052, QStringLiteral("加粗字体的高宽比，高宽比越大，字显得瘦高")},
+      {1053, QStringLiteral("加粗字体黑度")}};
+  std::map<int, QString> shown;
+  {
+    const auto answer = AnswerNextDialog(2, [&](QDialog* d) {
+      auto* t = dynamic_cast<CTemplateDialog*>(d);
+      ASSERT_NE(t, nullptr);
+      for (const auto& [id, tip] : expected)
+        if (QWidget* field = t->GetDlgItem(id)) shown[id] = field->toolTip();
+    });
+    EXPECT_TRUE(Frame()->SendCommand(ID_FONT_LIST));
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+// The pictures the program ships stand in their dialogs: the chart's layout
+// in the chart print settings, a generation-name row in 字辈显示, the bow of
+// the relations dialog, still and moving.
+TEST_F(ToolsThroughTheFrame, TheDialogsShowTheShippedPictures) {
+  Open();
+  // The working folder's res holds them as init puts them there.
+  ASSERT_TRUE(QDir().mkpath(folder_.file("res")));
+  for (const char* name : {"世系图示.png", "字辈图示.png", "磕头.jpg", "磕头.gif"}) {
+    const QString shipped = QStringLiteral(CLANBOOK_SOURCE_DIR "/res/") + QString::fromUtf8(name);
+    ASSERT_TRUE(QFile::copy(shipped, folder_.file(QStringLiteral("res/") + QString::fromUtf8(name)))) << name;
+  }
+  const auto shown = [](CTemplateDialog* dialog, int id) {
+    const auto* label = dialog ? dialog->Item<QLabel>(id) : nullptr;
+    return label ? label->pixmap().toImage() : QImage();
+  };
+  const auto overlapped = [](CTemplateDialog* dialog, int id) {
+    const QRect picture = dialog->GetDlgItem(id)->geometry();
+    QStringList others;
+    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w != dialog->GetDlgItem(id) && w->isVisible() && w->geometry().intersects(picture)) others << w->objectName();
+    return others;
+  };
+
+  QImage generationNames;
+  QStringList besideGenerationNames;
+  {
+    const auto answer = AnswerNextDialog(2, [&](QDialog* d) {
+      auto* t = dynamic_cast<CTemplateDialog*>(d);
+      generationNames = shown(t, 206);
+      besideGenerationNames = overlapped(t, 206);
+    });
+    EXPECT_TRUE(Frame()->SendCommand(ID_SHOW_GENERATION_NAMES));
+  }
+  EXPECT_EQ(generationNames.size(), QImage(folder_.file("res/字辈图示.png")).size());
+  EXPECT_TRUE(besideGenerationNames.isEmpty()) << besideGenerationNames.join(u',').toStdString();
+
+  QImage layout;
+  QStringList besideLayout;
+  {
+    const auto answer = AnswerNextDialog(2, [&](QDialog* d) {
+      auto* t = dynamic_cast<CTemplateDialog*>(d);
+      layout = shown(t, 241);
+      besideLayout = overlapped(t, 241);
+    });
+    RunChartPrintSettingsDialog(Frame(), tree_->TreeData());
+  }
+  EXPECT_EQ(layout.size(), QImage(folder_.file("res/世系图示.png")).size());
+  EXPECT_TRUE(besideLayout.isEmpty()) << besideLayout.join(u',').toStdString();
+
+  QImage still, again;
+  int frames = 0;
+  {
+    const auto answer = AnswerNextDialog(2, [&](QDialog* d) {
+      auto* t = dynamic_cast<CTemplateDialog*>(d);
+      still = shown(t, CDialogRel::kKowtowFrame);
+      t->SendCommand(CDialogRel::kKowtow);
+      if (const QMovie* movie = t->Item<QLabel>(CDialogRel::kKowtowFrame)->movie()) frames = movie->frameCount();
+      t->SendCommand(CDialogRel::kKowtow);
+      again = shown(t, CDialogRel::kKowtowFrame);
+    });
+    EXPECT_TRUE(Frame()->SendCommand(ID_RELATIONS));
+  }
+  EXPECT_EQ(still.size(), QImage(folder_.file("res/磕头.jpg")).size());
+  EXPECT_GT(frames, 1) << "the bow moves";
+  EXPECT_EQ(again.size(), still.size());
 }
 
 TEST_F(ToolsThroughTheFrame, TheTextWindowNeedsAGenealogyAndStartsEmptyEachTime) {

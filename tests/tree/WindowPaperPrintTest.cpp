@@ -94,15 +94,19 @@ TEST_F(WindowPaperPrint, TheJobCarriesTheChosenPaperAndAPaperTooSmallIsRefused) 
       {"A3 Su book on A3 landscape", "苏式传统家谱(a3纸张)", "A3", true, 1, kA3Landscape, "iso_a3_297x420mm",
        "landscape", {}},
       {"A4 Su book on A3 landscape", "普通苏式", "A3", true, 1, kA3Landscape, "iso_a3_297x420mm", "landscape", {}},
-      {"A3 Su book on A4", "苏式传统家谱(a3纸张)", "A4", false, 0, {}, "", "", {tooSmall, " 打印机打开失败！ "}},
-      {"A3 Su book on A3 portrait", "苏式传统家谱(a3纸张)", "A3", false, 0, {}, "", "",
-       {tooSmall, " 打印机打开失败！ "}},
+      // The refusal is the only box: nothing failed to open.
+      {"A3 Su book on A4", "苏式传统家谱(a3纸张)", "A4", false, 0, {}, "", "", {tooSmall}},
+      {"A3 Su book on A3 portrait", "苏式传统家谱(a3纸张)", "A3", false, 0, {}, "", "", {tooSmall}},
+      {"A3 Ou book on A4", "欧式传统家谱(a3纸张)/普通欧式", "A4", false, 0, {}, "", "", {tooSmall}},
+      {"A3 Ou book on A3 portrait", "欧式传统家谱(a3纸张)/普通欧式", "A3", false, 0, {}, "", "", {tooSmall}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     cups->ClearJobFile();
     messages_.clear();
     WindowPrintRequest request = Request(c.command, "连续打印");
+    // The A3 Ou form prints on its default button.
+    if (QString::fromUtf8(c.command).startsWith(u"欧式")) request.buttons.clear();
     request.queue = QString::fromLatin1(CupsServer::kQueue);
     request.paper = QString::fromUtf8(c.paper);
     request.landscape = c.landscape;
@@ -140,12 +144,14 @@ TEST_F(WindowPaperPrint, PrintToFileWritesTheFormsPaper) {
     QSizeF page;  // empty: refused
   } cases[] = {{"普通苏式", "", false, kA4Portrait},
                {"苏式传统家谱(a3纸张)", "", false, kA3Landscape},
-               {"苏式传统家谱(a3纸张)", "A4", false, {}}};
+               {"苏式传统家谱(a3纸张)", "A4", false, {}},
+               {"欧式传统家谱(a3纸张)/普通欧式", "A4", false, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.paper);
     QFile::remove(Out());
     messages_.clear();
     WindowPrintRequest request = Request(c.command, "连续打印");
+    if (QString::fromUtf8(c.command).startsWith(u"欧式")) request.buttons.clear();
     request.file = Out();
     request.paper = QString::fromUtf8(c.paper);
     request.landscape = c.landscape;
@@ -153,7 +159,7 @@ TEST_F(WindowPaperPrint, PrintToFileWritesTheFormsPaper) {
     if (c.page.isEmpty()) {
       EXPECT_EQ(r.jobs, 0);
       EXPECT_FALSE(QFile::exists(Out()));
-      EXPECT_EQ(messages_.texts().value(0), QStringLiteral("所选纸张小于版面，请选择a3横向纸张！"));
+      EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("所选纸张小于版面，请选择a3横向纸张！")});
       continue;
     }
     EXPECT_EQ(r.jobs, 1);

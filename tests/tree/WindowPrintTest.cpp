@@ -188,6 +188,21 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
   }
 }
 
+// A print that will place nobody says so before the print dialog asks for a
+// printer: the Gua book of a member without children holds no one.
+TEST_F(WindowPrint, NobodyToPrintIsSaidBeforeAPrinterIsAskedFor) {
+  WindowPrintRequest request;
+  request.command = QStringLiteral("瓜迭家谱输出(a4纸张)");
+  request.select = QStringLiteral("王文");
+  request.file = Out();
+  const WindowPrintResult r = Run(request);
+  EXPECT_TRUE(r.dialogOpened);
+  EXPECT_EQ(messages_.texts(), Names({"没有可打印的族人！"}));
+  EXPECT_EQ(r.printDialogs, 0);
+  EXPECT_EQ(r.jobs, 0);
+  EXPECT_FALSE(QFile::exists(Out()));
+}
+
 // The Su form opens on the genealogy's lowest and highest generation.
 TEST_F(WindowPrint, TheSuFormShowsTheGenerationsOfTheGenealogy) {
   QString start, end;

@@ -59,8 +59,8 @@ TEST_F(DriverWordModes, EveryKindWritesADocumentThatOpens) {
   if (python.isEmpty()) GTEST_SKIP() << "python3-docx is not installed: the documents were not opened by it";
 }
 
-// 陈父 stands under the genealogy's name: the tables leave his father blank
-// (the genealogy is no father) and show his sons' father.
+// 陈父 stands under the genealogy's name: the tables and the member list
+// leave his father blank (the genealogy is no father) and show his sons'.
 TEST_F(DriverWordModes, AFoundersFatherIsLeftBlankInTheTables) {
   const struct {
     const char* kind;
@@ -69,14 +69,17 @@ TEST_F(DriverWordModes, AFoundersFatherIsLeftBlankInTheTables) {
   } kinds[] = {{"wife", "cell=1|8|2|", "cell=1|3|2|陈父"},
                {"su3", "cell=1|2|2|陈父/  父亲 ,排行 1//配偶 王氏,排行 1,世1,嫁娶顺序 1//", "cell=1|2|1|陈父世系"},
                {"su5", "cell=1|1|2|【陈父】；父亲：；配偶：王氏；排行：1；生辰：~【末】 /",
-                "cell=2|2|2|【陈甲】；父亲：陈父；配偶：；排行：1；生辰：~【末】 /陈乙；父亲：陈父；配偶：；排行：2；生辰：~【末】 /"}};
+                "cell=2|2|2|【陈甲】；父亲：陈父；配偶：；排行：1；生辰：~【末】 /陈乙；父亲：陈父；配偶：；排行：2；生辰：~【末】 /"},
+               // The member list, every member of the genealogy under his labels.
+               {"plain", "p=姓名: 陈父", "p=父亲: 陈父"}};
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
     const ProcessOutput run = Driver({"word-out", "--read-back", "陈氏", k.kind, dir.filePath("t.docx"), "--select", "陈父"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(k.founder))) << run.out.toStdString();
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(k.son))) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains(QStringLiteral("父亲：陈氏")) || run.out.contains(QStringLiteral("父亲 陈氏")));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("父亲：陈氏")) || run.out.contains(QStringLiteral("父亲 陈氏")) ||
+                 run.out.contains(QStringLiteral("父亲: 陈氏")));
   }
 }
 

@@ -108,7 +108,7 @@ TEST_F(WordTables, ThePlainListTitlesTheDocumentAndLabelsEveryLine) {
   const QStringList p = Written(PlainMemberList(Source()).WriteDocument()).BodyParagraphTexts();
   const qsizetype name = p.indexOf("姓名: 文华");
   ASSERT_GT(name, 0) << p.join('|').toStdString();
-  EXPECT_EQ(p.mid(name, 7), (QStringList{"姓名: 文华", "性别:男", "配偶: ", "父亲: 陈氏", "母亲: ", "世: 1", "字辈: "}))
+  EXPECT_EQ(p.mid(name, 7), (QStringList{"姓名: 文华", "性别:男", "配偶: ", "父亲: ", "母亲: ", "世: 1", "字辈: "}))
       << p.join('|').toStdString();
   EXPECT_TRUE(p.contains("通讯方式: 东街"));
   EXPECT_TRUE(p.contains("描述 "));

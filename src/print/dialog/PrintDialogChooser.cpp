@@ -38,11 +38,14 @@ QString PaperName(const QSizeF& page) {
   return name + (IsLandscapePaper(page) ? QStringLiteral("横向") : QStringLiteral("纵向"));
 }
 
+QString PaperRefusalText(const QSizeF& page) {
+  return QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page));
+}
+
 std::optional<PrinterChoice> AcceptPaper(PrinterChoice choice, const QSizeF& page) {
   if (!PaperHoldsPage(choice.paper, page)) {
     // Cut pages would lose half a sheet without a word: nothing is sent.
-    ShowMessage(QStringLiteral("所选纸张小于版面，请选择%1纸张！").arg(PaperName(page)), AppTitle(),
-                MessageIcon::Warning);
+    ShowMessage(PaperRefusalText(page), AppTitle(), MessageIcon::Warning);
     return std::nullopt;
   }
   // A file holds the pages on the form's own paper.
@@ -115,7 +118,12 @@ void InstallPrintDialogChooser(QWidget* parent) {
     // dialog opened on: accepting, the dialog would put in the queue's
     // default paper, which the user never saw.
     if (!setup.Shown()) choice.paper = page;
-    return AcceptPaper(choice, page);
+    const std::optional<PrinterChoice> accepted = AcceptPaper(choice, page);
+    if (accepted) return accepted;
+    // Told already why: the surface says nothing more.
+    PrinterChoice refused = choice;
+    refused.paperRefusal = PaperRefusalText(page);
+    return std::optional<PrinterChoice>(refused);
   };
   SetPrintSpooler(std::move(spooler));
 }

@@ -21,6 +21,8 @@ void OfferPaper(QPrinter& printer, const QSizeF& page);
 void ShowPaperIn(QWidget* setup, const QSizeF& page);
 // The paper as the user names it: "a3横向", "a4纵向".
 QString PaperName(const QSizeF& page);
+// What the user is told of a paper too small for pages of `page` points.
+QString PaperRefusalText(const QSizeF& page);
 // The choice for pages of `page` points: nullopt, after a message, when
 // they do not fit its paper; a file's pages keep the form's paper.
 std::optional<PrinterChoice> AcceptPaper(PrinterChoice choice, const QSizeF& page);

@@ -1,5 +1,8 @@
 #include "settings/dialog/DialogGenePrint.h"
 
+#include <QLabel>
+
+#include "platform/WorkingFolder.h"
 #include "platform/dialog/TemplateControls.h"
 #include "settings/ChartFormLayouts.h"
 
@@ -17,13 +20,23 @@ DialogTemplate GenePrintTemplate() {
   ControlEntry graphic = tpl::Flat(CDialogGenePrint::IDC_PRINT_GRAPHIC, QStringLiteral("打印图形"), 0, 0);
   graphic.style |= kHidden;
   t.controls.push_back(graphic);
+  // The picture of a chart's layout stands at the top left, the form below it.
+  constexpr int kPictureWidth = 160, kPictureHeight = 75, kPictureGap = 4;
+  for (ControlEntry& control : t.controls)
+    if (!(control.style & kHidden)) control.y += kPictureHeight + kPictureGap;
+  t.controls.push_back({CDialogGenePrint::IDC_LAYOUT_PICTURE, ControlKind::Picture, {}, 4, 4, kPictureWidth,
+                        kPictureHeight, 0});
+  t.cy += kPictureHeight + kPictureGap;
   return t;
 }
 
 }  // namespace
 
 CDialogGenePrint::CDialogGenePrint(QWidget* parent)
-    : CChartSettingsDialog(ChartPrintFormLayout(), GenePrintTemplate(), IDC_PRESETS, parent) {}
+    : CChartSettingsDialog(ChartPrintFormLayout(), GenePrintTemplate(), IDC_PRESETS, parent) {
+  const QImage picture(ResolvePath(QStringLiteral(".\\res\\世系图示.png")));
+  if (!picture.isNull()) Item<QLabel>(IDC_LAYOUT_PICTURE)->setPixmap(QPixmap::fromImage(picture));
+}
 
 void CDialogGenePrint::TakeValues() { m_values = PrintSettingsOf(form_, 0); }
 

@@ -16,6 +16,7 @@ class CDialogGenePrint : public CChartSettingsDialog {
     IDC_SPACING_GROUP = 1446,      // 间距设置
     IDC_SPOUSE_RANK_GROUP = 1447,  // 配偶排行设置
     IDC_FRAME_GROUP = 1448,        // 打印边框
+    IDC_LAYOUT_PICTURE = 241,      // the picture of a chart's layout, top left
   };
   explicit CDialogGenePrint(QWidget* parent = nullptr);
 

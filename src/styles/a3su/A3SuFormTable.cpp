@@ -55,7 +55,9 @@ constexpr FormCheckRow kBoxes[] = {
     {kA3SuPagesBothSides, "页码正反面显示", false, u"中缝页码显示单双页，中缝中间文字信息，显示续修日期和反面日期", "CHECK_JIAPU"},
     {kA3SuPrintPortraits, "打印图形", false, u"勾选，打印输出族人图形"},
     {kA3SuCurrentNode, "当前节点", false},
-    {kA3SuLineageStyle, "世系苏式", false},
+    // The lineage style's box is never shown: the style is the driver's
+    // (a3su-book --mode lineage).
+    {kA3SuLineageStyle, "世系苏式", true},
     // The box has no text; the table names it so the driver can.
     {kA3SuLineageOption, "世系选项", true},
     {kA3SuHideMothers, "隐藏母亲", true},

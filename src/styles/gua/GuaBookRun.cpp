@@ -5,6 +5,7 @@
 #include "booktext/PageMaps.h"
 #include "booktext/PrintRecord.h"
 #include "pages/BookRun.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -24,7 +25,13 @@ int StartMemberGeneration(const GenealogyData& tree, const TreeItem* item) {
 
 }  // namespace
 
-bool GuaBookRun::OpenSurface() { return BookRun(rx_, tree_, printerOpen).OpenSurface(); }
+bool GuaBookRun::OpenSurface() {
+  // The book holds the start member's descendants: without a child he
+  // gives none, which is said before a printer is asked for.
+  const TreeItem* start = GuaStartItem(tree_);
+  if (!start || !start->firstChild) return RefuseEmptyBookRun(), false;
+  return BookRun(rx_, tree_, printerOpen).OpenSurface();
+}
 
 int GuaBookRun::SurfaceDpi() const {
   if (rx_.dpi > 0 && (rx_.outputMode == 1) == (tree_.Config().m_nPrintPdf != 0)) return rx_.dpi;
@@ -34,7 +41,7 @@ int GuaBookRun::SurfaceDpi() const {
 GuaRunResult GuaBookRun::PrintBook(GuaOutputSettings& settings) {
   // The sizes are saved for the surface the print opens.
   return BookRun(rx_, tree_, printerOpen)
-      .Run<GuaRunResult>([&](const auto& openSurface) { return settings.PrepareRun(SurfaceDpi(), openSurface); },
+      .Run<GuaRunResult>([&](const auto&) { return settings.PrepareRun(SurfaceDpi(), [this] { return OpenSurface(); }); },
                          [&] { return RunPrepared(settings); });
 }
 

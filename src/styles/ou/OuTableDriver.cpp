@@ -1,6 +1,7 @@
 #include "styles/ou/OuTableDriver.h"
 
 #include "booktext/PageMaps.h"
+#include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuFormControls.h"
@@ -49,10 +50,10 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
     }
     TurnPendingPage(c, &y);
     if (run.sequence.aborted) return false;
-    // The stamps print counter + 起始页码 - 1 on either side; the record agrees.
+    // The record holds the number the page's stamp prints, on either side.
     if (run.config.m_nPrintPage == 1)
       CPageMaps(c.pages, run.tree)
-          .RecordMemberPage(name, run.sequence.pageCounter + run.sequence.StartPageNumber() - 1);
+          .RecordMemberPage(name, PrintedPageNumber(run.sequence.pageCounter, run.sequence.StartPageNumber()));
     OuRowCarry carry;
     if (c.style == 3) DrawTableMemberRow(c, name, &y, carry);
     else DrawTableMemberWithSpouses(c, name, &y, carry);

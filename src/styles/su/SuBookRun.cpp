@@ -86,6 +86,7 @@ CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKe
     : rx_(rx), tree_(tree), earlier_(earlier) {}
 
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
+  refusalShown_ = false;
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
   CPageMaps maps(pageRecords, tree_);
@@ -103,7 +104,10 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& 
     maps.DeletePageTable();
   rx_.outputMode = s.geometry.printPdf ? 1 : 0;
   if (!printerOpen || s.geometry.printPdf) {
-    if (rx_.OpenPrinter(QString(), 1) < 0) return QStringLiteral(" 打印机打开失败！ ");
+    if (rx_.OpenPrinter(QString(), 1) < 0) {
+      refusalShown_ = !rx_.paperRefusal.isEmpty();
+      return refusalShown_ ? rx_.paperRefusal : QStringLiteral(" 打印机打开失败！ ");
+    }
     printerOpen = true;
   }
   if (const QString refusal = SuGeometryRefusal(s.geometry); !refusal.isEmpty()) return refusal;
@@ -151,7 +155,7 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   s.geometry.layoutPass = IsLayoutPass(kind);
   const QString refusal = Prepare(kind, s, result);
   if (!refusal.isEmpty()) {
-    ShowMessage(refusal, AppTitle());
+    if (!refusalShown_) ShowMessage(refusal, AppTitle());
     result.message = refusal;
     return result;
   }

@@ -58,4 +58,7 @@ class CSuBookRun {
   CPrintRX& rx_;
   const GenealogyData& tree_;
   const BookRunsKept& earlier_;
+  // The refusal Prepare returned was shown where it arose (the paper the
+  // print dialog refused).
+  bool refusalShown_ = false;
 };

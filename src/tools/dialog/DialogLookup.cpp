@@ -16,6 +16,20 @@ namespace {
 
 const QColor kFace(246, 246, 246);
 
+// What each field of the font list editor holds, told as the mouse rests on it.
+struct FontFieldTip {
+  int id;
+  const char16_t* text;
+};
+constexpr FontFieldTip kFontFieldTips[] = {
+    {kName, u"字体名称， 需要从word里边拷贝字体名称过来，对于重复使用同一字体，可以用后缀*1，*2区分，宋体*1"},
+    {kNumber, u"编号为数字，只要和其他字体不重复就可以"},
+    {kBodyRatio, u"非加粗字体的高宽比，高宽比越大，字显得瘦高"},
+    {kBodyWeight, u"黑度越大，字越黑"},
+    {kNameRatio, u"加粗字体的高宽比，高宽比越大，字显得瘦高"},
+    {kNameWeight, u"加粗字体黑度"},
+};
+
 }  // namespace
 
 CDialogLookup::CDialogLookup(const QString& code, QWidget* parent)
@@ -48,6 +62,8 @@ bool CDialogLookup::OnInitDialog() {
   }
   if (code_ == QLatin1String("wifelist")) ShowSpouseWords();
   if (code_ == QLatin1String("word")) {
+    for (const FontFieldTip& tip : kFontFieldTips)
+      if (QWidget* field = GetDlgItem(tip.id)) field->setToolTip(QString::fromUtf16(tip.text));
     EnumChineseFonts();
     QStringList faces = theChineseFontNames;
     faces.sort();

@@ -1,7 +1,9 @@
 #include "tools/dialog/GenerationNameDialogs.h"
 
 #include <QLabel>
+#include <algorithm>
 
+#include "platform/WorkingFolder.h"
 #include "platform/dialog/TemplateControls.h"
 #include "tools/GenerationNames.h"
 
@@ -40,8 +42,18 @@ void CDialogBf::OnCommand(int id) {
 }
 
 CDialogBfd::CDialogBfd(QWidget* parent)
-    : CFeatureDialog(Template(194, "字辈显示", 630, 254, {Flat(2, "返回", 548, 230)}), parent) {
+    : CFeatureDialog(Template(194, "字辈显示", 630, 254,
+                              {{kPicture, ControlKind::Picture, {}, 0, 0, 247, 255, 0}, Flat(2, "返回", 548, 230)}),
+                     parent) {
   SetBackgroundColour(kDialogFace);
+  // The picture of a generation-name row, as the working folder's res holds
+  // it, left of the names' labels and in its own proportions.
+  const QImage picture(ResolvePath(QStringLiteral(".\\res\\字辈图示.png")));
+  auto* frame = Item<QLabel>(kPicture);
+  if (picture.isNull()) return;
+  frame->setPixmap(QPixmap::fromImage(picture));
+  const int width = std::min(frame->width(), kGenerationNameLabelsLeft - 8);
+  frame->resize(width, std::min(frame->height(), width * picture.height() / picture.width()));
 }
 
 bool CDialogBfd::OnInitDialog() {

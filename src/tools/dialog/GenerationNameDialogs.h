@@ -24,10 +24,12 @@ class CDialogBf : public CFeatureDialog {
   void OnCommand(int id) override;
 };
 
-// 字辈显示 (dialog 194): every generation name as "name[gene]", seven a row.
+// 字辈显示 (dialog 194): every generation name as "name[gene]", seven a row,
+// right of a picture of a generation-name row (res/字辈图示.png).
 class CDialogBfd : public CFeatureDialog {
   Q_OBJECT
  public:
+  enum ControlId { kPicture = 206 };
   explicit CDialogBfd(QWidget* parent = nullptr);
   QString m_genealogyName;
   // The labels made, in order (ids from 5001).

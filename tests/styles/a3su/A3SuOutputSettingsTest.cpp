@@ -55,9 +55,8 @@ TEST_F(A3SuOutputSettingsTest, TheTableNamesOnlyItsOwnControlsWithTheirTips) {
   int tips = 0;
   for (const FormField& f : table.controls) tips += f.tip ? 1 : 0;
   EXPECT_EQ(tips, 23);
-  for (int hidden : {kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo})
+  for (int hidden : {kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo, kA3SuLineageStyle})
     EXPECT_TRUE(table.FindId(hidden)->hidden) << hidden;
-  EXPECT_FALSE(table.FindId(kA3SuLineageStyle)->hidden);
   EXPECT_EQ(QString::fromUtf8(table.FindId(kA3SuPagesBothSides)->key), "CHECK_JIAPU");
 }
 

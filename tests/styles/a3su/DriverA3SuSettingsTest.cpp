@@ -27,8 +27,8 @@ TEST_F(DriverA3SuSettings, PrintsTheFieldsAsShownThenTheSheetsValues) {
                            "bodySize=305", "nameSize=455"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << out.out.toStdString();
   EXPECT_LT(lines.indexOf("当前节点=1"), lines.indexOf("left=70"));
-  // 世系苏式 is shown (unchecked); its option box stays hidden.
-  EXPECT_TRUE(lines.contains(QStringLiteral("世系苏式=0")));
+  // 世系苏式 and its option box stay hidden.
+  EXPECT_FALSE(out.out.contains("世系苏式="));
   EXPECT_FALSE(out.out.contains("世系选项="));
 }
 

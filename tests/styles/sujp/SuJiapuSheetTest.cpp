@@ -88,7 +88,7 @@ TEST_F(SuJiapuSheetTest, ClampToBandFillsEmptyBandsAndStepsLeftOfDeeperOnes) {
   EXPECT_EQ(sheet.ClampToBand(4, bands), 779);
 }
 
-// The stand-in frames report the header width the Parts give each frame.
+// The stand-in frames report the header width each frame of the book has.
 TEST_F(SuJiapuSheetTest, TheStandInFramesReportTheirHeaderWidth) {
   const struct {
     SuJiapuFrame frame;

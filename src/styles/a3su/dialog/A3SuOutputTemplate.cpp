@@ -25,8 +25,8 @@ void Styles(std::vector<ControlEntry>& c) {
   c.push_back({-1, ControlKind::GroupBox, U("传统小五代谱例"), 4, 38, 140, 46, 0});
   c.push_back({kA3SuBiographyStyle, ControlKind::Radio, U("苏式带资料"), 12, 17, 100, 10, kGroupStart});
   c.push_back({kA3SuSmallFiveStyle, ControlKind::Radio, U("苏式小五代"), 12, 51, 60, 10, 0});
-  // The lineage style prints over the small-five blocks, beside their choice.
-  c.push_back(Check(kA3SuLineageStyle, U("世系苏式"), 76, 51, 60, 10, 0));
+  // The lineage style's box is never shown and nothing here sets it.
+  c.push_back(Check(kA3SuLineageStyle, U("世系苏式"), 76, 51, 60, 10, kHidden));
   c.push_back(Push(kA3SuTypesetContinuous, U("连续打印排版"), 10, 65, 0, 62));
   c.push_back(Push(kA3SuTypesetBranch, U("世系分支排版"), 76, 65, 0, 62));
   // The lineage style's option box is never shown.

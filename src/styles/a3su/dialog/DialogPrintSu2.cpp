@@ -1,6 +1,5 @@
 #include "styles/a3su/dialog/DialogPrintSu2.h"
 
-#include <QAbstractButton>
 
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
@@ -46,14 +45,6 @@ void CDialogPrint_su2::ShowChoices() {
 void CDialogPrint_su2::ArrangeControls() {
   OfferCommandsIf(bool(m_run), {kA3SuPrintContinuous, kA3SuPrintBranch, kA3SuTypesetContinuous, kA3SuTypesetBranch},
                   A3SuPrintUnavailableTip());
-  // 世系苏式 prints over the small-five blocks: checking it chooses them,
-  // and going back to 苏式带资料 lets it go.
-  connect(Item<QAbstractButton>(kA3SuLineageStyle), &QAbstractButton::toggled, this, [this](bool on) {
-    if (on) CheckDlgButton(kA3SuSmallFiveStyle, true);
-  });
-  connect(Item<QAbstractButton>(kA3SuBiographyStyle), &QAbstractButton::toggled, this, [this](bool on) {
-    if (on) CheckDlgButton(kA3SuLineageStyle, false);
-  });
 }
 
 void CDialogPrint_su2::RunCommand(int command) {

@@ -21,6 +21,7 @@
 #include "shell/CommandIds.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuFormTable.h"
+#include "styles/a3su/A3SuLineageRun.h"
 #include "styles/a3su/dialog/DialogPrintSu2.h"
 
 namespace {
@@ -46,9 +47,8 @@ TEST_F(DialogPrintSu2Test, OpensWithTheStoredHeadingsAndTheSheetsValues) {
   EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle));
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuPagesBothSides));
   EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuCurrentNode));
-  for (int hidden : {kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo})
+  for (int hidden : {kA3SuLineageOption, kA3SuHideMothers, kA3SuSideCombo, kA3SuLineageStyle})
     EXPECT_FALSE(dialog.GetDlgItem(hidden)->isVisible()) << hidden;
-  EXPECT_TRUE(dialog.GetDlgItem(kA3SuLineageStyle)->isVisible());
   EXPECT_EQ(dialog.GetDlgItemText(kA3SuSideCombo), "正面");
   int tips = 0;
   for (const FormField& f : A3SuFormTable().controls)
@@ -126,20 +126,27 @@ TEST_F(DialogPrintSu2Test, AnOpenedConfigurationFillsTheFormAgain) {
   EXPECT_FALSE(dialog.GetDlgItem(kA3SuLineageOption)->isVisible());
 }
 
-// 世系苏式 is offered beside 苏式小五代: checking it chooses that style.
-TEST_F(DialogPrintSu2Test, CheckingTheLineageStyleChoosesTheSmallFiveStyle) {
+// 世系苏式's box is never shown and no choice of the form sets it: either
+// style chosen, the form prints that style, never the lineage book.
+TEST_F(DialogPrintSu2Test, TheLineageBoxStaysHiddenAndUnsetWhateverIsChosen) {
   CDialogPrint_su2 dialog;
+  dialog.m_run = [](int) {};
+  dialog.m_openSurface = [] { return true; };
+  dialog.m_surfaceDpi = [] { return 720; };
+  dialog.m_pagesRecorded = [](const A3SuOutputSettings&) { return true; };
   Open(dialog);
-  ASSERT_TRUE(dialog.IsDlgButtonChecked(kA3SuBiographyStyle));
-  dialog.Item<QAbstractButton>(kA3SuLineageStyle)->click();
-  EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuLineageStyle));
-  EXPECT_TRUE(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle));
-  EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuBiographyStyle));
+  for (int style : {kA3SuSmallFiveStyle, kA3SuBiographyStyle, kA3SuSmallFiveStyle}) {
+    SCOPED_TRACE(style);
+    dialog.Item<QAbstractButton>(style)->click();
+    EXPECT_FALSE(dialog.GetDlgItem(kA3SuLineageStyle)->isVisible());
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(kA3SuLineageStyle));
+    dialog.Item<QPushButton>(kA3SuTypesetContinuous)->click();
+    EXPECT_FALSE(A3SuLineageRun::Chosen(dialog.m_settings));
+  }
 }
 
 // 苏式带资料 and 苏式小五代 are one choice across their two boxes: either
-// can be chosen back, and the form reads the one shown; going back to
-// 苏式带资料 lets 世系苏式 go.
+// can be chosen back, and the form reads the one shown.
 TEST_F(DialogPrintSu2Test, TheTwoStylesAreOneChoice) {
   CDialogPrint_su2 dialog;
   dialog.m_run = [](int) {};
@@ -152,15 +159,12 @@ TEST_F(DialogPrintSu2Test, TheTwoStylesAreOneChoice) {
   const struct {
     const char* what;
     QAbstractButton* button;
-    bool lineage;  // 世系苏式 ticked first
     bool biographyChecked;
-  } steps[] = {{"苏式小五代", smallFive, false, false},
-               {"苏式带资料", biography, false, true},
-               {"世系苏式, then 苏式带资料", biography, true, true},
-               {"苏式小五代 again", smallFive, false, false}};
+  } steps[] = {{"苏式小五代", smallFive, false},
+               {"苏式带资料", biography, true},
+               {"苏式小五代 again", smallFive, false}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    if (step.lineage) dialog.Item<QAbstractButton>(kA3SuLineageStyle)->click();
     step.button->click();
     EXPECT_EQ(dialog.IsDlgButtonChecked(kA3SuBiographyStyle), step.biographyChecked);
     EXPECT_EQ(dialog.IsDlgButtonChecked(kA3SuSmallFiveStyle), !step.biographyChecked);
@@ -203,9 +207,9 @@ TEST_F(A3SuMenuCommand, OpensTheFormFromTheMainWindow) {
 }
 
 // A print of 苏式小五代 or 世系苏式 takes the page references of a typeset
-// pass of its own layout: after a 小五代 typeset, ticking 世系苏式 and
-// pressing 打印输出 asks for a typeset as a print without one does, and the
-// other way round.
+// pass of its own layout: after a 小五代 typeset, a 世系苏式 print (its
+// hidden box set as the driver sets it) asks for a typeset as a print
+// without one does, and the other way round.
 TEST_F(A3SuMenuCommand, APrintTakesOnlyATypesetOfItsOwnLayout) {
   OpenGenealogy();
   tree_->Config().m_nPrintPdf = 0;
@@ -234,7 +238,11 @@ TEST_F(A3SuMenuCommand, APrintTakesOnlyATypesetOfItsOwnLayout) {
     request.command = QStringLiteral("苏式传统家谱(a3纸张)");
     request.genealogy = QStringLiteral("王氏");
     request.select = QStringLiteral("王德");
-    request.fields = {{step.style, QStringLiteral("1")}};
+    request.fields = {{smallFive, QStringLiteral("1")}};
+    const bool lineageStep = step.style == lineage;
+    request.inspect = [lineageStep](QDialog* dialog) {
+      if (auto* form = qobject_cast<CDialogPrint_su2*>(dialog)) form->CheckDlgButton(kA3SuLineageStyle, lineageStep);
+    };
     request.buttons = step.buttons;
     request.file = folder_.file(QStringLiteral("out.pdf"));
     const WindowPrintResult r = RunWindowPrint(*Frame(), request);
