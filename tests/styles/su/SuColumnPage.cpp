@@ -51,5 +51,9 @@ SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   f.photoColumnAligned = recorder("photoColumnAligned");
   f.arrows = recorder("arrows");
   f.fixedFont = recorder("fixedFont");
+  f.wideStep = recorder("wideStep");
+  f.wideStepFixedFont = recorder("wideStepFixedFont");
+  f.shortText = recorder("shortText");
+  f.wide = recorder("wide");
   return f;
 }

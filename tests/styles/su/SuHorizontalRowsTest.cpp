@@ -121,4 +121,41 @@ TEST_F(SuHorizontalRows, ACarriedRowDrawsRulesAnEmptyNameAndItsDetails) {
   EXPECT_EQ(rs.Calls(QStringLiteral("line")).size(), 2u);
 }
 
+// The older rows: the text in braces where the name column stands; the
+// text as a block where the details start, the rest of the band's lines
+// as a second block below it.
+TEST_F(SuHorizontalRows, OlderRowsSetTheirTextWhereTheRowStarts) {
+  CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
+  SuRowInput in;
+  in.text = QStringLiteral("德明");
+  in.name = QStringLiteral("德明");
+  in.generation = 2;
+  in.blockFirstGeneration = 1;
+  SuColumnState state{200, true, QStringLiteral("旧的")};
+  rows.DrawRedTextOld(in, state);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].flow, QStringLiteral("fixedFont"));
+  EXPECT_EQ(calls[0].text, QStringLiteral("{德明}"));
+  EXPECT_EQ(calls[0].x, 245) << "after a row ending at 200: 200 + 40 + 5";
+  EXPECT_EQ(state.cursor, 205);
+  EXPECT_FALSE(state.overflow);
+
+  // A text too long for the band's lines goes on below them, every glyph set once.
+  const QString longText = QString(400, u'长');
+  in.text = longText;
+  state = {200, false, {}};
+  rows.DrawMemberTextBlockOld(in, state);
+  QString set;
+  QList<int> tops;
+  for (const RecordedCall& text : rs.Calls(QStringLiteral("text"))) {
+    set += text.text;
+    const int top = qRound(text.points.front().y());
+    if (!tops.contains(top)) tops << top;
+  }
+  EXPECT_EQ(set.size() + state.carry.size(), longText.size());
+  EXPECT_GT(tops.size(), g.textCount) << "more lines than one block of the band holds";
+  EXPECT_TRUE(calls.size() == 1u) << "no name column";
+  EXPECT_GT(state.cursor, 280);
+}
+
 }  // namespace
