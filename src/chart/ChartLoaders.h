@@ -2,6 +2,7 @@
 #include <QString>
 
 class CVerticalTree;
+class CTreeListData;
 class GenealogyData;
 
 // The lineage page's loaders: they empty the chart and its two maps, then add
@@ -14,6 +15,13 @@ class GenealogyData;
 // ascending (or descending) birth order within a family; hideWomen reads
 // only the men. False when the rows could not be read.
 bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen, bool descending);
+// The same from the member records, which hold no ids: each member's id and
+// parent id, and his rank word, come from the member tree's rows, read
+// afresh for the load (a parent id they lack is looked up by the parent's
+// name). False when the records or the tree's rows could not be read.
+bool LoadLineageFromInfo(CVerticalTree& chart, CTreeListData& tree, int hideWomen);
+bool LoadLineageFromInfoDescending(CVerticalTree& chart, CTreeListData& tree, int hideWomen);
+bool LoadLineageFromInfoRows(CVerticalTree& chart, CTreeListData& tree, int hideWomen, bool descending);
 // The branch below the member selected in the member tree (the whole tree
 // when none is), from the member tree's records. False, with the warning,
 // when no genealogy is open.
