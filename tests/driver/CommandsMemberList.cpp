@@ -130,6 +130,16 @@ DRIVER_COMMAND("member-list-export", "member-list-export GENEALOGY members|spous
                [](DriverContext& c) { return MemberListCommand(c, true); });
 DRIVER_COMMAND("clear-field", "clear-field GENEALOGY COMBOTEXT", ClearField);
 DRIVER_COMMAND("query", "query GENEALOGY NAME GENERATION", Query);
+// query-relatives GENEALOGY NAME: the member's relatives as the query's rows.
+DRIVER_COMMAND("query-relatives", "query-relatives GENEALOGY NAME", [](DriverContext& context) {
+  if (context.args.size() != 2) return UsageError(context);
+  CTreeListData data;
+  if (!OpenForLauncher(ID_MEMBER_QUERY, data, context.args.at(0), true)) return kDriverFailed;
+  const std::optional<MemberQueryRows> rows = QueryMemberRelatives(data, context.args.at(1));
+  if (!rows) return kDriverFailed;
+  for (const QStringList& row : *rows) PrintLine(row.join(u'|'));
+  return kDriverOk;
+});
 DRIVER_COMMAND("delete-portrait", "delete-portrait GENEALOGY NAME", DeletePortrait);
 DRIVER_COMMAND("find-next", "find-next GENEALOGY FIELD TEXT PRESSES [spouse] [whole]", FindNextCommand);
 DRIVER_COMMAND("find-generation", "find-generation GENEALOGY MEMBER", FindGeneration);

@@ -143,6 +143,32 @@ TEST_F(DriverTools, MemberListPrintsEveryRowOfALargeGenealogy) {
   EXPECT_EQ(names, expected);
 }
 
+// A member's relatives: from his grandfather (the genealogy's own item for
+// a second generation) down, each member a row of table info, children
+// taken while they stand at most three generations below him.
+TEST_F(DriverTools, RelativesRunFromTheGrandfatherThreeGenerationsDown) {
+  AddMembers();
+  for (const QStringList& m : {QStringList{"陈丙", "陈丁", "男"}, {"陈丁", "陈戊", "男"}, {"陈戊", "陈己", "男"},
+                               {"陈己", "陈庚", "男"}})
+    ASSERT_EQ(Run(QStringList{"add-member", "陈氏"} + m).exitCode, 0);
+  const auto names = [this](const char* member) {
+    QStringList out;
+    for (const QString& line : Lines({"query-relatives", "陈氏", member})) out << line.section(u'|', 0, 1);
+    return out;
+  };
+  const struct {
+    const char* member;
+    QStringList expected;
+  } cases[] = {
+      {"陈丙", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈戊|5", "陈己|6", "陈乙|2"}},
+      {"陈甲", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈戊|5", "陈乙|2"}},
+      {"陈父", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈乙|2"}},
+      {"无此人", {"box: 族谱编印| 族人名称错误! "}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names(c.member), c.expected) << c.member;
+  EXPECT_EQ(Run({"query-relatives", "陈氏", "无此人"}).exitCode, 1);
+}
+
 TEST_F(DriverTools, QueryPortraitAndFind) {
   AddMembers();
   EXPECT_EQ(Lines({"query", "陈氏", "乙", "9"}), QStringList{"陈乙|2|行二||陈父|||||||"});
