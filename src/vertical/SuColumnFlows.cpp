@@ -14,6 +14,7 @@ SuColumnFlows SuColumnFlows::Standard() {
   f.foldName = FlowRoutineOf(FlowId::FoldCrossRef);
   f.foldBoxed = FlowRoutineOf(FlowId::Boxed);
   f.foldBoxed2 = FlowRoutineOf(FlowId::Boxed2);
+  f.foldMetrics = FlowRoutineOf(FlowId::FoldMetrics);
   f.wideStep = FlowRoutineOf(FlowId::WideStep);
   f.wideStepFixedFont = FlowRoutineOf(FlowId::WideStepFixedFont);
   f.shortText = FlowRoutineOf(FlowId::Short);

@@ -24,6 +24,7 @@ struct SuColumnFlows {
   FoldFlow foldName;     // the bracketed name label
   FoldFlow foldBoxed;    // the rest of a member text
   FoldFlow foldBoxed2;   // the same in the compact generations
+  FoldFlow foldMetrics;  // a whole member text in one flow (the older column)
 
   // The flows of the older columns.
   Flow wideStep;           // columns a multiple of the glyph step apart

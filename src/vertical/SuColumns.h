@@ -76,6 +76,11 @@ class CSuColumns {
   // and a point, so that a column too long for its band goes on in a
   // further column instead of running onto the bar.
   int FoldedBandFloor(int band) const;
+  // The older folded column: the whole text, its long name broken, in one
+  // fold-shape flow from the right limit - 5 (or 10 left of the last
+  // column), 35 below its band's top; what does not fit comes back with
+  // the flow's code (1 at the fold band, 2 at the left limit).
+  void DrawFoldedMemberTextOld(const SuColumnInput& in, SuColumnState& state);
 
   // ---- Carried columns (the text begins with the "[]" of an empty name).
   void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);

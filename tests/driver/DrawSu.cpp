@@ -61,6 +61,21 @@ DRAW_ROUTINE("DrawMemberTextOld", "siii", Column(&CSuColumns::DrawMemberTextOld)
 DRAW_ROUTINE("DrawCarriedMemberColumnOld", "siii", Column(&CSuColumns::DrawCarriedMemberColumnOld));
 DRAW_ROUTINE("DrawCarriedMemberTextOld", "siii", Column(&CSuColumns::DrawCarriedMemberTextOld));
 
+// The printing-house book's older folded column on the same page, its fold
+// across the page's middle (right limit 475, fold width 480).
+DRAW_ROUTINE("DrawFoldedMemberTextOld", "siii", [](DrawCall& c) {
+  const CTreeListData tree;
+  SuColumnGeometry g = DriverGeometry();
+  g.folded.rightLimit = 475;
+  g.folded.width = 480;
+  g.folded.bottom = 780;
+  CSuColumns columns(c.surface, tree, tree.Config(), g);
+  SuColumnState state{c.Int(3), false, {}};
+  columns.DrawFoldedMemberTextOld(SuColumnInput{c.Text(0), 1 + c.Int(1), 1, c.Int(2) != 0, QString()}, state);
+  ReportSu(c, state);
+  c.Result(QStringLiteral("code"), state.overflowCode);
+});
+
 using RowDraw = void (CSuHorizontalRows::*)(const SuRowInput&, SuColumnState&);
 
 DrawFunction Row(RowDraw draw) {

@@ -76,6 +76,7 @@ TEST_F(DriverDrawSu, TheOlderRoutinesDrawTheirTexts) {
       {{"DrawCarriedMemberTextOld", "[]余下的字", "1", "1", "0"}, "余", "overflow=0"},
       {{"DrawMemberTextBlockOld", "生于1950", "1", "1", "0", "0"}, "生", "overflow=0"},
       {{"DrawRedTextOld", "生于1950", "1", "1", "0", "0"}, "生", "overflow=0"},
+      {{"DrawFoldedMemberTextOld", "[德明]T生于1950", "1", "1", "0"}, "生", "code=0"},
   };
   for (const auto& c : cases) {
     const ProcessOutput run = Draw(c.args);

@@ -55,5 +55,6 @@ SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   f.wideStepFixedFont = recorder("wideStepFixedFont");
   f.shortText = recorder("shortText");
   f.wide = recorder("wide");
+  f.foldMetrics = recorder("foldMetrics");
   return f;
 }
