@@ -120,7 +120,7 @@ void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& membe
 }
 
 void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX) {
-  DrawTopBandColumn(c, MemberHeading(c, member, true), startX, {.firstColumn = 35, .topPos = false, .below = -45});
+  DrawTopBandColumn(c, MemberHeading(c, member, true), startX, {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
 }
 
 void DrawHeadingText(const A3OuBlockContext& c, const QString& text, int startX) {
