@@ -19,8 +19,8 @@ QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration,
     case SuFoldedFrame::CompactHeader: return QStringLiteral("DrawGenerationHeaderColumnsCompact");
     case SuFoldedFrame::Compact: return QStringLiteral("DrawCompactPageFrame");
     case SuFoldedFrame::Plain: return QStringLiteral("DrawPlainPageFrame") + older;
-    case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame%12").arg(older);
-    case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame%13").arg(older);
+    case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame") + older + u'2';
+    case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame") + older + u'3';
     case SuFoldedFrame::DirectHeader: return QStringLiteral("DrawGenerationHeaderColumnsDirect");
     default: return QStringLiteral("DrawContinuationPageFrame");
   }
@@ -73,6 +73,8 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
         break;
       }
     }
-    if (logFrame) logFrame(run.sequence.PageIndex(), SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck, v->olderPlainFrames));
+    if (logFrame)
+      logFrame(run.sequence.PageIndex(),
+               SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck, v->olderPlainFrames));
   };
 }
