@@ -7,7 +7,6 @@
 #include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
 #include "store/GenealogyData.h"
-#include "store/TreeListData.h"
 
 bool CheckChartGenealogyOpen(const GenealogyData& tree) {
   if (tree.IsGenealogyOpen()) return true;
@@ -25,9 +24,10 @@ void SetChartOptions(CVerticalTree& chart, const GenealogyData& tree, const Open
 
 }  // namespace
 
-bool OpenLineageChartFromInfo(CVerticalTree& chart, CTreeListData& tree, const OpenChartOptions& options) {
-  const bool loaded = options.rightToLeft == 1 ? LoadLineageFromInfoDescending(chart, tree, options.hideWomen)
-                                               : LoadLineageFromInfo(chart, tree, options.hideWomen);
+bool OpenLineageChartFromInfo(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                              const OpenChartOptions& options) {
+  const bool loaded = options.rightToLeft == 1 ? LoadLineageFromInfoDescending(chart, tree, rows, options.hideWomen)
+                                               : LoadLineageFromInfo(chart, tree, rows, options.hideWomen);
   SetChartOptions(chart, tree, options);
   return loaded;
 }

@@ -9,7 +9,6 @@
 #include "store/QXDataBase.h"
 #include "store/TextPool.h"
 #include "store/GenealogyData.h"
-#include "store/TreeListData.h"
 
 namespace {
 
@@ -162,27 +161,28 @@ bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen,
                          {"name,sex,up,upsex,id,upid,gene,wife,son2,statistic", "vtre", nullptr});
 }
 
-bool LoadLineageFromInfo(CVerticalTree& chart, CTreeListData& tree, int hideWomen) {
-  return LoadLineageFromInfoRows(chart, tree, hideWomen, false);
-}
+namespace {
 
-bool LoadLineageFromInfoDescending(CVerticalTree& chart, CTreeListData& tree, int hideWomen) {
-  return LoadLineageFromInfoRows(chart, tree, hideWomen, true);
-}
-
-bool LoadLineageFromInfoRows(CVerticalTree& chart, CTreeListData& tree, int hideWomen, bool descending) {
-  // The tree's rows as stored now: a member added since the genealogy was
-  // opened gets his id, and no id is taken from a row since deleted.
-  const bool rows = tree.LoadTreeRowMap();
-  const bool ranks = tree.LoadRankNameMap();
-  const auto treeFields = [&tree](struInfo& r, const QString& listnum) {
-    r.id = tree.GetTreeRowField(r.name, QStringLiteral("id"));
-    r.upid = tree.GetTreeRowField(r.name, QStringLiteral("upid"));
-    r.listnum_name = tree.GetRankNameField(listnum, QStringLiteral("listnum"));
+bool LoadLineageFromInfoRows(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                             int hideWomen, bool descending) {
+  const auto treeFields = [&rows](struInfo& r, const QString& listnum) {
+    r.id = rows.id ? rows.id(r.name) : QString();
+    r.upid = rows.upid ? rows.upid(r.name) : QString();
+    r.listnum_name = rows.rankWord ? rows.rankWord(listnum) : QString();
   };
-  const bool loaded = LoadLineageRows(chart, tree, hideWomen, descending,
-                                      {"name,sex,up,upsex,gene,wife,listnum,son2,statistic", "info", treeFields});
-  return rows && ranks && loaded;
+  return LoadLineageRows(chart, tree, hideWomen, descending,
+                         {"name,sex,up,upsex,gene,wife,listnum,son2,statistic", "info", treeFields});
+}
+
+}  // namespace
+
+bool LoadLineageFromInfo(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows, int hideWomen) {
+  return LoadLineageFromInfoRows(chart, tree, rows, hideWomen, false);
+}
+
+bool LoadLineageFromInfoDescending(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                                   int hideWomen) {
+  return LoadLineageFromInfoRows(chart, tree, rows, hideWomen, true);
 }
 
 bool LoadLineageFromBranch(CVerticalTree& chart, const GenealogyData& tree, int hideWomen) {

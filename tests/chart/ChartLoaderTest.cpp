@@ -27,6 +27,15 @@ class ChartLoaderTest : public ::testing::Test {
     g.Open(data);
   }
   QString Dump() const { return GenealogyTest::Dump(chart.Tree()); }
+  // The tree's rows as the caller hands them to the loads from the records,
+  // read afresh.
+  ChartTreeRows TreeRows() {
+    EXPECT_TRUE(data.LoadTreeRowMap());
+    EXPECT_TRUE(data.LoadRankNameMap());
+    return {[this](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("id")); },
+            [this](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("upid")); },
+            [this](const QString& code) { return data.GetRankNameField(code, QStringLiteral("listnum")); }};
+  }
 
   GenealogyTest g;
   CTreeListData data;
@@ -79,8 +88,8 @@ TEST_F(ChartLoaderTest, TheLoadsFromTheRecordsMatchTheLoadsFromTheView) {
     ASSERT_TRUE(LoadLineage(chart, data, c.hideWomen, c.descending));
     const QString fromView = Dump();
     CVerticalTree fromInfo;
-    ASSERT_TRUE(c.descending ? LoadLineageFromInfoDescending(fromInfo, data, c.hideWomen)
-                             : LoadLineageFromInfo(fromInfo, data, c.hideWomen));
+    ASSERT_TRUE(c.descending ? LoadLineageFromInfoDescending(fromInfo, data, TreeRows(), c.hideWomen)
+                             : LoadLineageFromInfo(fromInfo, data, TreeRows(), c.hideWomen));
     EXPECT_EQ(GenealogyTest::Dump(fromInfo.Tree()), fromView) << c.hideWomen << c.descending;
     EXPECT_EQ(fromInfo.theChartNodeMap.count(4), 1u) << "陈丙's id from the tree's rows";
   }
@@ -89,7 +98,7 @@ TEST_F(ChartLoaderTest, TheLoadsFromTheRecordsMatchTheLoadsFromTheView) {
          {g.genealogy, QStringLiteral("陈丁"), QStringLiteral("男"), QStringLiteral("陈丙"), 6, QStringLiteral("男"), 4});
   g.Exec("insert into info (bname,name,sex,up,gene,listnum) values (?,?,?,?,4,1)",
          {g.genealogy, QStringLiteral("陈丁"), QStringLiteral("男"), QStringLiteral("陈丙")});
-  ASSERT_TRUE(LoadLineageFromInfo(chart, data, 0));
+  ASSERT_TRUE(LoadLineageFromInfo(chart, data, TreeRows(), 0));
   ASSERT_EQ(chart.theChartNodeMap.count(6), 1u);
   EXPECT_EQ(chart.theChartNodeMap.at(6)->parent, chart.theChartNodeMap.at(4));
 }

@@ -59,8 +59,20 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
       return nullptr;
     }
   }
-  const bool loaded = fromInfo ? OpenLineageChartFromInfo(run->chart, run->data, options)
-                               : OpenLineageChart(run->chart, run->data, options);
+  bool loaded = false;
+  if (fromInfo) {
+    // The tree's rows as stored now: a member added since the genealogy
+    // was read has his id.
+    CTreeListData& data = run->data;
+    loaded = data.LoadTreeRowMap() && data.LoadRankNameMap();
+    const ChartTreeRows rows{
+        [&data](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("id")); },
+        [&data](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("upid")); },
+        [&data](const QString& code) { return data.GetRankNameField(code, QStringLiteral("listnum")); }};
+    loaded = OpenLineageChartFromInfo(run->chart, data, rows, options) && loaded;
+  } else {
+    loaded = OpenLineageChart(run->chart, run->data, options);
+  }
   if (!loaded) PrintLine(QStringLiteral("chart not loaded"));
   // The settings dialog: the stored values, the typed ones on top, then OK.
   ChartForm form(ChartScreenFormLayout(), &run->data);
