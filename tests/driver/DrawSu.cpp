@@ -63,7 +63,7 @@ DRAW_ROUTINE("DrawCarriedMemberTextOld", "siii", Column(&CSuColumns::DrawCarried
 
 // The printing-house book's older folded column on the same page, its fold
 // across the page's middle (right limit 475, fold width 480).
-DRAW_ROUTINE("DrawFoldedMemberTextOld", "siii", [](DrawCall& c) {
+void FoldedTextOld(DrawCall& c) {
   const CTreeListData tree;
   SuColumnGeometry g = DriverGeometry();
   g.folded.rightLimit = 475;
@@ -74,7 +74,9 @@ DRAW_ROUTINE("DrawFoldedMemberTextOld", "siii", [](DrawCall& c) {
   columns.DrawFoldedMemberTextOld(SuColumnInput{c.Text(0), 1 + c.Int(1), 1, c.Int(2) != 0, QString()}, state);
   ReportSu(c, state);
   c.Result(QStringLiteral("code"), state.overflowCode);
-});
+}
+
+DRAW_ROUTINE("DrawFoldedMemberTextOld", "siii", FoldedTextOld);
 
 using RowDraw = void (CSuHorizontalRows::*)(const SuRowInput&, SuColumnState&);
 
