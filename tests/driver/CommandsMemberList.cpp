@@ -131,7 +131,7 @@ DRIVER_COMMAND("member-list-export", "member-list-export GENEALOGY members|spous
 DRIVER_COMMAND("clear-field", "clear-field GENEALOGY COMBOTEXT", ClearField);
 DRIVER_COMMAND("query", "query GENEALOGY NAME GENERATION", Query);
 // query-relatives GENEALOGY NAME: the member's relatives as the query's rows.
-DRIVER_COMMAND("query-relatives", "query-relatives GENEALOGY NAME", [](DriverContext& context) {
+DRIVER_COMMAND("query-relatives", "query-relatives GENEALOGY NAME", [](DriverContext& context) -> int {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
   if (!OpenForLauncher(ID_MEMBER_QUERY, data, context.args.at(0), true)) return kDriverFailed;
