@@ -3,6 +3,8 @@
 // advances 2 x 30 x 72 / 600 + 1 = 8 points; sibling gap 35 / 8 + 45 / 8 = 9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SuColumnPage.h"
 #include "vertical/SuHorizontalRows.h"
 
@@ -153,7 +155,10 @@ TEST_F(SuHorizontalRows, OlderRowsSetTheirTextWhereTheRowStarts) {
     if (!tops.contains(top)) tops << top;
   }
   EXPECT_EQ(set.size() + state.carry.size(), longText.size());
-  EXPECT_GT(tops.size(), g.textCount) << "more lines than one block of the band holds";
+  // Band 2's foot, in device units: the second block's lines stand below it.
+  const double bandFoot = (g.page.topMargin - 71 + 2 * g.SimpleFrameBandStep()) * 600.0 / 72;
+  EXPECT_TRUE(std::any_of(tops.begin(), tops.end(), [bandFoot](int top) { return top > bandFoot; }))
+      << "the rest goes on below the band";
   EXPECT_TRUE(calls.size() == 1u) << "no name column";
   EXPECT_GT(state.cursor, 280);
 }

@@ -32,7 +32,7 @@ TEST(SuNameWrap, TheOlderWrapBreaksAWholeTextAfterNineOrEightBytes) {
       {"three characters stay whole", "欧阳文", "欧阳文"},
       {"seven characters: a break after every three", "一二三四五六七", "一二三T四五六T七"},
       {"six characters: no break after the last piece", "一二三四五六", "一二三T四五六"},
-      {"Latin letters: a break after nine", "abcdefghijk", "abcdefghiTjk"},
+      {"Latin letters: a break after eight", "abcdefghijk", "abcdefghTijk"},
       {"two letters then characters: a break where the count lands on eight", "ab一二三四", "ab一二T三四"},
       {"a letter then characters: past nine unbroken", "a一二三四", "a一二三四"},
   };
