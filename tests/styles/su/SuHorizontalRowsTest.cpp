@@ -143,7 +143,7 @@ TEST_F(SuHorizontalRows, OlderRowsSetTheirTextWhereTheRowStarts) {
   EXPECT_FALSE(state.overflow);
 
   // A text too long for the band's lines goes on below them, every glyph set once.
-  const QString longText = QString(400, u'长');
+  const QString longText = QString(1500, u'长');
   in.text = longText;
   state = {200, false, {}};
   rows.DrawMemberTextBlockOld(in, state);
