@@ -40,14 +40,11 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
   return A3OuParentRankText(c, member, form == A3OuBlockForm::ShortLine);
 }
 
-QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank,
-                           bool shortParentAsStored) {
+QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank) {
   const struInfo* record = c.tree.FindMember(member);
   // A founder stands under the genealogy's name, which is no father.
   if (!record || NamesNoFather(c.tree, record->up)) return {};
-  const QString stored = record->up.trimmed();
-  const QString parent = EscapeMarkupData(shortParentAsStored && Characters(stored) <= 4 ? stored
-                                                                                          : c.tree.GetPrintName(stored));
+  const QString parent = EscapeMarkupData(c.tree.GetPrintName(record->up.trimmed()));
   const QString rank = MemberRankWord(CBookText(c.tree, c.config), member).trimmed();
   const QString title = breakBeforeRank && Characters(parent) > 4
                             ? GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters)

@@ -29,10 +29,8 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
 // The parent-and-rank line of a member who is not of the lowest generation,
 // as the top band sets it; `breakBeforeRank` also breaks a parent's name of
 // more than four characters before the rank (the short-line form). Empty
-// for a name the genealogy does not hold. `shortParentAsStored`: a parent's
-// name of at most four characters as stored, not its printed form.
-QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank,
-                           bool shortParentAsStored = false);
+// for a name the genealogy does not hold.
+QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank);
 
 // The spouse's line in the top band: her stored appellation, else the word of
 // her spouse order: a man's wife by order and his number of spouses, a

@@ -106,21 +106,23 @@ void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int start
                                v.columnStep / 2, v.columnChars, text, s, s);
 }
 
-// The parent-and-rank line of a member above the lowest generation.
-QString MemberHeading(const A3OuBlockContext& c, const QString& member, bool shortParentAsStored) {
+// The parent-and-rank line of a member above the lowest generation. The
+// plain form prints the parent as every heading does: a name as stored
+// would carry its duplicate mark (*2) onto the page.
+QString MemberHeading(const A3OuBlockContext& c, const QString& member) {
   const struInfo* record = c.tree.FindMember(member.trimmed());
   if (!record || WToI(record->gene) == c.values.lowestGeneration) return {};
-  return A3OuParentRankText(c, member.trimmed(), false, shortParentAsStored);
+  return A3OuParentRankText(c, member.trimmed(), false);
 }
 
 }  // namespace
 
 void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX) {
-  DrawTopBandColumn(c, MemberHeading(c, member, false), startX, {.face = c.values.headingFace});
+  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.face = c.values.headingFace});
 }
 
 void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX) {
-  DrawTopBandColumn(c, MemberHeading(c, member, true), startX, {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
+  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
 }
 
 void DrawHeadingText(const A3OuBlockContext& c, const QString& text, int startX) {

@@ -22,7 +22,7 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
 void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX);
 // Its plain form: the first column of a side 35 right of the text's right
 // limit, no TOP_POS, 45 above the frame's top + SU_TITLE_HEIGHT, in the face
-// in force, a parent's name of up to four characters as stored.
+// in force.
 void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX);
 // A given text where the heading stands, 40 above the frame's top +
 // SU_TITLE_HEIGHT, in the date face (日期字体2).

@@ -148,7 +148,9 @@ TEST_F(A3OuBlocks, DrawTheTopBandAloneWhereTheBlockStarts) {
     drawn.clear();
     DrawA3OuMemberTopBand(Context(), QString::fromUtf8(k.member), k.x);
     EXPECT_EQ(TopText(), QString::fromUtf8(k.text));
-    if (k.topX) EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, k.topX);
+    if (k.topX) {
+      EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, k.topX);
+    }
     EXPECT_TRUE(Of(QStringLiteral("plainName")).empty() && Of(QStringLiteral("runName")).empty());
   }
 }

@@ -97,8 +97,8 @@ TEST_F(A3OuMemberColumns, HeadTheColumnsWithTheParentAndRankOnce) {
 
 // The heading's other forms against the live one: the plain form 35 right
 // of the text right limit without TOP_POS, 13 points lower, in the face in
-// force, a parent of four characters as stored (not 欧阳德一公); a given
-// text where the live heading stands, 18 points lower, in the date face.
+// force; a given text where the live heading stands, 18 points lower, in
+// the date face.
 TEST_F(A3OuMemberColumns, PlainHeadingAndGivenTextStandWhereTheirFormsSay) {
   values.topPos = 3;
   values.dateFace = QStringLiteral("隶书");
@@ -117,7 +117,7 @@ TEST_F(A3OuMemberColumns, PlainHeadingAndGivenTextStandWhereTheirFormsSay) {
     int dx, dy;  // points from the live heading's first glyph
   } cases[] = {
       {"plain heading", [](const A3OuBlockContext& c) { DrawMemberHeadingPlain(c, QStringLiteral("欧阳文"), 0); },
-       "宋体", "欧阳德一长子", 2, 13},
+       "宋体", "欧阳德一公长子", 2, 13},
       {"given text", [](const A3OuBlockContext& c) { DrawHeadingText(c, QStringLiteral("长房世系"), 0); }, "隶书",
        "长房世系", 0, 18},
   };
