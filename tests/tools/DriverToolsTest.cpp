@@ -1,5 +1,6 @@
 // The driver's commands of the word lists, the generation names, the member
 // list, the query and the find window.
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -167,6 +168,21 @@ TEST_F(DriverTools, RelativesRunFromTheGrandfatherThreeGenerationsDown) {
   };
   for (const auto& c : cases) EXPECT_EQ(names(c.member), c.expected) << c.member;
   EXPECT_EQ(Run({"query-relatives", "陈氏", "无此人"}).exitCode, 1);
+}
+
+TEST_F(DriverTools, AStampedCopyStandsBesideItsFile) {
+  const QString file = dir.filePath("家谱输出.txt");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("text");
+  out.close();
+  const QStringList lines = Lines({"stamped-copy", file});
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], "exists=1");
+  ASSERT_TRUE(lines[1].startsWith("copy=" + file)) << lines[1].toStdString();
+  EXPECT_EQ(lines[1].size(), QString("copy=" + file).size() + 12);
+  EXPECT_TRUE(QFile::exists(lines[1].mid(5)));
+  EXPECT_EQ(Lines({"stamped-copy", dir.filePath("无")}), QStringList({"exists=0", "copy="}));
 }
 
 TEST_F(DriverTools, QueryPortraitAndFind) {
