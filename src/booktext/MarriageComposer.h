@@ -85,6 +85,20 @@ class CMarriageComposer {
   QString ComposeOuParagraph(const QString& memberName, const QString& spouseName,
                              bool secondSequencer = false) const;
 
+  // The Ou books' spouse paragraphs by the names the books call them: the
+  // spouse titles, each paragraph closed; the order words (配, 原配, 继配 ...),
+  // closed once at the end. The second order composer is the same text
+  // under the name an older layout used.
+  QString ComposeMemberBiographyOu(const QString& memberName, const QString& memberSex) const {
+    return Compose(memberName, memberSex, 1, MarriageStyle::Ou());
+  }
+  QString ComposeMemberBiographyOuOrder(const QString& memberName, const QString& memberSex) const {
+    return Compose(memberName, memberSex, 1, MarriageStyle::OuOrder());
+  }
+  QString ComposeMemberBiographyOuOrder2(const QString& memberName, const QString& memberSex) const {
+    return ComposeMemberBiographyOuOrder(memberName, memberSex);
+  }
+
  private:
   QString Particulars(const QString& memberName, const struct struInfo& spouse, bool soleMarriage,
                       const MarriageStyle& style, bool birthplaceInBlock) const;

@@ -14,13 +14,29 @@ bool CheckChartGenealogyOpen(const GenealogyData& tree) {
   return false;
 }
 
+namespace {
+
+void SetChartOptions(CVerticalTree& chart, const GenealogyData& tree, const OpenChartOptions& options) {
+  chart.SetRightToLeft(options.rightToLeft);
+  chart.SetMemberTree(&tree);
+  chart.SetCharsetByName(tree.Config().m_strCharset);
+}
+
+}  // namespace
+
+bool OpenLineageChartFromInfo(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                              const OpenChartOptions& options) {
+  const bool loaded = options.rightToLeft == 1 ? LoadLineageFromInfoDescending(chart, tree, rows, options.hideWomen)
+                                               : LoadLineageFromInfo(chart, tree, rows, options.hideWomen);
+  SetChartOptions(chart, tree, options);
+  return loaded;
+}
+
 bool OpenLineageChart(CVerticalTree& chart, const GenealogyData& tree, const OpenChartOptions& options) {
   bool loaded = false;
   if (options.browseBranch == 1) loaded = LoadLineageFromBranch(chart, tree, options.hideWomen);
   else loaded = LoadLineage(chart, tree, options.hideWomen, options.rightToLeft == 1);
-  chart.SetRightToLeft(options.rightToLeft);
-  chart.SetMemberTree(&tree);
-  chart.SetCharsetByName(tree.Config().m_strCharset);
+  SetChartOptions(chart, tree, options);
   return loaded;
 }
 

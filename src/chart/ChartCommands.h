@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "chart/ChartLoaders.h"
 #include "settings/ChartSettings.h"
 
 class CVerticalTree;
@@ -28,6 +29,10 @@ bool CheckChartGenealogyOpen(const GenealogyData& tree);
 // and hands the chart the member tree, the right-to-left choice and the
 // charset.
 bool OpenLineageChart(CVerticalTree& chart, const GenealogyData& tree, const OpenChartOptions& options);
+// The same filled from the member records (LoadLineageFromInfo, or its
+// descending twin from right to left); no menu command opens it so.
+bool OpenLineageChartFromInfo(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                              const OpenChartOptions& options);
 
 // 展开世系图 after its dialog: the confirmed settings (OK: the next paint
 // also writes the bitmap) or none (Cancel: fixed values), then every item

@@ -1,6 +1,9 @@
 #include "chart/ChartLoaders.h"
 
 #include "chart/VerticalTree.h"
+
+#include <functional>
+
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/QXDataBase.h"
@@ -84,16 +87,29 @@ QString ReverseItemLines(const QString& text) {
   return rest + result;
 }
 
-bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen, bool descending) {
+namespace {
+
+// Where a lineage load reads its rows: the member view with its ids, or the
+// member records, whose ids and rank words come from the member tree's rows.
+struct LineageSource {
+  const char* columns;
+  const char* from;
+  // The id, parent id and rank word of a row of the member records.
+  std::function<void(struInfo&, const QString& listnum)> treeFields;
+};
+
+bool LoadLineageRows(CVerticalTree& chart, const GenealogyData& tree, int hideWomen, bool descending,
+                     const LineageSource& source) {
   ChartPlacer placer(chart, tree);
   const QString genealogy = tree.GenealogyName();
   CQXDataBase db;
   if (!db.Connection()) return false;
-  // Only the columns the chart keeps or places by are read.
-  const QString sql = QStringLiteral("select name,sex,up,upsex,id,upid,gene,wife,son2,statistic from vtre "
-                                     "where bname=? ") +
+  const QString sql = QStringLiteral("select %1 from %2 where bname=? ").arg(QLatin1String(source.columns),
+                                                                          QLatin1String(source.from)) +
                       (hideWomen != 0 ? QStringLiteral("and sex = ? ") : QString()) +
-                      QStringLiteral("order by gene, listnum %1,id ").arg(descending ? QStringLiteral("desc") : QString());
+                      QStringLiteral("order by gene, listnum %1%2 ")
+                          .arg(descending ? QStringLiteral("desc") : QString(),
+                               source.treeFields ? QString() : QStringLiteral(",id"));
   SqlArgs args{genealogy};
   if (hideWomen != 0) args.emplace_back(QStringLiteral("男"));
   if (!db.Open(sql, args)) return false;
@@ -102,7 +118,9 @@ bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen,
   TextPool common;
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
   const int name = at("name"), sex = at("sex"), statistic = at("statistic"), up = at("up"), upsex = at("upsex"),
-            id = at("id"), upid = at("upid"), gene = at("gene"), wife = at("wife"), son2 = at("son2");
+            gene = at("gene"), wife = at("wife"), son2 = at("son2");
+  const int id = source.treeFields ? -1 : at("id"), upid = source.treeFields ? -1 : at("upid");
+  const int listnum = source.treeFields ? at("listnum") : -1;
   const auto shared = [&](int index) { return common.Get(db.TextAt(index)); };
   bool anyRow = false;
   for (; !db.Eof(); db.MoveNext()) {
@@ -116,8 +134,12 @@ bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen,
         (shared(statistic) == u"1" || (r.up != genealogy && !chart.theChartMemberMap.count(r.up))))
       continue;
     r.upsex = shared(upsex);
-    r.id = db.StringAt(id);
-    r.upid = db.StringAt(upid);
+    if (source.treeFields) {
+      source.treeFields(r, db.StringAt(listnum));
+    } else {
+      r.id = db.StringAt(id);
+      r.upid = db.StringAt(upid);
+    }
     r.gene = shared(gene);
     r.wife = db.StringAt(wife);
     r.son2 = shared(son2);
@@ -129,6 +151,38 @@ bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen,
   db.Close();
   if (!anyRow) chart.InsertItem(genealogy, nullptr);
   return whole;
+}
+
+}  // namespace
+
+bool LoadLineage(CVerticalTree& chart, const GenealogyData& tree, int hideWomen, bool descending) {
+  // Only the columns the chart keeps or places by are read.
+  return LoadLineageRows(chart, tree, hideWomen, descending,
+                         {"name,sex,up,upsex,id,upid,gene,wife,son2,statistic", "vtre", nullptr});
+}
+
+namespace {
+
+bool LoadLineageFromInfoRows(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                             int hideWomen, bool descending) {
+  const auto treeFields = [&rows](struInfo& r, const QString& listnum) {
+    r.id = rows.id ? rows.id(r.name) : QString();
+    r.upid = rows.upid ? rows.upid(r.name) : QString();
+    r.listnum_name = rows.rankWord ? rows.rankWord(listnum) : QString();
+  };
+  return LoadLineageRows(chart, tree, hideWomen, descending,
+                         {"name,sex,up,upsex,gene,wife,listnum,son2,statistic", "info", treeFields});
+}
+
+}  // namespace
+
+bool LoadLineageFromInfo(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows, int hideWomen) {
+  return LoadLineageFromInfoRows(chart, tree, rows, hideWomen, false);
+}
+
+bool LoadLineageFromInfoDescending(CVerticalTree& chart, const GenealogyData& tree, const ChartTreeRows& rows,
+                                   int hideWomen) {
+  return LoadLineageFromInfoRows(chart, tree, rows, hideWomen, true);
 }
 
 bool LoadLineageFromBranch(CVerticalTree& chart, const GenealogyData& tree, int hideWomen) {

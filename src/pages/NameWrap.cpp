@@ -36,3 +36,10 @@ QString WrapLongName(const QString& text) {
   if (length <= 12) return text;
   return text.left(open + 1) + BreakByCountedBytes(name, 12, 10, false) + text.mid(close);
 }
+
+QString WrapLongTextOld(const QString& text) {
+  int length = 0;
+  for (const char32_t c : text.toUcs4()) length += CountedBytes(c);
+  if (length <= 9) return text;
+  return BreakByCountedBytes(text, 9, 8, false);
+}

@@ -17,3 +17,8 @@ QString BreakByCountedBytes(const QString& name, int full, int alsoAt, bool mark
 // text without a "[" before its "]T", comes back unchanged; the text before
 // the "[" is kept.
 QString WrapLongName(const QString& text);
+
+// The older wrap of a text without a name block: a text of more than 9 bytes
+// broken into lines of three Chinese characters (9 or 8 bytes), no mark
+// after the last; a shorter one comes back unchanged.
+QString WrapLongTextOld(const QString& text);

@@ -149,3 +149,12 @@ bool ExportMemberList(const QString& genealogy, const MemberListRows& rows) {
   ShowMessage(QStringLiteral(" 生成文件族人列表.csv ， 文件保存到file目录"), AppTitle());
   return true;
 }
+
+bool PathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+QString CopyWithTimeStamp(const QString& path, const QDateTime& when) {
+  if (!QFileInfo(path).isFile()) return {};
+  const QString copy = path + when.toString(QStringLiteral("yyyyMMddhhmm"));
+  if (QFileInfo::exists(copy) || !QFile::copy(path, copy)) return {};
+  return copy;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,3 +41,11 @@ bool ExportMemberList(const QString& genealogy, const MemberListRows& rows);
 QByteArray MemberListFileBytes(const MemberListRows& rows);
 // Where the export goes.
 QString MemberListFilePath();
+
+// The tab's two file helpers no button uses: whether a file or folder is
+// at `path`, and a copy of the file at `path` beside it under the path
+// followed by `when` as "yyyyMMddhhmm" (its path; empty, with nothing
+// written, when `path` is no file or the copy cannot be made, an existing
+// copy of that name included).
+bool PathExists(const QString& path);
+QString CopyWithTimeStamp(const QString& path, const QDateTime& when);

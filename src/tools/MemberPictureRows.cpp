@@ -55,12 +55,13 @@ std::optional<std::vector<PictureRow>> ListGenealogyPictures(const CTreeListData
   return rows;
 }
 
-PictureResult AddMemberPicture(const QString& genealogy, const QString& member, const QString& filePath) {
+PictureResult AddMemberPicture(const QString& genealogy, const QString& member, const QString& filePath,
+                               const QString& storedName) {
   if (genealogy.isEmpty()) return PictureResult::NothingToDo;
   const QFileInfo chosen(filePath);
   // A file that cannot be read adds nothing, and the user is told.
   if (!chosen.isFile() || !chosen.isReadable()) return PictureResult::Missing;
-  const QString fileName = chosen.fileName();
+  const QString fileName = storedName.isEmpty() ? chosen.fileName() : storedName;
   if (!InsertPictureFromFile(QStringLiteral("insert into listinfo values (?,?,?,'0',?);"),
                              {genealogy, member, fileName}, filePath))
     return PictureResult::Failed;

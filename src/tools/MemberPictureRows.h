@@ -31,7 +31,10 @@ enum class PictureResult { Done, NothingToDo, BadName, CannotWrite, Failed, Miss
 // Stores the file at `filePath` as a row of `member` (its own name, folder
 // dropped). A JPEG (".jpg" or ".JPG" in the name) is also written out as
 // ".\bmp\<file name>.jpg", the folder made when missing.
-PictureResult AddMemberPicture(const QString& genealogy, const QString& member, const QString& filePath);
+// `storedName` (not empty): the row's file name instead of the file's own,
+// as the window's unused entry stores a file under 'default'.
+PictureResult AddMemberPicture(const QString& genealogy, const QString& member, const QString& filePath,
+                               const QString& storedName = QString());
 // Deletes every row of each (name, file) pair in one transaction, then
 // compacts the database once.
 PictureResult DeleteMemberPictures(const QString& genealogy, const std::vector<PictureRow>& rows);

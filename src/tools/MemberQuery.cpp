@@ -16,6 +16,16 @@ QString WithoutTrailingBlanks(QString text) {
   return text;
 }
 
+// A row of table info in the query's columns; `gene` as the query shows it.
+QStringList InfoRow(CQXDataBase& db, const QString& name, const QString& gene) {
+  return {WithoutTrailingBlanks(name),  gene,
+          db.GetString("listnum"),      db.GetString("wife"),
+          db.GetString("father"),       db.GetString("mother"),
+          db.GetString("study"),        db.GetString("love"),
+          db.GetString("bdate"),        db.GetString("date2"),
+          db.GetString("ad"),           db.GetString("ad2")};
+}
+
 }  // namespace
 
 QStringList MemberQueryTitles() {
@@ -39,14 +49,41 @@ std::optional<MemberQueryRows> QueryMembersByGeneration(const QString& genealogy
   const bool read = ForEachRow(
       "select name, wife,father,mother,bdate,listnum,date2,ad,love,study ,ad2 from info "
       "where bname=? and gene=? order by listnum desc ",
-      {genealogy, generation}, [&](CQXDataBase& db) {
-        rows.push_back({WithoutTrailingBlanks(db.GetString("name")), gene, db.GetString("listnum"),
-                        db.GetString("wife"), db.GetString("father"), db.GetString("mother"),
-                        db.GetString("study"), db.GetString("love"), db.GetString("bdate"),
-                        db.GetString("date2"), db.GetString("ad"), db.GetString("ad2")});
-      });
+      {genealogy, generation}, [&](CQXDataBase& db) { rows.push_back(InfoRow(db, db.GetString("name"), gene)); });
   if (!read) return std::nullopt;
   std::reverse(rows.begin(), rows.end());
+  return rows;
+}
+
+std::optional<MemberQueryRows> QueryMemberRelatives(const CTreeListData& tree, const QString& name) {
+  const struInfo* member = tree.FindMember(name);
+  const TreeModel& model = tree.Tree();
+  const TreeItem* item = member ? tree.FindItemByMemberName(model, model.GetRootItem(), name) : nullptr;
+  if (!item) {
+    ShowMessage(QStringLiteral(" 族人名称错误! "), AppTitle());
+    return std::nullopt;
+  }
+  const int gene = WToI(member->gene);
+  const TreeItem* start = item;
+  for (int up = 0; up < 2 && start->parent; ++up) start = start->parent;
+  MemberQueryRows rows;
+  bool read = true;
+  for (const TreeItem* at = start; at && read;) {
+    const QString atName = tree.GetItemMemberName(at->text);
+    read = ForEachRow("select  gene, wife,father,mother,bdate,listnum,date2,ad,love,study ,ad2  from info "
+                      "where bname=? and name = ? ",
+                      {tree.GenealogyName(), atName},
+                      [&](CQXDataBase& db) { rows.push_back(InfoRow(db, atName, db.GetString("gene"))); });
+    // Down while the children stand at most three generations below him.
+    const TreeItem* child = at->firstChild;
+    if (child && tree.GetMemberGene(tree.GetItemMemberName(child->text)) - gene <= 3) {
+      at = child;
+      continue;
+    }
+    while (at != start && !at->nextSibling) at = at->parent;
+    at = at == start ? nullptr : at->nextSibling;
+  }
+  if (!read) return std::nullopt;
   return rows;
 }
 

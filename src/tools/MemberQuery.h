@@ -21,6 +21,13 @@ std::optional<MemberQueryRows> RunMemberQuery(const CTreeListData& tree, const Q
 MemberQueryRows QueryMembersByName(const CTreeListData& tree, const QString& text);
 // The genealogy's members of a generation, from table info.
 std::optional<MemberQueryRows> QueryMembersByGeneration(const QString& genealogy, int generation);
+// A member's relatives as rows of the query: from his grandfather in the
+// member tree (his parent, or himself, when the tree has no higher item),
+// each item in tree order with its record from table info, descending to an
+// item's children while the first child's generation is at most three past
+// the member's. Nothing, with " 族人名称错误! ", for a name the records do not
+// hold, or when the rows cannot be read. No window asks for it.
+std::optional<MemberQueryRows> QueryMemberRelatives(const CTreeListData& tree, const QString& name);
 // 删除族人图片: the member's portrait row goes. Whether it was deleted (a
 // name without a portrait counts as deleted, as nothing is left).
 bool DeleteMemberPortrait(const QString& genealogy, const QString& name);

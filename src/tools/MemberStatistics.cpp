@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/PackedRecords.h"
+#include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 
 #include <algorithm>
@@ -219,3 +220,10 @@ bool CountByMember(const CTreeListData& tree, const QString& name, const QString
 }
 
 void ShowCountDone() { Warn("统计完成   !"); }
+
+int CountQueryRecords(const QString& sql, const SqlArgs& args) {
+  if (!sql.trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)) return 0;
+  int count = 0;
+  if (!ForEachRow(sql, args, [&](CQXDataBase&) { ++count; })) return 0;
+  return count;
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "store/SqlValue.h"
+
 class CTreeListData;
 
 // The three member counts of the statistics dialog, over the open
@@ -30,6 +32,11 @@ BranchCounts CountWholeTree(const CTreeListData& tree, bool flagged);
 // generations of him. Refused with "该族人不存在 !" or "世代代数错误  !".
 bool CountByMember(const CTreeListData& tree, const QString& name, const QString& generations,
                    bool flagged, BranchCounts* counts);
+
+// The number of rows a query reads from the database, its values bound; 0
+// when it cannot be read, and for anything but a select (a count writes
+// nothing). No count of the dialog uses it.
+int CountQueryRecords(const QString& sql, const SqlArgs& args);
 
 // "统计完成   !", shown once a count's results are in place.
 void ShowCountDone();

@@ -23,11 +23,15 @@ void CSuColumns::DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuCo
 }
 
 void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in, false));
   if (g_.styleCode == 7 || g_.styleCode == 8) {
     DrawCarriedMemberColumnPaged(in, state);
     return;
   }
+  DrawCarriedStandard(in, state, false);
+}
+
+void CSuColumns::DrawCarriedStandard(const SuColumnInput& in, SuColumnState& state, bool older) {
+  const FloorScope floor(rx_, BandFloor(in, false));
   const int x = RightX(in, state.cursor, 10) - g_.textPos;
   int y = ColumnTop(in, false);
   if (!g_.printPictures && g_.nameAlign) y += 20 - g_.textHight;
@@ -36,9 +40,10 @@ void CSuColumns::DrawCarriedMemberColumnStandard(const SuColumnInput& in, SuColu
     // The "[]" of the empty name is not printed on a PDF page.
     state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
   } else if (g_.nameAlign) {
-    state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+    // The older column set the aligned text at the column top.
+    state.cursor = Flow(flows_.photoColumnAligned, x, older ? y : y - AlignedOffset(), in.text, limit, state);
   } else {
-    state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
+    state.cursor = Flow(flows_.photoColumn, x, older ? y : NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
   }
 }
 
@@ -51,18 +56,21 @@ void CSuColumns::DrawCarriedMemberColumnPaged(const SuColumnInput& in, SuColumnS
   state.cursor = Flow(flows_.photoColumn, x, y, g_.printPdf ? in.text.mid(2) : in.text, limit, state);
 }
 
-void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state) {
+void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state, bool older) {
   const FloorScope floor(rx_, BandFloor(in, false));
   const int start =
       in.isFront ? g_.page.frontMargin + g_.page.frameWidth + 12 : g_.page.backMargin + g_.page.frameWidth - 18;
   const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
   int y = ColumnTop(in, false);
-  if (g_.nameAlign) y += 20 - g_.textHight;
+  // The older column knew neither 名称对齐 nor the name step.
+  const bool aligned = g_.nameAlign && !older;
+  if (aligned) y += 20 - g_.textHight;
   const int limit = DetailLimit(in.isFront);
   // A PDF page prints no "[]" for the empty name and sets the text by its
   // own twin: nothing takes the name's steps, as in the standard column.
   if (g_.printPdf) state.cursor = Flow(flows_.photoColumn, x, y, in.text.mid(2), limit, state);
-  else if (g_.nameAlign) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+  else if (aligned) state.cursor = Flow(flows_.photoColumnAligned, x, y - AlignedOffset(), in.text, limit, state);
+  else if (older) state.cursor = Flow(flows_.photoColumn, x, y, in.text, limit, state);
   else state.cursor = Flow(flows_.photoColumn, x, NameStepRaised(y, g_, rx_.dpi), in.text, limit, state);
 }
 

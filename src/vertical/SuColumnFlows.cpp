@@ -14,5 +14,18 @@ SuColumnFlows SuColumnFlows::Standard() {
   f.foldName = FlowRoutineOf(FlowId::FoldCrossRef);
   f.foldBoxed = FlowRoutineOf(FlowId::Boxed);
   f.foldBoxed2 = FlowRoutineOf(FlowId::Boxed2);
+  f.foldMetrics = FlowRoutineOf(FlowId::FoldMetrics);
+  f.wideStep = FlowRoutineOf(FlowId::WideStep);
+  f.wideStepFixedFont = FlowRoutineOf(FlowId::WideStepFixedFont);
+  f.shortText = FlowRoutineOf(FlowId::Short);
+  f.wide = FlowRoutineOf(FlowId::Wide);
+  return f;
+}
+
+SuColumnFlows SuColumnFlows::Older() const {
+  SuColumnFlows f = *this;
+  f.text = f.noPhoto = f.noPhotoAligned = f.besidePhoto = f.besidePhotoAligned = wideStepFixedFont;
+  f.photoColumn = wideStep;
+  f.photoColumnAligned = fixedFont;
   return f;
 }

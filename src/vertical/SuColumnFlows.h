@@ -24,7 +24,18 @@ struct SuColumnFlows {
   FoldFlow foldName;     // the bracketed name label
   FoldFlow foldBoxed;    // the rest of a member text
   FoldFlow foldBoxed2;   // the same in the compact generations
+  FoldFlow foldMetrics;  // a whole member text in one flow (the older column)
+
+  // The flows of the older columns.
+  Flow wideStep;           // columns a multiple of the glyph step apart
+  Flow wideStepFixedFont;  // the same in the fixed font
+  Flow shortText;          // never stops
+  Flow wide;               // the wide fixed-font flow
 
   // The member-text flows of the print surface.
   static SuColumnFlows Standard();
+  // This set as the older columns use it: the name and details on the
+  // fixed-font wide-step flow, the carried texts on the wide-step flow (the
+  // fixed-font flow with 名称对齐).
+  SuColumnFlows Older() const;
 };

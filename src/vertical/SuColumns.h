@@ -76,6 +76,11 @@ class CSuColumns {
   // and a point, so that a column too long for its band goes on in a
   // further column instead of running onto the bar.
   int FoldedBandFloor(int band) const;
+  // The older folded column: the whole text, its long name broken, in one
+  // fold-shape flow from the right limit - 5 (or 10 left of the last
+  // column), 35 below its band's top; what does not fit comes back with
+  // the flow's code (1 at the fold band, 2 at the left limit).
+  void DrawFoldedMemberTextOld(const SuColumnInput& in, SuColumnState& state);
 
   // ---- Carried columns (the text begins with the "[]" of an empty name).
   void DrawCarriedMemberColumn(const SuColumnInput& in, SuColumnState& state);
@@ -84,12 +89,41 @@ class CSuColumns {
   void DrawCarriedMemberColumnDataBranch(const SuColumnInput& in, SuColumnState& state);
   void DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state);
 
+  // ---- Older column routines of the same book, kept on the flows they
+  // were written for. Each starts where its live relative starts.
+  // The wrapped text alone through the short flow, which never stops.
+  void DrawMemberTextShortOld(const SuColumnInput& in, SuColumnState& state);
+  // The standard body, name and details on the fixed-font wide-step flow.
+  void DrawMemberColumnOld(const SuColumnInput& in, SuColumnState& state);
+  // The wrapped text through the wide fixed-font flow.
+  void DrawMemberTextOld(const SuColumnInput& in, SuColumnState& state);
+  // The compact carried column as it was before 名称对齐 and the name
+  // step: the carried text at the band's column top.
+  void DrawCarriedMemberColumnOld(const SuColumnInput& in, SuColumnState& state);
+  // The standard carried body on the wide-step flow, or with 名称对齐 on
+  // the fixed-font flow.
+  void DrawCarriedMemberTextOld(const SuColumnInput& in, SuColumnState& state);
+
   // The width in points of the surface's reference glyph at a glyph size;
   // 10 in PDF output.
   int GlyphWidthPoints(int size) const;
 
  private:
   enum class Body { Standard, Compact, Lineage, Paged, DataBranch };
+  // The older routines' flows in place of the live ones for one call.
+  class OlderFlowsScope {
+   public:
+    OlderFlowsScope(SuColumnFlows& flows, SuColumnFlows older);
+    ~OlderFlowsScope();
+    OlderFlowsScope(const OlderFlowsScope&) = delete;
+    OlderFlowsScope& operator=(const OlderFlowsScope&) = delete;
+
+   private:
+    SuColumnFlows& flows_;
+    SuColumnFlows live_;
+  };
+  // The wrapped text of a member from its column's first x by one flow.
+  void DrawWrappedText(const SuColumnFlows::Flow& flow, const SuColumnInput& in, SuColumnState& state);
   void DrawBody(Body body, const SuColumnInput& in, SuColumnState& state);
   void DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
   void DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
@@ -97,7 +131,10 @@ class CSuColumns {
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
   void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin);
-  void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state);
+  // `older`: as the older columns set it, at the column top whatever
+  // 名称对齐 and the name step say.
+  void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state, bool older = false);
+  void DrawCarriedStandard(const SuColumnInput& in, SuColumnState& state, bool older);
   void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
   int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
   int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state);

@@ -47,6 +47,22 @@ int CSuColumns::FoldedPortraits(const SuColumnInput& in, int x, int y, int& draw
   return drawn * slot;
 }
 
+void CSuColumns::DrawFoldedMemberTextOld(const SuColumnInput& in, SuColumnState& state) {
+  const auto& f = g_.folded;
+  const FloorScope floor(rx_, FoldedBandFloor(Band(in)));
+  const int x = state.cursor == 0 ? f.rightLimit - 5 : state.cursor - 10;
+  const int y = g_.page.topMargin + Band(in) * g_.FoldedBandStep() + 35 + g_.suPos;
+  const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
+  state.cursor = WriteOutputs(flows_.foldMetrics(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer,
+                                                        .perColumn = g_.textCount,
+                                                        .text = named ? WrapLongName(in.text) : in.text,
+                                                        .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                                        .limitX = g_.page.frontMargin + 8 + g_.leftDiffer2,
+                                                        .foldWidth = f.width}),
+                              &state.overflowCode, &state.carry);
+  state.overflow = state.overflowCode != 0;
+}
+
 void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state) {
   const auto& f = g_.folded;
   const int step = g_.textDiffer;

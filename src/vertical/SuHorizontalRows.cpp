@@ -116,13 +116,20 @@ int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapp
   return std::max(1, budget);
 }
 
+CSuHorizontalRows::RowPlace CSuHorizontalRows::PlaceOf(const SuRowInput& in, int cursor) const {
+  RowPlace p;
+  p.band = in.generation - in.blockFirstGeneration;
+  p.top = g_.page.topMargin + p.band * g_.SimpleFrameBandStep() - 56;
+  const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
+  p.start = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
+  return p;
+}
+
 void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state) {
   const int s8 = g_.SimpleFrameBandStep();
-  const int band = in.generation - in.blockFirstGeneration;
-  const int rowTop = g_.page.topMargin + band * s8 - 56;
   const int cursor = state.cursor;
-  const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
-  const int rowStart = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
+  const RowPlace place = PlaceOf(in, cursor);
+  const int band = place.band, rowTop = place.top, rowStart = place.start;
   const QString wrapped = WrapLongName(in.text);
   const int budget = RowWidthBudget(in, wrapped, cursor);
   const int right = RightEdge();
@@ -154,6 +161,42 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
   state.cursor = std::min(reached, rowStart + glyph * budget + 40);
   // A text its lines cannot hold goes on in the band of the next page.
   state.overflow = state.cursor + 35 >= right || (overflow != 0 && !state.carry.isEmpty());
+}
+
+void CSuHorizontalRows::DrawMemberTextBlockOld(const SuRowInput& in, SuColumnState& state) {
+  const RowPlace place = PlaceOf(in, state.cursor);
+  const QString wrapped = WrapLongName(in.text);
+  const int budget = RowWidthBudget(in, wrapped, state.cursor);
+  const int bandBottom = g_.page.topMargin - 71 + (place.band + 1) * g_.SimpleFrameBandStep();
+  const int x = place.start + 40;
+  unsigned char overflow = 0;
+  QString rest;
+  const int lastLine = rx_.FlowTextBlock(x, place.top, g_.textWidth, g_.textWidth, wrapped, &overflow, &rest,
+                                         bandBottom, budget, g_.textWidth2, g_.textWidth2);
+  state.overflow = false;
+  state.carry.clear();
+  if (overflow != 0 && !rest.isEmpty()) {
+    // The second block starts on the line the first could not take.
+    overflow = 0;
+    rx_.FlowTextBlock(x, lastLine, g_.textWidth, g_.textWidth, rest, &overflow, &state.carry,
+                      g_.page.frameBottom, budget, g_.textWidth2, g_.textWidth2);
+    state.overflow = overflow != 0 && !state.carry.isEmpty();
+  }
+  const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
+  state.cursor = x + glyph * budget;
+}
+
+void CSuHorizontalRows::DrawRedTextOld(const SuRowInput& in, SuColumnState& state) {
+  const RowPlace place = PlaceOf(in, state.cursor);
+  const QString red = u'{' + in.text + u'}';
+  state.overflow = false;
+  state.carry.clear();
+  // Where the row's name column stands, stopping where it does.
+  state.cursor = WriteOutputs(flows_.fixedFont(rx_, {.x = place.start + 5, .y = place.top,
+                                                      .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                                      .text = red, .glyphWidth = g_.textWidth,
+                                                      .glyphStep = g_.textWidth, .limitX = g_.brotherDiffer}),
+                              &state.overflow, &state.carry);
 }
 
 int CSuHorizontalRows::RowLines(int band) {

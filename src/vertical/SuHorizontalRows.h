@@ -35,6 +35,15 @@ class CSuHorizontalRows {
 
   void DrawMemberRow(const SuRowInput& in, SuColumnState& state);
 
+  // Older row routines, without rules or name column. The text where the
+  // row's details start (the row start + 40 at the row top) as a block of the row's budget down to the band's foot, and
+  // what that block left as a second block below it, down to the frame's
+  // foot; the cursor is the row's end.
+  void DrawMemberTextBlockOld(const SuRowInput& in, SuColumnState& state);
+  // The text in braces (red) in vertical columns by the fixed-font flow,
+  // where the row's name column stands.
+  void DrawRedTextOld(const SuRowInput& in, SuColumnState& state);
+
   // How many glyphs a line of the row needs for the text to fit in TEXT_COUNT
   // lines; at least 1. A count per column below 1 counts as 1.
   static int RowGlyphsPerLine(const QString& text, int textCount);
@@ -51,6 +60,13 @@ class CSuHorizontalRows {
 
  private:
   const TreeItem* ItemOf(const QString& member) const;
+  // Where a row of the band starts and its top.
+  struct RowPlace {
+    int band = 0;
+    int top = 0;
+    int start = 0;
+  };
+  RowPlace PlaceOf(const SuRowInput& in, int cursor) const;
   int ComposedWidth(const QString& member) const;
   int Advance();
   // The room one further sibling takes beside a row: the rule and the spacing.

@@ -9,18 +9,34 @@ const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
   return found == pages_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// A member's reference page from its recorded pages: the entry a band
+// refers to, once at least `fewestPages` are recorded.
+std::optional<int> RecordedPageRef(const SuMemberPageLists& lists, const QString& member, int blockFirstGeneration,
+                                   int generation, int firstGeneration, size_t fewestPages, size_t bottomEntry) {
+  if (generation == firstGeneration) return std::nullopt;
+  size_t entry = 0;
+  if (generation == blockFirstGeneration) entry = 0;
+  else if (generation == blockFirstGeneration + 4) entry = bottomEntry;
+  else return std::nullopt;
+  const std::vector<int>* pages = lists.Find(member);
+  if (!pages || pages->size() < fewestPages) return std::nullopt;
+  return (*pages)[entry];
+}
+
+}  // namespace
+
 std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QString& member,
                                        int blockFirstGeneration, int generation, int firstGeneration) {
-  if (generation == firstGeneration) return std::nullopt;
-  int entry = -1;
-  if (generation == blockFirstGeneration) entry = 0;
-  else if (generation == blockFirstGeneration + 4) entry = 1;
-  if (entry < 0) return std::nullopt;
   // Both pages are recorded once the member has closed a block and headed
   // the next one; a single page is not enough to tell which it is.
-  const std::vector<int>* pages = lists.Find(member);
-  if (!pages || pages->size() < 2) return std::nullopt;
-  return (*pages)[static_cast<size_t>(entry)];
+  return RecordedPageRef(lists, member, blockFirstGeneration, generation, firstGeneration, 2, 1);
+}
+
+std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const QString& member,
+                                          int blockFirstGeneration, int generation, int firstGeneration) {
+  return RecordedPageRef(lists, member, blockFirstGeneration, generation, firstGeneration, 1, 0);
 }
 
 std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,

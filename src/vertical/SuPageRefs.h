@@ -35,6 +35,10 @@ class SuMemberPageLists {
 // next one); nothing in other bands and for the genealogy's first generation.
 std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QString& member,
                                        int blockFirstGeneration, int generation, int firstGeneration);
+// The older reading of the same lists: one recorded page is enough, and both
+// bands refer to the first page recorded.
+std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const QString& member,
+                                          int blockFirstGeneration, int generation, int firstGeneration);
 
 // The ▲ / ▼ page from the generation page map of the run's page records: in the top band the page
 // recorded last for the member's parent, in any other band that of its

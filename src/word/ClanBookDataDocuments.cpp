@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "booktext/BookText.h"
+#include "booktext/StoredChildren.h"
 #include "platform/NumberParse.h"
 #include "store/PictureStore.h"
 #include "store/ScriptConvert.h"
@@ -36,6 +37,12 @@ QString ClanBookDataDocuments::GenerationHeadingNumeral(int generation) {
 QString ClanBookDataDocuments::TreeHeadingNumeral(int generation) {
   if (generation >= 1 && generation <= 99) return CBookText::OrdinaryNumeral(generation);
   return generation > 0 ? CBookText::DigitByDigitChinese(generation) : QString();
+}
+
+std::optional<QString> ClanBookDataDocuments::GetChildCountNumeral(const QString& parent) const {
+  const std::optional<int> count = CountStoredChildren(genealogy_, parent);
+  if (!count) return std::nullopt;
+  return *count == 0 ? QString() : TreeHeadingNumeral(*count);
 }
 
 QString ClanBookDataDocuments::WriteGenerationDocument(const ClanBookDataOptions& options) {

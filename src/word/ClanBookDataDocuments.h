@@ -53,6 +53,11 @@ class ClanBookDataDocuments {
   static QString GenerationHeadingNumeral(int generation);
   static QString TreeHeadingNumeral(int generation);
 
+  // The number of a parent's children the database holds for the genealogy,
+  // in the tree document's numeral (二十一); empty for none, nothing when
+  // the database cannot be read. No output of the dialog prints it.
+  std::optional<QString> GetChildCountNumeral(const QString& parent) const;
+
  private:
   struct Member {
     QString name;

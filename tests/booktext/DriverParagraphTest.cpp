@@ -29,6 +29,10 @@ TEST_F(DriverParagraph, PrintsTheSuAndOuMarriagesTexts) {
   EXPECT_EQ(out.toStdString(), "配李氏父李\\T一陈乙\n");
   ASSERT_EQ(Driver({"paragraph", "陈氏", "陈甲", "ou"}, &out), 0);
   EXPECT_EQ(out.toStdString(), "T[配李氏] 父李\\T一陈乙\n");
+  for (const char* order : {"ou-order", "ou-order2"}) {
+    ASSERT_EQ(Driver({"paragraph", "陈氏", "陈甲", order}, &out), 0);
+    EXPECT_EQ(out.toStdString(), "T[配李氏] 父李\\T一陈乙\n") << order;
+  }
   EXPECT_EQ(Driver({"paragraph", "陈氏", "无此人", "su"}), 1);
   EXPECT_EQ(Driver({"paragraph", "陈氏", "陈甲", "xx"}), 2);
 }

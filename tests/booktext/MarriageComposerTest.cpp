@@ -106,6 +106,28 @@ TEST_F(MarriageComposer, GoldenTextPerSwitch) {
   }
 }
 
+// The Ou books' spouse-paragraph composers by name: titles and a close after
+// each paragraph, or the order words closed once; the second order composer
+// writes what the first does.
+TEST_F(MarriageComposer, OuBiographyComposersByName) {
+  const CMarriageComposer composer(g.tree, g.tree.Config());
+  const QString man = QStringLiteral("男"), member = QStringLiteral("陈甲");
+  const struct {
+    const char* name;
+    QString text;
+    const char* expected;
+  } cases[] = {
+      {"titles", composer.ComposeMemberBiographyOu(member, man),
+       "T[元配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
+      {"order words", composer.ComposeMemberBiographyOuOrder(member, man),
+       "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
+      {"order words, second composer", composer.ComposeMemberBiographyOuOrder2(member, man),
+       "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
+      {"no spouse records", composer.ComposeMemberBiographyOuOrder2(QStringLiteral("陈乙"), man), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(c.text).toStdString(), c.expected) << c.name;
+}
+
 // A daughter's husband: marriage words in the Su book, the default husband
 // word in the others; a daughter whose son field is "1" gets wife titles.
 TEST_F(MarriageComposer, DaughterTitles) {

@@ -27,6 +27,15 @@ class ChartLoaderTest : public ::testing::Test {
     g.Open(data);
   }
   QString Dump() const { return GenealogyTest::Dump(chart.Tree()); }
+  // The tree's rows as the caller hands them to the loads from the records,
+  // read afresh.
+  ChartTreeRows TreeRows() {
+    EXPECT_TRUE(data.LoadTreeRowMap());
+    EXPECT_TRUE(data.LoadRankNameMap());
+    return {[this](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("id")); },
+            [this](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("upid")); },
+            [this](const QString& code) { return data.GetRankNameField(code, QStringLiteral("listnum")); }};
+  }
 
   GenealogyTest g;
   CTreeListData data;
@@ -65,6 +74,33 @@ TEST_F(ChartLoaderTest, AMemberWithoutAParentIdJoinsTheFirstItem) {
          {g.genealogy, QStringLiteral("孤儿"), QStringLiteral("男"), QStringLiteral("无名")});
   ASSERT_TRUE(LoadLineage(chart, data, 0, false));
   EXPECT_EQ(chart.theChartNodeMap.at(9)->parent, chart.RootItem());
+}
+
+// The loads from the member records place every member as the loads from
+// the member view do, their ids taken from the tree's rows, in either order
+// and with the women hidden or not.
+TEST_F(ChartLoaderTest, TheLoadsFromTheRecordsMatchTheLoadsFromTheView) {
+  const struct {
+    int hideWomen;
+    bool descending;
+  } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(LoadLineage(chart, data, c.hideWomen, c.descending));
+    const QString fromView = Dump();
+    CVerticalTree fromInfo;
+    ASSERT_TRUE(c.descending ? LoadLineageFromInfoDescending(fromInfo, data, TreeRows(), c.hideWomen)
+                             : LoadLineageFromInfo(fromInfo, data, TreeRows(), c.hideWomen));
+    EXPECT_EQ(GenealogyTest::Dump(fromInfo.Tree()), fromView) << c.hideWomen << c.descending;
+    EXPECT_EQ(fromInfo.theChartNodeMap.count(4), 1u) << "陈丙's id from the tree's rows";
+  }
+  // A member added after the genealogy was read gets his id all the same.
+  g.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) values (?,?,?,?,?,?,?,0)",
+         {g.genealogy, QStringLiteral("陈丁"), QStringLiteral("男"), QStringLiteral("陈丙"), 6, QStringLiteral("男"), 4});
+  g.Exec("insert into info (bname,name,sex,up,gene,listnum) values (?,?,?,?,4,1)",
+         {g.genealogy, QStringLiteral("陈丁"), QStringLiteral("男"), QStringLiteral("陈丙")});
+  ASSERT_TRUE(LoadLineageFromInfo(chart, data, TreeRows(), 0));
+  ASSERT_EQ(chart.theChartNodeMap.count(6), 1u);
+  EXPECT_EQ(chart.theChartNodeMap.at(6)->parent, chart.theChartNodeMap.at(4));
 }
 
 TEST_F(ChartLoaderTest, EveryLoadStartsFromAnEmptyChart) {

@@ -21,6 +21,16 @@ TEST_F(DriverChart, LaysOutTheExpandedChart) {
                          "label=三世|50|520", "unplaced="}));
 }
 
+// Loaded from the member records (the loaders no menu command calls), the
+// chart is the one the member view gives, in either order.
+TEST_F(DriverChart, TheChartFromTheMemberRecordsIsTheSame) {
+  for (const QStringList& options : {QStringList{}, QStringList{"--right-to-left"}}) {
+    const QStringList fromView = Lines(QStringList{"chart-layout", "陈氏"} + options);
+    EXPECT_EQ(Lines(QStringList{"chart-layout", "陈氏", "--from-info"} + options), fromView)
+        << options.join(u' ').toStdString();
+  }
+}
+
 struct OptionCase {
   QStringList options;
   QStringList expected;  // lines that must be among the output

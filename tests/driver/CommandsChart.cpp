@@ -37,6 +37,7 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
   auto run = std::make_unique<ChartRun>();
   if (!OpenNamedGenealogy(run->data, context.args.at(0))) return nullptr;
   OpenChartOptions options;
+  bool fromInfo = false;
   QStringList keys;
   const QStringList& args = context.args;
   for (qsizetype i = 1 + fixed; i < args.size(); ++i) {
@@ -48,6 +49,8 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
       options.rightToLeft = 1;
     } else if (arg == u"--hide-women") {
       options.hideWomen = 1;
+    } else if (arg == u"--from-info") {
+      fromInfo = true;
     } else if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
       keys.append(arg.left(eq));
       keys.append(arg.mid(eq + 1));
@@ -56,7 +59,21 @@ std::unique_ptr<ChartRun> OpenChart(const DriverContext& context, int fixed) {
       return nullptr;
     }
   }
-  if (!OpenLineageChart(run->chart, run->data, options)) PrintLine(QStringLiteral("chart not loaded"));
+  bool loaded = false;
+  if (fromInfo) {
+    // The tree's rows as stored now: a member added since the genealogy
+    // was read has his id.
+    CTreeListData& data = run->data;
+    loaded = data.LoadTreeRowMap() && data.LoadRankNameMap();
+    const ChartTreeRows rows{
+        [&data](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("id")); },
+        [&data](const QString& name) { return data.GetTreeRowField(name, QStringLiteral("upid")); },
+        [&data](const QString& code) { return data.GetRankNameField(code, QStringLiteral("listnum")); }};
+    loaded = OpenLineageChartFromInfo(run->chart, data, rows, options) && loaded;
+  } else {
+    loaded = OpenLineageChart(run->chart, run->data, options);
+  }
+  if (!loaded) PrintLine(QStringLiteral("chart not loaded"));
   // The settings dialog: the stored values, the typed ones on top, then OK.
   ChartForm form(ChartScreenFormLayout(), &run->data);
   form.Open();
@@ -191,7 +208,8 @@ int BranchChartTextCommand(DriverContext& context) {
 
 }  // namespace
 
-DRIVER_COMMAND("chart-layout", "chart-layout GENEALOGY [--branch MEMBER] [--right-to-left] [--hide-women] [KEY=VALUE...]",
+DRIVER_COMMAND("chart-layout",
+               "chart-layout GENEALOGY [--branch MEMBER] [--right-to-left] [--hide-women] [--from-info] [KEY=VALUE...]",
                ChartLayoutCommand);
 DRIVER_COMMAND("chart-click", "chart-click GENEALOGY X,Y... [OPTIONS]", ChartClickCommand);
 DRIVER_COMMAND("chart-bmp", "chart-bmp GENEALOGY [OPTIONS]", ChartBmpCommand);

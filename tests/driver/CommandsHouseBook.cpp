@@ -63,7 +63,8 @@ void PrintHouseRun(const SuJiapuRunResult& r, bool marks = true) {
 }
 
 // house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER]
-// [--layout-pass] [--printer] [--preset NAME] [KEY=VALUE...]
+// [--layout-pass] [--printer] [--plain-old] [--preset NAME] [KEY=VALUE...]
+// --plain-old: 苏式普通 by its older driver (LayoutBlockPlainOld).
 int HouseBook(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -72,7 +73,7 @@ int HouseBook(DriverContext& context) {
   if (!ReadHouseFormArgs(a.mid(2), args, rest)) return UsageError(context);
   int mode = 0;
   QString branch;
-  bool layoutPass = false, printerFace = false;
+  bool layoutPass = false, printerFace = false, plainOld = false;
   for (int i = 0; i < rest.size(); ++i) {
     const QString& o = rest.at(i);
     if (o == u"--mode" && i + 1 < rest.size() && ParseIntArgument(rest.at(i + 1), mode) && mode >= 0 && mode <= 2)
@@ -80,6 +81,7 @@ int HouseBook(DriverContext& context) {
     else if (o == u"--branch" && i + 1 < rest.size()) branch = rest.at(++i);
     else if (o == u"--layout-pass") layoutPass = true;
     else if (o == u"--printer") printerFace = true;
+    else if (o == u"--plain-old") plainOld = true;
     else return UsageError(context);
   }
 
@@ -105,7 +107,7 @@ int HouseBook(DriverContext& context) {
   spooler.submit = [](const PrintJob&) { return true; };
   const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
   CSuJiapuBookRun runs(rx, data);
-  const SuJiapuDrivers drivers = SuJiapuBookDrivers();
+  const SuJiapuDrivers drivers = SuJiapuBookDrivers(plainOld);
   const bool isBranch = !branch.isEmpty();
   if (layoutPass) {
     const SuJiapuRunResult pass =
@@ -126,6 +128,6 @@ int HouseBook(DriverContext& context) {
 }  // namespace
 
 DRIVER_COMMAND("house-book",
-               "house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER] [--layout-pass] [--printer] "
+               "house-book GENEALOGY OUT.pdf [--mode 0|1|2] [--branch MEMBER] [--layout-pass] [--printer] [--plain-old] "
                "[--preset NAME] [KEY=VALUE...]",
                HouseBook);

@@ -87,6 +87,7 @@ struct HouseNamedFrame {
   const char* name;
   int style;
   HouseSheetRole role;
+  bool older = false;  // 苏式普通's older frames
 };
 constexpr HouseNamedFrame kHouseNamedFrames[] = {
     {"DrawFirstPageFrame", 0, HouseSheetRole::FirstOfRun},
@@ -96,6 +97,9 @@ constexpr HouseNamedFrame kHouseNamedFrames[] = {
     {"DrawPlainPageFrame", 2, HouseSheetRole::FirstOfRun},
     {"DrawPlainPageFrame2", 2, HouseSheetRole::Generation},
     {"DrawPlainPageFrame3", 2, HouseSheetRole::Continuation},
+    {"DrawPlainPageFrameOld", 2, HouseSheetRole::FirstOfRun, true},
+    {"DrawPlainPageFrameOld2", 2, HouseSheetRole::Generation, true},
+    {"DrawPlainPageFrameOld3", 2, HouseSheetRole::Continuation, true},
     {"DrawOuColumnsPageFrame", 3, HouseSheetRole::Continuation},
     {"DrawOuDataPageFrame", 4, HouseSheetRole::FirstOfRun},
     {"DrawOuDataPageFrame2", 4, HouseSheetRole::Generation},
@@ -195,6 +199,7 @@ int HouseFrame(DriverContext& context) {
   if (named) {
     HouseFrameValues styled = v;
     styled.styleChoice = named->style;
+    styled.olderPlainFrames = named->older;
     const HouseFrameKind kind = HouseFrameKindOf(styled, named->role);
     // The compact sheet starts a new sheet itself: the counter given is the
     // one before it, and its frame is numbered by the advanced counter.

@@ -7,6 +7,7 @@
 #include "ShownMarkup.h"
 #include "booktext/BookText.h"
 #include "booktext/MemberTextComposer.h"
+#include "oucolumns/OuChildrenCount.h"
 #include "platform/NumberParse.h"
 #include "store/TreeListData.h"
 #include "styles/a3su/A3SuPolicies.h"
@@ -19,7 +20,9 @@ namespace {
 // [KEY=VALUE...]: the block is the member's five-generation block counted
 // from the genealogy's lowest generation unless --block names its first
 // generation; --ou composes the Ou columns' text, --continued N a block head
-// continued from page N. KEY=VALUE as house-settings takes them.
+// continued from page N; --children prints "children=" and the number of the
+// member's children in the database as the book's compact numeral (exit 1
+// when it cannot be read). KEY=VALUE as house-settings takes them.
 int HouseText(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -27,13 +30,14 @@ int HouseText(DriverContext& context) {
   QStringList rest;
   if (!ReadHouseFormArgs(a.mid(2), args, rest)) return UsageError(context);
   int block = 0, continuedPage = 0;
-  bool blockGiven = false, ou = false, continued = false;
+  bool blockGiven = false, ou = false, continued = false, children = false;
   for (int i = 0; i < rest.size(); ++i) {
     const QString& o = rest.at(i);
     if (o == u"--block" && i + 1 < rest.size() && ParseIntArgument(rest.at(i + 1), block)) blockGiven = true, ++i;
     else if (o == u"--continued" && i + 1 < rest.size() && ParseIntArgument(rest.at(i + 1), continuedPage))
       continued = true, ++i;
     else if (o == u"--ou") ou = true;
+    else if (o == u"--children") children = true;
     else return UsageError(context);
   }
   if (ou && continued) return UsageError(context);
@@ -46,6 +50,15 @@ int HouseText(DriverContext& context) {
   if (!member) {
     PrintLine(QStringLiteral("no member ") + a.at(1));
     return kDriverFailed;
+  }
+  if (children) {
+    const std::optional<QString> numeral = OuChildrenCountNumeral(data, data.Config(), member->name);
+    if (!numeral) {
+      PrintLine(QStringLiteral("children count not read: the database cannot be read"));
+      return kDriverFailed;
+    }
+    PrintLine(QStringLiteral("children=") + *numeral);
+    return kDriverOk;
   }
   if (!blockGiven) {
     int lowest = WToI(member->gene);
@@ -67,5 +80,6 @@ int HouseText(DriverContext& context) {
 
 }  // namespace
 
-DRIVER_COMMAND("house-text", "house-text GENEALOGY MEMBER [--block G] [--ou] [--continued N] [KEY=VALUE...]",
+DRIVER_COMMAND("house-text",
+               "house-text GENEALOGY MEMBER [--block G] [--ou] [--continued N] [--children] [KEY=VALUE...]",
                HouseText);

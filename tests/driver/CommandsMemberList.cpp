@@ -130,6 +130,26 @@ DRIVER_COMMAND("member-list-export", "member-list-export GENEALOGY members|spous
                [](DriverContext& c) { return MemberListCommand(c, true); });
 DRIVER_COMMAND("clear-field", "clear-field GENEALOGY COMBOTEXT", ClearField);
 DRIVER_COMMAND("query", "query GENEALOGY NAME GENERATION", Query);
+// stamped-copy PATH: "exists=1|0" for the path, then "copy=" and the path of
+// its copy under the current minute (empty when none was made).
+DRIVER_COMMAND("stamped-copy", "stamped-copy PATH", [](DriverContext& context) -> int {
+  if (context.args.size() != 1) return UsageError(context);
+  const QString& path = context.args.at(0);
+  PrintLine(QStringLiteral("exists=%1").arg(PathExists(path) ? 1 : 0));
+  const QString copy = CopyWithTimeStamp(path, QDateTime::currentDateTime());
+  PrintLine(QStringLiteral("copy=") + copy);
+  return copy.isEmpty() ? kDriverFailed : kDriverOk;
+});
+// query-relatives GENEALOGY NAME: the member's relatives as the query's rows.
+DRIVER_COMMAND("query-relatives", "query-relatives GENEALOGY NAME", [](DriverContext& context) -> int {
+  if (context.args.size() != 2) return UsageError(context);
+  CTreeListData data;
+  if (!OpenForLauncher(ID_MEMBER_QUERY, data, context.args.at(0), true)) return kDriverFailed;
+  const std::optional<MemberQueryRows> rows = QueryMemberRelatives(data, context.args.at(1));
+  if (!rows) return kDriverFailed;
+  for (const QStringList& row : *rows) PrintLine(row.join(u'|'));
+  return kDriverOk;
+});
 DRIVER_COMMAND("delete-portrait", "delete-portrait GENEALOGY NAME", DeletePortrait);
 DRIVER_COMMAND("find-next", "find-next GENEALOGY FIELD TEXT PRESSES [spouse] [whole]", FindNextCommand);
 DRIVER_COMMAND("find-generation", "find-generation GENEALOGY MEMBER", FindGeneration);

@@ -23,11 +23,15 @@ int Pictures(DriverContext& context) {
   return kDriverOk;
 }
 
+// add-picture GENEALOGY MEMBER FILE [--as-default]: --as-default stores the
+// file under the name 'default'.
 int AddPicture(DriverContext& context) {
-  if (context.args.size() != 3) return UsageError(context);
+  const bool asDefault = context.args.size() == 4 && context.args.at(3) == QLatin1String("--as-default");
+  if (context.args.size() != 3 && !asDefault) return UsageError(context);
   CTreeListData data;
   if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
-  const PictureResult result = AddMemberPicture(data.GenealogyName(), context.args.at(1), context.args.at(2));
+  const PictureResult result = AddMemberPicture(data.GenealogyName(), context.args.at(1), context.args.at(2),
+                                                asDefault ? QStringLiteral("default") : QString());
   ReportPictureResult(result, QStringLiteral("  添加成功   ！   "), QFileInfo(context.args.at(2)).fileName());
   return result == PictureResult::Done ? kDriverOk : kDriverFailed;
 }
@@ -85,7 +89,7 @@ int Album(DriverContext& context) {
 }  // namespace
 
 DRIVER_COMMAND("pictures", "pictures GENEALOGY", Pictures);
-DRIVER_COMMAND("add-picture", "add-picture GENEALOGY MEMBER FILE", AddPicture);
+DRIVER_COMMAND("add-picture", "add-picture GENEALOGY MEMBER FILE [--as-default]", AddPicture);
 DRIVER_COMMAND("delete-picture", "delete-picture GENEALOGY NAME FILENAME", DeletePicture);
 DRIVER_COMMAND("export-picture", "export-picture GENEALOGY NAME FILENAME [by-generation]", ExportPicture);
 DRIVER_COMMAND("album", "album family|member [next|prev...]", Album);

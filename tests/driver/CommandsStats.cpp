@@ -77,4 +77,14 @@ int BatchUpdate(DriverContext& context) {
 DRIVER_COMMAND("stats-generation", "stats-generation GENEALOGY FIRST LAST", StatsGeneration);
 DRIVER_COMMAND("stats-tree", "stats-tree GENEALOGY [filter]", StatsTree);
 DRIVER_COMMAND("stats-member", "stats-member GENEALOGY NAME GENERATIONS [filter]", StatsMember);
+// stats-records GENEALOGY: "records=" and the number of the genealogy's
+// member records, by the dialog's record count.
+DRIVER_COMMAND("stats-records", "stats-records GENEALOGY", [](DriverContext& context) -> int {
+  if (context.args.size() != 1) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogyOrNone(data, context.args.at(0))) return kDriverFailed;
+  PrintLine(QStringLiteral("records=%1").arg(
+      CountQueryRecords(QStringLiteral("select name from info where bname=?"), {context.args.at(0)})));
+  return kDriverOk;
+});
 DRIVER_COMMAND("batch-update", "batch-update GENEALOGY FIELD OLD NEW [spouse]", BatchUpdate);

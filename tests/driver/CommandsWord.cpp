@@ -1,5 +1,5 @@
 // The Word and text outputs from the command line: word-out, text-chart and
-// biography (the clan-book data documents' biography).
+// biography (the clan-book data documents' biography), child-count.
 #include <QDir>
 #include <QFile>
 
@@ -190,5 +190,24 @@ int Biography(DriverContext& context) {
 }
 
 DRIVER_COMMAND("biography", "biography GENEALOGY MEMBER [KEY=VALUE...|--sentences]", Biography);
+
+// child-count GENEALOGY PARENT: "children=" and the number of the parent's
+// children in the database as the clan-book data documents write numerals
+// (empty for none); exit 1 when the database cannot be read.
+int ChildCount(DriverContext& context) {
+  if (context.args.size() != 2) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
+  const std::optional<QString> numeral =
+      ClanBookDataDocuments(data, data.GenealogyName()).GetChildCountNumeral(context.args.at(1));
+  if (!numeral) {
+    PrintLine(QStringLiteral("children count not read: the database cannot be read"));
+    return kDriverFailed;
+  }
+  PrintLine(QStringLiteral("children=") + *numeral);
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("child-count", "child-count GENEALOGY PARENT", ChildCount);
 
 }  // namespace

@@ -12,6 +12,9 @@
 //     drawn, the next x and how it ended;
 //   A3OuMemberColumns NAME TEXT X: the normal style's name and text columns
 //     and, over them, the parent-and-rank heading; reports as the blocks do;
+//   DrawMemberHeadingPlain NAME X: the heading's plain form alone;
+//   A3OuMemberTopBand NAME X: a member block's top-band column alone;
+//   DrawHeadingText TEXT X: a given text where the heading stands;
 //   A3OuMemberSlot NAME TEXT PARENT GROUP SLOT: the member in the column
 //     style from slot SLOT (0 to 19; GROUP "-" for no group heading); reports
 //     the slot the next member starts at, the overflow code and the rest.
@@ -114,5 +117,17 @@ DRAW_ROUTINE("A3OuSpouseBlock", "ssssi", SpouseBlock);
 DRAW_ROUTINE("A3OuBlockContinued", "ssssi", BlockContinued);
 DRAW_ROUTINE("A3OuMemberSlot", "ssssi", MemberSlot);
 DRAW_ROUTINE("A3OuMemberColumns", "ssi", MemberColumns);
+DRAW_ROUTINE("A3OuMemberTopBand", "si", [](DrawCall& call) {
+  A3OuBlockDrawPage page(call);
+  DrawA3OuMemberTopBand(page.context, call.Text(0), call.Int(1));
+});
+DRAW_ROUTINE("DrawMemberHeadingPlain", "si", [](DrawCall& call) {
+  A3OuBlockDrawPage page(call);
+  DrawMemberHeadingPlain(page.context, call.Text(0), call.Int(1));
+});
+DRAW_ROUTINE("DrawHeadingText", "si", [](DrawCall& call) {
+  A3OuBlockDrawPage page(call);
+  DrawHeadingText(page.context, call.Text(0), call.Int(1));
+});
 
 }  // namespace

@@ -10,6 +10,9 @@
 //     SHEET-th sheet side (the first carries the branch-name column); the
 //     short-line twin with 短线 on.
 //   draw OuPageFrame ColumnSpread SHEET: the column layout's frame.
+//   draw OuPageFrame SpreadPdfLeft|SpreadPdfRight SHEET: the spread frame's
+//     PDF form with one Arabic number a sheet, left of the fold (左边页码)
+//     or right of it.
 //   draw A3OuGenerationHeader SLOT GENERATION: the first column frame with
 //     the generation header at SLOT.
 //
@@ -91,9 +94,23 @@ DRAW_ROUTINE("A3OuGenerationHeader", "ii", DrawA3OuGenerationHeader);
 
 bool DrawA3OuFrame(DrawCall& c) {
   const QString kind = c.Text(0);
-  if (kind != u"Spread" && kind != u"SpreadShortLine" && kind != u"ColumnSpread") return false;
+  if (kind != u"Spread" && kind != u"SpreadShortLine" && kind != u"ColumnSpread" && kind != u"SpreadPdfLeft" &&
+      kind != u"SpreadPdfRight")
+    return false;
   A3OuFrameValues v = A3OuDriverValues(c.surface);
   const int sheet = c.Int(1);
+  if (kind == u"SpreadPdfLeft" || kind == u"SpreadPdfRight") {
+    v.leftPageNumber = kind == u"SpreadPdfLeft";
+    A3OuSpreadPage page;
+    page.sheet = sheet;
+    page.generation = v.startGeneration;
+    page.branchColumn = A3OuBranchColumnDue(v, page.generation, sheet == 1 ? 0 : 1);
+    const PageFrame f = A3OuSpreadFramePdfSingleNumber(v, page);
+    DrawPageFrame(c.surface, f, MemberFlowServices());
+    ReportFrame(c, sheet, QStringLiteral("DrawSpreadFramePdfSingleNumber"),
+                {QString::number(v.firstPageNumber + sheet - 1)}, f);
+    return true;
+  }
   if (kind == u"ColumnSpread") {
     const PageFrame f = A3OuColumnSpreadFrame(v, sheet);
     DrawPageFrame(c.surface, f, MemberFlowServices());

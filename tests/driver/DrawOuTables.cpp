@@ -4,7 +4,7 @@
 // 表格配偶 row and the register rows of 横排齿录 and 表格世代 (MEMBER, SPOUSE or
 // "", Y, side, POSITION, KIND). The page: TOP 100, LEFT 34, RIGHT 39, WIDTH
 // 479, HIGHT 780, 26 glyphs a line, 底部间距 65, 题头栏 60, 名称栏 70, rules
-// in red. A row that fills the page turns it (the stamps and frames of an
+// in red; the generation walks of the register table (MEMBERS, Y, side). A row that fills the page turns it (the stamps and frames of an
 // empty decoration pair draw nothing). Reports y, overflow, the remainder
 // and the pages the row took.
 #include "../styles/ou/OuColumnFamily.h"
@@ -12,6 +12,7 @@
 #include "booktext/BookPageRecords.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuTableDriver.h"
 #include "styles/ou/OuTableRows.h"
 
 namespace {
@@ -99,7 +100,28 @@ DrawFunction SpouseRow(int style, SpouseRowDraw draw) {
   };
 }
 
+// One generation of the register table (横排齿录排版): MEMBERS separated by
+// commas, Y, side; each with his spouse rows, or with the 表格版式 row alone.
+using GenerationWalk = void (*)(OuTableContext&, const PrintRecordMap::Records&, int*);
+
+DrawFunction TableWalk(GenerationWalk walk) {
+  return [walk](DrawCall& call) {
+    TableDrawPage page(call, 11, call.Int(2) != 0);
+    PrintRecordMap map;
+    for (const QString& name : call.Text(0).split(u',', Qt::SkipEmptyParts)) {
+      PrintRecord record;
+      record.name = name;
+      map.Add(page.genealogy.family.tree.GetMemberGene(name), std::move(record));
+    }
+    int y = call.Int(1);
+    for (const auto& [generation, members] : map.Generations()) walk(page.c, members, &y);
+    TableReport(call, page, y, OuRowCarry());
+  };
+}
+
 DRAW_ROUTINE("OuTableRow", "sii", TableRow);
+DRAW_ROUTINE("WalkTableHorizontal", "sii", TableWalk(WalkTableHorizontal));
+DRAW_ROUTINE("WalkTableHorizontalRows", "sii", TableWalk(WalkTableHorizontalRows));
 DRAW_ROUTINE("OuSpouseTableRow", "ssiiii", SpouseRow(4, DrawSpouseTableRow));
 DRAW_ROUTINE("OuRecordTableRow", "ssiiii", SpouseRow(11, DrawRecordTableRow));
 DRAW_ROUTINE("OuGenerationTableRow", "ssiiii", SpouseRow(13, DrawGenerationTableRow));

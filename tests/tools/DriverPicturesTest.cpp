@@ -36,6 +36,18 @@ TEST_F(DriverPictures, AddListExportAndDeleteAMembersPictures) {
   EXPECT_EQ(Out({"pictures", ""}), QString());
 }
 
+// A file stored under 'default', and one member's row of a file name
+// deleted alone.
+TEST_F(DriverPictures, AFileStoredAsDefaultAndOneRowDeleted) {
+  const QString photo = Picture("chosen/像.jpg");
+  EXPECT_EQ(Out({"add-picture", "陈氏", "陈甲", photo, "--as-default"}), QStringLiteral("box: 族谱编印|  添加成功   ！   \n"));
+  EXPECT_EQ(Out({"add-picture", "陈氏", "陈甲", photo}), QStringLiteral("box: 族谱编印|  添加成功   ！   \n"));
+  EXPECT_EQ(Out({"pictures", "陈氏"}), QStringLiteral("2|陈甲|default\n2|陈甲|像.jpg\n"));
+  EXPECT_EQ(Out({"delete-picture", "陈氏", "陈甲", "default"}), QStringLiteral("box: 族谱编印| 删除成功 ！   \n"));
+  EXPECT_EQ(Out({"pictures", "陈氏"}), QStringLiteral("2|陈甲|像.jpg\n"));
+  EXPECT_EQ(Driver({"add-picture", "陈氏", "陈甲", photo, "--as"}), 2);
+}
+
 TEST_F(DriverPictures, ExportsThatCannotBeWrittenAreReportedNotCalledASuccess) {
   Sql("insert into listinfo values ('陈氏','陈甲*2','a.jpg','0',x'01');"
       "insert into listinfo values ('陈氏','../陈甲','b.jpg','0',x'02');");

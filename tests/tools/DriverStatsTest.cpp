@@ -29,6 +29,12 @@ TEST_F(DriverStats, EachCountPrintsItsCounters) {
   EXPECT_EQ(out, QStringLiteral("box: 族谱编印|起始世系请填写数字\n"));
 }
 
+// 陈父, 陈甲, 陈乙, 陈丙 and 陈叔.
+TEST_F(DriverStats, TheRecordCountCountsTheGenealogysMembers) {
+  EXPECT_EQ(Out({"stats-records", "陈氏"}), QStringLiteral("records=5\n"));
+  EXPECT_EQ(Driver({"stats-records", "无此谱"}), 1);
+}
+
 TEST_F(DriverStats, TheBatchUpdateAsksFirstAndChangesMembersOrSpouses) {
   const QString asked = QStringLiteral("box: 提示|批量更新数据库资料   !\nbox: 更新数据库资料|建议更新前做好数据备份！\n");
   EXPECT_EQ(Out({"batch-update", "陈氏", "家庭地址", "县", "区"}), asked + QStringLiteral("box: 提示|修改完成   !\n"));

@@ -1,5 +1,6 @@
 // The driver's commands of the word lists, the generation names, the member
 // list, the query and the find window.
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -141,6 +142,47 @@ TEST_F(DriverTools, MemberListPrintsEveryRowOfALargeGenealogy) {
     names << line.section(u'|', 0, 0);
   }
   EXPECT_EQ(names, expected);
+}
+
+// A member's relatives: from his grandfather (the genealogy's own item for
+// a second generation) down, each member a row of table info, children
+// taken while they stand at most three generations below him.
+TEST_F(DriverTools, RelativesRunFromTheGrandfatherThreeGenerationsDown) {
+  AddMembers();
+  for (const QStringList& m : {QStringList{"陈丙", "陈丁", "男"}, {"陈丁", "陈戊", "男"}, {"陈戊", "陈己", "男"},
+                               {"陈己", "陈庚", "男"}})
+    ASSERT_EQ(Run(QStringList{"add-member", "陈氏"} + m).exitCode, 0);
+  const auto names = [this](const char* member) {
+    QStringList out;
+    for (const QString& line : Lines({"query-relatives", "陈氏", member})) out << line.section(u'|', 0, 1);
+    return out;
+  };
+  const struct {
+    const char* member;
+    QStringList expected;
+  } cases[] = {
+      {"陈丙", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈戊|5", "陈己|6", "陈乙|2"}},
+      {"陈甲", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈戊|5", "陈乙|2"}},
+      {"陈父", {"陈父|1", "陈甲|2", "陈丙|3", "陈丁|4", "陈乙|2"}},
+      {"无此人", {"box: 族谱编印| 族人名称错误! "}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names(c.member), c.expected) << c.member;
+  EXPECT_EQ(Run({"query-relatives", "陈氏", "无此人"}).exitCode, 1);
+}
+
+TEST_F(DriverTools, AStampedCopyStandsBesideItsFile) {
+  const QString file = dir.filePath("家谱输出.txt");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("text");
+  out.close();
+  const QStringList lines = Lines({"stamped-copy", file});
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], "exists=1");
+  ASSERT_TRUE(lines[1].startsWith("copy=" + file)) << lines[1].toStdString();
+  EXPECT_EQ(lines[1].size(), QString("copy=" + file).size() + 12);
+  EXPECT_TRUE(QFile::exists(lines[1].mid(5)));
+  EXPECT_EQ(Lines({"stamped-copy", dir.filePath("无")}), QStringList({"exists=0", "copy="}));
 }
 
 TEST_F(DriverTools, QueryPortraitAndFind) {

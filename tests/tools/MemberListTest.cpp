@@ -1,8 +1,10 @@
 // The member list tab: its two queries, 删除信息 and the export file.
 #include <QDir>
+#include <QTemporaryDir>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "ToolsFixture.h"
 #include "store/TreeListData.h"
 #include "tools/MemberList.h"
@@ -134,6 +136,27 @@ TEST_F(MemberListTest, ExportWritesOneRowTooMakesTheFolderAndReportsAFileItCanno
   ASSERT_TRUE(QDir().mkpath(MemberListFilePath()));  // a folder where the file goes
   EXPECT_FALSE(ExportMemberList(genealogy, {{"甲"}}));
   EXPECT_EQ(messages.texts(), QStringList{"无法创建输出文件，请关闭正在使用它的程序后重试！"});
+}
+
+// The file helpers: a copy under the path and the minute, never over a
+// file of that name, never of a folder.
+TEST_F(MemberListTest, ACopyCarriesTheMinuteAndOverwritesNothing) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("家谱输出.txt"));
+  WriteFileBytes(file, "text");
+  const QDateTime when(QDate(2026, 3, 4), QTime(5, 6));
+  EXPECT_TRUE(PathExists(file));
+  EXPECT_TRUE(PathExists(folder.path()));
+  EXPECT_FALSE(PathExists(folder.filePath(QStringLiteral("无"))));
+  EXPECT_FALSE(PathExists(QString()));
+  const QString copy = CopyWithTimeStamp(file, when);
+  EXPECT_EQ(copy, file + QStringLiteral("202603040506"));
+  EXPECT_EQ(ReadFileBytes(copy), QByteArray("text"));
+  WriteFileBytes(file, "newer");
+  EXPECT_EQ(CopyWithTimeStamp(file, when), QString()) << "the copy of that minute stays";
+  EXPECT_EQ(ReadFileBytes(copy), QByteArray("text"));
+  EXPECT_EQ(CopyWithTimeStamp(folder.path(), when), QString());
+  EXPECT_EQ(CopyWithTimeStamp(folder.filePath(QStringLiteral("无")), when), QString());
 }
 
 }  // namespace

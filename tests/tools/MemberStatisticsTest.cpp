@@ -24,6 +24,20 @@ class MemberStatistics : public TextsFixture {
   }
 };
 
+// The record count of a query: its rows, 0 for a query that cannot be
+// read, and 0 for anything but a select, which is not run.
+TEST_F(MemberStatistics, TheRecordCountCountsTheRowsOfASelectOnly) {
+  const int spouses = CountQueryRecords(QStringLiteral("select name from wife where bname=?"), {genealogy});
+  EXPECT_EQ(spouses, 3);
+  EXPECT_EQ(CountQueryRecords(QStringLiteral("select name from wife where bname=? and husband=?"),
+                              {genealogy, QStringLiteral("陈父")}),
+            2);
+  EXPECT_EQ(CountQueryRecords(QStringLiteral("select nothing from nowhere"), {}), 0);
+  EXPECT_EQ(CountQueryRecords(QStringLiteral("delete from wife where bname=?"), {genealogy}), 0);
+  EXPECT_EQ(CountQueryRecords(QStringLiteral("  SELECT name from wife where bname=?"), {genealogy}), spouses)
+      << "the wife rows are still there";
+}
+
 TEST_F(MemberStatistics, GenerationRangeCountsMembersSpousesAndTheDeceased) {
   const struct {
     const char *first, *last;

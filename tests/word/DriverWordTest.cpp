@@ -62,4 +62,25 @@ TEST_F(DriverWord, TheTextChartAndTheBiographyFromTheCommandLine) {
   EXPECT_TRUE(bio.Lines().contains("陈父长子。生一子，陈丙。")) << bio.out.toStdString();
 }
 
+// The children count of the data documents' dialog, as the tree document
+// writes numerals: 二 for 陈父, none for a member without children, 十二
+// (not the compact 一二 of the Ou books) once he has twelve; a quote in the
+// name is data.
+TEST_F(DriverWord, TheChildCountIsANumeralOfTheTreeDocument) {
+  for (int i = 0; i < 12; ++i)
+    ASSERT_EQ(Driver({"add-child", "陈氏", "陈丙", QStringLiteral("陈丙子%1").arg(i), "男"}).exitCode, 0) << i;
+  ASSERT_EQ(Driver({"add-child", "陈氏", "陈乙", "O'Neil", "男"}).exitCode, 0);
+  const struct {
+    const char* parent;
+    const char* expected;
+  } cases[] = {{"陈父", "children=二"}, {"陈甲", "children=一"}, {"陈丙", "children=十二"},
+               {"陈丙子0", "children="}, {"陈乙", "children=一"}};
+  for (const auto& c : cases) {
+    const ProcessOutput out = Driver({"child-count", "陈氏", c.parent});
+    ASSERT_EQ(out.exitCode, 0) << c.parent;
+    EXPECT_EQ(out.Lines(), QStringList{QString::fromUtf8(c.expected)}) << c.parent;
+  }
+  EXPECT_EQ(Driver({"child-count", "陈氏"}).exitCode, 2);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ void A3OuBlockValuesFromConfig(A3OuBlockValues& values, const PrintConfig& confi
   values.traditional = config.m_nFan == 1;
   values.headingFace = config.m_strTitleFont;
   values.nameFace = config.m_strNameFont;
+  values.dateFace = config.m_strDateFont;
 }
 
 int A3OuBlockContext::GlyphWidth(int size) const {

@@ -29,6 +29,7 @@ struct A3OuBlockValues {
   bool traditional = false;  // [CONTENT] FAN: names and top-band texts in traditional script
   QString headingFace;     // 题头字体2: the top-band column
   QString nameFace;        // 名称字体2: the name column
+  QString dateFace;        // 日期字体2: a given text in the top band
   int lowestGeneration = 0;  // members of it have no parent in the book
   QString genealogyName;     // a top member's father text equal to it is not printed
 
@@ -43,7 +44,7 @@ struct A3OuBlockValues {
 };
 
 // The values the print configuration holds: TOP_POS, SU_TITLE_HEIGHT,
-// LEFT_DIFFER_2 (millimetres to points), FAN and the two faces. The frame's
+// LEFT_DIFFER_2 (millimetres to points), FAN and the three faces. The frame's
 // and the dialog's numbers stay as they are.
 void A3OuBlockValuesFromConfig(A3OuBlockValues& values, const PrintConfig& config);
 

@@ -135,6 +135,14 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 
 }  // namespace
 
+void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
+  const A3OuBlockValues& v = c.values;
+  const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
+  const int topSize = int(v.topTextSize * 0.86);
+  DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
+              start + 13 - c.rx.GlyphSize(topSize) + v.topPos);
+}
+
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
   if (!block.IsSpouse() && block.form == A3OuBlockForm::Normal && c.values.shortLine) return A3OuBlockForm::ShortLine;
   return block.form;

@@ -41,6 +41,13 @@ A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& bloc
 // the new columns.
 void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockFlow& flow);
 
+// The top-band column of a member's block alone (his parent and rank, his
+// father's name in the lowest generation), over a block that starts at x:
+// from the text's right limit + 38 when x is -5, 0 or 5 (a side's first
+// block), else from x - 20, less the top-band glyph, + 13 and TOP_POS. No
+// page body draws it by itself.
+void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x);
+
 // How a continued block ended: all its text placed, or a part placed nothing
 // on a fresh side (or twice in a row), so the run must stop rather than turn
 // pages for ever.

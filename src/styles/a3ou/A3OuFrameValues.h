@@ -46,6 +46,7 @@ struct A3OuFrameValues {
   bool twoPageNumbers = true;  // 页码正反面显示: a number and a fold text for each half
   bool shortLine = false;      // 短线: the short-line twin of the spread frame
   bool frontSide = true;       // 打印方式选择 is 正面
+  bool leftPageNumber = false; // 左边页码: the single-number PDF spread's number on the left
   int style = 0;               // 0 普通欧式, 1 家族版式, 2 世代版式
   int startGeneration = 0;     // 起始世代
 

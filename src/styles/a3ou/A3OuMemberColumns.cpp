@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuMemberColumns.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -81,14 +82,49 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
 }
 
-void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX) {
+namespace {
+
+// Where a top-band column stands and in which face: the first column of a
+// side `firstColumn` right of the text's right limit (else 35 left of the
+// member's start), TOP_POS to the right or not, `below` under the frame's
+// top + SU_TITLE_HEIGHT; an empty face keeps the face in force.
+struct TopBandPlace {
+  int firstColumn = 30;
+  bool topPos = true;
+  int below = -58;
+  QString face;
+};
+
+void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int startX, const TopBandPlace& place) {
+  if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
-  const struInfo* record = c.tree.FindMember(member.trimmed());
-  if (!record || WToI(record->gene) == v.lowestGeneration) return;
-  const QString heading = A3OuParentRankText(c, member.trimmed(), false);
-  if (heading.isEmpty()) return;
-  const FaceFor headingFace(c.rx, v.headingFace);
+  const int start = startX == 0 ? v.TextRightLimit() + place.firstColumn : startX - 35;
+  std::optional<FaceFor> face;
+  if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
   const int s = int(v.topTextSize * 0.86);
-  c.rx.DrawVerticalColumnsBold(ColumnStart(v, startX) + v.topPos, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
-                               v.columnChars, heading, s, s);
+  c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
+                               v.columnStep / 2, v.columnChars, text, s, s);
+}
+
+// The parent-and-rank line of a member above the lowest generation. The
+// plain form prints the parent as every heading does: a name as stored
+// would carry its duplicate mark (*2) onto the page.
+QString MemberHeading(const A3OuBlockContext& c, const QString& member) {
+  const struInfo* record = c.tree.FindMember(member.trimmed());
+  if (!record || WToI(record->gene) == c.values.lowestGeneration) return {};
+  return A3OuParentRankText(c, member.trimmed(), false);
+}
+
+}  // namespace
+
+void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX) {
+  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.face = c.values.headingFace});
+}
+
+void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX) {
+  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
+}
+
+void DrawHeadingText(const A3OuBlockContext& c, const QString& text, int startX) {
+  DrawTopBandColumn(c, text, startX, {.below = -40, .face = c.values.dateFace});
 }

@@ -20,6 +20,13 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
 // being the x he began at (0: a side's first member); none for the lowest
 // generation or a name the genealogy does not hold.
 void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX);
+// Its plain form: the first column of a side 35 right of the text's right
+// limit, no TOP_POS, 45 above the frame's top + SU_TITLE_HEIGHT, in the face
+// in force.
+void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX);
+// A given text where the heading stands, 40 above the frame's top +
+// SU_TITLE_HEIGHT, in the date face (日期字体2).
+void DrawHeadingText(const A3OuBlockContext& c, const QString& text, int startX);
 
 // How far left the member's name and heading columns reach when he begins
 // at x (not 0): a name of two columns and the heading's rank column stand

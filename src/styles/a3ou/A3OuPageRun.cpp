@@ -52,6 +52,7 @@ A3OuFrameValues A3OuFrameValuesOf(const A3OuOutputSettings& settings, const Prin
   v.twoPageNumbers = l.twoPageNumbers;
   v.shortLine = l.shortLine;
   v.frontSide = l.frontFirst;
+  v.leftPageNumber = l.leftPageNumber;
   v.style = settings.style;
   v.startGeneration = l.firstGeneration;
 

@@ -123,6 +123,28 @@ PageFrame A3OuSpreadFrameShortLine(const A3OuFrameValues& v, const A3OuSpreadPag
   return Finished(std::move(f), v);
 }
 
+PageFrame A3OuSpreadFramePdfSingleNumber(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  A3OuFrameValues arabic = v;
+  arabic.chineseDigits = false;
+  PageFrame f = WideSpread(arabic, page);
+  f.Remove(kLeftPageNumber);
+  f.Remove(kRightPageNumber);
+  if (!v.noPageNumber) {
+    const Fold fold = v.Fold();
+    const QString number = QString::number(v.firstPageNumber + page.sheet - 1);
+    if (v.leftPageNumber) {
+      f.Add(kLeftPageNumber, book_frame::FootPageNumber(number, fold.Left() - 5, v.geometry.frameBottom + 10, true,
+                                                        int(number.size())));
+    } else {
+      FrameText right = book_frame::FootPageNumber(number, fold.Right() + 5, v.geometry.frameBottom + 10, false);
+      right.measureSize = 0;
+      f.Add(kRightPageNumber, right);
+    }
+  }
+  A3OuPdfForm(f);
+  return f;
+}
+
 void A3OuPdfForm(PageFrame& f) {
   PdfForm form;
   form.keepStrokes = true;

@@ -41,6 +41,12 @@ PageFrame A3OuSpreadFrame(const A3OuFrameValues& v, const A3OuSpreadPage& page);
 // / 8 points wide instead of 56.
 PageFrame A3OuSpreadFrameShortLine(const A3OuFrameValues& v, const A3OuSpreadPage& page);
 
+// The spread frame's PDF form with one Arabic number a sheet side (P + n -
+// 1) under the frame's foot beside the fold: left of it with 左边页码, else
+// right of it; none under PRINT_DELETE_PAGE. No print draws it: the book's
+// sheets number their halves as A3OuSpreadFrame does.
+PageFrame A3OuSpreadFramePdfSingleNumber(const A3OuFrameValues& v, const A3OuSpreadPage& page);
+
 // A frame as a PDF page draws it: a pen line keeps its width (the PDF line
 // operation would set every one a point wide), a white stroke stays white
 // (the PDF line colour is black), and a text column set from its baseline

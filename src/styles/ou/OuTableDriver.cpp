@@ -62,6 +62,31 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
   return opened;
 }
 
+namespace {
+
+void WalkGeneration(OuTableContext& c, const PrintRecordMap::Records& members, int* y,
+                    void (*draw)(OuTableContext&, const QString&, int*, OuRowCarry&)) {
+  OuPageRun& run = c.run;
+  // One overflow and one remainder for the whole generation.
+  OuRowCarry carry;
+  for (const auto& record : members) {
+    const QString& name = record->name;
+    if (run.values.hideLost && (name.trimmed() == u"?" || run.tree.StripDuplicateMark(name) == u"失考")) continue;
+    draw(c, name, y, carry);
+    if (run.sequence.aborted) break;
+  }
+}
+
+}  // namespace
+
+void WalkTableHorizontal(OuTableContext& c, const PrintRecordMap::Records& members, int* y) {
+  WalkGeneration(c, members, y, DrawTableMemberWithSpouses);
+}
+
+void WalkTableHorizontalRows(OuTableContext& c, const PrintRecordMap::Records& members, int* y) {
+  WalkGeneration(c, members, y, DrawTableMemberRow);
+}
+
 bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int first, int last) {
   OuPageRun& run = c.run;
   const OuLayoutValues& v = run.values;
@@ -77,13 +102,7 @@ bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int firs
       opened = true;
       if (run.sequence.aborted) break;
     }
-    OuRowCarry carry;
-    for (const auto& record : members) {
-      const QString& name = record->name;
-      if (v.hideLost && (name.trimmed() == u"?" || run.tree.StripDuplicateMark(name) == u"失考")) continue;
-      DrawTableMemberWithSpouses(c, name, &y, carry);
-      if (run.sequence.aborted) break;
-    }
+    WalkTableHorizontal(c, members, &y);
   }
   return opened;
 }

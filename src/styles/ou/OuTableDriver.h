@@ -35,6 +35,11 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration);
 // pages. The first page opens before the first generation that has members;
 // 隐藏失考 leaves out "?" and 失考. False when no generation had a member.
 bool PrintTableHorizontal(OuTableContext& c, const PrintRecordMap& map, int first, int last);
+// One generation of the register tables from *y: each member with his
+// spouse rows, or (the Rows walk) with the 表格版式 row alone; 隐藏失考
+// leaves out "?" and 失考. Stops when the run is stopped.
+void WalkTableHorizontal(OuTableContext& c, const PrintRecordMap::Records& members, int* y);
+void WalkTableHorizontalRows(OuTableContext& c, const PrintRecordMap::Records& members, int* y);
 
 // Whether the run's layout boxes choose a table style: 表格版式 or 颜色表格版式.
 bool OuPrintsTables(const OuOutputSettings& s);

@@ -21,6 +21,13 @@ HouseFrameKind BlockStyleKind(const HouseFrameValues& v, HouseSheetRole role) {
 }
 
 HouseFrameKind PlainStyleKind(const HouseFrameValues& v, HouseSheetRole role) {
+  if (v.olderPlainFrames) {
+    switch (role) {
+      case HouseSheetRole::FirstOfRun: return v.pdf ? HouseFrameKind::PlainOldPdf : HouseFrameKind::PlainOld;
+      case HouseSheetRole::Generation: return v.pdf ? HouseFrameKind::PlainOld2Pdf : HouseFrameKind::PlainOld2;
+      default: return v.pdf ? HouseFrameKind::PlainOld3Pdf : HouseFrameKind::PlainOld3;
+    }
+  }
   switch (role) {
     case HouseSheetRole::FirstOfRun: return v.pdf ? HouseFrameKind::PlainPdf : HouseFrameKind::Plain;
     case HouseSheetRole::Generation: return v.pdf ? HouseFrameKind::Plain2Pdf : HouseFrameKind::Plain2;
@@ -57,6 +64,12 @@ PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int gener
     case HouseFrameKind::Plain2Pdf: return HousePlainFrame2Pdf(v, generation);
     case HouseFrameKind::Plain3: return HousePlainFrame3(v);
     case HouseFrameKind::Plain3Pdf: return HousePlainFrame3Pdf(v);
+    case HouseFrameKind::PlainOld: return HousePlainFrameOld(v, generation);
+    case HouseFrameKind::PlainOldPdf: return HousePlainFrameOldPdf(v, generation);
+    case HouseFrameKind::PlainOld2: return HousePlainFrameOld2(v, generation);
+    case HouseFrameKind::PlainOld2Pdf: return HousePlainFrameOld2Pdf(v, generation);
+    case HouseFrameKind::PlainOld3: return HousePlainFrameOld3(v);
+    case HouseFrameKind::PlainOld3Pdf: return HousePlainFrameOld3Pdf(v);
     case HouseFrameKind::OuColumns: return HouseOuColumnsFrame(v);
     case HouseFrameKind::OuData: return HouseOuDataFrame(v);
     case HouseFrameKind::OuData2: return HouseOuDataFrame2(v);
@@ -77,7 +90,11 @@ int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {
     case HouseFrameKind::Plain:
     case HouseFrameKind::PlainPdf: return 6 * v.columnSpacing;
     case HouseFrameKind::Plain2:
-    case HouseFrameKind::Plain2Pdf: return 3 * v.columnSpacing;
+    case HouseFrameKind::Plain2Pdf:
+    case HouseFrameKind::PlainOld:
+    case HouseFrameKind::PlainOldPdf:
+    case HouseFrameKind::PlainOld2:
+    case HouseFrameKind::PlainOld2Pdf: return 3 * v.columnSpacing;
     default: return -1;
   }
 }
@@ -99,6 +116,12 @@ QString HouseFrameName(HouseFrameKind kind) {
     case HouseFrameKind::Plain2Pdf: return QStringLiteral("DrawPlainPageFrame2Pdf");
     case HouseFrameKind::Plain3: return QStringLiteral("DrawPlainPageFrame3");
     case HouseFrameKind::Plain3Pdf: return QStringLiteral("DrawPlainPageFrame3Pdf");
+    case HouseFrameKind::PlainOld: return QStringLiteral("DrawPlainPageFrameOld");
+    case HouseFrameKind::PlainOldPdf: return QStringLiteral("DrawPlainPageFrameOldPdf");
+    case HouseFrameKind::PlainOld2: return QStringLiteral("DrawPlainPageFrameOld2");
+    case HouseFrameKind::PlainOld2Pdf: return QStringLiteral("DrawPlainPageFrameOld2Pdf");
+    case HouseFrameKind::PlainOld3: return QStringLiteral("DrawPlainPageFrameOld3");
+    case HouseFrameKind::PlainOld3Pdf: return QStringLiteral("DrawPlainPageFrameOld3Pdf");
     case HouseFrameKind::OuColumns: return QStringLiteral("DrawOuColumnsPageFrame");
     case HouseFrameKind::OuData: return QStringLiteral("DrawOuDataPageFrame");
     case HouseFrameKind::OuData2: return QStringLiteral("DrawOuDataPageFrame2");

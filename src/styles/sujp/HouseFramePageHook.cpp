@@ -32,7 +32,11 @@ HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& value
     case HouseFrameKind::Plain:
     case HouseFrameKind::PlainPdf:
     case HouseFrameKind::Plain2:
-    case HouseFrameKind::Plain2Pdf: framed.headerColumns = true; break;
+    case HouseFrameKind::Plain2Pdf:
+    case HouseFrameKind::PlainOld:
+    case HouseFrameKind::PlainOldPdf:
+    case HouseFrameKind::PlainOld2:
+    case HouseFrameKind::PlainOld2Pdf: framed.headerColumns = true; break;
     default: break;
   }
   return framed;

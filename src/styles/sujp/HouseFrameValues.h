@@ -44,6 +44,7 @@ struct HouseFrameValues {
 
   // Print configuration.
   bool pdf = false;
+  bool olderPlainFrames = false;  // 苏式普通's older driver: the older plain frames
   int lineOut = 0;
   int lineInter = 0;
   int geneWidth = 0;      // upward shift of the label boxes

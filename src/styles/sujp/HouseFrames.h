@@ -26,6 +26,12 @@ enum class HouseFrameKind {
   Plain2Pdf,
   Plain3,           // 苏式普通: every further sheet of a block
   Plain3Pdf,
+  PlainOld,         // 苏式普通's older driver: the opening sheet
+  PlainOldPdf,
+  PlainOld2,        // the first sheet of a later block
+  PlainOld2Pdf,
+  PlainOld3,        // every further sheet of a block
+  PlainOld3Pdf,
   OuColumns,        // 欧式分栏: every sheet
   OuData,           // 欧式资料: the first sheet
   OuData2,          // 欧式资料: every further sheet
@@ -71,6 +77,14 @@ PageFrame HousePlainFrame2(const HouseFrameValues& v, int generation);
 PageFrame HousePlainFrame2Pdf(const HouseFrameValues& v, int generation);
 PageFrame HousePlainFrame3(const HouseFrameValues& v);
 PageFrame HousePlainFrame3Pdf(const HouseFrameValues& v);
+// The older plain frames: band rules across the member area; the opening
+// sheet with the branch strip alone beside the boxes.
+PageFrame HousePlainFrameOld(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrameOldPdf(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrameOld2(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrameOld2Pdf(const HouseFrameValues& v, int generation);
+PageFrame HousePlainFrameOld3(const HouseFrameValues& v);
+PageFrame HousePlainFrameOld3Pdf(const HouseFrameValues& v);
 PageFrame HouseOuColumnsFrame(const HouseFrameValues& v);
 PageFrame HouseOuDataFrame(const HouseFrameValues& v);
 PageFrame HouseOuDataFrame2(const HouseFrameValues& v);

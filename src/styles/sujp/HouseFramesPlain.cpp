@@ -28,7 +28,8 @@ FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
 // volume of these frames is the hall name's column (two of its glyph
 // sizes a step on a 600-dot printer), so the fold text starts 26 points
 // below that column's foot, not below a column of the volume's own size.
-void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper) {
+// `paperFishTail`: the fish tail as on paper whatever the page.
+void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper, bool paperFishTail) {
   const int volH = (v.tangWidth * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
   if (FrameText* t = f.Get<FrameText>(kFoldText)) {
     t->y = paper ? v.fishPos + volH + 35 : v.fishPos + 190;
@@ -37,7 +38,7 @@ void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, 
   if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + (paper ? 35 : 45);
   if (FrameText* t = f.Get<FrameText>(kBookTitle)) t->text = paper ? v.Converted(v.bookName) : v.bookName;
   const int l = g.xc - g.f, r = g.xc + g.f, c = g.xc, y = v.fishPos;
-  const int depth = paper ? 36 : 46, notch = paper ? 23 : 28;
+  const int depth = paperFishTail ? 36 : 46, notch = paperFishTail ? 23 : 28;
   f.Replace(kLowerFishTail, FrameFill{{{l, y}, {r, y}, {r, y + depth}, {c, y + notch}, {l, y + depth}, {l, y}}});
   if (FrameLine* s = f.Get<FrameLine>(FishTailStroke(kLowerFishTail, 2))) {
     s->from = {l, y + depth - 3};
@@ -49,7 +50,7 @@ void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, 
   }
 }
 
-PageFrame PlainFrame3(const HouseFrameValues& v, bool paper) {
+PageFrame PlainFrame3(const HouseFrameValues& v, bool paper, bool paperFishTail) {
   const HouseSheet g = HouseSheetOf(v);
   PageFrame f = HouseContinuationFramePdf(v);
   const int l = g.xl, r = g.xr, t = g.yt, b = g.yb;
@@ -67,8 +68,21 @@ PageFrame PlainFrame3(const HouseFrameValues& v, bool paper) {
     f.Remove(kPdfFishTailColour);
     f.Remove(kPdfFishTailColourEnd);
   }
-  SetPlainFold(f, v, g, paper);
+  SetPlainFold(f, v, g, paper, paperFishTail);
   return f;
+}
+PageFrame PlainFrame3(const HouseFrameValues& v, bool paper) { return PlainFrame3(v, paper, paper); }
+
+// The older plain frames' band rules: five, k = 1 to 5 at T - 8 + k D, each
+// in two pieces either side of the fold, the right one ending at `right`;
+// after the border's horizontals.
+void AddPlainBandRules(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, int right) {
+  const int d = (g.yb - g.yt + 2) / 5;
+  for (int k = 1; k <= 5; ++k) {
+    const int y = g.yt - 8 + k * d;
+    f.InsertBefore(kLowerFishTail, Numbered(kBandRuleLeft, k), RulingPen(v, g.xl + 8, y, g.xc - g.f, y));
+    f.InsertBefore(kLowerFishTail, Numbered(kBandRuleRight, k), RulingPen(v, g.xc + g.f, y, right, y));
+  }
 }
 
 // The label of a block's generation n: 第 up to the tenth, then the
@@ -122,12 +136,13 @@ void AddPlainBoxes(PageFrame& f, const PageFrame& boxes, bool paper) {
 }
 
 // The first sheet of a later block: one strip rule, the boxes in the middle of the strip.
-PageFrame PlainFrame2(const HouseFrameValues& v, int generation, bool paper) {
+PageFrame PlainFrame2(const HouseFrameValues& v, int generation, bool paper, bool older = false) {
   const HouseSheet g = HouseSheetOf(v);
   const int s = v.columnSpacing;
   PageFrame f = PlainFrame3(v, paper);
   const int x = g.xr - 3 * s + 4;
   f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x, g.yt - 10, x, g.yb - 9));
+  if (older) AddPlainBandRules(f, v, g, x);
   AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 2 * s - 2, generation, paper), paper);
   return f;
 }
@@ -162,6 +177,40 @@ PageFrame PlainFrame(const HouseFrameValues& v, int generation, bool paper) {
   return f;
 }
 
+// The older opening sheet: two strips (boxes and branch), band rules across
+// the member area, the branch converted for the book's script and no
+// lineage column; on a PDF page the fish tail keeps its paper form.
+PageFrame PlainFrameOld(const HouseFrameValues& v, int generation, bool paper) {
+  const HouseSheet g = HouseSheetOf(v);
+  const int s = v.columnSpacing;
+  PageFrame f = PlainFrame3(v, paper, true);
+  const int x1 = g.xr - 3 * s - 8, x2 = g.xr - 6 * s + 4;
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x1, g.yt - 62, x1, g.yb - 9));
+  f.InsertBefore(kTopOuterRule, kStripRule, RulingPen(v, x2, g.yt - 10, x2, g.yb - 9));
+  EndLineAt(f, kTopStripRight, x1);
+  AddPlainBandRules(f, v, g, x2);
+  FrameText branch;
+  branch.form = FrameText::Form::CellBlack;
+  branch.text = v.Converted(v.branchName);
+  branch.face = v.bookNameFont;
+  branch.x = g.xr - 3 * s - 2;
+  branch.y = g.yt - 58;
+  branch.w = v.branchFontSize;
+  branch.h = int(v.branchFontSize * 2.5);
+  branch.cellWidth = 68;
+  f.InsertBefore(kLowerFishTail, kBranchName, branch);
+  AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 5 * s - 2, generation, paper), paper);
+  return f;
+}
+
+// The older block and continuation sheets: the live ones with the band rules.
+PageFrame PlainFrameOld3(const HouseFrameValues& v, bool paper) {
+  PageFrame f = PlainFrame3(v, paper);
+  const HouseSheet g = HouseSheetOf(v);
+  AddPlainBandRules(f, v, g, g.xr - 8);
+  return f;
+}
+
 }  // namespace
 
 PageFrame HousePlainFrame(const HouseFrameValues& v, int generation) { return PlainFrame(v, generation, true); }
@@ -172,3 +221,15 @@ PageFrame HousePlainFrame2Pdf(const HouseFrameValues& v, int generation) {
 }
 PageFrame HousePlainFrame3(const HouseFrameValues& v) { return PlainFrame3(v, true); }
 PageFrame HousePlainFrame3Pdf(const HouseFrameValues& v) { return PlainFrame3(v, false); }
+PageFrame HousePlainFrameOld(const HouseFrameValues& v, int generation) { return PlainFrameOld(v, generation, true); }
+PageFrame HousePlainFrameOldPdf(const HouseFrameValues& v, int generation) {
+  return PlainFrameOld(v, generation, false);
+}
+PageFrame HousePlainFrameOld2(const HouseFrameValues& v, int generation) {
+  return PlainFrame2(v, generation, true, true);
+}
+PageFrame HousePlainFrameOld2Pdf(const HouseFrameValues& v, int generation) {
+  return PlainFrame2(v, generation, false, true);
+}
+PageFrame HousePlainFrameOld3(const HouseFrameValues& v) { return PlainFrameOld3(v, true); }
+PageFrame HousePlainFrameOld3Pdf(const HouseFrameValues& v) { return PlainFrameOld3(v, false); }

@@ -14,8 +14,8 @@ namespace {
 
 // The house placement and page-full handling; every member column the
 // placement sets is told to the run first.
-SuLayoutPolicies SjHousePolicies(SuLayoutContext& c, const SuJiapuRunContext& run) {
-  SuLayoutPolicies p = MakeSuJiapuLayoutPolicies(run);
+SuLayoutPolicies SjHousePolicies(SuLayoutContext& c, const SuJiapuRunContext& run, bool older = false) {
+  SuLayoutPolicies p = MakeSuJiapuLayoutPolicies(run, older);
   if (!run.columnPlaced) return p;
   auto placed = run.columnPlaced;
   auto row = p.placement.drawRow;
@@ -64,10 +64,10 @@ SuDriverPolicy SuJiapuBlockDriverPolicy(const SuJiapuRunContext& c) {
   return p;
 }
 
-SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c) {
+SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c, bool older) {
   SuDriverPolicy p;
   p.folded = SuDriverPolicy::Folded::Plain;
-  p.layoutPolicies = [run = &c](SuLayoutContext& layout) { return SjHousePolicies(layout, *run); };
+  p.layoutPolicies = [run = &c, older](SuLayoutContext& layout) { return SjHousePolicies(layout, *run, older); };
   CPrintRX* rx = &c.rx;
   const GenealogyData* tree = &c.tree;
   const PrintConfig* config = &c.config;

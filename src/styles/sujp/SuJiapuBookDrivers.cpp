@@ -12,10 +12,16 @@ void SjLayOut(SuJiapuRunContext& c, const SuJiapuBlockCall& call, SuDriverPolicy
 
 }  // namespace
 
-SuJiapuDrivers SuJiapuBookDrivers() {
+void LayoutBlockPlainOld(SuJiapuRunContext& c, const SuJiapuBlockCall& call) {
+  SjLayOut(c, call, SuJiapuPlainDriverPolicy(c, true));
+}
+
+SuJiapuDrivers SuJiapuBookDrivers(bool olderPlain) {
   SuJiapuDrivers d;
   d.block = [](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { SjLayOut(c, call, SuJiapuBlockDriverPolicy(c)); };
   d.plain = [](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { SjLayOut(c, call, SuJiapuPlainDriverPolicy(c)); };
+  if (olderPlain) d.plain = LayoutBlockPlainOld;
+  d.olderPlain = olderPlain;
   d.directLine = LayOutSuJiapuDirectLineBlock;
   return d;
 }

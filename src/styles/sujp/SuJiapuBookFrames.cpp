@@ -9,7 +9,8 @@
 #include "styles/sujp/HouseHeaderColumns.h"
 #include "styles/sujp/SuJiapuSheet.h"
 
-QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration) {
+QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration, bool olderPlain) {
+  const QString older = olderPlain ? QStringLiteral("Old") : QString();
   const QString variant = pdf ? QStringLiteral("Pdf") : totalGeneration ? QStringLiteral("Total") : QString();
   switch (frame) {
     case SuFoldedFrame::FirstPage: return QStringLiteral("DrawFirstPageFrame") + variant;
@@ -17,9 +18,9 @@ QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration)
     case SuFoldedFrame::LeftHalf: return QStringLiteral("DrawGenerationHeaderColumns");
     case SuFoldedFrame::CompactHeader: return QStringLiteral("DrawGenerationHeaderColumnsCompact");
     case SuFoldedFrame::Compact: return QStringLiteral("DrawCompactPageFrame");
-    case SuFoldedFrame::Plain: return QStringLiteral("DrawPlainPageFrame");
-    case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame2");
-    case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame3");
+    case SuFoldedFrame::Plain: return QStringLiteral("DrawPlainPageFrame") + older;
+    case SuFoldedFrame::PlainLater: return QStringLiteral("DrawPlainPageFrame") + older + u'2';
+    case SuFoldedFrame::PlainContinuation: return QStringLiteral("DrawPlainPageFrame") + older + u'3';
     case SuFoldedFrame::DirectHeader: return QStringLiteral("DrawGenerationHeaderColumnsDirect");
     default: return QStringLiteral("DrawContinuationPageFrame");
   }
@@ -72,6 +73,8 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
         break;
       }
     }
-    if (logFrame) logFrame(run.sequence.PageIndex(), SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck));
+    if (logFrame)
+      logFrame(run.sequence.PageIndex(),
+               SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck, v->olderPlainFrames));
   };
 }

@@ -16,5 +16,6 @@ using SuJiapuFrameLog = std::function<void(int sheet, const QString& routine)>;
 std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& run, HouseFrameValues values,
                                                                      SuJiapuFrameLog logFrame);
 
-// The name of the routine that draws a frame of that kind.
-QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration);
+// The name of the routine that draws a frame of that kind (`olderPlain`:
+// 苏式普通's older frames).
+QString SuJiapuFrameRoutine(SuFoldedFrame frame, bool pdf, bool totalGeneration, bool olderPlain = false);

@@ -222,7 +222,9 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   const CBookText words(tree_, config);
   SuRunHooks hooks;
   hooks.pageStarted = pageStarted;
-  hooks.renderPage = SuJiapuRenderPage(run, HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi()),
+  HouseFrameValues frameValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
+  frameValues.olderPlainFrames = drivers.olderPlain;
+  hooks.renderPage = SuJiapuRenderPage(run, std::move(frameValues),
                                        [&result](int sheet, const QString& routine) {
                                          result.frames.push_back(BookFrameLogEntry::Drawn(sheet, routine));
                                        });

@@ -78,6 +78,7 @@ struct SuJiapuDrivers {
   Driver block;
   Driver plain;
   Driver directLine;
+  bool olderPlain = false;  // 苏式普通 by its older driver: the older plain frames
 };
 
 // The run's record; each frame by sheet (1 the first).

@@ -134,7 +134,7 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
     w->SetBandStart(g, block.blockStart, block.columnX);
   };
   p.mark = [w](const QString& name, int g, SuBlockState& block, QString& text) {
-    SuJiapuMarkMember(*w, name, g, block, text);
+    if (!w->s.older) SuJiapuMarkMember(*w, name, g, block, text);
   };
   p.lead = [w](const QString& name, int g, int x, SuBlockState& block) {
     if (g == block.lastGeneration + 1 || SjGenerationGap(w->c.tree, name) == 2)
@@ -163,7 +163,7 @@ SuLayoutPolicies MakeSuJiapuLayoutPolicies(const std::shared_ptr<SuJiapuPlacemen
   return {MakeSuJiapuPlacementPolicy(setup), MakeSuJiapuPageFullPolicy(setup)};
 }
 
-std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& c) {
+std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& c, bool older) {
   SuJiapuRunState& run = c.run;
   auto setup = std::make_shared<SuJiapuPlacementSetup>(
       *c.layout, c.values, SuJiapuRunLinks{run.currentX, run.endedAtFold, run.lastPageEnded, run.headerWidth});
@@ -171,6 +171,7 @@ std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunConte
   setup->state = run.placement;
   setup->mode = c.mode;
   setup->layoutPass = run.layoutPass;
+  setup->older = older;
   int lowest = 0;
   for (const auto& [name, member] : c.tree.theMemberMap) {
     const int gene = member.gene.trimmed().toInt();
@@ -190,7 +191,7 @@ std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunConte
   };
   // 世代紧凑 takes the body with the narrower fold band and the left limit.
   auto columns = std::make_shared<SjHouseColumns>(c);
-  setup->drawMember = [columns, compact = c.values.compactGenerationCheck](const SuColumnInput& in,
+  setup->drawMember = [columns, compact = c.values.compactGenerationCheck && !older](const SuColumnInput& in,
                                                                           SuColumnState& state) {
     if (compact) columns->columns.DrawFoldedMemberColumnCompact(in, state);
     else columns->columns.DrawFoldedMemberColumn(in, state);
@@ -200,6 +201,6 @@ std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunConte
   return setup;
 }
 
-SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run) {
-  return MakeSuJiapuLayoutPolicies(MakeSuJiapuRunSetup(run));
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run, bool older) {
+  return MakeSuJiapuLayoutPolicies(MakeSuJiapuRunSetup(run, older));
 }

@@ -68,6 +68,9 @@ struct SuJiapuPlacementSetup {
   SuJiapuRunLinks links;
   int mode = 0;               // the form's mode: 1 marks 承 / 提
   bool layoutPass = false;    // 打印排版: pages are recorded, marks read 0
+  // The older placement of 苏式普通's older driver: no 承 / 提 marks, no
+  // page-index records, never 世代紧凑's body.
+  bool older = false;
   int lowestGeneration = 1;   // the genealogy's lowest generation
   std::shared_ptr<SuJiapuPlacementState> state = std::make_shared<SuJiapuPlacementState>();
   // The member texts and columns; unset, the run's Su texts and member
@@ -100,5 +103,5 @@ SuLayoutPolicies MakeSuJiapuLayoutPolicies(const std::shared_ptr<SuJiapuPlacemen
 // with the run's carry-over fields and the placement state the run keeps
 // for all its blocks (made at its first call).
 struct SuJiapuRunContext;
-std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& run);
-SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run);
+std::shared_ptr<SuJiapuPlacementSetup> MakeSuJiapuRunSetup(const SuJiapuRunContext& run, bool older = false);
+SuLayoutPolicies MakeSuJiapuLayoutPolicies(const SuJiapuRunContext& run, bool older = false);

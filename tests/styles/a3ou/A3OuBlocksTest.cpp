@@ -124,6 +124,37 @@ TEST_F(A3OuBlocks, FillTheTopBandWithTheParentAndRankOrTheSpouseTitle) {
   }
 }
 
+// The top band alone: the member block's text, from the text right limit
+// (1032) + 38 on a side's first block, else from x - 20, less the glyph,
+// + 13 and TOP_POS.
+TEST_F(A3OuBlocks, DrawTheTopBandAloneWhereTheBlockStarts) {
+  values.topPos = 3;
+  const int glyph = rs.surface.GlyphSize(43);
+  const struct {
+    const char* member;
+    int x;
+    const char* text;
+    int topX;
+  } cases[] = {
+      {"司马文", 0, "司马德一T长子", 1032 + 38 - glyph + 13 + 3},
+      {"司马文", -5, "司马德一T长子", 1032 + 38 - glyph + 13 + 3},
+      {"司马文", 5, "司马德一T长子", 1032 + 38 - glyph + 13 + 3},
+      {"司马文", 600, "司马德一T长子", 600 - 20 - glyph + 13 + 3},
+      {"陈远山", 600, "远祖公", 600 - 20 - glyph + 13 + 3},
+      {"无名氏", 600, "-", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.member) + " at " + std::to_string(k.x));
+    drawn.clear();
+    DrawA3OuMemberTopBand(Context(), QString::fromUtf8(k.member), k.x);
+    EXPECT_EQ(TopText(), QString::fromUtf8(k.text));
+    if (k.topX) {
+      EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, k.topX);
+    }
+    EXPECT_TRUE(Of(QStringLiteral("plainName")).empty() && Of(QStringLiteral("runName")).empty());
+  }
+}
+
 // A founder who stands under the genealogy's name in a later generation
 // (a line recorded from a later forefather) has no father to name: his top
 // band is blank in every form, never "陈氏长子".

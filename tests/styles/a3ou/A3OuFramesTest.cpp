@@ -265,6 +265,39 @@ TEST(A3OuSpreadFrame, PageNumbersStandUnderTheHalvesOrGoUpTheFold) {
   EXPECT_TRUE(f.Has(kRightFoldText));
 }
 
+// The PDF spread with one Arabic number a sheet: P + n - 1 under the foot,
+// left of the fold with 左边页码, else right of it, whatever PAGE says; the
+// other elements as the spread's PDF form draws them.
+TEST(A3OuSpreadFrame, TheSingleNumberPdfSpreadPutsOneArabicNumberBesideTheFold) {
+  A3OuFrameValues v = Sheet();
+  v.pdf = true;
+  v.chineseDigits = true;
+  v.firstPageNumber = 7;
+  const struct {
+    bool left;
+    FrameElementName name;
+    FrameElementName absent;
+    int x;
+  } cases[] = {{true, kLeftPageNumber, kRightPageNumber, 475}, {false, kRightPageNumber, kLeftPageNumber, 545}};
+  for (const auto& c : cases) {
+    v.leftPageNumber = c.left;
+    const PageFrame f = A3OuSpreadFramePdfSingleNumber(v, {3, 5, false});
+    const FrameText* number = f.Get<FrameText>(c.name);
+    ASSERT_NE(number, nullptr) << c.left;
+    EXPECT_EQ(std::tuple(number->text, number->x), std::tuple(QStringLiteral("9"), c.x)) << c.left;
+    EXPECT_FALSE(f.Has(c.absent)) << c.left;
+    QStringList live = A3OuSpreadFrame(v, {3, 5, false}).Names();
+    live.removeAll(kLeftPageNumber.Text());
+    live.removeAll(kRightPageNumber.Text());
+    QStringList single = f.Names();
+    single.removeAll(c.name.Text());
+    EXPECT_EQ(single, live) << c.left;
+  }
+  v.noPageNumber = true;
+  const PageFrame none = A3OuSpreadFramePdfSingleNumber(v, {3, 5, false});
+  EXPECT_FALSE(none.Has(kLeftPageNumber) || none.Has(kRightPageNumber));
+}
+
 // ---- The column layout.
 
 TEST(A3OuColumnFrame, GridOfFiveColumnsEachHalfUnderTheParentRow) {

@@ -3,6 +3,8 @@
 // side's first member) or 35 left of x, and the heading drawn once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "A3OuBlockPage.h"
 #include "flows/OuFlows.h"
 #include "styles/a3ou/A3OuBlocks.h"
@@ -91,6 +93,49 @@ TEST_F(A3OuMemberColumns, HeadTheColumnsWithTheParentAndRankOnce) {
   EXPECT_TRUE(heading("陈远山", 0).empty());
   EXPECT_TRUE(heading("陈德一", 0).empty());
   EXPECT_TRUE(heading("无名氏", 0).empty());
+}
+
+// The heading's other forms against the live one: the plain form 35 right
+// of the text right limit without TOP_POS, 13 points lower, in the face in
+// force; a given text where the live heading stands, 18 points lower, in
+// the date face.
+TEST_F(A3OuMemberColumns, PlainHeadingAndGivenTextStandWhereTheirFormsSay) {
+  values.topPos = 3;
+  values.dateFace = QStringLiteral("隶书");
+  const auto drawn = [this](const std::function<void(const A3OuBlockContext&)>& draw) {
+    rs.Clear();
+    draw(RealContext());
+    return rs.Calls(QStringLiteral("text"));
+  };
+  const auto live = drawn([](const A3OuBlockContext& c) { DrawA3OuMemberColumnHeading(c, QStringLiteral("欧阳文"), 0); });
+  ASSERT_FALSE(live.empty());
+  const struct {
+    const char* what;
+    std::function<void(const A3OuBlockContext&)> draw;
+    const char* face;
+    const char* glyphs;
+    int dx, dy;  // points from the live heading's first glyph
+  } cases[] = {
+      {"plain heading", [](const A3OuBlockContext& c) { DrawMemberHeadingPlain(c, QStringLiteral("欧阳文"), 0); },
+       "宋体", "欧阳德一公长子", 2, 13},
+      {"given text", [](const A3OuBlockContext& c) { DrawHeadingText(c, QStringLiteral("长房世系"), 0); }, "隶书",
+       "长房世系", 0, 18},
+  };
+  for (const auto& c : cases) {
+    const auto calls = drawn(c.draw);
+    ASSERT_FALSE(calls.empty()) << c.what;
+    QString glyphs;
+    for (const RecordedCall& call : calls) {
+      EXPECT_EQ(call.font.face, QString::fromUtf8(c.face)) << c.what;
+      glyphs += call.text;
+    }
+    EXPECT_EQ(glyphs, QString::fromUtf8(c.glyphs)) << c.what;
+    EXPECT_NEAR(calls[0].points[0].x() - live[0].points[0].x(), c.dx * 600.0 / 72, 1.0) << c.what;
+    EXPECT_NEAR(calls[0].points[0].y() - live[0].points[0].y(), c.dy * 600.0 / 72, 1.0) << c.what;
+  }
+  EXPECT_TRUE(drawn([](const A3OuBlockContext& c) { DrawMemberHeadingPlain(c, QStringLiteral("陈远山"), 0); }).empty())
+      << "the lowest generation";
+  EXPECT_EQ(rs.surface.SetFontName(QStringLiteral("宋体")), QStringLiteral("宋体")) << "the face is put back";
 }
 
 }  // namespace

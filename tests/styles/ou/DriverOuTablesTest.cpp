@@ -66,7 +66,8 @@ TEST_F(DriverOuTables, RowsFollowOneAnotherDownThePage) {
 
 TEST_F(DriverOuTables, DrawListsTheTableRows) {
   const ProcessOutput run = Driver({"draw", "--list"});
-  for (const char* routine : {"OuTableRow", "OuSpouseTableRow", "OuRecordTableRow", "OuGenerationTableRow"})
+  for (const char* routine : {"OuTableRow", "OuSpouseTableRow", "OuRecordTableRow", "OuGenerationTableRow",
+                              "WalkTableHorizontal", "WalkTableHorizontalRows"})
     EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(routine))) << routine;
 }
 
@@ -83,6 +84,8 @@ TEST_F(DriverOuTables, DrawSetsOneRowOfEachKind) {
       {{"OuRecordTableRow", "司马文", "", "100", "0", "0", "0"}, "司马文", 1},
       {{"OuGenerationTableRow", "司马文", "", "100", "1", "0", "0"}, "3世(永)", 1},
       {{"OuSpouseTableRow", "司马文", "", "760", "1", "0", "0"}, "司马文", 2},
+      {{"WalkTableHorizontal", "司马文,欧阳文", "100", "1"}, "黄氏", 1},
+      {{"WalkTableHorizontalRows", "司马文,欧阳文", "100", "1"}, "欧阳文", 1},
   };
   for (const auto& c : cases) {
     const ProcessOutput run = Driver(QStringList{"draw"} + c.args);

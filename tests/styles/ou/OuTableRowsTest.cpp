@@ -478,4 +478,47 @@ TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {
   for (const TableSet& s : sets) EXPECT_NE(s.text, QStringLiteral("[陈氏]"));
 }
 
+// A generation of the register tables: each member with his spouse rows, or
+// the 表格版式 row alone; 隐藏失考 leaves out "?" and 失考; rows follow each
+// other down the page.
+TEST_F(OuTableRows, GenerationWalksDrawEveryMemberButTheLostOnes) {
+  family.Add(QStringLiteral("失考"), QStringLiteral("男"), QStringLiteral("陈德")).gene = QStringLiteral("2");
+  family.Add(QStringLiteral("?"), QStringLiteral("男"), QStringLiteral("陈德")).gene = QStringLiteral("2");
+  family.AddSpouse(QStringLiteral("陈文"), QStringLiteral("林氏"), QStringLiteral("1"));
+  PrintRecordMap map;
+  for (const char* name : {"陈文", "失考", "?", "陈武"}) {
+    PrintRecord record;
+    record.name = QString::fromUtf8(name);
+    map.Add(2, std::move(record));
+  }
+  using Walk = void (*)(OuTableContext&, const PrintRecordMap::Records&, int*);
+  const struct {
+    const char* what;
+    Walk walk;
+    bool hideLost;
+    bool spouseRow;
+    bool lostRows;
+  } cases[] = {
+      {"spouse rows", WalkTableHorizontal, true, true, false},
+      {"member rows alone", WalkTableHorizontalRows, true, false, false},
+      {"member rows, lost ones kept", WalkTableHorizontalRows, false, false, true},
+  };
+  for (const auto& k : cases) {
+    values.hideLost = k.hideLost;
+    sets.clear();
+    Run r(*this, 11);
+    r.Open();
+    sets.clear();
+    int y = 100;
+    k.walk(r.c, map.Generation(2), &y);
+    QStringList texts;
+    for (const TableSet& set : sets) texts << QString(set.text).remove(u'T');
+    const QString all = texts.join(u'|');
+    EXPECT_TRUE(all.contains(u"陈文") && all.contains(u"陈武")) << k.what << "\n" << Dump().toStdString();
+    EXPECT_EQ(all.contains(u"林氏"), k.spouseRow) << k.what << "\n" << Dump().toStdString();
+    EXPECT_EQ(all.contains(u"失考"), k.lostRows) << k.what << "\n" << Dump().toStdString();
+    EXPECT_GT(y, 100) << k.what;
+  }
+}
+
 }  // namespace

@@ -61,4 +61,55 @@ TEST_F(DriverDrawSu, HorizontalRowNearTheRightEdgeCarriesItsText) {
   EXPECT_TRUE(lines.contains(QStringLiteral("carry=[德明]T生于1950")));
 }
 
+// The older routines of the Su book's columns, rows and page lookups drawn
+// alone: each sets its text and reports where the next column goes.
+TEST_F(DriverDrawSu, TheOlderRoutinesDrawTheirTexts) {
+  const struct {
+    QStringList args;
+    const char* glyph;   // a glyph the routine draws
+    const char* result;  // a result line
+  } cases[] = {
+      {{"DrawMemberTextShortOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},
+      {{"DrawMemberColumnOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},
+      {{"DrawMemberTextOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},
+      {{"DrawCarriedMemberColumnOld", "[]余下的字", "1", "0", "0"}, "余", "overflow=0"},
+      {{"DrawCarriedMemberTextOld", "[]余下的字", "1", "1", "0"}, "余", "overflow=0"},
+      {{"DrawMemberTextBlockOld", "生于1950", "1", "1", "0", "0"}, "生", "overflow=0"},
+      {{"DrawRedTextOld", "生于1950", "1", "1", "0", "0"}, "生", "overflow=0"},
+      {{"DrawFoldedMemberTextOld", "[德明]T生于1950", "1", "1", "0"}, "生", "code=0"},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput run = Draw(c.args);
+    ASSERT_EQ(run.exitCode, 0) << c.args.first().toStdString() << "\n" << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\"") + QString::fromUtf8(c.glyph) + u'"'))
+        << c.args.first().toStdString() << "\n" << run.out.toStdString();
+    EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(c.result))) << c.args.first().toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("cursor="))) << c.args.first().toStdString();
+  }
+}
+
+TEST_F(DriverDrawSu, PageReferenceLookupsAndTheNameWraps) {
+  const struct {
+    QStringList args;
+    const char* line;
+  } cases[] = {
+      {{"LookupMemberPageRef", "德明", "2", "6", "1", "德明:8,15"}, "page=15"},
+      {{"LookupMemberPageRefOld", "德明", "2", "6", "1", "德明:8,15"}, "page=8"},
+      {{"LookupMemberPageRef", "德明", "6", "6", "1", "德明:8"}, "page=none"},
+      {{"LookupMemberPageRefOld", "德明", "6", "6", "1", "德明:8"}, "page=8"},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput run = Draw(c.args);
+    ASSERT_EQ(run.exitCode, 0) << c.args.join(u' ').toStdString();
+    EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(c.line))) << c.args.join(u' ').toStdString() << "\n"
+                                                                  << run.out.toStdString();
+  }
+  const ProcessOutput named = RunDriverIn(dir.path(), {"wrap-name", "[欧阳文华德]T生"});
+  ASSERT_EQ(named.exitCode, 0);
+  EXPECT_EQ(named.Lines().first(), QStringLiteral("name=[欧阳文华T德]T生"));
+  const ProcessOutput plain = RunDriverIn(dir.path(), {"wrap-name", "一二三四五六七"});
+  ASSERT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.Lines(), QStringList({"name=一二三四五六七", "older=一二三T四五六T七"}));
+}
+
 }  // namespace

@@ -51,5 +51,10 @@ SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   f.photoColumnAligned = recorder("photoColumnAligned");
   f.arrows = recorder("arrows");
   f.fixedFont = recorder("fixedFont");
+  f.wideStep = recorder("wideStep");
+  f.wideStepFixedFont = recorder("wideStepFixedFont");
+  f.shortText = recorder("shortText");
+  f.wide = recorder("wide");
+  f.foldMetrics = recorder("foldMetrics");
   return f;
 }

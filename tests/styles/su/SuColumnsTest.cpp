@@ -100,6 +100,57 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
   }
 }
 
+// The older routines start where their live relatives start, on the flows
+// they were written for, and set the text unraised.
+TEST_F(SuColumns, OlderRoutinesSetTheirTextOnTheirOwnFlows) {
+  const PositionCase cases[] = {
+      {"short text alone", &CSuColumns::DrawMemberTextShortOld, nullptr, 1, true, 0, "shortText(470,264 limit 72)"},
+      {"short text after a column of a back page", &CSuColumns::DrawMemberTextShortOld, nullptr, 1, false, 300,
+       "shortText(285,264 limit 52)"},
+      {"wide fixed-font text alone", &CSuColumns::DrawMemberTextOld, nullptr, 2, true, 0, "wide(470,405 limit 72)"},
+      {"member column", &CSuColumns::DrawMemberColumnOld, nullptr, 1, true, 0, "wideStepFixedFont(470,264 limit 72)"},
+      {"member column with 名称对齐", &CSuColumns::DrawMemberColumnOld, [](auto& g) { g.nameAlign = true; }, 1, true,
+       0, "wideStepFixedFont(470,274 limit 72)"},
+      {"carried text: no name step", &CSuColumns::DrawCarriedMemberTextOld,
+       [](auto& g) {
+         g.wordDiffer2 = 1.5;
+         g.printNameWord = 2;
+       },
+       1, true, 0, "wideStep(470,264 limit 72)"},
+      {"carried text with 名称对齐: lowered, not raised", &CSuColumns::DrawCarriedMemberTextOld,
+       [](auto& g) { g.nameAlign = true; }, 1, true, 0, "fixedFont(470,274 limit 72)"},
+      {"compact carried column, first of a back page, 名称对齐 not read", &CSuColumns::DrawCarriedMemberColumnOld,
+       [](auto& g) { g.nameAlign = true; }, 1, false, 0, "photoColumn(477,264 limit 52)"},
+      {"compact carried column after a column", &CSuColumns::DrawCarriedMemberColumnOld, nullptr, 1, true, 300,
+       "photoColumn(255,264 limit 72)"},
+  };
+  for (const PositionCase& c : cases) {
+    const SuColumnGeometry saved = g;
+    if (c.set) c.set(g);
+    SuColumnState state{c.cursor, false, {}};
+    EXPECT_EQ(Run(c.draw, Band(c.band, c.front), state), QString::fromUtf8(c.expected)) << c.what;
+    EXPECT_EQ(state.cursor, calls.empty() ? c.cursor : calls.back().x - 40) << c.what;
+    g = saved;
+  }
+  // The live column is on its live flows again after an older one.
+  SuColumnState state;
+  CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows(), &pages);
+  calls.clear();
+  columns.DrawMemberColumnOld(Band(1), state);
+  columns.DrawMemberColumn(Band(1), state);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].flow, QStringLiteral("noPhoto"));
+}
+
+TEST_F(SuColumns, OlderTextsWrapTheLongNameAndTheShortFlowNeverCarries) {
+  SuColumnState state{0, true, QStringLiteral("旧的")};
+  Run(&CSuColumns::DrawMemberTextShortOld, Band(1, true, QStringLiteral("[欧阳文华明]T生")), state);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[欧阳文华T明]T生"));
+  EXPECT_FALSE(state.overflow);
+  EXPECT_TRUE(state.carry.isEmpty());
+}
+
 TEST_F(SuColumns, CarriedPdfTextLeavesOutTheEmptyName) {
   g.printPdf = true;
   SuColumnState state;

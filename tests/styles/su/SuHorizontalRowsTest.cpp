@@ -3,6 +3,8 @@
 // advances 2 x 30 x 72 / 600 + 1 = 8 points; sibling gap 35 / 8 + 45 / 8 = 9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SuColumnPage.h"
 #include "vertical/SuHorizontalRows.h"
 
@@ -119,6 +121,46 @@ TEST_F(SuHorizontalRows, ACarriedRowDrawsRulesAnEmptyNameAndItsDetails) {
   state = {200, false, {}};
   rows.DrawMemberRow(in, state);
   EXPECT_EQ(rs.Calls(QStringLiteral("line")).size(), 2u);
+}
+
+// The older rows: the text in braces where the name column stands; the
+// text as a block where the details start, the rest of the band's lines
+// as a second block below it.
+TEST_F(SuHorizontalRows, OlderRowsSetTheirTextWhereTheRowStarts) {
+  CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
+  SuRowInput in;
+  in.text = QStringLiteral("德明");
+  in.name = QStringLiteral("德明");
+  in.generation = 2;
+  in.blockFirstGeneration = 1;
+  SuColumnState state{200, true, QStringLiteral("旧的")};
+  rows.DrawRedTextOld(in, state);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].flow, QStringLiteral("fixedFont"));
+  EXPECT_EQ(calls[0].text, QStringLiteral("{德明}"));
+  EXPECT_EQ(calls[0].x, 245) << "after a row ending at 200: 200 + 40 + 5";
+  EXPECT_EQ(state.cursor, 205);
+  EXPECT_FALSE(state.overflow);
+
+  // A text too long for the band's lines goes on below them, every glyph set once.
+  const QString longText = QString(1500, u'长');
+  in.text = longText;
+  state = {200, false, {}};
+  rows.DrawMemberTextBlockOld(in, state);
+  QString set;
+  QList<int> tops;
+  for (const RecordedCall& text : rs.Calls(QStringLiteral("text"))) {
+    set += text.text;
+    const int top = qRound(text.points.front().y());
+    if (!tops.contains(top)) tops << top;
+  }
+  EXPECT_EQ(set.size() + state.carry.size(), longText.size());
+  // Band 2's foot, in device units: the second block's lines stand below it.
+  const double bandFoot = (g.page.topMargin - 71 + 2 * g.SimpleFrameBandStep()) * 600.0 / 72;
+  EXPECT_TRUE(std::any_of(tops.begin(), tops.end(), [bandFoot](int top) { return top > bandFoot; }))
+      << "the rest goes on below the band";
+  EXPECT_TRUE(calls.size() == 1u) << "no name column";
+  EXPECT_GT(state.cursor, 280);
 }
 
 }  // namespace

@@ -23,6 +23,23 @@ TEST(SuNameWrap, BreaksAfterTwelveOrTenBytesOfTheName) {
     EXPECT_EQ(WrapLongName(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.what;
 }
 
+TEST(SuNameWrap, TheOlderWrapBreaksAWholeTextAfterNineOrEightBytes) {
+  const struct {
+    const char* what;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"three characters stay whole", "欧阳文", "欧阳文"},
+      {"seven characters: a break after every three", "一二三四五六七", "一二三T四五六T七"},
+      {"six characters: no break after the last piece", "一二三四五六", "一二三T四五六"},
+      {"Latin letters: a break after eight", "abcdefghijk", "abcdefghTijk"},
+      {"two letters then characters: a break where the count lands on eight", "ab一二三四", "ab一二T三四"},
+      {"a letter then characters: past nine unbroken", "a一二三四", "a一二三四"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WrapLongTextOld(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.what;
+}
+
 // However long, every character of a name is kept and broken every four.
 TEST(SuNameWrap, NamesOfAnyLengthAreWrappedWhole) {
   const QString name = QString(u'甲').repeated(400);

@@ -37,6 +37,25 @@ TEST(SuMemberPageRef, TopBandGivesTheClosingPageBottomBandTheHeadingPage) {
   EXPECT_EQ(LookupMemberPageRef(lists, QStringLiteral("德明"), 6, 6, 1), std::nullopt) << "a new layout pass";
 }
 
+// The older lookup: one recorded page answers, and it answers both bands.
+TEST(SuMemberPageRef, OlderLookupTakesTheFirstPageOfOneOrMore) {
+  SuMemberPageLists lists;
+  lists.Add(QStringLiteral("德明"), 8);
+  lists.Add(QStringLiteral("德明"), 15);
+  lists.Add(QStringLiteral("德昌"), 9);
+  const RefCase cases[] = {
+      {"top band", "德明", 6, 6, 8},
+      {"bottom band: still the first page", "德明", 2, 6, 8},
+      {"only one page recorded", "德昌", 6, 6, 9},
+      {"third band", "德明", 4, 6, std::nullopt},
+      {"the genealogy's first generation", "德明", 1, 1, std::nullopt},
+      {"no page recorded", "无此人", 2, 6, std::nullopt},
+  };
+  for (const RefCase& c : cases)
+    EXPECT_EQ(LookupMemberPageRefOld(lists, QString::fromUtf8(c.member), c.blockFirst, c.generation, 1), c.expected)
+        << c.what;
+}
+
 TEST(SuPageMapRef, ParentInTheTopBandFirstChildElsewhereLastRecordingWins) {
   MiniGenealogy g;
   g.Add(QStringLiteral("文华"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");

@@ -49,6 +49,30 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
   }
 }
 
+// 苏式普通 by its older driver: its sheets in the older plain frames; the
+// frames alone by their names, the continuation with its band rules.
+TEST_F(DriverHouseBook, ThePlainStylesOlderDriverPrintsOnTheOlderFrames) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德昌", "男"}).exitCode, 0);
+  const ProcessOutput older = Driver({"house-book", "陈氏", Out(), "--plain-old", "CHECK_RADIO=2"});
+  ASSERT_EQ(older.exitCode, 0) << older.out.toStdString();
+  EXPECT_TRUE(older.out.contains(QStringLiteral("|DrawPlainPageFrameOld|"))) << older.out.toStdString();
+  const ProcessOutput live = Driver({"house-book", "陈氏", Out(), "CHECK_RADIO=2"});
+  ASSERT_EQ(live.exitCode, 0) << live.out.toStdString();
+  EXPECT_FALSE(live.out.contains(QStringLiteral("Old"))) << live.out.toStdString();
+
+  const auto lines = [this](const char* frame) {
+    const ProcessOutput out = Driver({"house-frame", "陈氏", frame});
+    EXPECT_EQ(out.exitCode, 0) << frame << out.out.toStdString();
+    return out.Lines();
+  };
+  const auto rules = [](const QStringList& out) { return out.filter(QRegularExpression("^line\\|")).size(); };
+  EXPECT_EQ(rules(lines("DrawPlainPageFrameOld3")), rules(lines("DrawPlainPageFrame3")) + 10);
+  EXPECT_EQ(rules(lines("DrawPlainPageFrameOld2")), rules(lines("DrawPlainPageFrame2")) + 10);
+  const QString opening = lines("DrawPlainPageFrame").filter("headerWidth=").value(0);
+  const QString olderOpening = lines("DrawPlainPageFrameOld").filter("headerWidth=").value(0);
+  EXPECT_EQ(olderOpening.section(u'=', 1).toInt() * 2, opening.section(u'=', 1).toInt()) << olderOpening.toStdString();
+}
+
 // 连续打印 with nothing selected (no --branch) lays out the whole genealogy
 // from its root: the same member columns, at the same places, as the branch
 // print of the genealogy's own item.

@@ -3,6 +3,8 @@
 // 520..560, fish tail at 300, hall name at 150.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "HouseFrameFixture.h"
 #include "styles/sujp/HouseFrames.h"
 
@@ -127,6 +129,88 @@ TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
   v.bookNameWordDiffer = 100;
   EXPECT_EQ(HousePlainFrame3(v).Get<FrameText>(FrameElementName("book title"))->step, 100);
   EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->h, 70);
+}
+
+// The older plain frames: band rules across the member area (k = 1 to 5 at
+// T - 8 + k x (B - T + 2) / 5: 212, 332 ... 692), the opening sheet with
+// two strips, the branch alone and converted, its boxes 5S - 2 inside.
+TEST(HousePlainFrames, OlderFramesRuleTheBandsAndOpenWithTheBranchAlone) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.lineageText = "世系";
+  v.branchName = "长房";
+  v.convert = [](const QString& s) { return QStringLiteral("〈") + s + QStringLiteral("〉"); };
+  const struct {
+    const char* what;
+    PageFrame frame;
+    int bandRuleEnd;  // 0: no band rules
+  } cases[] = {
+      {"opening", HousePlainFrameOld(v, 1), 1050 - 120 + 4},
+      {"opening, PDF", HousePlainFrameOldPdf(v, 1), 1050 - 120 + 4},
+      {"block", HousePlainFrameOld2(v, 6), 1050 - 60 + 4},
+      {"block, PDF", HousePlainFrameOld2Pdf(v, 6), 1050 - 60 + 4},
+      {"continuation", HousePlainFrameOld3(v), 1050 - 8},
+      {"continuation, PDF", HousePlainFrameOld3Pdf(v), 1050 - 8},
+      {"live opening", HousePlainFrame(v, 1), 0},
+      {"live continuation", HousePlainFrame3(v), 0},
+  };
+  for (const auto& c : cases) {
+    const FrameLine* first = c.frame.Get<FrameLine>(FrameElementName("band rule right 1"));
+    if (c.bandRuleEnd == 0) {
+      EXPECT_EQ(first, nullptr) << c.what;
+      continue;
+    }
+    ASSERT_NE(first, nullptr) << c.what;
+    EXPECT_EQ(first->from.y, 212) << c.what;
+    EXPECT_EQ(first->from.x, 560) << c.what;
+    EXPECT_EQ(first->to.x, c.bandRuleEnd) << c.what;
+    EXPECT_EQ(c.frame.Get<FrameLine>(FrameElementName("band rule left 5"))->from.y, 692) << c.what;
+    EXPECT_EQ(c.frame.Get<FrameLine>(FrameElementName("band rule left 5"))->to.x, 520) << c.what;
+  }
+  const PageFrame opening = HousePlainFrameOld(v, 1);
+  QList<int> strips;
+  for (const FrameElement& e : opening.Elements())
+    if (e.name.Text() == "strip rule") strips << std::get<FrameLine>(e.shape).from.x;
+  EXPECT_EQ(strips, QList<int>({1050 - 60 - 8, 1050 - 120 + 4}));
+  EXPECT_EQ(opening.Get<FrameLine>(FrameElementName("top strip right"))->to.x, 1050 - 60 - 8);
+  const FrameText* branch = opening.Get<FrameText>(FrameElementName("branch name"));
+  ASSERT_NE(branch, nullptr);
+  EXPECT_EQ(std::tuple(branch->x, branch->y, branch->text), std::tuple(1050 - 60 - 2, 100 - 58, QStringLiteral("〈长房〉")));
+  EXPECT_FALSE(opening.Has(FrameElementName("lineage column")));
+  EXPECT_EQ(opening.Get<FrameBox>(FrameElementName("label box fill 1"))->rect.left, 1050 - 100 - 2);
+  EXPECT_EQ(PlainLabels(opening).first(), "第一世");
+  // Its PDF form sets the fold text as the PDF frames do, the fish tail as on paper.
+  const PageFrame pdf = HousePlainFrameOldPdf(v, 1);
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("fold text"))->y, 490);
+  EXPECT_EQ(pdf.Get<FrameFill>(FrameElementName("lower fish tail"))->points.at(2).y, 336);
+  EXPECT_EQ(pdf.Get<FrameLine>(FrameElementName("lower fish tail stroke 2"))->from.y, 333);
+  // The later sheets are the live ones with the band rules.
+  EXPECT_EQ(HousePlainFrameOld2(v, 6).Elements().size(), HousePlainFrame2(v, 6).Elements().size() + 10);
+  EXPECT_EQ(HousePlainFrameOld3Pdf(v).Elements().size(), HousePlainFrame3Pdf(v).Elements().size() + 10);
+}
+
+TEST(HousePlainFrames, TheOlderDriverChoosesTheOlderFramesAndTheirWidths) {
+  HouseFrameValues v = HouseFixtureValues();
+  v.styleChoice = 2;
+  v.olderPlainFrames = true;
+  const struct {
+    HouseSheetRole role;
+    bool pdf;
+    const char* name;
+    int headerWidth;
+  } cases[] = {
+      {HouseSheetRole::FirstOfRun, false, "DrawPlainPageFrameOld", 60},
+      {HouseSheetRole::FirstOfRun, true, "DrawPlainPageFrameOldPdf", 60},
+      {HouseSheetRole::Generation, false, "DrawPlainPageFrameOld2", 60},
+      {HouseSheetRole::Generation, true, "DrawPlainPageFrameOld2Pdf", 60},
+      {HouseSheetRole::Continuation, false, "DrawPlainPageFrameOld3", -1},
+      {HouseSheetRole::Continuation, true, "DrawPlainPageFrameOld3Pdf", -1},
+  };
+  for (const auto& c : cases) {
+    v.pdf = c.pdf;
+    const HouseFrameKind kind = HouseFrameKindOf(v, c.role);
+    EXPECT_EQ(HouseFrameName(kind), QString::fromUtf8(c.name));
+    EXPECT_EQ(HouseHeaderWidth(kind, v), c.headerWidth) << c.name;
+  }
 }
 
 }  // namespace

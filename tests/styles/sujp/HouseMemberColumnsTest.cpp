@@ -6,6 +6,8 @@
 //   portraits at 600 dpi: height (30 / 10) x 20 x 600 / 72 = 500, width 375, slot 375 x 72 / 600 + 5 = 50
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QImage>
 #include <vector>
 
@@ -72,6 +74,7 @@ class HouseMemberColumns : public ::testing::Test {
     f.foldName = recorder("name");
     f.foldBoxed = recorder("boxed");
     f.foldBoxed2 = recorder("boxed2");
+    f.foldMetrics = recorder("metrics");
     return f;
   }
 
@@ -232,6 +235,32 @@ TEST_F(HouseMemberColumns, ACarriedTextIsOneFlowWithItsLongNameBroken) {
   EXPECT_EQ(calls[0].flow, QStringLiteral("boxed"));
   EXPECT_EQ(calls[0].x, 811);
   EXPECT_EQ(calls[0].text, QStringLiteral("[爱新觉罗T弘历]T生于1711"));
+}
+
+// The older column: the whole text in one flow, its long name broken, from
+// the right limit - 5 (or 10 left of the last column) at the live column's
+// top, stopping at the live body's limit; the flow's code comes back.
+TEST_F(HouseMemberColumns, TheOlderColumnSetsTheWholeTextInOneFlow) {
+  const struct {
+    int cursor;
+    const char* rest;
+    int x;
+    int code;
+  } cases[] = {{0, "", 816, 0}, {700, "", 690, 0}, {0, "余下", 816, 2}};
+  for (const auto& c : cases) {
+    calls.clear();
+    SuColumnState state{c.cursor, false, {}};
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, Flows(QString::fromUtf8(c.rest)));
+    columns.DrawFoldedMemberTextOld({QStringLiteral("[爱新觉罗弘历]T生于1711"), 2, 1, true, QStringLiteral("爱新觉罗弘历")},
+                                    state);
+    ASSERT_EQ(calls.size(), 1u) << c.cursor;
+    EXPECT_EQ(std::tuple(calls[0].flow, calls[0].x, calls[0].y, calls[0].limit, calls[0].text),
+              std::tuple(QStringLiteral("metrics"), c.x, 278, 45, QStringLiteral("[爱新觉罗T弘历]T生于1711")))
+        << c.cursor;
+    EXPECT_EQ(state.cursor, c.x - 40) << c.cursor;
+    EXPECT_EQ(state.overflowCode, c.code) << c.cursor;
+    EXPECT_EQ(state.carry, QString::fromUtf8(c.rest)) << c.cursor;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST_F(DriverHouseText, PrintsTheComposedTextOfEachForm) {
   }
 }
 
+// The book's children count: the compact numeral, empty for none.
+TEST_F(DriverHouseText, CountsTheChildrenTheDatabaseHolds) {
+  for (const auto& [member, expected] : {std::pair{"文华", "children=二\n"}, {"德明", "children=\n"}}) {
+    const ProcessOutput out = Driver({"house-text", "陈氏", member, "--children"});
+    ASSERT_EQ(out.exitCode, 0) << member;
+    EXPECT_EQ(out.out, QString::fromUtf8(expected)) << member;
+  }
+}
+
 TEST_F(DriverHouseText, RefusesWhatItCannotCompose) {
   EXPECT_EQ(Driver({"house-text", "陈氏", "无此人"}).exitCode, 1);
   EXPECT_EQ(Driver({"house-text", "无此谱", "德明"}).exitCode, 1);

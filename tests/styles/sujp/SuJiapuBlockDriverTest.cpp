@@ -123,14 +123,14 @@ class SuJiapuBlockDrivers : public ::testing::Test {
     settings.highestGeneration = 12;
     settings.LoadForm();
   }
-  SuJiapuRunResult Run(int mode, int style = kSjStyleData) {
+  SuJiapuRunResult Run(int mode, int style = kSjStyleData, bool olderPlain = false) {
     settings.mode = mode;
     settings.styleChoice = style;
     CSuJiapuBookRun runs(rs.surface, family.tree);
     runs.printerOpen = true;
     rs.Clear();
     messages.clear();
-    return runs.Run(SuJiapuRunKind::PrintContinuous, settings, SuJiapuBookDrivers());
+    return runs.Run(SuJiapuRunKind::PrintContinuous, settings, SuJiapuBookDrivers(olderPlain));
   }
   static int ColumnOf(const SuJiapuRunResult& r, const char* name) {
     for (const auto& c : r.columns)
@@ -203,6 +203,30 @@ TEST_F(SuJiapuBlockDrivers, PlainBlocksEachTakeTheirOwnSheets) {
   EXPECT_EQ(ColumnOf(r, "一世丙"), 0);
   EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 3u);
   EXPECT_EQ(rs.Calls(QStringLiteral("end-page")).size(), 3u);
+}
+
+// 苏式普通's older driver lays the blocks out as the live one, on the older
+// frames, and records no index page for anyone.
+TEST_F(SuJiapuBlockDrivers, TheOlderPlainDriverTakesTheOlderFramesAndRecordsNoPages) {
+  family.tree.Config().m_nPrintPage = 1;
+  const SuJiapuRunResult live = Run(0, kSjStylePlain);
+  const SuJiapuRunResult older = Run(0, kSjStylePlain, true);
+  ASSERT_TRUE(older.printed);
+  EXPECT_EQ(FramesOf(older),
+            QStringList({"1|DrawPlainPageFrameOld", "2|DrawPlainPageFrameOld2", "3|DrawPlainPageFrameOld2"}));
+  ASSERT_EQ(older.columns.size(), live.columns.size());
+  for (size_t i = 0; i < live.columns.size(); ++i)
+    EXPECT_EQ(older.columns[i].name, live.columns[i].name) << i;
+  EXPECT_EQ(ColumnOf(older, "一世丙"), 0);
+  const auto entries = [](const SuJiapuRunResult& r) {
+    size_t n = 0;
+    if (r.pageRecords)
+      for (const auto& [generation, map] : r.pageRecords->m_pageMap) n += map.size();
+    return n;
+  };
+  EXPECT_GT(entries(live), 0u);
+  EXPECT_EQ(entries(older), 0u);
+  EXPECT_TRUE(older.crossRefs.empty());
 }
 
 }  // namespace
