@@ -123,9 +123,9 @@ class CBookText {
   // the last layout pass in a link "<※7>" (the children-register styles;
   // the horizontal ones pad the page to four digits, "<※0007>"). Each
   // composing call says which; nothing remembers it for the next print.
-  // RecordedPage links only a child whose page is recorded: no "<※0>" that
-  // leads nowhere.
-  enum class ChildrenLinks { None, Page, PaddedPage, RecordedPage };
+  // RecordedPage and RecordedPaddedPage link only a child whose page is
+  // recorded: no "<※0>" that leads nowhere.
+  enum class ChildrenLinks { None, Page, PaddedPage, RecordedPage, RecordedPaddedPage };
   // The sentence about the children of one marriage: the member's children in
   // the tree whose other parent (mother of a man's child, father of a
   // woman's) is `spouse`. With links, the linked form below. With
@@ -137,7 +137,7 @@ class CBookText {
   // With the fixed words 子 / 女 and each child's page link; the second form
   // without the mark before the count.
   QString ComposeChildrenTextLinked(const QString& member, const QString& spouse,
-                                    ChildrenLinks links) const;
+                                    ChildrenLinks links, bool soleMarriage = false) const;
   QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                      ChildrenLinks links) const;
   // The children sentence of the Word biographies: the configured count words

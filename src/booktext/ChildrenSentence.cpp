@@ -35,7 +35,8 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
                                                   : TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
     if (links != ChildrenLinks::None) {
       const int page = GetMemberPage(QString(), childName);
-      if (page != 0 || links != ChildrenLinks::RecordedPage)
+      const bool recordedOnly = links == ChildrenLinks::RecordedPage || links == ChildrenLinks::RecordedPaddedPage;
+      if (page != 0 || !recordedOnly)
         written += QStringLiteral("<※") + FormatPageLink(page, links) + u'>';
     }
     if (c->sex == tree_.m_strMale) {
@@ -55,7 +56,7 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
 
 QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse, ChildrenLinks links,
                                        bool soleMarriage) const {
-  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links);
+  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links, soleMarriage);
   const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
@@ -97,8 +98,8 @@ QString LinkedChildrenText(const CBookText& book, const PrintConfig& config, con
 }  // namespace
 
 QString CBookText::ComposeChildrenTextLinked(const QString& member, const QString& spouse,
-                                             ChildrenLinks links) const {
-  const auto children = GatherMarriageChildren(member, spouse, links);
+                                             ChildrenLinks links, bool soleMarriage) const {
+  const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   return children ? LinkedChildrenText(*this, config_, *children, config_.m_strSonsBeforeMark) : QString();
 }
 

@@ -55,11 +55,14 @@ void A3SuLineageRun::RecordPages(BookPageRecords& pages) const {
   if (!recorder_->On()) return;
   CPageMaps maps(pages, tree_);
   // One index entry a member: the last generation of a block heads the next
-  // block again, and he keeps the page of his first column.
+  // block again, and he keeps the page of his first column. The records
+  // count a page a half sheet; the book's folds and marks number the
+  // sheet, and so does the index.
   for (const auto& [member, records] : records_)
     for (const struInfo_print& r : records)
       if (r.name_status == QStringLiteral("1")) {
-        maps.RecordMemberPage(member, r.page.toInt());
+        const int sheet = (r.page.toInt() - startPage_ + 2) / 2;
+        maps.RecordMemberPage(member, startPage_ + sheet - 1);
         break;
       }
 }

@@ -357,8 +357,16 @@ QString OuColumnLayout::SpouseTitle(const Spouse& spouse, bool bySex) const {
                             : OuHusbandTitle(run_.tree, spouse.index);
 }
 
+QString OuColumnLayout::SpouseParagraph(const Spouse& spouse) const {
+  // The register styles link each child to the page its pass recorded.
+  const bool paged = columns_.style == 9 || columns_.style == 10;
+  return CMarriageComposer(run_.tree, run_.config, &pages_)
+      .ComposeOuParagraph(spouse.member, spouse.name, false,
+                          paged ? CBookText::ChildrenLinks::RecordedPage : CBookText::ChildrenLinks::None);
+}
+
 bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, bool sideBySide) {
-  const QString text = CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(spouse.member, spouse.name);
+  const QString text = SpouseParagraph(spouse);
   const QString title = SpouseTitle(spouse, true);
   Column column;
   column.rangeBreaks = !sideBySide;
@@ -387,7 +395,7 @@ bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, boo
 }
 
 bool OuColumnLayout::LaySpouseWithPortrait(const Spouse& spouse, int& x, int generation) {
-  const QString text = CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(spouse.member, spouse.name);
+  const QString text = SpouseParagraph(spouse);
   const QString title = SpouseTitle(spouse, false);
   const QString key = spouse.member + spouse.name;
   const OuLayoutValues& v = columns_.values;

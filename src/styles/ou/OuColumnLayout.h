@@ -80,6 +80,8 @@ class OuColumnLayout {
   void RecordPage(const QString& name, bool firstPageOnly);
   void NoteMember(const QString& name, const OuColumnSlot& slot);
   bool LaySpouses(const PrintRecordMap::Records& records, size_t index, int& x, int generation, bool sideBySide);
+  // The spouse's paragraph, with the children's page links in the register styles.
+  QString SpouseParagraph(const Spouse& spouse) const;
   bool LaySpouse(const Spouse& spouse, int& x, int generation, bool sideBySide);
   bool LaySpouseWithPortrait(const Spouse& spouse, int& x, int generation);
   // The title over a spouse column.
