@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <set>
 #include <optional>
 
 class GenealogyData;
@@ -20,6 +21,11 @@ class CBookText {
       : tree_(tree), config_(config), pages_(pages) {}
   // The configuration is held by reference: a temporary would not outlive it.
   CBookText(const GenealogyData&, PrintConfig&&, const BookPageRecords* = nullptr) = delete;
+  // The members a layout pass will place but has not recorded yet: the
+  // recorded-page links give each of them a link to page 0 meanwhile, as
+  // wide as the one its print sets, so that the pass lays its pages out as
+  // the print will.
+  void SetLinkStandIns(const std::set<QString>* members) { standIns_ = members; }
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page
@@ -156,6 +162,8 @@ class CBookText {
   // "%d", or at least four digits in the padded-link mode.
   static QString FormatPageLink(int page, ChildrenLinks links);
   static QString FormatPageLinkPadded(int page);
+  // The highest first page recorded (1 when none): a stand-in link's page.
+  int LastRecordedPage() const;
 
   // ---- Marriages text ----
   // The member's marriages from the spouse records; the spouse blocks of the
@@ -215,4 +223,5 @@ class CBookText {
   const GenealogyData& tree_;
   const PrintConfig& config_;
   const BookPageRecords* pages_;
+  const std::set<QString>* standIns_ = nullptr;
 };

@@ -76,6 +76,8 @@ class CMarriageComposer {
       : tree_(tree), config_(config), words_(tree, config, pages) {}
   // The configuration is held by reference: a temporary would not outlive it.
   CMarriageComposer(const GenealogyData&, PrintConfig&&, const BookPageRecords* = nullptr) = delete;
+  // CBookText::SetLinkStandIns for the children sentences.
+  void SetLinkStandIns(const std::set<QString>* members) { words_.SetLinkStandIns(members); }
 
   QString Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                   const MarriageStyle& style) const;

@@ -157,12 +157,17 @@ QString SpouseRowsText(const OuTableContext& c, const OuTableRow& row, bool seco
   if (row.spouse.isEmpty()) {
     text = c.biographies.ComposeBiographyTable(row.member);
     if (SpouseTextOf(c, row).isEmpty() && config.m_strWifeList == u"1") {
-      if (config.m_strSon == u"1")
-        text += CBookText(c.run.tree, config, &c.pages).ComposeChildrenText2(row.member, QString(), links);
+      if (config.m_strSon == u"1") {
+        CBookText words(c.run.tree, config, &c.pages);
+        words.SetLinkStandIns(c.biographies.LinkStandIns());
+        text += words.ComposeChildrenText2(row.member, QString(), links);
+      }
       CBookText::CloseSentence(text);
     }
   } else {
-    text = CMarriageComposer(c.run.tree, config, &c.pages).ComposeOuParagraph(row.member, row.spouse, secondSequencer, links);
+    CMarriageComposer marriages(c.run.tree, config, &c.pages);
+    marriages.SetLinkStandIns(c.biographies.LinkStandIns());
+    text = marriages.ComposeOuParagraph(row.member, row.spouse, secondSequencer, links);
   }
   return text + u'T';
 }
