@@ -24,9 +24,6 @@ A3SuLineageRun::A3SuLineageRun(const GenealogyData& tree, const A3SuOutputSettin
   CPrintRecorder::Setup setup;
   setup.on = Chosen(settings) && !typesetPass && tree.Config().m_nPrintPage == 1;
   setup.startPage = v.startPageNumber;
-  // Left of the fold band's right edge, as the frame draws it, a piece
-  // stands on the left page.
-  setup.foldRight = frameValues_.base.sheet.SheetFold().Right();
   setup.frontDate = settings.form.Text(kA3SuFrontDate);
   setup.hallName = settings.form.Text(kA3SuHallName);
   recorder_ = std::make_unique<CPrintRecorder>(records, tree, tree.Config(), setup);
@@ -55,14 +52,11 @@ void A3SuLineageRun::RecordPages(BookPageRecords& pages) const {
   if (!recorder_->On()) return;
   CPageMaps maps(pages, tree_);
   // One index entry a member: the last generation of a block heads the next
-  // block again, and he keeps the page of his first column. The records
-  // count a page a half sheet; the book's folds and marks number the
-  // sheet, and so does the index.
+  // block again, and he keeps the page of his first column.
   for (const auto& [member, records] : records_)
     for (const struInfo_print& r : records)
       if (r.name_status == QStringLiteral("1")) {
-        const int sheet = (r.page.toInt() - startPage_ + 2) / 2;
-        maps.RecordMemberPage(member, startPage_ + sheet - 1);
+        maps.RecordMemberPage(member, r.page.toInt());
         break;
       }
 }

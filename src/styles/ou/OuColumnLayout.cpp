@@ -105,6 +105,14 @@ bool OuColumnLayout::Break(const Column& column, OuColumnSlot& slot, int generat
 
 bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
   OuColumnSlot slot{x, run_.FrontPage(), false, {}};
+  // The column before filled its page: the page turns now that a column
+  // comes to stand on the next, so the run's last column leaves no empty
+  // page behind it.
+  if (fullPageDue_) {
+    fullPageDue_ = false;
+    // Unless the driver has turned it since (a page a generation).
+    if (run_.sequence.PageIndex() == fullPage_ && !Break(column, slot, generation)) return false;
+  }
   if (column.portraitLimit && slot.x > 0 && slot.x <= *column.portraitLimit && !Break(column, slot, generation))
     return false;
   int xStart = slot.x;
@@ -138,7 +146,8 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     // A text carried over pages ends with the page-full test of one that
     // fitted: the next column would start left of the frame.
     if (column.breakWhenFull && slot.x - column.continuationShift <= columns_.PageFullThreshold(slot.front)) {
-      if (!Break(column, slot, generation)) return false;
+      fullPageDue_ = true;
+      fullPage_ = run_.sequence.PageIndex();
     } else {
       DrawRule(column.continuationRule, slot.x);
       slot.x -= column.continuationShift;
@@ -147,7 +156,10 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     column.heading(xStart, slot.front);
     if (slot.x <= columns_.PageFullThreshold(slot.front)) {
       // A full page gets no rule: the next column starts the next page.
-      if (column.breakWhenFull && !Break(column, slot, generation)) return false;
+      if (column.breakWhenFull) {
+        fullPageDue_ = true;
+        fullPage_ = run_.sequence.PageIndex();
+      }
     } else {
       if (column.endMinimum) slot.x = std::min(slot.x, column.endMinimum(xStart, slot.front));
       DrawRule(column.endRule, slot.x);

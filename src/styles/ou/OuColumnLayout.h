@@ -67,6 +67,10 @@ class OuColumnLayout {
   int Style() const;
 
  private:
+  // A column filled its page (fullPage_, by the sequence's page index): the
+  // next column turns it first.
+  bool fullPageDue_ = false;
+  int fullPage_ = 0;
   struct Column;
   struct Spouse;
   enum class Rule { A, B, C, D, E };
