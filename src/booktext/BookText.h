@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <set>
 #include <optional>
 
 class GenealogyData;
@@ -20,6 +21,11 @@ class CBookText {
       : tree_(tree), config_(config), pages_(pages) {}
   // The configuration is held by reference: a temporary would not outlive it.
   CBookText(const GenealogyData&, PrintConfig&&, const BookPageRecords* = nullptr) = delete;
+  // The members a layout pass will place but has not recorded yet: the
+  // recorded-page links give each of them a link to page 0 meanwhile, as
+  // wide as the one its print sets, so that the pass lays its pages out as
+  // the print will.
+  void SetLinkStandIns(const std::set<QString>* members) { standIns_ = members; }
 
   // ---- Numerals ----
   // n in decimal; Chinese digits (〇 for 0, the sign dropped) unless the page
@@ -123,9 +129,9 @@ class CBookText {
   // the last layout pass in a link "<※7>" (the children-register styles;
   // the horizontal ones pad the page to four digits, "<※0007>"). Each
   // composing call says which; nothing remembers it for the next print.
-  // RecordedPage links only a child whose page is recorded: no "<※0>" that
-  // leads nowhere.
-  enum class ChildrenLinks { None, Page, PaddedPage, RecordedPage };
+  // RecordedPage and RecordedPaddedPage link only a child whose page is
+  // recorded: no "<※0>" that leads nowhere.
+  enum class ChildrenLinks { None, Page, PaddedPage, RecordedPage, RecordedPaddedPage };
   // The sentence about the children of one marriage: the member's children in
   // the tree whose other parent (mother of a man's child, father of a
   // woman's) is `spouse`. With links, the linked form below. With
@@ -137,7 +143,7 @@ class CBookText {
   // With the fixed words 子 / 女 and each child's page link; the second form
   // without the mark before the count.
   QString ComposeChildrenTextLinked(const QString& member, const QString& spouse,
-                                    ChildrenLinks links) const;
+                                    ChildrenLinks links, bool soleMarriage = false) const;
   QString ComposeChildrenTextLinked2(const QString& member, const QString& spouse,
                                      ChildrenLinks links) const;
   // The children sentence of the Word biographies: the configured count words
@@ -156,6 +162,8 @@ class CBookText {
   // "%d", or at least four digits in the padded-link mode.
   static QString FormatPageLink(int page, ChildrenLinks links);
   static QString FormatPageLinkPadded(int page);
+  // The highest first page recorded (1 when none): a stand-in link's page.
+  int LastRecordedPage() const;
 
   // ---- Marriages text ----
   // The member's marriages from the spouse records; the spouse blocks of the
@@ -215,4 +223,5 @@ class CBookText {
   const GenealogyData& tree_;
   const PrintConfig& config_;
   const BookPageRecords* pages_;
+  const std::set<QString>* standIns_ = nullptr;
 };

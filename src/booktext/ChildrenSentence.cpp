@@ -1,7 +1,10 @@
 // The sentence about the children of one marriage (生二子：甲、乙；生一女：丙；),
 // plain or with each child's page of the last layout pass.
 #include "booktext/BookText.h"
+
+#include <algorithm>
 #include "booktext/TextPieces.h"
+#include "store/BookPageRecords.h"
 #include "platform/MarkupData.h"
 #include "store/GenealogyData.h"
 
@@ -34,9 +37,14 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
     QString written = EscapeMarkupData(counted ? childName
                                                   : TrimmedRight(tree_.GetPrintName(TrimmedRight(childName))));
     if (links != ChildrenLinks::None) {
-      const int page = GetMemberPage(QString(), childName);
-      if (page != 0 || links != ChildrenLinks::RecordedPage)
-        written += QStringLiteral("<※") + FormatPageLink(page, links) + u'>';
+      int page = GetMemberPage(QString(), childName);
+      const bool recordedOnly = links == ChildrenLinks::RecordedPage || links == ChildrenLinks::RecordedPaddedPage;
+      // A child the pass will place later stands in with the page it has
+      // reached: his own comes after it and has, but at a power of ten, as
+      // many digits.
+      const bool standIn = page == 0 && standIns_ && standIns_->count(childName);
+      if (standIn) page = LastRecordedPage();
+      if (page != 0 || !recordedOnly || standIn) written += QStringLiteral("<※") + FormatPageLink(page, links) + u'>';
     }
     if (c->sex == tree_.m_strMale) {
       ++children.sons;
@@ -53,9 +61,17 @@ std::optional<CBookText::MarriageChildren> CBookText::GatherMarriageChildren(
   return children;
 }
 
+int CBookText::LastRecordedPage() const {
+  int last = 1;
+  if (pages_)
+    for (const auto& [generation, members] : pages_->m_pageByName)
+      for (const auto& [member, page] : members) last = std::max(last, page);
+  return last;
+}
+
 QString CBookText::ComposeChildrenText(const QString& member, const QString& spouse, ChildrenLinks links,
                                        bool soleMarriage) const {
-  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links);
+  if (links != ChildrenLinks::None) return ComposeChildrenTextLinked(member, spouse, links, soleMarriage);
   const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   if (!children) return {};
   const auto& [sonCount, daughterCount, sons, daughters] = *children;
@@ -97,8 +113,8 @@ QString LinkedChildrenText(const CBookText& book, const PrintConfig& config, con
 }  // namespace
 
 QString CBookText::ComposeChildrenTextLinked(const QString& member, const QString& spouse,
-                                             ChildrenLinks links) const {
-  const auto children = GatherMarriageChildren(member, spouse, links);
+                                             ChildrenLinks links, bool soleMarriage) const {
+  const auto children = GatherMarriageChildren(member, spouse, links, soleMarriage);
   return children ? LinkedChildrenText(*this, config_, *children, config_.m_strSonsBeforeMark) : QString();
 }
 

@@ -102,7 +102,7 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
   // The other parent is the spouse as stored; a woman's child whose father
   // was never filled in belongs to her marriage when she has only one.
   if (config_.m_strSon == u"1")
-    p.son = words_.ComposeChildrenText(memberName, s.name, CBookText::ChildrenLinks::None, soleMarriage);
+    p.son = words_.ComposeChildrenText(memberName, s.name, style.childrenLinks, soleMarriage);
 
   if (t.m_printFields.empty())
     return father + p.mother + p.bename + p.name2 + p.weight + p.bdate + p.date2 + p.ad + p.ad2 + p.guan +
@@ -241,12 +241,13 @@ QString CMarriageComposer::ComposeSpouseBlock(const QString& memberName, const Q
 }
 
 QString CMarriageComposer::ComposeOuParagraph(const QString& memberName, const QString& spouseName,
-                                              bool secondSequencer) const {
+                                              bool secondSequencer, CBookText::ChildrenLinks links) const {
   const GenealogyData& t = tree_;
   const struInfo* member = t.FindMember(memberName);
   const bool man = member && member->sex == t.m_strMale;
   MarriageStyle style = MarriageStyle::Ou();
   style.secondSequencer = secondSequencer;
+  style.childrenLinks = links;
   // The paragraph's occupation stands without its word.
   style.occupationWord = false;
 
@@ -261,7 +262,7 @@ QString CMarriageComposer::ComposeOuParagraph(const QString& memberName, const Q
       text += Particulars(memberName, s, sole, style, false);
     }
   }
-  if (!matched && man && config_.m_strSon == u"1") text = words_.ComposeChildrenText(memberName, spouseName);
+  if (!matched && man && config_.m_strSon == u"1") text = words_.ComposeChildrenText(memberName, spouseName, links);
   if (config_.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
   CBookText::CloseSentence(text);
   return text;

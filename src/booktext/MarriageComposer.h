@@ -47,6 +47,9 @@ struct MarriageStyle {
   bool occupationWord = false;
   // The second field sequencer (ethnicity and contact of blanks left out).
   bool secondSequencer = false;
+  // How the children sentences write each child (the Ou registers link
+  // them to their pages).
+  CBookText::ChildrenLinks childrenLinks = CBookText::ChildrenLinks::None;
 
   static MarriageStyle Su();
   static MarriageStyle Su2();
@@ -68,10 +71,13 @@ struct MarriageStyle {
 // own (column books).
 class CMarriageComposer {
  public:
-  CMarriageComposer(const GenealogyData& tree, const PrintConfig& config)
-      : tree_(tree), config_(config), words_(tree, config) {}
+  // `pages`: the page records the children's page links read, if any.
+  CMarriageComposer(const GenealogyData& tree, const PrintConfig& config, const BookPageRecords* pages = nullptr)
+      : tree_(tree), config_(config), words_(tree, config, pages) {}
   // The configuration is held by reference: a temporary would not outlive it.
-  CMarriageComposer(const GenealogyData&, PrintConfig&&) = delete;
+  CMarriageComposer(const GenealogyData&, PrintConfig&&, const BookPageRecords* = nullptr) = delete;
+  // CBookText::SetLinkStandIns for the children sentences.
+  void SetLinkStandIns(const std::set<QString>* members) { words_.SetLinkStandIns(members); }
 
   QString Compose(const QString& memberName, const QString& memberSex, int inlineNames,
                   const MarriageStyle& style) const;
@@ -81,9 +87,10 @@ class CMarriageComposer {
                              bool flat) const;
   // The paragraph of the member's spouse records named `spouseName` (exactly),
   // without name block; a man's children sentence for that name when there is
-  // no such record. In the book's script when FAN is on.
-  QString ComposeOuParagraph(const QString& memberName, const QString& spouseName,
-                             bool secondSequencer = false) const;
+  // no such record. In the book's script when FAN is on. `links`: how the
+  // children sentence writes each child.
+  QString ComposeOuParagraph(const QString& memberName, const QString& spouseName, bool secondSequencer = false,
+                             CBookText::ChildrenLinks links = CBookText::ChildrenLinks::None) const;
 
   // The Ou books' spouse paragraphs by the names the books call them: the
   // spouse titles, each paragraph closed; the order words (配, 原配, 继配 ...),

@@ -195,10 +195,11 @@ QString ClosedSentence(QString text) {
 // member's text has no spouse to hang them on.
 QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const QString& member, const struInfo& r,
                         bool sons, bool spouseColumns, const MemberTextOptions& o, bool& dropSons) {
-  const CBookText words(t, config);
+  CBookText words(t, config, o.linkPages);
+  words.SetLinkStandIns(o.linkStandIns);
   // The children without a recorded other parent stand in for the spouses.
   auto childrenAlone = [&]() -> QString {
-    if (sons) return words.ComposeChildrenText2(member, QString());
+    if (sons) return words.ComposeChildrenText2(member, QString(), o.childrenLinks);
     dropSons = true;
     return {};
   };
@@ -207,13 +208,16 @@ QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const
   const bool table = o.form == Form::OuTable;
   // The table layouts set each spouse under a heading; the others write the
   // marriages inline, the typed spouse names when there are no records.
-  const MarriageStyle style =
+  MarriageStyle style =
       table ? (o.spouseOrderWords ? MarriageStyle::OuOrder() : MarriageStyle::Ou()) : MarriageStyle::Su();
-  const QString marriages = CMarriageComposer(t, config).Compose(member, r.sex, 1, style);
+  style.childrenLinks = o.childrenLinks;
+  CMarriageComposer marriagesComposer(t, config, o.linkPages);
+  marriagesComposer.SetLinkStandIns(o.linkStandIns);
+  const QString marriages = marriagesComposer.Compose(member, r.sex, 1, style);
   if (!marriages.isEmpty()) return !table && o.spousesApart && spouseColumns ? QString() : marriages;
   if (r.wife.isEmpty()) {
     if (table) return childrenAlone();
-    return sons ? words.ComposeChildrenText2(member, QString()) : QString();
+    return sons ? words.ComposeChildrenText2(member, QString(), o.childrenLinks) : QString();
   }
   // The inline marriages text has already written the typed names.
   if (!table) return {};
@@ -222,7 +226,7 @@ QString OuMarriagesText(const GenealogyData& t, const PrintConfig& config, const
   const QString spouse = EscapeMarkupData(t.StripSpouseListMarks(r.wife));
   const QString& endMark = config.m_strSpouseEndMark;
   if (r.sex == t.m_strMale) {
-    const QString children = sons ? words.ComposeChildrenText(member, r.wife) : QString();
+    const QString children = sons ? words.ComposeChildrenText(member, r.wife, o.childrenLinks) : QString();
     const QString mark = children.isEmpty() ? endMark : config.m_strSpouseNameMark;
     if (o.spouseOrderWords) return ClosedSentence(QStringLiteral("T婚配") + spouse + mark + children);
     return QStringLiteral("T[婚配") + spouse + u']' + mark + children;

@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+#include "booktext/BookText.h"
+
 class GenealogyData;
 struct PrintConfig;
 
@@ -67,6 +69,11 @@ struct MemberTextOptions {
   QString continuedFrom;
   // Brief: the page reference the caller recomposes a first-band member with.
   QString pageReference;
+  // How the children sentences write each child, and the page records the
+  // links read (the Ou registers link each child to his page).
+  CBookText::ChildrenLinks childrenLinks = CBookText::ChildrenLinks::None;
+  const BookPageRecords* linkPages = nullptr;
+  const std::set<QString>* linkStandIns = nullptr;  // CBookText::SetLinkStandIns
 
   // The text of a 欧式资料 data entry: its name has a column of its own and
   // its lineage stands in the heading; the spouse names run inline and the

@@ -96,17 +96,18 @@ void CPageMaps::TakeRunPages(const BookPageRecords& run, const QString& book) {
   for (const auto& [generation, entries] : run.m_pageMap)
     for (const auto& [key, entry] : entries)
       if (placed.insert(memberOf(entry)).second) taken.push_back(entry);
-  // This book's earlier entries of those members go; the others keep
+  // The index prints a name and a page, never which book it is of: a
+  // member keeps the page of the last print that placed him, whichever
+  // book it was. The earlier entries of those members go; the others keep
   // their order under fresh keys, so no series is left with a hole.
   for (auto generation = records_.m_pageMap.begin(); generation != records_.m_pageMap.end();) {
     auto& entries = generation->second;
-    const bool replaced = std::any_of(entries.begin(), entries.end(), [&](const auto& keyed) {
-      return keyed.second.book == book && placed.count(memberOf(keyed.second));
-    });
+    const bool replaced = std::any_of(entries.begin(), entries.end(),
+                                      [&](const auto& keyed) { return placed.count(memberOf(keyed.second)) > 0; });
     if (replaced) {
       std::vector<struPage> kept;
       for (const auto& [key, entry] : entries)
-        if (entry.book != book || !placed.count(memberOf(entry))) kept.push_back(entry);
+        if (!placed.count(memberOf(entry))) kept.push_back(entry);
       entries.clear();
       for (const struPage& entry : kept) PlaceGenerationEntry(entries, entry);
     }
@@ -157,7 +158,8 @@ int CBookText::GetMemberIndexPage(const QString& gene, const QString& member) co
 }
 
 QString CBookText::FormatPageLink(int page, ChildrenLinks links) {
-  return links == ChildrenLinks::PaddedPage ? FormatPageLinkPadded(page) : QString::number(page);
+  const bool padded = links == ChildrenLinks::PaddedPage || links == ChildrenLinks::RecordedPaddedPage;
+  return padded ? FormatPageLinkPadded(page) : QString::number(page);
 }
 
 QString CBookText::FormatPageLinkPadded(int page) {

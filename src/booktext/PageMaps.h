@@ -31,9 +31,9 @@ class CPageMaps {
 
   // Hands a run's working pages on to these records as the pages of `book`
   // (the style and layout that printed them): each member the run placed
-  // keeps one entry of that book, the first page the run put him on, in
-  // place of the one an earlier print of that book left; the entries of
-  // other books and of members the run did not place stay. The run's first
+  // keeps one entry, the first page the run put him on, in place of those
+  // earlier prints of any book left; the entries of members the run did
+  // not place stay. The run's first
   // pages and its index entries replace these when it recorded any.
   void TakeRunPages(const BookPageRecords& run, const QString& book);
 

@@ -21,10 +21,7 @@ QString PrintRecordText(const QString& placed) {
   return t;
 }
 
-int PrintRecordPage(int startPage, int counter, int x, int foldRight) {
-  const bool leftHalf = x != 0 && x < foldRight;
-  return startPage + 2 * counter - (leftHalf ? 1 : 2);
-}
+int PrintRecordPage(int startPage, int counter) { return startPage + counter - 1; }
 
 CPrintRecorder::CPrintRecorder(PrintSetMap& map, const GenealogyData& tree, const PrintConfig& config, Setup setup)
     : map_(map), tree_(tree), config_(config), setup_(std::move(setup)) {}
@@ -47,7 +44,7 @@ void CPrintRecorder::Add(const QString& member, const QString& placed, const Pri
   r.name = m->name;
   r.wife = m->wife;
   r.content = PrintRecordText(placed);
-  r.page = QString::number(PrintRecordPage(setup_.startPage, place.counter, place.x, setup_.foldRight));
+  r.page = QString::number(PrintRecordPage(setup_.startPage, place.counter));
   r.mark1 = std::exchange(scratch_.reference, QString());
   const int band = place.generation - place.blockStart;
   r.row = QString::number(((band % 5) + 5) % 5 + 1);

@@ -51,10 +51,10 @@ struct PrintConfig;
 // server's |《…》|, and a red run cut at the page end closed again.
 QString PrintRecordText(const QString& placed);
 
-// The book page of a piece drawn from `x` on sheet `counter` (from 1): the
-// left half's page when x is set and left of the fold's right edge
-// (`foldRight`), else the right half's. `startPage` is the first page.
-int PrintRecordPage(int startPage, int counter, int x, int foldRight);
+// The book page of a piece drawn on sheet `counter` (from 1): the sheet's
+// own number, as its fold, its 提 / 上見 marks and the page index give it,
+// whichever half the piece stands on. `startPage` is the first page.
+int PrintRecordPage(int startPage, int counter);
 
 // The texts the layout leaves for the next record it makes, each taken by
 // one record: the reference to the page a block continues from, the page a
@@ -85,7 +85,6 @@ class CPrintRecorder {
   struct Setup {
     bool on = false;
     int startPage = 1;
-    int foldRight = 0;
     QString frontDate;
     QString hallName;
   };

@@ -66,6 +66,9 @@ struct BookRunRecord {
   // The typeset pages as the run left them: emptied when a typeset pass
   // starts, filled when it ends whole; unset when the run left them.
   std::optional<BookTypesetPages> typeset;
+  // The same for the A4 Su tree book's layout pass (its small-five marks),
+  // kept apart so that neither book's pass takes the other's pages away.
+  std::optional<BookTypesetPages> suTypeset;
   // The run laid a Su book out as a brief lineage (modes 7 and 8): the page
   // index draws its brief-lineage frames from then on.
   bool briefLineageLayout = false;

@@ -6,6 +6,7 @@
 void BookRunsKept::Keep(const BookRunRecord& record) {
   if (record.pageRecords) pageRecords = *record.pageRecords;
   if (record.typeset) typeset = *record.typeset;
+  if (record.suTypeset) suTypeset = *record.suTypeset;
   if (record.briefLineageLayout) briefLineageLayout = true;
 }
 

@@ -8,13 +8,14 @@ class GenealogyData;
 
 // What the book runs of one open genealogy have left for the steps after
 // them: the page records the page index prints from (and may empty), the
-// pages the last typeset pass recorded, and whether a Su book was laid out
+// pages the last typeset pass of the A3 and of the A4 Su book recorded, and whether a Su book was laid out
 // as a brief lineage. The window (or any caller that runs books one after
 // another) keeps it beside the genealogy and hands it to every run as what
 // the runs before left.
 struct BookRunsKept {
   BookPageRecords pageRecords;
   BookTypesetPages typeset;
+  BookTypesetPages suTypeset;
   bool briefLineageLayout = false;
 
   // Takes what a run left in its record.

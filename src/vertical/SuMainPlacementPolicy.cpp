@@ -1,6 +1,8 @@
 // The placement policy of the main Su layouts: the member texts, the 承 / 提 /
 // 接 marks of the small-five layout and the brief lineage, and the page
 // records for the page-number index.
+#include <utility>
+
 #include "booktext/BlockWalkers.h"
 #include "booktext/BookText.h"
 #include "booktext/MemberTextComposer.h"
@@ -70,8 +72,9 @@ class MainTexts {
     std::optional<int> ref;
     auto findRef = [&] {
       if (s_.geometry.layoutPass) {
-        c_.run.memberPages.Add(name, c_.run.sequence.PageIndex());
-        ref = 0;
+        recordedLast_ = name;
+        ref = RecordMemberPageRef(c_.run.memberPages, name, c_.run.sequence.PageIndex(), bs, g, s_.runStartGeneration,
+                                  g < s_.runEndGeneration);
       } else {
         ref = LookupMemberPageRef(c_.run.memberPages, name, bs, g, s_.runStartGeneration);
       }
@@ -104,6 +107,17 @@ class MainTexts {
     }
     if (!s_.geometry.layoutPass) RecordPage(name, false);
     return text;
+  }
+
+  // A member whose mark a layout pass recorded: when nothing of his text
+  // after the name found room on the page (a text carried over before him
+  // filled his band), the mark stands at the head of the next page, and
+  // that is the page a reference to it must name.
+  void Drawn(const QString& name, const QString& text, const SuColumnState& column) const {
+    if (name != std::exchange(recordedLast_, QString()) || column.carry.isEmpty()) return;
+    const qsizetype nameEnd = text.indexOf(QStringLiteral("]T"));
+    if (nameEnd < 0 || text.mid(nameEnd + 2) != column.carry) return;
+    c_.run.memberPages.MoveLast(name, c_.run.sequence.PageIndex() + 1);
   }
 
   // The brief lineage of print modes 7 and 8: 承 at a block's first band and
@@ -144,6 +158,7 @@ class MainTexts {
  private:
   SuLayoutContext& c_;
   const SuLayoutSettings& s_;
+  mutable QString recordedLast_;  // the member whose page the layout pass recorded last
 };
 
 }  // namespace
@@ -169,6 +184,8 @@ SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context) {
     return p;
   }
   p.text = [texts](const QString& n, int bs, int& g) { return texts->Main(n, bs, g); };
+  if (s.layoutChoice == 3 && s.geometry.layoutPass)
+    p.drawn = [texts](const QString& n, const QString& text, const SuColumnState& column) { texts->Drawn(n, text, column); };
   p.draw = s.printMode == 6 ? &CSuColumns::DrawMemberColumnLineage : &CSuColumns::DrawMemberColumn;
   return p;
 }

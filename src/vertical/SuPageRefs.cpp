@@ -9,6 +9,11 @@ const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
   return found == pages_.end() ? nullptr : &found->second;
 }
 
+void SuMemberPageLists::MoveLast(const QString& member, int page) {
+  const auto found = pages_.find(member);
+  if (found != pages_.end() && !found->second.empty()) found->second.back() = page;
+}
+
 namespace {
 
 // A member's reference page from its recorded pages: the entry a band
@@ -37,6 +42,20 @@ std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QSt
 std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const QString& member,
                                           int blockFirstGeneration, int generation, int firstGeneration) {
   return RecordedPageRef(lists, member, blockFirstGeneration, generation, firstGeneration, 1, 0);
+}
+
+std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& member, int page,
+                                       int blockFirstGeneration, int generation, int firstGeneration,
+                                       bool headsALaterBlock) {
+  lists.Add(member, page);
+  if (generation == firstGeneration) return std::nullopt;
+  if (generation == blockFirstGeneration) {
+    const std::vector<int>* pages = lists.Find(member);
+    if (pages && pages->size() >= 2) return pages->front();
+    return std::nullopt;
+  }
+  if (generation == blockFirstGeneration + 4 && headsALaterBlock) return page;
+  return std::nullopt;
 }
 
 std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,

@@ -17,6 +17,8 @@ class SuMemberPageLists {
   void Clear() { pages_.clear(); }
   bool Empty() const { return pages_.empty(); }
   const std::vector<int>* Find(const QString& member) const;
+  // The page recorded last for the member becomes `page` (nothing when none is).
+  void MoveLast(const QString& member, int page);
   // Every member's pages, for a record kept beyond the run's owner.
   using Lists = std::map<QString, std::vector<int>>;
   const Lists& All() const { return pages_; }
@@ -45,6 +47,16 @@ std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const 
 // first child in the member tree.
 std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation);
+
+// A layout pass records the page `page` a member stands on at the seam of
+// two blocks and answers the page his mark shows meanwhile, so that the
+// pass sets the same texts the print will: at the head of a block the page
+// he closed the block before on (recorded already by this pass), at the
+// foot of a block with a later block to head his own page, a stand-in of
+// the later one; nothing where the print will show nothing.
+std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& member, int page,
+                                       int blockFirstGeneration, int generation, int firstGeneration,
+                                       bool headsALaterBlock);
 
 // A page mark such as "▲{%1}" with its page, or nothing for an unknown page.
 QString PageMarkText(const QString& pattern, std::optional<int> page);

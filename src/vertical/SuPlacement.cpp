@@ -218,6 +218,7 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
   const int bandLastX = g - bs >= 0 && g - bs < 5 ? block.cursors[size_t(g - bs)] : 0;
   Draw(SuColumnInput{columnText, g, bs, block.front, name, bandLastX}, column);
   c_.LogMember(name);
+  if (p_.drawn) p_.drawn(name, columnText, column);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);
   if (g - bs >= 0 && g - bs < 5) {

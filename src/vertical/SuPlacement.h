@@ -77,6 +77,9 @@ struct SuPlacementPolicy {
   std::function<void(const QString& name, int generation, SuBlockState& block, QString& text)> mark;
   // The lead after the column that ended at `x`.
   std::function<void(const QString& name, int generation, int x, SuBlockState& block)> lead;
+  // Told of each member's column once drawn, with the text it was given
+  // (what did not fit is in the state's carry).
+  std::function<void(const QString& name, const QString& text, const SuColumnState& column)> drawn;
   // The connectors to the father, called for every member (the member
   // placed last is still the block's lastGeneration).
   std::function<void(const TreeItem* item, const QString& name, int generation, SuBlockState& block)> connectToFather;

@@ -100,6 +100,31 @@ TEST_F(SuBookRunnerTest, ALayoutPassServesTheSmallFivePrintRunAfterIt) {
   EXPECT_TRUE(Pdf().startsWith("%PDF"));
 }
 
+// The layout pass is kept with the genealogy, as the A3 form keeps its own:
+// the runner of a form opened again (a runner of its own on what the
+// genealogy kept) prints the small-five book without a second pass.
+TEST_F(SuBookRunnerTest, ALayoutPassServesTheRunnerOfAFormOpenedAgain) {
+  Open(1);
+  dialog.SetDlgItemText(kSuEndGeneration, QStringLiteral("2"));
+  dialog.SendCommand(kSuContinuousLayout);
+  ASSERT_EQ(dialog.m_settings.layoutChoice, 3);
+  ASSERT_FALSE(kept.suTypeset.pages.empty());
+  CSuBookRunner again{dialog, tree, kept};
+  dialog.m_run = [&again](int command) { again.Run(command); };
+  messages.clear();
+  QFile::remove(folder.file(QStringLiteral("file/app.pdf")));
+  dialog.SendCommand(kSuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
+  EXPECT_TRUE(Pdf().startsWith("%PDF"));
+  // A genealogy opened anew starts with nothing kept: its form asks for a pass.
+  BookRunsKept none;
+  CSuBookRunner fresh{dialog, tree, none};
+  dialog.m_run = [&fresh](int command) { fresh.Run(command); };
+  messages.clear();
+  dialog.SendCommand(kSuContinuousPrint);
+  EXPECT_EQ(messages.texts(), QStringList{"请排版再打印！"});
+}
+
 // Commands that are no run buttons start nothing.
 TEST_F(SuBookRunnerTest, OtherCommandsRunNothing) {
   Open(0);

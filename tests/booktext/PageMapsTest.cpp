@@ -60,11 +60,11 @@ TEST_F(PageMaps, RunPagesKeepTheMemberTheyWereRecordedFor) {
   EXPECT_EQ(key + u'|' + entry.member + u'|' + entry.name + u'|' + QString::number(entry.page), QStringLiteral("yi101|一*1|一|5"));
 }
 
-// The index keeps one entry a member for each book: the first page the
-// book's last print put him on. A print replaces its book's entries of the
-// members it placed and leaves every other entry; the entries left keep
-// their order under keys without holes.
-TEST_F(PageMaps, EachBookKeepsTheLastPrintsPageOfEachMemberItPlaced) {
+// The index keeps one entry a member, the first page the last print that
+// placed him put him on, whichever book it was: a print replaces the
+// entries of the members it placed and leaves every other entry; the
+// entries left keep their order under keys without holes.
+TEST_F(PageMaps, EachMemberKeepsThePageOfTheLastPrintThatPlacedHim) {
   for (const char* name : {"甲", "乙", "丙"}) AddSon(QString::fromUtf8(name));
   BookPageRecords session;
   CPageMaps index(session, g.tree);
@@ -84,15 +84,14 @@ TEST_F(PageMaps, EachBookKeepsTheLastPrintsPageOfEachMemberItPlaced) {
   print("su0", {{"甲", 3}, {"乙", 4}, {"甲", 6}, {"丙", 5}});  // 甲 twice in one print: his first page
   EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|3|su0", "yi101|乙|4|su0"}));
   print("ou0", {{"甲", 10}, {"乙", 11}});
-  print("su0", {{"甲", 7}, {"乙", 8}});  // 丙 not in this print: his su0 entry stays
-  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|10|ou0", "jia102|甲|7|su0", "yi101|乙|11|ou0",
-                                    "yi102|乙|8|su0"}));
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|10|ou0", "yi101|乙|11|ou0"}));
+  print("su0", {{"甲", 7}});  // a branch print: 乙 and 丙 keep their pages
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|7|su0", "yi101|乙|11|ou0"}));
   for (int again = 0; again < 10; ++again) print("ou0", {{"甲", 20 + again}, {"乙", 21}});
-  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|7|su0", "jia102|甲|29|ou0", "yi101|乙|8|su0",
-                                    "yi102|乙|21|ou0"}));
+  EXPECT_EQ(entries(), (QStringList{"bing101|丙|5|su0", "jia101|甲|29|ou0", "yi101|乙|21|ou0"}));
   // A print that placed nobody (or a book without generation pages) changes nothing.
   print("gua", {});
-  EXPECT_EQ(entries().size(), 5);
+  EXPECT_EQ(entries().size(), 3);
 }
 
 // Series go on past nine: the tenth and further names of one pinyin are

@@ -62,7 +62,7 @@ struct MenuPrint {
   Headings headings = Headings::Both;
   QStringList beyond = {};  // members the run leaves out; every other member is printed
   QStringList first = {};   // printed before, in the same window
-  int indexBooks = 0;       // the page index: each member's entries, one a book printed
+  int indexEntries = 0;     // the page index: how often each member is listed
 };
 
 // A list as one line, for a failure's message.
@@ -147,9 +147,9 @@ class MenuPrintsOnANewFolder : public ::testing::Test {
       EXPECT_EQ(text.contains(name), !c.beyond.contains(name)) << name.toStdString();
     EXPECT_EQ(Joined(PdfWordsOffThePage(pdf)), "");
     // An index entry is the name and the page it stands on.
-    if (c.indexBooks > 0) {
+    if (c.indexEntries > 0) {
       for (const QString& name : EveryMember())
-        EXPECT_EQ(text.count(QRegularExpression(name + QStringLiteral("\\d"))), c.indexBooks) << name.toStdString();
+        EXPECT_EQ(text.count(QRegularExpression(name + QStringLiteral("\\d"))), c.indexEntries) << name.toStdString();
     }
   }
 
@@ -258,10 +258,10 @@ TEST_F(MenuPrintsOnANewFolder, TheChartAndThePageIndex) {
       {"宝塔图输出", "宝塔图输出", {}, {}, kA4, Headings::NoForm, {"昌茂"}},
       {"家谱页码概况, 打印概况", "家谱页码概况", {"打印概况"}, {}, kA3Landscape, Headings::Both, EveryMember()},
       // The index lists the pages of the books printed before in the same
-      // window, one entry a member for each book: the Su book printed
-      // twice, the Ou book once.
+      // window, one entry a member: the page of the last print that placed
+      // him (the Su book printed twice, the Ou book once between).
       {"家谱页码概况, 打印页码 on 双面(a4纸张) after three prints", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4,
-       Headings::Both, {}, {"普通苏式", "欧式家谱输出(a4纸张)/普通欧式", "普通苏式"}, 2},
+       Headings::Both, {}, {"普通苏式", "欧式家谱输出(a4纸张)/普通欧式", "普通苏式"}, 1},
   });
 }
 

@@ -108,7 +108,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   rx_.SetPrintNameWord(config.m_nPrintNameWord);
 
   SuRunState run(s);
-  run.page.spread = SpreadSheet{true, settings.layout.pagesBothSides, settings.layout.LeftHalfBelow()};
+  // The lineage sheets carry one number each on their fold, whatever 页码正反面显示
+  // says: its marks and index entries count sheets too.
+  run.page.spread = SpreadSheet{true, settings.layout.pagesBothSides && !lineage, settings.layout.LeftHalfBelow()};
   run.sequence.StartRun();
   SuMemberPageLists typeset;
   if (!steps.typesetPass) typeset.Assign(earlier_.typeset.pages);

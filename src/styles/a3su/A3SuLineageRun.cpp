@@ -24,9 +24,6 @@ A3SuLineageRun::A3SuLineageRun(const GenealogyData& tree, const A3SuOutputSettin
   CPrintRecorder::Setup setup;
   setup.on = Chosen(settings) && !typesetPass && tree.Config().m_nPrintPage == 1;
   setup.startPage = v.startPageNumber;
-  // Left of the fold band's right edge, as the frame draws it, a piece
-  // stands on the left page.
-  setup.foldRight = frameValues_.base.sheet.SheetFold().Right();
   setup.frontDate = settings.form.Text(kA3SuFrontDate);
   setup.hallName = settings.form.Text(kA3SuHallName);
   recorder_ = std::make_unique<CPrintRecorder>(records, tree, tree.Config(), setup);

@@ -62,11 +62,9 @@ class A3SuTexts {
     }
     const SuLayoutSettings& s = c_.settings;
     auto reference = [&]() -> QString {
-      if (pass) {
-        c_.run.memberPages.Add(name, page);
-        return {};
-      }
-      const std::optional<int> ref = LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
+      const std::optional<int> ref =
+          pass ? RecordMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration)
+               : LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
       return ref ? PageNumberText(*ref, PageDigitsOf(c_.config.m_strPageNumerals)) : QString();
     };
     const bool black = c_.config.m_strDifferColor == u"1";

@@ -18,8 +18,24 @@ bool OuStylePrintsTableBiography(int style) {
   return style == 2 || style == 3 || style == 4 || (style >= 11 && style <= 13);
 }
 
+namespace {
+
+// The children-register styles link each child to the page their layout
+// pass recorded for him (齿录 as "<※7>", 横排齿录 in four digits); a child
+// without a recorded page gets no link.
+CBookText::ChildrenLinks ChildrenLinksOfStyle(int style) {
+  if (style == 9 || style == 10) return CBookText::ChildrenLinks::RecordedPage;
+  if (style == 11 || style == 12) return CBookText::ChildrenLinks::RecordedPaddedPage;
+  return CBookText::ChildrenLinks::None;
+}
+
+}  // namespace
+
 MemberTextOptions OuBiographies::BiographyOptions() const {
   MemberTextOptions o = MemberTextOptions::Ou();
+  o.childrenLinks = ChildrenLinksOfStyle(style_);
+  o.linkPages = pages_;
+  o.linkStandIns = standIns_;
   o.hideSpouses = values_.hideSpouses;
   o.hideGenerationName = values_.hideGenerationNames;
   o.spousesApart = SetsSpousesApart(style_);
@@ -28,6 +44,9 @@ MemberTextOptions OuBiographies::BiographyOptions() const {
 
 MemberTextOptions OuBiographies::TableOptions() const {
   MemberTextOptions o = MemberTextOptions::OuTable();
+  o.childrenLinks = ChildrenLinksOfStyle(style_);
+  o.linkPages = pages_;
+  o.linkStandIns = standIns_;
   // The coloured table layouts give the spouses rows of their own.
   o.hideSpouses = values_.hideSpouses || values_.colourTableLayout;
   const bool lineage = TableRowsCarryLineage(style_);

@@ -13,13 +13,16 @@ struct PrintConfig;
 // the member text composer.
 class OuBiographies {
  public:
-  // `style` is the dialog's style code (0 普通欧式 ... 13 表格世代).
-  OuBiographies(const GenealogyData& tree, const PrintConfig& config, const OuLayoutValues& values, int style)
-      : tree_(tree), config_(config), values_(values), style_(style) {}
+  // `style` is the dialog's style code (0 普通欧式 ... 13 表格世代);
+  // `pages` the run's page records, which the children's page links of the
+  // register styles read.
+  OuBiographies(const GenealogyData& tree, const PrintConfig& config, const OuLayoutValues& values, int style,
+                const BookPageRecords* pages = nullptr)
+      : tree_(tree), config_(config), values_(values), style_(style), pages_(pages) {}
   // The configuration and the values are held by reference: temporaries
   // would not outlive them.
-  OuBiographies(const GenealogyData&, PrintConfig&&, const OuLayoutValues&, int) = delete;
-  OuBiographies(const GenealogyData&, const PrintConfig&, OuLayoutValues&&, int) = delete;
+  OuBiographies(const GenealogyData&, PrintConfig&&, const OuLayoutValues&, int, const BookPageRecords* = nullptr) = delete;
+  OuBiographies(const GenealogyData&, const PrintConfig&, OuLayoutValues&&, int, const BookPageRecords* = nullptr) = delete;
 
   // The text of the classic, customer, family and side-by-side layouts.
   QString ComposeBiography(const QString& member) const;
@@ -33,6 +36,11 @@ class OuBiographies {
   // (OuChildrenCountNumeral).
   std::optional<QString> CountChildren(const QString& parent) const;
 
+  // The members a register pass will place, linked meanwhile to a
+  // stand-in page (CBookText::SetLinkStandIns); none outside such a pass.
+  void SetLinkStandIns(const std::set<QString>* members) { standIns_ = members; }
+  const std::set<QString>* LinkStandIns() const { return standIns_; }
+
   MemberTextOptions BiographyOptions() const;
   MemberTextOptions TableOptions() const;
 
@@ -41,6 +49,8 @@ class OuBiographies {
   const PrintConfig& config_;
   const OuLayoutValues& values_;
   int style_;
+  const BookPageRecords* pages_;
+  const std::set<QString>* standIns_ = nullptr;
 };
 
 // The modern (2), table (3, 4) and register-table (11 to 13) styles print the

@@ -1,5 +1,7 @@
 #include "styles/ou/OuBookRun.h"
 
+#include <set>
+
 #include "booktext/PageMaps.h"
 #include "pages/BookRun.h"
 #include "pages/BookSurface.h"
@@ -62,7 +64,7 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   maps.DeletePageTable();
   maps.ResetIndexNumber();
   // Style 9 records each member's first page afresh for the register after it.
-  if (s.style == 9) maps.ClearFirstPages();
+  if (s.style == 9 || s.style == 11) maps.ClearFirstPages();
 
   OuPageRun run(rx_, tree_, v, config);
   run.pageStarted = pageStarted;
@@ -76,12 +78,23 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   columns.minGeneration = s.lowestGeneration;
   columns.genealogyName = s.genealogyName;
   columns.pages = &pageRecords;
-  const OuBiographies biographies(tree_, run.config, run.values, s.style);
+  SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
+  OuBiographies biographies(tree_, run.config, run.values, s.style, &pageRecords);
+  // A register pass (9, 11) sets the children's page links its register
+  // will print before it knows their pages, so that both lay out alike.
+  std::set<QString> placedByPass;
+  if ((s.style == 9 || s.style == 11) && scope.below) {
+    SuGenerationMap all;
+    all.Build(tree_, scope);
+    for (const auto& [generation, records] : all.Map().Generations())
+      if (generation >= scope.startGeneration && generation <= v.endGeneration)
+        for (const auto& record : records) placedByPass.insert(record->name);
+    biographies.SetLinkStandIns(&placedByPass);
+  }
 
   // The modern and lineage layouts walk the member tree from the selected item.
   const std::optional<bool> walked = PrintOuTreeLayout(run, biographies, pageRecords, result.places);
 
-  SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   SuGenerationMap map;
   if (scope.below && !v.familyLayout && !walked) map.Build(tree_, scope);
   OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);

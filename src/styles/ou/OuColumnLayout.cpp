@@ -105,6 +105,14 @@ bool OuColumnLayout::Break(const Column& column, OuColumnSlot& slot, int generat
 
 bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
   OuColumnSlot slot{x, run_.FrontPage(), false, {}};
+  // The column before filled its page: the page turns now that a column
+  // comes to stand on the next, so the run's last column leaves no empty
+  // page behind it.
+  if (fullPageDue_) {
+    fullPageDue_ = false;
+    // Unless the driver has turned it since (a page a generation).
+    if (run_.sequence.PageIndex() == fullPage_ && !Break(column, slot, generation)) return false;
+  }
   if (column.portraitLimit && slot.x > 0 && slot.x <= *column.portraitLimit && !Break(column, slot, generation))
     return false;
   int xStart = slot.x;
@@ -138,7 +146,8 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     // A text carried over pages ends with the page-full test of one that
     // fitted: the next column would start left of the frame.
     if (column.breakWhenFull && slot.x - column.continuationShift <= columns_.PageFullThreshold(slot.front)) {
-      if (!Break(column, slot, generation)) return false;
+      fullPageDue_ = true;
+      fullPage_ = run_.sequence.PageIndex();
     } else {
       DrawRule(column.continuationRule, slot.x);
       slot.x -= column.continuationShift;
@@ -147,7 +156,10 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     column.heading(xStart, slot.front);
     if (slot.x <= columns_.PageFullThreshold(slot.front)) {
       // A full page gets no rule: the next column starts the next page.
-      if (column.breakWhenFull && !Break(column, slot, generation)) return false;
+      if (column.breakWhenFull) {
+        fullPageDue_ = true;
+        fullPage_ = run_.sequence.PageIndex();
+      }
     } else {
       if (column.endMinimum) slot.x = std::min(slot.x, column.endMinimum(xStart, slot.front));
       DrawRule(column.endRule, slot.x);
@@ -223,7 +235,8 @@ bool OuColumnLayout::LayoutClassicColumn(const PrintRecordMap::Records& records,
     // No spouse column follows to carry the children: the member's own text does.
     if (run_.config.m_strSon == u"1") {
       const bool paged = columns_.style == 9 || columns_.style == 10;
-      const CBookText words(run_.tree, run_.config, &pages_);
+      CBookText words(run_.tree, run_.config, &pages_);
+      words.SetLinkStandIns(biographies_.LinkStandIns());
       // A child's mark names the page the register pass recorded for it; a
       // child without one (not laid out yet, or left out) gets no mark.
       text += words.ComposeChildrenText2(name, {},
@@ -357,8 +370,17 @@ QString OuColumnLayout::SpouseTitle(const Spouse& spouse, bool bySex) const {
                             : OuHusbandTitle(run_.tree, spouse.index);
 }
 
+QString OuColumnLayout::SpouseParagraph(const Spouse& spouse) const {
+  // The register styles link each child to the page its pass recorded.
+  const bool paged = columns_.style == 9 || columns_.style == 10;
+  CMarriageComposer marriages(run_.tree, run_.config, &pages_);
+  marriages.SetLinkStandIns(biographies_.LinkStandIns());
+  return marriages.ComposeOuParagraph(spouse.member, spouse.name, false,
+                                      paged ? CBookText::ChildrenLinks::RecordedPage : CBookText::ChildrenLinks::None);
+}
+
 bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, bool sideBySide) {
-  const QString text = CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(spouse.member, spouse.name);
+  const QString text = SpouseParagraph(spouse);
   const QString title = SpouseTitle(spouse, true);
   Column column;
   column.rangeBreaks = !sideBySide;
@@ -387,7 +409,7 @@ bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, boo
 }
 
 bool OuColumnLayout::LaySpouseWithPortrait(const Spouse& spouse, int& x, int generation) {
-  const QString text = CMarriageComposer(run_.tree, run_.config).ComposeOuParagraph(spouse.member, spouse.name);
+  const QString text = SpouseParagraph(spouse);
   const QString title = SpouseTitle(spouse, false);
   const QString key = spouse.member + spouse.name;
   const OuLayoutValues& v = columns_.values;

@@ -67,6 +67,10 @@ class OuColumnLayout {
   int Style() const;
 
  private:
+  // A column filled its page (fullPage_, by the sequence's page index): the
+  // next column turns it first.
+  bool fullPageDue_ = false;
+  int fullPage_ = 0;
   struct Column;
   struct Spouse;
   enum class Rule { A, B, C, D, E };
@@ -80,6 +84,8 @@ class OuColumnLayout {
   void RecordPage(const QString& name, bool firstPageOnly);
   void NoteMember(const QString& name, const OuColumnSlot& slot);
   bool LaySpouses(const PrintRecordMap::Records& records, size_t index, int& x, int generation, bool sideBySide);
+  // The spouse's paragraph, with the children's page links in the register styles.
+  QString SpouseParagraph(const Spouse& spouse) const;
   bool LaySpouse(const Spouse& spouse, int& x, int generation, bool sideBySide);
   bool LaySpouseWithPortrait(const Spouse& spouse, int& x, int generation);
   // The title over a spouse column.

@@ -148,15 +148,26 @@ QString SpouseTextOf(const OuTableContext& c, const OuTableRow& row) {
 // spouse list prints), or the spouse's paragraph; closed by a line break.
 QString SpouseRowsText(const OuTableContext& c, const OuTableRow& row, bool secondSequencer) {
   const PrintConfig& config = c.run.config;
+  // 横排齿录 links each child to the page its layout pass recorded, in four
+  // digits; a child without a recorded page gets no link.
+  const bool registerRows = c.style == 11 || c.style == 12;
+  const CBookText::ChildrenLinks links =
+      registerRows ? CBookText::ChildrenLinks::RecordedPaddedPage : CBookText::ChildrenLinks::None;
   QString text;
   if (row.spouse.isEmpty()) {
     text = c.biographies.ComposeBiographyTable(row.member);
     if (SpouseTextOf(c, row).isEmpty() && config.m_strWifeList == u"1") {
-      if (config.m_strSon == u"1") text += CBookText(c.run.tree, config).ComposeChildrenText2(row.member, QString());
+      if (config.m_strSon == u"1") {
+        CBookText words(c.run.tree, config, &c.pages);
+        words.SetLinkStandIns(c.biographies.LinkStandIns());
+        text += words.ComposeChildrenText2(row.member, QString(), links);
+      }
       CBookText::CloseSentence(text);
     }
   } else {
-    text = CMarriageComposer(c.run.tree, config).ComposeOuParagraph(row.member, row.spouse, secondSequencer);
+    CMarriageComposer marriages(c.run.tree, config, &c.pages);
+    marriages.SetLinkStandIns(c.biographies.LinkStandIns());
+    text = marriages.ComposeOuParagraph(row.member, row.spouse, secondSequencer, links);
   }
   return text + u'T';
 }

@@ -83,7 +83,10 @@ class SuRunGenerationPages {
 }  // namespace
 
 CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier)
-    : rx_(rx), tree_(tree), earlier_(earlier) {}
+    : rx_(rx), tree_(tree), earlier_(earlier) {
+  // The pages of a layout pass run by a form closed since serve this one.
+  memberPages.Assign(earlier.suTypeset.pages);
+}
 
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
   refusalShown_ = false;
@@ -92,6 +95,7 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& 
   CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
+    result.suTypeset = BookTypesetPages{};
     // From now on the page index frames its pages as a brief lineage's.
     const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
     if ((s.printMode == 7 || s.printMode == 8) && !keepsChoice) result.briefLineageLayout = true;
@@ -197,7 +201,10 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   };
   ending.handOnPages = [&] {
     runPages.HandOn(tree_);
-    if (IsLayoutPass(kind)) memberPages = run.memberPages;
+    if (IsLayoutPass(kind) && !run.sequence.aborted) {
+      memberPages = run.memberPages;
+      result.suTypeset = BookTypesetPages{QStringLiteral("five"), memberPages.All()};
+    }
   };
   BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
   if (result.printed && IsLayoutPass(kind)) {

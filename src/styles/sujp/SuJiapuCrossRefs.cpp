@@ -1,9 +1,12 @@
 #include "styles/sujp/SuJiapuCrossRefs.h"
 
+#include <utility>
+
 #include "booktext/BlockWalkers.h"
 #include "booktext/PageMaps.h"
 #include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuColumns.h"
 #include "vertical/SuPageRefs.h"
 #include "styles/sujp/SuJiapuPlacementWork.h"
 
@@ -15,13 +18,12 @@ int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x) {
 
 namespace {
 
-// The page of a mark: recorded in a layout pass (the mark reads 0), read
-// back in a print; nothing when the print finds no page for it.
+// The page of a mark: recorded in a layout pass (which sets the mark as
+// its print will, as far as it knows the page yet), read back in a print;
+// nothing when the print finds no page for it.
 std::optional<int> SjMarkPage(SuJiapuPlacementWork& w, const QString& name, int b, int g, int page) {
-  if (w.s.layoutPass) {
-    w.c.run.memberPages.Add(name, page);
-    return 0;
-  }
+  if (w.s.layoutPass)
+    return RecordMemberPageRef(w.c.run.memberPages, name, page, b, g, w.s.lowestGeneration, g < w.v.endGene);
   return LookupMemberPageRef(w.c.run.memberPages, name, b, g, w.s.lowestGeneration);
 }
 
@@ -39,6 +41,7 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
   if (w.s.mode == 1) {
     if (g == b && g != w.v.startGene) {
       const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
+      if (w.s.layoutPass) w.st.markRecorded = name;
       QString mark;
       if (ref) {
         const QString word = QStringLiteral("承") + SjPageText(w, *ref);
@@ -51,6 +54,7 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
       // Only his bracketed name: his own column heads the next block.
       nameOnly = g < w.v.endGene;
       const std::optional<int> ref = SjMarkPage(w, name, b, g, page);
+      if (w.s.layoutPass) w.st.markRecorded = name;
       text = u'[' + w.c.tree.GetPrintName(name) + u']';
       if (ref) {
         const QString word = QStringLiteral("提") + SjPageText(w, *ref);
@@ -65,4 +69,21 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
   if (w.c.config.m_nPrintPage == 1 && (w.s.mode != 1 || !w.s.layoutPass) && !nameOnly &&
       w.st.indexed.insert(name).second)
     CPageMaps(w.c.pages, w.c.tree).RecordMemberPage(name, page);
+}
+
+void SuJiapuMarkDrawn(SuJiapuPlacementWork& w, const QString& name, const QString& text, const SuColumnState& column) {
+  if (name != std::exchange(w.st.markRecorded, QString()) || column.carry.isEmpty()) return;
+  const qsizetype nameEnd = text.indexOf(QStringLiteral("]T"));
+  if (nameEnd < 0) return;
+  QString rest = text.mid(nameEnd + 2);
+  if (rest != column.carry && rest.mid(rest.startsWith(u'T') ? 1 : 0) != column.carry) return;
+  const int sheet = w.c.run.sequence.pageCounter;
+  int page = 0;
+  if (column.overflowCode == 1)
+    page = w.v.pageSideCheck ? w.sheet.LeftHalfNumber(sheet) : w.sheet.SheetNumber(sheet);
+  else if (column.overflowCode == 2)
+    page = w.v.pageSideCheck ? w.sheet.RightHalfNumber(sheet + 1) : w.sheet.SheetNumber(sheet + 1);
+  else
+    return;
+  w.c.run.memberPages.MoveLast(name, page);
 }

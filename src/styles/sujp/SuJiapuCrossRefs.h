@@ -3,6 +3,7 @@
 
 class SuJiapuPlacementWork;
 struct SuBlockState;
+struct SuColumnState;
 
 // A 承 or 提 mark as the placement set it.
 struct SuJiapuCrossRef {
@@ -26,3 +27,9 @@ int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x);
 // reads them back. A page nobody recorded leaves the mark out: no "承-1".
 void SuJiapuMarkMember(SuJiapuPlacementWork& work, const QString& name, int generation, SuBlockState& block,
                        QString& text);
+// Once the member's column is drawn: when a layout pass recorded his mark
+// and nothing after his name found room where the name stands (the text
+// column fell into the fold band or past the sheet's left limit), the mark
+// goes on at the left half or the next sheet, and so does the page recorded.
+void SuJiapuMarkDrawn(SuJiapuPlacementWork& work, const QString& name, const QString& text,
+                      const SuColumnState& column);

@@ -136,6 +136,9 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
   p.mark = [w](const QString& name, int g, SuBlockState& block, QString& text) {
     if (!w->s.older) SuJiapuMarkMember(*w, name, g, block, text);
   };
+  p.drawn = [w](const QString& name, const QString& text, const SuColumnState& column) {
+    SuJiapuMarkDrawn(*w, name, text, column);
+  };
   p.lead = [w](const QString& name, int g, int x, SuBlockState& block) {
     if (g == block.lastGeneration + 1 || SjGenerationGap(w->c.tree, name) == 2)
       block.leftmostX = std::min(block.leftmostX, x);

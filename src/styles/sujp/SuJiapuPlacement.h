@@ -37,6 +37,7 @@ struct SuJiapuPlacementState {
   bool lastBlock = false;        // the walk has no block after the one being placed
   std::vector<SuJiapuCrossRef> crossRefs;
   std::set<QString> indexed;     // the members the page index has a page of
+  QString markRecorded;          // the member whose mark's page a layout pass recorded last
 };
 
 // Where the run keeps what its drivers hand from block to block, and the

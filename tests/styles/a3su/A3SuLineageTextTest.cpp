@@ -61,11 +61,10 @@ TEST(A3SuLineageRecords, RecordTextAndBookPage) {
       {"德明", "德明"},
   };
   for (const auto& [in, out] : texts) EXPECT_EQ(PrintRecordText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
-  // Sheet 3 from page 1, fold right edge 606: left half page 6, right half 5.
-  EXPECT_EQ(PrintRecordPage(1, 3, 300, 606), 6);
-  EXPECT_EQ(PrintRecordPage(1, 3, 700, 606), 5);
-  EXPECT_EQ(PrintRecordPage(1, 3, 0, 606), 5);
-  EXPECT_EQ(PrintRecordPage(7, 1, 606, 606), 7);
+  // The sheet's own number, as its fold shows it: sheet 3 from page 1 is
+  // page 3, the first sheet from page 7 page 7.
+  EXPECT_EQ(PrintRecordPage(1, 3), 3);
+  EXPECT_EQ(PrintRecordPage(7, 1), 7);
 }
 
 TEST(A3SuLineageRecords, ThePrintEmptiesTheMapAndScratchTextsGoToOneRecord) {
@@ -76,7 +75,6 @@ TEST(A3SuLineageRecords, ThePrintEmptiesTheMapAndScratchTextsGoToOneRecord) {
   CPrintRecorder::Setup setup;
   setup.on = true;
   setup.startPage = 1;
-  setup.foldRight = 606;
   setup.frontDate = QStringLiteral("甲子");
   setup.hallName = QStringLiteral("敦睦堂");
   CPrintRecorder rec(map, f.g.tree, f.g.tree.Config(), setup);
@@ -101,7 +99,7 @@ TEST(A3SuLineageRecords, ThePrintEmptiesTheMapAndScratchTextsGoToOneRecord) {
   const auto& list = map.at(QStringLiteral("德明"));
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].content, QStringLiteral("德明"));
-  EXPECT_EQ(list[0].page, QStringLiteral("4"));
+  EXPECT_EQ(list[0].page, QStringLiteral("2"));  // the sheet's number, either half
   EXPECT_EQ(list[0].mark1, QStringLiteral("＠上見一頁＃"));
   EXPECT_EQ(list[0].mark2, QStringLiteral("提三"));
   EXPECT_EQ(list[0].row, QStringLiteral("2"));
@@ -112,7 +110,7 @@ TEST(A3SuLineageRecords, ThePrintEmptiesTheMapAndScratchTextsGoToOneRecord) {
   EXPECT_EQ(list[0].xia, QStringLiteral("敦睦堂"));
   EXPECT_EQ(list[0].name_status, QStringLiteral("1"));
   EXPECT_EQ(list[0].sort, QStringLiteral("1"));
-  EXPECT_EQ(list[1].page, QStringLiteral("3"));
+  EXPECT_EQ(list[1].page, QStringLiteral("2"));
   EXPECT_TRUE(list[1].mark1.isEmpty());
   EXPECT_TRUE(list[1].mark2.isEmpty());
   EXPECT_EQ(list[1].name_status, QStringLiteral("0"));

@@ -93,7 +93,9 @@ TEST_F(SuJiapuPlacementTest, ALayoutPassRecordsThePagesThePrintMarks) {
   };
   const SuMemberPageLists::Lists recorded = pass(true, {});
   EXPECT_EQ(recorded.at(Gen(5)), (std::vector<int>{1, 2}));
-  EXPECT_EQ(TextOf(Gen(5)), QStringLiteral("[5世]T{提0}"));
+  // The pass sets the mark its print will set, with its own page standing
+  // in for the one it cannot know yet: the print lays the sheet out alike.
+  EXPECT_EQ(TextOf(Gen(5)), QStringLiteral("[5世]T{提1}"));
 
   pass(false, recorded);
   EXPECT_EQ(TextOf(Gen(5), 0), QStringLiteral("[5世]T{提2}"));
