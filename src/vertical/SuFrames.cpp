@@ -7,9 +7,15 @@ using namespace frame_element;
 
 namespace su_frame {
 
+int FittedLabelGlyph(int glyph, int boxWidth) { return std::max(1, std::min(glyph, (boxWidth - 2) * 2 / 3)); }
+
+int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset) {
+  return std::max(1, std::min(glyph, (boxWidth - inset - 1) * 5 / 4));
+}
+
 void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
                    int step, bool octagons, int glyphStep) {
-  const int gw = v.geneWidth, gh = v.geneHeight, gf = v.geneFontWidth;
+  const int gw = v.geneWidth, gh = v.geneHeight, gf = FittedLabelGlyph(v.geneFontWidth, 25);
   const bool filled = !v.plainLabels;
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {

@@ -14,6 +14,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuFrames.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   bool front = c_.run.sequence.FrontPage();
   if (own) {
     if (lastGeneration != generation) {
+      // A label box (30 points left of the cursor's rule) that would reach
+      // the frame's inner left rule, or pass it, starts the next page.
+      if (cursor != 0 && cursor - 35 < Side(front).InnerLeft(front) + 2) {
+        front = StartPage();
+        cursor = 0;
+      }
       DrawGenerationLabel(cursor, front, generation);
       if (cursor <= Side(front).limit) {
         front = StartPage();
@@ -268,7 +275,7 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
     rx.FillRect(&box, 0, 0);
   }
   const QString label = InBookScript(CBookText(c_.tree, c_.config).FormatNumeralCompact(generation) + QStringLiteral("世"));
-  const int glyph = WToI(c_.config.m_strGeneFontWidth);
+  const int glyph = su_frame::FittedLabelGlyph(WToI(c_.config.m_strGeneFontWidth), 28);
   const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
   const int h = static_cast<int>(label.trimmed().size() * glyph * 2.3 * 72 / dpi);
   rx.DrawCellColumn(l + 2, top - 63 + (123 - h) / 2, 15, 100, label, glyph, glyph, 25);
@@ -310,7 +317,8 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
   const int boxBottom = top + WToI(c_.config.m_strGeneHeight) + 15;
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
-  rx.PdfLabelBox(box, WToI(c_.tree.Config().m_strGeneFontWidth), label, 6, MemberFlowServices());
+  rx.PdfLabelBox(box, su_frame::FittedPdfLabelGlyph(WToI(c_.tree.Config().m_strGeneFontWidth), 23, 5), label, 6,
+                 MemberFlowServices());
   cursor = l + 5;
 }
 

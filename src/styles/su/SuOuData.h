@@ -16,6 +16,9 @@ struct SuOuDataSide {
   int outer = 0;      // the outer right line
   int margin = 0;     // the page side's margin
   int textRight = 0;  // the right edge of the text area
+  // The frame's inner left rule: the fold's inner line on a front page,
+  // the margin's on a back page.
+  int InnerLeft(bool front) const { return front ? fold + 8 : margin + 8; }
 };
 
 // The data stage of the 欧式资料 layout: after the tree stage of a block, its
