@@ -117,6 +117,24 @@ TEST_F(TypedHeadingsPages, SimpleFrameAndHorizontalSuPagesKeepTheirColumnsApart)
   }
 }
 
+// 欧式资料 (layout 5) on a new folder, the fish tail and hall name where
+// the headings leave them room: a generation label box that would reach
+// the frame's inner left rule, or pass it, starts the next page.
+TEST_F(TypedHeadingsPages, OuDataLabelsStandInsideTheFrame) {
+  for (const bool stressBook : {true, false}) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string(stressBook ? "stress" : "small") + (printer ? ", printer" : ", PDF"));
+      QStringList args{"su-book", stressBook ? StressGenealogy::Name() : QStringLiteral("陈氏"), "--layout", "5",
+                       "GENE_HIGHT=90", "TANGHIGHT=215"};
+      if (printer) args << "--printer";
+      const std::vector<LaidPage> pages = Print(stressBook ? stress->path() : small->path(), args + kHeadings);
+      const QStringList faults = Faults(pages);
+      EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+      EXPECT_EQ(OffArea(pages, 0), QString());
+    }
+  }
+}
+
 // 双面(a4纸张) writes GENE_FONT_WIDTH 20: the Su book's generation labels
 // are set smaller until their glyphs fit their boxes, on both faces.
 TEST_F(TypedHeadingsPages, GenerationLabelsFitTheirBoxesAtTheWiderGlyphSize) {
@@ -181,11 +199,11 @@ TEST_F(TypedHeadingsPages, FiveGenerationSonsThatPassTheFrameBeginTheNextPage) {
     for (const LaidPage& page : pages) {
       QString all;
       for (const LaidText& t : page.texts) all += t.text;
-      if (all.contains(name.right(1) + QStringLiteral(" ")) || all.contains(name)) found = true;
+      if (all.contains(name)) found = true;
     }
     sons += found ? 1 : 0;
   }
-  EXPECT_GT(sons, 0);
+  EXPECT_EQ(sons, 9);
 }
 
 // The page index's address stands beside the frame from no higher than its

@@ -50,6 +50,10 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
     side.margin = s.geometry.page.backMargin;
     side.textRight = s.BackRightStart();
   }
+  // Whatever the glyph widths the limits were measured with (a PDF page's
+  // differ), an entry's name column stays right of the frame's inner left
+  // rule: on a front page it would stand in the fold strip, on the book name.
+  side.limit = std::max(side.limit, side.InnerLeft(front) + kEntryReach + 2);
   return side;
 }
 
@@ -145,10 +149,16 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
         return;
       }
     }
-    DrawClosingRule(cursor);
+    EndEntry(cursor, front);
     return;
   }
   heading();
+  EndEntry(cursor, front);
+}
+
+void CSuOuDataStage::EndEntry(int& cursor, bool front) {
+  // A carried entry ends where the one before it would: the next entry
+  // begins on a new page when this page has no room left for its column.
   if (cursor <= Side(front).limit) {
     StartPage();
     c_.run.ouDataPageOpened = true;

@@ -65,6 +65,9 @@ class CSuOuDataStage {
  private:
   void DrawGenerationLabelPdf(int& cursor, bool front, int generation);
   void DrawHeading(const QString& text, int h);
+  // After an entry: the next page when this one has no room left for
+  // another entry's column, else the rule that closes the entry.
+  void EndEntry(int& cursor, bool front);
   void DrawClosingRule(int cursor);
   QString InBookScript(const QString& text) const;
 
