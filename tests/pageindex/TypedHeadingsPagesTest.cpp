@@ -160,9 +160,13 @@ TEST_F(TypedHeadingsPages, GenerationLabelsFitTheirBoxesAtTheWiderGlyphSize) {
       for (const LaidText& t : page.texts) {
         if (t.colour != QColor(Qt::white) || t.text.trimmed().isEmpty()) continue;
         bool inBox = false;
-        for (const LaidFill& fill : page.fills)
-          if (fill.colour == QColor(Qt::black) && fill.shape.boundingRect().adjusted(-1, -1, 1, 1).contains(t.box))
+        for (const LaidFill& fill : page.fills) {
+          const QRectF box = fill.shape.boundingRect();
+          // Inside its box, and not made so small that it no longer reads.
+          if (fill.colour == QColor(Qt::black) && box.adjusted(-1, -1, 1, 1).contains(t.box) &&
+              t.box.width() >= box.width() * 0.5)
             inBox = true;
+        }
         ++labels;
         EXPECT_TRUE(inBox) << t.text.toStdString() << " at " << t.box.x() << "," << t.box.y();
         if (!inBox) return;

@@ -285,8 +285,8 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
     rx.FillRect(&box, 0, 0);
   }
   const QString label = InBookScript(CBookText(c_.tree, c_.config).FormatNumeralCompact(generation) + QStringLiteral("世"));
-  const int glyph = su_frame::FittedLabelGlyph(WToI(c_.config.m_strGeneFontWidth), 28);
   const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
+  const int glyph = su_frame::FittedLabelGlyph(WToI(c_.config.m_strGeneFontWidth), 28, dpi);
   const int h = static_cast<int>(label.trimmed().size() * glyph * 2.3 * 72 / dpi);
   rx.DrawCellColumn(l + 2, top - 63 + (123 - h) / 2, 15, 100, label, glyph, glyph, 25);
   rx.GetDC()->SetTextColor(kBlack);
@@ -327,8 +327,10 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
   const int boxBottom = top + WToI(c_.config.m_strGeneHeight) + 15;
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
-  rx.PdfLabelBox(box, su_frame::FittedPdfLabelGlyph(WToI(c_.tree.Config().m_strGeneFontWidth), 23, 5), label, 6,
-                 MemberFlowServices());
+  rx.PdfLabelBox(box,
+                 su_frame::FittedPdfLabelGlyph(WToI(c_.tree.Config().m_strGeneFontWidth), 23, 5,
+                                               boxBottom - (top - 50), int(label.trimmed().size())),
+                 label, 6, MemberFlowServices());
   cursor = l + 5;
 }
 
