@@ -65,12 +65,11 @@ class ChartPageDriver {
     page_.sheet = ChartSheetGeometry::Read();
     page_.numbering = BookPageSequence(o_.a3 == 1 ? page_.sheet.pageBase : page_.su.pageBase, o_.front == 1);
     page_.numbering.StartRun();
-    // A one-page chart in the book page's frame spreads its generations
-    // down the frame as the paged prints do, before it is fitted into it.
-    if (o_.multiPage != 1 && (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1))) SpreadRowsOverTheFrame();
+    // A chart in the book page's frame or on the A3 sheet spreads its
+    // generations down the frame, on one page (before it is fitted into
+    // the frame) or many.
+    if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
     if (o_.multiPage != 1 && !FitOnePage()) return;
-    if (o_.multiPage == 1 && (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)))
-      SpreadRowsOverTheFrame();
     rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();
@@ -273,8 +272,7 @@ class ChartPageDriver {
     ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
     layout.SetStartGeneration(int(page_.startGeneration));
     layout.NewPage();
-    const bool onePage = options_.multiPage != 1;
-    if (onePage) {
+    if (options_.multiPage != 1) {
       LayOutOnePage(layout, options_);
     } else {
       const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);

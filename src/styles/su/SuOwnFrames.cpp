@@ -326,8 +326,6 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
   if (page.labelled) {
-    // On a PDF page the title's first glyph would stand on the top rule
-    // (4 points wide at TOP - 71).
     // On either face the title's first glyph stands under the top rule
     // (4 points wide at TOP - 71), not on or above it.
     int titleY = t + v.bookNameOffset - 71;
