@@ -65,9 +65,11 @@ class ChartPageDriver {
     page_.sheet = ChartSheetGeometry::Read();
     page_.numbering = BookPageSequence(o_.a3 == 1 ? page_.sheet.pageBase : page_.su.pageBase, o_.front == 1);
     page_.numbering.StartRun();
+    // A chart in the book page's frame or on the A3 sheet spreads its
+    // generations down the frame, on one page (before it is fitted into
+    // the frame) or many.
+    if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
     if (o_.multiPage != 1 && !FitOnePage()) return;
-    if (o_.multiPage == 1 && (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)))
-      SpreadRowsOverTheFrame();
     rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();
@@ -122,17 +124,28 @@ class ChartPageDriver {
 
   int Dpi() const { return rx_.dpi; }
 
-  // Where a one-page chart may draw: inside the frame, or the paper less an
-  // eighth of an inch all round.
+  // Where a one-page chart may draw: inside the frame, or the paper's
+  // printable area.
   QRectF OnePageArea() const {
     const int dpi = Dpi();
     if (o_.printFrame == 1 && o_.frameHorizontal != 1 && o_.a3 != 1) {
       const ChartPageGeometry& g = page_.su;
       // Between the inner rules of the fold and the page edge.
       const bool front = page_.frontSide == 1;
-      const int left = (front ? g.frontMargin + 38 : g.backMargin + 8) * dpi / 72;
-      const int right = (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72;
-      return QRectF(QPointF(left, (g.top - 63) * dpi / 72), QPointF(right, (g.bottom - 8) * dpi / 72));
+      // The chart keeps 6 points clear of the inner rules: a label or a
+      // box pushed in against them would stand on them.
+      const int left = (front ? g.frontMargin + 38 : g.backMargin + 8) + 6;
+      const int right = (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) - 6;
+      return QRectF(QPointF(left * dpi / 72, (g.top - 63 + 6) * dpi / 72),
+                    QPointF(right * dpi / 72, (g.bottom - 8 - 6) * dpi / 72));
+    }
+    if (o_.a3 == 1) {
+      // The sheet's right-hand book page: between the fold band and the
+      // frame's inner right rule, 6 points clear of both.
+      const ChartSheetGeometry& g = page_.sheet;
+      const int foldRight = (g.width + 4) / 2 + g.left + g.fold + 8;
+      return QRectF(QPointF((foldRight + 6) * dpi / 72, (g.top - 63 + 6) * dpi / 72),
+                    QPointF((g.left + g.width + 12 - 6) * dpi / 72, (g.bottom - 8 - 6) * dpi / 72));
     }
     if (o_.printFrame == 1 && o_.frameHorizontal == 1 && o_.a3 != 1) {
       // A turned page's body lies where the sheet's height puts the frame:
@@ -141,7 +154,9 @@ class ChartPageDriver {
       const QRectF body = TurnedFrameBody(rx_, page_.su, page_.frontSide == 1).adjusted(6, 6, -6, -6);
       return QRectF(body.topLeft() * dpi / 72, body.bottomRight() * dpi / 72);
     }
-    const double margin = dpi / 8.0;
+    // The print dialog reports the printable area 10 points in from every
+    // edge: the chart keeps 2 points inside it.
+    const double margin = 12.0 * dpi / 72;
     return QRectF(QPointF(margin, margin), QPointF(rx_.deviceWidth - margin, rx_.deviceHeight - margin));
   }
 
@@ -257,9 +272,13 @@ class ChartPageDriver {
     ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
     layout.SetStartGeneration(int(page_.startGeneration));
     layout.NewPage();
-    const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);
-    if (starts.empty()) return std::nullopt;
-    layout.PagedPass(starts.front(), PagedStartX());
+    if (options_.multiPage != 1) {
+      LayOutOnePage(layout, options_);
+    } else {
+      const std::vector<int> starts = CollectStartItems(branch, 0, options_.pageGenerations);
+      if (starts.empty()) return std::nullopt;
+      layout.PagedPass(starts.front(), PagedStartX());
+    }
     std::set<int> rows;
     for (const ChartPrintLog::Box& box : log.boxes) rows.insert(box.y);
     const QRectF drawn = DrawnBounds(dry.device.log());
@@ -274,6 +293,13 @@ class ChartPageDriver {
   }
 
   int FramedStartX() const {
+    if (o_.rightToLeft == 1) {
+      // From the right, left of the generation labels by the inner right
+      // rule, as the A3 sheet's right-to-left pages start.
+      const ChartPageGeometry& g = page_.su;
+      const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
+      return edge * Dpi() / 72 - 500 - o_.generationMargin;
+    }
     return page_.frontSide == 1 ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50
                                 : (page_.su.backMargin + 8) * Dpi() / 72 + 50;
   }
@@ -393,9 +419,12 @@ void UseChartFontMetrics(const GenealogyData& tree, CPrintRX& rx) {
 
 bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options) {
   if (options.generations <= 0) options.generations = 5;
-  // The A3 sheet lies landscape, two book pages side by side; the pages,
-  // turned or not, are upright A4.
-  rx.paperIndex = options.a3 == 1 ? 1 : 0;
+  // The A3 sheet lies landscape, two book pages side by side; a framed page
+  // turned a quarter (横向边框) lies on A4 landscape, whose width its frame
+  // runs along; the other pages are upright A4.
+  rx.paperIndex = options.a3 == 1                                       ? 1
+                  : options.printFrame == 1 && options.frameHorizontal == 1 ? CPrintRX::kA4LandscapePaper
+                                                                           : 0;
   if (rx.OpenPrinter() != 0) {
     // A paper the print dialog refused has been named to the user already.
     if (rx.paperRefusal.isEmpty())

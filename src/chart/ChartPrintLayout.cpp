@@ -551,12 +551,24 @@ bool ChartPrintLayout::PageFullAt(int x) {
     return (foldRight < x && x < bandRight) || x < limitLeft;
   }
   int limit = o_.pageWidth;
+  if (o_.printFrame == 1 && o_.rightToLeft == 1) {
+    // Right to left the boxes run towards the fold: the page is full before
+    // a box would reach the inner rule beside the fold strip (front) or the
+    // frame's inner left rule (back), 6 points clear of it.
+    const ChartPageGeometry& g = page_.su;
+    const int inner = page_.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
+    return x < (inner + 6) * dpi / 72;
+  }
   if (o_.printFrame == 1) {
     const ChartPageGeometry& g = page_.su;
     const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
     limit = edge * dpi / 72 + p - o_.generationMargin;
     // The boxes keep a column step clear of the labels.
     if (FramedLabels()) limit = std::min(limit, FramedLabelsLeft() - Step());
+    // Turned, a label in Chinese numerals lies left of its point, a name
+    // glyph's height (3 x its size) wide, over the last boxes otherwise.
+    if (o_.a3 != 1 && o_.chinese == 1 && o_.textDirection == 1 && o_.generationFontBox != 1)
+      limit = std::min(limit, LabelX() - 3 * WToI(tree_.Config().m_strGeneFontWidth) - Step());
   }
   return x > limit;
 }

@@ -162,17 +162,27 @@ FlowDescription IndexBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet 
   return d;
 }
 
+// The overview's flows: a turned digit is about half a glyph long, so a
+// number's digits follow each other half an advance apart (a full advance
+// stood them 10 points apart), the first a little below the glyph above it.
+FlowDescription OverviewBase(ColumnLayout layout, ColumnShift shift, ColumnFontSet fonts) {
+  FlowDescription d = IndexBase(layout, shift, fonts);
+  d.halfWidthHalfAdvance = true;
+  d.halfLead = 0.1;
+  return d;
+}
+
 FlowDescription Index(FlowId id) {
   switch (id) {
     case FlowId::Index: {
-      FlowDescription d = IndexBase(ColumnLayout::Stepped, kColumnStep, ColumnFontSet::Index);
+      FlowDescription d = OverviewBase(ColumnLayout::Stepped, kColumnStep, ColumnFontSet::Index);
       d.columns.lineEndAfterStartAddsNone = true;
       d.columns.rule = ColumnRule::NotAfterHalf;
       return d;
     }
     case FlowId::IndexLines: {
       FlowDescription d =
-          IndexBase(ColumnLayout::Fitted, {ColumnShift::Fitted, 0}, ColumnFontSet::Index);
+          OverviewBase(ColumnLayout::Fitted, {ColumnShift::Fitted, 0}, ColumnFontSet::Index);
       d.columns.lineEndAfterStartAddsNone = true;
       return d;
     }
@@ -180,7 +190,7 @@ FlowDescription Index(FlowId id) {
       // IndexPos: reads no "#", keeps a leading CR LF of its remainder, and
       // switches its columns.
       FlowDescription d =
-          IndexBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::IndexWide);
+          OverviewBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::IndexWide);
       d.marks &= ~Marks(Mark::BlockEnd);
       d.dropLeadingLineEnd = false;
       d.columns.lineEndAfterStartAddsNone = true;

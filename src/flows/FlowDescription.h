@@ -173,6 +173,8 @@ struct FlowDescription {
   // of the half-width glyphs above).
   double halfStep = 0;
   double halfRows = 1;
+  bool halfRunEndsFull = false;  // the last of a run of them moves the usual way
+
   // Where brackets go: the usual rule; only （ and ） turned, at
   // (X + 2h - 5, Y - h/2 + 5) and (X + 2h - 5, Y), the others upright in
   // the column; all turned
@@ -251,6 +253,14 @@ struct FlowDescription {
   bool nameRunSpaced = true;     // a name run takes the name spacing factor
   double nameRows = 1;           // rows a full-width glyph of a name run fills
   bool halfStepMode = false;     // honours the surface's half-step mode for half-width glyphs
+  // In the columns a half-width glyph other than a space (a turned digit,
+  // half a glyph long) moves half a glyph's advance and fills half a place,
+  // whatever the surface's half-step mode.
+  bool halfWidthHalfAdvance = false;
+  // In the columns, the first half-width glyph after a full-width one
+  // starts this part of an advance lower.
+  double halfLead = 0;
+
   bool halfBreakWaitsForLetter = true;  // a full column behind a half-width glyph waits for a "T"
   bool halfBreakWaitsForEnd = true;     // ... and for the end of the text
   bool hangOnlyOneOver = false;  // a full column breaks when exactly one row over, not more

@@ -256,6 +256,7 @@ class Walk {
   double RowsOf(const MarkupToken& t, bool inName, bool inBrace) const {
     if (columns_) {
       if (t.fullWidth) return inName ? d_.nameRows : 1;
+      if (d_.halfWidthHalfAdvance && t.text != u" ") return 0.5;
       return d_.halfStepMode && rx_.halfStepMode == 1 ? 0.5 : 1;
     }
     if (inBrace) return (t.fullWidth ? d_.braceFullCounts : d_.braceHalfCounts) ? 1 : 0;
@@ -335,7 +336,12 @@ class Walk {
     face_.DrawHalf(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     const bool space = glyph.size() == 1 && glyph[0] == u' ';
-    if (ownHalfStep_ && !space) {
+    // The last of a run of such glyphs moves the full advance when
+    // `halfRunEndsFull`: a full-width glyph hangs above its place.
+    const bool runEnds = d_.halfRunEndsFull &&
+                         !(i_ + 1 < tokens_.size() && tokens_[i_ + 1].isGlyph() && !tokens_[i_ + 1].fullWidth &&
+                           tokens_[i_ + 1].text != u" ");
+    if (ownHalfStep_ && !space && !runEnds) {
       st_.Y = static_cast<int>(st_.Y + down_ * d_.halfStep * st_.h);
       st_.rows += d_.halfRows;
     } else if (space || !st_.inBrace) {
@@ -816,6 +822,10 @@ class Walk {
 
   void ColumnGlyphHalf(const QString& glyph) {
     st_.justStarted = false;
+    // The first half-width glyph after a full-width one keeps `halfLead`
+    // of an advance clear of it.
+    if (d_.halfLead > 0 && glyph != u" " && i_ > 0 && tokens_[i_ - 1].isGlyph() && tokens_[i_ - 1].fullWidth)
+      Down(static_cast<int>(d_.halfLead * AdvanceOf(st_.h)));
     face_.DrawHalf(st_, glyph);
     ClearPending();
     ColumnHalfAdvance(glyph);
@@ -827,9 +837,12 @@ class Walk {
       st_.X += st_.h;
       return;
     }
-    const bool halfStep = d_.halfStepMode && rx_.halfStepMode == 1;
+    const bool halved = d_.halfWidthHalfAdvance && glyph != u" ";
+    const bool halfStep = halved || (d_.halfStepMode && rx_.halfStepMode == 1);
     if (halfStep && d_.advance == Advance::Spaced)
       Down(static_cast<int>(st_.h * st_.s / 2));
+    else if (halved)
+      Down(AdvanceOf(st_.h) / 2);
     else
       Down(AdvanceOf(st_.h));
     st_.rows += halfStep ? 0.5 : 1;

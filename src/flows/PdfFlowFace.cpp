@@ -113,7 +113,10 @@ void PdfFlowFace::RedRun(FlowState& st, bool open) { BraceRun(st, open); }
 
 // Full-width glyphs stand upright in their cell, brackets too; the marks
 // ，。 and their kind take their vertical place in the upper right of it.
-void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) { rx_.PdfShowColumnGlyph(st.X, st.Y, glyph); }
+void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) {
+  if (turnsDashes_ && !st.inBrace && (glyph == u"—" || glyph == u"…")) return DrawHalf(st, glyph);
+  rx_.PdfShowColumnGlyph(st.X, st.Y, glyph);
+}
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);
@@ -134,7 +137,7 @@ FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& descri
     refused.refused = true;
     return refused;
   }
-  PdfFlowFace face(rx, twin);
+  PdfFlowFace face(rx, twin, description.dashes);
   FlowState state;
   face.Begin(args, state);
   return WalkFlow(rx, description, args, *prepared, face, state);

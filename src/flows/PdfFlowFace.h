@@ -9,7 +9,10 @@
 // sets its full-width glyphs as they come, an opening mark a step higher.
 class PdfFlowFace : public FlowFace {
  public:
-  PdfFlowFace(CPrintRX& rx, PdfTwin twin) : rx_(rx), twin_(twin) {}
+  // `turnsDashes`: "—" and "…" are turned along the column as the
+  // half-width glyphs are (upright they lie across it).
+  PdfFlowFace(CPrintRX& rx, PdfTwin twin, bool turnsDashes = false)
+      : rx_(rx), twin_(twin), turnsDashes_(turnsDashes) {}
 
   void Begin(const FlowArgs& args, FlowState& state) override;
   int StopLine() const override { return stopLine_; }
@@ -31,6 +34,7 @@ class PdfFlowFace : public FlowFace {
  private:
   CPrintRX& rx_;
   PdfTwin twin_;
+  bool turnsDashes_ = false;
   int glyphWidth_ = 0;
   int stopLine_ = 0;
 };

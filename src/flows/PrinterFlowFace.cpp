@@ -372,7 +372,9 @@ void PrinterFlowFace::DrawColumnFull(FlowState& st, const QString& g) {
   }
   if (d_.dashes && IsDash(g)) {
     if (!st.inName) Box(st);
-    return Once(fonts_.dash, X + 2 * h, Y, g);
+    // Turned, along the column, where a turned digit stands: upright it
+    // lay across the column and out of it.
+    return Once(fonts_.rotated, static_cast<int>(X + d_.halfAcross * h) + rx_.wordPos * dpi_ / 72, Y, g);
   }
   if (st.narrow) return dc_.TextOut(X + h / 2, Y, g);
   if (st.inName && d_.firstNameGlyphSmall && st.firstOfName) {

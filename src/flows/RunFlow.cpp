@@ -95,11 +95,16 @@ FlowOutcome RunOuPdf(CPrintRX& rx, const FlowArgs& args) {
 }
 
 // The page-index text in PDF: the Ou-style twin, but a number is never
-// split between two columns.
+// split between two columns, its turned digits (half a glyph long) half a
+// glyph's advance apart, and the dashes turned along the column.
 FlowOutcome RunIndexPdf(CPrintRX& rx, const FlowArgs& args) {
   static const FlowDescription index = [] {
     FlowDescription d = PdfTwinDescription(PdfTwin::Ou);
     d.numbersWhole = true;
+    d.halfStep = 0.125;  // the twin's advance is a quarter of the glyph step
+    d.halfRows = 0.5;
+    d.halfRunEndsFull = true;
+    d.dashes = true;
     return d;
   }();
   return RunPdfFlow(rx, PdfTwin::Ou, index, args);

@@ -195,7 +195,9 @@ int FiveGenerationManager::PrintCurrentPage(CPrintRX& rx) {
   if (!s) return 0;
   rx.StartDoc();
   rx.StartPage();
-  PrintPage(rx, *s);
+  // Brothers the page has no room left for go on on the next page, under
+  // their ancestors again.
+  if (const int stopped = PrintPage(rx, *s); stopped < s->end) print_ = Cursor{s->block, s->band, stopped};
   rx.EndPage();
   rx.EndDoc();
   return 1;
@@ -275,7 +277,7 @@ void FiveGenerationManager::ComposePreview(const Span& s, CPrintRX* rx, int wind
   }
 }
 
-void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
+int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   ++pageCount_;
   const bool odd = pageCount_ % 2 == 1;
   printedPages_.push_back({pageCount_, odd, s.band});
@@ -310,14 +312,21 @@ void FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
     if (top + 6 < yc - 45) rx.DrawLine(x - 33, top + 6, x - 33, yc - 45, &pen);
     child = &parent;
   }
+  // The leftmost x a member column may start at: right of the frame's
+  // inner side (the odd page's inner rule, the even page's fold edge).
+  const int innerLeft = kFiveGenPageLeft + (odd ? 5 : 30) + 2;
+  const int room = bandStep - 5;
   int lineEnd = k == 1 ? x - 40 : x - 33;
   for (int i = s.begin + 1; i < s.end; ++i) {
     x = next;
-    next = text(x, yk - 35, FiveGenerationPrintedText(band[static_cast<size_t>(i)], false));
+    const QString brother = FiveGenerationPrintedText(band[static_cast<size_t>(i)], false);
+    if (FiveGenerationMemberTextLastColumn(x, brother, glyph, room) < innerLeft) return i;
+    next = text(x, yk - 35, brother);
     if (k < 2) continue;
     rx.DrawEllipse(FiveGenCircle(x + 5, yk - 45, x + 11, yk - 39), &pen, 0);
     rx.DrawLine(x + 8, yk - 45, x + 8, yk - 50, &pen);
     rx.DrawLine(x + 8, yk - 50, lineEnd, yk - 50, &pen);
     lineEnd = x + 8;
   }
+  return s.end;
 }

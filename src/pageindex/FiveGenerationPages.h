@@ -115,7 +115,10 @@ class FiveGenerationManager {
   bool BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const;
   std::optional<Span> Advance(Cursor& c);
   void ComposePreview(const Span& span, CPrintRX* rx, int windowDpi = 96);
-  void PrintPage(CPrintRX& rx, const Span& span);
+  // A family page of the span's brothers; the index of the first brother
+  // whose columns would pass the frame's inner side (he and the rest begin
+  // the next page), or the span's end.
+  int PrintPage(CPrintRX& rx, const Span& span);
 
   FiveGenerationLoader loader_;
   int startGene_ = 0;

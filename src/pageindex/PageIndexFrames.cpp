@@ -58,7 +58,7 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   f.Add(kInnerFoldLine, Thin(v, inner, T - 63, inner, H - 8));
   // The address keeps 5 points from the outer rule on either side.
   const int addressX = front ? L + W + 25 : R - 5 - PdfGlyphWidth(v.addressGlyph);
-  f.Add(kAddress, PdfFoldText(v.address, addressX, v.addressY, v.addressGlyph, QString()));
+  f.Add(kAddress, PdfFoldText(v.address, addressX, AddressY(v, true), v.addressGlyph, QString()));
 
   // Front texts end 5 points short of the fold line; back texts start 5
   // points past it.

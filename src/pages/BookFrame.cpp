@@ -78,6 +78,11 @@ int PdfCellAscent(int size) { return (size / 5 * 88 + 99) / 100; }
 
 int PdfBelowRule(int ruleBottom, int y, int size) { return std::max(y, ruleBottom + 1 + PdfCellAscent(size)); }
 
+int AddressY(const BookFrameValues& v, bool pdfColumn) {
+  const int border = v.geometry.topMargin - 71;
+  return std::max(v.addressY, pdfColumn ? border + PdfCellAscent(v.addressGlyph) : border);
+}
+
 void AddFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2) {
   f.Add(name, FrameFill{{quad.begin(), quad.end()}});
@@ -226,7 +231,8 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
 }
 
 FrameText Address(const BookFrameValues& v, int x) {
-  return FoldText(v.address, x, v.addressY, v.addressGlyph, v.style.addressInDateFont ? v.dateFont : QString());
+  return FoldText(v.address, x, AddressY(v, v.dpi == CPrintRX::kPdfResolution), v.addressGlyph,
+                  v.style.addressInDateFont ? v.dateFont : QString());
 }
 
 }  // namespace

@@ -147,6 +147,10 @@ int PdfBelowRule(int ruleBottom, int y, int size);
 // How far the first glyph of a PDF column of glyph size s reaches above its
 // y: 0.88 of the glyph's s / 5 points, rounded up.
 int PdfCellAscent(int size);
+// The y of the address beside the frame: where it is stored, but its
+// first glyph no higher than the frame's top border (TOP - 71); a PDF
+// column (`pdfColumn`) hangs that glyph above its y.
+int AddressY(const BookFrameValues& v, bool pdfColumn);
 // A text for a cell column, which sets full-width glyphs only: its
 // single-byte letters, digits and signs turned into their full-width forms,
 // so that 公元2024年 keeps its year.

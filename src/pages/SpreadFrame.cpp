@@ -136,8 +136,20 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
   if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
   const int E = (in.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
-  f.Add(kFoldFrontDate, FoldColumn(v.frontDate, v.dateFont, fold, G + E + 35, v.dateGlyph, true));
-  if (in.backDate) f.Add(kFoldBackDate, FoldColumn(v.backDate, v.dateFont, fold, G + E + 35, v.dateGlyph, false));
+  // The dates step down a glyph and a half of their size, as the book
+  // pages' fold texts do: stepped by the size alone their glyphs overlap.
+  // What the fold cannot hold above the hall name (or its lower fish tail)
+  // is cut and reported by the hall name's field.
+  const int datesEnd = (in.fish == u"1" ? H - 46 : H) - 4;
+  const auto date = [&](const QString& text, bool onRight) {
+    FrameText t = FoldColumn(text, v.dateFont, fold, G + E + 35, v.dateGlyph, onRight);
+    t.h = int(v.dateGlyph * 1.5);
+    t.limitY = datesEnd;
+    t.cutBy = QString::fromUtf16(book_frame::kHallNameField);
+    return t;
+  };
+  f.Add(kFoldFrontDate, date(v.frontDate, true));
+  if (in.backDate) f.Add(kFoldBackDate, date(v.backDate, false));
   // The volume as typed, in the hall name's face.
   f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));

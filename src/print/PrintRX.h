@@ -50,9 +50,11 @@ class CPrintRX {
   // ---- Fields. The print dialogs write outputMode and paperIndex directly and
   // read dpi; the rest change through the operations below.
   int outputMode = 0;  // 1 = PDF file, any other value = printer
-  // The page the form lays out: 0 = 595 x 842, 1 = 1190 x 842, other = 1684
-  // x 1190 points. A PDF page has that size; a printer's dialog offers it.
+  // The page the form lays out: 0 = 595 x 842, 1 = 1190 x 842, 3 = 842 x 595
+  // (A4 turned), other = 1684 x 1190 points. A PDF page has that size; a
+  // printer's dialog offers it.
   int paperIndex = 0;
+  static constexpr int kA4LandscapePaper = 3;
   int pdfPageOpen = 0;
   int pdfPageWidth = 0;
   int pdfPageHeight = 0;  // points; every PDF operation flips y against it

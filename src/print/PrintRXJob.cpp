@@ -27,6 +27,7 @@ QSizeF CPrintRX::PaperOfIndex(int paperIndex) {
   switch (paperIndex) {
     case 0: return {595, 842};
     case 1: return {1190, 842};
+    case kA4LandscapePaper: return {842, 595};
     default: return {1684, 1190};
   }
 }

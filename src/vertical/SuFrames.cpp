@@ -7,9 +7,22 @@ using namespace frame_element;
 
 namespace su_frame {
 
+int FittedLabelGlyph(int glyph, int boxWidth, int dpi) {
+  if (dpi <= 0) return glyph;
+  return std::max(1, std::min(glyph, (boxWidth - 2) * dpi / (3 * 72)));
+}
+
+int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int chars) {
+  // A PDF label's glyph stands a fifth of its size wide and steps 1.2 of
+  // that down the box; the column begins a glyph and a half below its top.
+  const int across = (boxWidth - inset - 1) * 5;
+  const int down = chars > 0 ? int(boxHeight * 5 / (1.2 * (chars + 1.5))) : glyph;
+  return std::max(1, std::min({glyph, across, down}));
+}
+
 void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
                    int step, bool octagons, int glyphStep) {
-  const int gw = v.geneWidth, gh = v.geneHeight, gf = v.geneFontWidth;
+  const int gw = v.geneWidth, gh = v.geneHeight, gf = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
   const bool filled = !v.plainLabels;
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {

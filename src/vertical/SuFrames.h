@@ -76,6 +76,15 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
                    int step, bool octagons = false, int glyphStep = 0);
 // The label's vertical step per glyph is GENE_FONT_WIDTH x 2.3 at the
 // surface's resolution unless `glyphStep` (points) is given.
+// The glyph size (half device units) a generation label is set at in a
+// box `boxWidth` points wide, with a point to spare on either side: the
+// size the print configuration gives (GENE_FONT_WIDTH), taken down until
+// the glyph fits. A cell label's glyph is three sizes wide in device units
+// of the surface's `dpi`; a PDF label's is a fifth of its size in points,
+// set `inset` points in from the box's left edge, its `chars` glyphs down a
+// box `boxHeight` points high after a blank of half a glyph.
+int FittedLabelGlyph(int glyph, int boxWidth, int dpi);
+int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int chars);
 // The top caption (and the second caption, the head's page number) hung on
 // the first member column `columnRight`; `shiftedX` is the caption's x on a
 // page opened one member spacing further left (captionMode 2).

@@ -145,7 +145,10 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
                                    .perColumn = g_.textCount, .text = name, .glyphWidth = g_.textWidth2,
                                    .glyphStep = g_.textWidth2, .limitX = g_.brotherDiffer}),
                  &state.overflow, &state.carry);
-    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right) {
+    // A row of a few glyphs a line would set its text down a sliver beside
+    // the frame, a glyph or two across: it waits for the next page too.
+    constexpr int kFewestRowGlyphs = 4;
+    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right || (!atLeftEdge && budget < kFewestRowGlyphs)) {
       // No room for the details on this page: all of it waits for the next.
       state.overflow = true;
       state.carry = wrapped;

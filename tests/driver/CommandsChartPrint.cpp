@@ -22,9 +22,10 @@
 
 namespace {
 
-// The printer's paper: A4 unless PAPER=WIDTHxHEIGHT (points) asks for the
-// large sheets the framed pages are laid out for.
-const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
+// The printer's paper: the one the print dialog opens on (the page the
+// chart's settings lay out: A4, A4 turned for 横向边框, the A3 sheet) unless
+// PAPER=WIDTHxHEIGHT (points) asks for another, the large sheets say.
+const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF()};
 
 int ChartPdfCommand(DriverContext& context) {
   const QStringList& a = context.args;

@@ -145,7 +145,9 @@ TEST_F(IndexPaths, HangingPunctuationOnAFullColumn) {
 }
 
 // In half-step mode two half-width glyphs take the rows and the height of
-// one in the index flows; the Ou-style flow ignores the mode.
+// one in the index flows; the overview's flow (kIndex) does so in either
+// mode, a turned digit being half a glyph long; the Ou-style flow ignores
+// the mode.
 TEST_F(IndexPaths, HalfStepMode) {
   struct Case {
     const NamedFlow& flow;
@@ -154,7 +156,7 @@ TEST_F(IndexPaths, HalfStepMode) {
   };
   const Case cases[] = {
       {kIndex, 1, QStringLiteral("A@887,416 B@887,446 甲@833,476 乙@500,416")},
-      {kIndex, 0, QStringLiteral("A@887,416 B@887,476 甲@500,416 乙@500,476")},
+      {kIndex, 0, QStringLiteral("A@887,416 B@887,446 甲@833,476 乙@500,416")},
       {kBoxed, 1, QStringLiteral("A@887,416 B@887,446 甲@833,476 乙@500,416")},
       {kBoxed, 0, QStringLiteral("A@887,416 B@887,476 甲@500,416 乙@500,476")},
       {kOu, 1, QStringLiteral("A@893,416 B@893,476 甲@758,416 乙@758,476")},

@@ -10,7 +10,6 @@
 // boxes as much as the frame's.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,6 +25,7 @@
 #include "platform/IniFile.h"
 #include "FixtureCache.h"
 #include "PageLayout.h"
+#include "StartedGenealogy.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
 
@@ -135,11 +135,7 @@ void PrintKeysWithPresetLine(const Genealogy& g) {
 }
 // key.ini as a new working folder has it (the driver's init): each form on
 // its 普通设置.
-void NewFolderKeys(const Genealogy& g) {
-  const QDir dir(g.folder);
-  QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-  QFile::copy(dir.filePath(QStringLiteral("key.ini.new")), dir.filePath(QStringLiteral("key.ini")));
-}
+void NewFolderKeys(const Genealogy& g) { RestoreNewFolderKeys(g.folder); }
 
 QStringList Printer(bool printer) { return printer ? QStringList{"--printer"} : QStringList{}; }
 
@@ -275,38 +271,13 @@ PrintCase Chart(const char* choice, QStringList settings) {
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.style << ", " << c.choice; }
 
-// What a new folder's `init` copies from the build and the sources beside
-// the driver itself: a change to any of them makes the started folders anew.
-QStringList InitInputs() {
-  const QString binary = QStringLiteral(CLANBOOK_BINARY_DIR);
-  const QString source = QStringLiteral(CLANBOOK_SOURCE_DIR);
-  QStringList inputs{DriverProgram(), binary + "/src/convert/Convert", source + "/res/default.jpg",
-                     source + "/data/cvt.dll"};
-  for (const QString& name : QDir(binary + "/res").entryList({QStringLiteral("temp*.docx")}, QDir::Files))
-    inputs << binary + "/res/" + name;
-  inputs.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
-  return inputs;
-}
-
-// A genealogy in a folder `init` has started, with the key.ini a new folder
-// starts with kept as key.ini.new to start each case from; made once per
-// build, as the genealogy itself.
-bool MakeStarted(const QString& key, const QString& folder, bool (*create)(const QString&)) {
-  const FixtureMaker make = [create](const QString& made) {
-    const QDir dir(made);
-    return create(made) && RunDriverIn(made, {"init"}).exitCode == 0 &&
-           QFile::copy(dir.filePath(QStringLiteral("key.ini")), dir.filePath(QStringLiteral("key.ini.new")));
-  };
-  return CachedFixture(key, folder, make, InitInputs());
-}
-
 class EveryPage : public ::testing::TestWithParam<PrintCase> {
  protected:
   static void SetUpTestSuite() {
     small = new QTemporaryDir;
     stress = new QTemporaryDir;
-    made = MakeStarted(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
-           MakeStarted(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
+    made = MakeStartedGenealogy(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
   }
   static void TearDownTestSuite() {
     delete small;

@@ -14,6 +14,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuFrames.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
     side.margin = s.geometry.page.backMargin;
     side.textRight = s.BackRightStart();
   }
+  // Whatever the glyph widths the limits were measured with (a PDF page's
+  // differ), an entry's name column stays right of the frame's inner left
+  // rule: on a front page it would stand in the fold strip, on the book name.
+  side.limit = std::max(side.limit, side.InnerLeft(front) + kEntryReach + 2);
   return side;
 }
 
@@ -98,6 +103,12 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   bool front = c_.run.sequence.FrontPage();
   if (own) {
     if (lastGeneration != generation) {
+      // A label box (30 points left of the cursor's rule) that would reach
+      // the frame's inner left rule, or pass it, starts the next page.
+      if (cursor != 0 && cursor - 35 < Side(front).InnerLeft(front) + 2) {
+        front = StartPage();
+        cursor = 0;
+      }
       DrawGenerationLabel(cursor, front, generation);
       if (cursor <= Side(front).limit) {
         front = StartPage();
@@ -138,10 +149,16 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
         return;
       }
     }
-    DrawClosingRule(cursor);
+    EndEntry(cursor, front);
     return;
   }
   heading();
+  EndEntry(cursor, front);
+}
+
+void CSuOuDataStage::EndEntry(int& cursor, bool front) {
+  // A carried entry ends where the one before it would: the next entry
+  // begins on a new page when this page has no room left for its column.
   if (cursor <= Side(front).limit) {
     StartPage();
     c_.run.ouDataPageOpened = true;
@@ -268,8 +285,8 @@ void CSuOuDataStage::DrawGenerationLabel(int& cursor, bool front, int generation
     rx.FillRect(&box, 0, 0);
   }
   const QString label = InBookScript(CBookText(c_.tree, c_.config).FormatNumeralCompact(generation) + QStringLiteral("世"));
-  const int glyph = WToI(c_.config.m_strGeneFontWidth);
   const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
+  const int glyph = su_frame::FittedLabelGlyph(WToI(c_.config.m_strGeneFontWidth), 28, dpi);
   const int h = static_cast<int>(label.trimmed().size() * glyph * 2.3 * 72 / dpi);
   rx.DrawCellColumn(l + 2, top - 63 + (123 - h) / 2, 15, 100, label, glyph, glyph, 25);
   rx.GetDC()->SetTextColor(kBlack);
@@ -310,7 +327,10 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
   const int boxBottom = top + WToI(c_.config.m_strGeneHeight) + 15;
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
-  rx.PdfLabelBox(box, WToI(c_.tree.Config().m_strGeneFontWidth), label, 6, MemberFlowServices());
+  rx.PdfLabelBox(box,
+                 su_frame::FittedPdfLabelGlyph(WToI(c_.tree.Config().m_strGeneFontWidth), 23, 5,
+                                               boxBottom - (top - 50), int(label.trimmed().size())),
+                 label, 6, MemberFlowServices());
   cursor = l + 5;
 }
 

@@ -16,6 +16,9 @@ struct SuOuDataSide {
   int outer = 0;      // the outer right line
   int margin = 0;     // the page side's margin
   int textRight = 0;  // the right edge of the text area
+  // The frame's inner left rule: the fold's inner line on a front page,
+  // the margin's on a back page.
+  int InnerLeft(bool front) const { return front ? fold + 8 : margin + 8; }
 };
 
 // The data stage of the 欧式资料 layout: after the tree stage of a block, its
@@ -62,6 +65,9 @@ class CSuOuDataStage {
  private:
   void DrawGenerationLabelPdf(int& cursor, bool front, int generation);
   void DrawHeading(const QString& text, int h);
+  // After an entry: the next page when this one has no room left for
+  // another entry's column, else the rule that closes the entry.
+  void EndEntry(int& cursor, bool front);
   void DrawClosingRule(int cursor);
   QString InBookScript(const QString& text) const;
 

@@ -1,5 +1,7 @@
 // The Su pages that are not variants of the base pages: the lineage-index
 // pages, the simple-frame pages and the horizontal page.
+#include <algorithm>
+
 #include "styles/su/SuFrameElements.h"
 #include "styles/su/SuFrameVariants.h"
 
@@ -88,6 +90,36 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
     f.Add(kLabelColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
     AddSimpleLabels(f, v, page, right - 43, y0, step);
   }
+}
+
+// The fold column of a simple-frame page holds, top to bottom, the book
+// name, the volume, the date, the hall name's black box and the page
+// number going up from under the frame's foot. Each stands at its stored
+// position unless the one above would reach it (a longer book name, a
+// fish tail stored above the name's end), and the box ends above the page
+// number however low its stored place or long the name.
+constexpr int kSimpleColumnGap = 6;
+
+int FoldLength(const SuFrameValues& v, const QString& text, int size) {
+  return int(text.size()) * FoldGlyphAdvance(v, size);
+}
+
+// The top of the page number set upward from `numberY`, with a glyph of
+// room to spare: the upward column's first glyph ends a little above its
+// start.
+int SimpleNumberTop(const SuFrameValues& v, const QString& number, int numberY) {
+  return numberY - int(number.size() + 1) * FoldGlyphAdvance(v, 55);
+}
+
+// The box's height for the hall name, as AddHallBox draws it.
+int HallBoxHeight(const SuFrameValues& v, bool extraGlyph) {
+  return v.glyphWidth(int(v.hallGlyph * 1.21)) * int(v.hallNameTyped.size() + (extraGlyph ? 1 : 0));
+}
+
+// The box's top: no higher than `clearBelow` (the end of the text above),
+// ending above `numberTop` when both fit.
+int HallBoxTop(int stored, int height, int clearBelow, int numberTop) {
+  return std::max(std::min(stored, numberTop - kSimpleColumnGap - height), clearBelow + kSimpleColumnGap);
 }
 
 // The hall name in white on a black box; `boxTop` its top. The later pages'
@@ -212,7 +244,8 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int i = v.geometry.frontMargin + 30, o = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
-  FrameText title = FoldText(v.bookTitle, i - 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
+  const int titleY = t + v.bookNameOffset - 40;
+  FrameText title = FoldText(v.bookTitle, i - 15, titleY, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
   f.Add(kBookTitle, title);
@@ -223,12 +256,17 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   number.glyphsBack = 1;
   number.measureSize = v.dateGlyph;
   f.Add(kFoldPageNumber, number);
-  FrameText date = FoldText(first ? v.frontDate : v.frontDateTyped, i - 15, v.fishTailY + 50, v.dateGlyph, v.dateFont);
+  const QString& dateText = first ? v.frontDate : v.frontDateTyped;
+  const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
+  const int dateY = std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap);
+  FrameText date = FoldText(dateText, i - 15, dateY, v.dateGlyph, v.dateFont);
   date.glyphsBack = 1;
   date.measureSize = v.dateGlyph;
   f.Add(kDate, date);
   const int tw = v.glyphWidth(v.hallGlyph);
-  const int boxTop = t + v.hallNameY - 71;
+  const int boxTop = HallBoxTop(t + v.hallNameY - 71, HallBoxHeight(v, true),
+                                dateY + FoldLength(v, dateText, v.dateGlyph),
+                                SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
   AddHallBox(f, v, i - 25 - tw, i - 5, boxTop, i - 15, boxTop + 5, true);
   if (FrameText* hall = f.Get<FrameText>(kHallName)) {
     hall->glyphsBack = 1;
@@ -242,21 +280,32 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int x0 = v.geometry.backMargin, xi = x0 + v.geometry.frameWidth - 10;
   AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
-  f.Add(kBookTitle,
-        FoldText(v.bookTitle, first ? xi + 10 : xi + 15, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont));
+  // The first back page sets the hall name's box at the head of the
+  // column, above the book name.
+  const int headBoxEnd = first && !v.hallNameTyped.isEmpty() ? t - 71 + HallBoxHeight(v, false) : t - 71;
+  const int titleY = std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap);
+  f.Add(kBookTitle, FoldText(v.bookTitle, first ? xi + 10 : xi + 15, titleY, v.bookNameGlyph, v.bookNameFont));
+  const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
+  const int volumeY = std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap);
   int volumeLength = 0;
   if (first) {
     f.Add(kAddress, CentredText(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
                                              50, v.bookNameGlyph, true));
-    f.Add(kVolume, FoldText(v.volume, xi + 5, v.fishTailY + 50, v.volumeGlyph, v.dateFont));
+    f.Add(kVolume, FoldText(v.volume, xi + 5, volumeY, v.volumeGlyph, v.dateFont));
     volumeLength = VolumeLength(v);
   }
   f.Add(kFoldPageNumber, Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.geometry.frameWidth));
-  f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, v.fishTailY + volumeLength + 50,
-                                         v.dateGlyph, v.dateFont));
+  const int dateY = volumeY + volumeLength;
+  f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, dateY, v.dateGlyph, v.dateFont));
   const int tw = v.glyphWidth(v.hallGlyph);
-  if (first) AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false);
-  else AddHallBox(f, v, xi + 5, xi + tw + 25, t + v.hallNameY - 71, xi + 15, t + v.hallNameY - 66, true);
+  if (first) {
+    AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false);
+  } else {
+    const int boxTop = HallBoxTop(t + v.hallNameY - 71, HallBoxHeight(v, true),
+                                  dateY + FoldLength(v, v.backDateTyped, v.dateGlyph),
+                                  SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
+    AddHallBox(f, v, xi + 5, xi + tw + 25, boxTop, xi + 15, boxTop + 5, true);
+  }
   return f;
 }
 
@@ -277,13 +326,17 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
   if (page.labelled) {
-    // On a PDF page the title's first glyph would stand on the top rule
-    // (4 points wide at TOP - 71).
+    // On either face the title's first glyph stands under the top rule
+    // (4 points wide at TOP - 71), not on or above it.
     int titleY = t + v.bookNameOffset - 71;
-    if (v.pdf) titleY = PdfBelowRule(t - 69, titleY, v.bookNameGlyph);
+    titleY = v.pdf ? PdfBelowRule(t - 69, titleY, v.bookNameGlyph) : std::max(titleY, t - 69 + 2);
     f.Add(kBookTitle, FoldText(v.bookTitleTyped, s + 5, titleY, v.bookNameGlyph, v.bookNameFont));
+    // The date and the generation range follow the title in its column,
+    // below the stored fish-tail place or the title's end, whichever is lower.
+    const int titleEnd = titleY + FoldLength(v, v.bookTitleTyped, v.bookNameGlyph);
     const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
-    f.Add(kDate, FoldText(span, s + 5, v.fishTailY + 50, v.dateGlyph, v.dateFont));
+    f.Add(kDate, FoldText(span, s + 5, std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap), v.dateGlyph,
+                          v.dateFont));
   }
   const bool odd = page.counter % 2 != 0;
   f.Add(kFootPageNumber,

@@ -72,7 +72,8 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
     const int top = y - v.geneWidth, bottom = y + 65 - v.geneWidth + v.geneHeight;
     f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
-                        v.geneFontWidth,
+                        FittedPdfLabelGlyph(v.geneFontWidth, 20, 5, bottom - top,
+                                            int(page.labels[size_t(k)].trimmed().size())),
                         page.labels[size_t(k)]});
     if (body == SuPdfBody::DataSimple && k < 4) {
       const int ry = v.geometry.topMargin - 15 + (k + 1) * step;

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// A genealogy in a working folder `init` has started, made once per build
+// as the genealogy itself (key `key` of the fixture cache), with the key.ini
+// a new folder starts with kept beside it as key.ini.new, to start each
+// print from.
+bool MakeStartedGenealogy(const QString& key, const QString& folder, bool (*create)(const QString&));
+// Puts the new folder's key.ini back in place.
+void RestoreNewFolderKeys(const QString& folder);
