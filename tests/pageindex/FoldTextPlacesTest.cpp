@@ -1,0 +1,130 @@
+// The fold strip's headings stand clear of each other and inside the frame
+// whatever their lengths, on both faces, when the form's stored fish-tail
+// and hall-name positions were placed for other headings (a new folder's)
+// or by another preset: the run places them for the headings it prints.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "FixtureCache.h"
+#include "PageLayout.h"
+#include "StressGenealogy.h"
+
+namespace {
+
+// Headings of the lengths a user types: one character, a usual book, eight.
+struct Headings {
+  const char* what;
+  QStringList su;     // the A4 Su form's fields
+  QStringList house;  // the printing-house form's
+};
+
+Headings Usual() {
+  return {"six-character book name",
+          {"家谱名称=西河林氏族谱", "卷号=卷一", "堂号=西河堂", "续修日期=公元2024年续修", "反面日期=甲辰年",
+           "地址=福建晋江安海西河村"},
+          {"家谱名称=西河林氏族谱", "卷号=卷一", "堂号=西河堂", "中缝=公元2024年续修", "世系=甲辰年",
+           "房头=福建晋江安海西河村"}};
+}
+Headings Short() {
+  return {"one-character headings",
+          {"家谱名称=林", "卷号=一", "堂号=西", "续修日期=修", "反面日期=辰", "地址=闽"},
+          {"家谱名称=林", "卷号=一", "堂号=西", "中缝=修", "世系=辰", "房头=闽"}};
+}
+// Eight characters in the book and hall names, or in the dates and the
+// address: together they would not fit one fold strip.
+Headings LongNames() {
+  return {"eight-character names",
+          {"家谱名称=闽南西河林氏族谱", "卷号=一", "堂号=西河九牧林氏堂", "续修日期=修", "反面日期=辰",
+           "地址=福建晋江安海西村"},
+          {"家谱名称=闽南西河林氏族谱", "卷号=一", "堂号=西河九牧林氏堂", "中缝=修", "世系=辰",
+           "房头=福建晋江安海西村"}};
+}
+Headings LongDates() {
+  return {"eight-character dates",
+          {"家谱名称=林", "卷号=卷一之上全集", "堂号=西", "续修日期=公元2024续", "反面日期=甲辰年仲秋月吉",
+           "地址=福建晋江安海西村"},
+          {"家谱名称=林", "卷号=卷一之上全集", "堂号=西", "中缝=公元2024续", "世系=甲辰年仲秋月吉",
+           "房头=福建晋江安海西村"}};
+}
+
+QString Value(const QStringList& fields, const QString& key) {
+  for (const QString& f : fields)
+    if (f.startsWith(key + u'=')) return f.mid(key.size() + 1);
+  return {};
+}
+
+class FoldTextPlaces : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    const FixtureMaker make = [](const QString& made) {
+      return StressGenealogy::Create(made) && RunDriverIn(made, {"init"}).exitCode == 0 &&
+             QFile::copy(QDir(made).filePath("key.ini"), QDir(made).filePath("key.ini.new"));
+    };
+    made = CachedFixture(QStringLiteral("fold-text-places"), folder->path(), make, {DriverProgram()});
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  // Back to a new folder's key.ini: every form on its raw stored values.
+  static void NewFolderKeys() {
+    const QDir dir(folder->path());
+    QFile::remove(dir.filePath("key.ini"));
+    ASSERT_TRUE(QFile::copy(dir.filePath("key.ini.new"), dir.filePath("key.ini")));
+  }
+  // The faults of every page the driver prints with `args`.
+  static QStringList Faults(QStringList args, const QStringList& fields, const QString& address) {
+    const QString pdf = QDir(folder->path()).filePath("fold.pdf");
+    args.insert(2, pdf);
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    if (run.exitCode != 0) return {"the print failed: " + run.out.right(400)};
+    QFile file(pdf + ".layout");
+    if (!file.open(QIODevice::ReadOnly)) return {"no layout"};
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    if (pages.empty()) return {"no page"};
+    return DocumentFaults(pages, 0, {address}, {Value(fields, "堂号"), Value(fields, "续修日期"),
+                                                 Value(fields, "反面日期"), Value(fields, "中缝"),
+                                                 Value(fields, "世系")});
+  }
+  static QTemporaryDir* folder;
+  static bool made;
+};
+
+QTemporaryDir* FoldTextPlaces::folder = nullptr;
+bool FoldTextPlaces::made = false;
+
+// The A4 Su book on the stored positions of a new folder (鱼尾位置 14, 堂号位置
+// 268), after the print configuration's own preset, on both faces.
+TEST_F(FoldTextPlaces, SuBookPlacesTheFoldTextsForItsHeadings) {
+  ASSERT_TRUE(made);
+  struct Case {
+    Headings headings;
+    bool configPreset;
+    const char* layout;
+  };
+  const Case cases[] = {{Usual(), false, "0"}, {Usual(), false, "2"}, {Usual(), false, "4"},
+                        {Usual(), false, "6"}, {Usual(), true, "0"},  {Usual(), true, "6"},
+                        {Short(), false, "0"}, {LongNames(), false, "0"}, {LongNames(), true, "1"},
+                        {LongDates(), false, "0"}};
+  for (const Case& c : cases) {
+    NewFolderKeys();
+    if (c.configPreset) {
+      ASSERT_EQ(RunDriverIn(folder->path(), {"print-preset", "苏氏普通设置"}).exitCode, 0);
+    }
+    const Headings& h = c.headings;
+    for (const bool printer : {false, true}) {
+      QStringList args{"su-book", StressGenealogy::Name(), "--layout", c.layout};
+      if (printer) args << "--printer";
+      const QStringList faults = Faults(args + h.su, h.su, Value(h.su, "地址"));
+      EXPECT_TRUE(faults.isEmpty()) << h.what << ", layout " << c.layout << (printer ? ", printer" : ", PDF")
+                                    << (c.configPreset ? ", after 苏氏普通设置" : ", new folder") << ": "
+                                    << faults.size() << " faults\n  " << faults.mid(0, 8).join("\n  ").toStdString();
+    }
+  }
+}
+
+}  // namespace
