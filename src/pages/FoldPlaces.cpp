@@ -15,5 +15,11 @@ FoldPlaces KeepFoldTextsClear(FoldPlaces stored, FoldPlaces needed) {
 }
 
 FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {
-  return KeepFoldTextsClear(stored, FoldPlacesNeeded(m, titleGlyphs, hallGlyphs));
+  const FoldPlaces needed = FoldPlacesNeeded(m, titleGlyphs, hallGlyphs);
+  FoldPlaces places = KeepFoldTextsClear(stored, needed);
+  if (m.underTail > 0 && hallGlyphs > 0) {
+    const int clear = places.fishTailY + m.underTail + m.gap + m.hallBelowPlace;
+    if (places.hallNameY < clear) places.hallNameY = std::min(clear, needed.hallNameY);
+  }
+  return places;
 }

@@ -19,6 +19,9 @@ struct FoldColumnMeasure {
   int hallAdvance = 0;
   int foot = 0;
   int gap = 0;
+  // How far below the fish tail's top the texts under it (the volume, the
+  // date) end; 0: not reckoned.
+  int underTail = 0;
 };
 
 // Where the headings need the fish tail and the hall name: the fish tail
@@ -33,5 +36,7 @@ FoldPlaces FoldPlacesNeeded(const FoldColumnMeasure& m, int titleGlyphs, int hal
 // the hall name up.
 FoldPlaces KeepFoldTextsClear(FoldPlaces stored, FoldPlaces needed);
 
-// The two together, for a face's measure and the headings' glyph counts.
+// The two together, for a face's measure and the headings' glyph counts;
+// a hall name the texts under the fish tail would reach moves down as far
+// as it can still end at the foot.
 FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);

@@ -4,6 +4,7 @@
 // or by another preset: the run places them for the headings it prints.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,41 @@ TEST_F(FoldTextPlaces, SuBookPlacesTheFoldTextsForItsHeadings) {
       const QStringList faults = Faults(args + h.su, h.su, Value(h.su, "地址"));
       EXPECT_TRUE(faults.isEmpty()) << h.what << ", layout " << c.layout << (printer ? ", printer" : ", PDF")
                                     << (c.configPreset ? ", after 苏氏普通设置" : ", new folder") << ": "
+                                    << faults.size() << " faults\n  " << faults.mid(0, 8).join("\n  ").toStdString();
+    }
+  }
+}
+
+// The printing-house book: 普通设置 places the fish tail for the typed book
+// name by the sheets' rule (113 mm for six characters), and the sheets,
+// on its positions or on those of a new folder, hold no fault on either
+// face; the branch column of the first sheet starts under the top border.
+TEST_F(FoldTextPlaces, HouseBookPlacesTheFoldTextsForItsHeadings) {
+  ASSERT_TRUE(made);
+  NewFolderKeys();
+  const Headings h = Usual();
+  ASSERT_EQ(RunDriverIn(folder->path(),
+                        QStringList{"house-settings", StressGenealogy::Name(), "--preset", "普通设置"} + h.house)
+                .exitCode,
+            0);
+  QFile ini(QDir(folder->path()).filePath("key.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QString keys = QString::fromUtf8(ini.readAll());
+  const qsizetype section = keys.indexOf("[SPRINT2_JIAPU]");
+  ASSERT_GE(section, 0);
+  const QStringList lines = keys.mid(section).split(QRegularExpression("\r?\n"));
+  EXPECT_TRUE(lines.contains("GENE_HIGHT=113")) << keys.mid(section, 200).toStdString();
+  for (const bool preset : {true, false}) {
+    if (!preset) NewFolderKeys();
+    for (const bool printer : {false, true}) {
+      // A new folder's printer glyphs are the print configuration's, too
+      // large for this sheet's fold to hold all four headings.
+      if (printer && !preset) continue;
+      QStringList args{"house-book", StressGenealogy::Name(), "CHECK_RADIO=0"};
+      if (preset) args << "--preset" << "普通设置";
+      if (printer) args << "--printer";
+      const QStringList faults = Faults(args + h.house, h.house, Value(h.house, "房头"));
+      EXPECT_TRUE(faults.isEmpty()) << (preset ? "普通设置" : "new folder") << (printer ? ", printer" : ", PDF") << ": "
                                     << faults.size() << " faults\n  " << faults.mid(0, 8).join("\n  ").toStdString();
     }
   }
