@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "DriverProcess.h"
 #include "FixtureCache.h"
@@ -159,6 +162,54 @@ TEST_F(FoldTextPlaces, HouseBookPlacesTheFoldTextsForItsHeadings) {
       const QStringList faults = Faults(args + h.house, h.house, Value(h.house, "房头"));
       EXPECT_TRUE(faults.isEmpty()) << (preset ? "普通设置" : "new folder") << (printer ? ", printer" : ", PDF") << ": "
                                     << faults.size() << " faults\n  " << faults.mid(0, 8).join("\n  ").toStdString();
+    }
+  }
+}
+
+// The room between a glyph of `t` and the nearest upright rules either side
+// of it that run past its middle: the fold strip's lines for a fold name.
+std::pair<double, double> RoomBeside(const LaidPage& page, const LaidText& t) {
+  const QPointF mid = t.box.center();
+  double left = -1e9, right = 1e9;
+  for (const LaidRule& r : page.rules) {
+    if (std::abs(r.line.x1() - r.line.x2()) > 0.5) continue;
+    if (mid.y() < std::min(r.line.y1(), r.line.y2()) || mid.y() > std::max(r.line.y1(), r.line.y2())) continue;
+    const double x = r.line.x1();
+    if (x < mid.x()) left = std::max(left, x + r.width / 2);
+    else right = std::min(right, x - r.width / 2);
+  }
+  return {t.box.left() - left, right - t.box.right()};
+}
+
+// The A3 books' book and hall names stand inside their 60-point fold strip
+// with room on both sides, whatever the configured glyph width.
+TEST_F(FoldTextPlaces, SheetFoldNamesStandInsideTheStrip) {
+  ASSERT_TRUE(made);
+  const Headings h = Usual();
+  const QString names = Value(h.su, "家谱名称") + Value(h.su, "堂号");
+  const QStringList books[] = {{"a3su-book", StressGenealogy::Name(), "--mode", "biography"},
+                               {"a3ou-book", StressGenealogy::Name(), "--preset", "普通设置", "--style", "0"}};
+  for (const QStringList& book : books) {
+    for (const bool printer : {false, true}) {
+      NewFolderKeys();
+      QStringList args = book;
+      const QString pdf = QDir(folder->path()).filePath("names.pdf");
+      args.insert(2, pdf);
+      if (printer) args << "--printer";
+      ASSERT_EQ(RunDriverWithLayoutIn(folder->path(), args + h.su).exitCode, 0);
+      QFile file(pdf + ".layout");
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+      ASSERT_FALSE(pages.empty());
+      int seen = 0;
+      for (const LaidText& t : pages.front().texts) {
+        if (t.em < 30 || t.text.size() != 1 || !names.contains(t.text)) continue;
+        ++seen;
+        const auto [left, right] = RoomBeside(pages.front(), t);
+        EXPECT_GE(left, 3) << book.front().toStdString() << (printer ? " printer " : " PDF ") << t.text.toStdString();
+        EXPECT_GE(right, 3) << book.front().toStdString() << (printer ? " printer " : " PDF ") << t.text.toStdString();
+      }
+      EXPECT_GE(seen, 6) << book.front().toStdString();
     }
   }
 }
