@@ -1,6 +1,12 @@
 #include "styles/sujp/HouseFrameValues.h"
 
+#include <algorithm>
+
 #include "pages/SpreadFrame.h"
+
+namespace {
+FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v);
+}  // namespace
 
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   HouseSheet g;
@@ -18,6 +24,16 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
 }
 
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
+  // Never above where the book name's column starts, whatever its length.
+  const int least = v.geometry.topMargin + v.bookNamePos;
+  FoldPlaces places = HouseFoldPlacesForHeadings(v);
+  places.fishTailY = std::max(places.fishTailY, least);
+  return places;
+}
+
+namespace {
+
+FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
   const int titleGlyphs = book.isEmpty() ? 0 : 1, hallGlyphs = hall.isEmpty() ? 0 : 1;
   // The marked cell columns of the sheets, measured whole.
@@ -55,3 +71,5 @@ FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
   if (!fold.isEmpty()) column.underTail = 190 + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
   return FoldPlacesForMeasure({v.fishPos, v.hallPos}, column, int(book.size()), int(hall.size()));
 }
+
+}  // namespace
