@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/SpreadFrame.h"
+#include "styles/sujp/SuJiapuFormControls.h"
 
 namespace {
 FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v);
@@ -56,20 +57,25 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their
-  // width tall, the first glyph's baseline a glyph below the top.
+  // width tall, the first glyph's baseline a glyph below the top; each
+  // glyph reckoned from its baseline down, to be safe.
   FoldColumnMeasure column = cells;
   column.underTail = 0;
   const int em = v.bookNameWidth / 5, hallEm = v.tangWidth / 5;
-  column.titleTop += em / 8;
+  column.titleTop += em;
   column.titleAdvance = em;
-  column.hallBelowPlace = hallEm / 8;
+  column.hallBelowPlace = hallEm;
   column.hallAdvance = hallEm;
   // The fold text runs from 190 points below the fish tail, a glyph a
   // fifth of its size down; the page number rises from the hall name, room
   // for four numerals.
   const QString fold = v.Converted(v.foldText);
   if (!fold.isEmpty()) column.underTail = 190 + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
-  return FoldPlacesForMeasure({v.fishPos, v.hallPos}, column, int(book.size()), int(hall.size()));
+  // The Ou columns' PDF sheets keep the printer's cells for the names.
+  const FoldPlaces stored = v.styleChoice == kSjStyleOuColumns
+                                ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
+                                : FoldPlaces{v.fishPos, v.hallPos};
+  return FoldPlacesForMeasure(stored, column, int(book.size()), int(hall.size()));
 }
 
 }  // namespace
