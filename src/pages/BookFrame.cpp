@@ -110,24 +110,16 @@ int VolumeLength(const BookFrameValues& v) {
 }
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
-  // The stored positions were placed for the headings of their day (a new
-  // folder's for none at all); the run's own headings move them as far as
-  // they must so that no glyph is cut: the fish tail to the book name's
-  // end, the hall name up until it ends on the frame's inner foot.
-  constexpr int kGap = 0;
-  FoldPlaces p{v.fishTailY, v.hallNameY};
-  if (!v.bookTitle.isEmpty()) {
-    int titleStart = v.geometry.topMargin + v.bookNameOffset - 40;
-    // A PDF page sets the book name no higher than under the top rules.
-    if (v.dpi == CPrintRX::kPdfResolution) titleStart = std::max(titleStart, v.geometry.topMargin - 61);
-    const int titleEnd = titleStart + int(v.bookTitle.size()) * FoldGlyphAdvance(v, v.bookNameGlyph);
-    p.fishTailY = std::max(p.fishTailY, titleEnd + kGap);
-  }
-  if (!v.hallName.isEmpty()) {
-    const int hallTop = v.geometry.frameBottom - 8 - int(v.hallName.size()) * FoldGlyphAdvance(v, v.hallGlyph) - kGap;
-    p.hallNameY = std::min(p.hallNameY, hallTop);
-  }
-  return p;
+  // The book name from its column's start, the hall name up until it ends
+  // on the frame's inner foot, each glyph a fold glyph's advance.
+  FoldColumnMeasure m;
+  m.titleTop = v.geometry.topMargin + v.bookNameOffset - 40;
+  // A PDF page sets the book name no higher than under the top rules.
+  if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
+  m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
+  m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
+  m.foot = v.geometry.frameBottom - 8;
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
 }
 
 }  // namespace book_frame
@@ -183,6 +175,9 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   const int titleY = v.geometry.topMargin + v.bookNameOffset - 40;
   const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
   const int g = places.fishTailY, h = places.hallNameY;
+  // The texts under the upper fish tail end above the lower one, which
+  // reaches 28 points up from the hall name.
+  const int underTailLimit = v.doubleFish ? h - 28 : h;
   // A text the strip still cannot hold is cut at the piece below it and
   // reported by the field that places that piece.
   FrameText title = at.Text(v.bookTitle, titleY, v.bookNameGlyph, v.bookNameFont, cut ? g : 0);
@@ -191,12 +186,12 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   AddTail(f, kUpperFishTail, at, g, 1);
   FrameText volume =
       at.Text(v.volume, g + s.volumeBelowTail, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont,
-              cut ? h : 0);
+              cut ? underTailLimit : 0);
   volume.cutBy = QString::fromUtf16(kHallNameField);
   f.Add(kVolume, volume);
   FrameText date =
       at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + s.volumeBelowTail, v.dateGlyph, v.dateFont,
-              cut ? h : 0);
+              cut ? underTailLimit : 0);
   date.cutBy = QString::fromUtf16(kHallNameField);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pages/BookGeometry.h"
+#include "pages/FoldPlaces.h"
 #include "print/PageFrame.h"
 
 // The names of the frame elements the book styles share. A variant that
@@ -175,10 +176,7 @@ int FoldGlyphAdvance(const BookFrameValues& v, int size);
 // prints: the stored positions, the fish tail moved down below a book name
 // that would reach it and the hall name up above the frame's foot so that
 // it stands whole.
-struct FoldPlaces {
-  int fishTailY = 0;
-  int hallNameY = 0;
-};
+using ::FoldPlaces;
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v);
 // The fields a cut fold-strip text is reported by.
 extern const char16_t kFishTailField[];

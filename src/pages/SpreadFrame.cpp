@@ -1,5 +1,7 @@
 #include "pages/SpreadFrame.h"
 
+#include <algorithm>
+
 #include "pages/BookFrame.h"
 
 using namespace frame_element;
@@ -50,8 +52,17 @@ void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, i
   f.Add(FishTailStroke(name, 3), white(c, notch - d * 3, r, deep - d * 3));
 }
 
+int FoldMarkedGlyphWidth(int w, int cellWidth) {
+  // The marked column sets a glyph 2 x 2.25 w printer dots wide (600 an
+  // inch, whatever the surface).
+  const int room = cellWidth - 2 * (cellWidth / 10);
+  const int widest = room * 600 * 10 / (72 * 45);
+  return std::min(w, std::max(1, widest));
+}
+
 FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
                    int w, int h) {
+  if (form == FrameText::Form::CellMarked) w = FoldMarkedGlyphWidth(w, 2 * fold.half);
   FrameText t;
   t.form = form;
   t.text = text;

@@ -1,5 +1,6 @@
 #include "settings/PresetPrintValues.h"
 
+#include "pages/FoldPlaces.h"
 #include "pages/SpreadFrame.h"
 #include "platform/IniFile.h"
 #include "settings/PrintSettingsForm.h"
@@ -93,8 +94,9 @@ HeadingPlaces PlaceHeadingsA3(const QString& bookName, const QString& hallName, 
 int PointsToWholeMillimetres(int points) { return int(points * 25.4 / 72); }
 
 void KeepHeadingsClear(PrintSettingsForm& form, int fishTailId, int hallNameId, const HeadingPlaces& places) {
-  const int fish = PointsToWholeMillimetres(places.fishTail);
-  const int hall = PointsToWholeMillimetres(places.hallName);
-  if (LeadingDecimal(form.Text(fishTailId)) < fish) form.SetText(fishTailId, QString::number(fish));
-  if (LeadingDecimal(form.Text(hallNameId)) > hall) form.SetText(hallNameId, QString::number(hall));
+  const FoldPlaces stored{int(LeadingDecimal(form.Text(fishTailId))), int(LeadingDecimal(form.Text(hallNameId)))};
+  const FoldPlaces kept = KeepFoldTextsClear(
+      stored, {PointsToWholeMillimetres(places.fishTail), PointsToWholeMillimetres(places.hallName)});
+  if (kept.fishTailY != stored.fishTailY) form.SetText(fishTailId, QString::number(kept.fishTailY));
+  if (kept.hallNameY != stored.hallNameY) form.SetText(hallNameId, QString::number(kept.hallNameY));
 }

@@ -76,6 +76,14 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   v.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
   v.glyphHeight = [&rx](int size) { return rx.GlyphHeight(size); };
   const SuFrameKind kind = SuFrameKindOf(v, head);
+  // The Su frames that draw their own fold pieces stand them where the base
+  // frame does, for the headings this run prints.
+  if (kind != SuFrameKind::None && kind != SuFrameKind::Horizontal && kind != SuFrameKind::SimpleFrame &&
+      kind != SuFrameKind::SimpleFrameFirst) {
+    const FoldPlaces places = book_frame::FoldPlacesForHeadings(v);
+    v.fishTailY = places.fishTailY;
+    v.hallNameY = places.hallNameY;
+  }
   if (head.frameOnly && kind != SuFrameKind::None) {
     const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
     DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());

@@ -106,6 +106,19 @@ QString DateWithNumber(const SuFrameValues& v, const QString& date, const SuFram
 
 }  // namespace
 
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v) {
+  FoldColumnMeasure m;
+  const int titleY = BelowTopRules(v, v.geometry.topMargin + v.bookNameOffset - 40, v.bookNameGlyph);
+  m.titleTop = titleY - PdfCellAscent(v.bookNameGlyph);
+  m.titleAdvance = PdfGlyphWidth(v.bookNameGlyph);
+  // The hall name's first glyph reaches its cell's ascent above h + 30.
+  m.hallBelowPlace = 30 - PdfCellAscent(v.hallGlyph);
+  m.hallAdvance = PdfGlyphWidth(v.hallGlyph);
+  m.foot = v.geometry.frameBottom - 8;
+  m.gap = 2;
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
+}
+
 SuPdfChoice SuPdfChoiceOf(const SuFrameValues& v, const SuPageHead& head) {
   SuPdfChoice c;
   const int choice = v.layoutChoice;
@@ -330,6 +343,9 @@ void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   SuFrameValues v = values_;
   v.layoutChoice = head.layoutChoice;
   v.dpi = rx.dpi;
+  const FoldPlaces places = SuPdfFoldPlaces(v);
+  v.fishTailY = places.fishTailY;
+  v.hallNameY = places.hallNameY;
   SuFramePage page = SuFramePageOf(*tree_, v, head, SuFrameKind::Main);
   const CBookText words(*tree_, tree_->Config());
   // The PDF labels are set as composed, blanks included.

@@ -39,6 +39,12 @@ PageFrame SuFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page);
 
+// Where a PDF page's fish tail and hall name stand for the headings it
+// prints: the stored positions, moved as far as the book name's column
+// (glyphs a fifth of their size apart, under the top rules) and the hall
+// name's (ending above the inner foot) need.
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v);
+
 // What the status bar shows while a PDF page is written.
 QString SuPdfProgressText(const QString& pageNumber);
 

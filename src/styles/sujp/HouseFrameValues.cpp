@@ -1,5 +1,14 @@
 #include "styles/sujp/HouseFrameValues.h"
 
+#include <algorithm>
+
+#include "pages/SpreadFrame.h"
+#include "styles/sujp/SuJiapuFormControls.h"
+
+namespace {
+FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v);
+}  // namespace
+
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   HouseSheet g;
   g.xl = v.geometry.frontMargin;
@@ -14,3 +23,59 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   g.bandH = (g.yb - g.yt + 2) / 5;
   return g;
 }
+
+FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
+  // Never above where the book name's column starts, whatever its length.
+  const int least = v.geometry.topMargin + v.bookNamePos;
+  FoldPlaces places = HouseFoldPlacesForHeadings(v);
+  places.fishTailY = std::max(places.fishTailY, least);
+  return places;
+}
+
+namespace {
+
+FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
+  const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
+  const int titleGlyphs = book.isEmpty() ? 0 : 1, hallGlyphs = hall.isEmpty() ? 0 : 1;
+  // The marked cell columns of the sheets, measured whole.
+  FoldColumnMeasure cells;
+  cells.foot = v.geometry.frameBottom - 8;
+  cells.gap = 5;
+  cells.titleTop = v.geometry.topMargin + v.bookNamePos - 5;
+  cells.titleAdvance = spread_frame::SheetCellColumnLength(book, v.bookNameWordDiffer, v.bookNameHeight);
+  cells.hallBelowPlace = spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
+  if (!v.pdf) {
+    // The fold text follows the volume below the fish tail, each glyph
+    // about 2.1 of its held size in printer dots; the upper fish tail and
+    // numerals rising from the hall name stand above it.
+    const QString fold = v.Converted(v.foldText);
+    const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+    const int glyph = (v.dateWidth * 21 * 72 + 5999) / 6000;
+    const int numerals = v.deletePage || v.page == QStringLiteral("0") ? 0 : 4;
+    if (!fold.isEmpty())
+      cells.underTail = volH + 35 + (int(fold.size()) + numerals) * glyph + (v.fish == QStringLiteral("1") ? 36 : 0);
+    return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
+  }
+  // A PDF run's sheets set them in one column of glyphs a fifth of their
+  // width tall, the first glyph's baseline a glyph below the top; each
+  // glyph reckoned from its baseline down, to be safe.
+  FoldColumnMeasure column = cells;
+  column.underTail = 0;
+  const int em = v.bookNameWidth / 5, hallEm = v.tangWidth / 5;
+  column.titleTop += em;
+  column.titleAdvance = em;
+  column.hallBelowPlace = hallEm;
+  column.hallAdvance = hallEm;
+  // The fold text runs from 190 points below the fish tail, a glyph a
+  // fifth of its size down; the page number rises from the hall name, room
+  // for four numerals.
+  const QString fold = v.Converted(v.foldText);
+  if (!fold.isEmpty()) column.underTail = 190 + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
+  // The Ou columns' PDF sheets keep the printer's cells for the names.
+  const FoldPlaces stored = v.styleChoice == kSjStyleOuColumns
+                                ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
+                                : FoldPlaces{v.fishPos, v.hallPos};
+  return FoldPlacesForMeasure(stored, column, int(book.size()), int(hall.size()));
+}
+
+}  // namespace

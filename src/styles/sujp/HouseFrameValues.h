@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "pages/BookGeometry.h"
+#include "pages/FoldPlaces.h"
 
 // What the printing-house book's sheet frames read: the sheet's layout and
 // heading texts as the run holds them, the print configuration's values as
@@ -99,3 +100,9 @@ struct HouseSheet {
   int ColumnLeft(int column) const { return xr - column * s - 8; }
 };
 HouseSheet HouseSheetOf(const HouseFrameValues& v);
+
+// Where the sheet's fish tail and hall name stand for the headings the run
+// prints: the stored positions, the fish tail moved below a PDF book name
+// that would reach it (the printer sets the book name smaller to fit above
+// it) and the hall name up so that it ends above the frame's inner foot.
+FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);

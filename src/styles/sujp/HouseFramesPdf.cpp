@@ -92,6 +92,9 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
     b->form = FrameText::Form::CellLight;
     b->text = v.Converted(v.branchName);
     b->x = g.xr - 68;
+    // A PDF column hangs its first glyph above y: it starts clear of the
+    // inner top rule rather than on the border.
+    b->y = book_frame::PdfBelowRule(g.yt - 62, b->y, v.branchFontSize);
     b->h = int(v.branchFontSize * 2.5);
     b->cellWidth = 68;
   }
@@ -188,21 +191,11 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kLineageText);
   f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), QString(), g.xc + g.f - 25, v.fishPos + 190));
   if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + 45;
-  if (FrameText* t = f.Get<FrameText>(kHallName)) {
-    t->form = FrameText::Form::CellCompact;
-    t->step = 15;
-    t->w = v.bookNameWidth;
-    t->h = int(v.bookNameWidth * 1.5);
-  }
-  if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
-    t->text = v.bookName;
-    t->w = v.bookNameWidth;
-    // TITLE_WIDTH, unless the name would run into the fish tail below it.
-    t->h = TitleHeight(v, int(v.bookName.size()), v.bookNameWordDiffer, t->y);
-    // The same glyph step as the printer frame's book name: a step of its
-    // own left at 0 would set every glyph on one point.
-    t->step = TitleStep(v, v.bookNameWordDiffer, t->h);
-  }
+  // The hall name and the book name as the first sheet sets them on a PDF
+  // page, one column each: the printer's cell columns, stepped for its
+  // dots, would run the book name past the fish tail.
+  f.Replace(kHallName, PdfFoldHeading(v.hallName, v.hallFont, g, v.hallPos, v.tangWidth));
+  f.Replace(kBookTitle, PdfFoldHeading(v.bookName, v.bookNameFont, g, g.yt + v.bookNamePos - 5, v.bookNameWidth));
   return f;
 }
 

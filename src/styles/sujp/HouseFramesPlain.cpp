@@ -67,6 +67,28 @@ PageFrame PlainFrame3(const HouseFrameValues& v, bool paper, bool paperFishTail)
   if (paper) {
     f.Remove(kPdfFishTailColour);
     f.Remove(kPdfFishTailColourEnd);
+    // On paper the hall name and the book name stay the printer's cells.
+    if (FrameText* t = f.Get<FrameText>(kHallName)) {
+      t->form = FrameText::Form::CellCompact;
+      t->x = g.xc - g.f;
+      t->y = v.hallPos;
+      t->cellWidth = 2 * g.f;
+      t->step = 15;
+      t->w = v.bookNameWidth;
+      t->h = int(v.bookNameWidth * 1.5);
+      t->text = v.Converted(v.hallName);
+    }
+    if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
+      t->form = FrameText::Form::CellMarked;
+      t->x = g.xc - g.f;
+      t->y = g.yt + v.bookNamePos - 5;
+      t->w = v.bookNameWidth;
+      t->cellWidth = 2 * g.f;
+      // TITLE_WIDTH, unless the name would run into the fish tail below it;
+      // stepped by the configuration's step, never closer than overprints.
+      t->h = TitleHeight(v, int(v.bookName.size()), v.bookNameWordDiffer, t->y);
+      t->step = TitleStep(v, v.bookNameWordDiffer, t->h);
+    }
   }
   SetPlainFold(f, v, g, paper, paperFishTail);
   return f;

@@ -52,12 +52,6 @@ QString SuJiapuOutputSettings::Refusal(int dpi) const {
 
 bool SuJiapuOutputSettings::ReadLayoutSettings(int dpi) {
   const FormTable& table = SuJiapuFormTable();
-  // The fold's headings as typed move positions placed for others.
-  HeldPrintSettings held(tree);
-  KeepHeadingsClear(form, kSjFishPos, kSjHallPos,
-                    PlaceHeadingsA3(form.Text(kSjBookName), form.Text(kSjHallName), WToI(held->m_strBenameWordDiffer),
-                                    WToI(held->m_strBenameHeight), SuJiapuPresetFrameBottom(styleChoice),
-                                    SuJiapuBookNameTop(form)));
   if (const QString refusal = Refusal(dpi); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;

@@ -51,10 +51,6 @@ const PrintPresetFamily& SuJiapuPresetFamily() {
 
 int SuJiapuPresetFrameBottom(int style) { return style == kSjStyleOuData ? 788 : 793; }
 
-int SuJiapuBookNameTop(const PrintSettingsForm& form) {
-  return SuMillimetresToPoints(form.Text(kSjPageTop)) + SuMillimetresToPoints(form.Text(kSjBookNamePos)) - 5;
-}
-
 bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   PresetKeyWrite held(s.tree, SuJiapuKeyIni());
   const bool ouData = s.styleChoice == kSjStyleOuData;
@@ -73,13 +69,13 @@ bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   held->m_strTopPos = QStringLiteral("-2");
   held->m_nTopPos = -2;
 
-  // The headings are placed with the glyph step and height just held, the
-  // fish tail below the book name where this book's frames start it: the
-  // A3 rule's own start lies far above this frame's top.
+  // The headings are placed with the glyph step and height just held, by
+  // the A3 sheets' rule; a run whose book name would still reach the fish
+  // tail moves it (the printer sets the name smaller to fit instead).
   const int frameBottom = SuJiapuPresetFrameBottom(s.styleChoice);
   const HeadingPlaces places =
       PlaceHeadingsA3(s.form.Text(kSjBookName), s.form.Text(kSjHallName), WToI(held->m_strBenameWordDiffer),
-                      WToI(held->m_strBenameHeight), frameBottom, SuJiapuBookNameTop(s.form));
+                      WToI(held->m_strBenameHeight), frameBottom);
   s.layout.geometry.frameBottom = frameBottom;
   s.layout.fishPos = places.fishTail;
   s.layout.hallPos = places.hallName;

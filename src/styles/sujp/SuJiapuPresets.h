@@ -14,9 +14,6 @@ const PrintPresetFamily& SuJiapuPresetFamily();
 // The frame foot the built-in preset lays the hall name out against: 788
 // points for 欧式资料, 793 for the other styles.
 int SuJiapuPresetFrameBottom(int style);
-// Where the frames start the book name's column in the fold (points): the
-// typed 页面顶边距 and 家谱名称位置, less the 5 points the frames lift it.
-int SuJiapuBookNameTop(const PrintSettingsForm& form);
 
 // 普通设置: its values for the checked style into the form (房头字号 by the
 // printer too), the key.ini [PRINT] values of the book written and put into

@@ -38,7 +38,7 @@ TEST_F(DriverHouseSettings, APresetIsAppliedAsItsListEntryIs) {
   const ProcessOutput out =
       Driver({"house-settings", "陈氏", "--preset", "普通设置", "家谱名称=陈氏宗谱", "堂号=颍川堂"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
-  for (const char* line : {"fishPos=331", "hallPos=629", "compactCheck=1", "pageWidth=861"})
+  for (const char* line : {"fishPos=223", "hallPos=629", "compactCheck=1", "pageWidth=861"})
     EXPECT_TRUE(out.Lines().contains(QString::fromUtf8(line))) << line << "\n" << out.out.toStdString();
 }
 
@@ -53,7 +53,7 @@ TEST_F(DriverHouseSettings, TheSharedPresetCommandDrivesTheForm) {
   const ProcessOutput applied =
       Driver({"dialog-preset", "su_jiapu", "陈氏", "apply", "普通设置", "家谱名称=陈氏宗谱", "堂号=颍川堂"});
   ASSERT_EQ(applied.exitCode, 0) << applied.out.toStdString();
-  for (const char* line : {"鱼尾位置=117", "堂号位置=222", "页面宽度=304", "紧凑排列=1"})
+  for (const char* line : {"鱼尾位置=79", "堂号位置=222", "页面宽度=304", "紧凑排列=1"})
     EXPECT_TRUE(applied.Lines().contains(QString::fromUtf8(line))) << line << "\n" << applied.out.toStdString();
 
   // A value that is not a number stores nothing.

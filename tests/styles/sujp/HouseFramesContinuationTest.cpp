@@ -97,7 +97,7 @@ TEST(HouseContinuationFrame, FishKeyAndNoPageNumber) {
   const PageFrame pdf = HouseContinuationFramePdf(v);
   EXPECT_FALSE(pdf.Has(FrameElementName("upper fish tail")));
   EXPECT_TRUE(pdf.Has(FrameElementName("fold lines again")));
-  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("book title"))->step, 69);
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("book title"))->form, FrameText::Form::Vertical);
   v.fish = "2";
   EXPECT_FALSE(HouseContinuationFrame(v).Has(FrameElementName("fold lines again")));
 }

@@ -122,7 +122,9 @@ TEST(HousePlainFrames, PaperAndPdfSetTheFoldApart) {
   EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("volume"))->y, 345);
   EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->text, "〈陈氏族谱〉");
   EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("book title"))->text, "陈氏族谱");
-  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("hall name"))->text, "〈颍川堂〉");
+  // A PDF page prints the hall name unconverted, as the first sheet does.
+  EXPECT_EQ(pdf.Get<FrameText>(FrameElementName("hall name"))->text, "颍川堂");
+  EXPECT_EQ(paper.Get<FrameText>(FrameElementName("hall name"))->text, "〈颍川堂〉");
   // The book name is stepped by the configuration's step, never by 0, and
   // never so close that its 70-point glyphs overprint.
   EXPECT_EQ(paper.Get<FrameText>(FrameElementName("book title"))->step, 69);

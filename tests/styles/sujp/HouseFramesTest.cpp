@@ -215,9 +215,11 @@ TEST(HouseFrames, PdfTwinsKeepTheirLabelsAndTheBookNameStep) {
   // th at the PDF surface's 720: 208 x 216 / 720 = 62 a glyph.
   EXPECT_EQ(generation.Get<FrameText>(FrameElementName("label 1"))->y, 100 + 20 - 10 + (100 - 124) / 2);
   EXPECT_EQ(Box(generation, "label box fill 1").corner, 65);
-  // TITLE_WIDTH 70 tall: never stepped closer than 69, the printer's 12 would overprint.
-  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("book title"))->step, 69);
-  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::CellCompact);
+  // The book and hall names in one column each, as the first sheet sets
+  // them on a PDF page: the printer's cells would run the name past the
+  // fish tail.
+  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("book title"))->form, FrameText::Form::Vertical);
+  EXPECT_EQ(generation.Get<FrameText>(FrameElementName("hall name"))->form, FrameText::Form::Vertical);
   EXPECT_TRUE(generation.Has(FrameElementName("volume")));
   EXPECT_TRUE(generation.Has(FrameElementName("lower fish tail")));
 }

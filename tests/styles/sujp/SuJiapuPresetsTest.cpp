@@ -32,12 +32,11 @@ class SuJiapuPresetsTest : public ::testing::Test {
   SuJiapuOutputSettings settings;
 };
 
-// A four-character book name, 196 points long from where the preset's
-// frame starts it (页面顶边距 67 and 家谱名称位置 -18.5 mm: 132 points), puts
-// the fish tail 5 points below it at 333 points (117 mm); 欧式资料's frame
-// starts 34 mm higher (33 mm), and its fish tail at 237 points (83 mm). A
-// three-character hall name puts the hall at 632 points (222 mm), 627
-// (221 mm) for 欧式资料, whose frame foot is 788.
+// A four-character book name puts the fish tail at 224 points (79 mm) by
+// the sheets' rule, whatever the style (the run moves it further down where
+// its face sets the name longer). A three-character hall name puts the
+// hall at 632 points (222 mm), 627 (221 mm) for 欧式资料, whose frame foot
+// is 788.
 TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
   const struct {
     int style;
@@ -46,7 +45,7 @@ TEST_F(SuJiapuPresetsTest, TheBuiltInPresetPlacesTheHeadingsByTheirLengths) {
     int hall;
     const char* hallMm;
     int bottom;
-  } cases[] = {{0, 333, "117", 632, "222", 793}, {4, 237, "83", 627, "221", 788}};
+  } cases[] = {{0, 224, "79", 632, "222", 793}, {4, 224, "79", 627, "221", 788}};
   for (const auto& c : cases) {
     SuJiapuOutputSettings s = settings;
     s.styleChoice = c.style;

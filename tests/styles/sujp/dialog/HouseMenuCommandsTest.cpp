@@ -76,7 +76,7 @@ TEST_F(HouseMenuCommands, ThePresetListFillsTheForm) {
   }
   EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("默认参数设置？")});
   EXPECT_EQ(width, QStringLiteral("304"));
-  EXPECT_EQ(fish, QStringLiteral("117"));
+  EXPECT_EQ(fish, QStringLiteral("79"));
 }
 
 }  // namespace
