@@ -120,8 +120,8 @@ CSuHorizontalRows::RowPlace CSuHorizontalRows::PlaceOf(const SuRowInput& in, int
   RowPlace p;
   p.band = in.generation - in.blockFirstGeneration;
   p.top = g_.page.topMargin + p.band * g_.SimpleFrameBandStep() - 56;
-  const bool atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
-  p.start = atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
+  p.atLeftEdge = cursor == 0 || cursor == g_.brotherDiffer || cursor == 800;
+  p.start = p.atLeftEdge ? g_.rowAreaLeft - (in.carried ? 70 : 35) : cursor + g_.brotherDiffer;
   return p;
 }
 
@@ -148,7 +148,7 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     // A row of a few glyphs a line would set its text down a sliver beside
     // the frame, a glyph or two across: it waits for the next page too.
     constexpr int kFewestRowGlyphs = 4;
-    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right || (!atLeftEdge && budget < kFewestRowGlyphs)) {
+    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right || (!place.atLeftEdge && budget < kFewestRowGlyphs)) {
       // No room for the details on this page: all of it waits for the next.
       state.overflow = true;
       state.carry = wrapped;

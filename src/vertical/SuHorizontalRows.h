@@ -65,6 +65,7 @@ class CSuHorizontalRows {
     int band = 0;
     int top = 0;
     int start = 0;
+    bool atLeftEdge = false;  // the row begins the band
   };
   RowPlace PlaceOf(const SuRowInput& in, int cursor) const;
   int ComposedWidth(const QString& member) const;

@@ -649,8 +649,8 @@ class GeneratedPages : public ::testing::TestWithParam<GeneratedCase> {
   static void SetUpTestSuite() {
     small = new QTemporaryDir;
     stress = new QTemporaryDir;
-    made = MakeStarted(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
-           MakeStarted(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
+    made = MakeStartedGenealogy(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
   }
   static void TearDownTestSuite() {
     delete small;
