@@ -17,6 +17,7 @@
 #include "store/NameChecks.h"
 #include "store/PreparedWrite.h"
 #include "store/QXDataBase.h"
+#include "store/ReadSnapshot.h"
 #include "store/StoreQuery.h"
 #include "store/WriteChecks.h"
 
@@ -372,44 +373,49 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
     return false;
   }
   Merge merge(choice, progress);
-  if (!merge.Load()) {
-    ShowUnreadableDatabase();
-    return false;
-  }
-  if (const QString refusal = merge.NameRefusal(); !refusal.isEmpty()) {
-    ShowMessage(refusal, AppTitle());
-    return false;
-  }
   CQXDataBase db;
   if (!db.Connection(choice.targetFile)) return ShowWriteFailure(), false;
+  enum class Stop { None, Unreadable, Missing, Refused };
+  Stop stop = Stop::None;
+  QString refusal;
   bool committed = false;
   bool changedElsewhere = false;
-  bool unreadable = false;
   {
     // The copy adds to every index of three tables at places all over them:
     // a larger page cache keeps those pages in memory until the commit.
     const CBulkWriteCache cache(db);
     CTransaction tx(db);
-    // Another copy of the program may have renamed or deleted the target
-    // since it was chosen: its members must not come back under the old name.
+    // What the copy depends on is read inside its transaction: another copy
+    // of the program may have renamed or deleted the target, added members
+    // to it (their ids and names are taken) or changed the source since
+    // they were chosen. The source's rows are one state of its file: of the
+    // target's file they are read inside this transaction, of another file
+    // inside one read of it.
     std::optional<bool> targetStored;
-    if (tx.Active()) {
-      CQXDataBase check;
-      if (check.Connection(choice.targetFile) &&
-          check.Open("select 1 from tre where bname=? limit 1", {choice.target}))
-        targetStored = !check.Eof();
-    }
+    if (tx.Active()) targetStored = HasGenealogy(choice.targetFile, choice.target);
     changedElsewhere = targetStored && !*targetStored;
     if (targetStored && *targetStored) {
-      const Merge::Outcome written = merge.Write(tx);
-      unreadable = written == Merge::Outcome::ReadFailed;
-      committed = written == Merge::Outcome::Written && tx.Commit();
+      const CReadSnapshot source(choice.sourceFile);
+      const std::optional<bool> sourceStored = HasGenealogy(choice.sourceFile, choice.source);
+      if (!sourceStored || !merge.Load()) {
+        stop = Stop::Unreadable;
+      } else if (!*sourceStored) {
+        stop = Stop::Missing;
+      } else if (refusal = merge.NameRefusal(); !refusal.isEmpty()) {
+        stop = Stop::Refused;
+      } else {
+        const Merge::Outcome written = merge.Write(tx);
+        if (written == Merge::Outcome::ReadFailed) stop = Stop::Unreadable;
+        committed = written == Merge::Outcome::Written && tx.Commit();
+      }
     }
   }
   db.Close();
-  if (unreadable) {
-    ShowUnreadableDatabase();
-    return false;
+  switch (stop) {
+    case Stop::Unreadable: ShowUnreadableDatabase(); return false;
+    case Stop::Missing: ShowMessage(QStringLiteral("原家谱不存在，请重新填写"), AppTitle()); return false;
+    case Stop::Refused: ShowMessage(refusal, AppTitle()); return false;
+    case Stop::None: break;
   }
   if (changedElsewhere) NoteChangedElsewhere();
   if (!committed) ShowWriteFailure();

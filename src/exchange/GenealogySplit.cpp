@@ -4,7 +4,9 @@
 #include "platform/MessageService.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
 #include "store/TreeListData.h"
+#include "store/WriteChecks.h"
 
 namespace {
 
@@ -31,6 +33,31 @@ bool CopyMember(const CTreeListData& data, RowCopier& copier, const QString& mem
          copier.Copy(QStringLiteral("info"), nameWhere, byName, infoValues) &&
          copier.Copy(QStringLiteral("wife"), QStringLiteral("bname=? and husband=?"), byName,
                      {{"bname", target}});
+}
+
+// Inside the split's transaction: whether the genealogy, and every member
+// of the branch, is still stored as this copy shows it (name, id and
+// parent). Another copy may have renamed, deleted or moved one since: his
+// rows, or his children's, would then go missing or hang under an id the
+// new genealogy does not hold. When not, the cause is noted for
+// ShowWriteFailure.
+bool BranchStillAsShown(const CTreeListData& data, const TreeItem* headItem) {
+  if (!StillAsShown(data, {})) return false;
+  const QString& genealogy = data.GenealogyName();
+  for (const TreeItem* item = headItem; item; item = TreeModel::NextBelow(item, headItem)) {
+    const QString name = data.GetItemMemberName(item->text);
+    const struInfo* shown = data.FindMember(name);
+    const std::optional<bool> stored =
+        shown ? HasRow(QStringLiteral("select 1 from tre where bname=? and name=? and id=? and up=? "),
+                       {genealogy, name, SqlValue::Number(shown->id), shown->up})
+              : std::optional<bool>(false);
+    if (!stored) return false;
+    if (!*stored) {
+      NoteChangedElsewhere();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool CopyGenealogy(const CTreeListData& data, CTransaction& tx, const TreeItem* headItem,
@@ -78,19 +105,25 @@ bool SplitGenealogy(CTreeListData& data, const std::function<bool()>& confirm, Q
     ShowMessage(refusal + u' ' + target, AppTitle());
     return false;
   }
-  if (data.GenealogyExists(target)) {
-    ShowMessage(QStringLiteral(" 该家谱支系存在 "), AppTitle());
-    return false;
-  }
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), false;
   bool committed = false;
+  bool exists = false;
   {
     CTransaction tx(db);
-    committed = tx.Active() && CopyGenealogy(data, tx, selected, target) && tx.Commit();
+    // Read inside the transaction: another copy may have split the same
+    // branch, or changed it, since this copy read the genealogy.
+    const std::optional<bool> stored = tx.Active() ? GenealogyStored(target) : std::nullopt;
+    exists = stored && *stored;
+    committed = stored && !exists && BranchStillAsShown(data, selected) &&
+                CopyGenealogy(data, tx, selected, target) && tx.Commit();
   }
   db.Close();
-  if (!committed) return ShowWriteFailure(), false;
+  if (exists) {
+    ShowMessage(QStringLiteral(" 该家谱支系存在 "), AppTitle());
+    return false;
+  }
+  if (!committed) return ReportFailedWrite(data), false;
   data.VacuumDatabase();
   if (newName) *newName = target;
   ShowMessage(QStringLiteral("拆分家谱成功，请重新打开家谱 !"), AppTitle());

@@ -101,6 +101,8 @@ QString ExpandLineBreakMarks(const CsvRecord& record, qsizetype field, QString m
 using TreeId = std::optional<std::int64_t>;
 
 SqlValue TreeIdValue(const TreeId& id) { return id ? SqlValue(*id) : SqlValue(nullptr); }
+// The id of a stored text, as SqlValue::Number reads it.
+TreeId TreeIdOf(const QString& text) { return text.trimmed().isEmpty() ? TreeId() : TreeId(WToI64(text)); }
 
 // What a parent match reads of a member: a genealogy member or one
 // imported before from the same file.
@@ -119,11 +121,12 @@ struct ParentCandidate {
   bool toMark = false;
   // One of the file's members, whose tre row is written at the end.
   bool imported = false;
+  // A genealogy member read, inside the import's transaction, still stored
+  // under his name with the id and parent this copy shows.
+  bool stored = false;
 
   static ParentCandidate Of(const struInfo& record) {
-    // The id as SqlValue::Number reads it.
-    const TreeId id = record.id.trimmed().isEmpty() ? TreeId() : TreeId(WToI64(record.id));
-    return {record.name, id, record.up, record.sex, record.wife, WToI(record.gene)};
+    return {record.name, TreeIdOf(record.id), record.up, record.sex, record.wife, WToI(record.gene)};
   }
 
   // The first of the chain from `first` that can be the parent of a member
@@ -203,11 +206,14 @@ class MemberImport {
       ParentCandidate& member = genealogyMembers_.emplace_back(ParentCandidate::Of(record));
       member.JoinChain(&names_[member.name.trimmed()].genealogy);
     }
-    // Names of every stored member, those the open options hide included.
-    const bool read = ForEachRow("select name, id from tre where bname=? ", {data_.GenealogyName()},
+    // Names of every stored member, those the open options hide included,
+    // and whether the members this copy shows are stored as it shows them.
+    const bool read = ForEachRow("select name, id, up from tre where bname=? ", {data_.GenealogyName()},
                                  [&](CQXDataBase& row) {
-                                   names_[row.GetString("name")].taken = true;
+                                   const QString name = row.GetString("name");
+                                   names_[name].taken = true;
                                    maxId_ = std::max(maxId_, row.GetIntValue("id"));
+                                   NoteStored(name, row);
                                  });
     maxId_ = std::max(maxId_, data_.theMaxMemberId);
     if (!read) return tx_.Fail();
@@ -262,6 +268,13 @@ class MemberImport {
                 ParentCandidate::Match(father->imported, f[kGrandfather], f[kMother], generation))
           take(p);
       }
+    }
+    // Another copy of the program may have renamed, moved or deleted the
+    // genealogy's member since this copy read him: no child of his is
+    // written under a name or an id the genealogy no longer holds.
+    if (parent && !parent->imported && !parent->stored) {
+      NoteChangedElsewhere();
+      return tx_.Fail();
     }
     const TreeId upid = parent ? parent->id : TreeId(-1);
     const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
@@ -338,6 +351,16 @@ class MemberImport {
       const QString candidate = trimmed + u'*' + QString::number(n);
       const NameUse* found = names_.Find(candidate);
       if (!found || !found->taken) return candidate;
+    }
+  }
+
+  // A stored tre row: the genealogy member this copy shows under its name
+  // is stored as shown when the row has his id and parent.
+  void NoteStored(const QString& name, CQXDataBase& row) {
+    const NameUse* use = names_.Find(name.trimmed());
+    for (ParentCandidate* r = use ? use->genealogy : nullptr; r; r = r->next) {
+      if (r->name != name) continue;
+      r->stored = r->stored || (r->id == TreeIdOf(row.GetString("id")) && r->up == row.GetString("up"));
     }
   }
 
@@ -428,7 +451,7 @@ void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 // message, a failed write the save-failed message; either leaves the
 // database as it was.
 template <typename Importer>
-bool RunImport(const QString& text, Importer& importer) {
+bool RunImport(CTreeListData& data, const QString& text, Importer& importer) {
   // The fields point into the text, which outlives the importer.
   CsvRecordReader reader(text, CsvFieldText::Borrowed);
   CsvRecord record;
@@ -452,7 +475,7 @@ bool RunImport(const QString& text, Importer& importer) {
     ShowMessage(refusal, AppTitle());
     return false;
   }
-  if (!committed) ShowWriteFailure();
+  if (!committed) ReportFailedWrite(data);
   return committed;
 }
 
@@ -474,7 +497,7 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
     return std::nullopt;
   }
   Importer importer(data, tx);
-  if (!RunImport(text, importer)) return std::nullopt;
+  if (!RunImport(data, text, importer)) return std::nullopt;
   return importer.Count();
 }
 

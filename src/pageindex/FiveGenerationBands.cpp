@@ -1,5 +1,6 @@
 #include "pageindex/FiveGenerationBands.h"
 
+#include "booktext/FormGenerations.h"
 #include "store/QXDataBase.h"
 
 FiveGenerationBlock FiveGenerationLoader::FirstBlock() const {
@@ -14,8 +15,8 @@ FiveGenerationBlock FiveGenerationLoader::FirstBlock() const {
 
 FiveGenerationBlock FiveGenerationLoader::NextBlock(const FiveGenerationBlock& previous) const {
   FiveGenerationBlock block;
-  block.first = previous.first + 5;
-  if (block.first <= endGene_) {
+  block.first = GenerationPlus(previous.first, 5);
+  if (static_cast<long long>(previous.first) + 5 <= endGene_) {
     std::vector<FiveGenerationMember> parents = previous.bands[4];
     LoadChildren(block.first, parents, block.bands[0]);
     // Their parents stay behind in the block let go.
@@ -25,11 +26,15 @@ FiveGenerationBlock FiveGenerationLoader::NextBlock(const FiveGenerationBlock& p
   return block;
 }
 
+bool FiveGenerationLoader::HasBlockAfter(const FiveGenerationBlock& block) const {
+  return static_cast<long long>(block.first) + 5 <= endGene_ && !block.bands[4].empty();
+}
+
 void FiveGenerationLoader::FillFrom(FiveGenerationBlock& block, int fromBand) const {
   for (int k = fromBand; k < 5; ++k) {
-    const int generation = block.first + k;
-    if (generation > endGene_) break;
-    LoadChildren(generation, block.bands[k - 1], block.bands[k]);
+    // Reckoned wide: a block may begin at the last int.
+    if (static_cast<long long>(block.first) + k > endGene_) break;
+    LoadChildren(block.first + k, block.bands[k - 1], block.bands[k]);
   }
 }
 

@@ -42,6 +42,10 @@ class FiveGenerationLoader {
   FiveGenerationBlock FirstBlock() const;
   // The block after `previous`; empty bands past the last generation.
   FiveGenerationBlock NextBlock(const FiveGenerationBlock& previous) const;
+  // Whether a block after `block` can hold a member: its first band holds
+  // the children of the band 5 of `block`, so past a block whose band 5 is
+  // empty none does, however far the last generation lies.
+  bool HasBlockAfter(const FiveGenerationBlock& block) const;
   QString SpouseText(const QString& husband) const;
 
  private:

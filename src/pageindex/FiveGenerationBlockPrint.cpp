@@ -29,15 +29,27 @@ FiveGenerationMember& FiveGenBandMember(FiveGenerationBlock& block, int band, in
 }  // namespace
 
 int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
-  blockFirst_ = blockStarted_ ? blockFirst_ + 5 : startGene_;
+  // After the last block that holds members nothing is left: the walk
+  // stays there instead of stepping on through empty blocks.
+  bool left = true;
+  if (!blockStarted_)
+    blockFirst_ = startGene_;
+  else if (loader_.HasBlockAfter(BlockAt(blockFirst_)))
+    blockFirst_ += 5;
+  else
+    left = false;
   blockStarted_ = true;
   if (!printerOpen_) {
     if (rx.OpenPrinter(QString(), 1) < 0) return -1;
     printerOpen_ = true;
   }
-  if (blockFirst_ > endGene_) return 0;
+  if (!left || blockFirst_ > endGene_) return 0;
   FiveGenerationBlock& block = BlockAt(blockFirst_);
-  const int deepest = std::min(blockFirst_ + 4, endGene_) - blockFirst_ + 1;
+  // The deepest band that holds members: a generation stored far below the
+  // last one holds no descendant of this block's members.
+  int deepest =
+      static_cast<int>(std::min<long long>(static_cast<long long>(blockFirst_) + 4, endGene_) - blockFirst_ + 1);
+  while (deepest > 1 && block.bands[static_cast<size_t>(deepest - 1)].empty()) --deepest;
   // The lineage pages of the deepest band show every ancestor above it;
   // the band pages then bring in the ancestors' brothers and sisters.
   PrintLineagePages(rx, block, deepest);

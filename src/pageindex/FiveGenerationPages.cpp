@@ -131,7 +131,7 @@ FiveGenerationManager::FiveGenerationManager(const QString& genealogy, int start
 FiveGenerationBlock& FiveGenerationManager::BlockAt(int first) {
   if (blocks_.empty()) blocks_.push_back(loader_.FirstBlock());
   while (blocks_.back().first < first) blocks_.push_back(loader_.NextBlock(blocks_.back()));
-  return blocks_[static_cast<size_t>((first - startGene_) / 5)];
+  return blocks_[static_cast<size_t>((static_cast<long long>(first) - startGene_) / 5)];
 }
 
 std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor& c) {
@@ -148,6 +148,10 @@ std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor
     if (c.band < 5) {
       c = Cursor{c.block, c.band + 1, 0};
     } else {
+      // Only blocks that hold members are visited: a generation stored far
+      // below or above the others never makes the walk step through the
+      // empty blocks up to it.
+      if (!loader_.HasBlockAfter(BlockAt(c.block))) return std::nullopt;
       c = Cursor{c.block + 5, 1, 0};
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/WorkingFolder.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
+#include "store/ReadSnapshot.h"
 #include "store/SpouseRows.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
@@ -55,14 +56,33 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
 bool CTreeListData::OpenGenealogy() { return OpenGenealogy(m_strGenealogy, OpenOptions()); }
 
 bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOptions& options) {
+  // Copied first: both may be this session's own.
+  const QString keptName = name;
+  const CTreeListOpenOptions keptOptions = options;
   m_tree.BeginReset();
-  m_tree.DeleteAllItems();
-  StartSession(name, options);
-  // The spouse rows are read beside the tree's.
-  std::future<SpouseRows> spouses = ReadSpouseRowsAside(m_strGenealogy);
-  bool whole = LoadTree();
-  whole = LoadSpouseMap(spouses.get()) && whole;
-  whole = LoadPortraitMarks() && whole;
+  // The tree, member and spouse rows come through connections of their own,
+  // each reading in a transaction of its own: when another program commits
+  // while they read, the rows are of two states of the database (a member's
+  // tree row renamed, his member row not). One open shows one state: the
+  // rows are read again when something was committed meanwhile, the last
+  // time all through the shared connection in one read transaction.
+  constexpr int kAttempts = 3;
+  bool whole = false;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    const bool last = attempt == kAttempts;
+    std::optional<CReadSnapshot> oneState;
+    if (last) oneState.emplace();
+    const std::optional<long long> before = last ? std::nullopt : DatabaseDataVersion();
+    m_tree.DeleteAllItems();
+    StartSession(keptName, keptOptions);
+    // The spouse rows are read beside the tree's.
+    std::future<SpouseRows> spouses = ReadSpouseRowsAside(m_strGenealogy);
+    whole = LoadTree();
+    whole = LoadSpouseMap(spouses.get()) && whole;
+    whole = LoadPortraitMarks() && whole;
+    if (!whole || last) break;
+    if (const std::optional<long long> after = DatabaseDataVersion(); before && after && *before == *after) break;
+  }
   if (!whole) {
     m_tree.EndReset();
     CloseUnreadableGenealogy();

@@ -1,8 +1,10 @@
 #include "store/Transaction.h"
 
+#include "platform/HoldPoint.h"
 #include "store/QXDataBase.h"
 
 CTransaction::CTransaction(CQXDataBase& db) : db_(db) {
+  ReachHoldPoint(HoldPointId::WriteBegins);
   begun_ = db_.Begin();
   failed_ = !begun_;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/HoldPoint.h"
 #include "platform/NumberParse.h"
 #include "store/GrowingArray.h"
 #include "store/GrowingBytes.h"
@@ -522,6 +523,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   // the tre rows are taken in.
   std::optional<RowsReadAside> treRows;
   treRows.emplace(TreRows::Sql(), SqlArgs{d.m_strGenealogy}, TreRows::NumberColumns());
+  ReachHoldPoint(HoldPointId::BetweenOpenReads);
   QString sql = QStringLiteral("select name, gene, wife, listnum, bdate, date2, statistic, son2");
   if (!simple)
     for (const InfoDetailColumn& column : InfoDetailColumns())

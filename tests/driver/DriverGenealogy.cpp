@@ -7,6 +7,7 @@
 
 #include "DriverCommand.h"
 
+#include "platform/HoldPoint.h"
 #include "platform/MessageService.h"
 #include "store/TreeListData.h"
 
@@ -47,17 +48,52 @@ QString& HoldFile() {
   return file;
 }
 
+// The --hold-at point, its file, and whether the command has opened or
+// chosen its genealogy (a write's hold waits for that: an open may write).
+struct PointHold {
+  HoldPointId point = HoldPointId::WriteBegins;
+  QString file;
+  bool chosen = false;
+};
+PointHold& Held() {
+  static PointHold hold;
+  return hold;
+}
+
+void WaitForFile(QString& file) {
+  PrintLine(QStringLiteral("held"));
+  // A minute at most, as the tests wait for a driver run.
+  for (int waited = 0; waited < 60000 && !QFileInfo::exists(file); waited += 10) QThread::msleep(10);
+  file.clear();
+}
+
+void HoldAtPoint(HoldPointId point) {
+  PointHold& hold = Held();
+  if (hold.file.isEmpty() || point != hold.point) return;
+  if (point == HoldPointId::WriteBegins && !hold.chosen) return;
+  WaitForFile(hold.file);
+}
+
 }  // namespace
 
 void SetHoldFile(const QString& file) { HoldFile() = file; }
 
+bool SetHoldPoint(const QString& point, const QString& file) {
+  if (point == QStringLiteral("write"))
+    Held().point = HoldPointId::WriteBegins;
+  else if (point == QStringLiteral("open"))
+    Held().point = HoldPointId::BetweenOpenReads;
+  else
+    return false;
+  Held().file = file;
+  SetHoldPointHandler(HoldAtPoint);
+  return true;
+}
+
 void HoldBeforeWrite() {
+  Held().chosen = true;
   if (HoldFile().isEmpty()) return;
-  PrintLine(QStringLiteral("held"));
-  // A minute at most, as the tests wait for a driver run.
-  for (int waited = 0; waited < 60000 && !QFileInfo::exists(HoldFile()); waited += 10)
-    QThread::msleep(10);
-  HoldFile().clear();
+  WaitForFile(HoldFile());
 }
 
 TreeItem* FindNamedMember(CTreeListData& data, const QString& member) {

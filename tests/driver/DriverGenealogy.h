@@ -31,3 +31,9 @@ bool SelectNamedMember(CTreeListData& data, const QString& member);
 // between.
 void SetHoldFile(const QString& file);
 void HoldBeforeWrite();
+// --hold-at POINT FILE: the same stop at a point inside the program the
+// first time the run reaches it ("write": a write's transaction is about to
+// begin, once the command has opened or chosen its genealogy; "open": an
+// open has read the tree rows but not the member rows). False for an
+// unknown point.
+bool SetHoldPoint(const QString& point, const QString& file);

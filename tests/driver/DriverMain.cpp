@@ -38,7 +38,7 @@ QString& CurrentUsage() {
 }
 
 void PrintHelp() {
-  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] [--hold FILE] [--layout] COMMAND [ARGS...]"));
+  PrintLine(QStringLiteral("usage: clanbook-driver [--dir FOLDER] [--no] [--hold FILE] [--hold-at write|open FILE] [--layout] COMMAND [ARGS...]"));
   for (const auto& [name, entry] : Commands()) PrintLine(QStringLiteral("  ") + entry.usage);
 }
 
@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
       context.answerNo = true;
     } else if (option == QStringLiteral("--hold") && !args.isEmpty()) {
       SetHoldFile(args.takeFirst());
+    } else if (option == QStringLiteral("--hold-at") && args.size() >= 2 &&
+               SetHoldPoint(args.at(0), args.at(1))) {
+      args.remove(0, 2);
     } else if (option == QStringLiteral("--layout")) {
       // Recording every drawing call costs a book several times its print:
       // only the runs that read the layouts ask for them.

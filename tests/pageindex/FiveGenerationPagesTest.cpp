@@ -184,4 +184,43 @@ TEST_F(FiveGenerationRun, BlockPrintPrintsAWholeBlockAPressAndNothingPastTheLast
   EXPECT_TRUE(texts.filter(QString::fromUtf8("[三乙]")).value(0).startsWith("text=3|"));
 }
 
+// A member stored at a generation far below or above the others (the
+// import stores any generation, one below the int range as its lowest):
+// the walk ends where the blocks that hold members end, in both layouts,
+// instead of stepping through the empty blocks up to him.
+TEST_F(FiveGenerationRun, AGenerationFarFromTheOthersEndsTheWalkWhereTheMembersEnd) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "远", "男"}).exitCode, 0);
+  struct Case {
+    const char* generation;
+    QStringList pages;  // of the continuous print
+    int blockPages;     // of three presses of the block print, each block's
+                        // lineage pages from its deepest band that holds members
+  };
+  const QStringList chain = {"page=1|odd|1", "page=2|even|2", "page=3|odd|3", "page=4|even|4",
+                             "page=5|odd|5", "page=6|even|1", "page=7|odd|2"};
+  const Case cases[] = {
+      {"2147483647", chain, 7},
+      // The first block holds him alone, the whole lowest generation; its
+      // block print is his lineage page.
+      {"-10000000", {"page=1|odd|1"}, 1},
+      {"-2147483648", {"page=1|odd|1"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.generation);
+    ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                     QStringLiteral("update info set gene=%1 where bname='陈氏' and name='远'")
+                                         .arg(QString::fromUtf8(c.generation))})
+                  .exitCode,
+              0);
+    const ProcessOutput continuous = FiveGen({"--continuous"});
+    ASSERT_EQ(continuous.exitCode, 0) << continuous.out.toStdString();
+    EXPECT_EQ(continuous.Lines().filter(QRegularExpression("^page=")), c.pages) << continuous.out.toStdString();
+    const QStringList lowest = continuous.Lines().filter(QString::fromUtf8("[远]"));
+    EXPECT_EQ(lowest.size(), c.generation[0] == '-' ? 1 : 0) << continuous.out.toStdString();
+    const ProcessOutput blocks = FiveGen({"--layout", "1", "--print", "3"});
+    ASSERT_EQ(blocks.exitCode, 0) << blocks.out.toStdString();
+    EXPECT_TRUE(blocks.Lines().contains(QStringLiteral("pages=%1").arg(c.blockPages))) << blocks.out.toStdString();
+  }
+}
+
 }  // namespace

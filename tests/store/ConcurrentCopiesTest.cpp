@@ -3,6 +3,7 @@
 // either goes through as it should or writes nothing and says why.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -17,7 +18,8 @@ QString Sql(const QString& folder, const QString& sql) {
 }
 
 // 甲谱: 始祖 and 二祖 (no children) at the top; 丙谱: 丙一, exported to
-// file/丙谱.csv for the imports.
+// file/丙谱.csv for the imports; file/children.csv: 子甲 under 始祖 and 子乙
+// under 二祖; 丁谱: 文仁 with 长子 (his son 长孙, his wife 王氏) and 次子.
 class ConcurrentCopies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -28,8 +30,23 @@ class ConcurrentCopies : public ::testing::Test {
                                  {"add-member", "甲谱", "甲谱", "始祖", "男"},
                                  {"add-member", "甲谱", "甲谱", "二祖", "男"},
                                  {"create", "丙谱"},
-                                 {"add-member", "丙谱", "丙谱", "丙一", "男"}};
+                                 {"add-member", "丙谱", "丙谱", "丙一", "男"},
+                                 {"create", "丁谱"},
+                                 {"add-member", "丁谱", "丁谱", "文仁", "男"},
+                                 {"add-member", "丁谱", "文仁", "长子", "男"},
+                                 {"add-member", "丁谱", "文仁", "次子", "男"},
+                                 {"add-member", "丁谱", "长子", "长孙", "男"},
+                                 {"add-spouse", "丁谱", "长子", "王氏"}};
     for (const QStringList& args : setup) ASSERT_EQ(DriverExitIn(dir, args), 0) << args.join(' ').toStdString();
+    // Name, sex, spouse, father, grandfather, mother, generation, ..., rank.
+    const QString header = QStringLiteral(
+        "姓名,性别,配偶,父亲,祖父,母亲,世代,字辈,排行,兄弟,姐妹,子女,出生日期,纪念日期,家庭地址,葬于,"
+        "通讯方式,民族,出生地址,字,号,籍贯,曾用名,婚姻,职业,学历,其他信息,继嗣,统计,备注");
+    const QString blanks = QStringLiteral(",").repeated(21);
+    QFile children(dir + "/file/children.csv");
+    ASSERT_TRUE(children.open(QIODevice::WriteOnly));
+    children.write((header + "\r\n子甲,男,,始祖,甲谱,,2,,1" + blanks + "\r\n子乙,男,,二祖,甲谱,,2,,1" + blanks +
+                    "\r\n").toUtf8());
     const ProcessOutput exported = RunDriverIn(dir, {"export-members", "丙谱"});
     ASSERT_EQ(exported.exitCode, 0);
     ASSERT_TRUE(exported.Lines().last().startsWith("file="));
@@ -55,9 +72,15 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
     QString aSays;         // a line of A's output; empty: none expected
     const char* check;     // sqlite3 query after both
     const char* expected;  // its answer
+    // Where A holds: none, once its genealogy is open or chosen; "write",
+    // as its write's transaction is about to begin.
+    const char* holdAt = nullptr;
   };
   const QStringList addChild{"add-member", "甲谱", "始祖", "子", "男"};
   const QStringList renameGenealogy{"rename", "甲谱", "乙谱"};
+  const QStringList importChildren{"import-members", "甲谱", "file/children.csv"};
+  const QStringList split{"split", "丁谱", "文仁"};
+  const QStringList merge{"merge", "systeminfo.db", "丙谱", "systeminfo.db", "甲谱"};
   const Case cases[] = {
       {"rename", addChild, renameGenealogy, 1, kChanged,
        "select count(*) from tre where bname='甲谱' or name='子'", "0"},
@@ -78,9 +101,28 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
        "2 次子,子"},
       {"import", {"import-members", "甲谱", csv}, renameGenealogy, 1, kChanged,
        "select count(*) from tre where bname in ('甲谱','乙谱')", "3"},
-      {"merge", {"merge", "systeminfo.db", "丙谱", "systeminfo.db", "甲谱"}, renameGenealogy, 1,
+      {"merge", merge, renameGenealogy, 1,
        "box: 族谱编印|原家谱不存在，请重新填写",
        "select count(*) from tre where bname in ('甲谱','乙谱')", "3"},
+      {"import after its parent's rename", importChildren, {"rename-member", "甲谱", "始祖", "太祖"}, 1, kChanged,
+       "select count(*) from tre where name in ('子甲','子乙')", "0"},
+      {"import after its parent's delete", importChildren, {"delete-member", "甲谱", "二祖"}, 1, kChanged,
+       "select count(*) from info where name in ('子甲','子乙','二祖')", "0"},
+      {"split beside a split of the same branch", split, split, 1, "box: 族谱编印| 该家谱支系存在 ",
+       "select count(*) || ' ' || count(distinct name) || ' ' || count(distinct id) from tre "
+       "where bname='文仁支系'",
+       "5 5 5", "write"},
+      {"split after a rename in the branch", split, {"rename-member", "丁谱", "长子", "长子新"}, 1, kChanged,
+       "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"split after a member left the branch", split, {"delete-member", "丁谱", "长孙"}, 1, kChanged,
+       "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"merge beside an add", merge, addChild, 0, "box: 族谱编印|族谱合并完成",
+       "select count(*) || ' ' || count(distinct id) from tre where bname='甲谱'", "5 5", "write"},
+      {"merge after a rename in the source", merge, {"rename-member", "丙谱", "丙一", "丙一新"}, 0,
+       "box: 族谱编印|族谱合并完成",
+       "select (select group_concat(name) from tre where bname='甲谱' and name like '丙%') || ' ' || "
+       "(select group_concat(name) from info where bname='甲谱' and name like '丙%')",
+       "丙一新 丙一新", "write"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,8 +131,9 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
     const QString folder = dir.path();
     ProcessOutput bRun;
     bool held = false;
-    const ProcessOutput aRun =
-        RunDriverHeldIn(folder, c.a, [&] { bRun = RunDriverIn(folder, c.b); }, &held);
+    const auto meanwhile = [&] { bRun = RunDriverIn(folder, c.b); };
+    const ProcessOutput aRun = c.holdAt ? RunDriverHeldAtIn(folder, c.holdAt, c.a, meanwhile, &held)
+                                        : RunDriverHeldIn(folder, c.a, meanwhile, &held);
     ASSERT_TRUE(held) << aRun.out.toStdString();
     EXPECT_EQ(bRun.exitCode, 0) << bRun.out.toStdString();
     EXPECT_EQ(aRun.exitCode, c.aExit) << aRun.out.toStdString();
@@ -100,6 +143,27 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
     EXPECT_EQ(Sql(folder, QString::fromUtf8(c.check)), QString::fromUtf8(c.expected));
     EXPECT_EQ(Sql(folder, "pragma integrity_check"), "ok");
   }
+}
+
+// Another copy renames a member while an open has read the tree rows and
+// not yet the member rows: the open shows one state of the database, the
+// same as an open after the rename.
+TEST_F(ConcurrentCopies, AnOpenShowsOneStateOfTheDatabase) {
+  QTemporaryDir dir;
+  CopyPrepared(dir);
+  const QString folder = dir.path();
+  const QStringList tree{"tree", "丁谱"};
+  ProcessOutput bRun;
+  bool held = false;
+  const ProcessOutput aRun = RunDriverHeldAtIn(
+      folder, "open", tree, [&] { bRun = RunDriverIn(folder, {"rename-member", "丁谱", "长子", "长子新"}); },
+      &held);
+  ASSERT_TRUE(held) << aRun.out.toStdString();
+  EXPECT_EQ(bRun.exitCode, 0) << bRun.out.toStdString();
+  EXPECT_EQ(aRun.exitCode, 0) << aRun.out.toStdString();
+  const ProcessOutput after = RunDriverIn(folder, tree);
+  EXPECT_TRUE(after.out.contains(QString::fromUtf8("长子新"))) << after.out.toStdString();
+  EXPECT_EQ(aRun.out, after.out);
 }
 
 }  // namespace

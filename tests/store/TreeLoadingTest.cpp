@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "GenealogyFixture.h"
+#include "platform/HoldPoint.h"
 #include "store/SyntheticGenealogy.h"
 #include "store/Transaction.h"
 
@@ -40,6 +43,54 @@ TEST(TreeLoadingTest, ItemTextsAndOrder) {
   EXPECT_EQ(data.theMemberMap.at("陈乙").listnum_name, "行一");
   EXPECT_EQ(data.theMemberMap.at("陈丙").listnum, 2);
   EXPECT_EQ(data.theMaxMemberId, 4);
+}
+
+// Another program, on a connection of its own, that renames 陈乙 (陈乙1,
+// 陈乙2, ...) every time an open has read the tree rows and not yet the
+// member rows.
+struct RenamingNeighbour {
+  static inline sqlite3* db = nullptr;
+  static inline int renames = 0;
+  static void Rename(HoldPointId point) {
+    if (point != HoldPointId::BetweenOpenReads) return;
+    const std::string from = renames == 0 ? "陈乙" : "陈乙" + std::to_string(renames);
+    const std::string to = "陈乙" + std::to_string(++renames);
+    for (const char* sql : {"update tre set name=?2 where bname='陈氏' and name=?1",
+                            "update tre set up=?2 where bname='陈氏' and up=?1",
+                            "update info set name=?2 where bname='陈氏' and name=?1",
+                            "update info set up=?2 where bname='陈氏' and up=?1"}) {
+      sqlite3_stmt* stmt = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK);
+      sqlite3_bind_text(stmt, 1, from.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 2, to.c_str(), -1, SQLITE_TRANSIENT);
+      EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+      sqlite3_finalize(stmt);
+    }
+  }
+};
+
+// Whatever other programs commit while an open reads, the tree shows one
+// state of the database: the open reads again, at last in one read
+// transaction, which the renames after it began do not reach.
+TEST(TreeLoadingTest, AnOpenShowsOneStateWhileAnotherProgramKeepsWriting) {
+  GenealogyTest t;
+  AddLoadedFamily(t);
+  ASSERT_EQ(sqlite3_open(t.folder.file("systeminfo.db").toUtf8().constData(), &RenamingNeighbour::db), SQLITE_OK);
+  sqlite3_busy_timeout(RenamingNeighbour::db, 5000);
+  RenamingNeighbour::renames = 0;
+  SetHoldPointHandler(RenamingNeighbour::Rename);
+  CTreeListData data;
+  t.Open(data);
+  SetHoldPointHandler(nullptr);
+  sqlite3_close(RenamingNeighbour::db);
+  // Three reads, each met by a rename; the last shows the state it began in.
+  EXPECT_EQ(RenamingNeighbour::renames, 3);
+  EXPECT_EQ(GenealogyTest::Dump(data.Tree()),
+            "陈氏\n"
+            "  陈甲[李氏][一世][行一][1900~1980]\n"
+            "    陈乙2[][二世][行一][~]\n"
+            "      陈丁[][三世][行一][~]\n"
+            "    陈丙[][二世][行二][~]");
 }
 
 TEST(TreeLoadingTest, OpenOptionsChangeTheTree) {

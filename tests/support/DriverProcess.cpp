@@ -67,12 +67,17 @@ int DriverExitIn(const QString& folder, const QStringList& args, QString* out) {
   return run.exitCode;
 }
 
-ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
-                              const std::function<void()>& meanwhile, bool* held) {
+namespace {
+
+// The run of RunDriverHeldIn with the given hold options before the file
+// that lets it go on.
+ProcessOutput RunDriverHolding(const QString& folder, const QStringList& holdOptions,
+                               const QStringList& args, const std::function<void()>& meanwhile,
+                               bool* held) {
   const QString go = QDir(folder).filePath(
       QStringLiteral("go-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
   QProcess process;
-  Launch(process, kDriver, QStringList{QStringLiteral("--dir"), folder, QStringLiteral("--hold"), go} + args,
+  Launch(process, kDriver, QStringList{QStringLiteral("--dir"), folder} + holdOptions + QStringList{go} + args,
          ProcessOptions());
   QByteArray out;
   bool holding = false;
@@ -93,6 +98,18 @@ ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
   QFile::remove(go);
   result.out = QString::fromUtf8(out).replace(QStringLiteral("held\n"), QString());
   return result;
+}
+
+}  // namespace
+
+ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
+                              const std::function<void()>& meanwhile, bool* held) {
+  return RunDriverHolding(folder, {QStringLiteral("--hold")}, args, meanwhile, held);
+}
+
+ProcessOutput RunDriverHeldAtIn(const QString& folder, const QString& point, const QStringList& args,
+                                const std::function<void()>& meanwhile, bool* held) {
+  return RunDriverHolding(folder, {QStringLiteral("--hold-at"), point}, args, meanwhile, held);
 }
 
 QString OfficeProgram() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }

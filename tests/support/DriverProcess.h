@@ -46,3 +46,8 @@ int DriverExitIn(const QString& folder, const QStringList& args, QString* out = 
 // out the command's "held" line; `held` tells whether it got that far.
 ProcessOutput RunDriverHeldIn(const QString& folder, const QStringList& args,
                               const std::function<void()>& meanwhile, bool* held = nullptr);
+// The same stop at a point inside the program (--hold-at: "write", as a
+// write's transaction is about to begin; "open", between an open's reads
+// of the tree rows and of the member rows).
+ProcessOutput RunDriverHeldAtIn(const QString& folder, const QString& point, const QStringList& args,
+                                const std::function<void()>& meanwhile, bool* held = nullptr);
