@@ -1,7 +1,8 @@
 // The exchange's speed as the user waits for it, beside the sqlite3 shell
 // doing the bare copy of the same rows: the member import of a
-// 100,000-member file, the tree read again included, against ".import
-// --csv" of every line; the open of a 100,000-member genealogy and its
+// 100,000-member file against ".import --csv" of every line, in this
+// process and as whole processes (the driver's import-members beside the
+// shell, each on a fresh copy of the same folder); the open of a 100,000-member genealogy and its
 // export by generation against the same open and the shell's "-csv" output
 // of its info rows; the merge of two 50,000-member genealogies (half the
 // names taken), the target opened afterwards included, against "attach" and
@@ -12,6 +13,7 @@
 // benchmark run it alone (--benchmark_filter) with CLANBOOK_BENCH_DATA set,
 // so the generated genealogy is made by an earlier process.
 #include <QFile>
+#include <algorithm>
 #include <cstdlib>
 
 #include "BenchSupport.h"
@@ -68,8 +70,8 @@ long long CountRows(const QString& sql) {
   return rows;
 }
 
-// The import as the command runs it: the file read, its members written in
-// one transaction, and the genealogy read again for the tree.
+// The import as the command runs it: the file read and its members written
+// in one transaction; no tree shows them afterwards.
 void BM_ImportMembers(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
@@ -79,10 +81,11 @@ void BM_ImportMembers(benchmark::State& state) {
     auto folder = OpenBesideMemberFile(data, count, &file);
     state.ResumeTiming();
     int imported = 0;
-    if (!ImportMembersFromCsv(data, file, &imported) || imported != count ||
-        data.theMemberMap.size() != static_cast<std::size_t>(count))
+    if (!ImportMembersIntoDatabase(data, file, &imported) || imported != count)
       state.SkipWithError("the import failed");
     state.PauseTiming();
+    if (CountRows("select count(*) as n from tre where bname='大族'") != count)
+      state.SkipWithError("the import left members out");
     CloseImported(data);
     state.ResumeTiming();
   }
@@ -106,6 +109,44 @@ void BM_ShellImportCsv(benchmark::State& state) {
     CQXDataBase::CloseAll();
     state.ResumeTiming();
   }
+}
+
+// The whole-process pair: a fresh folder and its member file made untimed,
+// then one process timed, its processor seconds and peak memory counted.
+// Run it by itself (--benchmark_filter=ProcessImport), interleaved.
+template <typename Run>
+void TimeImportProcesses(benchmark::State& state, Run&& run) {
+  const int count = static_cast<int>(state.range(0));
+  double cpu = 0, peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = FreshGenealogyFolder(kGenealogy);
+    const QString file = WriteMemberFile(folder->path(), count);
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
+    const ChildCost cost = run(folder->path(), file);
+    state.PauseTiming();
+    cpu += cost.cpuSeconds;
+    peak = std::max(peak, cost.peakMiB);
+    if (cost.exitCode != 0) state.SkipWithError("the process failed");
+    state.ResumeTiming();
+  }
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  if (peak > 0) state.counters["peak_rss_MiB"] = peak;
+}
+
+void BM_ProcessImportMembers(benchmark::State& state) {
+  TimeImportProcesses(state, [](const QString& folder, const QString& file) {
+    return RunChildProcess(BenchDriverProgram(),
+                           {QStringLiteral("--dir"), folder, QStringLiteral("import-members"), kGenealogy, file});
+  });
+}
+
+void BM_ProcessShellImportCsv(benchmark::State& state) {
+  TimeImportProcesses(state, [](const QString& folder, const QString& file) {
+    return RunChildProcess(QStringLiteral("sqlite3"),
+                           {folder + "/systeminfo.db", ".import --csv " + file + " imported"});
+  });
 }
 
 // The generated genealogy of count members (with their spouses), made the
@@ -249,6 +290,8 @@ void BM_ShellAttachInsertSelect(benchmark::State& state) {
 
 BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcessImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_OpenAndExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenThenShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenBeforeExchange)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

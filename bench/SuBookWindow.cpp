@@ -265,7 +265,7 @@ void BM_ProcessDriverSuBookLayout(benchmark::State& state) {
                               QStringLiteral("--mode"), QStringLiteral("0"), QStringLiteral("--printer")});
 }
 
-BENCHMARK(BM_SuBookCairoReplay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SuBookCairoReplay)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SuBookWindowPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProcessWindowPrint)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
     ->UseRealTime();

@@ -8,10 +8,7 @@
 #include "store/GenealogyData.h"
 
 TreeItem* CBlockWalkers::ItemOf(const QString& member) const {
-  const struInfo* r = tree_.FindMember(member);
-  if (!r) return nullptr;
-  const auto it = tree_.theMemberNodeMap.find(WToI(r->id));
-  return it == tree_.theMemberNodeMap.end() ? nullptr : it->second;
+  return MemberTreeItem(tree_, tree_.FindMember(member));
 }
 
 bool CBlockWalkers::HasTreeChildren(const QString& member) const {
@@ -37,9 +34,11 @@ CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member,
   }
   const auto& list = visits_.Members();
   // A scan passes over many entries for each member placed: their
-  // generations are read from beside the list, not from their records.
+  // generations and whether they have children are read from beside the
+  // list, not from their records and items.
   const auto& genes = visits_.Genes();
-  const bool genesKept = genes.size() == list.size();
+  const auto& parents = visits_.Parents();
+  const bool genesKept = genes.size() == list.size() && parents.size() == list.size();
   for (size_t i = static_cast<size_t>(position); i < list.size(); ++i) {
     const QString& entry = list[i];
     const int entryGene = genesKept ? genes[i] : tree_.GetMemberGene(entry);
@@ -53,7 +52,7 @@ CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member,
       if (scan == Scan::LastGeneration && entryGene > lastGeneration) continue;
       return {false, entry};
     }
-    if (HasTreeChildren(entry)) return {false, entry};
+    if (genesKept ? parents[i] != 0 : HasTreeChildren(entry)) return {false, entry};
   }
   return {};
 }

@@ -42,8 +42,10 @@ int Import(DriverContext& context, bool spouses) {
   if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
   const QString file = ResolvePath(context.args.at(1));
   int imported = 0;
+  // No tree shows the members afterwards: the member import leaves the
+  // genealogy unread once its rows are committed.
   const bool ok = spouses ? ImportSpousesFromCsv(data, file, &imported)
-                          : ImportMembersFromCsv(data, file, &imported);
+                          : ImportMembersIntoDatabase(data, file, &imported);
   if (!ok) return kDriverFailed;
   PrintLine(QStringLiteral("imported=%1").arg(imported));
   return kDriverOk;

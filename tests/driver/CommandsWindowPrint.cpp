@@ -91,9 +91,13 @@ int WindowPrint(DriverContext& context) {
       return std::unique_ptr<PageDevice>(std::make_unique<MirrorDevice>(std::move(job), std::move(record)));
     });
   }
-  CappApp app;
-  if (!app.InitInstance(new CTreeList)) return kDriverFailed;
-  CMainFrame& frame = *app.MainFrame();
+  // The window, with the genealogy it holds, lives to the process end:
+  // freeing a large genealogy item by item costs more than the process end
+  // giving the memory back at once. Held from storage never destroyed, so a
+  // leak checker finds it reachable.
+  static CappApp* const app = new CappApp;
+  if (!app->InitInstance(new CTreeList)) return kDriverFailed;
+  CMainFrame& frame = *app->MainFrame();
   InstallPrintDialogChooser(&frame);
   if (PrintsTheChart(request.command)) {
     WindowPrintRequest open;
