@@ -29,7 +29,9 @@ void CMainFrame::InstallA3OuOutputDialog() {
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
     // The printer is chosen again after a configuration was opened.
     dialog.m_configurationOpened = [&runs] { runs.printerOpen = false; };
-    dialog.m_openSurface = [&runs](int) { return runs.OpenSurface(); };
+    dialog.m_openSurface = [&runs, &dialog](int command) {
+      return runs.OpenSurface(dialog.m_settings, command == kA3OuPrintBranch);
+    };
     dialog.m_run = [&dialog, &runs, &kept, data](int) {
       // A PDF print shows the side it writes; closing the window ends the
       // print with a whole document. The window goes when the print ends.

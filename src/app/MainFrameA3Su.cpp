@@ -25,7 +25,7 @@ void CMainFrame::InstallA3SuOutputDialog() {
     BookRunsKept& kept = RunsKept(*data);
     A3SuBookRun runs(rx, *data, kept);
     runs.showStatus = [this](const QString& text) { hint_->setText(text); };
-    dialog.m_openSurface = [&runs, &dialog] { return runs.OpenSurface(dialog.m_settings); };
+    dialog.m_openSurface = [&runs, &dialog](int command) { return runs.OpenSurface(dialog.m_settings, command); };
     dialog.m_surfaceDpi = [&runs] { return runs.SurfaceDpi(); };
     // The pages a typeset pass recorded are kept with the open genealogy.
     dialog.m_pagesRecorded = [&runs](const A3SuOutputSettings& settings) { return runs.PagesRecorded(settings); };

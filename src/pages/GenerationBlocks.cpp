@@ -62,6 +62,25 @@ SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
   return scope;
 }
 
+bool SuScopePlacesAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::function<bool(int)>& walked) {
+  if (!scope.below) return true;
+  SuGenerationMap map;
+  map.Build(tree, scope);
+  for (const auto& [generation, records] : map.Map().Generations())
+    if (!records.empty() && walked(generation)) return true;
+  return false;
+}
+
+bool SuBlocksPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::vector<SuBlock>& blocks) {
+  return SuScopePlacesAnyone(tree, scope, [&blocks](int generation) {
+    return std::any_of(blocks.begin(), blocks.end(), [generation](const SuBlock& b) { return b.first == generation; });
+  });
+}
+
+bool SuGenerationsPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, int first, int last) {
+  return SuScopePlacesAnyone(tree, scope, [first, last](int generation) { return generation >= first && generation <= last; });
+}
+
 void SuGenerationMap::Build(const GenealogyData& tree, const SuRunScope& scope, LayoutVisits* visits) {
   map_.Clear();
   if (visits) visits->Clear();

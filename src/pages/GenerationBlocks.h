@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "booktext/PrintRecord.h"
@@ -45,6 +46,17 @@ SuRunScope SuContinuousScope(const GenealogyData& tree, int formStartGeneration,
 // one. The genealogy's own item stands for the whole genealogy from the
 // generation of its first member. Nothing selected: no scope (below null).
 SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode);
+
+// Whether a walk over `scope` places anyone: whether the scope holds a
+// member of a generation the walk lays out from (`walked`). A run asks it
+// before its surface opens, so that one with nobody to print says so before
+// a printer is asked for. No scope (nothing selected, a member the maps do
+// not hold) answers true: the run then says itself what is missing.
+bool SuScopePlacesAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::function<bool(int)>& walked);
+// A walk of blocks lays each out from the members of its first generation.
+bool SuBlocksPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::vector<SuBlock>& blocks);
+// A walk of generations lays out every member from `first` to `last`.
+bool SuGenerationsPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, int first, int last);
 
 // The members of one run by generation, in the member tree's depth-first
 // order, each also recorded as a visit of a new layout pass in `visits`

@@ -19,6 +19,7 @@ SuColumnFlows SuColumnFlows::Standard() {
   f.wideStepFixedFont = FlowRoutineOf(FlowId::WideStepFixedFont);
   f.shortText = FlowRoutineOf(FlowId::Short);
   f.wide = FlowRoutineOf(FlowId::Wide);
+  f.shortColumn = SuShortColumnOfSurface();
   return f;
 }
 

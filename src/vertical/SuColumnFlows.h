@@ -1,5 +1,6 @@
 #pragma once
 #include "flows/RunFlow.h"
+#include "vertical/SuBracketColumn.h"
 
 // The vertical member-text flows the Su tree book's columns set their texts
 // with (see flows/MemberFlows.h for what each does). The columns reach them
@@ -31,6 +32,7 @@ struct SuColumnFlows {
   Flow wideStepFixedFont;  // the same in the fixed font
   Flow shortText;          // never stops
   Flow wide;               // the wide fixed-font flow
+  SuShortColumn shortColumn;  // the short vertical column routine
 
   // The member-text flows of the print surface.
   static SuColumnFlows Standard();

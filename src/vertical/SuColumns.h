@@ -91,6 +91,10 @@ class CSuColumns {
 
   // ---- Older column routines of the same book, kept on the flows they
   // were written for. Each starts where its live relative starts.
+  // "[text]" as one short vertical column in the band's row of a page of
+  // fixed height, from 10 left of the cursor (first on a page: 450 right
+  // of the front margin, 425 on a back page); it never stops.
+  void DrawBracketTextOld(const SuColumnInput& in, SuColumnState& state);
   // The wrapped text alone through the short flow, which never stops.
   void DrawMemberTextShortOld(const SuColumnInput& in, SuColumnState& state);
   // The standard body, name and details on the fixed-font wide-step flow.

@@ -1,6 +1,7 @@
 // The older member and carried columns of the Su tree book: the live
 // bodies on the flows they were first written for, and the member text set
-// alone by the short or the wide fixed-font flow.
+// alone by the short or the wide fixed-font flow, or bracketed in one short
+// column.
 #include <utility>
 
 #include "pages/NameWrap.h"
@@ -15,6 +16,14 @@ void CSuColumns::DrawWrappedText(const SuColumnFlows::Flow& flow, const SuColumn
   const FloorScope floor(rx_, BandFloor(in, false));
   const int x = RightX(in, state.cursor, CursorStep(Body::Standard)) - g_.textPos;
   state.cursor = Flow(flow, x, ColumnTop(in, false), WrapLongName(in.text), DetailLimit(in.isFront), state);
+}
+
+void CSuColumns::DrawBracketTextOld(const SuColumnInput& in, SuColumnState& state) {
+  state.overflow = false;
+  state.carry.clear();
+  const SuBracketColumnValues values{g_.page.frontMargin, g_.page.topMargin, g_.textDiffer, g_.textCount,
+                                     g_.textWidth};
+  state.cursor = DrawSuBracketColumn(rx_, flows_.shortColumn, values, in.text, Band(in), state.cursor, in.isFront);
 }
 
 void CSuColumns::DrawMemberTextShortOld(const SuColumnInput& in, SuColumnState& state) {

@@ -55,6 +55,7 @@ DRAW_ROUTINE("SuMemberColumnSimpleFrame", "siii", Column(&CSuColumns::DrawMember
 DRAW_ROUTINE("SuCarriedColumn", "siii", Column(&CSuColumns::DrawCarriedMemberColumn));
 DRAW_ROUTINE("SuCarriedColumnDataBranch", "siii", Column(&CSuColumns::DrawCarriedMemberColumnDataBranch));
 DRAW_ROUTINE("SuCarriedColumnSimpleFrame", "siii", Column(&CSuColumns::DrawCarriedMemberColumnSimpleFrame));
+DRAW_ROUTINE("DrawBracketTextOld", "siii", Column(&CSuColumns::DrawBracketTextOld));
 DRAW_ROUTINE("DrawMemberTextShortOld", "siii", Column(&CSuColumns::DrawMemberTextShortOld));
 DRAW_ROUTINE("DrawMemberColumnOld", "siii", Column(&CSuColumns::DrawMemberColumnOld));
 DRAW_ROUTINE("DrawMemberTextOld", "siii", Column(&CSuColumns::DrawMemberTextOld));

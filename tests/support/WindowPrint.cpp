@@ -84,10 +84,11 @@ QAbstractButton* ButtonByText(QDialog* dialog, const QString& text) {
   return nullptr;
 }
 
-// The Su form's buttons that share the text 打印输出, by the group they stand in.
+// The buttons of the Su and Ou forms that share the text 打印输出, by the
+// group they stand in (the Ou forms' branch group: 世系分支打印).
 QAbstractButton* NamedButton(QDialog* dialog, const QString& name) {
   static const std::pair<const char*, int> kById[] = {
-      {"连续打印", 32948}, {"世系分支打印", 32949}, {"连续打印排版", 1247}, {"世系分支排版", 1249}};
+      {"连续打印", 32948}, {"世系分支打印", 32949}, {"世系分支打印", 1253}, {"连续打印排版", 1247}, {"世系分支排版", 1249}};
   if (auto* form = qobject_cast<CTemplateDialog*>(dialog))
     for (const auto& [text, id] : kById)
       if (name == QString::fromUtf8(text))

@@ -33,7 +33,8 @@ struct WindowPrintRequest {
   // The buttons pressed in the command's dialog, each once the run of the one
   // before has ended; empty: the command's print button (打印输出, or 确定
   // for a dialog without one). 连续打印 and 世系分支打印 name the Su form's
-  // two 打印输出 buttons, 连续打印排版 and 世系分支排版 its layout passes.
+  // two 打印输出 buttons (世系分支打印 also the Ou forms' branch button),
+  // 连续打印排版 and 世系分支排版 its layout passes.
   QStringList buttons;
   // Looks at the command's dialog as it opens, before anything is typed.
   std::function<void(QDialog*)> inspect;

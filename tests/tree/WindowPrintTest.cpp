@@ -189,18 +189,58 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
 }
 
 // A print that will place nobody says so before the print dialog asks for a
-// printer: the Gua book of a member without children holds no one.
+// printer, in every book that can say it: who is printed (the selected
+// member's branch, the generations typed) is known before. 王文 has no
+// children: his branch holds nobody without 当前节点 and himself with it.
 TEST_F(WindowPrint, NobodyToPrintIsSaidBeforeAPrinterIsAskedFor) {
-  WindowPrintRequest request;
-  request.command = QStringLiteral("瓜迭家谱输出(a4纸张)");
-  request.select = QStringLiteral("王文");
-  request.file = Out();
-  const WindowPrintResult r = Run(request);
-  EXPECT_TRUE(r.dialogOpened);
-  EXPECT_EQ(messages_.texts(), Names({"没有可打印的族人！"}));
-  EXPECT_EQ(r.printDialogs, 0);
-  EXPECT_EQ(r.jobs, 0);
-  EXPECT_FALSE(QFile::exists(Out()));
+  const struct Case {
+    const char* what;
+    const char* command;
+    const char* button;  // empty: the form's print button
+    QList<std::pair<QString, QString>> fields;
+    bool nobody;
+  } cases[] = {
+      {"Gua book", "瓜迭家谱输出(a4纸张)", "", {}, true},
+      {"Su book, branch", "普通苏式", "世系分支打印", {{"当前节点", "0"}}, true},
+      {"Su book, generations without members", "普通苏式", "连续打印", {{"起始世代", "40"}, {"结束世代", "45"}}, true},
+      {"Su small five, branch layout pass", "苏式小五代", "世系分支排版", {{"当前节点", "0"}}, true},
+      {"A3 Su book, branch", "苏式传统家谱(a3纸张)", "世系分支打印", {{"当前节点", "0"}}, true},
+      {"A3 Su book, generations without members", "苏式传统家谱(a3纸张)", "连续打印",
+       {{"起始世代", "40"}, {"结束世代", "45"}}, true},
+      {"Ou book, branch", "普通欧式", "世系分支打印", {{"当前节点", "0"}}, true},
+      {"Ou book, generations without members", "普通欧式", "", {{"起始世代", "40"}, {"结束世代", "45"}}, true},
+      {"A3 Ou book, branch", "欧式传统家谱(a3纸张)/普通欧式", "世系分支打印", {{"当前节点", "0"}}, true},
+      {"A3 Ou book, generations without members", "欧式传统家谱(a3纸张)/普通欧式", "",
+       {{"起始世代", "40"}, {"结束世代", "45"}}, true},
+      {"Su book, branch from the member himself", "普通苏式", "世系分支打印", {{"当前节点", "1"}}, false},
+      {"Ou book, branch from the member himself", "普通欧式", "世系分支打印", {{"当前节点", "1"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(Out());
+    messages_.clear();
+    WindowPrintRequest request;
+    request.command = QString::fromUtf8(c.command);
+    request.select = QStringLiteral("王文");
+    if (*c.button) request.buttons = QStringList{QString::fromUtf8(c.button)};
+    request.fields = c.fields;
+    request.file = Out();
+    const WindowPrintResult r = Run(request);
+    EXPECT_TRUE(r.dialogOpened);
+    EXPECT_TRUE(r.buttonFound);
+    EXPECT_TRUE(r.missingFields.isEmpty()) << r.missingFields.join(u',').toStdString();
+    if (!c.nobody) {
+      EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+      EXPECT_EQ(r.printDialogs, 1);
+      EXPECT_EQ(r.jobs, 1);
+      EXPECT_TRUE(PdfText(Out()).contains(QStringLiteral("王文")));
+      continue;
+    }
+    EXPECT_EQ(messages_.texts(), Names({"没有可打印的族人！"})) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.printDialogs, 0);
+    EXPECT_EQ(r.jobs, 0);
+    EXPECT_FALSE(QFile::exists(Out()));
+  }
 }
 
 // The Su form opens on the genealogy's lowest and highest generation.

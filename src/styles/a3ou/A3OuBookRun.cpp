@@ -2,6 +2,8 @@
 
 #include "booktext/PageMaps.h"
 #include "pages/BookRun.h"
+#include "pages/BookRunSurface.h"
+#include "pages/GenerationBlocks.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -25,7 +27,24 @@ A3OuDriverPolicy PolicyOf(const A3OuOutputSettings& s) {
 
 }  // namespace
 
-bool A3OuBookRun::OpenSurface() {
+bool A3OuBookRun::PlacesAnyone(const A3OuOutputSettings& s, bool branch) const {
+  // The values as the form holds them now: the run takes them from it once
+  // the surface is open.
+  const A3OuLayoutValues v = A3OuLayoutFromForm(s.form, s.SurfaceDpi());
+  // 家族版式 walks the member tree from the selection and says itself when
+  // it placed nobody; the others walk their members' generations.
+  if (s.style == 1 && !(branch && v.columnStyle)) return true;
+  if (branch) {
+    const SuRunScope scope = SuBranchScope(tree_, v.currentNode);
+    return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.lastGeneration);
+  }
+  return SuGenerationsPlaceAnyone(tree_, SuContinuousScope(tree_, v.firstGeneration, false), v.firstGeneration,
+                                  v.lastGeneration);
+}
+
+bool A3OuBookRun::OpenSurface(const A3OuOutputSettings& settings, bool branch) {
+  // Who is printed is known before a printer is asked for.
+  if (!PlacesAnyone(settings, branch)) return RefuseEmptyBookRun(), false;
   rx_.paperIndex = kA3OuPaper;
   return BookRun(rx_, tree_, printerOpen).OpenSurface();
 }
@@ -35,6 +54,7 @@ BookRunRecord A3OuBookRun::Run(A3OuOutputSettings& settings, bool branch) {
       .Run<BookRunRecord>(
           [&](const auto& openSurface) {
             return settings.PrepareRun(branch, [&] {
+              if (!PlacesAnyone(settings, branch)) return RefuseEmptyBookRun(), false;
               rx_.paperIndex = kA3OuPaper;
               return openSurface();
             });

@@ -30,9 +30,10 @@ class A3OuBookRun {
   BookRunRecord PrintBranch(A3OuOutputSettings& settings) { return Run(settings, true); }
 
   // The halves for a form that takes the settings step itself: the surface
-  // step (false after " 打印机打开失败！ ") and the run once the settings are
-  // saved (the branch flag set).
-  bool OpenSurface();
+  // step (false after " 打印机打开失败！ ", or after "没有可打印的族人！"
+  // when the run would print nobody, no printer asked for) and the run once
+  // the settings are saved (the branch flag set).
+  bool OpenSurface(const A3OuOutputSettings& settings, bool branch);
   BookRunRecord RunPrepared(A3OuOutputSettings& settings);
 
   bool printerOpen = false;
@@ -44,6 +45,8 @@ class A3OuBookRun {
   std::function<void(const QString& text)> showStatus;
 
  private:
+  // Whether the run's members hold one of the generations it walks.
+  bool PlacesAnyone(const A3OuOutputSettings& settings, bool branch) const;
   BookRunRecord Run(A3OuOutputSettings& settings, bool branch);
   CPrintRX& rx_;
   const GenealogyData& tree_;

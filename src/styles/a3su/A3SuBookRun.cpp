@@ -29,7 +29,9 @@ A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
 
 }  // namespace
 
-bool A3SuBookRun::OpenSurface(const A3SuOutputSettings& settings) {
+bool A3SuBookRun::OpenSurface(const A3SuOutputSettings& settings, int command) {
+  // Who is printed is known before a printer is asked for.
+  if (!PlacesAnyone(command, settings)) return RefuseEmptyBookRun(), false;
   // Every page is one sheet in landscape: A3, or A2 for the lineage style,
   // whose sheet the print dialog also opens on.
   rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
@@ -59,11 +61,23 @@ A3SuRunResult A3SuBookRun::RunCommand(int command, A3SuOutputSettings& settings)
       .Run<A3SuRunResult>(
           [&](const auto& openSurface) {
             return settings.PrepareCommand(command, PagesRecorded(settings), SurfaceDpi(), [&] {
+              if (!PlacesAnyone(command, settings)) return RefuseEmptyBookRun(), false;
               rx_.paperIndex = A3SuLineageRun::Chosen(settings) ? 2 : 1;
               return openSurface();
             });
           },
           [&] { return RunPrepared(command, settings); });
+}
+
+bool A3SuBookRun::PlacesAnyone(int command, const A3SuOutputSettings& settings) const {
+  // The values as the form holds them now: the run takes them from it once
+  // the surface is open.
+  A3SuLayoutValues values = A3SuLayoutFromForm(settings.form, SurfaceDpi());
+  const SuRunScope scope = A3SuStepsOf(command).branch
+                               ? SuBranchScope(tree_, settings.form.Checked(kA3SuCurrentNode))
+                               : SuContinuousScope(tree_, values.startGeneration, false);
+  if (scope.below) values.startGeneration = scope.startGeneration;
+  return SuBlocksPlaceAnyone(tree_, scope, A3SuBlocks(values));
 }
 
 A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings) {

@@ -44,8 +44,10 @@ class A3SuBookRun {
   // The whole command (a button id of the form).
   A3SuRunResult RunCommand(int command, A3SuOutputSettings& settings);
   // The two halves for a form that takes the steps before the run itself.
-  // The surface opens on the sheet the settings' layout prints on.
-  bool OpenSurface(const A3SuOutputSettings& settings);
+  // The surface opens on the sheet the settings' layout prints on, once
+  // the command is known to print someone ("没有可打印的族人！" otherwise,
+  // and no printer asked for).
+  bool OpenSurface(const A3SuOutputSettings& settings, int command);
   int SurfaceDpi() const;
   // Whether a typeset pass recorded pages of the layout `settings` choose.
   bool PagesRecorded(const A3SuOutputSettings& settings) const;
@@ -64,6 +66,8 @@ class A3SuBookRun {
   BookPageRecords pageRecords;
 
  private:
+  // Whether the command's scope and generation blocks hold a member.
+  bool PlacesAnyone(int command, const A3SuOutputSettings& settings) const;
   CPrintRX& rx_;
   const GenealogyData& tree_;
   const BookRunsKept& earlier_;

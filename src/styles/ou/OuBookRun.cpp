@@ -4,6 +4,7 @@
 
 #include "booktext/PageMaps.h"
 #include "pages/BookRun.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -14,6 +15,7 @@
 #include "styles/ou/OuColumnDriver.h"
 #include "styles/ou/OuFamilyDriver.h"
 #include "styles/ou/OuFormControls.h"
+#include "styles/ou/OuLayoutFromForm.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
@@ -34,12 +36,33 @@ bool PrintClassicLayout(OuClassicDriver& driver, const OuOutputSettings& s, bool
 
 }  // namespace
 
-bool OuBookRun::OpenSurface(const OuOutputSettings&, bool) { return BookRun(rx_, tree_, printerOpen).OpenSurface(); }
+bool OuBookRun::PlacesAnyone(const OuOutputSettings& s, bool branch) const {
+  // The values as the form holds them now: the run takes them from it once
+  // the surface is open.
+  const OuLayoutValues v = OuLayoutFromForm(s.form, s.SurfaceDpi());
+  // The tree layouts, the plain tables and 家族版式 walk the member tree
+  // from the selection and say themselves when they placed nobody.
+  const bool registerStyle = s.style >= 11 && s.style <= 13;
+  if (v.modernLayout || v.familyLayout) return true;
+  if (OuPrintsTables(s) ? !registerStyle : v.lineageLayout) return true;
+  const SuRunScope scope =
+      branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
+  return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.endGeneration);
+}
+
+bool OuBookRun::OpenSurface(const OuOutputSettings& s, bool branch) {
+  // Who is printed is known before a printer is asked for.
+  if (!PlacesAnyone(s, branch)) return RefuseEmptyBookRun(), false;
+  return BookRun(rx_, tree_, printerOpen).OpenSurface();
+}
 
 OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
   return BookRun(rx_, tree_, printerOpen)
-      .Run<OuRunResult>([&](const auto& openSurface) { return s.PrepareRun(branch, openSurface); },
-                        [&] { return RunPrepared(s); });
+      .Run<OuRunResult>(
+          [&](const auto& openSurface) {
+            return s.PrepareRun(branch, [&] { return PlacesAnyone(s, branch) ? openSurface() : (RefuseEmptyBookRun(), false); });
+          },
+          [&] { return RunPrepared(s); });
 }
 
 OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {

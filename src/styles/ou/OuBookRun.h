@@ -65,6 +65,8 @@ class OuBookRun {
   std::function<void(const QString& text)> showStatus;
 
  private:
+  // Whether the run's scope holds a member of the generations it walks.
+  bool PlacesAnyone(const OuOutputSettings& settings, bool branch) const;
   OuRunResult Run(OuOutputSettings& settings, bool branch);
 
   CPrintRX& rx_;

@@ -2,6 +2,7 @@
 
 #include "booktext/PageMaps.h"
 #include "pages/BookRun.h"
+#include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -91,6 +92,12 @@ CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKe
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
   refusalShown_ = false;
   if (IsBranch(kind) && !tree_.Tree().GetSelectedItem()) return QStringLiteral("请在左边窗口树选择族人！");
+  // Who is printed is known before a printer is asked for, and before a
+  // layout pass lets go of the pages laid out before it.
+  if (const SuRunScope scope = ScopeOf(kind, s); !SuBlocksPlaceAnyone(tree_, scope, BlocksOf(kind, s, scope))) {
+    refusalShown_ = true;
+    return RefuseEmptyBookRun();
+  }
   if (IsLayoutPass(kind)) ShowMessage(QStringLiteral(" 排版比较慢，请等待！ "), AppTitle());
   CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
@@ -116,6 +123,17 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& 
   }
   if (const QString refusal = SuGeometryRefusal(s.geometry); !refusal.isEmpty()) return refusal;
   return {};
+}
+
+SuRunScope CSuBookRun::ScopeOf(SuRunKind kind, const SuLayoutSettings& s) const {
+  return IsBranch(kind) ? SuBranchScope(tree_, s.currentNode)
+                        : SuContinuousScope(tree_, s.runStartGeneration, FiveGenerationWalk(kind, s));
+}
+
+std::vector<SuBlock> CSuBookRun::BlocksOf(SuRunKind kind, const SuLayoutSettings& s, const SuRunScope& scope) {
+  const int start = scope.below ? scope.startGeneration : s.runStartGeneration;
+  return FiveGenerationWalk(kind, s) ? SuFiveGenerationBlocks(start, s.runEndGeneration)
+                                     : SuDisjointBlocks(start, s.runEndGeneration);
 }
 
 void CSuBookRun::ConfigureSurface(const SuLayoutSettings& s, const PrintConfig& config) {
@@ -169,8 +187,7 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   if (s.nameAlign) config.m_nNameAlign = *s.nameAlign;
   ConfigureSurface(s, config);
   const bool fiveGeneration = FiveGenerationWalk(kind, s);
-  const SuRunScope scope = IsBranch(kind) ? SuBranchScope(tree_, s.currentNode)
-                                          : SuContinuousScope(tree_, s.runStartGeneration, fiveGeneration);
+  const SuRunScope scope = ScopeOf(kind, s);
   if (scope.below) s.runStartGeneration = scope.startGeneration;
   SuRunState run(s);
   run.sequence.StartRun();

@@ -53,6 +53,9 @@ class CSuBookRun {
   QString Prepare(SuRunKind kind, SuLayoutSettings& settings, BookRunRecord& result);
   void ConfigureSurface(const SuLayoutSettings& settings, const PrintConfig& config);
   // False when no block had a member to lay out.
+  // Which members the run prints and the blocks it walks them in.
+  SuRunScope ScopeOf(SuRunKind kind, const SuLayoutSettings& s) const;
+  static std::vector<SuBlock> BlocksOf(SuRunKind kind, const SuLayoutSettings& s, const SuRunScope& scope);
   bool Walk(SuLayoutContext& context, PrintConfig& config, const SuRunScope& scope, bool fiveGeneration);
 
   CPrintRX& rx_;

@@ -13,9 +13,8 @@
 
 namespace {
 
-// The chart's page: generation rows between the top margin and y = 734,
+// The chart's page: its columns in the rows of DrawSuBracketColumn,
 // connectors from a row's top down to y = 745, six columns to a page.
-constexpr int kRowsBottom = 734;
 constexpr int kConnectorRow = 133;
 constexpr int kConnectorTop = 80;
 constexpr int kConnectorBottom = 745;
@@ -26,9 +25,7 @@ constexpr int kColumnsPerPage = 6;
 
 CSuOlderLineageChart::CSuOlderLineageChart(CPrintRX& rx, const GenealogyData& tree, SuFrameValues values,
                                            int endGeneration)
-    : column([](CPrintRX& surface, int x, int y, int step, int count, const QString& text, int w, int h) {
-        return surface.DrawVerticalText(x, y, step, count, text, w, h);
-      }),
+    : column(SuShortColumnOfSurface()),
       rx_(rx),
       tree_(tree),
       v_(std::move(values)),
@@ -47,10 +44,9 @@ QString CSuOlderLineageChart::MemberText(const QString& name) const {
 }
 
 void CSuOlderLineageChart::DrawBracketTextOld(const QString& text, int generation, SuOlderChartPosition& at) {
-  const int x = at.x != 0 ? at.x - 10 : v_.geometry.frontMargin + (at.frontTitle ? 450 : 425);
-  const int y = v_.geometry.topMargin + (generation - at.blockStart) * ((kRowsBottom - v_.geometry.topMargin) / 5) + 20;
-  const int glyph = v_.bodyGlyph + 30;
-  at.x = column(rx_, x, y, v_.columnStep, v_.charsPerColumn, QStringLiteral("[%1]").arg(text), glyph, glyph);
+  const SuBracketColumnValues values{v_.geometry.frontMargin, v_.geometry.topMargin, v_.columnStep,
+                                     v_.charsPerColumn, v_.bodyGlyph};
+  at.x = DrawSuBracketColumn(rx_, column, values, text, generation - at.blockStart, at.x, at.frontTitle);
 }
 
 void CSuOlderLineageChart::PrintLineageTitlesOld(const TreeItem* item, SuOlderChartPosition& at) {

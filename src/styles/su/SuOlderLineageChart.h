@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "vertical/SuBracketColumn.h"
 #include "vertical/SuFrameValues.h"
 
 class CPrintRX;
@@ -33,8 +34,7 @@ class CSuOlderLineageChart {
   // The vertical column routine the chart sets its columns with (the
   // arguments of CPrintRX::DrawVerticalText); it returns the x of the last
   // column. A test may put a recorder in its place.
-  using Column = std::function<int(CPrintRX&, int x, int y, int columnStep, int perColumn,
-                                   const QString& text, int glyphWidth, int glyphHeight)>;
+  using Column = SuShortColumn;
 
   // `values`: the front margin, the top margin, the column step, the glyphs
   // per column and the body glyph size of the form, and the title pages'

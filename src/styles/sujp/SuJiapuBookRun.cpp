@@ -109,6 +109,14 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
     if (const QString refusal = SuJiapuSheetRefusal(sheetValues, 1190, 842); !refusal.isEmpty()) return refusal;
   // From here on every refusal has been shown by the step that made it.
   refusalShown_ = true;
+  // Who is printed is known before a printer is asked for (a direct line
+  // holds the selected member himself).
+  if (!directLine) {
+    const int start = SjIsBranch(kind) ? scope.startGeneration : std::max(sheetValues.startGene, scope.startGeneration);
+    const std::vector<SuBlock> blocks =
+        s.mode == 0 ? SuDisjointBlocks(start, sheetValues.endGene) : SuFiveGenerationBlocks(start, sheetValues.endGene);
+    if (!SuBlocksPlaceAnyone(tree_, scope, blocks)) return RefuseEmptyBookRun();
+  }
   QString failure;
   // Every PDF page is one whole sheet, both halves: A3 in landscape.
   rx_.paperIndex = 1;

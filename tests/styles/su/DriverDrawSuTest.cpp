@@ -69,6 +69,7 @@ TEST_F(DriverDrawSu, TheOlderRoutinesDrawTheirTexts) {
     const char* glyph;   // a glyph the routine draws
     const char* result;  // a result line
   } cases[] = {
+      {{"DrawBracketTextOld", "德明", "1", "1", "0"}, "明", "overflow=0"},
       {{"DrawMemberTextShortOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},
       {{"DrawMemberColumnOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},
       {{"DrawMemberTextOld", "[德明]T生于1950", "1", "1", "0"}, "明", "overflow=0"},

@@ -56,5 +56,9 @@ SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   f.shortText = recorder("shortText");
   f.wide = recorder("wide");
   f.foldMetrics = recorder("foldMetrics");
+  f.shortColumn = [this](CPrintRX&, int x, int y, int, int, const QString& text, int, int) {
+    calls.push_back({QStringLiteral("shortColumn"), x, y, 0, text});
+    return x - 40;
+  };
   return f;
 }

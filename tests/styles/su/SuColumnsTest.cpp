@@ -104,6 +104,13 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
 // they were written for, and set the text unraised.
 TEST_F(SuColumns, OlderRoutinesSetTheirTextOnTheirOwnFlows) {
   const PositionCase cases[] = {
+      // Rows of (734 - 100) / 5 = 126 on the fixed page, whatever HIGHT says.
+      {"bracketed column, first of a front page", &CSuColumns::DrawBracketTextOld, nullptr, 1, true, 0,
+       "shortColumn(480,246 limit 0)"},
+      {"bracketed column, first of a back page", &CSuColumns::DrawBracketTextOld, nullptr, 2, false, 0,
+       "shortColumn(455,372 limit 0)"},
+      {"bracketed column after a column", &CSuColumns::DrawBracketTextOld, nullptr, 1, false, 300,
+       "shortColumn(290,246 limit 0)"},
       {"short text alone", &CSuColumns::DrawMemberTextShortOld, nullptr, 1, true, 0, "shortText(470,264 limit 72)"},
       {"short text after a column of a back page", &CSuColumns::DrawMemberTextShortOld, nullptr, 1, false, 300,
        "shortText(285,264 limit 52)"},
@@ -143,6 +150,15 @@ TEST_F(SuColumns, OlderRoutinesSetTheirTextOnTheirOwnFlows) {
 }
 
 TEST_F(SuColumns, OlderTextsWrapTheLongNameAndTheShortFlowNeverCarries) {
+  // The bracketed column sets the text as it comes, in brackets, and never
+  // carries anything.
+  SuColumnState bracketed{0, true, QStringLiteral("旧的")};
+  Run(&CSuColumns::DrawBracketTextOld, Band(1, true, QStringLiteral("德明")), bracketed);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].text, QStringLiteral("[德明]"));
+  EXPECT_FALSE(bracketed.overflow);
+  EXPECT_TRUE(bracketed.carry.isEmpty());
+
   SuColumnState state{0, true, QStringLiteral("旧的")};
   Run(&CSuColumns::DrawMemberTextShortOld, Band(1, true, QStringLiteral("[欧阳文华明]T生")), state);
   ASSERT_EQ(calls.size(), 1u);

@@ -52,7 +52,7 @@ void CDialogPrint_su2::RunCommand(int command) {
   ReadForm();
   const int dpi = m_surfaceDpi ? m_surfaceDpi() : 600;
   const bool recorded = m_pagesRecorded && m_pagesRecorded(m_settings);
-  if (!m_settings.PrepareCommand(command, recorded, dpi, [this] { return !m_openSurface || m_openSurface(); }))
+  if (!m_settings.PrepareCommand(command, recorded, dpi, [this, command] { return !m_openSurface || m_openSurface(command); }))
     return;
   m_run(command);
 }

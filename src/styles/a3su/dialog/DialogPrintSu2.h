@@ -21,7 +21,7 @@ class CDialogPrint_su2 : public CLayoutFormDialog {
   // `m_pagesRecorded` whether a typeset pass of the open genealogy recorded
   // the pages of the layout the form chooses. Without a run the four
   // commands stay disabled.
-  std::function<bool()> m_openSurface;
+  std::function<bool(int command)> m_openSurface;
   std::function<int()> m_surfaceDpi;
   std::function<bool(const A3SuOutputSettings& settings)> m_pagesRecorded;
   std::function<void(int command)> m_run;

@@ -73,7 +73,7 @@ TEST_F(DialogPrintSu2Test, ACommandRunsOnlyAfterItsChecks) {
   QList<int> runs;
   int opened = 0;
   dialog.m_run = [&runs](int command) { runs << command; };
-  dialog.m_openSurface = [&opened] { return ++opened > 0; };
+  dialog.m_openSurface = [&opened](int) { return ++opened > 0; };
   dialog.m_surfaceDpi = [] { return 720; };
   Open(dialog);
   for (int id : kCommands) EXPECT_TRUE(dialog.GetDlgItem(id)->isEnabled()) << id;
@@ -131,7 +131,7 @@ TEST_F(DialogPrintSu2Test, AnOpenedConfigurationFillsTheFormAgain) {
 TEST_F(DialogPrintSu2Test, TheLineageBoxStaysHiddenAndUnsetWhateverIsChosen) {
   CDialogPrint_su2 dialog;
   dialog.m_run = [](int) {};
-  dialog.m_openSurface = [] { return true; };
+  dialog.m_openSurface = [](int) { return true; };
   dialog.m_surfaceDpi = [] { return 720; };
   dialog.m_pagesRecorded = [](const A3SuOutputSettings&) { return true; };
   Open(dialog);
@@ -150,7 +150,7 @@ TEST_F(DialogPrintSu2Test, TheLineageBoxStaysHiddenAndUnsetWhateverIsChosen) {
 TEST_F(DialogPrintSu2Test, TheTwoStylesAreOneChoice) {
   CDialogPrint_su2 dialog;
   dialog.m_run = [](int) {};
-  dialog.m_openSurface = [] { return true; };
+  dialog.m_openSurface = [](int) { return true; };
   dialog.m_surfaceDpi = [] { return 720; };
   dialog.m_pagesRecorded = [](const A3SuOutputSettings&) { return true; };
   Open(dialog);
