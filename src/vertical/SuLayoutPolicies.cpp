@@ -74,6 +74,7 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
     // band 5, and the stop member is not looked for.
     const bool lineage = !s.geometry.cancelLineage;
     p.text = ColumnText(c, true);
+    p.plainText = ColumnText(c, false);
     p.draw = &CSuColumns::DrawMemberColumn;
     p.lineEndsAtRunEnd = !lineage;
     p.stopTest = !lineage;
@@ -88,6 +89,7 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
   p.lineEndsAtRunEnd = false;
   p.nextChild = P::NextChild::Plain;
   p.countsSiblings = choice != 8;
+  if (choice == 2) p.plainText = ColumnText(c, false);
   if (choice == 6) {
     p.connectors = true;
     p.connectorOffset = s.MemberSpacing() / 2;

@@ -4,6 +4,7 @@
 
 #include "booktext/BlockWalkers.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuPageFull.h"
 
@@ -11,6 +12,17 @@ namespace {
 
 bool AllEmpty(const SuBands<QString>& texts) {
   return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+}
+
+// Whether a member text "[name]T..." laid out up to `rest` set its name and
+// none of the texts after it.
+bool OnlyNameSet(const QString& text, const QString& rest) {
+  const qsizetype close = text.indexOf(QStringLiteral("]T"));
+  if (close < 0) return false;
+  const QString after = text.mid(close + 2);
+  QString left = rest;
+  while (left.startsWith(u'T')) left.remove(0, 1);
+  return !after.isEmpty() && left == after;
 }
 
 }  // namespace
@@ -196,11 +208,30 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
   pageFull_.Flush(block, carried, name, g, x);
 }
 
+void CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried) {
+  const int bs = block.blockStart;
+  int g = 0;
+  const std::optional<QString> text = p_.plainText(name, bs, g);
+  if (!text || g - bs < 0 || g - bs >= 5) return;
+  SuColumnState trial{block.columnX, false, {}};
+  {
+    TrialDrawing laidOut(c_.rx);
+    if (!laidOut.Ready()) return;
+    Draw(SuColumnInput{*text, g, bs, block.front, name, block.cursors[size_t(g - bs)]}, trial);
+  }
+  if (!trial.overflow || !OnlyNameSet(*text, trial.carry)) return;
+  int x = 0;
+  pageFull_.Flush(block, carried, name, g, x);
+  block.columnX = p_.nextColumnX ? p_.nextColumnX(g, block) : NextX(g, block);
+}
+
 void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried) {
   if (c_.run.sequence.aborted) return;
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
   const QString name = c_.tree.GetItemMemberName(item->text);
+  if (p_.plainText) KeepNameWithText(name, block, carried);
+  if (c_.run.sequence.aborted) return;
   int g = 0;
   const std::optional<QString> text = p_.text(name, bs, g);
   // A member whose stored generation lies past the block's five bands

@@ -94,6 +94,11 @@ struct SuPlacementPolicy {
   // The x of a further child's column, and the line from his elder brother's.
   std::function<int(int generation, SuBlockState& block)> nextColumnX;
   std::function<void(const TreeItem* brother, int generation, SuBlockState& block)> connectBrother;
+  // Set where a member's name column goes ahead of his texts: a member whose
+  // name would stand alone in the page's last column, all his texts going
+  // on the next page, starts that page instead. Composes his column text as
+  // `text` does, recording nothing.
+  std::function<std::optional<QString>(const QString& name, int blockStart, int& generation)> plainText;
 };
 
 // The recursive placement of a member and his descendants within a block:
@@ -123,6 +128,9 @@ class CSuPlacement {
   void ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX);
   void TestPageFull(const TreeItem* item, const QString& name, int generation, SuBlockState& block,
                     SuBands<QString>& carried, int& x, bool overflow, const QString& rest);
+  // Starts the next page before the member when his name would stand
+  // there alone (see `plainText`).
+  void KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried);
   void Circle(int xl, int bandTop, int fillKind);
   void Line(int x1, int y1, int x2, int y2, bool second);
 

@@ -9,6 +9,7 @@
 // every rule counts, the short strokes of connectors, circles and label
 // boxes as much as the frame's.
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -76,8 +77,9 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"PageIndex_seed9006", "page index labels on their rules: page 1: on a rule 81.00,58.92-133.92,58.92: \"1\" 81.96,54.96"},
     {"PageIndex_seed11006", "page index labels on their rules: page 1: on a rule 81.00,40.92-133.92,40.92: \"1\" 81.96,36.96"},
     {"SuA4_seed2000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"一\" 1360.44,222.96"},
-    {"SuA4_seed3000", "layout 4 with a generation range on a new folder's keys: member columns set over the fold strip and "
-                      "off the paper: page 1: outside the paper: \"林\" -41.00,546.44"},
+    {"SuA4_seed3000", "layout 4 with a generation range on a new folder's keys, PDF face: a column's last glyph, a "
+                      "turned \"》\", reaches the band rule below it: page 8: on a rule 58.00,502.00-512.00,502.00: "
+                      "\"》\" 231.00,494.20"},
     {"SuA4_seed4000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"林\" 1338.96,156.96"},
     {"SuA4_seed5000", "a generation label on the frame after a form preset: page 1: on a rule 531.96,36.96-531.96,781.92: "
                       "\"一\" 486.36,111.00"},
@@ -586,6 +588,14 @@ void PrintTo(const GeneratedCase& g, std::ostream* os) { *os << GeneratedName(g)
 // The cases CI runs, or as many as CLANBOOK_PAGE_CASES asks, per style.
 constexpr int kCiCasesPerStyle = 12;
 
+// Cases a larger run drew that held a fault, run beside the drawn ones once
+// it is mended: style and seed.
+const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
+    // 普通欧式 from the window on a new folder's keys: the last member of
+    // a page stood on the frame's left rules.
+    {"Ou", 27003},
+};
+
 std::vector<GeneratedCase> GeneratedCases() {
   bool counted = false;
   const int count = qEnvironmentVariableIntValue("CLANBOOK_PAGE_CASES", &counted);
@@ -596,6 +606,11 @@ std::vector<GeneratedCase> GeneratedCases() {
   for (int style = 0; style < int(StyleDraws().size()); ++style)
     for (int k = 0; k < perStyle; ++k)
       cases.push_back({style, uint32_t((seeded ? base : 1) + k) * 1000u + uint32_t(style)});
+  for (const auto& [name, seed] : kGeneratedCasesKept)
+    for (int style = 0; style < int(StyleDraws().size()); ++style)
+      if (QString::fromUtf8(StyleDraws().at(size_t(style)).name) == QString::fromUtf8(name) &&
+          std::none_of(cases.begin(), cases.end(), [&](const GeneratedCase& c) { return c.seed == seed; }))
+        cases.push_back({style, seed});
   // One case by its name, to run again.
   const QString only = qEnvironmentVariable("CLANBOOK_PAGE_CASE");
   if (!only.isEmpty()) {

@@ -13,7 +13,11 @@
 #include "styles/ou/OuPictureFrameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
 
-OuClassicRoutine OuClassicRoutine::Classic() { return {}; }
+OuClassicRoutine OuClassicRoutine::Classic() {
+  OuClassicRoutine r;
+  r.nameClearOfRules = true;
+  return r;
+}
 
 OuClassicRoutine OuClassicRoutine::Customer() {
   OuClassicRoutine r;
@@ -133,6 +137,13 @@ bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.P
 
 bool OuClassicDriver::NoRoomForNext(int x, bool front, const OuClassicRoutine& routine) const {
   if (PageFull(x, front)) return true;
+  // The name glyphs stand a point or two right of where its half-glyph
+  // measure (padded) puts their left edge.
+  constexpr int kNameInkInset = 2;
+  if (routine.nameClearOfRules && x != 0 &&
+      routine.entryAt(columns_, OuColumnSlot{x, front, false, {}}).x - columns_.NameHalfGlyph() + kNameInkInset <
+          columns_.RuleClearX(front))
+    return true;
   return routine.entryReach > 0 && x - routine.entryReach < columns_.RuleClearX(front);
 }
 

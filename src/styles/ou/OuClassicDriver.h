@@ -54,6 +54,11 @@ struct OuClassicRoutine {
   // title of two columns): a member starts a new page unless they all
   // stand right of the page's column limit. 0: the page-full rule alone.
   int entryReach = 0;
+  // The next member's name column (where `entryAt` centres it) stands
+  // clear of the frame's left rules, or he starts a new page: a page-full
+  // limit of the form's values (a negative LEFT_DIFFER) can fall left of
+  // the rules.
+  bool nameClearOfRules = false;
 
   static OuClassicRoutine Classic();
   // 客户家谱's branch print: its name column, frames and page turns; the

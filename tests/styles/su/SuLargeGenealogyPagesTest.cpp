@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -94,6 +95,66 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
                                           {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, c.page, kVisualPageDpi), QString::fromUtf8(c.blessed)));
+  }
+}
+
+// The pages on which a member's name column stands: the name's glyphs one
+// below the other at one x, larger than the texts' (a name in another
+// member's text is not his column).
+struct NameColumn {
+  size_t page;
+  QRectF box;
+};
+std::vector<NameColumn> NameColumns(const std::vector<LaidPage>& pages, const QString& name) {
+  std::vector<NameColumn> found;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const auto& texts = pages[p].texts;
+    for (size_t i = 0; i + size_t(name.size()) <= texts.size(); ++i) {
+      QRectF box = texts[i].box;
+      bool whole = true;
+      for (qsizetype k = 0; k < name.size() && whole; ++k) {
+        const LaidText& t = texts[i + size_t(k)];
+        whole = t.text == name.at(k) && t.box.height() > 11 && qAbs(t.box.left() - texts[i].box.left()) < 1 && t.box.top() >= box.top();
+        box = box.united(t.box);
+      }
+      if (whole) found.push_back({p, box});
+    }
+  }
+  return found;
+}
+
+// A member whose name column would stand alone in the page's last column,
+// every text of his on the next page, starts the next page instead: his
+// texts stand beside his name (林永平 of the data-branch layout from the
+// nineteenth generation once ended a page alone).
+// (The PDF face sets names larger than texts, which tells a name column
+// from a name in a text.)
+TEST_F(SuLargeGenealogyPages, NameColumnNeverStandsAloneAtThePageEdge) {
+  ASSERT_TRUE(made);
+  {
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder->path()));
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("alone.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "2", "GENE_START=19", "GENE_END=25"};
+    args += A4Geometry() + StressGenealogy::Headings();
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    for (const QString& name : {QStringLiteral("林永平"), QStringLiteral("林永礼"), QStringLiteral("林永强")}) {
+      const std::vector<NameColumn> columns = NameColumns(pages, name);
+      ASSERT_FALSE(columns.empty()) << name.toStdString();
+      for (const NameColumn& at : columns) {
+        // A glyph of his texts (smaller than his name) in the column left of
+        // the name, level with it.
+        const auto& texts = pages[at.page].texts;
+        const bool beside = std::any_of(texts.begin(), texts.end(), [&](const LaidText& t) {
+          return t.box.height() < 11 && t.box.right() <= at.box.left() + 1 && t.box.right() > at.box.left() - 2 * at.box.width() &&
+                 t.box.top() < at.box.bottom() + 100 && t.box.bottom() > at.box.top() - 40;
+        });
+        EXPECT_TRUE(beside) << name.toStdString() << " stands alone on page " << at.page + 1;
+      }
+    }
   }
 }
 
