@@ -269,20 +269,14 @@ void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.style << ", " << c
 
 class EveryPage : public ::testing::TestWithParam<PrintCase> {
  protected:
-  static void SetUpTestSuite() {
-    small = new QTemporaryDir;
-    stress = new QTemporaryDir;
-    made = MakeStartedGenealogy(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
-  }
+  static void SetUpTestSuite() { started = new StartedGenealogies; }
   static void TearDownTestSuite() {
-    delete small;
-    delete stress;
-    small = stress = nullptr;
+    delete started;
+    started = nullptr;
   }
   static std::vector<Genealogy> Genealogies() {
-    return {{"small", small->path(), "陈氏", "陈始一", SuBookFixture::Headings()},
-            {"stress", stress->path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()}};
+    return {{"small", started->small.path(), "陈氏", "陈始一", SuBookFixture::Headings()},
+            {"stress", started->stress.path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()}};
   }
 
   // Prints the case on one face of one genealogy; the faults of its pages,
@@ -319,14 +313,10 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
     return faults;
   }
 
-  static QTemporaryDir* small;
-  static QTemporaryDir* stress;
-  static bool made;
+  static StartedGenealogies* started;
 };
 
-QTemporaryDir* EveryPage::small = nullptr;
-QTemporaryDir* EveryPage::stress = nullptr;
-bool EveryPage::made = false;
+StartedGenealogies* EveryPage::started = nullptr;
 
 TEST_P(EveryPage, HoldsNoFault) {
   const PrintCase& c = GetParam();
@@ -334,7 +324,7 @@ TEST_P(EveryPage, HoldsNoFault) {
   // CLANBOOK_CHECK_EVERY_CASE=1 checks the listed cases as well.
   if (const QString why = StillFaulty(key); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << why.toStdString();
-  ASSERT_TRUE(made);
+  ASSERT_TRUE(started->made);
   for (const Genealogy& g : Genealogies()) {
     for (const bool printer : {false, true}) {
       if (printer && !c.printerFace) continue;
@@ -655,25 +645,15 @@ bool IsHeadingArgument(const QString& argument) {
 
 class GeneratedPages : public ::testing::TestWithParam<GeneratedCase> {
  protected:
-  static void SetUpTestSuite() {
-    small = new QTemporaryDir;
-    stress = new QTemporaryDir;
-    made = MakeStartedGenealogy(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
-  }
+  static void SetUpTestSuite() { started = new StartedGenealogies; }
   static void TearDownTestSuite() {
-    delete small;
-    delete stress;
-    small = stress = nullptr;
+    delete started;
+    started = nullptr;
   }
-  static QTemporaryDir* small;
-  static QTemporaryDir* stress;
-  static bool made;
+  static StartedGenealogies* started;
 };
 
-QTemporaryDir* GeneratedPages::small = nullptr;
-QTemporaryDir* GeneratedPages::stress = nullptr;
-bool GeneratedPages::made = false;
+StartedGenealogies* GeneratedPages::started = nullptr;
 
 TEST_P(GeneratedPages, HoldNoFault) {
   const GeneratedCase& gc = GetParam();
@@ -682,13 +662,13 @@ TEST_P(GeneratedPages, HoldNoFault) {
   const DrawnCase c = DrawCase(style, gc.seed);
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
-  ASSERT_TRUE(made);
+  ASSERT_TRUE(started->made);
   const PrintCase& base = style.choices.at(size_t(c.choice));
   SCOPED_TRACE(name + ": " + c.Describe(style) +
                "\n  (again: CLANBOOK_PAGE_CASE=" + name + " pageindex_tests --gtest_filter='*" + name + "*')");
 
   QTemporaryDir folder;
-  ASSERT_TRUE(CopyStarted(c.stress ? stress->path() : small->path(), folder.path()));
+  ASSERT_TRUE(CopyStarted(c.stress ? started->stress.path() : started->small.path(), folder.path()));
   Genealogy g = c.stress ? Genealogy{"stress", folder.path(), StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
                          : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
   const Genealogy shown = g;  // what the pages show, for the fold texts' checks

@@ -7,6 +7,8 @@
 
 #include "DriverProcess.h"
 #include "FixtureCache.h"
+#include "StressGenealogy.h"
+#include "SuBookFixture.h"
 
 namespace {
 
@@ -39,3 +41,7 @@ void RestoreNewFolderKeys(const QString& folder) {
   QFile::remove(dir.filePath(QStringLiteral("key.ini")));
   QFile::copy(dir.filePath(QStringLiteral("key.ini.new")), dir.filePath(QStringLiteral("key.ini")));
 }
+
+StartedGenealogies::StartedGenealogies()
+    : made(MakeStartedGenealogy(QStringLiteral("every-page-small"), small.path(), &SuBookFixture::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress.path(), &StressGenealogy::Create)) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QTemporaryDir>
 
 // A genealogy in a working folder `init` has started, made once per build
 // as the genealogy itself (key `key` of the fixture cache), with the key.ini
@@ -8,3 +9,12 @@
 bool MakeStartedGenealogy(const QString& key, const QString& folder, bool (*create)(const QString&));
 // Puts the new folder's key.ini back in place.
 void RestoreNewFolderKeys(const QString& folder);
+
+// The small genealogy of the visual tests and the stress genealogy, each in a
+// started folder of its own, made once for a test suite.
+struct StartedGenealogies {
+  StartedGenealogies();
+  QTemporaryDir small;
+  QTemporaryDir stress;
+  bool made = false;
+};

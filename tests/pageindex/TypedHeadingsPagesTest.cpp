@@ -31,18 +31,12 @@ QString Heading(const char* key) {
 
 class TypedHeadingsPages : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    small = new QTemporaryDir;
-    stress = new QTemporaryDir;
-    made = MakeStartedGenealogy(QStringLiteral("every-page-small"), small->path(), &SuBookFixture::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress->path(), &StressGenealogy::Create);
-  }
+  static void SetUpTestSuite() { started = new StartedGenealogies; }
   static void TearDownTestSuite() {
-    delete small;
-    delete stress;
-    small = stress = nullptr;
+    delete started;
+    started = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(made); }
+  void SetUp() override { ASSERT_TRUE(started->made); }
 
   // Prints on the folder from its new key.ini, the PDF in place of "OUT"
   // (after the genealogy when there is none); the pages laid out, empty
@@ -74,14 +68,10 @@ class TypedHeadingsPages : public ::testing::Test {
                           {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
   }
 
-  static QTemporaryDir* small;
-  static QTemporaryDir* stress;
-  static bool made;
+  static StartedGenealogies* started;
 };
 
-QTemporaryDir* TypedHeadingsPages::small = nullptr;
-QTemporaryDir* TypedHeadingsPages::stress = nullptr;
-bool TypedHeadingsPages::made = false;
+StartedGenealogies* TypedHeadingsPages::started = nullptr;
 
 // The first glyph that stands less than `margin` points from the paper's
 // edges, empty when none does.
@@ -109,7 +99,7 @@ TEST_F(TypedHeadingsPages, SimpleFrameAndHorizontalSuPagesKeepTheirColumnsApart)
       SCOPED_TRACE(std::string("mode ") + mode + (printer ? ", printer" : ", PDF"));
       QStringList args{"su-book", StressGenealogy::Name(), "--mode", mode};
       if (printer) args << "--printer";
-      const std::vector<LaidPage> pages = Print(stress->path(), args + kHeadings);
+      const std::vector<LaidPage> pages = Print(started->stress.path(), args + kHeadings);
       const QStringList faults = Faults(pages);
       EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
       EXPECT_EQ(OffArea(pages, 0), QString());
@@ -127,7 +117,7 @@ TEST_F(TypedHeadingsPages, OuDataLabelsStandInsideTheFrame) {
       QStringList args{"su-book", stressBook ? StressGenealogy::Name() : QStringLiteral("陈氏"), "--layout", "5",
                        "GENE_HIGHT=90", "TANGHIGHT=215"};
       if (printer) args << "--printer";
-      const std::vector<LaidPage> pages = Print(stressBook ? stress->path() : small->path(), args + kHeadings);
+      const std::vector<LaidPage> pages = Print(stressBook ? started->stress.path() : started->small.path(), args + kHeadings);
       const QStringList faults = Faults(pages);
       EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
       EXPECT_EQ(OffArea(pages, 0), QString());
@@ -144,7 +134,7 @@ TEST_F(TypedHeadingsPages, GenerationLabelsFitTheirBoxesAtTheWiderGlyphSize) {
     if (printer) args << "--printer";
     // What ticking 双面(a4纸张) writes into the print configuration.
     const auto wider = [] {
-      QFile ini(QDir(stress->path()).filePath(QStringLiteral("key.ini")));
+      QFile ini(QDir(started->stress.path()).filePath(QStringLiteral("key.ini")));
       ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
       QByteArray keys = ini.readAll();
       ini.close();
@@ -152,7 +142,7 @@ TEST_F(TypedHeadingsPages, GenerationLabelsFitTheirBoxesAtTheWiderGlyphSize) {
       keys.replace("GENE_FONT_WIDTH=14", "GENE_FONT_WIDTH=20");
       ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write(keys) == keys.size());
     };
-    const std::vector<LaidPage> pages = Print(stress->path(), args + kHeadings, nullptr, wider);
+    const std::vector<LaidPage> pages = Print(started->stress.path(), args + kHeadings, nullptr, wider);
     ASSERT_FALSE(pages.empty());
     // The labels are the white glyphs; each stands inside a black box.
     int labels = 0;
@@ -221,7 +211,7 @@ TEST_F(TypedHeadingsPages, PageIndexAddressAndOverviewGlyphsStandInTheirPlaces) 
     SCOPED_TRACE(printer ? "printer" : "PDF");
     const QString face = printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1";
     const std::vector<LaidPage> pages =
-        Print(stress->path(), QStringList{"page-index", StressGenealogy::Name(), "--number-all", face} + plain + kHeadings);
+        Print(started->stress.path(), QStringList{"page-index", StressGenealogy::Name(), "--number-all", face} + plain + kHeadings);
     ASSERT_FALSE(pages.empty());
     for (const LaidPage& page : pages) {
       double border = 1e9;
@@ -238,7 +228,7 @@ TEST_F(TypedHeadingsPages, PageIndexAddressAndOverviewGlyphsStandInTheirPlaces) 
     SCOPED_TRACE(printer ? "overview, printer" : "overview, PDF");
     const QString face = printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1";
     const std::vector<LaidPage> pages = Print(
-        stress->path(), QStringList{"page-index", StressGenealogy::Name(), "--overview", "--text", text, "竖行显示字数=36",
+        started->stress.path(), QStringList{"page-index", StressGenealogy::Name(), "--overview", "--text", text, "竖行显示字数=36",
                                     face, "地址位置=28"} +
                             plain + kHeadings);
     ASSERT_FALSE(pages.empty());
@@ -279,7 +269,7 @@ TEST_F(TypedHeadingsPages, PageIndexAddressAndOverviewGlyphsStandInTheirPlaces) 
 TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
   for (const QString& h : kHeadings) {
     const qsizetype equals = h.indexOf(u'=');
-    ASSERT_EQ(RunDriverIn(stress->path(), {"set-heading", StressGenealogy::Name(), h.left(equals), h.mid(equals + 1)})
+    ASSERT_EQ(RunDriverIn(started->stress.path(), {"set-heading", StressGenealogy::Name(), h.left(equals), h.mid(equals + 1)})
                   .exitCode,
               0);
   }
@@ -302,7 +292,7 @@ TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
     SCOPED_TRACE(c.what);
     QString out;
     const std::vector<LaidPage> pages =
-        Print(stress->path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
+        Print(started->stress.path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
                                   c.settings,
               &out);
     ASSERT_FALSE(pages.empty());
@@ -313,7 +303,7 @@ TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
   // A one-page chart in the frame fills the frame's height, not its top.
   {
     const std::vector<LaidPage> pages = Print(
-        stress->path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
+        started->stress.path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
                             QStringList{"打印边框=1"});
     ASSERT_EQ(pages.size(), 1u);
     double lowest = 0;
@@ -325,7 +315,7 @@ TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
   {
     QString out;
     const std::vector<LaidPage> pages = Print(
-        stress->path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
+        started->stress.path(), QStringList{"chart-pdf", StressGenealogy::Name(), StressGenealogy::Founder(), "OUT"} + defaults +
                             QStringList{"打印边框=1", "横向边框=1"},
         &out);
     ASSERT_FALSE(pages.empty());
