@@ -101,20 +101,36 @@ bool WriteChartPresetKeys(const ChartFormLayout& layout) {
 // on the empty section (its fallbacks), the preset goes in as the list's
 // first entry puts it, and every keyed value is written as the form then
 // shows it, so the next opening shows the same.
+// A section the user set but that lacks some of the form's keys (a folder
+// made before the form kept them) gets the first preset's values for those
+// keys alone: the form would open on the bare fallbacks of its control table
+// for them otherwise. The keys it holds stay as they are.
 template <class Settings>
 bool WriteLayoutPresetKeys(const FormTable& table, const QString& iniFile,
                            const std::function<void(Settings&)>& applyFirst) {
+  const QStringList held = IniFile::Keys(table.section, iniFile);
+  const auto missing = [&](const QString& section, const QString& key) {
+    return section.compare(table.section, Qt::CaseInsensitive) == 0 && !held.contains(key, Qt::CaseInsensitive);
+  };
+  bool anyMissing = false;
+  for (const FormField& f : table.controls)
+    if (f.key && missing(table.SectionOf(f), QString::fromLatin1(f.key))) anyMissing = true;
+  if (!anyMissing) return true;
   Settings settings;
   settings.LoadForm();
   applyFirst(settings);
   SettingsWriteSet keys;
-  StageKeyedValues(table, settings.form, iniFile, keys);
+  if (held.isEmpty())
+    StageKeyedValues(table, settings.form, iniFile, keys);
+  else
+    StageKeyedValues(table, settings.form, iniFile, keys, missing);
   return keys.Commit();
 }
 
 struct SeededForm {
   QString section;
   std::function<bool()> write;
+  bool seedsMissingKeys = false;  // seeds a section that lacks some keys, not only an empty one
 };
 
 std::vector<SeededForm> SeededForms() {
@@ -126,32 +142,38 @@ std::vector<SeededForm> SeededForms() {
        [] {
          return WriteLayoutPresetKeys<OuOutputSettings>(OuFormTable(), OuKeyIni(),
                                                         [](OuOutputSettings& s) { ApplyBuiltInOuPreset(s); });
-       }},
+       },
+       true},
       {A3OuFormTable().section,
        [] {
          return WriteLayoutPresetKeys<A3OuOutputSettings>(A3OuFormTable(), A3OuKeyIni(),
                                                           [](A3OuOutputSettings& s) { ApplyBuiltInA3OuPreset(s); });
-       }},
+       },
+       true},
       {GuaFormTable().section,
        [] {
          return WriteLayoutPresetKeys<GuaOutputSettings>(GuaFormTable(), GuaKeyIni(),
                                                          [](GuaOutputSettings& s) { ApplyBuiltInGuaPreset(s); });
-       }},
+       },
+       true},
       {A3SuFormTable().section,
        [] {
          return WriteLayoutPresetKeys<A3SuOutputSettings>(A3SuFormTable(), A3SuKeyIni(),
                                                           [](A3SuOutputSettings& s) { ApplyBuiltInA3SuPreset(s); });
-       }},
+       },
+       true},
       {SuJiapuFormTable().section,
        [] {
          return WriteLayoutPresetKeys<SuJiapuOutputSettings>(
              SuJiapuFormTable(), SuJiapuKeyIni(), [](SuJiapuOutputSettings& s) { ApplyBuiltInSuJiapuPreset(s); });
-       }},
+       },
+       true},
       {PageIndexFormTable().section,
        [] {
          return WriteLayoutPresetKeys<PageIndexSettings>(
              PageIndexFormTable(), PageIndexKeyIni(), [](PageIndexSettings& s) { ApplyBuiltInPageIndexPreset(s); });
-       }},
+       },
+       true},
   };
 }
 
@@ -161,6 +183,6 @@ bool WriteNewFolderPrintKeys() {
   const KeepSharedSections shared;
   bool ok = true;
   for (const SeededForm& form : SeededForms())
-    if (SectionIsEmpty(form.section)) ok = form.write() && ok;
+    if (form.seedsMissingKeys || SectionIsEmpty(form.section)) ok = form.write() && ok;
   return shared.Restore() && ok;
 }

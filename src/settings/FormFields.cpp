@@ -73,9 +73,11 @@ void LoadKeyedValues(const FormTable& table, const QString& iniFile, PrintSettin
 }
 
 void StageKeyedValues(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
-                      SettingsWriteSet& keys) {
+                      SettingsWriteSet& keys,
+                      const std::function<bool(const QString& section, const QString& key)>& only) {
   for (const FormField& f : table.controls) {
     if (!f.key) continue;
+    if (only && !only(table.SectionOf(f), QString::fromLatin1(f.key))) continue;
     const QString value = f.kind == FormFieldKind::Check ? QString::fromLatin1(form.Checked(f.id) ? f.on : f.off)
                                                          : form.Text(f.id);
     keys.SetValue(iniFile, table.SectionOf(f), QString::fromLatin1(f.key), value);

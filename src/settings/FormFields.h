@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -171,9 +172,11 @@ class SettingsWriteSet;
 // The table's keyed controls read from the ini file, their fallbacks where
 // it lacks a key.
 void LoadKeyedValues(const FormTable& table, const QString& iniFile, PrintSettingsForm& form);
-// Every keyed control's value staged to be written to the ini file.
+// Every keyed control's value staged to be written to the ini file; with
+// `only`, the controls whose section and key it takes.
 void StageKeyedValues(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
-                      SettingsWriteSet& keys);
+                      SettingsWriteSet& keys,
+                      const std::function<bool(const QString& section, const QString& key)>& only = {});
 
 // The control's value in the form as shown: text, or "1"/"0" for a check box.
 QString FormValue(const FormField& field, const PrintSettingsForm& form);

@@ -191,6 +191,61 @@ TEST_F(NewFolderPrintKeysTest, EveryLayoutFormOpensOnItsFirstPresetAndFitsItsPap
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
+// A folder made before a form kept every key of its section (an older
+// version's key.ini): the keys the section lacks take the form's first
+// preset on the next start, the ones it holds stay as the user left them.
+TEST_F(NewFolderPrintKeysTest, ASectionLackingKeysTakesTheFirstPresetForThoseAlone) {
+  const struct {
+    const char* form;
+    const FormTable& table;
+    QString ini;
+    std::function<OpenedForm()> open;
+  } cases[] = {
+      {"Ou", OuFormTable(), OuKeyIni(),
+       [] { return OpenForm<OuOutputSettings>(OuFormTable(), OuKeyIni(), [](OuOutputSettings& s) { ApplyBuiltInOuPreset(s); }); }},
+      {"A3 Ou", A3OuFormTable(), A3OuKeyIni(),
+       [] {
+         return OpenForm<A3OuOutputSettings>(A3OuFormTable(), A3OuKeyIni(),
+                                             [](A3OuOutputSettings& s) { ApplyBuiltInA3OuPreset(s); });
+       }},
+      {"Gua", GuaFormTable(), GuaKeyIni(),
+       [] { return OpenForm<GuaOutputSettings>(GuaFormTable(), GuaKeyIni(), [](GuaOutputSettings& s) { ApplyBuiltInGuaPreset(s); }); }},
+      {"A3 Su", A3SuFormTable(), A3SuKeyIni(),
+       [] {
+         return OpenForm<A3SuOutputSettings>(A3SuFormTable(), A3SuKeyIni(),
+                                             [](A3SuOutputSettings& s) { ApplyBuiltInA3SuPreset(s); });
+       }},
+      {"printing house", SuJiapuFormTable(), SuJiapuKeyIni(),
+       [] {
+         return OpenForm<SuJiapuOutputSettings>(SuJiapuFormTable(), SuJiapuKeyIni(),
+                                                [](SuJiapuOutputSettings& s) { ApplyBuiltInSuJiapuPreset(s); });
+       }},
+      {"page numbers", PageIndexFormTable(), PageIndexKeyIni(),
+       [] {
+         return OpenForm<PageIndexSettings>(PageIndexFormTable(), PageIndexKeyIni(),
+                                            [](PageIndexSettings& s) { ApplyBuiltInPageIndexPreset(s); });
+       }},
+  };
+  for (const auto& c : cases) ASSERT_TRUE(IniFile::WriteString(c.table.section, QStringLiteral("LEFT"), QStringLiteral("7"), c.ini));
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  const auto withoutLeft = [](QStringList values) {
+    values.removeIf([](const QString& v) { return v.startsWith(QStringLiteral("LEFT=")); });
+    return values;
+  };
+  for (const auto& c : cases) {
+    const OpenedForm f = c.open();
+    EXPECT_EQ(f.iniValue("LEFT"), QStringLiteral("7")) << c.form;
+    EXPECT_GT(f.values.size(), 1) << c.form << ": no key added";
+    EXPECT_EQ(withoutLeft(f.opened), withoutLeft(f.preset)) << c.form;
+  }
+  // A section holding every key is not written again.
+  const QString before = IniFile::GetString(GuaFormTable().section, QStringLiteral("WIDTH"), {}, GuaKeyIni());
+  ASSERT_TRUE(IniFile::WriteString(GuaFormTable().section, QStringLiteral("WIDTH"), QStringLiteral("150"), GuaKeyIni()));
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  EXPECT_EQ(IniFile::GetString(GuaFormTable().section, QStringLiteral("WIDTH"), {}, GuaKeyIni()), QStringLiteral("150"));
+  EXPECT_NE(before, QString());
+}
+
 // The Ou form's 普通设置 differs by style group (plain, modern, table): on
 // a new folder every Ou style opens on its own group's, while values the
 // user typed stay as typed whatever the style.
