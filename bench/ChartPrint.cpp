@@ -18,7 +18,7 @@ namespace {
 const QString kGenealogy = QStringLiteral("大族");
 
 // A printer that draws nothing and keeps nothing.
-class NullDevice : public PageDevice {
+class NullDevice : public DrawsNothingDevice {
  public:
   bool BeginDocument(const DocumentInfo&) override { return doc_ = true; }
   bool EndDocument() override {
@@ -34,17 +34,9 @@ class NullDevice : public PageDevice {
   bool IsPageOpen() const override { return page_; }
   void SetUnits(const DeviceUnits& units) override { units_ = units; }
   DeviceUnits Units() const override { return units_; }
-  void DrawLine(const QPointF&, const QPointF&, const Pen&) override {}
-  void DrawPolyline(const std::vector<QPointF>&, const Pen&) override {}
-  void DrawPolygon(const std::vector<QPointF>&, const std::optional<Pen>&, const std::optional<QColor>&) override {}
-  void DrawRect(const QPointF&, const QPointF&, const QSizeF&, const std::optional<Pen>&,
-                const std::optional<QColor>&) override {}
-  void DrawEllipse(const QPointF&, double, double, const std::optional<Pen>&, const std::optional<QColor>&) override {}
-  void DrawText(const QPointF&, TextAnchor, const FontStyle&, const QString&, const QColor&) override {}
   QSizeF TextExtent(const FontStyle& font, const QString& text) override {
     return QSizeF(font.emSize * text.size(), font.emSize);
   }
-  void DrawImage(const QImage&, const QPointF&, const QPointF&) override {}
 
  private:
   bool doc_ = false, page_ = false;

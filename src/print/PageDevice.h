@@ -95,3 +95,18 @@ class PageDevice {
   // The image stretched over the rectangle between two opposite corners.
   virtual void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) = 0;
 };
+
+// A device whose drawing calls leave no mark: the base of the devices that
+// only lay out (a trial run, a benchmark's printer that keeps nothing); they
+// say themselves how documents, pages, units and text measures go.
+class DrawsNothingDevice : public PageDevice {
+ public:
+  void DrawLine(const QPointF&, const QPointF&, const Pen&) override {}
+  void DrawPolyline(const std::vector<QPointF>&, const Pen&) override {}
+  void DrawPolygon(const std::vector<QPointF>&, const std::optional<Pen>&, const std::optional<QColor>&) override {}
+  void DrawRect(const QPointF&, const QPointF&, const QSizeF&, const std::optional<Pen>&,
+                const std::optional<QColor>&) override {}
+  void DrawEllipse(const QPointF&, double, double, const std::optional<Pen>&, const std::optional<QColor>&) override {}
+  void DrawText(const QPointF&, TextAnchor, const FontStyle&, const QString&, const QColor&) override {}
+  void DrawImage(const QImage&, const QPointF&, const QPointF&) override {}
+};

@@ -20,7 +20,7 @@ class TrialDrawing {
   bool Ready() const { return real_ != nullptr; }
 
  private:
-  class Device : public PageDevice {
+  class Device : public DrawsNothingDevice {
    public:
     explicit Device(PageDevice& real) : real_(real) {}
     bool BeginDocument(const DocumentInfo&) override { return true; }
@@ -31,15 +31,7 @@ class TrialDrawing {
     bool IsPageOpen() const override { return real_.IsPageOpen(); }
     void SetUnits(const DeviceUnits& units) override { real_.SetUnits(units); }
     DeviceUnits Units() const override { return real_.Units(); }
-    void DrawLine(const QPointF&, const QPointF&, const Pen&) override {}
-    void DrawPolyline(const std::vector<QPointF>&, const Pen&) override {}
-    void DrawPolygon(const std::vector<QPointF>&, const std::optional<Pen>&, const std::optional<QColor>&) override {}
-    void DrawRect(const QPointF&, const QPointF&, const QSizeF&, const std::optional<Pen>&,
-                  const std::optional<QColor>&) override {}
-    void DrawEllipse(const QPointF&, double, double, const std::optional<Pen>&, const std::optional<QColor>&) override {}
-    void DrawText(const QPointF&, TextAnchor, const FontStyle&, const QString&, const QColor&) override {}
     QSizeF TextExtent(const FontStyle& font, const QString& text) override { return real_.TextExtent(font, text); }
-    void DrawImage(const QImage&, const QPointF&, const QPointF&) override {}
 
    private:
     PageDevice& real_;
