@@ -262,14 +262,13 @@ void ReportCrowdedSheetFold(CPrintRX& rx, const PageFrame& sheet, bool lowerTail
   if (hallTop < tailTop + 36 && !rx.cutTexts.contains(field)) rx.cutTexts << field;
 }
 
-// Right-to-left sheets carry the generation labels of their rows twice: at
-// the sheet's right edge and at the left edge of the band.
-void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& o,
-                 const ChartPageState& page) {
+}  // namespace
+
+void DrawSheetLabels(CDC& dc, const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& o,
+                     const ChartPageState& page) {
   const ChartSheetGeometry& g = page.sheet;
-  const int dpi = rx.dpi, C = g.left + (g.width + 4) / 2 + 8;
+  const int dpi = dc.unitsPerInch(), C = g.left + (g.width + 4) / 2 + 8;
   const int size = WToI(tree.Config().m_strGeneFontWidth);
-  CDC& dc = *rx.GetDC();
   const ScopedSelection<LOGFONT> selected(dc, ChartFont(o.fontFace, chart.Charset(), 700, 1.5 * size, 3 * size));
   const LabelTypesetFonts fonts{o.fontFace, chart.Charset(), o.textDirection, chart.GetBodyWeight(o.fontFace),
                                 chart.GetNameWeight(o.fontFace)};
@@ -278,8 +277,12 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& 
     const QString numeral = o.chinese == 1 ? chart.GenerationNumeralText(number) : number + tree.Config().m_strGenerationWord;
     const QString text = BookHeadingText(tree.Config(), numeral + tree.GetCachedGenerationName(number));
     const int y = i * 3 * o.ySpacing + o.marginTop + 200;
-    for (const int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
+    for (int x : {(g.left + g.width + 12) * dpi / 72 - 320, (C - g.fold) * dpi / 72 - 320}) {
       if (o.chinese == 1) {
+        // 文字方向 turns the label's glyphs a quarter, each lying a glyph
+        // left of its point: set a glyph further right, the label stands
+        // where an upright one does, clear of the boxes left of it.
+        if (o.textDirection == 1) x += dc.GetTextExtent(QStringLiteral("世")).width();
         MeasureGlyphWidth(dc, o.fontFace, chart.Charset(), o.generationFontSize * 72 * 2 / dpi);
         PrintLabelColumns(dc, fonts, x * 72 / dpi, y * 72 / dpi, 65, 12, text, size, size);
       } else {
@@ -288,8 +291,6 @@ void SheetLabels(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& 
     }
   }
 }
-
-}  // namespace
 
 void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log) {
@@ -308,7 +309,7 @@ void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const Genealog
     ReportCrowdedSheetFold(rx, sheet, in.fish == u"1");
     log.frames.push_back(
         BookFrameLogEntry::Drawn(page.page, QStringLiteral("PaintSheetFrame"), right.isEmpty() ? QString() : right + u'|' + left));
-    if (options.rightToLeft == 1) SheetLabels(rx, chart, tree, options, page);
+    if (options.rightToLeft == 1) DrawSheetLabels(*rx.GetDC(), chart, tree, options, page);
     return;
   }
   page.su = ChartPageGeometry::ReadSu(rx.dpi);

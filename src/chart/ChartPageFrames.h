@@ -17,6 +17,11 @@ class CVerticalTree;
 void DrawChartPageFrame(CPrintRX& rx, const CVerticalTree& chart, const GenealogyData& tree,
                         const ChartPrintOptions& options, ChartPageState& page, ChartPrintLog& log);
 
+// The generation labels of a right-to-left A3 sheet's rows, twice: at the
+// sheet's right edge and at the left edge of the fold band.
+void DrawSheetLabels(CDC& dc, const CVerticalTree& chart, const GenealogyData& tree, const ChartPrintOptions& o,
+                     const ChartPageState& page);
+
 // Where a page turned a quarter turn lies along the sheet: from its edge
 // rule's outer side (yF) to the band's outer side (yC) on a front page, from
 // the band's outer side to the edge rule's on a back page, in points.

@@ -89,7 +89,10 @@ class ChartPageDriver {
       int x = PagedStartX();
       for (int entry : CollectStartItems(branch_, 0, o_.pageGenerations)) {
         if (!PagedPasses(entry, &x)) break;
-        if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
+        // The next start member a little further on, leftwards on an
+        // unframed page read from the right.
+        if (UnframedRightToLeft()) x -= 100;
+        else if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
       }
     }
     rx_.EndPage();
@@ -279,6 +282,9 @@ class ChartPageDriver {
       if (starts.empty()) return std::nullopt;
       layout.PagedPass(starts.front(), PagedStartX());
     }
+    // A right-to-left sheet's frame labels the rows: they reach down the
+    // sheet as the boxes do.
+    if (options_.a3 == 1 && options_.rightToLeft == 1) DrawSheetLabels(dry.dc, chart_, tree_, options_, page);
     std::set<int> rows;
     for (const ChartPrintLog::Box& box : log.boxes) rows.insert(box.y);
     const QRectF drawn = DrawnBounds(dry.device.log());
@@ -308,9 +314,14 @@ class ChartPageDriver {
     if (o_.rightToLeft != 1) return (g.left + 8 + (g.width + 4) / 2 + g.fold) * Dpi() / 72 + 50;
     return (g.left + 12 + g.width) * Dpi() / 72 - 500;
   }
+  // An unframed page read from the right takes the boxes between the same
+  // edges as one read from the left, starting at the right one: the
+  // generation labels keep their place at the left margin.
+  bool UnframedRightToLeft() const { return o_.a3 != 1 && o_.printFrame != 1 && o_.rightToLeft == 1; }
+  int UnframedStartX() const { return UnframedRightToLeft() ? o_.pageWidth : o_.marginLeft + 500; }
   int PagedStartX() const {
     if (o_.a3 == 1) return SheetStartX();
-    return o_.printFrame == 1 ? FramedStartX() : o_.marginLeft + 500;
+    return o_.printFrame == 1 ? FramedStartX() : UnframedStartX();
   }
 
   // The passes of one start member, a page each; false when the run stopped.
@@ -355,7 +366,7 @@ class ChartPageDriver {
       Frame();
       *x = FramedStartX();
     } else {
-      *x = o_.marginLeft + 500;
+      *x = UnframedStartX();
     }
     return true;
   }

@@ -523,7 +523,12 @@ int ChartPrintLayout::ChildlessPaged(int node, int x, int c) {
   const int right = records_[node].right;
   // A box whose further columns reach past the limit fills the page as one
   // that starts past it.
-  if (PageFullAt(o_.rightToLeft == 1 ? x : right - ColumnWidth())) {
+  // Read from the right, an unframed page is full once a box's last column
+  // (its leftmost) passes the left edge, as one read from the left is once
+  // its last column passes the right edge.
+  const bool unframedLeftward = o_.rightToLeft == 1 && o_.printFrame != 1 && o_.a3 != 1;
+  const int at = o_.rightToLeft != 1 ? right - ColumnWidth() : unframedLeftward ? x - Step() * c : x;
+  if (PageFullAt(at)) {
     pageFull_ = true;
     MarkContinuing(node);
   }
@@ -551,6 +556,9 @@ bool ChartPrintLayout::PageFullAt(int x) {
     return (foldRight < x && x < bandRight) || x < limitLeft;
   }
   int limit = o_.pageWidth;
+  // Unframed and read from the right: the boxes stand right of the place a
+  // page read from the left starts them, clear of the generation labels.
+  if (o_.printFrame != 1 && o_.rightToLeft == 1) return x < o_.marginLeft + 500;
   if (o_.printFrame == 1 && o_.rightToLeft == 1) {
     // Right to left the boxes run towards the fold: the page is full before
     // a box would reach the inner rule beside the fold strip (front) or the

@@ -286,7 +286,17 @@ TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
       {"framed pages, turned text", {"打印多页=1", "打印边框=1", "CHECK_HOR=1"}},
       {"one A3 sheet", {"A3版面=1"}},
       {"A3 sheets", {"A3版面=1", "打印多页=1"}},
+      {"A3 sheets right to left", {"A3版面=1", "打印多页=1", "从右到左=1"}},
       {"one page", {}},
+      // 文字方向 turns the names and the labels on every path of the chart.
+      {"one framed page, turned text", {"打印边框=1", "CHECK_HOR=1"}},
+      {"framed pages right to left, turned text", {"打印多页=1", "打印边框=1", "从右到左=1", "CHECK_HOR=1"}},
+      {"unframed pages, turned text", {"打印多页=1", "CHECK_HOR=1"}},
+      {"unframed pages right to left, turned text", {"打印多页=1", "从右到左=1", "CHECK_HOR=1"}},
+      {"one A3 sheet, turned text", {"A3版面=1", "CHECK_HOR=1"}},
+      {"A3 sheets, turned text", {"A3版面=1", "打印多页=1", "CHECK_HOR=1"}},
+      {"A3 sheets right to left, turned text", {"A3版面=1", "打印多页=1", "从右到左=1", "CHECK_HOR=1"}},
+      {"one page, turned text", {"CHECK_HOR=1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
