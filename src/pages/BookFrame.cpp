@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
 using namespace frame_element;
@@ -106,7 +107,7 @@ int FoldGlyphAdvance(const BookFrameValues& v, int size) {
 }
 
 int VolumeLength(const BookFrameValues& v) {
-  return FoldGlyphAdvance(v, v.volumeGlyph) * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(v.volume.size()));
+  return FoldGlyphAdvance(v, v.volumeGlyph) * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(GlyphCount(v.volume)));
 }
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
@@ -119,7 +120,7 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
   m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
   m.foot = v.geometry.frameBottom - 8;
-  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
 }
 
 }  // namespace book_frame

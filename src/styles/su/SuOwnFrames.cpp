@@ -2,6 +2,7 @@
 // pages, the simple-frame pages and the horizontal page.
 #include <algorithm>
 
+#include "print/GlyphWalk.h"
 #include "styles/su/SuFrameElements.h"
 #include "styles/su/SuFrameVariants.h"
 
@@ -57,7 +58,7 @@ void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& pa
     t.form = FrameText::Form::CellNameSize;
     t.text = label;
     t.x = x;
-    t.y = y1 + k * step + (step - glyphHeight * int(label.size())) / 2;
+    t.y = y1 + k * step + (step - glyphHeight * int(GlyphCount(label))) / 2;
     t.step = 15;
     t.count = 12;
     t.w = t.h = v.geneFontWidth;
@@ -97,23 +98,24 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
 // number going up from under the frame's foot. Each stands at its stored
 // position unless the one above would reach it (a longer book name, a
 // fish tail stored above the name's end), and the box ends above the page
-// number however low its stored place or long the name.
+// number however low its stored place or long the name. Each text takes
+// a glyph's advance per character, whatever its plane.
 constexpr int kSimpleColumnGap = 6;
 
 int FoldLength(const SuFrameValues& v, const QString& text, int size) {
-  return int(text.size()) * FoldGlyphAdvance(v, size);
+  return int(GlyphCount(text)) * FoldGlyphAdvance(v, size);
 }
 
 // The top of the page number set upward from `numberY`, with a glyph of
 // room to spare: the upward column's first glyph ends a little above its
 // start.
 int SimpleNumberTop(const SuFrameValues& v, const QString& number, int numberY) {
-  return numberY - int(number.size() + 1) * FoldGlyphAdvance(v, 55);
+  return numberY - int(GlyphCount(number) + 1) * FoldGlyphAdvance(v, 55);
 }
 
 // The box's height for the hall name, as AddHallBox draws it.
 int HallBoxHeight(const SuFrameValues& v, bool extraGlyph) {
-  return v.glyphWidth(int(v.hallGlyph * 1.21)) * int(v.hallNameTyped.size() + (extraGlyph ? 1 : 0));
+  return v.glyphWidth(int(v.hallGlyph * 1.21)) * int(GlyphCount(v.hallNameTyped) + (extraGlyph ? 1 : 0));
 }
 
 // The box's top: no higher than `clearBelow` (the end of the text above),
@@ -128,7 +130,7 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
                 bool extraGlyph) {
   if (v.hallNameTyped.isEmpty()) return;
   const int g1 = v.glyphWidth(int(v.hallGlyph * 1.21));
-  const int chars = int(v.hallNameTyped.size()) + (extraGlyph ? 1 : 0);
+  const int chars = int(GlyphCount(v.hallNameTyped)) + (extraGlyph ? 1 : 0);
   f.Add(kHallColour, FrameTextColour{QColor(255, 255, 255)});
   f.Add(kHallBox,
         FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});

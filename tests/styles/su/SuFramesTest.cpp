@@ -470,6 +470,60 @@ TEST(SuFrameVariants, SimpleFramePages) {
   EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has(FrameElementName("hall colour")));
 }
 
+// The fold column of the simple frame spaces its texts by characters: a
+// heading with a character outside the basic plane (two UTF-16 units)
+// takes one glyph's room, as a heading of as many plain characters does.
+TEST(SuFrameVariants, SimpleFrameFoldColumnCountsCharacters) {
+  struct Case {
+    const char* what;
+    QString SuFrameValues::*field;
+    QString plain;
+    QString extB;
+  };
+  const Case cases[] = {
+      {"book name", &SuFrameValues::bookTitle, QStringLiteral("西河林氏族谱"), QStringLiteral("西河𠀋氏族谱")},
+      {"front date", &SuFrameValues::frontDateTyped, QStringLiteral("公元2024年续修"), QStringLiteral("公元2024年𡈽修")},
+      {"back date", &SuFrameValues::backDateTyped, QStringLiteral("甲辰年续修"), QStringLiteral("甲辰年𣎴修")},
+      {"volume", &SuFrameValues::volume, QStringLiteral("卷一"), QStringLiteral("卷𠀋")},
+      {"hall name", &SuFrameValues::hallNameTyped, QStringLiteral("西河堂"), QStringLiteral("西𡈽堂")},
+  };
+  const char* placed[] = {"date", "volume", "hall box", "hall name"};
+  for (const Case& c : cases) {
+    for (const bool front : {true, false}) {
+      for (const bool first : {true, false}) {
+        SCOPED_TRACE(std::string(c.what) + (front ? ", front" : ", back") + (first ? ", first page" : ""));
+        SuFrameValues plain = Values();
+        plain.layoutChoice = 8;
+        // Stored places at the column's head: each text follows the end
+        // of the one above it.
+        plain.fishTailY = 0;
+        plain.hallNameY = 0;
+        plain.*c.field = c.plain;
+        SuFrameValues extB = plain;
+        extB.*c.field = c.extB;
+        SuFramePage page = Page(front);
+        page.labelled = false;
+        const PageFrame a = front ? SuFrontSimpleFrame(plain, page, first) : SuBackSimpleFrame(plain, page, first);
+        const PageFrame b = front ? SuFrontSimpleFrame(extB, page, first) : SuBackSimpleFrame(extB, page, first);
+        for (const char* name : placed) {
+          SCOPED_TRACE(name);
+          if (const FrameText* t = a.Get<FrameText>(FrameElementName(name))) {
+            const FrameText* u = b.Get<FrameText>(FrameElementName(name));
+            ASSERT_NE(u, nullptr);
+            EXPECT_EQ(u->y, t->y);
+          }
+          if (const FrameBox* box = a.Get<FrameBox>(FrameElementName(name))) {
+            const FrameBox* other = b.Get<FrameBox>(FrameElementName(name));
+            ASSERT_NE(other, nullptr);
+            EXPECT_EQ(other->rect.top, box->rect.top);
+            EXPECT_EQ(other->rect.bottom, box->rect.bottom);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(SuFrameVariants, HorizontalPageNumberChangesSideWithTheCounter) {
   SuFramePage p = Page(true);
   p.counter = 5;
