@@ -89,7 +89,7 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
   p.lineEndsAtRunEnd = false;
   p.nextChild = P::NextChild::Plain;
   p.countsSiblings = choice != 8;
-  if (choice == 2) p.plainText = ColumnText(c, false);
+  p.plainText = ColumnText(c, false);
   if (choice == 6) {
     p.connectors = true;
     p.connectorOffset = s.MemberSpacing() / 2;

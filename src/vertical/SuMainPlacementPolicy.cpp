@@ -50,6 +50,7 @@ class MainTexts {
   // Layout choices other than the small-five one, and the brief lineage's
   // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
+    if (trial_) return;
     CPageMaps maps(c_.pages, c_.tree);
     if (indexEntry) maps.AddIndexEntry(name, c_.run.sequence.PrintedPageNumber());
     else maps.RecordMemberPage(name, c_.run.sequence.PrintedPageNumber());
@@ -71,7 +72,10 @@ class MainTexts {
   QString FiveGen(const QString& name, int bs, int g, QString text) const {
     std::optional<int> ref;
     auto findRef = [&] {
-      if (s_.geometry.layoutPass) {
+      if (s_.geometry.layoutPass && trial_) {
+        ref = PassMemberPageRef(c_.run.memberPages, name, c_.run.sequence.PageIndex(), bs, g, s_.runStartGeneration,
+                                g < s_.runEndGeneration);
+      } else if (s_.geometry.layoutPass) {
         recordedLast_ = name;
         ref = RecordMemberPageRef(c_.run.memberPages, name, c_.run.sequence.PageIndex(), bs, g, s_.runStartGeneration,
                                   g < s_.runEndGeneration);
@@ -120,6 +124,16 @@ class MainTexts {
     c_.run.memberPages.MoveLast(name, c_.run.sequence.PageIndex() + 1);
   }
 
+  // The member's column text as `Main` or `Brief` composes it, with the
+  // marks a layout pass would set, recording nothing: a column laid out on
+  // trial before it is drawn.
+  std::optional<QString> Trial(const QString& name, int bs, int& g) const {
+    trial_ = true;
+    std::optional<QString> text = s_.BriefLineage() ? Brief(name, bs, g) : Main(name, bs, g);
+    trial_ = false;
+    return text;
+  }
+
   // The brief lineage of print modes 7 and 8: 承 at a block's first band and
   // 接 at its fifth, from the pages a layout pass recorded.
   std::optional<QString> Brief(const QString& name, int bs, int& g) const {
@@ -159,6 +173,7 @@ class MainTexts {
   SuLayoutContext& c_;
   const SuLayoutSettings& s_;
   mutable QString recordedLast_;  // the member whose page the layout pass recorded last
+  mutable bool trial_ = false;    // composing on trial: nothing is recorded
 };
 
 }  // namespace
@@ -169,11 +184,13 @@ SuPlacementPolicy SuMainPlacementPolicy(SuLayoutContext& context) {
   auto texts = std::make_shared<MainTexts>(context);
   if (s.geometry.cancelLineage) {
     p.text = [texts](const QString& n, int bs, int& g) { return texts->Main(n, bs, g); };
+    p.plainText = [texts](const QString& n, int bs, int& g) { return texts->Trial(n, bs, g); };
     p.draw = &CSuColumns::DrawMemberColumn;
     p.connectorOffset = s.MemberSpacing() / 2;
     p.shortCircleHalfWidth = s.MemberSpacing();
     return p;
   }
+  p.plainText = [texts](const QString& n, int bs, int& g) { return texts->Trial(n, bs, g); };
   p.redLinesInPdf = true;
   p.shortCircleHalfWidth = 10;
   if (s.BriefLineage()) {

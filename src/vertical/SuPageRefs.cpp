@@ -44,18 +44,27 @@ std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const 
   return RecordedPageRef(lists, member, blockFirstGeneration, generation, firstGeneration, 1, 0);
 }
 
-std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& member, int page,
-                                       int blockFirstGeneration, int generation, int firstGeneration,
-                                       bool headsALaterBlock) {
-  lists.Add(member, page);
+std::optional<int> PassMemberPageRef(const SuMemberPageLists& lists, const QString& member, int page,
+                                     int blockFirstGeneration, int generation, int firstGeneration,
+                                     bool headsALaterBlock) {
   if (generation == firstGeneration) return std::nullopt;
   if (generation == blockFirstGeneration) {
+    // The page he closed the block before on, recorded by this pass.
     const std::vector<int>* pages = lists.Find(member);
-    if (pages && pages->size() >= 2) return pages->front();
+    if (pages && !pages->empty()) return pages->front();
     return std::nullopt;
   }
   if (generation == blockFirstGeneration + 4 && headsALaterBlock) return page;
   return std::nullopt;
+}
+
+std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& member, int page,
+                                       int blockFirstGeneration, int generation, int firstGeneration,
+                                       bool headsALaterBlock) {
+  const std::optional<int> ref =
+      PassMemberPageRef(lists, member, page, blockFirstGeneration, generation, firstGeneration, headsALaterBlock);
+  lists.Add(member, page);
+  return ref;
 }
 
 std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,

@@ -54,6 +54,10 @@ std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const G
 // he closed the block before on (recorded already by this pass), at the
 // foot of a block with a later block to head his own page, a stand-in of
 // the later one; nothing where the print will show nothing.
+// What RecordMemberPageRef would answer, recording nothing.
+std::optional<int> PassMemberPageRef(const SuMemberPageLists& lists, const QString& member, int page,
+                                     int blockFirstGeneration, int generation, int firstGeneration,
+                                     bool headsALaterBlock);
 std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& member, int page,
                                        int blockFirstGeneration, int generation, int firstGeneration,
                                        bool headsALaterBlock);

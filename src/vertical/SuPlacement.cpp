@@ -208,29 +208,38 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
   pageFull_.Flush(block, carried, name, g, x);
 }
 
-void CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried) {
+bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried) {
   const int bs = block.blockStart;
   int g = 0;
   const std::optional<QString> text = p_.plainText(name, bs, g);
-  if (!text || g - bs < 0 || g - bs >= 5) return;
+  if (!text || g - bs < 0 || g - bs >= 5) return false;
   SuColumnState trial{block.columnX, false, {}};
   {
     TrialDrawing laidOut(c_.rx);
-    if (!laidOut.Ready()) return;
+    if (!laidOut.Ready()) return false;
     Draw(SuColumnInput{*text, g, bs, block.front, name, block.cursors[size_t(g - bs)]}, trial);
   }
-  if (!trial.overflow || !OnlyNameSet(*text, trial.carry)) return;
+  if (!trial.overflow || !OnlyNameSet(*text, trial.carry)) return false;
   int x = 0;
   pageFull_.Flush(block, carried, name, g, x);
-  block.columnX = p_.nextColumnX ? p_.nextColumnX(g, block) : NextX(g, block);
+  block.columnX = ColumnX(g, block);
+  return true;
+}
+
+int CSuPlacement::ColumnX(int generation, SuBlockState& block) const {
+  return p_.nextColumnX ? p_.nextColumnX(generation, block) : NextX(generation, block);
 }
 
 void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried) {
+  PlaceMember(item, block, carried, false);
+}
+
+void CSuPlacement::PlaceMember(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried, bool nameKept) {
   if (c_.run.sequence.aborted) return;
   const SuLayoutSettings& s = c_.settings;
   const int bs = block.blockStart;
   const QString name = c_.tree.GetItemMemberName(item->text);
-  if (p_.plainText) KeepNameWithText(name, block, carried);
+  if (p_.plainText && !nameKept) KeepNameWithText(name, block, carried);
   if (c_.run.sequence.aborted) return;
   int g = 0;
   const std::optional<QString> text = p_.text(name, bs, g);
@@ -283,13 +292,20 @@ void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QStr
 
   auto stopped = [&] { return (p_.stopEndsChildren && c_.run.stopWalk) || c_.run.sequence.aborted; };
   const TreeItem* child = p_.firstNext ? p_.firstNext(item, g) : item->firstChild;
+  bool childKept = false;
   while (child && g + 1 - bs < 5 && !stopped() && g < s.runEndGeneration) {
-    Place(child, block, carried);
+    PlaceMember(child, block, carried, childKept);
     child = p_.nextAfter ? p_.nextAfter(child, g) : child->nextSibling;
     if (!child || stopped()) break;
     if (p_.countsSiblings) ++block.columnCount;
-    block.columnX = p_.nextColumnX ? p_.nextColumnX(g + 1, block) : NextX(g + 1, block);
-    if (p_.roomBeside) block.columnX -= p_.roomBeside(child, bs);
+    auto siblingX = [&] { return ColumnX(g + 1, block) - (p_.roomBeside ? p_.roomBeside(child, bs) : 0); };
+    block.columnX = siblingX();
+    // A brother whose name would stand alone at the page's edge starts the
+    // next page before the line to his column is drawn, so that the line
+    // reaches him there.
+    childKept = bool(p_.plainText);
+    if (childKept && KeepNameWithText(c_.tree.GetItemMemberName(child->text), block, carried)) block.columnX = siblingX();
+    if (stopped()) break;
     if (!p_.connectors) continue;
     if (p_.connectBrother) p_.connectBrother(child, g + 1, block);
     else ConnectSibling(child, g + 1, block, c_.run.page.BandPageStart(g + 1, bs));

@@ -128,9 +128,13 @@ class CSuPlacement {
   void ConnectSibling(const TreeItem* sibling, int generation, SuBlockState& block, int previousX);
   void TestPageFull(const TreeItem* item, const QString& name, int generation, SuBlockState& block,
                     SuBands<QString>& carried, int& x, bool overflow, const QString& rest);
+  void PlaceMember(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried, bool nameKept);
   // Starts the next page before the member when his name would stand
-  // there alone (see `plainText`).
-  void KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried);
+  // there alone (see `plainText`), his column at the new page's first
+  // place for his band; true when it did.
+  bool KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried);
+  // Where the next column of the generation's band starts.
+  int ColumnX(int generation, SuBlockState& block) const;
   void Circle(int xl, int bandTop, int fillKind);
   void Line(int x1, int y1, int x2, int y2, bool second);
 

@@ -107,14 +107,17 @@ struct NameColumn {
 };
 std::vector<NameColumn> NameColumns(const std::vector<LaidPage>& pages, const QString& name) {
   std::vector<NameColumn> found;
+  QStringList glyphs;
+  for (char32_t c : name.toUcs4()) glyphs << QString::fromUcs4(&c, 1);
   for (size_t p = 0; p < pages.size(); ++p) {
     const auto& texts = pages[p].texts;
-    for (size_t i = 0; i + size_t(name.size()) <= texts.size(); ++i) {
+    for (size_t i = 0; i + size_t(glyphs.size()) <= texts.size(); ++i) {
       QRectF box = texts[i].box;
       bool whole = true;
-      for (qsizetype k = 0; k < name.size() && whole; ++k) {
+      for (qsizetype k = 0; k < glyphs.size() && whole; ++k) {
         const LaidText& t = texts[i + size_t(k)];
-        whole = t.text == name.at(k) && t.box.height() > 11 && qAbs(t.box.left() - texts[i].box.left()) < 1 && t.box.top() >= box.top();
+        whole = t.text == glyphs.at(k) && t.box.height() > 11 && qAbs(t.box.left() - texts[i].box.left()) < 1 &&
+                t.box.top() >= box.top();
         box = box.united(t.box);
       }
       if (whole) found.push_back({p, box});
@@ -123,38 +126,89 @@ std::vector<NameColumn> NameColumns(const std::vector<LaidPage>& pages, const QS
   return found;
 }
 
+// Whether a glyph of a member's texts (smaller than his name) stands with
+// his name column: right under the name in its column, or in the column
+// left of it, level with it.
+bool TextWithName(const LaidPage& page, const QRectF& name) {
+  return std::any_of(page.texts.begin(), page.texts.end(), [&](const LaidText& t) {
+    if (t.box.height() >= 11) return false;
+    const bool under = t.box.left() < name.right() && t.box.right() > name.left() && t.box.top() >= name.bottom() - 1 &&
+                       t.box.top() < name.bottom() + 30;
+    const bool left = t.box.right() <= name.left() + 1 && t.box.right() > name.left() - 2 * name.width() &&
+                      t.box.top() < name.bottom() + 100 && t.box.bottom() > name.top() - 40;
+    return under || left;
+  });
+}
+
+// Whether the member has a text to stand with his name in the layout: his
+// column text goes on after the name, or (the name-and-spouse form) he has
+// a spouse.
+bool HasText(const QString& folder, const QString& name, const char* layout, bool spouseForm) {
+  if (spouseForm) {
+    const ProcessOutput spouses = RunDriverIn(folder, {"spouses", StressGenealogy::Name(), name});
+    return spouses.out.contains(u'|');
+  }
+  const ProcessOutput text = RunDriverIn(folder, {"su-text", StressGenealogy::Name(), name, QString::fromUtf8(layout)});
+  const qsizetype close = text.out.indexOf(QStringLiteral("]T"));
+  return close >= 0 && !text.out.mid(close + 2).trimmed().isEmpty();
+}
+
 // A member whose name column would stand alone in the page's last column,
 // every text of his on the next page, starts the next page instead: his
-// texts stand beside his name (林永平 of the data-branch layout from the
-// nineteenth generation once ended a page alone).
+// texts stand with his name, in every layout, whether a line to his column
+// is drawn before it (the main layouts, 世代) or not (林永平 of the
+// data-branch layout from the nineteenth generation once ended a page
+// alone; the main layouts left others so).
 // (The PDF face sets names larger than texts, which tells a name column
-// from a name in a text.)
+// from a name in a text; the names of a page's caption above the frame's
+// body are not columns.)
 TEST_F(SuLargeGenealogyPages, NameColumnNeverStandsAloneAtThePageEdge) {
   ASSERT_TRUE(made);
-  {
+  struct Case {
+    const char* layout;
+    QStringList options;
+    bool spouseForm;
+  };
+  // Each with the page width or member spacing that once left a name
+  // alone (林世寿 and his son 林永福 on page 38 of layout 0, 林世诚 on page
+  // 5 of layout 1, 林振智 on page 17 of layout 3, 林世诚 on page 21 of
+  // layout 6).
+  const Case cases[] = {
+      {"0", {}, false},
+      {"0", {"WIDTH=175"}, false},
+      {"1", {"普通苏式配偶=1"}, true},
+      {"2", {"GENE_START=19", "GENE_END=25"}, false},
+      {"2", {}, false},
+      {"3", {"--layout-pass", "WIDTH=180"}, false},
+      {"4", {}, false},
+      {"5", {"普通苏式配偶=1"}, true},
+      {"6", {"BROTHER_DIFFER=15"}, false},
+      {"8", {}, false},
+  };
+  // The top of the frame's body (TOP=35.3 mm), in points.
+  constexpr double kBodyTop = 35.3 * 72 / 25.4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("layout %1 %2").arg(QString::fromUtf8(c.layout), c.options.join(u' ')).toStdString());
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder->path()));
     const QString pdf = QDir(folder->path()).filePath(QStringLiteral("alone.pdf"));
-    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "2", "GENE_START=19", "GENE_END=25"};
-    args += A4Geometry() + StressGenealogy::Headings();
+    const QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", c.layout} + A4Geometry() +
+                             StressGenealogy::Headings() + c.options;
     const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     QFile dump(pdf + QStringLiteral(".layout"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-    for (const QString& name : {QStringLiteral("林永平"), QStringLiteral("林永礼"), QStringLiteral("林永强")}) {
-      const std::vector<NameColumn> columns = NameColumns(pages, name);
-      ASSERT_FALSE(columns.empty()) << name.toStdString();
-      for (const NameColumn& at : columns) {
-        // A glyph of his texts (smaller than his name) in the column left of
-        // the name, level with it.
-        const auto& texts = pages[at.page].texts;
-        const bool beside = std::any_of(texts.begin(), texts.end(), [&](const LaidText& t) {
-          return t.box.height() < 11 && t.box.right() <= at.box.left() + 1 && t.box.right() > at.box.left() - 2 * at.box.width() &&
-                 t.box.top() < at.box.bottom() + 100 && t.box.bottom() > at.box.top() - 40;
-        });
-        EXPECT_TRUE(beside) << name.toStdString() << " stands alone on page " << at.page + 1;
+    int seen = 0;
+    for (const QString& name : StressGenealogy::Members()) {
+      for (const NameColumn& at : NameColumns(pages, name)) {
+        if (at.box.top() < kBodyTop - 8) continue;
+        ++seen;
+        if (TextWithName(pages[at.page], at.box)) continue;
+        EXPECT_FALSE(HasText(folder->path(), name, c.layout, c.spouseForm))
+            << name.toStdString() << " stands alone on page " << at.page + 1;
       }
     }
+    EXPECT_GT(seen, 50);
   }
 }
 
