@@ -1,5 +1,7 @@
 #include "styles/sujp/SuJiapuBookRun.h"
 
+#include "styles/sujp/SuJiapuPresets.h"
+
 #include <algorithm>
 
 #include "booktext/FormGenerations.h"
@@ -205,6 +207,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   SuJiapuRunResult result;
   SuRunScope scope;
   refusalShown_ = false;
+  const HousePresetPrintValues presetValues(tree_.Config(), s.styleChoice);
   if (const std::optional<QString> refusal = Prepare(kind, s, scope)) {
     if (!refusalShown_) ShowMessage(*refusal, AppTitle());
     result.message = *refusal;
