@@ -40,6 +40,12 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   return g;
 }
 
+int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
+  const int n = int(v.volumeText.size());
+  const int step = std::max(v.tangWidth / 5, v.volumeHeight * 2 * 72 / 600);
+  return std::max(190, 45 + n * step + 6);
+}
+
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
   // Never above where the book name's column starts, whatever its length.
   const int least = v.geometry.topMargin + v.bookNamePos;
@@ -84,11 +90,12 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   column.titleAdvance = em;
   column.hallBelowPlace = compactHall > 0 ? compactHall : hallEm;
   column.hallAdvance = compactHall > 0 ? 0 : hallEm;
-  // The fold text runs from 190 points below the fish tail, a glyph a
-  // fifth of its size down; the page number rises from the hall name, room
+  // The fold text runs from 190 points below the fish tail (or below the
+  // volume), a glyph a fifth of its size down; the page number rises from the hall name, room
   // for four numerals.
   const QString fold = v.Converted(v.foldText);
-  if (!fold.isEmpty()) column.underTail = 190 + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
+  if (!fold.isEmpty())
+    column.underTail = HousePdfFoldTextBelowTail(v) + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
   // The Ou styles' PDF sheets keep the printer's cells for the names.
   const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
