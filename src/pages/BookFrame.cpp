@@ -111,14 +111,16 @@ int VolumeLength(const BookFrameValues& v) {
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   // The book name from its column's start, the hall name up until it ends
-  // on the frame's inner foot, each glyph a fold glyph's advance.
+  // above the frame's inner foot, each glyph a fold glyph's advance.
   FoldColumnMeasure m;
   m.titleTop = v.geometry.topMargin + v.bookNameOffset - 40;
   // A PDF page sets the book name no higher than under the top rules.
   if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
   m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
   m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
-  m.foot = v.geometry.frameBottom - 8;
+  // The inner foot rule lies at frameBottom - 8, its stroke reaching about
+  // a point either side: the last glyph ends 2 points above its line.
+  m.foot = v.geometry.frameBottom - 10;
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
 }
 

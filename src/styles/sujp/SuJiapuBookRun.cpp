@@ -269,9 +269,10 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     MeasureHouseFrameBy(rx_, ouValues);
     const auto ouFrame = [this, &result, &run, ouValues](HouseOuFrame frame, int) mutable {
       ouValues.pageCounter = run.sequence.PageIndex();
-      const PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
-                          : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
-                                                         : HouseOuDataFrame2(ouValues);
+      PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
+                    : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
+                                                   : HouseOuDataFrame2(ouValues);
+      FitHouseFoldTexts(f, ouValues);
       DrawPageFrame(rx_, f, MemberFlowServices());
       result.frames.push_back(BookFrameLogEntry::Drawn(run.sequence.PageIndex(), HouseOuFrameName(frame)));
     };
