@@ -191,9 +191,13 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
               cut ? underTailLimit : 0);
   volume.cutBy = QString::fromUtf16(kHallNameField);
   f.Add(kVolume, volume);
-  FrameText date =
-      at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + s.volumeBelowTail, v.dateGlyph, v.dateFont,
-              cut ? underTailLimit : 0);
+  // The date follows the volume; where the volume reaches the piece below,
+  // the date starts just above it and is cut whole (and reported) rather
+  // than set over that piece.
+  int dateY = g + VolumeLength(v) + s.volumeBelowTail;
+  if (cut) dateY = std::min(dateY, underTailLimit - 1);
+  FrameText date = at.Text(at.front ? v.frontDate : v.backDate, dateY, v.dateGlyph, v.dateFont,
+                           cut ? underTailLimit : 0);
   date.cutBy = QString::fromUtf16(kHallNameField);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {

@@ -180,21 +180,31 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   // would sit in the fish tail (down to F + 55), so it goes down until it
   // clears it, and the date follows it.
   const int volumeY = PdfBelowRule(g + 55, g + 50, in.volumeGlyph);
-  f.Add(kVolume, FoldText(in.volume, stripX(in.volumeGlyph), volumeY, in.volumeGlyph, in.bookNameFont));
+  // The texts under the fish tail end above the lower fish tail or the hall
+  // name's first glyph; where the headings leave them too little room they
+  // are cut there (the date whole when the volume reaches it).
+  const int underTailLimit = (in.doubleFish ? h - 55 : h + 25 - PdfCellAscent(in.hallGlyph)) - 2;
+  FrameText volume = FoldText(in.volume, stripX(in.volumeGlyph), volumeY, in.volumeGlyph, in.bookNameFont);
+  volume.limitY = underTailLimit;
+  f.Add(kVolume, volume);
 
   const QString date = in.hideGenerations ? QString() : u' ' + (front ? in.frontDate : in.backDate);
-  const int dateY = volumeY + VolumeLength(in);
+  const int dateY = std::min(volumeY + VolumeLength(in), underTailLimit - 1);
   if (!in.chineseDigits) {
     if (!in.noPageNumber) {
       const bool right = front != in.pageNumberLeft;
       const int x = front ? (in.pageNumberLeft ? xl + 20 : xr) : (in.pageNumberLeft ? xr - 20 : xl);
       f.Add(kFootPageNumber, FootPageNumber(page.pageNumber, x, b + 10, right));
     }
-    f.Add(kDate, FoldText(date, front ? xl + 10 : xs + 5, dateY, in.dateGlyph, in.dateFont));
+    FrameText dateText = FoldText(date, front ? xl + 10 : xs + 5, dateY, in.dateGlyph, in.dateFont);
+    dateText.limitY = underTailLimit;
+    f.Add(kDate, dateText);
   } else {
     const QString text = in.noPageNumber ? date : date + u' ' + page.pageNumber;
-    f.Add(kDate, FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY, in.dateGlyph,
-                          in.dateFont));
+    FrameText dateText = FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY,
+                                  in.dateGlyph, in.dateFont);
+    dateText.limitY = underTailLimit;
+    f.Add(kDate, dateText);
   }
   if (in.doubleFish) {
     if (front)
