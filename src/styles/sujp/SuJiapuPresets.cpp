@@ -142,8 +142,16 @@ HousePresetPrintValues::HousePresetPrintValues(PrintConfig& config, int style) :
   // print configuration's preset fills it at the next start.
   static const QString kAbsent = QStringLiteral("\x01absent\x01");
   for (const auto& [key, value] : keys) {
+    const QString start = PresetKeyValue(QStringLiteral("PRINT"), key);
     const QString stored = IniFile::GetString(QStringLiteral("PRINT"), key, kAbsent, SuJiapuKeyIni());
-    if (stored != kAbsent && stored.trimmed() != PresetKeyValue(QStringLiteral("PRINT"), key)) return;
+    if (stored != kAbsent && stored.trimmed() != start) return;
+    // What the genealogy holds is what that start value loads as: a value
+    // put into the held settings alone (by a caller of the run) stands too.
+    const PrintConfigKey* k = PrintKeyNamed(key);
+    if (!k) return;
+    PrintConfig loaded = config;
+    HoldPrintKey(loaded, *k, start);
+    if (HeldValue(loaded, *k) != HeldValue(config, *k)) return;
   }
   for (const auto& [key, value] : keys)
     if (const PrintConfigKey* k = PrintKeyNamed(key)) {
