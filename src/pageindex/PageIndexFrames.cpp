@@ -11,11 +11,12 @@ using namespace book_frame;
 
 namespace {
 
-// The base frames as the index pages draw them: no header rule, fold texts
-// run on, the volume in the book name's face, the address in the date's.
+// The base frames as the index pages draw them: no header rule, the fish
+// tail and hall name placed for the headings (a text they still cannot
+// hold cut at the piece below it), the volume in the book name's face, the
+// address in the date's.
 BookFrameValues IndexFrameStyle(BookFrameValues v, bool brief) {
   v.style.headerRule = false;
-  v.style.cutFoldTexts = false;
   v.style.volumeInBookFont = true;
   // The volume, in that larger face, begins where the upper fish tail's
   // long side ends, clear of its point.

@@ -36,6 +36,9 @@ const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";
 
 // The heading: the red rule over the row, the bar with the text in white
 // on it, or the text alone in black.
+// The height a generation heading's glyph may take in its 25-point bar, points.
+constexpr int kIndexHeadingRoom = 23;
+
 void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, int size, int bottom, int perLine) {
   if (h.rule) {
     const CPen rule(lineWidth, QColor(255, 0, 0));
@@ -124,7 +127,14 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   PageIndexColumnsInputs inputs;
   inputs.rows = PageIndexRowsInputsOf(config, l.frontSide);
   inputs.rows.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
-  inputs.rows.headingHeight = rx_.DeviceToPoints(2 * inputs.rows.headingSize);
+  // The headings are set by the printer-form flows, in 600-dpi device
+  // units on a PDF page too. Each stands in a bar or box 25 points high:
+  // its glyph keeps a point clear of each edge whatever GENE_FONT_WIDTH
+  // holds (the page form's 普通设置 for a PDF printer writes 35 points).
+  const auto headingPoints = [](int size) { return 2 * size * 72 / CPrintRX::kPrinterResolution; };
+  while (inputs.rows.headingSize > 1 && headingPoints(inputs.rows.headingSize) > kIndexHeadingRoom)
+    --inputs.rows.headingSize;
+  inputs.rows.headingHeight = headingPoints(inputs.rows.headingSize);
   // The rows are set by the printer-form flows, which keep 600-dpi device
   // units on a PDF page too: the body size read for the PDF's 720 dpi is
   // taken back to 600 for them.

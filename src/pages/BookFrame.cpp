@@ -112,14 +112,16 @@ int VolumeLength(const BookFrameValues& v) {
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   // The book name from its column's start, the hall name up until it ends
-  // on the frame's inner foot, each glyph a fold glyph's advance.
+  // above the frame's inner foot, each glyph a fold glyph's advance.
   FoldColumnMeasure m;
   m.titleTop = v.geometry.topMargin + v.bookNameOffset - 40;
   // A PDF page sets the book name no higher than under the top rules.
   if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
   m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
   m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
-  m.foot = v.geometry.frameBottom - 8;
+  // The inner foot rule lies at frameBottom - 8, its stroke reaching about
+  // a point either side: the last glyph ends 2 points above its line.
+  m.foot = v.geometry.frameBottom - 10;
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
 }
 
@@ -190,9 +192,13 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
               cut ? underTailLimit : 0);
   volume.cutBy = QString::fromUtf16(kHallNameField);
   f.Add(kVolume, volume);
-  FrameText date =
-      at.Text(at.front ? v.frontDate : v.backDate, g + VolumeLength(v) + s.volumeBelowTail, v.dateGlyph, v.dateFont,
-              cut ? underTailLimit : 0);
+  // The date follows the volume; where the volume reaches the piece below,
+  // the date starts just above it and is cut whole (and reported) rather
+  // than set over that piece.
+  int dateY = g + VolumeLength(v) + s.volumeBelowTail;
+  if (cut) dateY = std::min(dateY, underTailLimit - 1);
+  FrameText date = at.Text(at.front ? v.frontDate : v.backDate, dateY, v.dateGlyph, v.dateFont,
+                           cut ? underTailLimit : 0);
   date.cutBy = QString::fromUtf16(kHallNameField);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {

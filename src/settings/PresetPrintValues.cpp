@@ -65,9 +65,14 @@ void WritePresetSuPos(int position, PresetKeyWrite& keys) {
   keys->m_nSuPos = position;
 }
 
+std::span<const PresetPrintValue> PresetTextSpacingValues() {
+  static constexpr PresetPrintValue kSpacing[] = {{"WORD_DIFFER_2", "2.25", nullptr, nullptr},
+                                                  {"NAME_DIFFER_2", "2.25", nullptr, nullptr}};
+  return kSpacing;
+}
+
 void WritePresetTextSpacing(PresetKeyWrite& keys) {
-  WritePrint(QStringLiteral("WORD_DIFFER_2"), QStringLiteral("2.25"), keys);
-  WritePrint(QStringLiteral("NAME_DIFFER_2"), QStringLiteral("2.25"), keys);
+  for (const PresetPrintValue& v : PresetTextSpacingValues()) WritePrint(QLatin1String(v.key), QLatin1String(v.value), keys);
   keys->m_fWordDiffer2 = 2.25;
   keys->m_fNameDiffer2 = 2.25;
 }

@@ -66,8 +66,9 @@ void WritePresetPrintValues(std::span<const PresetPrintValue> values, PresetKeyW
 void WritePresetGeneFontWidth(PresetKeyWrite& keys);
 // SU_POS: where the Su books set the name in its column.
 void WritePresetSuPos(int position, PresetKeyWrite& keys);
-// WORD_DIFFER_2 and NAME_DIFFER_2: 2.25.
+// WORD_DIFFER_2 and NAME_DIFFER_2: 2.25 (the values, held as numbers).
 void WritePresetTextSpacing(PresetKeyWrite& keys);
+std::span<const PresetPrintValue> PresetTextSpacingValues();
 
 // Where 普通设置 puts the fish tail (below the book name) and the hall name
 // (above the frame's foot at `frameBottom`), in points, from the number of

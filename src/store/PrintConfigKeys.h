@@ -35,6 +35,9 @@ struct PrintConfigKey {
 
 std::span<const PrintConfigKey> PrintConfigKeys();
 
+// A key's key.ini text put into `settings` as the loader holds it.
+void HoldPrintKey(PrintConfig& settings, const PrintConfigKey& key, const QString& value);
+
 // The value a key is held as, as text (a TextAndInt key: its text).
 QString HeldValue(const PrintConfig& settings, const PrintConfigKey& key);
 

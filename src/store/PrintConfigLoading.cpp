@@ -233,35 +233,38 @@ void CTreeListData::LoadPrintConfig() {
   m_printConfig.m_strTotalTitle = totalHeading;
 }
 
+void HoldPrintKey(PrintConfig& settings, const PrintConfigKey& k, const QString& value) {
+  switch (k.kind) {
+    case PrintKeyKind::Flag:
+      settings.*k.integer = value == QString::fromUtf8(k.on) ? 1 : 0;
+      break;
+    case PrintKeyKind::Simplified:
+      theSimplifiedOutput = value == QString::fromUtf8(k.on) ? 1 : 0;
+      break;
+    case PrintKeyKind::Text:
+      settings.*k.text = value;
+      break;
+    case PrintKeyKind::Measure:
+      settings.*k.text =
+          QString::number(Truncated(LeadingDecimal(value) * k.factor, 2147483647.0));
+      break;
+    case PrintKeyKind::TextAndInt:
+      settings.*k.text = value;
+      settings.*k.integer = static_cast<int>(Truncated(LeadingDecimal(value), 2147483647.0));
+      break;
+    case PrintKeyKind::Double:
+      settings.*k.number = LeadingDecimal(value);
+      break;
+    case PrintKeyKind::Int:
+      settings.*k.integer = WToI(value);
+      break;
+  }
+}
+
 void CTreeListData::LoadPrintSwitches() {
   PrintConfig& settings = m_printConfig;
   for (const PrintConfigKey& k : kKeys) {
-    const QString value = ReadKey(k);
-    switch (k.kind) {
-      case PrintKeyKind::Flag:
-        settings.*k.integer = value == QString::fromUtf8(k.on) ? 1 : 0;
-        break;
-      case PrintKeyKind::Simplified:
-        theSimplifiedOutput = value == QString::fromUtf8(k.on) ? 1 : 0;
-        break;
-      case PrintKeyKind::Text:
-        settings.*k.text = value;
-        break;
-      case PrintKeyKind::Measure:
-        settings.*k.text =
-            QString::number(Truncated(LeadingDecimal(value) * k.factor, 2147483647.0));
-        break;
-      case PrintKeyKind::TextAndInt:
-        settings.*k.text = value;
-        settings.*k.integer = static_cast<int>(Truncated(LeadingDecimal(value), 2147483647.0));
-        break;
-      case PrintKeyKind::Double:
-        settings.*k.number = LeadingDecimal(value);
-        break;
-      case PrintKeyKind::Int:
-        settings.*k.integer = WToI(value);
-        break;
-    }
+    HoldPrintKey(settings, k, ReadKey(k));
     // Printing through the PDF driver always goes out as one job.
     if (k.integer == &S::m_nPrintAdobe && m_printConfig.m_nPrintAdobe == 1) m_printConfig.m_nPrintSingle = 1;
   }

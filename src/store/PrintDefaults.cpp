@@ -110,3 +110,11 @@ bool WriteMissingPresetKeys() {
   }
   return true;
 }
+
+QString PresetKeyValue(const QString& section, const QString& key) {
+  for (const KeyValue& kv : kPresetKeys)
+    if (section.compare(QLatin1String(kv.section), Qt::CaseInsensitive) == 0 &&
+        key.compare(QLatin1String(kv.key), Qt::CaseInsensitive) == 0)
+      return QString::fromUtf8(kv.value);
+  return {};
+}

@@ -20,3 +20,7 @@ bool WriteNewDatabasePrintRows(CTransaction& tx);
 // working folder's key.ini does not hold yet; values the user set stay.
 // False when the file could not be written.
 bool WriteMissingPresetKeys();
+
+// The value the built-in preset "苏氏普通设置" gives a key.ini key, the one
+// a new folder starts with; empty when the preset sets none.
+QString PresetKeyValue(const QString& section, const QString& key);

@@ -335,4 +335,37 @@ TEST_F(TypedHeadingsPages, ChartPagesStandInsideTheirFrames) {
   }
 }
 
+// The printing-house book printed straight away on a new folder, with no
+// preset chosen in its form: every style and mode, both faces, holds its
+// sheets clean. Its form's section is seeded, and the book-wide print
+// values its preset writes are taken with it.
+TEST_F(TypedHeadingsPages, HouseBookOnANewFolderHoldsEverySheetClean) {
+  const struct {
+    const char* what;
+    QStringList options;
+  } kModes[] = {
+      {"苏式带资料", {"CHECK_RADIO=0"}},
+      {"苏式带世系", {"CHECK_RADIO=1"}},
+      {"苏式普通", {"CHECK_RADIO=2"}},
+      {"欧式分栏", {"CHECK_RADIO=3"}},
+      {"欧式资料", {"CHECK_RADIO=4"}},
+      {"小五代", {"--mode", "1", "--layout-pass"}},
+      {"直系", {"--mode", "2", "--branch", StressGenealogy::Founder()}},
+  };
+  const QStringList headings{"家谱名称=" + Heading("家谱名称"), "卷号=" + Heading("卷号"), "堂号=" + Heading("堂号"),
+                             "中缝=" + Heading("续修日期"), "世系=" + Heading("反面日期")};
+  for (const auto& m : kModes) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string(m.what) + (printer ? ", printer" : ", PDF"));
+      QStringList args{"house-book", StressGenealogy::Name()};
+      args << m.options;
+      if (printer) args << "--printer";
+      const std::vector<LaidPage> pages = Print(started->stress.path(), args + headings);
+      const QStringList faults = Faults(pages);
+      EXPECT_TRUE(faults.isEmpty()) << pages.size() << " sheets, " << Shown(faults);
+      EXPECT_EQ(OffArea(pages, 0), QString());
+    }
+  }
+}
+
 }  // namespace

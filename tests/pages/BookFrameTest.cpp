@@ -140,10 +140,10 @@ TEST(BookFrame, ALowerFishTailRaisesTheFoldPageNumberAsTheStyleSays) {
 // Stored positions made for other headings (a new folder's, for none at
 // all) would cut the book name at the fish tail and the hall name at the
 // frame's foot: the page's own headings move them as far as they must, the
-// fish tail to the book name's end, the hall name up to end on the inner
-// foot, and what follows the fish tail moves with it. The fixture's book name (4
-// glyphs of 31 points from y 60) ends at 184; its hall name needs 63
-// points above 792.
+// fish tail to the book name's end, the hall name up to end 2 points above
+// the inner foot rule (clear of its stroke), and what follows the fish tail
+// moves with it. The fixture's book name (4 glyphs of 31 points from y 60)
+// ends at 184; its hall name needs 63 points above 790.
 TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
   const struct {
     const char* what;
@@ -153,8 +153,8 @@ TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
   } cases[] = {
       {"positions that leave room stay", 300, 600, true, 300, 600},
       {"a fish tail placed for no book name", 39, 600, true, 184, 600},
-      {"a hall name placed for no hall name", 300, 760, true, 300, 729},
-      {"both", 39, 760, true, 184, 729},
+      {"a hall name placed for no hall name", 300, 760, true, 300, 727},
+      {"both", 39, 760, true, 184, 727},
       {"uncut strips keep the stored places", 39, 760, false, 39, 760},
   };
   for (const auto& c : cases) {

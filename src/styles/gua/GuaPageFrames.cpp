@@ -64,6 +64,29 @@ int PdfHeadingSize(const GuaFramePage& page, const HeadingRow& row, int wanted) 
   return longest > 0 ? std::max(1, std::min(wanted, room / longest)) : wanted;
 }
 
+// Where a PDF page's fish tail and hall name stand for the headings it
+// prints, measured as this page sets them: the book name from under the
+// top rules, a glyph a fifth of its size down; the volume clear of the
+// fish tail and the date (with a Chinese page number) after it; the hall
+// name from 25 points below its place.
+FoldPlaces GuaPdfFoldPlaces(const GuaFrameInputs& in, const GuaFramePage& page) {
+  const int t = in.geometry.topMargin;
+  FoldColumnMeasure m;
+  const int titleY = PdfBelowRule(t - 62, t + in.bookNameOffset - 40, in.bookNameGlyph);
+  m.titleTop = titleY - PdfCellAscent(in.bookNameGlyph);
+  m.titleAdvance = PdfGlyphWidth(in.bookNameGlyph);
+  m.hallBelowPlace = 25 - PdfCellAscent(in.hallGlyph);
+  m.hallAdvance = PdfGlyphWidth(in.hallGlyph);
+  m.foot = in.geometry.frameBottom - 8;
+  m.gap = 2;
+  const QString date = in.hideGenerations ? QString() : (page.front ? in.frontDate : in.backDate);
+  const int dateGlyphs = int(date.size()) + 1 + (in.chineseDigits && !in.noPageNumber ? int(page.pageNumber.size()) + 1 : 0);
+  // The volume begins clear of the fish tail's 55 points.
+  const int volumeBelowTail = 55 + 1 + PdfCellAscent(in.volumeGlyph);
+  m.underTail = volumeBelowTail + VolumeLength(in) + dateGlyphs * PdfGlyphWidth(in.dateGlyph);
+  return FoldPlacesForMeasure({in.fishTailY, in.hallNameY}, m, int(in.bookTitle.size()), int(in.hallName.size()));
+}
+
 }  // namespace
 
 PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
@@ -145,7 +168,8 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   AddHeadings(f, page, {row.left, row.right, row.narrowing, row.indent, PdfLineBelowRule(t - 62, t - 50, size)},
               FrameText::Form::Line, size, 2 * size);
 
-  const int g = in.fishTailY, h = in.hallNameY;
+  const FoldPlaces places = GuaPdfFoldPlaces(in, page);
+  const int g = places.fishTailY, h = places.hallNameY;
   if (front)
     AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {xs, g}, {xs, g + 55}, {xl, g + 25}},
                    WhiteStroke(xl - 1, g + 3, xs - 1, g + 3), WhiteStroke(xl - 1, g + 20, xs - 1, g + 50));
@@ -156,21 +180,31 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   // would sit in the fish tail (down to F + 55), so it goes down until it
   // clears it, and the date follows it.
   const int volumeY = PdfBelowRule(g + 55, g + 50, in.volumeGlyph);
-  f.Add(kVolume, FoldText(in.volume, stripX(in.volumeGlyph), volumeY, in.volumeGlyph, in.bookNameFont));
+  // The texts under the fish tail end above the lower fish tail or the hall
+  // name's first glyph; where the headings leave them too little room they
+  // are cut there (the date whole when the volume reaches it).
+  const int underTailLimit = (in.doubleFish ? h - 55 : h + 25 - PdfCellAscent(in.hallGlyph)) - 2;
+  FrameText volume = FoldText(in.volume, stripX(in.volumeGlyph), volumeY, in.volumeGlyph, in.bookNameFont);
+  volume.limitY = underTailLimit;
+  f.Add(kVolume, volume);
 
   const QString date = in.hideGenerations ? QString() : u' ' + (front ? in.frontDate : in.backDate);
-  const int dateY = volumeY + VolumeLength(in);
+  const int dateY = std::min(volumeY + VolumeLength(in), underTailLimit - 1);
   if (!in.chineseDigits) {
     if (!in.noPageNumber) {
       const bool right = front != in.pageNumberLeft;
       const int x = front ? (in.pageNumberLeft ? xl + 20 : xr) : (in.pageNumberLeft ? xr - 20 : xl);
       f.Add(kFootPageNumber, FootPageNumber(page.pageNumber, x, b + 10, right));
     }
-    f.Add(kDate, FoldText(date, front ? xl + 10 : xs + 5, dateY, in.dateGlyph, in.dateFont));
+    FrameText dateText = FoldText(date, front ? xl + 10 : xs + 5, dateY, in.dateGlyph, in.dateFont);
+    dateText.limitY = underTailLimit;
+    f.Add(kDate, dateText);
   } else {
     const QString text = in.noPageNumber ? date : date + u' ' + page.pageNumber;
-    f.Add(kDate, FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY, in.dateGlyph,
-                          in.dateFont));
+    FrameText dateText = FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY,
+                                  in.dateGlyph, in.dateFont);
+    dateText.limitY = underTailLimit;
+    f.Add(kDate, dateText);
   }
   if (in.doubleFish) {
     if (front)

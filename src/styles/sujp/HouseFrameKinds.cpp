@@ -47,7 +47,9 @@ HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, HouseSheetRole role) 
   }
 }
 
-PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
+namespace {
+
+PageFrame HouseFrameOfKind(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
   switch (kind) {
     case HouseFrameKind::First: return HouseFirstFrame(v, generation);
     case HouseFrameKind::FirstPdf: return HouseFirstFramePdf(v, generation);
@@ -75,6 +77,14 @@ PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int gener
     case HouseFrameKind::OuData2: return HouseOuDataFrame2(v);
   }
   return {};
+}
+
+}  // namespace
+
+PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation) {
+  PageFrame f = HouseFrameOfKind(kind, v, generation);
+  FitHouseFoldTexts(f, v);
+  return f;
 }
 
 int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {

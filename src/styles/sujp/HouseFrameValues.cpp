@@ -7,6 +7,22 @@
 
 namespace {
 FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v);
+
+// The Ou styles' sheets, and the plain style's on paper, set the hall name
+// as a compact cell column: glyphs of 1.5 book-name widths, each 2.7 of
+// that high and 2.52 of it below the one before, in a 600-dot printer's
+// units. Its length, points; 0 when another column sets it.
+bool OuSheets(const HouseFrameValues& v) {
+  return v.styleChoice == kSjStyleOuColumns || v.styleChoice == kSjStyleOuData || v.styleChoice == kSjStyleOuColumns2;
+}
+
+int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
+  const bool compact = OuSheets(v) || (v.styleChoice == kSjStylePlain && !v.pdf);
+  if (!compact || hall.isEmpty()) return 0;
+  const int h = int(v.bookNameWidth * 1.5);
+  const int step = int(h * 1.5 * 1.68), height = int(h * 1.5 * 1.5 * 1.2);
+  return ((int(hall.size()) - 1) * step + height) * 72 / 600;
+}
 }  // namespace
 
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
@@ -22,6 +38,12 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   g.s = v.columnSpacing * (v.columnSpacing > 20 ? 2 : 3);
   g.bandH = (g.yb - g.yt + 2) / 5;
   return g;
+}
+
+int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
+  const int n = int(v.volumeText.size());
+  const int step = std::max(v.tangWidth / 5, v.volumeHeight * 2 * 72 / 600);
+  return std::max(190, 45 + n * step + 6);
 }
 
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
@@ -43,7 +65,9 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   cells.gap = 5;
   cells.titleTop = v.geometry.topMargin + v.bookNamePos - 5;
   cells.titleAdvance = spread_frame::SheetCellColumnLength(book, v.bookNameWordDiffer, v.bookNameHeight);
-  cells.hallBelowPlace = spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
+  const int compactHall = CompactHallLength(v, hall);
+  cells.hallBelowPlace =
+      compactHall > 0 ? compactHall : spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
   if (!v.pdf) {
     // The fold text follows the volume below the fish tail, each glyph
     // about 2.1 of its held size in printer dots; the upper fish tail and
@@ -64,15 +88,16 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const int em = v.bookNameWidth / 5, hallEm = v.tangWidth / 5;
   column.titleTop += em;
   column.titleAdvance = em;
-  column.hallBelowPlace = hallEm;
-  column.hallAdvance = hallEm;
-  // The fold text runs from 190 points below the fish tail, a glyph a
-  // fifth of its size down; the page number rises from the hall name, room
+  column.hallBelowPlace = compactHall > 0 ? compactHall : hallEm;
+  column.hallAdvance = compactHall > 0 ? 0 : hallEm;
+  // The fold text runs from 190 points below the fish tail (or below the
+  // volume), a glyph a fifth of its size down; the page number rises from the hall name, room
   // for four numerals.
   const QString fold = v.Converted(v.foldText);
-  if (!fold.isEmpty()) column.underTail = 190 + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
-  // The Ou columns' PDF sheets keep the printer's cells for the names.
-  const FoldPlaces stored = v.styleChoice == kSjStyleOuColumns
+  if (!fold.isEmpty())
+    column.underTail = HousePdfFoldTextBelowTail(v) + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
+  // The Ou styles' PDF sheets keep the printer's cells for the names.
+  const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
                                 : FoldPlaces{v.fishPos, v.hallPos};
   return FoldPlacesForMeasure(stored, column, int(book.size()), int(hall.size()));

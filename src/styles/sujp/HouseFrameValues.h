@@ -106,3 +106,9 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v);
 // that would reach it (the printer sets the book name smaller to fit above
 // it) and the hall name up so that it ends above the frame's inner foot.
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
+
+// How far below the fish tail a PDF sheet's fold text begins: 190 points,
+// or further when the volume above it (45 points below the fish tail, a
+// column of the hall name's glyphs or the printer's medium cells, two of
+// its glyph heights a step) reaches that far, so the two never meet.
+int HousePdfFoldTextBelowTail(const HouseFrameValues& v);

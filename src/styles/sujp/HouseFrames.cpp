@@ -74,6 +74,33 @@ int FoldNumberY(const HouseFrameValues& v) { return v.fish == QStringLiteral("1"
 
 }  // namespace
 
+void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
+  // A fold glyph steps about 2.1 of its size in printer dots on paper, a
+  // fifth of its size in points on a PDF page (rounded up: never short).
+  const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+  if (glyph <= 0) return;
+  const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
+  const int limit = FoldNumberY(v) - numerals * glyph - 5;
+  for (const FrameElementName& part : {kFoldText, kLineageText}) {
+    FrameText* t = f.Get<FrameText>(part);
+    if (!t || t->form != FrameText::Form::FoldFlow) continue;
+    const qsizetype fits = std::max(0, (limit - t->y) / glyph);
+    if (t->text.size() > fits) t->text = t->text.left(fits);
+  }
+  // The volume under the fish tail ends above the hall name (or the fish
+  // tail over it): its glyphs step two of their heights in printer dots, a
+  // PDF column's a fifth of the hall name's size, and stand 1.2 steps tall.
+  if (FrameText* t = f.Get<FrameText>(kVolume)) {
+    const int step = v.pdf ? std::max((v.tangWidth + 4) / 5, (v.volumeHeight * 2 * 72 + 599) / 600)
+                           : (v.volumeHeight * 2 * 72 + 599) / 600;
+    const int end = FoldNumberY(v) - (v.fish == QStringLiteral("1") ? 0 : 5);
+    if (step > 0 && t->text.size() > 0) {
+      const qsizetype fits = std::max(0, (end - t->y - step * 6 / 5) / step + 1);
+      if (t->text.size() > fits) t->text = t->text.left(fits);
+    }
+  }
+}
+
 namespace house_frame {
 
 FrameText HouseFoldFlow(const HouseFrameValues& v, const QString& text, const QString& face, int x, int y) {

@@ -55,8 +55,14 @@ inline HouseFrameKind HouseFrameKindOf(const HouseFrameValues& v, bool firstShee
 // The name the book's page lines give a frame of that kind.
 QString HouseFrameName(HouseFrameKind kind);
 
-// The frame of that kind for the sheet whose first band is `generation`.
+// The frame of that kind for the sheet whose first band is `generation`,
+// its fold texts fitted (FitHouseFoldTexts).
 PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation);
+// When the headings leave the fold texts under the fish tail too little
+// room (a long volume, fold text and hall name together), each is cut at
+// the last glyph that ends above the page numerals rising from the hall
+// name (or above the hall name itself), rather than set over them.
+void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v);
 // The width the header columns take from the member area at the sheet's
 // right (the plain frames: the width they reserve there); -1 where the
 // frame leaves the layout's width as it was.

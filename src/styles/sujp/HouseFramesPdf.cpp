@@ -119,7 +119,8 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kUpperFoldLinesAgain);
   // The fold text alone, lower down.
   f.Remove(kLineageText);
-  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25, v.fishPos + 190));
+  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, g.xc + g.f - 25,
+                                     v.fishPos + HousePdfFoldTextBelowTail(v)));
   f.Replace(kVolume, PdfFoldHeading(v.volumeText, v.hallFont, g, v.fishPos + 45, v.tangWidth));
   f.Replace(kHallName, PdfFoldHeading(v.hallName, v.hallFont, g, v.hallPos, v.tangWidth));
   f.Replace(kBookTitle, PdfFoldHeading(v.bookName, v.bookNameFont, g, g.yt + v.bookNamePos - 5, v.bookNameWidth));
@@ -189,7 +190,8 @@ PageFrame HouseGenerationFramePdf(const HouseFrameValues& v, int generation) {
     f.InsertBefore(kFoldText, numbers);
   }
   f.Remove(kLineageText);
-  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), QString(), g.xc + g.f - 25, v.fishPos + 190));
+  f.Replace(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), QString(), g.xc + g.f - 25,
+                                     v.fishPos + HousePdfFoldTextBelowTail(v)));
   if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + 45;
   // The hall name and the book name as the first sheet sets them on a PDF
   // page, one column each: the printer's cell columns, stepped for its

@@ -32,7 +32,7 @@ FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
 void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper, bool paperFishTail) {
   const int volH = (v.tangWidth * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
   if (FrameText* t = f.Get<FrameText>(kFoldText)) {
-    t->y = paper ? v.fishPos + volH + 35 : v.fishPos + 190;
+    t->y = paper ? v.fishPos + volH + 35 : v.fishPos + HousePdfFoldTextBelowTail(v);
     t->face = paper ? v.dateFont : QString();
   }
   if (FrameText* t = f.Get<FrameText>(kVolume)) t->y = v.fishPos + (paper ? 35 : 45);

@@ -1,5 +1,7 @@
 #include "styles/sujp/SuJiapuBookRun.h"
 
+#include "styles/sujp/SuJiapuPresets.h"
+
 #include <algorithm>
 
 #include "booktext/FormGenerations.h"
@@ -205,6 +207,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   SuJiapuRunResult result;
   SuRunScope scope;
   refusalShown_ = false;
+  const HousePresetPrintValues presetValues(tree_.Config(), s.styleChoice);
   if (const std::optional<QString> refusal = Prepare(kind, s, scope)) {
     if (!refusalShown_) ShowMessage(*refusal, AppTitle());
     result.message = *refusal;
@@ -266,9 +269,10 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     MeasureHouseFrameBy(rx_, ouValues);
     const auto ouFrame = [this, &result, &run, ouValues](HouseOuFrame frame, int) mutable {
       ouValues.pageCounter = run.sequence.PageIndex();
-      const PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
-                          : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
-                                                         : HouseOuDataFrame2(ouValues);
+      PageFrame f = frame == HouseOuFrame::Columns ? HouseOuColumnsFrame(ouValues)
+                    : frame == HouseOuFrame::Data  ? HouseOuDataFrame(ouValues)
+                                                   : HouseOuDataFrame2(ouValues);
+      FitHouseFoldTexts(f, ouValues);
       DrawPageFrame(rx_, f, MemberFlowServices());
       result.frames.push_back(BookFrameLogEntry::Drawn(run.sequence.PageIndex(), HouseOuFrameName(frame)));
     };

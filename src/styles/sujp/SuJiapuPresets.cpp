@@ -1,6 +1,9 @@
 #include "styles/sujp/SuJiapuPresets.h"
 
+#include "platform/IniFile.h"
 #include "platform/NumberParse.h"
+#include "store/PrintConfigKeys.h"
+#include "store/PrintDefaults.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PresetPrintValues.h"
 #include "pages/LengthUnits.h"
@@ -34,6 +37,34 @@ constexpr PresetPrintValue kSjOuDataOffsets[] = {{"LEFT_DIFFER", "5", &S::m_strL
 constexpr PresetPrintValue kSjSuOffsets[] = {{"LEFT_DIFFER", "10", &S::m_strLeftDiffer, "-14"},
                                              {"LEFT_DIFFER_2", "-8", &S::m_strLeftDiffer2, "-14"}};
 
+// Where 苏式带资料 and 苏式带世系 set the name in its column; the other
+// styles leave SU_POS alone.
+constexpr int kSjDataSuPos = -5;
+constexpr int kSjLineageSuPos = -2;
+const QString kSjTopPos = QStringLiteral("-2");
+
+// Every book-wide [PRINT] key 普通设置 writes for a style, with its value.
+std::vector<std::pair<QString, QString>> SjBookWideKeys(int style, bool singlePdf) {
+  std::vector<std::pair<QString, QString>> keys;
+  const auto add = [&keys](std::span<const PresetPrintValue> values) {
+    for (const PresetPrintValue& v : values) keys.emplace_back(QLatin1String(v.key), QLatin1String(v.value));
+  };
+  add(style == kSjStyleOuData ? std::span(kSjOuDataOffsets) : std::span(kSjSuOffsets));
+  add(singlePdf ? std::span(kSjHeadingGlyphsPdf) : std::span(kSjHeadingGlyphs));
+  add(kSjCommonValues);
+  if (style == kSjStyleData || style == kSjStyleLineage)
+    keys.emplace_back(QStringLiteral("SU_POS"), QString::number(style == kSjStyleData ? kSjDataSuPos : kSjLineageSuPos));
+  for (const PresetPrintValue& v : PresetTextSpacingValues()) keys.emplace_back(QLatin1String(v.key), QLatin1String(v.value));
+  keys.emplace_back(QStringLiteral("TOP_POS"), kSjTopPos);
+  return keys;
+}
+
+const PrintConfigKey* PrintKeyNamed(const QString& key) {
+  for (const PrintConfigKey& k : PrintConfigKeys())
+    if (QLatin1String(k.section) == u"PRINT" && key == QLatin1String(k.key)) return &k;
+  return nullptr;
+}
+
 QString SjWholeMillimetres(int points) { return QString::number(PointsToWholeMillimetres(points)); }
 
 bool IsNumber(const QString& text) {
@@ -63,11 +94,11 @@ bool ApplyBuiltInSuJiapuPreset(SuJiapuOutputSettings& s) {
   WritePresetPrintValues(singlePdf ? std::span(kSjHeadingGlyphsPdf) : std::span(kSjHeadingGlyphs), held);
   WritePresetPrintValues(kSjCommonValues, held);
   if (s.styleChoice == kSjStyleData || s.styleChoice == kSjStyleLineage)
-    WritePresetSuPos(s.styleChoice == kSjStyleData ? -5 : -2, held);
+    WritePresetSuPos(s.styleChoice == kSjStyleData ? kSjDataSuPos : kSjLineageSuPos, held);
   WritePresetTextSpacing(held);
-  held.Set(QStringLiteral("PRINT"), QStringLiteral("TOP_POS"), QStringLiteral("-2"));
-  held->m_strTopPos = QStringLiteral("-2");
-  held->m_nTopPos = -2;
+  held.Set(QStringLiteral("PRINT"), QStringLiteral("TOP_POS"), kSjTopPos);
+  held->m_strTopPos = kSjTopPos;
+  held->m_nTopPos = WToI(kSjTopPos);
 
   // The headings are placed with the glyph step and height just held, by
   // the A3 sheets' rule; a run whose book name would still reach the fish
@@ -103,4 +134,36 @@ QString SuJiapuPresetRefusal(const PrintSettingsForm& form) {
     if (!IsNumber(form.Text(row.control))) return LayoutRefusalOf(field->Name());
   }
   return {};
+}
+
+HousePresetPrintValues::HousePresetPrintValues(PrintConfig& config, int style) : config_(config), before_(config) {
+  const std::vector<std::pair<QString, QString>> keys = SjBookWideKeys(style, config.m_nPrintAdobe == 1);
+  // A key nobody wrote (absent) counts as the folder's start too: the
+  // print configuration's preset fills it at the next start.
+  static const QString kAbsent = QStringLiteral("\x01absent\x01");
+  for (const auto& [key, value] : keys) {
+    const QString start = PresetKeyValue(QStringLiteral("PRINT"), key);
+    const QString stored = IniFile::GetString(QStringLiteral("PRINT"), key, kAbsent, SuJiapuKeyIni());
+    if (stored != kAbsent && stored.trimmed() != start) return;
+    // What the genealogy holds is what that start value loads as: a value
+    // put into the held settings alone (by a caller of the run) stands too.
+    const PrintConfigKey* k = PrintKeyNamed(key);
+    if (!k) return;
+    PrintConfig loaded = config;
+    HoldPrintKey(loaded, *k, start);
+    if (HeldValue(loaded, *k) != HeldValue(config, *k)) return;
+  }
+  for (const auto& [key, value] : keys)
+    if (const PrintConfigKey* k = PrintKeyNamed(key)) {
+      HoldPrintKey(config_, *k, value);
+      held_.push_back(k);
+    }
+}
+
+HousePresetPrintValues::~HousePresetPrintValues() {
+  for (const PrintConfigKey* k : held_) {
+    if (k->text) config_.*k->text = before_.*k->text;
+    if (k->integer) config_.*k->integer = before_.*k->integer;
+    if (k->number) config_.*k->number = before_.*k->number;
+  }
 }

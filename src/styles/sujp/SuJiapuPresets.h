@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
+#include <vector>
+
+#include "store/PrintConfig.h"
 
 #include "settings/PrintPresets.h"
 
 class SuJiapuOutputSettings;
+struct PrintConfigKey;
 class PrintSettingsForm;
 
 // The presets of the printing-house book form: the built-in "普通设置"
@@ -34,3 +38,26 @@ StoredPreset SuJiapuPresetOf(const SuJiapuOutputSettings& settings);
 // is not a number ("<label>设置不正确，请修改！"), so that a preset never
 // lacks a row. Empty when every value is one.
 QString SuJiapuPresetRefusal(const PrintSettingsForm& form);
+
+// For one run of the book: the book-wide [PRINT] values 普通设置 writes for
+// the style put into the held print settings when every one of them is
+// still what a new folder starts with (the print configuration's
+// 苏氏普通设置: no preset of any form and no hand has set them), so a new
+// folder prints the book on its form's preset as the form shows it.
+// Nothing is written to key.ini (the A4 books read the same keys) and the
+// held values are put back when the run ends. Values set by anyone are
+// used as they stand.
+class HousePresetPrintValues {
+ public:
+  HousePresetPrintValues(PrintConfig& config, int style);
+  ~HousePresetPrintValues();
+  HousePresetPrintValues(const HousePresetPrintValues&) = delete;
+  HousePresetPrintValues& operator=(const HousePresetPrintValues&) = delete;
+  // True when the preset's values are in force.
+  bool Taken() const { return !held_.empty(); }
+
+ private:
+  PrintConfig& config_;
+  const PrintConfig before_;
+  std::vector<const PrintConfigKey*> held_;
+};
