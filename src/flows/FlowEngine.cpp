@@ -211,8 +211,10 @@ class Walk {
     const int y = yBefore + down_ * AdvanceOf(st_.h);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
     if (st_.inBrace || !HangingSwitchedOff()) return false;
+    // With no hanging, the mark goes on to the next column wherever this one
+    // ends: at its count, or at its floor.
     const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
-    return rows >= perColumn_;
+    return rows >= perColumn_ || (Floor() != 0 && Below(CellEnd(y)));
   }
   // A column never ends with an opening bracket: when the brackets next in
   // the text would take the column's last places (by its count, or the last

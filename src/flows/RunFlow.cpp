@@ -115,9 +115,10 @@ FlowOutcome RunMember(CPrintRX& rx, const MemberFlow& flow, FlowArgs args) {
     return RunPrinterFlow(
         rx, member_flows::FoldOptional(args.bandTest == 1, args.pullUpSwitch == 0, args.foldWidth),
         std::move(args));
+  // A member column keeps to the floor its page sets on either face.
+  args.floor = rx.columnFloor;
   if (!flow.printer || (rx.outputMode == 1 && flow.pdf != PdfForm::None))
     return RunPdfFlow(rx, TwinOf(flow.pdf), TwinDescription(flow.pdf), std::move(args));
-  args.floor = rx.columnFloor;
   return RunPrinterFlow(rx, flow.printer(), std::move(args));
 }
 

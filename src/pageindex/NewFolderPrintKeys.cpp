@@ -73,20 +73,45 @@ class KeepSharedSections {
   std::vector<Kept> kept_;
 };
 
+// The [SPRINT] keys the Su form keeps: its keyed edits, its side and the
+// name alignment.
+QStringList SuSectionKeys() {
+  QStringList keys;
+  for (const SuFormKey& key : SuFormKeys())
+    if (key.control) keys << QString::fromLatin1(key.key);
+  return keys << QStringLiteral("DOUBLE") << QStringLiteral("PRINT_NAME");
+}
+
+// The Su form's section as its first preset fills it. A section that holds
+// some of the form's keys (an older folder, or a preset applied there that
+// wrote its fold positions alone) gets the preset's values for the others:
+// the form would open on the bare fallbacks of its control table for them
+// otherwise (a frame of 480 x 750 millimetres). The keys it holds stay, the
+// fold positions the preset also writes among them.
 bool WriteSuPresetKeys() {
+  const QString section = QStringLiteral("SPRINT");
+  const QStringList held = IniFile::Keys(section, SuKeyIni());
+  QStringList missing;
+  for (const QString& key : SuSectionKeys())
+    if (!held.contains(key, Qt::CaseInsensitive)) missing << key;
+  if (missing.isEmpty()) return true;
+  std::vector<std::pair<QString, QString>> kept;
+  for (const QString& key : held) kept.emplace_back(key, IniFile::GetString(section, key, {}, SuKeyIni()));
   SuOutputSettings settings;
   settings.LoadForm();
   ApplyBuiltInSuPreset(0, settings);
-  const QString section = QStringLiteral("SPRINT");
+  const auto shown = [&](const QString& key) {
+    if (key == u"DOUBLE") return settings.form.Text(kSuSideCombo);
+    if (key == u"PRINT_NAME") return settings.form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0");
+    for (const SuFormKey& k : SuFormKeys())
+      if (key == QLatin1String(k.key)) return settings.form.Text(k.control);
+    return QString();
+  };
   bool ok = true;
-  for (const SuFormKey& key : SuFormKeys())
-    if (key.control)
-      ok = IniFile::WriteString(section, QString::fromLatin1(key.key), settings.form.Text(key.control),
-                                SuKeyIni()) && ok;
-  ok = IniFile::WriteString(section, QStringLiteral("DOUBLE"), settings.form.Text(kSuSideCombo), SuKeyIni()) && ok;
-  ok = IniFile::WriteString(section, QStringLiteral("PRINT_NAME"),
-                            settings.form.Checked(kSuAlignNames) ? QStringLiteral("1") : QStringLiteral("0"),
-                            SuKeyIni()) && ok;
+  for (const QString& key : missing) ok = IniFile::WriteString(section, key, shown(key), SuKeyIni()) && ok;
+  for (const auto& [key, value] : kept)
+    if (IniFile::GetString(section, key, {}, SuKeyIni()) != value)
+      ok = IniFile::WriteString(section, key, value, SuKeyIni()) && ok;
   return ok;
 }
 
@@ -135,7 +160,7 @@ struct SeededForm {
 
 std::vector<SeededForm> SeededForms() {
   return {
-      {QStringLiteral("SPRINT"), WriteSuPresetKeys},
+      {QStringLiteral("SPRINT"), WriteSuPresetKeys, true},
       {QStringLiteral("GPRINT"), [] { return WriteChartPresetKeys(ChartPrintFormLayout()); }},
       {QStringLiteral("GPRINT2"), [] { return WriteChartPresetKeys(ChartScreenFormLayout()); }},
       {OuFormTable().section,

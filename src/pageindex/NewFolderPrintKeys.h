@@ -8,8 +8,9 @@
 // Ou form, [GUA] of the Gua form, [SPRINT2] of the A3 Su form,
 // [SPRINT2_JIAPU] of the printing-house form and [PRINT_PAGE] of the
 // page-number output. A section that already holds values is left as the
-// user set it (a page-layout form's section that lacks some of its keys,
-// written by an older version, gets the preset's values for those alone), and the [PRINT] and [CONTENT] values stay those of the print
+// user set it (a Su or page-layout form's section that lacks some of its
+// keys, written by an older version, gets the preset's values for those
+// alone), and the [PRINT] and [CONTENT] values stay those of the print
 // configuration's preset. Run on a new folder and at every start, so a
 // folder made before a form had its preset gets it too.
 // False when key.ini could not be written.

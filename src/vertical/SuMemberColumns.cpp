@@ -61,13 +61,14 @@ int CSuColumns::Limit(bool isFront) const {
 }
 
 int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
-  // The PDF twins set their columns by a geometry of their own.
-  if (g_.printPdf) return 0;
-  // The next band's sibling bar stands 15 points above its top.
+  // The next band's sibling bar stands 15 points above its top. The PDF
+  // face draws its bars and band rules on the same lines, a point wide
+  // whatever the pen, so its columns keep to the same floor.
   const int nextTop =
       paged ? g_.page.topMargin + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
             : g_.page.topMargin + (Band(in) + 1) * g_.BandStep();
-  const int penHalf = static_cast<int>(std::ceil(g_.lineContent * 72.0 / 600 / 2));
+  const double pen = g_.printPdf ? 1.0 : g_.lineContent * 72.0 / 600;
+  const int penHalf = static_cast<int>(std::ceil(pen / 2));
   return std::min(nextTop - 15, g_.page.frameBottom - 8) - penHalf - 1;
 }
 

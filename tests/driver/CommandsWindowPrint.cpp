@@ -24,6 +24,7 @@
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "platform/WorkingFolder.h"
 #include "print/MirrorDevice.h"
 #include "print/PrintRX.h"
@@ -91,6 +92,9 @@ int WindowPrint(DriverContext& context) {
       return std::unique_ptr<PageDevice>(std::make_unique<MirrorDevice>(std::move(job), std::move(record)));
     });
   }
+  // The window starts as the program does: a print form's section that
+  // key.ini lacks, whole or in part, takes its first preset first.
+  WriteNewFolderPrintKeys();
   // The window, with the genealogy it holds, lives to the process end:
   // freeing a large genealogy item by item costs more than the process end
   // giving the memory back at once. Held from storage never destroyed, so a

@@ -75,3 +75,41 @@ TEST_F(RunFlowPrinter, ATextOverTheLimitIsRefusedAndDrawsNothing) {
   }
   EXPECT_FALSE(messages.shown().empty());
 }
+
+// A member column keeps to the floor its page sets (the foot of its
+// generation band) on a PDF page as on paper: the PDF forms once ran past
+// it onto the next band's rule. Every glyph stays above the floor, none is
+// lost (what finds no column goes on as the remainder), and the text takes
+// more columns instead.
+TEST_F(RunFlowPdf, MemberColumnsKeepToTheirFloor) {
+  const QString text(20, QChar(u'孙'));
+  const auto lowest = [&](const std::vector<RecordedCall>& texts) {
+    double foot = 0;  // points below the page's top
+    for (const RecordedCall& t : texts) foot = std::max(foot, 842 - t.points.at(0).y() + t.font.emSize * 0.12);
+    return foot;
+  };
+  const auto columns = [&](const std::vector<RecordedCall>& texts) {
+    QSet<int> xs;
+    for (const RecordedCall& t : texts) xs.insert(int(t.points.at(0).x()));
+    return xs.size();
+  };
+  for (const FlowId id : {FlowId::VerticalText, FlowId::NoPhoto, FlowId::FixedFont, FlowId::SimSun, FlowId::Pdf3}) {
+    SCOPED_TRACE(int(id));
+    rx().columnFloor = 0;
+    rs.Clear();
+    RunFlow(rx(), id, Args(text));
+    const std::vector<RecordedCall> free = Texts();
+    ASSERT_EQ(free.size(), size_t(text.size()));
+    // A floor halfway down the free column.
+    const int floor = int(50 + (lowest(free) - 50) / 2);
+    rx().columnFloor = floor;
+    rs.Clear();
+    const FlowOutcome out = RunFlow(rx(), id, Args(text));
+    const std::vector<RecordedCall> kept = Texts();
+    // What the columns left room for no more goes on as the remainder.
+    EXPECT_EQ(kept.size() + size_t(out.remainder.count(u'孙')), free.size());
+    EXPECT_LE(lowest(kept), floor);
+    EXPECT_GT(columns(kept), columns(free));
+  }
+  rx().columnFloor = 0;
+}

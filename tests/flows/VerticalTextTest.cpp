@@ -86,6 +86,7 @@ struct FloorCase {
   int floor;  // points
   const char* placed;
   int nameWordRows = 0;  // later columns begin this many rows higher
+  const char* word2 = "1";  // "0": no mark hangs below a column
 };
 
 // Rows 60 device units apart, body cells 67 high (2.25 x 30): from the top
@@ -98,6 +99,10 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
        "甲@833,416 乙@833,476 丙@833,536 ，@863,566 丁@500,416"},
       {"a glyph goes on with a mark that could not hang", u"甲乙丙，丁", 74,
        "甲@833,416 乙@833,476 丙@500,416 ，@530,446 丁@500,536"},
+      // With hanging off, a column its floor ends below its count sends the
+      // mark on with its glyph as a full one does.
+      {"hanging off: a glyph goes on with its mark where the floor ends the column", u"甲乙丙，丁", 78,
+       "甲@833,416 乙@833,476 丙@500,416 ，@530,446 丁@500,536", 0, "0"},
       {"a number goes on whole in the next column", u"甲乙1952", 82,
        "甲@833,416 乙@833,476 1@554,416 9@554,476 5@554,536 2@554,596"},
       {"a number longer than a column breaks where the column ends", u"甲乙1952", 74,
@@ -120,12 +125,14 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
     SCOPED_TRACE(c.what);
     rx().columnFloor = c.floor;
     rx().SetPrintNameWord(c.nameWordRows);
+    rx().SetPrintWord2(QString::fromUtf8(c.word2));
     Run(&FlowVerticalText, QString::fromUtf16(c.text), 10);
     EXPECT_EQ(Placed().toStdString(), c.placed);
     EXPECT_FALSE(overflow);
   }
   rx().columnFloor = 0;
   rx().SetPrintNameWord(0);
+  rx().SetPrintWord2(QStringLiteral("1"));
 }
 
 TEST_F(VerticalText, ATextThatEndsWithAFullColumnStartsNoFurtherColumn) {

@@ -59,23 +59,16 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
     {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"Gua_seed4005", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"福\" 1419.00,155.60"},
+    {"Gua_seed4005", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"大\" 33.00,84.76 and \"之\" 33.00,95.76"},
     {"House_seed11002", "小五代 on the printer face: the sheet a further generation starts (page 22) sets the book "
                         "name on its box rule and a member's column in the fold strip: page 22: on a rule "
                         "699.00,294.96-592.92,294.96: \"大\" 571.20,276.72"},
-    {"Ou_seed1003", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"晋\" 1419.00,225.96"},
-    {"Ou_seed9003", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"镇\" 1419.00,225.96"},
     {"PageIndex_seed1006", "打印页码 on A3 sheets: a generation heading of two digits (\"18世\") runs past its bar's "
                            "right end (its centring counts a digit as half a glyph): page 1: on a rule "
                            "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
     {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
-    {"SuA4_seed2000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"一\" 1360.44,222.96"},
-    {"SuA4_seed3000", "layout 4 with a generation range on a new folder's keys, PDF face: a column's last glyph, a "
-                      "turned \"》\", reaches the band rule below it: page 8: on a rule 58.00,502.00-512.00,502.00: "
-                      "\"》\" 231.00,494.20"},
-    {"SuA4_seed4000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"林\" 1338.96,156.96"},
-    {"SuA4_seed7000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"十\" 1376.04,238.92"},
-    {"SuA4_seed9000", "the window's printer face draws the book about 2.4 times too large on an old folder's key.ini (presets): page 1: outside the paper: \"林\" 1338.96,156.96"},
+    {"SuA4_seed7000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 28.92,736.20"},
+    {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
 QString StillFaulty(const QString& key) {

@@ -86,14 +86,41 @@ TEST_F(NewFolderPrintKeysTest, TheChartDialogsOpenOnTheirPresetAndPrintKeepsItsO
   EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
+// What the user set stays; a key the section lacks takes the first preset's
+// value, not the bare fallback of the form's control table (HIGHT 750).
 TEST_F(NewFolderPrintKeysTest, ASectionTheUserSetIsKept) {
   ASSERT_TRUE(IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("WIDTH"), QStringLiteral("300"), SuKeyIni()));
   ASSERT_TRUE(WriteNewFolderPrintKeys());
   EXPECT_EQ(IniFile::GetString(QStringLiteral("SPRINT"), QStringLiteral("WIDTH"), {}, SuKeyIni()), QStringLiteral("300"));
   EXPECT_EQ(IniFile::GetString(QStringLiteral("SPRINT"), QStringLiteral("HIGHT"), QStringLiteral("<none>"), SuKeyIni()),
-            QStringLiteral("<none>"));
+            QStringLiteral("273"));
   // The chart sections were empty: they get their preset.
   EXPECT_FALSE(IniFile::Keys(QStringLiteral("GPRINT"), SuKeyIni()).isEmpty());
+}
+
+// An older folder's [SPRINT] that holds only the fold positions (a preset
+// applied there writes those beside the form, the form's own values only
+// when it prints): the Su form opened on the bare fallbacks of its control
+// table, a frame of 480 x 750 millimetres with 60-point text, and the book
+// came out about 2.4 times too large. It opens on the first preset's page
+// now, the fold positions as they were.
+TEST_F(NewFolderPrintKeysTest, ASuSectionHoldingOnlyTheFoldPositionsOpensOnThePresetPage) {
+  ASSERT_TRUE(IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("GENE_HIGHT"), QStringLiteral("91"), SuKeyIni()));
+  ASSERT_TRUE(IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("TANGHIGHT"), QStringLiteral("213"), SuKeyIni()));
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  SuOutputSettings opened;
+  opened.LoadForm();
+  EXPECT_EQ(opened.form.Text(kSuPageWidth), QStringLiteral("178"));
+  EXPECT_EQ(opened.form.Text(kSuPageHeight), QStringLiteral("273"));
+  EXPECT_EQ(opened.form.Text(kSuTopMargin), QStringLiteral("35"));
+  EXPECT_EQ(opened.form.Text(kSuBodyFontSize), QStringLiteral("12"));
+  EXPECT_EQ(opened.form.Text(kSuAddressFontSize), QStringLiteral("24"));
+  EXPECT_EQ(opened.form.Text(kSuFishTailPos), QStringLiteral("91"));
+  EXPECT_EQ(opened.form.Text(kSuHallNamePos), QStringLiteral("213"));
+  // A section holding every key is not written again.
+  ASSERT_TRUE(IniFile::WriteString(QStringLiteral("SPRINT"), QStringLiteral("WIDTH"), QStringLiteral("150"), SuKeyIni()));
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  EXPECT_EQ(IniFile::GetString(QStringLiteral("SPRINT"), QStringLiteral("WIDTH"), {}, SuKeyIni()), QStringLiteral("150"));
 }
 
 // What a page-layout form shows of its keyed values as it opens, what it
