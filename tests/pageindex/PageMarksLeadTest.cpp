@@ -199,7 +199,7 @@ class ChildrenLinksLead : public PageMarksLead, public ::testing::WithParamInter
 TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
   const ChildrenLinkCase& c = GetParam();
   QString out;
-  QStringList args{"ou-book", "--style", c.style};
+  QStringList args{"ou-book", "--style", c.style, "--preset", "普通设置"};
   if (c.layoutPass) args << "--layout-pass";
   const std::vector<LaidPage> pages = Print(args, &out);
   ASSERT_FALSE(pages.empty());
@@ -210,36 +210,41 @@ TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
       if (f.size() >= 2) rowPage.emplace(f[1], f[0].toInt());
     }
   ASSERT_FALSE(rowPage.empty()) << out.right(400).toStdString();
+  // The text's glyphs in reading order, page after page (those of the
+  // links' size: no frame text, no heading name repeated over a page the
+  // text goes on to), so that a link a page break parts from its child's
+  // name, or cuts, is read as a reader reads it.
+  double em = 0;
+  for (const LaidPage& page : pages)
+    for (size_t k = 1; k < page.texts.size() && em == 0; ++k)
+      if (page.texts[k].text == u"※" && page.texts[k - 1].text == u"<") em = page.texts[k - 1].em;
+  if (em == 0) {
+    EXPECT_EQ(c.leastLinks, 0) << "no link printed";
+    return;
+  }
+  QStringList read;
+  for (const LaidPage& page : pages)
+    for (const LaidText& glyph : page.texts)
+      if (glyph.em == em) read << glyph.text;
   int links = 0;
   QStringList faults;
-  // The glyphs read so far, in reading order: a link a page break parts
-  // from its child's name follows it on the next page.
-  std::vector<const LaidText*> read;
-  for (const LaidPage& page : pages) {
-    const std::vector<LaidText>& t = page.texts;
-    for (size_t k = 0; k < t.size(); ++k) {
-      read.push_back(&t[k]);
-      if (t[k].text != u"※" || k == 0 || t[k - 1].text != u"<") continue;
-      QString digits;
-      size_t j = k + 1;
-      for (; j < t.size() && IsAsciiDigits(t[j].text); ++j) digits += t[j].text;
-      // The child: the name ending in the two glyphs of the text's size
-      // before the link (no heading name over a page the text goes on to).
-      QString tail;
-      for (size_t r = read.size() - 2; r-- > 0 && tail.size() < 2;)
-        if (read[r]->em == t[k - 1].em) tail.prepend(read[r]->text);
-      QStringList named;
-      for (const auto& [member, at] : rowPage)
-        if (member.endsWith(tail)) named << member;
-      ++links;
-      if (j >= t.size() || t[j].text != u">") faults << QStringLiteral("the link after %1 is not closed").arg(tail);
-      if (c.digits > 0 && digits.size() != c.digits)
-        faults << QStringLiteral("the link after %1 reads %2").arg(tail, digits);
-      if (named.size() != 1) {
-        faults << QStringLiteral("a link after %1 names no one child").arg(tail);
-      } else if (rowPage.at(named.first()) != digits.toInt()) {
-        faults << QStringLiteral("%1's link names page %2, his row is on %3").arg(named.first(), digits).arg(rowPage.at(named.first()));
-      }
+  for (qsizetype k = 3; k < read.size(); ++k) {
+    if (read[k] != u"※" || read[k - 1] != u"<") continue;
+    QString digits;
+    qsizetype j = k + 1;
+    for (; j < read.size() && IsAsciiDigits(read[j]); ++j) digits += read[j];
+    // The child: the name ending in the two glyphs before the link.
+    const QString tail = read[k - 3] + read[k - 2];
+    QStringList named;
+    for (const auto& [member, at] : rowPage)
+      if (member.endsWith(tail)) named << member;
+    ++links;
+    if (j >= read.size() || read[j] != u">") faults << QStringLiteral("the link after %1 is not closed").arg(tail);
+    if (c.digits > 0 && digits.size() != c.digits) faults << QStringLiteral("the link after %1 reads %2").arg(tail, digits);
+    if (named.size() != 1) {
+      faults << QStringLiteral("a link after %1 names no one child").arg(tail);
+    } else if (rowPage.at(named.first()) != digits.toInt()) {
+      faults << QStringLiteral("%1's link names page %2, his row is on %3").arg(named.first(), digits).arg(rowPage.at(named.first()));
     }
   }
   EXPECT_GE(links, c.leastLinks);
