@@ -33,10 +33,15 @@ void ShowOuRunFoldPlaces(OuOutputSettings& s) {
   // go where 普通设置 places these; then as far as the run moves them.
   KeepHeadingsClear(s.form, kOuFishTailPos, kOuHallNamePos, OuPresetHeadingPlaces(s));
   const FoldPlaces places = OuRunFoldPlaces(s);
-  const auto show = [&s](int id, int points) {
-    if (SuMillimetresToPoints(s.form.Text(id)) != points)
-      s.form.SetText(id, QString::number(PointsToWholeMillimetres(points)));
+  // A place moved is shown in the whole millimetres that keep the room it
+  // was moved for: the fish tail rounded down the page, the hall name up
+  // it, so that the print, reading them back, keeps them as shown.
+  const auto show = [&s](int id, int points, int step) {
+    if (SuMillimetresToPoints(s.form.Text(id)) == points) return;
+    int mm = PointsToWholeMillimetres(points);
+    while (step > 0 && SuMillimetresToPoints(QString::number(mm)) < points) mm += step;
+    s.form.SetText(id, QString::number(mm));
   };
-  show(kOuFishTailPos, places.fishTailY);
-  show(kOuHallNamePos, places.hallNameY);
+  show(kOuFishTailPos, places.fishTailY, 1);
+  show(kOuHallNamePos, places.hallNameY, 0);
 }
