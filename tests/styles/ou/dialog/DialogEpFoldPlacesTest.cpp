@@ -25,22 +25,24 @@
 namespace {
 
 // Where a page's fish tails stand, points: the upper one's top and the
-// lower one's foot (the black fills of the fold strip).
+// lower one's foot (the first two black fills, which the frame draws before
+// anything of the page's rows).
 struct DrawnTails {
   int upper = -1;
   int lower = -1;
 };
 
 DrawnTails TailsOf(const LaidPage& page) {
-  std::vector<QRectF> tails;
+  std::vector<const LaidFill*> fills;
   for (const LaidFill& fill : page.fills)
-    if (fill.colour == Qt::black && fill.shape.boundingRect().height() < 60) tails.push_back(fill.shape.boundingRect());
-  if (tails.size() < 2) return {};
-  std::sort(tails.begin(), tails.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
-  return {qRound(tails.front().top()), qRound(tails.back().bottom())};
+    if (fill.colour == Qt::black) fills.push_back(&fill);
+  if (fills.size() < 2) return {};
+  std::sort(fills.begin(), fills.end(), [](const LaidFill* a, const LaidFill* b) { return a->order < b->order; });
+  const QRectF first = fills[0]->shape.boundingRect(), second = fills[1]->shape.boundingRect();
+  return {qRound(std::min(first.top(), second.top())), qRound(std::max(first.bottom(), second.bottom()))};
 }
 
-class DialogEpFoldPlaces : public LayoutFormDialogFixture {
+class DialogEpFoldPlaces : public LayoutFormDialogFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     PrintHeadings headings = ChenHeadings();
@@ -74,12 +76,12 @@ class DialogEpFoldPlaces : public LayoutFormDialogFixture {
   CPrintRX rx;
 };
 
-TEST_F(DialogEpFoldPlaces, TheFormShowsWhereThePrintSetsTheFishTails) {
+TEST_P(DialogEpFoldPlaces, TheFormShowsWhereThePrintSetsTheFishTails) {
   OuBookRun runs(rx, tree);
   CDialogEp dialog;
   dialog.m_openSurface = [&](int) { return runs.OpenSurface(dialog.m_settings, false); };
   dialog.m_run = [&](int) { runs.RunPrepared(dialog.m_settings); };
-  dialog.m_settings.style = 0;
+  dialog.m_settings.style = GetParam();
   Open(dialog, 1, 5);
 
   // Positions placed for no headings would set 陈氏宗谱 over the fish tail:
@@ -110,5 +112,10 @@ TEST_F(DialogEpFoldPlaces, TheFormShowsWhereThePrintSetsTheFishTails) {
   EXPECT_EQ(printed.upper, typed.upper);
   EXPECT_EQ(printed.lower, typed.lower);
 }
+
+// 普通欧式, 世代版式 (the family frames) and 表格世代 (the table frame, whose
+// foot lies lower).
+INSTANTIATE_TEST_SUITE_P(Styles, DialogEpFoldPlaces, ::testing::Values(0, 7, 13),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Style" + std::to_string(info.param); });
 
 }  // namespace
