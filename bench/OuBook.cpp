@@ -58,6 +58,9 @@ void BM_OuBookModernPdf(benchmark::State& state) { RunOuBookPdf(state, 2, QStrin
 void BM_OuBookTablePdf(benchmark::State& state) { RunOuBookPdf(state, 3, QStringLiteral("ou-table.pdf")); }
 // 横排齿录排版: generation by generation, a row for each member and spouse.
 void BM_OuBookRegisterPdf(benchmark::State& state) { RunOuBookPdf(state, 11, QStringLiteral("ou-register.pdf")); }
+// 齿录页码排版: laid out without drawing until its children's links name the
+// pages they lead to, then printed.
+void BM_OuBookLinkPassPdf(benchmark::State& state) { RunOuBookPdf(state, 9, QStringLiteral("ou-link-pass.pdf")); }
 
 BENCHMARK(BM_OuBookClassicPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookGenerationPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -65,6 +68,7 @@ BENCHMARK(BM_OuBookFamilyPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark
 BENCHMARK(BM_OuBookModernPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookTablePdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OuBookRegisterPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OuBookLinkPassPdf)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -39,7 +39,6 @@ MarriageStyle MarriageStyle::Ou() {
   s.husbandTitle = HusbandTitle::DefaultWord;
   s.closing = Closing::EachSpouse;
   s.fallback = Fallback::None;
-  s.ouParticulars = true;
   s.occupationWord = true;
   return s;
 }
@@ -96,7 +95,9 @@ QString CMarriageComposer::Particulars(const QString& memberName, const struInfo
   p.study = value(s.study);
   p.face = labelled(config_.m_strStyleNameLabel, s.face);
   p.hight = labelled(QStringLiteral("籍贯"), s.hight);
-  p.memo = dated(value(style.ouParticulars ? s.gene : s.memo));
+  // The spouse's description; her own generation number (a bare figure
+  // without a word to say what it counts) is not printed.
+  p.memo = dated(value(s.memo));
   p.sisters = value(s.sister);
   p.brothers = value(s.brother);
   // The other parent is the spouse as stored; a woman's child whose father

@@ -40,9 +40,6 @@ struct MarriageStyle {
   Fallback fallback = Fallback::SpouseBlock;
   // The father and the spouse-name mark stand before the other particulars.
   bool fatherFirst = false;
-  // Ou books: the generation text stands where the Su books print the
-  // description.
-  bool ouParticulars = false;
   // The occupation carries the word "职业".
   bool occupationWord = false;
   // The second field sequencer (ethnicity and contact of blanks left out).

@@ -9,6 +9,11 @@
 
 OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config, bool hideGenerations,
                               const CPrintRX& rx) {
+  return OuFrameValuesOf(l, config, hideGenerations, rx.dpi, rx.outputMode == 1);
+}
+
+OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config, bool hideGenerations, int dpi,
+                              bool pdf) {
   OuFrameValues v;
   v.geometry = l.geometry;
   v.fishTailY = l.fishTailPos;
@@ -30,8 +35,8 @@ OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config
   v.volumeGlyphs = int(l.volumeNumber.size());
 
   FillBookFrameSettings(v, config);
-  v.dpi = rx.dpi;
-  v.pdf = rx.outputMode == 1;
+  v.dpi = dpi;
+  v.pdf = pdf;
   v.hideGenerations = hideGenerations;
   v.rangeGenerations = l.frameGeneration;
   v.startGeneration = l.startGeneration;

@@ -35,6 +35,10 @@ struct OuFrameValues : BookFrameValues {
 // asks for it, the volume's length counted as typed.
 OuFrameValues OuFrameValuesOf(const OuLayoutValues& layout, const PrintConfig& config, bool hideGenerations,
                               const CPrintRX& rx);
+// The same for a surface of `dpi` that writes a PDF file or not, before it
+// is opened (a form showing what its run will do).
+OuFrameValues OuFrameValuesOf(const OuLayoutValues& layout, const PrintConfig& config, bool hideGenerations, int dpi,
+                              bool pdf);
 
 // What one page's frame shows of the run's progress: its side, the page
 // number as printed, and the generation-and-date column.

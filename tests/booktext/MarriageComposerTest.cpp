@@ -93,11 +93,11 @@ TEST_F(MarriageComposer, GoldenTextPerSwitch) {
        MarriageStyle::Short(), 0,
        "TT[王氏]T父王父，生于1900籍江西务农电话123贤淑t生一子：陈乙，TT[李氏]T生一女：陈丙。"},
       {"Ou", [](CTreeListData&) {}, MarriageStyle::Ou(), 1,
-       "T[元配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
-      {"Ou generation in Chinese", [](CTreeListData& t) { t.Config().m_nChineseDate = 1; }, MarriageStyle::Ou(), 1,
-       "T[元配王氏] 父王父生于一九〇〇籍江西职业务农电话123三生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
+       "T[元配王氏] 父王父生于1900籍江西职业务农电话123贤淑t生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
+      {"Ou CHINESE_DATE", [](CTreeListData& t) { t.Config().m_nChineseDate = 1; }, MarriageStyle::Ou(), 1,
+       "T[元配王氏] 父王父生于一九〇〇籍江西职业务农电话123贤淑t生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
       {"Ou order words", [](CTreeListData&) {}, MarriageStyle::OuOrder(), 1,
-       "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
+       "T[原配王氏] 父王父生于1900籍江西职业务农电话123贤淑t生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
   };
   for (const SwitchCase& c : cases) {
     MarriageFixture fresh;
@@ -118,11 +118,11 @@ TEST_F(MarriageComposer, OuBiographyComposersByName) {
     const char* expected;
   } cases[] = {
       {"titles", composer.ComposeMemberBiographyOu(member, man),
-       "T[元配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
+       "T[元配王氏] 父王父生于1900籍江西职业务农电话123贤淑t生一子：陈乙。T[继室李氏] 生一女：陈丙。"},
       {"order words", composer.ComposeMemberBiographyOuOrder(member, man),
-       "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
+       "T[原配王氏] 父王父生于1900籍江西职业务农电话123贤淑t生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
       {"order words, second composer", composer.ComposeMemberBiographyOuOrder2(member, man),
-       "T[原配王氏] 父王父生于1900籍江西职业务农电话1233生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
+       "T[原配王氏] 父王父生于1900籍江西职业务农电话123贤淑t生一子：陈乙，T[继配李氏] 生一女：陈丙。"},
       {"no spouse records", composer.ComposeMemberBiographyOuOrder2(QStringLiteral("陈乙"), man), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(c.text).toStdString(), c.expected) << c.name;
@@ -188,14 +188,16 @@ TEST_F(MarriageComposer, DataValuesAreEscaped) {
   EXPECT_EQ(UnescapeMarkupData(text).count(u'['), 3);
 }
 
-// One named spouse without name block; a man's children sentence when the
-// name has no record; both records of a repeated name.
+// One named spouse without name block, her description where the Su books
+// print it (not her own generation number, a figure no word explains); a
+// man's children sentence when the name has no record; both records of a
+// repeated name.
 TEST_F(MarriageComposer, OuParagraphOfOneSpouse) {
   const CMarriageComposer composer(g.tree, g.tree.Config());
   const QString man = QStringLiteral("陈甲");
   EXPECT_EQ(composer.ComposeOuParagraph(man, QStringLiteral("李氏")), QStringLiteral("生一女：陈丙。"));
   EXPECT_EQ(UnescapeMarkupData(composer.ComposeOuParagraph(man, QStringLiteral("王氏"))),
-            QStringLiteral("父王父生于1900籍江西务农电话1233生一子：陈乙。"));
+            QStringLiteral("父王父生于1900籍江西务农电话123贤淑T生一子：陈乙。"));
   g.Add(QStringLiteral("陈己"), QStringLiteral("男"), man, QStringLiteral("孙氏"));
   EXPECT_EQ(composer.ComposeOuParagraph(man, QStringLiteral("孙氏")), QStringLiteral("生一子：陈己。"));
   EXPECT_EQ(composer.ComposeOuParagraph(QStringLiteral("陈丙"), QStringLiteral("孙氏")), QString());

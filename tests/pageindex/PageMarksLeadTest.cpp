@@ -184,11 +184,24 @@ TEST_F(PageMarksLead, TheLineageBookCountsItsSheetsAsItsFoldsDo) {
   EXPECT_EQ(UnansweredMarks(onward, back).join(u'\n').toStdString(), "");
 }
 
-// 横排齿录: after the layout pass (style 11) the register (style 12) links
-// each child to the page of his own row, which the driver's at= lines give.
-TEST_F(PageMarksLead, TheChildrenLinksOfTheHorizontalRegister) {
+// The children registers: after the layout pass (9 before 10, 11 before 12)
+// the register links each child to the page of his own row, which the
+// driver's at= lines give; the horizontal one pads the page to four digits.
+struct ChildrenLinkCase {
+  const char* style;
+  bool layoutPass;
+  int digits;  // 0: as many as the page has
+  int leastLinks;
+};
+
+class ChildrenLinksLead : public PageMarksLead, public ::testing::WithParamInterface<ChildrenLinkCase> {};
+
+TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
+  const ChildrenLinkCase& c = GetParam();
   QString out;
-  const std::vector<LaidPage> pages = Print({"ou-book", "--style", "12", "--layout-pass"}, &out);
+  QStringList args{"ou-book", "--style", c.style, "--preset", "普通设置"};
+  if (c.layoutPass) args << "--layout-pass";
+  const std::vector<LaidPage> pages = Print(args, &out);
   ASSERT_FALSE(pages.empty());
   std::map<QString, int> rowPage;  // member -> the page of his row
   for (const QString& line : out.split(u'\n'))
@@ -197,31 +210,60 @@ TEST_F(PageMarksLead, TheChildrenLinksOfTheHorizontalRegister) {
       if (f.size() >= 2) rowPage.emplace(f[1], f[0].toInt());
     }
   ASSERT_FALSE(rowPage.empty()) << out.right(400).toStdString();
+  // The text's glyphs in reading order, page after page (those of the
+  // links' size: no frame text, no heading name repeated over a page the
+  // text goes on to), so that a link a page break parts from its child's
+  // name, or cuts, is read as a reader reads it.
+  double em = 0;
+  for (const LaidPage& page : pages)
+    for (size_t k = 1; k < page.texts.size() && em == 0; ++k)
+      if (page.texts[k].text == u"※" && page.texts[k - 1].text == u"<") em = page.texts[k - 1].em;
+  if (em == 0) {
+    EXPECT_EQ(c.leastLinks, 0) << "no link printed";
+    return;
+  }
+  QStringList read;
+  for (const LaidPage& page : pages)
+    for (const LaidText& glyph : page.texts)
+      if (glyph.em == em) read << glyph.text;
   int links = 0;
   QStringList faults;
-  for (const LaidPage& page : pages) {
-    const std::vector<LaidText>& t = page.texts;
-    for (size_t k = 2; k + 4 < t.size(); ++k) {
-      if (t[k].text != u"※" || t[k - 1].text != u"<") continue;
-      QString digits;
-      for (size_t j = k + 1; j < t.size() && IsAsciiDigits(t[j].text); ++j) digits += t[j].text;
-      // The child: the name ending in the two glyphs before the link.
-      const QString tail = t[k - 3].text + t[k - 2].text;
-      QStringList named;
-      for (const auto& [member, at] : rowPage)
-        if (member.endsWith(tail)) named << member;
-      ++links;
-      EXPECT_EQ(digits.size(), 4) << tail.toStdString();
-      if (named.size() != 1) {
-        faults << QStringLiteral("a link after %1 names no one child").arg(tail);
-      } else if (rowPage.at(named.first()) != digits.toInt()) {
-        faults << QStringLiteral("%1's link names page %2, his row is on %3").arg(named.first(), digits).arg(rowPage.at(named.first()));
-      }
+  for (qsizetype k = 3; k < read.size(); ++k) {
+    if (read[k] != u"※" || read[k - 1] != u"<") continue;
+    QString digits;
+    qsizetype j = k + 1;
+    for (; j < read.size() && IsAsciiDigits(read[j]); ++j) digits += read[j];
+    // The child: the name ending in the two glyphs before the link.
+    const QString tail = read[k - 3] + read[k - 2];
+    QStringList named;
+    for (const auto& [member, at] : rowPage)
+      if (member.endsWith(tail)) named << member;
+    ++links;
+    if (j >= read.size() || read[j] != u">") faults << QStringLiteral("the link after %1 is not closed").arg(tail);
+    if (c.digits > 0 && digits.size() != c.digits) faults << QStringLiteral("the link after %1 reads %2").arg(tail, digits);
+    if (named.size() != 1) {
+      faults << QStringLiteral("a link after %1 names no one child").arg(tail);
+    } else if (rowPage.at(named.first()) != digits.toInt()) {
+      faults << QStringLiteral("%1's link names page %2, his row is on %3").arg(named.first(), digits).arg(rowPage.at(named.first()));
     }
   }
-  // Every member but the founder is somebody's child.
-  EXPECT_GE(links, 100);
+  EXPECT_GE(links, c.leastLinks);
   EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
+
+// Every member but the founder is somebody's child: after its pass each
+// register links them all; 齿录's pass (9) settles its links before it
+// prints, so its own pages lead as well. Printed without its pass a
+// register has no pages recorded and links nobody rather than leading
+// astray.
+INSTANTIATE_TEST_SUITE_P(PageMarksLead, ChildrenLinksLead,
+                         ::testing::Values(ChildrenLinkCase{"10", true, 0, 100}, ChildrenLinkCase{"12", true, 4, 100},
+                                           ChildrenLinkCase{"9", false, 0, 100}, ChildrenLinkCase{"10", false, 0, 0}),
+                         [](const ::testing::TestParamInfo<ChildrenLinkCase>& info) {
+                           return QStringLiteral("Style%1%2")
+                               .arg(QString::fromLatin1(info.param.style),
+                                    info.param.layoutPass ? QStringLiteral("AfterItsPass") : QStringLiteral("Alone"))
+                               .toStdString();
+                         });
 
 }  // namespace

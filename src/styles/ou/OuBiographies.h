@@ -14,8 +14,8 @@ struct PrintConfig;
 class OuBiographies {
  public:
   // `style` is the dialog's style code (0 普通欧式 ... 13 表格世代);
-  // `pages` the run's page records, which the children's page links of the
-  // register styles read.
+  // `pages` the page records the children's page links of the register
+  // styles read (the run's own, or those a register pass settled on).
   OuBiographies(const GenealogyData& tree, const PrintConfig& config, const OuLayoutValues& values, int style,
                 const BookPageRecords* pages = nullptr)
       : tree_(tree), config_(config), values_(values), style_(style), pages_(pages) {}
@@ -40,6 +40,9 @@ class OuBiographies {
   // stand-in page (CBookText::SetLinkStandIns); none outside such a pass.
   void SetLinkStandIns(const std::set<QString>* members) { standIns_ = members; }
   const std::set<QString>* LinkStandIns() const { return standIns_; }
+  // The pages the children's links name (a register pass may name others
+  // than those it records).
+  const BookPageRecords* LinkPages() const { return pages_; }
 
   MemberTextOptions BiographyOptions() const;
   MemberTextOptions TableOptions() const;

@@ -8,6 +8,7 @@
 #include "pages/BookSurface.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuClassicDriver.h"
@@ -65,6 +66,86 @@ OuRunResult OuBookRun::Run(OuOutputSettings& s, bool branch) {
           [&] { return RunPrepared(s); });
 }
 
+namespace {
+
+// Whether two runs put every member on the same first page.
+bool SameFirstPages(const BookPageRecords& a, const BookPageRecords& b) { return a.m_pageByName == b.m_pageByName; }
+
+// The most layouts a register pass tries before it prints: each settles the
+// pages its children's links name, and a link grows by a digit only where
+// a page number passes a power of ten.
+constexpr int kMostLinkRounds = 4;
+
+}  // namespace
+
+OuPageRun& OuBookRun::StartPageRun(std::optional<OuPageRun>& run, const OuOutputSettings& s,
+                                   const PrintConfig& config) const {
+  run.emplace(rx_, tree_, s.layout, config);
+  run->style = s.style;
+  // The framed table pages of the horizontal register styles get the
+  // register frame.
+  run->decorations.tableFrame = OuTableFrameOfStyle(s.style);
+  run->StartRun();
+  return *run;
+}
+
+bool OuBookRun::LayOut(const OuOutputSettings& s, OuPageRun& run, BookPageRecords& records,
+                       const BookPageRecords& linkPages, const std::set<QString>* standIns,
+                       std::vector<OuMemberPlace>& places) const {
+  const OuLayoutValues& v = s.layout;
+  const bool branch = s.branchMode == 1;
+  OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
+  columns.style = s.style;
+  columns.minGeneration = s.lowestGeneration;
+  columns.genealogyName = s.genealogyName;
+  columns.pages = &records;
+  SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
+  OuBiographies biographies(tree_, run.config, run.values, s.style, &linkPages);
+  biographies.SetLinkStandIns(standIns);
+
+  // The modern and lineage layouts walk the member tree from the selected item.
+  const std::optional<bool> walked = PrintOuTreeLayout(run, biographies, records, places);
+  if (walked) return *walked;
+
+  SuGenerationMap map;
+  if (scope.below && !v.familyLayout) map.Build(tree_, scope);
+  // The table styles (表格版式, 表格配偶 and the register tables) set rows;
+  // 家族版式 walks the tree from the member selected in it; 配偶打印 and
+  // 并列配偶 lay their members out in continuous columns.
+  if (OuPrintsTables(s)) return PrintOuTables(run, biographies, records, s, scope, map, places);
+  if (v.familyLayout)
+    return OuFamilyDriver(run, columns, biographies, records, places).PrintFamily(tree_.Tree().GetSelectedItem());
+  if (OuColumnDriver::Serves(v) && !pictureFrames)
+    return scope.below &&
+           OuColumnDriver(run, columns, biographies, records, places).Print(map.Map(), scope.startGeneration, v.endGeneration);
+  OuClassicDriver driver(run, columns, biographies, records, places);
+  return scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
+}
+
+BookPageRecords OuBookRun::SettleLinkPages(const OuOutputSettings& s, const PrintConfig& config,
+                                           const std::set<QString>& standIns) const {
+  // Laid out without drawing: no page, no message, no frame text reported.
+  const QStringList cut = rx_.cutTexts;
+  TrialDrawing trial(rx_);
+  BookPageRecords links;
+  for (int round = 0; round < kMostLinkRounds; ++round) {
+    BookPageRecords laid = pageRecords;
+    std::optional<OuPageRun> run;
+    std::vector<OuMemberPlace> places;
+    // The first round links each child to the page the pass has reached
+    // when it names him; every later one to the page the round before put
+    // him on.
+    const bool first = round == 0;
+    LayOut(s, StartPageRun(run, s, config), laid, first ? laid : links, first ? &standIns : nullptr, places);
+    run->CloseLastPage();
+    const bool settled = !first && SameFirstPages(laid, links);
+    links = std::move(laid);
+    if (settled || run->sequence.aborted) break;
+  }
+  rx_.cutTexts = cut;
+  return links;
+}
+
 OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   OuRunResult result;
   const bool branch = s.branchMode == 1;
@@ -89,22 +170,9 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
   // Style 9 records each member's first page afresh for the register after it.
   if (s.style == 9 || s.style == 11) maps.ClearFirstPages();
 
-  OuPageRun run(rx_, tree_, v, config);
-  run.pageStarted = pageStarted;
-  run.style = s.style;
-  // The framed table pages of the horizontal register styles get the
-  // register frame.
-  run.decorations.tableFrame = OuTableFrameOfStyle(s.style);
-  run.StartRun();
-  OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
-  columns.style = s.style;
-  columns.minGeneration = s.lowestGeneration;
-  columns.genealogyName = s.genealogyName;
-  columns.pages = &pageRecords;
-  SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
-  OuBiographies biographies(tree_, run.config, run.values, s.style, &pageRecords);
   // A register pass (9, 11) sets the children's page links its register
   // will print before it knows their pages, so that both lay out alike.
+  const SuRunScope scope = branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   std::set<QString> placedByPass;
   if ((s.style == 9 || s.style == 11) && scope.below) {
     SuGenerationMap all;
@@ -112,32 +180,22 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
     for (const auto& [generation, records] : all.Map().Generations())
       if (generation >= scope.startGeneration && generation <= v.endGeneration)
         for (const auto& record : records) placedByPass.insert(record->name);
-    biographies.SetLinkStandIns(&placedByPass);
   }
+  // 齿录 writes the page as it is: a link is as long as its number, which
+  // the pass cannot know before it has laid the child out. The pass first
+  // lays the book out without drawing until the pages its links name are
+  // the pages it puts the children on, and prints with those, so that the
+  // register lays each page out as the pass did. 横排齿录 pads every page to
+  // four digits and needs no such rounds.
+  std::optional<BookPageRecords> settled;
+  if (s.style == 9 && !placedByPass.empty()) settled = SettleLinkPages(s, config, placedByPass);
 
-  // The modern and lineage layouts walk the member tree from the selected item.
-  const std::optional<bool> walked = PrintOuTreeLayout(run, biographies, pageRecords, result.places);
-
-  SuGenerationMap map;
-  if (scope.below && !v.familyLayout && !walked) map.Build(tree_, scope);
-  OuClassicDriver driver(run, columns, biographies, pageRecords, result.places);
-  // 现代版式 and 世系版式 walk the member tree; the table styles (表格版式,
-  // 表格配偶 and the register tables) set rows; 家族版式 walks the tree from
-  // the member selected in it; 配偶打印 and 并列配偶 lay their members out in
-  // continuous columns.
-  OuColumnDriver columnDriver(run, columns, biographies, pageRecords, result.places);
-  bool opened = false;
-  if (walked)
-    opened = *walked;
-  else if (OuPrintsTables(s))
-    opened = PrintOuTables(run, biographies, pageRecords, s, scope, map, result.places);
-  else if (v.familyLayout)
-    opened = OuFamilyDriver(run, columns, biographies, pageRecords, result.places)
-                 .PrintFamily(tree_.Tree().GetSelectedItem());
-  else if (OuColumnDriver::Serves(v) && !pictureFrames)
-    opened = scope.below && columnDriver.Print(map.Map(), scope.startGeneration, v.endGeneration);
-  else
-    opened = scope.below && PrintClassicLayout(driver, s, pictureFrames, map.Map(), scope.startGeneration);
+  std::optional<OuPageRun> started;
+  OuPageRun& run = StartPageRun(started, s, config);
+  run.pageStarted = pageStarted;
+  const bool standIns = !settled && !placedByPass.empty();
+  const bool opened = LayOut(s, run, pageRecords, settled ? *settled : pageRecords,
+                             standIns ? &placedByPass : nullptr, result.places);
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;

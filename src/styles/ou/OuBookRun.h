@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
@@ -68,6 +70,19 @@ class OuBookRun {
   // Whether the run's scope holds a member of the generations it walks.
   bool PlacesAnyone(const OuOutputSettings& settings, bool branch) const;
   OuRunResult Run(OuOutputSettings& settings, bool branch);
+  // The run's page state, made for the style and started.
+  OuPageRun& StartPageRun(std::optional<OuPageRun>& run, const OuOutputSettings& settings,
+                          const PrintConfig& config) const;
+  // Lays the members out on the surface: their pages recorded in `records`,
+  // the children's links read from `linkPages`, with `standIns` standing in
+  // for children not laid out yet; false when nobody was placed.
+  bool LayOut(const OuOutputSettings& settings, OuPageRun& run, BookPageRecords& records,
+              const BookPageRecords& linkPages, const std::set<QString>* standIns,
+              std::vector<OuMemberPlace>& places) const;
+  // The pages the children's links of a register pass name once laying the
+  // book out with them puts each child on the page his link names.
+  BookPageRecords SettleLinkPages(const OuOutputSettings& settings, const PrintConfig& config,
+                                  const std::set<QString>& standIns) const;
 
   CPrintRX& rx_;
   const GenealogyData& tree_;

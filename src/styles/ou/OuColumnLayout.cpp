@@ -235,7 +235,7 @@ bool OuColumnLayout::LayoutClassicColumn(const PrintRecordMap::Records& records,
     // No spouse column follows to carry the children: the member's own text does.
     if (run_.config.m_strSon == u"1") {
       const bool paged = columns_.style == 9 || columns_.style == 10;
-      CBookText words(run_.tree, run_.config, &pages_);
+      CBookText words(run_.tree, run_.config, biographies_.LinkPages());
       words.SetLinkStandIns(biographies_.LinkStandIns());
       // A child's mark names the page the register pass recorded for it; a
       // child without one (not laid out yet, or left out) gets no mark.
@@ -373,7 +373,7 @@ QString OuColumnLayout::SpouseTitle(const Spouse& spouse, bool bySex) const {
 QString OuColumnLayout::SpouseParagraph(const Spouse& spouse) const {
   // The register styles link each child to the page its pass recorded.
   const bool paged = columns_.style == 9 || columns_.style == 10;
-  CMarriageComposer marriages(run_.tree, run_.config, &pages_);
+  CMarriageComposer marriages(run_.tree, run_.config, biographies_.LinkPages());
   marriages.SetLinkStandIns(biographies_.LinkStandIns());
   return marriages.ComposeOuParagraph(spouse.member, spouse.name, false,
                                       paged ? CBookText::ChildrenLinks::RecordedPage : CBookText::ChildrenLinks::None);

@@ -5,6 +5,7 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/PrintConfigKeys.h"
+#include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 #include "settings/FormNumberRanges.h"
@@ -65,6 +66,8 @@ void OuOutputSettings::LoadForm() {
   form.SetChecked(kOuShortLine, true);
   form.SetChecked(kOuCurrentNode, true);
   form.SetChecked(kOuLeftPageNumber, true);
+  // The fold places the run will use for the headings the form opens with.
+  ShowOuRunFoldPlaces(*this);
 }
 
 void OuOutputSettings::ShowStyleGroupPreset() {

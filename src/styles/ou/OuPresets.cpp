@@ -1,7 +1,9 @@
 #include "styles/ou/OuPresets.h"
 
+#include "pages/LengthUnits.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
+#include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 
@@ -16,8 +18,7 @@ constexpr PresetPrintValue kClassicPrintValues[] = {
     {"LEFT_DIFFER_PIC", "20", &S::m_strLeftDifferPic, "56"}};
 constexpr PresetPrintValue kOtherPrintValues[] = {{"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"}};
 
-// The foot of the frame 普通设置 lays the hall name out against, in points.
-constexpr int kFrameBottom = 765;
+constexpr int kFrameBottom = kOuPresetFrameBottom;
 
 }  // namespace
 
@@ -40,15 +41,19 @@ bool ApplyBuiltInOuPreset(OuOutputSettings& s) {
   WritePresetTextSpacing(held);
   WritePresetGeneFontWidth(held);
 
-  const HeadingPlaces places = PlaceHeadingsByLength(s.form.Text(kOuBookName), s.form.Text(kOuHallName),
-                                                     WToI(held->m_strBenameWidth), kFrameBottom);
-  s.layout.fishTailPos = places.fishTail;
+  const HeadingPlaces places = OuPresetHeadingPlaces(s);
+  const QString placedFish = QString::number(PointsToWholeMillimetres(places.fishTail));
+  const QString placedHall = QString::number(PointsToWholeMillimetres(places.hallName));
+  s.form.SetText(kOuFishTailPos, placedFish);
+  s.form.SetText(kOuHallNamePos, placedHall);
+  // Where the run would still move them (a face that sets the headings
+  // longer), as far as it does: the form shows what the print uses.
+  ShowOuRunFoldPlaces(s);
+  const QString fish = s.form.Text(kOuFishTailPos);
+  const QString hall = s.form.Text(kOuHallNamePos);
+  s.layout.fishTailPos = fish == placedFish ? places.fishTail : SuMillimetresToPoints(fish);
   s.layout.geometry.frameBottom = kFrameBottom;
-  s.layout.hallNamePos = places.hallName;
-  const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
-  const QString hall = QString::number(PointsToWholeMillimetres(places.hallName));
-  s.form.SetText(kOuFishTailPos, fish);
-  s.form.SetText(kOuHallNamePos, hall);
+  s.layout.hallNamePos = hall == placedHall ? places.hallName : SuMillimetresToPoints(hall);
   held.Set(QStringLiteral("EPRINT"), QStringLiteral("GENE_HIGHT"), fish);
   held.Set(QStringLiteral("EPRINT"), QStringLiteral("TANGHIGHT"), hall);
   return held.Commit();

@@ -158,14 +158,14 @@ QString SpouseRowsText(const OuTableContext& c, const OuTableRow& row, bool seco
     text = c.biographies.ComposeBiographyTable(row.member);
     if (SpouseTextOf(c, row).isEmpty() && config.m_strWifeList == u"1") {
       if (config.m_strSon == u"1") {
-        CBookText words(c.run.tree, config, &c.pages);
+        CBookText words(c.run.tree, config, c.biographies.LinkPages());
         words.SetLinkStandIns(c.biographies.LinkStandIns());
         text += words.ComposeChildrenText2(row.member, QString(), links);
       }
       CBookText::CloseSentence(text);
     }
   } else {
-    CMarriageComposer marriages(c.run.tree, config, &c.pages);
+    CMarriageComposer marriages(c.run.tree, config, c.biographies.LinkPages());
     marriages.SetLinkStandIns(c.biographies.LinkStandIns());
     text = marriages.ComposeOuParagraph(row.member, row.spouse, secondSequencer, links);
   }

@@ -37,7 +37,8 @@ class OuOutputSettingsTest : public ::testing::Test {
   OuOutputSettings settings;
 };
 
-// Without key.ini every edit shows its default.
+// Without key.ini every edit shows its default, but for a hall name
+// position off the page: it shows where the print sets the hall name.
 TEST_F(OuOutputSettingsTest, AFormWithoutKeyIniShowsEveryDefault) {
   settings.LoadForm();
   const struct {
@@ -48,7 +49,7 @@ TEST_F(OuOutputSettingsTest, AFormWithoutKeyIniShowsEveryDefault) {
                   {kOuBackMargin, "32"},      {kOuTopMargin, "75"},      {kOuPageWidth, "480"},
                   {kOuPageHeight, "750"},     {kOuColumnChars, "28"},    {kOuColumnSpacing, "50"},
                   {kOuItemSpacing, "0"},      {kOuTopTextFontSize, "60"}, {kOuMemberSpacing, "25"},
-                  {kOuHallNamePos, "600"},    {kOuFishTailPos, "300"},   {kOuAddressPos, "80"},
+                  {kOuHallNamePos, "265"},    {kOuFishTailPos, "300"},   {kOuAddressPos, "80"},
                   {kOuBookNamePos, "0"},      {kOuPictureChars, "1"},    {kOuPictureHeight, "0"},
                   {kOuColorRed, "255"},       {kOuColorGreen, "0"},      {kOuColorBlue, "0"},
                   {kOuFirstPage, "1"},        {kOuBottomSpacing, "65"},  {kOuTitleColumnWidth, "60"},

@@ -1,6 +1,9 @@
 #include "styles/ou/dialog/DialogEp.h"
 
+#include <QLineEdit>
+
 #include "settings/SymmetricMargin.h"
+#include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuPresets.h"
 #include "styles/ou/dialog/OuOutputTemplate.h"
@@ -9,6 +12,8 @@ namespace {
 
 constexpr int kColourControls[] = {kOuColour,    kOuRedLabel,   kOuGreenLabel, kOuBlueLabel,
                                    kOuColorRed, kOuColorGreen, kOuColorBlue};
+// The fields the fold strip's places are measured from.
+constexpr int kFoldPlaceSources[] = {kOuBookName, kOuHallName, kOuBookNamePos, kOuTopMargin, kOuPageHeight};
 constexpr int kTableWidthControls[] = {kOuBottomSpacingLabel, kOuTitleColumnWidthLabel, kOuNameColumnWidthLabel,
                                        kOuBottomSpacing,      kOuTitleColumnWidth,      kOuNameColumnWidth};
 
@@ -27,6 +32,20 @@ CDialogEp::CDialogEp(QWidget* parent)
                         parent) {}
 
 PrintSettingsForm& CDialogEp::Form() { return m_settings.form; }
+
+bool CDialogEp::OnInitDialog() {
+  if (!CLayoutFormDialog::OnInitDialog()) return false;
+  for (int id : kFoldPlaceSources)
+    if (auto* edit = Item<QLineEdit>(id)) connect(edit, &QLineEdit::textEdited, this, &CDialogEp::ShowRunFoldPlaces);
+  return true;
+}
+
+void CDialogEp::ShowRunFoldPlaces() {
+  ReadForm();
+  ShowOuRunFoldPlaces(m_settings);
+  for (int id : {kOuFishTailPos, kOuHallNamePos})
+    if (GetDlgItemText(id) != m_settings.form.Text(id)) SetDlgItemText(id, m_settings.form.Text(id));
+}
 
 void CDialogEp::LoadSettings() { m_settings.LoadForm(); }
 

@@ -28,6 +28,7 @@ class CDialogEp : public CLayoutFormDialog {
   void Print(int command);
 
  protected:
+  bool OnInitDialog() override;
   void OnOK() override;
   PrintSettingsForm& Form() override;
   void LoadSettings() override;
@@ -37,6 +38,11 @@ class CDialogEp : public CLayoutFormDialog {
   void PrepareControls() override;
   void ArrangeControls() override;
   void OnFormCommand(int id) override;
+
+ private:
+  // 鱼尾位置 and 堂号位置 as the run will place them for what the form
+  // holds now (a heading typed, a measure it is placed from).
+  void ShowRunFoldPlaces();
 };
 
 // The tool tip of the print buttons while no run is connected.

@@ -1,0 +1,47 @@
+#include "styles/ou/OuFoldPlaces.h"
+
+#include "pages/BookFrame.h"
+#include "pages/LengthUnits.h"
+#include "platform/NumberParse.h"
+#include "print/PrintRX.h"
+#include "settings/PresetPrintValues.h"
+#include "store/GenealogyData.h"
+#include "styles/ou/OuFormControls.h"
+#include "styles/ou/OuLayoutFromForm.h"
+#include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuTableFrames.h"
+
+FoldPlaces OuRunFoldPlaces(const OuOutputSettings& s) {
+  const bool pdf = s.tree && s.tree->Config().m_nPrintPdf != 0;
+  const PrintConfig config = s.tree ? s.tree->Config() : PrintConfig();
+  const int dpi = pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
+  const OuFrameValues v = OuFrameValuesOf(OuLayoutFromForm(s.form, s.SurfaceDpi()), config, false, dpi, pdf);
+  // 表格世代's pages take the table frame, whose foot lies lower; the other
+  // styles with a fold strip take the classic strip's rule.
+  return book_frame::FoldPlacesForHeadings(s.style == 13 ? OuTableFrameValues(v) : v);
+}
+
+HeadingPlaces OuPresetHeadingPlaces(const OuOutputSettings& s) {
+  const PrintConfig config = s.tree ? s.tree->Config() : PrintConfig();
+  return PlaceHeadingsByLength(s.form.Text(kOuBookName), s.form.Text(kOuHallName), WToI(config.m_strBenameWidth),
+                               kOuPresetFrameBottom);
+}
+
+void ShowOuRunFoldPlaces(OuOutputSettings& s) {
+  if (!s.Refusal(s.SurfaceDpi()).isEmpty()) return;
+  // Positions placed for other headings (a new folder's, for none at all)
+  // go where 普通设置 places these; then as far as the run moves them.
+  KeepHeadingsClear(s.form, kOuFishTailPos, kOuHallNamePos, OuPresetHeadingPlaces(s));
+  const FoldPlaces places = OuRunFoldPlaces(s);
+  // A place moved is shown in the whole millimetres that keep the room it
+  // was moved for: the fish tail rounded down the page, the hall name up
+  // it, so that the print, reading them back, keeps them as shown.
+  const auto show = [&s](int id, int points, int step) {
+    if (SuMillimetresToPoints(s.form.Text(id)) == points) return;
+    int mm = PointsToWholeMillimetres(points);
+    while (step > 0 && SuMillimetresToPoints(QString::number(mm)) < points) mm += step;
+    s.form.SetText(id, QString::number(mm));
+  };
+  show(kOuFishTailPos, places.fishTailY, 1);
+  show(kOuHallNamePos, places.hallNameY, 0);
+}
