@@ -59,7 +59,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
     {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"Gua_seed4005", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"大\" 33.00,84.76 and \"之\" 33.00,95.76"},
     {"House_seed11002", "小五代 on the printer face: the sheet a further generation starts (page 22) sets the book "
                         "name on its box rule and a member's column in the fold strip: page 22: on a rule "
                         "699.00,294.96-592.92,294.96: \"大\" 571.20,276.72"},
@@ -67,7 +66,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
                            "right end (its centring counts a digit as half a glyph): page 1: on a rule "
                            "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
     {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
-    {"SuA4_seed7000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 28.92,736.20"},
     {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
