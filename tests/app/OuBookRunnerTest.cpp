@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "app/DialogPdfPage.h"
 #include "app/OuBookRunner.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "store/TreeListData.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/dialog/DialogEp.h"
@@ -18,6 +19,8 @@ namespace {
 class OuBookRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The form's section as the program's start leaves it on a new folder.
+    ASSERT_TRUE(WriteNewFolderPrintKeys());
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     AddStoredMembers(tree, {{"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}});
