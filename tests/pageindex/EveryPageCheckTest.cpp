@@ -59,9 +59,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
     {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"House_seed11002", "小五代 on the printer face: the sheet a further generation starts (page 22) sets the book "
-                        "name on its box rule and a member's column in the fold strip: page 22: on a rule "
-                        "699.00,294.96-592.92,294.96: \"大\" 571.20,276.72"},
     {"PageIndex_seed1006", "打印页码 on A3 sheets: a generation heading of two digits (\"18世\") runs past its bar's "
                            "right end (its centring counts a digit as half a glyph): page 1: on a rule "
                            "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},

@@ -35,6 +35,13 @@ bool SjIsMarker(const GenealogyData& tree, const TreeItem* item) {
   return item && TrimmedRight(tree.GetItemMemberName(item->text)) == u"卐";
 }
 
+// The first child the placement sets after a member of generation g:
+// none past the run's last generation or before a block-continuation marker.
+const TreeItem* SjFirstChildPlaced(const SuJiapuPlacementWork& w, const TreeItem* item, int g) {
+  if (g >= w.v.endGene || SjIsMarker(w.c.tree, item->firstChild)) return nullptr;
+  return item->firstChild;
+}
+
 // The room the member continuing the block needs: his portraits with
 // 打印图形, a column more when he heads a branch in the first row.
 int SjRoomExtra(SuJiapuPlacementWork& w, const QString& name, int b, int g, std::optional<int> cg) {
@@ -86,13 +93,15 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
     if (g - b >= 0 && g - b <= 4) carried[size_t(g - b)] = column.carry;
   }
   // The break waits for a later member while this one's children or
-  // brothers still stand in the block.
+  // brothers still stand in the block; children past the run's last
+  // generation are not placed, so a full half does not wait for them (the
+  // next brother would stand in the fold).
   const bool markerChild = SjIsMarker(w.c.tree, item->firstChild);
-  if ((item->firstChild && g - b != 4 && !markerChild) || (state == 0 && item->nextSibling && !markerChild)) return;
+  if ((g - b != 4 && SjFirstChildPlaced(w, item, g)) || (state == 0 && item->nextSibling && !markerChild)) return;
   int x = endX;
   if (st.overflowState == 1) {
     measures(cg, cx, e);
-    const bool none = CBlockWalkers(w.c.tree, w.c.config, w.c.run.visits).FindBlockContinuation(name, b, g).isEmpty();
+    const bool none = w.Continuation(name, b, g).isEmpty();
     if (none || (cx && *cx <= w.FoldRight(e) && endX > fl) || (cg && *cg < b))
       pageFull.Exchange(FlushStep::Half, block, carried, name, g, x);
   }
@@ -151,8 +160,7 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
     SjBreak(*w, pageFull, item, name, g, block, carried, x, column);
   };
   p.firstNext = [w](const TreeItem* item, int g) -> const TreeItem* {
-    if (g >= w->v.endGene || SjIsMarker(w->c.tree, item->firstChild)) return nullptr;
-    return item->firstChild;
+    return SjFirstChildPlaced(*w, item, g);
   };
   p.nextColumnX = [w](int g, SuBlockState& block) {
     const int x = w->sheet.ClampToBand(g - block.blockStart, block.cursors);

@@ -26,8 +26,14 @@ int SuJiapuPlacementWork::ColumnOffset() const {
   return (step + 2 * r - GlyphWidth()) / 2;
 }
 
+QString SuJiapuPlacementWork::Continuation(const QString& name, int b, int g) const {
+  return CBlockWalkers(c.tree, c.config, c.run.visits)
+      .FindBlockContinuation(name, b, g, CBlockWalkers::Scan::LastGeneration, v.endGene);
+}
+
 std::optional<int> SuJiapuPlacementWork::ContinuationGene(const QString& name, int b, int g) const {
-  const int cg = CBlockWalkers(c.tree, c.config, c.run.visits).FindBlockContinuationGene(name, b, g);
+  const QString found = Continuation(name, b, g);
+  const int cg = found.isEmpty() ? 0 : c.tree.GetMemberGene(found);
   // A member continuing outside the block has no band here: it reads as none.
   if (cg < b || cg > b + 4) return std::nullopt;
   return cg;

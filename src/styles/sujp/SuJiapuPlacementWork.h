@@ -42,9 +42,12 @@ class SuJiapuPlacementWork {
   bool Compact() const { return v.compactGenerationCheck; }
   bool LineageStyle() const { return v.styleChoice == 1; }
 
-  // The generation of the member that continues the block after `name`
-  // while he stands at g: nothing when there is none or it lies outside
-  // the block.
+  // The member that continues the block after `name` while he stands at
+  // g; empty when there is none. Members of generations past the run's
+  // last are never placed: they continue nothing.
+  QString Continuation(const QString& name, int b, int g) const;
+  // His generation: nothing when there is none or it lies outside the
+  // block.
   std::optional<int> ContinuationGene(const QString& name, int b, int g) const;
   // The column the continuing member would get; nothing when he is none.
   std::optional<int> ContinuationX(std::optional<int> cg, int b, SuBlockState& block) const;

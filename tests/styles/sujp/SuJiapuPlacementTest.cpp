@@ -137,4 +137,32 @@ TEST_F(SuJiapuPlacementTest, ATextCarriedFromARowGoesOnAtTheTopOfTheNextSheet) {
   EXPECT_EQ(block.cursors, (SuBands<int>{1050, 982, 1050, 1050, 1050}));
 }
 
+TEST_F(SuJiapuPlacementTest, ABrotherAfterAColumnStoppedAtTheFoldGoesOnLeftOfItWhereverTheRunEnds) {
+  // 子一's column stops in the fold zone (its last column at 590, right of
+  // FR = 560 by less than two steps) with a rest. Whether the run ends with
+  // his generation (孙 not printed) or goes on to 孙, the half turns before
+  // 子二: the rest first, from E = 517 one step left in row 2, then 子二
+  // beyond it, never in the fold band (520 to 560).
+  Family();
+  struct Row {
+    int endGene;
+    bool grandsonPlaced;
+  };
+  for (const Row row : {Row{2, false}, Row{3, true}}) {
+    SCOPED_TRACE(row.endGene);
+    drawn.clear();
+    v.endGene = s.runEndGeneration = row.endGene;
+    overflowAt[QStringLiteral("子一")] = {1, QStringLiteral("余")};
+    Setup();
+    Place(QStringLiteral("父"), 1, 620);
+    std::vector<std::pair<std::string, int>> placed;
+    for (const Column& c : drawn) placed.emplace_back((c.name.isEmpty() ? c.text : c.name).toStdString(), c.x);
+    // The rest's last column at 457 leaves 子二 two steps further left.
+    std::vector<std::pair<std::string, int>> expected{{"父", 620}, {"子一", 620}};
+    if (row.grandsonPlaced) expected.emplace_back("孙", 620);
+    expected.insert(expected.end(), {{"[]余", 487}, {"子二", 397}});
+    EXPECT_EQ(placed, expected);
+  }
+}
+
 }  // namespace
