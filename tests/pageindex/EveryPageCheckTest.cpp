@@ -63,6 +63,10 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
                            "right end (its centring counts a digit as half a glyph): page 1: on a rule "
                            "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
     {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
+    {"Gua_seed40005", "fold texts on the fold rules (the fold glyph's advance counted in whole points places the "
+                      "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "
+                      "6.00,190.92-60.96,190.92: \"族\" 36.96,170.88; page 1: on a rule 6.00,765.00-501.96,765.00: "
+                      "\"堂\" 40.92,748.20"},
     {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
@@ -561,6 +565,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 普通欧式 from the window on a new folder's keys: the last member of
     // a page stood on the frame's left rules.
     {"Ou", 27003},
+    // 瓜迭家谱输出 from the window on the case's keys, whose key.ini has no
+    // LINE_CONTENT: the 15-point connectors stood on the names they join.
+    {"Gua", 41005},
+    // The same, with a book name of seven characters: also its last glyph
+    // on the fish tail, and the hall name on the foot rule.
+    {"Gua", 40005},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -1,5 +1,8 @@
 #include "styles/gua/GuaColumnGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "styles/gua/GuaLayoutValues.h"
 
 GuaBlockKind GuaBlockKindOf(const GuaLayoutValues& v) {
@@ -45,10 +48,30 @@ bool Plain(GuaBlockKind kind) { return kind == GuaBlockKind::Normal || kind == G
 
 }  // namespace
 
-int GuaColumnGeometry::SiblingX(int x) const { return Plain(kind) ? x - c + 60 : x - c / 5; }
+GuaColumnGeometry GuaColumns(GuaBlockKind kind, const GuaLayoutValues& values, bool front,
+                             const GuaConnectorStroke& stroke) {
+  GuaColumnGeometry g = GuaColumns(kind, values, front);
+  if (!Plain(kind)) return g;
+  const int room = int(std::ceil(3 * stroke.glyph));
+  int half = int(std::ceil(stroke.pen / 2));
+  // The horizontal connector needs its stroke between the two names.
+  const int holds = std::max(1, (g.c - room - 2) / 2);
+  if (half > holds) {
+    half = holds;
+    g.penDots = 2 * holds * 600 / 72;
+  }
+  g.lead = std::max(g.lead, room + 1 + half);
+  g.nameGap = std::max(g.nameGap, half + 1);
+  return g;
+}
 
-int GuaColumnGeometry::NameLeftEnd(int x) const { return kind == GuaBlockKind::FiveGeneration ? x - 10 : x - 5; }
+int GuaColumnGeometry::SiblingX(int x) const { return Plain(kind) ? x - c + lead : x - c / 5; }
 
-int GuaColumnGeometry::SkipStart(int parentX) const { return parentX + (Plain(kind) ? 60 : 45); }
+int GuaColumnGeometry::NameLeftEnd(int x) const {
+  if (kind == GuaBlockKind::FiveGeneration) return x - 10;
+  return Plain(kind) ? x - nameGap : x - 5;
+}
 
-int GuaColumnGeometry::FirstChildStart(int previousX, int x) const { return Plain(kind) ? previousX + 60 : x - c / 3; }
+int GuaColumnGeometry::SkipStart(int parentX) const { return parentX + (Plain(kind) ? lead : 45); }
+
+int GuaColumnGeometry::FirstChildStart(int previousX, int x) const { return Plain(kind) ? previousX + lead : x - c / 3; }

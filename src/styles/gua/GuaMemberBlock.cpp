@@ -23,7 +23,7 @@ class Block {
   Block(const GuaBlockContext& c, GuaCursors& cur, int g, const QString& name, const TreeItem* item,
         GuaBlockReport* report, bool dry)
       : c_(c), v_(c.values), cur_(cur), g_(g), name_(name), item_(item),
-        geo_(GuaColumns(c.kind, c.values, SideFront())), d_(g - cur.g0), x_(geo_.X(d_)), report_(report),
+        geo_(GuaBlockColumns(c, SideFront())), d_(g - cur.g0), x_(geo_.X(d_)), report_(report),
         dry_(dry) {}
 
   int Foot() const { return foot_; }
@@ -201,7 +201,7 @@ class Block {
 
   void Line(int x1, int y1, int x2, int y2) {
     if (dry_) return;
-    const CPen pen(GuaContentLineWidth(c_.config), PenColour());
+    const CPen pen(GuaConnectorPenDots(c_, geo_), PenColour());
     c_.rx.DrawLine(x1, y1, x2, y2, &pen);
   }
   void Circle(int left, int top) {
@@ -224,7 +224,8 @@ class Block {
     }
     if (GuaGenerationGapToParent(c_.tree, item_) == 2) {
       const int px = geo_.X(d_ - 2);
-      if (d_ - 2 >= 1 && d_ - 2 < geo_.Columns()) Line(px + 60, cur_.colY.at(d_ - 2), px + 60, j);
+      if (d_ - 2 >= 1 && d_ - 2 < geo_.Columns())
+        Line(geo_.SkipStart(px), cur_.colY.at(d_ - 2), geo_.SkipStart(px), j);
       Line(geo_.SkipStart(px), j, five ? x_ - 5 : xe, j);
       if (five) Circle(x_ - 5, j - 3);
       return;
@@ -267,6 +268,21 @@ class Block {
 }  // namespace
 
 int GuaContentLineWidth(const PrintConfig& config) { return WToI(config.m_strLineContent); }
+
+GuaColumnGeometry GuaBlockColumns(const GuaBlockContext& c, bool front) {
+  const bool pdf = c.rx.outputMode == 1;
+  const int dpi = c.rx.dpi > 0 ? c.rx.dpi : CPrintRX::kPrinterResolution;
+  GuaConnectorStroke stroke;
+  // A PDF page draws every connector with its fixed point-wide line.
+  stroke.pen = pdf ? 1.0 : GuaContentLineWidth(c.config) * 72.0 / CPrintRX::kPrinterResolution;
+  // The names flow in cells of 8 x the size in half dots.
+  stroke.glyph = 16.0 * c.values.bodyFontSize * 72 / dpi;
+  return GuaColumns(c.kind, c.values, front, stroke);
+}
+
+int GuaConnectorPenDots(const GuaBlockContext& c, const GuaColumnGeometry& columns) {
+  return columns.penDots >= 0 ? columns.penDots : GuaContentLineWidth(c.config);
+}
 
 void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
                         const TreeItem* item, GuaBlockReport* report) {

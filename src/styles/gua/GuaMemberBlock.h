@@ -46,6 +46,15 @@ struct GuaBlockContext {
 // into dots when the print settings are loaded, so it is used as it stands.
 int GuaContentLineWidth(const PrintConfig& config);
 
+// The columns of the context's block kind on one side, their connectors
+// kept clear of the names for the pen the page draws them with (a PDF
+// page's fixed thin line, the configured width on paper) and the names'
+// glyph size on its surface.
+GuaColumnGeometry GuaBlockColumns(const GuaBlockContext& context, bool front);
+// The width of the pen the connectors of those columns are drawn with,
+// printer dots.
+int GuaConnectorPenDots(const GuaBlockContext& context, const GuaColumnGeometry& columns);
+
 // A text a member block set: whose it is, where it starts (points, as the
 // block computes them) and the text with its "T" line marks.
 struct GuaPlacedText {

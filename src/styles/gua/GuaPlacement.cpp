@@ -149,8 +149,8 @@ void GuaPlacement::PlaceMember(const TreeItem* item) {
   }
 }
 
-void GuaPlacement::Line(int x1, int y1, int x2, int y2, const QColor& colour) {
-  const CPen pen(GuaContentLineWidth(c_.config), colour);
+void GuaPlacement::Line(const GuaColumnGeometry& geo, int x1, int y1, int x2, int y2, const QColor& colour) {
+  const CPen pen(GuaConnectorPenDots(c_, geo), colour);
   c_.rx.DrawLine(x1, y1, x2, y2, &pen);
 }
 
@@ -163,7 +163,7 @@ QColor GuaPlacement::BlockPen() const {
 
 void GuaPlacement::DrawContinuingConnectors(int deepestColumn) {
   const GuaLayoutValues& v = c_.values;
-  const GuaColumnGeometry geo = GuaColumns(c_.kind, v, cur_.front);
+  const GuaColumnGeometry geo = GuaBlockColumns(c_, cur_.front);
   int foot = v.geometry.frameBottom - 8;
   if (c_.kind == GuaBlockKind::SimpleFrame) foot = v.geometry.frameBottom + 15;
   if (c_.kind == GuaBlockKind::NameOnly) foot = v.geometry.frameBottom - 7;
@@ -174,7 +174,7 @@ void GuaPlacement::DrawContinuingConnectors(int deepestColumn) {
     // from his repeated parent.
     if (!continuing_.at(k) || !last || last->nextSibling != continuing_.at(k)) continue;
     const int x = geo.SiblingX(geo.X(k));
-    Line(x, cur_.colY.at(k), x, foot, BlockPen());
+    Line(geo, x, cur_.colY.at(k), x, foot, BlockPen());
   }
 }
 
@@ -259,7 +259,7 @@ void GuaPlacement::Placed(const QString& member, int x, int y, const QString& te
 
 void GuaPlacement::DrawContinuedAncestor(const TreeItem* ancestor, int column) {
   const GuaLayoutValues& v = c_.values;
-  const GuaColumnGeometry geo = GuaColumns(c_.kind, v, cur_.front);
+  const GuaColumnGeometry geo = GuaBlockColumns(c_, cur_.front);
   const int x = geo.X(column - 1);
   const QString name = AncestorName(ancestor);
   const QString lines = GuaTrimmedRight(SplitNameIntoLines(c_.tree.GetPrintName(name)));
@@ -270,12 +270,13 @@ void GuaPlacement::DrawContinuedAncestor(const TreeItem* ancestor, int column) {
   QString rest;
   const int s8 = 8 * v.bodyFontSize;
   c_.rx.FlowTextBlock(x, y, s8, s8, text, &overflow, &rest, v.geometry.frameBottom, 20, s8, s8);
-  Line(x + 60, y + 5, x + 82, y + 5, QColor(255, 0, 0));
+  // Toward the next column's name, no nearer it than its connectors come.
+  Line(geo, geo.SkipStart(x), y + 5, std::min(x + 82, geo.NameLeftEnd(geo.X(column))), y + 5, QColor(255, 0, 0));
 }
 
 void GuaPlacement::DrawContinuedParentName(const TreeItem* parent, int column) {
   const GuaLayoutValues& v = c_.values;
-  const GuaColumnGeometry geo = GuaColumns(c_.kind, v, cur_.front);
+  const GuaColumnGeometry geo = GuaBlockColumns(c_, cur_.front);
   const QString name = AncestorName(parent);
   const QString printed = GuaTrimmedRight(c_.tree.GetPrintName(name));
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(printed)) : printed;
@@ -285,12 +286,12 @@ void GuaPlacement::DrawContinuedParentName(const TreeItem* parent, int column) {
   Placed(name, x, y, printed);
   c_.rx.DrawTextLineHeavy(x, y, s, s, text);
   const int row = v.geometry.topMargin + v.memberSpacing;
-  Line(geo.X(column) - geo.c / 3, row, geo.X(column) - geo.c / 5, row, BlockPen());
+  Line(geo, geo.X(column) - geo.c / 3, row, geo.X(column) - geo.c / 5, row, BlockPen());
 }
 
 void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int column) {
   const GuaLayoutValues& v = c_.values;
-  const GuaColumnGeometry geo = GuaColumns(c_.kind, v, cur_.front);
+  const GuaColumnGeometry geo = GuaBlockColumns(c_, cur_.front);
   const int xk = geo.X(column);
   const QString name = AncestorName(ancestor);
   const QString lines = c_.tree.InsertColumnBreak(c_.tree.GetPrintName(name), 9);
@@ -303,7 +304,7 @@ void GuaPlacement::DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int co
   const int s8 = 8 * v.bodyFontSize;
   c_.rx.FlowTextBlockGua(xk - geo.c, v.geometry.topMargin + 10, s8, s8, text, &overflow, &rest, v.geometry.frameBottom,
                          20, s8, s8);
-  Line(xk - geo.c / 3, v.geometry.topMargin + 15, xk - 10, v.geometry.topMargin + 15, BlockPen());
-  const CPen pen(GuaContentLineWidth(c_.config), BlockPen());
+  Line(geo, xk - geo.c / 3, v.geometry.topMargin + 15, xk - 10, v.geometry.topMargin + 15, BlockPen());
+  const CPen pen(GuaConnectorPenDots(c_, geo), BlockPen());
   c_.rx.DrawEllipse(RECT{xk - 10, v.geometry.topMargin + 12, xk - 4, v.geometry.topMargin + 18}, &pen, 0);
 }

@@ -73,7 +73,7 @@ class GuaPlacement {
   void DrawContinuedAncestor(const TreeItem* ancestor, int column);
   void DrawContinuedParentName(const TreeItem* parent, int column);
   void DrawContinuedAncestorFiveGen(const TreeItem* ancestor, int column);
-  void Line(int x1, int y1, int x2, int y2, const QColor& colour);
+  void Line(const GuaColumnGeometry& geo, int x1, int y1, int x2, int y2, const QColor& colour);
   QColor BlockPen() const;
   QString AncestorName(const TreeItem* ancestor) const;
   void Placed(const QString& member, int x, int y, const QString& text);

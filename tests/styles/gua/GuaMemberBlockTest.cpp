@@ -108,6 +108,65 @@ TEST_F(GuaMemberBlockTest, SpousesStandOneALineBelowTheName) {
 }
 
 
+// A glyph cell of a recorded text, in points: one em high from its top,
+// an em (times the horizontal scale) a full-width character across.
+QRectF TextCell(const RecordedCall& t) {
+  const double k = 72 / t.units.perInch;
+  const double em = t.font.emSize * k;
+  double width = 0;
+  for (const QChar c : t.text) width += (c.unicode() >= 0x2E80 ? 1.0 : 0.5) * em * t.font.horizontalScale;
+  const QPointF at = t.points[0] * k;
+  const double top = t.anchor == TextAnchor::CellTopLeft ? at.y() : at.y() - kCellAscent * em;
+  return QRectF(at.x(), top, width, em);
+}
+
+// The ground a line's stroke covers, in points: the segment widened by
+// half its pen on every side (its caps included).
+QRectF StrokeArea(const RecordedCall& line) {
+  const double k = 72 / line.units.perInch;
+  const double half = (line.pen ? line.pen->width : 0) * k / 2;
+  return QRectF(line.points[0] * k, line.points[1] * k).normalized().adjusted(-half, -half, half, half);
+}
+
+// However wide the content-line pen, the connectors' strokes stay off the
+// names they join: the 1.6 points of the presets, the 15 points a key.ini
+// without LINE_CONTENT gives, and a pen wider than the gap between two
+// columns' names, which is drawn narrower than asked, as wide as the gap
+// holds, and no narrower than the preset's.
+TEST_F(GuaMemberBlockTest, ConnectorsOfAnyPenWidthStayOffTheNames) {
+  const struct {
+    const char* dots;  // LINE_CONTENT as the settings hold it, printer dots
+    bool narrowed;     // drawn narrower than asked
+  } pens[] = {{"13", false}, {"125", false}, {"1000", true}};
+  for (const GuaBlockKind kind : {GuaBlockKind::Normal, GuaBlockKind::SimpleFrame})
+    for (const auto& p : pens) {
+      config.m_strLineContent = QString::fromLatin1(p.dots);
+      rs.Clear();
+      cursors = {};
+      rows.clear();
+      Place(kind, {{"文华", 1}, {"德昌", 2}, {"永安", 3}, {"永福", 3}, {"德明", 2}});
+      const std::vector<RecordedCall> lines = rs.Calls(QStringLiteral("line"));
+      const std::vector<RecordedCall> texts = rs.Calls(QStringLiteral("text"));
+      ASSERT_EQ(lines.size(), 6u) << int(kind) << " " << p.dots;
+      ASSERT_FALSE(texts.empty());
+      for (const RecordedCall& line : lines) {
+        ASSERT_TRUE(line.pen);
+        const double dots = line.pen->width * 600 / line.units.perInch;
+        if (p.narrowed) {
+          EXPECT_LT(dots, QString::fromLatin1(p.dots).toDouble()) << int(kind);
+          EXPECT_GE(dots, 13) << int(kind);
+        } else {
+          EXPECT_NEAR(dots, QString::fromLatin1(p.dots).toDouble(), 0.5) << int(kind);
+        }
+        for (const RecordedCall& text : texts)
+          EXPECT_FALSE(StrokeArea(line).intersects(TextCell(text)))
+              << int(kind) << " pen " << p.dots << ": " << line.Describe().toStdString() << " over "
+              << text.Describe().toStdString();
+      }
+    }
+}
+
+
 // A name with a character outside the BMP (two UTF-16 units) is as long as
 // any other name of as many characters: a three-character name stays on
 // one line and the brother below it starts as close as below a plain one.
