@@ -62,10 +62,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"House_seed11002", "小五代 on the printer face: the sheet a further generation starts (page 22) sets the book "
                         "name on its box rule and a member's column in the fold strip: page 22: on a rule "
                         "699.00,294.96-592.92,294.96: \"大\" 571.20,276.72"},
-    {"PageIndex_seed1006", "打印页码 on A3 sheets: a generation heading of two digits (\"18世\") runs past its bar's "
-                           "right end (its centring counts a digit as half a glyph): page 1: on a rule "
-                           "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
-    {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
     {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
