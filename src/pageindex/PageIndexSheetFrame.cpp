@@ -86,18 +86,23 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     // lower fish tail; the volume, from 35 below the tail's top, ends 3
     // points above that lower tail's notch, where the centred column meets it.
     const int under = std::max(36 + 3 + lowerTail, volume > 0 ? 35 + volume + 3 + lowerNotch : 0);
+    // The dates start the volume's run below it (its glyphs' steps and 26
+    // points) and no higher than lets the column, which begins `dateLift`
+    // above its y, clear the volume's last glyph.
+    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(in.volume.size()) + 26;
+    const int datesBelowTail = std::max(volumeRun + 35, volume > 0 ? 35 + volume + 2 + in.dateLift : 0);
     // The stored places where they leave the headings room (dates they
     // leave too little are cut, and the run says so).
     plan.fishTailY = std::max(in.fishTailY, tailLowest);
     plan.hallNameY = std::min(in.hallNameY, hallHighest);
+    plan.datesY = plan.fishTailY + datesBelowTail;
     if (!plan.scaled && plan.fishTailY + under <= plan.hallNameY) return plan;
     // Else the fish tail as high and the hall name as low as the headings
-    // let them stand, with the dates whole between them: they start below
-    // the volume's run.
-    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(in.volume.size()) + 26;
-    const int withDates = std::max(under, volumeRun + 35 + in.datesLength + 3 + lowerTail);
+    // let them stand, with the dates whole between them.
+    const int withDates = std::max(under, datesBelowTail + in.datesLength + 3 + lowerTail);
     plan.fishTailY = tailLowest;
     plan.hallNameY = hallHighest;
+    plan.datesY = plan.fishTailY + datesBelowTail;
     if (plan.fishTailY + withDates <= plan.hallNameY) return plan;
   }
   return plan;
@@ -148,6 +153,9 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   };
   placing.datesLength = sideLength(v.frontDate, right);
   if (in.bothPageNumbers) placing.datesLength = std::max(placing.datesLength, sideLength(v.backDate, left));
+  // The printer's fold flow begins its column 25 points above its y; a PDF
+  // column hangs its first glyph above it.
+  placing.dateLift = in.page.pdf ? std::max(0, step) : 25;
   const SheetFoldPlan plan = PlanSheetFold(placing);
   const int G = plan.fishTailY, TH = plan.hallNameY;
   const int h = (W + 4) / 2;
@@ -159,7 +167,6 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
   if (in.fish == u"0") AddFoldLines(f, fold, T, B, v.lineInter);
 
-  const int volumeRun = (plan.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
   // The dates run down the fold from below the volume and must end above
   // the hall name (or its fish tail). The sheet takes the book name's place
   // from the A4 page's top margin and book-name position, so a long title
@@ -167,7 +174,7 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   // whole glyph that fits (a glyph's full step, the widest a date's glyph
   // takes) and the run names the hall name's position to change, rather
   // than printing them over the hall name.
-  const int dateY = G + volumeRun + 35;
+  const int dateY = plan.datesY;
   const int datesEnd = (lowerTail ? TH - 36 : TH) - 3;
   bool crowded = false;
   const auto fitted = [&](const QString& date, const QString& number) {

@@ -44,6 +44,8 @@ struct SheetFoldInputs {
   // How far down the fold the longer side's date (and page number, when
   // it rises up the fold) reaches, points.
   int datesLength = 0;
+  // How far above its y the dates' column begins.
+  int dateLift = 0;
 };
 
 // Where the fold's texts stand and at what sizes. The book name runs
@@ -58,6 +60,7 @@ struct SheetFoldPlan {
   int bookNameY = 0;  // the book name's first glyph: inside the frame's top rules
   int fishTailY = 0;
   int hallNameY = 0;
+  int datesY = 0;  // the dates' y, below the volume
   int nameStep = 0, nameHeight = 0, nameWidth = 0;
   int volumeWidth = 0, volumeHeight = 0;
   bool scaled = false;  // the sizes were made smaller
