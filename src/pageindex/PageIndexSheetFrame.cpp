@@ -69,8 +69,8 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     plan.volumeWidth = scaled(in.volumeWidth);
     plan.volumeHeight = scaled(in.volumeHeight);
     plan.scaled = scale < 20;
-    // The volume's medium cells: a glyph 2.25 heights high, 2 apart.
-    // The names reckoned as the form places the fish tail and hall name.
+    // The names reckoned as the form places the fish tail and hall name;
+    // the volume's medium cells: a glyph 2.25 heights high, 2 apart.
     const auto nameLength = [&plan](const QString& name) {
       return name.isEmpty() ? 0 : SheetCellColumnLength(name, plan.nameStep, plan.nameHeight);
     };
@@ -84,8 +84,10 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     const int hallHighest = foot - hall;
     // Under the fish tail: its 36 points and 3 before the hall name or its
     // lower fish tail; the volume, from 35 below the tail's top, ends 3
-    // points above that lower tail's notch, where the centred column meets it.
-    const int under = std::max(36 + 3 + lowerTail, volume > 0 ? 35 + volume + 3 + lowerNotch : 0);
+    // points above that lower tail's notch, where the centred column meets
+    // it, or above the page numbers rising up the fold from that tail.
+    const int belowVolume = in.numbersLength > 0 ? lowerTail + in.numbersLength : lowerNotch;
+    const int under = std::max(36 + 3 + lowerTail, volume > 0 ? 35 + volume + 3 + belowVolume : 0);
     // The dates start the volume's run below it (its glyphs' steps and 26
     // points) and no higher than lets the column, which begins `dateLift`
     // above its y, clear the volume's last glyph.
@@ -148,9 +150,15 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   // hall name (or its fish tail): a date ends above its side's number.
   const int step = book_frame::FoldGlyphAdvance(v, v.dateGlyph);
   const bool numbersInFold = !v.noPageNumber && v.chineseDigits;
-  const auto sideLength = [&](const QString& date, const QString& number) {
-    return int(GlyphCount(date) + (numbersInFold ? GlyphCount(number) : 0)) * std::max(0, step);
+  // A number's column begins 25 points above its foot and rises a date
+  // glyph's step for each of its glyphs.
+  const auto numberRise = [&](const QString& number) {
+    return numbersInFold && !number.isEmpty() ? 25 + int(GlyphCount(number)) * std::max(0, step) : 0;
   };
+  const auto sideLength = [&](const QString& date, const QString& number) {
+    return int(GlyphCount(date)) * std::max(0, step) + numberRise(number);
+  };
+  placing.numbersLength = std::max(numberRise(right), numberRise(left));
   placing.datesLength = sideLength(v.frontDate, right);
   if (in.bothPageNumbers) placing.datesLength = std::max(placing.datesLength, sideLength(v.backDate, left));
   // The printer's fold flow begins its column 25 points above its y; a PDF
@@ -179,7 +187,7 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   bool crowded = false;
   const auto fitted = [&](const QString& date, const QString& number) {
     if (step <= 0) return date;
-    const int end = datesEnd - (numbersInFold ? int(GlyphCount(number)) * step : 0);
+    const int end = datesEnd - numberRise(number);
     const QString kept = FirstGlyphs(date, std::max(0, (end - dateY) / step));
     if (kept.size() < date.size()) crowded = true;
     return kept;

@@ -46,6 +46,9 @@ struct SheetFoldInputs {
   int datesLength = 0;
   // How far above its y the dates' column begins.
   int dateLift = 0;
+  // How far the page numbers rise up the fold from the hall name (or its
+  // fish tail), points; 0 when they stand at the foot.
+  int numbersLength = 0;
 };
 
 // Where the fold's texts stand and at what sizes. The book name runs

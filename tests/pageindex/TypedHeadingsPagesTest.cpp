@@ -263,7 +263,8 @@ TEST_F(TypedHeadingsPages, PageIndexAddressAndOverviewGlyphsStandInTheirPlaces) 
 }
 
 // The overview on A3 sheets with every fold heading one, five and eight
-// glyphs long, on both faces and with one or two fish tails: the fold
+// glyphs long, on both faces, with one or two fish tails and the page
+// numbers at the foot or up the fold: the fold
 // places its fish tails and the hall name for the headings it prints, and
 // sets the names smaller where even then they would not fit, so that no
 // glyph leaves the sheet or the frame, none stands on another or on a rule,
@@ -277,11 +278,13 @@ TEST_F(TypedHeadingsPages, SheetFoldHoldsHeadingsOfAnyLength) {
                           "地址位置=28",    "正文字号=18",    "地址字号=18"};
   for (const int length : {1, 5, 8}) {
     for (const bool printer : {false, true}) {
-      for (const char* fish : {"0", "1"}) {
-        SCOPED_TRACE(QStringLiteral("length %1, %2, FISH %3")
+      // Fold lines and one fish tail with the numbers at the foot; two fish
+      // tails, or one without fold lines, with Chinese numbers up the fold.
+      for (const auto& [fish, page] : {std::pair{"0", "0"}, std::pair{"1", "1"}, std::pair{"2", "1"}}) {
+        SCOPED_TRACE(QStringLiteral("length %1, %2, FISH %3, PAGE %4")
                          .arg(length)
                          .arg(printer ? "printer" : "PDF")
-                         .arg(QString::fromUtf8(fish))
+                         .arg(QString::fromUtf8(fish), QString::fromUtf8(page))
                          .toStdString());
         const QStringList headings{"家谱名称=" + book.left(length), "卷号=" + volume.left(length),
                                    "堂号=" + hall.left(length),     "续修日期=" + front.left(length),
@@ -289,7 +292,8 @@ TEST_F(TypedHeadingsPages, SheetFoldHoldsHeadingsOfAnyLength) {
         const std::vector<LaidPage> pages = Print(
             started->stress.path(),
             QStringList{"page-index", StressGenealogy::Name(), "--overview", "--text", QStringLiteral("林氏源出殷商比干之后。"),
-                        printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1", QStringLiteral("PRINT.FISH=%1").arg(fish)} +
+                        printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1", QStringLiteral("PRINT.FISH=%1").arg(fish),
+                        QStringLiteral("PRINT.PAGE=%1").arg(page)} +
                 sheet + headings);
         ASSERT_FALSE(pages.empty());
         const QStringList faults = DocumentFaults(pages, 0, {address.left(length)},
