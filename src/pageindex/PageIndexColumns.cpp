@@ -38,7 +38,7 @@ IndexColumnPlace ColumnOf(const PageIndexLayout& l, int mode, bool front, int j)
 }
 
 // The mode-0 heading: the label centred on a bar across the column.
-PageIndexHeading BarHeading(int page, const QString& label, int left, int width, int y, int glyphHeight) {
+PageIndexHeading BarHeading(int page, const QString& label, int left, int width, int y, int size) {
   PageIndexHeading h;
   h.page = page;
   h.text = label;
@@ -47,9 +47,7 @@ PageIndexHeading BarHeading(int page, const QString& label, int left, int width,
   h.barTop = y - 63;
   h.barRight = left + width - 5;
   h.barBottom = y - 38;
-  const int n = int(label.size());
-  h.x = left + 5 + (width - 10 - glyphHeight * (n - 1)) / 2;
-  h.y = y - 63 + (25 - glyphHeight) / 2;
+  PlaceIndexHeading(h, h.barLeft, h.barRight, h.barTop, h.barBottom - h.barTop, size);
   return h;
 }
 
@@ -88,7 +86,6 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
   PageIndexRowsLayout out;
   IndexPages pages{out};
   const bool dual = mode == 1 || mode == 2;
-  const int glyphHeight = in.rows.headingHeight;
   const auto rowY = [&](int i) { return l.geometry.topMargin + i * l.rowSpacing; };
   const auto column = [&](int j) { return ColumnOf(l, mode, FrontPage(in, pages.page), j); };
   int i = 0, j = 0;
@@ -131,7 +128,7 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
     const IndexColumnPlace c = column(j);
     if (!dual) {
       out.headings.push_back(
-          BarHeading(pages.page, text.FormatGenerationLabel(generation), c.left, c.width, rowY(i), glyphHeight));
+          BarHeading(pages.page, text.FormatGenerationLabel(generation), c.left, c.width, rowY(i), in.rows.headingSize));
       return;
     }
     PageIndexHeading h;
@@ -143,8 +140,8 @@ PageIndexRowsLayout LayOutPageIndexColumns(const BookPageRecords& records, const
     h.barTop = rowY(i) - 58;
     h.barRight = c.left + 75;
     h.barBottom = rowY(i) - 33;
-    h.x = c.left + 12 + (63 - glyphHeight * int(h.text.size())) / 2;
-    h.y = rowY(i) - (mode == 1 ? 58 : 45) + (25 - glyphHeight) / 2;
+    // Without a bar (mode 2) the black text stands 13 points lower.
+    PlaceIndexHeading(h, h.barLeft, h.barRight, rowY(i) - (mode == 1 ? 58 : 45), 25, in.rows.headingSize);
     out.headings.push_back(h);
   };
   const auto place = [&](int generation, const struPage& entry) {
@@ -208,7 +205,7 @@ PageIndexRowsLayout LayOutSheetIndexColumns(const BookPageRecords& records, cons
   };
   const auto heading = [&](int generation) {
     out.headings.push_back(BarHeading(pages.page, text.FormatGenerationLabel(generation), columnLeft(j), width,
-                                      rowY(i), in.rows.headingHeight));
+                                      rowY(i), in.rows.headingSize));
   };
   const auto place = [&](int, const struPage& entry) {
     PageIndexEntry e;
@@ -258,8 +255,7 @@ PageIndexRowsLayout LayOutSheetIndexRows(const BookPageRecords& records, const P
         h.barTop = row.y - 58;
         h.barRight = row.heading + 58;
         h.barBottom = row.y - 33;
-        h.x = row.heading + 5 + (53 - in.rows.glyphWidth(in.rows.headingSize / 2) * (int(h.text.size()) + 1)) / 2;
-        h.y = row.y - 58 + (25 - in.rows.headingHeight) / 2;
+        PlaceIndexHeading(h, h.barLeft, h.barRight, h.barTop, h.barBottom - h.barTop, in.rows.headingSize);
         out.headings.push_back(h);
       },
       [&](const struPage& entry, const IndexRowSlot& at) {

@@ -1,9 +1,12 @@
 #include "pageindex/PageIndexFrames.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "pages/BookFrameSettings.h"
 #include "pages/PageNumber.h"
 #include "pageindex/PageIndexLayout.h"
+#include "print/GlyphWalk.h"
 #include "store/PrintConfig.h"
 
 using namespace frame_element;
@@ -38,13 +41,59 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
   return FoldText(text, x, y, size, face);
 }
 
+// The PDF strip's lower fish tail reaches 55 points up from the hall
+// name's place; the hall name is set 30 points below that place.
+constexpr int kPdfTailDepth = 55;
+constexpr int kPdfHallBelowPlace = 30;
+
+// Where the PDF strip's texts under the upper fish tail must end: above
+// the lower fish tail, or above the hall name's first glyph.
+int PdfUnderTailLimit(const BookFrameValues& v, int hallPlace) {
+  return v.doubleFish ? hallPlace - kPdfTailDepth : hallPlace + kPdfHallBelowPlace - PdfCellAscent(v.hallGlyph);
+}
+
+// The PDF strip's fish tail and hall name placed for the headings the page
+// prints: the fish tail below the book name from `titleY`, the hall name
+// ending above the inner foot rule, and lower, as far as that allows, when
+// the volume and the longer date (with a page number in Chinese digits)
+// would reach it.
+FoldPlaces PdfFoldPlaces(const BookFrameValues& v, int titleY, const QString& page) {
+  FoldColumnMeasure m;
+  m.titleTop = titleY;
+  m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
+  m.hallBelowPlace = kPdfHallBelowPlace;
+  m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
+  // The inner foot rule lies at frameBottom - 8.
+  m.foot = v.geometry.frameBottom - 10;
+  const int dateGlyphs = int(std::max(GlyphCount(v.frontDate), GlyphCount(v.backDate))) +
+                         (v.chineseDigits && !v.noPageNumber ? int(GlyphCount(page)) + 1 : 0);
+  const int underTexts = 65 + VolumeLength(v) + dateGlyphs * FoldGlyphAdvance(v, v.dateGlyph);
+  // The texts end above the limit: the measure reckons from the hall
+  // name's first glyph.
+  m.underTail = underTexts + (v.hallNameY - PdfUnderTailLimit(v, v.hallNameY)) - kPdfHallBelowPlace;
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)),
+                              int(GlyphCount(v.hallName)));
+}
+
 // The PDF frame: two open polylines, a fold strip 30 points wide with tall
 // fish tails, the page number after the date when it is in Chinese digits.
+// The fish tails and hall name stand where the headings need them, and a
+// text the strip still cannot hold is cut at the piece below it.
 PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   PageFrame f;
   const BookGeometry& g = v.geometry;
   const int L = g.frontMargin, R = g.backMargin, W = g.frameWidth, T = g.topMargin, H = g.frameBottom;
-  const int G = v.fishTailY, K = v.hallNameY;
+  // A PDF column hangs its first glyph above its y: the title goes down
+  // until it clears the inner top rule.
+  const int titleY = PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph);
+  const FoldPlaces places = PdfFoldPlaces(v, titleY, page);
+  const int G = places.fishTailY, K = places.hallNameY;
+  const int underTailLimit = PdfUnderTailLimit(v, K);
+  const auto cutAt = [](FrameText t, int limit, const char16_t* field) {
+    t.limitY = limit;
+    t.cutBy = QString::fromUtf16(field);
+    return t;
+  };
   const int fold = front ? L + 30 : R + W - 10;
   const int inner = front ? L + 38 : R + W - 18;
   if (front) {
@@ -64,11 +113,8 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   // Front texts end 5 points short of the fold line; back texts start 5
   // points past it.
   const auto x = [&](int size) { return front ? L + 25 - PdfGlyphWidth(size) : R + W - 5; };
-  // A PDF column hangs its first glyph above its y: the title goes down
-  // until it clears the inner top rule.
-  f.Add(kBookTitle, PdfFoldText(v.bookTitle, x(v.bookNameGlyph),
-                                PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph), v.bookNameGlyph,
-                                v.bookNameFont));
+  f.Add(kBookTitle, cutAt(PdfFoldText(v.bookTitle, x(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont), G,
+                         kFishTailField));
   if (front)
     AddPdfFishTail(f, kUpperFishTail, {POINT{L, G}, {L + 30, G}, {L + 30, G + 55}, {L, G + 25}},
                    WhiteStroke(L - 2, G + 3, L + 29, G + 3), WhiteStroke(L, G + 22, L + 29, G + 51));
@@ -76,7 +122,8 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
     AddPdfFishTail(f, kUpperFishTail,
                    {POINT{R + W - 10, G}, {R + W + 20, G}, {R + W + 20, G + 25}, {R + W - 10, G + 55}},
                    WhiteStroke(R + W - 9, G + 3, R + W + 22, G + 3), WhiteStroke(R + W - 9, G + 51, R + W + 20, G + 22));
-  f.Add(kVolume, PdfFoldText(v.volume, x(v.volumeGlyph), G + 65, v.volumeGlyph, v.bookNameFont));
+  f.Add(kVolume, cutAt(PdfFoldText(v.volume, x(v.volumeGlyph), G + 65, v.volumeGlyph, v.bookNameFont),
+                      underTailLimit, kHallNameField));
 
   QString date = front ? v.frontDate : v.backDate;
   if (!v.chineseDigits) {
@@ -88,7 +135,11 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   } else if (!v.noPageNumber) {
     date = date + u' ' + page;
   }
-  f.Add(kDate, PdfFoldText(date, x(v.dateGlyph), G + 65 + VolumeLength(v), v.dateGlyph, v.dateFont));
+  // Where the volume reaches the piece below, the date starts just above
+  // it and is cut whole (and reported) rather than set over that piece.
+  const int dateY = std::min(G + 65 + VolumeLength(v), underTailLimit - 1);
+  f.Add(kDate, cutAt(PdfFoldText(date, x(v.dateGlyph), dateY, v.dateGlyph, v.dateFont), underTailLimit,
+                     kHallNameField));
 
   if (v.doubleFish) {
     if (front)
@@ -100,7 +151,8 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
                      WhiteStroke(R + W - 9, K - 3, R + W + 20, K - 3),
                      WhiteStroke(R + W - 9, K - 51, R + W + 20, K - 22));
   }
-  f.Add(kHallName, PdfFoldText(v.hallName, x(v.hallGlyph), K + 30, v.hallGlyph, v.hallFont));
+  f.Add(kHallName, cutAt(PdfFoldText(v.hallName, x(v.hallGlyph), K + kPdfHallBelowPlace, v.hallGlyph, v.hallFont),
+                         H - 8, kHallNameField));
   return f;
 }
 

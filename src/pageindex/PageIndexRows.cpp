@@ -66,6 +66,24 @@ void FitIndexEntry(PageIndexEntry& entry, int room, int size) {
   entry.size = std::max(1, std::min(size, room * kIndexDeviceDpi * 2 / 72 / halfSteps));
 }
 
+int IndexHeadingWidth(const QString& text, int size) {
+  int steps = 0;
+  for (const char32_t c : text.toUcs4()) steps += c >= 0x80 ? 2 : 1;
+  // Rounded up: the last glyph's far edge.
+  return (steps * size * 72 + kIndexDeviceDpi - 1) / kIndexDeviceDpi;
+}
+
+int IndexHeadingHeight(int size) { return 2 * size * 72 / kIndexDeviceDpi; }
+
+void PlaceIndexHeading(PageIndexHeading& h, int left, int right, int top, int height, int size) {
+  const int room = right - left - 2;
+  int fitted = size;
+  while (fitted > 1 && IndexHeadingWidth(h.text, fitted) > room) --fitted;
+  h.size = fitted == size ? 0 : fitted;
+  h.x = left + (right - left - IndexHeadingWidth(h.text, fitted)) / 2;
+  h.y = top + (height - IndexHeadingHeight(fitted)) / 2;
+}
+
 void WalkIndexRows(const BookPageRecords& records, int cellsPerRow, int rowsPerPage, bool lastRowTakesNoGeneration,
                    PageIndexRowsLayout& out,
                    const std::function<void(const QString& generation, const IndexRowSlot&)>& heading,
@@ -130,10 +148,7 @@ PageIndexRowsLayout LayOutPageIndexRows(const BookPageRecords& records, const Pa
         h.barTop = rowY(r) - 58;
         h.barRight = face.headingX + (face.front ? 65 : 75);
         h.barBottom = rowY(r) - 33;
-        const int n = int(h.text.size());
-        h.x = face.front ? face.headingX + 12 + (53 - in.glyphWidth(in.headingSize / 2) * (n + 1)) / 2
-                         : face.headingX + 15 + (60 - in.glyphWidth(in.headingSize) * n) / 2;
-        h.y = rowY(r) - 58 + (25 - in.headingHeight) / 2;
+        PlaceIndexHeading(h, h.barLeft, h.barRight, h.barTop, h.barBottom - h.barTop, in.headingSize);
         out.headings.push_back(h);
       },
       [&](const struPage& entry, const IndexRowSlot& at) {

@@ -25,6 +25,7 @@ struct PageIndexHeading {
   int ruleX1 = 0, ruleX2 = 0, ruleY = 0;
   int barLeft = 0, barTop = 0, barRight = 0, barBottom = 0;
   int x = 0, y = 0;  // the heading's flow origin
+  int size = 0;  // glyph size, 600-dpi half device units; 0: the run's heading size
 };
 
 struct PageIndexEntry {
@@ -51,13 +52,11 @@ struct PageIndexRowsLayout {
 };
 
 // What the rows need besides the form's layout: the generation word, the
-// heading glyph size S (half device units) and its height G in points, the
-// glyph width of a size on the surface, whether the book's script applies.
+// heading glyph size S (half device units), whether the book's script
+// applies.
 struct PageIndexRowsInputs {
   QString generationWord = QStringLiteral("世");
   int headingSize = 0;    // S
-  int headingHeight = 0;  // G: 2 x S as points
-  std::function<int(int size)> glyphWidth = [](int) { return 0; };
   bool fan = false;
   bool frontFirst = true;  // the run's first page is a front page
   int entrySize = 0;  // the entries' glyph size, 600-dpi half device units; 0: not fitted
@@ -82,6 +81,18 @@ int IndexEntryWidth(const QString& text, int size);
 // else at the largest size that does: a long name or a page number of
 // three digits never runs into the next entry.
 void FitIndexEntry(PageIndexEntry& entry, int room, int size);
+
+// How far a generation heading reaches as its flow sets it, points at
+// glyph size `size` (600-dpi half device units): the pen moves two steps
+// of the size after a double-byte glyph, one after any other character.
+int IndexHeadingWidth(const QString& text, int size);
+// The height of its glyphs at `size`, points.
+int IndexHeadingHeight(int size);
+// Sets the heading in its box, `left` to `right` across and `height`
+// points down from `top`: centred by its glyphs' advances at `size`, or at
+// the largest size that keeps a point clear of each end when a long
+// generation ("100世") or generation word would reach past them.
+void PlaceIndexHeading(PageIndexHeading& h, int left, int right, int top, int height, int size);
 
 // Where the row walk puts a heading or an entry: the run's page (from 0),
 // the row on it (from 1) and the cell in the row (the heading's is 0).

@@ -126,15 +126,12 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   const CBookText text(tree_, config);
   PageIndexColumnsInputs inputs;
   inputs.rows = PageIndexRowsInputsOf(config, l.frontSide);
-  inputs.rows.glyphWidth = [this](int size) { return rx_.GlyphWidth(size); };
   // The headings are set by the printer-form flows, in 600-dpi device
   // units on a PDF page too. Each stands in a bar or box 25 points high:
   // its glyph keeps a point clear of each edge whatever GENE_FONT_WIDTH
   // holds (the page form's 普通设置 for a PDF printer writes 35 points).
-  const auto headingPoints = [](int size) { return 2 * size * 72 / CPrintRX::kPrinterResolution; };
-  while (inputs.rows.headingSize > 1 && headingPoints(inputs.rows.headingSize) > kIndexHeadingRoom)
+  while (inputs.rows.headingSize > 1 && IndexHeadingHeight(inputs.rows.headingSize) > kIndexHeadingRoom)
     --inputs.rows.headingSize;
-  inputs.rows.headingHeight = headingPoints(inputs.rows.headingSize);
   // The rows are set by the printer-form flows, which keep 600-dpi device
   // units on a PDF page too: the body size read for the PDF's 720 dpi is
   // taken back to 600 for them.
@@ -183,7 +180,8 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
       if (line.page == page) DrawIndexColumnLine(rx_, line);
     for (const PageIndexHeading& h : result.rows.headings)
       if (h.page == page)
-        DrawIndexHeading(rx_, h, inputs.lineWidth, inputs.rows.headingSize, l.geometry.frameBottom, l.indexLineGlyphs);
+        DrawIndexHeading(rx_, h, inputs.lineWidth, h.size > 0 ? h.size : inputs.rows.headingSize,
+                         l.geometry.frameBottom, l.indexLineGlyphs);
     for (const PageIndexEntry& e : result.rows.entries)
       if (e.page == page)
         DrawIndexEntry(rx_, e, e.size > 0 ? e.size : bodyGlyph, l.geometry.frameBottom, l.indexLineGlyphs);

@@ -9,6 +9,7 @@
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
 #include "pages/PageNumber.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -27,19 +28,91 @@ PageIndexSheetInputs PageIndexSheetInputsOf(const PageIndexFrameInputs& page, co
   return in;
 }
 
+namespace {
+
+// The fold's lengths, points: glyphs of the cell columns at 600 dpi.
+constexpr int kCellDpi = 600;
+
+// The characters a fold cell column moves down for: every double-byte
+// glyph and every space (it drops other single-byte characters).
+int CellSteps(const QString& text) {
+  int steps = 0;
+  for (const char32_t c : text.toUcs4()) steps += c >= 0x80 || c == U' ' ? 1 : 0;
+  return steps;
+}
+
+// A column of `steps` glyphs `glyphHeight` device units high, each further
+// one `advance` below the one before, points; none: 0.
+int CellColumnLength(int steps, int glyphHeight, int advance) {
+  if (steps <= 0) return 0;
+  return (glyphHeight + (steps - 1) * advance) * 72 / kCellDpi + 1;
+}
+
+}  // namespace
+
+SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
+  const int top = std::max(in.top - 60, in.top + in.bookNameOffset - 5);
+  const int foot = in.bottom - 8 - 5;
+  const int lowerTail = in.lowerTail ? 36 : 0;
+  const int lowerNotch = in.lowerTail ? 23 : 0;
+  SheetFoldPlan plan;
+  plan.bookNameY = top;
+  // The sizes as set, then smaller by a twentieth at a time until the fold
+  // holds the headings: a book and a hall name of eight glyphs each and a
+  // volume of eight can ask for twice the fold's length at the sizes a
+  // sheet of short headings is given.
+  for (int scale = 20; scale >= 1; --scale) {
+    const auto scaled = [scale](int v) { return std::max(1, v * scale / 20); };
+    plan.nameStep = scaled(in.nameStep);
+    plan.nameHeight = scaled(in.nameHeight);
+    plan.nameWidth = scaled(in.nameWidth);
+    plan.volumeWidth = scaled(in.volumeWidth);
+    plan.volumeHeight = scaled(in.volumeHeight);
+    plan.scaled = scale < 20;
+    // The names reckoned as the form places the fish tail and hall name;
+    // the volume's medium cells: a glyph 2.25 heights high, 2 apart.
+    const auto nameLength = [&plan](const QString& name) {
+      return name.isEmpty() ? 0 : SheetCellColumnLength(name, plan.nameStep, plan.nameHeight);
+    };
+    const int title = nameLength(in.bookName);
+    const int hall = nameLength(in.hallName);
+    const int volume =
+        CellColumnLength(CellSteps(in.volume), int(2.25 * plan.volumeHeight), 2 * plan.volumeHeight);
+    // The fish tail no higher than the book name's end, the hall name no
+    // lower than lets it end 5 points above the inner foot rule.
+    const int tailLowest = title > 0 ? top + title + 5 : in.top - 63;
+    const int hallHighest = foot - hall;
+    // Under the fish tail: its 36 points and 3 before the hall name or its
+    // lower fish tail; the volume, from 35 below the tail's top, ends 3
+    // points above that lower tail's notch, where the centred column meets
+    // it, or above the page numbers rising up the fold from that tail.
+    const int belowVolume = in.numbersLength > 0 ? lowerTail + in.numbersLength : lowerNotch;
+    const int under = std::max(36 + 3 + lowerTail, volume > 0 ? 35 + volume + 3 + belowVolume : 0);
+    // The dates start the volume's run below it (its glyphs' steps and 26
+    // points) and no higher than lets the column, which begins `dateLift`
+    // above its y, clear the volume's last glyph.
+    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(in.volume.size()) + 26;
+    const int datesBelowTail = std::max(volumeRun + 35, volume > 0 ? 35 + volume + 2 + in.dateLift : 0);
+    // The stored places where they leave the headings room (dates they
+    // leave too little are cut, and the run says so).
+    plan.fishTailY = std::max(in.fishTailY, tailLowest);
+    plan.hallNameY = std::min(in.hallNameY, hallHighest);
+    plan.datesY = plan.fishTailY + datesBelowTail;
+    if (!plan.scaled && plan.fishTailY + under <= plan.hallNameY) return plan;
+    // Else the fish tail as high and the hall name as low as the headings
+    // let them stand, with the dates whole between them.
+    const int withDates = std::max(under, datesBelowTail + in.datesLength + 3 + lowerTail);
+    plan.fishTailY = tailLowest;
+    plan.hallNameY = hallHighest;
+    plan.datesY = plan.fishTailY + datesBelowTail;
+    if (plan.fishTailY + withDates <= plan.hallNameY) return plan;
+  }
+  return plan;
+}
+
 PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBookText& text, int sheetCounter) {
   const BookFrameValues& v = in.page.book;
-  const int L = v.geometry.frontMargin, W = v.geometry.frameWidth, T = v.geometry.topMargin, B = v.geometry.frameBottom,
-            G = v.fishTailY, TH = v.hallNameY;
-  const int h = (W + 4) / 2;
-  const Fold fold{L + h + 8, 30};
-  const BorderWidths widths{v.lineOut, v.lineInter};
-  PageFrame f;
-  AddBorderSides(f, L, L + W + 20, T, B, widths);
-  AddBorderRules(f, L, L + W + 20, T, B, widths);
-  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
-  if (in.fish == u"0") AddFoldLines(f, fold, T, B, v.lineInter);
-
+  const int L = v.geometry.frontMargin, W = v.geometry.frameWidth, T = v.geometry.topMargin, B = v.geometry.frameBottom;
   // The two halves' numbers, or the sheet's number on the right alone.
   const int rightNumber = in.page.startPage + 2 * sheetCounter - 2;
   QString right, left;
@@ -56,8 +129,52 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
     }
   }
 
-  const int volumeRun = (in.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
   const bool lowerTail = in.fish == u"1";
+  // The fish tail and hall name placed for the headings this sheet prints.
+  SheetFoldInputs placing;
+  placing.top = T;
+  placing.bottom = B;
+  placing.bookNameOffset = v.bookNameOffset;
+  placing.fishTailY = v.fishTailY;
+  placing.hallNameY = v.hallNameY;
+  placing.bookName = v.bookTitle;
+  placing.hallName = v.hallName;
+  placing.volume = v.volume;
+  placing.nameStep = in.nameStep;
+  placing.nameHeight = in.nameHeight;
+  placing.nameWidth = v.bookNameGlyph;
+  placing.volumeWidth = in.volumeWidth;
+  placing.volumeHeight = in.volumeHeight;
+  placing.lowerTail = lowerTail;
+  // The dates, and Chinese page numbers rising up the same sides from the
+  // hall name (or its fish tail): a date ends above its side's number.
+  const int step = book_frame::FoldGlyphAdvance(v, v.dateGlyph);
+  const bool numbersInFold = !v.noPageNumber && v.chineseDigits;
+  // A number's column begins 25 points above its foot and rises a date
+  // glyph's step for each of its glyphs.
+  const auto numberRise = [&](const QString& number) {
+    return numbersInFold && !number.isEmpty() ? 25 + int(GlyphCount(number)) * std::max(0, step) : 0;
+  };
+  const auto sideLength = [&](const QString& date, const QString& number) {
+    return int(GlyphCount(date)) * std::max(0, step) + numberRise(number);
+  };
+  placing.numbersLength = std::max(numberRise(right), numberRise(left));
+  placing.datesLength = sideLength(v.frontDate, right);
+  if (in.bothPageNumbers) placing.datesLength = std::max(placing.datesLength, sideLength(v.backDate, left));
+  // The printer's fold flow begins its column 25 points above its y; a PDF
+  // column hangs its first glyph above it.
+  placing.dateLift = in.page.pdf ? std::max(0, step) : 25;
+  const SheetFoldPlan plan = PlanSheetFold(placing);
+  const int G = plan.fishTailY, TH = plan.hallNameY;
+  const int h = (W + 4) / 2;
+  const Fold fold{L + h + 8, 30};
+  const BorderWidths widths{v.lineOut, v.lineInter};
+  PageFrame f;
+  AddBorderSides(f, L, L + W + 20, T, B, widths);
+  AddBorderRules(f, L, L + W + 20, T, B, widths);
+  AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
+  if (in.fish == u"0") AddFoldLines(f, fold, T, B, v.lineInter);
+
   // The dates run down the fold from below the volume and must end above
   // the hall name (or its fish tail). The sheet takes the book name's place
   // from the A4 page's top margin and book-name position, so a long title
@@ -65,25 +182,25 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   // whole glyph that fits (a glyph's full step, the widest a date's glyph
   // takes) and the run names the hall name's position to change, rather
   // than printing them over the hall name.
-  const int dateY = G + volumeRun + 35;
+  const int dateY = plan.datesY;
   const int datesEnd = (lowerTail ? TH - 36 : TH) - 3;
-  const int step = book_frame::FoldGlyphAdvance(v, v.dateGlyph);
   bool crowded = false;
-  const auto fitted = [&](const QString& date) {
+  const auto fitted = [&](const QString& date, const QString& number) {
     if (step <= 0) return date;
-    const QString kept = FirstGlyphs(date, std::max(0, (datesEnd - dateY) / step));
+    const int end = datesEnd - numberRise(number);
+    const QString kept = FirstGlyphs(date, std::max(0, (end - dateY) / step));
     if (kept.size() < date.size()) crowded = true;
     return kept;
   };
-  f.Add(kFoldFrontDate, FoldColumn(fitted(v.frontDate), v.dateFont, fold, dateY, v.dateGlyph, true));
+  f.Add(kFoldFrontDate, FoldColumn(fitted(v.frontDate, right), v.dateFont, fold, dateY, v.dateGlyph, true));
   if (in.bothPageNumbers)
-    f.Add(kFoldBackDate, FoldColumn(fitted(v.backDate), v.dateFont, fold, dateY, v.dateGlyph, false));
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, in.volumeWidth,
-                          in.volumeHeight));
-  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, in.nameStep,
-                            v.bookNameGlyph, in.nameHeight));
-  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, T + v.bookNameOffset - 5,
-                             in.nameStep, v.bookNameGlyph, in.nameHeight));
+    f.Add(kFoldBackDate, FoldColumn(fitted(v.backDate, left), v.dateFont, fold, dateY, v.dateGlyph, false));
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, plan.volumeWidth,
+                          plan.volumeHeight));
+  f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, plan.nameStep,
+                            plan.nameWidth, plan.nameHeight));
+  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, plan.bookNameY,
+                             plan.nameStep, plan.nameWidth, plan.nameHeight));
   if (lowerTail) {
     AddFishTail(f, kLowerFishTail, fold, TH, false, FishTailShape{});
     AddFoldLines(f, fold, T, B, v.lineInter);

@@ -59,10 +59,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
     {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
     {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"PageIndex_seed1006", "打印页码 on A3 sheets: a generation heading of two digits (\"18世\") runs past its bar's "
-                           "right end (its centring counts a digit as half a glyph): page 1: on a rule "
-                           "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
-    {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
     {"Gua_seed40005", "fold texts on the fold rules (the fold glyph's advance counted in whole points places the "
                       "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "
                       "6.00,190.92-60.96,190.92: \"族\" 36.96,170.88; page 1: on a rule 6.00,765.00-501.96,765.00: "

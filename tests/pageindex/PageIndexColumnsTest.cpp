@@ -24,9 +24,7 @@ class PageIndexColumnsTest : public ::testing::Test {
     layout.geometry.frameBottom = 700;
     layout.rowsPerColumn = 2;
     layout.rowSpacing = 30;
-    inputs.rows.headingSize = 40;
-    inputs.rows.headingHeight = 10;
-    inputs.rows.glyphWidth = [](int size) { return size / 4; };
+    inputs.rows.headingSize = 50;  // glyphs 12 points high, a digit's advance 6
     inputs.lineWidth = 125;
   }
   static QString Name(int k) { return QStringLiteral("名%1").arg(QChar(u'甲' + k)); }
@@ -74,8 +72,8 @@ TEST_F(PageIndexColumnsTest, ModeZeroFillsFourColumnsFromTheRightThenTurnsThePag
   EXPECT_TRUE(h.bar);
   EXPECT_EQ(h.text, CBookText(tree, tree.Config()).FormatGenerationLabel(3));
   EXPECT_EQ(std::vector<int>({h.barLeft, h.barTop, h.barRight, h.barBottom}), std::vector<int>({398, 36, 496, 61}));
-  EXPECT_EQ(h.x, 398 + (108 - 10 - 10 * (int(h.text.size()) - 1)) / 2);
-  EXPECT_EQ(h.y, 36 + (25 - 10) / 2);
+  EXPECT_EQ(h.x, 398 + (98 - IndexHeadingWidth(h.text, 50)) / 2);
+  EXPECT_EQ(h.y, 36 + (25 - 12) / 2);
   ASSERT_EQ(r.entries.size(), 7u);
   EXPECT_EQ(r.entries[0].text, "名甲  10");
   EXPECT_EQ(std::vector<int>({r.entries[0].x, r.entries[0].y}), std::vector<int>({405, 71}));
@@ -121,8 +119,8 @@ TEST_F(PageIndexColumnsTest, TheTwoBookColumnsShowBothPagesFromEitherSide) {
   r = Columns(2);
   ASSERT_EQ(r.headings.size(), 1u);
   EXPECT_FALSE(r.headings[0].bar);
-  EXPECT_EQ(r.headings[0].y, 99 - 45 + (25 - 10) / 2);
-  EXPECT_EQ(r.headings[0].x, 29 + 12 + (63 - 10 * int(label.size())) / 2);
+  EXPECT_EQ(r.headings[0].y, 99 - 45 + (25 - 12) / 2);
+  EXPECT_EQ(r.headings[0].x, 29 + 12 + (63 - IndexHeadingWidth(label, 50)) / 2);
   EXPECT_EQ(std::vector<int>({r.entries[0].x, r.entries[0].y}), std::vector<int>({33, 84}));
   EXPECT_EQ(std::vector<int>({r.entries[1].x, r.entries[1].y}), std::vector<int>({152, 54}));
   EXPECT_EQ(LineXs(r), std::vector<int>({148, 267}));
@@ -166,7 +164,7 @@ TEST_F(PageIndexColumnsTest, SheetRowsFillTheLeftHandPageThenTheRightHandOne) {
   const PageIndexHeading& first = r.headings[0];
   EXPECT_EQ(std::vector<int>({first.ruleX1, first.ruleX2, first.ruleY, first.barLeft, first.barRight}),
             std::vector<int>({39, 240, 36, 44, 97}));
-  EXPECT_EQ(first.x, 44 + (53 - 5 * 3) / 2);
+  EXPECT_EQ(first.x, 44 + (53 - 18) / 2);
   ASSERT_EQ(r.entries.size(), 9u);
   EXPECT_EQ(r.entries[0].text, "名甲 10");
   EXPECT_EQ(std::vector<int>({r.entries[0].x, r.entries[0].y}), std::vector<int>({77, 41}));

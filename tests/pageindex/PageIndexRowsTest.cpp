@@ -25,9 +25,7 @@ class PageIndexRowsTest : public ::testing::Test {
     layout.geometry.frameWidth = 459;
     layout.geometry.topMargin = 99;
     layout.rowsPerColumn = 2;
-    inputs.headingSize = 40;
-    inputs.headingHeight = 10;
-    inputs.glyphWidth = [](int size) { return size / 4; };
+    inputs.headingSize = 50;  // glyphs 12 points high, a digit's advance 6
   }
   // Members of one generation recorded as a layout pass records them.
   void Record(int generation, int count) {
@@ -61,9 +59,10 @@ TEST_F(PageIndexRowsTest, RowsHoldAHeadingAndFourEntriesThenFive) {
   EXPECT_EQ(r.headings[0].ruleY, 99 - 63);
   EXPECT_EQ(r.headings[0].barLeft, 31 + 38 + 12);
   EXPECT_EQ(r.headings[0].barRight, 31 + 38 + 65);
-  // The front heading is centred by the half-size glyph: (53 - 5 x 3) / 2.
-  EXPECT_EQ(r.headings[0].x, 31 + 38 + 12 + (53 - 5 * 3) / 2);
-  EXPECT_EQ(r.headings[0].y, 99 - 58 + (25 - 10) / 2);
+  // Centred by the advances: a digit 6 points, 世 12 ((53 - 18) / 2).
+  EXPECT_EQ(r.headings[0].x, 31 + 38 + 12 + 17);
+  EXPECT_EQ(r.headings[0].y, 99 - 58 + (25 - 12) / 2);
+  EXPECT_EQ(r.headings[0].size, 0);
   ASSERT_EQ(r.entries.size(), 6u);
   const int K = 79, E = 81;
   const struct {

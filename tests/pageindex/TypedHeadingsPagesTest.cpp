@@ -262,6 +262,90 @@ TEST_F(TypedHeadingsPages, PageIndexAddressAndOverviewGlyphsStandInTheirPlaces) 
   }
 }
 
+// The overview on A3 sheets with every fold heading one, five and eight
+// glyphs long, on both faces, with one or two fish tails and the page
+// numbers at the foot or up the fold: the fold
+// places its fish tails and the hall name for the headings it prints, and
+// sets the names smaller where even then they would not fit, so that no
+// glyph leaves the sheet or the frame, none stands on another or on a rule,
+// and the book name, volume and hall name print whole.
+TEST_F(TypedHeadingsPages, SheetFoldHoldsHeadingsOfAnyLength) {
+  const QString book = QStringLiteral("西河林氏大宗族谱"), volume = QStringLiteral("卷一之上二三四五"),
+                hall = QStringLiteral("敦本堂颍川西河"), front = QStringLiteral("公元二零二四年续"),
+                back = QStringLiteral("甲辰年冬月吉日修"), address = QStringLiteral("福建晋江安海镇西");
+  const QStringList sheet{"单面(a3纸张)=1", "页面宽度=350",   "页面高度=250",  "正面页边距=11", "反面页边距=17",
+                          "页面顶边距=35",  "家谱名称位置=-8", "鱼尾位置=58",   "堂号位置=235",  "卷号高度=46",
+                          "地址位置=28",    "正文字号=18",    "地址字号=18"};
+  for (const int length : {1, 5, 8}) {
+    for (const bool printer : {false, true}) {
+      // Fold lines and one fish tail with the numbers at the foot; two fish
+      // tails, or one without fold lines, with Chinese numbers up the fold.
+      for (const auto& [fish, page] : {std::pair{"0", "0"}, std::pair{"1", "1"}, std::pair{"2", "1"}}) {
+        SCOPED_TRACE(QStringLiteral("length %1, %2, FISH %3, PAGE %4")
+                         .arg(length)
+                         .arg(printer ? "printer" : "PDF")
+                         .arg(QString::fromUtf8(fish), QString::fromUtf8(page))
+                         .toStdString());
+        const QStringList headings{"家谱名称=" + book.left(length), "卷号=" + volume.left(length),
+                                   "堂号=" + hall.left(length),     "续修日期=" + front.left(length),
+                                   "反面日期=" + back.left(length),  "地址=" + address.left(length)};
+        const std::vector<LaidPage> pages = Print(
+            started->stress.path(),
+            QStringList{"page-index", StressGenealogy::Name(), "--overview", "--text", QStringLiteral("林氏源出殷商比干之后。"),
+                        printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1", QStringLiteral("PRINT.FISH=%1").arg(fish),
+                        QStringLiteral("PRINT.PAGE=%1").arg(page)} +
+                sheet + headings);
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages, 0, {address.left(length)},
+                                                  {hall.left(length), front.left(length), back.left(length)});
+        EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+        // The names and the volume print whole.
+        QString shown;
+        for (const LaidText& t : pages.front().texts) shown += t.text;
+        for (const QString& whole : {book.left(length), volume.left(length), hall.left(length)})
+          for (const QChar glyph : whole) EXPECT_TRUE(shown.contains(glyph)) << QString(glyph).toStdString();
+      }
+    }
+  }
+}
+
+// The member index on A4 pages with every fold heading one or eight glyphs
+// long, on both faces and with one or two fish tails: the fold strip
+// places its fish tails and hall name for the headings, and what it still
+// cannot hold is cut at the piece below it, never set over that piece or
+// past the frame.
+TEST_F(TypedHeadingsPages, IndexPageFoldHoldsHeadingsOfAnyLength) {
+  const QString book = QStringLiteral("西河林氏大宗族谱"), volume = QStringLiteral("卷一之上二三四五"),
+                hall = QStringLiteral("西河敦本颍川世德"), front = QStringLiteral("元2024年续修"),
+                back = QStringLiteral("甲辰年冬月吉日重"), address = QStringLiteral("福建晋江安海镇西");
+  const QStringList plain{"双面(a4纸张)=1", "地址字号=18",  "正文字号=18", "正面页边距=11", "反面页边距=17",
+                          "页面顶边距=35",  "页面宽度=178", "页面高度=273", "地址位置=28",   "卷号高度=46",
+                          "家谱名称位置=-8", "鱼尾位置=58", "堂号位置=235", "页码行数=12"};
+  for (const int length : {1, 8}) {
+    for (const bool printer : {false, true}) {
+      for (const char* fish : {"0", "1"}) {
+        SCOPED_TRACE(QStringLiteral("length %1, %2, FISH %3")
+                         .arg(length)
+                         .arg(printer ? "printer" : "PDF")
+                         .arg(QString::fromUtf8(fish))
+                         .toStdString());
+        const QStringList headings{"家谱名称=" + book.left(length), "卷号=" + volume.left(length),
+                                   "堂号=" + hall.left(length),     "续修日期=" + front.left(length),
+                                   "反面日期=" + back.left(length),  "地址=" + address.left(length)};
+        const std::vector<LaidPage> pages =
+            Print(started->stress.path(),
+                  QStringList{"page-index", StressGenealogy::Name(), "--number-all",
+                              printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1", QStringLiteral("PRINT.FISH=%1").arg(fish)} +
+                      plain + headings);
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages, 0, {address.left(length)},
+                                                  {hall.left(length), front.left(length), back.left(length)});
+        EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+      }
+    }
+  }
+}
+
 // The chart printed in the book page's frame, one page, on its A3 sheet,
 // right to left and turned: every member inside the frame and clear of its
 // rules, the rows spread down the frame, the turned frame on A4 landscape
