@@ -227,7 +227,7 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {
 }
 
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom) {
-  return FitFoldStrip(stored, frameBottom - 10, 3, [&t](double scale) { return SpreadFoldExtents(t, scale); });
+  return FitFoldStrip(stored, frameBottom - 10, 2, [&t](double scale) { return SpreadFoldExtents(t, scale); });
 }
 
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {

@@ -174,9 +174,9 @@ SpreadFoldSizes ScaledFoldSizes(const SpreadFoldTexts& t, double scale);
 FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale);
 // Where the fold's fish tail and hall name stand for these texts, and the
 // share of their size they are set at: the stored places where they leave
-// every piece room, else moved, else the texts set smaller (FitFoldStrip);
-// the hall name ending 2 points above the inner foot rule at `frameBottom`
-// - 8.
+// every piece room, else moved, else the texts set smaller (FitFoldStrip):
+// 2 points between pieces, the hall name ending 2 points above the inner
+// foot rule at `frameBottom` - 8.
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
 
 // The spread sheet: its double border, the fold with the fish tail, the
