@@ -1,7 +1,9 @@
 #include "pages/FoldPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 FoldPlaces FoldPlacesNeeded(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {
   FoldPlaces need{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -22,4 +24,41 @@ FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, i
     if (places.hallNameY < clear) places.hallNameY = std::min(clear, needed.hallNameY);
   }
   return places;
+}
+
+namespace {
+
+int Up(double v) { return int(std::ceil(v)); }
+
+// The places at one size, or none when the pieces cannot stand apart.
+std::optional<FoldPlaces> PlaceStrip(FoldPlaces stored, int foot, int gap, const FoldStripExtents& e) {
+  const int fishLowest = Up(e.titleEnd) + gap;
+  const int hallHighest = foot - Up(e.hallLength);
+  const int between = Up(e.belowTail + e.aboveHall) + gap;
+  if (hallHighest - fishLowest < between) return std::nullopt;
+  FoldPlaces p{std::max(stored.fishTailY, fishLowest), std::min(stored.hallNameY, hallHighest)};
+  if (p.hallNameY - p.fishTailY < between) {
+    // The hall name goes down as far as it can still end by the foot, then
+    // the fish tail up as far as the book name leaves it.
+    p.hallNameY = std::min(hallHighest, p.fishTailY + between);
+    p.fishTailY = std::max(fishLowest, p.hallNameY - between);
+  }
+  return p;
+}
+
+}  // namespace
+
+FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
+                          const std::function<FoldStripExtents(double scale)>& at) {
+  // A share below a quarter would leave the texts too small to read; the
+  // strip's pieces are then set at that share from the top down.
+  constexpr int kSmallestPercent = 25;
+  for (int percent = 100; percent >= kSmallestPercent; percent -= 2) {
+    const double scale = percent / 100.0;
+    if (const std::optional<FoldPlaces> p = PlaceStrip(stored, foot, gap, at(scale))) return {*p, scale};
+  }
+  const double scale = kSmallestPercent / 100.0;
+  const FoldStripExtents e = at(scale);
+  const int fish = Up(e.titleEnd) + gap;
+  return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // Where a fold strip's fish tail (its top) and hall name (its position)
 // stand, points, y down.
@@ -40,3 +41,34 @@ FoldPlaces KeepFoldTextsClear(FoldPlaces stored, FoldPlaces needed);
 // a hall name the texts under the fish tail would reach moves down as far
 // as it can still end at the foot.
 FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
+
+// What the pieces of a fold strip take at one size of its texts, points:
+// where the book name ends (where it would begin when there is none), how
+// far below the fish tail's y the pieces hung from it end (the tail, the
+// volume, the texts under it), how far above the hall name's y the pieces
+// standing on it begin (page numbers going up the strip, a lower fish
+// tail), and how far below that y the hall name ends.
+struct FoldStripExtents {
+  double titleEnd = 0;
+  double belowTail = 0;
+  double aboveHall = 0;
+  double hallLength = 0;
+};
+
+// Where the fish tail and the hall name stand, and the share of their own
+// size the strip's texts are set at.
+struct FoldStripFit {
+  FoldPlaces places;
+  double scale = 1;
+};
+
+// Places a strip's pieces for the texts a run prints: the stored places
+// where they leave every piece its room (`gap` points between pieces, the
+// hall name ending by `foot`), else moved as far as the texts need (the
+// fish tail down below the book name, the hall name down below the texts
+// under the tail or up above the foot). Where the strip cannot hold the
+// texts at their size, they are all set smaller by one share, no smaller
+// than needed, rather than over each other. `at` gives the pieces' room at
+// a share of their size.
+FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
+                          const std::function<FoldStripExtents(double scale)>& at);

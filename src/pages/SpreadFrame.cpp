@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/BookFrame.h"
+#include "print/PrintRX.h"
 
 using namespace frame_element;
 
@@ -132,6 +133,101 @@ SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& ha
   places.fishTail = int(SheetCellColumnLength(bookName, wordStep, height) + bookNameTop + 5);
   places.hallName = frameBottom - 8 - SheetCellColumnLength(hallName, wordStep, height) - 5;
   return places;
+}
+
+namespace {
+
+int ScaledSize(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }
+
+// Printer dots at 600 dpi in points.
+double DotPoints(double dots) { return dots * 72 / 600; }
+
+// A cell column's length: its first glyph 2.25 heights tall, each further
+// one 2.3 steps on (counted in UTF-16 units, as it is printed).
+double CellColumnPoints(const QString& text, int step, int height) {
+  if (text.isEmpty()) return 0;
+  return DotPoints(int(2.25 * height) + (int(text.size()) - 1) * int(2.3 * step));
+}
+
+// How a face sets a column of the texts under the volume: where its first
+// glyph's box begins below its y, each glyph's step, a blank's step and a
+// glyph's box.
+struct ColumnSetting {
+  double lift = 0;
+  double advance = 0;
+  double blank = 0;
+  double box = 0;
+};
+
+ColumnSetting SettingOf(FoldTextSetting setting, int glyph) {
+  switch (setting) {
+    case FoldTextSetting::PdfFromBaseline: {
+      // The sheet cuts such a column where a glyph of its frame measure
+      // (2.25 sizes at the PDF resolution) would pass 4 points above the
+      // piece below: it is reckoned from its y at that measure.
+      const double step = std::max(glyph / 5, int(glyph * 2.25) * 72 / CPrintRX::kPdfResolution);
+      return {0, step, 1.5 * step, step + 4};
+    }
+    case FoldTextSetting::PdfFromTop: {
+      // A PDF column sets a glyph s / 5 points tall and as far apart, from
+      // its baseline, 0.88 of it above; moved down by that glyph's ascent.
+      // A blank takes half a glyph more.
+      const double size = glyph / 5;
+      return {book_frame::PdfCellAscent(glyph) - 0.88 * size, size, 1.5 * size, size};
+    }
+    case FoldTextSetting::PrinterColumn: {
+      const double step = DotPoints(int(glyph * 2.25));
+      return {0, step, 1.5 * step, step};
+    }
+    case FoldTextSetting::PrinterFlow:
+      // The fold-shape flow lifts its column top 25 points and steps 2.1
+      // glyph steps (1.5 sizes) down a glyph.
+      return {-25, DotPoints(int(2.1 * int(glyph * 1.5))), DotPoints(int(2.1 * int(glyph * 1.5))),
+              DotPoints(int(2.25 * glyph))};
+  }
+  return {};
+}
+
+double ColumnPoints(const QString& text, const ColumnSetting& c) {
+  if (text.isEmpty()) return 0;
+  double length = c.box;
+  for (qsizetype k = 0; k + 1 < text.size(); ++k) length += text.at(k) == u' ' ? c.blank : c.advance;
+  return length;
+}
+
+}  // namespace
+
+SpreadFoldSizes ScaledFoldSizes(const SpreadFoldTexts& t, double scale) {
+  return {ScaledSize(t.cellStep, scale),    ScaledSize(t.cellGlyph, scale),    ScaledSize(t.cellHeight, scale),
+          ScaledSize(t.volumeWidth, scale), ScaledSize(t.volumeHeight, scale), ScaledSize(t.dateGlyph, scale)};
+}
+
+FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {
+  const SpreadFoldSizes z = ScaledFoldSizes(t, scale);
+  FoldStripExtents e;
+  e.titleEnd = t.bookNameTop + CellColumnPoints(t.bookName, z.cellStep, z.cellHeight);
+  e.hallLength = CellColumnPoints(t.hallName, z.cellStep, z.cellHeight);
+  // The volume's cells: the first 2.25 heights tall, each further one 2
+  // heights on; the texts under it start as the frames place them.
+  const int glyphs = int(t.volume.size());
+  const double volume = glyphs > 0 ? DotPoints(int(2.25 * z.volumeHeight) + (glyphs - 1) * 2 * z.volumeHeight) : 0;
+  const ColumnSetting column = SettingOf(t.setting, z.dateGlyph);
+  const double textsTop = (z.volumeHeight * 2 * 72 / 600) * glyphs + 26 + t.volumeBelowTail + column.lift;
+  e.belowTail = std::max<double>(t.tailDepth, t.volumeBelowTail + volume);
+  for (const QString& text : t.underVolume)
+    if (!text.isEmpty()) e.belowTail = std::max(e.belowTail, textsTop + ColumnPoints(text, column));
+  // The page numbers go up in their printer form on either face, from a
+  // column top 25 points over their place, a glyph 2.1 sizes up; a glyph
+  // more is kept for the first one's box.
+  e.aboveHall = t.lowerTailDepth;
+  for (const QString& number : t.numbers)
+    if (!number.isEmpty())
+      e.aboveHall = std::max(e.aboveHall, t.numbersAbove + 25 + number.size() * DotPoints(int(2.1 * z.dateGlyph)));
+  return e;
+}
+
+FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom) {
+  return FitFoldStrip(stored, frameBottom - 10, 2, [&t](double scale) { return SpreadFoldExtents(t, scale); });
 }
 
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {

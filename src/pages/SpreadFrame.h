@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "pages/BookFrame.h"
+#include "pages/FoldPlaces.h"
 #include "print/PageFrame.h"
 
 // Pieces of the frame of an A3 sheet printed as an open spread: two book
@@ -123,6 +125,59 @@ struct SheetHeadingPlaces {
 };
 SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& hallName, int wordStep, int height,
                                       int frameBottom, double bookNameTop);
+
+// How a face sets the fold's texts under the volume: a PDF column from its
+// first glyph's baseline or, moved down by that glyph's ascent, from its
+// top; the printer's plain column; the printer's fold-shape flow (lifted 25
+// points, each glyph 2.1 steps down).
+enum class FoldTextSetting { PdfFromBaseline, PdfFromTop, PrinterColumn, PrinterFlow };
+
+// What a spread's fold strip sets, top to bottom, as one face sets it: the
+// book name's cell column from `bookNameTop`; the fish tail `tailDepth`
+// deep at its y and the volume `volumeBelowTail` below it; the texts under
+// the volume (the dates, the generation) that far plus the volume's length
+// and 26 points below the tail; the page numbers going up from
+// `numbersAbove` over the hall name's y (none when they stand at the foot),
+// a lower fish tail `lowerTailDepth` deep above it (0: none); the hall name
+// from its y down. Glyph sizes as the frame gives them.
+struct SpreadFoldTexts {
+  QString bookName;
+  QString volume;
+  QString hallName;
+  QStringList underVolume;
+  QStringList numbers;
+  int bookNameTop = 0;
+  int cellStep = 0;    // the book and hall names' step argument, glyph width and height
+  int cellGlyph = 0;
+  int cellHeight = 0;
+  int volumeWidth = 0;
+  int volumeHeight = 0;
+  int dateGlyph = 0;   // the texts under the volume and the page numbers
+  int tailDepth = 36;
+  int volumeBelowTail = 35;
+  int numbersAbove = 0;
+  int lowerTailDepth = 0;
+  FoldTextSetting setting = FoldTextSetting::PrinterColumn;
+};
+
+// The glyph sizes of the fold's texts set at `scale` of their own.
+struct SpreadFoldSizes {
+  int cellStep = 0;
+  int cellGlyph = 0;
+  int cellHeight = 0;
+  int volumeWidth = 0;
+  int volumeHeight = 0;
+  int dateGlyph = 0;
+};
+SpreadFoldSizes ScaledFoldSizes(const SpreadFoldTexts& t, double scale);
+// The room the fold's pieces take with the texts at `scale` of their size.
+FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale);
+// Where the fold's fish tail and hall name stand for these texts, and the
+// share of their size they are set at: the stored places where they leave
+// every piece room, else moved, else the texts set smaller (FitFoldStrip):
+// 2 points between pieces, the hall name ending 2 points above the inner
+// foot rule at `frameBottom` - 8.
+FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
 
 // The spread sheet: its double border, the fold with the fish tail, the
 // dates, volume, hall name and book title, and the numbers of both book

@@ -44,20 +44,11 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // all the same with CLANBOOK_CHECK_EVERY_CASE=1; an entry goes once its
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
-    {"A3Ou_seed1004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"十\" 586.00,729.80 and \"世\" 544.68,727.68"},
-    {"A3Ou_seed3004", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 606.00,546.96-576.00,559.92: \"0\" 582.96,541.32"},
-    {"A3Ou_seed4004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"一\" 582.96,675.48 and \"德\" 544.68,677.40"},
-    {"A3Ou_seed5004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"十\" 582.96,592.44 and \"川\" 544.68,580.44"},
-    {"A3Ou_seed8004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,646.80 and \"本\" 544.68,631.20"},
-    {"A3Ou_seed9004", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 576.00,606.00-546.00,592.92: \"冬\" 551.00,584.80"},
-    {"A3Ou_seed11004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"元\" 586.00,663.80 and \"世\" 544.68,629.16"},
-    {"A3Ou_seed12004", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,491.80 and \"本\" 544.68,483.96"},
-    {"A3Su_seed1001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"公\" 586.00,614.80 and \"颍\" 544.68,583.20"},
-    {"A3Su_seed2001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"公\" 582.96,497.04 and \"西\" 544.68,483.96"},
-    {"A3Su_seed4001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"修\" 582.96,632.64 and \"敦\" 544.68,628.92"},
-    {"A3Su_seed5001", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 606.00,573.96-576.00,603.96: \"续\" 586.00,576.80"},
+    {"A3Ou_seed3004", "分栏版式 with the family style's branch column: the branch name (地址) is set on the second sheet over the first member heading at the right edge: page 2: overlapping: \"垵\" 1029.96,27.00 and \"林\" 1041.96,27.00"},
+    {"A3Su_seed1001", "window-print on a new folder's keys, PDF face: a member column stops on the right fold rule and the next runs into the fold strip, over the fold dates: page 1: on a rule 606.00,23.00-606.00,784.00: \"州\" 605.00,673.68"},
+    {"A3Su_seed4001", "a generation label on the sheet's rules: page 1: on a rule 1017.00,189.00-1017.00,234.96: \"远\" 1006.92,168.96"},
+    {"A3Su_seed5001", "window-print on a new folder's keys, PDF face: a member column stops on the right fold rule and the next runs into the fold strip, over the fold dates: page 1: on a rule 606.00,23.00-606.00,784.00: \"汉\" 605.00,673.68"},
     {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"A3Su_seed9001", "fold texts over each other or on the fold rules (fold text positions): page 1: overlapping: \"2\" 586.00,645.80 and \"川\" 544.68,629.16"},
     {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"Gua_seed40005", "fold texts on the fold rules (the fold glyph's advance counted in whole points places the "
                       "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "

@@ -498,3 +498,30 @@ QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRu
       faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
   return faults;
 }
+
+QStringList FoldStripFaults(const LaidPage& page) {
+  std::vector<double> uprights;
+  const double w = page.paper.width(), h = page.paper.height();
+  for (const LaidRule& r : page.rules)
+    if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) > h / 2 &&
+        r.line.x1() > 0.35 * w && r.line.x1() < 0.65 * w)
+      uprights.push_back(r.line.x1());
+  if (uprights.size() < 2) return {};
+  const auto [left, right] = std::minmax_element(uprights.begin(), uprights.end());
+  // A glyph named by its box's top left: a strip glyph's box may reach a
+  // little past the left rule, a glyph of the page right of it starts at
+  // the right rule.
+  static const QRegularExpression glyph(QStringLiteral("\"[^\"]*\" (-?[0-9.]+),"));
+  QStringList kept;
+  for (const QString& fault : LayoutFaults(page)) {
+    auto it = glyph.globalMatch(fault);
+    while (it.hasNext()) {
+      const double x = it.next().captured(1).toDouble();
+      if (x >= *left - 5 && x <= *right - 2) {
+        kept << fault;
+        break;
+      }
+    }
+  }
+  return kept;
+}

@@ -110,3 +110,9 @@ QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRu
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.
 QStringList LayoutFaults(const LaidPage& page, double shortestRule = 0);
+
+// The faults of LayoutFaults that name a glyph standing in the centre fold
+// strip of an A3 sheet (between the page's two uprights nearest its middle
+// that run more than half its height): its texts over each other, on the
+// fold rules or the fish tails, off the sheet.
+QStringList FoldStripFaults(const LaidPage& page);

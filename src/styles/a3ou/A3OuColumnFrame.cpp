@@ -47,6 +47,22 @@ FrameText FoldCellText(const QString& text, const A3OuFrameValues& v, int y, int
   return t;
 }
 
+// The glyph size at which a fold cell text ends within `room` points: its
+// own, or smaller where it would run on past the piece below it (a cell
+// glyph of size s is 2.25 x 1.5 s printer dots tall, the next 2.3 x 1.5 s
+// below it).
+int CellLength(const QString& text, int size) {
+  const int h = int(size * 1.5);
+  return text.isEmpty() ? 0 : (int(2.25 * h) + (int(text.size()) - 1) * int(2.3 * h)) * 72 / 600;
+}
+
+int CellGlyphWithin(const QString& text, int size, int room) {
+  if (text.isEmpty()) return size;
+  for (int s = size; s > 1; --s)
+    if (CellLength(text, s) <= room) return s;
+  return 1;
+}
+
 // The branch name for the heading band, whose line is read from right to
 // left: its characters in reverse order.
 QString Reversed(const QString& text) {
@@ -87,12 +103,28 @@ PageFrame A3OuColumnSpreadFrame(const A3OuFrameValues& v, int sheet) {
   AddHalfGrid(f, v, fold.Right(), R - 8, true);
   f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   f.Add(kFoldGenealogyName, FoldCellText(v.genealogyName, v, T + 25, v.bookNameGlyph));
-  AddFishTail(f, kUpperFishTail, fold, v.fishTailY, true, FishTailShape{55, 25, 10});
-  const int H = v.hallNameY;
+  // The genealogy's name and the page number keep their size: the rules
+  // and the fish tail go down below what stands above them where their
+  // stored places (set for the book's own headings) would set them over it.
+  const int nameEnd = T + 25 + CellLength(v.genealogyName, v.bookNameGlyph) + 2;
+  const QString number = A3OuColumnPageNumber(v, sheet);
+  const bool numberFirst = v.fishTailY > v.hallNameY;
+  const int H = numberFirst ? std::max(v.hallNameY, nameEnd) : v.hallNameY, foot = B - 10;
+  const int F = numberFirst ? std::max(v.fishTailY, H + 15 + CellLength(number, v.foldCellGlyph) + 2)
+                            : std::max(v.fishTailY, nameEnd);
+  AddFishTail(f, kUpperFishTail, fold, F, true, FishTailShape{55, 25, 10});
   f.Add(Numbered(kPageNumberRule, 1), ColumnPen(fold.Left(), H, fold.Right(), H, kThinPen));
   f.Add(Numbered(kPageNumberRule, 2), ColumnPen(fold.Left(), H + 8, fold.Right(), H + 8, kThinPen));
-  f.Add(kPageNumber, FoldCellText(A3OuColumnPageNumber(v, sheet), v, H + 15, v.foldCellGlyph));
-  f.Add(kDate, FoldCellText(v.frontDate, v, v.fishTailY + 65, v.foldCellGlyph));
+  // The number runs down from under its rules, the date from under the
+  // fish tail, each to the piece below it (the other's tail or rules, else
+  // 2 points above the inner foot rule): longer ones are set smaller rather
+  // than over that piece or past the frame. The cell column drops
+  // single-byte characters, so the date's digits are set full width.
+  const int numberRoom = (numberFirst ? F - 2 : foot) - (H + 15);
+  f.Add(kPageNumber, FoldCellText(number, v, H + 15, CellGlyphWithin(number, v.foldCellGlyph, numberRoom)));
+  const QString date = book_frame::FullWidthCellText(v.frontDate);
+  const int dateRoom = (numberFirst ? foot : H - 2) - (F + 65);
+  f.Add(kDate, FoldCellText(date, v, F + 65, CellGlyphWithin(date, v.foldCellGlyph, dateRoom)));
   FrameText branch;
   branch.form = FrameText::Form::BlockPage;
   branch.text = Reversed(v.branchName);

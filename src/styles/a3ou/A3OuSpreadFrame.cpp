@@ -40,8 +40,54 @@ FrameText FoldText(const QString& text, const A3OuFrameValues& v, int y, bool ri
   return t;
 }
 
+// The text right of the fold's centre under the volume: the generation in
+// 普通欧式, else the front date.
+QString RightFoldText(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+  return v.style == 0 ? QStringLiteral("   ") + A3OuGenerationLabel(v, page.generation) : v.frontDate;
+}
+
+// The values with the fold's fish tail and hall name placed, and its texts
+// sized, for the headings this sheet prints: the stored places where they
+// leave every text room, else moved, else the texts set smaller.
+A3OuFrameValues WithFoldFitted(const A3OuFrameValues& in, const A3OuSpreadPage& page) {
+  SpreadFoldTexts t;
+  t.bookName = in.bookName;
+  t.volume = in.volume;
+  t.hallName = in.hallName;
+  t.underVolume = {RightFoldText(in, page)};
+  if (in.twoPageNumbers) t.underVolume << in.backDate;
+  const bool lowerTail = in.fish == u"1";
+  if (in.chineseDigits && !in.noPageNumber) {
+    const A3OuSpreadNumbers numbers = A3OuSpreadPageNumbers(in, page.sheet);
+    t.numbers = {numbers.right, in.twoPageNumbers ? numbers.left : QString()};
+    t.numbersAbove = lowerTail ? 36 : 0;
+  }
+  t.lowerTailDepth = lowerTail ? 36 : 0;
+  t.bookNameTop = in.geometry.topMargin + in.bookNameDepth - 5;
+  t.cellStep = in.bookNameStep;
+  t.cellGlyph = in.bookNameGlyph;
+  t.cellHeight = in.bookNameHeight;
+  t.volumeWidth = in.volumeWidth;
+  t.volumeHeight = in.volumeHeight;
+  t.dateGlyph = in.dateGlyph;
+  t.setting = in.pdf ? FoldTextSetting::PdfFromTop : FoldTextSetting::PrinterColumn;
+  const FoldStripFit fit = FitSpreadFold(t, {in.fishTailY, in.hallNameY}, in.geometry.frameBottom);
+  const SpreadFoldSizes sizes = ScaledFoldSizes(t, fit.scale);
+  A3OuFrameValues v = in;
+  v.fishTailY = fit.places.fishTailY;
+  v.hallNameY = fit.places.hallNameY;
+  v.bookNameStep = sizes.cellStep;
+  v.bookNameGlyph = sizes.cellGlyph;
+  v.bookNameHeight = sizes.cellHeight;
+  v.volumeWidth = sizes.volumeWidth;
+  v.volumeHeight = sizes.volumeHeight;
+  v.dateGlyph = sizes.dateGlyph;
+  return v;
+}
+
 // The fold's texts and page numbers, top to bottom as the spread draws them.
-void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page) {
+void AddFold(PageFrame& f, const A3OuFrameValues& stored, const A3OuSpreadPage& page) {
+  const A3OuFrameValues v = WithFoldFitted(stored, page);
   const Fold fold = v.Fold();
   const int F = v.fishTailY, H = v.hallNameY, T = v.geometry.topMargin;
   AddFishTail(f, kUpperFishTail, fold, F, true, FishTailShape{36, 23, 25});
@@ -50,7 +96,7 @@ void AddFold(PageFrame& f, const A3OuFrameValues& v, const A3OuSpreadPage& page)
   // glyph height at 600 dpi.
   const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
   const int textY = F + volumeLength + 35;
-  const QString right = v.style == 0 ? QStringLiteral("   ") + A3OuGenerationLabel(v, page.generation) : v.frontDate;
+  const QString right = RightFoldText(v, page);
   f.Add(kRightFoldText, FoldText(right, v, textY, true));
   if (v.twoPageNumbers) f.Add(kLeftFoldText, FoldText(v.backDate, v, textY, false));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, v.bookNameStep,

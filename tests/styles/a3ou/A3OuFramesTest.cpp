@@ -40,8 +40,11 @@ A3OuFrameValues Sheet() {
   v.lineInter = 16;
   v.dateGlyph = 75;
   v.bookNameGlyph = 116;
-  v.bookNameHeight = 191;
-  v.bookNameStep = 175;
+  // Book and hall names small enough that the headings below stand at the
+  // stored places: the fish tail under the book name, the hall name ending
+  // above the foot.
+  v.bookNameHeight = 100;
+  v.bookNameStep = 90;
   v.foldCellGlyph = 116;
   v.generationGlyph = 58;
   v.fish = QStringLiteral("1");
