@@ -561,6 +561,11 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 普通欧式 from the window on a new folder's keys: the last member of
     // a page stood on the frame's left rules.
     {"Ou", 27003},
+    // 苏式带资料 on paper from the window: a seven-glyph book name and an
+    // eight-glyph hall name stood on the fish tails; a six-glyph volume ran
+    // into the fold texts under it.
+    {"House", 29002},
+    {"House", 36002},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
