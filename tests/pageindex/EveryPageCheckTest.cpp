@@ -558,6 +558,11 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // The same, with a book name of seven characters: also its last glyph
     // on the fish tail, and the hall name on the foot rule.
     {"Gua", 40005},
+    // 苏式带资料 on paper from the window: a seven-glyph book name and an
+    // eight-glyph hall name stood on the fish tails; a six-glyph volume ran
+    // into the fold texts under it.
+    {"House", 29002},
+    {"House", 36002},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -67,6 +67,7 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.numeralNian = [t](int n) { return t->FormatNumeralNian(n); };
   v.numeralZero = [t](int n) { return t->FormatNumeralZero(n); };
   if (c.m_nFan == 1) v.convert = [](const QString& s) { return ToDisplayText(s); };
+  FitHouseFoldNames(v);
   const FoldPlaces places = HouseFoldPlaces(v);
   v.fishPos = places.fishTailY;
   v.hallPos = places.hallNameY;

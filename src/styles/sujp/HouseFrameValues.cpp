@@ -23,6 +23,29 @@ int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
   const int step = int(h * 1.5 * 1.68), height = int(h * 1.5 * 1.5 * 1.2);
   return ((int(hall.size()) - 1) * step + height) * 72 / 600;
 }
+
+// How far below the lower fish tail's top a paper sheet's hall name (or the
+// upper fish tail over it) may begin: below that fish tail, the volume's
+// column, the fold texts' glyphs (about 2.1 of their held size in printer
+// dots each, the flow beginning 25 points above its y) and the numerals
+// rising from the hall name. The plain and Ou sheets set their own volume
+// and fold texts: reckoned by the fold text alone, nothing without one.
+int PaperUnderTail(const HouseFrameValues& v) {
+  const int glyph = (v.dateWidth * 21 * 72 + 5999) / 6000;
+  const int numerals = v.deletePage || v.page == QStringLiteral("0") ? 0 : 4;
+  const int upper = v.fish == QStringLiteral("1") ? 36 : 0;
+  if (v.styleChoice == kSjStylePlain || OuSheets(v)) {
+    const int fold = int(v.Converted(v.foldText).size());
+    const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+    return fold > 0 ? volH + 35 + (fold + numerals) * glyph + upper : 0;
+  }
+  int under = 36;
+  if (!v.volumeText.isEmpty()) under = std::max(under, HousePaperFoldTextBelowTail(v) - 26);
+  int texts = int(v.Converted(v.foldText).size());
+  if (v.pageSideCheck) texts = std::max(texts, int(v.Converted(v.lineageText).size()));
+  if (texts > 0) under = std::max(under, HousePaperFoldTextBelowTail(v) - 25 + texts * glyph);
+  return under + numerals * glyph + upper;
+}
 }  // namespace
 
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
@@ -40,10 +63,44 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   return g;
 }
 
+int HousePaperFoldTextBelowTail(const HouseFrameValues& v) {
+  const int n = int(v.volumeText.size());
+  const int room = (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35;
+  // The Ou sheets move their fold texts below their volume themselves.
+  if (n == 0 || OuSheets(v)) return room;
+  // The medium cells step two sizes and stand 2.25 sizes tall, printer dots.
+  const int dots = (n - 1) * 2 * v.volumeHeight + int(2.25 * v.volumeHeight);
+  const int foot = 35 + (dots * 72 + 599) / 600;
+  return std::max(room, foot + 26);
+}
+
 int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
   const int n = int(v.volumeText.size());
   const int step = std::max(v.tangWidth / 5, v.volumeHeight * 2 * 72 / 600);
   return std::max(190, 45 + n * step + 6);
+}
+
+void FitHouseFoldNames(HouseFrameValues& v) {
+  if (v.pdf || v.styleChoice == kSjStylePlain || OuSheets(v)) return;
+  const int top = v.geometry.topMargin + v.bookNamePos - 5, foot = v.geometry.frameBottom - 8, gap = 5;
+  const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
+  const auto length = [](const QString& text, int step, int height) {
+    return text.isEmpty() ? 0 : spread_frame::SheetCellColumnLength(text, step, height);
+  };
+  // Percent of the names' size at which the fold holds them with `under`
+  // points below the lower fish tail's top.
+  const auto fits = [&](int percent, int under) {
+    const int step = v.bookNameWordDiffer * percent / 100, height = v.bookNameHeight * percent / 100;
+    return top + length(book, step, height) + gap + under + gap + length(hall, step, height) <= foot - gap;
+  };
+  const int tails = 36 + (v.fish == QStringLiteral("1") ? 36 : 0);
+  int percent = 100;
+  while (percent > 60 && !fits(percent, PaperUnderTail(v))) percent -= 2;
+  while (percent > 20 && !fits(percent, tails)) percent -= 2;
+  if (percent == 100) return;
+  v.bookNameWordDiffer = v.bookNameWordDiffer * percent / 100;
+  v.bookNameHeight = v.bookNameHeight * percent / 100;
+  v.bookNameWidth = v.bookNameWidth * percent / 100;
 }
 
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
@@ -69,15 +126,7 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   cells.hallBelowPlace =
       compactHall > 0 ? compactHall : spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
   if (!v.pdf) {
-    // The fold text follows the volume below the fish tail, each glyph
-    // about 2.1 of its held size in printer dots; the upper fish tail and
-    // numerals rising from the hall name stand above it.
-    const QString fold = v.Converted(v.foldText);
-    const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
-    const int glyph = (v.dateWidth * 21 * 72 + 5999) / 6000;
-    const int numerals = v.deletePage || v.page == QStringLiteral("0") ? 0 : 4;
-    if (!fold.isEmpty())
-      cells.underTail = volH + 35 + (int(fold.size()) + numerals) * glyph + (v.fish == QStringLiteral("1") ? 36 : 0);
+    cells.underTail = PaperUnderTail(v);
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their

@@ -107,6 +107,24 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v);
 // it) and the hall name up so that it ends above the frame's inner foot.
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
 
+// The block styles' sheets on paper set the book name and the hall name in
+// marked cells of one size. Where the fold cannot hold both at that size
+// beside the two fish tails and the texts under the lower one (the volume,
+// the fold texts, numerals rising to the hall name), both names step down
+// together: first as far as leaves room for those texts, but no further
+// than three fifths of their size, then, only if the fish tails alone
+// leave the names no room, until they fit beside those; what the texts
+// then lack is cut at the sheet (FitHouseFoldTexts). Nothing changes where
+// the names fit, nor on the other sheets.
+void FitHouseFoldNames(HouseFrameValues& v);
+
+// How far below the fish tail a paper sheet's fold texts are placed (the
+// flow's y: its glyphs begin 25 points above it): below the volume's room
+// the frame reckons, and below the foot of the volume's column as its
+// medium cells set it, so that the two never meet (the Ou sheets: the room
+// alone, as they move the texts below their volume themselves).
+int HousePaperFoldTextBelowTail(const HouseFrameValues& v);
+
 // How far below the fish tail a PDF sheet's fold text begins: 190 points,
 // or further when the volume above it (45 points below the fish tail, a
 // column of the hall name's glyphs or the printer's medium cells, two of

@@ -81,19 +81,22 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
   if (glyph <= 0) return;
   const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
   const int limit = FoldNumberY(v) - numerals * glyph - 5;
+  // The paper flow begins its column 25 points above its y.
+  const int lift = v.pdf ? 0 : 25;
   for (const FrameElementName& part : {kFoldText, kLineageText}) {
     FrameText* t = f.Get<FrameText>(part);
     if (!t || t->form != FrameText::Form::FoldFlow) continue;
-    const qsizetype fits = std::max(0, (limit - t->y) / glyph);
+    const qsizetype fits = std::max(0, (limit - (t->y - lift)) / glyph);
     if (t->text.size() > fits) t->text = t->text.left(fits);
   }
   // The volume under the fish tail ends above the hall name (or the fish
-  // tail over it): its glyphs step two of their heights in printer dots, a
-  // PDF column's a fifth of the hall name's size, and stand 1.2 steps tall.
+  // tail over it), on paper above the numerals rising from there: its
+  // glyphs step two of their heights in printer dots, a PDF column's a
+  // fifth of the hall name's size, and stand 1.2 steps tall.
   if (FrameText* t = f.Get<FrameText>(kVolume)) {
     const int step = v.pdf ? std::max((v.tangWidth + 4) / 5, (v.volumeHeight * 2 * 72 + 599) / 600)
                            : (v.volumeHeight * 2 * 72 + 599) / 600;
-    const int end = FoldNumberY(v) - (v.fish == QStringLiteral("1") ? 0 : 5);
+    const int end = !v.pdf && numerals > 0 ? limit : FoldNumberY(v) - (v.fish == QStringLiteral("1") ? 0 : 5);
     if (step > 0 && t->text.size() > 0) {
       const qsizetype fits = std::max(0, (end - t->y - step * 6 / 5) / step + 1);
       if (t->text.size() > fits) t->text = t->text.left(fits);
@@ -273,12 +276,10 @@ PageFrame HouseFirstFrame(const HouseFrameValues& v, int generation) {
   f.Add(kTextColour, FrameTextColour{Qt::black});
 
   const int gwD = v.glyphWidth ? v.glyphWidth(v.dateWidth) : 0;
-  const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
-  FrameText fold1 = HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, fold.Right() - 5 - gwD, v.fishPos + volH + 35);
-  f.Add(kFoldText, fold1);
+  const int foldY = v.fishPos + HousePaperFoldTextBelowTail(v);
+  f.Add(kFoldText, HouseFoldFlow(v, v.Converted(v.foldText), v.dateFont, fold.Right() - 5 - gwD, foldY));
   if (v.pageSideCheck)
-    f.Add(kLineageText,
-          HouseFoldFlow(v, v.Converted(v.lineageText), v.dateFont, fold.Left() + 5, v.fishPos + volH + 35));
+    f.Add(kLineageText, HouseFoldFlow(v, v.Converted(v.lineageText), v.dateFont, fold.Left() + 5, foldY));
   f.Add(kVolume, spread_frame::FoldCell(FrameText::Form::CellMedium, v.volumeText, v.hallFont, fold, v.fishPos + 35,
                                         15, v.volumeWidth, v.volumeHeight));
   f.Add(kHallName, spread_frame::FoldCell(FrameText::Form::CellMarked, v.Converted(v.hallName), v.hallFont, fold,

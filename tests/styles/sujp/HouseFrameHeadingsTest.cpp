@@ -10,9 +10,11 @@
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "flows/MemberFlowServices.h"
+#include "PageLayout.h"
 #include "print/DrawnBounds.h"
 #include "store/TreeListData.h"
 #include "styles/sujp/HouseFrameSettings.h"
+#include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrames.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
@@ -99,6 +101,119 @@ TEST(HouseFrameHeadings, ThePresetSetsTheBookNameBetweenTheTopRulesAndTheFishTai
         EXPECT_FALSE(name.intersects(rule)) << what << ": book name " << name.top() << ".." << name.bottom()
                                             << " crosses the rule at " << rule.center().y();
     }
+  }
+}
+
+// The print values the fold's headings are set with, as the member tree
+// holds them, and the positions stored in the form.
+struct FoldHeadingSizes {
+  const char* what;
+  const char* nameHeight;  // BENAME_HEIGHT
+  const char* nameStep;    // BENAME_WORD_DIFFER
+  const char* nameWidth;   // BENAME_WIDTH
+  const char* dateWidth;   // DATE_WIDTH
+  const char* fish;        // FISH: "1" two fish tails
+  const char* page;        // PAGE: "0" digits below the frame
+  bool pdf;
+  // The positions a new folder stores, placed for no headings; else where
+  // 普通设置 placed them for the headings.
+  bool newFolderPlaces;
+};
+
+const FoldHeadingSizes kFoldHeadingSizes[] = {
+    {"a new folder's keys, two fish tails, paper", "166", "155", "100", "41", "1", "0", false, true},
+    {"a preset's large names, two fish tails, paper", "191", "175", "116", "75", "1", "0", false, true},
+    {"a preset's large names, one fish tail, numerals in the fold, paper", "191", "175", "116", "75", "0", "1", false,
+     false},
+    {"普通设置, two fish tails, numerals in the fold, paper", "191", "175", "80", "41", "1", "1", false, false},
+    {"a new folder's keys, PDF", "166", "155", "100", "41", "1", "0", true, true},
+    {"a preset's large names, PDF", "191", "175", "116", "75", "1", "1", true, false},
+};
+
+// Book names and hall names of every length from one glyph to eight, with a
+// six-glyph volume and the dates under the fish tail, on the first sheet of
+// the block style: no glyph of the fold stands on another, on a fish tail
+// or on a rule, and both names print whole (smaller where the fold cannot
+// hold them at their size).
+TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFishTails) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData tree;
+  ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
+  ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
+  const QString books = QStringLiteral("西河林氏大宗族谱"), halls = QStringLiteral("西河敦本颍川世德");
+  for (const FoldHeadingSizes& row : kFoldHeadingSizes) {
+    tree.Config().m_nPrintPdf = row.pdf ? 1 : 0;
+    for (int bookLength = 1; bookLength <= 8; ++bookLength)
+      for (int hallLength = 1; hallLength <= 8; ++hallLength) {
+        const QString book = books.left(bookLength), hall = halls.left(hallLength);
+        SuJiapuOutputSettings s;
+        s.tree = &tree;
+        s.genealogyName = QStringLiteral("陈氏");
+        s.lowestGeneration = 1;
+        s.highestGeneration = 12;
+        s.LoadForm();
+        s.form.SetText(kSjBookName, book);
+        s.form.SetText(kSjHallName, hall);
+        s.form.SetText(kSjVolumeText, QStringLiteral("卷一之上二三"));
+        s.form.SetText(kSjFoldText, QStringLiteral("2024年续修"));
+        s.form.SetText(kSjLineageText, QStringLiteral("甲辰年冬月"));
+        ApplyBuiltInSuJiapuPreset(s);
+        const int dpi = row.pdf ? CPrintRX::kPdfResolution : 600;
+        ASSERT_TRUE(s.ReadLayoutSettings(dpi));
+        if (row.newFolderPlaces) {
+          s.layout.fishPos = 28;
+          s.layout.hallPos = 776;
+        }
+        s.layout.styleChoice = kSjStyleData;
+        s.layout.pageSideCheck = true;
+        PrintConfig& c = tree.Config();
+        c.m_strBenameHeight = QString::fromLatin1(row.nameHeight);
+        c.m_strBenameWordDiffer = QString::fromLatin1(row.nameStep);
+        c.m_strBenameWidth = QString::fromLatin1(row.nameWidth);
+        c.m_strTangWidth = QString::fromLatin1(row.nameWidth);
+        c.m_strDateWidth = QString::fromLatin1(row.dateWidth);
+        c.m_strFish = QString::fromLatin1(row.fish);
+        c.m_strPageNumerals = QString::fromLatin1(row.page);
+        const CBookText words(tree, tree.Config());
+        HouseFrameValues v = HouseFrameValuesOf(s, tree, words, dpi);
+
+        const PrinterChoice office{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
+        FakeSpooler spooler{office};
+        RecordedSurface rs{row.pdf ? 1 : 0};
+        rs.surface.paperIndex = kHouseSheetPaper;
+        rs.surface.SetMainFontName(QStringLiteral("宋体"));
+        ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+        if (!row.pdf) {
+          ASSERT_EQ(rs.surface.StartDoc(), 0);
+        }
+        ASSERT_EQ(rs.surface.StartPage(), 0);
+        MeasureHouseFrameBy(rs.surface, v);
+        const HouseFrameKind kind = HouseFrameKindOf(v, HouseSheetRole::FirstOfRun);
+        DrawPageFrame(rs.surface, HouseFrameOf(kind, v, 1), MemberFlowServices());
+        rs.surface.EndPage();
+
+        const std::vector<LaidPage> pages = LaidPages(*rs.log);
+        ASSERT_EQ(pages.size(), 1u);
+        const LaidPage& page = pages.front();
+        const HouseSheet g = HouseSheetOf(v);
+        // The fold's glyphs, as the faults name them.
+        QStringList fold;
+        QString drawn;
+        for (const LaidText& t : page.texts) {
+          if (t.box.center().x() < g.xc - g.f || t.box.center().x() > g.xc + g.f) continue;
+          fold << u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft());
+          drawn += t.text;
+        }
+        QStringList faults;
+        for (const QString& fault : LayoutFaults(page))
+          if (std::any_of(fold.begin(), fold.end(), [&](const QString& glyph) { return fault.contains(glyph); }))
+            faults << fault;
+        const std::string what = std::string(row.what) + ", " + book.toStdString() + " / " + hall.toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(drawn.contains(book)) << what << ": the fold holds " << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(hall)) << what << ": the fold holds " << drawn.toStdString();
+      }
   }
 }
 

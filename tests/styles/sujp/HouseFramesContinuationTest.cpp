@@ -34,8 +34,11 @@ TEST(HouseContinuationFrame, KeepsTheFoldAndBorderAndNoHeaderColumn) {
 
 TEST(HouseContinuationFrame, FoldTextStandsBelowTheVolume) {
   HouseFrameValues v = HouseFixtureValues();
-  // 60 x 144 / 600 = 14 a volume glyph.
-  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 35 + 2 * 14 + 26);
+  // The volume's two medium cells, two sizes apart and 2.25 sizes tall,
+  // end (2 x 60 + 135) x 72 / 600 = 30.6 points below their top at 335; the
+  // flow begins its column 25 points above its y, a point below that foot
+  // (the room of 14 points a glyph the frame reckons would reach into it).
+  EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 35 + 31 + 26);
   v.volumeText.clear();
   EXPECT_EQ(HouseContinuationFrame(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 61);
   EXPECT_EQ(HouseContinuationFramePdf(v).Get<FrameText>(FrameElementName("fold text"))->y, 300 + 190);
