@@ -564,6 +564,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 普通欧式 from the window on a new folder's keys: the last member of
     // a page stood on the frame's left rules.
     {"Ou", 27003},
+    // 普通欧式 from the window with a small volume glyph under a one-glyph
+    // book name: the volume's first glyph stood on the upper fish tail.
+    {"Ou", 20003},
+    // 客户家谱 with stored headings: the date ran onto the deeper lower
+    // fish tail.
+    {"Ou", 22003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
