@@ -358,7 +358,6 @@ TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
   }
 }
 
-
 // The fold texts stand clear of the fish tails, the rules and each other for
 // headings of one to eight glyphs: a small volume glyph stands nearer the
 // upper tail's deep end than the usual one, a long date runs towards the
@@ -371,12 +370,12 @@ TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength)
     const char* what;
     Builder build;
     bool front;
-    bool pdf;
+    bool table;
   } frames[] = {
-      {"classic front", OuClassicFrontFrame, true, true},   {"classic back", OuClassicBackFrame, false, true},
-      {"customer front", OuCustomerFrontFrame, true, true}, {"customer back", OuCustomerBackFrame, false, true},
-      {"picture front", OuPictureFrontFrame, true, true},   {"picture back", OuPictureBackFrame, false, true},
-      {"table front", OuTableFrontFrame, true, false},      {"table back", OuTableBackFrame, false, false},
+      {"classic front", OuClassicFrontFrame, true, false},   {"classic back", OuClassicBackFrame, false, false},
+      {"customer front", OuCustomerFrontFrame, true, false}, {"customer back", OuCustomerBackFrame, false, false},
+      {"picture front", OuPictureFrontFrame, true, false},   {"picture back", OuPictureBackFrame, false, false},
+      {"table front", OuTableFrontFrame, true, true},        {"table back", OuTableBackFrame, false, true},
   };
   const QString book = QStringLiteral("颍川陈氏大宗族谱"), volume = QStringLiteral("上卷一之二三四五"),
                 date = QStringLiteral("甲子年冬月吉日重修"), hall = QStringLiteral("颍川德星堂世泽长");
@@ -387,11 +386,7 @@ TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength)
     for (int glyph : {45, 67, 100, 116})
       for (int n = 0; n <= 8; ++n)
         for (const auto& c : frames) {
-          if (mode == 1 && !c.pdf) continue;
-          // The table's date starts with a glyph where the classic column
-          // starts with a blank: under a long volume of the smallest glyphs,
-          // each measured a whole point short, it still meets the volume.
-          if (!c.pdf && glyph == 45 && n >= 7) continue;
+          if (mode == 1 && c.table) continue;
           OuFrameValues v = Values(mode == 1);
           v.geometry.frameBottom = 780;
           v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
