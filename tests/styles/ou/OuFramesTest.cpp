@@ -362,8 +362,8 @@ TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
 // headings of one to eight glyphs: a small volume glyph stands nearer the
 // upper tail's deep end than the usual one, a long date runs towards the
 // lower tail, and with no volume the date is the first text under the tail.
-// Every kind of frame, both sides, on paper and (but the table frame, which
-// the PDF run lays out apart) in a PDF. The frame ends at 780, where the
+// Every kind of frame, both sides, on paper and (but the table frame, whose
+// texts the run itself lowers for a PDF page) in a PDF. The frame ends at 780, where the
 // table frame's foot page number, 20 points lower, stays on the paper.
 TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength) {
   const struct {
