@@ -178,9 +178,8 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   const int titleY = v.geometry.topMargin + v.bookNameOffset - 40;
   const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
   const int g = places.fishTailY, h = places.hallNameY;
-  // The texts under the upper fish tail end above the lower one, which
-  // reaches 28 points up from the hall name.
-  const int underTailLimit = v.doubleFish ? h - 28 : h;
+  // The texts under the upper fish tail end above the lower one.
+  const int underTailLimit = v.doubleFish ? h - s.lowerTailDepth : h;
   // A text the strip still cannot hold is cut at the piece below it and
   // reported by the field that places that piece.
   FrameText title = at.Text(v.bookTitle, titleY, v.bookNameGlyph, v.bookNameFont, cut ? g : 0);

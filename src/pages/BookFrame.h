@@ -83,6 +83,9 @@ struct BookFrameStyle {
   // How far below the upper fish tail's top the volume begins (the date
   // follows it), points; the tail's long side reaches 28 points down.
   int volumeBelowTail = 25;
+  // How far up from the hall name the lower fish tail reaches at the strip
+  // rule, points: the texts under the upper fish tail end above it.
+  int lowerTailDepth = 28;
 };
 
 // What the base frame of a bound book's page shows: the frame, the fold

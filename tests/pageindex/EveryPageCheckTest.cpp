@@ -563,6 +563,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // into the fold texts under it.
     {"House", 29002},
     {"House", 36002},
+    // 普通欧式 from the window with a small volume glyph under a one-glyph
+    // book name: the volume's first glyph stood on the upper fish tail.
+    {"Ou", 20003},
+    // 客户家谱 with stored headings: the date ran onto the deeper lower
+    // fish tail.
+    {"Ou", 22003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

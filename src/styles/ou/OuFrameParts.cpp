@@ -1,5 +1,8 @@
 #include "styles/ou/OuFrameParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "pages/BookFrame.h"
 #include "oucolumns/OuFrameValues.h"
 
@@ -35,6 +38,21 @@ void LowerForPdf(PageFrame& f, std::initializer_list<FrameElementName> names) {
 void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v) {
   if (FrameText* title = f.Get<FrameText>(kBookTitle))
     title->y = book_frame::PdfBelowRule(v.geometry.topMargin - 62, title->y, title->w);
+}
+
+int TextBelowTail(const OuFrameValues& v, TailSlant slant, int least) {
+  const int size = v.volume.isEmpty() ? v.dateGlyph : v.volumeGlyph;
+  if (v.pdf || size <= 0 || slant.width <= 0 || v.dpi <= 0) return least;
+  // The glyph's em as the printer sets it, a fold glyph's advance; its ink
+  // keeps a tenth of that from its cell's edges.
+  const double em = double(int(size * 1.5 * 1.5)) * 72 / v.dpi;
+  const double blank = em / 10;
+  // The column's edge towards the strip rule: 5 points off it, a glyph's
+  // measured width falling up to a point short of its cell.
+  const double inkFromRule = 4 + blank;
+  const double reach = slant.deep - double(slant.deep - slant.shallow) * inkFromRule / slant.width;
+  // Half a point clear of the slant, in whole points.
+  return std::max(least, int(std::ceil(reach - blank + 0.5)));
 }
 
 }  // namespace ou_frame

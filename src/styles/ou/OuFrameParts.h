@@ -21,4 +21,20 @@ PageFrame FishTail(const FrameElementName& tail, std::array<POINT, 4> quad, Fram
 void LowerForPdf(PageFrame& f, std::initializer_list<FrameElementName> names);
 // The title clears the inner top rule on a PDF page whatever its offset.
 void TitleBelowTopRules(PageFrame& f, const OuFrameValues& v);
+
+// A fish tail's side towards the fold texts, points from the tail's top:
+// `deep` at the strip rule, `shallow` at the strip's far side, `width`
+// points across.
+struct TailSlant {
+  int deep = 0;
+  int shallow = 0;
+  int width = 0;
+};
+// How far below the upper fish tail's top the first text under it (the
+// volume; with none, the date) begins: `least` where the tail's slant runs
+// above that column's first glyph, else as much lower as the slant reaches
+// over it. The column stands 5 points off the strip rule; a small glyph
+// stands nearer the tail's deep end than a large one does. A PDF page's
+// lowered columns stand well below the tail: `least`.
+int TextBelowTail(const OuFrameValues& v, TailSlant slant, int least);
 }  // namespace ou_frame

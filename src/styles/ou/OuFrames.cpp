@@ -111,11 +111,31 @@ PageFrame PdfClassicBorder(const OuFrameValues& v, bool front) {
   return f;
 }
 
+// The side of each kind's fish tails that the fold texts meet: the classic
+// tail 28 points deep at the strip rule and 15 at the fold 55 points off,
+// the customer triangle 55 deep across its 45 points, the picture tail
+// the classic depths across 30.
+ou_frame::TailSlant SlantOf(OuKind kind) {
+  switch (kind) {
+    case OuKind::Customer: return {55, 0, 45};
+    case OuKind::Picture: return {28, 15, 30};
+    case OuKind::Classic: break;
+  }
+  return {28, 15, 55};
+}
+
 // The fold strip of the shared base frame, with the page's generation-and-
-// date column in the date's place, behind `border`.
-PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageFrame& border) {
+// date column in the date's place, behind `border`. The volume and the
+// date under it begin below the kind's upper fish tail (the customer's
+// deeper tail 50 points down) and end above its lower one, as does a page
+// number going up the strip.
+PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageFrame& border, OuKind kind) {
   BookFrameValues b = v;
   b.frontDate = b.backDate = page.generationDate;
+  const ou_frame::TailSlant slant = SlantOf(kind);
+  b.style.volumeBelowTail = ou_frame::TextBelowTail(v, slant, kind == OuKind::Customer ? 50 : 25);
+  b.style.lowerTailDepth = slant.deep;
+  b.style.lowerTailNumberRaise = slant.deep + 8;
   PageFrame base = page.front ? BookFrontFrame(b, page.pageNumber) : BookBackFrame(b, page.pageNumber);
   // The base frame's own rules come before the address; the page's border
   // takes their place.
@@ -168,11 +188,11 @@ void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhit
 PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
   const bool front = page.front;
   if (!v.pdf) {
-    PageFrame f = WithStrip(v, page, PrinterBorder(v, front, OuKind::Classic));
+    PageFrame f = WithStrip(v, page, PrinterBorder(v, front, OuKind::Classic), OuKind::Classic);
     AddBlackText(f);
     return f;
   }
-  PageFrame f = WithStrip(v, page, PdfClassicBorder(v, front));
+  PageFrame f = WithStrip(v, page, PdfClassicBorder(v, front), OuKind::Classic);
   ClassicTails(f, v, front, true);
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin;
   // With the page number at the foot the front page's date column stands
@@ -220,13 +240,10 @@ void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front) {
 }
 
 PageFrame CustomerFrame(const OuFrameValues& v, const OuFramePage& page) {
-  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Customer));
+  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Customer), OuKind::Customer);
   if (!v.pdf) AddBlackText(f);
   // On a PDF page too the strokes stay white: switched to white around them.
   CustomerTails(f, v, page.front);
-  // The deeper fish tail pushes the volume and the date column down.
-  if (FrameText* volume = TextOf(f, kVolume)) volume->y += 25;
-  if (FrameText* date = TextOf(f, kDate)) date->y += 25;
   if (v.pdf) {
     LowerForPdf(f, {kBookTitle, kVolume, kDate, kHallName});
     TitleBelowTopRules(f, v);
@@ -254,7 +271,7 @@ void PictureTails(PageFrame& f, const OuFrameValues& v, bool front) {
 }
 
 PageFrame PictureFrame(const OuFrameValues& v, const OuFramePage& page) {
-  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Picture));
+  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Picture), OuKind::Picture);
   PictureTails(f, v, page.front);
   // The title stands lower, under the upper picture.
   if (FrameText* title = TextOf(f, kBookTitle)) title->y = v.geometry.topMargin + v.bookNameOffset - 17;

@@ -70,6 +70,11 @@ OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
   t.style.headerRule = false;
   t.style.addressInDateFont = true;
   t.style.volumeInBookFont = true;
+  // The deeper fish tails: the volume and the date begin 50 points below
+  // the upper one's top, or lower for a glyph its slant reaches over, and
+  // end above the lower one.
+  t.style.volumeBelowTail = ou_frame::TextBelowTail(t, {55, 25, 55}, 50);
+  t.style.lowerTailDepth = 55;
   return t;
 }
 
@@ -87,13 +92,9 @@ void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& pag
   }
   f.InsertBefore(page.front ? kInnerRightLine : kFoldLine, columns);
   TableFrameTails(f, t, page.front);
-  // The deeper fish tail pushes the volume and the date down.
-  if (FrameText* volume = f.Get<FrameText>(kVolume)) volume->y += 25;
-  if (FrameText* date = f.Get<FrameText>(kDate)) {
-    date->y += 25;
-    // With Chinese digits the page number follows the date in its column.
-    if (t.chineseDigits && !t.noPageNumber) date->text = QStringLiteral("%1 %2").arg(date->text, page.pageNumber);
-  }
+  // With Chinese digits the page number follows the date in its column.
+  if (FrameText* date = f.Get<FrameText>(kDate); date && t.chineseDigits && !t.noPageNumber)
+    date->text = QStringLiteral("%1 %2").arg(date->text, page.pageNumber);
   f.Remove(kFoldPageNumber);
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "OuFrameFixture.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlowServices.h"
 #include "styles/ou/OuFrames.h"
+#include "styles/ou/OuTableFrames.h"
 
 namespace {
 
@@ -117,8 +119,10 @@ TEST(OuFrames, FoldStripTextsAndTailsOfEachSide) {
     int volumeY;
     std::vector<POINT> upperTail;
   } cases[] = {
-      {"classic front", OuClassicFrontFrame, true, 65, 1, 60, 325, {{15, 300}, {70, 300}, {70, 328}, {15, 315}}},
-      {"classic back", OuClassicBackFrame, false, 525, 0, 60, 325, {{520, 300}, {575, 300}, {575, 315}, {520, 328}}},
+      // The round page's small volume glyph (16 points) stands nearer the
+      // classic tail's deep end: a point lower than the usual 25.
+      {"classic front", OuClassicFrontFrame, true, 65, 1, 60, 326, {{15, 300}, {70, 300}, {70, 328}, {15, 315}}},
+      {"classic back", OuClassicBackFrame, false, 525, 0, 60, 326, {{520, 300}, {575, 300}, {575, 315}, {520, 328}}},
       {"customer front", OuCustomerFrontFrame, true, 65, 1, 60, 350, {{25, 300}, {70, 300}, {70, 355}, {25, 300}}},
       {"customer back", OuCustomerBackFrame, false, 525, 0, 60, 350, {{520, 300}, {565, 300}, {565, 300}, {520, 355}}},
       {"picture front", OuPictureFrontFrame, true, 65, 1, 83, 325, {{40, 300}, {70, 300}, {70, 328}, {40, 315}}},
@@ -351,6 +355,61 @@ TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
     const CPen black(10, QColor(Qt::black));
     rs->surface.DrawLine(100, 400, 200, 400, &black);
     EXPECT_EQ(rs->Calls(QStringLiteral("line")).back().pen->colour, QColor(Qt::black)) << mode;
+  }
+}
+
+// The fold texts stand clear of the fish tails, the rules and each other for
+// headings of one to eight glyphs: a small volume glyph stands nearer the
+// upper tail's deep end than the usual one, a long date runs towards the
+// lower tail, and with no volume the date is the first text under the tail.
+// Every kind of frame, both sides, on paper and (but the table frame, whose
+// texts the run itself lowers for a PDF page) in a PDF. The frame ends at 780, where the
+// table frame's foot page number, 20 points lower, stays on the paper.
+TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength) {
+  const struct {
+    const char* what;
+    Builder build;
+    bool front;
+    bool table;
+  } frames[] = {
+      {"classic front", OuClassicFrontFrame, true, false},   {"classic back", OuClassicBackFrame, false, false},
+      {"customer front", OuCustomerFrontFrame, true, false}, {"customer back", OuCustomerBackFrame, false, false},
+      {"picture front", OuPictureFrontFrame, true, false},   {"picture back", OuPictureBackFrame, false, false},
+      {"table front", OuTableFrontFrame, true, true},        {"table back", OuTableBackFrame, false, true},
+  };
+  const QString book = QStringLiteral("颍川陈氏大宗族谱"), volume = QStringLiteral("上卷一之二三四五"),
+                date = QStringLiteral("甲子年冬月吉日重修"), hall = QStringLiteral("颍川德星堂世泽长");
+  for (int mode : {0, 1}) {
+    Open(mode);
+    // Glyph sizes of the volume and the date: from a small key's (12
+    // points) to the usual one's (31).
+    for (int glyph : {45, 67, 100, 116})
+      for (int n = 0; n <= 8; ++n)
+        for (const auto& c : frames) {
+          if (mode == 1 && c.table) continue;
+          OuFrameValues v = Values(mode == 1);
+          v.geometry.frameBottom = 780;
+          v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
+          v.bookTitle = book.left(std::max(n, 1));
+          v.hallName = hall.left(std::max(n, 1));
+          v.volume = volume.left(n);  // none: the date comes first
+          v.volumeGlyph = v.dateGlyph = glyph;
+          OuFramePage page = Page(c.front);
+          page.generationDate = QStringLiteral(" 五世 ") + date.left(std::max(n, 1));
+          rs->Clear();
+          Draw(c.build(v, page));
+          RecordedCall begin;
+          begin.op = QStringLiteral("begin-page");
+          begin.size = QSizeF(595, 842);
+          CallLog log{begin};
+          log.insert(log.end(), rs->log->begin(), rs->log->end());
+          const std::vector<LaidPage> pages = LaidPages(log);
+          ASSERT_EQ(pages.size(), 1u);
+          const QStringList faults = LayoutFaults(pages.front());
+          EXPECT_TRUE(faults.isEmpty()) << (mode == 1 ? "PDF " : "printer ") << c.what << ", glyph " << glyph
+                                        << ", headings of " << n << ":\n"
+                                        << faults.join(u'\n').toStdString();
+        }
   }
 }
 

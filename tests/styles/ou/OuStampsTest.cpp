@@ -390,10 +390,11 @@ TEST(OuTableFrames, TheTableFrameReachesTwentyPointsBelowThePage) {
     EXPECT_FALSE(f.Has(kTopBandRule)) << c.what;
     EXPECT_FALSE(f.Has(kNameBandRule)) << c.what;
     EXPECT_FALSE(f.Has(kHeaderRule)) << c.what;
-    // The volume under the deeper fish tail, the date after its two glyphs.
-    EXPECT_EQ(f.Get<FrameText>(kVolume)->y, 350) << c.what;
+    // The volume under the deeper fish tail, its small glyph (16 points) a
+    // point below the usual 50, the date after its two glyphs.
+    EXPECT_EQ(f.Get<FrameText>(kVolume)->y, 351) << c.what;
     const FrameText* date = f.Get<FrameText>(kDate);
-    EXPECT_EQ(std::tuple(date->x, date->y, date->text), std::tuple(c.textX, 382, TablePage(c.front).generationDate))
+    EXPECT_EQ(std::tuple(date->x, date->y, date->text), std::tuple(c.textX, 383, TablePage(c.front).generationDate))
         << c.what;
     const FrameText* foot = f.Get<FrameText>(kFootPageNumber);
     ASSERT_NE(foot, nullptr) << c.what;
