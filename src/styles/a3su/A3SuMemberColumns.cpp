@@ -37,6 +37,8 @@ int A3SuMemberColumns::LimitX(bool rightHalf) const {
   return rightHalf ? edge : std::max(edge, g_.SpreadStopLine());
 }
 
+int A3SuMemberColumns::BandFrom() const { return g_.page.frontMargin + 8; }
+
 int A3SuMemberColumns::BandFloor(int band) const {
   // The PDF twins set their columns by a geometry of their own.
   if ((rx_.outputMode == 1)) return 0;
@@ -72,7 +74,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMember,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0, .bandFrom = BandFrom()}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -126,7 +128,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMemberBesidePhoto,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = details, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0, .bandFrom = BandFrom()}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -142,7 +144,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldFixedFont,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1, .bandFrom = BandFrom()}),
                        &out.overflow, &out.rest);
   return out;
 }
