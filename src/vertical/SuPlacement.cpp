@@ -226,6 +226,21 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
   return true;
 }
 
+bool CSuPlacement::TurnForBrother(const QString& name, int generation, SuBlockState& block,
+                                  SuBands<QString>& carried) {
+  // The right half, then the left half: a brother that finds no room on a
+  // fresh sheet either is left to the page-full handling's own stop.
+  bool turned = false;
+  for (int turns = 0; turns < 2 && !c_.run.sequence.aborted; ++turns) {
+    const int x = ColumnX(generation, block);
+    if (x == 0 || !Past(x, FullLimit(name, block.blockStart, generation, block.front))) break;
+    int flushed = 0;
+    pageFull_.Flush(block, carried, name, generation, flushed);
+    turned = true;
+  }
+  return turned;
+}
+
 int CSuPlacement::ColumnX(int generation, SuBlockState& block) const {
   return p_.nextColumnX ? p_.nextColumnX(generation, block) : NextX(generation, block);
 }
@@ -305,6 +320,8 @@ void CSuPlacement::PlaceMember(const TreeItem* item, SuBlockState& block, SuBand
     // reaches him there.
     childKept = bool(p_.plainText);
     if (childKept && KeepNameWithText(c_.tree.GetItemMemberName(child->text), block, carried)) block.columnX = siblingX();
+    if (p_.brotherTurnsWhenPast && TurnForBrother(c_.tree.GetItemMemberName(child->text), g + 1, block, carried))
+      block.columnX = siblingX();
     if (stopped()) break;
     if (!p_.connectors) continue;
     if (p_.connectBrother) p_.connectBrother(child, g + 1, block);
