@@ -44,6 +44,7 @@ class A3SuMemberColumns {
     int x = 0;
     int overflow = 0;
     QString rest;
+    int nameFoot = 0;  // how far down the name's glyphs reach (0: not told)
   };
 
   // A member's text; `x` the column start, 0 for the first column of the

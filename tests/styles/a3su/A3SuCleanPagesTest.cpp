@@ -349,13 +349,29 @@ QStringList MemberGlyphsInTheFold(const LaidPage& page, const QStringList& foldT
   return found;
 }
 
+// The faults of glyphs on an upright rule outside the fold strip: a line
+// down from a father's name, a frame side, a label box.
+QStringList GlyphsOnUprightRules(const LaidPage& page) {
+  const auto [left, right] = FoldLinesOf(page);
+  static const QRegularExpression kRule(QStringLiteral("on a rule ([0-9.]+),[0-9.]+-([0-9.]+),[0-9.]+:"));
+  QStringList found;
+  for (const QString& fault : LayoutFaults(page, 0)) {
+    const QRegularExpressionMatch m = kRule.match(fault);
+    if (!m.hasMatch()) continue;
+    const double x1 = m.captured(1).toDouble(), x2 = m.captured(2).toDouble();
+    if (x1 == x2 && (x1 < left - 1 || x1 > right + 1)) found << fault;
+  }
+  return found;
+}
+
 // A member's columns keep to the body of their half of the sheet: a member
 // whose band's columns reach the fold (a text carried over from the sheet
 // before, say) starts at the left half, one who reaches the sheet's left
 // edge on the next sheet; none of his glyphs stands between the fold lines
 // over the fold's texts and fish tails. Both styles, both faces, from the
 // driver and from the window's print with the form's preset and a range
-// of generations.
+// of generations. The line down from a member to his children starts below
+// his name there too, on no glyph of it.
 TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
   QTemporaryDir large;
   ASSERT_TRUE(StressGenealogy::Create(large.path()));
@@ -406,6 +422,8 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       ++sheets;
       const QStringList glyphs = MemberGlyphsInTheFold(pages[k], foldTexts);
       EXPECT_TRUE(glyphs.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << glyphs.join(u'\n').toStdString();
+      const QStringList onLines = GlyphsOnUprightRules(pages[k]);
+      EXPECT_TRUE(onLines.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
     }
   }
   EXPECT_GE(sheets, 12);
