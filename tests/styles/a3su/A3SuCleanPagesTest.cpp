@@ -389,8 +389,10 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       {"苏式带资料, printer", {"--mode", "biography", "--printer"}, false, true},
       {"苏式小五代, PDF", {"--mode", "five", "typeset", "reopen", "print"}},
       {"苏式小五代, printer", {"--mode", "five", "--printer", "typeset", "reopen", "print"}, false, true},
-      {"苏式带资料 from the window, PDF", {"起始世代=18", "结束世代=20"}, true, false},
-      {"苏式带资料 from the window, printer", {"起始世代=18", "结束世代=20"}, true, true},
+      {"苏式带资料 from the window, PDF", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, false},
+      {"苏式带资料 from the window, printer", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, true},
+      {"苏式小五代 from the window, PDF", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, false},
+      {"苏式小五代 from the window, printer", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, true},
   };
   int sheets = 0;
   for (const Print& p : prints) {
@@ -405,7 +407,7 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), p.printer ? "0" : "1",
                            QDir(folder.path()).filePath(QStringLiteral("key.ini")));
       args << "window-print" << "苏式传统家谱(a3纸张)" << StressGenealogy::Name() << "--select" << StressGenealogy::Founder()
-           << "--file" << pdf << "--button" << "连续打印";
+           << "--file" << pdf;
       layout = p.printer ? pdf + QStringLiteral(".drawn.pdf.layout")
                          : QDir(folder.path()).filePath(QStringLiteral("file/app.pdf.layout"));
     } else {
@@ -418,6 +420,12 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << p.what;
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     ASSERT_GE(pages.size(), 2u) << p.what;
+    // The small-five style shows itself by its 提 marks.
+    const bool five = QString::fromUtf8(p.what).contains(QStringLiteral("小五代"));
+    const bool marked = std::any_of(pages.begin(), pages.end(), [](const LaidPage& page) {
+      return std::any_of(page.texts.begin(), page.texts.end(), [](const LaidText& t) { return t.text == u"提"; });
+    });
+    EXPECT_EQ(marked, five) << p.what;
     for (size_t k = 0; k < pages.size(); ++k) {
       ++sheets;
       const QStringList glyphs = MemberGlyphsInTheFold(pages[k], foldTexts);
@@ -426,7 +434,7 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       EXPECT_TRUE(onLines.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
     }
   }
-  EXPECT_GE(sheets, 12);
+  EXPECT_GE(sheets, 16);
 }
 #endif
 
