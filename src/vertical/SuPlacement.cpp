@@ -228,15 +228,18 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
 
 bool CSuPlacement::TurnForBrother(const QString& name, int generation, SuBlockState& block,
                                   SuBands<QString>& carried) {
-  // The right half, then the left half: a brother that finds no room on a
-  // fresh sheet either is left to the page-full handling's own stop.
+  // Half after half while a text carried into his band (one longer than a
+  // sheet, say) still fills it; a turn that places no more of the carried
+  // texts (none was left) ends the turns.
   bool turned = false;
-  for (int turns = 0; turns < 2 && !c_.run.sequence.aborted; ++turns) {
+  while (!c_.run.sequence.aborted) {
     const int x = ColumnX(generation, block);
     if (x == 0 || !Past(x, FullLimit(name, block.blockStart, generation, block.front))) break;
+    const SuBands<QString> before = carried;
     int flushed = 0;
     pageFull_.Flush(block, carried, name, generation, flushed);
     turned = true;
+    if (carried == before) break;
   }
   return turned;
 }
