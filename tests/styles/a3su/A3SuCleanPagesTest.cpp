@@ -383,6 +383,7 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
     QStringList options;  // a3su-book's, or the window's
     bool window = false;
     bool printer = false;
+    bool newFolder = false;  // key.ini as a new working folder has it, not the form's preset
   };
   const Print prints[] = {
       {"苏式带资料, PDF", {"--mode", "biography"}},
@@ -391,6 +392,10 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       {"苏式小五代, printer", {"--mode", "five", "--printer", "typeset", "reopen", "print"}, false, true},
       {"苏式带资料 from the window, PDF", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, false},
       {"苏式带资料 from the window, printer", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, true},
+      // The text longer than a sheet, carried on over three halves, beside
+      // a brother of its band.
+      {"苏式带资料 from the window on a new folder's keys, PDF",
+       {"--button", "连续打印", "起始世代=19", "结束世代=22"}, true, false, true},
       {"苏式小五代 from the window, PDF", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, false},
       {"苏式小五代 from the window, printer", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, true},
   };
@@ -398,12 +403,14 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
   for (const Print& p : prints) {
     QTemporaryDir folder;
     ASSERT_TRUE(StressGenealogy::Create(folder.path()));
-    ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    if (p.newFolder) ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+    else ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
     QStringList args;
     QString layout = pdf + QStringLiteral(".layout");
     if (p.window) {
-      ASSERT_EQ(RunDriverIn(folder.path(), {"dialog-preset", "su2", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+      if (!p.newFolder)
+        ASSERT_EQ(RunDriverIn(folder.path(), {"dialog-preset", "su2", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
       IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), p.printer ? "0" : "1",
                            QDir(folder.path()).filePath(QStringLiteral("key.ini")));
       args << "window-print" << "苏式传统家谱(a3纸张)" << StressGenealogy::Name() << "--select" << StressGenealogy::Founder()
@@ -434,7 +441,7 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
       EXPECT_TRUE(onLines.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
     }
   }
-  EXPECT_GE(sheets, 16);
+  EXPECT_GE(sheets, 18);
 }
 #endif
 
