@@ -39,6 +39,10 @@ struct FlowArgs {
   // The A3 flows: the fold band where the caller placed it (else derived
   // from limitX and pageWidth).
   std::optional<FoldBand> foldBand{};
+  // The fold-shape flows: the x the centre-fold band is measured from in
+  // place of limitX, so that a stop line moved by a setting leaves the fold
+  // where the frame draws it.
+  std::optional<int> bandFrom{};
   // The index flows: a rule between columns from sepTop to sepBottom when
   // separator is 1 (the lined flow: its rule flag, top and bottom); the
   // fitted flows set their columns between leftX and x, each leaf less

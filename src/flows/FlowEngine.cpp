@@ -499,7 +499,8 @@ class Walk {
     } else if (d_.bandTest) {
       const int f = (d_.foldWidth + d_.bandHalfExtra) / 2;
       const int w = face_.StopLine() - limit - d_.stopMargin;  // the width of 孙
-      if (limit + f - bandLower < x && x <= limit + f + w + d_.bandUpper) st_.code = 1;
+      const int from = args_.bandFrom.value_or(limit);
+      if (from + f - bandLower < x && x <= from + f + w + d_.bandUpper) st_.code = 1;
     }
   }
 

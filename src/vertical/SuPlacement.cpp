@@ -226,6 +226,24 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
   return true;
 }
 
+bool CSuPlacement::TurnForBrother(const QString& name, int generation, SuBlockState& block,
+                                  SuBands<QString>& carried) {
+  // Half after half while a text carried into his band (one longer than a
+  // sheet, say) still fills it; a turn that places no more of the carried
+  // texts (none was left) ends the turns.
+  bool turned = false;
+  while (!c_.run.sequence.aborted) {
+    const int x = ColumnX(generation, block);
+    if (x == 0 || !Past(x, FullLimit(name, block.blockStart, generation, block.front))) break;
+    const SuBands<QString> before = carried;
+    int flushed = 0;
+    pageFull_.Flush(block, carried, name, generation, flushed);
+    turned = true;
+    if (carried == before) break;
+  }
+  return turned;
+}
+
 int CSuPlacement::ColumnX(int generation, SuBlockState& block) const {
   return p_.nextColumnX ? p_.nextColumnX(generation, block) : NextX(generation, block);
 }
@@ -305,6 +323,8 @@ void CSuPlacement::PlaceMember(const TreeItem* item, SuBlockState& block, SuBand
     // reaches him there.
     childKept = bool(p_.plainText);
     if (childKept && KeepNameWithText(c_.tree.GetItemMemberName(child->text), block, carried)) block.columnX = siblingX();
+    if (p_.brotherTurnsWhenPast && TurnForBrother(c_.tree.GetItemMemberName(child->text), g + 1, block, carried))
+      block.columnX = siblingX();
     if (stopped()) break;
     if (!p_.connectors) continue;
     if (p_.connectBrother) p_.connectBrother(child, g + 1, block);

@@ -99,6 +99,11 @@ struct SuPlacementPolicy {
   // on the next page, starts that page instead. Composes his column text as
   // `text` does, recording nothing.
   std::function<std::optional<QString>(const QString& name, int blockStart, int& generation)> plainText;
+  // Set on a spread: a brother whose column would start at or past the
+  // half's limit (after a break left his band's columns against the fold,
+  // say) starts the next half instead, before the line to him is drawn,
+  // so that no column begins in the fold strip or off the sheet.
+  bool brotherTurnsWhenPast = false;
 };
 
 // The recursive placement of a member and his descendants within a block:
@@ -133,6 +138,9 @@ class CSuPlacement {
   // there alone (see `plainText`), his column at the new page's first
   // place for his band; true when it did.
   bool KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried);
+  // Starts the next half (see `brotherTurnsWhenPast`) until the brother's
+  // column has room; true when it turned.
+  bool TurnForBrother(const QString& name, int generation, SuBlockState& block, SuBands<QString>& carried);
   // Where the next column of the generation's band starts.
   int ColumnX(int generation, SuBlockState& block) const;
   void Circle(int xl, int bandTop, int fillKind);

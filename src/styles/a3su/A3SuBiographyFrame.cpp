@@ -121,7 +121,10 @@ void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) 
       const int y2 = y + 95 - gw + gh;
       FrameLabelBox box;
       box.points = {{r - 40, y - gw}, {r - 25, y - gw}, {r - 25, y2}, {r - 40, y2}, {r - 40, y - gw}, {r - 25, y - gw}};
-      box.size = su.geneFontWidth;
+      // A label set larger than the 15-point box takes the size that keeps
+      // it inside, clear of the box's sides and the frame's rules.
+      box.size = su_frame::FittedPdfLabelGlyph(su.geneFontWidth, 15, 5, y2 - (y - gw),
+                                               int(page.labels[size_t(k)].trimmed().size()));
       box.text = page.labels[size_t(k)];
       labels.Add(Numbered(kLabelBox, k + 1), box);
     }

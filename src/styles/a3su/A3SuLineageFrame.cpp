@@ -11,6 +11,7 @@
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "styles/a3su/A3SuOutputSettings.h"
+#include "vertical/SuFrames.h"
 #include "pages/PageNumber.h"
 
 using namespace frame_element;
@@ -125,7 +126,9 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
       FrameLabelBox box;
       box.points = {{x0, y - gw}, {x0 + bd, y - gw}, {x0 + bd, y + 87 - gw + gh},
                     {x0, y + 87 - gw + gh}, {x0, y - gw}, {x0 + bd, y - gw}};
-      box.size = su.geneFontWidth;
+      // As on the biography sheets: a label too large for its box is set
+      // at the size that keeps it inside.
+      box.size = su_frame::FittedPdfLabelGlyph(su.geneFontWidth, bd, 5, 87 + gh, int(label.size()));
       box.text = label;
       f.Add(Numbered(kLabelBox, k + 1), box);
     } else {

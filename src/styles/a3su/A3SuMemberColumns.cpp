@@ -37,6 +37,8 @@ int A3SuMemberColumns::LimitX(bool rightHalf) const {
   return rightHalf ? edge : std::max(edge, g_.SpreadStopLine());
 }
 
+int A3SuMemberColumns::BandFrom() const { return g_.page.frontMargin + 8; }
+
 int A3SuMemberColumns::BandFloor(int band) const {
   // The PDF twins set their columns by a geometry of their own.
   if ((rx_.outputMode == 1)) return 0;
@@ -69,11 +71,13 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
-  out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMember,
-                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
-                                .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
-                       &out.overflow, &out.rest);
+  const FlowOutcome flow = RunFlow(rx_, FlowId::FoldMember,
+                                   {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                    .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                    .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0,
+                                    .bandFrom = BandFrom()});
+  out.x = WriteOutputs(flow, &out.overflow, &out.rest);
+  out.nameFoot = flow.nameFoot.value_or(0);
   return out;
 }
 
@@ -99,11 +103,12 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   if (g_.fan) bracketed = ToDisplayText(WideToUtf8(bracketed));
   bool nameOverflow = false;
   QString nameRest;
-  out.x = WriteOutputs(RunFlow(rx_, FlowId::VerticalText,
-                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
-                                .text = bracketed, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf)}),
-                       &nameOverflow, &nameRest);
+  const FlowOutcome nameColumn =
+      RunFlow(rx_, FlowId::VerticalText,
+              {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+               .text = bracketed, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = LimitX(rightHalf)});
+  out.x = WriteOutputs(nameColumn, &nameOverflow, &nameRest);
+  out.nameFoot = nameColumn.nameFoot.value_or(0);
 
   // The portraits stand four body glyphs above the column top.
   const int dpi = rx_.dpi > 0 ? rx_.dpi : 600;
@@ -126,7 +131,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMemberBesidePhoto,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = details, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0, .bandFrom = BandFrom()}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -142,7 +147,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldFixedFont,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1, .bandFrom = BandFrom()}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -171,6 +176,8 @@ void A3SuMemberColumns::Draw(const SuColumnInput& in, SuColumnState& state) {
   state.cursor = out.x;
   state.overflow = out.overflow != 0;
   state.carry = out.rest;
+  // The line down to his children starts below his name.
+  state.nameFoot = out.nameFoot;
 }
 
 void A3SuMemberColumns::DrawCarried(const SuColumnInput& in, SuColumnState& state) {

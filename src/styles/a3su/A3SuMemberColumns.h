@@ -44,6 +44,7 @@ class A3SuMemberColumns {
     int x = 0;
     int overflow = 0;
     QString rest;
+    int nameFoot = 0;  // how far down the name's glyphs reach (0: not told)
   };
 
   // A member's text; `x` the column start, 0 for the first column of the
@@ -61,10 +62,14 @@ class A3SuMemberColumns {
   int ColumnY(int band) const { return A3SuBandsOf(g_).ColumnTop(band); }
 
   // The x left of which no column begins: the sheet's left edge as
-  // LEFT_DIFFER_2 moves it (L + LEFT_DIFFER_2 + 8) on the right book page,
-  // where the fold flows measure the fold band from; on the left book page
+  // LEFT_DIFFER_2 moves it (L + LEFT_DIFFER_2 + 8) on the right book page
+  // (the fold flows stop its columns at the fold first); on the left book page
   // never closer to the frame than the Su book's spread allows.
   int LimitX(bool rightHalf) const;
+  // The x the fold flows measure the fold band from: the sheet's left edge
+  // as the frame draws it, whatever LEFT_DIFFER_2 makes of the stop line,
+  // so that the band stays on the fold between its lines.
+  int BandFrom() const;
 
  private:
   // The lowest y a glyph of band k reaches on the printer: above the line

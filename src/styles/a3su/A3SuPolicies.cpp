@@ -122,6 +122,7 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   place.shortCircleHalfWidth = 10;
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;
+  place.brotherTurnsWhenPast = true;
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;

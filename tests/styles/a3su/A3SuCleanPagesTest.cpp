@@ -15,6 +15,7 @@
 #include "DriverProcess.h"
 #include "LaidColumn.h"
 #include "SuBookFixture.h"
+#include "platform/IniFile.h"
 #if CLANBOOK_HAVE_STRESS_GENEALOGY
 #include "StressGenealogy.h"
 #endif
@@ -307,6 +308,140 @@ TEST_F(A3SuCleanPages, TheLineageSideTextsStandOnNothingOnEitherFace) {
       EXPECT_GE(found, 3) << what;
     }
   }
+}
+
+// The x of a sheet's two fold lines: the long upright rules about its middle.
+std::pair<double, double> FoldLinesOf(const LaidPage& page) {
+  double left = page.paper.width(), right = 0;
+  for (const LaidRule& r : page.rules) {
+    const QLineF& l = r.line;
+    if (l.x1() != l.x2() || std::abs(l.dy()) < page.paper.height() / 2) continue;
+    if (l.x1() < page.paper.width() * 0.4 || l.x1() > page.paper.width() * 0.6) continue;
+    left = std::min(left, l.x1());
+    right = std::max(right, l.x1());
+  }
+  return {left, right};
+}
+
+// The glyphs set between the fold lines that are none of the fold's own
+// texts (the book name, volume, hall name, dates and page numbers, each a
+// run of glyphs in drawing order): a member's.
+QStringList MemberGlyphsInTheFold(const LaidPage& page, const QStringList& foldTexts) {
+  const auto [left, right] = FoldLinesOf(page);
+  if (right - left < 20) return {QStringLiteral("no fold lines")};
+  std::vector<bool> fold(page.texts.size(), false);
+  // A fold text the fold cut short (a date whose digits go on below) is
+  // known by its first glyphs or its last.
+  for (const QString& text : foldTexts)
+    for (qsizetype n = 2; n <= text.size(); ++n)
+      for (const QString& part : {text.left(n), text.right(n)})
+        for (const std::vector<const LaidText*>& run : RunsOf(page, part))
+          for (const LaidText* t : run) fold[size_t(t - page.texts.data())] = true;
+  QStringList found;
+  for (size_t i = 0; i < page.texts.size(); ++i) {
+    const LaidText& t = page.texts[i];
+    const double x = t.box.center().x();
+    // A page number's digits are the only other glyphs the fold takes.
+    const bool digit = t.text.size() == 1 && (t.text.front().isDigit() || QStringLiteral("一二三四五六七八九十零〇").contains(t.text));
+    if (fold[i] || digit || x <= left || x >= right) continue;
+    found << u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft());
+  }
+  return found;
+}
+
+// The faults of glyphs on an upright rule outside the fold strip: a line
+// down from a father's name, a frame side, a label box.
+QStringList GlyphsOnUprightRules(const LaidPage& page) {
+  const auto [left, right] = FoldLinesOf(page);
+  static const QRegularExpression kRule(QStringLiteral("on a rule ([0-9.]+),[0-9.]+-([0-9.]+),[0-9.]+:"));
+  QStringList found;
+  for (const QString& fault : LayoutFaults(page, 0)) {
+    const QRegularExpressionMatch m = kRule.match(fault);
+    if (!m.hasMatch()) continue;
+    const double x1 = m.captured(1).toDouble(), x2 = m.captured(2).toDouble();
+    if (x1 == x2 && (x1 < left - 1 || x1 > right + 1)) found << fault;
+  }
+  return found;
+}
+
+// A member's columns keep to the body of their half of the sheet: a member
+// whose band's columns reach the fold (a text carried over from the sheet
+// before, say) starts at the left half, one who reaches the sheet's left
+// edge on the next sheet; none of his glyphs stands between the fold lines
+// over the fold's texts and fish tails. Both styles, both faces, from the
+// driver and from the window's print with the form's preset and a range
+// of generations. The line down from a member to his children starts below
+// his name there too, on no glyph of it.
+TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
+  QTemporaryDir large;
+  ASSERT_TRUE(StressGenealogy::Create(large.path()));
+  const QStringList headings{"家谱名称=西河林氏族谱", "卷号=卷一",   "堂号=西河堂",
+                             "续修日期=公元2024年续修", "反面日期=甲辰年", "地址=福建晋江安海镇西垵村"};
+  const QStringList foldTexts{"西河林氏族谱", "卷一", "西河堂", "公元2024年续修", "甲辰年"};
+  struct Print {
+    const char* what;
+    QStringList options;  // a3su-book's, or the window's
+    bool window = false;
+    bool printer = false;
+    bool newFolder = false;  // key.ini as a new working folder has it, not the form's preset
+  };
+  const Print prints[] = {
+      {"苏式带资料, PDF", {"--mode", "biography"}},
+      {"苏式带资料, printer", {"--mode", "biography", "--printer"}, false, true},
+      {"苏式小五代, PDF", {"--mode", "five", "typeset", "reopen", "print"}},
+      {"苏式小五代, printer", {"--mode", "five", "--printer", "typeset", "reopen", "print"}, false, true},
+      {"苏式带资料 from the window, PDF", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, false},
+      {"苏式带资料 from the window, printer", {"--button", "连续打印", "起始世代=18", "结束世代=20"}, true, true},
+      // The text longer than a sheet, carried on over three halves, beside
+      // a brother of its band.
+      {"苏式带资料 from the window on a new folder's keys, PDF",
+       {"--button", "连续打印", "起始世代=19", "结束世代=22"}, true, false, true},
+      {"苏式小五代 from the window, PDF", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, false},
+      {"苏式小五代 from the window, printer", {"苏式小五代=1", "--button", "连续打印排版", "--button", "连续打印"}, true, true},
+  };
+  int sheets = 0;
+  for (const Print& p : prints) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+    if (p.newFolder) ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+    else ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
+    QStringList args;
+    QString layout = pdf + QStringLiteral(".layout");
+    if (p.window) {
+      if (!p.newFolder)
+        ASSERT_EQ(RunDriverIn(folder.path(), {"dialog-preset", "su2", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+      IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), p.printer ? "0" : "1",
+                           QDir(folder.path()).filePath(QStringLiteral("key.ini")));
+      args << "window-print" << "苏式传统家谱(a3纸张)" << StressGenealogy::Name() << "--select" << StressGenealogy::Founder()
+           << "--file" << pdf;
+      layout = p.printer ? pdf + QStringLiteral(".drawn.pdf.layout")
+                         : QDir(folder.path()).filePath(QStringLiteral("file/app.pdf.layout"));
+    } else {
+      args << "a3su-book" << StressGenealogy::Name() << pdf << A3SuFramePrintKeys() << A3SuHeadingPlaces();
+    }
+    args << headings << p.options;
+    const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << p.what << "\n" << run.out.toStdString();
+    QFile dump(layout);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << p.what;
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GE(pages.size(), 2u) << p.what;
+    // The small-five style shows itself by its 提 marks.
+    const bool five = QString::fromUtf8(p.what).contains(QStringLiteral("小五代"));
+    const bool marked = std::any_of(pages.begin(), pages.end(), [](const LaidPage& page) {
+      return std::any_of(page.texts.begin(), page.texts.end(), [](const LaidText& t) { return t.text == u"提"; });
+    });
+    EXPECT_EQ(marked, five) << p.what;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      ++sheets;
+      const QStringList glyphs = MemberGlyphsInTheFold(pages[k], foldTexts);
+      EXPECT_TRUE(glyphs.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << glyphs.join(u'\n').toStdString();
+      const QStringList onLines = GlyphsOnUprightRules(pages[k]);
+      EXPECT_TRUE(onLines.isEmpty()) << p.what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
+    }
+  }
+  EXPECT_GE(sheets, 18);
 }
 #endif
 

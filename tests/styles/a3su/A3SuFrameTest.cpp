@@ -79,6 +79,32 @@ TEST(A3SuFrame, ThePdfFormDrawsPolylinesReverseVideoLabelsAndTallFishTails) {
   EXPECT_EQ(tail->points.at(2).y, 224 + 55);
 }
 
+// A PDF label's glyph stands a fifth of its size wide, five points in from
+// the left of its 15-point box: a size the box holds is kept, a larger one
+// (a preset's for the printer, say) is taken down until the glyph stands
+// inside the box, clear of its sides and of the frame's rules beside it.
+TEST(A3SuFrame, APdfLabelTooLargeForItsBoxIsSetInsideIt) {
+  const struct {
+    int size;
+    bool kept;
+  } cases[] = {{14, true}, {45, true}, {58, false}, {145, false}};
+  for (const auto& c : cases) {
+    A3SuFrameValues v = Values(true);
+    v.su.geneFontWidth = c.size;
+    const PageFrame f = A3SuBiographyFrame(v, Page(), 1);
+    for (int k = 1; k <= 5; ++k) {
+      const FrameLabelBox* label = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
+      ASSERT_TRUE(label) << c.size;
+      const double glyph = label->size / 5.0;
+      EXPECT_LE(label->points.front().x + 5 + glyph, label->points.at(1).x - 1) << c.size << ", label " << k;
+      // Two glyphs 1.2 of a glyph apart, after a blank of a glyph and a half.
+      EXPECT_LE(glyph * 1.2 * (2 + 1.5), label->points.at(2).y - label->points.front().y) << c.size;
+      if (c.kept) EXPECT_EQ(label->size, c.size);
+      else EXPECT_GT(label->size, 0);
+    }
+  }
+}
+
 TEST(A3SuFrame, SheetNumbersFollowPagesOnBothSides) {
   A3SuFrameValues v = Values(false);
   v.pagesBothSides = true;
