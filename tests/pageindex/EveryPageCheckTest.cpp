@@ -45,11 +45,6 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
     {"A3Ou_seed3004", "分栏版式 with the family style's branch column: the branch name (地址) is set on the second sheet over the first member heading at the right edge: page 2: overlapping: \"垵\" 1029.96,27.00 and \"林\" 1041.96,27.00"},
-    {"A3Su_seed1001", "window-print on a new folder's keys, PDF face: a member column stops on the right fold rule and the next runs into the fold strip, over the fold dates: page 1: on a rule 606.00,23.00-606.00,784.00: \"州\" 605.00,673.68"},
-    {"A3Su_seed4001", "a generation label on the sheet's rules: page 1: on a rule 1017.00,189.00-1017.00,234.96: \"远\" 1006.92,168.96"},
-    {"A3Su_seed5001", "window-print on a new folder's keys, PDF face: a member column stops on the right fold rule and the next runs into the fold strip, over the fold dates: page 1: on a rule 606.00,23.00-606.00,784.00: \"汉\" 605.00,673.68"},
-    {"A3Su_seed6001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
-    {"A3Su_seed11001", "a generation label on the sheet's rules: page 1: on a rule 1074.00,21.96-1074.00,784.92: \"十\" 1028.40,76.92"},
     {"Gua_seed40005", "fold texts on the fold rules (the fold glyph's advance counted in whole points places the "
                       "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "
                       "6.00,190.92-60.96,190.92: \"族\" 36.96,170.88; page 1: on a rule 6.00,765.00-501.96,765.00: "
