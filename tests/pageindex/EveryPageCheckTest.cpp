@@ -66,7 +66,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
                            "right end (its centring counts a digit as half a glyph): page 1: on a rule "
                            "135.96,40.92-135.96,66.00: \"世\" 114.72,42.00"},
     {"PageIndex_seed7006", "page index fold text off the paper: page 1: outside the paper: \"卷\" 518.16,816.96"},
-    {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
 QString StillFaulty(const QString& key) {
