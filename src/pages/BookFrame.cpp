@@ -107,6 +107,9 @@ int FoldGlyphAdvance(const BookFrameValues& v, int size) {
 }
 
 double FoldGlyphStep(const BookFrameValues& v, int size) {
+  // The PDF face steps a fifth of the size, less than the whole points of
+  // this measure: reckoned in those, its texts already keep clear.
+  if (v.dpi == CPrintRX::kPdfResolution) return FoldGlyphAdvance(v, size);
   return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72.0 / v.dpi : 0;
 }
 

@@ -171,7 +171,8 @@ int PdfGlyphWidth(int size);
 // follows it.
 int VolumeLength(const BookFrameValues& v);
 // How far a fold-strip text of glyph size s steps down a glyph, points:
-// whole points, and unrounded (the surface steps whole dots).
+// whole points, and as a printer steps it (whole dots, seldom whole
+// points; on a PDF page the whole points, more than its glyphs step).
 int FoldGlyphAdvance(const BookFrameValues& v, int size);
 double FoldGlyphStep(const BookFrameValues& v, int size);
 // Where the fish tail and the hall name stand for the headings the page
