@@ -106,6 +106,13 @@ int FoldGlyphAdvance(const BookFrameValues& v, int size) {
   return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72 / v.dpi : 0;
 }
 
+double FoldGlyphStep(const BookFrameValues& v, int size) {
+  // The PDF face steps a fifth of the size, less than the whole points of
+  // this measure: reckoned in those, its texts already keep clear.
+  if (v.dpi == CPrintRX::kPdfResolution) return FoldGlyphAdvance(v, size);
+  return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72.0 / v.dpi : 0;
+}
+
 int VolumeLength(const BookFrameValues& v) {
   return FoldGlyphAdvance(v, v.volumeGlyph) * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(GlyphCount(v.volume)));
 }
@@ -117,8 +124,8 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   m.titleTop = v.geometry.topMargin + v.bookNameOffset - 40;
   // A PDF page sets the book name no higher than under the top rules.
   if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
-  m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
-  m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
+  m.titleAdvance = FoldGlyphStep(v, v.bookNameGlyph);
+  m.hallAdvance = FoldGlyphStep(v, v.hallGlyph);
   // The inner foot rule lies at frameBottom - 8, its stroke reaching about
   // a point either side: the last glyph ends 2 points above its line.
   m.foot = v.geometry.frameBottom - 10;

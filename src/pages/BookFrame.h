@@ -173,8 +173,11 @@ int PdfGlyphWidth(int size);
 // The length, points, of the volume column in the fold strip: the date
 // follows it.
 int VolumeLength(const BookFrameValues& v);
-// How far a fold-strip text of glyph size s steps down a glyph, points.
+// How far a fold-strip text of glyph size s steps down a glyph, points:
+// whole points, and as a printer steps it (whole dots, seldom whole
+// points; on a PDF page the whole points, more than its glyphs step).
 int FoldGlyphAdvance(const BookFrameValues& v, int size);
+double FoldGlyphStep(const BookFrameValues& v, int size);
 // Where the fish tail and the hall name stand for the headings the page
 // prints: the stored positions, the fish tail moved down below a book name
 // that would reach it and the hall name up above the frame's foot so that

@@ -5,10 +5,22 @@
 #include <limits>
 #include <optional>
 
+namespace {
+
+// A column's length in points; the slack keeps a length that is whole
+// points but for the double's last bits from rounding a point away.
+constexpr double kSlack = 1e-6;
+
+int CeilPoints(double y) { return int(std::ceil(y - kSlack)); }
+int FloorPoints(double y) { return int(std::floor(y + kSlack)); }
+
+}  // namespace
+
 FoldPlaces FoldPlacesNeeded(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {
   FoldPlaces need{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-  if (titleGlyphs > 0) need.fishTailY = m.titleTop + titleGlyphs * m.titleAdvance + m.gap;
-  if (hallGlyphs > 0) need.hallNameY = m.foot - m.gap - hallGlyphs * m.hallAdvance - m.hallBelowPlace;
+  if (titleGlyphs > 0) need.fishTailY = CeilPoints(m.titleTop + titleGlyphs * m.titleAdvance + m.gap);
+  if (hallGlyphs > 0)
+    need.hallNameY = FloorPoints(m.foot - m.gap - hallGlyphs * m.hallAdvance - m.hallBelowPlace);
   return need;
 }
 

@@ -12,12 +12,15 @@ struct FoldPlaces {
 // first glyph begins and how far each of its glyphs steps down; how far
 // below the hall name's position its first glyph begins, how far each
 // steps down, and the lowest y its last glyph may reach; the room kept
-// between a heading and the piece beside it.
+// between a heading and the piece beside it. The advances are the glyphs'
+// steps as drawn, unrounded: a printer steps whole dots, which are seldom
+// whole points, and eight glyphs each a fraction of a point longer than
+// reckoned would run the last one onto the rule below.
 struct FoldColumnMeasure {
   int titleTop = 0;
-  int titleAdvance = 0;
+  double titleAdvance = 0;
   int hallBelowPlace = 0;
-  int hallAdvance = 0;
+  double hallAdvance = 0;
   int foot = 0;
   int gap = 0;
   // How far below the fish tail's top the texts under it (the volume, the
@@ -27,7 +30,7 @@ struct FoldColumnMeasure {
 
 // Where the headings need the fish tail and the hall name: the fish tail
 // no higher than the book name's end, the hall name no lower than lets it
-// end at the foot. A heading of no glyphs needs nothing (the fish tail at
+// end at the foot, each rounded to the whole point that keeps them clear. A heading of no glyphs needs nothing (the fish tail at
 // the top of the page, the hall name at its foot).
 FoldPlaces FoldPlacesNeeded(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
 

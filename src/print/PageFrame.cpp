@@ -9,6 +9,10 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
+// A Vertical frame text's glyphs step their height (size x 1.5) times 1.5,
+// in the surface's dots.
+int GlyphStepDots(int size) { return int(size * 1.5 * 1.5); }
+
 void DrawLine(CPrintRX& rx, const FrameLine& l) {
   switch (l.stroke) {
     case FrameLine::Stroke::Thick:
@@ -80,9 +84,16 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   // pieces out of order: the text is drawn whole rather than lost.
   if (t.limitY <= t.y || (t.form != FrameText::Form::Vertical && t.form != FrameText::Form::VerticalGdi))
     return t.text;
-  const int advance = FrameGlyphAdvance(rx, t.w);
-  if (advance <= 0) return t.text;
-  return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+  const int dots = GlyphStepDots(t.w);
+  if (rx.outputMode == 1) {
+    // The PDF face steps less than this whole-point measure: it keeps clear.
+    const int advance = FrameGlyphAdvance(rx, t.w);
+    return advance <= 0 ? t.text : FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+  }
+  // A printer steps whole dots, seldom whole points: counted in dots, as a
+  // step rounded down to points would let a long text run past its limit.
+  if (dots <= 0 || rx.dpi <= 0) return t.text;
+  return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) * rx.dpi / (72 * dots)));
 }
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
@@ -325,4 +336,4 @@ int WaveSignCount(int span, int glyphWidth) {
   return std::max(0, int(n * 1.5 - 4 - 8));
 }
 
-int FrameGlyphAdvance(const CPrintRX& rx, int size) { return rx.DeviceToPoints(int(size * 1.5 * 1.5)); }
+int FrameGlyphAdvance(const CPrintRX& rx, int size) { return rx.DeviceToPoints(GlyphStepDots(size)); }

@@ -49,7 +49,6 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
                       "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "
                       "6.00,190.92-60.96,190.92: \"族\" 36.96,170.88; page 1: on a rule 6.00,765.00-501.96,765.00: "
                       "\"堂\" 40.92,748.20"},
-    {"SuA4_seed9000", "fold texts over each other or on the fold rules (fold text positions): page 1: on a rule 6.00,765.00-501.96,765.00: \"堂\" 40.92,753.24"},
 };
 
 QString StillFaulty(const QString& key) {

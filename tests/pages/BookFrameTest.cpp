@@ -142,8 +142,9 @@ TEST(BookFrame, ALowerFishTailRaisesTheFoldPageNumberAsTheStyleSays) {
 // frame's foot: the page's own headings move them as far as they must, the
 // fish tail to the book name's end, the hall name up to end 2 points above
 // the inner foot rule (clear of its stroke), and what follows the fish tail
-// moves with it. The fixture's book name (4 glyphs of 31 points from y 60)
-// ends at 184; its hall name needs 63 points above 790.
+// moves with it. The fixture's book name (4 glyphs of 31.32 points from
+// y 60) ends at 185.28, the fish tail below it at 186; its hall name (3
+// glyphs of 21.6 points) needs 64.8 above 790, from 725.
 TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
   const struct {
     const char* what;
@@ -152,9 +153,9 @@ TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
     int wantFish, wantHall;
   } cases[] = {
       {"positions that leave room stay", 300, 600, true, 300, 600},
-      {"a fish tail placed for no book name", 39, 600, true, 184, 600},
-      {"a hall name placed for no hall name", 300, 760, true, 300, 727},
-      {"both", 39, 760, true, 184, 727},
+      {"a fish tail placed for no book name", 39, 600, true, 186, 600},
+      {"a hall name placed for no hall name", 300, 760, true, 300, 725},
+      {"both", 39, 760, true, 186, 725},
       {"uncut strips keep the stored places", 39, 760, false, 39, 760},
   };
   for (const auto& c : cases) {

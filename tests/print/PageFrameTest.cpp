@@ -204,6 +204,16 @@ TEST_F(FramePage, ATextPastItsStripIsCutAtAWholeGlyph) {
   for (const QChar c : DrawnText()) EXPECT_TRUE(c.isSurrogate());
 }
 
+// A printer steps a size-66 glyph 148 dots, 17.76 points: eight of them
+// need 142.08, so with 140 to its limit the text keeps seven (17 points a
+// glyph would have let all eight run past it).
+TEST_F(FramePage, AStepOfPartPointsCutsTheGlyphThatWouldPassTheLimit) {
+  FrameText t = Column("颍川世德堂敦本河", 100, 100, 66);
+  t.limitY = 240;
+  DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("hall"), t), FlowServices{});
+  EXPECT_EQ(DrawnText(), "颍川世德堂敦本");
+}
+
 TEST_F(FramePage, ALimitAboveTheTextDrawsItWhole) {
   FrameText t = Column("族谱", 100, 300, 28);
   t.limitY = 200;
