@@ -47,7 +47,11 @@ class Walk {
     if (columns_) ColumnStart();
     if (d_.stop == FlowDescription::Stop::ColumnSlots) st_.slot = args_.counter;
     st_.s = Spacing(st_.s);
-    for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
+    const qsizetype lastMark = args_.trialLeftOver > 0 ? LastMark() : tokens_.size();
+    for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) {
+      if (i_ > lastMark && TrialSettled()) break;
+      Step(tokens_[i_]);
+    }
     if (columns_) ColumnEnd();
     FlowOutcome out;
     out.code = st_.code;
@@ -67,6 +71,28 @@ class Walk {
   }
 
  private:
+  // The most a remainder gains in front of the text left: "[" of a cut
+  // name run, the white run's "@" and the red run's "＠".
+  static constexpr qsizetype kRemainderPrefix = 3;
+  // The last token that is neither a glyph nor a column break: after it the
+  // walk changes nothing on the surface but the glyphs it sets.
+  qsizetype LastMark() const {
+    qsizetype last = -1;
+    for (qsizetype k = 0; k < tokens_.size(); ++k) {
+      const MarkupKind kind = tokens_[k].kind;
+      if (kind != MarkupKind::Glyph && kind != MarkupKind::BreakLetter && kind != MarkupKind::LineEnd) last = k;
+    }
+    return last;
+  }
+  // A trial's walk ends before the current token: whatever stop comes
+  // later leaves less over than the trial asks about, and outside every
+  // run the rest would leave the surface as it stands.
+  bool TrialSettled() const {
+    if (columns_ || st_.inName || st_.inBrace || st_.inRed || st_.inWhite || st_.inSmall || st_.sideOpen || st_.narrow)
+      return false;
+    return text_.size() - tokens_[i_].index + kRemainderPrefix < args_.trialLeftOver;
+  }
+
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
     if (FoldMark(t.kind)) return;
