@@ -16,11 +16,6 @@ struct FlowArgs {
   int glyphStep = 0;
   int limitX = 0;  // no column begins at or left of the stop line derived from it
   int floor = 0;   // points: no glyph cell reaches below it (0: none); see CPrintRX::columnFloor
-  // A trial that asks only whether the flow stops with at least this many
-  // UTF-16 units of the text left over: the walk may end as though all were
-  // set once so few are left to read that no stop could leave that many
-  // over, the surface as the whole walk would leave it (0: the whole text).
-  qsizetype trialLeftOver = 0;
 
   // The whole-text columns: the face of every font (empty: the main face).
   QString face{};
@@ -57,6 +52,11 @@ struct FlowArgs {
   int switchCount = 0;
   int perColumnAfter = 0;
   int topAfter = 0;
+  // A trial that asks only whether the flow stops with at least this many
+  // UTF-16 units of the text left over: the walk may end as though all were
+  // set once so few are left to read that no stop could leave that many
+  // over, the surface as the whole walk would leave it (0: the whole text).
+  qsizetype trialLeftOver = 0;
 };
 
 // What a flow hands back.

@@ -219,7 +219,7 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
   int g = 0;
   const std::optional<QString> text = p_.plainText(name, bs, g);
   if (!text || g - bs < 0 || g - bs >= 5) return false;
-  // A name with nothing after it never stands without its texts.
+  // A text with nothing after the name has no texts to keep it with.
   const qsizetype after = AfterName(*text).size();
   if (after == 0) return false;
   SuColumnState trial{block.columnX, false, {}};
